@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+
+// Anything that can die (objects, components, scenes) owns a Lifetime; whoever must not
+// outlive it (tasks, routines, tweens, subscriptions) keeps a LifetimeWatch.
+class LifetimeWatch {
+public:
+    LifetimeWatch() = default;
+    // An empty watch is bound to nothing and never expires.
+    bool Expired() const { return bound_ && token_.expired(); }
+    bool Bound() const { return bound_; }
+
+private:
+    friend class Lifetime;
+    explicit LifetimeWatch(std::weak_ptr<void> token) : token_(std::move(token)), bound_(true) {}
+    std::weak_ptr<void> token_{};
+    bool bound_ = false;
+};
+
+class Lifetime {
+public:
+    Lifetime() : token_(std::make_shared<char>(0)) {}
+    ~Lifetime() = default;
+    Lifetime(const Lifetime&) = delete;
+    Lifetime& operator=(const Lifetime&) = delete;
+
+    LifetimeWatch Watch() const { return LifetimeWatch(token_); }
+    // Ends the lifetime early; every watch reads expired from now on.
+    void End() { token_.reset(); }
+    bool Ended() const { return !token_; }
+
+private:
+    std::shared_ptr<void> token_;
+};
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+namespace engine {
+namespace {
+
+class StderrSink : public ILogSink {
+public:
+    void Write(LogLevel level, std::string_view message) override {
+        const char* tag = level == LogLevel::Error ? "E" : level == LogLevel::Warning ? "W" : "I";
+        std::fprintf(stderr, "%s %.*s\n", tag, static_cast<int>(message.size()), message.data());
+    }
+};
+
+StderrSink& DefaultSink() {
+    static StderrSink sink;
+    return sink;
+}
+
+ILogSink*& CurrentSink() {
+    static ILogSink* sink = &DefaultSink();
+    return sink;
+}
+
+std::map<int, log::Observer>& Observers() {
+    static std::map<int, log::Observer> observers;
+    return observers;
+}
+
+}  // namespace
+
+namespace log {
+
+void Write(LogLevel level, std::string_view message) {
+    CurrentSink()->Write(level, message);
+    if (Observers().empty()) {
+        return;
+    }
+    auto observers = Observers();  // observers may detach while being told
+    for (auto& [id, observer] : observers) {
+        observer(level, message);
+    }
+}
+
+void Info(std::string_view message) { Write(LogLevel::Info, message); }
+void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
+void Error(std::string_view message) { Write(LogLevel::Error, message); }
+
+ILogSink* SetSink(ILogSink* sink) {
+    ILogSink* previous = CurrentSink();
+    CurrentSink() = sink ? sink : &DefaultSink();
+    return previous;
+}
+
+int AddObserver(Observer observer) {
+    static int nextId = 1;
+    Observers().emplace(nextId, std::move(observer));
+    return nextId++;
+}
+
+void RemoveObserver(int id) { Observers().erase(id); }
+
+}  // namespace log
+
+LogCapture::LogCapture() : previous_(log::SetSink(this)) {}
+
+LogCapture::~LogCapture() { log::SetSink(previous_); }
+
+void LogCapture::Write(LogLevel level, std::string_view message) {
+    entries_.push_back({level, std::string(message)});
+}
+
+bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+
+bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
+    return std::any_of(entries_.begin(), entries_.end(), [&](const LogEntry& e) {
+        return e.level == level && e.message.find(fragment) != std::string::npos;
+    });
+}
+
+int LogCapture::Count(std::string_view fragment) const {
+    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [&](const LogEntry& e) {
+        return e.message.find(fragment) != std::string::npos;
+    }));
+}
+
+}  // namespace engine
