@@ -1,0 +1,116 @@
+#include "engine/http/HttpClient.h"
+
+#include <algorithm>
+
+#include "engine/http/HttpTransfer.h"
+#include "engine/tasks/TaskScheduler.h"
+
+namespace engine {
+
+HttpClient::HttpClient(HttpClientOptions options) {
+    const int count = std::max(1, options.workerThreads);
+    for (int i = 0; i < count; ++i) {
+        workers_.emplace_back([this] { Work(); });
+    }
+}
+
+HttpClient::~HttpClient() {
+    CancelAll();
+    {
+        std::lock_guard lock(queueMutex_);
+        stopping_ = true;
+    }
+    queueWake_.notify_all();
+    for (auto& worker : workers_) {
+        worker.join();
+    }
+}
+
+Task<HttpResponse> HttpClient::Send(HttpRequest request, CancellationToken cancellation) {
+    TaskCompletionSource<HttpResponse> completion;
+    if (cancellation.IsCancellationRequested()) {
+        completion.TrySetCancelled();
+        return completion.GetTask();
+    }
+    const std::uint64_t id = nextId_++;
+    auto& pending = waiting_->requests.emplace(id, Pending{completion, {}}).first->second;
+    pending.registration = cancellation.Register([this, id] { Cancel(id); });
+    {
+        std::lock_guard lock(queueMutex_);
+        queue_.push_back({id, std::move(request)});
+    }
+    queueWake_.notify_one();
+    return completion.GetTask();
+}
+
+HttpResponse HttpClient::SendBlocking(const HttpRequest& request) {
+    const std::uint64_t id = nextId_++;
+    supervisor_.Claim(id);
+    return PerformTransfer(request, supervisor_, id);
+}
+
+void HttpClient::Work() {
+    while (true) {
+        Job job;
+        {
+            std::unique_lock lock(queueMutex_);
+            queueWake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (stopping_) {
+                return;
+            }
+            job = std::move(queue_.front());
+            queue_.pop_front();
+            supervisor_.Claim(job.id);
+        }
+        HttpResponse response = PerformTransfer(job.request, supervisor_, job.id);
+        TaskScheduler::Current().Post(
+            [waiting = waiting_, id = job.id, response = std::move(response)]() mutable {
+                const auto it = waiting->requests.find(id);
+                if (it == waiting->requests.end()) {
+                    return;  // cancelled meanwhile
+                }
+                auto completion = it->second.completion;
+                waiting->requests.erase(it);
+                completion.TrySetResult(std::move(response));
+            });
+    }
+}
+
+bool HttpClient::Unqueue(std::uint64_t id) {
+    std::lock_guard lock(queueMutex_);
+    const auto it =
+        std::find_if(queue_.begin(), queue_.end(), [id](const Job& job) { return job.id == id; });
+    if (it == queue_.end()) {
+        return false;
+    }
+    queue_.erase(it);
+    return true;
+}
+
+void HttpClient::Cancel(std::uint64_t id) {
+    if (!Unqueue(id)) {
+        supervisor_.Abort(id);
+    }
+    const auto it = waiting_->requests.find(id);
+    if (it == waiting_->requests.end()) {
+        return;
+    }
+    auto completion = it->second.completion;
+    waiting_->requests.erase(it);
+    completion.TrySetCancelled();
+}
+
+void HttpClient::CancelAll() {
+    {
+        std::lock_guard lock(queueMutex_);
+        queue_.clear();
+    }
+    supervisor_.AbortAll();
+    auto requests = std::move(waiting_->requests);
+    waiting_->requests.clear();
+    for (auto& [id, pending] : requests) {
+        pending.completion.TrySetCancelled();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/http/IHttpClient.h"
+#include "engine/http/TransferSupervisor.h"
+#include "engine/tasks/TaskCompletionSource.h"
+
+namespace engine {
+
+struct HttpClientOptions {
+    int workerThreads = 4;  // transfers that can run at the same time
+};
+
+// The HTTP client on cpp-httplib. Transfers run on worker threads; each result is handed
+// to the main loop through TaskScheduler::Post and finishes its task there. Destroying the
+// client cancels the tasks of unfinished requests. Main thread only.
+class HttpClient final : public IHttpClient {
+public:
+    explicit HttpClient(HttpClientOptions options = {});
+    ~HttpClient() override;
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    Task<HttpResponse> Send(HttpRequest request,
+                            CancellationToken cancellation = CancellationToken::None()) override;
+    HttpResponse SendBlocking(const HttpRequest& request) override;
+    void CancelAll() override;
+
+private:
+    struct Job {
+        std::uint64_t id;
+        HttpRequest request;
+    };
+    struct Pending {
+        TaskCompletionSource<HttpResponse> completion;
+        CancellationRegistration registration;
+    };
+    // Lives on the main thread; results posted from workers find their request here.
+    struct Waiting {
+        std::map<std::uint64_t, Pending> requests;
+    };
+
+    void Work();
+    void Cancel(std::uint64_t id);
+    bool Unqueue(std::uint64_t id);
+
+    std::shared_ptr<Waiting> waiting_ = std::make_shared<Waiting>();
+    TransferSupervisor supervisor_;
+    std::mutex queueMutex_;
+    std::condition_variable queueWake_;
+    std::deque<Job> queue_;
+    bool stopping_ = false;
+    std::vector<std::thread> workers_;
+    std::uint64_t nextId_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,1 @@
+set(MODULE_DEPS engine_scene engine_tween engine_tasks engine_time engine_core)

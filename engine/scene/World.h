@@ -1,0 +1,178 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/UpdatePhase.h"
+
+namespace engine {
+
+// Owns every game object and scene, runs the component lifecycle and keeps the per-phase
+// lists of live components that the frame loop steps. A new world has one empty loaded
+// scene, "Untitled", which is active, and the persistent "DontDestroyOnLoad" scene.
+class World {
+public:
+    World();
+    ~World();  // disables and destroys every object
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // --- scenes ---
+    // A new empty loaded scene; it does not become active.
+    Scene& CreateScene(std::string name);
+    Scene* ActiveScene() const { return activeScene_; }
+    // Refused (false) for an unloaded scene or the persistent scene. Raises ActiveSceneChanged.
+    bool SetActiveScene(Scene& scene);
+    Event<Scene*, Scene*> ActiveSceneChanged;  // (previous, new)
+    // The first loaded scene of that name (not the persistent one), or nullptr.
+    Scene* FindScene(std::string_view name) const;
+    // Loaded scenes in load order; the persistent scene comes last.
+    std::vector<Scene*> LoadedScenes() const;
+    Scene& PersistentScene() const { return *persistentScene_; }
+    // Disables, then destroys, every object of the scene, and marks it unloaded. When it was
+    // the active scene, the first other loaded scene becomes active. The persistent scene and
+    // the last other loaded scene cannot be unloaded (refused with an error).
+    void UnloadScene(Scene& scene);
+    // Moves the object's root into the persistent scene, so it survives scene unloads.
+    void DontDestroyOnLoad(GameObject& object);
+
+    // --- objects ---
+    // A root object of the scene (default: the active scene), active, with a Transform.
+    GameObject* CreateGameObject(std::string name, Scene* scene = nullptr);
+    // A child of parent, in the parent's scene, local pose identity.
+    GameObject* CreateGameObject(std::string name, Transform& parent);
+    // Live objects, destroyed ones not yet freed excluded.
+    std::size_t ObjectCount() const { return objects_.size(); }
+
+    // Every T in the loaded scenes, in LoadedScenes() order, each scene's roots in sibling
+    // order, each tree depth-first, components in component order. Objects not active in
+    // the hierarchy are skipped unless includeInactive; a component's enabled flag is ignored.
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> found;
+        for (Scene* scene : LoadedScenes()) {
+            for (GameObject* root : scene->RootObjects()) {
+                for (T* match : root->GetComponentsInChildren<T>(includeInactive)) {
+                    found.push_back(match);
+                }
+            }
+        }
+        return found;
+    }
+    template <typename T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (Scene* scene : LoadedScenes()) {
+            for (GameObject* root : scene->RootObjects()) {
+                if (T* match = root->GetComponentInChildren<T>(includeInactive)) {
+                    return match;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    // --- dormancy (for injection before Awake) ---
+    // While a DormantScope lives, no Awake/OnEnable runs: objects can be built (or cloned)
+    // and injected first. When the last scope ends, every object touched meanwhile is woken
+    // in creation order, exactly as if it had just been activated.
+    class DormantScope {
+    public:
+        explicit DormantScope(World& world) : world_(&world) { world_->BeginDormant(); }
+        ~DormantScope() {
+            if (world_ != nullptr) {
+                world_->EndDormant();
+            }
+        }
+        DormantScope(DormantScope&& other) noexcept : world_(other.world_) {
+            other.world_ = nullptr;
+        }
+        DormantScope(const DormantScope&) = delete;
+        DormantScope& operator=(const DormantScope&) = delete;
+        DormantScope& operator=(DormantScope&&) = delete;
+
+    private:
+        World* world_;
+    };
+    [[nodiscard]] DormantScope Dormant() { return DormantScope(*this); }
+    bool IsDormant() const { return dormantDepth_ > 0; }
+
+    // --- frame phases, called by the frame loop in this order ---
+    void RunFixedUpdate();
+    // Start for every component enabled since the last call (also those enabled by a Start),
+    // then Update for every started, enabled component.
+    void RunStartAndUpdate();
+    void RunLateUpdate();
+    // Advances the scaled clock of delayed destroys, runs the due ones, then frees the
+    // memory of everything destroyed.
+    void EndFrame(float scaledDeltaTime);
+    // Frees the memory of destroyed objects and components (also done by EndFrame).
+    void FreeDestroyed();
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+
+    GameObject* NewObject(std::string name);
+    Component* AttachComponent(GameObject& object, std::unique_ptr<Component> component);
+    // Brings each component of the objects to the state their flags ask for.
+    void SyncLifecycle(const std::vector<GameObject*>& objects);
+    void SyncComponent(Component& component);
+    // Recomputes "active in hierarchy" down from object and syncs what changed.
+    void RefreshActivation(GameObject& object);
+    void DisableComponent(Component& component);
+    void JoinPhases(Component& component);
+    void LeavePhases(Component& component);
+    void DestroyObject(GameObject& object);
+    void DestroyComponent(Component& component);
+    // Marks dead and moves to the free list, without callbacks.
+    void DestroyComponentUnchecked(Component& component);
+    void ScheduleDestroy(GameObject& object, float scaledSeconds);
+    // Detaches a root or child from its parent list or scene root list.
+    void Unlink(GameObject& object);
+    void SetSceneRecursive(GameObject& object, Scene* scene);
+    void NotifyParentChanged(GameObject& object);
+    void AddPendingStart(Component& component);
+    void RemovePendingStart(Component& component);
+    // Lifecycle calls under way: memory of destroyed objects is not freed meanwhile.
+    struct BusyScope {
+        explicit BusyScope(World& world) : world_(world) { ++world_.busy_; }
+        ~BusyScope() { --world_.busy_; }
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+        World& world_;
+    };
+    void BeginDormant() { ++dormantDepth_; }
+    void EndDormant();
+
+    struct DelayedDestroy {
+        Ref<GameObject> target;
+        double due;
+    };
+
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    Scene* persistentScene_ = nullptr;
+    Scene* activeScene_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<std::unique_ptr<GameObject>> deadObjects_;
+    std::vector<std::unique_ptr<Component>> deadComponents_;
+    std::vector<Component*> pendingStart_;
+    UpdatePhase fixed_{UpdatePhase::Kind::Fixed};
+    UpdatePhase update_{UpdatePhase::Kind::Update};
+    UpdatePhase late_{UpdatePhase::Kind::Late};
+    std::vector<DelayedDestroy> delayedDestroys_;
+    double scaledClock_ = 0.0;
+    int dormantDepth_ = 0;
+    int busy_ = 0;
+    std::vector<Ref<GameObject>> dormantTouched_;
+};
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#include "engine/storage/PrivateFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace engine::private_file {
+namespace {
+
+std::string SystemError(std::string_view what, const std::filesystem::path& file) {
+    return std::string(what) + " " + file.string() + ": " + std::strerror(errno);
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Get() const { return fd_; }
+    bool Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+}  // namespace
+
+StorageResult WriteAtomically(const std::filesystem::path& file, std::string_view bytes) {
+    const std::filesystem::path folder =
+        file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    std::string pattern = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+    // mkstemp creates the file with mode 0600 whatever the umask.
+    Descriptor temp(::mkstemp(pattern.data()));
+    if (temp.Get() < 0) {
+        return StorageResult::Failure(SystemError("cannot create a temporary file for", file));
+    }
+    const std::filesystem::path tempPath(pattern);
+    auto fail = [&](std::string_view what) {
+        auto result = StorageResult::Failure(SystemError(what, tempPath));
+        ::unlink(tempPath.c_str());
+        return result;
+    };
+    if (::fchmod(temp.Get(), S_IRUSR | S_IWUSR) != 0) {
+        return fail("cannot restrict");
+    }
+    if (!WriteAll(temp.Get(), bytes)) {
+        return fail("cannot write");
+    }
+    if (::fsync(temp.Get()) != 0) {
+        return fail("cannot sync");
+    }
+    if (!temp.Close()) {
+        return fail("cannot close");
+    }
+    if (::rename(tempPath.c_str(), file.c_str()) != 0) {
+        return fail("cannot rename");
+    }
+    // The rename is durable only once the folder itself is synced.
+    Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Get() < 0 || ::fsync(dir.Get()) != 0) {
+        return StorageResult::Failure(SystemError("cannot sync the folder of", file));
+    }
+    return StorageResult::Success();
+}
+
+ReadResult Read(const std::filesystem::path& file) {
+    Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.Get() < 0) {
+        if (errno == ENOENT) {
+            return {ReadStatus::Missing, {}, {}};
+        }
+        return {ReadStatus::Failed, {}, SystemError("cannot open", file)};
+    }
+    std::string bytes;
+    char buffer[4096];
+    while (true) {
+        const ssize_t count = ::read(fd.Get(), buffer, sizeof buffer);
+        if (count == 0) {
+            break;
+        }
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return {ReadStatus::Failed, {}, SystemError("cannot read", file)};
+        }
+        bytes.append(buffer, static_cast<std::size_t>(count));
+    }
+    return {ReadStatus::Ok, std::move(bytes), {}};
+}
+
+}  // namespace engine::private_file

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/storage/StorageResult.h"
+#include "engine/storage/StoredValue.h"
+#include "engine/storage/WriteBatch.h"
+
+namespace engine {
+
+// Key-value settings of strings, integers and floats that outlive the process.
+// A getter returns its default when the key is absent or holds another kind of value
+// (an integer that does not fit 32 bits reads as absent through GetInt).
+// Every write is atomic; a failed write leaves the previous values and is reported.
+class IStoredSettings {
+public:
+    virtual ~IStoredSettings() = default;
+
+    virtual std::optional<StoredValue> Find(std::string_view key) const = 0;
+    // Applies every change of the batch, or none of them.
+    virtual StorageResult Apply(const WriteBatch& batch) = 0;
+    // Makes every applied change durable on disk.
+    virtual StorageResult Flush() = 0;
+
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
+    std::int64_t GetInt64(std::string_view key, std::int64_t defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    bool HasKey(std::string_view key) const { return Find(key).has_value(); }
+
+    StorageResult SetString(std::string_view key, std::string_view value);
+    StorageResult SetInt(std::string_view key, std::int32_t value);
+    StorageResult SetInt64(std::string_view key, std::int64_t value);
+    StorageResult SetFloat(std::string_view key, float value);
+    StorageResult DeleteKey(std::string_view key);
+    StorageResult DeleteAll();
+};
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+#include "server/maker/MakerConfigRoutes.h"
+
+#include <httplib.h>
+
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+namespace localserver {
+namespace {
+
+// Game ids and versions become part of a file name: no separators, nothing else odd.
+constexpr const char* kName = "([A-Za-z0-9._-]+)";
+
+std::optional<std::string> ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void Answer(httplib::Response& response, int status, const nlohmann::json& body) {
+    response.status = status;
+    response.set_content(body.dump(), "application/json");
+}
+
+void Refuse(httplib::Response& response) {
+    Answer(response, 401, {{"error", "missing or invalid app token"}});
+}
+
+std::string TrimLine(std::string text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) {
+        text.pop_back();
+    }
+    return text;
+}
+
+}  // namespace
+
+void MakerConfigRoutes::SetAppToken(std::string token) {
+    std::lock_guard lock(mutex_);
+    appToken_ = std::move(token);
+}
+
+void MakerConfigRoutes::SetDocument(const std::string& gameId, const std::string& appVersion,
+                                    std::string text) {
+    std::lock_guard lock(mutex_);
+    documents_.insert_or_assign({gameId, appVersion}, std::move(text));
+}
+
+void MakerConfigRoutes::RemoveDocument(const std::string& gameId, const std::string& appVersion) {
+    std::lock_guard lock(mutex_);
+    documents_.erase({gameId, appVersion});
+}
+
+void MakerConfigRoutes::SetFirstStageAnswer(FirstStageAnswer answer) {
+    std::lock_guard lock(mutex_);
+    answer_ = std::move(answer);
+}
+
+bool MakerConfigRoutes::Authorized(const std::string& header) const {
+    std::lock_guard lock(mutex_);
+    return appToken_ && !appToken_->empty() && header == "Bearer " + *appToken_;
+}
+
+std::optional<std::string> MakerConfigRoutes::FindDocument(const std::string& gameId,
+                                                           const std::string& appVersion) const {
+    std::lock_guard lock(mutex_);
+    if (const auto it = documents_.find({gameId, appVersion}); it != documents_.end()) {
+        return it->second;
+    }
+    if (dataFolder_.empty()) {
+        return std::nullopt;
+    }
+    return ReadText(dataFolder_ / "maker" / ("GameConfig_" + gameId + "_" + appVersion + ".json"));
+}
+
+void MakerConfigRoutes::Register(RouteRegistry& routes, const ServerContext& context) {
+    {
+        std::lock_guard lock(mutex_);
+        dataFolder_ = context.dataFolder;
+        if (!appToken_ && !dataFolder_.empty()) {
+            if (auto token = ReadText(dataFolder_ / "maker" / "app_token")) {
+                appToken_ = TrimLine(std::move(*token));
+            }
+        }
+        if (!appToken_ || appToken_->empty()) {
+            engine::log::Warning(
+                "[LocalServer] no app token is set; the configuration "
+                "endpoint refuses every authorized request");
+        }
+    }
+    const std::string baseUrl = context.baseUrl;
+    ServerClock& clock = context.clock;
+
+    routes.Get(kVersionRoute, std::string("/configs/version/") + kName + "/" + kName,
+               [this, baseUrl](const httplib::Request& request, httplib::Response& response) {
+                   if (!Authorized(request.get_header_value("Authorization"))) {
+                       return Refuse(response);
+                   }
+                   const std::string gameId = request.matches[1];
+                   const std::string version = request.matches[2];
+                   if (!FindDocument(gameId, version)) {
+                       return Answer(response, 404,
+                                     {{"error", "no configuration for " + gameId + " " + version}});
+                   }
+                   std::lock_guard lock(mutex_);
+                   Answer(response, 200,
+                          {{"version", version},
+                           {"debug", answer_.debug},
+                           {"mediation_debugger", answer_.mediationDebugger},
+                           {"gdpr", answer_.gdpr},
+                           {"country", answer_.country},
+                           {"country_code", answer_.countryCode},
+                           {"url", baseUrl + "/configs/document/" + gameId + "/" + version}});
+               });
+
+    routes.Get(kDocumentRoute, std::string("/configs/document/") + kName + "/" + kName,
+               [this](const httplib::Request& request, httplib::Response& response) {
+                   const auto document = FindDocument(request.matches[1], request.matches[2]);
+                   if (!document) {
+                       return Answer(response, 404, {{"error", "no such configuration"}});
+                   }
+                   response.set_content(*document, "application/json");
+               });
+
+    routes.Get(kTimeRoute, "/info",
+               [this, &clock](const httplib::Request& request, httplib::Response& response) {
+                   if (!Authorized(request.get_header_value("Authorization"))) {
+                       return Refuse(response);
+                   }
+                   Answer(response, 200, {{"ts_int", clock.NowUnixSeconds()}});
+               });
+}
+
+}  // namespace localserver

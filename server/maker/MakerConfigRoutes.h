@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "server/RouteModule.h"
+
+namespace localserver {
+
+// What the first configuration stage reports about the caller besides the document URL.
+struct FirstStageAnswer {
+    std::string country;
+    std::string countryCode;
+    bool debug = false;
+    bool mediationDebugger = false;
+    bool gdpr = false;
+};
+
+// The maker's configuration and time endpoint:
+//   GET /configs/version/<game>/<version>   bearer app token -> where the document is
+//   GET /configs/document/<game>/<version>  no authorization -> the configuration document
+//   GET /info                               bearer app token -> {"ts_int": <unix seconds>}
+// Documents set by tests win over files "maker/GameConfig_<game>_<version>.json" in the data
+// folder; the app token, unless set, is read from "maker/app_token" there. Without a token
+// every authorized request is refused.
+class MakerConfigRoutes final : public IRouteModule {
+public:
+    static constexpr const char* kVersionRoute = "maker.config.version";
+    static constexpr const char* kDocumentRoute = "maker.config.document";
+    static constexpr const char* kTimeRoute = "maker.time";
+
+    void SetAppToken(std::string token);
+    void SetDocument(const std::string& gameId, const std::string& appVersion, std::string text);
+    void RemoveDocument(const std::string& gameId, const std::string& appVersion);
+    void SetFirstStageAnswer(FirstStageAnswer answer);
+
+    void Register(RouteRegistry& routes, const ServerContext& context) override;
+
+private:
+    bool Authorized(const std::string& header) const;
+    std::optional<std::string> FindDocument(const std::string& gameId,
+                                            const std::string& appVersion) const;
+
+    mutable std::mutex mutex_;
+    std::optional<std::string> appToken_;
+    std::map<std::pair<std::string, std::string>, std::string> documents_;
+    FirstStageAnswer answer_;
+    std::filesystem::path dataFolder_;
+};
+
+}  // namespace localserver
