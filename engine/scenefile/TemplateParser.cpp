@@ -1,0 +1,359 @@
+#include <algorithm>
+#include <initializer_list>
+
+#include "engine/scenefile/ReferenceCodecs.h"
+#include "engine/scenefile/Template.h"
+#include "engine/schema/Schema.h"
+
+namespace engine {
+
+namespace {
+
+// Files nested deeper than this are refused: a template that contains itself, through any
+// chain of others, would otherwise recurse forever.
+constexpr int kMaxTemplateNesting = 16;
+thread_local int parseDepth = 0;
+
+class DepthGuard {
+public:
+    DepthGuard() { ++parseDepth; }
+    ~DepthGuard() { --parseDepth; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+};
+
+// Reads the tree of one file and checks it completely; reports the first problem as
+// "<file>: <object path>: <problem>".
+class Parser {
+public:
+    Parser(std::string fileName, const SceneFileEnvironment& environment, TemplateAssets& assets)
+        : file_(std::move(fileName)),
+          types_(environment.types != nullptr ? *environment.types : TypeRegistry::Global()),
+          assets_(environment.assets),
+          templateAssets_(assets),
+          references_(types_) {}
+
+    bool Parse(std::string_view text, std::vector<NodeSpec>& roots) {
+        JsonParseResult parsed = ParseJson(text);
+        if (!parsed.Ok()) {
+            return Fail("", parsed.error);
+        }
+        const JsonValue& document = parsed.value;
+        if (!document.IsObject()) {
+            return Fail("", "expected a JSON object with \"objects\"");
+        }
+        if (!KnownMembers(document, {"objects"}, "")) {
+            return false;
+        }
+        const JsonValue* objects = document.Find("objects");
+        if (objects == nullptr || !objects->IsArray()) {
+            return Fail("", "expected \"objects\": [...]");
+        }
+        roots.resize(objects->AsArray().size());
+        for (std::size_t i = 0; i < roots.size(); ++i) {
+            if (!ParseNode(objects->AsArray()[i], "", roots[i])) {
+                return false;
+            }
+        }
+        return ValidateFields();
+    }
+
+    const std::string& Error() const { return error_; }
+    bool Fail(const std::string& path, const std::string& problem) {
+        error_ = file_ + ": " + (path.empty() ? "" : path + ": ") + problem;
+        return false;
+    }
+
+private:
+    struct PendingComponent {
+        const ComponentSpec* spec;
+        std::string path;
+    };
+
+    bool KnownMembers(const JsonValue& object, std::initializer_list<std::string_view> known,
+                      const std::string& path) {
+        for (const JsonMember& member : object.AsObject()) {
+            if (std::find(known.begin(), known.end(), member.name) == known.end()) {
+                return Fail(path, "unknown member \"" + member.name + "\"");
+            }
+        }
+        return true;
+    }
+
+    // Reads one optional member into value, starting from what value holds.
+    template <typename V>
+    bool ReadMember(const JsonValue& object, std::string_view name, V& value,
+                    const std::string& path) {
+        const JsonValue* json = object.Find(name);
+        if (json == nullptr) {
+            return true;
+        }
+        ReadContext context(ReadOptions{.rejectUnknownMembers = true});
+        PathGuard guard(context, name);
+        if (json->IsNull() || !ReadValue(*json, value, context)) {
+            return Fail(path, context.HasError() ? context.Error()
+                                                 : std::string(name) + ": must not be null");
+        }
+        return true;
+    }
+
+    template <typename V>
+    bool ReadOptional(const JsonValue& object, std::string_view name, std::optional<V>& value,
+                      V start, const std::string& path) {
+        if (object.Find(name) == nullptr) {
+            return true;
+        }
+        value = start;
+        return ReadMember(object, name, *value, path);
+    }
+
+    bool ParseNode(const JsonValue& json, const std::string& parentPath, NodeSpec& node) {
+        if (!json.IsObject()) {
+            return Fail(parentPath, "expected an object node, got " +
+                                        std::string(JsonValue::KindName(json.GetKind())));
+        }
+        if (!ReadOptional(json, "name", node.name, std::string(), parentPath)) {
+            return false;
+        }
+        const bool nested = json.Find("template") != nullptr;
+        if (nested && !ResolveNested(json, parentPath, node)) {
+            return false;
+        }
+        const std::string path = (parentPath.empty() ? "" : parentPath + "/") + node.ObjectName();
+        if (nested) {
+            if (!KnownMembers(json,
+                              {"id", "name", "active", "layer", "tag", "transform", "template"},
+                              path)) {
+                return false;
+            }
+        } else if (!KnownMembers(json,
+                                 {"id", "name", "active", "layer", "tag", "transform", "components",
+                                  "children"},
+                                 path)) {
+            return false;
+        }
+        if (!ReadOptional(json, "active", node.active, true, path) ||
+            !ReadOptional(json, "layer", node.layer, 0, path) ||
+            !ReadOptional(json, "tag", node.tag, std::string(), path) ||
+            !ReadTransform(json, path, node) || !ReadId(json, path, node.id)) {
+            return false;
+        }
+        if (node.layer && (*node.layer < 0 || *node.layer > 31)) {
+            return Fail(path, "layer " + std::to_string(*node.layer) + " is outside 0..31");
+        }
+        if (!node.id.empty() && !references_.Add(node.id, {&node, nullptr})) {
+            return Fail(path, "duplicate id \"" + node.id + "\"");
+        }
+        return ParseComponents(json, path, node) && ParseChildren(json, path, node);
+    }
+
+    bool ResolveNested(const JsonValue& json, const std::string& parentPath, NodeSpec& node) {
+        std::string key;
+        const std::string path =
+            (parentPath.empty() ? "" : parentPath + "/") + node.name.value_or("template");
+        if (!ReadMember(json, "template", key, path)) {
+            return false;
+        }
+        if (assets_ == nullptr) {
+            return Fail(path, "no asset resolver to find the template \"" + key + "\"");
+        }
+        node.instanceOf =
+            std::static_pointer_cast<const Template>(assets_->ResolveAsset(key, typeid(Template)));
+        if (!node.instanceOf) {
+            return Fail(path, "unknown template \"" + key + "\"");
+        }
+        if (node.instanceOf->Roots().size() != 1) {
+            return Fail(path, "the template \"" + key + "\" does not have exactly one root");
+        }
+        return true;
+    }
+
+    bool ReadTransform(const JsonValue& json, const std::string& path, NodeSpec& node) {
+        const JsonValue* transform = json.Find("transform");
+        if (transform == nullptr) {
+            return true;
+        }
+        if (!transform->IsObject()) {
+            return Fail(path, "transform: expected object");
+        }
+        return KnownMembers(*transform, {"position", "rotation", "scale"}, path + ": transform") &&
+               ReadOptional(*transform, "position", node.position, Vector3::zero, path) &&
+               ReadOptional(*transform, "rotation", node.rotation, Quaternion::identity, path) &&
+               ReadOptional(*transform, "scale", node.scale, Vector3::one, path);
+    }
+
+    bool ReadId(const JsonValue& json, const std::string& path, std::string& id) {
+        if (!ReadMember(json, "id", id, path)) {
+            return false;
+        }
+        if (json.Find("id") != nullptr && id.empty()) {
+            return Fail(path, "id: must not be empty");
+        }
+        return true;
+    }
+
+    bool ParseComponents(const JsonValue& json, const std::string& path, NodeSpec& node) {
+        const JsonValue* components = json.Find("components");
+        if (components == nullptr) {
+            return true;
+        }
+        if (!components->IsArray()) {
+            return Fail(path, "components: expected array");
+        }
+        node.components.resize(components->AsArray().size());
+        for (std::size_t i = 0; i < node.components.size(); ++i) {
+            if (!ParseComponent(components->AsArray()[i], path, node, node.components[i])) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool ParseComponent(const JsonValue& json, const std::string& path, const NodeSpec& node,
+                        ComponentSpec& component) {
+        if (!json.IsObject()) {
+            return Fail(path, "components: expected objects");
+        }
+        std::string typeName;
+        if (!KnownMembers(json, {"type", "id", "enabled", "fields"}, path) ||
+            !ReadMember(json, "type", typeName, path)) {
+            return false;
+        }
+        if (typeName.empty()) {
+            return Fail(path, "a component without \"type\"");
+        }
+        component.type = types_.Find(typeName);
+        if (component.type == nullptr) {
+            return Fail(path, "unknown component type \"" + typeName + "\"");
+        }
+        if (!component.type->createComponent) {
+            return Fail(path, "\"" + typeName + "\" is not a component type");
+        }
+        if (!ReadMember(json, "enabled", component.enabled, path) ||
+            !ReadId(json, path, component.id)) {
+            return false;
+        }
+        if (!component.id.empty() && !references_.Add(component.id, {&node, &component})) {
+            return Fail(path, "duplicate id \"" + component.id + "\"");
+        }
+        if (const JsonValue* fields = json.Find("fields")) {
+            if (!fields->IsObject()) {
+                return Fail(path, "component \"" + typeName + "\": fields: expected object");
+            }
+            component.fields = *fields;
+        }
+        pending_.push_back({&component, path});
+        return true;
+    }
+
+    bool ParseChildren(const JsonValue& json, const std::string& path, NodeSpec& node) {
+        const JsonValue* children = json.Find("children");
+        if (children == nullptr) {
+            return true;
+        }
+        if (!children->IsArray()) {
+            return Fail(path, "children: expected array");
+        }
+        node.children.resize(children->AsArray().size());
+        for (std::size_t i = 0; i < node.children.size(); ++i) {
+            if (!ParseNode(children->AsArray()[i], path, node.children[i])) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Fields need every id of the file, so they are checked once the whole tree is read.
+    bool ValidateFields() {
+        templateAssets_.SetSource(assets_);
+        for (const PendingComponent& pending : pending_) {
+            ReadContext context(ReadOptions{.rejectUnknownMembers = true});
+            context.SetReferences(&references_);
+            context.SetAssets(&templateAssets_);
+            if (!pending.spec->type->schema->Validate(pending.spec->fields, context)) {
+                templateAssets_.SetSource(nullptr);
+                return Fail(pending.path,
+                            "component \"" + pending.spec->type->name + "\": " + context.Error());
+            }
+        }
+        templateAssets_.SetSource(nullptr);
+        return true;
+    }
+
+    std::string file_;
+    const TypeRegistry& types_;
+    IAssetResolver* assets_;
+    TemplateAssets& templateAssets_;
+    ValidatingCodec references_;
+    std::vector<PendingComponent> pending_;
+    std::string error_;
+};
+
+TemplateParseResult Parse(std::string_view text, std::string fileName,
+                          const SceneFileEnvironment& environment, bool singleRoot) {
+    DepthGuard depth;
+    auto assets = std::make_unique<TemplateAssets>();
+    Parser parser(fileName, environment, *assets);
+    if (parseDepth > kMaxTemplateNesting) {
+        parser.Fail("", "templates nested deeper than " + std::to_string(kMaxTemplateNesting) +
+                            " (does a template contain itself?)");
+        return {nullptr, parser.Error()};
+    }
+    std::vector<NodeSpec> roots;
+    if (!parser.Parse(text, roots)) {
+        return {nullptr, parser.Error()};
+    }
+    if (singleRoot && roots.size() != 1) {
+        parser.Fail("", "a template has exactly one root object, this one has " +
+                            std::to_string(roots.size()));
+        return {nullptr, parser.Error()};
+    }
+    auto parsed = std::make_shared<Template>(std::move(fileName), std::move(roots));
+    parsed->AdoptAssets(std::move(assets));
+    return {std::move(parsed), {}};
+}
+
+}  // namespace
+
+std::string NodeSpec::ObjectName() const {
+    if (name) {
+        return *name;
+    }
+    if (instanceOf) {
+        return instanceOf->Roots().front().ObjectName();
+    }
+    return "GameObject";
+}
+
+std::shared_ptr<const void> TemplateAssets::ResolveAsset(std::string_view key,
+                                                         std::type_index type) {
+    const auto slot = std::make_pair(std::string(key), type);
+    if (const auto it = assets_.find(slot); it != assets_.end()) {
+        return it->second;
+    }
+    if (source_ == nullptr) {
+        return nullptr;
+    }
+    auto asset = source_->ResolveAsset(key, type);
+    if (asset) {
+        assets_.emplace(slot, asset);
+    }
+    return asset;
+}
+
+void TemplateAssets::KeepAsset(std::string_view key, std::type_index type,
+                               std::shared_ptr<const void> asset) {
+    assets_[std::make_pair(std::string(key), type)] = std::move(asset);
+}
+
+TemplateParseResult ParseTemplate(std::string_view text, std::string fileName,
+                                  const SceneFileEnvironment& environment) {
+    return Parse(text, std::move(fileName), environment, true);
+}
+
+TemplateParseResult ParseSceneFile(std::string_view text, std::string fileName,
+                                   const SceneFileEnvironment& environment) {
+    return Parse(text, std::move(fileName), environment, false);
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include "engine/schema/JsonContext.h"
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+void ReadContext::PushMember(std::string_view name) {
+    path_.push_back({Segment::Kind::Member, std::string(name)});
+}
+
+void ReadContext::PushIndex(std::size_t index) {
+    path_.push_back({Segment::Kind::Index, std::to_string(index)});
+}
+
+void ReadContext::PushKey(std::string_view key) {
+    path_.push_back({Segment::Kind::Key, std::string(key)});
+}
+
+std::string ReadContext::Path() const {
+    std::string path;
+    for (const Segment& segment : path_) {
+        switch (segment.kind) {
+            case Segment::Kind::Member:
+                if (!path.empty()) {
+                    path += '.';
+                }
+                path += segment.text;
+                break;
+            case Segment::Kind::Index:
+                path += "[" + segment.text + "]";
+                break;
+            case Segment::Kind::Key:
+                path += "[\"" + segment.text + "\"]";
+                break;
+        }
+    }
+    return path;
+}
+
+bool ReadContext::Fail(std::string_view message) {
+    if (error_.empty()) {
+        const std::string path = Path();
+        error_ = path.empty() ? std::string(message) : path + ": " + std::string(message);
+    }
+    return false;
+}
+
+bool ReadContext::TypeMismatch(std::string_view expected, const JsonValue& got) {
+    return Fail("expected " + std::string(expected) + ", got " +
+                std::string(JsonValue::KindName(got.GetKind())));
+}
+
+void ReadContext::SkipPendingError() {
+    if (error_.empty()) {
+        return;
+    }
+    log::Warning("JSON member skipped: " + error_);
+    warnings_.push_back(std::move(error_));
+    error_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/schema/JsonValue.h"
+
+namespace engine {
+
+enum class WriteMode {
+    // The persistence form of saves, cloud values and configuration: null members and members
+    // equal to their type's default are left out; booleans are always written.
+    Persistence,
+    // Every member, defaults and nulls included (analytics payloads, exact clones).
+    Full,
+};
+
+enum class ReadMode {
+    // The first bad member fails the whole read and the target stays unchanged.
+    Strict,
+    // A bad member is logged and left as it was; the rest is read (remote configuration).
+    Lenient,
+};
+
+struct ReadOptions {
+    ReadMode mode = ReadMode::Strict;
+    // Maps read from JSON are merged into the existing map by key instead of replacing it.
+    bool mergeMaps = false;
+    // Members that the type does not declare are errors instead of being ignored.
+    bool rejectUnknownMembers = false;
+    // With an asset resolver set, an asset reference it cannot resolve fails the read; when
+    // false, such a reference keeps only its key.
+    bool assetsMustResolve = true;
+};
+
+class IReferenceCodec;  // References.h
+class IAssetResolver;
+class IAssetSink;
+
+// Where a read is (member path) and what went wrong. Converters call Fail and return false.
+class ReadContext {
+public:
+    explicit ReadContext(ReadOptions options = {}) : options_(options) {}
+
+    const ReadOptions& Options() const { return options_; }
+    bool Lenient() const { return options_.mode == ReadMode::Lenient; }
+
+    // Handle fields need a codec (scene files, clones); asset references resolve their assets
+    // when a resolver is set and otherwise keep only their key.
+    IReferenceCodec* References() const { return references_; }
+    void SetReferences(IReferenceCodec* references) { references_ = references; }
+    IAssetResolver* Assets() const { return assets_; }
+    void SetAssets(IAssetResolver* assets) { assets_ = assets; }
+
+    void PushMember(std::string_view name);
+    void PushIndex(std::size_t index);
+    void PushKey(std::string_view key);
+    void Pop() { path_.pop_back(); }
+    std::string Path() const;
+
+    // Records "path: message" as the error (the first one wins) and returns false.
+    bool Fail(std::string_view message);
+    bool TypeMismatch(std::string_view expected, const JsonValue& got);
+    bool HasError() const { return !error_.empty(); }
+    const std::string& Error() const { return error_; }
+
+    // Lenient reads turn the pending error into a logged warning and carry on.
+    void SkipPendingError();
+    const std::vector<std::string>& Warnings() const { return warnings_; }
+
+private:
+    struct Segment {
+        enum class Kind { Member, Index, Key } kind;
+        std::string text;
+    };
+    ReadOptions options_;
+    IReferenceCodec* references_ = nullptr;
+    IAssetResolver* assets_ = nullptr;
+    std::vector<Segment> path_;
+    std::string error_;
+    std::vector<std::string> warnings_;
+};
+
+class WriteContext {
+public:
+    explicit WriteContext(WriteMode mode = WriteMode::Persistence) : mode_(mode) {}
+    WriteMode Mode() const { return mode_; }
+    bool WritesDefaults() const { return mode_ == WriteMode::Full; }
+
+    IReferenceCodec* References() const { return references_; }
+    void SetReferences(IReferenceCodec* references) { references_ = references; }
+    IAssetSink* Assets() const { return assets_; }
+    void SetAssets(IAssetSink* assets) { assets_ = assets; }
+
+private:
+    WriteMode mode_;
+    IReferenceCodec* references_ = nullptr;
+    IAssetSink* assets_ = nullptr;
+};
+
+// Keeps a path segment pushed for the lifetime of the guard.
+class PathGuard {
+public:
+    PathGuard(ReadContext& context, std::string_view member) : context_(context) {
+        context_.PushMember(member);
+    }
+    PathGuard(ReadContext& context, std::size_t index) : context_(context) {
+        context_.PushIndex(index);
+    }
+    struct Key {
+        std::string_view text;
+    };
+    PathGuard(ReadContext& context, Key key) : context_(context) { context_.PushKey(key.text); }
+    ~PathGuard() { context_.Pop(); }
+    PathGuard(const PathGuard&) = delete;
+    PathGuard& operator=(const PathGuard&) = delete;
+
+private:
+    ReadContext& context_;
+};
+
+}  // namespace engine
