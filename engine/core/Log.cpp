@@ -45,9 +45,15 @@ void Write(LogLevel level, std::string_view message) {
     }
 }
 
-void Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 
 ILogSink* SetSink(ILogSink* sink) {
     ILogSink* previous = CurrentSink();
@@ -61,19 +67,25 @@ int AddObserver(Observer observer) {
     return nextId++;
 }
 
-void RemoveObserver(int id) { Observers().erase(id); }
+void RemoveObserver(int id) {
+    Observers().erase(id);
+}
 
 }  // namespace log
 
 LogCapture::LogCapture() : previous_(log::SetSink(this)) {}
 
-LogCapture::~LogCapture() { log::SetSink(previous_); }
+LogCapture::~LogCapture() {
+    log::SetSink(previous_);
+}
 
 void LogCapture::Write(LogLevel level, std::string_view message) {
     entries_.push_back({level, std::string(message)});
 }
 
-bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(std::string_view fragment) const {
+    return Count(fragment) > 0;
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
     return std::any_of(entries_.begin(), entries_.end(), [&](const LogEntry& e) {
