@@ -1,0 +1,23 @@
+#include "foundation/states/GameStateMachine.h"
+
+#include "engine/di/TypeName.h"
+#include "foundation/logging/Log.h"
+#include "foundation/states/PlaceholderStates.h"
+
+namespace game {
+
+void GameStateMachine::EnterLoadSceneState(LoadSceneParameters parameters) {
+    Enter<LoadSceneState, LoadSceneParameters>(std::move(parameters));
+}
+
+void GameStateMachine::RebootGame() {
+    Enter<RebootGameState>();
+}
+
+void GameStateMachine::PrintLog() {
+    Log::State("<color=green>" + engine::ShortTypeNameOf(*this) +
+               "</color> switched to <color=cyan>" + engine::ShortTypeNameOf(*ActiveState()) +
+               "</color>");
+}
+
+}  // namespace game

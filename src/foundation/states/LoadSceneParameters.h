@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace game {
+
+// The payload of the scene-loading state; copied when passed.
+struct LoadSceneParameters {
+    LoadSceneParameters(std::string sceneToLoad, bool useCurtain, std::function<void()> done,
+                        float curtainFadeTime)
+        : SceneToLoad(std::move(sceneToLoad)),
+          UseCurtain(useCurtain),
+          CurtainFadeTime(curtainFadeTime),
+          Done(std::move(done)) {}
+
+    std::string SceneToLoad;
+    bool UseCurtain;
+    float CurtainFadeTime;
+    std::function<void()> Done;  // may be empty
+};
+
+}  // namespace game

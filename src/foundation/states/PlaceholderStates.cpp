@@ -1,0 +1,12 @@
+#include "foundation/states/PlaceholderStates.h"
+
+#include "engine/di/TypeName.h"
+#include "foundation/logging/Log.h"
+
+namespace game {
+
+void LogPlaceholderEntry(const IState& state) {
+    Log::State("[" + engine::ShortTypeNameOf(state) + "] entered (placeholder)");
+}
+
+}  // namespace game
