@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "server/LocalServer.h"
+#include "server/backend/GameBackendRoutes.h"
 #include "server/maker/MakerConfigRoutes.h"
 
 namespace {
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
 
     localserver::LocalServer server({.dataFolder = data});
     server.AddModule<localserver::MakerConfigRoutes>();
+    server.AddModule<localserver::GameBackendRoutes>(server.Clock());
     if (!server.Start(static_cast<std::uint16_t>(port))) {
         return 1;
     }
