@@ -1,0 +1,90 @@
+#include "ui/core/DefaultButtonAnimation.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/neighbours/ISounds.h"
+
+namespace game {
+
+void DefaultButtonAnimation::InjectFrom(engine::IInstantiator& instantiator) {
+    instantiator.InjectMethod(*this, &DefaultButtonAnimation::Construct);
+}
+
+void DefaultButtonAnimation::Construct(ISounds& sounds) {
+    sounds_ = &sounds;
+}
+
+void DefaultButtonAnimation::Init(Button&) {
+    rectTransform_ = dynamic_cast<engine::RectTransform*>(transform());
+    canvasGroup_ = UsesCanvasGroup() ? GetComponent<engine::CanvasGroup>() : nullptr;
+}
+
+void DefaultButtonAnimation::FinishRectTweens() const {
+    engine::TweenManager::Current().KillTarget(static_cast<const engine::Object*>(rectTransform_),
+                                               true);
+}
+
+void DefaultButtonAnimation::PressAnimation(Callback callback) {
+    if (rectTransform_ == nullptr || pressAnimationTween_.IsActive()) {
+        return;
+    }
+    FinishRectTweens();
+    pressAnimationTween_ =
+        engine::DoScale(*rectTransform_, originalScale * scaleFactor, scaleDownDuration)
+            .SetUpdate(true)
+            .OnComplete([this, watch = Watch(), callback = std::move(callback)] {
+                if (watch.Expired()) {
+                    return;
+                }
+                pressAnimationTween_ = {};
+                unpressAnimationTween_ = {};
+                if (callback) {
+                    callback();
+                }
+            });
+}
+
+void DefaultButtonAnimation::ReleaseAnimation(Callback callback) {
+    if (rectTransform_ == nullptr || rectTransform_->LocalScale() == originalScale ||
+        unpressAnimationTween_.IsActive()) {
+        return;
+    }
+    pressAnimationTween_.Kill(false);
+    FinishRectTweens();
+    unpressAnimationTween_ =
+        engine::DoScale(*rectTransform_, originalScale, scaleUpDuration)
+            .SetUpdate(true)
+            .OnComplete([this, watch = Watch(), callback = std::move(callback)] {
+                if (watch.Expired()) {
+                    return;
+                }
+                pressAnimationTween_ = {};
+                unpressAnimationTween_ = {};
+                if (callback) {
+                    callback();
+                }
+            });
+    PlayClickSound();
+}
+
+void DefaultButtonAnimation::PlayClickSound() const {
+    if (clickSoundOverrideSE) {
+        clickSoundOverrideSE->Play2D();
+    } else if (sounds_ != nullptr && sounds_->Events().buttonClickSE) {
+        sounds_->Events().buttonClickSE->Play2D();
+    }
+}
+
+void DefaultButtonAnimation::SetInteractable(bool interactable) {
+    if (canvasGroup_ == nullptr) {
+        return;
+    }
+    canvasGroup_->SetInteractable(interactable);
+    canvasGroup_->SetBlocksRaycasts(interactable);
+    canvasGroup_->SetAlpha(interactable ? 1.0f : blockedAlpha);
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/di/Declarations.h"
+#include "engine/di/Lifecycle.h"
+#include "ui/core/IUIManager.h"
+
+namespace game {
+
+// How project-wide services reach the current scene's UI manager. Each scene's container
+// replaces it when the scene is built; nothing clears it between scenes.
+class UIManagerProvider {
+public:
+    using Contracts = engine::Contracts<>;
+
+    IUIManager* UIManager = nullptr;
+};
+
+// Bound non-lazy in each scene installer: points the provider at the scene's manager as soon
+// as that scene's container is built.
+class UIManagerSetter : public engine::IInitializable {
+public:
+    using Deps = engine::Deps<IUIManager, UIManagerProvider>;
+    using Contracts = engine::Contracts<engine::IInitializable>;
+
+    UIManagerSetter(IUIManager& uiManager, UIManagerProvider& provider) {
+        provider.UIManager = &uiManager;
+    }
+    void Initialize() override {}
+};
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+namespace game {
+
+// The scene's light effect (the darkness overlay with light cut-outs).
+class ILightService {
+public:
+    virtual ~ILightService() = default;
+    virtual bool IsActive() const = 0;
+    // Sets the state and raises OnToggle when the value differs; otherwise nothing happens.
+    virtual void TurnOn(bool value) = 0;
+    virtual engine::Event<bool>& OnToggle() = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,183 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/di/DiContainer.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTestScene.h"
+#include "ui/core/DefaultDialogAnimation.h"
+#include "ui/core/Dialog.h"
+#include "ui/core/IUIManager.h"
+#include "ui/neighbours/ILightService.h"
+#include "ui/neighbours/ISounds.h"
+
+namespace game::testing {
+
+// Counts its flat plays.
+class CountingSoundEvent : public SoundEvent {
+public:
+    void Play2D() override { ++plays; }
+    int plays = 0;
+};
+
+class FakeSounds : public ISounds {
+public:
+    FakeSounds() { events.buttonClickSE = click; }
+    const SoundEvents& Events() const override { return events; }
+    void InitVolumes() override {}
+    void SetSoundVolume(float) override {}
+    void SetMusicVolume(float) override {}
+    void SetSoundSettings() override {}
+    void SetMusicSettings() override {}
+
+    std::shared_ptr<CountingSoundEvent> click = std::make_shared<CountingSoundEvent>();
+    SoundEvents events;
+};
+
+class FakeLightService : public ILightService {
+public:
+    bool IsActive() const override { return active; }
+    void TurnOn(bool value) override {
+        if (value != active) {
+            active = value;
+            toggle.Raise(value);
+        }
+    }
+    engine::Event<bool>& OnToggle() override { return toggle; }
+
+    bool active = false;
+    engine::Event<bool> toggle;
+};
+
+// The registry part of a UI manager: dialogs registered by their exact class, initialised with
+// it, their OnOpened / OnClosed relayed.
+class FakeUiManager : public IUIManager {
+public:
+    explicit FakeUiManager(engine::Canvas& canvas) : canvas_(canvas) {}
+
+    void Register(Dialog& dialog) {
+        registry_.emplace_back(std::type_index(typeid(dialog)), &dialog);
+        dialog.Init(*this);
+        dialog.OnOpened.Subscribe([this, &dialog] { opened_.Raise(dialog); });
+        dialog.OnClosed.Subscribe([this, &dialog] { closed_.Raise(dialog); });
+    }
+
+    engine::Canvas* Canvas() const override { return &canvas_; }
+    engine::Camera* UICamera() const override { return nullptr; }
+    bool IsInitialized() const override { return true; }
+    engine::Event<Dialog&>& OnDialogOpened() override { return opened_; }
+    engine::Event<Dialog&>& OnDialogClosed() override { return closed_; }
+    Dialog* FindDialog(std::type_index type) const override {
+        for (const auto& [key, dialog] : registry_) {
+            if (key == type) {
+                return dialog;
+            }
+        }
+        return nullptr;
+    }
+    void OpenDialog(std::type_index type, Callback callBack) override {
+        if (Dialog* dialog = FindDialog(type)) {
+            dialog->Open(std::move(callBack), nullptr);
+        }
+    }
+    void OpenDialog(Dialog& dialog, Callback callBack) override {
+        dialog.Open(std::move(callBack), nullptr);
+    }
+    void CloseDialog(std::type_index type, Callback callBack) override {
+        if (Dialog* dialog = FindDialog(type); dialog != nullptr && dialog->IsActive()) {
+            dialog->Close(std::move(callBack));
+        }
+    }
+    void CloseDialog(Dialog& dialog, Callback callBack) override {
+        dialog.Close(std::move(callBack));
+    }
+    bool AnyFullScreenDialogOpen() const override { return false; }
+    bool AnyPopupDialogOpen() const override { return false; }
+    void Show(bool) override {}
+    void Hide(bool) override {}
+    bool IsPointerOverUi() const override { return false; }
+    UiSpacePosition ConvertWorldToUISpace(const engine::Vector3&) const override { return {}; }
+    void Process(float) override {}
+    void Init() override {}
+    void SetUiInteractable(bool) override {}
+    bool IsUiInteractable() const override { return true; }
+    void SetCanvasGroupBlockRaycasts(bool) override {}
+    engine::Task<Dialog*> GetDialogAsync(DialogTypeId type, engine::CancellationToken) override {
+        co_return FindDialog(type.type);
+    }
+    engine::Task<Dialog*> OpenDialogAsync(DialogTypeId type, engine::CancellationToken) override {
+        Dialog* dialog = FindDialog(type.type);
+        if (dialog != nullptr) {
+            dialog->Open();
+        }
+        co_return dialog;
+    }
+
+private:
+    engine::Canvas& canvas_;
+    std::vector<std::pair<std::type_index, Dialog*>> registry_;
+    engine::Event<Dialog&> opened_;
+    engine::Event<Dialog&> closed_;
+};
+
+// A headless UI scene with a container that binds the fakes, and builders that inject what
+// they make before it wakes.
+class UiFixture : public ::testing::Test {
+protected:
+    UiFixture() : ui(scene.RootCanvas()) {
+        container.Bind<ISounds>().To<FakeSounds>().FromInstance(sounds);
+        container.Bind<ILightService>().To<FakeLightService>().FromInstance(light);
+        container.Bind<IUIManager>().To<FakeUiManager>().FromInstance(ui);
+        container.Build();
+    }
+
+    // An object under the parent (the canvas by default) with a rectangle and what `build`
+    // adds, injected, then woken.
+    template <typename Build>
+    engine::GameObject& Make(const std::string& name, Build build,
+                             engine::RectTransform* parent = nullptr) {
+        auto dormant = scene.GetWorld().Dormant();
+        engine::RectTransform& rect = scene.AddRect(name, parent);
+        build(*rect.gameObject());
+        container.Instantiator().InjectGameObject(*rect.gameObject());
+        return *rect.gameObject();
+    }
+
+    // A registered dialog of class D, closed; with a default fade when animated.
+    template <typename D, typename... Args>
+    D& MakeDialog(const std::string& name, bool animated, DialogType type, Args&&... args) {
+        D* dialog = nullptr;
+        Make(name, [&](engine::GameObject& object) {
+            object.AddComponent<engine::CanvasGroup>();
+            if (animated) {
+                object.AddComponent<DefaultDialogAnimation>();
+            }
+            dialog = object.AddComponent<D>(std::forward<Args>(args)...);
+            dialog->dialogType = type;
+        });
+        ui.Register(*dialog);
+        dialog->gameObject()->SetActive(false);
+        return *dialog;
+    }
+
+    float Alpha(const Dialog& dialog) const {
+        return dialog.GetComponent<engine::CanvasGroup>()->Alpha();
+    }
+
+    engine::UiTestScene scene;
+    FakeSounds sounds;
+    FakeLightService light;
+    FakeUiManager ui;
+    engine::DiContainer container;
+};
+
+}  // namespace game::testing
