@@ -1,0 +1,136 @@
+#include "engine/assets/AssetCatalog.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/math/Guid.h"
+#include "engine/schema/Record.h"
+
+namespace engine {
+
+namespace {
+
+bool KnownKind(std::string_view kind) {
+    return kind == "record" || kind == "template" || kind == "scene" || kind == "text";
+}
+
+// Relative, without "..", so no catalog entry reaches outside the data folder.
+bool PathStaysInside(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.front() == '\\' ||
+        path.find(':') != std::string_view::npos) {
+        return false;
+    }
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t end = std::min(path.find_first_of("/\\", start), path.size());
+        if (path.substr(start, end - start) == "..") {
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
+std::string CheckEntry(const CatalogEntry& entry) {
+    if (entry.address.empty()) {
+        return "an asset without an address";
+    }
+    if (!entry.guid.empty() && !Guid::Parse(entry.guid)) {
+        return "\"" + entry.address + "\": guid \"" + entry.guid + "\" is not GUID text";
+    }
+    if (!KnownKind(entry.kind)) {
+        return "\"" + entry.address + "\": unknown kind \"" + entry.kind + "\"";
+    }
+    if (entry.kind == "record" && entry.type.empty()) {
+        return "\"" + entry.address + "\": a record needs a type";
+    }
+    if (!PathStaysInside(entry.path)) {
+        return "\"" + entry.address + "\": path \"" + entry.path +
+               "\" must be relative and inside the data folder";
+    }
+    return {};
+}
+
+}  // namespace
+
+void CatalogEntry::Describe(Schema<CatalogEntry>& s) {
+    s.Field("address", &CatalogEntry::address);
+    s.Field("guid", &CatalogEntry::guid);
+    s.Field("kind", &CatalogEntry::kind);
+    s.Field("type", &CatalogEntry::type);
+    s.Field("path", &CatalogEntry::path);
+    s.Field("labels", &CatalogEntry::labels);
+}
+
+AssetKind CatalogEntry::Kind() const {
+    if (kind == "template") {
+        return AssetKind::Template;
+    }
+    if (kind == "scene") {
+        return AssetKind::Scene;
+    }
+    if (kind == "text") {
+        return AssetKind::Text;
+    }
+    return AssetKind::Record;
+}
+
+bool CatalogEntry::HasLabel(std::string_view label) const {
+    return std::find(labels.begin(), labels.end(), label) != labels.end();
+}
+
+CatalogParseResult AssetCatalog::Parse(std::string_view text, std::string_view fileName) {
+    CatalogParseResult result;
+    const auto fail = [&](const std::string& problem) {
+        result.catalog = {};
+        result.error = std::string(fileName) + ": " + problem;
+        return result;
+    };
+    CatalogDocument document;
+    if (const ReadResult read = FromJson(text, document, ReadOptions{.rejectUnknownMembers = true});
+        !read) {
+        return fail(read.error);
+    }
+    std::set<std::string, std::less<>> keys;
+    for (const CatalogEntry& entry : document.assets) {
+        if (std::string problem = CheckEntry(entry); !problem.empty()) {
+            return fail(problem);
+        }
+        for (const std::string* key : {&entry.address, &entry.guid}) {
+            if (!key->empty() && !keys.insert(*key).second) {
+                return fail("the key \"" + *key + "\" names two assets");
+            }
+        }
+    }
+    result.catalog.entries_ = std::move(document.assets);
+    return result;
+}
+
+const CatalogEntry* AssetCatalog::Find(std::string_view key) const {
+    if (key.empty()) {
+        return nullptr;
+    }
+    for (const CatalogEntry& entry : entries_) {
+        if (entry.address == key) {
+            return &entry;
+        }
+    }
+    for (const CatalogEntry& entry : entries_) {
+        if (entry.guid == key) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string> AssetCatalog::AddressesWithLabel(std::string_view label) const {
+    std::vector<std::string> addresses;
+    for (const CatalogEntry& entry : entries_) {
+        if (entry.HasLabel(label)) {
+            addresses.push_back(entry.address);
+        }
+    }
+    return addresses;
+}
+
+}  // namespace engine

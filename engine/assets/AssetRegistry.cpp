@@ -1,0 +1,387 @@
+#include "engine/assets/AssetRegistry.h"
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "engine/assets/NamedAsset.h"
+#include "engine/core/Log.h"
+#include "engine/scenefile/Template.h"
+#include "engine/tasks/TaskCompletionSource.h"
+#include "engine/tasks/Waits.h"
+
+namespace engine {
+
+// One asynchronous load shared by every caller of the same asset. When every caller has
+// cancelled, the load stops at its next frame and caches nothing.
+struct AssetRegistry::Pending {
+    Task<LoadedAsset> load;
+    int waiters = 0;
+};
+
+namespace {
+
+struct Waiter {
+    TaskCompletionSource<LoadedAsset> completion;
+    CancellationRegistration registration;
+};
+
+Task<void> Forward(Task<LoadedAsset> load, std::shared_ptr<Waiter> waiter) {
+    std::exception_ptr error;
+    try {
+        LoadedAsset asset = co_await load;
+        waiter->completion.TrySetResult(std::move(asset));
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (error) {
+        waiter->completion.TrySetException(error);
+    }
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (file.bad()) {
+        return std::nullopt;
+    }
+    return text.str();
+}
+
+// Marks an address as being read for the lifetime of the guard.
+class LoadingGuard {
+public:
+    LoadingGuard(std::set<std::string, std::less<>>& loading, const std::string& address)
+        : loading_(loading), address_(address) {
+        loading_.insert(address_);
+    }
+    ~LoadingGuard() { loading_.erase(address_); }
+    LoadingGuard(const LoadingGuard&) = delete;
+    LoadingGuard& operator=(const LoadingGuard&) = delete;
+
+private:
+    std::set<std::string, std::less<>>& loading_;
+    const std::string& address_;
+};
+
+}  // namespace
+
+AssetRegistry::AssetRegistry(std::filesystem::path dataFolder, std::string catalogFile,
+                             const TypeRegistry* types)
+    : dataFolder_(std::move(dataFolder)),
+      catalogFile_(std::move(catalogFile)),
+      types_(types != nullptr ? *types : TypeRegistry::Global()) {}
+
+bool AssetRegistry::Initialize() {
+    cache_.clear();
+    catalog_ = {};
+    initialized_ = false;
+    const std::filesystem::path path = dataFolder_ / catalogFile_;
+    const std::optional<std::string> text = ReadFile(path);
+    if (!text) {
+        log::Error("[Assets] Cannot read the catalog " + path.string());
+        return false;
+    }
+    CatalogParseResult parsed = AssetCatalog::Parse(*text, path.string());
+    if (!parsed.Ok()) {
+        log::Error("[Assets] " + parsed.error);
+        return false;
+    }
+    catalog_ = std::move(parsed.catalog);
+    initialized_ = true;
+    return true;
+}
+
+Task<bool> AssetRegistry::InitializeAsync() {
+    for (int frame = 0; frame < latencyFrames_; ++frame) {
+        co_await NextFrame();
+    }
+    co_return Initialize();
+}
+
+std::string AssetRegistry::AddressOf(std::string_view key) const {
+    const CatalogEntry* entry = catalog_.Find(key);
+    return entry != nullptr ? entry->address : std::string();
+}
+
+const CatalogEntry* AssetRegistry::Entry(std::string_view key, std::string& error) const {
+    const CatalogEntry* entry = catalog_.Find(key);
+    if (entry == nullptr) {
+        error = "No asset \"" + std::string(key) + "\" in the catalog";
+    }
+    return entry;
+}
+
+AssetLoadResult AssetRegistry::TryLoad(std::string_view key) {
+    AssetLoadResult result;
+    const CatalogEntry* entry = Entry(key, result.error);
+    if (entry == nullptr) {
+        log::Error("[Assets] " + result.error);
+        return result;
+    }
+    return LoadEntry(*entry);
+}
+
+std::shared_ptr<void> AssetRegistry::Load(std::string_view key, std::type_index type) {
+    return Cast(Load(key), key, type);
+}
+
+AssetLoadResult AssetRegistry::LoadEntry(const CatalogEntry& entry) {
+    if (const auto cached = cache_.find(entry.address); cached != cache_.end()) {
+        return {cached->second, {}};
+    }
+    AssetLoadResult result;
+    if (const auto forced = forcedFailures_.find(entry.address); forced != forcedFailures_.end()) {
+        result.error = forced->second;
+    } else if (loading_.contains(entry.address)) {
+        result.error = "it refers back to itself through its references";
+    } else {
+        const std::string address = entry.address;  // entry may move while nested loads run
+        LoadingGuard guard(loading_, address);
+        result = ReadEntry(entry);
+        if (result.Ok()) {
+            result.asset.address = address;
+            cache_[address] = result.asset;
+            ++loadCounts_[address];
+            ++totalLoads_;
+            return result;
+        }
+    }
+    result.error = "Cannot load \"" + entry.address + "\" (" + entry.path + "): " + result.error;
+    result.asset = {};
+    log::Error("[Assets] " + result.error);
+    return result;
+}
+
+AssetLoadResult AssetRegistry::ReadEntry(const CatalogEntry& entry) {
+    std::optional<std::string> text = ReadFile(dataFolder_ / entry.path);
+    if (!text) {
+        return {{}, "the file cannot be read"};
+    }
+    switch (entry.Kind()) {
+        case AssetKind::Record:
+            return ReadRecord(entry, *text);
+        case AssetKind::Template:
+        case AssetKind::Scene:
+            return ReadTree(entry, *text);
+        case AssetKind::Text:
+            return {
+                {std::make_shared<std::string>(std::move(*text)), typeid(std::string), nullptr, {}},
+                {}};
+    }
+    return {{}, "unknown kind"};
+}
+
+AssetLoadResult AssetRegistry::ReadRecord(const CatalogEntry& entry, const std::string& text) {
+    const TypeEntry* type = types_.Find(entry.type);
+    if (type == nullptr || !type->create) {
+        return {{}, "\"" + entry.type + "\" is not a registered record type"};
+    }
+    const JsonParseResult parsed = ParseJson(text);
+    if (!parsed.Ok()) {
+        return {{}, parsed.error};
+    }
+    std::shared_ptr<void> object = type->create();
+    ReadContext context;
+    context.SetAssets(this);
+    if (!type->schema->ReadObject(parsed.value, object.get(), context)) {
+        return {{}, context.Error()};
+    }
+    if (type->schema->IsA(typeid(NamedAsset))) {
+        auto* named =
+            static_cast<NamedAsset*>(type->schema->CastTo(object.get(), typeid(NamedAsset)));
+        if (named->name.empty()) {
+            named->name = entry.address;
+        }
+    }
+    return {{std::move(object), type->type, type->schema, {}}, {}};
+}
+
+AssetLoadResult AssetRegistry::ReadTree(const CatalogEntry& entry, const std::string& text) {
+    const SceneFileEnvironment environment{&types_, this};
+    TemplateParseResult parsed = entry.Kind() == AssetKind::Scene
+                                     ? ParseSceneFile(text, entry.path, environment)
+                                     : ParseTemplate(text, entry.path, environment);
+    if (!parsed.Ok()) {
+        return {{}, parsed.error};
+    }
+    return {{std::const_pointer_cast<Template>(parsed.value), typeid(Template), nullptr, {}}, {}};
+}
+
+Task<LoadedAsset> AssetRegistry::LoadAsync(std::string key, CancellationToken token) {
+    std::string error;
+    const CatalogEntry* entry = Entry(key, error);
+    if (entry == nullptr) {
+        log::Error("[Assets] " + error);
+        return Task<LoadedAsset>::FromException(std::make_exception_ptr(AssetLoadError(error)));
+    }
+    if (token.IsCancellationRequested()) {
+        return Task<LoadedAsset>::FromException(std::make_exception_ptr(OperationCanceledError()));
+    }
+    if (const auto cached = cache_.find(entry->address); cached != cache_.end()) {
+        return Task<LoadedAsset>::FromResult(cached->second);
+    }
+    std::shared_ptr<Pending>& pending = pending_[entry->address];
+    const bool starts = pending == nullptr;
+    if (starts) {
+        pending = std::make_shared<Pending>();
+    }
+    std::shared_ptr<Pending> shared = pending;
+    ++shared->waiters;
+    if (starts) {
+        shared->load = RunSharedLoad(entry->address, shared);
+    }
+    auto waiter = std::make_shared<Waiter>();
+    Task<LoadedAsset> mine = waiter->completion.GetTask();
+    waiter->registration = token.Register([weak = std::weak_ptr<Waiter>(waiter), shared] {
+        if (auto alive = weak.lock(); alive && alive->completion.TrySetCancelled()) {
+            --shared->waiters;
+        }
+    });
+    Forward(shared->load, waiter).Forget();
+    return mine;
+}
+
+Task<LoadedAsset> AssetRegistry::RunSharedLoad(std::string address,
+                                               std::shared_ptr<Pending> pending) {
+    bool abandoned = false;
+    for (int frame = 0; frame < latencyFrames_ && !abandoned; ++frame) {
+        co_await NextFrame();
+        abandoned = pending->waiters <= 0;
+    }
+    if (const auto it = pending_.find(address); it != pending_.end() && it->second == pending) {
+        pending_.erase(it);
+    }
+    if (abandoned) {
+        throw OperationCanceledError("The load of \"" + address + "\" was cancelled.");
+    }
+    std::string error;
+    const CatalogEntry* entry = Entry(address, error);
+    AssetLoadResult result = entry != nullptr ? LoadEntry(*entry) : AssetLoadResult{{}, error};
+    if (!result.Ok()) {
+        throw AssetLoadError(result.error);
+    }
+    co_return result.asset;
+}
+
+std::vector<std::string> AssetRegistry::LabelAddresses(std::string_view label) const {
+    return catalog_.AddressesWithLabel(label);
+}
+
+std::vector<std::string> AssetRegistry::LabelAddresses(std::string_view label,
+                                                       std::type_index type) const {
+    std::vector<std::string> addresses;
+    for (const CatalogEntry& entry : catalog_.Entries()) {
+        if (!entry.HasLabel(label)) {
+            continue;
+        }
+        bool fits = false;
+        switch (entry.Kind()) {
+            case AssetKind::Record: {
+                const TypeEntry* registered = types_.Find(entry.type);
+                fits = registered != nullptr && registered->schema->IsA(type);
+                break;
+            }
+            case AssetKind::Template:
+            case AssetKind::Scene:
+                fits = type == typeid(Template);
+                break;
+            case AssetKind::Text:
+                fits = type == typeid(std::string);
+                break;
+        }
+        if (fits) {
+            addresses.push_back(entry.address);
+        }
+    }
+    return addresses;
+}
+
+Task<std::vector<LoadedAsset>> AssetRegistry::LoadLabelAsync(std::string label,
+                                                             CancellationToken token) {
+    std::vector<Task<LoadedAsset>> loads;
+    for (const std::string& address : LabelAddresses(label)) {
+        loads.push_back(LoadAsync(address, token));
+    }
+    std::vector<LoadedAsset> assets;
+    assets.reserve(loads.size());
+    for (Task<LoadedAsset>& load : loads) {
+        assets.push_back(co_await load);
+    }
+    co_return assets;
+}
+
+bool AssetRegistry::Release(std::string_view key) {
+    const CatalogEntry* entry = catalog_.Find(key);
+    if (entry == nullptr) {
+        return false;
+    }
+    const auto cached = cache_.find(entry->address);
+    if (cached == cache_.end()) {
+        return false;
+    }
+    cache_.erase(cached);
+    ++releaseCounts_[entry->address];
+    return true;
+}
+
+bool AssetRegistry::IsLoaded(std::string_view key) const {
+    const CatalogEntry* entry = catalog_.Find(key);
+    return entry != nullptr && cache_.contains(entry->address);
+}
+
+std::shared_ptr<const void> AssetRegistry::ResolveAsset(std::string_view key,
+                                                        std::type_index type) {
+    const CatalogEntry* entry = catalog_.Find(key);
+    if (entry == nullptr) {
+        return nullptr;
+    }
+    return Cast(LoadEntry(*entry).asset, key, type);
+}
+
+void AssetRegistry::ForceFailure(std::string_view key, std::string message) {
+    const CatalogEntry* entry = catalog_.Find(key);
+    forcedFailures_[entry != nullptr ? entry->address : std::string(key)] = std::move(message);
+}
+
+int AssetRegistry::LoadCount(std::string_view key) const {
+    const auto it = loadCounts_.find(AddressOf(key));
+    return it == loadCounts_.end() ? 0 : it->second;
+}
+
+int AssetRegistry::ReleaseCount(std::string_view key) const {
+    const auto it = releaseCounts_.find(AddressOf(key));
+    return it == releaseCounts_.end() ? 0 : it->second;
+}
+
+std::string AssetRegistry::TypeName(std::type_index type) const {
+    if (const TypeEntry* entry = types_.Find(type)) {
+        return entry->name;
+    }
+    if (type == typeid(Template)) {
+        return "Template";
+    }
+    if (type == typeid(std::string)) {
+        return "text";
+    }
+    return type.name();
+}
+
+std::shared_ptr<void> AssetRegistry::Cast(const LoadedAsset& asset, std::string_view key,
+                                          std::type_index type) const {
+    if (!asset) {
+        return nullptr;
+    }
+    std::shared_ptr<void> typed = asset.As(type);
+    if (!typed) {
+        log::Error("[Assets] \"" + std::string(key) + "\" is a " + TypeName(asset.type) +
+                   ", not a " + TypeName(type));
+    }
+    return typed;
+}
+
+}  // namespace engine

@@ -1,0 +1,1 @@
+set(MODULE_DEPS engine_core engine_schema engine_scenefile engine_tasks engine_time)

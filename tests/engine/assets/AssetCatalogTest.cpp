@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/AssetCatalog.h"
+
+namespace {
+
+using engine::AssetCatalog;
+
+constexpr const char* kGuidA = "6f9619ff-8b86-d011-b42d-00c04fc964ff";
+constexpr const char* kGuidB = "0f8fad5b-d9cb-469f-a165-70867728950e";
+
+std::string Entry(const std::string& address, const std::string& extra) {
+    return R"({"address":")" + address + R"(","path":"a.json","type":"Part")" + extra + "}";
+}
+
+TEST(AssetCatalogTest, KeysLeadToEntriesAndLabelsKeepCatalogOrder) {
+    const std::string text =
+        R"({"assets":[)" +
+        Entry("Zeta", std::string(R"(,"guid":")") + kGuidA + R"(","labels":["cars","red"])") + "," +
+        Entry("Alpha", R"(,"labels":["red"])") + "," +
+        Entry("Mid", std::string(R"(,"guid":")") + kGuidB + R"(","labels":["red","cars"])") + "]}";
+    const auto parsed = AssetCatalog::Parse(text, "catalog.json");
+    ASSERT_TRUE(parsed.Ok()) << parsed.error;
+    const AssetCatalog& catalog = parsed.catalog;
+
+    EXPECT_EQ(catalog.Find("Alpha")->address, "Alpha");
+    EXPECT_EQ(catalog.Find(kGuidB)->address, "Mid");
+    EXPECT_EQ(catalog.Find("alpha"), nullptr);  // addresses match exactly
+    EXPECT_EQ(catalog.Find(""), nullptr);
+    EXPECT_EQ(catalog.AddressesWithLabel("red"),
+              (std::vector<std::string>{"Zeta", "Alpha", "Mid"}));
+    EXPECT_EQ(catalog.AddressesWithLabel("cars"), (std::vector<std::string>{"Zeta", "Mid"}));
+    EXPECT_TRUE(catalog.AddressesWithLabel("blue").empty());
+}
+
+TEST(AssetCatalogTest, RefusesBadCatalogsNamingTheProblem) {
+    struct Case {
+        std::string text;
+        std::string fragment;
+    };
+    const std::vector<Case> cases = {
+        {R"({"assets":[)", "catalog.json"},
+        {R"({"assets":[{"address":"A","path":"a.json","type":"Part","colour":1}]})",
+         "unknown member"},
+        {R"({"assets":[{"address":"A","path":"a.json","type":7}]})", "type"},
+        {R"({"assets":[)" + Entry("A", "") + "," + Entry("A", "") + "]}", "\"A\" names two assets"},
+        {R"({"assets":[)" + Entry("A", std::string(R"(,"guid":")") + kGuidA + "\"") + "," +
+             Entry(kGuidA, "") + "]}",
+         "names two assets"},
+        {R"({"assets":[)" + Entry("A", R"(,"guid":"not-a-guid")") + "]}", "not GUID text"},
+        {R"({"assets":[{"address":"A","path":"a.json"}]})", "a record needs a type"},
+        {R"({"assets":[{"address":"A","path":"a.json","kind":"movie"}]})", "unknown kind"},
+        {R"({"assets":[{"address":"A","path":"../secret.json","type":"Part"}]})",
+         "inside the data folder"},
+        {R"({"assets":[{"address":"A","path":"/etc/passwd","kind":"text"}]})",
+         "inside the data folder"},
+        {R"({"assets":[{"address":"A","path":"","kind":"text"}]})", "inside the data folder"},
+        {R"({"assets":[{"path":"a.json","kind":"text"}]})", "without an address"},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = AssetCatalog::Parse(c.text, "catalog.json");
+        EXPECT_FALSE(parsed.Ok()) << c.text;
+        EXPECT_NE(parsed.error.find(c.fragment), std::string::npos) << parsed.error;
+        EXPECT_EQ(parsed.error.rfind("catalog.json: ", 0), 0u) << parsed.error;
+        EXPECT_TRUE(parsed.catalog.Entries().empty());
+    }
+}
+
+}  // namespace
