@@ -1,0 +1,114 @@
+#include "server/backend/Database.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace localserver::backend {
+namespace {
+
+[[noreturn]] void Fail(sqlite3* db, std::string_view what) {
+    throw std::runtime_error(std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "no database"));
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file) {
+    const std::string name = file.empty() ? ":memory:" : file.string();
+    if (sqlite3_open_v2(name.c_str(), &db_,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                        nullptr) != SQLITE_OK) {
+        const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw std::runtime_error("cannot open the backend database " + name + ": " + message);
+    }
+    sqlite3_busy_timeout(db_, 2000);
+    Execute("PRAGMA foreign_keys = ON");
+}
+
+Database::~Database() {
+    sqlite3_close(db_);
+}
+
+void Database::Execute(std::string_view sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db_, std::string(sql).c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string message = error ? error : "unknown error";
+        sqlite3_free(error);
+        throw std::runtime_error("backend database: " + message);
+    }
+}
+
+int Database::Changes() const {
+    return sqlite3_changes(db_);
+}
+
+Statement::Statement(Database& database, std::string_view sql) : database_(database) {
+    if (sqlite3_prepare_v2(database_.Handle(), sql.data(), static_cast<int>(sql.size()),
+                           &statement_, nullptr) != SQLITE_OK) {
+        Fail(database_.Handle(), "backend database prepare");
+    }
+}
+
+Statement::~Statement() {
+    sqlite3_finalize(statement_);
+}
+
+Statement& Statement::Bind(int index, std::string_view text) {
+    if (sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()),
+                          SQLITE_TRANSIENT) != SQLITE_OK) {
+        Fail(database_.Handle(), "backend database bind");
+    }
+    return *this;
+}
+
+Statement& Statement::Bind(int index, std::int64_t number) {
+    if (sqlite3_bind_int64(statement_, index, number) != SQLITE_OK) {
+        Fail(database_.Handle(), "backend database bind");
+    }
+    return *this;
+}
+
+Statement& Statement::BindNull(int index) {
+    if (sqlite3_bind_null(statement_, index) != SQLITE_OK) {
+        Fail(database_.Handle(), "backend database bind");
+    }
+    return *this;
+}
+
+bool Statement::Step() {
+    const int result = sqlite3_step(statement_);
+    if (result == SQLITE_ROW) {
+        return true;
+    }
+    if (result == SQLITE_DONE) {
+        return false;
+    }
+    Fail(database_.Handle(), "backend database step");
+}
+
+void Statement::Run() {
+    while (Step()) {
+    }
+}
+
+std::string Statement::Text(int column) const {
+    const auto* text = sqlite3_column_text(statement_, column);
+    return text ? std::string(reinterpret_cast<const char*>(text),
+                              static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
+                : std::string();
+}
+
+std::optional<std::string> Statement::OptionalText(int column) const {
+    if (sqlite3_column_type(statement_, column) == SQLITE_NULL) {
+        return std::nullopt;
+    }
+    return Text(column);
+}
+
+std::int64_t Statement::Integer(int column) const {
+    return sqlite3_column_int64(statement_, column);
+}
+
+}  // namespace localserver::backend

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace localserver::backend {
+
+// One SQLite connection. Errors throw std::runtime_error with SQLite's message; callers
+// serialise access themselves.
+class Database {
+public:
+    // An empty path opens a private in-memory database.
+    explicit Database(const std::filesystem::path& file);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    void Execute(std::string_view sql);
+    // Rows changed by the last statement.
+    int Changes() const;
+    sqlite3* Handle() const { return db_; }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// A prepared statement; parameters are numbered from 1, columns from 0.
+class Statement {
+public:
+    Statement(Database& database, std::string_view sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& Bind(int index, std::string_view text);
+    Statement& Bind(int index, std::int64_t number);
+    Statement& BindNull(int index);
+    // True while a row is ready; false once done.
+    bool Step();
+    // Runs a statement that yields no rows.
+    void Run();
+
+    std::string Text(int column) const;
+    std::optional<std::string> OptionalText(int column) const;
+    std::int64_t Integer(int column) const;
+
+private:
+    Database& database_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+// Rolls back unless committed.
+class Transaction {
+public:
+    explicit Transaction(Database& database) : database_(database) {
+        database_.Execute("BEGIN IMMEDIATE");
+    }
+    ~Transaction() {
+        if (!done_) {
+            try {
+                database_.Execute("ROLLBACK");
+            } catch (...) {
+            }
+        }
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void Commit() {
+        database_.Execute("COMMIT");
+        done_ = true;
+    }
+
+private:
+    Database& database_;
+    bool done_ = false;
+};
+
+}  // namespace localserver::backend
