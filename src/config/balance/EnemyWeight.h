@@ -1,0 +1,38 @@
+#pragma once
+
+#include "config/balance/EnemyType.h"
+#include "config/balance/MemberField.h"
+#include "engine/schema/Schema.h"
+
+namespace game {
+
+// Weight of an enemy kind in the weighted choice of kinds.
+struct EnemyWeight {
+    EnemyType type{};
+    int weight = 0;
+
+    EnemyWeight() = default;
+    EnemyWeight(EnemyType type, int weight) : type(type), weight(weight) {}
+
+    static void Describe(engine::Schema<EnemyWeight>& schema) {
+        CONFIG_MEMBER(schema, EnemyWeight, type);
+        CONFIG_MEMBER(schema, EnemyWeight, weight);
+    }
+};
+
+// Cap on the enemies of a kind spawned in one expedition.
+struct MaxAvailableEnemyAmount {
+    EnemyType enemyType{};
+    int maxAmount = 0;
+
+    MaxAvailableEnemyAmount() = default;
+    MaxAvailableEnemyAmount(EnemyType enemyType, int maxAmount)
+        : enemyType(enemyType), maxAmount(maxAmount) {}
+
+    static void Describe(engine::Schema<MaxAvailableEnemyAmount>& schema) {
+        CONFIG_MEMBER(schema, MaxAvailableEnemyAmount, enemyType);
+        CONFIG_MEMBER(schema, MaxAvailableEnemyAmount, maxAmount);
+    }
+};
+
+}  // namespace game

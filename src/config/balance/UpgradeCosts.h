@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "config/balance/MemberField.h"
+#include "engine/schema/Schema.h"
+
+namespace game {
+
+// Entry i is the price of the upgrade from level i + 1 to level i + 2.
+struct UpgradeCosts {
+    std::vector<int> scrapCost;
+    std::vector<int> cashCost;
+
+    UpgradeCosts();
+
+    static void Describe(engine::Schema<UpgradeCosts>& schema) {
+        CONFIG_MEMBER(schema, UpgradeCosts, scrapCost);
+        CONFIG_MEMBER(schema, UpgradeCosts, cashCost);
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,3 @@
+set(MODULE_DEPS engine_core engine_math engine_format engine_schema engine_assets engine_scenefile
+    engine_tasks engine_random game_foundation)
+list(APPEND MODULE_DEPS engine_time engine_tween)

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/assets/NamedAsset.h"
+
+namespace game {
+
+// Base of identified configuration assets; `Id` is GUID text set by the editor.
+class BaseScriptableObject : public engine::NamedAsset {
+public:
+    std::string Id;
+
+    static void Describe(engine::Schema<BaseScriptableObject>& s) {
+        s.Base<engine::NamedAsset>();
+        s.Field("Id", &BaseScriptableObject::Id);
+    }
+};
+
+}  // namespace game

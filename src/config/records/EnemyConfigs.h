@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "config/balance/EnemyType.h"
+#include "config/records/HeldConfigs.h"
+#include "engine/assets/NamedAsset.h"
+#include "foundation/utils/EnumInfo.h"
+
+namespace game {
+
+// True when every flag of `requested` is set in `config`.
+constexpr bool Covers(EnemyType config, EnemyType requested) {
+    return (static_cast<int>(config) & static_cast<int>(requested)) == static_cast<int>(requested);
+}
+
+template <>
+struct EnumInfo<EnemyType> {
+    static constexpr std::array<std::pair<EnemyType, std::string_view>, 12> entries{{
+        {EnemyType::Walker, "Walker"},
+        {EnemyType::Jumper, "Jumper"},
+        {EnemyType::Tank, "Tank"},
+        {EnemyType::Exploder, "Exploder"},
+        {EnemyType::Spitter, "Spitter"},
+        {EnemyType::TrainBoss, "TrainBoss"},
+        {EnemyType::HotelBoss, "HotelBoss"},
+        {EnemyType::Electric, "Electric"},
+        {EnemyType::ShoppingMallBoss, "ShoppingMallBoss"},
+        {EnemyType::MilitaryBoss, "MilitaryBoss"},
+        {EnemyType::MuseumBoss, "MuseumBoss"},
+        {EnemyType::MovieStudioBoss, "MovieStudioBoss"},
+    }};
+};
+
+class EnemyConfig2 : public engine::NamedAsset {
+public:
+    EnemyType enemyType{};
+    engine::AssetRef<LootTableConfig> lootTableConfig;
+
+    static void Describe(engine::Schema<EnemyConfig2>& s) {
+        s.Base<engine::NamedAsset>();
+        s.Field("enemyType", &EnemyConfig2::enemyType);
+        s.Field("lootTableConfig", &EnemyConfig2::lootTableConfig);
+    }
+};
+
+// Base of the enemy ability kinds.
+class EnemyAbilityConfig : public engine::NamedAsset {
+public:
+    EnemyType enemyType{};
+
+    static void Describe(engine::Schema<EnemyAbilityConfig>& s) {
+        s.Base<engine::NamedAsset>();
+        s.Field("enemyType", &EnemyAbilityConfig::enemyType);
+    }
+};
+
+}  // namespace game

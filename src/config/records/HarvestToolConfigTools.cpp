@@ -1,0 +1,41 @@
+#include "config/records/HarvestToolConfigTools.h"
+
+#include "engine/core/Log.h"
+
+namespace game {
+
+WeaponConfig& HarvestToolConfigTools::ApplyHarvestingToolConfigRemoteOverride(
+    WeaponConfig& harvestingToolConfig,
+    const std::vector<HarvestToolUpgradeOverride>& overrides) const {
+    for (const HarvestToolUpgradeOverride& change : overrides) {
+        if (!Apply(harvestingToolConfig, change)) {
+            engine::log::Error("Tool upgrade lvl " + std::to_string(change.level + 1) +
+                               " override is failed");
+        }
+    }
+    return harvestingToolConfig;
+}
+
+bool HarvestToolConfigTools::Apply(WeaponConfig& config,
+                                   const HarvestToolUpgradeOverride& change) const {
+    if (change.level < 0 || change.level >= static_cast<int>(config.levels.size())) {
+        return false;
+    }
+    WeaponUpgradeConfig& level = config.levels[static_cast<std::size_t>(change.level)];
+    if (change.damage > 0) {
+        level.damage = change.damage;
+    }
+    if (change.toolUpgradeDuration > 0) {
+        level.toolUpgradeDuration = change.toolUpgradeDuration;
+    }
+    std::vector<UpgradeResources> resources;
+    if (!ResolvePacks(change.upgradeResources, lookup_, resources)) {
+        return false;
+    }
+    if (!resources.empty()) {
+        level.upgradeResources = std::move(resources);
+    }
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/assets/NamedAsset.h"
+
+// Configuration assets the configuration service loads and hands out as they are. Their
+// owning features give them their members.
+namespace game {
+
+#define ASHCAMP_HELD_CONFIG(Name)                                                       \
+    class Name : public engine::NamedAsset {                                            \
+    public:                                                                             \
+        static void Describe(engine::Schema<Name>& s) { s.Base<engine::NamedAsset>(); } \
+    }
+
+ASHCAMP_HELD_CONFIG(QualityConfig);
+ASHCAMP_HELD_CONFIG(PlayerBonusDatabase);
+ASHCAMP_HELD_CONFIG(MerchantSellResourcesConfig);
+ASHCAMP_HELD_CONFIG(CarVisualsConfig);
+ASHCAMP_HELD_CONFIG(MerchantItemsConfig);
+ASHCAMP_HELD_CONFIG(ScavengersConfig);
+ASHCAMP_HELD_CONFIG(TrainTradeOfferConfig);
+ASHCAMP_HELD_CONFIG(LightConfig);
+ASHCAMP_HELD_CONFIG(TrinketsDatabase);
+ASHCAMP_HELD_CONFIG(BattlepassConfig);
+ASHCAMP_HELD_CONFIG(BattlepassPurchaseWidgetConfig);
+ASHCAMP_HELD_CONFIG(NotificationsInfoConfig);
+ASHCAMP_HELD_CONFIG(WireMiniGameConfig);
+ASHCAMP_HELD_CONFIG(ZombieNestsVisualsConfig);
+ASHCAMP_HELD_CONFIG(WorldGambleChestConfig);
+ASHCAMP_HELD_CONFIG(CameraFollowTargetConfig);
+ASHCAMP_HELD_CONFIG(LootTableConfig);
+
+#undef ASHCAMP_HELD_CONFIG
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "config/records/ResourceConfigs.h"
+#include "config/remote/ResourcePackOverride.h"
+#include "engine/schema/Schema.h"
+
+namespace game {
+
+// An amount of one resource, the resource by reference.
+struct ResourcePack {
+    engine::AssetRef<ResourceBaseConfig> resource;
+    ResourceTypeId resourceType = ResourceTypeId::Unknown;
+    int amount = 0;
+
+    static void Describe(engine::Schema<ResourcePack>& s) {
+        s.Field("resource", &ResourcePack::resource);
+        s.Field("resourceType", &ResourcePack::resourceType);
+        s.Field("amount", &ResourcePack::amount);
+    }
+};
+
+}  // namespace game

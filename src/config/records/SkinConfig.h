@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "config/balance/SkinTypeId.h"
+#include "engine/assets/NamedAsset.h"
+#include "foundation/utils/EnumInfo.h"
+
+namespace game {
+
+template <>
+struct EnumInfo<SkinTypeId> {
+    static constexpr std::array<std::pair<SkinTypeId, std::string_view>, 10> entries{{
+        {SkinTypeId::Unknown, "Unknown"},
+        {SkinTypeId::Default, "Default"},
+        {SkinTypeId::Toxic, "Toxic"},
+        {SkinTypeId::Swimsuit, "Swimsuit"},
+        {SkinTypeId::Electric, "Electric"},
+        {SkinTypeId::Barbarian, "Barbarian"},
+        {SkinTypeId::Fire, "Fire"},
+        {SkinTypeId::Zombie, "Zombie"},
+        {SkinTypeId::Cyber, "Cyber"},
+        {SkinTypeId::Cowboy, "Cowboy"},
+    }};
+};
+
+// One player skin.
+class SkinConfig : public engine::NamedAsset {
+public:
+    SkinTypeId typeId = SkinTypeId::Unknown;
+
+    static void Describe(engine::Schema<SkinConfig>& s) {
+        s.Base<engine::NamedAsset>();
+        s.Field("typeId", &SkinConfig::typeId);
+    }
+};
+
+}  // namespace game

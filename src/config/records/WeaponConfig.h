@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/records/ResourcePack.h"
+#include "config/records/SpriteAddress.h"
+#include "engine/assets/NamedAsset.h"
+
+namespace game {
+
+// An upgrade cost entry.
+struct UpgradeResources {
+    engine::AssetRef<ResourceBaseConfig> resource;
+    int amount = 0;
+
+    static void Describe(engine::Schema<UpgradeResources>& s) {
+        s.Field("resource", &UpgradeResources::resource);
+        s.Field("amount", &UpgradeResources::amount);
+    }
+};
+
+// One level of the harvest tool.
+struct WeaponUpgradeConfig {
+    std::vector<UpgradeResources> upgradeResources;
+    int damage = 0;
+    int toolUpgradeDuration = 0;  // seconds
+    std::string model;            // template address
+    SpriteAddress weaponSprite;
+
+    static void Describe(engine::Schema<WeaponUpgradeConfig>& s) {
+        s.Field("upgradeResources", &WeaponUpgradeConfig::upgradeResources);
+        s.Field("damage", &WeaponUpgradeConfig::damage);
+        s.Field("toolUpgradeDuration", &WeaponUpgradeConfig::toolUpgradeDuration);
+        s.Field("model", &WeaponUpgradeConfig::model);
+        s.Field("weaponSprite", &WeaponUpgradeConfig::weaponSprite);
+    }
+};
+
+// The harvest tool's levels.
+class WeaponConfig : public engine::NamedAsset {
+public:
+    std::vector<WeaponUpgradeConfig> levels;
+
+    // A copy whose levels are copies, so changing it leaves this config as it is.
+    std::shared_ptr<WeaponConfig> Clone() const { return std::make_shared<WeaponConfig>(*this); }
+
+    static void Describe(engine::Schema<WeaponConfig>& s) {
+        s.Base<engine::NamedAsset>();
+        s.Field("levels", &WeaponConfig::levels);
+    }
+};
+
+}  // namespace game

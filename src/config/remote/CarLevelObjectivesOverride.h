@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "config/balance/MemberField.h"
+#include "config/remote/ResourcePackOverride.h"
+#include "engine/schema/Schema.h"
+
+namespace game {
+
+// Remote change of one garage objective (car level and objective by index).
+struct CarLevelObjectivesOverride {
+    int levelIndex = 0;
+    int objectiveIndex = 0;
+    int reward = 0;
+    int objectiveDurationInSeconds = 180;
+    std::vector<ResourcePackOverride> requiredResources;
+
+    static void Describe(engine::Schema<CarLevelObjectivesOverride>& schema) {
+        CONFIG_MEMBER(schema, CarLevelObjectivesOverride, levelIndex);
+        CONFIG_MEMBER(schema, CarLevelObjectivesOverride, objectiveIndex);
+        CONFIG_MEMBER(schema, CarLevelObjectivesOverride, reward);
+        CONFIG_MEMBER(schema, CarLevelObjectivesOverride, objectiveDurationInSeconds);
+        CONFIG_MEMBER(schema, CarLevelObjectivesOverride, requiredResources);
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "config/balance/MemberField.h"
+#include "config/balance/ResourceData.h"
+#include "engine/schema/Schema.h"
+#include "foundation/utils/RepairableBuildingType.h"
+
+namespace game {
+
+// Remote replacement of a building's repair requirements.
+struct RepairRequirementsOverride {
+    RepairableBuildingType repairableBuildingType = RepairableBuildingType::Default;
+    std::vector<ResourceData> requirements;
+
+    static void Describe(engine::Schema<RepairRequirementsOverride>& schema) {
+        CONFIG_MEMBER(schema, RepairRequirementsOverride, repairableBuildingType);
+        CONFIG_MEMBER(schema, RepairRequirementsOverride, requirements);
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#include <sodium.h>
+
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "persistence/backend/IDeviceInfo.h"
+
+namespace game::gamekit {
+namespace {
+
+std::string Hex(const unsigned char* bytes, std::size_t size) {
+    std::string hex(size * 2 + 1, '\0');
+    sodium_bin2hex(hex.data(), hex.size(), bytes, size);
+    hex.pop_back();
+    return hex;
+}
+
+}  // namespace
+
+SystemDeviceInfo::SystemDeviceInfo() {
+    if (sodium_init() < 0) {
+        throw std::runtime_error("libsodium cannot be initialised");
+    }
+    std::string machineId;
+    for (const char* file : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+        if (std::ifstream in(file); in && std::getline(in, machineId) && !machineId.empty()) {
+            break;
+        }
+    }
+    unsigned char digest[16];
+    if (machineId.empty()) {
+        engine::log::Warning(
+            "[GameKit] No machine id is readable; this run uses a random device id.");
+        randombytes_buf(digest, sizeof digest);
+    } else {
+        static constexpr char kSalt[] = "ashcamp-device";
+        crypto_generichash(
+            digest, sizeof digest, reinterpret_cast<const unsigned char*>(machineId.data()),
+            machineId.size(), reinterpret_cast<const unsigned char*>(kSalt), sizeof kSalt - 1);
+    }
+    identifier_ = Hex(digest, sizeof digest);
+}
+
+}  // namespace game::gamekit
