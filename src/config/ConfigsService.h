@@ -6,7 +6,7 @@
 #include "config/IConfigAssets.h"
 #include "config/IConfigsService.h"
 #include "config/IRemoteGameConfigSource.h"
-#include "config/ISceneService.h"
+#include "foundation/scenes/ISceneService.h"
 #include "engine/di/Declarations.h"
 #include "engine/di/Lifecycle.h"
 #include "foundation/neighbours/IDiagnosisService.h"

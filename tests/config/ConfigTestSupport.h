@@ -10,18 +10,13 @@
 #include "config/ConfigsService.h"
 #include "config/RegistryConfigAssets.h"
 #include "engine/assets/AssetRegistry.h"
+#include "support/FakeSceneService.h"
 
 namespace config_test {
 
 using namespace game;
 
-class FakeSceneService : public ISceneService {
-public:
-    engine::Event<>& OnSceneChangeFinished() override { return finished_; }
-
-private:
-    engine::Event<> finished_;
-};
+using FakeSceneService = test_support::FakeSceneService;
 
 // Keeps one journal of scope starts and asset loads, so a test sees their order.
 struct Journal {

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace game {
+
+// How game services reach the maker's SDK instead of calling its static facade.
+class IVantrelWrapper {
+public:
+    virtual ~IVantrelWrapper() = default;
+    // The SDK manager has finished its start-up.
+    virtual bool Initialized() const = 0;
+    // The server's Unix time in seconds, or -1 when the request failed; returns when the
+    // request has ended.
+    virtual int GetServerTime() = 0;
+};
+
+}  // namespace game
