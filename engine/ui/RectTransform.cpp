@@ -31,6 +31,7 @@ void RectTransform::SetPivot(Vector2 value) {
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 value) {
+    Adopt();
     anchoredPosition_ = value;
     Place();
 }

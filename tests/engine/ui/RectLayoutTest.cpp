@@ -113,6 +113,18 @@ TEST_F(RectLayoutTest, ChildrenFollowParentResizeAndPositionWritesMoveAnchoredPo
     ExpectNear(scene.CanvasRect().Size(), {200, 100});
 }
 
+TEST_F(RectLayoutTest, FirstWriteOfADormantRectIsTheAnchoredPosition) {
+    RectTransform* rect = nullptr;
+    {
+        auto dormant = scene.GetWorld().Dormant();
+        GameObject* object = scene.GetWorld().CreateGameObject("built", scene.CanvasRect());
+        rect = object->AddComponent<RectTransform>();
+        rect->SetAnchoredPosition({12, -7});
+    }
+    ExpectNear(rect->AnchoredPosition(), {12, -7});
+    ExpectNear(Vector2(rect->LocalPosition()), {12, -7});
+}
+
 TEST_F(RectLayoutTest, CameraCanvasLiesInFrontOfItsCamera) {
     Camera* camera = scene.GetWorld().CreateGameObject("UiCamera")->AddComponent<Camera>();
     camera->transform()->SetPosition({0, 0, -50});
