@@ -1,0 +1,186 @@
+#include "assets/Assets.h"
+
+#include <exception>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/math/Quaternion.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kCloneSuffix = "(Clone)";
+
+std::string WithoutCloneSuffix(std::string name) {
+    for (auto at = name.find(kCloneSuffix); at != std::string::npos;
+         at = name.find(kCloneSuffix, at)) {
+        name.erase(at, kCloneSuffix.size());
+    }
+    return name;
+}
+
+engine::Task<void> InitializeRegistry(engine::AssetRegistry& registry) {
+    if (!registry.IsInitialized()) {
+        const bool read = co_await registry.InitializeAsync();
+        if (!read) {
+            throw engine::AssetLoadError("The asset catalog could not be read");
+        }
+    }
+    engine::log::Info("[Assets] Asset system initialized");
+}
+
+}  // namespace
+
+Assets::Assets(InstantiatorProvider& instantiatorProvider, engine::AssetRegistry& registry)
+    : instantiatorProvider_(instantiatorProvider), registry_(registry) {}
+
+Assets::~Assets() {
+    lifetime_.End();
+}
+
+engine::Task<void> Assets::Initialize() {
+    if (!initializing_) {
+        initializing_ = true;
+        initialization_ = InitializeRegistry(registry_);
+    }
+    return initialization_;
+}
+
+void Assets::EnsureCatalog() {
+    if (!registry_.IsInitialized()) {
+        registry_.Initialize();
+    }
+}
+
+engine::GameObject* Assets::InstantiateCopy(const engine::Template& prefab,
+                                            const Placement& placement) {
+    engine::InstantiateOptions options;
+    options.parent = placement.parent;
+    options.position = placement.at;
+    options.rotation = engine::Quaternion::Euler(placement.rotation);
+    options.beforeActivation = [](engine::GameObject& root) {
+        root.SetName(WithoutCloneSuffix(root.Name()));
+    };
+    return instantiatorProvider_.Instantiator().InstantiatePrefab(prefab, std::move(options));
+}
+
+std::shared_ptr<AssetHandle> Assets::TakeOrStart(const std::string& key) {
+    EnsureCatalog();
+    std::shared_ptr<AssetHandle>& handle = assetRequests_[key];
+    if (handle == nullptr) {
+        handle = std::make_shared<AssetHandle>(registry_, key);
+    }
+    return handle;
+}
+
+engine::Task<engine::LoadedAsset> Assets::LoadUntypedAsync(std::string key, std::string category,
+                                                           engine::CancellationToken token) {
+    // Taken or started before any wait, so callers in one frame share one load.
+    const std::shared_ptr<AssetHandle> handle = TakeOrStart(key);
+    const engine::LifetimeWatch alive = lifetime_.Watch();
+    std::exception_ptr failure;
+    engine::LoadedAsset asset;
+    try {
+        asset = co_await handle->Wait(token);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (alive.Expired()) {
+        throw engine::OperationCanceledError("The asset service was disposed.");
+    }
+    if (failure) {
+        ForgetIfFailed(key, handle);
+        std::rethrow_exception(failure);
+    }
+    AddToCategory(category, key);
+    co_return asset;
+}
+
+void Assets::ForgetIfFailed(const std::string& key, const std::shared_ptr<AssetHandle>& handle) {
+    const auto recorded = assetRequests_.find(key);
+    if (recorded != assetRequests_.end() && recorded->second == handle && handle->Failed()) {
+        assetRequests_.erase(recorded);
+    }
+}
+
+engine::LoadedAsset Assets::LoadUntyped(std::string_view key) {
+    EnsureCatalog();
+    const auto recorded = assetRequests_.find(key);
+    if (recorded != assetRequests_.end() && recorded->second->IsCompleted()) {
+        return recorded->second->Result();
+    }
+    // Still loading, or never asked for: load now; a running load then finds it cached.
+    engine::AssetLoadResult loaded = registry_.TryLoad(key);
+    if (!loaded.Ok()) {
+        return {};
+    }
+    if (recorded == assetRequests_.end()) {
+        assetRequests_.emplace(std::string(key), std::make_shared<AssetHandle>(
+                                                     registry_, std::string(key), loaded.asset));
+    }
+    return loaded.asset;
+}
+
+std::vector<std::string> Assets::GetAssetsAddresses(std::string_view withLabel,
+                                                    std::optional<std::type_index> type) {
+    EnsureCatalog();
+    return type ? registry_.LabelAddresses(withLabel, *type) : registry_.LabelAddresses(withLabel);
+}
+
+void Assets::AddToCategory(const std::string& category, const std::string& key) {
+    categories_[category].push_back(key);
+}
+
+std::vector<std::string> Assets::CategoryKeys(std::string_view category) const {
+    const auto found = categories_.find(category);
+    return found != categories_.end() ? found->second : std::vector<std::string>();
+}
+
+void Assets::CleanUpCategory(const std::string& category) {
+    int released = 0;
+    if (const auto found = categories_.find(category); found != categories_.end()) {
+        for (const std::string& key : found->second) {
+            const auto recorded = assetRequests_.find(key);
+            if (recorded == assetRequests_.end()) {
+                continue;  // released before, or listed twice
+            }
+            recorded->second->Release();
+            assetRequests_.erase(recorded);
+            ++released;
+        }
+        categories_.erase(found);
+    }
+    engine::log::Info("Cleaned up " + std::to_string(released) + " assets from category " +
+                      category);
+}
+
+std::shared_ptr<void> Assets::LoadAsset(std::string_view address, std::type_index type) {
+    return registry_.Cast(LoadUntyped(address), address, type);
+}
+
+engine::Task<std::shared_ptr<void>> Assets::LoadAssetAsync(std::string address,
+                                                           std::type_index type,
+                                                           std::string category,
+                                                           engine::CancellationToken token) {
+    engine::LoadedAsset asset;
+    try {
+        asset = co_await LoadUntypedAsync(address, std::move(category), token);
+    } catch (const engine::AssetLoadError&) {
+        co_return nullptr;  // the registry logged why
+    }
+    co_return registry_.Cast(asset, address, type);
+}
+
+void Assets::Dispose() {
+    CleanUp();
+}
+
+void Assets::CleanUp() {
+    for (auto& [key, handle] : assetRequests_) {
+        handle->Release();
+    }
+    categories_.clear();
+    assetRequests_.clear();
+}
+
+}  // namespace game
