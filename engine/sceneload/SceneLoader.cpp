@@ -1,0 +1,126 @@
+#include "engine/sceneload/SceneLoader.h"
+
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/scenefile/Instantiate.h"
+#include "engine/scenefile/Template.h"
+#include "engine/tasks/Waits.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kReadProgress = 0.9F;
+
+}  // namespace
+
+SceneLoader::SceneLoader(World& world, AssetRegistry& assets) : world_(world), assets_(assets) {}
+
+SceneLoadHandle SceneLoader::LoadSceneAsync(std::string key, SceneLoadMode mode,
+                                            bool activateOnLoad) {
+    auto state = std::make_shared<detail::SceneLoadState>();
+    state->name = std::move(key);
+    state->mode = mode;
+    state->loader = this;
+    state->loaderAlive = lifetime_.Watch();
+    Run(state, activateOnLoad).Forget();
+    return SceneLoadHandle(state);
+}
+
+Task<void> SceneLoader::Run(std::shared_ptr<detail::SceneLoadState> state, bool activateOnLoad) {
+    const LifetimeWatch alive = lifetime_.Watch();
+    co_await NextFrame();
+    if (alive.Expired()) {
+        co_return;
+    }
+    const CatalogEntry* entry = assets_.Catalog().Find(state->name);
+    if (entry == nullptr || entry->Kind() != AssetKind::Scene) {
+        Fail(*state, "no scene of that name in the catalog");
+        co_return;
+    }
+    state->name = entry->address;  // a scene is named after its address, even when found by GUID
+    std::string error;
+    std::shared_ptr<Template> file;
+    try {
+        LoadedAsset asset = co_await assets_.LoadAsync(state->name);
+        file = asset.As<Template>();
+    } catch (const std::exception& failure) {
+        error = failure.what();
+    }
+    if (alive.Expired()) {
+        co_return;
+    }
+    if (file == nullptr) {
+        Fail(*state, error.empty() ? "the asset is not a scene file" : error);
+        co_return;
+    }
+    state->file = std::move(file);
+    state->progress = kReadProgress;
+    if (!activateOnLoad) {
+        state->succeeded = true;
+        state->done = true;
+        co_return;
+    }
+    Activate(*state);
+}
+
+bool SceneLoader::Activate(detail::SceneLoadState& state) {
+    // A throwing setup or listener fails the load rather than leaving it pending for ever.
+    try {
+        return Build(state);
+    } catch (const std::exception& error) {
+        Fail(state, error.what());
+        return false;
+    }
+}
+
+bool SceneLoader::Build(detail::SceneLoadState& state) {
+    state.activated = true;
+    Scene& scene = world_.CreateScene(state.name);
+    const SceneBuildResult built = BuildScene(world_, scene, *state.file, setup_);
+    state.file.reset();
+    if (!built.Ok()) {
+        world_.UnloadScene(scene);
+        Fail(state, built.error);
+        return false;
+    }
+    state.scene = &scene;
+    if (state.mode == SceneLoadMode::Single) {
+        UnloadOthers(scene);
+    }
+    state.progress = 1.0F;
+    state.succeeded = true;
+    state.done = true;
+    return true;
+}
+
+// Unloads every loaded scene but `kept`, the active one last, so the world hands the active
+// role to `kept` only when nothing else is left.
+void SceneLoader::UnloadOthers(Scene& kept) {
+    Scene* active = world_.ActiveScene();
+    for (Scene* scene : world_.LoadedScenes()) {
+        if (scene != &kept && scene != active && scene != &world_.PersistentScene()) {
+            SceneUnloading.Raise(*scene);
+            world_.UnloadScene(*scene);
+        }
+    }
+    if (active != nullptr && active != &kept && active->IsLoaded()) {
+        SceneUnloading.Raise(*active);
+        world_.UnloadScene(*active);
+    }
+}
+
+void SceneLoader::Fail(detail::SceneLoadState& state, std::string error) {
+    state.error = std::move(error);
+    state.done = true;
+    state.succeeded = false;
+    log::Error("[Scenes] Scene \"" + state.name + "\" not loaded: " + state.error);
+}
+
+std::string SceneLoader::ActiveSceneName() const {
+    const Scene* active = world_.ActiveScene();
+    return active != nullptr ? active->Name() : std::string();
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/assets/AssetRegistry.h"
+#include "engine/core/Event.h"
+#include "engine/core/Lifetime.h"
+#include "engine/scene/World.h"
+#include "engine/sceneload/SceneLoadHandle.h"
+#include "engine/sceneload/SceneLoadMode.h"
+#include "engine/tasks/Task.h"
+
+namespace engine {
+
+// Loads scenes by catalog key (address or GUID of a "scene" asset) into the world.
+//
+// A load reads the file in a later frame than the request, so the requester's scene never
+// dies inside the call. Activation builds the scene's objects, runs the scene setup (before
+// anything in the scene wakes), then:
+//   Single:   every other loaded scene is unloaded (SceneUnloading first), the active one last,
+//             so the world's ActiveSceneChanged(old, new) comes once the old objects are gone
+//             and before the handle reports done;
+//   Additive: the scene is added beside the others and does not become active.
+// Main thread only.
+class SceneLoader {
+public:
+    SceneLoader(World& world, AssetRegistry& assets);
+    SceneLoader(const SceneLoader&) = delete;
+    SceneLoader& operator=(const SceneLoader&) = delete;
+
+    // Runs for each scene this loader builds, with every object made and every field set,
+    // before any of them wakes: where a scene's container is made and its objects injected.
+    void SetSceneSetup(std::function<void(Scene&)> setup) { setup_ = std::move(setup); }
+    // Raised before a single-mode load unloads a scene.
+    Event<Scene&> SceneUnloading;
+    Event<Scene*, Scene*>& ActiveSceneChanged() { return world_.ActiveSceneChanged; }
+
+    SceneLoadHandle LoadSceneAsync(std::string key, SceneLoadMode mode = SceneLoadMode::Single,
+                                   bool activateOnLoad = true);
+
+    // The active scene's name; empty when there is none.
+    std::string ActiveSceneName() const;
+    World& GetWorld() const { return world_; }
+
+private:
+    friend class SceneLoadHandle;
+
+    Task<void> Run(std::shared_ptr<detail::SceneLoadState> state, bool activateOnLoad);
+    bool Activate(detail::SceneLoadState& state);
+    bool Build(detail::SceneLoadState& state);
+    void UnloadOthers(Scene& kept);
+    static void Fail(detail::SceneLoadState& state, std::string error);
+
+    World& world_;
+    AssetRegistry& assets_;
+    std::function<void(Scene&)> setup_;
+    Lifetime lifetime_;
+};
+
+}  // namespace engine
