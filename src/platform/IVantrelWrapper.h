@@ -2,6 +2,8 @@
 
 namespace game {
 
+class VantrelInfo;
+
 // How game services reach the maker's SDK instead of calling its static facade.
 class IVantrelWrapper {
 public:
@@ -11,6 +13,8 @@ public:
     // The server's Unix time in seconds, or -1 when the request failed; returns when the
     // request has ended.
     virtual int GetServerTime() = 0;
+    // The SDK's identity, present once the SDK has started.
+    virtual const VantrelInfo* GetVantrelInfo() const { return nullptr; }
 };
 
 }  // namespace game

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/sdk/DeviceFacts.h"
+#include "platform/sdk/IVantrelTexts.h"
+#include "platform/sdk/LocalizationData.h"
+#include "platform/sdk/TextValues.h"
+#include "platform/sdk/VantrelLanguages.h"
+
+namespace game {
+
+// The SDK's text tables: texts by key and language from the configuration document, looked
+// up in the current language with English as the fallback.
+class VantrelLocalization final : public IVantrelTexts {
+public:
+    explicit VantrelLocalization(const DeviceFacts& device) : device_(device) {}
+
+    // Chooses the language from the device again and rebuilds the tables; a later entry with
+    // the same code replaces an earlier one.
+    void Setup(const std::vector<LocalizationData>& localizationDatas);
+
+    // "NOT FOUND[<key>]" for an unknown key; otherwise the text with the given values in their
+    // placeholders and backslash-n / backslash-t made a line break / a tab.
+    std::string GetLocalizedText(const std::string& key, const TextValues& values) override;
+    bool NoLocalizationKey(const std::string& key) const;
+    // Not checked against the supported languages.
+    void OverrideLanguage(VantrelLanguages language) override { currentLanguage_ = language; }
+    std::string GetNativeSystemLanguage() const override { return device_.nativeLanguageCode; }
+
+    VantrelLanguages CurrentLanguage() const { return currentLanguage_; }
+    bool KeyNotFound() const { return keyNotFound_; }
+
+    static const std::vector<VantrelLanguages>& SupportedLanguages();
+
+private:
+    void ChooseDeviceLanguage();
+
+    const DeviceFacts& device_;
+    VantrelLanguages currentLanguage_ = VantrelLanguages::English;
+    std::map<std::string, std::map<VantrelLanguages, std::string>, std::less<>> localizationTexts_;
+    bool keyNotFound_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,353 @@
+#include "platform/sdk/VantrelManager.h"
+
+#include <cmath>
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/storage/StoredSettings.h"
+#include "engine/tasks/Waits.h"
+#include "engine/time/Application.h"
+#include "engine/time/Time.h"
+#include "engine/time/WallClock.h"
+#include "platform/sdk/StoredWrites.h"
+#include "platform/sdk/VantrelSavedSettings.h"
+#include "platform/sdk/VantrelStoredKeys.h"
+
+namespace game {
+
+namespace k = vantrel_keys;
+
+namespace {
+
+bool TimedOut(double deadline) {
+    return engine::Time::RealtimeSinceStartup() >= deadline;
+}
+
+}  // namespace
+
+VantrelManager::VantrelManager(IVantrelNativePlugin& plugin, engine::IStoredSettings& settings,
+                               engine::IHttpClient& http, const DeviceFacts& device,
+                               const VantrelConfig& config, const BuiltInTexts& builtInTexts)
+    : plugin_(plugin),
+      settings_(settings),
+      device_(device),
+      config_(config),
+      vantrelSavePath_(std::filesystem::path(engine::Application::PersistentDataPath()) /
+                       VantrelSavedSettings::kFileName),
+      files_(engine::Application::PersistentDataPath()),
+      localization_(device),
+      remote_({.http = http,
+               .settings = settings,
+               .config = config,
+               .device = device,
+               .state = state_,
+               .localization = localization_,
+               .builtInTexts = builtInTexts,
+               .files = files_,
+               .gameConfig = remoteConfig_,
+               .lifetime = lifetime_.Token()}),
+      platform_(plugin, settings, state_, remote_.GameInternalSettings()),
+      server_(http, config),
+      offline_(server_, settings, platform_, remote_.GameInternalSettings()),
+      info_(config, state_, plugin) {
+    focusSubscription_ = engine::Application::OnFocusChanged().Subscribe(
+        [this](bool focused) { OnFocusChanged(focused); });
+    pauseSubscription_ = engine::Application::OnPauseChanged().Subscribe(
+        [this](bool paused) { OnPauseChanged(paused); });
+}
+
+VantrelManager::~VantrelManager() {
+    Dispose();
+}
+
+void VantrelManager::Dispose() {
+    if (focusSubscription_ != 0) {
+        engine::Application::OnFocusChanged().Unsubscribe(focusSubscription_);
+        engine::Application::OnPauseChanged().Unsubscribe(pauseSubscription_);
+        focusSubscription_ = 0;
+        pauseSubscription_ = 0;
+    }
+    offline_.CancelOfflineTask();
+    lifetime_.Cancel();
+}
+
+int VantrelManager::CurrentTimestampInSeconds() {
+    return static_cast<int>(std::nearbyint(engine::WallClock::Current().UtcNow()));
+}
+
+void VantrelManager::CountStart() {
+    state_.gameStartCount = settings_.GetInt(k::kGameStartCount) + 1;
+    StoreAndFlush(settings_, engine::WriteBatch().SetInt(k::kGameStartCount, state_.gameStartCount),
+                  "start count");
+}
+
+void VantrelManager::LoadFirstTimeInstallInfo() {
+    // The legacy value and its removal go in one batch, so a crash cannot lose it.
+    engine::WriteBatch migrate;
+    if (settings_.HasKey(k::kLegacyInstallVersion)) {
+        migrate.SetString(k::kInitAppVersion, settings_.GetString(k::kLegacyInstallVersion))
+            .Delete(k::kLegacyInstallVersion);
+    }
+    if (settings_.HasKey(k::kLegacyInstallTime)) {
+        migrate.SetInt(k::kInitInstallTime, settings_.GetInt(k::kLegacyInstallTime))
+            .Delete(k::kLegacyInstallTime);
+    }
+    if (!migrate.Empty()) {
+        StoreAndFlush(settings_, migrate, "legacy install keys");
+    }
+    if (!settings_.HasKey(k::kInitInstallTime)) {
+        StoreAndFlush(settings_,
+                      engine::WriteBatch().SetInt(k::kInitInstallTime, CurrentTimestampInSeconds()),
+                      "install time");
+    }
+    state_.firstGameInstallAppVersion = settings_.GetString(k::kInitAppVersion);
+    state_.firstGameInstallTime = settings_.GetInt(k::kInitInstallTime);
+}
+
+void VantrelManager::LoadIdentity() {
+    state_.deviceId = settings_.GetString(k::kDeviceId);
+    state_.source = settings_.GetString(k::kSource);
+    state_.campaign = settings_.GetString(k::kCampaign);
+    state_.creative = settings_.GetString(k::kCreative);
+    state_.tracker = settings_.GetString(k::kTracker);
+    state_.externalDeviceId = settings_.GetString(k::kExternalDeviceId);
+    state_.sourceAppId = settings_.GetString(k::kSourceAppId);
+    state_.noAds = settings_.GetInt(k::kNoAds) == 1;
+    state_.appVersion = device_.appVersion;
+    state_.bundleId = device_.bundleId;
+    state_.device = device_.model;
+    if (state_.deviceId.empty()) {
+        if (!settings_.SetString(k::kDeviceId, device_.uniqueIdentifier)) {
+            engine::log::Error("[Vantrel] Could not store the device id");
+        }
+        SaveSettings();
+        state_.deviceId = settings_.GetString(k::kDeviceId, device_.uniqueIdentifier);
+    }
+}
+
+void VantrelManager::SaveSettings() {
+    VantrelSavedSettings::Save(vantrelSavePath_, settings_);
+}
+
+void VantrelManager::Init() {
+    if (initStarted_) {
+        return;
+    }
+    initStarted_ = true;
+    stopwatchStart_ = std::chrono::steady_clock::now();
+    CountStart();
+    LoadFirstTimeInstallInfo();
+    VantrelSavedSettings::Restore(vantrelSavePath_, settings_);
+    LoadIdentity();
+    state_.deviceOS = device_.operatingSystem;
+    plugin_.FirebaseNotifications();
+    state_.installStore = plugin_.GetInstallStore();
+    StartupRoutine().Forget();
+}
+
+engine::Task<void> VantrelManager::StartupRoutine() {
+    try {
+        co_await RunStartup();
+    } catch (const engine::OperationCanceledError&) {
+        throw;  // the manager is going away
+    } catch (const std::exception& error) {
+        // Boot waits for the SDK: a start-up that broke must not hold it for ever.
+        engine::log::Error(std::string("[Vantrel] Start-up failed: ") + error.what());
+        state_.initialized = true;
+    }
+}
+
+engine::Task<void> VantrelManager::WaitForConsent() {
+    const std::shared_ptr<std::string> status = googleCMPPopupStatus_;
+    plugin_.ShowGoogleCMPPopup([status](const std::string& reported) { *status = reported; });
+    const double deadline = engine::Time::RealtimeSinceStartup() + config_.consentTimeoutSeconds;
+    const engine::Task<void> consent = engine::WaitUntil(
+        [status, deadline] { return *status == "Done" || TimedOut(deadline); }, lifetime_.Token());
+    co_await consent;
+    if (*status != "Done") {
+        engine::log::Warning("[Vantrel] The consent flow did not end in time; start-up goes on");
+    }
+}
+
+engine::Task<void> VantrelManager::DetermineAdvertisingId() {
+    plugin_.DetermineAdvertisingInfo();
+    const double deadline =
+        engine::Time::RealtimeSinceStartup() + config_.advertisingIdTimeoutSeconds;
+    bool timedOut = false;
+    while (true) {
+        bool pending = false;
+        try {
+            pending = plugin_.CheckIdfa();
+        } catch (const std::exception& error) {
+            engine::log::Error(std::string("[Vantrel] ") + error.what());
+        }
+        if (!pending) {
+            break;
+        }
+        if (TimedOut(deadline)) {
+            timedOut = true;
+            engine::log::Warning("[Vantrel] The advertising id was not known in time");
+            break;
+        }
+        const engine::Task<void> frame = engine::NextFrame(lifetime_.Token());
+        co_await frame;
+    }
+    if (timedOut) {
+        state_.deviceIDFA = kZeroAdvertisingId;
+        co_return;
+    }
+    try {
+        state_.deviceIDFA = plugin_.Idfa();
+    } catch (const std::exception& error) {
+        state_.deviceIDFA = kZeroAdvertisingId;
+        engine::log::Error(std::string("[Vantrel] ") + error.what());
+    }
+}
+
+engine::Task<void> VantrelManager::RunStartup() {
+    const engine::Task<void> consent = WaitForConsent();
+    co_await consent;
+    const engine::Task<void> advertisingId = DetermineAdvertisingId();
+    co_await advertisingId;
+
+    CrashlyticsCustomKey("app_init", "");
+    const engine::Task<void> remoteConfig = remote_.RemoteConfigRoutine();
+    co_await remoteConfig;
+    CrashlyticsCustomKey("remote_config_init", "");
+
+    if (!remote_.Version().empty()) {
+        state_.appVersion = remote_.Version();
+    }
+    if (!settings_.HasKey(k::kInitAppVersion)) {
+        StoreAndFlush(settings_,
+                      engine::WriteBatch().SetString(k::kInitAppVersion, state_.appVersion),
+                      "install version");
+        state_.firstGameInstallAppVersion = state_.appVersion;
+    }
+    state_.country = remote_.Country();
+    state_.countryCode = remote_.CountryCode();
+    state_.liveVersion = remote_.GameSettings().live_version;
+
+    plugin_.Init(config_.appToken, config_.gameId);
+    state_.sessionId = plugin_.GetSessionId();
+    const VantrelGameSettings& gameSettings = remote_.GameSettings();
+    state_.cirrandelSchema = gameSettings.cirrandel_schema;
+    state_.cirrandelHost = gameSettings.cirrandel_host;
+    state_.cirrandelPort = gameSettings.cirrandel_port;
+    state_.cirrandelKey = gameSettings.cirrandel_key;
+    CrashlyticsCustomKey("adjust_init", "");
+    if (!gameSettings.facebook_id.empty()) {
+        plugin_.InitializeFB();
+    }
+    files_.RemoveUnused(device_.appVersion);
+
+    state_.initialized = true;
+    const auto loadTime = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - stopwatchStart_);
+    CrashlyticsCustomKey("app_start", state_.deviceId);
+    SendEvent("app_start", std::string(VantrelState::kVersion) +
+                               "; Load time: " + std::to_string(loadTime.count()) + "ms");
+    CrashlyticsCustomKey("app_store", state_.installStore);
+    SendEvent("app_store", state_.installStore, false);
+    SendEvent("fcm_token", plugin_.GetFcmTokenForAnalytics());
+    if (remote_.GameInternalSettings().offline_time_enabled) {
+        offline_.StartTracking(kOfflineWaitForSeconds);
+    }
+    SendEventAfterInit("ads_timing_config", remote_.StatusOfAdsTimeConfig());
+}
+
+void VantrelManager::SendEvent(const std::string& eventName, const std::string& context,
+                               bool batchMode) {
+    VantrelEventArgs event;
+    event.eventName = eventName;
+    event.context = context;
+    event.batchMode = batchMode;
+    platform_.SendEvent(event);
+}
+
+void VantrelManager::SendEvent(const std::string& eventName, int level, int stage,
+                               const std::string& context) {
+    VantrelEventArgs event;
+    event.eventName = eventName;
+    event.level = level;
+    event.stage = stage;
+    event.context = context;
+    platform_.SendEvent(event);
+}
+
+void VantrelManager::SendFPSEvent(const std::string& eventName, int level, int stage,
+                                  const std::string& fps) {
+    VantrelEventArgs event;
+    event.eventName = eventName;
+    event.level = level;
+    event.stage = stage;
+    event.fps = fps;
+    platform_.SendEvent(event);
+}
+
+void VantrelManager::SendAdEvent(const std::string& eventName, const std::string& placement,
+                                 const std::string& context, bool batchMode) {
+    SendAdEvent(eventName, placement, "", "", 0.0, context, batchMode);
+}
+
+void VantrelManager::SendAdEvent(const std::string& eventName, const std::string& placement,
+                                 const std::string& networkName,
+                                 const std::string& networkPlacementId, double revenue,
+                                 const std::string& context, bool batchMode) {
+    VantrelEventArgs event;
+    event.eventName = eventName;
+    event.placement = placement;
+    event.adNetwork = networkName;
+    event.networkPlacementId = networkPlacementId;
+    event.revenue = revenue;
+    event.context = context;
+    event.batchMode = batchMode;
+    platform_.SendEvent(event);
+}
+
+void VantrelManager::SendEventAfterInit(const std::string& eventName, const std::string& context) {
+    SendAfterInit(eventName, context).Forget();
+}
+
+engine::Task<void> VantrelManager::SendAfterInit(std::string eventName, std::string context) {
+    const engine::Task<void> ready =
+        engine::WaitUntil([this] { return state_.initialized; }, lifetime_.Token());
+    co_await ready;
+    try {
+        SendEvent(eventName, context);
+    } catch (const std::exception&) {
+        // Lost, as a failed send after start-up is.
+    }
+}
+
+void VantrelManager::CrashlyticsCustomKey(const std::string& key, const std::string& value) {
+    plugin_.CrashlyticsCustomKey(key, value);
+}
+
+void VantrelManager::GooleCMPCallback(const std::string& status) {
+    *googleCMPPopupStatus_ = status;
+}
+
+void VantrelManager::OnPauseChanged(bool paused) {
+    if (paused) {
+        timePause_ = CurrentTimestampInSeconds();
+        FlushSettings(settings_, "pause");
+    }
+}
+
+void VantrelManager::OnFocusChanged(bool focused) {
+    if (!focused) {
+        timePause_ = CurrentTimestampInSeconds();
+        return;
+    }
+    if (timePause_ < 1 || CurrentTimestampInSeconds() - timePause_ < kResumeAfterSeconds) {
+        return;
+    }
+    plugin_.Init(config_.appToken, config_.gameId);
+    state_.sessionId = plugin_.GetSessionId();
+    if (!state_.blockFraudEvents) {
+        SendEvent("app_start", "");
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "config/IRemoteGameConfigSource.h"
+#include "engine/core/Event.h"
+#include "engine/di/Declarations.h"
+#include "engine/di/Lifecycle.h"
+#include "engine/http/IHttpClient.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Task.h"
+#include "platform/sdk/BuiltInTexts.h"
+#include "platform/sdk/DeviceFacts.h"
+#include "platform/sdk/GameConfigFiles.h"
+#include "platform/sdk/IVantrelNativePlugin.h"
+#include "platform/sdk/IVantrelTexts.h"
+#include "platform/sdk/VantrelConfig.h"
+#include "platform/sdk/VantrelInfo.h"
+#include "platform/sdk/VantrelLocalization.h"
+#include "platform/sdk/VantrelOfflineManager.h"
+#include "platform/sdk/VantrelPlatformManager.h"
+#include "platform/sdk/VantrelRemoteConfig.h"
+#include "platform/sdk/VantrelServerManager.h"
+#include "platform/sdk/VantrelState.h"
+
+namespace engine {
+class IStoredSettings;
+}
+
+namespace game {
+
+// The core of the maker's SDK: starts it once per run in a fixed order (consent, advertising
+// id, remote configuration, native platform, start events, offline tracking), keeps the
+// device and install identity in stored settings mirrored into a settings file, and sends
+// every event through one envelope to the native plugin. Failures are logged, never thrown.
+class VantrelManager final : public IRemoteGameConfigSource,
+                             public IVantrelTexts,
+                             public engine::IInitializable,
+                             public engine::IDisposable {
+public:
+    using Deps = engine::Deps<IVantrelNativePlugin, engine::IStoredSettings, engine::IHttpClient,
+                              DeviceFacts, VantrelConfig, BuiltInTexts>;
+    using Contracts = engine::Contracts<IRemoteGameConfigSource, IVantrelTexts,
+                                        engine::IInitializable, engine::IDisposable>;
+
+    static constexpr const char* kZeroAdvertisingId = "00000000-0000-0000-0000-000000000000";
+    static constexpr float kOfflineWaitForSeconds = 10.0f;
+    static constexpr int kResumeAfterSeconds = 120;
+
+    VantrelManager(IVantrelNativePlugin& plugin, engine::IStoredSettings& settings,
+                   engine::IHttpClient& http, const DeviceFacts& device,
+                   const VantrelConfig& config, const BuiltInTexts& builtInTexts);
+    ~VantrelManager() override;
+    VantrelManager(const VantrelManager&) = delete;
+    VantrelManager& operator=(const VantrelManager&) = delete;
+
+    // Starts the SDK; later calls do nothing.
+    void Init();
+    void Initialize() override { Init(); }
+    void Dispose() override;
+
+    bool Initialized() const { return state_.initialized; }
+    int EventSeq() { return plugin_.GetEventSeq(); }
+    static int CurrentTimestampInSeconds();
+
+    void SendEvent(const std::string& eventName, const std::string& context, bool batchMode = true);
+    void SendEvent(const std::string& eventName, int level, int stage, const std::string& context);
+    void SendFPSEvent(const std::string& eventName, int level, int stage, const std::string& fps);
+    void SendAdEvent(const std::string& eventName, const std::string& placement,
+                     const std::string& context, bool batchMode);
+    void SendAdEvent(const std::string& eventName, const std::string& placement,
+                     const std::string& networkName, const std::string& networkPlacementId,
+                     double revenue, const std::string& context, bool batchMode);
+    // Waits until the SDK is initialized, then sends; an error in the send is swallowed.
+    void SendEventAfterInit(const std::string& eventName, const std::string& context);
+    void CrashlyticsCustomKey(const std::string& key, const std::string& value);
+    // The native plugin's report of its consent flow.
+    void GooleCMPCallback(const std::string& status);
+
+    int GetServerTime() { return server_.GetServerTime(); }
+
+    std::string GetLocalizedText(const std::string& key, const TextValues& values) override {
+        return localization_.GetLocalizedText(key, values);
+    }
+    void OverrideLanguage(VantrelLanguages language) override {
+        localization_.OverrideLanguage(language);
+    }
+    std::string GetNativeSystemLanguage() const override {
+        return localization_.GetNativeSystemLanguage();
+    }
+
+    RemoteGameConfig& CurrentRemoteGameConfig() override { return remoteConfig_; }
+
+    const VantrelState& State() const { return state_; }
+    // Present once Init has run.
+    const VantrelInfo* Info() const { return initStarted_ ? &info_ : nullptr; }
+    const VantrelRemoteConfig& RemoteConfig() const { return remote_; }
+    // Campaign tiers are applied through it when the attribution arrives.
+    VantrelRemoteConfig& RemoteConfig() { return remote_; }
+
+private:
+    engine::Task<void> StartupRoutine();
+    engine::Task<void> RunStartup();
+    engine::Task<void> WaitForConsent();
+    engine::Task<void> DetermineAdvertisingId();
+    engine::Task<void> SendAfterInit(std::string eventName, std::string context);
+    void CountStart();
+    void LoadFirstTimeInstallInfo();
+    void LoadIdentity();
+    void SaveSettings();
+    void OnFocusChanged(bool focused);
+    void OnPauseChanged(bool paused);
+
+    IVantrelNativePlugin& plugin_;
+    engine::IStoredSettings& settings_;
+    const DeviceFacts& device_;
+    const VantrelConfig& config_;
+    std::filesystem::path vantrelSavePath_;
+    GameConfigFiles files_;
+    // Cancelled when the manager goes, so no routine or request outlives it.
+    engine::CancellationTokenSource lifetime_;
+    VantrelState state_;
+    RemoteGameConfig remoteConfig_;
+    VantrelLocalization localization_;
+    VantrelRemoteConfig remote_;
+    VantrelPlatformManager platform_;
+    VantrelServerManager server_;
+    VantrelOfflineManager offline_;
+    VantrelInfo info_;
+    std::shared_ptr<std::string> googleCMPPopupStatus_ = std::make_shared<std::string>();
+    std::chrono::steady_clock::time_point stopwatchStart_;
+    bool initStarted_ = false;
+    int timePause_ = 0;
+    engine::SubscriptionId focusSubscription_ = 0;
+    engine::SubscriptionId pauseSubscription_ = 0;
+};
+
+}  // namespace game

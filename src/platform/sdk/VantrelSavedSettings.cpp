@@ -1,0 +1,99 @@
+#include "platform/sdk/VantrelSavedSettings.h"
+
+#include "config/balance/MemberField.h"
+#include "engine/core/Log.h"
+#include "engine/schema/Record.h"
+#include "engine/storage/PrivateFile.h"
+#include "engine/storage/StoredSettings.h"
+#include "engine/storage/WriteBatch.h"
+#include "platform/sdk/VantrelStoredKeys.h"
+
+namespace game {
+
+namespace k = vantrel_keys;
+
+void VantrelSavedSettings::Describe(engine::Schema<VantrelSavedSettings>& schema) {
+    CONFIG_MEMBER(schema, VantrelSavedSettings, deviceId);
+    CONFIG_MEMBER(schema, VantrelSavedSettings, source);
+    CONFIG_MEMBER(schema, VantrelSavedSettings, campaign);
+    CONFIG_MEMBER(schema, VantrelSavedSettings, creative);
+    CONFIG_MEMBER(schema, VantrelSavedSettings, tracker);
+    CONFIG_MEMBER(schema, VantrelSavedSettings, externalDeviceId);
+    CONFIG_MEMBER(schema, VantrelSavedSettings, sourceAppId);
+    CONFIG_MEMBER(schema, VantrelSavedSettings, offlineTime);
+    CONFIG_MEMBER(schema, VantrelSavedSettings, level);
+    CONFIG_MEMBER(schema, VantrelSavedSettings, stage);
+    CONFIG_MEMBER(schema, VantrelSavedSettings, trackingPopupShown);
+    CONFIG_MEMBER(schema, VantrelSavedSettings, registeredSKAD);
+    CONFIG_MEMBER(schema, VantrelSavedSettings, noads);
+}
+
+void VantrelSavedSettings::Restore(const std::filesystem::path& file,
+                                   engine::IStoredSettings& settings) {
+    const auto read = engine::private_file::Read(file);
+    if (read.status == engine::private_file::ReadStatus::Missing) {
+        return;
+    }
+    VantrelSavedSettings saved;
+    std::string error = read.error;
+    if (read.status == engine::private_file::ReadStatus::Ok) {
+        error = engine::FromJson(read.bytes, saved).error;
+    }
+    if (!error.empty()) {
+        engine::log::Error("Error loading settings from JSON: " + error);
+        return;
+    }
+    if (settings.HasKey(k::kDeviceId)) {
+        return;
+    }
+    engine::WriteBatch batch;
+    batch.SetString(k::kDeviceId, saved.deviceId)
+        .SetString(k::kSource, saved.source)
+        .SetString(k::kCampaign, saved.campaign)
+        .SetString(k::kCreative, saved.creative)
+        .SetString(k::kTracker, saved.tracker)
+        .SetString(k::kExternalDeviceId, saved.externalDeviceId)
+        .SetString(k::kSourceAppId, saved.sourceAppId)
+        .SetFloat(k::kOfflineTime, saved.offlineTime)
+        .SetInt(k::kLevel, saved.level)
+        .SetInt(k::kStage, saved.stage)
+        .SetInt(k::kTrackingPopupShown, saved.trackingPopupShown ? 1 : 0)
+        .SetInt(k::kRegisteredSkad, saved.registeredSKAD ? 1 : 0)
+        .SetInt(k::kNoAds, saved.noads ? 1 : 0);
+    engine::StorageResult result = settings.Apply(batch);
+    if (result) {
+        result = settings.Flush();
+    }
+    if (!result) {
+        engine::log::Error("Error loading settings from JSON: " + result.Error());
+    }
+}
+
+void VantrelSavedSettings::Save(const std::filesystem::path& file,
+                                engine::IStoredSettings& settings) {
+    const engine::StorageResult flushed = settings.Flush();
+    if (!flushed) {
+        engine::log::Error("Setting save exception: " + flushed.Error());
+    }
+    VantrelSavedSettings saved;
+    saved.deviceId = settings.GetString(k::kDeviceId);
+    saved.source = settings.GetString(k::kSource);
+    saved.campaign = settings.GetString(k::kCampaign);
+    saved.creative = settings.GetString(k::kCreative);
+    saved.tracker = settings.GetString(k::kTracker);
+    saved.externalDeviceId = settings.GetString(k::kExternalDeviceId);
+    saved.sourceAppId = settings.GetString(k::kSourceAppId);
+    saved.offlineTime = settings.GetFloat(k::kOfflineTime);
+    saved.level = settings.GetInt(k::kLevel);
+    saved.stage = settings.GetInt(k::kStage);
+    saved.trackingPopupShown = settings.GetInt(k::kTrackingPopupShown) == 1;
+    saved.registeredSKAD = settings.GetInt(k::kRegisteredSkad) == 1;
+    saved.noads = settings.GetInt(k::kNoAds) == 1;
+    const engine::StorageResult written =
+        engine::private_file::WriteAtomically(file, engine::ToJson(saved, engine::WriteMode::Full));
+    if (!written) {
+        engine::log::Error("Setting save exception: " + written.Error());
+    }
+}
+
+}  // namespace game
