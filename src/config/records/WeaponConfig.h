@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "config/records/BaseScriptableObject.h"
 #include "config/records/ResourcePack.h"
 #include "config/records/SpriteAddress.h"
 #include "engine/assets/NamedAsset.h"
@@ -39,7 +40,7 @@ struct WeaponUpgradeConfig {
 };
 
 // The harvest tool's levels.
-class WeaponConfig : public engine::NamedAsset {
+class WeaponConfig : public BaseScriptableObject {
 public:
     std::vector<WeaponUpgradeConfig> levels;
 
@@ -47,7 +48,7 @@ public:
     std::shared_ptr<WeaponConfig> Clone() const { return std::make_shared<WeaponConfig>(*this); }
 
     static void Describe(engine::Schema<WeaponConfig>& s) {
-        s.Base<engine::NamedAsset>();
+        s.Base<BaseScriptableObject>();
         s.Field("levels", &WeaponConfig::levels);
     }
 };

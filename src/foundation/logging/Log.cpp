@@ -11,12 +11,6 @@ Log::Reporter& CurrentReporter() {
     return reporter;
 }
 
-void Report(std::string_view condition, LogType type) {
-    if (CurrentReporter()) {
-        CurrentReporter()(condition, "", type);
-    }
-}
-
 void Tagged(std::string_view prefix, std::string_view message) {
     std::string text(prefix);
     text += message;
@@ -27,6 +21,12 @@ void Tagged(std::string_view prefix, std::string_view message) {
 
 void Log::SetReporter(Reporter reporter) {
     CurrentReporter() = std::move(reporter);
+}
+
+void Log::Report(std::string_view condition, LogType type) {
+    if (CurrentReporter()) {
+        CurrentReporter()(condition, "", type);
+    }
 }
 
 void Log::Message(std::string_view message) {

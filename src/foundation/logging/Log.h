@@ -18,6 +18,8 @@ public:
     // callback plugs in here. The engine keeps no stack traces, so the trace is empty.
     using Reporter = std::function<void(std::string_view, std::string_view, LogType)>;
     static void SetReporter(Reporter reporter);
+    // Hands an entry the engine log already holds to the reporter.
+    static void Report(std::string_view condition, LogType type);
 
     static void Message(std::string_view message);
     static void Info(std::string_view message);

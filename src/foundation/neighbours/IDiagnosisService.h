@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
+#include <utility>
 
 namespace game {
 
@@ -8,6 +10,18 @@ namespace game {
 class DiagnosisBlock {
 public:
     DiagnosisBlock() = default;
+    // `onClose` runs once, when the scope closes.
+    explicit DiagnosisBlock(std::function<void()> onClose) : onClose_(std::move(onClose)) {}
+    DiagnosisBlock(DiagnosisBlock&& other) noexcept : onClose_(std::exchange(other.onClose_, {})) {}
+    DiagnosisBlock& operator=(DiagnosisBlock&&) = delete;
+    ~DiagnosisBlock() {
+        if (onClose_) {
+            onClose_();
+        }
+    }
+
+private:
+    std::function<void()> onClose_;
 };
 
 // Named timing scopes around loading steps.

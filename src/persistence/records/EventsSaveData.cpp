@@ -1,0 +1,16 @@
+#include "persistence/records/EventsSaveData.h"
+
+#include "persistence/records/SaveRecordTypeOf.h"
+
+namespace game {
+
+const SaveRecordType& EventsSaveData::Type() {
+    static const SaveRecordTypeOf<EventsSaveData> type("EventsSaveData");
+    return type;
+}
+
+void EventsSaveData::Describe(engine::Schema<EventsSaveData>& s) {
+    s.Field("raceEventData", &EventsSaveData::raceEventData);
+}
+
+}  // namespace game

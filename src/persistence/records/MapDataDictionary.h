@@ -1,0 +1,28 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "foundation/utils/MapType.h"
+#include "foundation/utils/SerializableDictionary.h"
+#include "persistence/records/MapSaveData.h"
+
+namespace game {
+
+// World state per map type. Every map type without an entry gets a new one when the
+// dictionary is written (after the stored lists were built, so the document holds it from the
+// next write on) and after it has been read.
+class MapDataDictionary final : public SerializableDictionary<MapType, MapSaveData> {
+public:
+    MapDataDictionary() = default;
+    explicit MapDataDictionary(std::vector<std::pair<MapType, MapSaveData>> entries);
+
+protected:
+    void OnSerializationPrepare() override { FillMissingMaps(); }
+    void OnSerializationComplete() override { FillMissingMaps(); }
+
+private:
+    void FillMissingMaps();
+};
+
+}  // namespace game

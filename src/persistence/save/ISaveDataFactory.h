@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "persistence/records/SaveData.h"
+#include "persistence/records/SaveRecordType.h"
+
+namespace game {
+
+struct SaveDataCreation {
+    std::shared_ptr<SaveData> record;  // null when the document could not be read
+    std::string error;
+};
+
+// Turns a stored document into a record; an empty document gives the record of a new game.
+class ISaveDataFactory {
+public:
+    virtual ~ISaveDataFactory() = default;
+    virtual SaveDataCreation Create(std::string_view json, const SaveRecordType& type) = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,137 @@
+#include "persistence/save/SaveDataService.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/tasks/Waits.h"
+#include "engine/time/Time.h"
+#include "persistence/records/BattlepassData.h"
+#include "persistence/records/ChallengesSaveDataV2.h"
+#include "persistence/records/GameSaveDataV2.h"
+#include "persistence/records/ShopSaveData.h"
+#include "persistence/save/SaveDataRegistry.h"
+
+namespace game {
+
+SaveDataService::SaveDataService(MapTypeProvider& mapTypeProvider, ITimeService& timeService,
+                                 ISceneService& sceneService, ISaveDataFactory& saveDataFactory,
+                                 ICoroutineRunner& coroutineRunner,
+                                 engine::IStoredSettings& settings)
+    : mapTypeProvider_(mapTypeProvider),
+      timeService_(timeService),
+      sceneService_(sceneService),
+      saveDataFactory_(saveDataFactory),
+      coroutineRunner_(coroutineRunner),
+      files_(settings) {}
+
+std::shared_ptr<game::SaveData> SaveDataService::LoadData(const SaveRecordType& type) {
+    std::shared_ptr<game::SaveData> record;
+    if (const auto found = held_.find(&type); found != held_.end()) {
+        record = found->second;
+    } else {
+        record = ReadStored(type);
+        if (!held_.contains(&type)) {
+            held_[&type] = record;
+            SaveData(record);
+        }
+    }
+    record->OnLoad();
+    return record;
+}
+
+std::shared_ptr<game::SaveData> SaveDataService::ReadStored(const SaveRecordType& type) {
+    const std::string text = files_.Read(type);
+    SaveDataCreation created = saveDataFactory_.Create(text, type);
+    if (created.record) {
+        return created.record;
+    }
+    // The text is kept aside before anything replaces it; the record starts afresh.
+    engine::log::Error("[SaveDataService] The stored " + type.Key() +
+                       " could not be read and starts from its defaults; the document is kept "
+                       "under a backup key. " +
+                       created.error);
+    files_.KeepUnreadable(type, text);
+    return saveDataFactory_.Create({}, type).record;
+}
+
+bool SaveDataService::HasData(const SaveRecordType& type) const {
+    return files_.SaveExists(type);
+}
+
+std::shared_ptr<game::SaveData> SaveDataService::SaveData(std::shared_ptr<game::SaveData> record) {
+    Store(record, nullptr);
+    return record;
+}
+
+void SaveDataService::Store(const std::shared_ptr<game::SaveData>& record,
+                            game::SaveFileUtility::Pass* pass) {
+    if (!record || WaitsForServerTime(*record)) {
+        return;
+    }
+    CountPlayTime(*record);
+    if (pass != nullptr) {
+        pass->Add(*record);
+    } else {
+        files_.Write(*record).Ok();
+    }
+    held_[&record->RecordType()] = record;
+}
+
+bool SaveDataService::WaitsForServerTime(const game::SaveData& record) const {
+    const bool timed = ShopSaveData::Type().Holds(record) ||
+                       ChallengesSaveDataV2::Type().Holds(record) ||
+                       BattlepassData::Type().Holds(record);
+    return timed && !timeService_.ServerTimeReceived();
+}
+
+void SaveDataService::CountPlayTime(game::SaveData& record) {
+    auto* main = dynamic_cast<GameSaveDataV2*>(&record);
+    if (main == nullptr) {
+        return;
+    }
+    const double now = engine::Time::RealtimeSinceStartup();
+    main->actualPlaytime += static_cast<std::int64_t>(std::trunc(now - lastSaveSeconds_));
+    lastSaveSeconds_ = std::trunc(now);
+}
+
+void SaveDataService::DeleteData(const SaveRecordType& type) {
+    held_.erase(&type);
+    files_.Delete(type).Ok();
+}
+
+void SaveDataService::SaveLocalProgress(bool instant) {
+    if (sceneService_.IsBooting() || !files_.SavesExists()) {
+        return;
+    }
+    coroutineRunner_.StartCoroutine(SavePass(instant), true);
+}
+
+engine::Routine SaveDataService::SavePass(bool instant) {
+    const engine::LifetimeWatch alive = lifetime_.Watch();
+    game::SaveFileUtility::Pass pass = files_.BeginPass();
+    for (const SaveRecordType* type : SaveDataRegistry::Types()) {
+        Store(LoadData(*type), &pass);
+        if (!instant) {
+            co_yield engine::WaitForEndOfFrame();
+            if (alive.Expired()) {
+                co_return;
+            }
+        }
+    }
+    if (pass.Commit().Ok()) {
+        onLocalSave_.Raise();
+    }
+}
+
+MapSaveData& SaveDataService::GetCurrentMapData() {
+    const auto main = LoadData<GameSaveDataV2>();
+    const MapType mapType = mapTypeProvider_.MapType();
+    if (MapSaveData* found = main->mapsData.Find(mapType)) {
+        return *found;
+    }
+    main->mapsData.Add(mapType, MapSaveData{});
+    return main->mapsData.At(mapType);
+}
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "config/time/ITimeService.h"
+#include "engine/core/Event.h"
+#include "engine/core/Lifetime.h"
+#include "engine/di/Declarations.h"
+#include "engine/storage/StoredSettings.h"
+#include "engine/tasks/Routine.h"
+#include "foundation/frame/ICoroutineRunner.h"
+#include "foundation/scenes/ISceneService.h"
+#include "persistence/neighbours/MapTypeProvider.h"
+#include "persistence/save/ISaveDataFactory.h"
+#include "persistence/save/ISaveDataService.h"
+#include "persistence/save/SaveFileUtility.h"
+
+namespace game {
+
+// Holds one record per type for the whole run and stores them as documents in the stored
+// settings. The shop, challenges and battle pass records are not written before the server
+// time is known. Every save of the main record adds the whole seconds played since the last.
+class SaveDataService final : public ISaveDataService {
+public:
+    using Deps = engine::Deps<MapTypeProvider, ITimeService, ISceneService, ISaveDataFactory,
+                              ICoroutineRunner, engine::IStoredSettings>;
+    using Contracts = engine::Contracts<ISaveDataService>;
+
+    SaveDataService(MapTypeProvider& mapTypeProvider, ITimeService& timeService,
+                    ISceneService& sceneService, ISaveDataFactory& saveDataFactory,
+                    ICoroutineRunner& coroutineRunner, engine::IStoredSettings& settings);
+
+    using ISaveDataService::DeleteData;
+    using ISaveDataService::HasData;
+    using ISaveDataService::LoadData;
+    using ISaveDataService::SaveData;
+
+    engine::Event<>& OnLocalSave() override { return onLocalSave_; }
+    game::SaveFileUtility& SaveFileUtility() override { return files_; }
+    std::shared_ptr<game::SaveData> LoadData(const SaveRecordType& type) override;
+    bool HasData(const SaveRecordType& type) const override;
+    std::shared_ptr<game::SaveData> SaveData(std::shared_ptr<game::SaveData> record) override;
+    void DeleteData(const SaveRecordType& type) override;
+    // A pass writes every registry record in one transaction at its end; a pass stopped by a
+    // scene load stores nothing.
+    void SaveLocalProgress(bool instant) override;
+    MapSaveData& GetCurrentMapData() override;
+
+private:
+    // A save into the pass when one is given, else straight to storage.
+    void Store(const std::shared_ptr<game::SaveData>& record, game::SaveFileUtility::Pass* pass);
+    std::shared_ptr<game::SaveData> ReadStored(const SaveRecordType& type);
+    bool WaitsForServerTime(const game::SaveData& record) const;
+    void CountPlayTime(game::SaveData& record);
+    engine::Routine SavePass(bool instant);
+
+    MapTypeProvider& mapTypeProvider_;
+    ITimeService& timeService_;
+    ISceneService& sceneService_;
+    ISaveDataFactory& saveDataFactory_;
+    ICoroutineRunner& coroutineRunner_;
+    game::SaveFileUtility files_;
+    std::map<const SaveRecordType*, std::shared_ptr<game::SaveData>> held_;
+    // Real seconds since start-up at the last save of the main record, whole seconds only.
+    double lastSaveSeconds_ = 0.0;
+    engine::Event<> onLocalSave_;
+    engine::Lifetime lifetime_;
+};
+
+}  // namespace game

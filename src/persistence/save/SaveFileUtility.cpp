@@ -1,0 +1,132 @@
+#include "persistence/save/SaveFileUtility.h"
+
+#include "engine/core/Log.h"
+#include "engine/format/DateTime.h"
+#include "engine/time/WallClock.h"
+#include "persistence/save/SaveDataRegistry.h"
+
+namespace game {
+
+std::string SaveFileUtility::Read(const SaveRecordType& type) const {
+    return settings_.GetString(type.Key());
+}
+
+engine::StorageResult SaveFileUtility::Write(const SaveData& record) {
+    const SaveRecordType& type = record.RecordType();
+    engine::WriteBatch batch;
+    AddBackup(type.Key(), batch);
+    batch.SetString(type.Key(), type.Write(record));
+    return Store(batch, {type.Key()}, "Writing " + type.Key());
+}
+
+bool SaveFileUtility::SaveExists(const SaveRecordType& type) const {
+    return settings_.HasKey(type.Key());
+}
+
+bool SaveFileUtility::SavesExists() const {
+    for (const SaveRecordType* type : SaveDataRegistry::Types()) {
+        if (!SaveExists(*type)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+engine::StorageResult SaveFileUtility::Delete(const SaveRecordType& type) {
+    if (!SaveExists(type)) {
+        return engine::StorageResult::Success();
+    }
+    engine::WriteBatch batch;
+    AddBackup(type.Key(), batch);
+    batch.Delete(type.Key());
+    return Store(batch, {type.Key()}, "Deleting " + type.Key());
+}
+
+engine::StorageResult SaveFileUtility::DeleteAll() {
+    engine::WriteBatch batch;
+    std::vector<std::string> keys;
+    for (const SaveRecordType* type : SaveDataRegistry::Types()) {
+        if (SaveExists(*type)) {
+            AddBackup(type->Key(), batch);
+            batch.Delete(type->Key());
+            keys.push_back(type->Key());
+        }
+    }
+    if (batch.Empty()) {
+        return engine::StorageResult::Success();
+    }
+    return Store(batch, keys, "Deleting the saves");
+}
+
+void SaveFileUtility::KeepUnreadable(const SaveRecordType& type, std::string text) {
+    backups_[type.Key()] = Backup{BackupKey(type.Key()), std::move(text)};
+}
+
+std::uint64_t SaveFileUtility::Version(std::string_view key) const {
+    const auto found = versions_.find(key);
+    return found == versions_.end() ? 0 : found->second;
+}
+
+void SaveFileUtility::AddBackup(const std::string& key, engine::WriteBatch& batch) const {
+    if (const auto found = backups_.find(key); found != backups_.end()) {
+        batch.SetString(found->second.key, found->second.text);
+    }
+}
+
+engine::StorageResult SaveFileUtility::Store(const engine::WriteBatch& batch,
+                                             const std::vector<std::string>& keys,
+                                             std::string_view what) {
+    engine::StorageResult applied = settings_.Apply(batch);
+    if (!applied) {
+        engine::log::Error("[SaveFileUtility] " + std::string(what) +
+                           " failed: " + applied.Error());
+        return applied;
+    }
+    for (const std::string& key : keys) {
+        ++versions_[key];
+        backups_.erase(key);
+    }
+    engine::StorageResult flushed = settings_.Flush();
+    if (!flushed) {
+        engine::log::Error("[SaveFileUtility] " + std::string(what) +
+                           " was not made durable: " + flushed.Error());
+    }
+    return flushed;
+}
+
+std::string SaveFileUtility::BackupKey(const std::string& key) const {
+    const auto now = engine::DateTime::FromUnixSeconds(
+        static_cast<std::int64_t>(engine::WallClock::Current().UtcNow()));
+    const std::string stamped =
+        key + std::string(UNREADABLE_KEY_PART) + now.Format("yyyy-MM-ddTHH:mm:ssZ");
+    std::string candidate = stamped;
+    for (int n = 2; settings_.HasKey(candidate); ++n) {
+        candidate = stamped + "#" + std::to_string(n);
+    }
+    return candidate;
+}
+
+void SaveFileUtility::Pass::Add(const SaveData& record) {
+    const SaveRecordType& type = record.RecordType();
+    entries_.push_back({type.Key(), type.Write(record), files_.Version(type.Key())});
+}
+
+engine::StorageResult SaveFileUtility::Pass::Commit() {
+    engine::WriteBatch batch;
+    std::vector<std::string> keys;
+    for (const Entry& entry : entries_) {
+        if (files_.Version(entry.key) != entry.version) {
+            continue;
+        }
+        files_.AddBackup(entry.key, batch);
+        batch.SetString(entry.key, entry.document);
+        keys.push_back(entry.key);
+    }
+    entries_.clear();
+    if (batch.Empty()) {
+        return engine::StorageResult::Success();
+    }
+    return files_.Store(batch, keys, "The save pass");
+}
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "shop/IStorePurchaseService.h"
+
+namespace game {
+
+// The store feature as the rest of the game reaches it.
+class IStoreFacade {
+public:
+    virtual ~IStoreFacade() = default;
+    virtual IStorePurchaseService& Purchaser() = 0;
+};
+
+}  // namespace game

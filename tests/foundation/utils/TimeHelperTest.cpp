@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "config/localization/ILocalizationService.h"
+#include "config/time/ITimeService.h"
+#include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
+#include "engine/time/Time.h"
+#include "foundation/utils/DateConversions.h"
+#include "foundation/utils/TimeHelper.h"
+
+namespace game {
+namespace {
+
+engine::DateTime Date(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
+    return *engine::DateTime::FromParts(y, mo, d, h, mi, s);
+}
+
+// A clock standing at `now`; nothing else of the service is used by the helper.
+class StoppedClock final : public ITimeService {
+public:
+    bool ServerTimeReceived() const override { return true; }
+    std::int64_t CachedServerTime() const override { return now.ToUnixSeconds(); }
+    bool GameIsPaused() const override { return false; }
+    engine::TimeSpan DebugTime() const override { return {}; }
+    void SetDebugTime(engine::TimeSpan) override {}
+    engine::Event<bool>& OnGamePausedChanged() override { return paused_; }
+    engine::Event<>& OnConnectionStateRefresh() override { return refresh_; }
+    engine::DateTime Now() override { return now; }
+    bool HasConnection() const override { return true; }
+    engine::TimeSpan GetTimeUntilReset(int, engine::DateTime) override { return {}; }
+    bool ResetTimeReached(std::int64_t, int) override { return false; }
+    engine::TimeSpan GetRemainingTimeAfter(engine::DateTime, int) override { return {}; }
+    void PauseGame(float, std::function<void()>) override {}
+    void ResumeGame(float, std::function<void()>) override {}
+    void ForceTryCacheTime() override {}
+    double GetSecondsLeft(engine::DateTime, int) override { return 0.0; }
+    engine::TimeSpan GetRemainingTimeAfter(engine::DateTime, int, engine::DateTime) override {
+        return {};
+    }
+    int TimePassedSince(std::int64_t) override { return 0; }
+    bool DailyResetTimeReached(std::int64_t) override { return false; }
+    bool WeeklyResetTimeReached(std::int64_t) override { return false; }
+    bool ResetTimeReachedV2(std::int64_t, int) override { return false; }
+    engine::TimeSpan GetTimeUntilResetV2(int) override { return {}; }
+    bool IsInDayOfWeekRange(engine::DateTime, engine::DayOfWeek, int, int, engine::DayOfWeek, int,
+                            int) override {
+        return false;
+    }
+    engine::DateTime GetClosestDayOfWeek(engine::DateTime, engine::DayOfWeek, int, int) override {
+        return {};
+    }
+    engine::DateTime GetNextTimeForDay(engine::DateTime, engine::DayOfWeek, int, int) override {
+        return {};
+    }
+
+    engine::DateTime now = Date(2024, 3, 5, 14, 7, 9);
+
+private:
+    engine::Event<bool> paused_;
+    engine::Event<> refresh_;
+};
+
+class TableTexts final : public ILocalizationService {
+public:
+    GameLanguages CurrentLanguage() const override { return GameLanguages::English; }
+    void SetCurrentLanguage(GameLanguages) override {}
+    const std::vector<GameLanguages>& SupportedLanguages() const override { return languages_; }
+    bool Initialized() const override { return true; }
+    std::string GetLocalizedString(const std::string& key, const TextValues&) override {
+        return texts.at(key);
+    }
+    void OverrideLanguage(GameLanguages) override {}
+    std::string ParseNativeLanguage(GameLanguages) const override { return "English"; }
+    engine::Event<>& OnLanguageChanged() override { return changed_; }
+
+    std::map<std::string, std::string> texts{{"DAY_SHORT", "d"},    {"HOUR_SHORT", "h"},
+                                             {"MINUTE_SHORT", "m"}, {"SECOND_SHORT", "s"},
+                                             {"DAY_FULL", "day"},   {"DAYS", "days"}};
+
+private:
+    std::vector<GameLanguages> languages_{GameLanguages::English};
+    engine::Event<> changed_;
+};
+
+class TimeHelperTest : public ::testing::Test {
+protected:
+    TimeHelperTest() { helper.AttachTimeService(clock); }
+    ~TimeHelperTest() override { helper.DetachTimeService(clock); }
+
+    StoppedClock clock;
+    TableTexts texts;
+    TimeHelper& helper = Helper::Time();
+};
+
+TEST_F(TimeHelperTest, SavedDateTextsReadAndWriteTheInvariantForm) {
+    engine::LogCapture log;
+    EXPECT_EQ(helper.GetParsedDateTime("2024/03/05 14:07:09"), Date(2024, 3, 5, 14, 7, 9));
+    EXPECT_EQ(helper.ToFormattedDateTime(Date(2024, 3, 5, 14, 7, 9)), "2024/03/05 14:07:09");
+    clock.now = Date(2031, 12, 1, 3, 4, 5);
+    EXPECT_EQ(helper.GetFormattedDateTimeNow(), "2031/12/01 03:04:05");
+    EXPECT_EQ(helper.GetParsedDateTime(""), clock.now);
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST_F(TimeHelperTest, AnUnreadableSavedDateIsLoggedAndCountsFromNow) {
+    const char* damaged[] = {"05.03.2024 14:07:09", "2024/3/5 14:07:09", "2024/02/30 10:00:00",
+                             "2024/03/05 14:07:09Z", "garbage"};
+    for (const char* text : damaged) {
+        engine::LogCapture log;
+        EXPECT_EQ(helper.GetParsedDateTime(text), clock.now) << text;
+        EXPECT_TRUE(log.Contains(
+            engine::LogLevel::Error,
+            std::string("GetParsedDateTime couldn't parse,dateString = ") + text + "\n"))
+            << text;
+        EXPECT_EQ(helper.TimePassedSince(std::string_view(text)), 0) << text;
+    }
+}
+
+TEST_F(TimeHelperTest, ElapsedAndRemainingSecondsAreWholeAndTruncatedTowardZero) {
+    const engine::DateTime now = clock.now;
+    const std::int64_t nowUnix = now.ToUnixSeconds();
+    EXPECT_EQ(helper.TimePassedSince(helper.ToFormattedDateTime(now.AddHours(1))), -3600);
+    EXPECT_EQ(helper.TimePassedSince(nowUnix + 3600), -3600);
+    EXPECT_EQ(helper.GetSecondsLeft(helper.ToFormattedDateTime(now.AddSeconds(-700)), 600), -100);
+
+    clock.now = now.AddSeconds(10.7);
+    EXPECT_EQ(helper.TimePassedSince(nowUnix), 10);
+    clock.now = now.AddSeconds(-0.5);
+    EXPECT_EQ(helper.TimePassedSince(nowUnix), 0);  // not -1
+}
+
+TEST_F(TimeHelperTest, SecondsToFormattedTime) {
+    struct Case {
+        double seconds;
+        bool excludeSecondsInMinutes;
+        bool excludeSecondsInHours;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {3725, false, true, "1h 2m"},     {3725, false, false, "1h 2m 5s"},
+        {3605, false, false, "1h 5s"},    {125, false, true, "2m 5s"},
+        {125, true, true, "2m"},          {120, false, true, "2m"},
+        {93784, false, true, "1d 2h 3m"}, {42, false, true, "42s"},
+        {42.9, false, true, "42s"},       {86400, false, true, "86400s"},
+        {172800, false, true, "172800s"}, {0, false, true, "0s"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(helper.SecondsToFormattedTime(c.seconds, texts, c.excludeSecondsInMinutes,
+                                                c.excludeSecondsInHours),
+                  c.expected)
+            << c.seconds;
+    }
+}
+
+TEST_F(TimeHelperTest, CompactAndFancyTimeLeftTexts) {
+    struct Case {
+        double seconds;
+        const char* compact;
+        const char* fancy;
+    };
+    const Case cases[] = {
+        {0, "0s", "0s"},
+        {-30, "0s", "0s"},
+        {59.9, "59s", "59s"},
+        {60, "1m", "1m"},
+        {61, "1m 1s", "1m 1s"},
+        {3600, "1h 0m", "1h 0m"},
+        {3725, "1h 2m", "1h 2m"},
+        {86400, "1d ", "1 day "},
+        {93784, "1d 2h ", "1 day 2h "},
+        {3 * 86400 + 4 * 3600, "3d 4h ", "3 days 4h "},
+    };
+    for (const Case& c : cases) {
+        const engine::TimeSpan span = engine::TimeSpan::FromSeconds(c.seconds);
+        EXPECT_EQ(Extensions::ToFormattedString(span, texts), c.compact) << c.seconds;
+        EXPECT_EQ(helper.ConvertTimeSpanToFancyString(span, texts), c.fancy) << c.seconds;
+    }
+}
+
+TEST_F(TimeHelperTest, FancyReplacementsReachLettersInsideLocalizedWords) {
+    texts.texts["HOUR_SHORT"] = "hr";
+    texts.texts["DAY_FULL"] = "dimanche";  // its own "m" and "h" are replaced as well
+    texts.texts["MINUTE_SHORT"] = "min";
+    EXPECT_EQ(helper.ConvertTimeSpanToFancyString(engine::TimeSpan::FromHours(26), texts),
+              "1 diminanchre 2hrr ");
+}
+
+TEST_F(TimeHelperTest, RealUnscaledDeltaTimeIgnoresTheScaleAndIsZeroAtScaleZero) {
+    engine::Time::ResetForTests();
+    const float scales[] = {1.0F, 2.0F, 0.5F, engine::Mathf::Epsilon};
+    for (float scale : scales) {
+        engine::Time::SetTimeScale(scale);
+        engine::Time::BeginFrame(0.25F);
+        EXPECT_FLOAT_EQ(helper.RealUnscaledDeltaTime(), 0.25F) << scale;
+    }
+    engine::Time::SetTimeScale(0.0F);
+    engine::Time::BeginFrame(0.25F);
+    EXPECT_EQ(helper.RealUnscaledDeltaTime(), 0.0F);
+    engine::Time::ResetForTests();
+}
+
+TEST_F(TimeHelperTest, OnlyTheAttachedServiceCanDetachItself) {
+    StoppedClock other;
+    helper.DetachTimeService(other);
+    EXPECT_EQ(helper.GetParsedDateTime(""), clock.now);
+    helper.DetachTimeService(clock);
+    EXPECT_THROW(helper.GetFormattedDateTimeNow(), std::logic_error);
+}
+
+TEST(DateConversions, UnixSecondsRoundTripAndReadClockValuesAsUtc) {
+    const std::int64_t values[] = {0, 1, -1, 1'700'000'000, 253'402'300'799};
+    for (std::int64_t x : values) {
+        EXPECT_EQ(Extensions::ToUnixTimeSeconds(Extensions::ToDateTime(x)), x) << x;
+    }
+    EXPECT_EQ(Extensions::ToDateTime(1'709'647'629), Date(2024, 3, 5, 14, 7, 9));
+    const engine::DateTime noon = Date(2024, 3, 5, 12);
+    EXPECT_EQ(Extensions::ToDateTimeOffset(noon).ToUnixTimeSeconds(), noon.ToUnixSeconds());
+    EXPECT_EQ(
+        Extensions::ToDateTimeOffset(noon, engine::TimeSpan::FromHours(2)).ToUnixTimeSeconds(),
+        noon.ToUnixSeconds() - 7200);
+}
+
+}  // namespace
+}  // namespace game

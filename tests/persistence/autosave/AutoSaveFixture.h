@@ -1,0 +1,171 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "config/ConfigsService.h"
+#include "config/IConfigAssets.h"
+#include "engine/core/Log.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tasks/RoutineRunner.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "engine/time/Time.h"
+#include "foundation/frame/CoroutineRunner.h"
+#include "foundation/frame/FocusListener.h"
+#include "foundation/neighbours/DiagnosisService.h"
+#include "persistence/autosave/AutoSaveService.h"
+#include "support/FakeSaveDataService.h"
+#include "support/FakeSceneService.h"
+
+namespace autosave_test {
+
+using namespace game;
+
+// One journal for every collaborator, so a test sees the order of saves and uploads.
+using Journal = std::vector<std::string>;
+
+class JournalSaves : public test_support::FakeSaveDataService {
+public:
+    explicit JournalSaves(Journal& journal) : journal_(journal) {}
+    void SaveLocalProgress(bool instant) override {
+        journal_.push_back(instant ? "local instant" : "local");
+    }
+
+private:
+    Journal& journal_;
+};
+
+class JournalCloud : public ICloudSaveService {
+public:
+    explicit JournalCloud(Journal& journal) : journal_(journal) {}
+    engine::Task<void> Upload() override {
+        journal_.push_back("upload");
+        return engine::CompletedTask();
+    }
+
+private:
+    Journal& journal_;
+};
+
+class FakeStore : public IStoreFacade, public IStorePurchaseService {
+public:
+    IStorePurchaseService& Purchaser() override { return *this; }
+    engine::Event<StoreProductTypeId>& OnPurchased() override { return purchased; }
+    engine::Event<StoreProductTypeId> purchased;
+};
+
+class NoConfigAssets : public IConfigAssets {
+public:
+    std::shared_ptr<void> LoadAsset(std::string_view, std::type_index) override { return {}; }
+    engine::Task<std::shared_ptr<void>> LoadAssetAsync(std::string, std::type_index, std::string,
+                                                       engine::CancellationToken) override {
+        return engine::Task<std::shared_ptr<void>>::FromResult(nullptr);
+    }
+};
+
+class FixedRemote : public IRemoteGameConfigSource {
+public:
+    RemoteGameConfig& CurrentRemoteGameConfig() override { return config; }
+    RemoteGameConfig config;
+};
+
+// A game clock the test sets; nothing else of it is used.
+class SetClock : public ITimeService {
+public:
+    engine::DateTime Now() override { return now; }
+    bool ServerTimeReceived() const override { return true; }
+    std::int64_t CachedServerTime() const override { return now.ToUnixSeconds(); }
+    bool GameIsPaused() const override { return false; }
+    engine::TimeSpan DebugTime() const override { return {}; }
+    void SetDebugTime(engine::TimeSpan) override {}
+    engine::Event<bool>& OnGamePausedChanged() override { return paused_; }
+    engine::Event<>& OnConnectionStateRefresh() override { return refresh_; }
+    bool HasConnection() const override { return true; }
+    engine::TimeSpan GetTimeUntilReset(int, engine::DateTime) override { return {}; }
+    bool ResetTimeReached(std::int64_t, int) override { return false; }
+    engine::TimeSpan GetRemainingTimeAfter(engine::DateTime, int) override { return {}; }
+    void PauseGame(float, std::function<void()>) override {}
+    void ResumeGame(float, std::function<void()>) override {}
+    void ForceTryCacheTime() override {}
+    double GetSecondsLeft(engine::DateTime, int) override { return 0.0; }
+    engine::TimeSpan GetRemainingTimeAfter(engine::DateTime, int, engine::DateTime) override {
+        return {};
+    }
+    int TimePassedSince(std::int64_t) override { return 0; }
+    bool DailyResetTimeReached(std::int64_t) override { return false; }
+    bool WeeklyResetTimeReached(std::int64_t) override { return false; }
+    bool ResetTimeReachedV2(std::int64_t, int) override { return false; }
+    engine::TimeSpan GetTimeUntilResetV2(int) override { return {}; }
+    bool IsInDayOfWeekRange(engine::DateTime, engine::DayOfWeek, int, int, engine::DayOfWeek, int,
+                            int) override {
+        return false;
+    }
+    engine::DateTime GetClosestDayOfWeek(engine::DateTime now, engine::DayOfWeek, int,
+                                         int) override {
+        return now;
+    }
+    engine::DateTime GetNextTimeForDay(engine::DateTime now, engine::DayOfWeek, int, int) override {
+        return now;
+    }
+
+    engine::DateTime now = engine::DateTime::FromUnixSeconds(1'700'000'000);
+
+private:
+    engine::Event<bool> paused_;
+    engine::Event<> refresh_;
+};
+
+class AutoSaveTest : public ::testing::Test {
+protected:
+    ~AutoSaveTest() override {
+        service.Dispose();
+        engine::RoutineRunner::Current().StopAll();
+        engine::TaskScheduler::Current().Reset();
+        engine::Time::ResetForTests();
+    }
+
+    RemoteGameConfig& Remote() { return remote.config; }
+    // Real time in whole-second frames, which the timer's waits land on exactly.
+    void Advance(int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            loop.Step(1.0f);
+        }
+    }
+    int Count(const std::string& entry) const {
+        return static_cast<int>(std::count(journal.begin(), journal.end(), entry));
+    }
+    // What the scene service does around a scene load.
+    void ChangeScene() {
+        scene.started.Raise();
+        runner->KillRunningCoroutines();
+        scene.finished.Raise();
+    }
+
+    CoroutineRunner* CreateRunner() {
+        engine::Time::ResetForTests();
+        return world.CreateGameObject("runner")->AddComponent<CoroutineRunner>();
+    }
+
+    engine::World world;
+    engine::FrameLoop loop{world};
+    CoroutineRunner* runner = CreateRunner();
+    Journal journal;
+    JournalSaves saves{journal};
+    JournalCloud cloud{journal};
+    FakeStore store;
+    SetClock clock;
+    test_support::FakeSceneService scene;
+    test_support::FakeSceneService configScene;
+    NoConfigAssets assets;
+    DiagnosisService diagnosis;
+    FixedRemote remote;
+    ConfigsService configs{assets, configScene, diagnosis, remote};
+    engine::LogCapture log;
+    AutoSaveService service{saves, scene, configs, *runner, cloud, clock, store};
+};
+
+}  // namespace autosave_test
