@@ -11,6 +11,7 @@
 #include "engine/time/Time.h"
 #include "foundation/utils/DateConversions.h"
 #include "foundation/utils/TimeHelper.h"
+#include "support/FakeTimeService.h"
 
 namespace game {
 namespace {
@@ -20,48 +21,8 @@ engine::DateTime Date(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
 }
 
 // A clock standing at `now`; nothing else of the service is used by the helper.
-class StoppedClock final : public ITimeService {
-public:
-    bool ServerTimeReceived() const override { return true; }
-    std::int64_t CachedServerTime() const override { return now.ToUnixSeconds(); }
-    bool GameIsPaused() const override { return false; }
-    engine::TimeSpan DebugTime() const override { return {}; }
-    void SetDebugTime(engine::TimeSpan) override {}
-    engine::Event<bool>& OnGamePausedChanged() override { return paused_; }
-    engine::Event<>& OnConnectionStateRefresh() override { return refresh_; }
-    engine::DateTime Now() override { return now; }
-    bool HasConnection() const override { return true; }
-    engine::TimeSpan GetTimeUntilReset(int, engine::DateTime) override { return {}; }
-    bool ResetTimeReached(std::int64_t, int) override { return false; }
-    engine::TimeSpan GetRemainingTimeAfter(engine::DateTime, int) override { return {}; }
-    void PauseGame(float, std::function<void()>) override {}
-    void ResumeGame(float, std::function<void()>) override {}
-    void ForceTryCacheTime() override {}
-    double GetSecondsLeft(engine::DateTime, int) override { return 0.0; }
-    engine::TimeSpan GetRemainingTimeAfter(engine::DateTime, int, engine::DateTime) override {
-        return {};
-    }
-    int TimePassedSince(std::int64_t) override { return 0; }
-    bool DailyResetTimeReached(std::int64_t) override { return false; }
-    bool WeeklyResetTimeReached(std::int64_t) override { return false; }
-    bool ResetTimeReachedV2(std::int64_t, int) override { return false; }
-    engine::TimeSpan GetTimeUntilResetV2(int) override { return {}; }
-    bool IsInDayOfWeekRange(engine::DateTime, engine::DayOfWeek, int, int, engine::DayOfWeek, int,
-                            int) override {
-        return false;
-    }
-    engine::DateTime GetClosestDayOfWeek(engine::DateTime, engine::DayOfWeek, int, int) override {
-        return {};
-    }
-    engine::DateTime GetNextTimeForDay(engine::DateTime, engine::DayOfWeek, int, int) override {
-        return {};
-    }
-
-    engine::DateTime now = Date(2024, 3, 5, 14, 7, 9);
-
-private:
-    engine::Event<bool> paused_;
-    engine::Event<> refresh_;
+struct StoppedClock : test_support::FakeTimeService {
+    StoppedClock() { now = Date(2024, 3, 5, 14, 7, 9); }
 };
 
 class TableTexts final : public ILocalizationService {

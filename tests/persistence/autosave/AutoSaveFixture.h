@@ -20,6 +20,7 @@
 #include "persistence/autosave/AutoSaveService.h"
 #include "support/FakeSaveDataService.h"
 #include "support/FakeSceneService.h"
+#include "support/FakeTimeService.h"
 
 namespace autosave_test {
 
@@ -74,50 +75,7 @@ public:
 };
 
 // A game clock the test sets; nothing else of it is used.
-class SetClock : public ITimeService {
-public:
-    engine::DateTime Now() override { return now; }
-    bool ServerTimeReceived() const override { return true; }
-    std::int64_t CachedServerTime() const override { return now.ToUnixSeconds(); }
-    bool GameIsPaused() const override { return false; }
-    engine::TimeSpan DebugTime() const override { return {}; }
-    void SetDebugTime(engine::TimeSpan) override {}
-    engine::Event<bool>& OnGamePausedChanged() override { return paused_; }
-    engine::Event<>& OnConnectionStateRefresh() override { return refresh_; }
-    bool HasConnection() const override { return true; }
-    engine::TimeSpan GetTimeUntilReset(int, engine::DateTime) override { return {}; }
-    bool ResetTimeReached(std::int64_t, int) override { return false; }
-    engine::TimeSpan GetRemainingTimeAfter(engine::DateTime, int) override { return {}; }
-    void PauseGame(float, std::function<void()>) override {}
-    void ResumeGame(float, std::function<void()>) override {}
-    void ForceTryCacheTime() override {}
-    double GetSecondsLeft(engine::DateTime, int) override { return 0.0; }
-    engine::TimeSpan GetRemainingTimeAfter(engine::DateTime, int, engine::DateTime) override {
-        return {};
-    }
-    int TimePassedSince(std::int64_t) override { return 0; }
-    bool DailyResetTimeReached(std::int64_t) override { return false; }
-    bool WeeklyResetTimeReached(std::int64_t) override { return false; }
-    bool ResetTimeReachedV2(std::int64_t, int) override { return false; }
-    engine::TimeSpan GetTimeUntilResetV2(int) override { return {}; }
-    bool IsInDayOfWeekRange(engine::DateTime, engine::DayOfWeek, int, int, engine::DayOfWeek, int,
-                            int) override {
-        return false;
-    }
-    engine::DateTime GetClosestDayOfWeek(engine::DateTime now, engine::DayOfWeek, int,
-                                         int) override {
-        return now;
-    }
-    engine::DateTime GetNextTimeForDay(engine::DateTime now, engine::DayOfWeek, int, int) override {
-        return now;
-    }
-
-    engine::DateTime now = engine::DateTime::FromUnixSeconds(1'700'000'000);
-
-private:
-    engine::Event<bool> paused_;
-    engine::Event<> refresh_;
-};
+using SetClock = test_support::FakeTimeService;
 
 class AutoSaveTest : public ::testing::Test {
 protected:

@@ -21,52 +21,14 @@
 #include "persistence/save/SaveDataFactory.h"
 #include "persistence/save/SaveDataService.h"
 #include "support/FakeSceneService.h"
+#include "support/FakeTimeService.h"
 #include "tests/config/ConfigTestSupport.h"
 
 namespace game::save_test {
 
 // A clock whose server time arrives when the test says so.
-class FakeTimeService : public ITimeService {
-public:
-    bool ServerTimeReceived() const override { return serverTimeReceived; }
-    std::int64_t CachedServerTime() const override { return now.ToUnixSeconds(); }
-    bool GameIsPaused() const override { return false; }
-    engine::TimeSpan DebugTime() const override { return {}; }
-    void SetDebugTime(engine::TimeSpan) override {}
-    engine::Event<bool>& OnGamePausedChanged() override { return pausedChanged; }
-    engine::Event<>& OnConnectionStateRefresh() override { return connectionRefresh; }
-    engine::DateTime Now() override { return now; }
-    bool HasConnection() const override { return true; }
-    engine::TimeSpan GetTimeUntilReset(int, engine::DateTime) override { return {}; }
-    bool ResetTimeReached(std::int64_t, int) override { return false; }
-    engine::TimeSpan GetRemainingTimeAfter(engine::DateTime, int) override { return {}; }
-    void PauseGame(float, std::function<void()>) override {}
-    void ResumeGame(float, std::function<void()>) override {}
-    void ForceTryCacheTime() override {}
-    double GetSecondsLeft(engine::DateTime, int) override { return 0.0; }
-    engine::TimeSpan GetRemainingTimeAfter(engine::DateTime, int, engine::DateTime) override {
-        return {};
-    }
-    int TimePassedSince(std::int64_t) override { return 0; }
-    bool DailyResetTimeReached(std::int64_t) override { return false; }
-    bool WeeklyResetTimeReached(std::int64_t) override { return false; }
-    bool ResetTimeReachedV2(std::int64_t, int) override { return false; }
-    engine::TimeSpan GetTimeUntilResetV2(int) override { return {}; }
-    bool IsInDayOfWeekRange(engine::DateTime, engine::DayOfWeek, int, int, engine::DayOfWeek, int,
-                            int) override {
-        return false;
-    }
-    engine::DateTime GetClosestDayOfWeek(engine::DateTime, engine::DayOfWeek, int, int) override {
-        return {};
-    }
-    engine::DateTime GetNextTimeForDay(engine::DateTime, engine::DayOfWeek, int, int) override {
-        return {};
-    }
-
-    bool serverTimeReceived = true;
-    engine::DateTime now = engine::DateTime::FromUnixSeconds(1'710'000'000);
-    engine::Event<bool> pausedChanged;
-    engine::Event<> connectionRefresh;
+struct FakeTimeService : test_support::FakeTimeService {
+    FakeTimeService() { now = engine::DateTime::FromUnixSeconds(1'710'000'000); }
 };
 
 class FixedGraphicsQuality : public IGraphicsQualityService {
