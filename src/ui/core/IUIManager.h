@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/di/TypeName.h"
 #include "engine/math/Vector3.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
 
@@ -20,15 +21,18 @@ namespace game {
 
 class Dialog;
 
-// A dialog class as the manager keys it: the exact class, and its full name for the UI
-// element table.
+// A dialog class as the manager keys it: the exact class, its full name for the UI element
+// table, and how to find a dialog of the class on a new copy of its template.
 struct DialogTypeId {
     std::type_index type;
     std::string name;
+    Dialog* (*componentOf)(const engine::GameObject& object) = nullptr;
 
     template <typename T>
     static DialogTypeId Of() {
-        return {std::type_index(typeid(T)), engine::TypeName<T>()};
+        return {
+            std::type_index(typeid(T)), engine::TypeName<T>(),
+            [](const engine::GameObject& object) -> Dialog* { return object.GetComponent<T>(); }};
     }
 };
 

@@ -7,12 +7,20 @@
 namespace game {
 
 // How project-wide services reach the current scene's UI manager. Each scene's container
-// replaces it when the scene is built; nothing clears it between scenes.
+// replaces it when the scene is built; a manager that is destroyed takes itself out, so the
+// provider never points at a dead one (it is empty between scenes).
 class UIManagerProvider {
 public:
     using Contracts = engine::Contracts<>;
 
     IUIManager* UIManager = nullptr;
+
+    // Empties the provider when it still holds this manager.
+    void Forget(const IUIManager& manager) {
+        if (UIManager == &manager) {
+            UIManager = nullptr;
+        }
+    }
 };
 
 // Bound non-lazy in each scene installer: points the provider at the scene's manager as soon

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/di/Declarations.h"
@@ -13,6 +14,8 @@ public:
     using Contracts = engine::Contracts<IUiInfoService>;
 
     UiInfoService();
+    // Another table with the same searches, for tools and tests.
+    explicit UiInfoService(std::vector<UiElementInfo> infos) : infos_(std::move(infos)) {}
 
     const std::vector<UiElementInfo>& Infos() const override { return infos_; }
     std::string AddressOf(std::string_view typeName) const override;

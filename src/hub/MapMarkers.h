@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/RectTransform.h"
+
+namespace game {
+
+// A marker on the hub map, placed by its own rectangle (set in the template).
+class MapMarker : public engine::Component {
+public:
+    engine::Ref<engine::RectTransform> rectTransform;
+};
+
+class MapResourceConverter final : public MapMarker {};
+class MapResourceInfoWidget final : public MapMarker {};
+class MapPlayerIcon final : public MapMarker {};
+class MapInterestPointGates final : public MapMarker {};
+class MapInterestPointCamp final : public MapMarker {};
+class MapInterestPointRepairableBuilding final : public MapMarker {};
+class MapInterestPointProduce final : public MapMarker {};
+
+}  // namespace game

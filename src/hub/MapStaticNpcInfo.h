@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Ref.h"
+#include "hub/MapMarkers.h"
+#include "hub/StaticNpc.h"
+
+namespace engine {
+class Image;
+}
+
+namespace game {
+
+// The hub-map marker of a static NPC.
+class MapStaticNpcInfo : public MapMarker {
+public:
+    engine::Ref<engine::Image> npcImage;  // template
+
+    // Remembers the NPC and shows its map icon.
+    virtual void Setup(StaticNpc& npc);
+    StaticNpc* Npc() const { return staticNpc_.Get(); }
+
+private:
+    engine::Ref<StaticNpc> staticNpc_;
+};
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/Component.h"
+#include "engine/ui/Sprite.h"
+
+namespace game {
+
+// A hub NPC that stays in place.
+class StaticNpc : public engine::Component {
+public:
+    std::shared_ptr<const engine::Sprite> npcMapIcon;  // shown on the hub map; template
+};
+
+}  // namespace game

@@ -1,0 +1,370 @@
+#include "ui/manager/UIManager.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+#include "assets/factories/IUiFactory.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/Screen.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tasks/Waits.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/UiMaterial.h"
+#include "engine/ui/UiTweens.h"
+#include "ui/core/Dialog.h"
+#include "ui/core/IUiInfoService.h"
+#include "ui/core/UIManagerProvider.h"
+#include "ui/manager/IDialogsParent.h"
+#include "ui/neighbours/CameraBehaviour.h"
+
+namespace game {
+namespace {
+
+constexpr float UiCameraNearClip = -5.0f;
+constexpr float UiCameraFarClip = 25.0f;
+constexpr float UiCameraDepth = -4420.0f;
+// Screen margins, in pixels, that world-following elements are kept inside.
+constexpr float ClampSide = 70.0f;
+constexpr float ClampBottom = 380.0f;
+constexpr float ClampTop = 70.0f + 310.0f;
+constexpr float UiPlaneDistance = 5.0f;
+
+int UnscaledTimeShaderProperty() {
+    static const int id = engine::ShaderGlobals::PropertyToId("_UnscaledTime");
+    return id;
+}
+
+// A manager destroyed while its task waited ends that task as cancelled.
+void ThrowIfGone(const engine::LifetimeWatch& alive) {
+    if (alive.Expired()) {
+        throw engine::OperationCanceledError("The UI manager was destroyed.");
+    }
+}
+
+}  // namespace
+
+void UIManager::InjectFrom(engine::IInstantiator& instantiator) {
+    instantiator.InjectMethod(*this, &UIManager::Construct);
+}
+
+void UIManager::Construct(IUiInfoService& uiInfo, IUiFactory& uiFactory,
+                          UIManagerProvider& provider) {
+    uiFactory_ = &uiFactory;
+    uiInfo_ = &uiInfo;
+    provider_ = &provider;
+    Init();
+    graphicRaycasters_.clear();
+    for (engine::GraphicRaycaster* raycaster :
+         gameObject()->GetComponentsInChildren<engine::GraphicRaycaster>()) {
+        graphicRaycasters_.emplace_back(raycaster);
+    }
+}
+
+void UIManager::Init() {
+    if (isInitialized_) {
+        return;
+    }
+    dialogsParent_ = gameObject()->GetComponentInChildren<IDialogsParent>();
+    FindUiCamera();
+    FindWorldCanvas();
+    InitDialogs();
+    isInitialized_ = true;
+}
+
+void UIManager::FindUiCamera() {
+    uiCamera_ = gameObject()->GetComponentInChildren<engine::Camera>();
+    engine::Camera* camera = uiCamera_.Get();
+    if (camera == nullptr) {
+        return;
+    }
+    camera->clearFlags = engine::CameraClearFlags::Depth;
+    camera->nearClipPlane = UiCameraNearClip;
+    camera->farClipPlane = UiCameraFarClip;
+    engine::Vector3 position = camera->transform()->LocalPosition();
+    position.z = UiCameraDepth;
+    camera->transform()->SetLocalPosition(position);
+}
+
+void UIManager::FindWorldCanvas() {
+    for (engine::Canvas* found : gameObject()->GetComponentsInChildren<engine::Canvas>(true)) {
+        if (found->GetRenderMode() == engine::RenderMode::WorldSpace) {
+            worldCanvas_ = found;
+        }
+    }
+}
+
+void UIManager::InitDialogs() {
+    for (Dialog* dialog : gameObject()->GetComponentsInChildren<Dialog>(true)) {
+        Register(typeid(*dialog), *dialog);
+    }
+    SortChildDialogsInHierarchy();
+    for (std::size_t i = 0; i < dialogs_.size(); ++i) {
+        if (Dialog* dialog = dialogs_[i].dialog.Get()) {
+            InitDialog(*dialog);
+        }
+    }
+}
+
+void UIManager::Register(std::type_index type, Dialog& dialog) {
+    if (FindDialog(type) != nullptr) {
+        engine::log::Error("[UIManager] " + dialog.Name() + ": a dialog of class " +
+                           engine::ShortTypeNameOf(dialog) + " is registered already");
+        return;
+    }
+    dialogs_.push_back({type, engine::QualifiedName(typeid(dialog)), engine::Ref<Dialog>(&dialog)});
+}
+
+void UIManager::InitDialog(Dialog& dialog) {
+    dialog.Init(*this);
+    dialog.OnOpened.Subscribe(Watch(), [this, target = engine::Ref<Dialog>(&dialog)] {
+        if (Dialog* opened = target.Get()) {
+            onDialogOpened_.Raise(*opened);
+        }
+    });
+    dialog.OnClosed.Subscribe(Watch(), [this, target = engine::Ref<Dialog>(&dialog)] {
+        if (Dialog* closed = target.Get()) {
+            onDialogClosed_.Raise(*closed);
+        }
+    });
+}
+
+void UIManager::SortChildDialogsInHierarchy() {
+    for (const UiElementInfo& info : uiInfo_->Infos()) {
+        const auto match = std::find_if(dialogs_.begin(), dialogs_.end(), [&](const Entry& entry) {
+            return entry.dialog && entry.typeName == info.Type();
+        });
+        if (match != dialogs_.end()) {
+            match->dialog->transform()->SetAsLastSibling();
+        }
+    }
+}
+
+Dialog* UIManager::FindDialog(std::type_index type) const {
+    for (const Entry& entry : dialogs_) {
+        if (entry.type == type) {
+            return entry.dialog.Get();
+        }
+    }
+    return nullptr;
+}
+
+void UIManager::OpenDialog(std::type_index type, Callback callBack) {
+    if (Dialog* dialog = FindDialog(type)) {
+        dialog->Open(std::move(callBack), nullptr);
+    }
+}
+
+void UIManager::OpenDialog(Dialog& dialog, Callback callBack) {
+    dialog.Open(std::move(callBack), nullptr);
+}
+
+void UIManager::CloseDialog(std::type_index type, Callback callBack) {
+    if (Dialog* dialog = FindDialog(type); dialog != nullptr && dialog->IsActive()) {
+        dialog->Close(std::move(callBack));
+    }
+}
+
+void UIManager::CloseDialog(Dialog& dialog, Callback callBack) {
+    dialog.Close(std::move(callBack));
+}
+
+bool UIManager::AnyActiveDialogOf(DialogType dialogType) const {
+    return std::any_of(dialogs_.begin(), dialogs_.end(), [&](const Entry& entry) {
+        const Dialog* dialog = entry.dialog.Get();
+        return dialog != nullptr && dialog->GetDialogType() == dialogType && dialog->IsActive();
+    });
+}
+
+bool UIManager::AnyFullScreenDialogOpen() const {
+    return AnyActiveDialogOf(DialogType::Fullscreen);
+}
+
+bool UIManager::AnyPopupDialogOpen() const {
+    return AnyActiveDialogOf(DialogType::Popup);
+}
+
+void UIManager::Show(bool animate) {
+    SetCanvasAlpha(1.0f, animate);
+    SetUiInteractable(true);
+}
+
+void UIManager::Hide(bool animate) {
+    SetCanvasAlpha(0.0f, animate);
+    SetUiInteractable(false);
+}
+
+void UIManager::SetCanvasAlpha(float alpha, bool animate) {
+    engine::CanvasGroup* group = canvasGroup.Get();
+    if (group == nullptr) {
+        engine::log::Error("Warning, can't show/hide UI. canvasGroup missing");
+        return;
+    }
+    if (!animate) {
+        group->SetAlpha(alpha);
+        return;
+    }
+    engine::TweenManager::Current().KillTarget(static_cast<const engine::Object*>(group));
+    engine::DoFade(*group, alpha, FadeDuration).SetEase(engine::Ease::InSine).SetUpdate(true);
+}
+
+void UIManager::SetUiInteractable(bool value) {
+    isInteractable_ = value;
+    for (const engine::Ref<engine::GraphicRaycaster>& raycaster : graphicRaycasters_) {
+        if (engine::GraphicRaycaster* alive = raycaster.Get()) {
+            alive->SetEnabled(value);
+        }
+    }
+}
+
+void UIManager::SetCanvasGroupBlockRaycasts(bool value) {
+    if (engine::CanvasGroup* group = canvasGroup.Get()) {
+        group->SetBlocksRaycasts(value);
+    }
+}
+
+bool UIManager::IsPointerOverUi() const {
+    const engine::EventSystem* events = engine::EventSystem::Current();
+    if (events == nullptr) {
+        return false;
+    }
+    if (engine::Input::TouchSupported() && engine::Input::TouchCount() > 0 &&
+        events->IsPointerOverGameObject(engine::Input::GetTouch(0).fingerId)) {
+        return true;
+    }
+    return events->IsPointerOverGameObject();
+}
+
+UiSpacePosition UIManager::ConvertWorldToUISpace(const engine::Vector3& position) const {
+    const CameraBehaviour* behaviour = CameraBehaviour::Instance();
+    const engine::Camera* camera = behaviour != nullptr ? behaviour->Camera() : nullptr;
+    const engine::Camera* uiCamera = uiCamera_.Get();
+    if (camera == nullptr || uiCamera == nullptr) {
+        return {};
+    }
+    engine::Vector3 screen = camera->WorldToScreenPoint(position);
+    if (screen.z < 0.0f) {
+        screen.x = -screen.x;
+        screen.y = -screen.y;
+    }
+    const auto width = static_cast<float>(engine::Screen::Width());
+    const auto height = static_cast<float>(engine::Screen::Height());
+    // The lower bound is tested first, so it wins on screens too small for both margins.
+    const float clampedX = screen.x < ClampSide ? ClampSide : std::min(screen.x, width - ClampSide);
+    const float clampedY =
+        screen.y < ClampBottom ? ClampBottom : std::min(screen.y, height - ClampTop);
+    UiSpacePosition result;
+    result.uiPosition = uiCamera->ScreenToWorldPoint({screen.x, screen.y, UiPlaneDistance});
+    result.clampedUiPosition = uiCamera->ScreenToWorldPoint({clampedX, clampedY, UiPlaneDistance});
+    result.onScreen = screen.x > 0.0f && screen.x < width && screen.y > 0.0f && screen.y < height;
+    return result;
+}
+
+void UIManager::Process(float deltaTime) {
+    if (!isInitialized_) {
+        return;
+    }
+    // By index: a dialog's tick may register another dialog.
+    for (std::size_t i = 0; i < dialogs_.size(); ++i) {
+        Dialog* dialog = dialogs_[i].dialog.Get();
+        if (dialog != nullptr && dialog->gameObject()->ActiveInHierarchy()) {
+            dialog->Process(deltaTime);
+        }
+    }
+    engine::ShaderGlobals::SetGlobalFloat(UnscaledTimeShaderProperty(),
+                                          static_cast<float>(engine::Time::UnscaledTime()));
+}
+
+bool UIManager::IsRequested(std::type_index type) const {
+    return std::find(getDialogRequests_.begin(), getDialogRequests_.end(), type) !=
+           getDialogRequests_.end();
+}
+
+engine::Task<void> UIManager::WaitForServiceInitialization(engine::CancellationToken token) {
+    if (isInitialized_) {
+        return engine::CompletedTask();
+    }
+    return engine::WaitUntil([this, alive = Watch()] { return alive.Expired() || isInitialized_; },
+                             std::move(token));
+}
+
+engine::Task<Dialog*> UIManager::GetDialogAsync(DialogTypeId type,
+                                                engine::CancellationToken token) {
+    const engine::LifetimeWatch alive = Watch();
+    co_await WaitForServiceInitialization(token);
+    ThrowIfGone(alive);
+    // Only a creation of this very class makes the request wait.
+    co_await engine::WaitUntil(
+        [this, alive, requested = type.type] { return alive.Expired() || !IsRequested(requested); },
+        token);
+    ThrowIfGone(alive);
+    if (Dialog* registered = FindDialog(type.type)) {
+        co_return registered;
+    }
+    Dialog* created = co_await CreateDialog(std::move(type), std::move(token));
+    co_return created;
+}
+
+engine::Task<Dialog*> UIManager::CreateDialog(DialogTypeId type, engine::CancellationToken token) {
+    const engine::LifetimeWatch alive = Watch();
+    getDialogRequests_.push_back(type.type);
+    std::exception_ptr failure;
+    Dialog* dialog = nullptr;
+    try {
+        const std::string address = uiInfo_->AddressOf(type.name);
+        IDialogsParent* parent = dialogsParent_.Get();
+        if (parent == nullptr) {
+            throw std::logic_error("[UIManager] " + Name() + " has no dialogs parent to create " +
+                                   type.name + " under");
+        }
+        dialog =
+            co_await uiFactory_->CreateDialog(type, address, parent->DialogsTransform(), token);
+        if (dialog == nullptr) {
+            throw std::runtime_error("[UIManager] The UI factory made no " + type.name);
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    ThrowIfGone(alive);
+    // Failed or not, the class is no longer pending: a later request tries again.
+    std::erase(getDialogRequests_, type.type);
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+    // Not initialised yet, so the dialog has no animation and closes at once, unnoticed.
+    dialog->Close();
+    InitDialog(*dialog);
+    Register(type.type, *dialog);
+    SortChildDialogsInHierarchy();
+    co_return dialog;
+}
+
+engine::Task<Dialog*> UIManager::OpenDialogAsync(DialogTypeId type,
+                                                 engine::CancellationToken token) {
+    const engine::LifetimeWatch alive = Watch();
+    co_await WaitForServiceInitialization(token);
+    ThrowIfGone(alive);
+    Dialog* dialog = co_await GetDialogAsync(std::move(type), std::move(token));
+    dialog->Open();
+    co_return dialog;
+}
+
+void UIManager::OnDestroy() {
+    for (std::size_t i = 0; i < dialogs_.size(); ++i) {
+        if (Dialog* dialog = dialogs_[i].dialog.Get()) {
+            dialog->OnDestruct();
+        }
+    }
+    if (provider_ != nullptr) {
+        provider_->Forget(*this);
+    }
+}
+
+}  // namespace game

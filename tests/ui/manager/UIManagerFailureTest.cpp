@@ -1,0 +1,73 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/tasks/Cancellation.h"
+#include "tests/ui/manager/UIManagerFixture.h"
+
+namespace game::testing {
+namespace {
+
+class UIManagerFailureTest : public UIManagerFixture {};
+
+TEST_F(UIManagerFailureTest, ATypeWithoutATableRowFailsWithTheTablesError) {
+    engine::Task<Kind<7>*> task = manager->GetDialogAsync<Kind<7>>();
+    Settle(task);
+    EXPECT_TRUE(task.IsFaulted());
+    EXPECT_EQ(FailureOf(task),
+              "Window address for " + engine::TypeName<Kind<7>>() + " is not defined");
+    EXPECT_TRUE(factory.calls.empty());
+
+    // Nothing stays pending: the next request fails the same way instead of waiting.
+    engine::Task<Kind<7>*> again = manager->GetDialogAsync<Kind<7>>();
+    Settle(again);
+    EXPECT_TRUE(again.IsFaulted());
+    EXPECT_NE(FailureOf(again), "");
+}
+
+TEST_F(UIManagerFailureTest, AFailedCreationIsNotRegisteredAndTheWaitingRequestRetries) {
+    factory.failures = 1;
+    engine::Task<Kind<2>*> failing = manager->GetDialogAsync<Kind<2>>();
+    engine::Task<Kind<2>*> waiting = manager->GetDialogAsync<Kind<2>>();
+    Settle(failing);
+    EXPECT_TRUE(failing.IsFaulted());
+    EXPECT_EQ(FailureOf(failing), "No template at \"" + Kind2Address + "\"");
+    EXPECT_FALSE(manager->HasDialog<Kind<2>>());
+
+    // The request that waited for the failed creation makes its own.
+    Kind<2>* dialog = Finish(waiting);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(factory.calls.size(), 2u);
+    EXPECT_EQ(manager->GetDialog<Kind<2>>(), dialog);
+    EXPECT_FALSE(dialog->IsActive());
+}
+
+TEST_F(UIManagerFailureTest, ACancelledCreationEndsCancelledAndALaterRequestRetries) {
+    engine::CancellationTokenSource source;
+    engine::Task<Kind<4>*> cancelled = manager->OpenDialogAsync<Kind<4>>(source.Token());
+    source.Cancel();
+    Settle(cancelled);
+    EXPECT_TRUE(cancelled.IsCancelled());
+    EXPECT_FALSE(manager->HasDialog<Kind<4>>());
+
+    Kind<4>* dialog = Finish(manager->OpenDialogAsync<Kind<4>>());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->IsActive());
+    EXPECT_EQ(factory.calls.size(), 2u);
+}
+
+TEST_F(UIManagerFailureTest, ADestroyedManagerLeavesTheProviderAndEndsItsRequests) {
+    int destructed = 0;
+    kind3->OnDestructed.Subscribe([&] { ++destructed; });
+    loose->OnDestructed.Subscribe([&] { ++destructed; });
+    engine::Task<Kind<2>*> pending = manager->GetDialogAsync<Kind<2>>();
+    ASSERT_EQ(provider.UIManager, manager);
+
+    root->Destroy();
+    EXPECT_EQ(destructed, 2);
+    EXPECT_EQ(provider.UIManager, nullptr);
+    Settle(pending);
+    EXPECT_TRUE(pending.IsCancelled());
+}
+
+}  // namespace
+}  // namespace game::testing
