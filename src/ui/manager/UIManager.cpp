@@ -301,9 +301,11 @@ engine::Task<Dialog*> UIManager::GetDialogAsync(DialogTypeId type,
     co_await WaitForServiceInitialization(token);
     ThrowIfGone(alive);
     // Only a creation of this very class makes the request wait.
-    co_await engine::WaitUntil(
+    // Named: GCC 12 destroys lambda captures in a co_await expression twice.
+    const engine::Wait notRequested = engine::WaitUntil(
         [this, alive, requested = type.type] { return alive.Expired() || !IsRequested(requested); },
         token);
+    co_await notRequested;
     ThrowIfGone(alive);
     if (Dialog* registered = FindDialog(type.type)) {
         co_return registered;

@@ -32,9 +32,10 @@ protected:
         swaper->Construct(map, quality);
     }
 
-    engine::World world;
+    // The map and the quality service outlive the scene's objects, as they do in the game.
     FakeMap map;
     FixedQuality quality;
+    engine::World world;
     PoorCpuMaterialSwaper* swaper = nullptr;
     engine::LogCapture log;
 };
