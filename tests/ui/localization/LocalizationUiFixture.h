@@ -63,9 +63,21 @@ private:
     std::vector<engine::GameObject*> parked_;
 };
 
+// The project-wide services: a base of the fixture, so they outlive the scene's objects as
+// they do in the game.
+struct LocalizationServices {
+    DeviceFacts device;
+    VantrelLocalization texts{device};
+    test_support::FakeSaveDataService saves;
+    RecordingStateMachine stateMachine{saves};
+    LocalizationVantrel localization{saves, stateMachine, texts, device};
+    test_support::FakeSceneService sceneService;
+    FakeVantrelWrapper vantrel;
+};
+
 // The UI scene with the real localization service over the SDK's text tables, a recording
 // state machine and the fakes above bound in a scene container.
-class LocalizationUiFixture : public UiFixture {
+class LocalizationUiFixture : protected LocalizationServices, public UiFixture {
 protected:
     LocalizationUiFixture();
 
@@ -85,15 +97,8 @@ protected:
     void InitializeInGerman();
     int SavedLanguage();
 
-    DeviceFacts device;
-    VantrelLocalization texts{device};
-    test_support::FakeSaveDataService saves;
-    RecordingStateMachine stateMachine{saves};
-    LocalizationVantrel localization{saves, stateMachine, texts, device};
     std::shared_ptr<const engine::Sprite> activeSprite = std::make_shared<engine::Sprite>();
     std::shared_ptr<const engine::Sprite> defaultSprite = std::make_shared<engine::Sprite>();
-    test_support::FakeSceneService sceneService;
-    FakeVantrelWrapper vantrel;
     FakeUiPool pool;
     std::unique_ptr<engine::DiContainer> scope;
 };
