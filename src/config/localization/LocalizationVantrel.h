@@ -5,6 +5,7 @@
 
 #include "config/localization/ILocalizationService.h"
 #include "engine/di/Declarations.h"
+#include "foundation/curtains/ILocalizedTexts.h"
 #include "foundation/frame/IAsyncInitializable.h"
 #include "foundation/states/IGameStateMachine.h"
 #include "persistence/save/ISaveDataService.h"
@@ -13,13 +14,28 @@
 
 namespace game {
 
+namespace detail {
+// The loading screens' lookup by key, kept apart so it adds no overload to the service's own.
+class LocalizedTextsByKey : public ILocalizedTexts {
+public:
+    std::string GetLocalizedString(std::string_view key) final {
+        return TextForKey(std::string(key));
+    }
+
+protected:
+    virtual std::string TextForKey(const std::string& key) = 0;
+};
+}  // namespace detail
+
 // The game's localization over the maker SDK's text tables. Chooses the language once during
 // initialization (the saved choice, else the device language) and keeps the player's choice in
 // the main save record.
-class LocalizationVantrel final : public ILocalizationService, public IAsyncInitializable {
+class LocalizationVantrel final : public ILocalizationService,
+                                  public IAsyncInitializable,
+                                  public detail::LocalizedTextsByKey {
 public:
     using Deps = engine::Deps<ISaveDataService, IGameStateMachine, IVantrelTexts, DeviceFacts>;
-    using Contracts = engine::Contracts<ILocalizationService, IAsyncInitializable>;
+    using Contracts = engine::Contracts<ILocalizationService, IAsyncInitializable, ILocalizedTexts>;
 
     LocalizationVantrel(ISaveDataService& saveDataService, IGameStateMachine& stateMachine,
                         IVantrelTexts& texts, const DeviceFacts& device)
@@ -42,6 +58,8 @@ public:
     engine::Event<>& OnLanguageChanged() override { return onLanguageChanged_; }
 
 private:
+    std::string TextForKey(const std::string& key) override { return GetLocalizedString(key, {}); }
+
     GameLanguages ChooseLanguage();
     std::string LookUp(GameLanguages language, const std::string& key, const TextValues& values);
 

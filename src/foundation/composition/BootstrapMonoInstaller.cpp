@@ -1,15 +1,31 @@
 #include "foundation/composition/BootstrapMonoInstaller.h"
 
+#include "config/ConfigsService.h"
+#include "config/localization/LocalizationVantrel.h"
+#include "config/time/DebugTimeService.h"
+#include "config/time/TimeService.h"
 #include "engine/scene/World.h"
+#include "foundation/curtains/GameplayFadeProvider.h"
 #include "foundation/frame/AsyncInitializationService.h"
 #include "foundation/frame/BootstrapTickableManager.h"
 #include "foundation/frame/CoroutineRunner.h"
 #include "foundation/frame/UpdateService.h"
+#include "foundation/graphics/GraphicsQualityService.h"
+#include "foundation/input/InputService.h"
 #include "foundation/logging/ErrorLogs.h"
 #include "foundation/neighbours/DiagnosisService.h"
+#include "foundation/scenes/SceneService.h"
+#include "foundation/states/BootstrapState.h"
 #include "foundation/states/GameStateMachine.h"
-#include "foundation/states/PlaceholderStates.h"
 #include "foundation/states/StateFactory.h"
+#include "persistence/autosave/AutoSaveService.h"
+#include "persistence/neighbours/MapTypeProvider.h"
+#include "persistence/save/SaveDataFactory.h"
+#include "persistence/save/SaveDataService.h"
+#include "persistence/starter/EngineServicesStarter.h"
+#include "persistence/starter/VantrelLogger.h"
+#include "platform/VantrelWrapper.h"
+#include "ui/core/UIManagerProvider.h"
 
 namespace game {
 
@@ -19,7 +35,10 @@ void BootstrapMonoInstaller::InstallBindings() {
     // Made by hand first, so the factory methods can load and instantiate while the
     // container is being built.
     instantiatorProvider_ = std::make_shared<InstantiatorProvider>(Container().Instantiator());
-    assets_ = std::make_shared<Assets>(*instantiatorProvider_);
+    if (assetRegistry == nullptr) {
+        throw engine::DiError("BootstrapMonoInstaller: no asset registry was assigned");
+    }
+    assets_ = std::make_shared<Assets>(*instantiatorProvider_, *assetRegistry);
 
     BindGameKit();
     BindBootstrap();
@@ -59,8 +78,9 @@ void BootstrapMonoInstaller::Initialize() {
 }
 
 void BootstrapMonoInstaller::BindGameKit() {
-    GameKitInstaller(Container(), serverRecord, VantrelManager::appVersion).InstallBindings();
-    Container().Bind<ILogger>().To<VantrelLogger>().FromInstance(std::make_shared<VantrelLogger>());
+    GameKitInstaller(Container(), serverRecord, appVersion).InstallBindings();
+    Container().Bind<gamekit::ILogger>().To<VantrelLogger>().FromInstance(
+        std::make_shared<VantrelLogger>());
 }
 
 void BootstrapMonoInstaller::BindBootstrap() {
@@ -300,8 +320,8 @@ T& BootstrapMonoInstaller::CreateUnderInstaller(const std::string& name, bool in
     return *component;
 }
 
-// Until the asset service exists these objects are built in place instead of being loaded
-// from "Loading Curtain", "LoadingProgressCurtain", "DiagnosisOverlay" and "Audio".
+// The shipped data has no templates "Loading Curtain", "LoadingProgressCurtain",
+// "DiagnosisOverlay" and "Audio" yet, so these objects are built in place.
 LoadingCurtain& BootstrapMonoInstaller::CreateLoadingCurtain() {
     loadingCurtain_ = &CreateUnderInstaller<LoadingCurtain>("Loading Curtain", false);
     return *loadingCurtain_;

@@ -2,23 +2,30 @@
 
 #include <memory>
 
+#include "assets/Assets.h"
+#include "engine/assets/AssetRegistry.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/MonoInstaller.h"
 #include "foundation/composition/InstantiatorProvider.h"
 #include "foundation/composition/PendingServices.h"
+#include "foundation/curtains/LoadingCurtain.h"
+#include "foundation/curtains/LoadingProgressCurtain.h"
 
 namespace game {
 
 // The project installer: every project-wide service in its fixed order (the order of
 // non-lazy creation, of every lifecycle step and of the asynchronous initializations), and
 // the initialize step that starts the game flow. The container it installs into must have
-// the World bound.
+// the World bound and a parent with the platform's services.
 class BootstrapMonoInstaller : public engine::MonoInstaller, public engine::IInitializable {
 public:
     // Enters BootstrapState, then injects the loading curtain's object.
     void Initialize() override;
 
-    const pending::ServerRecord* serverRecord = nullptr;  // assigned with the scene
+    // Assigned with the scene, before the container is built.
+    const pending::ServerRecord* serverRecord = nullptr;
+    engine::AssetRegistry* assetRegistry = nullptr;
+    std::string appVersion;
 
 protected:
     void InstallBindings() override;
@@ -56,17 +63,17 @@ private:
     void BindZombieNestsCommands();
 
     // Factory methods: each object is made under the installer's own object.
-    pending::LoadingCurtain& CreateLoadingCurtain();
-    pending::LoadingProgressCurtain& CreateLoadingProgressCurtain();
+    LoadingCurtain& CreateLoadingCurtain();
+    LoadingProgressCurtain& CreateLoadingProgressCurtain();
     pending::DiagnosisOverlay& CreateDiagnosisOverlay();
     pending::Sounds& CreateSounds();
     template <typename T>
     T& CreateUnderInstaller(const std::string& name, bool injected);
 
     std::shared_ptr<InstantiatorProvider> instantiatorProvider_;
-    std::shared_ptr<pending::Assets> assets_;
-    pending::LoadingCurtain* loadingCurtain_ = nullptr;
-    pending::LoadingProgressCurtain* loadingProgressCurtain_ = nullptr;
+    std::shared_ptr<Assets> assets_;
+    LoadingCurtain* loadingCurtain_ = nullptr;
+    LoadingProgressCurtain* loadingProgressCurtain_ = nullptr;
     pending::DiagnosisOverlay* diagnosisOverlay_ = nullptr;
 };
 

@@ -1,29 +1,35 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
-#include "engine/di/Injectable.h"
-#include "foundation/composition/InstantiatorProvider.h"
 #include "foundation/composition/Placeholders.h"
-#include "foundation/neighbours/IAssets.h"
+#include "foundation/neighbours/IAnalyticsService.h"
+#include "foundation/neighbours/ICrashReporterService.h"
+#include "foundation/neighbours/IDiagnosisOverlay.h"
+#include "foundation/neighbours/IInfoPopupService.h"
+#include "foundation/neighbours/ILevelEventsService.h"
+#include "foundation/neighbours/INavigationService.h"
+#include "foundation/neighbours/IObjectiveSystem.h"
+#include "foundation/neighbours/IPlayerGameplayFacade.h"
+#include "foundation/neighbours/IPremiumFacade.h"
+#include "foundation/neighbours/IZombieNestsCoreFacade.h"
+#include "foundation/neighbours/IZonesFacade.h"
+#include "persistence/cloud/ICloudSaveService.h"
+#include "persistence/save/ISaveDataService.h"
+#include "shop/IStoreFacade.h"
+#include "ui/neighbours/ISounds.h"
 
 // The project's services that later subsystems build, as do-nothing stand-ins with the
 // lifecycle capabilities of their rows in the project composition.
 namespace game::pending {
 
-// Configuration, time and localization.
-struct TimeService final : Placeholder<TimeService, WithAsyncInit> {};
-struct DebugTimeService final : Placeholder<DebugTimeService, WithAsyncInit> {};
-struct ConfigsService final : Placeholder<ConfigsService> {};
-struct LocalizationVantrel final : Placeholder<LocalizationVantrel, WithAsyncInit> {};
+// Configuration.
 struct CSVService final : Placeholder<CSVService> {};
 
 // Saves, cloud and accounts.
 struct ServerRecord {};
-struct VantrelManager {
-    static inline std::string appVersion;
-};
 // The backend kit's installer; the kit's own bindings come with its subsystem.
 class GameKitInstaller : public PlainAbstractInstaller {
 public:
@@ -31,33 +37,33 @@ public:
         : PlainAbstractInstaller(container) {}
     void InstallBindings() override {}
 };
-class ILogger {
-public:
-    virtual ~ILogger() = default;
-};
-struct VantrelLogger final : ILogger {};
 struct PlayfabSocialService final : Placeholder<PlayfabSocialService> {};
-struct AutoSaveService final : Placeholder<AutoSaveService> {};
-struct SaveDataService final : Placeholder<SaveDataService> {};
 struct PlayfabCloudSaveService final : Placeholder<PlayfabCloudSaveService> {};
 struct NakamaLinkingService final : Placeholder<NakamaLinkingService> {};
 struct SaveMigrationService final : Placeholder<SaveMigrationService> {};
-struct CloudSaveService final : Placeholder<CloudSaveService> {};
-struct SaveDataFactory final : Placeholder<SaveDataFactory, WithInit> {};
-struct MigrationStepFactory final : Placeholder<MigrationStepFactory> {};
-struct EngineServicesStarter final : Placeholder<EngineServicesStarter> {};
-
-// Assets, pools and factories.
-class Assets final : public IAssets, public IPlaceholder<Assets> {
-public:
-    using Contracts = engine::Contracts<IAssets, IPlaceholder<Assets>>;
-    explicit Assets(InstantiatorProvider& instantiatorProvider)
-        : instantiatorProvider_(instantiatorProvider) {}
-    engine::Task<void> Initialize() override { return engine::CompletedTask(); }
+// Never signed in: no cloud records, nothing to upload.
+struct CloudSaveService final : Placeholder<CloudSaveService, Serves<ICloudSaveService>> {
+    engine::Task<void> Download() override { return engine::CompletedTask(); }
+    engine::Task<void> Upload() override { return engine::CompletedTask(); }
+    engine::Task<bool> IsUserExists() override { return engine::Task<bool>::FromResult(false); }
+    engine::Task<std::shared_ptr<SaveData>> DownloadRecord(const SaveRecordType&,
+                                                           std::string) override {
+        return engine::Task<std::shared_ptr<SaveData>>::FromResult(nullptr);
+    }
+    engine::Task<bool> IsCloudHasMorePlaytime() override { return NoCloudRecord<bool>(); }
+    engine::Task<std::int64_t> GetCloudPlaytime() override { return NoCloudRecord<std::int64_t>(); }
+    engine::Task<bool> CloudHasForcedConflict() override { return NoCloudRecord<bool>(); }
 
 private:
-    [[maybe_unused]] InstantiatorProvider& instantiatorProvider_;
+    template <typename T>
+    static engine::Task<T> NoCloudRecord() {
+        return engine::Task<T>::FromException(
+            std::make_exception_ptr(std::logic_error("There is no cloud main record")));
+    }
 };
+struct MigrationStepFactory final : Placeholder<MigrationStepFactory> {};
+
+// Pools and factories.
 struct EquipmentFactory final : Placeholder<EquipmentFactory> {};
 struct ItemsFactory final : Placeholder<ItemsFactory, WithInit> {};
 struct RigFactory final : Placeholder<RigFactory> {};
@@ -65,23 +71,13 @@ struct IndicatorsPool final : Placeholder<IndicatorsPool, WithInit> {};
 struct EffectAreaFactory final : Placeholder<EffectAreaFactory, WithInit> {};
 struct ProjectilePool final : Placeholder<ProjectilePool, WithInit> {};
 
-// Foundation and game flow, built by their own issues.
-struct LoadingCurtain final : ComponentPlaceholder<LoadingCurtain, WithTick>, engine::IInjectable {
-    void InjectFrom(engine::IInstantiator&) override { injected = true; }
-    bool injected = false;
-};
-struct LoadingProgressCurtain final : ComponentPlaceholder<LoadingProgressCurtain, WithInit> {};
-struct SceneService final : ComponentPlaceholder<SceneService, WithTick> {};
-struct InputService final : Placeholder<InputService, WithTick> {};
-struct GraphicsQualityService final : Placeholder<GraphicsQualityService> {};
-
 // UI framework and HUD.
-struct UIManagerProvider final : Placeholder<UIManagerProvider> {};
-struct InfoPopupService final : Placeholder<InfoPopupService> {};
+struct InfoPopupService final : Placeholder<InfoPopupService, Serves<IInfoPopupService>> {
+    engine::Task<void> TryShowInfoPopup() override { return engine::CompletedTask(); }
+};
 struct AlertService final : Placeholder<AlertService> {};
 
 // World and map.
-struct MapTypeProvider final : Placeholder<MapTypeProvider> {};
 struct RepairableFacade final : Placeholder<RepairableFacade> {};
 struct LightService final : Placeholder<LightService, WithTick> {};
 struct BuildingVisibilityService final : Placeholder<BuildingVisibilityService, WithTick> {};
@@ -121,7 +117,19 @@ struct PlayerAttackCalculatorService final : Placeholder<PlayerAttackCalculatorS
 using PlayerCalculatorInstaller =
     FeatureInstaller<PlayerCalculatorFacade, PlayerHealthCalculatorService,
                      PlayerCombatPowerCalculatorService, PlayerAttackCalculatorService>;
-struct PlayerGameplayFacade final : Placeholder<PlayerGameplayFacade, WithAsyncInit> {};
+struct PlayerGameplayFacade final
+    : Placeholder<PlayerGameplayFacade, WithAsyncInit, Serves<IPlayerGameplayFacade>>,
+      IPlayerCombatService,
+      IPlayerSpawnerService,
+      IPlayerReviveService {
+    IPlayerCombatService& Combat() override { return *this; }
+    IPlayerSpawnerService& Spawner() override { return *this; }
+    IPlayerReviveService& Reviving() override { return *this; }
+    engine::Event<>& OnPlayerRespawn() override { return respawn; }
+    void StartSpawnSequence() override {}
+    void SetStrategy(ReviveStrategy) override {}
+    engine::Event<> respawn;
+};
 struct PlayerCombatService final : Placeholder<PlayerCombatService> {};
 struct PlayerExpeditionService final : Placeholder<PlayerExpeditionService> {};
 struct PlayerSpawnerService final : Placeholder<PlayerSpawnerService> {};
@@ -161,7 +169,9 @@ using EnemyInstaller =
 struct IndicatorsService final : Placeholder<IndicatorsService> {};
 struct RicochetService final : Placeholder<RicochetService> {};
 struct ActorsService final : Placeholder<ActorsService, WithTick, WithFixedTick> {};
-struct AstarService final : Placeholder<AstarService, WithFixedTick> {};
+struct AstarService final : Placeholder<AstarService, WithFixedTick, Serves<INavigationService>> {
+    engine::Task<void> GlobalRescan() override { return engine::CompletedTask(); }
+};
 
 // Items, inventory and crafting.
 struct Inventory final : Placeholder<Inventory, WithAsyncInit> {};
@@ -194,15 +204,29 @@ using TradingInstaller = PlainInstaller<TradeOffersCreator, TradeService, TradeD
 struct LootDropService final : Placeholder<LootDropService> {};
 
 // Expeditions.
-struct ZonesFacade final : Placeholder<ZonesFacade> {};
+// The current hub is the saved one, by the scene table.
+class ZonesFacade final : public Placeholder<ZonesFacade, Serves<IZonesFacade>>, IMapsService {
+public:
+    using Deps = engine::Deps<ISaveDataService>;
+    explicit ZonesFacade(ISaveDataService& saveDataService) : saveDataService_(saveDataService) {}
+    IMapsService& MapsService() override { return *this; }
+    bool HasZoneLevelConfig(ExpeditionZoneName, int) override { return false; }
+    void SetCurrentMap(std::shared_ptr<const MapConfig>) override {}
+    std::string GetCurrentHubSceneName() override;
+
+private:
+    ISaveDataService& saveDataService_;
+};
 
 // Objectives, cinematics and tutorials.
 struct ObjectiveHighlight final : Placeholder<ObjectiveHighlight> {};
 struct CheckpointService final : Placeholder<CheckpointService> {};
-struct ObjectiveSystem final : Placeholder<ObjectiveSystem> {};
+struct ObjectiveSystem final : Placeholder<ObjectiveSystem, Serves<IObjectiveSystem>> {
+    engine::Event<>& OnObjectiveCompleted() override { return objectiveCompleted; }
+    engine::Event<> objectiveCompleted;
+};
 struct TutorialService final : Placeholder<TutorialService> {};
 struct CinematicsService final : Placeholder<CinematicsService> {};
-struct GameplayFadeProvider final : Placeholder<GameplayFadeProvider> {};
 
 // Hub.
 struct HarvestToolUpgrade final : Placeholder<HarvestToolUpgrade, WithAsyncInit> {};
@@ -233,8 +257,14 @@ using NotificationServicesInstaller =
                    ScavengersNotificationService>;
 
 // Zombie nests.
-struct ZombieNestsCoreFacade final
-    : Placeholder<ZombieNestsCoreFacade, WithAsyncInit, WithDispose> {};
+// No nest run is ever unfinished until the mode exists.
+struct ZombieNestsCoreFacade final : Placeholder<ZombieNestsCoreFacade, WithAsyncInit, WithDispose,
+                                                 Serves<IZombieNestsCoreFacade>>,
+                                     IZombieNestsGlobalProgressService {
+    IZombieNestsGlobalProgressService& GlobalProgress() override { return *this; }
+    bool HasUnfinishedNestData() override { return false; }
+    void ContinueZombieNest() override {}
+};
 struct ZombieNestsGlobalProgressService final : Placeholder<ZombieNestsGlobalProgressService> {};
 struct ZombieNestsSaveService final : Placeholder<ZombieNestsSaveService> {};
 struct ZombieNestCalculatorService final : Placeholder<ZombieNestCalculatorService> {};
@@ -264,7 +294,10 @@ using SkinsBattlepassInstaller =
     FeatureInstaller<SkinsBattlepassFacade, SkinsBattlepassPageService,
                      SkinsBattlepassLevelRewardService, SkinsBattlepassPageRewardService,
                      SkinsBattlepassCalculatorService, SkinsBattlepassSaveService>;
-struct PremiumFacade final : Placeholder<PremiumFacade, WithAsyncInit, WithDispose> {};
+struct PremiumFacade final
+    : Placeholder<PremiumFacade, WithAsyncInit, WithDispose, Serves<IPremiumFacade>> {
+    void RefreshBanner() override {}
+};
 struct PremiumSaveService final : Placeholder<PremiumSaveService> {};
 struct PremiumTimeService final : Placeholder<PremiumTimeService> {};
 using PremiumInstaller = FeatureInstaller<PremiumFacade, PremiumSaveService, PremiumTimeService>;
@@ -302,7 +335,12 @@ using OffersInstaller = FeatureInstaller<OfferFacade, OffersTimeService, OfferIn
                                          OfferSaveService, OffersFactory>;
 struct GameStartOffersService final : Placeholder<GameStartOffersService, WithAsyncInit> {};
 struct PaidProductsFacade final : Placeholder<PaidProductsFacade> {};
-struct StoreFacade final : Placeholder<StoreFacade, WithAsyncInit> {};
+struct StoreFacade final : Placeholder<StoreFacade, WithAsyncInit, Serves<IStoreFacade>>,
+                           IStorePurchaseService {
+    IStorePurchaseService& Purchaser() override { return *this; }
+    engine::Event<StoreProductTypeId>& OnPurchased() override { return purchased; }
+    engine::Event<StoreProductTypeId> purchased;
+};
 struct StoreSaveService final : Placeholder<StoreSaveService> {};
 struct StorePlatformPurchaseService final : Placeholder<StorePlatformPurchaseService> {};
 struct StoreExtensionService final : Placeholder<StoreExtensionService> {};
@@ -326,7 +364,11 @@ struct ShowSandwichOfferCommand final : Placeholder<ShowSandwichOfferCommand> {}
 
 // Platform services.
 struct RewardedSkipService final : Placeholder<RewardedSkipService> {};
-struct AnalyticsService final : Placeholder<AnalyticsService> {};
+struct AnalyticsService final : Placeholder<AnalyticsService, Serves<IAnalyticsService>> {
+    void SendResourceStateChanged() override {}
+    void SendGameLoadTime() override {}
+    void SendBuildNumber() override {}
+};
 struct AnalyticsSenderService final : Placeholder<AnalyticsSenderService, WithAsyncInit> {};
 struct ResourceMovementAnalyticsService final : Placeholder<ResourceMovementAnalyticsService> {};
 struct EquipmentStateAnalyticsService final : Placeholder<EquipmentStateAnalyticsService> {};
@@ -335,12 +377,25 @@ using AnalyticsInstaller = FeatureInstaller<
     AnalyticsService, AndSelf<AnalyticsSenderService>, AndSelf<ResourceMovementAnalyticsService>,
     AndSelf<EquipmentStateAnalyticsService>, AndSelf<ResourceStateAnalyticsService>>;
 struct WatchedAdsTrackService final : Placeholder<WatchedAdsTrackService, WithAsyncInit> {};
-struct LevelEventsService final : Placeholder<LevelEventsService> {};
-struct CrashReporterService final : Placeholder<CrashReporterService> {};
-struct VantrelWrapper final : Placeholder<VantrelWrapper> {};
+struct LevelEventsService final : Placeholder<LevelEventsService, Serves<ILevelEventsService>> {
+    void SendCurrentLevelEventStart() override {}
+    int GetCurrentEventLevelIndex() override { return 0; }
+};
+struct CrashReporterService final
+    : Placeholder<CrashReporterService, Serves<ICrashReporterService>> {
+    engine::Task<void> Initialize() override { return engine::CompletedTask(); }
+};
 
 // Audio and visual effects.
-struct Sounds final : ComponentPlaceholder<Sounds> {};
+struct Sounds final : ComponentPlaceholder<Sounds, Serves<ISounds>> {
+    const SoundEvents& Events() const override { return events; }
+    void InitVolumes() override {}
+    void SetSoundVolume(float) override {}
+    void SetMusicVolume(float) override {}
+    void SetSoundSettings() override {}
+    void SetMusicSettings() override {}
+    SoundEvents events;
+};
 struct ParticleBurstService final : Placeholder<ParticleBurstService> {};
 struct ParticleBurstPlayer final : Placeholder<ParticleBurstPlayer> {};
 struct ParticleBurstPool final : Placeholder<ParticleBurstPool> {};
@@ -362,7 +417,8 @@ using MiniGamesInstaller =
                      AndSelf<WireMiniGameFactory>>;
 
 // Debug and diagnostics tools.
-struct DiagnosisOverlay final : ComponentPlaceholder<DiagnosisOverlay> {};
+struct DiagnosisOverlay final : ComponentPlaceholder<DiagnosisOverlay, Serves<IDiagnosisOverlay>> {
+};
 struct DiagnosisRepository final : Placeholder<DiagnosisRepository> {};
 
 }  // namespace game::pending

@@ -47,6 +47,12 @@ struct WithDispose : engine::IDisposable {
     void Dispose() override {}
 };
 
+// A neighbour interface the stand-in answers, with its own least behaviour.
+template <typename I>
+struct Serves : I {
+    using Interface = I;
+};
+
 template <typename Self, typename... Capabilities>
 class Placeholder : public IPlaceholder<Self>, public Capabilities... {
 public:

@@ -2,12 +2,13 @@
 
 namespace game {
 
-// The analytics hub as the scenes reach it; the platform subsystem implements it.
+// The analytics hub as the scenes and the boot flow reach it; the platform subsystem implements it.
 class IAnalyticsService {
 public:
     virtual ~IAnalyticsService() = default;
     virtual void SendResourceStateChanged() = 0;
     virtual void SendGameLoadTime() = 0;
+    virtual void SendBuildNumber() = 0;
 };
 
 }  // namespace game

@@ -2,7 +2,8 @@
 
 #include "engine/di/TypeName.h"
 #include "foundation/logging/Log.h"
-#include "foundation/states/PlaceholderStates.h"
+#include "foundation/states/LoadSceneState.h"
+#include "foundation/states/RebootGameState.h"
 
 namespace game {
 

@@ -1,31 +1,26 @@
 #pragma once
 
-#include "engine/di/Declarations.h"
-#include "foundation/states/LoadSceneParameters.h"
 #include "foundation/states/StateContracts.h"
+#include "foundation/utils/ExpeditionZoneName.h"
+#include "persistence/records/ExpeditionType.h"
 
 namespace game {
 
-// The boot flow's states as stand-ins until that flow is built: each entry only logs
+// The expedition states as stand-ins until that flow is built: each entry only logs
 // "[<State>] entered (placeholder)".
 void LogPlaceholderEntry(const IState& state);
 
-class BootstrapState : public IState, public IEnter, public IExit {
+class LoadExpeditionState : public IState,
+                            public IEnter,
+                            public IPayloadedEnter<ExpeditionZoneName, int, ExpeditionType> {
 public:
     void Enter() override { LogPlaceholderEntry(*this); }
-    void Exit() override {}
+    void Enter(ExpeditionZoneName, int, ExpeditionType) override { LogPlaceholderEntry(*this); }
 };
 
-class LoadSceneState : public IState, public IPayloadedEnter<LoadSceneParameters>, public IExit {
+class BuildExpeditionState : public IState, public IEnter {
 public:
-    void Enter(LoadSceneParameters) override { LogPlaceholderEntry(*this); }
-    void Exit() override {}
-};
-
-class RebootGameState : public IState, public IEnter, public IPayloadedEnter<bool> {
-public:
-    void Enter() override { Enter(false); }
-    void Enter(bool) override { LogPlaceholderEntry(*this); }
+    void Enter() override { LogPlaceholderEntry(*this); }
 };
 
 }  // namespace game

@@ -18,6 +18,14 @@ struct SoundEvents {
     std::shared_ptr<SoundEvent> tabSwitch;
 };
 
+// The game's music as the game flow reaches it.
+class IMusicController {
+public:
+    virtual ~IMusicController() = default;
+    virtual void Init() = 0;
+    virtual void ForceMusicStateExplore() = 0;
+};
+
 // The audio facade that buttons, widgets and dialogs receive at injection.
 class ISounds {
 public:
@@ -31,6 +39,8 @@ public:
     // Apply the stored volume to the mixer.
     virtual void SetSoundSettings() = 0;
     virtual void SetMusicSettings() = 0;
+    // Null while no music plays in this build.
+    virtual IMusicController* MusicController() { return nullptr; }
 };
 
 }  // namespace game

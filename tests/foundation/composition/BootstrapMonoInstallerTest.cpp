@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -9,12 +12,14 @@
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/FrameLoopHook.h"
+#include "engine/di/Injectable.h"
 #include "engine/di/TypeName.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/tasks/RoutineRunner.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/time/Time.h"
 #include "foundation/composition/BootstrapMonoInstaller.h"
+#include "foundation/composition/PlatformHost.h"
 #include "foundation/frame/AsyncInitializationService.h"
 #include "foundation/frame/IBootstrapTickableManager.h"
 #include "foundation/frame/IUpdateService.h"
@@ -282,12 +287,41 @@ struct SceneTicker : engine::ITickable {
     int ticks = 0;
 };
 
+// Tells whether its object was injected.
+struct InjectionProbe : engine::Component, engine::IInjectable {
+    void InjectFrom(engine::IInstantiator&) override { injected = true; }
+    bool injected = false;
+};
+
+// A save folder of its own for every test.
+struct SaveFolder {
+    SaveFolder() {
+        static int counter = 0;
+        path = std::filesystem::temp_directory_path() /
+               ("ashcamp-project-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    }
+    ~SaveFolder() { std::filesystem::remove_all(path); }
+    std::filesystem::path path;
+};
+
+PlatformOptions TestPlatform(const std::filesystem::path& saveFolder) {
+    PlatformOptions options;
+    options.dataFolder = ASHCAMP_SOURCE_DIR "/data";
+    options.saveFolder = saveFolder;
+    // Nothing listens there: the SDK starts on its built-in defaults at once.
+    options.vantrelEndpoint = "http://127.0.0.1:1";
+    options.device.appVersion = "1.0.0";
+    return options;
+}
+
+// The project container under the platform's, as a run builds it.
 class ProjectComposition : public ::testing::Test {
 protected:
     ProjectComposition() {
         engine::Time::ResetForTests();
         host = world.CreateGameObject("ProjectContext");
         installer = host->AddComponent<BootstrapMonoInstaller>();
+        installer->assetRegistry = &platform.Registry();
         installer->InstallInto(project);
         project.Build();
     }
@@ -297,11 +331,15 @@ protected:
     }
 
     engine::LogCapture log;
+    SaveFolder saves;
     engine::World world;
     engine::FrameLoop loop{world};
+    PlatformHost platform{world, TestPlatform(saves.path)};
     engine::GameObject* host = nullptr;
     BootstrapMonoInstaller* installer = nullptr;
-    engine::DiContainer project{world};
+    std::unique_ptr<engine::DiContainer> projectContainer =
+        platform.Container().CreateSubContainer();
+    engine::DiContainer& project = *projectContainer;
 };
 
 TEST_F(ProjectComposition, BindingsComeInTheListedOrderWithTheirSourcesAndScopes) {
@@ -352,17 +390,17 @@ TEST_F(ProjectComposition, TheAsyncListHasTheTwentyFourProjectServicesInOrder) {
 }
 
 TEST_F(ProjectComposition, InitializeEntersBootstrapStateThenInjectsTheCurtain) {
-    auto& curtain = project.Resolve<pending::IPlaceholder<pending::LoadingCurtain>>();
-    const auto* loadingCurtain = dynamic_cast<const pending::LoadingCurtain*>(&curtain);
+    auto* loadingCurtain = dynamic_cast<LoadingCurtain*>(&project.Resolve<ILoadingCurtain>());
     ASSERT_NE(loadingCurtain, nullptr);
-    EXPECT_FALSE(loadingCurtain->injected);  // made at build, not injected yet
     EXPECT_EQ(loadingCurtain->transform()->Parent(), host->transform());
+    auto* probe = loadingCurtain->gameObject()->AddComponent<InjectionProbe>();
+    EXPECT_FALSE(probe->injected);  // made at build, not injected yet
 
     project.Kernel().Initialize();
     EXPECT_TRUE(
         log.Contains("<b>[State]</b> <color=green>GameStateMachine</color> switched to "
                      "<color=cyan>BootstrapState</color>"));
-    EXPECT_TRUE(loadingCurtain->injected);
+    EXPECT_TRUE(probe->injected);
     EXPECT_TRUE(project.Resolve<IBootstrapTickableManager>().IsPaused());
 }
 

@@ -20,6 +20,7 @@
 #include "engine/ui/Canvas.h"
 #include "foundation/curtains/ILoadingCurtain.h"
 #include "foundation/frame/ICoroutineRunner.h"
+#include "foundation/installers/SceneInstallers.h"
 #include "foundation/neighbours/IAnalyticsService.h"
 #include "foundation/neighbours/IDiagnosisService.h"
 #include "foundation/scenes/SceneService.h"
@@ -131,6 +132,7 @@ public:
     explicit RecordingAnalytics(Journal& journal) : journal_(journal) {}
     void SendResourceStateChanged() override { journal_.push_back("resource state sent"); }
     void SendGameLoadTime() override { journal_.push_back("load time sent"); }
+    void SendBuildNumber() override {}
 
 private:
     Journal& journal_;
@@ -150,6 +152,7 @@ protected:
     SceneServiceFixture() {
         engine::Time::ResetForTests();
         RegisterSceneTypes();
+        RegisterInstallerTypes();
         registry.Initialize();
         engine::GameObject* canvasObject = world.CreateGameObject("Canvas");
         world.DontDestroyOnLoad(*canvasObject);

@@ -47,6 +47,22 @@ public:
         journal_.push_back("upload");
         return engine::CompletedTask();
     }
+    // Auto save only uploads.
+    engine::Task<void> Download() override { return engine::CompletedTask(); }
+    engine::Task<bool> IsUserExists() override { return engine::Task<bool>::FromResult(false); }
+    engine::Task<std::shared_ptr<SaveData>> DownloadRecord(const SaveRecordType&,
+                                                           std::string) override {
+        return engine::Task<std::shared_ptr<SaveData>>::FromResult(nullptr);
+    }
+    engine::Task<bool> IsCloudHasMorePlaytime() override {
+        return engine::Task<bool>::FromResult(false);
+    }
+    engine::Task<std::int64_t> GetCloudPlaytime() override {
+        return engine::Task<std::int64_t>::FromResult(0);
+    }
+    engine::Task<bool> CloudHasForcedConflict() override {
+        return engine::Task<bool>::FromResult(false);
+    }
 
 private:
     Journal& journal_;

@@ -1,0 +1,92 @@
+#include "app/ashcamp/CommandLine.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace ashcamp {
+
+namespace {
+
+std::filesystem::path ExecutableFolder() {
+    std::error_code error;
+    const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::current_path() : executable.parent_path();
+}
+
+std::filesystem::path FindDataFolder() {
+    for (auto folder = ExecutableFolder(); !folder.empty(); folder = folder.parent_path()) {
+        if (std::filesystem::exists(folder / "data" / "catalog.json")) {
+            return folder / "data";
+        }
+        if (folder == folder.parent_path()) {
+            break;
+        }
+    }
+    return "data";
+}
+
+std::filesystem::path UserSaveFolder() {
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome != nullptr && *dataHome) {
+        return std::filesystem::path(dataHome) / "ashcamp";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home) {
+        return std::filesystem::path(home) / ".local" / "share" / "ashcamp";
+    }
+    return ".ashcamp";
+}
+
+std::optional<int> ReadFrames(const std::string& text) {
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || value < 0 || value > 100000000) {
+        return std::nullopt;
+    }
+    return static_cast<int>(value);
+}
+
+}  // namespace
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
+    CommandLine line;
+    for (std::size_t i = 0; i < arguments.size() && line.error.empty(); ++i) {
+        const std::string& argument = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        if (argument == "--headless") {
+            line.headless = true;
+        } else if (argument == "--help" || argument == "-h") {
+            line.help = true;
+        } else if ((argument == "--frames" || argument == "--data" || argument == "--save") &&
+                   !hasValue) {
+            line.error = argument + " needs a value";
+        } else if (argument == "--frames") {
+            line.frames = ReadFrames(arguments[++i]);
+            if (!line.frames) {
+                line.error = "--frames needs a whole number of frames";
+            }
+        } else if (argument == "--data") {
+            line.dataFolder = arguments[++i];
+        } else if (argument == "--save") {
+            line.saveFolder = arguments[++i];
+        } else {
+            line.error = "unknown option " + argument;
+        }
+    }
+    if (line.dataFolder.empty()) {
+        line.dataFolder = FindDataFolder();
+    }
+    if (line.saveFolder.empty()) {
+        line.saveFolder = UserSaveFolder();
+    }
+    return line;
+}
+
+const char* CommandLine::Usage() {
+    return "usage: ashcamp [--headless] [--frames N] [--data DIR] [--save DIR] [--help]\n"
+           "  --headless    run without a window on the real-time driver until SIGINT/SIGTERM\n"
+           "  --frames N    step N frames of 1/60 s, print the state transitions and a summary\n"
+           "  --data DIR    the data folder (default: the repository's data/)\n"
+           "  --save DIR    the save folder (default: a per-user folder)\n";
+}
+
+}  // namespace ashcamp

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ashcamp {
+
+struct CommandLine {
+    bool headless = false;
+    bool help = false;
+    std::optional<int> frames;
+    std::filesystem::path dataFolder;
+    std::filesystem::path saveFolder;
+    std::string error;  // set when the arguments do not read
+
+    // Unset folders get their defaults: the repository's data/ found upwards from the
+    // executable, and a per-user save folder.
+    static CommandLine Parse(const std::vector<std::string>& arguments);
+    static const char* Usage();
+};
+
+}  // namespace ashcamp

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "app/ashcamp/CommandLine.h"
+#include "foundation/composition/GameSession.h"
+#include "server/LocalServer.h"
+
+namespace ashcamp {
+
+// The game's process: the local stand-in server on a free loopback port, one game session
+// pointed at it, and the frames, stepped or in real time.
+class GameRunner {
+public:
+    static constexpr float kFixedFrame = 1.0F / 60.0F;
+
+    explicit GameRunner(CommandLine commandLine);
+    ~GameRunner();
+    GameRunner(const GameRunner&) = delete;
+    GameRunner& operator=(const GameRunner&) = delete;
+
+    // The process's exit code.
+    int Run();
+
+private:
+    bool StartServer();
+    void RunRealTime();
+    void PrintSummary();
+
+    CommandLine commandLine_;
+    localserver::LocalServer server_;
+    std::unique_ptr<game::GameSession> session_;
+};
+
+}  // namespace ashcamp

@@ -1,0 +1,15 @@
+#include "foundation/composition/PendingServices.h"
+
+#include "foundation/utils/Constants.h"
+#include "persistence/records/GameSaveDataV2.h"
+#include "persistence/save/ISaveDataService.h"
+
+namespace game::pending {
+
+std::string ZonesFacade::GetCurrentHubSceneName() {
+    const MapType hub = saveDataService_.LoadData<GameSaveDataV2>()->currentHub;
+    const std::string_view* scene = Constants::MapTypeSceneName().Find(hub);
+    return scene != nullptr ? std::string(*scene) : std::string();
+}
+
+}  // namespace game::pending

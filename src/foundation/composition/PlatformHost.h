@@ -1,0 +1,65 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/assets/AssetRegistry.h"
+#include "engine/di/DiContainer.h"
+#include "engine/http/HttpClient.h"
+#include "engine/scene/World.h"
+#include "engine/sceneload/SceneLoader.h"
+#include "engine/storage/SqliteStoredSettings.h"
+#include "platform/sdk/BuiltInTexts.h"
+#include "platform/sdk/DeviceFacts.h"
+#include "platform/sdk/RecordingVantrelPlugin.h"
+#include "platform/sdk/VantrelConfig.h"
+
+namespace game {
+
+struct PlatformOptions {
+    std::filesystem::path dataFolder;
+    // Holds the stored settings (every save record) and the SDK's files.
+    std::filesystem::path saveFolder;
+    // The maker's endpoint and the credentials the SDK uses there; empty keeps the stored ones.
+    std::string vantrelEndpoint;
+    std::string gameId;
+    std::string appToken;
+    DeviceFacts device;
+};
+
+// What the engine and the operating system give the game: stored settings, HTTP, the SDK's
+// native side and the SDK itself, the asset catalog and scene loading. Its container is the
+// parent of the project container, so the project's rows stay exactly the game's own.
+class PlatformHost {
+public:
+    static constexpr const char* kSettingsFile = "settings.sqlite";
+
+    // Throws std::runtime_error when the save folder or the catalog cannot be opened.
+    PlatformHost(engine::World& world, PlatformOptions options);
+    PlatformHost(const PlatformHost&) = delete;
+    PlatformHost& operator=(const PlatformHost&) = delete;
+
+    engine::DiContainer& Container() { return container_; }
+    engine::AssetRegistry& Registry() { return registry_; }
+    engine::SceneLoader& SceneLoader() { return loader_; }
+    engine::IStoredSettings& Settings() { return *settings_; }
+    const PlatformOptions& Options() const { return options_; }
+
+private:
+    static std::unique_ptr<engine::SqliteStoredSettings> OpenSettings(
+        const std::filesystem::path& saveFolder);
+    VantrelConfig MakeVantrelConfig() const;
+
+    PlatformOptions options_;
+    std::unique_ptr<engine::SqliteStoredSettings> settings_;
+    engine::HttpClient http_;
+    RecordingVantrelPlugin plugin_;
+    VantrelConfig vantrelConfig_;
+    BuiltInTexts builtInTexts_;
+    engine::AssetRegistry registry_;
+    engine::SceneLoader loader_;
+    engine::DiContainer container_;
+};
+
+}  // namespace game

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "foundation/composition/Placeholders.h"
+#include "foundation/neighbours/IMap.h"
+#include "ui/core/IUIManager.h"
+
+// The scene services that later subsystems build, as do-nothing stand-ins with the lifecycle
+// capabilities of their rows in the scene composition.
+namespace game::pending {
+
+// A scene's UI manager with no dialogs: opening and closing does nothing.
+class SceneUIManager final : public Placeholder<SceneUIManager, Serves<IUIManager>> {
+public:
+    engine::Canvas* Canvas() const override { return nullptr; }
+    engine::Camera* UICamera() const override { return nullptr; }
+    bool IsInitialized() const override { return true; }
+    engine::Event<Dialog&>& OnDialogOpened() override { return opened_; }
+    engine::Event<Dialog&>& OnDialogClosed() override { return closed_; }
+    Dialog* FindDialog(std::type_index) const override { return nullptr; }
+    void OpenDialog(std::type_index, Callback) override {}
+    void OpenDialog(Dialog&, Callback) override {}
+    void CloseDialog(std::type_index, Callback) override {}
+    void CloseDialog(Dialog&, Callback) override {}
+    bool AnyFullScreenDialogOpen() const override { return false; }
+    bool AnyPopupDialogOpen() const override { return false; }
+    void Show(bool) override {}
+    void Hide(bool) override {}
+    bool IsPointerOverUi() const override { return false; }
+    UiSpacePosition ConvertWorldToUISpace(const engine::Vector3&) const override { return {}; }
+    void Process(float) override {}
+    void Init() override {}
+    void SetUiInteractable(bool) override {}
+    bool IsUiInteractable() const override { return true; }
+    void SetCanvasGroupBlockRaycasts(bool) override {}
+    engine::Task<Dialog*> GetDialogAsync(DialogTypeId, engine::CancellationToken) override {
+        return engine::Task<Dialog*>::FromResult(nullptr);
+    }
+    engine::Task<Dialog*> OpenDialogAsync(DialogTypeId, engine::CancellationToken) override {
+        return engine::Task<Dialog*>::FromResult(nullptr);
+    }
+
+private:
+    engine::Event<Dialog&> opened_;
+    engine::Event<Dialog&> closed_;
+};
+
+// A map without chunks: initialised at once.
+struct Map final : Placeholder<Map, Serves<IMap>> {
+    engine::Event<>& OnMapInitialized() override { return initialized; }
+    engine::Event<> initialized;
+};
+
+// UI services.
+struct ScreenshotService final : Placeholder<ScreenshotService> {};
+struct UiInfoService final : Placeholder<UiInfoService> {};
+struct CurrencyFlight final : Placeholder<CurrencyFlight> {};
+struct ItemAnimation final : Placeholder<ItemAnimation> {};
+struct UiFactory final : Placeholder<UiFactory, WithInit> {};
+struct DialogsParent final : Placeholder<DialogsParent> {};
+
+// Gameplay services.
+struct LootDropHolder final : Placeholder<LootDropHolder, WithTick> {};
+struct PlayerFactory final : Placeholder<PlayerFactory> {};
+struct WorldObjectsService final : Placeholder<WorldObjectsService> {};
+struct PlayerTeleport final : Placeholder<PlayerTeleport> {};
+struct ConverterFacade final : Placeholder<ConverterFacade, WithFixedTick, WithDispose> {};
+struct ConverterBalance final : Placeholder<ConverterBalance> {};
+struct ConvertersInfo final : Placeholder<ConvertersInfo> {};
+using ConvertersInstaller =
+    FeatureInstaller<ConverterFacade, AndSelf<ConverterBalance>, AndSelf<ConvertersInfo>>;
+struct TapAnimationService final : Placeholder<TapAnimationService, WithTick> {};
+struct GameplayFade final : Placeholder<GameplayFade, WithTick> {};
+struct CustomProgressService final : Placeholder<CustomProgressService> {};
+struct NpcEncounterRegistryService final : Placeholder<NpcEncounterRegistryService> {};
+struct UniqueItemRegistryService final : Placeholder<UniqueItemRegistryService> {};
+struct ChestRegistryService final : Placeholder<ChestRegistryService> {};
+struct ResourceCollecting final : Placeholder<ResourceCollecting, WithTick> {};
+struct WaypointArrowService final : Placeholder<WaypointArrowService> {};
+struct WorldObjectsSaveService final : Placeholder<WorldObjectsSaveService> {};
+struct PlayerSpawnPoint final : Placeholder<PlayerSpawnPoint> {};
+struct RoadZombiesSpawner final : Placeholder<RoadZombiesSpawner> {};
+
+// Pools and factories.
+struct DeathSplashVfxPool final : Placeholder<DeathSplashVfxPool> {};
+struct FloatingInfoPool final : Placeholder<FloatingInfoPool> {};
+struct VfxPool final : Placeholder<VfxPool> {};
+struct VfxFactory final : Placeholder<VfxFactory, WithInit> {};
+struct FlyingBirdFactory final : Placeholder<FlyingBirdFactory> {};
+struct TraderOfferItemsPool final : Placeholder<TraderOfferItemsPool> {};
+struct TrainOfferItemsPool final : Placeholder<TrainOfferItemsPool> {};
+struct FlyingBirdPool final : Placeholder<FlyingBirdPool> {};
+struct DamageEffectAreaPool final : Placeholder<DamageEffectAreaPool> {};
+struct GarageObjectiveWidgetPool final : Placeholder<GarageObjectiveWidgetPool> {};
+struct ExpeditionMapZoneWidgetPool final : Placeholder<ExpeditionMapZoneWidgetPool> {};
+struct ExpeditionMapHubPool final : Placeholder<ExpeditionMapHubPool> {};
+struct LockableController final : Placeholder<LockableController> {};
+struct ShopCrateFactory final : Placeholder<ShopCrateFactory> {};
+struct ItemWidgetUiPool final : Placeholder<ItemWidgetUiPool> {};
+struct UiPool final : Placeholder<UiPool, WithInit> {};
+struct ConverterFactory final : Placeholder<ConverterFactory> {};
+struct SceneIndicatorsService final : Placeholder<SceneIndicatorsService> {};
+struct PopupFactory final : Placeholder<PopupFactory> {};
+struct EnvironmentFactory final : Placeholder<EnvironmentFactory, WithInit> {};
+struct CellViewPool final : Placeholder<CellViewPool> {};
+
+// Merchant.
+struct MerchantShop final : Placeholder<MerchantShop> {};
+struct MerchantInfo final : Placeholder<MerchantInfo, WithTick> {};
+struct MerchantOfferFactory final : Placeholder<MerchantOfferFactory> {};
+
+// The in-game notification toasts.
+struct NotificationService final : engine::Component {};
+
+}  // namespace game::pending

@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/storage/SqliteStoredSettings.h"
+#include "engine/storage/WriteBatch.h"
+#include "foundation/composition/PlatformHost.h"
+#include "persistence/records/GameSaveDataV2.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+// A save folder of its own, removed afterwards.
+class SaveFolder {
+public:
+    SaveFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "ashcamp-run-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("cannot create a save folder");
+        }
+        path_ = pattern;
+    }
+    ~SaveFolder() { std::filesystem::remove_all(path_); }
+    const std::filesystem::path& Path() const { return path_; }
+
+    // Stores a main record as a device that played before would have it.
+    void StoreMainRecord(const game::GameSaveDataV2& record) const {
+        auto opened = engine::SqliteStoredSettings::Open(path_ / game::PlatformHost::kSettingsFile);
+        ASSERT_TRUE(opened.settings) << opened.status.Error();
+        engine::WriteBatch batch;
+        batch.SetString(game::GameSaveDataV2::Type().Key(),
+                        game::GameSaveDataV2::Type().Write(record));
+        ASSERT_TRUE(opened.settings->Apply(batch).Ok());
+        ASSERT_TRUE(opened.settings->Flush().Ok());
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+struct RunResult {
+    int exitCode = -1;
+    std::vector<std::string> states;
+    std::string summary;
+};
+
+RunResult RunAshcamp(const SaveFolder& save, int frames) {
+    const std::string command = std::string(ASHCAMP_BINARY_DIR) + "/app/ashcamp --frames " +
+                                std::to_string(frames) + " --save '" + save.Path().string() +
+                                "' 2>/dev/null";
+    RunResult run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    std::array<char, 512> buffer{};
+    std::string output;
+    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
+        output += buffer.data();
+    }
+    const int status = ::pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("state: ", 0) == 0) {
+            run.states.push_back(line.substr(7));
+        } else if (line.rfind("summary: ", 0) == 0) {
+            run.summary = line;
+        }
+    }
+    return run;
+}
+
+TEST(AshcampRun, AFreshSaveBootsIntoTheIntroDriveAndKeepsItsProgress) {
+    SaveFolder save;
+    const RunResult run = RunAshcamp(save, 300);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.states, ElementsAre("BootstrapState", "ConnectToCloudState",
+                                        "InitializationState", "LoadLevelState", "LoadSceneState",
+                                        "DecideGameModeState", "DrivingState"));
+    EXPECT_THAT(run.summary, HasSubstr("scene DrivingIntro, state DrivingState"));
+    EXPECT_THAT(run.summary, HasSubstr(save.Path().string()));
+    EXPECT_TRUE(std::filesystem::exists(save.Path() / game::PlatformHost::kSettingsFile));
+}
+
+TEST(AshcampRun, AHubPlayerReachesHarvestingInCampHub) {
+    SaveFolder save;
+    game::GameSaveDataV2 record;
+    record.completedLevel = 3;
+    record.completedTutorials.push_back("BreakingResourceTutorial");
+    save.StoreMainRecord(record);
+
+    const RunResult run = RunAshcamp(save, 300);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.states, ElementsAre("BootstrapState", "ConnectToCloudState",
+                                        "InitializationState", "LoadLevelState", "LoadSceneState",
+                                        "DecideGameModeState", "HarvestingState"));
+    EXPECT_THAT(run.summary, HasSubstr("scene CampHub, state HarvestingState"));
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/storage/WriteBatch.h"
+#include "engine/tasks/RoutineRunner.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "engine/time/Application.h"
+#include "engine/time/Time.h"
+#include "foundation/composition/GameSession.h"
+#include "foundation/composition/InstantiatorProvider.h"
+#include "foundation/frame/IBootstrapTickableManager.h"
+#include "persistence/neighbours/MapTypeProvider.h"
+#include "persistence/records/GameSaveDataV2.h"
+#include "persistence/save/ISaveDataService.h"
+
+namespace game {
+namespace {
+
+using ::testing::ElementsAre;
+
+// A whole session over the shipped data and a save folder of its own; the SDK's endpoint is
+// closed, so it starts on its defaults.
+class Session : public ::testing::Test {
+protected:
+    Session() {
+        engine::Time::ResetForTests();
+        engine::Application::ResetForTests();
+        static int counter = 0;
+        folder =
+            std::filesystem::temp_directory_path() /
+            ("ashcamp-session-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        PlatformOptions options;
+        options.dataFolder = ASHCAMP_SOURCE_DIR "/data";
+        options.saveFolder = folder;
+        options.vantrelEndpoint = "http://127.0.0.1:1";
+        options.device.appVersion = "1.0.0";
+        session = std::make_unique<GameSession>(options);
+        entered = engine::ScopedSubscription(
+            session->OnStateEntered, [this](const std::string& state) { states.push_back(state); });
+    }
+    ~Session() override {
+        entered.Reset();
+        session.reset();
+        engine::RoutineRunner::Current().StopAll();
+        engine::TaskScheduler::Current().Reset();
+        engine::Application::ResetForTests();
+        std::filesystem::remove_all(folder);
+    }
+
+    void StoreHubPlayer() {
+        GameSaveDataV2 record;
+        record.completedLevel = 3;
+        record.completedTutorials.push_back("BreakingResourceTutorial");
+        engine::WriteBatch batch;
+        batch.SetString(GameSaveDataV2::Type().Key(), GameSaveDataV2::Type().Write(record));
+        ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
+    }
+    bool RunUntilState(const std::string& state) {
+        return session->Loop().RunUntil([&] { return session->ActiveStateName() == state; }, 600,
+                                        1.0F / 60.0F);
+    }
+    template <typename T>
+    T& Project() {
+        return session->Project()->Resolve<T>();
+    }
+
+    engine::LogCapture log;
+    std::filesystem::path folder;
+    std::unique_ptr<GameSession> session;
+    std::vector<std::string> states;
+    engine::ScopedSubscription entered;
+};
+
+TEST_F(Session, IntroMakesTheStatesAndTheHubSetsItsMapTypeBeforeHubPlay) {
+    StoreHubPlayer();
+    session->Start();
+    ASSERT_TRUE(RunUntilState("LoadSceneState"));
+    EXPECT_EQ(session->ActiveSceneName(), "Intro");
+    auto& provider = Project<InstantiatorProvider>();
+    EXPECT_NE(&provider.Instantiator(), &session->Project()->Instantiator());
+
+    Project<MapTypeProvider>().SetMapType(MapType::Unknown);
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    EXPECT_EQ(session->ActiveSceneName(), "CampHub");
+    EXPECT_EQ(Project<MapTypeProvider>().MapType(), MapType::CampHub);
+    EXPECT_FALSE(Project<IBootstrapTickableManager>().IsPaused());
+    EXPECT_THAT(states, ElementsAre("BootstrapState", "ConnectToCloudState", "InitializationState",
+                                    "LoadLevelState", "LoadSceneState", "DecideGameModeState",
+                                    "HarvestingState"));
+}
+
+TEST_F(Session, ARebootRunsTheWholeFlowAgainOnTheSameProjectServices) {
+    StoreHubPlayer();
+    session->Start();
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    ISaveDataService* saves = &Project<ISaveDataService>();
+    states.clear();
+
+    bool pausedAfterBoot = false;
+    const engine::ScopedSubscription boot(session->OnStateEntered, [&](const std::string& state) {
+        if (state == "ConnectToCloudState") {
+            pausedAfterBoot = Project<IBootstrapTickableManager>().IsPaused();
+        }
+    });
+    Project<IGameStateMachine>().RebootGame();
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    EXPECT_TRUE(pausedAfterBoot);
+    EXPECT_THAT(states, ElementsAre("RebootGameState", "LoadSceneState", "BootstrapState",
+                                    "ConnectToCloudState", "InitializationState", "LoadLevelState",
+                                    "LoadSceneState", "DecideGameModeState", "HarvestingState"));
+    EXPECT_EQ(&Project<ISaveDataService>(), saves);
+    EXPECT_FALSE(Project<IBootstrapTickableManager>().IsPaused());
+}
+
+}  // namespace
+}  // namespace game
