@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/di/Declarations.h"
+#include "persistence/backend/ICloudStorageService.h"
+#include "persistence/backend/ISessionHandler.h"
+#include "persistence/cloud/ICloudSaveService.h"
+#include "persistence/records/GameSaveDataV2.h"
+#include "persistence/save/ISaveDataService.h"
+
+namespace game {
+
+// Mirrors the registry records to the signed-in account's storage objects, one per record
+// type in one collection, and reads them back. Holds nothing but its collaborators: every
+// operation reads the device or the server anew.
+class CloudSaveService final : public ICloudSaveService {
+public:
+    static constexpr const char* COLLECTION = "Default";
+
+    using Deps =
+        engine::Deps<ISaveDataService, gamekit::ICloudStorageService, gamekit::ISessionHandler>;
+    using Contracts = engine::Contracts<ICloudSaveService>;
+
+    CloudSaveService(ISaveDataService& saveDataService, gamekit::ICloudStorageService& storage,
+                     gamekit::ISessionHandler& sessions);
+
+    using ICloudSaveService::Download;
+    engine::Task<void> Download() override;
+    engine::Task<void> Upload() override;
+    engine::Task<bool> IsUserExists() override;
+    engine::Task<std::shared_ptr<SaveData>> DownloadRecord(const SaveRecordType& type,
+                                                           std::string collection) override;
+    engine::Task<bool> IsCloudHasMorePlaytime() override;
+    engine::Task<std::int64_t> GetCloudPlaytime() override;
+    engine::Task<bool> CloudHasForcedConflict() override;
+
+private:
+    std::vector<gamekit::StorageEntry> CreateSaveInfos();
+    static gamekit::StorageFileInfo CreateDownloadInfos();
+    // The objects found; a failed read is logged and thrown.
+    engine::Task<std::vector<gamekit::ApiStorageObject>> Read(gamekit::StorageFileInfo fileInfo);
+    // One write, and when it fails one session restore and one more write.
+    engine::Task<gamekit::Response<gamekit::StorageObjectAcks>> Write(
+        std::vector<gamekit::StorageEntry> entries);
+    // Throws when the account has no readable cloud main record.
+    engine::Task<std::shared_ptr<GameSaveDataV2>> CloudMainRecord();
+
+    ISaveDataService& saveDataService_;
+    gamekit::ICloudStorageService& storage_;
+    gamekit::ISessionHandler& sessions_;
+};
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/di/Declarations.h"
+#include "persistence/migration/IMigrationStep.h"
+#include "persistence/save/ISaveDataService.h"
+
+namespace game {
+
+// Adds a map entry for every map type that has none; saved with the next save of the record.
+class FillMissingMapDataMigrationStep final : public IMigrationStep {
+public:
+    using Deps = engine::Deps<ISaveDataService>;
+
+    explicit FillMissingMapDataMigrationStep(ISaveDataService& saveDataService)
+        : saveDataService_(saveDataService) {}
+
+    void Migrate() override;
+
+private:
+    ISaveDataService& saveDataService_;
+};
+
+}  // namespace game

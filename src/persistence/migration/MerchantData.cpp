@@ -1,0 +1,19 @@
+#include "persistence/migration/MerchantData.h"
+
+#include "persistence/records/SaveRecordTypeOf.h"
+
+namespace game {
+
+const SaveRecordType& MerchantData::Type() {
+    static const SaveRecordTypeOf<MerchantData> type("MerchantData");
+    return type;
+}
+
+void MerchantData::Describe(engine::Schema<MerchantData>& s) {
+    s.Field("lastRefreshUnix", &MerchantData::lastRefreshUnix);
+    s.Field("currentVersion", &MerchantData::currentVersion);
+    s.Field("isNew", &MerchantData::isNew);
+    s.Field("offerData", &MerchantData::offerData);
+}
+
+}  // namespace game
