@@ -1,10 +1,13 @@
 #include "app/ashcamp/GameRunner.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 
 #include "engine/core/Log.h"
 #include "engine/loop/RealTimeDriver.h"
+#include "engine/math/Guid.h"
+#include "foundation/composition/ShippedGameConfig.h"
 #include "server/backend/GameBackendRoutes.h"
 #include "server/maker/MakerConfigRoutes.h"
 
@@ -12,9 +15,9 @@ namespace ashcamp {
 
 namespace {
 
-// The local stand-in's credentials: any well-formed pair serves, both sides use these.
+// The game id the local stand-in serves; its app token is made anew for each run, as both
+// sides live in this process.
 constexpr const char* kGameId = "0a5c3e7f9b1d4f2a8c6e0b3d5f7a9c1e";
-constexpr const char* kAppToken = "7d2e9a41-3b6c-4f80-9e15-2a7c4b8d6f03";
 constexpr const char* kAppVersion = "1.0.0";
 
 volatile std::sig_atomic_t stopRequested = 0;
@@ -36,7 +39,9 @@ game::DeviceFacts HeadlessDevice() {
 }  // namespace
 
 GameRunner::GameRunner(CommandLine commandLine)
-    : commandLine_(std::move(commandLine)), server_({.dataFolder = commandLine_.saveFolder}) {}
+    : commandLine_(std::move(commandLine)),
+      appToken_(engine::Guid::NewGuid().ToString()),
+      server_({.dataFolder = commandLine_.saveFolder}) {}
 
 GameRunner::~GameRunner() {
     session_.reset();
@@ -44,7 +49,10 @@ GameRunner::~GameRunner() {
 }
 
 bool GameRunner::StartServer() {
-    server_.AddModule<localserver::MakerConfigRoutes>().SetAppToken(kAppToken);
+    auto& maker = server_.AddModule<localserver::MakerConfigRoutes>();
+    maker.SetAppToken(appToken_);
+    maker.SetDocument(kGameId, kAppVersion,
+                      game::ShippedGameConfigDocument(commandLine_.dataFolder));
     server_.AddModule<localserver::GameBackendRoutes>(server_.Clock());
     return server_.Start(0);
 }
@@ -59,7 +67,7 @@ int GameRunner::Run() {
     options.saveFolder = commandLine_.saveFolder;
     options.vantrelEndpoint = server_.BaseUrl();
     options.gameId = kGameId;
-    options.appToken = kAppToken;
+    options.appToken = appToken_;
     options.device = HeadlessDevice();
     session_ = std::make_unique<game::GameSession>(std::move(options));
     const auto printed =
@@ -69,13 +77,23 @@ int GameRunner::Run() {
         });
     session_->Start();
     if (commandLine_.frames) {
-        session_->Loop().RunFrames(*commandLine_.frames, kFixedFrame);
+        RunSteppedFrames(*commandLine_.frames);
     } else {
         RunRealTime();
     }
     session_->SaveAndQuit();
     PrintSummary();
     return 0;
+}
+
+void GameRunner::RunSteppedFrames(int frames) {
+    // Each frame lets the network answer first: loopback answers take wall time, which
+    // stepped frames do not spend, so without this the SDK's time-outs would decide the run.
+    constexpr std::chrono::milliseconds kNetworkBound{2000};
+    for (int i = 0; i < frames; ++i) {
+        session_->Host().Http().WaitUntilIdle(kNetworkBound);
+        session_->Loop().Step(kFixedFrame);
+    }
 }
 
 void GameRunner::RunRealTime() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "app/ashcamp/CommandLine.h"
 #include "foundation/composition/GameSession.h"
@@ -24,10 +25,12 @@ public:
 
 private:
     bool StartServer();
+    void RunSteppedFrames(int frames);
     void RunRealTime();
     void PrintSummary();
 
     CommandLine commandLine_;
+    std::string appToken_;
     localserver::LocalServer server_;
     std::unique_ptr<game::GameSession> session_;
 };

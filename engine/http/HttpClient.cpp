@@ -61,6 +61,7 @@ void HttpClient::Work() {
             job = std::move(queue_.front());
             queue_.pop_front();
             supervisor_.Claim(job.id);
+            ++running_;
         }
         HttpResponse response = PerformTransfer(job.request, supervisor_, job.id);
         TaskScheduler::Current().Post(
@@ -73,7 +74,17 @@ void HttpClient::Work() {
                 waiting->requests.erase(it);
                 completion.TrySetResult(std::move(response));
             });
+        {
+            std::lock_guard lock(queueMutex_);
+            --running_;
+        }
+        idleWake_.notify_all();
     }
+}
+
+bool HttpClient::WaitUntilIdle(std::chrono::milliseconds bound) {
+    std::unique_lock lock(queueMutex_);
+    return idleWake_.wait_for(lock, bound, [this] { return queue_.empty() && running_ == 0; });
 }
 
 bool HttpClient::Unqueue(std::uint64_t id) {
@@ -105,6 +116,7 @@ void HttpClient::CancelAll() {
         std::lock_guard lock(queueMutex_);
         queue_.clear();
     }
+    idleWake_.notify_all();
     supervisor_.AbortAll();
     auto requests = std::move(waiting_->requests);
     waiting_->requests.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -33,6 +34,10 @@ public:
                             CancellationToken cancellation = CancellationToken::None()) override;
     HttpResponse SendBlocking(const HttpRequest& request) override;
     void CancelAll() override;
+    // Blocks until no transfer is queued or running, for at most `bound`; a stepped run uses
+    // it so that network answers arrive within a frame, as they would at real speed. Their
+    // results still finish on the main loop. True when idle.
+    bool WaitUntilIdle(std::chrono::milliseconds bound);
 
 private:
     struct Job {
@@ -56,7 +61,9 @@ private:
     TransferSupervisor supervisor_;
     std::mutex queueMutex_;
     std::condition_variable queueWake_;
+    std::condition_variable idleWake_;
     std::deque<Job> queue_;
+    int running_ = 0;
     bool stopping_ = false;
     std::vector<std::thread> workers_;
     std::uint64_t nextId_ = 1;

@@ -3,7 +3,9 @@
 #include <stdexcept>
 
 #include "engine/time/Application.h"
+#include "foundation/composition/ShippedGameConfig.h"
 #include "persistence/starter/OnlineServicesStandIn.h"
+#include "platform/sdk/GameConfigFiles.h"
 #include "platform/sdk/VantrelManager.h"
 
 namespace game {
@@ -16,6 +18,8 @@ PlatformHost::PlatformHost(engine::World& world, PlatformOptions options)
       loader_(world, registry_),
       container_(world) {
     registry_.Initialize();
+    builtInTexts_.Add(GameConfigFiles::FileName(vantrelConfig_.gameId, options_.device.appVersion),
+                      ShippedGameConfigDocument(options_.dataFolder));
     // The SDK keeps its files in the persistent folder from its construction on.
     engine::Application::SetPersistentDataPath(options_.saveFolder.string());
     auto& c = container_;

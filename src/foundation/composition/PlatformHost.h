@@ -44,6 +44,7 @@ public:
     engine::AssetRegistry& Registry() { return registry_; }
     engine::SceneLoader& SceneLoader() { return loader_; }
     engine::IStoredSettings& Settings() { return *settings_; }
+    engine::HttpClient& Http() { return http_; }
     const PlatformOptions& Options() const { return options_; }
 
 private:

@@ -234,6 +234,21 @@ TEST_F(HttpClientTest, CompletionsRunOnTheMainLoop) {
     EXPECT_EQ(task.Result(), std::this_thread::get_id());
 }
 
+TEST_F(HttpClientTest, WaitUntilIdleReturnsOnceTheTransfersHaveAnswered) {
+    EXPECT_TRUE(client.WaitUntilIdle(std::chrono::milliseconds(0)));
+    HttpRequest hold;
+    hold.url = server.Url("/hold");
+    auto held = client.Send(hold);
+    EXPECT_FALSE(client.WaitUntilIdle(std::chrono::milliseconds(50)));
+    EXPECT_TRUE(held.IsPending());
+
+    server.Release();
+    EXPECT_TRUE(client.WaitUntilIdle(std::chrono::seconds(10)));
+    EXPECT_TRUE(held.IsPending());  // the answer still finishes on the main loop
+    ASSERT_TRUE(PumpUntilDone(held));
+    EXPECT_EQ(held.Result().status, 200);
+}
+
 // With one worker, a later request is served only once the held transfer was really
 // aborted, not merely its task cancelled.
 TEST(HttpClientCancellation, CancellingEndsTheTaskAndFreesTheTransfer) {
