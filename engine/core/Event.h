@@ -63,6 +63,9 @@ public:
 
     void operator()(Args... args) const { Raise(args...); }
 
+    // Expires when the event is destroyed, so a subscription that outlives it lets it be.
+    std::weak_ptr<void> AliveToken() const { return alive_; }
+
 private:
     struct Entry {
         SubscriptionId id;
@@ -79,15 +82,21 @@ private:
 
     std::shared_ptr<std::vector<Entry>> handlers_ = std::make_shared<std::vector<Entry>>();
     SubscriptionId nextId_ = 1;
+    std::shared_ptr<char> alive_ = std::make_shared<char>(0);
 };
 
-// Detaches its subscription when destroyed.
+// Detaches its subscription when destroyed; an event destroyed first (its owner torn down
+// earlier) is left alone.
 class ScopedSubscription {
 public:
     ScopedSubscription() = default;
     template <typename... Args>
     ScopedSubscription(Event<Args...>& event, typename Event<Args...>::Handler handler)
-        : detach_([&event, id = event.Subscribe(std::move(handler))] { event.Unsubscribe(id); }) {}
+        : detach_([&event, alive = event.AliveToken(), id = event.Subscribe(std::move(handler))] {
+              if (!alive.expired()) {
+                  event.Unsubscribe(id);
+              }
+          }) {}
     ScopedSubscription(ScopedSubscription&& other) noexcept : detach_(std::move(other.detach_)) {
         other.detach_ = nullptr;
     }

@@ -77,6 +77,18 @@ TEST(EventTest, ScopedAndOwnedSubscriptionsEndWithTheirOwner) {
     EXPECT_EQ(calls, 11);
 }
 
+TEST(EventTest, ASubscriptionOutlivingItsEventEndsQuietly) {
+    int calls = 0;
+    ScopedSubscription outliving;
+    {
+        Event<> event;
+        outliving = ScopedSubscription(event, [&] { ++calls; });
+        event.Raise();
+    }
+    outliving.Reset();  // the event is gone: nothing to detach from
+    EXPECT_EQ(calls, 1);
+}
+
 TEST(LogTest, CaptureCollectsLinesAndObserversSeeThem) {
     std::vector<std::string> seen;
     const int id = log::AddObserver([&](LogLevel level, std::string_view m) {
