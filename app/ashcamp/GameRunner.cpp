@@ -41,6 +41,8 @@ game::DeviceFacts HeadlessDevice() {
 GameRunner::GameRunner(CommandLine commandLine)
     : commandLine_(std::move(commandLine)),
       appToken_(engine::Guid::NewGuid().ToString()),
+      backendKey_(engine::Guid::NewGuid().ToString()),
+      playGamesSecret_(engine::Guid::NewGuid().ToString()),
       server_({.dataFolder = commandLine_.saveFolder}) {}
 
 GameRunner::~GameRunner() {
@@ -53,7 +55,10 @@ bool GameRunner::StartServer() {
     maker.SetAppToken(appToken_);
     maker.SetDocument(kGameId, kAppVersion,
                       game::ShippedGameConfigDocument(commandLine_.dataFolder));
-    server_.AddModule<localserver::GameBackendRoutes>(server_.Clock());
+    localserver::GameBackendOptions backend;
+    backend.serverKey = backendKey_;
+    backend.googleSecret = playGamesSecret_;
+    server_.AddModule<localserver::GameBackendRoutes>(server_.Clock(), std::move(backend));
     return server_.Start(0);
 }
 
@@ -69,6 +74,11 @@ int GameRunner::Run() {
     options.gameId = kGameId;
     options.appToken = appToken_;
     options.device = HeadlessDevice();
+    game::gamekit::ServerConfigRecord backend;
+    backend.Port = server_.Port();
+    backend.Key = backendKey_;
+    options.backend = backend;
+    options.playGamesSecret = playGamesSecret_;
     session_ = std::make_unique<game::GameSession>(std::move(options));
     const auto printed =
         engine::ScopedSubscription(session_->OnStateEntered, [](const std::string& state) {

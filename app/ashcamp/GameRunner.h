@@ -31,6 +31,9 @@ private:
 
     CommandLine commandLine_;
     std::string appToken_;
+    // The backend's server key and the secret of the Google sign-in stand-in, likewise.
+    std::string backendKey_;
+    std::string playGamesSecret_;
     localserver::LocalServer server_;
     std::unique_ptr<game::GameSession> session_;
 };

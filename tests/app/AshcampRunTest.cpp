@@ -86,9 +86,10 @@ TEST(AshcampRun, AFreshSaveBootsIntoTheIntroDriveAndKeepsItsProgress) {
     SaveFolder save;
     const RunResult run = RunAshcamp(save, 300);
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_THAT(run.states, ElementsAre("BootstrapState", "ConnectToCloudState",
-                                        "InitializationState", "LoadLevelState", "LoadSceneState",
-                                        "DecideGameModeState", "DrivingState"));
+    EXPECT_THAT(run.states,
+                ElementsAre("BootstrapState", "ConnectToCloudState", "UploadLocalDataToCloudState",
+                            "MigrateSaveDataState", "InitializationState", "LoadLevelState",
+                            "LoadSceneState", "DecideGameModeState", "DrivingState"));
     EXPECT_THAT(run.summary, HasSubstr("scene DrivingIntro, state DrivingState"));
     EXPECT_THAT(run.summary, HasSubstr(save.Path().string()));
     EXPECT_TRUE(std::filesystem::exists(save.Path() / game::PlatformHost::kSettingsFile));
@@ -103,9 +104,10 @@ TEST(AshcampRun, AHubPlayerReachesHarvestingInCampHub) {
 
     const RunResult run = RunAshcamp(save, 300);
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_THAT(run.states, ElementsAre("BootstrapState", "ConnectToCloudState",
-                                        "InitializationState", "LoadLevelState", "LoadSceneState",
-                                        "DecideGameModeState", "HarvestingState"));
+    EXPECT_THAT(run.states,
+                ElementsAre("BootstrapState", "ConnectToCloudState", "UploadLocalDataToCloudState",
+                            "MigrateSaveDataState", "InitializationState", "LoadLevelState",
+                            "LoadSceneState", "DecideGameModeState", "HarvestingState"));
     EXPECT_THAT(run.summary, HasSubstr("scene CampHub, state HarvestingState"));
 }
 

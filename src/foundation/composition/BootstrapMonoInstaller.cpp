@@ -19,6 +19,10 @@
 #include "foundation/states/GameStateMachine.h"
 #include "foundation/states/StateFactory.h"
 #include "persistence/autosave/AutoSaveService.h"
+#include "persistence/backend/GameKitInstaller.h"
+#include "persistence/cloud/CloudSaveService.h"
+#include "persistence/migration/MigrationStepFactory.h"
+#include "persistence/migration/SaveMigrationService.h"
 #include "persistence/neighbours/MapTypeProvider.h"
 #include "persistence/save/SaveDataFactory.h"
 #include "persistence/save/SaveDataService.h"
@@ -78,7 +82,9 @@ void BootstrapMonoInstaller::Initialize() {
 }
 
 void BootstrapMonoInstaller::BindGameKit() {
-    GameKitInstaller(Container(), serverRecord, appVersion).InstallBindings();
+    gamekit::GameKitInstaller(
+        Container(), serverRecord != nullptr ? *serverRecord : gamekit::ServerRecord{}, appVersion)
+        .InstallBindings();
     Container().Bind<gamekit::ILogger>().To<VantrelLogger>().FromInstance(
         std::make_shared<VantrelLogger>());
 }

@@ -10,6 +10,7 @@
 #include "foundation/composition/PendingServices.h"
 #include "foundation/curtains/LoadingCurtain.h"
 #include "foundation/curtains/LoadingProgressCurtain.h"
+#include "persistence/backend/ServerRecord.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ public:
     void Initialize() override;
 
     // Assigned with the scene, before the container is built.
-    const pending::ServerRecord* serverRecord = nullptr;
+    const gamekit::ServerRecord* serverRecord = nullptr;  // null: the local backend
     engine::AssetRegistry* assetRegistry = nullptr;
     std::string appVersion;
 

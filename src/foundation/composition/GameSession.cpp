@@ -3,12 +3,16 @@
 #include "assets/AssetTypes.h"
 #include "config/ConfigRecords.h"
 #include "engine/di/TypeName.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/Application.h"
 #include "foundation/curtains/CurtainTypes.h"
 #include "foundation/installers/SceneInstallers.h"
+#include "foundation/installers/SceneUiTypes.h"
 #include "foundation/scenes/SceneTypes.h"
 #include "foundation/utils/Constants.h"
 #include "persistence/save/ISaveDataService.h"
+#include "ui/localization/LocalizationTypes.h"
 
 namespace game {
 
@@ -21,9 +25,24 @@ GameSession::GameSession(PlatformOptions options) {
 
 GameSession::~GameSession() {
     stateEntered_.Reset();
+    DestroySceneObjects();
     scenes_.reset();
     project_.reset();
     host_.reset();
+}
+
+// Scene objects hold on to scene and project services to the end (they unsubscribe as they
+// go), so they are destroyed while those services still live.
+void GameSession::DestroySceneObjects() {
+    for (engine::Scene* scene : world_.LoadedScenes()) {
+        if (scene == &world_.PersistentScene()) {
+            continue;
+        }
+        const std::vector<engine::GameObject*> roots = scene->RootObjects();
+        for (engine::GameObject* root : roots) {
+            root->Destroy();
+        }
+    }
 }
 
 void GameSession::RegisterTypes() {
@@ -32,6 +51,8 @@ void GameSession::RegisterTypes() {
     RegisterSceneTypes();
     RegisterCurtainTypes();
     RegisterInstallerTypes();
+    RegisterSceneUiTypes();
+    RegisterLocalizationTypes();
 }
 
 void GameSession::Start() {

@@ -40,6 +40,7 @@ public:
 
 private:
     static void RegisterTypes();
+    void DestroySceneObjects();
     engine::DiContainer& EnsureProject();
 
     engine::World world_;

@@ -16,7 +16,12 @@
 #include "foundation/neighbours/IPremiumFacade.h"
 #include "foundation/neighbours/IZombieNestsCoreFacade.h"
 #include "foundation/neighbours/IZonesFacade.h"
-#include "persistence/cloud/ICloudSaveService.h"
+#include "persistence/cloud/INakamaLinkingService.h"
+#include "persistence/neighbours/ICheckpointService.h"
+#include "persistence/neighbours/ICompletedObjectives.h"
+#include "persistence/neighbours/IHarvestToolUpgrade.h"
+#include "persistence/neighbours/IZombieNestCalculatorService.h"
+#include "persistence/neighbours/IZombieNestsLevelsService.h"
 #include "persistence/save/ISaveDataService.h"
 #include "shop/IStoreFacade.h"
 #include "ui/neighbours/ISounds.h"
@@ -29,39 +34,13 @@ namespace game::pending {
 struct CSVService final : Placeholder<CSVService> {};
 
 // Saves, cloud and accounts.
-struct ServerRecord {};
-// The backend kit's installer; the kit's own bindings come with its subsystem.
-class GameKitInstaller : public PlainAbstractInstaller {
-public:
-    GameKitInstaller(engine::DiContainer& container, const ServerRecord*, std::string)
-        : PlainAbstractInstaller(container) {}
-    void InstallBindings() override {}
-};
 struct PlayfabSocialService final : Placeholder<PlayfabSocialService> {};
 struct PlayfabCloudSaveService final : Placeholder<PlayfabCloudSaveService> {};
-struct NakamaLinkingService final : Placeholder<NakamaLinkingService> {};
-struct SaveMigrationService final : Placeholder<SaveMigrationService> {};
-// Never signed in: no cloud records, nothing to upload.
-struct CloudSaveService final : Placeholder<CloudSaveService, Serves<ICloudSaveService>> {
-    engine::Task<void> Download() override { return engine::CompletedTask(); }
-    engine::Task<void> Upload() override { return engine::CompletedTask(); }
-    engine::Task<bool> IsUserExists() override { return engine::Task<bool>::FromResult(false); }
-    engine::Task<std::shared_ptr<SaveData>> DownloadRecord(const SaveRecordType&,
-                                                           std::string) override {
-        return engine::Task<std::shared_ptr<SaveData>>::FromResult(nullptr);
-    }
-    engine::Task<bool> IsCloudHasMorePlaytime() override { return NoCloudRecord<bool>(); }
-    engine::Task<std::int64_t> GetCloudPlaytime() override { return NoCloudRecord<std::int64_t>(); }
-    engine::Task<bool> CloudHasForcedConflict() override { return NoCloudRecord<bool>(); }
-
-private:
-    template <typename T>
-    static engine::Task<T> NoCloudRecord() {
-        return engine::Task<T>::FromException(
-            std::make_exception_ptr(std::logic_error("There is no cloud main record")));
-    }
+// A pending link cannot run yet: it reports a failure and the start goes on as usual.
+struct NakamaLinkingService final
+    : Placeholder<NakamaLinkingService, Serves<INakamaLinkingService>> {
+    engine::Task<void> LinkAccount(Completion onComplete) override;
 };
-struct MigrationStepFactory final : Placeholder<MigrationStepFactory> {};
 
 // Pools and factories.
 struct EquipmentFactory final : Placeholder<EquipmentFactory> {};
@@ -220,16 +199,27 @@ private:
 
 // Objectives, cinematics and tutorials.
 struct ObjectiveHighlight final : Placeholder<ObjectiveHighlight> {};
-struct CheckpointService final : Placeholder<CheckpointService> {};
-struct ObjectiveSystem final : Placeholder<ObjectiveSystem, Serves<IObjectiveSystem>> {
+// No checkpoint is ever completed yet.
+struct CheckpointService final : Placeholder<CheckpointService, Serves<ICheckpointService>> {
+    bool IsCheckpointCompleted(const std::string&) override { return false; }
+    void CompleteCheckpoint(const std::string&) override {}
+};
+// No objective is ever completed yet.
+struct ObjectiveSystem final
+    : Placeholder<ObjectiveSystem, Serves<IObjectiveSystem>, Serves<ICompletedObjectives>> {
     engine::Event<>& OnObjectiveCompleted() override { return objectiveCompleted; }
+    bool IsObjectiveCompleted(const std::string&) override { return false; }
     engine::Event<> objectiveCompleted;
 };
 struct TutorialService final : Placeholder<TutorialService> {};
 struct CinematicsService final : Placeholder<CinematicsService> {};
 
 // Hub.
-struct HarvestToolUpgrade final : Placeholder<HarvestToolUpgrade, WithAsyncInit> {};
+// The tool stays at its first level.
+struct HarvestToolUpgrade final
+    : Placeholder<HarvestToolUpgrade, WithAsyncInit, Serves<IHarvestToolUpgrade>> {
+    int GetToolLevel() override { return 1; }
+};
 struct GarageProgressService final : Placeholder<GarageProgressService> {};
 struct GarageObjectivesService final : Placeholder<GarageObjectivesService> {};
 struct NpcService final : Placeholder<NpcService> {};
@@ -258,10 +248,14 @@ using NotificationServicesInstaller =
 
 // Zombie nests.
 // No nest run is ever unfinished until the mode exists.
-struct ZombieNestsCoreFacade final : Placeholder<ZombieNestsCoreFacade, WithAsyncInit, WithDispose,
-                                                 Serves<IZombieNestsCoreFacade>>,
-                                     IZombieNestsGlobalProgressService {
+// No nest level is ever completed yet, so none holds mutagen to collect.
+struct ZombieNestsCoreFacade final
+    : Placeholder<ZombieNestsCoreFacade, WithAsyncInit, WithDispose, Serves<IZombieNestsCoreFacade>,
+                  Serves<IZombieNestsLevelsService>, Serves<IZombieNestCalculatorService>>,
+      IZombieNestsGlobalProgressService {
     IZombieNestsGlobalProgressService& GlobalProgress() override { return *this; }
+    int GetLastUncompletedLevelNumber() override { return 1; }
+    int CalculateTotalMutagensToCollect(int) override { return 0; }
     bool HasUnfinishedNestData() override { return false; }
     void ContinueZombieNest() override {}
 };
@@ -368,6 +362,7 @@ struct AnalyticsService final : Placeholder<AnalyticsService, Serves<IAnalyticsS
     void SendResourceStateChanged() override {}
     void SendGameLoadTime() override {}
     void SendBuildNumber() override {}
+    void SendLogin() override {}
 };
 struct AnalyticsSenderService final : Placeholder<AnalyticsSenderService, WithAsyncInit> {};
 struct ResourceMovementAnalyticsService final : Placeholder<ResourceMovementAnalyticsService> {};

@@ -9,15 +9,43 @@
 #include "platform/sdk/VantrelManager.h"
 
 namespace game {
+namespace {
+
+// This platform has no Google sign-in; its stand-in signs in this one player.
+constexpr const char* kPlayGamesPlayer = "headless-player";
+
+// The device's identity as the platform reports it, else one made from the machine.
+class ReportedDeviceInfo final : public gamekit::IDeviceInfo {
+public:
+    explicit ReportedDeviceInfo(std::string identifier) : identifier_(std::move(identifier)) {}
+    std::string UniqueIdentifier() const override { return identifier_; }
+
+private:
+    std::string identifier_;
+};
+
+std::unique_ptr<gamekit::IDeviceInfo> MakeDeviceInfo(const DeviceFacts& device) {
+    if (device.uniqueIdentifier.empty()) {
+        return std::make_unique<gamekit::SystemDeviceInfo>();
+    }
+    return std::make_unique<ReportedDeviceInfo>(device.uniqueIdentifier);
+}
+
+}  // namespace
 
 PlatformHost::PlatformHost(engine::World& world, PlatformOptions options)
     : options_(std::move(options)),
       settings_(OpenSettings(options_.saveFolder)),
+      secrets_(options_.saveFolder / kSecretsFile, options_.saveFolder / kSecretKeyFile),
+      serverRecord_(MakeServerRecord()),
       vantrelConfig_(MakeVantrelConfig()),
       registry_(options_.dataFolder),
       loader_(world, registry_),
       container_(world) {
     registry_.Initialize();
+    deviceInfo_ = MakeDeviceInfo(options_.device);
+    playGames_ =
+        std::make_unique<gamekit::PlayGamesStandIn>(kPlayGamesPlayer, options_.playGamesSecret);
     builtInTexts_.Add(GameConfigFiles::FileName(vantrelConfig_.gameId, options_.device.appVersion),
                       ShippedGameConfigDocument(options_.dataFolder));
     // The SDK keeps its files in the persistent folder from its construction on.
@@ -26,6 +54,10 @@ PlatformHost::PlatformHost(engine::World& world, PlatformOptions options)
     c.Bind<engine::IStoredSettings>().FromInstance(
         static_cast<engine::IStoredSettings&>(*settings_));
     c.Bind<engine::IHttpClient>().FromInstance(static_cast<engine::IHttpClient&>(http_));
+    c.Bind<engine::ISecretStore>().FromInstance(static_cast<engine::ISecretStore&>(secrets_));
+    c.Bind<gamekit::IDeviceInfo>().FromInstance(*deviceInfo_);
+    c.Bind<gamekit::IPlayGamesPlatform>().FromInstance(
+        static_cast<gamekit::IPlayGamesPlatform&>(*playGames_));
     c.Bind<IVantrelNativePlugin>().FromInstance(static_cast<IVantrelNativePlugin&>(plugin_));
     c.Bind<DeviceFacts>().FromInstance(options_.device);
     c.Bind<VantrelConfig>().FromInstance(vantrelConfig_);
@@ -48,6 +80,14 @@ std::unique_ptr<engine::SqliteStoredSettings> PlatformHost::OpenSettings(
                                  opened.status.Error());
     }
     return std::move(opened.settings);
+}
+
+gamekit::ServerRecord PlatformHost::MakeServerRecord() const {
+    gamekit::ServerRecord record = gamekit::ServerRecord::Load(*settings_);
+    if (options_.backend) {
+        record.Production = *options_.backend;
+    }
+    return record;
 }
 
 VantrelConfig PlatformHost::MakeVantrelConfig() const {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/assets/AssetRegistry.h"
@@ -9,7 +10,11 @@
 #include "engine/http/HttpClient.h"
 #include "engine/scene/World.h"
 #include "engine/sceneload/SceneLoader.h"
+#include "engine/storage/SecretStore.h"
 #include "engine/storage/SqliteStoredSettings.h"
+#include "persistence/backend/IDeviceInfo.h"
+#include "persistence/backend/PlayGamesStandIn.h"
+#include "persistence/backend/ServerRecord.h"
 #include "platform/sdk/BuiltInTexts.h"
 #include "platform/sdk/DeviceFacts.h"
 #include "platform/sdk/RecordingVantrelPlugin.h"
@@ -26,6 +31,10 @@ struct PlatformOptions {
     std::string gameId;
     std::string appToken;
     DeviceFacts device;
+    // The game backend; unset keeps the stored record (the local backend by default).
+    std::optional<gamekit::ServerConfigRecord> backend;
+    // Signs the codes of the Google sign-in stand-in; the backend checks them with it.
+    std::string playGamesSecret;
 };
 
 // What the engine and the operating system give the game: stored settings, HTTP, the SDK's
@@ -34,6 +43,8 @@ struct PlatformOptions {
 class PlatformHost {
 public:
     static constexpr const char* kSettingsFile = "settings.sqlite";
+    static constexpr const char* kSecretsFile = "secrets.dat";
+    static constexpr const char* kSecretKeyFile = "secrets.key";
 
     // Throws std::runtime_error when the save folder or the catalog cannot be opened.
     PlatformHost(engine::World& world, PlatformOptions options);
@@ -46,14 +57,20 @@ public:
     engine::IStoredSettings& Settings() { return *settings_; }
     engine::HttpClient& Http() { return http_; }
     const PlatformOptions& Options() const { return options_; }
+    const gamekit::ServerRecord& BackendServer() const { return serverRecord_; }
 
 private:
     static std::unique_ptr<engine::SqliteStoredSettings> OpenSettings(
         const std::filesystem::path& saveFolder);
     VantrelConfig MakeVantrelConfig() const;
+    gamekit::ServerRecord MakeServerRecord() const;
 
     PlatformOptions options_;
     std::unique_ptr<engine::SqliteStoredSettings> settings_;
+    engine::SecretStore secrets_;
+    gamekit::ServerRecord serverRecord_;
+    std::unique_ptr<gamekit::IDeviceInfo> deviceInfo_;
+    std::unique_ptr<gamekit::PlayGamesStandIn> playGames_;
     engine::HttpClient http_;
     RecordingVantrelPlugin plugin_;
     VantrelConfig vantrelConfig_;

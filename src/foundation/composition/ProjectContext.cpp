@@ -10,6 +10,7 @@ ProjectContext::ProjectContext(engine::FrameLoop& loop, PlatformHost& host)
     auto* installer = object_->AddComponent<BootstrapMonoInstaller>();
     installer->assetRegistry = &host.Registry();
     installer->appVersion = host.Options().device.appVersion;
+    installer->serverRecord = &host.BackendServer();
     installer->InstallInto(*container_);
     container_->Build();
     hook_ = std::make_unique<engine::FrameLoopHook>(loop, container_->Kernel());

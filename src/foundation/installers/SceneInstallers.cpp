@@ -1,12 +1,17 @@
 #include "foundation/installers/SceneInstallers.h"
 
 #include "assets/InstantiatorSetter.h"
+#include "assets/factories/UiFactory.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/scenes/Scene.h"
 #include "foundation/utils/Constants.h"
 #include "ui/core/UIManagerProvider.h"
+#include "ui/core/UiInfoService.h"
+#include "ui/manager/DialogsParent.h"
+#include "ui/manager/UIManager.h"
 
 namespace game {
 
@@ -22,9 +27,12 @@ void BootSceneMonoInstaller::Construct(engine::SceneLoader& sceneLoader) {
 }
 
 void ServicesInstaller::InstallBindings() {
+    if (uiManager_ == nullptr) {
+        throw engine::DiError("ServicesInstaller: the scene names no UIManager");
+    }
     auto& c = Container();
     c.BindInterfacesTo<ScreenshotService>();
-    c.BindInterfacesTo<SceneUIManager>();
+    c.BindInterfacesTo<UIManager>().FromInstance(*uiManager_);
     c.BindInterfacesTo<UiInfoService>();
     c.BindInterfacesTo<CurrencyFlight>();
     c.BindInterfacesTo<ItemAnimation>();
@@ -61,6 +69,11 @@ void NotificationInstaller::Initialize() {
         Container().Resolve<engine::World>());
 }
 
+void SceneMonoInstaller::Describe(engine::Schema<SceneMonoInstaller>& s) {
+    s.Field("mapType", &SceneMonoInstaller::mapType);
+    s.Field("uiManager", &SceneMonoInstaller::uiManager);
+}
+
 void SceneMonoInstaller::InstallBindings() {
     auto& c = Container();
     c.BindInterfacesTo<InstantiatorSetter>().NonLazy();
@@ -70,7 +83,7 @@ void SceneMonoInstaller::InstallBindings() {
 }
 
 void SceneMonoInstaller::InstallGameplaySet() {
-    Container().Install<ServicesInstaller>();
+    Container().Install<ServicesInstaller>(uiManager.Get());
     Container().Install<GameplayServicesInstaller>(GetComponentInChildren<Scene>());
     Container().Install<GameplayCreationalInstaller>();
 }
@@ -89,14 +102,25 @@ void CarGameplaySceneMonoInstaller::InstallBindings() {
     Container().BindInterfacesTo<WorldObjectsSaveService>();
 }
 
+void IntroSceneMonoInstaller::Describe(engine::Schema<IntroSceneMonoInstaller>& s) {
+    s.Field("uiManager", &IntroSceneMonoInstaller::uiManager);
+}
+
 void IntroSceneMonoInstaller::InstallBindings() {
-    Container().Install<ServicesInstaller>();
+    Container().Install<ServicesInstaller>(uiManager.Get());
     Container().BindInterfacesTo<UIManagerSetter>().NonLazy();
     Container().BindInterfacesTo<InstantiatorSetter>().NonLazy();
 }
 
+void LocationMonoInstaller::Describe(engine::Schema<LocationMonoInstaller>& s) {
+    s.Field("dialogsParent", &LocationMonoInstaller::dialogsParent);
+}
+
 void LocationMonoInstaller::InstallBindings() {
-    Container().BindInterfacesAndSelfTo<DialogsParent>();
+    if (!dialogsParent) {
+        throw engine::DiError("LocationMonoInstaller: the scene names no DialogsParent");
+    }
+    Container().BindInterfacesAndSelfTo<DialogsParent>().FromInstance(*dialogsParent);
 }
 
 void GatheringLocationMonoInstaller::InstallBindings() {

@@ -3,6 +3,7 @@
 #include "engine/di/DiContainer.h"
 #include "engine/di/Injectable.h"
 #include "engine/di/MonoInstaller.h"
+#include "engine/scene/Ref.h"
 #include "engine/sceneload/SceneLoader.h"
 #include "engine/schema/Schema.h"
 #include "foundation/composition/Placeholders.h"
@@ -13,7 +14,9 @@
 
 namespace game {
 
+class DialogsParent;
 class Scene;
+class UIManager;
 
 // The boot scene's installer: binds nothing, and starts loading "Intro" once injected.
 class BootSceneMonoInstaller : public engine::MonoInstaller, public engine::IInjectable {
@@ -40,11 +43,16 @@ public:
     void Initialize() override {}
 };
 
-// The scene's UI: its manager and the services around it.
+// The scene's UI: its manager and the services around it. A scene without a UI manager
+// cannot be played, so it is refused.
 class ServicesInstaller : public PlainAbstractInstaller {
 public:
-    using PlainAbstractInstaller::PlainAbstractInstaller;
+    ServicesInstaller(engine::DiContainer& container, UIManager* uiManager)
+        : PlainAbstractInstaller(container), uiManager_(uiManager) {}
     void InstallBindings() override;
+
+private:
+    UIManager* uiManager_;
 };
 
 // The gameplay services of a scene, with the scene's root component when it has one.
@@ -83,10 +91,9 @@ public:
 class SceneMonoInstaller : public engine::MonoInstaller {
 public:
     game::MapType mapType = game::MapType::CampHub;
+    engine::Ref<UIManager> uiManager;  // set in the scene
 
-    static void Describe(engine::Schema<SceneMonoInstaller>& s) {
-        s.Field("mapType", &SceneMonoInstaller::mapType);
-    }
+    static void Describe(engine::Schema<SceneMonoInstaller>& s);
     game::MapType MapType() const { return mapType; }
 
 protected:
@@ -125,7 +132,9 @@ protected:
 // made through, so no state is made from a scene container that is gone.
 class IntroSceneMonoInstaller : public engine::MonoInstaller {
 public:
-    static void Describe(engine::Schema<IntroSceneMonoInstaller>&) {}
+    engine::Ref<UIManager> uiManager;  // set in the scene
+
+    static void Describe(engine::Schema<IntroSceneMonoInstaller>& s);
 
 protected:
     void InstallBindings() override;
@@ -135,7 +144,9 @@ protected:
 // the map and road spawner of driving scenes.
 class LocationMonoInstaller : public engine::MonoInstaller {
 public:
-    static void Describe(engine::Schema<LocationMonoInstaller>&) {}
+    engine::Ref<DialogsParent> dialogsParent;  // set in the scene
+
+    static void Describe(engine::Schema<LocationMonoInstaller>& s);
 
 protected:
     void InstallBindings() override;

@@ -3,47 +3,10 @@
 #include "engine/scene/Component.h"
 #include "foundation/composition/Placeholders.h"
 #include "foundation/neighbours/IMap.h"
-#include "ui/core/IUIManager.h"
 
 // The scene services that later subsystems build, as do-nothing stand-ins with the lifecycle
 // capabilities of their rows in the scene composition.
 namespace game::pending {
-
-// A scene's UI manager with no dialogs: opening and closing does nothing.
-class SceneUIManager final : public Placeholder<SceneUIManager, Serves<IUIManager>> {
-public:
-    engine::Canvas* Canvas() const override { return nullptr; }
-    engine::Camera* UICamera() const override { return nullptr; }
-    bool IsInitialized() const override { return true; }
-    engine::Event<Dialog&>& OnDialogOpened() override { return opened_; }
-    engine::Event<Dialog&>& OnDialogClosed() override { return closed_; }
-    Dialog* FindDialog(std::type_index) const override { return nullptr; }
-    void OpenDialog(std::type_index, Callback) override {}
-    void OpenDialog(Dialog&, Callback) override {}
-    void CloseDialog(std::type_index, Callback) override {}
-    void CloseDialog(Dialog&, Callback) override {}
-    bool AnyFullScreenDialogOpen() const override { return false; }
-    bool AnyPopupDialogOpen() const override { return false; }
-    void Show(bool) override {}
-    void Hide(bool) override {}
-    bool IsPointerOverUi() const override { return false; }
-    UiSpacePosition ConvertWorldToUISpace(const engine::Vector3&) const override { return {}; }
-    void Process(float) override {}
-    void Init() override {}
-    void SetUiInteractable(bool) override {}
-    bool IsUiInteractable() const override { return true; }
-    void SetCanvasGroupBlockRaycasts(bool) override {}
-    engine::Task<Dialog*> GetDialogAsync(DialogTypeId, engine::CancellationToken) override {
-        return engine::Task<Dialog*>::FromResult(nullptr);
-    }
-    engine::Task<Dialog*> OpenDialogAsync(DialogTypeId, engine::CancellationToken) override {
-        return engine::Task<Dialog*>::FromResult(nullptr);
-    }
-
-private:
-    engine::Event<Dialog&> opened_;
-    engine::Event<Dialog&> closed_;
-};
 
 // A map without chunks: initialised at once.
 struct Map final : Placeholder<Map, Serves<IMap>> {
@@ -53,11 +16,8 @@ struct Map final : Placeholder<Map, Serves<IMap>> {
 
 // UI services.
 struct ScreenshotService final : Placeholder<ScreenshotService> {};
-struct UiInfoService final : Placeholder<UiInfoService> {};
 struct CurrencyFlight final : Placeholder<CurrencyFlight> {};
 struct ItemAnimation final : Placeholder<ItemAnimation> {};
-struct UiFactory final : Placeholder<UiFactory, WithInit> {};
-struct DialogsParent final : Placeholder<DialogsParent> {};
 
 // Gameplay services.
 struct LootDropHolder final : Placeholder<LootDropHolder, WithTick> {};

@@ -9,6 +9,7 @@ public:
     virtual void SendResourceStateChanged() = 0;
     virtual void SendGameLoadTime() = 0;
     virtual void SendBuildNumber() = 0;
+    virtual void SendLogin() = 0;
 };
 
 }  // namespace game

@@ -67,7 +67,10 @@ engine::Task<void> BootstrapState::Boot(std::shared_ptr<IState>, engine::Cancell
 engine::Task<bool> BootstrapState::WaitForVantrel(engine::CancellationToken token) {
     try {
         const DiagnosisBlock scope = diagnosisService_.Start("Vantrel load");
-        co_await engine::WaitUntil([this] { return vantrel_.Initialized(); }, token);
+        // Named: GCC 12 destroys temporaries in a co_await expression twice.
+        const engine::Wait sdkInitialized =
+            engine::WaitUntil([this] { return vantrel_.Initialized(); }, token);
+        co_await sdkInitialized;
     } catch (const engine::OperationCanceledError& canceled) {
         engine::log::Info(std::string("BootstrapState initialization was canceled: ") +
                           canceled.what());

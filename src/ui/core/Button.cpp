@@ -11,6 +11,10 @@
 
 namespace game {
 
+void Button::Describe(engine::Schema<Button>& s) {
+    s.Field("buttonText", &Button::buttonText);
+}
+
 void Button::InjectFrom(engine::IInstantiator& instantiator) {
     instantiator.InjectMethod(*this, &Button::Construct);
 }

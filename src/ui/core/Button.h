@@ -8,6 +8,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/schema/Schema.h"
 #include "engine/ui/EventHandlers.h"
 
 namespace engine {
@@ -41,6 +42,8 @@ public:
     static constexpr float DRAG_THRESHOLD = 100.0f;
 
     engine::Ref<engine::Text> buttonText;  // set in the template
+
+    static void Describe(engine::Schema<Button>& s);
 
     engine::Event<> OnImpressed;
     engine::Event<> OnRelease;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/di/Declarations.h"
 #include "engine/di/Injectable.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/schema/Schema.h"
 #include "ui/manager/IDialogsParent.h"
 
 namespace engine {
@@ -18,6 +20,10 @@ class IUIManager;
 // tools show and hide.
 class DialogsParent : public engine::Component, public engine::IInjectable, public IDialogsParent {
 public:
+    using Contracts = engine::Contracts<IDialogsParent>;
+
+    static void Describe(engine::Schema<DialogsParent>&) {}
+
     void InjectFrom(engine::IInstantiator& instantiator) override;
     void Construct(IUIManager& uiManager);
 

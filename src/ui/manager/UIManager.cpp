@@ -51,6 +51,11 @@ void ThrowIfGone(const engine::LifetimeWatch& alive) {
 
 }  // namespace
 
+void UIManager::Describe(engine::Schema<UIManager>& s) {
+    s.Field("canvas", &UIManager::canvas);
+    s.Field("canvasGroup", &UIManager::canvasGroup);
+}
+
 void UIManager::InjectFrom(engine::IInstantiator& instantiator) {
     instantiator.InjectMethod(*this, &UIManager::Construct);
 }

@@ -10,6 +10,7 @@
 #include "engine/di/Instantiator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/schema/Schema.h"
 #include "ui/core/DialogType.h"
 #include "ui/core/IUIManager.h"
 
@@ -43,6 +44,8 @@ public:
     // Set in the scene.
     engine::Ref<engine::Canvas> canvas;
     engine::Ref<engine::CanvasGroup> canvasGroup;
+
+    static void Describe(engine::Schema<UIManager>& s);
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
     // Sets the manager up at once: camera, canvases and the scene's dialogs.

@@ -30,7 +30,19 @@ namespace {
 using engine::BindingSource;
 using ::testing::ElementsAreArray;
 
-const std::vector<std::string> kBindingOrder = {"VantrelLogger",
+const std::vector<std::string> kBindingOrder = {"CancellationTokenSource",
+                                                "CancellationToken",
+                                                "BackendClient",
+                                                "KitStore",
+                                                "KitSettings",
+                                                "AuthService",
+                                                "AccountLinkingService",
+                                                "IAuthProvider",
+                                                "RpcService",
+                                                "SessionService",
+                                                "CloudStorageService",
+                                                "UserService",
+                                                "VantrelLogger",
                                                 "BootstrapTickableManager",
                                                 "BootstrapMonoInstaller",
                                                 "AsyncInitializationService",
@@ -164,6 +176,17 @@ struct Row {
     engine::Scope scope = engine::Scope::Single;
 };
 const std::map<std::string, Row> kSpecialRows = {
+    {"CancellationTokenSource", {BindingSource::Instance, false, true}},
+    {"CancellationToken", {BindingSource::Instance, false, true}},
+    {"BackendClient", {BindingSource::Method}},
+    {"KitStore", {BindingSource::Method, false, true}},
+    {"KitSettings", {BindingSource::Method, false, true}},
+    {"AuthService", {BindingSource::New, false, true}},
+    {"AccountLinkingService", {BindingSource::New, false, true}},
+    {"IAuthProvider", {BindingSource::Method, false, true}},
+    {"SessionService", {BindingSource::New, false, true}},
+    {"CloudStorageService", {BindingSource::New, false, true}},
+    {"UserService", {BindingSource::New, true, true}},
     {"VantrelLogger", {BindingSource::Instance}},
     {"BootstrapMonoInstaller", {BindingSource::Instance}},
     {"CoroutineRunner", {BindingSource::NewComponent, true}},
@@ -230,7 +253,8 @@ const std::vector<std::string> kAsyncInitialize = {"TimeService",
                                                    "PlayerGameplayFacade",
                                                    "SandwichOfferFacade",
                                                    "ScavengersNotificationService"};
-const std::vector<std::string> kInitialize = {"BootstrapTickableManager",
+const std::vector<std::string> kInitialize = {"UserService",
+                                              "BootstrapTickableManager",
                                               "BootstrapMonoInstaller",
                                               "SaveDataFactory",
                                               "LoadingProgressCurtain",
@@ -363,8 +387,8 @@ TEST_F(ProjectComposition, BindingsComeInTheListedOrderWithTheirSourcesAndScopes
     EXPECT_THAT(BoundTo(project, "engine::ILateTickable"), ElementsAreArray({"BattlepassService"}));
     EXPECT_THAT(BoundTo(project, "engine::IFixedTickable"),
                 ElementsAreArray({"ActorsService", "AstarService"}));
-    EXPECT_THAT(BoundTo(project, "engine::IInitializable").size(), 10u);
-    EXPECT_EQ(project.Bindings()[2].contracts, std::vector<std::string>{"engine::IInitializable"});
+    EXPECT_THAT(BoundTo(project, "engine::IInitializable").size(), 11u);
+    EXPECT_EQ(project.Bindings()[14].contracts, std::vector<std::string>{"engine::IInitializable"});
 }
 
 TEST_F(ProjectComposition, TheAsyncListHasTheTwentyFourProjectServicesInOrder) {

@@ -6,18 +6,27 @@
 #include <string>
 #include <vector>
 
+#include "config/localization/ILocalizationService.h"
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/storage/WriteBatch.h"
 #include "engine/tasks/RoutineRunner.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/time/Application.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "foundation/composition/GameSession.h"
 #include "foundation/composition/InstantiatorProvider.h"
 #include "foundation/frame/IBootstrapTickableManager.h"
 #include "persistence/neighbours/MapTypeProvider.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/save/ISaveDataService.h"
+#include "ui/core/Button.h"
+#include "ui/core/UIManagerProvider.h"
+#include "ui/dialogs/ConfirmationDialog.h"
+#include "ui/localization/LanguageButton.h"
+#include "ui/localization/LocalizedText.h"
 
 namespace game {
 namespace {
@@ -70,6 +79,25 @@ protected:
         return session->Project()->Resolve<T>();
     }
 
+    // The current scene's manager, as the project's services reach it.
+    IUIManager& SceneUi() {
+        IUIManager* manager = Project<UIManagerProvider>().UIManager;
+        if (manager == nullptr || manager->Canvas() == nullptr) {
+            throw std::logic_error("the current scene has no UI manager with a canvas");
+        }
+        return *manager;
+    }
+    // What the scene's "LANGUAGE" label shows.
+    std::string LanguageLabel() {
+        for (LocalizedText* label :
+             SceneUi().Canvas()->gameObject()->GetComponentsInChildren<LocalizedText>(true)) {
+            if (label->Key() == "LANGUAGE") {
+                return label->GetComponent<engine::Text>()->GetText();
+            }
+        }
+        return "<no label>";
+    }
+
     engine::LogCapture log;
     std::filesystem::path folder;
     std::unique_ptr<GameSession> session;
@@ -116,6 +144,41 @@ TEST_F(Session, ARebootRunsTheWholeFlowAgainOnTheSameProjectServices) {
                                     "LoadSceneState", "DecideGameModeState", "HarvestingState"));
     EXPECT_EQ(&Project<ISaveDataService>(), saves);
     EXPECT_FALSE(Project<IBootstrapTickableManager>().IsPaused());
+}
+
+TEST_F(Session, AConfirmedLanguageIsSavedAndTheRebootedScenesShowIt) {
+    StoreHubPlayer();
+    session->Start();
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    EXPECT_EQ(LanguageLabel(), "Language");
+    states.clear();
+    std::string introLabel;
+    const engine::ScopedSubscription boot(session->OnStateEntered, [&](const std::string& state) {
+        if (state == "BootstrapState") {
+            introLabel = LanguageLabel();
+        }
+    });
+
+    // The language menu's button asks through the hub's confirmation dialog.
+    auto& button = Project<InstantiatorProvider>()
+                       .Instantiator()
+                       .InstantiateComponentOnNewGameObject<LanguageButton>(session->World());
+    button.Setup(GameLanguages::German);
+    button.ClickPerformed();
+    auto* dialog = SceneUi().GetDialog<ConfirmationDialog>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->IsActive());
+    EXPECT_EQ(dialog->headerText->GetText(), "Language");
+    dialog->confirmButton->ForceClick();
+
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    EXPECT_EQ(states.front(), "RebootGameState");
+    EXPECT_EQ(session->ActiveSceneName(), "CampHub");
+    EXPECT_EQ(introLabel, "Sprache");
+    EXPECT_EQ(LanguageLabel(), "Sprache");
+    EXPECT_EQ(Project<ILocalizationService>().CurrentLanguage(), GameLanguages::German);
+    EXPECT_EQ(Project<ISaveDataService>().LoadData<GameSaveDataV2>()->overrideLanguage,
+              static_cast<int>(GameLanguages::German));
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "assets/IAssets.h"
+#include "assets/factories/UiFactory.h"
+#include "config/localization/ILocalizationService.h"
 #include "config/time/ITimeService.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Log.h"
@@ -21,12 +24,15 @@
 #include "foundation/curtains/ILoadingCurtain.h"
 #include "foundation/frame/ICoroutineRunner.h"
 #include "foundation/installers/SceneInstallers.h"
+#include "foundation/installers/SceneUiTypes.h"
 #include "foundation/neighbours/IAnalyticsService.h"
 #include "foundation/neighbours/IDiagnosisService.h"
 #include "foundation/scenes/SceneService.h"
 #include "foundation/scenes/SceneTypes.h"
 #include "ui/UiFixture.h"
 #include "ui/core/UIManagerProvider.h"
+#include "ui/core/UiInfoService.h"
+#include "ui/localization/LocalizationTypes.h"
 
 namespace game::scenes_test {
 
@@ -133,9 +139,33 @@ public:
     void SendResourceStateChanged() override { journal_.push_back("resource state sent"); }
     void SendGameLoadTime() override { journal_.push_back("load time sent"); }
     void SendBuildNumber() override {}
+    void SendLogin() override {}
 
 private:
     Journal& journal_;
+};
+
+// The scenes' own UI asks for these; no scene change under test loads or reads anything.
+class NoAssets final : public IAssets {
+public:
+    engine::Task<void> Initialize() override { return engine::CompletedTask(); }
+};
+class KeyTexts final : public ILocalizationService {
+public:
+    GameLanguages CurrentLanguage() const override { return GameLanguages::English; }
+    void SetCurrentLanguage(GameLanguages) override {}
+    const std::vector<GameLanguages>& SupportedLanguages() const override { return languages_; }
+    bool Initialized() const override { return true; }
+    std::string GetLocalizedString(const std::string& key, const TextValues&) override {
+        return key;
+    }
+    void OverrideLanguage(GameLanguages) override {}
+    std::string ParseNativeLanguage(GameLanguages) const override { return "English"; }
+    engine::Event<>& OnLanguageChanged() override { return changed_; }
+
+private:
+    std::vector<GameLanguages> languages_{GameLanguages::English};
+    engine::Event<> changed_;
 };
 
 class CountingUiManager : public testing::FakeUiManager {
@@ -153,6 +183,8 @@ protected:
         engine::Time::ResetForTests();
         RegisterSceneTypes();
         RegisterInstallerTypes();
+        RegisterSceneUiTypes();
+        RegisterLocalizationTypes();
         registry.Initialize();
         engine::GameObject* canvasObject = world.CreateGameObject("Canvas");
         world.DontDestroyOnLoad(*canvasObject);
@@ -165,6 +197,11 @@ protected:
         container.Bind<ITimeService>().To<TimeServiceStub>().FromInstance(time);
         container.Bind<engine::SceneLoader>().FromInstance(loader);
         container.Bind<UIManagerProvider>().FromInstance(uiManagerProvider);
+        container.Bind<IAssets>().To<NoAssets>().FromInstance(assets);
+        container.BindInterfacesTo<UiInfoService>();
+        container.BindInterfacesTo<UiFactory>();
+        container.Bind<ISounds>().To<testing::FakeSounds>().FromInstance(sounds);
+        container.Bind<ILocalizationService>().To<KeyTexts>().FromInstance(texts);
         container.BindInterfacesAndSelfTo<SceneService>().FromNewComponentOnNewGameObject();
         container.Build();
         service = &container.Resolve<SceneService>();
@@ -211,6 +248,9 @@ protected:
     RecordingAnalytics analytics{journal};
     TimeServiceStub time;
     UIManagerProvider uiManagerProvider;
+    NoAssets assets;
+    testing::FakeSounds sounds;
+    KeyTexts texts;
     engine::World world;
     engine::FrameLoop loop{world};
     engine::AssetRegistry registry{ASHCAMP_SOURCE_DIR "/data"};

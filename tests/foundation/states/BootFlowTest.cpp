@@ -34,12 +34,18 @@ TEST_F(BootFlow, AFreshSaveBootsWithoutConnectionIntoTheIntroDrive) {
                                      "progress curtain hidden after 0.3 s", "tickables released"));
 }
 
-TEST_F(BootFlow, AConnectedStartWarnsThatTheCloudIsMissingAndKeepsTheDeviceRecords) {
+TEST_F(BootFlow, AConnectedStartWithoutASessionMigratesAndUploadsTheDeviceRecords) {
     clock.hasConnection = true;
     machine->Enter<BootstrapState>();
     RunFrames();
-    EXPECT_THAT(journal, ElementsAreArray(kBootToLevelChoice));
-    EXPECT_TRUE(log.Contains("Cloud synchronisation is not available"));
+    std::vector<std::string> expected(kBootToLevelChoice.begin(), kBootToLevelChoice.begin() + 9);
+    for (const char* step : {"session restore", "login sent", "-> MigrateSaveDataState", "migrated",
+                             "upload", "-> InitializationState"}) {
+        expected.push_back(step);
+    }
+    expected.insert(expected.end(), kBootToLevelChoice.begin() + 11, kBootToLevelChoice.end());
+    EXPECT_THAT(journal, ElementsAreArray(expected));
+    EXPECT_TRUE(log.Contains("Cloud synchronisation skipped: no backend session"));
 }
 
 TEST_F(BootFlow, AHubPlayerReachesHarvestingAndTheTickablesAreReleasedLast) {

@@ -28,6 +28,10 @@
 #include "foundation/states/InitializationState.h"
 #include "foundation/states/LoadLevelState.h"
 #include "foundation/states/StateFactory.h"
+#include "persistence/backend/GameKitServices.h"
+#include "persistence/cloud/ICloudSaveService.h"
+#include "persistence/cloud/INakamaLinkingService.h"
+#include "persistence/migration/ISaveMigrationService.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "support/FakeSaveDataService.h"
 #include "support/FakeSceneService.h"
@@ -112,6 +116,7 @@ public:
     void SendResourceStateChanged() override {}
     void SendGameLoadTime() override {}
     void SendBuildNumber() override { Write("build number sent"); }
+    void SendLogin() override { Write("login sent"); }
     bool IsWeakCPU() const override { return false; }
     FramerateTypeId Framerate() const override { return FramerateTypeId::Mid; }
     QualityTypeId Quality() const override { return QualityTypeId::Default; }
@@ -127,6 +132,66 @@ public:
     void RestartAutoSaving() override {}
 
     bool sdkReady = true;
+};
+
+// The cloud side of a start whose backend session could not be restored.
+class Cloud : public Recorder,
+              public gamekit::ISessionService,
+              public gamekit::IAccountLinkingService,
+              public ICloudSaveService,
+              public INakamaLinkingService,
+              public ISaveMigrationService {
+public:
+    using Recorder::Recorder;
+    engine::Task<gamekit::Response<>> Logout() override { return Answer(); }
+    engine::Task<gamekit::Response<>> RefreshAccount() override { return Answer(); }
+    engine::Task<gamekit::Response<>> RestoreSession(gamekit::RestoreReason) override {
+        return Answer();
+    }
+    engine::Task<void> AttemptRestoreSession() override { return Written("session restore"); }
+    bool Initialized() const override { return true; }
+    const gamekit::SessionPtr& Session() const override { return session; }
+    const std::optional<gamekit::ApiAccount>& Account() const override { return account; }
+    gamekit::RestoreReason LastRestoreReason() const override {
+        return gamekit::RestoreReason::StartUp;
+    }
+    engine::Event<>& OnSessionChange() override { return sessionChange; }
+    engine::Event<>& OnInitialized() override { return initialized; }
+    engine::Task<gamekit::Response<>> LinkAsync() override { return Answer(); }
+    engine::Task<gamekit::Response<bool>> IsAccountLinked() override {
+        return engine::Task<gamekit::Response<bool>>::FromResult(gamekit::Response<bool>(false));
+    }
+    engine::Task<void> Download() override { return Written("cloud download"); }
+    engine::Task<void> Upload() override { return Written("upload"); }
+    engine::Task<bool> IsUserExists() override { return engine::Task<bool>::FromResult(false); }
+    engine::Task<std::shared_ptr<SaveData>> DownloadRecord(const SaveRecordType&,
+                                                           std::string) override {
+        return engine::Task<std::shared_ptr<SaveData>>::FromResult(nullptr);
+    }
+    engine::Task<bool> IsCloudHasMorePlaytime() override {
+        return engine::Task<bool>::FromResult(false);
+    }
+    engine::Task<std::int64_t> GetCloudPlaytime() override {
+        return engine::Task<std::int64_t>::FromResult(0);
+    }
+    engine::Task<bool> CloudHasForcedConflict() override {
+        return engine::Task<bool>::FromResult(false);
+    }
+    engine::Task<void> LinkAccount(Completion onComplete) override {
+        onComplete(AccountLinkResult::Failed);
+        return engine::CompletedTask();
+    }
+    void Migrate() override { Write("migrated"); }
+
+    gamekit::SessionPtr session;
+    std::optional<gamekit::ApiAccount> account;
+    engine::Event<> sessionChange;
+    engine::Event<> initialized;
+
+private:
+    static engine::Task<gamekit::Response<>> Answer() {
+        return engine::Task<gamekit::Response<>>::FromResult(gamekit::Response<>());
+    }
 };
 
 class Assets : public Recorder, public IAssets {
@@ -292,6 +357,10 @@ protected:
             .To<Boot>()
             .FromInstance(boot);
         c.Bind<IAssets>().To<Assets>().FromInstance(assets);
+        c.Bind<gamekit::ISessionService, gamekit::IAccountLinkingService, ICloudSaveService,
+               INakamaLinkingService, ISaveMigrationService>()
+            .To<Cloud>()
+            .FromInstance(cloud);
         c.Bind<ICrashReporterService>().To<CrashReporter>().FromInstance(crashReporter);
         c.Bind<IEngineServicesStarter>().To<EngineServices>().FromInstance(engineServices);
         c.Bind<ITimeService>().To<test_support::FakeTimeService>().FromInstance(clock);
@@ -349,6 +418,7 @@ protected:
     Tickables tickables{journal};
     Boot boot{journal};
     Assets assets{journal};
+    Cloud cloud{journal};
     CrashReporter crashReporter{journal};
     EngineServices engineServices{journal};
     test_support::FakeTimeService clock;
