@@ -29,6 +29,7 @@
 #include "foundation/neighbours/IDiagnosisService.h"
 #include "foundation/scenes/SceneService.h"
 #include "foundation/scenes/SceneTypes.h"
+#include "support/FakeTimeService.h"
 #include "ui/UiFixture.h"
 #include "ui/core/UIManagerProvider.h"
 #include "ui/core/UiInfoService.h"
@@ -38,46 +39,7 @@ namespace game::scenes_test {
 
 using Journal = std::vector<std::string>;
 
-class TimeServiceStub : public ITimeService {
-public:
-    bool ServerTimeReceived() const override { return true; }
-    std::int64_t CachedServerTime() const override { return 0; }
-    bool GameIsPaused() const override { return false; }
-    engine::TimeSpan DebugTime() const override { return {}; }
-    void SetDebugTime(engine::TimeSpan) override {}
-    engine::Event<bool>& OnGamePausedChanged() override { return pausedChanged; }
-    engine::Event<>& OnConnectionStateRefresh() override { return connectionRefresh; }
-    engine::DateTime Now() override { return {}; }
-    bool HasConnection() const override { return true; }
-    engine::TimeSpan GetTimeUntilReset(int, engine::DateTime) override { return {}; }
-    bool ResetTimeReached(std::int64_t, int) override { return false; }
-    engine::TimeSpan GetRemainingTimeAfter(engine::DateTime, int) override { return {}; }
-    void PauseGame(float, std::function<void()>) override {}
-    void ResumeGame(float, std::function<void()>) override {}
-    void ForceTryCacheTime() override {}
-    double GetSecondsLeft(engine::DateTime, int) override { return 0.0; }
-    engine::TimeSpan GetRemainingTimeAfter(engine::DateTime, int, engine::DateTime) override {
-        return {};
-    }
-    int TimePassedSince(std::int64_t) override { return 0; }
-    bool DailyResetTimeReached(std::int64_t) override { return false; }
-    bool WeeklyResetTimeReached(std::int64_t) override { return false; }
-    bool ResetTimeReachedV2(std::int64_t, int) override { return false; }
-    engine::TimeSpan GetTimeUntilResetV2(int) override { return {}; }
-    bool IsInDayOfWeekRange(engine::DateTime, engine::DayOfWeek, int, int, engine::DayOfWeek, int,
-                            int) override {
-        return false;
-    }
-    engine::DateTime GetClosestDayOfWeek(engine::DateTime, engine::DayOfWeek, int, int) override {
-        return {};
-    }
-    engine::DateTime GetNextTimeForDay(engine::DateTime, engine::DayOfWeek, int, int) override {
-        return {};
-    }
-
-    engine::Event<bool> pausedChanged;
-    engine::Event<> connectionRefresh;
-};
+using TimeServiceStub = test_support::FakeTimeService;
 
 // Keeps the fade's completion for the test to run.
 class RecordingCurtain : public ILoadingCurtain {

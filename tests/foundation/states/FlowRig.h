@@ -36,6 +36,7 @@
 #include "support/FakeSaveDataService.h"
 #include "support/FakeSceneService.h"
 #include "support/FakeTimeService.h"
+#include "support/NoCloudRecords.h"
 #include "ui/UiFixture.h"
 
 namespace game::states_test {
@@ -138,7 +139,7 @@ public:
 class Cloud : public Recorder,
               public gamekit::ISessionService,
               public gamekit::IAccountLinkingService,
-              public ICloudSaveService,
+              public test_support::NoCloudRecords,
               public INakamaLinkingService,
               public ISaveMigrationService {
 public:
@@ -163,20 +164,6 @@ public:
     }
     engine::Task<void> Download() override { return Written("cloud download"); }
     engine::Task<void> Upload() override { return Written("upload"); }
-    engine::Task<bool> IsUserExists() override { return engine::Task<bool>::FromResult(false); }
-    engine::Task<std::shared_ptr<SaveData>> DownloadRecord(const SaveRecordType&,
-                                                           std::string) override {
-        return engine::Task<std::shared_ptr<SaveData>>::FromResult(nullptr);
-    }
-    engine::Task<bool> IsCloudHasMorePlaytime() override {
-        return engine::Task<bool>::FromResult(false);
-    }
-    engine::Task<std::int64_t> GetCloudPlaytime() override {
-        return engine::Task<std::int64_t>::FromResult(0);
-    }
-    engine::Task<bool> CloudHasForcedConflict() override {
-        return engine::Task<bool>::FromResult(false);
-    }
     engine::Task<void> LinkAccount(Completion onComplete) override {
         onComplete(AccountLinkResult::Failed);
         return engine::CompletedTask();

@@ -21,6 +21,7 @@
 #include "support/FakeSaveDataService.h"
 #include "support/FakeSceneService.h"
 #include "support/FakeTimeService.h"
+#include "support/NoCloudRecords.h"
 
 namespace autosave_test {
 
@@ -40,28 +41,12 @@ private:
     Journal& journal_;
 };
 
-class JournalCloud : public ICloudSaveService {
+class JournalCloud : public test_support::NoCloudRecords {
 public:
     explicit JournalCloud(Journal& journal) : journal_(journal) {}
     engine::Task<void> Upload() override {
         journal_.push_back("upload");
         return engine::CompletedTask();
-    }
-    // Auto save only uploads.
-    engine::Task<void> Download() override { return engine::CompletedTask(); }
-    engine::Task<bool> IsUserExists() override { return engine::Task<bool>::FromResult(false); }
-    engine::Task<std::shared_ptr<SaveData>> DownloadRecord(const SaveRecordType&,
-                                                           std::string) override {
-        return engine::Task<std::shared_ptr<SaveData>>::FromResult(nullptr);
-    }
-    engine::Task<bool> IsCloudHasMorePlaytime() override {
-        return engine::Task<bool>::FromResult(false);
-    }
-    engine::Task<std::int64_t> GetCloudPlaytime() override {
-        return engine::Task<std::int64_t>::FromResult(0);
-    }
-    engine::Task<bool> CloudHasForcedConflict() override {
-        return engine::Task<bool>::FromResult(false);
     }
 
 private:
