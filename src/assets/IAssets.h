@@ -44,32 +44,21 @@ public:
     // Completes when the asset service is ready; boot starts it without waiting.
     virtual engine::Task<void> Initialize() = 0;
 
-    // The operations below have stand-in defaults for services that only start up; the asset
-    // service overrides every one.
-
     // An injected copy through the current scene's instantiator, named without "(Clone)".
-    virtual engine::GameObject* InstantiateCopy(const engine::Template& /*prefab*/,
-                                                const Placement& /*placement*/) {
-        engine::log::Error("[Assets] No asset service to instantiate with");
-        return nullptr;
-    }
+    virtual engine::GameObject* InstantiateCopy(const engine::Template& prefab,
+                                                const Placement& placement) = 0;
     // Fails with the asset system's error, or as cancelled; on success the key joins the
     // category.
     virtual engine::Task<engine::LoadedAsset> LoadUntypedAsync(std::string key,
-                                                               std::string /*category*/,
-                                                               engine::CancellationToken) {
-        return engine::Task<engine::LoadedAsset>::FromException(std::make_exception_ptr(
-            engine::AssetLoadError("No asset service to load \"" + key + "\"")));
-    }
+                                                               std::string category,
+                                                               engine::CancellationToken) = 0;
     // Blocks until loaded; empty (logged) when the asset cannot be loaded. Joins no category.
-    virtual engine::LoadedAsset LoadUntyped(std::string_view /*key*/) { return {}; }
+    virtual engine::LoadedAsset LoadUntyped(std::string_view key) = 0;
     // The addresses under the label in catalog order, limited to `type` when given.
-    virtual std::vector<std::string> GetAssetsAddresses(std::string_view /*withLabel*/,
-                                                        std::optional<std::type_index> /*type*/) {
-        return {};
-    }
+    virtual std::vector<std::string> GetAssetsAddresses(std::string_view withLabel,
+                                                        std::optional<std::type_index> type) = 0;
     // Releases every key the category lists, for every category that lists it.
-    virtual void CleanUpCategory(const std::string& /*category*/) {}
+    virtual void CleanUpCategory(const std::string& category) = 0;
 
     // --- creation ---
     engine::GameObject* Instantiate(const engine::Template& prefab, const engine::Vector3& at,

@@ -14,7 +14,7 @@ public:
     // request has ended.
     virtual int GetServerTime() = 0;
     // The SDK's identity, present once the SDK has started.
-    virtual const VantrelInfo* GetVantrelInfo() const { return nullptr; }
+    virtual const VantrelInfo* GetVantrelInfo() const = 0;
 };
 
 }  // namespace game

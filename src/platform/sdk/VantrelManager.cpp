@@ -105,14 +105,15 @@ void VantrelManager::LoadFirstTimeInstallInfo() {
 }
 
 void VantrelManager::LoadIdentity() {
-    state_.deviceId = settings_.GetString(k::kDeviceId);
-    state_.source = settings_.GetString(k::kSource);
-    state_.campaign = settings_.GetString(k::kCampaign);
-    state_.creative = settings_.GetString(k::kCreative);
-    state_.tracker = settings_.GetString(k::kTracker);
-    state_.externalDeviceId = settings_.GetString(k::kExternalDeviceId);
-    state_.sourceAppId = settings_.GetString(k::kSourceAppId);
-    state_.noAds = settings_.GetInt(k::kNoAds) == 1;
+    const VantrelSavedSettings saved = VantrelSavedSettings::Read(settings_);
+    state_.deviceId = saved.deviceId;
+    state_.source = saved.source;
+    state_.campaign = saved.campaign;
+    state_.creative = saved.creative;
+    state_.tracker = saved.tracker;
+    state_.externalDeviceId = saved.externalDeviceId;
+    state_.sourceAppId = saved.sourceAppId;
+    state_.noAds = saved.noads;
     state_.appVersion = device_.appVersion;
     state_.bundleId = device_.bundleId;
     state_.device = device_.model;

@@ -69,12 +69,7 @@ void VantrelSavedSettings::Restore(const std::filesystem::path& file,
     }
 }
 
-void VantrelSavedSettings::Save(const std::filesystem::path& file,
-                                engine::IStoredSettings& settings) {
-    const engine::StorageResult flushed = settings.Flush();
-    if (!flushed) {
-        engine::log::Error("Setting save exception: " + flushed.Error());
-    }
+VantrelSavedSettings VantrelSavedSettings::Read(const engine::IStoredSettings& settings) {
     VantrelSavedSettings saved;
     saved.deviceId = settings.GetString(k::kDeviceId);
     saved.source = settings.GetString(k::kSource);
@@ -89,8 +84,17 @@ void VantrelSavedSettings::Save(const std::filesystem::path& file,
     saved.trackingPopupShown = settings.GetInt(k::kTrackingPopupShown) == 1;
     saved.registeredSKAD = settings.GetInt(k::kRegisteredSkad) == 1;
     saved.noads = settings.GetInt(k::kNoAds) == 1;
-    const engine::StorageResult written =
-        engine::private_file::WriteAtomically(file, engine::ToJson(saved, engine::WriteMode::Full));
+    return saved;
+}
+
+void VantrelSavedSettings::Save(const std::filesystem::path& file,
+                                engine::IStoredSettings& settings) {
+    const engine::StorageResult flushed = settings.Flush();
+    if (!flushed) {
+        engine::log::Error("Setting save exception: " + flushed.Error());
+    }
+    const engine::StorageResult written = engine::private_file::WriteAtomically(
+        file, engine::ToJson(Read(settings), engine::WriteMode::Full));
     if (!written) {
         engine::log::Error("Setting save exception: " + written.Error());
     }

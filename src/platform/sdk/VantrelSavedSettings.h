@@ -36,6 +36,8 @@ struct VantrelSavedSettings {
     static void Restore(const std::filesystem::path& file, engine::IStoredSettings& settings);
     // Flushes the stored keys and replaces the file with a copy of them.
     static void Save(const std::filesystem::path& file, engine::IStoredSettings& settings);
+    // The identity and progress keys as they stand in the stored settings.
+    static VantrelSavedSettings Read(const engine::IStoredSettings& settings);
 };
 
 }  // namespace game

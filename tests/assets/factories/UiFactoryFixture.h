@@ -20,6 +20,7 @@
 #include "engine/ui/UiTestScene.h"
 #include "minigames/CircuitWidget.h"
 #include "minigames/PieceRotatingMinigameWidget.h"
+#include "support/NoAssets.h"
 #include "tests/ui/UiFixture.h"
 
 namespace game::testing {
@@ -27,7 +28,7 @@ namespace game::testing {
 // An asset service over templates held in memory. Loads take a frame and are recorded with
 // their category and whether their token could cancel them; a copy is a rectangle named after
 // its address with what the address's maker adds, placed as asked and injected.
-class FakeTemplateAssets : public IAssets {
+class FakeTemplateAssets : public test_support::NoAssets {
 public:
     struct Load {
         std::string key;
@@ -66,8 +67,6 @@ public:
         };
         labels_[label].push_back(address);
     }
-
-    engine::Task<void> Initialize() override { return engine::CompletedTask(); }
 
     engine::Task<engine::LoadedAsset> LoadUntypedAsync(std::string key, std::string category,
                                                        engine::CancellationToken token) override {

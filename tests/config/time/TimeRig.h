@@ -21,6 +21,7 @@ using namespace game;
 class ScriptedServerTime final : public IVantrelWrapper {
 public:
     bool Initialized() const override { return true; }
+    const VantrelInfo* GetVantrelInfo() const override { return nullptr; }
     int GetServerTime() override {
         ++requests;
         if (answers.empty()) {

@@ -25,6 +25,7 @@ class SdkStub : public IVantrelWrapper {
 public:
     bool Initialized() const override { return initialized; }
     int GetServerTime() override { return -1; }
+    const VantrelInfo* GetVantrelInfo() const override { return nullptr; }
     bool initialized = false;
 };
 

@@ -30,6 +30,7 @@
 #include "foundation/scenes/SceneService.h"
 #include "foundation/scenes/SceneTypes.h"
 #include "support/FakeTimeService.h"
+#include "support/NoAssets.h"
 #include "ui/UiFixture.h"
 #include "ui/core/UIManagerProvider.h"
 #include "ui/core/UiInfoService.h"
@@ -108,10 +109,7 @@ private:
 };
 
 // The scenes' own UI asks for these; no scene change under test loads or reads anything.
-class NoAssets final : public IAssets {
-public:
-    engine::Task<void> Initialize() override { return engine::CompletedTask(); }
-};
+using NoAssets = test_support::NoAssets;
 class KeyTexts final : public ILocalizationService {
 public:
     GameLanguages CurrentLanguage() const override { return GameLanguages::English; }

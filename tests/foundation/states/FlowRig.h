@@ -36,6 +36,7 @@
 #include "support/FakeSaveDataService.h"
 #include "support/FakeSceneService.h"
 #include "support/FakeTimeService.h"
+#include "support/NoAssets.h"
 #include "support/NoCloudRecords.h"
 #include "ui/UiFixture.h"
 
@@ -127,6 +128,7 @@ public:
     int GetFramerate(FramerateTypeId) const override { return 60; }
     bool Initialized() const override { return sdkReady; }
     int GetServerTime() override { return -1; }
+    const VantrelInfo* GetVantrelInfo() const override { return nullptr; }
     engine::Task<void> InitializeAsync() override { return Written("async initializations"); }
     void StartAutoSaving() override { Write("auto save started"); }
     void StopAutoSaving() override {}
@@ -181,7 +183,7 @@ private:
     }
 };
 
-class Assets : public Recorder, public IAssets {
+class Assets : public Recorder, public test_support::NoAssets {
 public:
     using Recorder::Recorder;
     engine::Task<void> Initialize() override { return Written("assets"); }

@@ -42,6 +42,7 @@ class FakeVantrelWrapper final : public IVantrelWrapper {
 public:
     bool Initialized() const override { return initialized; }
     int GetServerTime() override { return -1; }
+    const VantrelInfo* GetVantrelInfo() const override { return nullptr; }
     bool initialized = true;
 };
 
