@@ -9,6 +9,7 @@
 #include "engine/math/Guid.h"
 #include "foundation/composition/ShippedGameConfig.h"
 #include "server/backend/GameBackendRoutes.h"
+#include "server/legacy/PlayfabRoutes.h"
 #include "server/maker/MakerConfigRoutes.h"
 
 namespace ashcamp {
@@ -59,6 +60,7 @@ bool GameRunner::StartServer() {
     backend.serverKey = backendKey_;
     backend.googleSecret = playGamesSecret_;
     server_.AddModule<localserver::GameBackendRoutes>(server_.Clock(), std::move(backend));
+    server_.AddModule<localserver::PlayfabRoutes>();
     return server_.Start(0);
 }
 
@@ -79,6 +81,7 @@ int GameRunner::Run() {
     backend.Key = backendKey_;
     options.backend = backend;
     options.playGamesSecret = playGamesSecret_;
+    options.playfabEndpoint = server_.BaseUrl();
     session_ = std::make_unique<game::GameSession>(std::move(options));
     const auto printed =
         engine::ScopedSubscription(session_->OnStateEntered, [](const std::string& state) {

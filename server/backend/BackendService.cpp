@@ -12,6 +12,10 @@ namespace localserver::backend {
 namespace {
 
 constexpr std::string_view kSchema = R"(
+CREATE TABLE IF NOT EXISTS signing_keys (
+    name TEXT PRIMARY KEY,
+    key TEXT NOT NULL
+);
 CREATE TABLE IF NOT EXISTS users (
     id TEXT PRIMARY KEY,
     username TEXT NOT NULL UNIQUE,
@@ -72,8 +76,27 @@ std::string ValidUsername(const std::string& username) {
 }  // namespace
 
 BackendService::BackendService(const std::filesystem::path& databaseFile, ServerClock& clock)
-    : db_(databaseFile), clock_(clock), sessionKey_(RandomBytes(32)), refreshKey_(RandomBytes(32)) {
+    : db_(databaseFile), clock_(clock) {
     db_.Execute(kSchema);
+    sessionKey_ = SigningKey("session");
+    refreshKey_ = SigningKey("refresh");
+}
+
+// Kept with the accounts, so that tokens stay valid for as long as the database does.
+std::string BackendService::SigningKey(std::string_view name) {
+    Statement find(db_, "SELECT key FROM signing_keys WHERE name = ?");
+    find.Bind(1, name);
+    if (find.Step()) {
+        if (std::optional<std::string> stored = Base64UrlDecode(find.Text(0))) {
+            return *stored;
+        }
+        throw std::runtime_error("The stored signing key " + std::string(name) + " does not read");
+    }
+    std::string key = RandomBytes(32);
+    Statement insert(db_, "INSERT INTO signing_keys (name, key) VALUES (?, ?)");
+    insert.Bind(1, name).Bind(2, Base64UrlEncode(key));
+    insert.Run();
+    return key;
 }
 
 BackendService::~BackendService() = default;

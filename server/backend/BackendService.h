@@ -106,9 +106,11 @@ private:
     Database db_;
     ServerClock& clock_;
     BackendSettings settings_;
-    // Per-instance signing keys: tokens outlive a restart of the server but not the process.
-    const std::string sessionKey_;
-    const std::string refreshKey_;
+    std::string SigningKey(std::string_view name);
+
+    // Stored in the database: tokens outlive the process when the database does.
+    std::string sessionKey_;
+    std::string refreshKey_;
 };
 
 }  // namespace localserver::backend

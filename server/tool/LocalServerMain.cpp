@@ -11,6 +11,7 @@
 
 #include "server/LocalServer.h"
 #include "server/backend/GameBackendRoutes.h"
+#include "server/legacy/PlayfabRoutes.h"
 #include "server/maker/MakerConfigRoutes.h"
 
 namespace {
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     localserver::LocalServer server({.dataFolder = data});
     server.AddModule<localserver::MakerConfigRoutes>();
     server.AddModule<localserver::GameBackendRoutes>(server.Clock());
+    server.AddModule<localserver::PlayfabRoutes>();
     if (!server.Start(static_cast<std::uint16_t>(port))) {
         return 1;
     }

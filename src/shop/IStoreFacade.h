@@ -9,6 +9,8 @@ class IStoreFacade {
 public:
     virtual ~IStoreFacade() = default;
     virtual IStorePurchaseService& Purchaser() = 0;
+    // True while the store is still completing a purchase.
+    virtual bool IsPurchasePending() const = 0;
 };
 
 }  // namespace game

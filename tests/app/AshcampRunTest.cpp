@@ -14,6 +14,7 @@
 #include "engine/storage/WriteBatch.h"
 #include "foundation/composition/PlatformHost.h"
 #include "persistence/records/GameSaveDataV2.h"
+#include "persistence/records/SettingsSaveData.h"
 
 namespace {
 
@@ -34,18 +35,31 @@ public:
     ~SaveFolder() { std::filesystem::remove_all(path_); }
     const std::filesystem::path& Path() const { return path_; }
 
-    // Stores a main record as a device that played before would have it.
-    void StoreMainRecord(const game::GameSaveDataV2& record) const {
-        auto opened = engine::SqliteStoredSettings::Open(path_ / game::PlatformHost::kSettingsFile);
+    // Stores a record as a device that played before would have it.
+    template <typename T>
+    void StoreRecord(const T& record) const {
+        auto opened = engine::SqliteStoredSettings::Open(SettingsFile());
         ASSERT_TRUE(opened.settings) << opened.status.Error();
         engine::WriteBatch batch;
-        batch.SetString(game::GameSaveDataV2::Type().Key(),
-                        game::GameSaveDataV2::Type().Write(record));
+        batch.SetString(T::Type().Key(), T::Type().Write(record));
         ASSERT_TRUE(opened.settings->Apply(batch).Ok());
         ASSERT_TRUE(opened.settings->Flush().Ok());
     }
+    // The record a run left on the device.
+    template <typename T>
+    T StoredRecord() const {
+        T record;
+        auto opened = engine::SqliteStoredSettings::Open(SettingsFile());
+        EXPECT_TRUE(opened.settings) << opened.status.Error();
+        if (opened.settings) {
+            EXPECT_TRUE(T::Type().Read(opened.settings->GetString(T::Type().Key()), record).Ok());
+        }
+        return record;
+    }
 
 private:
+    std::filesystem::path SettingsFile() const { return path_ / game::PlatformHost::kSettingsFile; }
+
     std::filesystem::path path_;
 };
 
@@ -100,7 +114,7 @@ TEST(AshcampRun, AHubPlayerReachesHarvestingInCampHub) {
     game::GameSaveDataV2 record;
     record.completedLevel = 3;
     record.completedTutorials.push_back("BreakingResourceTutorial");
-    save.StoreMainRecord(record);
+    save.StoreRecord(record);
 
     const RunResult run = RunAshcamp(save, 300);
     EXPECT_EQ(run.exitCode, 0);
@@ -109,6 +123,40 @@ TEST(AshcampRun, AHubPlayerReachesHarvestingInCampHub) {
                             "MigrateSaveDataState", "InitializationState", "LoadLevelState",
                             "LoadSceneState", "DecideGameModeState", "HarvestingState"));
     EXPECT_THAT(run.summary, HasSubstr("scene CampHub, state HarvestingState"));
+}
+
+// A pending link from an earlier version attaches the Google identity, the account's one-time
+// transfer from the legacy cloud finds no legacy player and keeps the device's progress, and the
+// next start of the now transferred account takes the download path.
+TEST(AshcampRun, APendingLinkLinksTransfersOnceAndTheNextStartDownloads) {
+    SaveFolder save;
+    game::GameSaveDataV2 main;
+    main.completedLevel = 3;
+    main.completedTutorials.push_back("BreakingResourceTutorial");
+    save.StoreRecord(main);
+    game::SettingsSaveData settings;
+    settings.loginUser = true;
+    save.StoreRecord(settings);
+
+    const RunResult first = RunAshcamp(save, 300);
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_THAT(
+        first.states,
+        ElementsAre("BootstrapState", "ConnectToCloudState", "TransferDataToNakamaState",
+                    "UploadLocalDataToCloudState", "MigrateSaveDataState", "InitializationState",
+                    "LoadLevelState", "LoadSceneState", "DecideGameModeState", "HarvestingState"));
+    EXPECT_FALSE(save.StoredRecord<game::SettingsSaveData>().loginUser);
+    const auto transferred = save.StoredRecord<game::GameSaveDataV2>();
+    EXPECT_TRUE(transferred.transferredToNakama);
+    EXPECT_EQ(transferred.completedLevel, 3);
+
+    const RunResult second = RunAshcamp(save, 300);
+    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_THAT(second.states,
+                ElementsAre("BootstrapState", "ConnectToCloudState", "DownloadCloudSavesState",
+                            "MigrateSaveDataState", "InitializationState", "LoadLevelState",
+                            "LoadSceneState", "DecideGameModeState", "HarvestingState"));
+    EXPECT_EQ(save.StoredRecord<game::GameSaveDataV2>().completedLevel, 3);
 }
 
 }  // namespace

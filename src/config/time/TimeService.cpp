@@ -30,11 +30,13 @@ const char* BoolText(bool value) {
 }  // namespace
 
 TimeService::TimeService(ISceneService& sceneService, IConfigsService& configsService,
-                         IGameStateMachine& stateMachine, IVantrelWrapper& vantrelWrapper)
+                         IGameStateMachine& stateMachine, IVantrelWrapper& vantrelWrapper,
+                         engine::INetworkReachability& reachability)
     : sceneService_(sceneService),
       configsService_(configsService),
       stateMachine_(stateMachine),
-      vantrelWrapper_(vantrelWrapper) {
+      vantrelWrapper_(vantrelWrapper),
+      reachability_(reachability) {
     CacheServerTime();
     focused_ =
         engine::ScopedSubscription(FocusListener::OnApplicationFocused(), [this](bool focus) {

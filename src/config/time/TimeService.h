@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/di/Declarations.h"
 #include "engine/di/Lifecycle.h"
+#include "engine/http/INetworkReachability.h"
 #include "engine/tween/Tween.h"
 #include "foundation/frame/IAsyncInitializable.h"
 #include "foundation/scenes/ISceneService.h"
@@ -23,11 +24,13 @@ class TimeService final : public ITimeService,
                           public IAsyncInitializable,
                           public engine::IDisposable {
 public:
-    using Deps = engine::Deps<ISceneService, IConfigsService, IGameStateMachine, IVantrelWrapper>;
+    using Deps = engine::Deps<ISceneService, IConfigsService, IGameStateMachine, IVantrelWrapper,
+                              engine::INetworkReachability>;
     using Contracts = engine::Contracts<ITimeService, IAsyncInitializable, engine::IDisposable>;
 
     TimeService(ISceneService& sceneService, IConfigsService& configsService,
-                IGameStateMachine& stateMachine, IVantrelWrapper& vantrelWrapper);
+                IGameStateMachine& stateMachine, IVantrelWrapper& vantrelWrapper,
+                engine::INetworkReachability& reachability);
     ~TimeService() override;
     TimeService(const TimeService&) = delete;
     TimeService& operator=(const TimeService&) = delete;
@@ -44,8 +47,11 @@ public:
     engine::Event<>& OnConnectionStateRefresh() override { return onConnectionStateRefresh_; }
 
     engine::DateTime Now() override;
-    // Only what the last caching found: the server is not asked again.
-    bool HasConnection() const override { return serverTimeReceived_; }
+    // What the last caching found, while the device reports a network: the server is not
+    // asked again.
+    bool HasConnection() const override {
+        return serverTimeReceived_ && reachability_.IsReachable();
+    }
     engine::TimeSpan GetTimeUntilReset(int days, engine::DateTime relativeTo) override;
     bool ResetTimeReached(std::int64_t lastResetTimestamp, int days) override;
     engine::TimeSpan GetRemainingTimeAfter(engine::DateTime fromDateTime,
@@ -81,6 +87,7 @@ private:
     IConfigsService& configsService_;
     IGameStateMachine& stateMachine_;
     IVantrelWrapper& vantrelWrapper_;
+    engine::INetworkReachability& reachability_;
 
     bool serverTimeReceived_ = false;
     std::int64_t cachedServerTime_ = 0;

@@ -1,6 +1,5 @@
 #include "foundation/composition/PendingServices.h"
 
-#include "engine/core/Log.h"
 #include "foundation/utils/Constants.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/save/ISaveDataService.h"
@@ -11,14 +10,6 @@ std::string ZonesFacade::GetCurrentHubSceneName() {
     const MapType hub = saveDataService_.LoadData<GameSaveDataV2>()->currentHub;
     const std::string_view* scene = Constants::MapTypeSceneName().Find(hub);
     return scene != nullptr ? std::string(*scene) : std::string();
-}
-
-engine::Task<void> NakamaLinkingService::LinkAccount(Completion onComplete) {
-    engine::log::Warning("[NakamaLinkingService] Account linking is not available yet.");
-    if (onComplete) {
-        onComplete(AccountLinkResult::Failed);
-    }
-    return engine::CompletedTask();
 }
 
 }  // namespace game::pending

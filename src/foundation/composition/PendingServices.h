@@ -16,7 +16,6 @@
 #include "foundation/neighbours/IPremiumFacade.h"
 #include "foundation/neighbours/IZombieNestsCoreFacade.h"
 #include "foundation/neighbours/IZonesFacade.h"
-#include "persistence/cloud/INakamaLinkingService.h"
 #include "persistence/neighbours/ICheckpointService.h"
 #include "persistence/neighbours/ICompletedObjectives.h"
 #include "persistence/neighbours/IHarvestToolUpgrade.h"
@@ -32,15 +31,6 @@ namespace game::pending {
 
 // Configuration.
 struct CSVService final : Placeholder<CSVService> {};
-
-// Saves, cloud and accounts.
-struct PlayfabSocialService final : Placeholder<PlayfabSocialService> {};
-struct PlayfabCloudSaveService final : Placeholder<PlayfabCloudSaveService> {};
-// A pending link cannot run yet: it reports a failure and the start goes on as usual.
-struct NakamaLinkingService final
-    : Placeholder<NakamaLinkingService, Serves<INakamaLinkingService>> {
-    engine::Task<void> LinkAccount(Completion onComplete) override;
-};
 
 // Pools and factories.
 struct EquipmentFactory final : Placeholder<EquipmentFactory> {};
@@ -332,6 +322,7 @@ struct PaidProductsFacade final : Placeholder<PaidProductsFacade> {};
 struct StoreFacade final : Placeholder<StoreFacade, WithAsyncInit, Serves<IStoreFacade>>,
                            IStorePurchaseService {
     IStorePurchaseService& Purchaser() override { return *this; }
+    bool IsPurchasePending() const override { return false; }
     engine::Event<StoreProductTypeId>& OnPurchased() override { return purchased; }
     engine::Event<StoreProductTypeId> purchased;
 };

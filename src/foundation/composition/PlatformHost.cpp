@@ -4,6 +4,7 @@
 
 #include "engine/time/Application.h"
 #include "foundation/composition/ShippedGameConfig.h"
+#include "persistence/legacy/PlayfabClient.h"
 #include "persistence/starter/OnlineServicesStandIn.h"
 #include "platform/sdk/GameConfigFiles.h"
 #include "platform/sdk/VantrelManager.h"
@@ -39,6 +40,7 @@ PlatformHost::PlatformHost(engine::World& world, PlatformOptions options)
       secrets_(options_.saveFolder / kSecretsFile, options_.saveFolder / kSecretKeyFile),
       serverRecord_(MakeServerRecord()),
       vantrelConfig_(MakeVantrelConfig()),
+      playfabSettings_(MakePlayfabSettings()),
       registry_(options_.dataFolder),
       loader_(world, registry_),
       container_(world) {
@@ -54,6 +56,9 @@ PlatformHost::PlatformHost(engine::World& world, PlatformOptions options)
     c.Bind<engine::IStoredSettings>().FromInstance(
         static_cast<engine::IStoredSettings&>(*settings_));
     c.Bind<engine::IHttpClient>().FromInstance(static_cast<engine::IHttpClient&>(http_));
+    c.Bind<engine::INetworkReachability>().FromInstance(
+        static_cast<engine::INetworkReachability&>(reachability_));
+    c.Bind<engine::IClipboard>().FromInstance(static_cast<engine::IClipboard&>(clipboard_));
     c.Bind<engine::ISecretStore>().FromInstance(static_cast<engine::ISecretStore&>(secrets_));
     c.Bind<gamekit::IDeviceInfo>().FromInstance(*deviceInfo_);
     c.Bind<gamekit::IPlayGamesPlatform>().FromInstance(
@@ -61,6 +66,8 @@ PlatformHost::PlatformHost(engine::World& world, PlatformOptions options)
     c.Bind<IVantrelNativePlugin>().FromInstance(static_cast<IVantrelNativePlugin&>(plugin_));
     c.Bind<DeviceFacts>().FromInstance(options_.device);
     c.Bind<VantrelConfig>().FromInstance(vantrelConfig_);
+    c.Bind<PlayfabSettings>().FromInstance(playfabSettings_);
+    c.BindInterfacesTo<PlayfabClient>();
     c.Bind<BuiltInTexts>().FromInstance(builtInTexts_);
     c.Bind<engine::AssetRegistry>().FromInstance(registry_);
     c.Bind<engine::SceneLoader>().FromInstance(loader_);
@@ -98,6 +105,14 @@ VantrelConfig PlatformHost::MakeVantrelConfig() const {
         config.appToken = options_.appToken;
     }
     return config;
+}
+
+PlayfabSettings PlatformHost::MakePlayfabSettings() const {
+    PlayfabSettings settings = PlayfabSettings::Load(*settings_);
+    if (!options_.playfabEndpoint.empty()) {
+        settings.endpoint = options_.playfabEndpoint;
+    }
+    return settings;
 }
 
 }  // namespace game

@@ -8,13 +8,16 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/di/DiContainer.h"
 #include "engine/http/HttpClient.h"
+#include "engine/http/INetworkReachability.h"
 #include "engine/scene/World.h"
 #include "engine/sceneload/SceneLoader.h"
 #include "engine/storage/SecretStore.h"
 #include "engine/storage/SqliteStoredSettings.h"
+#include "engine/ui/Clipboard.h"
 #include "persistence/backend/IDeviceInfo.h"
 #include "persistence/backend/PlayGamesStandIn.h"
 #include "persistence/backend/ServerRecord.h"
+#include "persistence/legacy/PlayfabSettings.h"
 #include "platform/sdk/BuiltInTexts.h"
 #include "platform/sdk/DeviceFacts.h"
 #include "platform/sdk/RecordingVantrelPlugin.h"
@@ -35,10 +38,13 @@ struct PlatformOptions {
     std::optional<gamekit::ServerConfigRecord> backend;
     // Signs the codes of the Google sign-in stand-in; the backend checks them with it.
     std::string playGamesSecret;
+    // The legacy cloud's base URL; empty keeps the stored one.
+    std::string playfabEndpoint;
 };
 
-// What the engine and the operating system give the game: stored settings, HTTP, the SDK's
-// native side and the SDK itself, the asset catalog and scene loading. Its container is the
+// What the engine and the operating system give the game: stored settings, HTTP, network
+// reachability, the clipboard, the SDK's native side and the SDK itself, the Google sign-in and
+// the legacy cloud's client, the asset catalog and scene loading. Its container is the
 // parent of the project container, so the project's rows stay exactly the game's own.
 class PlatformHost {
 public:
@@ -56,6 +62,7 @@ public:
     engine::SceneLoader& SceneLoader() { return loader_; }
     engine::IStoredSettings& Settings() { return *settings_; }
     engine::HttpClient& Http() { return http_; }
+    engine::SettableNetworkReachability& Reachability() { return reachability_; }
     const PlatformOptions& Options() const { return options_; }
     const gamekit::ServerRecord& BackendServer() const { return serverRecord_; }
 
@@ -63,6 +70,7 @@ private:
     static std::unique_ptr<engine::SqliteStoredSettings> OpenSettings(
         const std::filesystem::path& saveFolder);
     VantrelConfig MakeVantrelConfig() const;
+    PlayfabSettings MakePlayfabSettings() const;
     gamekit::ServerRecord MakeServerRecord() const;
 
     PlatformOptions options_;
@@ -72,8 +80,11 @@ private:
     std::unique_ptr<gamekit::IDeviceInfo> deviceInfo_;
     std::unique_ptr<gamekit::PlayGamesStandIn> playGames_;
     engine::HttpClient http_;
+    engine::SettableNetworkReachability reachability_;
+    engine::SystemClipboard clipboard_;
     RecordingVantrelPlugin plugin_;
     VantrelConfig vantrelConfig_;
+    PlayfabSettings playfabSettings_;
     BuiltInTexts builtInTexts_;
     engine::AssetRegistry registry_;
     engine::SceneLoader loader_;

@@ -7,7 +7,10 @@
 #include "foundation/neighbours/HarvestingDialogs.h"
 #include "minigames/CircuitWidget.h"
 #include "minigames/PieceRotatingMinigameWidget.h"
+#include "persistence/dialogs/CloudSaveConflictDialog.h"
+#include "persistence/dialogs/ExistingAccountDialog.h"
 #include "ui/core/Button.h"
+#include "ui/dialogs/FailDialog.h"
 #include "ui/manager/DialogsParent.h"
 #include "ui/manager/UIManager.h"
 
@@ -34,6 +37,9 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<GameplayDialog>("GameplayDialog");
     types.Register<ActionCompletedNotificationDialog>("ActionCompletedNotificationDialog");
     types.Register<InterstitialDialog>("InterstitialDialog");
+    types.Register<CloudSaveConflictDialog>("CloudSaveConflictDialog");
+    types.Register<ExistingAccountDialog>("ExistingAccountDialog");
+    types.Register<FailDialog>("FailDialog");
     types.Register<PieceRotatingMinigameWidget>("PieceRotatingMinigameWidget");
     types.Register<CircuitWidget>("CircuitWidget");
 }

@@ -13,17 +13,6 @@
 #include "persistence/save/SaveFileUtility.h"
 
 namespace game {
-namespace {
-
-CloudConflictPopupData ConflictData(std::int64_t localSeconds, std::int64_t cloudSeconds,
-                                    std::function<void()> onLocal, std::function<void()> onCloud) {
-    return {engine::TimeSpan::FromSeconds(static_cast<double>(localSeconds)),
-            engine::TimeSpan::FromSeconds(static_cast<double>(cloudSeconds)), std::move(onLocal),
-            std::move(onCloud)};
-}
-
-}  // namespace
-
 DownloadCloudSavesState::DownloadCloudSavesState(IGameStateMachine& stateMachine,
                                                  ICloudSaveService& cloudSave,
                                                  ISaveDataService& saveDataService,
@@ -98,7 +87,7 @@ engine::Task<DownloadCloudSavesState::Outcome> DownloadCloudSavesState::OfferCon
 
 void DownloadCloudSavesState::AskPlayer(const std::shared_ptr<IState>& self) {
     const std::int64_t localPlaytime = saveDataService_.LoadData<GameSaveDataV2>()->actualPlaytime;
-    stateMachine_.Enter<CloudConflictState>(ConflictData(
+    stateMachine_.Enter<CloudConflictState>(CloudConflictPopupData::FromSeconds(
         localPlaytime, cloudPlaytime_, [this, self] { Migrate(self); },
         [this, self] { ChooseCloud(self).Forget(); }));
 }

@@ -22,6 +22,8 @@ public:
     // A server authorization code for the signed-in player; empty when none is given.
     virtual engine::Task<std::string> RequestServerSideAccess(bool forceRefreshToken) = 0;
     virtual std::string PlayerId() const = 0;
+    // The signed-in player's display name; empty before a sign-in.
+    virtual std::string UserName() const = 0;
 };
 
 }  // namespace game::gamekit

@@ -28,10 +28,13 @@ public:
     engine::Task<SignInStatus> ManuallyAuthenticate() override;
     engine::Task<std::string> RequestServerSideAccess(bool forceRefreshToken) override;
     std::string PlayerId() const override { return signedIn_ ? playerId_ : std::string(); }
+    std::string UserName() const override { return signedIn_ ? userName_ : std::string(); }
+    void SetUserName(std::string userName) { userName_ = std::move(userName); }
 
 private:
     std::string playerId_;
     std::string secret_;
+    std::string userName_ = "Survivor";
     SignInStatus result_ = SignInStatus::Success;
     bool givesCodes_ = true;
     bool signedIn_ = false;

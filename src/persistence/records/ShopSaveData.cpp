@@ -1,5 +1,7 @@
 #include "persistence/records/ShopSaveData.h"
 
+#include <algorithm>
+
 #include "persistence/records/SaveRecordTypeOf.h"
 
 namespace game {
@@ -59,6 +61,12 @@ void SandwichOfferData::Describe(engine::Schema<SandwichOfferData>& s) {
 const SaveRecordType& ShopSaveData::Type() {
     static const SaveRecordTypeOf<ShopSaveData> type("ShopSaveData");
     return type;
+}
+
+bool ShopSaveData::HasPurchasedForCash() const {
+    return std::any_of(purchases.begin(), purchases.end(), [](const ShopPurchaseInfo& purchase) {
+        return purchase.guid && purchase.guid->find("com.dunmarrow") != std::string::npos;
+    });
 }
 
 void ShopSaveData::Describe(engine::Schema<ShopSaveData>& s) {

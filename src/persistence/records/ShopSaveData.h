@@ -122,6 +122,10 @@ public:
     const SaveRecordType& RecordType() const override { return Type(); }
     static void Describe(engine::Schema<ShopSaveData>& s);
 
+    // Whether a store product paid with money was ever recorded: their ids carry the maker's
+    // store prefix.
+    bool HasPurchasedForCash() const;
+
     std::vector<ShopPurchaseInfo> purchases;
     std::vector<ShopLimitedOfferInfo> limitedOffers;
     std::vector<DailyOfferData> dailyMaterials;

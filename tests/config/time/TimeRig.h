@@ -12,6 +12,7 @@
 #include "engine/time/WallClock.h"
 #include "engine/tween/TweenManager.h"
 #include "foundation/neighbours/DiagnosisService.h"
+#include "support/CountingStateMachine.h"
 
 namespace time_test {
 
@@ -36,23 +37,7 @@ public:
     int requests = 0;
 };
 
-class CountingStateMachine final : public IGameStateMachine {
-public:
-    IState* ActiveState() const override { return nullptr; }
-    engine::Event<IState*>& OnStateEnter() override { return enter_; }
-    engine::Event<IState*>& OnStateExit() override { return exit_; }
-    void EnterLoadSceneState(LoadSceneParameters) override {}
-    void RebootGame() override { ++reboots; }
-
-    int reboots = 0;
-
-protected:
-    std::shared_ptr<IState> Transition(StateCreator) override { return nullptr; }
-
-private:
-    engine::Event<IState*> enter_;
-    engine::Event<IState*> exit_;
-};
+using test_support::CountingStateMachine;
 
 class NoConfigAssets final : public IConfigAssets {
 public:
@@ -78,7 +63,7 @@ public:
     // A service whose first server answer is `serverTime`; -1 builds it without one.
     TimeService& Build(int serverTime) {
         server.answers.push_back(serverTime);
-        service.emplace(scenes, configs, states, server);
+        service.emplace(scenes, configs, states, server, network);
         return *service;
     }
     // A service whose clock reads `when`.
@@ -100,6 +85,7 @@ public:
     ConfigsService configs{assets, scenes, diagnosis, remote};
     CountingStateMachine states;
     ScriptedServerTime server;
+    engine::SettableNetworkReachability network;
     std::optional<TimeService> service;
 };
 

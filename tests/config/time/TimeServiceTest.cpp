@@ -33,6 +33,9 @@ TEST_F(TimeServiceTest, NowCountsRealTimeFromTheCachedServerTime) {
                              "100, timeCached: True"));
     EXPECT_TRUE(time.ServerTimeReceived());
     EXPECT_TRUE(time.HasConnection());
+    rig.network.SetReachable(false);  // a server time without a network is no connection
+    EXPECT_FALSE(time.HasConnection());
+    rig.network.SetReachable(true);
 
     engine::Time::BeginFrame(60.5F);
     const engine::DateTime cached = engine::DateTime::FromUnixSeconds(1'700'000'000);

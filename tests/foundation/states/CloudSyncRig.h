@@ -27,10 +27,14 @@
 #include "persistence/backend/PlayGamesStandIn.h"
 #include "persistence/cloud/CloudSaveService.h"
 #include "persistence/dialogs/CloudSaveConflictDialog.h"
+#include "persistence/legacy/PlayfabClient.h"
+#include "persistence/legacy/PlayfabCloudSaveService.h"
+#include "persistence/legacy/PlayfabSocialService.h"
 #include "persistence/migration/MigrationStepFactory.h"
 #include "persistence/migration/SaveMigrationService.h"
 #include "server/LocalServer.h"
 #include "server/backend/GameBackendRoutes.h"
+#include "server/legacy/PlayfabRoutes.h"
 #include "tests/foundation/states/FlowRig.h"
 #include "tests/persistence/migration/MigrationRig.h"
 #include "ui/core/Button.h"
@@ -42,6 +46,18 @@ using states_test::Journal;
 
 constexpr const char* kServerKey = "cloud-states-server-key";
 constexpr const char* kPlayGamesSecret = "cloud-states-play-games-secret";
+
+// The main record as a write sent it.
+inline GameSaveDataV2 MainOf(const nlohmann::json& write) {
+    GameSaveDataV2 main;
+    for (const auto& object : write.at("objects")) {
+        if (object.at("key") == "GameSaveDataV2") {
+            EXPECT_TRUE(
+                GameSaveDataV2::Type().Read(object.at("value").get<std::string>(), main).Ok());
+        }
+    }
+    return main;
+}
 
 // The device's identity the platform reports.
 class FixedDevice final : public gamekit::IDeviceInfo {
@@ -84,6 +100,7 @@ public:
     Device(std::string id, const std::string& baseUrl) : identity(std::move(id)) {
         server.Port = std::stoi(baseUrl.substr(baseUrl.rfind(':') + 1));
         server.Key = kServerKey;
+        legacyCloud.endpoint = baseUrl;
     }
 
     engine::InMemoryStoredSettings settings;
@@ -91,6 +108,8 @@ public:
     FixedDevice identity;
     gamekit::PlayGamesStandIn playGames{"cloud-player", kPlayGamesSecret};
     gamekit::ServerConfigRecord server;
+    PlayfabSettings legacyCloud;
+    engine::SettableNetworkReachability network;
 };
 
 // One start of a device: the real save service, cloud save, migration and backend kit in a
@@ -111,6 +130,10 @@ public:
             static_cast<gamekit::IPlayGamesPlatform&>(device.playGames));
         gamekit::ServerRecord record;
         record.Production = device.server;
+        c.Bind<engine::INetworkReachability>().FromInstance(
+            static_cast<engine::INetworkReachability&>(device.network));
+        c.Bind<PlayfabSettings>().FromInstance(device.legacyCloud);
+        c.BindInterfacesTo<PlayfabClient>();
         c.Install<gamekit::GameKitInstaller>(record, std::string("1.0.0"));
         c.Bind<gamekit::ILogger>().To<gamekit::EngineKitLogger>().AsSingle();
 
@@ -135,6 +158,8 @@ public:
             static_cast<IZombieNestCalculatorService&>(nests));
         c.BindInterfacesTo<MigrationStepFactory>().AsSingle();
         c.BindInterfacesTo<SaveMigrationService>().AsSingle();
+        c.BindInterfacesTo<PlayfabSocialService>().AsSingle();
+        c.BindInterfacesTo<PlayfabCloudSaveService>().AsSingle();
 
         c.BindInterfacesTo<StateFactory>();
         c.BindInterfacesTo<GameStateMachine>();
@@ -204,6 +229,7 @@ protected:
         options.serverKey = kServerKey;
         options.googleSecret = kPlayGamesSecret;
         server.AddModule<localserver::GameBackendRoutes>(server.Clock(), std::move(options));
+        legacyCloud = &server.AddModule<localserver::PlayfabRoutes>();
         EXPECT_TRUE(server.Start(0));
     }
     ~CloudSyncTest() override {
@@ -243,6 +269,7 @@ protected:
 
     engine::LogCapture log;
     localserver::LocalServer server;
+    localserver::PlayfabRoutes* legacyCloud = nullptr;
     engine::World world;
     engine::FrameLoop loop{world};
     engine::HttpClient http;

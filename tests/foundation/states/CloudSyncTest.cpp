@@ -44,18 +44,6 @@ std::vector<std::string> RegistryKeys() {
     return keys;
 }
 
-// The main record as a write sent it.
-GameSaveDataV2 MainOf(const nlohmann::json& write) {
-    GameSaveDataV2 main;
-    for (const auto& object : write.at("objects")) {
-        if (object.at("key") == "GameSaveDataV2") {
-            EXPECT_TRUE(
-                GameSaveDataV2::Type().Read(object.at("value").get<std::string>(), main).Ok());
-        }
-    }
-    return main;
-}
-
 TEST_F(CloudSyncTest, AFirstConnectedStartUploadsTheTenRecordsInOneBatchThenInitializes) {
     Device device(kAccountDevice, server.BaseUrl());
     auto start = Begin(device);

@@ -56,6 +56,7 @@ private:
 class FakeStore : public IStoreFacade, public IStorePurchaseService {
 public:
     IStorePurchaseService& Purchaser() override { return *this; }
+    bool IsPurchasePending() const override { return false; }
     engine::Event<StoreProductTypeId>& OnPurchased() override { return purchased; }
     engine::Event<StoreProductTypeId> purchased;
 };

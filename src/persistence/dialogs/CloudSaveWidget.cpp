@@ -1,0 +1,111 @@
+#include "persistence/dialogs/CloudSaveWidget.h"
+
+#include <optional>
+#include <string>
+
+#include "config/IConfigsService.h"
+#include "config/time/ITimeService.h"
+#include "engine/core/Log.h"
+#include "engine/di/Instantiator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Clipboard.h"
+#include "engine/ui/Text.h"
+#include "persistence/backend/AccountLinkingHandler.h"
+#include "persistence/backend/GameKitServices.h"
+#include "persistence/dialogs/CloudEnabledHere.h"
+#include "persistence/dialogs/LoginButton.h"
+#include "persistence/neighbours/MapTypeProvider.h"
+#include "persistence/records/ShopSaveData.h"
+#include "persistence/save/ISaveDataService.h"
+#include "ui/core/IUIManager.h"
+#include "ui/dialogs/InformationalDialog.h"
+
+namespace game {
+
+void CloudSaveWidget::Describe(engine::Schema<CloudSaveWidget>& s) {
+    s.Field("cloudIdText", &CloudSaveWidget::cloudIdText);
+    s.Field("idHolder", &CloudSaveWidget::idHolder);
+    s.Field("copyIdButton", &CloudSaveWidget::copyIdButton);
+    s.Field("loginButton", &CloudSaveWidget::loginButton);
+}
+
+void CloudSaveWidget::InjectFrom(engine::IInstantiator& instantiator) {
+    Widget::InjectFrom(instantiator);
+    instantiator.InjectMethod(*this, &CloudSaveWidget::Construct);
+}
+
+void CloudSaveWidget::Construct(ISaveDataService& saveDataService, MapTypeProvider& mapTypeProvider,
+                                IConfigsService& configsService,
+                                gamekit::ISessionService& sessionService,
+                                gamekit::IAccountLinkingService& accountLinkingService,
+                                ITimeService& timeService, engine::IClipboard& clipboard) {
+    saveDataService_ = &saveDataService;
+    mapTypeProvider_ = &mapTypeProvider;
+    configsService_ = &configsService;
+    sessionService_ = &sessionService;
+    accountLinkingService_ = &accountLinkingService;
+    timeService_ = &timeService;
+    clipboard_ = &clipboard;
+}
+
+void CloudSaveWidget::OnEnable() {
+    if (Button* copy = copyIdButton.Get()) {
+        copyClick_ = engine::ScopedSubscription(copy->OnClick, [this] { CopyId(); });
+    }
+    if (!ShouldBeVisible()) {
+        gameObject()->SetActive(false);
+        return;
+    }
+    Fill(Watch()).Forget();
+}
+
+void CloudSaveWidget::OnDisable() {
+    copyClick_.Reset();
+}
+
+bool CloudSaveWidget::ShouldBeVisible() {
+    if (!CloudEnabledHere(*mapTypeProvider_, *configsService_) || !timeService_->HasConnection()) {
+        return false;
+    }
+    return !configsService_->RemoteGameConfig().enablePayerCloudSaveProtection ||
+           saveDataService_->LoadData<ShopSaveData>()->HasPurchasedForCash();
+}
+
+engine::Task<void> CloudSaveWidget::Fill(engine::LifetimeWatch alive) {
+    const gamekit::Response<bool> linked = co_await accountLinkingService_->IsAccountLinked();
+    if (alive.Expired()) {
+        co_return;
+    }
+    const bool isLinked = linked.Payload();
+    if (LoginButton* login = loginButton.Get()) {
+        login->gameObject()->SetActive(!isLinked);
+    }
+    if (!isLinked) {
+        co_return;
+    }
+    if (engine::GameObject* holder = idHolder.Get()) {
+        holder->SetActive(true);
+    }
+    const std::optional<gamekit::ApiAccount>& account = sessionService_->Account();
+    if (!account) {
+        engine::log::Error("[CloudSaveWidget] The account is linked but no account is held");
+        co_return;
+    }
+    if (engine::Text* idText = cloudIdText.Get()) {
+        idText->SetText(account->user.id);
+    }
+}
+
+void CloudSaveWidget::CopyId() {
+    IUIManager* uiManager = GetUIManager();
+    auto* dialog = uiManager != nullptr ? uiManager->GetDialog<InformationalDialog>() : nullptr;
+    if (dialog != nullptr) {
+        dialog->Show(copyIdButton->transform()->Position(), COPIED_TEXT, COPIED_TEXT_LIFETIME);
+    } else {
+        engine::log::Error("[CloudSaveWidget] No InformationalDialog to confirm the copy");
+    }
+    const engine::Text* idText = cloudIdText.Get();
+    clipboard_->SetText(idText != nullptr ? idText->GetText() : std::string());
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#include "persistence/dialogs/ConnectionWidget.h"
+
+#include "config/time/ITimeService.h"
+#include "engine/di/Instantiator.h"
+#include "engine/http/INetworkReachability.h"
+#include "engine/math/Color.h"
+#include "engine/ui/Image.h"
+
+namespace game {
+namespace {
+
+void MarkMissing(const engine::Ref<engine::Image>& image, bool missing) {
+    if (engine::Image* live = image.Get()) {
+        live->SetColor(missing ? engine::Color(1.0f, 0.0f, 0.0f, 1.0f) : engine::Color::clear);
+    }
+}
+
+}  // namespace
+
+void ConnectionWidget::Describe(engine::Schema<ConnectionWidget>& s) {
+    s.Field("timeImage", &ConnectionWidget::timeImage);
+    s.Field("networkImage", &ConnectionWidget::networkImage);
+}
+
+void ConnectionWidget::InjectFrom(engine::IInstantiator& instantiator) {
+    Widget::InjectFrom(instantiator);
+    instantiator.InjectMethod(*this, &ConnectionWidget::Construct);
+}
+
+void ConnectionWidget::Construct(ITimeService& timeService,
+                                 engine::INetworkReachability& reachability) {
+    MarkMissing(timeImage, !timeService.ServerTimeReceived());
+    MarkMissing(networkImage, !reachability.IsReachable());
+}
+
+}  // namespace game

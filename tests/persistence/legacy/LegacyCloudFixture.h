@@ -1,0 +1,109 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/http/HttpClient.h"
+#include "engine/http/INetworkReachability.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "persistence/backend/PlayGamesStandIn.h"
+#include "persistence/legacy/PlayfabClient.h"
+#include "persistence/legacy/PlayfabCloudSaveService.h"
+#include "persistence/legacy/PlayfabSocialService.h"
+#include "server/LocalServer.h"
+#include "server/legacy/PlayfabRoutes.h"
+#include "support/FakeSaveDataService.h"
+#include "tests/persistence/backend/KitFixture.h"
+
+namespace game::testing {
+
+constexpr const char* kTitleId = "7E57A1";
+
+// One install of the game: its Google Play Games player, network, records and the two legacy
+// services wired as the container wires them.
+struct Install {
+    Install(engine::IHttpClient& http, const PlayfabSettings& settings, std::string playerId)
+        : playGames(std::move(playerId), "legacy-test-secret"),
+          client(http, settings),
+          social(playGames, reachability, client, settings),
+          cloud(saves, social, client) {}
+
+    gamekit::PlayGamesStandIn playGames;
+    engine::SettableNetworkReachability reachability;
+    PlayfabClient client;
+    PlayfabSocialService social;
+    test_support::FakeSaveDataService saves;
+    PlayfabCloudSaveService cloud;
+};
+
+// Counts how often a request answered, and keeps the last answer.
+template <typename T>
+struct Answers {
+    int count = 0;
+    std::optional<T> last;
+
+    auto Callback() {
+        return [this](T value) {
+            ++count;
+            last = std::move(value);
+        };
+    }
+};
+
+// A running legacy cloud and the client side's settings pointing at it.
+class LegacyCloudTest : public ::testing::Test {
+protected:
+    LegacyCloudTest() {
+        legacy.SetTitleId(kTitleId);
+        if (!server.Start()) {
+            throw std::runtime_error("the server did not start");
+        }
+        settings.endpoint = server.BaseUrl();
+        settings.titleId = kTitleId;
+    }
+    ~LegacyCloudTest() override {
+        http.CancelAll();
+        engine::TaskScheduler::Current().Reset();
+    }
+
+    // Signs the install in and waits for the answer.
+    CloudSaveResult Login(Install& install) {
+        Answers<CloudSaveResult> answers;
+        install.social.Login(answers.Callback());
+        EXPECT_TRUE(gamekit::testing::PumpUntil([&] { return answers.count > 0; }));
+        Settle();
+        EXPECT_EQ(answers.count, 1);
+        return answers.last.value_or(CloudSaveResult::RefusedLogin);
+    }
+    // Runs the main loop a little longer, so that a second answer would have arrived.
+    static void Settle() {
+        for (int i = 0; i < 30; ++i) {
+            engine::TaskScheduler::Current().RunUpdatePhase();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    std::vector<nlohmann::json> BodiesOf(const char* route) {
+        std::vector<nlohmann::json> bodies;
+        for (const auto& request : server.Requests().Snapshot()) {
+            if (request.routeId == route) {
+                bodies.push_back(nlohmann::json::parse(request.body));
+            }
+        }
+        return bodies;
+    }
+
+    localserver::LocalServer server;
+    localserver::PlayfabRoutes& legacy = server.AddModule<localserver::PlayfabRoutes>();
+    engine::HttpClient http;
+    PlayfabSettings settings;
+};
+
+}  // namespace game::testing

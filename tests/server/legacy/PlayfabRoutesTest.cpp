@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/http/HttpClient.h"
+#include "server/LocalServer.h"
+#include "server/legacy/PlayfabRoutes.h"
+
+namespace localserver {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr const char* kTitle = "7E57A1";
+
+// Raw HTTP against the legacy cloud, as any client could send it.
+class PlayfabRoutesTest : public ::testing::Test {
+protected:
+    PlayfabRoutesTest() {
+        legacy.SetTitleId(kTitle);
+        if (!server.Start()) {
+            throw std::runtime_error("the server did not start");
+        }
+    }
+
+    engine::HttpResponse Call(const std::string& call, const Json& body,
+                              const std::string& ticket = "") {
+        engine::HttpRequest request;
+        request.method = engine::HttpMethod::Post;
+        request.url = server.BaseUrl() + "/Client/" + call;
+        if (!ticket.empty()) {
+            request.headers.emplace("X-Authorization", ticket);
+        }
+        request.body = body.dump();
+        request.timeout = std::chrono::seconds(5);
+        return client.SendBlocking(request);
+    }
+    engine::HttpResponse Login(const std::string& customId, bool create = true,
+                               const std::string& title = kTitle) {
+        return Call("LoginWithCustomID",
+                    {{"CustomId", customId}, {"CreateAccount", create}, {"TitleId", title}});
+    }
+    static Json Data(const engine::HttpResponse& response) {
+        const Json body = Json::parse(response.body);
+        EXPECT_EQ(body["code"], 200);
+        EXPECT_EQ(body["status"], "OK");
+        return body["data"];
+    }
+    static void ExpectError(const engine::HttpResponse& response, int status, const char* error) {
+        EXPECT_EQ(response.status, status) << response.body;
+        const Json body = Json::parse(response.body, nullptr, false);
+        ASSERT_TRUE(body.is_object()) << response.body;
+        EXPECT_EQ(body["code"], status);
+        EXPECT_EQ(body["error"], error);
+        EXPECT_TRUE(body["errorCode"].is_number_integer());
+        EXPECT_TRUE(body["status"].is_string());
+        EXPECT_FALSE(body["errorMessage"].get<std::string>().empty());
+    }
+
+    LocalServer server;
+    PlayfabRoutes& legacy = server.AddModule<PlayfabRoutes>();
+    engine::HttpClient client;
+};
+
+TEST_F(PlayfabRoutesTest, LoginCreatesAPlayerOnceAndFindsItAfterwards) {
+    const auto created = Login("Android_g111");
+    ASSERT_EQ(created.status, 200) << created.body;
+    const Json first = Data(created);
+    EXPECT_TRUE(first["NewlyCreated"].get<bool>());
+    EXPECT_FALSE(first["PlayFabId"].get<std::string>().empty());
+    EXPECT_TRUE(legacy.PlayerExists("Android_g111"));
+
+    // Without account creation a known player still signs in, under the same id.
+    const auto found = Login("Android_g111", false);
+    ASSERT_EQ(found.status, 200) << found.body;
+    const Json second = Data(found);
+    EXPECT_FALSE(second["NewlyCreated"].get<bool>());
+    EXPECT_EQ(second["PlayFabId"], first["PlayFabId"]);
+    EXPECT_NE(second["SessionTicket"], first["SessionTicket"]);
+}
+
+TEST_F(PlayfabRoutesTest, LoginsThatDoNotFitAreRefused) {
+    struct Case {
+        const char* name;
+        Json body;
+        int status;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"other title",
+         {{"CustomId", "Android_a"}, {"CreateAccount", true}, {"TitleId", "0THER"}},
+         400,
+         "InvalidTitleId"},
+        {"no title", {{"CustomId", "Android_a"}, {"CreateAccount", true}}, 400, "InvalidTitleId"},
+        {"unknown player, no creation",
+         {{"CustomId", "Android_b"}, {"CreateAccount", false}, {"TitleId", kTitle}},
+         400,
+         "AccountNotFound"},
+        {"no custom id", {{"CreateAccount", true}, {"TitleId", kTitle}}, 400, "InvalidParams"},
+        {"custom id not a text", {{"CustomId", 7}, {"TitleId", kTitle}}, 400, "InvalidParams"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectError(Call("LoginWithCustomID", c.body), c.status, c.error);
+    }
+    ExpectError(Call("LoginWithCustomID", Json::array()), 400, "InvalidParams");
+    EXPECT_FALSE(legacy.PlayerExists("Android_a"));
+    EXPECT_FALSE(legacy.PlayerExists("Android_b"));
+}
+
+TEST_F(PlayfabRoutesTest, CallsAfterLoginNeedAKnownTicket) {
+    legacy.SetPlayerData("Android_c", "GameSaveDataV2", "{}");
+    const Json keys = {{"Keys", {"GameSaveDataV2"}}};
+    ExpectError(Call("GetUserData", keys), 401, "NotAuthenticated");
+    ExpectError(Call("GetUserData", keys, "0123-not-a-ticket"), 401, "NotAuthenticated");
+    ExpectError(Call("UpdateUserTitleDisplayName", {{"DisplayName", "Ash"}}, "0123-not-a-ticket"),
+                401, "NotAuthenticated");
+    EXPECT_EQ(legacy.DisplayNameOf("Android_c"), "");
+
+    const std::string ticket = Data(Login("Android_c"))["SessionTicket"];
+    const auto renamed = Call("UpdateUserTitleDisplayName", {{"DisplayName", "Ash"}}, ticket);
+    ASSERT_EQ(renamed.status, 200) << renamed.body;
+    EXPECT_EQ(legacy.DisplayNameOf("Android_c"), "Ash");
+}
+
+TEST_F(PlayfabRoutesTest, UserDataAnswersTheAskedKeysThePlayerHolds) {
+    legacy.SetPlayerData("Android_d", "GameSaveDataV2", R"({"actualPlaytime":90})");
+    legacy.SetPlayerData("Android_d", "ShopSaveData", "{}");
+    legacy.SetPlayerData("Android_e", "InventorySaveData", "{}");
+    const Json login = Data(Login("Android_d", false));
+
+    const auto answer = Call("GetUserData",
+                             {{"PlayFabId", login["PlayFabId"]},
+                              {"Keys", {"GameSaveDataV2", "InventorySaveData", "CloudUpdate"}}},
+                             login["SessionTicket"]);
+
+    ASSERT_EQ(answer.status, 200) << answer.body;
+    EXPECT_EQ(Data(answer)["Data"],
+              Json({{"GameSaveDataV2", {{"Value", R"({"actualPlaytime":90})"}}}}));
+    const auto unknown = Call("GetUserData", {{"PlayFabId", "FFFF"}, {"Keys", Json::array()}},
+                              login["SessionTicket"]);
+    ExpectError(unknown, 400, "AccountNotFound");
+}
+
+}  // namespace
+}  // namespace localserver
