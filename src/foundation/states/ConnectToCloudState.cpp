@@ -49,8 +49,10 @@ engine::Task<void> ConnectToCloudState::Connect(std::shared_ptr<IState> self) {
     co_await sessionService_.AttemptRestoreSession();
     analyticsService_.SendLogin();
     if (saveDataService_.LoadData<SettingsSaveData>()->loginUser) {
-        co_await nakamaLinking_.LinkAccount(
+        // Named before it is awaited: GCC 12 destroys a lambda's captures twice inside co_await.
+        engine::Task<void> link = nakamaLinking_.LinkAccount(
             [this, self](AccountLinkResult result) { OnLinked(self, result); });
+        co_await link;
     } else {
         co_await Decide(self);
     }
