@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/di/TypeName.h"
 #include "persistence/dialogs/ExistingAccountDialog.h"
 #include "persistence/records/SettingsSaveData.h"
 #include "persistence/save/SaveFileUtility.h"
@@ -24,7 +25,8 @@ void LogLinkFailure(const std::string& message) {
 // or the dialog cannot be had: the caller then answers at once instead of waiting for a
 // choice that can never come.
 template <typename T>
-engine::Task<T*> ObtainDialog(UIManagerProvider& provider, std::string name) {
+engine::Task<T*> ObtainDialog(UIManagerProvider& provider) {
+    const std::string name = engine::ShortName(engine::TypeName<T>());
     IUIManager* manager = provider.UIManager;
     if (manager == nullptr) {
         engine::log::Error("[NakamaLinkingService] No UI manager to show " + name + " on");
@@ -108,7 +110,7 @@ engine::Task<void> NakamaLinkingService::Link() {
 
 engine::Task<void> NakamaLinkingService::DisplayConflictPopup() {
     ExistingAccountDialog* dialog =
-        co_await ObtainDialog<ExistingAccountDialog>(uiManagerProvider_, "ExistingAccountDialog");
+        co_await ObtainDialog<ExistingAccountDialog>(uiManagerProvider_);
     if (dialog == nullptr) {
         Answer(AccountLinkResult::Failed);
         co_return;
@@ -160,7 +162,7 @@ engine::Task<bool> NakamaLinkingService::SwitchAccount() {
 }
 
 engine::Task<void> NakamaLinkingService::DisplayFailPopup() {
-    FailDialog* dialog = co_await ObtainDialog<FailDialog>(uiManagerProvider_, "FailDialog");
+    FailDialog* dialog = co_await ObtainDialog<FailDialog>(uiManagerProvider_);
     if (dialog == nullptr) {
         OnFailPopupClosed();
         co_return;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TaskFailure.h"
 #include "assets/IAssets.h"
 #include "assets/factories/UiFactory.h"
 #include "engine/assets/AssetLoadError.h"
@@ -151,15 +152,7 @@ protected:
 
     template <typename T>
     static std::string FailureOf(const engine::Task<T>& task) {
-        const std::exception_ptr failure = task.Exception();
-        if (!failure) {
-            return "";
-        }
-        try {
-            std::rethrow_exception(failure);
-        } catch (const std::exception& error) {
-            return error.what();
-        }
+        return test_support::FailureOf(task);
     }
 
     engine::UiTestScene scene;

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 
 #include "TempFolder.h"
 #include "engine/storage/SqliteStoredSettings.h"
+#include "support/KilledChild.h"
 
 namespace engine {
 namespace {
@@ -73,40 +73,17 @@ TEST(SqliteStoredSettingsCrash, AKilledWriterLeavesWholeBatchesOnly) {
     int nextBatch = 1;
     const int killAfter[] = {1, 7, 23, 60, 111, 5, 40};
     for (const int commits : killAfter) {
-        int pipeFds[2];
-        ASSERT_EQ(::pipe(pipeFds), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(pipeFds[0]);
-            WriteForever(file, nextBatch, pipeFds[1]);
-        }
-        ::close(pipeFds[1]);
-        int lastCommitted = nextBatch - 1;
-        for (int seen = 0; seen < commits; ++seen) {
-            ASSERT_EQ(::read(pipeFds[0], &lastCommitted, sizeof lastCommitted),
-                      static_cast<ssize_t>(sizeof lastCommitted))
-                << "the writer stopped early";
-        }
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "writer exited with " << WEXITSTATUS(status);
-        // Reports still in the pipe name batches committed before the kill.
-        int reported = 0;
-        while (::read(pipeFds[0], &reported, sizeof reported) ==
-               static_cast<ssize_t>(sizeof reported)) {
-            lastCommitted = reported;
-        }
-        ::close(pipeFds[0]);
+        const std::optional<int> lastCommitted = test_support::KillChildAfterReports(
+            [&](int report) { WriteForever(file, nextBatch, report); }, commits, 0, nextBatch - 1);
+        ASSERT_TRUE(lastCommitted);
 
         auto opened = SqliteStoredSettings::Open(file);
         ASSERT_TRUE(opened.settings) << opened.status.Error();
         const int held = BatchHeldByAllKeys(*opened.settings);
         ASSERT_NE(held, -1) << "keys disagree: a batch was torn";
         // The batch being written when the kill came may or may not have committed.
-        EXPECT_GE(held, lastCommitted) << "a committed batch was lost";
-        EXPECT_LE(held, lastCommitted + 1) << "a batch that was never written";
+        EXPECT_GE(held, *lastCommitted) << "a committed batch was lost";
+        EXPECT_LE(held, *lastCommitted + 1) << "a batch that was never written";
         nextBatch = held + 1;
     }
 }

@@ -29,6 +29,7 @@
 #include "foundation/neighbours/IDiagnosisService.h"
 #include "foundation/scenes/SceneService.h"
 #include "foundation/scenes/SceneTypes.h"
+#include "support/FakeLocalization.h"
 #include "support/FakeTimeService.h"
 #include "support/NoAssets.h"
 #include "ui/UiFixture.h"
@@ -110,23 +111,7 @@ private:
 
 // The scenes' own UI asks for these; no scene change under test loads or reads anything.
 using NoAssets = test_support::NoAssets;
-class KeyTexts final : public ILocalizationService {
-public:
-    GameLanguages CurrentLanguage() const override { return GameLanguages::English; }
-    void SetCurrentLanguage(GameLanguages) override {}
-    const std::vector<GameLanguages>& SupportedLanguages() const override { return languages_; }
-    bool Initialized() const override { return true; }
-    std::string GetLocalizedString(const std::string& key, const TextValues&) override {
-        return key;
-    }
-    void OverrideLanguage(GameLanguages) override {}
-    std::string ParseNativeLanguage(GameLanguages) const override { return "English"; }
-    engine::Event<>& OnLanguageChanged() override { return changed_; }
-
-private:
-    std::vector<GameLanguages> languages_{GameLanguages::English};
-    engine::Event<> changed_;
-};
+using KeyTexts = test_support::FakeLocalization;
 
 class CountingUiManager : public testing::FakeUiManager {
 public:

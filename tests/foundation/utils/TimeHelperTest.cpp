@@ -11,6 +11,7 @@
 #include "engine/time/Time.h"
 #include "foundation/utils/DateConversions.h"
 #include "foundation/utils/TimeHelper.h"
+#include "support/FakeLocalization.h"
 #include "support/FakeTimeService.h"
 
 namespace game {
@@ -25,26 +26,12 @@ struct StoppedClock : test_support::FakeTimeService {
     StoppedClock() { now = Date(2024, 3, 5, 14, 7, 9); }
 };
 
-class TableTexts final : public ILocalizationService {
-public:
-    GameLanguages CurrentLanguage() const override { return GameLanguages::English; }
-    void SetCurrentLanguage(GameLanguages) override {}
-    const std::vector<GameLanguages>& SupportedLanguages() const override { return languages_; }
-    bool Initialized() const override { return true; }
-    std::string GetLocalizedString(const std::string& key, const TextValues&) override {
-        return texts.at(key);
+// The few unit texts the helper asks for.
+struct TableTexts : test_support::FakeLocalization {
+    TableTexts() {
+        texts = {{"DAY_SHORT", "d"},    {"HOUR_SHORT", "h"}, {"MINUTE_SHORT", "m"},
+                 {"SECOND_SHORT", "s"}, {"DAY_FULL", "day"}, {"DAYS", "days"}};
     }
-    void OverrideLanguage(GameLanguages) override {}
-    std::string ParseNativeLanguage(GameLanguages) const override { return "English"; }
-    engine::Event<>& OnLanguageChanged() override { return changed_; }
-
-    std::map<std::string, std::string> texts{{"DAY_SHORT", "d"},    {"HOUR_SHORT", "h"},
-                                             {"MINUTE_SHORT", "m"}, {"SECOND_SHORT", "s"},
-                                             {"DAY_FULL", "day"},   {"DAYS", "days"}};
-
-private:
-    std::vector<GameLanguages> languages_{GameLanguages::English};
-    engine::Event<> changed_;
 };
 
 class TimeHelperTest : public ::testing::Test {

@@ -23,6 +23,7 @@
 #include "persistence/records/SettingsSaveData.h"
 #include "persistence/save/SaveDataRegistry.h"
 #include "persistence/save/SaveFileUtility.h"
+#include "support/FakeLocalization.h"
 #include "tests/persistence/backend/KitFixture.h"
 #include "tests/persistence/save/SaveRig.h"
 #include "tests/ui/UiFixture.h"
@@ -39,26 +40,13 @@ using localserver::RouteFault;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class Texts final : public ILocalizationService {
-public:
-    GameLanguages CurrentLanguage() const override { return GameLanguages::English; }
-    void SetCurrentLanguage(GameLanguages) override {}
-    const std::vector<GameLanguages>& SupportedLanguages() const override { return languages_; }
-    bool Initialized() const override { return true; }
-    std::string GetLocalizedString(const std::string& key, const TextValues&) override {
-        const auto text = texts_.find(key);
-        return text != texts_.end() ? text->second : "?" + key;
+struct Texts : test_support::FakeLocalization {
+    Texts() {
+        texts = {{"ACCOUNT_LINKING_FAILED", "Linking failed"},
+                 {"PLEASE_TRY_LATER", "Please try again later"},
+                 {"CONFIRM", "OK"}};
+        untranslatedPrefix = "?";
     }
-    void OverrideLanguage(GameLanguages) override {}
-    std::string ParseNativeLanguage(GameLanguages) const override { return "English"; }
-    engine::Event<>& OnLanguageChanged() override { return changed_; }
-
-private:
-    std::vector<GameLanguages> languages_{GameLanguages::English};
-    std::map<std::string, std::string> texts_{{"ACCOUNT_LINKING_FAILED", "Linking failed"},
-                                              {"PLEASE_TRY_LATER", "Please try again later"},
-                                              {"CONFIRM", "OK"}};
-    engine::Event<> changed_;
 };
 
 // Notes the fade of every hide.

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +21,7 @@
 #include "persistence/records/ShopSaveData.h"
 #include "persistence/records/TradesSaveData.h"
 #include "persistence/save/SaveDataRegistry.h"
+#include "support/KilledChild.h"
 #include "tests/engine/storage/TempFolder.h"
 #include "tests/persistence/save/SaveRig.h"
 
@@ -133,40 +133,18 @@ TEST(KilledSavePass, LeavesEveryDocumentReadableAndTheWholeSetFromOnePass) {
     const unsigned killDelayMicros[] = {0, 150, 400, 900, 60, 2000, 250, 1200};
     for (std::size_t round = 0; round < std::size(passesBeforeKill); ++round) {
         const int passes = passesBeforeKill[round];
-        int pipeFds[2];
-        ASSERT_EQ(::pipe(pipeFds), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(pipeFds[0]);
-            SaveForever(file, nextPass, pipeFds[1]);
-        }
-        ::close(pipeFds[1]);
-        int lastStored = nextPass - 1;
-        for (int seen = 0; seen < passes; ++seen) {
-            ASSERT_EQ(::read(pipeFds[0], &lastStored, sizeof lastStored),
-                      static_cast<ssize_t>(sizeof lastStored))
-                << "the saving child stopped early";
-        }
         // Somewhere inside one of the next passes.
-        ::usleep(killDelayMicros[round % std::size(killDelayMicros)]);
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
-        int reported = 0;
-        while (::read(pipeFds[0], &reported, sizeof reported) ==
-               static_cast<ssize_t>(sizeof reported)) {
-            lastStored = reported;
-        }
-        ::close(pipeFds[0]);
+        const std::optional<int> lastStored = test_support::KillChildAfterReports(
+            [&](int report) { SaveForever(file, nextPass, report); }, passes,
+            killDelayMicros[round % std::size(killDelayMicros)], nextPass - 1);
+        ASSERT_TRUE(lastStored);
 
         auto opened = engine::SqliteStoredSettings::Open(file);
         ASSERT_TRUE(opened.settings) << opened.status.Error();
         const int held = PassHeldByAllRecords(*opened.settings);
         ASSERT_NE(held, -1) << "a document is unreadable or the records mix passes";
-        EXPECT_GE(held, lastStored) << "a stored pass was lost";
-        EXPECT_LE(held, lastStored + 1) << "a pass that never ran";
+        EXPECT_GE(held, *lastStored) << "a stored pass was lost";
+        EXPECT_LE(held, *lastStored + 1) << "a pass that never ran";
         nextPass = held + 1;
     }
 }

@@ -9,6 +9,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "support/TaskFailure.h"
 #include "assets/factories/IUiFactory.h"
 #include "engine/assets/AssetLoadError.h"
 #include "engine/camera/Camera.h"
@@ -252,15 +253,7 @@ protected:
 
     template <typename T>
     static std::string FailureOf(const engine::Task<T>& task) {
-        const std::exception_ptr failure = task.Exception();
-        if (!failure) {
-            return "";
-        }
-        try {
-            std::rethrow_exception(failure);
-        } catch (const std::exception& error) {
-            return error.what();
-        }
+        return test_support::FailureOf(task);
     }
 
     template <typename T>
