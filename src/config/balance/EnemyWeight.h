@@ -14,10 +14,7 @@ struct EnemyWeight {
     EnemyWeight() = default;
     EnemyWeight(EnemyType type, int weight) : type(type), weight(weight) {}
 
-    static void Describe(engine::Schema<EnemyWeight>& schema) {
-        CONFIG_MEMBER(schema, EnemyWeight, type);
-        CONFIG_MEMBER(schema, EnemyWeight, weight);
-    }
+    static void Describe(engine::Schema<EnemyWeight>& schema);
 };
 
 // Cap on the enemies of a kind spawned in one expedition.
@@ -29,10 +26,7 @@ struct MaxAvailableEnemyAmount {
     MaxAvailableEnemyAmount(EnemyType enemyType, int maxAmount)
         : enemyType(enemyType), maxAmount(maxAmount) {}
 
-    static void Describe(engine::Schema<MaxAvailableEnemyAmount>& schema) {
-        CONFIG_MEMBER(schema, MaxAvailableEnemyAmount, enemyType);
-        CONFIG_MEMBER(schema, MaxAvailableEnemyAmount, maxAmount);
-    }
+    static void Describe(engine::Schema<MaxAvailableEnemyAmount>& schema);
 };
 
 }  // namespace game

@@ -32,11 +32,7 @@ struct BonusState {
 
     friend bool operator==(const BonusState&, const BonusState&) = default;
 
-    static void Describe(engine::Schema<BonusState>& schema) {
-        schema.ValueRecord();
-        CONFIG_MEMBER(schema, BonusState, quality);
-        CONFIG_MEMBER(schema, BonusState, bonus);
-    }
+    static void Describe(engine::Schema<BonusState>& schema);
 };
 
 }  // namespace game

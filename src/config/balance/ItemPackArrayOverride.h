@@ -13,10 +13,7 @@ struct ResourceHolder {
     int count = 0;
     std::string key;
 
-    static void Describe(engine::Schema<ResourceHolder>& schema) {
-        CONFIG_MEMBER(schema, ResourceHolder, count);
-        CONFIG_MEMBER(schema, ResourceHolder, key);
-    }
+    static void Describe(engine::Schema<ResourceHolder>& schema);
 };
 
 // Remote replacement of an offer's items and timing, keyed by the offer identifier. A duration
@@ -27,12 +24,7 @@ struct ItemPackArrayOverride {
     int duration = -1;
     int interval = -1;
 
-    static void Describe(engine::Schema<ItemPackArrayOverride>& schema) {
-        CONFIG_MEMBER(schema, ItemPackArrayOverride, identifier);
-        CONFIG_MEMBER(schema, ItemPackArrayOverride, items);
-        CONFIG_MEMBER(schema, ItemPackArrayOverride, duration);
-        CONFIG_MEMBER(schema, ItemPackArrayOverride, interval);
-    }
+    static void Describe(engine::Schema<ItemPackArrayOverride>& schema);
 };
 
 }  // namespace game

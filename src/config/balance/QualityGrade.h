@@ -31,11 +31,7 @@ struct QualityGrade {
 
     friend bool operator==(const QualityGrade&, const QualityGrade&) = default;
 
-    static void Describe(engine::Schema<QualityGrade>& schema) {
-        schema.ValueRecord();
-        CONFIG_MEMBER(schema, QualityGrade, quality);
-        CONFIG_MEMBER(schema, QualityGrade, grade);
-    }
+    static void Describe(engine::Schema<QualityGrade>& schema);
 };
 
 }  // namespace game

@@ -18,10 +18,7 @@ struct ResourceData {
 
     friend bool operator==(const ResourceData&, const ResourceData&) = default;
 
-    static void Describe(engine::Schema<ResourceData>& schema) {
-        CONFIG_MEMBER(schema, ResourceData, key);
-        CONFIG_MEMBER(schema, ResourceData, amount);
-    }
+    static void Describe(engine::Schema<ResourceData>& schema);
 };
 
 }  // namespace game

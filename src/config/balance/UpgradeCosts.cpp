@@ -9,4 +9,9 @@ UpgradeCosts::UpgradeCosts() : scrapCost(119), cashCost(119) {
     }
 }
 
+void UpgradeCosts::Describe(engine::Schema<UpgradeCosts>& schema) {
+    CONFIG_MEMBER(schema, UpgradeCosts, scrapCost);
+    CONFIG_MEMBER(schema, UpgradeCosts, cashCost);
+}
+
 }  // namespace game

@@ -14,10 +14,7 @@ struct UpgradeCosts {
 
     UpgradeCosts();
 
-    static void Describe(engine::Schema<UpgradeCosts>& schema) {
-        CONFIG_MEMBER(schema, UpgradeCosts, scrapCost);
-        CONFIG_MEMBER(schema, UpgradeCosts, cashCost);
-    }
+    static void Describe(engine::Schema<UpgradeCosts>& schema);
 };
 
 }  // namespace game

@@ -38,10 +38,7 @@ class ArtifactConfig : public engine::NamedAsset {
 public:
     ArtifactTypeId TypeId = ArtifactTypeId::Unknown;
 
-    static void Describe(engine::Schema<ArtifactConfig>& s) {
-        s.Base<engine::NamedAsset>();
-        s.Field("TypeId", &ArtifactConfig::TypeId);
-    }
+    static void Describe(engine::Schema<ArtifactConfig>& s);
 };
 
 }  // namespace game

@@ -26,4 +26,14 @@ void AssetCollectionConfig::ReportMiss(const AssetConfigsKeyValue& group,
     }
 }
 
+void AssetConfigsKeyValue::Describe(engine::Schema<AssetConfigsKeyValue>& s) {
+    s.Field("Key", &AssetConfigsKeyValue::Key);
+    s.Field("Value", &AssetConfigsKeyValue::Value);
+}
+
+void AssetCollectionConfig::Describe(engine::Schema<AssetCollectionConfig>& s) {
+    s.Base<engine::NamedAsset>();
+    s.Field("Configs", &AssetCollectionConfig::Configs);
+}
+
 }  // namespace game

@@ -14,10 +14,7 @@ struct AssetConfigsKeyValue {
     std::string Key;
     std::vector<engine::AssetRef<engine::NamedAsset>> Value;
 
-    static void Describe(engine::Schema<AssetConfigsKeyValue>& s) {
-        s.Field("Key", &AssetConfigsKeyValue::Key);
-        s.Field("Value", &AssetConfigsKeyValue::Value);
-    }
+    static void Describe(engine::Schema<AssetConfigsKeyValue>& s);
 };
 
 // The ordered groups of configuration assets the configuration service loads by key.
@@ -43,10 +40,7 @@ public:
         return configs;
     }
 
-    static void Describe(engine::Schema<AssetCollectionConfig>& s) {
-        s.Base<engine::NamedAsset>();
-        s.Field("Configs", &AssetCollectionConfig::Configs);
-    }
+    static void Describe(engine::Schema<AssetCollectionConfig>& s);
 
 private:
     const AssetConfigsKeyValue& Group(std::string_view key) const;

@@ -11,10 +11,7 @@ class BaseScriptableObject : public engine::NamedAsset {
 public:
     std::string Id;
 
-    static void Describe(engine::Schema<BaseScriptableObject>& s) {
-        s.Base<engine::NamedAsset>();
-        s.Field("Id", &BaseScriptableObject::Id);
-    }
+    static void Describe(engine::Schema<BaseScriptableObject>& s);
 };
 
 }  // namespace game

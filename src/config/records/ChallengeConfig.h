@@ -12,7 +12,7 @@ enum class ChallengeType {
 // One daily or weekly challenge, identified by its `Id`.
 class ChallengeConfig : public BaseScriptableObject {
 public:
-    static void Describe(engine::Schema<ChallengeConfig>& s) { s.Base<BaseScriptableObject>(); }
+    static void Describe(engine::Schema<ChallengeConfig>& s);
 };
 
 }  // namespace game

@@ -13,10 +13,7 @@ public:
 
     virtual std::string Identifier() const { return identifier; }
 
-    static void Describe(engine::Schema<ConverterConfig>& s) {
-        s.Base<engine::NamedAsset>();
-        s.Field("identifier", &ConverterConfig::identifier);
-    }
+    static void Describe(engine::Schema<ConverterConfig>& s);
 };
 
 }  // namespace game

@@ -202,4 +202,9 @@ void DatabaseConfig::Describe(engine::Schema<DatabaseConfig>& s) {
     s.Field("weeklyChallenges", &DatabaseConfig::weeklyChallenges);
 }
 
+void DestructibleData::Describe(engine::Schema<DestructibleData>& s) {
+    s.Field("name", &DestructibleData::name);
+    s.Field("destructiblePrefab", &DestructibleData::destructiblePrefab);
+}
+
 }  // namespace game

@@ -28,10 +28,7 @@ struct DestructibleData {
     std::string name = "New Destructible";
     engine::AssetRef<engine::Template> destructiblePrefab;
 
-    static void Describe(engine::Schema<DestructibleData>& s) {
-        s.Field("name", &DestructibleData::name);
-        s.Field("destructiblePrefab", &DestructibleData::destructiblePrefab);
-    }
+    static void Describe(engine::Schema<DestructibleData>& s);
 };
 
 // The main configuration database. Lookups answer in database order; misses answer null.

@@ -39,11 +39,7 @@ public:
     EnemyType enemyType{};
     engine::AssetRef<LootTableConfig> lootTableConfig;
 
-    static void Describe(engine::Schema<EnemyConfig2>& s) {
-        s.Base<engine::NamedAsset>();
-        s.Field("enemyType", &EnemyConfig2::enemyType);
-        s.Field("lootTableConfig", &EnemyConfig2::lootTableConfig);
-    }
+    static void Describe(engine::Schema<EnemyConfig2>& s);
 };
 
 // Base of the enemy ability kinds.
@@ -51,10 +47,7 @@ class EnemyAbilityConfig : public engine::NamedAsset {
 public:
     EnemyType enemyType{};
 
-    static void Describe(engine::Schema<EnemyAbilityConfig>& s) {
-        s.Base<engine::NamedAsset>();
-        s.Field("enemyType", &EnemyAbilityConfig::enemyType);
-    }
+    static void Describe(engine::Schema<EnemyAbilityConfig>& s);
 };
 
 }  // namespace game

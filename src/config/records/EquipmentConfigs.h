@@ -20,12 +20,7 @@ public:
     std::string Key() const override { return Id; }
     SpriteAddress OverrideBackground() const override { return overrideBackground; }
 
-    static void Describe(engine::Schema<EquipmentConfig>& s) {
-        s.Base<BaseScriptableObject>();
-        s.Field("excludeQualities", &EquipmentConfig::excludeQualities);
-        s.Field("overrideBackground", &EquipmentConfig::overrideBackground);
-        s.Implements<IItemConfig>();
-    }
+    static void Describe(engine::Schema<EquipmentConfig>& s);
 };
 
 // Worn equipment of one slot.
@@ -35,10 +30,7 @@ public:
 
     ItemType GetType() const override { return itemType; }
 
-    static void Describe(engine::Schema<BodyEquipmentConfig>& s) {
-        s.Base<EquipmentConfig>();
-        s.Field("itemType", &BodyEquipmentConfig::itemType);
-    }
+    static void Describe(engine::Schema<BodyEquipmentConfig>& s);
 };
 
 class CombatWeaponConfig : public EquipmentConfig {
@@ -47,10 +39,7 @@ public:
 
     ItemType GetType() const override { return ItemType::Weapon; }
 
-    static void Describe(engine::Schema<CombatWeaponConfig>& s) {
-        s.Base<EquipmentConfig>();
-        s.Field("damagePerBullet", &CombatWeaponConfig::damagePerBullet);
-    }
+    static void Describe(engine::Schema<CombatWeaponConfig>& s);
 };
 
 }  // namespace game

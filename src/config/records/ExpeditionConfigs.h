@@ -11,9 +11,7 @@ namespace game {
 struct ExpeditionLevelConfigEditor {
     int enemyLevel = 0;
 
-    static void Describe(engine::Schema<ExpeditionLevelConfigEditor>& s) {
-        s.Field("enemyLevel", &ExpeditionLevelConfigEditor::enemyLevel);
-    }
+    static void Describe(engine::Schema<ExpeditionLevelConfigEditor>& s);
 };
 
 // One zone and its levels, by level index.
@@ -22,11 +20,7 @@ public:
     ExpeditionZoneName ZoneName = ExpeditionZoneName::VacationDistrict;
     std::vector<ExpeditionLevelConfigEditor> Levels;
 
-    static void Describe(engine::Schema<ExpeditionZoneConfigEditor>& s) {
-        s.Base<engine::NamedAsset>();
-        s.Field("ZoneName", &ExpeditionZoneConfigEditor::ZoneName);
-        s.Field("Levels", &ExpeditionZoneConfigEditor::Levels);
-    }
+    static void Describe(engine::Schema<ExpeditionZoneConfigEditor>& s);
 };
 
 // Made by the configuration service: the zones in ascending zone order.

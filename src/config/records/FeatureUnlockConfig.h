@@ -38,10 +38,7 @@ class FeatureUnlockConfig : public engine::NamedAsset {
 public:
     FeatureTypeId typeId = FeatureTypeId::Unknown;
 
-    static void Describe(engine::Schema<FeatureUnlockConfig>& s) {
-        s.Base<engine::NamedAsset>();
-        s.Field("typeId", &FeatureUnlockConfig::typeId);
-    }
+    static void Describe(engine::Schema<FeatureUnlockConfig>& s);
 };
 
 }  // namespace game

@@ -14,4 +14,15 @@ FontPresets FontConfig::GetFontPreset(const std::string& fontAsset) const {
     return {};
 }
 
+void FontPresets::Describe(engine::Schema<FontPresets>& s) {
+    s.Field("fontAsset", &FontPresets::fontAsset);
+    s.Field("overlayMaterial", &FontPresets::overlayMaterial);
+    s.ValueRecord();
+}
+
+void FontConfig::Describe(engine::Schema<FontConfig>& s) {
+    s.Base<engine::NamedAsset>();
+    s.Field("fonts", &FontConfig::fonts);
+}
+
 }  // namespace game

@@ -12,11 +12,7 @@ struct FontPresets {
     std::string fontAsset;
     std::string overlayMaterial;
 
-    static void Describe(engine::Schema<FontPresets>& s) {
-        s.Field("fontAsset", &FontPresets::fontAsset);
-        s.Field("overlayMaterial", &FontPresets::overlayMaterial);
-        s.ValueRecord();
-    }
+    static void Describe(engine::Schema<FontPresets>& s);
 };
 
 class FontConfig : public engine::NamedAsset {
@@ -26,10 +22,7 @@ public:
     // The first preset of that font; an empty one (logged) when there is none.
     FontPresets GetFontPreset(const std::string& fontAsset) const;
 
-    static void Describe(engine::Schema<FontConfig>& s) {
-        s.Base<engine::NamedAsset>();
-        s.Field("fonts", &FontConfig::fonts);
-    }
+    static void Describe(engine::Schema<FontConfig>& s);
 };
 
 }  // namespace game

@@ -15,21 +15,13 @@ struct CarLevelObjectivesConfig {
     int objectiveDurationInSeconds = 0;
     std::vector<ResourcePack> requiredResources;
 
-    static void Describe(engine::Schema<CarLevelObjectivesConfig>& s) {
-        s.Field("reward", &CarLevelObjectivesConfig::reward);
-        s.Field("carVisualsIndex", &CarLevelObjectivesConfig::carVisualsIndex);
-        s.Field("objectiveDurationInSeconds",
-                &CarLevelObjectivesConfig::objectiveDurationInSeconds);
-        s.Field("requiredResources", &CarLevelObjectivesConfig::requiredResources);
-    }
+    static void Describe(engine::Schema<CarLevelObjectivesConfig>& s);
 };
 
 struct CarLevelConfig {
     std::vector<CarLevelObjectivesConfig> objectives;
 
-    static void Describe(engine::Schema<CarLevelConfig>& s) {
-        s.Field("objectives", &CarLevelConfig::objectives);
-    }
+    static void Describe(engine::Schema<CarLevelConfig>& s);
 };
 
 // The truck's levels and their delivery objectives.
@@ -37,10 +29,7 @@ class GarageConfig : public engine::NamedAsset {
 public:
     std::vector<CarLevelConfig> carLevels;
 
-    static void Describe(engine::Schema<GarageConfig>& s) {
-        s.Base<engine::NamedAsset>();
-        s.Field("carLevels", &GarageConfig::carLevels);
-    }
+    static void Describe(engine::Schema<GarageConfig>& s);
 };
 
 namespace GarageConfigTools {

@@ -20,11 +20,7 @@ public:
     HapticPreset lightImpact = HapticPreset::LightImpact;
     HapticPreset mediumImpact = HapticPreset::MediumImpact;
 
-    static void Describe(engine::Schema<HapticsDb>& s) {
-        s.Base<engine::NamedAsset>();
-        s.Field("lightImpact", &HapticsDb::lightImpact);
-        s.Field("mediumImpact", &HapticsDb::mediumImpact);
-    }
+    static void Describe(engine::Schema<HapticsDb>& s);
 };
 
 }  // namespace game

@@ -9,10 +9,7 @@ class MapConfig : public engine::NamedAsset {
 public:
     MapType mapType = MapType::CampHub;
 
-    static void Describe(engine::Schema<MapConfig>& s) {
-        s.Base<engine::NamedAsset>();
-        s.Field("mapType", &MapConfig::mapType);
-    }
+    static void Describe(engine::Schema<MapConfig>& s);
 };
 
 }  // namespace game

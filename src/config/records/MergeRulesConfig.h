@@ -11,7 +11,7 @@ namespace game {
 struct MergeRule {
     QualityGrade quality;
 
-    static void Describe(engine::Schema<MergeRule>& s) { s.Field("quality", &MergeRule::quality); }
+    static void Describe(engine::Schema<MergeRule>& s);
 };
 
 // What merging items of `firstItemQuality` gives.
@@ -21,12 +21,7 @@ public:
     MergeRule firstItemQuality;
     std::vector<MergeRule> mergeQualites;
 
-    static void Describe(engine::Schema<MergeRulesConfig>& s) {
-        s.Base<engine::NamedAsset>();
-        s.Field("result", &MergeRulesConfig::result);
-        s.Field("firstItemQuality", &MergeRulesConfig::firstItemQuality);
-        s.Field("mergeQualites", &MergeRulesConfig::mergeQualites);
-    }
+    static void Describe(engine::Schema<MergeRulesConfig>& s);
 };
 
 }  // namespace game

@@ -31,10 +31,7 @@ class NewFeatureConfig : public engine::NamedAsset {
 public:
     SpeechBubbleNewFeatureType typeId = SpeechBubbleNewFeatureType::Unknown;
 
-    static void Describe(engine::Schema<NewFeatureConfig>& s) {
-        s.Base<engine::NamedAsset>();
-        s.Field("typeId", &NewFeatureConfig::typeId);
-    }
+    static void Describe(engine::Schema<NewFeatureConfig>& s);
 };
 
 }  // namespace game

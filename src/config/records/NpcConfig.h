@@ -42,10 +42,7 @@ class NpcConfig : public BaseScriptableObject {
 public:
     NpcTypeId typeId = NpcTypeId::Unknown;
 
-    static void Describe(engine::Schema<NpcConfig>& s) {
-        s.Base<BaseScriptableObject>();
-        s.Field("typeId", &NpcConfig::typeId);
-    }
+    static void Describe(engine::Schema<NpcConfig>& s);
 };
 
 }  // namespace game

@@ -69,10 +69,7 @@ class OfferConfig : public engine::NamedAsset {
 public:
     OfferTypeId offerType = OfferTypeId::Unknown;
 
-    static void Describe(engine::Schema<OfferConfig>& s) {
-        s.Base<engine::NamedAsset>();
-        s.Field("offerType", &OfferConfig::offerType);
-    }
+    static void Describe(engine::Schema<OfferConfig>& s);
 };
 
 }  // namespace game

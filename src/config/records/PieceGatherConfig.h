@@ -30,10 +30,7 @@ class PieceGatherConfig : public engine::NamedAsset {
 public:
     PieceGatherTypeId id = PieceGatherTypeId::Unknown;
 
-    static void Describe(engine::Schema<PieceGatherConfig>& s) {
-        s.Base<engine::NamedAsset>();
-        s.Field("id", &PieceGatherConfig::id);
-    }
+    static void Describe(engine::Schema<PieceGatherConfig>& s);
 };
 
 }  // namespace game

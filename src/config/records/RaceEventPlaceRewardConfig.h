@@ -34,10 +34,7 @@ class RaceEventPlaceRewardConfig : public engine::NamedAsset {
 public:
     RaceEventPlaceTypeId typeId = RaceEventPlaceTypeId::Unknown;
 
-    static void Describe(engine::Schema<RaceEventPlaceRewardConfig>& s) {
-        s.Base<engine::NamedAsset>();
-        s.Field("typeId", &RaceEventPlaceRewardConfig::typeId);
-    }
+    static void Describe(engine::Schema<RaceEventPlaceRewardConfig>& s);
 };
 
 }  // namespace game

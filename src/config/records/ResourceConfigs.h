@@ -20,24 +20,18 @@ public:
     std::string Key() const override { return key; }
     SpriteAddress OverrideBackground() const override { return overrideBackground; }
 
-    static void Describe(engine::Schema<ResourceBaseConfig>& s) {
-        s.Base<engine::NamedAsset>();
-        s.Field("key", &ResourceBaseConfig::key);
-        s.Field("resourceType", &ResourceBaseConfig::resourceType);
-        s.Field("overrideBackground", &ResourceBaseConfig::overrideBackground);
-        s.Implements<IItemConfig>();
-    }
+    static void Describe(engine::Schema<ResourceBaseConfig>& s);
 };
 
 // A plain countable resource.
 class ResourceConfig : public ResourceBaseConfig {
 public:
-    static void Describe(engine::Schema<ResourceConfig>& s) { s.Base<ResourceBaseConfig>(); }
+    static void Describe(engine::Schema<ResourceConfig>& s);
 };
 
 class CurrencyResourceConfig : public ResourceConfig {
 public:
-    static void Describe(engine::Schema<CurrencyResourceConfig>& s) { s.Base<ResourceConfig>(); }
+    static void Describe(engine::Schema<CurrencyResourceConfig>& s);
 };
 
 // Scrap of one equipment slot.
@@ -45,10 +39,7 @@ class MaterialResourceConfig : public ResourceBaseConfig {
 public:
     ItemType itemType = ItemType::Weapon;
 
-    static void Describe(engine::Schema<MaterialResourceConfig>& s) {
-        s.Base<ResourceBaseConfig>();
-        s.Field("itemType", &MaterialResourceConfig::itemType);
-    }
+    static void Describe(engine::Schema<MaterialResourceConfig>& s);
 };
 
 // A token of one equipment slot and quality.
@@ -57,11 +48,7 @@ public:
     ItemType itemType = ItemType::Weapon;
     QualityGrade quality;
 
-    static void Describe(engine::Schema<TokenResourceConfig>& s) {
-        s.Base<ResourceBaseConfig>();
-        s.Field("itemType", &TokenResourceConfig::itemType);
-        s.Field("quality", &TokenResourceConfig::quality);
-    }
+    static void Describe(engine::Schema<TokenResourceConfig>& s);
 };
 
 }  // namespace game

@@ -14,11 +14,7 @@ struct ResourcePack {
     ResourceTypeId resourceType = ResourceTypeId::Unknown;
     int amount = 0;
 
-    static void Describe(engine::Schema<ResourcePack>& s) {
-        s.Field("resource", &ResourcePack::resource);
-        s.Field("resourceType", &ResourcePack::resourceType);
-        s.Field("amount", &ResourcePack::amount);
-    }
+    static void Describe(engine::Schema<ResourcePack>& s);
 };
 
 }  // namespace game

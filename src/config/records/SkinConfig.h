@@ -31,10 +31,7 @@ class SkinConfig : public engine::NamedAsset {
 public:
     SkinTypeId typeId = SkinTypeId::Unknown;
 
-    static void Describe(engine::Schema<SkinConfig>& s) {
-        s.Base<engine::NamedAsset>();
-        s.Field("typeId", &SkinConfig::typeId);
-    }
+    static void Describe(engine::Schema<SkinConfig>& s);
 };
 
 }  // namespace game

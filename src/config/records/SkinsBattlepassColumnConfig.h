@@ -9,10 +9,7 @@ class SkinsBattlepassColumnConfig : public engine::NamedAsset {
 public:
     SkinTypeId skinTypeId = SkinTypeId::Unknown;
 
-    static void Describe(engine::Schema<SkinsBattlepassColumnConfig>& s) {
-        s.Base<engine::NamedAsset>();
-        s.Field("skinTypeId", &SkinsBattlepassColumnConfig::skinTypeId);
-    }
+    static void Describe(engine::Schema<SkinsBattlepassColumnConfig>& s);
 };
 
 }  // namespace game

@@ -44,13 +44,7 @@ public:
     std::string Description;
     bool CanBeObtainedOnlyOnce = false;
 
-    static void Describe(engine::Schema<StatusConfig>& s) {
-        s.Base<engine::NamedAsset>();
-        s.Field("TypeId", &StatusConfig::TypeId);
-        s.Field("Name", &StatusConfig::Name);
-        s.Field("Description", &StatusConfig::Description);
-        s.Field("CanBeObtainedOnlyOnce", &StatusConfig::CanBeObtainedOnlyOnce);
-    }
+    static void Describe(engine::Schema<StatusConfig>& s);
 };
 
 }  // namespace game

@@ -10,10 +10,7 @@ class StoreProductConfig : public engine::NamedAsset {
 public:
     StoreProductTypeId type{};
 
-    static void Describe(engine::Schema<StoreProductConfig>& s) {
-        s.Base<engine::NamedAsset>();
-        s.Field("type", &StoreProductConfig::type);
-    }
+    static void Describe(engine::Schema<StoreProductConfig>& s);
 };
 
 }  // namespace game

@@ -36,10 +36,7 @@ class TapAnimationConfig : public engine::NamedAsset {
 public:
     TapAnimationWidgetType id = TapAnimationWidgetType::Lock;
 
-    static void Describe(engine::Schema<TapAnimationConfig>& s) {
-        s.Base<engine::NamedAsset>();
-        s.Field("id", &TapAnimationConfig::id);
-    }
+    static void Describe(engine::Schema<TapAnimationConfig>& s);
 };
 
 }  // namespace game

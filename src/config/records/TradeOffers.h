@@ -34,10 +34,7 @@ class TradeOffersConfig : public engine::NamedAsset {
 public:
     std::vector<std::optional<TradeOffer>> TradeOffersOptions;
 
-    static void Describe(engine::Schema<TradeOffersConfig>& s) {
-        s.Base<engine::NamedAsset>();
-        s.Field("TradeOffersOptions", &TradeOffersConfig::TradeOffersOptions);
-    }
+    static void Describe(engine::Schema<TradeOffersConfig>& s);
 };
 
 }  // namespace game

@@ -36,10 +36,7 @@ class TrinketConfig : public engine::NamedAsset {
 public:
     TrinketType type = TrinketType::Compass;
 
-    static void Describe(engine::Schema<TrinketConfig>& s) {
-        s.Base<engine::NamedAsset>();
-        s.Field("type", &TrinketConfig::type);
-    }
+    static void Describe(engine::Schema<TrinketConfig>& s);
 };
 
 }  // namespace game

@@ -16,10 +16,7 @@ struct UpgradeResources {
     engine::AssetRef<ResourceBaseConfig> resource;
     int amount = 0;
 
-    static void Describe(engine::Schema<UpgradeResources>& s) {
-        s.Field("resource", &UpgradeResources::resource);
-        s.Field("amount", &UpgradeResources::amount);
-    }
+    static void Describe(engine::Schema<UpgradeResources>& s);
 };
 
 // One level of the harvest tool.
@@ -30,13 +27,7 @@ struct WeaponUpgradeConfig {
     std::string model;            // template address
     SpriteAddress weaponSprite;
 
-    static void Describe(engine::Schema<WeaponUpgradeConfig>& s) {
-        s.Field("upgradeResources", &WeaponUpgradeConfig::upgradeResources);
-        s.Field("damage", &WeaponUpgradeConfig::damage);
-        s.Field("toolUpgradeDuration", &WeaponUpgradeConfig::toolUpgradeDuration);
-        s.Field("model", &WeaponUpgradeConfig::model);
-        s.Field("weaponSprite", &WeaponUpgradeConfig::weaponSprite);
-    }
+    static void Describe(engine::Schema<WeaponUpgradeConfig>& s);
 };
 
 // The harvest tool's levels.
@@ -47,10 +38,7 @@ public:
     // A copy whose levels are copies, so changing it leaves this config as it is.
     std::shared_ptr<WeaponConfig> Clone() const { return std::make_shared<WeaponConfig>(*this); }
 
-    static void Describe(engine::Schema<WeaponConfig>& s) {
-        s.Base<BaseScriptableObject>();
-        s.Field("levels", &WeaponConfig::levels);
-    }
+    static void Describe(engine::Schema<WeaponConfig>& s);
 };
 
 }  // namespace game

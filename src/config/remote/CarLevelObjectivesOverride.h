@@ -16,13 +16,7 @@ struct CarLevelObjectivesOverride {
     int objectiveDurationInSeconds = 180;
     std::vector<ResourcePackOverride> requiredResources;
 
-    static void Describe(engine::Schema<CarLevelObjectivesOverride>& schema) {
-        CONFIG_MEMBER(schema, CarLevelObjectivesOverride, levelIndex);
-        CONFIG_MEMBER(schema, CarLevelObjectivesOverride, objectiveIndex);
-        CONFIG_MEMBER(schema, CarLevelObjectivesOverride, reward);
-        CONFIG_MEMBER(schema, CarLevelObjectivesOverride, objectiveDurationInSeconds);
-        CONFIG_MEMBER(schema, CarLevelObjectivesOverride, requiredResources);
-    }
+    static void Describe(engine::Schema<CarLevelObjectivesOverride>& schema);
 };
 
 }  // namespace game

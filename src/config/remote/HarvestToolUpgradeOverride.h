@@ -15,12 +15,7 @@ struct HarvestToolUpgradeOverride {
     int damage = -1;
     int toolUpgradeDuration = 0;
 
-    static void Describe(engine::Schema<HarvestToolUpgradeOverride>& schema) {
-        CONFIG_MEMBER(schema, HarvestToolUpgradeOverride, level);
-        CONFIG_MEMBER(schema, HarvestToolUpgradeOverride, upgradeResources);
-        CONFIG_MEMBER(schema, HarvestToolUpgradeOverride, damage);
-        CONFIG_MEMBER(schema, HarvestToolUpgradeOverride, toolUpgradeDuration);
-    }
+    static void Describe(engine::Schema<HarvestToolUpgradeOverride>& schema);
 };
 
 }  // namespace game

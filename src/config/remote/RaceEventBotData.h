@@ -26,11 +26,7 @@ struct RaceEventBotData {
           minGatherPercentPerEvent(minGatherPercentPerEvent),
           maxGatherPercentPerEvent(maxGatherPercentPerEvent) {}
 
-    static void Describe(engine::Schema<RaceEventBotData>& schema) {
-        CONFIG_MEMBER(schema, RaceEventBotData, typeId);
-        CONFIG_MEMBER(schema, RaceEventBotData, minGatherPercentPerEvent);
-        CONFIG_MEMBER(schema, RaceEventBotData, maxGatherPercentPerEvent);
-    }
+    static void Describe(engine::Schema<RaceEventBotData>& schema);
 };
 
 }  // namespace game

@@ -14,10 +14,7 @@ struct RepairRequirementsOverride {
     RepairableBuildingType repairableBuildingType = RepairableBuildingType::Default;
     std::vector<ResourceData> requirements;
 
-    static void Describe(engine::Schema<RepairRequirementsOverride>& schema) {
-        CONFIG_MEMBER(schema, RepairRequirementsOverride, repairableBuildingType);
-        CONFIG_MEMBER(schema, RepairRequirementsOverride, requirements);
-    }
+    static void Describe(engine::Schema<RepairRequirementsOverride>& schema);
 };
 
 }  // namespace game

@@ -19,10 +19,7 @@ struct ResourcePackOverride {
 
     friend bool operator==(const ResourcePackOverride&, const ResourcePackOverride&) = default;
 
-    static void Describe(engine::Schema<ResourcePackOverride>& schema) {
-        CONFIG_MEMBER(schema, ResourcePackOverride, resourceKey);
-        CONFIG_MEMBER(schema, ResourcePackOverride, amount);
-    }
+    static void Describe(engine::Schema<ResourcePackOverride>& schema);
 };
 
 }  // namespace game

@@ -17,12 +17,7 @@ struct TradeOfferOverride {
     int offerResourceAmount = 0;
     std::vector<ResourcePackOverride> requiredResourcePacks;
 
-    static void Describe(engine::Schema<TradeOfferOverride>& schema) {
-        CONFIG_MEMBER(schema, TradeOfferOverride, id);
-        CONFIG_MEMBER(schema, TradeOfferOverride, tradeDuration);
-        CONFIG_MEMBER(schema, TradeOfferOverride, offerResourceAmount);
-        CONFIG_MEMBER(schema, TradeOfferOverride, requiredResourcePacks);
-    }
+    static void Describe(engine::Schema<TradeOfferOverride>& schema);
 };
 
 }  // namespace game

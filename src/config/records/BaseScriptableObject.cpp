@@ -1,0 +1,10 @@
+#include "config/records/BaseScriptableObject.h"
+
+namespace game {
+
+void BaseScriptableObject::Describe(engine::Schema<BaseScriptableObject>& s) {
+    s.Base<engine::NamedAsset>();
+    s.Field("Id", &BaseScriptableObject::Id);
+}
+
+}  // namespace game

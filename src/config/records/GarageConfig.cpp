@@ -1,0 +1,21 @@
+#include "config/records/GarageConfig.h"
+
+namespace game {
+
+void CarLevelObjectivesConfig::Describe(engine::Schema<CarLevelObjectivesConfig>& s) {
+    s.Field("reward", &CarLevelObjectivesConfig::reward);
+    s.Field("carVisualsIndex", &CarLevelObjectivesConfig::carVisualsIndex);
+    s.Field("objectiveDurationInSeconds", &CarLevelObjectivesConfig::objectiveDurationInSeconds);
+    s.Field("requiredResources", &CarLevelObjectivesConfig::requiredResources);
+}
+
+void CarLevelConfig::Describe(engine::Schema<CarLevelConfig>& s) {
+    s.Field("objectives", &CarLevelConfig::objectives);
+}
+
+void GarageConfig::Describe(engine::Schema<GarageConfig>& s) {
+    s.Base<engine::NamedAsset>();
+    s.Field("carLevels", &GarageConfig::carLevels);
+}
+
+}  // namespace game

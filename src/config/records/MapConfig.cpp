@@ -1,0 +1,10 @@
+#include "config/records/MapConfig.h"
+
+namespace game {
+
+void MapConfig::Describe(engine::Schema<MapConfig>& s) {
+    s.Base<engine::NamedAsset>();
+    s.Field("mapType", &MapConfig::mapType);
+}
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#include "config/records/NewFeatureConfig.h"
+
+namespace game {
+
+void NewFeatureConfig::Describe(engine::Schema<NewFeatureConfig>& s) {
+    s.Base<engine::NamedAsset>();
+    s.Field("typeId", &NewFeatureConfig::typeId);
+}
+
+}  // namespace game

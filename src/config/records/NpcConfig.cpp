@@ -1,0 +1,10 @@
+#include "config/records/NpcConfig.h"
+
+namespace game {
+
+void NpcConfig::Describe(engine::Schema<NpcConfig>& s) {
+    s.Base<BaseScriptableObject>();
+    s.Field("typeId", &NpcConfig::typeId);
+}
+
+}  // namespace game

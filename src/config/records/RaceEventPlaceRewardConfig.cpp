@@ -1,0 +1,10 @@
+#include "config/records/RaceEventPlaceRewardConfig.h"
+
+namespace game {
+
+void RaceEventPlaceRewardConfig::Describe(engine::Schema<RaceEventPlaceRewardConfig>& s) {
+    s.Base<engine::NamedAsset>();
+    s.Field("typeId", &RaceEventPlaceRewardConfig::typeId);
+}
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#include "config/records/SkinConfig.h"
+
+namespace game {
+
+void SkinConfig::Describe(engine::Schema<SkinConfig>& s) {
+    s.Base<engine::NamedAsset>();
+    s.Field("typeId", &SkinConfig::typeId);
+}
+
+}  // namespace game

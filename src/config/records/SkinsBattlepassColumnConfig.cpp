@@ -1,0 +1,10 @@
+#include "config/records/SkinsBattlepassColumnConfig.h"
+
+namespace game {
+
+void SkinsBattlepassColumnConfig::Describe(engine::Schema<SkinsBattlepassColumnConfig>& s) {
+    s.Base<engine::NamedAsset>();
+    s.Field("skinTypeId", &SkinsBattlepassColumnConfig::skinTypeId);
+}
+
+}  // namespace game
