@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "server/JsonAnswer.h"
 #include "server/backend/ApiError.h"
 #include "server/backend/RequestJson.h"
 
@@ -31,11 +32,6 @@ std::optional<std::string> ReadSetting(const std::filesystem::path& file) {
         text.pop_back();
     }
     return text;
-}
-
-void Answer(httplib::Response& response, int status, const Json& body) {
-    response.status = status;
-    response.set_content(body.dump(), "application/json");
 }
 
 void AnswerError(httplib::Response& response, const ApiError& error) {

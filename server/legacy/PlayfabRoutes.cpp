@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "server/JsonAnswer.h"
 #include "server/backend/BackendCrypto.h"
 
 namespace localserver {
@@ -99,11 +100,6 @@ std::string RandomHex(std::size_t bytes) {
     std::transform(hex.begin(), hex.end(), hex.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return hex;
-}
-
-void Answer(httplib::Response& response, int status, const Json& body) {
-    response.status = status;
-    response.set_content(body.dump(), "application/json");
 }
 
 // Runs a call with the answers every route shares: the success envelope, error bodies, and

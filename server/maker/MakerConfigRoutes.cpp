@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "server/JsonAnswer.h"
 
 namespace localserver {
 namespace {
@@ -20,11 +21,6 @@ std::optional<std::string> ReadText(const std::filesystem::path& file) {
         return std::nullopt;
     }
     return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void Answer(httplib::Response& response, int status, const nlohmann::json& body) {
-    response.status = status;
-    response.set_content(body.dump(), "application/json");
 }
 
 void Refuse(httplib::Response& response) {

@@ -96,6 +96,14 @@ RunResult RunAshcamp(const SaveFolder& save, int frames) {
     return run;
 }
 
+// A player past the tutorial's driving, whose game starts in the camp.
+game::GameSaveDataV2 HubPlayer() {
+    game::GameSaveDataV2 record;
+    record.completedLevel = 3;
+    record.completedTutorials.push_back("BreakingResourceTutorial");
+    return record;
+}
+
 TEST(AshcampRun, AFreshSaveBootsIntoTheIntroDriveAndKeepsItsProgress) {
     SaveFolder save;
     const RunResult run = RunAshcamp(save, 300);
@@ -111,10 +119,7 @@ TEST(AshcampRun, AFreshSaveBootsIntoTheIntroDriveAndKeepsItsProgress) {
 
 TEST(AshcampRun, AHubPlayerReachesHarvestingInCampHub) {
     SaveFolder save;
-    game::GameSaveDataV2 record;
-    record.completedLevel = 3;
-    record.completedTutorials.push_back("BreakingResourceTutorial");
-    save.StoreRecord(record);
+    save.StoreRecord(HubPlayer());
 
     const RunResult run = RunAshcamp(save, 300);
     EXPECT_EQ(run.exitCode, 0);
@@ -130,10 +135,7 @@ TEST(AshcampRun, AHubPlayerReachesHarvestingInCampHub) {
 // next start of the now transferred account takes the download path.
 TEST(AshcampRun, APendingLinkLinksTransfersOnceAndTheNextStartDownloads) {
     SaveFolder save;
-    game::GameSaveDataV2 main;
-    main.completedLevel = 3;
-    main.completedTutorials.push_back("BreakingResourceTutorial");
-    save.StoreRecord(main);
+    save.StoreRecord(HubPlayer());
     game::SettingsSaveData settings;
     settings.loginUser = true;
     save.StoreRecord(settings);

@@ -5,23 +5,9 @@
 #include "engine/ui/Text.h"
 #include "foundation/utils/TimeHelper.h"
 #include "ui/core/Button.h"
+#include "ui/core/ViewRefs.h"
 
 namespace game {
-namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& view, bool shown) {
-    if (engine::GameObject* live = view.Get()) {
-        live->SetActive(shown);
-    }
-}
-
-void SetLabel(const engine::Ref<engine::Text>& label, std::string text) {
-    if (engine::Text* live = label.Get()) {
-        live->SetText(std::move(text));
-    }
-}
-
-}  // namespace
 
 void CloudSaveConflictDialog::Describe(engine::Schema<CloudSaveConflictDialog>& s) {
     s.Field("localPlayTimeText", &CloudSaveConflictDialog::localPlayTimeText);

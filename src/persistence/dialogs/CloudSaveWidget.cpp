@@ -18,6 +18,7 @@
 #include "persistence/records/ShopSaveData.h"
 #include "persistence/save/ISaveDataService.h"
 #include "ui/core/IUIManager.h"
+#include "ui/core/ViewRefs.h"
 #include "ui/dialogs/InformationalDialog.h"
 
 namespace game {
@@ -83,17 +84,13 @@ engine::Task<void> CloudSaveWidget::Fill(engine::LifetimeWatch alive) {
     if (!isLinked) {
         co_return;
     }
-    if (engine::GameObject* holder = idHolder.Get()) {
-        holder->SetActive(true);
-    }
+    SetShown(idHolder, true);
     const std::optional<gamekit::ApiAccount>& account = sessionService_->Account();
     if (!account) {
         engine::log::Error("[CloudSaveWidget] The account is linked but no account is held");
         co_return;
     }
-    if (engine::Text* idText = cloudIdText.Get()) {
-        idText->SetText(account->user.id);
-    }
+    SetLabel(cloudIdText, account->user.id);
 }
 
 void CloudSaveWidget::CopyId() {

@@ -8,18 +8,10 @@
 #include "foundation/states/IGameStateMachine.h"
 #include "persistence/cloud/INakamaLinkingService.h"
 #include "ui/core/UIManagerProvider.h"
+#include "ui/core/ViewRefs.h"
 #include "ui/dialogs/InformationalDialog.h"
 
 namespace game {
-namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& view, bool shown) {
-    if (engine::GameObject* live = view.Get()) {
-        live->SetActive(shown);
-    }
-}
-
-}  // namespace
 
 void LoginButton::Describe(engine::Schema<LoginButton>& s) {
     s.Base<Button>();

@@ -4,15 +4,10 @@
 #include "engine/di/Instantiator.h"
 #include "engine/ui/Text.h"
 #include "ui/core/Button.h"
+#include "ui/core/ViewRefs.h"
 
 namespace game {
 namespace {
-
-void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (engine::Text* live = label.Get()) {
-        live->SetText(text);
-    }
-}
 
 void SetButtonText(const engine::Ref<Button>& button, const std::string& text) {
     if (Button* live = button.Get()) {

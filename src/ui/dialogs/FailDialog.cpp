@@ -2,17 +2,9 @@
 
 #include "engine/ui/Text.h"
 #include "ui/core/Button.h"
+#include "ui/core/ViewRefs.h"
 
 namespace game {
-namespace {
-
-void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (engine::Text* live = label.Get()) {
-        live->SetText(text);
-    }
-}
-
-}  // namespace
 
 void FailDialog::Describe(engine::Schema<FailDialog>& s) {
     s.Field("headerText", &FailDialog::headerText);
