@@ -8,7 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/di/Declarations.h"
 #include "engine/di/Lifecycle.h"
-#include "engine/http/INetworkReachability.h"
+#include "engine/device/INetworkReachability.h"
 #include "engine/tween/Tween.h"
 #include "foundation/frame/IAsyncInitializable.h"
 #include "foundation/scenes/ISceneService.h"

@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Clipboard.h"
+#include "engine/device/Clipboard.h"
 #include "engine/ui/Text.h"
 #include "persistence/backend/AccountLinkingHandler.h"
 #include "persistence/backend/GameKitServices.h"

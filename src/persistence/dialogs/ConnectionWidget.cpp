@@ -2,7 +2,7 @@
 
 #include "config/time/ITimeService.h"
 #include "engine/di/Instantiator.h"
-#include "engine/http/INetworkReachability.h"
+#include "engine/device/INetworkReachability.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/di/Declarations.h"
-#include "engine/http/INetworkReachability.h"
+#include "engine/device/INetworkReachability.h"
 #include "persistence/backend/IPlayGamesPlatform.h"
 #include "persistence/legacy/IPlayfabClient.h"
 #include "persistence/legacy/IPlayfabSocialService.h"

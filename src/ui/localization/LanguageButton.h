@@ -3,7 +3,7 @@
 #include "config/localization/GameLanguages.h"
 #include "engine/schema/References.h"
 #include "engine/schema/Schema.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 #include "ui/core/Button.h"
 
 namespace game {

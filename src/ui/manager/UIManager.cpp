@@ -17,7 +17,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/UiMaterial.h"
+#include "engine/render/ShaderGlobals.h"
 #include "engine/ui/UiTweens.h"
 #include "ui/core/Dialog.h"
 #include "ui/core/IUiInfoService.h"

@@ -12,7 +12,7 @@
 #include "engine/di/DiContainer.h"
 #include "engine/di/TypeName.h"
 #include "engine/http/HttpClient.h"
-#include "engine/http/INetworkReachability.h"
+#include "engine/device/INetworkReachability.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/storage/InMemorySecretStore.h"
 #include "engine/storage/InMemoryStoredSettings.h"

@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/http/HttpClient.h"
-#include "engine/http/INetworkReachability.h"
+#include "engine/device/INetworkReachability.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "persistence/backend/PlayGamesStandIn.h"
 #include "persistence/legacy/PlayfabClient.h"

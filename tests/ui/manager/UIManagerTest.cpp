@@ -3,7 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
-#include "engine/ui/UiMaterial.h"
+#include "engine/render/ShaderGlobals.h"
 #include "tests/ui/manager/UIManagerFixture.h"
 
 namespace game::testing {
