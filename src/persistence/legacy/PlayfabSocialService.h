@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/di/Declarations.h"
 #include "engine/device/INetworkReachability.h"
+#include "engine/di/Declarations.h"
 #include "persistence/backend/IPlayGamesPlatform.h"
 #include "persistence/legacy/IPlayfabClient.h"
 #include "persistence/legacy/IPlayfabSocialService.h"
