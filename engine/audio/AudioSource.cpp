@@ -6,12 +6,14 @@
 
 #include "engine/audio/AudioClock.h"
 #include "engine/core/Log.h"
+#include "engine/schema/References.h"
 #include "engine/schema/Schema.h"
 
 namespace engine {
 
-void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
+void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip, std::string key) {
     Stop();
+    clipKey_ = !key.empty() || !clip ? std::move(key) : clip->name;
     clip_ = std::move(clip);
 }
 
@@ -92,6 +94,14 @@ bool AudioSource::IsPlaying() const {
 }
 
 void AudioSource::Describe(Schema<AudioSource>& s) {
+    s.Computed(
+        "clip",
+        [](const AudioSource& source) {
+            return AssetRef<AudioClip>(source.clipKey_, source.clip_);
+        },
+        [](AudioSource& source, const AssetRef<AudioClip>& clip) {
+            source.SetClip(clip.Shared(), clip.Key());
+        });
     s.Computed("volume", &AudioSource::Volume, &AudioSource::SetVolume);
     s.Computed("mute", &AudioSource::Mute, &AudioSource::SetMute);
     s.Computed("loop", &AudioSource::Loop, &AudioSource::SetLoop);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
@@ -19,8 +20,10 @@ class Schema;
 class AudioSource final : public Component {
 public:
     const std::shared_ptr<const AudioClip>& Clip() const { return clip_; }
-    // A new clip stops what was playing.
-    void SetClip(std::shared_ptr<const AudioClip> clip);
+    // A new clip stops what was playing. The key names it in templates and copies; it defaults
+    // to the clip's name.
+    void SetClip(std::shared_ptr<const AudioClip> clip, std::string key = {});
+    const std::string& ClipKey() const { return clipKey_; }
 
     float Volume() const { return volume_; }
     // Clamped to [0, 1]; non-finite values are refused with a logged error.
@@ -50,6 +53,7 @@ public:
     std::optional<double> ScheduledStart() const { return start_; }
     std::optional<double> ScheduledEnd() const { return end_; }
 
+    // Clip (as an asset reference), volume, mute and loop; the output group is set by code.
     static void Describe(Schema<AudioSource>& s);
 
 private:
@@ -57,6 +61,7 @@ private:
     std::int64_t ElapsedSamples() const;
 
     std::shared_ptr<const AudioClip> clip_;
+    std::string clipKey_;
     float volume_ = 1.0f;
     bool mute_ = false;
     bool loop_ = false;

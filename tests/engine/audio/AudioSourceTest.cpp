@@ -7,6 +7,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
+#include "engine/scenefile/Instantiate.h"
+#include "engine/schema/TypeRegistry.h"
 
 namespace engine {
 namespace {
@@ -105,6 +107,26 @@ TEST_F(AudioSourceTest, MuteLoopAndOutputGroupReadBack) {
     EXPECT_EQ(source->OutputGroup()->name, "Music");
     EXPECT_TRUE(source->Mute());
     EXPECT_TRUE(source->Loop());
+}
+
+TEST_F(AudioSourceTest, ACopyOfATemplateSourceKeepsItsClipAndSettingsButNotItsPlayback) {
+    TypeRegistry types;
+    types.Register<AudioSource>("AudioSource");
+    source->SetVolume(0.3f);
+    source->SetLoop(true);
+    source->Play();
+    InstantiateOptions options;
+    options.types = &types;
+    GameObject* copy = Instantiate(*source->gameObject(), options);
+    ASSERT_NE(copy, nullptr);
+    const auto* copied = copy->GetComponent<AudioSource>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->Clip(), source->Clip());
+    EXPECT_EQ(copied->ClipKey(), "drums");
+    EXPECT_FLOAT_EQ(copied->Volume(), 0.3f);
+    EXPECT_TRUE(copied->Loop());
+    EXPECT_FALSE(copied->IsPlaying());
+    EXPECT_TRUE(source->IsPlaying());
 }
 
 }  // namespace
