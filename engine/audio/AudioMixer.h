@@ -40,7 +40,6 @@ public:
     std::shared_ptr<const AudioMixerGroup> FindGroup(std::string_view name) const;
 
     const std::vector<Write>& Writes() const { return writes_; }
-    void ClearWrites() { writes_.clear(); }
 
 private:
     std::string name_;

@@ -44,7 +44,6 @@ public:
     // Null when the sound is not playing (any more).
     const SoundInstance* Find(int id) const;
     const std::vector<SoundRecord>& Records() const { return records_; }
-    void ClearRecords() { records_.clear(); }
 
 private:
     struct Placement {

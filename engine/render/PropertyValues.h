@@ -39,13 +39,10 @@ public:
 
     bool Has(int id) const { return values_.contains(id); }
     bool Empty() const { return values_.empty(); }
-    void Remove(int id) { values_.erase(id); }
     void Clear() { values_.clear(); }
     // Every value of `other` replaces this one's for the same property.
     void Overlay(const PropertyValues& other);
     const std::map<int, PropertyValue>& All() const { return values_; }
-
-    bool operator==(const PropertyValues&) const = default;
 
 private:
     template <typename T>

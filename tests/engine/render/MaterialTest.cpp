@@ -61,6 +61,8 @@ TEST_F(MaterialTest, ReadsDefaultsAndWritesByNameOrId) {
     EXPECT_TRUE(shared->SetTexture("_MainTex", texture));
     EXPECT_EQ(shared->GetTexture("_MainTex"), texture);
     EXPECT_EQ(shared->RenderQueue(), 3000);
+    shared->SetRenderQueue(3100);
+    EXPECT_EQ(shared->Copy()->RenderQueue(), 3100);
     EXPECT_TRUE(logs.Entries().empty());
 }
 

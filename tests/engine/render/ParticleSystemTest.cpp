@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -172,6 +173,23 @@ TEST_F(ParticleSystemTest, ChildrenPlayAndStopWithTheirParent) {
     EXPECT_FALSE(child->IsPlaying());
 }
 
+TEST_F(ParticleSystemTest, StoppingAFamilyThatDestroysItselfIsSafe) {
+    ParticleSystem* parent = MakeSystem("parent");
+    ParticleSystem* child = MakeSystem("child", 9, 5, parent->transform());
+    for (ParticleSystem* system : {parent, child}) {
+        ParticleMainSettings main = system->Main();
+        main.stopAction = ParticleStopAction::Destroy;
+        ASSERT_TRUE(system->SetMain(main));
+    }
+    Ref<GameObject> parentObject(parent->gameObject());
+    Ref<GameObject> childObject(child->gameObject());
+    parent->Play();
+    parent->Stop(true, ParticleStopBehavior::StopEmittingAndClear);
+    EXPECT_FALSE(parentObject);
+    EXPECT_FALSE(childObject);
+    world.EndFrame(0.0f);
+}
+
 TEST_F(ParticleSystemTest, LoopingSystemBurstsAgainEachCycle) {
     ParticleSystem* system = MakeSystem("fx", 1, 3);
     ParticleMainSettings main = system->Main();
@@ -209,6 +227,11 @@ TEST_F(ParticleSystemTest, RefusesBadSettingsAndSlots) {
     EXPECT_FALSE(system->SetBurst(1, {0.0f, 1}));
     EXPECT_FALSE(system->SetBurst(0, {0.0f, -1}));
     EXPECT_FALSE(system->SetSprite(1, nullptr));
+    auto sprite = std::make_shared<const Sprite>(Sprite{"spark", {32.0f, 32.0f}});
+    EXPECT_TRUE(system->SetSprite(0, sprite));
+    EXPECT_EQ(system->GetSprite(0), sprite);
+    EXPECT_EQ(system->GetBurst(0), (ParticleBurst{0.0f, 10}));
+    EXPECT_EQ(system->GetBurst(1), std::nullopt);
     system->Simulate(std::numeric_limits<float>::infinity());
     EXPECT_EQ(system->ParticleCount(), 0);
     EXPECT_EQ(logs.Count("ParticleSystem on \"fx\""), 5);
