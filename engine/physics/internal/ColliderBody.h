@@ -29,6 +29,8 @@ struct ColliderBody {
     Vector3 position;
     Quaternion rotation;
     Vector3 scale;
+    // Linear velocity as the last step began (the speed of an impact in that step).
+    Vector3 stepStartVelocity;
     // Scaled offset of the centre of mass from the object's origin (rigid bodies).
     Vector3 massOffset;
 

@@ -198,16 +198,22 @@ void CollisionWorld::Build(ColliderBody& body) {
     body.shape = std::move(shape);
     if (Rigidbody* rigidbody = body.rigidbody) {
         body.massOffset = Vector3::Scale(rigidbody->CenterOfMass(), body.scale);
-        body.compound = std::make_unique<btCompoundShape>(false);
-        body.compound->addChildShape(
-            btTransform(btQuaternion::getIdentity(), ToBullet(center - body.massOffset)),
-            body.shape.get());
+        // Bullet sweeps (against tunnelling) only convex shapes: the shape goes in a compound
+        // only when it sits off the centre of mass.
+        const Vector3 offset = center - body.massOffset;
+        btCollisionShape* moved = body.shape.get();
+        if (!Same(offset, Vector3::zero)) {
+            body.compound = std::make_unique<btCompoundShape>(false);
+            body.compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBullet(offset)),
+                                         body.shape.get());
+            moved = body.compound.get();
+        }
         const float mass = rigidbody->IsKinematic() ? 0.0f : rigidbody->Mass();
         btVector3 inertia(0.0f, 0.0f, 0.0f);
         if (mass > 0.0f) {
             body.shape->calculateLocalInertia(mass, inertia);
         }
-        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, body.compound.get(), inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, moved, inertia);
         info.m_startWorldTransform =
             ToBullet(body.position + body.rotation * body.massOffset, body.rotation);
         info.m_linearDamping = Damping(rigidbody->Drag());
@@ -324,6 +330,11 @@ void CollisionWorld::Step(float dt) {
         return;
     }
     Sync();
+    for (const auto& body : bodies_) {
+        if (const btRigidBody* rigid = body->Rigid()) {
+            body->stepStartVelocity = FromBullet(rigid->getLinearVelocity());
+        }
+    }
     dynamics_.stepSimulation(dt, 0, dt);
     WriteBack();
     std::vector<TriggerEvent> triggerEvents = triggers_.Update(*this);

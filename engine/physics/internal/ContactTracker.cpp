@@ -15,9 +15,8 @@ bool Solid(const ColliderBody* body) {
     return body != nullptr && !body->Trigger();
 }
 
-Vector3 VelocityOf(const btCollisionObject* object) {
-    const btRigidBody* rigid = btRigidBody::upcast(object);
-    return rigid == nullptr ? Vector3::zero : FromBullet(rigid->getLinearVelocity());
+Vector3 VelocityOf(const ColliderBody& body) {
+    return body.Dynamic() ? body.stepStartVelocity : Vector3::zero;
 }
 
 CollisionEvent Describe(const btPersistentManifold& manifold, ColliderBody& a, ColliderBody& b) {
@@ -33,7 +32,7 @@ CollisionEvent Describe(const btPersistentManifold& manifold, ColliderBody& a, C
         event.ofSecond.contacts.push_back(
             {FromBullet(point.getPositionWorldOnA()), normal * -1.0f, point.getDistance()});
     }
-    const Vector3 relative = VelocityOf(manifold.getBody0()) - VelocityOf(manifold.getBody1());
+    const Vector3 relative = VelocityOf(a) - VelocityOf(b);
     event.ofFirst.relativeVelocity = relative;
     event.ofSecond.relativeVelocity = relative * -1.0f;
     return event;
