@@ -1,15 +1,15 @@
 #include "engine/physics/Collider.h"
 
-#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/CollisionWorld.h"
+#include "engine/physics/internal/Primitives.h"
 #include "engine/physics/internal/QueryChecks.h"
-#include "engine/physics/internal/QueryCollectors.h"
 
 namespace engine {
 
@@ -90,20 +90,14 @@ bool Collider::Raycast(const Vector3& origin, const Vector3& direction, RaycastH
         return false;
     }
     world_->Sync();
-    const btTransform from(btQuaternion::getIdentity(), ToBullet(origin));
-    const btTransform to(btQuaternion::getIdentity(), ToBullet(origin + unit * maxDistance));
-    physics_detail::RayCollector collector({}, from.getOrigin(), to.getOrigin());
-    const btCollisionObject& object = *body_->object;
-    btCollisionWorld::rayTestSingle(from, to, body_->object.get(), object.getCollisionShape(),
-                                    object.getWorldTransform(), collector);
-    if (collector.hits.empty()) {
+    const btVector3 from = ToBullet(origin);
+    const std::optional<physics_detail::RayEntry> entry =
+        physics_detail::RayEnter(*body_, from, ToBullet(origin + unit * maxDistance));
+    if (!entry) {
         return false;
     }
-    const auto nearest =
-        std::min_element(collector.hits.begin(), collector.hits.end(),
-                         [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
-    hit = {const_cast<Collider*>(this), FromBullet(nearest->point), FromBullet(nearest->normal),
-           nearest->fraction * maxDistance};
+    hit = {const_cast<Collider*>(this), FromBullet(entry->point), FromBullet(entry->normal),
+           entry->fraction * maxDistance};
     return true;
 }
 

@@ -229,9 +229,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float 
     if (!check.Point("centre", center) || !check.Radius(radius) || !check.Mask(mask)) {
         return {};
     }
-    btSphereShape sphere(radius);
-    return Colliders(impl_->Overlap(sphere, ToBullet(center, Quaternion::identity),
-                                    QueryFilter{mask, triggers}));
+    return Colliders(impl_->OverlapSphere(ToBullet(center), radius, QueryFilter{mask, triggers}));
 }
 
 std::size_t PhysicsWorld::OverlapSphereNonAlloc(const Vector3& center, float radius,

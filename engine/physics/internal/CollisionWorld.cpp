@@ -363,7 +363,7 @@ std::vector<RawHit> CollisionWorld::RayAll(const btVector3& from, const btVector
                                            const QueryFilter& filter) {
     Sync();
     RayCollector collector(filter, from, to);
-    dynamics_.rayTest(from, to, collector);
+    broadphase_.rayTest(from, to, collector);
     ByFractionThenId(collector.hits);
     return std::move(collector.hits);
 }
@@ -396,6 +396,16 @@ std::vector<ColliderBody*> CollisionWorld::Touching(const ColliderBody& body,
     others.ignore = body.object.get();
     ContactCollector collector(others, body.object.get());
     dynamics_.contactTest(body.object.get(), collector);
+    ByIdOnce(collector.found);
+    return std::move(collector.found);
+}
+
+std::vector<ColliderBody*> CollisionWorld::OverlapSphere(const btVector3& center, float radius,
+                                                         const QueryFilter& filter) {
+    Sync();
+    SphereCollector collector(filter, center, radius);
+    const btVector3 reach(radius, radius, radius);
+    broadphase_.aabbTest(center - reach, center + reach, collector);
     ByIdOnce(collector.found);
     return std::move(collector.found);
 }

@@ -66,6 +66,8 @@ public:
     // Colliders touching the shape, by collider id.
     std::vector<ColliderBody*> Overlap(btCollisionShape& shape, const btTransform& placement,
                                        const QueryFilter& filter);
+    std::vector<ColliderBody*> OverlapSphere(const btVector3& center, float radius,
+                                             const QueryFilter& filter);
     std::vector<ColliderBody*> OverlapAabb(const btVector3& min, const btVector3& max,
                                            const QueryFilter& filter);
     // Contacts of a collider's body with every other (distance 0 or less), by collider id.

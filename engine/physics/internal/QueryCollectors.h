@@ -2,30 +2,40 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <optional>
 #include <vector>
 
 #include "engine/physics/internal/CollisionWorld.h"
+#include "engine/physics/internal/Primitives.h"
 
 namespace engine::physics_detail {
 
 // Bullet result callbacks that keep every accepted hit (Bullet's own keep the closest only).
 
-struct RayCollector : btCollisionWorld::RayResultCallback {
+// Colliders along a ray: Bullet's broadphase finds the candidates, each is solved exactly.
+struct RayCollector : btBroadphaseRayCallback {
     RayCollector(const QueryFilter& queryFilter, const btVector3& rayFrom, const btVector3& rayTo)
-        : filter(queryFilter), from(rayFrom), to(rayTo) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        : filter(queryFilter), from(rayFrom), to(rayTo) {
+        const btVector3 along = to - from;
+        const btVector3 direction = along.normalized();
+        for (int axis = 0; axis < 3; ++axis) {
+            m_rayDirectionInverse[axis] =
+                direction[axis] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[axis];
+            m_signs[axis] = m_rayDirectionInverse[axis] < 0.0f ? 1 : 0;
+        }
+        m_lambda_max = along.length();
     }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
-                             bool normalInWorldSpace) override {
-        const btCollisionObject* object = result.m_collisionObject;
-        const btVector3 normal =
-            normalInWorldSpace ? result.m_hitNormalLocal
-                               : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        hits.push_back({BodyOf(object), from.lerp(to, result.m_hitFraction), normal.normalized(),
-                        result.m_hitFraction});
-        return m_closestHitFraction;
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!filter.Accepts(object)) {
+            return true;
+        }
+        ColliderBody* body = BodyOf(object);
+        if (const std::optional<RayEntry> entry = RayEnter(*body, from, to)) {
+            hits.push_back({body, entry->point, entry->normal, entry->fraction});
+        }
+        return true;
     }
 
     QueryFilter filter;
@@ -79,6 +89,26 @@ struct ContactCollector : btCollisionWorld::ContactResultCallback {
 
     QueryFilter filter;
     const btCollisionObject* probe;
+    std::vector<ColliderBody*> found;
+};
+
+// Colliders a sphere touches: Bullet's broadphase finds the candidates, each is solved exactly.
+struct SphereCollector : btBroadphaseAabbCallback {
+    SphereCollector(const QueryFilter& queryFilter, const btVector3& sphereCenter,
+                    float sphereRadius)
+        : filter(queryFilter), center(sphereCenter), radius(sphereRadius) {}
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (filter.Accepts(object) && SphereTouches(*BodyOf(object), center, radius)) {
+            found.push_back(BodyOf(object));
+        }
+        return true;
+    }
+
+    QueryFilter filter;
+    btVector3 center;
+    float radius;
     std::vector<ColliderBody*> found;
 };
 
