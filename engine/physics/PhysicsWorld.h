@@ -109,6 +109,7 @@ public:
     // do this themselves).
     void SyncTransforms() const;
 
+    // The Bullet side, for the area's own components.
     physics_detail::CollisionWorld& Internal() const { return *impl_; }
 
 private:

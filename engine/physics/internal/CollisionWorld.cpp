@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/Dispatch.h"
+#include "engine/physics/internal/Primitives.h"
 #include "engine/physics/internal/QueryCollectors.h"
 #include "engine/physics/internal/ShapeFactory.h"
 #include "engine/scene/World.h"
@@ -402,18 +403,27 @@ std::vector<ColliderBody*> CollisionWorld::Touching(const ColliderBody& body,
 
 std::vector<ColliderBody*> CollisionWorld::OverlapSphere(const btVector3& center, float radius,
                                                          const QueryFilter& filter) {
-    Sync();
-    SphereCollector collector(filter, center, radius);
     const btVector3 reach(radius, radius, radius);
-    broadphase_.aabbTest(center - reach, center + reach, collector);
-    ByIdOnce(collector.found);
-    return std::move(collector.found);
+    return Candidates(center - reach, center + reach, filter, [&](const btCollisionObject& object) {
+        return SphereTouches(*BodyOf(&object), center, radius);
+    });
 }
 
 std::vector<ColliderBody*> CollisionWorld::OverlapAabb(const btVector3& min, const btVector3& max,
                                                        const QueryFilter& filter) {
+    return Candidates(min, max, filter, [&](const btCollisionObject& object) {
+        btVector3 objectMin;
+        btVector3 objectMax;
+        object.getCollisionShape()->getAabb(object.getWorldTransform(), objectMin, objectMax);
+        return TestAabbAgainstAabb2(min, max, objectMin, objectMax);
+    });
+}
+
+std::vector<ColliderBody*> CollisionWorld::Candidates(
+    const btVector3& min, const btVector3& max, const QueryFilter& filter,
+    std::function<bool(const btCollisionObject&)> test) {
     Sync();
-    AabbCollector collector(filter, min, max);
+    CandidateCollector collector(filter, std::move(test));
     broadphase_.aabbTest(min, max, collector);
     ByIdOnce(collector.found);
     return std::move(collector.found);

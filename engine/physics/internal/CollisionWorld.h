@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -82,6 +83,10 @@ private:
     void Unplace(ColliderBody& body);
     void SaveMotion(ColliderBody& body);
     void WriteBack();
+    // Bodies whose broadphase box meets min..max and that pass the test, by collider id.
+    std::vector<ColliderBody*> Candidates(const btVector3& min, const btVector3& max,
+                                          const QueryFilter& filter,
+                                          std::function<bool(const btCollisionObject&)> test);
     // Logs why the collider cannot be placed, once until it can be again.
     void Refuse(ColliderBody& body, const std::string& problem);
 

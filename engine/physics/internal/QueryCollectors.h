@@ -2,7 +2,9 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/internal/CollisionWorld.h"
@@ -92,48 +94,23 @@ struct ContactCollector : btCollisionWorld::ContactResultCallback {
     std::vector<ColliderBody*> found;
 };
 
-// Colliders a sphere touches: Bullet's broadphase finds the candidates, each is solved exactly.
-struct SphereCollector : btBroadphaseAabbCallback {
-    SphereCollector(const QueryFilter& queryFilter, const btVector3& sphereCenter,
-                    float sphereRadius)
-        : filter(queryFilter), center(sphereCenter), radius(sphereRadius) {}
+// Colliders whose broadphase box meets a box and that pass an exact test.
+struct CandidateCollector : btBroadphaseAabbCallback {
+    using Test = std::function<bool(const btCollisionObject&)>;
+
+    CandidateCollector(const QueryFilter& queryFilter, Test exactTest)
+        : filter(queryFilter), test(std::move(exactTest)) {}
 
     bool process(const btBroadphaseProxy* proxy) override {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (filter.Accepts(object) && SphereTouches(*BodyOf(object), center, radius)) {
+        if (filter.Accepts(object) && test(*object)) {
             found.push_back(BodyOf(object));
         }
         return true;
     }
 
     QueryFilter filter;
-    btVector3 center;
-    float radius;
-    std::vector<ColliderBody*> found;
-};
-
-// Colliders whose exact bounds meet a box.
-struct AabbCollector : btBroadphaseAabbCallback {
-    AabbCollector(const QueryFilter& queryFilter, const btVector3& boxMin, const btVector3& boxMax)
-        : filter(queryFilter), min(boxMin), max(boxMax) {}
-
-    bool process(const btBroadphaseProxy* proxy) override {
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (!filter.Accepts(object)) {
-            return true;
-        }
-        btVector3 objectMin;
-        btVector3 objectMax;
-        object->getCollisionShape()->getAabb(object->getWorldTransform(), objectMin, objectMax);
-        if (TestAabbAgainstAabb2(min, max, objectMin, objectMax)) {
-            found.push_back(BodyOf(object));
-        }
-        return true;
-    }
-
-    QueryFilter filter;
-    btVector3 min;
-    btVector3 max;
+    Test test;
     std::vector<ColliderBody*> found;
 };
 
