@@ -209,6 +209,40 @@ TEST_F(QueryTest, CapsuleCheckAndBoundsOverlap) {
                 ElementsAre("near", "middle"));
 }
 
+TEST_F(QueryTest, RaysMeetEachPrimitiveExactly) {
+    struct Case {
+        std::string label;
+        Vector3 origin;
+        Vector3 direction;
+        float distance;
+        Vector3 normal;
+    };
+    // A capsule lying along x (sphere centres at x = 19 and 21, radius 0.5) at y = 0, z = 40.
+    auto* capsule = Place("capsule", {20, 0, 40})->AddComponent<CapsuleCollider>();
+    capsule->SetDirection(0);
+    capsule->SetHeight(3.0f);
+    const std::vector<Case> cases = {
+        {"capsule side", {20, 0, 30}, Vector3::forward, 9.5f, Vector3::back},
+        {"capsule cap", {30, 0, 40}, Vector3::left, 8.5f, Vector3::right},
+        {"capsule cap off the axis",
+         {19, 5, 40 - 0.3f},
+         Vector3::down,
+         5.0f - 0.4f,
+         Vector3(0, 0.8f, -0.6f)},
+        {"sphere from the side", {-10, 0, 2}, Vector3::right, 9.5f, Vector3::left},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        RaycastHit hit;
+        ASSERT_TRUE(physics.Raycast(c.origin, c.direction, hit));
+        EXPECT_NEAR(hit.distance, c.distance, 1e-5f);
+        EXPECT_NEAR(Vector3::Distance(hit.normal, c.normal), 0.0f, 1e-5f);
+    }
+    // A ray from inside a collider does not hit it.
+    RaycastHit hit;
+    EXPECT_FALSE(physics.Raycast({20, 0, 40}, Vector3::up, hit));
+}
+
 TEST_F(QueryTest, EqualDistancesComeInColliderIdOrder) {
     // Made right then left, but left joins the collision world first.
     BoxCollider* right = Box("right", {1.5f, 0, 30}, Vector3::one);

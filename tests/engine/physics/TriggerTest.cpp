@@ -39,6 +39,18 @@ private:
     Journal& journal_;
 };
 
+// Moves its object in each fixed update.
+class FixedMover : public Component {
+public:
+    explicit FixedMover(const Vector3& to) : to_(to) {}
+
+protected:
+    void FixedUpdate() override { transform()->SetPosition(to_); }
+
+private:
+    Vector3 to_;
+};
+
 // A trigger box "zone" at the origin and a sphere "visitor" outside it, stepped by the frame
 // loop (one fixed step a frame).
 class TriggerTest : public PhysicsFixture {
@@ -166,6 +178,14 @@ TEST_F(TriggerTest, CallbacksMayDestroyAndMoveObjects) {
     // the next step.
     EXPECT_THAT(Frame(), ElementsAre("zone enter visitor", "zone enter third"));
     EXPECT_THAT(Frame(), ElementsAre("zone stay visitor", "zone exit third"));
+}
+
+TEST_F(TriggerTest, ThePhysicsStepSeesMovesOfTheSameFixedStep) {
+    visitor->gameObject()->AddComponent<FixedMover>(kInside);
+    Run({
+        {nullptr, {}},  // the mover starts in this frame's update
+        {nullptr, {"zone enter visitor"}},
+    });
 }
 
 TEST_F(TriggerTest, CharacterControllersSetOffTriggers) {
