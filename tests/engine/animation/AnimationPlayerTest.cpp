@@ -12,6 +12,7 @@
 #include "engine/time/Time.h"
 #include "tests/engine/animation/AnimationTestSupport.h"
 #include "tests/engine/assets/AssetTestData.h"
+#include "tests/support/WorldFrames.h"
 
 namespace engine::animation_test {
 namespace {
@@ -35,6 +36,7 @@ public:
 class AnimationPlayerTest : public ::testing::Test {
 protected:
     AnimationPlayerTest() {
+        TaskScheduler::Current().Reset();
         Time::ResetForTests();
         object = world.CreateGameObject("Zombie");
         player = object->AddComponent<AnimationPlayer>();
@@ -42,22 +44,8 @@ protected:
     }
     ~AnimationPlayerTest() override { Time::ResetForTests(); }
 
-    // The frame loop's order for what components see: fixed steps, then updates.
-    void Step(float dt) {
-        Time::BeginFrame(dt);
-        for (int due = Time::DueFixedSteps(); due > 0; --due) {
-            Time::BeginFixedStep();
-            world.RunFixedUpdate();
-            Time::EndFixedStep();
-        }
-        world.RunStartAndUpdate();
-        world.EndFrame(Time::DeltaTime());
-    }
-    void RunFrames(int frames, float dt) {
-        for (int i = 0; i < frames; ++i) {
-            Step(dt);
-        }
-    }
+    void Step(float dt) { test_support::StepWorld(world, dt); }
+    void RunFrames(int frames, float dt) { test_support::RunWorldFrames(world, frames, dt); }
 
     World world;
     GameObject* object;
