@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/navigation/PhysicsWalkabilityProbe.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
 #include "engine/tasks/Waits.h"
@@ -69,14 +71,22 @@ GridGraph* NavigationSystem::GraphAt(std::size_t index) const {
     return index < grids_.size() ? grids_[index].get() : nullptr;
 }
 
+std::shared_ptr<const IWalkabilityProbe> NavigationSystem::Probe() const {
+    if (probe_ != nullptr) {
+        return probe_;
+    }
+    const PhysicsWorld* physics = PhysicsWorld::Of(GetWorld());
+    return physics == nullptr ? nullptr : std::make_shared<PhysicsWalkabilityProbe>(*physics);
+}
+
 bool NavigationSystem::CanRescan(std::string_view what) const {
     if (!HasGraph()) {
         log::Warning(std::string(what) + " on \"" + Name() + "\" ignored: it has no graph");
         return false;
     }
-    if (probe_ == nullptr) {
+    if (Probe() == nullptr) {
         log::Error(std::string(what) + " on \"" + Name() +
-                   "\" refused: it has no walkability probe");
+                   "\" refused: it has no walkability probe and its world no physics");
         return false;
     }
     return true;
@@ -86,8 +96,9 @@ bool NavigationSystem::Scan() {
     if (!CanRescan("A scan")) {
         return false;
     }
+    const std::shared_ptr<const IWalkabilityProbe> probe = Probe();
     for (const auto& grid : grids_) {
-        grid->Scan(*probe_);
+        grid->Scan(*probe);
     }
     return true;
 }
@@ -124,14 +135,15 @@ void NavigationSystem::FixedUpdate() {
 }
 
 void NavigationSystem::ApplyUpdates() {
-    if (pendingUpdates_.empty() || probe_ == nullptr) {
+    const std::shared_ptr<const IWalkabilityProbe> probe = Probe();
+    if (pendingUpdates_.empty() || probe == nullptr) {
         return;
     }
     const std::vector<Bounds> updates = std::move(pendingUpdates_);
     pendingUpdates_.clear();
     for (const Bounds& area : updates) {
         for (const auto& grid : grids_) {
-            grid->UpdateArea(area, *probe_);
+            grid->UpdateArea(area, *probe);
         }
     }
 }

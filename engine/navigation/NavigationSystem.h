@@ -17,7 +17,8 @@
 namespace engine {
 
 // A scene's path-finding system: its grid graphs, their scans and path queries. The one
-// woken last is the active instance. Walkability comes from the probe it is given.
+// woken last is the active instance. Walkability comes from the probe it is given, else from
+// the colliders of its world's physics.
 //
 // Scans: Scan() asks the probe about every node of every graph at once; ScanAsync() marks the
 // system as scanning, does the same on the next frame and then completes. UpdateGraphs(box)
@@ -37,8 +38,8 @@ public:
     // The active system, or null.
     static NavigationSystem* Active();
 
+    // Replaces the physics colliders as the source of walkability (tests, tools).
     void SetWalkabilityProbe(std::shared_ptr<const IWalkabilityProbe> probe);
-    const IWalkabilityProbe* WalkabilityProbe() const { return probe_.get(); }
 
     // Null (logged) when the settings are refused.
     GridGraph* AddGridGraph(const GridGraphSettings& settings);
@@ -74,6 +75,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The given probe, else one over the world's physics; null when there is neither.
+    std::shared_ptr<const IWalkabilityProbe> Probe() const;
     bool CanRescan(std::string_view what) const;
     void ApplyUpdates();
     void DropUpdates(std::string_view why);
