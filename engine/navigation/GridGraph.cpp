@@ -97,10 +97,6 @@ CellVolume GridGraph::VolumeOf(int x, int z) const {
     return {center, {halfWidth, halfHeight, halfWidth}, rotation_};
 }
 
-bool GridGraph::IsWalkable(int x, int z) const {
-    return x >= 0 && z >= 0 && x < Width() && z < Depth() && IsWalkable(z * Width() + x);
-}
-
 GridNode GridGraph::Node(int x, int z) const {
     const int index = z * Width() + x;
     return {this, x, z, index, NodePosition(x, z), IsWalkable(index)};

@@ -57,7 +57,10 @@ public:
     // Asks again about the nodes whose volume reaches into the box; false when none does.
     bool UpdateArea(const Bounds& area, const IWalkabilityProbe& probe);
 
-    bool IsWalkable(int x, int z) const;
+    // False outside the grid.
+    bool IsWalkable(int x, int z) const {
+        return x >= 0 && z >= 0 && x < Width() && z < Depth() && IsWalkable(z * Width() + x);
+    }
     bool IsWalkable(int index) const { return walkable_[static_cast<std::size_t>(index)] != 0; }
     // The connected area of a walkable node (above 0), 0 for a blocked one.
     std::uint32_t AreaOf(int index) const { return area_[static_cast<std::size_t>(index)]; }
