@@ -1,6 +1,8 @@
 #include "engine/animation/AnimationGraph.h"
 
 #include <cmath>
+#include <type_traits>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
@@ -34,41 +36,82 @@ AnimationState* AnimationGraph::Add(const void* key, std::unique_ptr<AnimationSt
     return states_.back().state.get();
 }
 
-AnimationState* AnimationGraph::CreateState(const ClipTransition& transition, int layer) {
+namespace {
+
+// What identifies a transition's state (with its layer), how one is made and the events a
+// play gives it.
+const void* StateKey(const ClipTransition& transition) {
+    return transition.clip.Get();
+}
+const void* StateKey(const LinearMixerTransition& transition) {
+    return &transition;
+}
+
+std::unique_ptr<ClipState> MakeState(const ClipTransition& transition, int layer) {
+    return std::make_unique<ClipState>(layer, transition.clip.Shared());
+}
+std::unique_ptr<MixerState> MakeState(const LinearMixerTransition& transition, int layer) {
+    return std::make_unique<MixerState>(layer, transition);
+}
+
+std::vector<AnimationEvent> PlayEvents(const ClipTransition& transition) {
+    return EventsInTimeOrder(*transition.clip.Get());
+}
+std::vector<AnimationEvent> PlayEvents(const LinearMixerTransition&) {
+    return {};
+}
+
+template <typename Transition>
+using StateOf =
+    std::remove_pointer_t<decltype(MakeState(std::declval<const Transition&>(), 0).get())>;
+
+}  // namespace
+
+template <typename Transition>
+auto AnimationGraph::MakeOrFind(const Transition& transition, int layer) {
+    using State = StateOf<Transition>;
     if (!CheckLayer(layer, "Creating a state")) {
-        return nullptr;
+        return static_cast<State*>(nullptr);
     }
     if (const std::string problem = TransitionProblem(transition); !problem.empty()) {
         log::Error("A transition on \"" + OwnerName() + "\" cannot be played: " + problem);
-        return nullptr;
+        return static_cast<State*>(nullptr);
     }
-    if (AnimationState* state = Find(transition.clip.Get(), layer)) {
-        return state;
+    AnimationState* state = Find(StateKey(transition), layer);
+    if (state == nullptr) {
+        state = Add(StateKey(transition), MakeState(transition, layer));
     }
-    return Add(transition.clip.Get(), std::make_unique<ClipState>(layer, transition.clip.Shared()));
+    return static_cast<State*>(state);
+}
+
+template <typename Transition>
+auto AnimationGraph::PlayTransition(const Transition& transition, float fadeDuration, FadeMode mode,
+                                    int layer) {
+    if (const std::string problem = FadeProblem(fadeDuration); !problem.empty()) {
+        log::Error("A play on \"" + OwnerName() + "\" refused: " + problem);
+        return static_cast<StateOf<Transition>*>(nullptr);
+    }
+    auto* state = MakeOrFind(transition, layer);
+    if (state != nullptr) {
+        Start(*state, PlayEvents(transition), transition.speed, fadeDuration, mode);
+    }
+    return state;
+}
+
+AnimationState* AnimationGraph::CreateState(const ClipTransition& transition, int layer) {
+    return MakeOrFind(transition, layer);
 }
 
 MixerState* AnimationGraph::CreateState(const LinearMixerTransition& transition, int layer) {
-    if (!CheckLayer(layer, "Creating a mixer state")) {
-        return nullptr;
-    }
-    if (const std::string problem = TransitionProblem(transition); !problem.empty()) {
-        log::Error("A mixer on \"" + OwnerName() + "\" cannot be played: " + problem);
-        return nullptr;
-    }
-    if (AnimationState* state = Find(&transition, layer)) {
-        return static_cast<MixerState*>(state);
-    }
-    return static_cast<MixerState*>(
-        Add(&transition, std::make_unique<MixerState>(layer, transition)));
+    return MakeOrFind(transition, layer);
 }
 
 AnimationState* AnimationGraph::GetState(const ClipTransition& transition, int layer) const {
-    return transition.clip.Get() == nullptr ? nullptr : Find(transition.clip.Get(), layer);
+    return transition.clip.Get() == nullptr ? nullptr : Find(StateKey(transition), layer);
 }
 
 MixerState* AnimationGraph::GetState(const LinearMixerTransition& transition, int layer) const {
-    return static_cast<MixerState*>(Find(&transition, layer));
+    return static_cast<MixerState*>(Find(StateKey(transition), layer));
 }
 
 AnimationState* AnimationGraph::Play(const ClipTransition& transition, int layer) {
@@ -77,16 +120,7 @@ AnimationState* AnimationGraph::Play(const ClipTransition& transition, int layer
 
 AnimationState* AnimationGraph::Play(const ClipTransition& transition, float fadeDuration,
                                      FadeMode mode, int layer) {
-    if (const std::string problem = FadeProblem(fadeDuration); !problem.empty()) {
-        log::Error("A play on \"" + OwnerName() + "\" refused: " + problem);
-        return nullptr;
-    }
-    AnimationState* state = CreateState(transition, layer);
-    if (state != nullptr) {
-        Start(*state, EventsInTimeOrder(*transition.clip.Get()), transition.speed, fadeDuration,
-              mode);
-    }
-    return state;
+    return PlayTransition(transition, fadeDuration, mode, layer);
 }
 
 MixerState* AnimationGraph::Play(const LinearMixerTransition& transition, int layer) {
@@ -95,15 +129,7 @@ MixerState* AnimationGraph::Play(const LinearMixerTransition& transition, int la
 
 MixerState* AnimationGraph::Play(const LinearMixerTransition& transition, float fadeDuration,
                                  FadeMode mode, int layer) {
-    if (const std::string problem = FadeProblem(fadeDuration); !problem.empty()) {
-        log::Error("A mixer play on \"" + OwnerName() + "\" refused: " + problem);
-        return nullptr;
-    }
-    MixerState* state = CreateState(transition, layer);
-    if (state != nullptr) {
-        Start(*state, {}, transition.speed, fadeDuration, mode);
-    }
-    return state;
+    return PlayTransition(transition, fadeDuration, mode, layer);
 }
 
 void AnimationGraph::Start(AnimationState& state, std::vector<AnimationEvent> events, float speed,

@@ -88,6 +88,11 @@ private:
     bool CheckLayer(int layer, std::string_view action) const;
     AnimationState* Find(const void* key, int layer) const;
     AnimationState* Add(const void* key, std::unique_ptr<AnimationState> state);
+    // The state of a clip or mixer transition, made when missing (defined in the source).
+    template <typename Transition>
+    auto MakeOrFind(const Transition& transition, int layer);
+    template <typename Transition>
+    auto PlayTransition(const Transition& transition, float fadeDuration, FadeMode mode, int layer);
     void Start(AnimationState& state, std::vector<AnimationEvent> events, float speed,
                float fadeDuration, FadeMode mode);
     void StepFade(Layer& layer, float deltaTime);
