@@ -7,6 +7,9 @@ namespace engine {
 
 void DeliverAnimationEvent(GameObject& object, const AnimationEvent& event,
                            const AnimationClip* clip) {
+    if (object.Destroyed()) {
+        return;  // destroyed by an earlier handler of the same advance
+    }
     bool handled = false;
     for (IAnimationEventReceiver* receiver : object.GetComponents<IAnimationEventReceiver>()) {
         const auto* component = dynamic_cast<const Component*>(receiver);

@@ -28,9 +28,13 @@ public:
             return false;
         }
         received.push_back(event.text);
+        if (onHit) {
+            onHit();
+        }
         return true;
     }
     std::vector<std::string> received;
+    std::function<void()> onHit;
 };
 
 class AnimationPlayerTest : public ::testing::Test {
@@ -66,6 +70,20 @@ TEST_F(AnimationPlayerTest, EventsReachTheNamedHandlerOnTheObjectAndUnhandledOne
     receiver->SetEnabled(false);
     RunFrames(5, 0.2f);
     EXPECT_THAT(receiver->received, ElementsAre("axe"));
+}
+
+TEST_F(AnimationPlayerTest, AHandlerThatDestroysTheObjectEndsTheAdvancesDelivery) {
+    const auto death = MakeClip("Death", 1.0f, false, {{0.2f, "Hit", "last"}, {0.4f, "Fall", ""}});
+    player->Play(Transition(death));
+    int hits = 0;
+    receiver->onHit = [this, &hits] {
+        ++hits;
+        object->Destroy();
+    };
+    LogCapture capture;
+    Step(1.0f);  // frees the object: the receiver is not read afterwards
+    EXPECT_EQ(hits, 1);
+    EXPECT_FALSE(capture.Contains("\"Fall\""));
 }
 
 TEST_F(AnimationPlayerTest, EachUpdateModeAdvancesByItsOwnClock) {
