@@ -74,7 +74,9 @@ void PathFollower::Plan() {
                        "; it stays put");
             complained_ = true;
         }
-        planned_ = system != nullptr;  // without a system, try again next frame
+        // Without a system or a graph yet, try again next frame; a search that found no
+        // path waits for a new destination or SearchPath().
+        planned_ = system != nullptr && system->HasGraph();
         return;
     }
     path_ = path.points;

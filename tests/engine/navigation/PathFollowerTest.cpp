@@ -119,6 +119,21 @@ TEST_F(PathFollowerTest, SlowsWhileTurningAndStopsWhenStoppedOrNotAllowedToMove)
     EXPECT_EQ(agent->PathPoints().front(), map.CellCenter(4, 0));
 }
 
+TEST_F(PathFollowerTest, AnAgentWaitingForAGraphSaysSoOnceAndWalksWhenOneComes) {
+    const GridMap map(std::vector<std::string>(3, std::string(6, '.')));
+    PathFollower* agent = Agent(map.CellCenter(0, 1), 90.0f);
+    agent->SetDestination(map.CellCenter(5, 1));
+    LogCapture capture;
+    for (int i = 0; i < 3; ++i) {
+        Step(kDt);
+    }
+    EXPECT_EQ(capture.Count("cannot plan"), 1);
+    EXPECT_EQ(agent->Position(), map.CellCenter(0, 1));
+    Build(map);
+    Step(kDt);
+    EXPECT_GT(agent->Position().x, map.CellCenter(0, 1).x);
+}
+
 // Each bad request is refused with an error naming it, and nothing moves.
 struct BadNavigationCase {
     const char* name;
