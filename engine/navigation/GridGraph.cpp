@@ -98,8 +98,14 @@ CellVolume GridGraph::VolumeOf(int x, int z) const {
 }
 
 GridNode GridGraph::Node(int x, int z) const {
-    const int index = z * Width() + x;
-    return {this, x, z, index, NodePosition(x, z), IsWalkable(index)};
+    return {this, x, z, z * Width() + x, NodePosition(x, z), IsWalkable(x, z)};
+}
+
+GridNode GridGraph::Node(int index) const {
+    if (index < 0 || index >= NodeCount()) {
+        return {this, -1, -1, index, Vector3::zero, false};
+    }
+    return Node(index % Width(), index / Width());
 }
 
 void GridGraph::Scan(const IWalkabilityProbe& probe) {

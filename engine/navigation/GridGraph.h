@@ -59,13 +59,19 @@ public:
 
     // False outside the grid.
     bool IsWalkable(int x, int z) const {
-        return x >= 0 && z >= 0 && x < Width() && z < Depth() && IsWalkable(z * Width() + x);
+        return x >= 0 && z >= 0 && x < Width() && z < Depth() &&
+               walkable_[static_cast<std::size_t>(z * Width() + x)] != 0;
     }
-    bool IsWalkable(int index) const { return walkable_[static_cast<std::size_t>(index)] != 0; }
-    // The connected area of a walkable node (above 0), 0 for a blocked one.
-    std::uint32_t AreaOf(int index) const { return area_[static_cast<std::size_t>(index)]; }
+    bool IsWalkable(int index) const {
+        return index >= 0 && index < NodeCount() && walkable_[static_cast<std::size_t>(index)] != 0;
+    }
+    // The connected area of a walkable node (above 0), 0 for a blocked one or outside.
+    std::uint32_t AreaOf(int index) const {
+        return index >= 0 && index < NodeCount() ? area_[static_cast<std::size_t>(index)] : 0;
+    }
+    // A cell outside the grid gives a node that is not walkable.
     GridNode Node(int x, int z) const;
-    GridNode Node(int index) const { return Node(index % Width(), index / Width()); }
+    GridNode Node(int index) const;
     Vector3 NodePosition(int x, int z) const;
     CellVolume VolumeOf(int x, int z) const;
 

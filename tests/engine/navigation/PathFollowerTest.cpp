@@ -193,6 +193,15 @@ INSTANTIATE_TEST_SUITE_P(
                               return SystemIn(w, p)->AddGridGraph(Sized(4, 4, -1.0f)) != nullptr;
                           },
                           LogLevel::Error, "refused: node size -1"},
+        BadNavigationCase{"QueriesOnARefusedGraphFindNothing",
+                          [](World&, auto) {
+                              const GridGraph graph("Broken", Sized(0, 0, 1.0f));
+                              GridPathfinder pathfinder;
+                              return graph.NearestWalkable(Vector3::zero).has_value() ||
+                                     graph.Node(5).walkable ||
+                                     !pathfinder.FindNodes(graph, 0, 5).empty();
+                          },
+                          LogLevel::Error, "Grid graph \"Broken\" refused: a size of 0 x 0"},
         BadNavigationCase{"ResizeToNegativeWidth",
                           [](World& w, auto p) {
                               GridGraph* graph = SystemIn(w, p)->AddGridGraph(Sized(4, 4, 1.0f));
