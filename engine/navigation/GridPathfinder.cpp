@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <queue>
 
 namespace engine {
 
@@ -23,37 +22,18 @@ int Estimate(int x, int z, int goalX, int goalZ) {
     return kStraight * std::max(dx, dz) + (kDiagonal - kStraight) * std::min(dx, dz);
 }
 
-struct Open {
-    std::int32_t total;
-    std::int32_t estimate;
-    int index;
-    // The queue pops the largest, so "larger" means "expanded later".
-    bool operator<(const Open& other) const {
-        if (total != other.total) {
-            return total > other.total;
-        }
-        if (estimate != other.estimate) {
-            return estimate > other.estimate;
-        }
-        return index > other.index;
-    }
-};
-
 }  // namespace
 
 void GridPathfinder::Prepare(std::size_t nodeCount) {
-    if (cost_.size() != nodeCount) {
-        cost_.assign(nodeCount, 0);
-        parent_.assign(nodeCount, -1);
-        visited_.assign(nodeCount, 0);
-        closed_.assign(nodeCount, 0);
+    if (visits_.size() != nodeCount) {
+        visits_.assign(nodeCount, Visit{});
         stamp_ = 0;
     }
     if (++stamp_ == 0) {  // wrapped: old stamps could read as current
-        std::fill(visited_.begin(), visited_.end(), 0u);
-        std::fill(closed_.begin(), closed_.end(), 0u);
+        std::fill(visits_.begin(), visits_.end(), Visit{});
         stamp_ = 1;
     }
+    open_.clear();
 }
 
 std::vector<int> GridPathfinder::FindNodes(const GridGraph& graph, int start, int goal) {
@@ -62,23 +42,32 @@ std::vector<int> GridPathfinder::FindNodes(const GridGraph& graph, int start, in
     }
     ++searches_;
     Prepare(static_cast<std::size_t>(graph.NodeCount()));
+    // The heap's top is the open node expanded first: least total, then least estimate,
+    // then lowest index.
+    const auto later = [](const Open& a, const Open& b) {
+        if (a.total != b.total) {
+            return a.total > b.total;
+        }
+        if (a.estimate != b.estimate) {
+            return a.estimate > b.estimate;
+        }
+        return a.index > b.index;
+    };
     const int width = graph.Width();
     const int goalX = goal % width;
     const int goalZ = goal / width;
-    std::priority_queue<Open> open;
-    const auto at = [](int index) { return static_cast<std::size_t>(index); };
-    cost_[at(start)] = 0;
-    parent_[at(start)] = -1;
-    visited_[at(start)] = stamp_;
-    open.push({Estimate(start % width, start / width, goalX, goalZ),
-               Estimate(start % width, start / width, goalX, goalZ), start});
-    while (!open.empty()) {
-        const Open current = open.top();
-        open.pop();
-        if (closed_[at(current.index)] == stamp_) {
+    visits_[static_cast<std::size_t>(start)] = {0, -1, stamp_, false};
+    const int startEstimate = Estimate(start % width, start / width, goalX, goalZ);
+    open_.push_back({startEstimate, startEstimate, start});
+    while (!open_.empty()) {
+        std::pop_heap(open_.begin(), open_.end(), later);
+        const Open current = open_.back();
+        open_.pop_back();
+        Visit& here = visits_[static_cast<std::size_t>(current.index)];
+        if (here.closed) {
             continue;
         }
-        closed_[at(current.index)] = stamp_;
+        here.closed = true;
         if (current.index == goal) {
             break;
         }
@@ -96,19 +85,19 @@ std::vector<int> GridPathfinder::FindNodes(const GridGraph& graph, int start, in
                 continue;
             }
             const int next = nz * width + nx;
-            const std::int32_t cost = cost_[at(current.index)] + (diagonal ? kDiagonal : kStraight);
-            if (visited_[at(next)] == stamp_ && cost >= cost_[at(next)]) {
+            const std::int32_t cost = here.cost + (diagonal ? kDiagonal : kStraight);
+            Visit& there = visits_[static_cast<std::size_t>(next)];
+            if (there.stamp == stamp_ && (there.closed || cost >= there.cost)) {
                 continue;
             }
-            visited_[at(next)] = stamp_;
-            cost_[at(next)] = cost;
-            parent_[at(next)] = current.index;
+            there = {cost, current.index, stamp_, false};
             const int estimate = Estimate(nx, nz, goalX, goalZ);
-            open.push({cost + estimate, estimate, next});
+            open_.push_back({cost + estimate, estimate, next});
+            std::push_heap(open_.begin(), open_.end(), later);
         }
     }
     std::vector<int> nodes;
-    for (int index = goal; index != -1; index = parent_[at(index)]) {
+    for (int index = goal; index != -1; index = visits_[static_cast<std::size_t>(index)].parent) {
         nodes.push_back(index);
     }
     std::reverse(nodes.begin(), nodes.end());

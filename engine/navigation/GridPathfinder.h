@@ -21,12 +21,22 @@ public:
     int SearchCount() const { return searches_; }
 
 private:
+    // What one search knows of a node; `stamp` tells whether it belongs to this search.
+    struct Visit {
+        std::int32_t cost = 0;
+        std::int32_t parent = -1;
+        std::uint32_t stamp = 0;
+        bool closed = false;
+    };
+    struct Open {
+        std::int32_t total;
+        std::int32_t estimate;
+        int index;
+    };
     void Prepare(std::size_t nodeCount);
 
-    std::vector<std::int32_t> cost_;
-    std::vector<std::int32_t> parent_;
-    std::vector<std::uint32_t> visited_;  // search stamp when cost_ is valid
-    std::vector<std::uint32_t> closed_;
+    std::vector<Visit> visits_;
+    std::vector<Open> open_;  // a binary heap, kept between searches
     std::uint32_t stamp_ = 0;
     int searches_ = 0;
 };
