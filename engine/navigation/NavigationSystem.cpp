@@ -103,6 +103,19 @@ bool NavigationSystem::Scan() {
     return true;
 }
 
+bool NavigationSystem::ScanGraph(std::size_t index) {
+    if (!CanRescan("A graph scan")) {
+        return false;
+    }
+    if (index >= grids_.size()) {
+        log::Error("A scan of graph " + std::to_string(index) + " on \"" + Name() +
+                   "\" refused: it has " + std::to_string(grids_.size()) + " graph(s)");
+        return false;
+    }
+    grids_[index]->Scan(*Probe());
+    return true;
+}
+
 Task<void> NavigationSystem::ScanAsync() {
     if (!CanRescan("A scan")) {
         co_return;

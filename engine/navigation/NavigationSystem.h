@@ -50,6 +50,8 @@ public:
     bool IsScanning() const { return scansWaiting_ > 0; }
     // False when ignored (no graph: warning; no probe: error).
     bool Scan();
+    // One graph; an index out of range is refused with a logged error.
+    bool ScanGraph(std::size_t index);
     Task<void> ScanAsync();
     void UpdateGraphs(const Bounds& area);
     void FlushGraphUpdates();

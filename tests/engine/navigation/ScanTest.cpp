@@ -29,6 +29,22 @@ TEST_F(ScanTest, AnAwaitedScanRunsOnTheNextFrameAndUpdatesWaitUntilItEnds) {
     EXPECT_EQ(system->PendingUpdateCount(), 0u);
 }
 
+TEST_F(ScanTest, OneGraphCanBeScannedAlone) {
+    const GridMap map({"..#.."});
+    GridGraph& first = Build(map);
+    GridGraph* second = system->AddGridGraph(map.settings);
+    EXPECT_TRUE(second->IsWalkable(2, 0));  // not scanned yet
+    probe->obstacles.clear();
+    ASSERT_TRUE(system->ScanGraph(1));
+    EXPECT_FALSE(first.IsWalkable(2, 0));
+    probe->obstacles = map.Walls();
+    ASSERT_TRUE(system->ScanGraph(1));
+    EXPECT_FALSE(second->IsWalkable(2, 0));
+    LogCapture capture;
+    EXPECT_FALSE(system->ScanGraph(2));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "it has 2 graph(s)"));
+}
+
 TEST_F(ScanTest, QueuedUpdatesAreDroppedWhenTheActiveSceneChanges) {
     const GridMap map({"....."});
     Build(map);
