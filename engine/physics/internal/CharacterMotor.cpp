@@ -14,6 +14,9 @@ namespace {
 constexpr float kWalkableNormalY = 0.7071f;
 constexpr int kSlideIterations = 4;
 constexpr float kTinyMove = 1e-6f;
+constexpr float kEdgeProbe = 0.02f;
+constexpr float kEdgeReach = 0.1f;
+constexpr float kStepTolerance = 0.01f;
 
 class Sweeper {
 public:
@@ -24,6 +27,32 @@ public:
           filter_{kAllLayers, QueryTriggers::Ignore, body.object.get()} {}
 
     // The nearest hit of a sweep from position by motion that faces the motion.
+    // Where the capsule's lowest point is, relative to its centre.
+    float Bottom() const {
+        btVector3 min;
+        btVector3 max;
+        shape_.getAabb(btTransform(rotation_), min, max);
+        return min.y();
+    }
+
+    // Whether the surface under a hit is a floor. A hit on an edge gives a slanted contact
+    // normal, so the surface just beyond the edge is looked at too.
+    bool Walkable(const RawHit& hit) {
+        if (hit.normal.y() >= kWalkableNormalY) {
+            return true;
+        }
+        btVector3 inward(-hit.normal.x(), 0.0f, -hit.normal.z());
+        if (hit.normal.y() <= 0.0f || inward.length2() < kTinyMove) {
+            return false;
+        }
+        inward.normalize();
+        // Bullet rounds box edges by their margin, so the hit may lie a little below the top.
+        const btVector3 above = hit.point + inward * kEdgeProbe + btVector3(0.0f, kEdgeReach, 0.0f);
+        const btVector3 below = above - btVector3(0.0f, 2.0f * kEdgeReach, 0.0f);
+        const std::vector<RawHit> under = world_.RayAll(above, below, filter_);
+        return !under.empty() && under.front().normal.y() >= kWalkableNormalY;
+    }
+
     std::optional<RawHit> Sweep(const btVector3& position, const btVector3& motion) {
         const btTransform from(rotation_, position);
         const btTransform to(rotation_, position + motion);
@@ -83,46 +112,64 @@ btVector3 Slide(Sweeper& sweeper, btVector3 position, btVector3 motion, float sk
     return position;
 }
 
-}  // namespace
+struct Attempt {
+    btVector3 position;
+    std::uint8_t flags = 0;
+    bool grounded = false;
+    std::optional<btVector3> landing;
+};
 
-MotorResult MoveCapsule(CollisionWorld& world, ColliderBody& body, const Vector3& delta,
-                        const MotorSettings& settings, bool wasGrounded) {
-    world.Sync();
-    Sweeper sweeper(world, body);
-    const float skin = settings.skinWidth;
-    const btVector3 start = body.object->getWorldTransform().getOrigin();
-    btVector3 position = start;
-    MotorResult result;
-
-    const btVector3 sideways(delta.x, 0.0f, delta.z);
+// Up (by the rise asked for plus stepUp), along, then down (the step back plus any fall).
+Attempt Try(Sweeper& sweeper, const btVector3& start, const Vector3& delta, float stepUp,
+            float skin) {
+    Attempt attempt{start, 0, false, std::nullopt};
+    btVector3& position = attempt.position;
     const float rise = std::max(0.0f, delta.y);
-    const float stepUp = wasGrounded && sideways.length2() > 0.0f ? settings.stepOffset : 0.0f;
     float raised = 0.0f;
     if (rise + stepUp > 0.0f) {
         const btVector3 up(0.0f, rise + stepUp, 0.0f);
         const std::optional<RawHit> ceiling = sweeper.Sweep(position, up);
         raised = Travel(ceiling, rise + stepUp, skin);
         if (ceiling && raised < rise) {
-            result.flags |= kCollidedAbove;
+            attempt.flags |= kCollidedAbove;
         }
         position.setY(position.y() + raised);
     }
 
-    position = Slide(sweeper, position, sideways, skin, result.flags);
+    position = Slide(sweeper, position, btVector3(delta.x, 0.0f, delta.z), skin, attempt.flags);
 
-    // Back down by the step taken up, plus the fall, probing a skin further for ground.
+    // Probing a skin further than it moves, to find the ground it stands on.
     const float down = std::max(0.0f, raised - rise) + std::max(0.0f, -delta.y);
-    const btVector3 probe(0.0f, -(down + skin), 0.0f);
-    const std::optional<RawHit> ground = sweeper.Sweep(position, probe);
+    const std::optional<RawHit> ground =
+        sweeper.Sweep(position, btVector3(0.0f, -(down + skin), 0.0f));
     if (ground) {
         position.setY(position.y() - std::min(down, Travel(ground, down + skin, skin)));
-        result.flags |= FlagOf(ground->normal);
-        result.grounded = ground->normal.y() >= kWalkableNormalY;
+        attempt.grounded = sweeper.Walkable(*ground);
+        attempt.flags |= attempt.grounded ? std::uint8_t{kCollidedBelow} : FlagOf(ground->normal);
+        attempt.landing = ground->point;
     } else {
         position.setY(position.y() - down);
     }
-    result.displacement = FromBullet(position - start);
-    return result;
+    return attempt;
+}
+
+}  // namespace
+
+MotorResult MoveCapsule(CollisionWorld& world, ColliderBody& body, const Vector3& delta,
+                        const MotorSettings& settings, bool wasGrounded) {
+    world.Sync();
+    Sweeper sweeper(world, body);
+    const btVector3 start = body.object->getWorldTransform().getOrigin();
+    const bool sideways = delta.x != 0.0f || delta.z != 0.0f;
+    const float stepUp = wasGrounded && sideways ? settings.stepOffset : 0.0f;
+    Attempt attempt = Try(sweeper, start, delta, stepUp, settings.skinWidth);
+    // A step up that ends on something higher than the step offset is a climb it may not
+    // make: the move is taken again on the level.
+    const float feet = start.y() + sweeper.Bottom();
+    if (stepUp > 0.0f && attempt.landing && attempt.landing->y() - feet > stepUp + kStepTolerance) {
+        attempt = Try(sweeper, start, delta, 0.0f, settings.skinWidth);
+    }
+    return {FromBullet(attempt.position - start), attempt.flags, attempt.grounded};
 }
 
 }  // namespace engine::physics_detail
