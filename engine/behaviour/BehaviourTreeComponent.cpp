@@ -1,5 +1,7 @@
 #include "engine/behaviour/BehaviourTreeComponent.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/schema/TypeRegistry.h"
 
@@ -9,7 +11,14 @@ void BehaviourTreeComponent::SetBehaviour(AssetRef<BehaviourTree> tree) {
     const bool wasRunning = IsRunning();
     Retire();
     behaviour = std::move(tree);
-    if (wasRunning) {
+    if (!wasRunning) {
+        return;
+    }
+    // From inside the old tree's own tick, its tasks end when that tick returns; the new
+    // tree starts after them.
+    if (retired_ != nullptr) {
+        startAfterRetired_ = true;
+    } else {
         EnableBehaviour();
     }
 }
@@ -62,6 +71,16 @@ void BehaviourTreeComponent::Update() {
         instance_->Tick();
     }
     ReleaseRetired();
+}
+
+void BehaviourTreeComponent::ReleaseRetired() {
+    if (retired_ == nullptr) {
+        return;
+    }
+    retired_.reset();
+    if (std::exchange(startAfterRetired_, false)) {
+        EnableBehaviour();
+    }
 }
 
 RoutineHandle BehaviourTreeComponent::StartHostRoutine(Routine routine) {

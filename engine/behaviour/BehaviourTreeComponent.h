@@ -66,10 +66,11 @@ private:
 
     // Stops the instance; one still inside its own tick is freed after that tick.
     void Retire();
-    void ReleaseRetired() { retired_.reset(); }
+    void ReleaseRetired();
 
     std::unique_ptr<TreeInstance> instance_;
     std::unique_ptr<TreeInstance> retired_;
+    bool startAfterRetired_ = false;
 };
 
 // Registers the tree asset ("BehaviourTree") and the component ("BehaviourTreeComponent")

@@ -45,7 +45,7 @@ public:
     void Start();
     // Ends every running task; the tree no longer ticks until started again.
     void Stop();
-    bool IsRunning() const { return running_; }
+    bool IsRunning() const { return running_ && !stopRequested_; }
     bool IsTicking() const { return ticking_; }
 
     // When the root finishes: start it again at the next tick, or stop.
