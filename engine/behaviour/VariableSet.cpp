@@ -21,8 +21,8 @@ std::string VariableSet::Mismatch(std::string_view name, std::type_index type,
         return "no variable \"" + std::string(name) + "\" is declared";
     }
     if (found->Type() != type) {
-        return "the variable \"" + std::string(name) + "\" is a " + found->Kind().name +
-               ", not a " + BehaviourTypes::Global().VariableKindName(type);
+        return "the variable \"" + std::string(name) + "\" is of type " + found->Kind().name +
+               ", not " + BehaviourTypes::Global().VariableKindName(type);
     }
     return {};
 }

@@ -96,6 +96,17 @@ TEST_F(TreeComponentTest, SwitchingTheTreeFromItsOwnEndHookHandsOverCleanly) {
     EXPECT_EQ(component->Variables()->All().size(), 0u);
 }
 
+TEST_F(TreeComponentTest, ATransformVariableReadsEmptyOnceItsObjectIsDestroyed) {
+    TreeBuilder b("Follow");
+    b.Variable<Ref<Transform>>("Target", {});
+    auto* component = Enemy(Tree(b.Root(Act(b, "a", "R")).Build()));
+    GameObject* target = world.CreateGameObject("target");
+    ASSERT_TRUE(component->Variables()->Set("Target", Ref<Transform>(target->transform())));
+    EXPECT_EQ(component->Variables()->Get<Ref<Transform>>("Target")->Get(), target->transform());
+    target->Destroy();
+    EXPECT_FALSE(*component->Variables()->Get<Ref<Transform>>("Target"));
+}
+
 TEST_F(TreeComponentTest, RoutinesStartedByATaskOutliveIt) {
     TreeBuilder b("Later");
     b.Variable<bool>("Raised", false);

@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadTree{"WronglyTypedVariable",
                 R"({"variables": [{"name": "Delay", "type": "bool"}],
                     "root": {"type": "Wait", "fields": {"duration": {"variable": "Delay"}}}})",
-                "root.fields.duration", "the variable \"Delay\" is a bool, not a float"},
+                "root.fields.duration", "the variable \"Delay\" is of type bool, not float"},
         BadTree{"DecoratorWithoutChild", R"({"root": {"type": "Inverter"}})", "root",
                 "needs exactly one child, it has 0"},
         BadTree{

@@ -72,6 +72,21 @@ TEST_F(VariablesTest, ABoundDurationFollowsItsVariable) {
     EXPECT_EQ(Run(*instance, 1, 0.5f)[0].status, TaskStatus::Success);
 }
 
+enum class Faction { Nobody = 0, Survivors = 1, Horde = 2 };
+
+TEST_F(VariablesTest, RegisteredUserKindsAreDeclaredInAssetsLikeTheBuiltIns) {
+    BehaviourTypes::Global().RegisterVariable<Faction>("faction");
+    BehaviourTree tree;
+    const ReadResult read = FromJson(
+        R"({"name": "Sides", "variables": [{"name": "Enemies", "type": "faction", "value": 2}],
+            "root": {"type": "ScriptedAction"}})",
+        tree);
+    ASSERT_TRUE(read.Ok()) << read.error;
+    auto instance = TreeInstance::Create(std::make_shared<BehaviourTree>(std::move(tree)));
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(*instance->Variables().Get<Faction>("Enemies"), Faction::Horde);
+}
+
 TEST_F(VariablesTest, ABuilderRefusesWhatAnAssetWouldRefuse) {
     TreeBuilder b("Broken");
     b.Variable<bool>("Delay", true);
