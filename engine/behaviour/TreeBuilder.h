@@ -43,7 +43,9 @@ public:
         }
         TaskNode node;
         node.type = type;
-        WriteContext context;
+        // Every field is written, so one that differs from its constructor's value only by
+        // holding its type's default (a zero duration) survives.
+        WriteContext context(WriteMode::Full);
         context.SetAssets(tree_->assets.get());
         SchemaOf<T>().Write(task, node.fields, context);
         node.children = std::move(children);

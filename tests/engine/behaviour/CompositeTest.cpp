@@ -121,6 +121,12 @@ TEST_F(TreeRunTest, WaitCountsScaledTimeAndStandsStillAtScaleZero) {
                 ElementsAre(TickRecord{{"after.start", "after.update", "after.end"}, S::Success}));
 
     engine::Time::SetTimeScale(1.0f);
+    Wait none;
+    none.duration = 0.0f;
+    TreeBuilder z("NoWait");
+    auto instant = Started(z.Root(z.Node(none)).Build());
+    EXPECT_EQ(Run(*instant, 1, 0.0f)[0].status, S::Success) << "a zero wait ends at once";
+
     auto running = Started(tree);
     EXPECT_THAT(Run(*running, 2, 0.25f),
                 ElementsAre(TickRecord{{}, S::Running},
