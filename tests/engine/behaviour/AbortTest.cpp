@@ -137,6 +137,16 @@ TEST_F(AbortTest, StopFromInsideAnEndHookEndsTheRestAndRunsNothingMore) {
     EXPECT_FALSE(instance->IsRunning());
 }
 
+TEST_F(AbortTest, AThrowingHookStopsTheTreeAndEndsWhatRan) {
+    TreeBuilder b("Fragile");
+    auto instance =
+        Started(b.Root(b.Node(Parallel{}, {Act(b, "a", "R"), Act(b, "b", "RX")})).Build());
+    Run(*instance, 1);
+    EXPECT_THAT(Run(*instance, 1),
+                ElementsAre(TickRecord{{"a.update", "b.update", "a.end", "b.end"}, S::Inactive}));
+    EXPECT_FALSE(instance->IsRunning());
+}
+
 TEST_F(AbortTest, EveryStartIsMatchedByOneEndAcrossRepeatedAborts) {
     auto instance = Started(DeathBranch(AbortType::Both));
     auto tick = [&] {

@@ -1,6 +1,7 @@
 #include "tests/engine/behaviour/TestTasks.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/behaviour/BehaviourTreeComponent.h"
 #include "engine/behaviour/TreeInstance.h"
@@ -17,6 +18,9 @@ TaskStatus Scripted<Kind>::OnUpdate() {
         return TaskStatus::Success;
     }
     const char letter = script[std::min(position_++, script.size() - 1)];
+    if (letter == 'X') {
+        throw std::runtime_error(label + " broke");
+    }
     return letter == 'R' ? TaskStatus::Running
                          : (letter == 'F' ? TaskStatus::Failure : TaskStatus::Success);
 }

@@ -29,7 +29,7 @@ struct Journal {
 };
 
 // A leaf that answers its updates from `script`, one letter each (R running, S success,
-// F failure; the last one repeats). The position carries over to the next start, so a
+// F failure, X throws; the last one repeats). The position carries over to the next start, so a
 // script spans the runs of a repeating parent.
 template <typename Kind>
 class Scripted : public Kind {
