@@ -47,7 +47,8 @@ public:
         // holding its type's default (a zero duration) survives.
         WriteContext context(WriteMode::Full);
         context.SetAssets(tree_->assets.get());
-        SchemaOf<T>().Write(task, node.fields, context);
+        // Through the registered schema, so users of the builder compile no schema code.
+        type->schema->WriteObject(&task, node.fields, context);
         node.children = std::move(children);
         return node;
     }

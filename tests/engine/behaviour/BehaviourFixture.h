@@ -15,19 +15,15 @@
 
 namespace behaviour_test {
 
-// One tick's calls and the root's status afterwards.
+// One tick's calls, joined by spaces, and the root's status afterwards.
 struct TickRecord {
-    std::vector<std::string> calls;
+    std::string calls;
     TaskStatus status;
     friend bool operator==(const TickRecord&, const TickRecord&) = default;
 };
 
 inline void PrintTo(const TickRecord& record, std::ostream* out) {
-    *out << "{";
-    for (const std::string& call : record.calls) {
-        *out << call << " ";
-    }
-    *out << "-> " << static_cast<int>(record.status) << "}";
+    *out << "{\"" << record.calls << "\" -> " << static_cast<int>(record.status) << "}";
 }
 
 // Test tasks write into `journal`; clocks and routines start fresh.
@@ -64,7 +60,11 @@ protected:
         for (int i = 0; i < ticks; ++i) {
             engine::Time::BeginFrame(dt);
             instance.Tick();
-            records.push_back({Take(), instance.Status()});
+            std::string calls;
+            for (const std::string& call : Take()) {
+                calls += (calls.empty() ? "" : " ") + call;
+            }
+            records.push_back({std::move(calls), instance.Status()});
         }
         return records;
     }

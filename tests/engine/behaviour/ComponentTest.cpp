@@ -1,9 +1,6 @@
 #include <gmock/gmock.h>
 
-#include <algorithm>
-
 #include "engine/behaviour/BehaviourTreeComponent.h"
-#include "engine/behaviour/Composites.h"
 #include "engine/loop/FrameLoop.h"
 #include "tests/engine/behaviour/BehaviourFixture.h"
 
@@ -21,7 +18,7 @@ protected:
     }
     AssetRef<BehaviourTree> Looping(const std::string& label) {
         TreeBuilder b(label);
-        return Tree(b.Root(b.Node(Sequence{}, {Act(b, label, "R")})).Build());
+        return Tree(b.Root(SequenceOf(b, {Act(b, label, "R")})).Build());
     }
     BehaviourTreeComponent* Enemy(AssetRef<BehaviourTree> tree, bool startWhenEnabled = true) {
         GameObject* object = world.CreateGameObject("enemy");
@@ -31,9 +28,6 @@ protected:
         component->startWhenEnabled = startWhenEnabled;
         object->SetActive(true);
         return component;
-    }
-    long Count(const std::vector<std::string>& calls, const std::string& call) {
-        return std::count(calls.begin(), calls.end(), call);
     }
 
     World world;
@@ -84,7 +78,7 @@ TEST_F(TreeComponentTest, SwitchingTheTreeFromItsOwnEndHookHandsOverCleanly) {
     HandOver handOver;
     handOver.next = next;
     TreeBuilder b("First");
-    auto first = b.Root(b.Node(Parallel{}, {Act(b, "guard", "R"), b.Node(handOver)})).Build();
+    auto first = b.Root(ParallelOf(b, {Act(b, "guard", "R"), b.Node(handOver)})).Build();
     auto* component = Enemy(Tree(first));
     Take();
     loop.Step(0.02f);

@@ -2,9 +2,7 @@
 
 #include <functional>
 
-#include "engine/behaviour/Composites.h"
 #include "engine/behaviour/Decorators.h"
-#include "engine/behaviour/Wait.h"
 #include "tests/engine/behaviour/BehaviourFixture.h"
 
 namespace behaviour_test {
@@ -20,71 +18,61 @@ struct TreeCase {
     std::vector<TickRecord> ticks;
 };
 
-TaskNode Repeat(TreeBuilder& b, int count, TaskNode child) {
-    Repeater repeater;
-    repeater.count = count;
-    return b.Node(repeater, {std::move(child)});
-}
-
 const std::vector<TreeCase>& Cases() {
     static const std::vector<TreeCase> cases = {
         {"SequenceFailsFast",
          [](TreeBuilder& b) {
-             return b.Node(Sequence{}, {Act(b, "a", "S"), Act(b, "b", "F"), Act(b, "c", "S")});
+             return SequenceOf(b, {Act(b, "a", "S"), Act(b, "b", "F"), Act(b, "c", "S")});
          },
-         {{{"a.start", "a.update", "a.end", "b.start", "b.update", "b.end"}, S::Failure}}},
+         {{"a.start a.update a.end b.start b.update b.end", S::Failure}}},
         {"SequenceResumesItsRunningChild",
          [](TreeBuilder& b) {
-             return b.Node(Sequence{}, {Act(b, "a", "RS"), Act(b, "b", "S")});
+             return SequenceOf(b, {Act(b, "a", "RS"), Act(b, "b", "S")});
          },
-         {{{"a.start", "a.update"}, S::Running},
-          {{"a.update", "a.end", "b.start", "b.update", "b.end"}, S::Success}}},
+         {{"a.start a.update", S::Running}, {"a.update a.end b.start b.update b.end", S::Success}}},
         {"SelectorFallsThrough",
          [](TreeBuilder& b) {
-             return b.Node(Selector{}, {Act(b, "a", "F"), Act(b, "b", "RS"), Act(b, "c", "S")});
+             return SelectorOf(b, {Act(b, "a", "F"), Act(b, "b", "RS"), Act(b, "c", "S")});
          },
-         {{{"a.start", "a.update", "a.end", "b.start", "b.update"}, S::Running},
-          {{"b.update", "b.end"}, S::Success}}},
+         {{"a.start a.update a.end b.start b.update", S::Running}, {"b.update b.end", S::Success}}},
         {"SelectorFailsWhenAllFail",
          [](TreeBuilder& b) {
-             return b.Node(Selector{}, {Act(b, "a", "F"), Cond(b, "b", "F")});
+             return SelectorOf(b, {Act(b, "a", "F"), Cond(b, "b", "F")});
          },
-         {{{"a.start", "a.update", "a.end", "b.start", "b.update", "b.end"}, S::Failure}}},
+         {{"a.start a.update a.end b.start b.update b.end", S::Failure}}},
         {"ParallelSucceedsWhenAllSucceeded",
          [](TreeBuilder& b) {
-             return b.Node(Parallel{}, {Act(b, "a", "RS"), Act(b, "b", "S")});
+             return ParallelOf(b, {Act(b, "a", "RS"), Act(b, "b", "S")});
          },
-         {{{"a.start", "a.update", "b.start", "b.update", "b.end"}, S::Running},
-          {{"a.update", "a.end"}, S::Success}}},
+         {{"a.start a.update b.start b.update b.end", S::Running}, {"a.update a.end", S::Success}}},
         {"ParallelFailsOnTheFirstFailureAndAbortsTheRest",
          [](TreeBuilder& b) {
-             return b.Node(Parallel{}, {Act(b, "a", "R"), Act(b, "b", "RF")});
+             return ParallelOf(b, {Act(b, "a", "R"), Act(b, "b", "RF")});
          },
-         {{{"a.start", "a.update", "b.start", "b.update"}, S::Running},
-          {{"a.update", "b.update", "b.end", "a.end"}, S::Failure}}},
+         {{"a.start a.update b.start b.update", S::Running},
+          {"a.update b.update b.end a.end", S::Failure}}},
         {"InverterTurnsFailureIntoSuccess",
-         [](TreeBuilder& b) { return b.Node(Inverter{}, {Act(b, "a", "RF")}); },
-         {{{"a.start", "a.update"}, S::Running}, {{"a.update", "a.end"}, S::Success}}},
+         [](TreeBuilder& b) { return InverterOf(b, Act(b, "a", "RF")); },
+         {{"a.start a.update", S::Running}, {"a.update a.end", S::Success}}},
         {"InverterTurnsSuccessIntoFailure",
-         [](TreeBuilder& b) { return b.Node(Inverter{}, {Cond(b, "a", "S")}); },
-         {{{"a.start", "a.update", "a.end"}, S::Failure}}},
+         [](TreeBuilder& b) { return InverterOf(b, Cond(b, "a", "S")); },
+         {{"a.start a.update a.end", S::Failure}}},
         {"RepeaterRunsItsCountOncePerTick",
-         [](TreeBuilder& b) { return Repeat(b, 3, Act(b, "a", "S")); },
-         {{{"a.start", "a.update", "a.end"}, S::Running},
-          {{"a.start", "a.update", "a.end"}, S::Running},
-          {{"a.start", "a.update", "a.end"}, S::Success}}},
+         [](TreeBuilder& b) { return RepeaterOf(b, Act(b, "a", "S"), 3); },
+         {{"a.start a.update a.end", S::Running},
+          {"a.start a.update a.end", S::Running},
+          {"a.start a.update a.end", S::Success}}},
         {"UntilFailureSucceedsOnceItsChildFails",
-         [](TreeBuilder& b) { return b.Node(UntilFailure{}, {Act(b, "a", "SRF")}); },
-         {{{"a.start", "a.update", "a.end"}, S::Running},
-          {{"a.start", "a.update"}, S::Running},
-          {{"a.update", "a.end"}, S::Success}}},
+         [](TreeBuilder& b) { return UntilFailureOf(b, Act(b, "a", "SRF")); },
+         {{"a.start a.update a.end", S::Running},
+          {"a.start a.update", S::Running},
+          {"a.update a.end", S::Success}}},
         {"ReturnSuccessAndReturnFailureOverrideTheirChild",
          [](TreeBuilder& b) {
-             return b.Node(Sequence{},
-                           {b.Node(ReturnSuccess{}, {Act(b, "a", "F")}),
-                            b.Node(ReturnFailure{}, {Act(b, "b", "S")}), Act(b, "c", "S")});
+             return SequenceOf(b, {ReturnSuccessOf(b, Act(b, "a", "F")),
+                                   ReturnFailureOf(b, Act(b, "b", "S")), Act(b, "c", "S")});
          },
-         {{{"a.start", "a.update", "a.end", "b.start", "b.update", "b.end"}, S::Failure}}},
+         {{"a.start a.update a.end b.start b.update b.end", S::Failure}}},
     };
     return cases;
 }
@@ -106,10 +94,8 @@ INSTANTIATE_TEST_SUITE_P(Trees, CompositeTest, ::testing::ValuesIn(Cases()),
 class TreeRunTest : public BehaviourTest {};
 
 TEST_F(TreeRunTest, WaitCountsScaledTimeAndStandsStillAtScaleZero) {
-    Wait delay;
-    delay.duration = 0.5f;
     TreeBuilder b("Wait");
-    auto tree = b.Root(b.Node(Sequence{}, {b.Node(delay), Act(b, "after", "S")})).Build();
+    auto tree = b.Root(SequenceOf(b, {WaitFor(b, 0.5f), Act(b, "after", "S")})).Build();
 
     auto paused = Started(tree);
     engine::Time::SetTimeScale(0.0f);
@@ -118,31 +104,28 @@ TEST_F(TreeRunTest, WaitCountsScaledTimeAndStandsStillAtScaleZero) {
     }
     engine::Time::SetTimeScale(2.0f);  // 0.25 real seconds are 0.5 scaled
     EXPECT_THAT(Run(*paused, 1, 0.25f),
-                ElementsAre(TickRecord{{"after.start", "after.update", "after.end"}, S::Success}));
+                ElementsAre(TickRecord{"after.start after.update after.end", S::Success}));
 
     engine::Time::SetTimeScale(1.0f);
-    Wait none;
-    none.duration = 0.0f;
     TreeBuilder z("NoWait");
-    auto instant = Started(z.Root(z.Node(none)).Build());
+    auto instant = Started(z.Root(WaitFor(z, 0.0f)).Build());
     EXPECT_EQ(Run(*instant, 1, 0.0f)[0].status, S::Success) << "a zero wait ends at once";
 
     auto running = Started(tree);
     EXPECT_THAT(Run(*running, 2, 0.25f),
-                ElementsAre(TickRecord{{}, S::Running},
-                            TickRecord{{"after.start", "after.update", "after.end"}, S::Success}));
+                ElementsAre(TickRecord{"", S::Running},
+                            TickRecord{"after.start after.update after.end", S::Success}));
 }
 
 TEST_F(TreeRunTest, AwakeRunsOncePerInstanceAndRestartBeginsAtTheRoot) {
     TreeBuilder b("Restart");
-    auto tree = b.Root(b.Node(Sequence{}, {Act(b, "a", "S")})).Build();
+    auto tree = b.Root(SequenceOf(b, {Act(b, "a", "S")})).Build();
     auto instance = TreeInstance::Create(tree);
     instance->SetRestartWhenComplete(true);
     instance->Start();
     EXPECT_THAT(Take(), ElementsAre("a.awake"));
-    EXPECT_THAT(Run(*instance, 2),
-                ElementsAre(TickRecord{{"a.start", "a.update", "a.end"}, S::Success},
-                            TickRecord{{"a.start", "a.update", "a.end"}, S::Success}));
+    EXPECT_THAT(Run(*instance, 2), ElementsAre(TickRecord{"a.start a.update a.end", S::Success},
+                                               TickRecord{"a.start a.update a.end", S::Success}));
     EXPECT_TRUE(instance->IsRunning());
 
     instance->Stop();
@@ -180,10 +163,9 @@ TEST_F(TreeRunTest, ParentHooksLetADerivedDecoratorGateItsChild) {
     auto tree = b.Root(b.Node(Gate{}, {Act(b, "a", "S")})).Build();
     auto instance = Started(tree);
     instance->SetRestartWhenComplete(true);
-    EXPECT_THAT(Run(*instance, 3),
-                ElementsAre(TickRecord{{"a.start", "a.update", "a.end"}, S::Success},
-                            TickRecord{{}, S::Failure},
-                            TickRecord{{"a.start", "a.update", "a.end"}, S::Success}));
+    EXPECT_THAT(Run(*instance, 3), ElementsAre(TickRecord{"a.start a.update a.end", S::Success},
+                                               TickRecord{"", S::Failure},
+                                               TickRecord{"a.start a.update a.end", S::Success}));
 }
 
 }  // namespace

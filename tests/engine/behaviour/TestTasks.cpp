@@ -64,25 +64,4 @@ void RegisterTestTasks() {
     types.RegisterTask<RaiseFlagLater>("RaiseFlagLater");
 }
 
-TaskNode Act(TreeBuilder& b, std::string label, std::string script) {
-    ScriptedAction task;
-    task.label = std::move(label);
-    task.script = std::move(script);
-    return b.Node(task);
-}
-
-TaskNode Cond(TreeBuilder& b, std::string label, std::string script) {
-    ScriptedCondition task;
-    task.label = std::move(label);
-    task.script = std::move(script);
-    return b.Node(task);
-}
-
-TaskNode Flag(TreeBuilder& b, std::string label, std::string variable) {
-    FlagCondition task;
-    task.label = std::move(label);
-    task.flag = SharedVariable<bool>::Bound(std::move(variable));
-    return b.Node(task);
-}
-
 }  // namespace behaviour_test

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/behaviour/AbortType.h"
 #include "engine/behaviour/BehaviourTree.h"
 #include "engine/behaviour/SharedVariable.h"
 #include "engine/behaviour/Task.h"
@@ -133,9 +134,19 @@ protected:
 // Registers the test tasks once.
 void RegisterTestTasks();
 
-// Small builders for the test tables.
+// Small builders for the test tables, compiled here once rather than in every test source.
 TaskNode Act(TreeBuilder& b, std::string label, std::string script);
 TaskNode Cond(TreeBuilder& b, std::string label, std::string script);
 TaskNode Flag(TreeBuilder& b, std::string label, std::string variable);
+TaskNode SequenceOf(TreeBuilder& b, std::vector<TaskNode> children,
+                    AbortType abort = AbortType::None);
+TaskNode SelectorOf(TreeBuilder& b, std::vector<TaskNode> children);
+TaskNode ParallelOf(TreeBuilder& b, std::vector<TaskNode> children);
+TaskNode InverterOf(TreeBuilder& b, TaskNode child);
+TaskNode RepeaterOf(TreeBuilder& b, TaskNode child, int count, bool forever = false);
+TaskNode UntilFailureOf(TreeBuilder& b, TaskNode child);
+TaskNode ReturnSuccessOf(TreeBuilder& b, TaskNode child);
+TaskNode ReturnFailureOf(TreeBuilder& b, TaskNode child);
+TaskNode WaitFor(TreeBuilder& b, SharedVariable<float> duration);
 
 }  // namespace behaviour_test

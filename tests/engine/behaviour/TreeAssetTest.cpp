@@ -4,9 +4,6 @@
 
 #include "engine/assets/AssetRegistry.h"
 #include "engine/behaviour/BehaviourTreeComponent.h"
-#include "engine/behaviour/Composites.h"
-#include "engine/behaviour/Decorators.h"
-#include "engine/behaviour/Wait.h"
 #include "engine/scene/World.h"
 #include "tests/engine/assets/AssetTestData.h"
 #include "tests/engine/behaviour/BehaviourFixture.h"
@@ -26,22 +23,16 @@ protected:
         b.Variable<bool>("Dead", false);
         b.Variable<float>("Delay", 0.25f);
         b.Variable<Ref<Transform>>("Target", {});
-        Sequence death;
-        death.abortType = AbortType::LowerPriority;
-        Repeater forever;
-        forever.repeatForever = true;
-        Wait delay;
-        delay.duration = SharedVariable<float>::Bound("Delay");
         HandOver handOver;
         handOver.next = AssetRef<BehaviourTree>("Rest", std::move(rest));
+        TaskNode attack = SequenceOf(
+            b, {WaitFor(b, SharedVariable<float>::Bound("Delay")), Act(b, "attack", "RS")});
         return b
-            .Root(b.Node(Selector{},
-                         {b.Node(death, {Flag(b, "dead", "Dead"), Act(b, "die", "R")}),
-                          b.Node(Parallel{},
-                                 {Act(b, "scan", "R"),
-                                  b.Node(forever, {b.Node(Sequence{}, {b.Node(delay),
-                                                                       Act(b, "attack", "RS")})})}),
-                          b.Node(handOver)}))
+            .Root(SelectorOf(
+                b, {SequenceOf(b, {Flag(b, "dead", "Dead"), Act(b, "die", "R")},
+                               AbortType::LowerPriority),
+                    ParallelOf(b, {Act(b, "scan", "R"), RepeaterOf(b, std::move(attack), 1, true)}),
+                    b.Node(handOver)}))
             .Build();
     }
 
@@ -75,10 +66,8 @@ TEST_F(TreeAssetTest, AssetTreeRunsLikeTheSameTreeBuiltInCode) {
     const std::vector<TickRecord> expected = Script(*fromCode);
     EXPECT_EQ(Script(*fromAsset), expected);
     ASSERT_FALSE(expected.empty());
-    EXPECT_THAT(expected.front().calls,
-                ::testing::ElementsAre("dead.start", "dead.update", "dead.end", "scan.start",
-                                       "scan.update"));
-    EXPECT_THAT(expected.back().calls, ::testing::ElementsAre("die.update"));
+    EXPECT_EQ(expected.front().calls, "dead.start dead.update dead.end scan.start scan.update");
+    EXPECT_EQ(expected.back().calls, "die.update");
 
     // A tree reference is resolved at load and handed on as it is.
     const auto handOvers = fromAsset->FindTasks<HandOver>();

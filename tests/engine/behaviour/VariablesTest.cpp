@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/behaviour/Composites.h"
-#include "engine/behaviour/Wait.h"
 #include "engine/math/Vector3.h"
 #include "tests/engine/behaviour/BehaviourFixture.h"
 
@@ -19,7 +17,7 @@ protected:
         bound.counter = SharedVariable<int>::Bound("Count");
         CountUpdates plain;
         plain.counter = 100;
-        return b.Root(b.Node(Parallel{}, {b.Node(bound), b.Node(plain)})).Build();
+        return b.Root(ParallelOf(b, {b.Node(bound), b.Node(plain)})).Build();
     }
 };
 
@@ -62,10 +60,9 @@ TEST_F(VariablesTest, GetAndSetByNameRefuseUnknownNamesAndOtherTypes) {
 TEST_F(VariablesTest, ABoundDurationFollowsItsVariable) {
     TreeBuilder b("Timed");
     b.Variable<float>("Delay", 10.0f);
-    Wait delay;
-    delay.duration = SharedVariable<float>::Bound("Delay");
-    auto instance =
-        Started(b.Root(b.Node(Sequence{}, {b.Node(delay), Act(b, "done", "S")})).Build());
+    auto instance = Started(b.Root(SequenceOf(b, {WaitFor(b, SharedVariable<float>::Bound("Delay")),
+                                                  Act(b, "done", "S")}))
+                                .Build());
     Run(*instance, 2, 0.5f);
     EXPECT_TRUE(instance->IsRunning());
     instance->Variables().Set("Delay", 1.0f);
@@ -90,9 +87,7 @@ TEST_F(VariablesTest, RegisteredUserKindsAreDeclaredInAssetsLikeTheBuiltIns) {
 TEST_F(VariablesTest, ABuilderRefusesWhatAnAssetWouldRefuse) {
     TreeBuilder b("Broken");
     b.Variable<bool>("Delay", true);
-    Wait delay;
-    delay.duration = SharedVariable<float>::Bound("Delay");
-    b.Root(b.Node(delay));
+    b.Root(WaitFor(b, SharedVariable<float>::Bound("Delay")));
     EXPECT_THROW(b.Build(), std::invalid_argument);
 }
 
