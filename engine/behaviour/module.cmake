@@ -1,3 +1,2 @@
-# engine_loop: the tree component is driven by the frame loop, which its tests step.
 set(MODULE_DEPS engine_core engine_math engine_time engine_tasks engine_scene engine_schema
-    engine_assets engine_loop)
+    engine_assets)

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/behaviour/BehaviourTreeComponent.h"
-#include "engine/loop/FrameLoop.h"
 #include "tests/engine/behaviour/BehaviourFixture.h"
+#include "tests/support/WorldFrames.h"
 
 namespace behaviour_test {
 namespace {
@@ -30,32 +30,33 @@ protected:
         return component;
     }
 
+    void Step(float dt) { test_support::StepWorld(world, dt); }
+
     World world;
-    FrameLoop loop{world};
 };
 
 TEST_F(TreeComponentTest, TicksOncePerFrameAndOncePerFixedStepInScaledTime) {
     Enemy(Looping("a"));
     EXPECT_THAT(Take(), ElementsAre("a.awake"));
-    loop.Step(0.02f);  // the component starts in this frame; its fixed steps begin in the next
+    Step(0.02f);  // the component starts in this frame; its fixed steps begin in the next
     EXPECT_THAT(Take(), ElementsAre("a.start", "a.update"));
-    loop.Step(0.04f);  // two fixed steps of 0.02
+    Step(0.04f);  // two fixed steps of 0.02
     EXPECT_THAT(Take(), ElementsAre("a.fixed", "a.fixed", "a.update"));
     engine::Time::SetTimeScale(0.0f);
-    loop.Step(0.04f);
+    Step(0.04f);
     EXPECT_THAT(Take(), ElementsAre("a.update"));
 }
 
 TEST_F(TreeComponentTest, DisableEndsRunningTasksAndEnableStartsAgainFromTheRoot) {
     auto* component = Enemy(Looping("a"));
-    loop.Step(0.02f);
+    Step(0.02f);
     Take();
     component->SetEnabled(false);
     EXPECT_THAT(Take(), ElementsAre("a.end"));
-    loop.Step(0.02f);
+    Step(0.02f);
     EXPECT_THAT(Take(), IsEmpty());
     component->SetEnabled(true);
-    loop.Step(0.02f);
+    Step(0.02f);
     EXPECT_THAT(Take(), ElementsAre("a.start", "a.update")) << "same instance, no second awake";
     component->gameObject()->Destroy();
     EXPECT_THAT(Take(), ElementsAre("a.end"));
@@ -63,12 +64,12 @@ TEST_F(TreeComponentTest, DisableEndsRunningTasksAndEnableStartsAgainFromTheRoot
 
 TEST_F(TreeComponentTest, WithoutStartWhenEnabledTheTreeWaitsToBeStarted) {
     auto* component = Enemy(Looping("a"), false);
-    loop.Step(0.02f);
+    Step(0.02f);
     EXPECT_FALSE(component->IsRunning());
     EXPECT_EQ(component->FindTasks<ScriptedAction>().size(), 1u) << "tasks exist before start";
     EXPECT_THAT(Take(), IsEmpty());
     component->EnableBehaviour();
-    loop.Step(0.02f);
+    Step(0.02f);
     EXPECT_THAT(Take(), ElementsAre("a.awake", "a.start", "a.update"));
     EXPECT_EQ(component->FindTasks<Task>().size(), 2u);
 }
@@ -81,11 +82,11 @@ TEST_F(TreeComponentTest, SwitchingTheTreeFromItsOwnEndHookHandsOverCleanly) {
     auto first = b.Root(ParallelOf(b, {Act(b, "guard", "R"), b.Node(handOver)})).Build();
     auto* component = Enemy(Tree(first));
     Take();
-    loop.Step(0.02f);
+    Step(0.02f);
     // The old tree's running task ends; the new tree starts at once and ticks next frame.
     EXPECT_THAT(Take(), ElementsAre("guard.start", "guard.update", "guard.end", "next.awake"));
     EXPECT_EQ(component->Behaviour(), next.Get());
-    loop.Step(0.02f);
+    Step(0.02f);
     EXPECT_THAT(Take(), ElementsAre("next.start", "next.update"));
     EXPECT_EQ(component->Variables()->All().size(), 0u);
 }
@@ -107,10 +108,10 @@ TEST_F(TreeComponentTest, RoutinesStartedByATaskOutliveIt) {
     RaiseFlagLater raise;
     raise.flag = SharedVariable<bool>::Bound("Raised");
     auto* component = Enemy(Tree(b.Root(b.Node(raise)).Build()));
-    loop.Step(0.02f);
+    Step(0.02f);
     EXPECT_FALSE(component->IsRunning()) << "the task and the tree are done";
     EXPECT_FALSE(*component->Variables()->Get<bool>("Raised"));
-    loop.RunFrames(2, 0.02f);
+    test_support::RunWorldFrames(world, 2, 0.02f);
     EXPECT_TRUE(*component->Variables()->Get<bool>("Raised"));
 }
 
