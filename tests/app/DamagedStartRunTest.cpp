@@ -235,6 +235,15 @@ INSTANTIATE_TEST_SUITE_P(
         MissingAsset{"TheConfigurationDatabase",
                      [](const auto& data) { Garble(data / "configs" / "Database.json"); },
                      "configs/Database.json"},
+        MissingAsset{"AWronglyTypedMemberOfTheDatabase",
+                     [](const auto& data) {
+                         const auto file = data / "configs" / "Database.json";
+                         std::string text = ContentOf(file);
+                         const std::string member = "\"resourcesConfigs\": ";
+                         text.insert(text.find(member) + member.size(), "5, \"unused\": ");
+                         std::ofstream(file, std::ios::trunc) << text;
+                     },
+                     "configs/Database.json): resourcesConfigs: expected array"},
         MissingAsset{
             "AGroupConfig",
             [](const auto& data) { Garble(data / "configs" / "abilities" / "AbilitySpit.json"); },
