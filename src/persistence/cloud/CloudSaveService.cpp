@@ -136,7 +136,8 @@ engine::Task<void> CloudSaveService::Download() {
         engine::log::Error("Cannot download save data. User is not logged in.");
         co_return;
     }
-    for (std::shared_ptr<SaveData>& record : co_await ReadAll()) {
+    std::vector<std::shared_ptr<SaveData>> records = co_await ReadAll();
+    for (std::shared_ptr<SaveData>& record : records) {
         saveDataService_.SaveData(std::move(record));
     }
 }
