@@ -94,6 +94,12 @@ int GameRunner::Run() {
     } else {
         RunRealTime();
     }
+    if (const std::string reason = session_->CannotStartReason(); !reason.empty()) {
+        // Nothing was played, so nothing is saved: the device's records stay as they were.
+        std::fprintf(stderr, "ashcamp: the game cannot start: %s\n", reason.c_str());
+        PrintSummary();
+        return 1;
+    }
     session_->SaveAndQuit();
     PrintSummary();
     return 0;
@@ -103,7 +109,7 @@ void GameRunner::RunSteppedFrames(int frames) {
     // Each frame lets the network answer first: loopback answers take wall time, which
     // stepped frames do not spend, so without this the SDK's time-outs would decide the run.
     constexpr std::chrono::milliseconds kNetworkBound{2000};
-    for (int i = 0; i < frames; ++i) {
+    for (int i = 0; i < frames && session_->CannotStartReason().empty(); ++i) {
         session_->Host().Http().WaitUntilIdle(kNetworkBound);
         session_->Loop().Step(kFixedFrame);
     }
@@ -113,8 +119,8 @@ void GameRunner::RunRealTime() {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     engine::RealTimeDriver driver(session_->Loop());
-    const auto stopCheck = engine::ScopedSubscription(session_->Loop().EndOfFrame, [&driver] {
-        if (stopRequested != 0) {
+    const auto stopCheck = engine::ScopedSubscription(session_->Loop().EndOfFrame, [this, &driver] {
+        if (stopRequested != 0 || !session_->CannotStartReason().empty()) {
             driver.Stop();
         }
     });

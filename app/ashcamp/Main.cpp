@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     try {
         return ashcamp::GameRunner(commandLine).Run();
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "ashcamp: %s\n", error.what());
+        std::fprintf(stderr, "ashcamp: the game cannot start: %s\n", error.what());
         return 1;
     }
 }

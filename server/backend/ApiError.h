@@ -15,6 +15,7 @@ enum class GrpcCode {
     PermissionDenied = 7,
     Internal = 13,
     Unimplemented = 12,
+    Unavailable = 14,
     Unauthenticated = 16,
 };
 

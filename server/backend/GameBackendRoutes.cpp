@@ -94,30 +94,64 @@ BackendService& GameBackendRoutes::Service() {
     return *service_;
 }
 
-void GameBackendRoutes::Register(RouteRegistry& routes, const ServerContext& context) {
-    if (!service_) {
-        const auto folder =
-            context.dataFolder.empty() ? context.dataFolder : context.dataFolder / "backend";
-        auto file = options_.databaseFile;
+// A database that cannot be opened (locked, damaged, a folder in its place) is an outage of
+// the backend alone: its routes answer 503 and the other modules go on serving.
+bool GameBackendRoutes::OpenService(const ServerContext& context) {
+    const auto folder =
+        context.dataFolder.empty() ? context.dataFolder : context.dataFolder / "backend";
+    auto file = options_.databaseFile;
+    try {
         if (file.empty() && !folder.empty()) {
             std::filesystem::create_directories(folder);
             file = folder / "backend.sqlite";
         }
         service_ = std::make_unique<BackendService>(file, clock_);
-        backend::BackendSettings settings;
-        settings.serverKey = options_.serverKey ? *options_.serverKey
-                                                : ReadSetting(folder / "server_key").value_or("");
-        settings.googleSecret = options_.googleSecret
-                                    ? *options_.googleSecret
-                                    : ReadSetting(folder / "google_secret").value_or("");
-        settings.sessionLifetimeSeconds = options_.sessionLifetimeSeconds;
-        settings.refreshLifetimeSeconds = options_.refreshLifetimeSeconds;
-        if (settings.serverKey.empty()) {
-            engine::log::Warning(
-                "[LocalServer] no backend server key is set; every authentication is refused");
-        }
-        service_->Configure(std::move(settings));
+    } catch (const std::exception& error) {
+        engine::log::Error(
+            "[GameBackend] The backend database " + file.string() +
+            " cannot be opened, so the game backend is out of service: " + error.what());
+        return false;
     }
+    ConfigureService(folder);
+    return true;
+}
+
+void GameBackendRoutes::RegisterOutage(RouteRegistry& routes) {
+    const auto unavailable = [](const httplib::Request& request, httplib::Response& response) {
+        Guarded(request, response, []() -> Json {
+            throw ApiError(503, GrpcCode::Unavailable, "The game backend is unavailable.");
+        });
+    };
+    routes.Get("backend.unavailable", "/v2/.*", unavailable);
+    routes.Post("backend.unavailable", "/v2/.*", unavailable);
+    routes.Put("backend.unavailable", "/v2/.*", unavailable);
+}
+
+void GameBackendRoutes::Register(RouteRegistry& routes, const ServerContext& context) {
+    if (!service_ && !OpenService(context)) {
+        RegisterOutage(routes);
+        return;
+    }
+    RegisterRoutes(routes);
+}
+
+void GameBackendRoutes::ConfigureService(const std::filesystem::path& folder) {
+    backend::BackendSettings settings;
+    settings.serverKey =
+        options_.serverKey ? *options_.serverKey : ReadSetting(folder / "server_key").value_or("");
+    settings.googleSecret = options_.googleSecret
+                                ? *options_.googleSecret
+                                : ReadSetting(folder / "google_secret").value_or("");
+    settings.sessionLifetimeSeconds = options_.sessionLifetimeSeconds;
+    settings.refreshLifetimeSeconds = options_.refreshLifetimeSeconds;
+    if (settings.serverKey.empty()) {
+        engine::log::Warning(
+            "[LocalServer] no backend server key is set; every authentication is refused");
+    }
+    service_->Configure(std::move(settings));
+}
+
+void GameBackendRoutes::RegisterRoutes(RouteRegistry& routes) {
     BackendService& service = *service_;
 
     // Routes that take the server key, and routes that take the caller's bearer token.

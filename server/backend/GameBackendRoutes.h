@@ -50,6 +50,11 @@ public:
     backend::BackendService& Service();
 
 private:
+    bool OpenService(const ServerContext& context);
+    void ConfigureService(const std::filesystem::path& folder);
+    void RegisterRoutes(RouteRegistry& routes);
+    static void RegisterOutage(RouteRegistry& routes);
+
     ServerClock& clock_;
     GameBackendOptions options_;
     std::unique_ptr<backend::BackendService> service_;

@@ -22,9 +22,11 @@ public:
         loadRequests.push_back(name);
     }
     bool IsBooting() const override { return sceneName == "Intro" || sceneName == "BootScene"; }
+    std::string LastChangeError() const override { return changeError; }
 
     std::string sceneName = "CampHub";
     bool changing = false;
+    std::string changeError;
     bool allowActivation = false;
     engine::Event<> started;
     engine::Event<> finished;

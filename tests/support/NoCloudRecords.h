@@ -13,6 +13,7 @@ class NoCloudRecords : public game::ICloudSaveService {
 public:
     engine::Task<void> Download() override { return engine::CompletedTask(); }
     engine::Task<void> Upload() override { return engine::CompletedTask(); }
+    engine::Task<void> ReplaceDeviceRecords() override { return engine::CompletedTask(); }
     engine::Task<bool> IsUserExists() override { return engine::Task<bool>::FromResult(false); }
     engine::Task<std::shared_ptr<game::SaveData>> DownloadRecord(const game::SaveRecordType&,
                                                                  std::string) override {

@@ -56,8 +56,16 @@ void GameSession::RegisterTypes() {
 }
 
 void GameSession::Start() {
-    host_->SceneLoader().LoadSceneAsync(std::string(Constants::BOOT_SCENE_NAME),
-                                        engine::SceneLoadMode::Single, true);
+    bootLoad_ = host_->SceneLoader().LoadSceneAsync(std::string(Constants::BOOT_SCENE_NAME),
+                                                    engine::SceneLoadMode::Single, true);
+}
+
+std::string GameSession::CannotStartReason() const {
+    if (bootLoad_.IsDone() && !bootLoad_.Succeeded()) {
+        return "the boot scene " + std::string(Constants::BOOT_SCENE_NAME) +
+               " could not be loaded: " + bootLoad_.Error();
+    }
+    return host_->StartupFailures().Reason();
 }
 
 engine::DiContainer& GameSession::EnsureProject() {

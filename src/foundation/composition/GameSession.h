@@ -34,6 +34,9 @@ public:
     std::string ActiveSceneName() const { return host_->SceneLoader().ActiveSceneName(); }
     // Empty until the first state is entered.
     std::string ActiveStateName();
+    // Why the run cannot start (the boot scene did not load, or a start-up step reported a
+    // failure); empty while it can.
+    std::string CannotStartReason() const;
 
     // Raised with the new state's name on every transition of the game's machine.
     engine::Event<const std::string&> OnStateEntered;
@@ -49,6 +52,7 @@ private:
     std::unique_ptr<ProjectContext> project_;
     std::unique_ptr<SceneContexts> scenes_;
     engine::ScopedSubscription stateEntered_;
+    engine::SceneLoadHandle bootLoad_;
 };
 
 }  // namespace game

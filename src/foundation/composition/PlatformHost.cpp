@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/storage/SettingsFileRecovery.h"
 #include "engine/time/Application.h"
 #include "foundation/composition/ShippedGameConfig.h"
 #include "persistence/legacy/PlayfabClient.h"
@@ -44,7 +45,10 @@ PlatformHost::PlatformHost(engine::World& world, PlatformOptions options)
       registry_(options_.dataFolder),
       loader_(world, registry_),
       container_(world) {
-    registry_.Initialize();
+    if (!registry_.Initialize()) {
+        throw std::runtime_error("The data catalog in " + options_.dataFolder.string() +
+                                 " cannot be read; the game cannot run without it");
+    }
     deviceInfo_ = MakeDeviceInfo(options_.device);
     playGames_ =
         std::make_unique<gamekit::PlayGamesStandIn>(kPlayGamesPlayer, options_.playGamesSecret);
@@ -71,6 +75,7 @@ PlatformHost::PlatformHost(engine::World& world, PlatformOptions options)
     c.Bind<BuiltInTexts>().FromInstance(builtInTexts_);
     c.Bind<engine::AssetRegistry>().FromInstance(registry_);
     c.Bind<engine::SceneLoader>().FromInstance(loader_);
+    c.Bind<IStartupFailure>().FromInstance(static_cast<IStartupFailure&>(startupFailure_));
     c.BindInterfacesAndSelfTo<VantrelManager>().NonLazy();
     c.BindInterfacesTo<OnlineServicesStandIn>();
     c.Build();
@@ -81,7 +86,7 @@ std::unique_ptr<engine::SqliteStoredSettings> PlatformHost::OpenSettings(
     const std::filesystem::path& saveFolder) {
     std::error_code error;
     std::filesystem::create_directories(saveFolder, error);
-    auto opened = engine::SqliteStoredSettings::Open(saveFolder / kSettingsFile);
+    auto opened = engine::OpenOrRecoverSettings(saveFolder / kSettingsFile);
     if (!opened.settings) {
         throw std::runtime_error("Cannot open the save folder " + saveFolder.string() + ": " +
                                  opened.status.Error());

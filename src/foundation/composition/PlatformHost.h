@@ -14,6 +14,7 @@
 #include "engine/sceneload/SceneLoader.h"
 #include "engine/storage/SecretStore.h"
 #include "engine/storage/SqliteStoredSettings.h"
+#include "foundation/composition/StartupFailure.h"
 #include "persistence/backend/IDeviceInfo.h"
 #include "persistence/backend/PlayGamesStandIn.h"
 #include "persistence/backend/ServerRecord.h"
@@ -65,6 +66,7 @@ public:
     engine::SettableNetworkReachability& Reachability() { return reachability_; }
     const PlatformOptions& Options() const { return options_; }
     const gamekit::ServerRecord& BackendServer() const { return serverRecord_; }
+    const StartupFailure& StartupFailures() const { return startupFailure_; }
 
 private:
     static std::unique_ptr<engine::SqliteStoredSettings> OpenSettings(
@@ -88,6 +90,7 @@ private:
     BuiltInTexts builtInTexts_;
     engine::AssetRegistry registry_;
     engine::SceneLoader loader_;
+    StartupFailure startupFailure_;
     engine::DiContainer container_;
 };
 

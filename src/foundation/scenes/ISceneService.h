@@ -28,6 +28,8 @@ public:
                            engine::SceneLoadMode loadMode = engine::SceneLoadMode::Single,
                            bool autoAllowSceneActivation = true) = 0;
     virtual bool IsBooting() const = 0;
+    // Why the last scene change ended without its scene; empty when it succeeded.
+    virtual std::string LastChangeError() const = 0;
 };
 
 }  // namespace game

@@ -124,6 +124,7 @@ void SceneService::EndFailedChange(const std::string& sceneName,
     engine::log::Error("[SceneService] The change to scene " + sceneName + " failed: " + reason);
     changingScene_ = false;
     allowSceneActivation_ = false;
+    lastChangeError_ = reason;
 }
 
 engine::Task<void> SceneService::LoadSequence(std::string sceneName, engine::SceneLoadMode loadMode,
@@ -153,6 +154,11 @@ engine::Task<void> SceneService::LoadSequence(std::string sceneName, engine::Sce
     }
     if (operation.Succeeded() && !autoAllowSceneActivation) {
         operation.Activate();
+    }
+    lastChangeError_ = operation.Succeeded() ? std::string() : operation.Error();
+    if (!operation.Succeeded()) {
+        engine::log::Error("[SceneService] The scene " + sceneName +
+                           " could not be loaded: " + lastChangeError_);
     }
     changingScene_ = false;
     allowSceneActivation_ = false;

@@ -53,6 +53,7 @@ public:
                    engine::SceneLoadMode loadMode = engine::SceneLoadMode::Single,
                    bool autoAllowSceneActivation = true) override;
     bool IsBooting() const override;
+    std::string LastChangeError() const override { return lastChangeError_; }
 
 protected:
     void OnDestroy() override { Dispose(); }
@@ -73,6 +74,7 @@ private:
     engine::Ref<Scene> currentScene_;
     bool changingScene_ = false;
     bool allowSceneActivation_ = false;
+    std::string lastChangeError_;
     engine::Event<> onSceneChangeStarted_;
     engine::Event<> onSceneChangeFinished_;
     engine::SceneLoadHandle loadSceneOperation_;

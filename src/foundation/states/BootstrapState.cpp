@@ -1,5 +1,8 @@
 #include "foundation/states/BootstrapState.h"
 
+#include <exception>
+#include <string>
+
 #include "assets/IAssets.h"
 #include "config/IConfigsService.h"
 #include "engine/core/Log.h"
@@ -19,12 +22,15 @@
 
 namespace game {
 
-BootstrapState::BootstrapState(
-    IAnalyticsService& analyticsService, IConfigsService& configsService,
-    IGameStateMachine& stateMachine, IGraphicsQualityService& graphicsQuality, IAssets& assets,
-    IEngineServicesStarter& engineServicesStarter, IBootstrapTickableManager& tickableManager,
-    ICrashReporterService& crashReporter, ILoadingProgressCurtain& progressCurtain,
-    IDiagnosisService& diagnosisService, IDiagnosisOverlay&, IVantrelWrapper& vantrel)
+BootstrapState::BootstrapState(IAnalyticsService& analyticsService, IConfigsService& configsService,
+                               IGameStateMachine& stateMachine,
+                               IGraphicsQualityService& graphicsQuality, IAssets& assets,
+                               IEngineServicesStarter& engineServicesStarter,
+                               IBootstrapTickableManager& tickableManager,
+                               ICrashReporterService& crashReporter,
+                               ILoadingProgressCurtain& progressCurtain,
+                               IDiagnosisService& diagnosisService, IDiagnosisOverlay&,
+                               IVantrelWrapper& vantrel, IStartupFailure& startupFailure)
     : analyticsService_(analyticsService),
       configsService_(configsService),
       stateMachine_(stateMachine),
@@ -35,7 +41,8 @@ BootstrapState::BootstrapState(
       crashReporter_(crashReporter),
       progressCurtain_(progressCurtain),
       diagnosisService_(diagnosisService),
-      vantrel_(vantrel) {}
+      vantrel_(vantrel),
+      startupFailure_(startupFailure) {}
 
 void BootstrapState::Enter() {
     diagnosisService_.TrackLoadingTime();
@@ -56,10 +63,20 @@ engine::Task<void> BootstrapState::Boot(std::shared_ptr<IState>, engine::Cancell
     }
     progressCurtain_.SetProgress(0.4F, 3.0F);
     analyticsService_.SendBuildNumber();
-    co_await crashReporter_.Initialize();
-    graphicsQuality_.Initialize();
-    configsService_.Load();
-    co_await engineServicesStarter_.Initialize();
+    // A step that fails leaves nothing to go on with; it must not stall the boot unseen.
+    std::string failure;
+    try {
+        co_await crashReporter_.Initialize();
+        graphicsQuality_.Initialize();
+        configsService_.Load();
+        co_await engineServicesStarter_.Initialize();
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (!failure.empty()) {
+        startupFailure_.Report("[BootstrapState] " + failure);
+        co_return;
+    }
     stateMachine_.Enter<ConnectToCloudState>();
 }
 

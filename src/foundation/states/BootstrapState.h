@@ -7,6 +7,7 @@
 #include "engine/di/Declarations.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
+#include "foundation/composition/StartupFailure.h"
 #include "foundation/curtains/ILoadingProgressCurtain.h"
 #include "foundation/frame/IBootstrapTickableManager.h"
 #include "foundation/graphics/IGraphicsQualityService.h"
@@ -29,14 +30,15 @@ public:
         engine::Deps<IAnalyticsService, IConfigsService, IGameStateMachine, IGraphicsQualityService,
                      IAssets, IEngineServicesStarter, IBootstrapTickableManager,
                      ICrashReporterService, ILoadingProgressCurtain, IDiagnosisService,
-                     IDiagnosisOverlay, IVantrelWrapper>;
+                     IDiagnosisOverlay, IVantrelWrapper, IStartupFailure>;
 
     BootstrapState(IAnalyticsService& analyticsService, IConfigsService& configsService,
                    IGameStateMachine& stateMachine, IGraphicsQualityService& graphicsQuality,
                    IAssets& assets, IEngineServicesStarter& engineServicesStarter,
                    IBootstrapTickableManager& tickableManager, ICrashReporterService& crashReporter,
                    ILoadingProgressCurtain& progressCurtain, IDiagnosisService& diagnosisService,
-                   IDiagnosisOverlay& diagnosisOverlay, IVantrelWrapper& vantrel);
+                   IDiagnosisOverlay& diagnosisOverlay, IVantrelWrapper& vantrel,
+                   IStartupFailure& startupFailure);
 
     void Enter() override;
     void Exit() override;
@@ -56,6 +58,7 @@ private:
     ILoadingProgressCurtain& progressCurtain_;
     IDiagnosisService& diagnosisService_;
     IVantrelWrapper& vantrel_;
+    IStartupFailure& startupFailure_;
     std::optional<engine::CancellationTokenSource> cancellation_;
 };
 

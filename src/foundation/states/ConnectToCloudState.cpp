@@ -13,6 +13,7 @@
 #include "persistence/cloud/CloudSaveService.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/SettingsSaveData.h"
+#include "persistence/save/SaveFileUtility.h"
 
 namespace game {
 
@@ -48,7 +49,10 @@ void ConnectToCloudState::ContinueWithoutCloud() {
 engine::Task<void> ConnectToCloudState::Connect(std::shared_ptr<IState> self) {
     co_await sessionService_.AttemptRestoreSession();
     analyticsService_.SendLogin();
-    if (saveDataService_.LoadData<SettingsSaveData>()->loginUser) {
+    if (sessionService_.Session() && saveDataService_.SaveFileUtility().AccountSwitchPending()) {
+        // An earlier start switched accounts but could not read the new account's records.
+        stateMachine_.Enter<DownloadCloudSavesState>();
+    } else if (saveDataService_.LoadData<SettingsSaveData>()->loginUser) {
         // Named before it is awaited: GCC 12 destroys a lambda's captures twice inside co_await.
         engine::Task<void> link = nakamaLinking_.LinkAccount(
             [this, self](AccountLinkResult result) { OnLinked(self, result); });

@@ -60,6 +60,9 @@ engine::Task<void> DownloadCloudSavesState::Synchronize(std::shared_ptr<IState> 
 }
 
 engine::Task<DownloadCloudSavesState::Outcome> DownloadCloudSavesState::Decide() {
+    if (saveDataService_.SaveFileUtility().AccountSwitchPending()) {
+        co_return Outcome::TakeCloud;
+    }
     const bool userExists = co_await cloudSave_.IsUserExists();
     if (!userExists) {
         co_return Outcome::KeepLocal;
@@ -96,7 +99,11 @@ engine::Task<void> DownloadCloudSavesState::ChooseCloud(std::shared_ptr<IState> 
     const double started = engine::Time::RealtimeSinceStartup();
     std::string failure;
     try {
-        co_await cloudSave_.Download();
+        if (saveDataService_.SaveFileUtility().AccountSwitchPending()) {
+            co_await cloudSave_.ReplaceDeviceRecords();
+        } else {
+            co_await cloudSave_.Download();
+        }
     } catch (const std::exception& problem) {
         failure = problem.what();
     }
@@ -105,7 +112,9 @@ engine::Task<void> DownloadCloudSavesState::ChooseCloud(std::shared_ptr<IState> 
                    engine::FormatRoundTrip(engine::Time::RealtimeSinceStartup() - started) +
                    " seconds.");
     } else {
-        engine::log::Error("[DownloadCloudSavesState] Failed to download cloud saves: " + failure);
+        // Nothing was taken and the cloud service holds uploads: the device plays offline.
+        engine::log::Error("[DownloadCloudSavesState] Failed to download cloud saves: " + failure +
+                           "; playing offline with the records on this device.");
     }
     Migrate(self);
 }

@@ -17,7 +17,9 @@ namespace game {
 
 // Decides between the device's and the account's records: the cloud wins only with strictly
 // more play time or its conflict flag, silently while the device has played little, else by
-// the player's choice. A read that fails keeps the device's records.
+// the player's choice; after an account switch the account's records replace the device's.
+// A read that fails keeps the device's records, and uploads stay off (the cloud service
+// holds them) so that nothing unread goes over the account's records.
 class DownloadCloudSavesState : public IState, public IEnter {
 public:
     using Deps = engine::Deps<IGameStateMachine, ICloudSaveService, ISaveDataService,

@@ -65,10 +65,23 @@ void LoadLevelState::Enter() {
     } else if (level == Constants::ZOMBIE_NESTS_SCENE_NAME) {
         zombieNests_.ContinueZombieNest();
     } else {
-        IGameStateMachine& machine = stateMachine_;
-        stateMachine_.EnterLoadSceneState(LoadSceneParameters(
-            ChooseLevel(), false, [&machine] { machine.Enter<DecideGameModeState>(); }, 0.5F));
+        EnterLevelScene(stateMachine_, ChooseLevel());
     }
+}
+
+// A scene that cannot be loaded falls back to the camp; without the camp the start ends.
+void LoadLevelState::EnterLevelScene(IGameStateMachine& machine, const std::string& scene) {
+    LoadSceneParameters parameters(
+        scene, false, [&machine] { machine.Enter<DecideGameModeState>(); }, 0.5F);
+    if (scene != Constants::HUB_SCENE_NAME) {
+        parameters.Failed = [&machine, scene] {
+            engine::log::Error("[LoadLevelState] The scene " + scene +
+                               " could not be loaded; continuing in " +
+                               std::string(Constants::HUB_SCENE_NAME));
+            EnterLevelScene(machine, std::string(Constants::HUB_SCENE_NAME));
+        };
+    }
+    machine.EnterLoadSceneState(std::move(parameters));
 }
 
 std::string LoadLevelState::ChooseLevel() {

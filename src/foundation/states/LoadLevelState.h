@@ -44,6 +44,7 @@ private:
     bool ZoneLevelExists(const CurrentExpeditionSaveData& unfinished);
     std::string CurrentHubSceneName();
     void EnterUnfinishedExpedition();
+    static void EnterLevelScene(IGameStateMachine& machine, const std::string& scene);
 
     ISaveDataService& saveDataService_;
     IConfigsService& configsService_;

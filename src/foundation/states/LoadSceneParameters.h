@@ -19,6 +19,8 @@ struct LoadSceneParameters {
     bool UseCurtain;
     float CurtainFadeTime;
     std::function<void()> Done;  // may be empty
+    // Run instead of Done when the scene could not be loaded; may be empty.
+    std::function<void()> Failed;
 };
 
 }  // namespace game

@@ -4,8 +4,9 @@
 
 namespace game {
 
-LoadSceneState::LoadSceneState(ISceneService& sceneService, IGameStateMachine&)
-    : sceneService_(sceneService) {}
+LoadSceneState::LoadSceneState(ISceneService& sceneService, IGameStateMachine&,
+                               IStartupFailure& startupFailure)
+    : sceneService_(sceneService), startupFailure_(startupFailure) {}
 
 void LoadSceneState::Enter(LoadSceneParameters parameters) {
     parameters_ = std::move(parameters);
@@ -20,11 +21,19 @@ void LoadSceneState::Exit() {
 }
 
 void LoadSceneState::OnSceneChangeFinished() {
-    if (parameters_->Done) {
-        // Done usually leaves this state, which drops it: keep both alive through the call.
+    const std::string error = sceneService_.LastChangeError();
+    std::function<void()> next = parameters_->Done;
+    if (!error.empty() && parameters_->Failed) {
+        next = parameters_->Failed;
+    } else if (!error.empty() && sceneService_.IsBooting()) {
+        startupFailure_.Report("the scene " + parameters_->SceneToLoad +
+                               " could not be loaded: " + error);
+        return;
+    }
+    if (next) {
+        // The callback usually leaves this state, which drops it: keep both alive through it.
         const std::shared_ptr<IState> self = shared_from_this();
-        const auto done = parameters_->Done;
-        done();
+        next();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include "engine/core/Event.h"
 #include "engine/di/Declarations.h"
+#include "foundation/composition/StartupFailure.h"
 #include "foundation/scenes/ISceneService.h"
 #include "foundation/states/IGameStateMachine.h"
 #include "foundation/states/LoadSceneParameters.h"
@@ -11,12 +12,14 @@
 namespace game {
 
 // Loads a scene through the scene service and runs the parameters' Done when the change has
-// finished.
+// finished. A scene that could not be loaded runs Failed instead; without Failed, a start-up
+// that needed the scene ends with that reason rather than going on without it.
 class LoadSceneState : public IState, public IPayloadedEnter<LoadSceneParameters>, public IExit {
 public:
-    using Deps = engine::Deps<ISceneService, IGameStateMachine>;
+    using Deps = engine::Deps<ISceneService, IGameStateMachine, IStartupFailure>;
 
-    LoadSceneState(ISceneService& sceneService, IGameStateMachine& stateMachine);
+    LoadSceneState(ISceneService& sceneService, IGameStateMachine& stateMachine,
+                   IStartupFailure& startupFailure);
 
     void Enter(LoadSceneParameters parameters) override;
     void Exit() override;
@@ -25,6 +28,7 @@ private:
     void OnSceneChangeFinished();
 
     ISceneService& sceneService_;
+    IStartupFailure& startupFailure_;
     std::optional<LoadSceneParameters> parameters_;
     engine::ScopedSubscription sceneChangeFinished_;
 };

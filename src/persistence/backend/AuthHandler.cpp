@@ -27,7 +27,7 @@ engine::Task<Response<SessionPtr>> AuthHandler::Restore(std::string deviceId, Si
     const std::string authToken = store_.AuthToken();
     const std::string refreshToken = store_.RefreshToken();
     if (authToken.empty() && refreshToken.empty()) {
-        co_return co_await AuthenticateDeviceAsync(deviceId);
+        co_return co_await SignInAnew(std::move(deviceId), prompt);
     }
     std::optional<KitError> error;
     try {
@@ -40,20 +40,27 @@ engine::Task<Response<SessionPtr>> AuthHandler::Restore(std::string deviceId, Si
         if (!stored->IsExpired() || !stored->IsRefreshExpired()) {
             co_return Response<SessionPtr>(co_await RefreshStored(stored));
         }
-        if (!store_.ProviderAuth()) {
-            co_return co_await AuthenticateDeviceAsync(deviceId);
-        }
-        co_return co_await ProviderLogin(prompt);
+        co_return co_await SignInAnew(deviceId, prompt);
     } catch (const engine::OperationCanceledError&) {
         throw;
     } catch (...) {
         error = KitError::FromCurrentException();
     }
     if (error->StatusCode() == 401 || error->StatusCode() == 404) {
-        co_return co_await AuthenticateDeviceAsync(deviceId);
+        co_return co_await SignInAnew(std::move(deviceId), prompt);
     }
     logger_.Error("[AuthHandler] Session restore failed: " + error->FullDescription());
     co_return Response<SessionPtr>(std::move(*error));
+}
+
+// A device linked to Google has no device link left on the server: signing the device in
+// would make a new, empty account, so it signs in through the provider instead.
+engine::Task<Response<SessionPtr>> AuthHandler::SignInAnew(std::string deviceId,
+                                                           SignInPrompt prompt) {
+    if (store_.ProviderAuth()) {
+        co_return co_await ProviderLogin(prompt);
+    }
+    co_return co_await AuthenticateDeviceAsync(std::move(deviceId));
 }
 
 engine::Task<SessionPtr> AuthHandler::RefreshStored(SessionPtr stored) {

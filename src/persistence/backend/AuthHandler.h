@@ -29,6 +29,8 @@ public:
 
 private:
     engine::Task<Response<SessionPtr>> ProviderLogin(SignInPrompt prompt);
+    // Without a usable stored session: the way the device signed in last.
+    engine::Task<Response<SessionPtr>> SignInAnew(std::string deviceId, SignInPrompt prompt);
     engine::Task<Response<SessionPtr>> Login(IAuthProvider& authProvider, SessionVariables vars);
     engine::Task<Response<SessionPtr>> AuthenticateDeviceAsync(std::string deviceId);
     engine::Task<SessionPtr> RefreshStored(SessionPtr stored);

@@ -1,8 +1,11 @@
 #include "persistence/cloud/CloudSaveService.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "foundation/logging/Log.h"
 #include "persistence/save/SaveDataRegistry.h"
+#include "persistence/save/SaveFileUtility.h"
 
 namespace game {
 namespace {
@@ -14,19 +17,6 @@ const SaveRecordType* RegistryTypeOf(const std::string& key) {
         }
     }
     return nullptr;
-}
-
-// The record an object holds, or null (logged) when its value does not read.
-std::shared_ptr<SaveData> ReadValue(const SaveRecordType& type,
-                                    const gamekit::ApiStorageObject& object) {
-    std::shared_ptr<SaveData> record = type.Create();
-    const engine::ReadResult read = type.Read(object.value, *record);
-    if (!read.Ok()) {
-        engine::log::Error("[CloudSaveService] The cloud value of " + object.key +
-                           " could not be read and is skipped. " + read.error);
-        return nullptr;
-    }
-    return record;
 }
 
 gamekit::StorageFileInfo OneRecord(const SaveRecordType& type, std::string collection) {
@@ -63,6 +53,12 @@ engine::Task<void> CloudSaveService::Upload() {
     if (!sessions_.Session()) {
         co_return;
     }
+    if (uploadsHeld_) {
+        engine::log::Warning(
+            "[CloudSaveService] Upload skipped: the account's records could not be read, so "
+            "the device plays offline with its own records until a read succeeds.");
+        co_return;
+    }
     const gamekit::Response<gamekit::StorageObjectAcks> written = co_await Write(CreateSaveInfos());
     if (written.Failed()) {
         engine::log::Error("[CloudSaveService] Upload to cloud storage failed: " +
@@ -94,9 +90,45 @@ engine::Task<std::vector<gamekit::ApiStorageObject>> CloudSaveService::Read(
     if (loaded.Failed()) {
         engine::log::Error("[CloudSaveService] Cloud storage read failed: " +
                            loaded.Exception()->FullDescription());
+        uploadsHeld_ = true;
         throw gamekit::KitException(*loaded.Exception());
     }
+    uploadsHeld_ = false;
     co_return std::move(loaded.Payload());
+}
+
+// The record an object holds, or null (logged) when its value does not read; then nothing
+// may be uploaded over the value that could not be read.
+std::shared_ptr<SaveData> CloudSaveService::ReadValue(const SaveRecordType& type,
+                                                      const gamekit::ApiStorageObject& object) {
+    std::shared_ptr<SaveData> record = type.Create();
+    const engine::ReadResult read = type.Read(object.value, *record);
+    if (!read.Ok()) {
+        engine::log::Error("[CloudSaveService] The cloud value of " + object.key +
+                           " could not be read. " + read.error);
+        uploadsHeld_ = true;
+        return nullptr;
+    }
+    return record;
+}
+
+// Every record of the account, or a fault: a read is used whole or not at all.
+engine::Task<std::vector<std::shared_ptr<SaveData>>> CloudSaveService::ReadAll() {
+    const std::vector<gamekit::ApiStorageObject> objects = co_await Read(CreateDownloadInfos());
+    std::vector<std::shared_ptr<SaveData>> records;
+    for (const auto& object : objects) {
+        const SaveRecordType* type = RegistryTypeOf(object.key);
+        if (type == nullptr) {
+            continue;
+        }
+        std::shared_ptr<SaveData> record = ReadValue(*type, object);
+        if (!record) {
+            throw gamekit::KitException(gamekit::KitError::Data(
+                "The cloud value of " + object.key + " does not read; no record was taken."));
+        }
+        records.push_back(std::move(record));
+    }
+    co_return records;
 }
 
 engine::Task<void> CloudSaveService::Download() {
@@ -104,16 +136,28 @@ engine::Task<void> CloudSaveService::Download() {
         engine::log::Error("Cannot download save data. User is not logged in.");
         co_return;
     }
-    const std::vector<gamekit::ApiStorageObject> objects = co_await Read(CreateDownloadInfos());
-    for (const auto& object : objects) {
-        const SaveRecordType* type = RegistryTypeOf(object.key);
-        if (type == nullptr) {
-            continue;
-        }
-        if (std::shared_ptr<SaveData> record = ReadValue(*type, object)) {
-            saveDataService_.SaveData(std::move(record));
+    std::vector<std::shared_ptr<SaveData>> records = co_await ReadAll();
+    for (std::shared_ptr<SaveData>& record : records) {
+        saveDataService_.SaveData(std::move(record));
+    }
+}
+
+engine::Task<void> CloudSaveService::ReplaceDeviceRecords() {
+    if (!sessions_.Session()) {
+        throw gamekit::KitException(
+            gamekit::KitError::Failure("No account is signed in to take the records from."));
+    }
+    const std::vector<std::shared_ptr<SaveData>> records = co_await ReadAll();
+    for (const SaveRecordType* type : SaveDataRegistry::Types()) {
+        const auto found = std::find_if(records.begin(), records.end(),
+                                        [type](const auto& r) { return &r->RecordType() == type; });
+        if (found != records.end()) {
+            saveDataService_.SaveData(*found);
+        } else {
+            saveDataService_.DeleteData(*type);
         }
     }
+    saveDataService_.SaveFileUtility().SetAccountSwitchPending(false).Ok();
 }
 
 engine::Task<bool> CloudSaveService::IsUserExists() {

@@ -14,8 +14,9 @@
 namespace game {
 
 // Mirrors the registry records to the signed-in account's storage objects, one per record
-// type in one collection, and reads them back. Holds nothing but its collaborators: every
-// operation reads the device or the server anew.
+// type in one collection, and reads them back. Every operation reads the device or the server
+// anew; the one thing kept is whether the last read failed, which holds uploads: records the
+// device neither read nor chose never go up over the account's.
 class CloudSaveService final : public ICloudSaveService {
 public:
     static constexpr const char* COLLECTION = "Default";
@@ -30,6 +31,7 @@ public:
     using ICloudSaveService::Download;
     engine::Task<void> Download() override;
     engine::Task<void> Upload() override;
+    engine::Task<void> ReplaceDeviceRecords() override;
     engine::Task<bool> IsUserExists() override;
     engine::Task<std::shared_ptr<SaveData>> DownloadRecord(const SaveRecordType& type,
                                                            std::string collection) override;
@@ -45,12 +47,17 @@ private:
     // One write, and when it fails one session restore and one more write.
     engine::Task<gamekit::Response<gamekit::StorageObjectAcks>> Write(
         std::vector<gamekit::StorageEntry> entries);
+    std::shared_ptr<SaveData> ReadValue(const SaveRecordType& type,
+                                        const gamekit::ApiStorageObject& object);
+    engine::Task<std::vector<std::shared_ptr<SaveData>>> ReadAll();
     // Throws when the account has no readable cloud main record.
     engine::Task<std::shared_ptr<GameSaveDataV2>> CloudMainRecord();
 
     ISaveDataService& saveDataService_;
     gamekit::ICloudStorageService& storage_;
     gamekit::ISessionHandler& sessions_;
+    // Set by a read that failed or did not read, cleared by one that succeeded.
+    bool uploadsHeld_ = false;
 };
 
 }  // namespace game

@@ -18,12 +18,17 @@ class ICloudSaveService {
 public:
     virtual ~ICloudSaveService() = default;
 
-    // Stores every cloud record of the account on the device; a value that does not read is
-    // skipped and the device's record of that type kept.
+    // Stores every cloud record of the account on the device. The read is taken whole or not
+    // at all: a value that does not read faults the task and nothing is stored.
     virtual engine::Task<void> Download() = 0;
-    // Writes every cloud-synced record in one batch; without a signed-in account it completes
-    // at once and writes nothing. A failed write is logged, never thrown.
+    // Writes every cloud-synced record in one batch; without a signed-in account, or while a
+    // failed read holds uploads, it completes at once and writes nothing. A failed write is
+    // logged, never thrown.
     virtual engine::Task<void> Upload() = 0;
+    // After an account switch: the device's registry records become exactly the account's
+    // (a type the account lacks starts anew) and the pending switch ends. Faults, changing
+    // nothing, when the account's records cannot be read whole.
+    virtual engine::Task<void> ReplaceDeviceRecords() = 0;
     // True when the account holds a cloud main record.
     virtual engine::Task<bool> IsUserExists() = 0;
     // The record of the given type from the collection, or null when there is none or it does

@@ -155,8 +155,9 @@ engine::Task<bool> NakamaLinkingService::SwitchAccount() {
     if (login.Failed()) {
         co_return false;
     }
-    // The settings record is not among them; failures are logged by the save files.
-    saveDataService_.SaveFileUtility().DeleteAll().Ok();
+    // The device's records stay until the new account's are in hand (the download replaces
+    // them); failures are logged by the save files.
+    saveDataService_.SaveFileUtility().SetAccountSwitchPending(true).Ok();
     MarkUserLoggedIn();
     co_return true;
 }

@@ -14,7 +14,8 @@ namespace game {
 
 // Links the signed-in Google identity to the device's backend account. When the identity
 // already has an account, the player may switch the device to it: the device's cloud-synced
-// records are then deleted so that the account's cloud records replace them.
+// records are then marked to be replaced by the account's cloud records, which happens once
+// those are in hand.
 //
 // Each LinkAccount keeps its callback in place of the earlier one; the pending exchange is
 // answered exactly once, through the latest callback, and later dialog choices are ignored.
@@ -41,7 +42,8 @@ private:
     void OnSignIn();
     void OnCancel();
     engine::Task<void> Login();
-    // Logout, login, then the device's records go; false when the kit refused a step.
+    // Logout, login, then the device's records await replacement; false when the kit refused a
+    // step.
     engine::Task<bool> SwitchAccount();
     engine::Task<void> DisplayFailPopup();
     void OnFailPopupClosed();

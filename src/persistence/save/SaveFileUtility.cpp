@@ -58,6 +58,20 @@ engine::StorageResult SaveFileUtility::DeleteAll() {
     return Store(batch, keys, "Deleting the saves");
 }
 
+bool SaveFileUtility::AccountSwitchPending() const {
+    return settings_.GetInt(ACCOUNT_SWITCH_KEY, 0) == 1;
+}
+
+engine::StorageResult SaveFileUtility::SetAccountSwitchPending(bool pending) {
+    engine::WriteBatch batch;
+    if (pending) {
+        batch.SetInt(ACCOUNT_SWITCH_KEY, 1);
+    } else {
+        batch.Delete(ACCOUNT_SWITCH_KEY);
+    }
+    return Store(batch, {}, pending ? "Marking the account switch" : "Ending the account switch");
+}
+
 void SaveFileUtility::KeepUnreadable(const SaveRecordType& type, std::string text) {
     backups_[type.Key()] = Backup{BackupKey(type.Key()), std::move(text)};
 }

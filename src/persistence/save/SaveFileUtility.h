@@ -57,7 +57,13 @@ public:
 
     Pass BeginPass() { return Pass(*this); }
 
+    // Set while the registry documents belong to the account the device switched away from:
+    // they stay until the new account's records are in hand and replace them.
+    bool AccountSwitchPending() const;
+    engine::StorageResult SetAccountSwitchPending(bool pending);
+
     static constexpr std::string_view UNREADABLE_KEY_PART = ".unreadable.";
+    static constexpr const char* ACCOUNT_SWITCH_KEY = "AccountSwitchPending";
 
 private:
     struct Backup {

@@ -48,6 +48,18 @@ TEST_F(BootFlow, AConnectedStartWithoutASessionMigratesAndUploadsTheDeviceRecord
     EXPECT_TRUE(log.Contains("Cloud synchronisation skipped: no backend session"));
 }
 
+// A boot step that fails must not leave the start waiting unseen behind the loading screen.
+TEST_F(BootFlow, AFailingBootStepEndsTheStartWithItsReason) {
+    engineServices.failure = "the online services refused the project";
+    machine->Enter<BootstrapState>();
+    RunFrames();
+
+    EXPECT_EQ(ActiveState(), "BootstrapState");
+    EXPECT_TRUE(startupFailure.Failed());
+    EXPECT_EQ(startupFailure.Reason(), "[BootstrapState] the online services refused the project");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "The game cannot start"));
+}
+
 TEST_F(BootFlow, AHubPlayerReachesHarvestingAndTheTickablesAreReleasedLast) {
     MainSave()->completedLevel = 3;
     MainSave()->completedTutorials.push_back("BreakingResourceTutorial");

@@ -94,7 +94,7 @@ CloudSyncTest::CloudSyncTest() {
     localserver::GameBackendOptions options;
     options.serverKey = kServerKey;
     options.googleSecret = kPlayGamesSecret;
-    server.AddModule<localserver::GameBackendRoutes>(server.Clock(), std::move(options));
+    backend = &server.AddModule<localserver::GameBackendRoutes>(server.Clock(), std::move(options));
     legacyCloud = &server.AddModule<localserver::PlayfabRoutes>();
     EXPECT_TRUE(server.Start(0));
 }

@@ -27,6 +27,7 @@
 #include "persistence/dialogs/CloudSaveConflictDialog.h"
 #include "persistence/legacy/PlayfabSettings.h"
 #include "server/LocalServer.h"
+#include "server/backend/GameBackendRoutes.h"
 #include "server/legacy/PlayfabRoutes.h"
 #include "tests/foundation/states/FlowRig.h"
 #include "tests/persistence/migration/MigrationRig.h"
@@ -158,6 +159,7 @@ protected:
     engine::LogCapture log;
     localserver::LocalServer server;
     localserver::PlayfabRoutes* legacyCloud = nullptr;
+    localserver::GameBackendRoutes* backend = nullptr;
     engine::World world;
     engine::FrameLoop loop{world};
     engine::HttpClient http;

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <functional>
+#include <map>
 
 #include "engine/storage/WriteBatch.h"
 #include "foundation/states/CloudConflictState.h"
 #include "persistence/save/SaveDataRegistry.h"
+#include "persistence/save/SaveFileUtility.h"
 #include "tests/foundation/states/CloudSyncRig.h"
 
 namespace game::cloud_test {
@@ -199,6 +202,127 @@ TEST_F(ConflictChoice, EachChoiceIsConfirmedAndCarriesTheFlowOn) {
     }
 }
 
+// What the account holds once its first device has uploaded: each record's stored value.
+std::map<std::string, std::string> CloudValues(localserver::GameBackendRoutes& backend,
+                                               const std::string& deviceId) {
+    std::map<std::string, std::string> values;
+    const auto userId = backend.Service().UserIdForDevice(deviceId);
+    EXPECT_TRUE(userId);
+    for (const SaveRecordType* type : SaveDataRegistry::Types()) {
+        if (const auto object = backend.Service().FindObject("Default", type->Key(), *userId)) {
+            values[type->Key()] = object->value;
+        }
+    }
+    return values;
+}
+
+// A read of the account that fails, at the start or in the middle of the synchronisation.
+class FailedCloudRead;
+struct FailedRead {
+    const char* name;
+    std::function<void(FailedCloudRead&, Start&)> arrange;
+};
+
+class FailedCloudRead : public Account, public ::testing::WithParamInterface<FailedRead> {
+public:
+    void FailReads(localserver::RouteFault fault) {
+        server.Script().SetFault(localserver::GameBackendRoutes::kStorageReadRoute,
+                                 std::move(fault));
+    }
+    void FailReadsFrom(Start& start, const std::string& state, localserver::RouteFault fault) {
+        faultFrom = engine::ScopedSubscription(start.machine->OnStateEnter(), [this, state, fault](
+                                                                                  IState* entered) {
+            if (engine::ShortTypeNameOf(*entered) == state) {
+                server.Script().SetFault(localserver::GameBackendRoutes::kStorageReadRoute, fault);
+            }
+        });
+    }
+    void SpoilCloudValue(const std::string& key, const std::string& value) {
+        const auto userId = backend->Service().UserIdForDevice(kAccountDevice);
+        ASSERT_TRUE(userId);
+        backend->Service().WriteStorage(
+            {*userId, "", {}},
+            {{"objects", {{{"collection", "Default"}, {"key", key}, {"value", value}}}}});
+    }
+
+    engine::ScopedSubscription faultFrom;
+};
+
+// A device without saves (a reinstall) whose account holds progress: whatever goes wrong with
+// the read, the new game's defaults never go up over the account's records.
+TEST_P(FailedCloudRead, NeverUploadsTheDevicesDefaultsOverTheAccountsProgress) {
+    UploadFromFirstDevice(200000, false);
+    const std::size_t writesBefore = Writes().size();
+    Device reinstalled(kAccountDevice, server.BaseUrl());
+    auto start = Begin(reinstalled);
+    GetParam().arrange(*this, *start);
+    const std::map<std::string, std::string> before = CloudValues(*backend, kAccountDevice);
+    ASSERT_EQ(before.size(), SaveDataRegistry::Types().size());
+
+    start->machine->Enter<ConnectToCloudState>();
+    ASSERT_TRUE(RunUntil(*start, "InitializationState"));
+    server.Script().ClearAll();
+
+    EXPECT_EQ(Writes().size(), writesBefore);
+    EXPECT_EQ(CloudValues(*backend, kAccountDevice), before);
+    EXPECT_EQ(start->Main()->completedLevel, 0);
+    EXPECT_TRUE(log.Contains("Upload skipped"));
+
+    // Uploads stay off for the rest of the run, as auto save would ask for them.
+    const engine::Task<void> upload = start->container.Resolve<ICloudSaveService>().Upload();
+    EXPECT_TRUE(RunFramesUntil([&] { return !upload.IsPending(); }));
+    EXPECT_EQ(Writes().size(), writesBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailedCloudRead,
+    ::testing::Values(FailedRead{"AServerErrorOnEveryRead",
+                                 [](FailedCloudRead& test, Start&) {
+                                     test.FailReads(localserver::RouteFault::Status(500));
+                                 }},
+                      FailedRead{"GarbageFromTheDownloadOn",
+                                 [](FailedCloudRead& test, Start& start) {
+                                     test.FailReadsFrom(
+                                         start, "DownloadCloudSavesState",
+                                         localserver::RouteFault::Body("<html>bad gateway</html>"));
+                                 }},
+                      FailedRead{"AValueThatDoesNotRead",
+                                 [](FailedCloudRead& test, Start&) {
+                                     test.SpoilCloudValue("InventorySaveData", R"({"weapons":5})");
+                                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// After an account switch the device's records belong to the old account: they are replaced
+// only once the new account's records are read, and kept when that read fails.
+TEST_F(Account, AnAccountSwitchKeepsTheOldRecordsUntilTheNewOnesAreRead) {
+    UploadFromFirstDevice(1000, false);
+    Device device(kAccountDevice, server.BaseUrl());
+    StoreRecords(device, 150000, 3);
+    ASSERT_TRUE(device.settings.SetInt(SaveFileUtility::ACCOUNT_SWITCH_KEY, 1).Ok());
+    const std::size_t writesBefore = Writes().size();
+    {
+        auto failing = Begin(device);
+        server.Script().SetFault(localserver::GameBackendRoutes::kStorageReadRoute,
+                                 localserver::RouteFault::Status(500));
+        failing->machine->Enter<ConnectToCloudState>();
+        ASSERT_TRUE(RunUntil(*failing, "InitializationState"));
+        server.Script().ClearAll();
+        EXPECT_EQ(failing->Main()->completedLevel, 3);
+        EXPECT_EQ(Writes().size(), writesBefore);
+        EXPECT_TRUE(failing->Saves().SaveFileUtility().AccountSwitchPending());
+    }
+
+    auto next = Begin(device);
+    next->machine->Enter<ConnectToCloudState>();
+    ASSERT_TRUE(RunUntil(*next, "InitializationState"));
+    EXPECT_THAT(next->states, ElementsAre("ConnectToCloudState", "DownloadCloudSavesState",
+                                          "MigrateSaveDataState", "InitializationState"));
+    // The account's records, although the device had played more.
+    EXPECT_EQ(next->Main()->completedLevel, 7);
+    EXPECT_FALSE(next->Saves().SaveFileUtility().AccountSwitchPending());
+    EXPECT_EQ(Writes().size(), writesBefore + 2);
+}
+
 TEST_F(Account, ABackendStoppedMidSyncKeepsTheDeviceRecordsAndGoesOn) {
     UploadFromFirstDevice(200000, false);
     Device second(kAccountDevice, server.BaseUrl());
@@ -216,7 +340,8 @@ TEST_F(Account, ABackendStoppedMidSyncKeepsTheDeviceRecordsAndGoesOn) {
     EXPECT_EQ(start->Main()->completedLevel, 3);
     EXPECT_GE(start->Main()->actualPlaytime, 150000);
     EXPECT_EQ(log.Count("Uploading local data to cloud storage"), uploadsBefore);
-    EXPECT_TRUE(log.Contains("Upload to cloud storage failed"));
+    // The failed read holds uploads: nothing is even tried over the account's records.
+    EXPECT_TRUE(log.Contains("Upload skipped"));
 }
 
 TEST_F(Account, ABackendThatIsDownFromTheStartKeepsTheDeviceRecords) {

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/composition/InstantiatorProvider.h"
+#include "foundation/composition/StartupFailure.h"
 #include "foundation/neighbours/DiagnosisService.h"
 #include "foundation/neighbours/HarvestingDialogs.h"
 #include "foundation/states/BootstrapState.h"
@@ -196,7 +199,14 @@ public:
 class EngineServices : public Recorder, public IEngineServicesStarter {
 public:
     using Recorder::Recorder;
-    engine::Task<void> Initialize() override { return Written("engine services"); }
+    engine::Task<void> Initialize() override {
+        if (!failure.empty()) {
+            return engine::Task<void>::FromException(
+                std::make_exception_ptr(std::runtime_error(failure)));
+        }
+        return Written("engine services");
+    }
+    std::string failure;  // set: the start fails with it
 };
 
 // The level choice's and hub play's neighbours.
@@ -355,6 +365,7 @@ protected:
         c.Bind<ITimeService>().To<test_support::FakeTimeService>().FromInstance(clock);
         c.Bind<ISaveDataService>().To<test_support::FakeSaveDataService>().FromInstance(saves);
         c.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
+        c.Bind<IStartupFailure>().To<StartupFailure>().FromInstance(startupFailure);
         c.Bind<MapTypeProvider>().FromInstance(mapType);
         c.Bind<IZonesFacade, IZombieNestsCoreFacade, ILevelEventsService, IMap, INavigationService,
                IPlayerGameplayFacade, IObjectiveSystem, IInfoPopupService, IPremiumFacade,
@@ -399,6 +410,7 @@ protected:
     engine::AssetRegistry registry{ASHCAMP_SOURCE_DIR "/data"};
     RegistryConfigAssets configAssets{registry};
     test_support::FakeSceneService scenes;
+    StartupFailure startupFailure;
     DiagnosisService diagnosis;
     FixedRemote remote;
     ConfigsService configs{configAssets, scenes, diagnosis, remote};

@@ -139,6 +139,26 @@ INSTANTIATE_TEST_SUITE_P(
                    .scene = "CampHub"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A level whose scene cannot be loaded falls back to the camp; a camp that cannot be loaded
+// ends the start with the reason instead of waiting on it.
+TEST_F(FlowRig, ASceneThatFailsToLoadFallsBackToTheCampAndWithoutTheCampTheStartEnds) {
+    MainSave()->completedLevel = 3;
+    MainSave()->completedTutorials.push_back("BreakingResourceTutorial");
+    world.currentHub = "AirportHub";
+    machine->Enter<LoadLevelState>();
+    ASSERT_THAT(scenes.loadRequests, ElementsAre("AirportHub"));
+
+    scenes.changeError = "no scene of that name in the catalog";
+    scenes.finished.Raise();
+    EXPECT_THAT(scenes.loadRequests, ElementsAre("AirportHub", "CampHub"));
+    EXPECT_FALSE(startupFailure.Failed());
+
+    scenes.finished.Raise();
+    EXPECT_EQ(ActiveState(), "LoadSceneState");
+    EXPECT_EQ(startupFailure.Reason(),
+              "the scene CampHub could not be loaded: no scene of that name in the catalog");
+}
+
 TEST_F(FlowRig, OutsideBootTheCurrentSceneIsKeptAndItsModeDecided) {
     scenes.sceneName = "CampHub";
     MainSave()->completedLevel = 3;

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "KitFixture.h"
 #include "engine/core/Log.h"
 #include "engine/time/WallClock.h"
@@ -48,6 +50,66 @@ TEST_F(AccountLinkingTest, LinkingAttachesGoogleRemovesTheDevicesAndSignsInWithG
     ASSERT_TRUE(restarted->sessions.Session());
     EXPECT_EQ(restarted->sessions.Session()->UserId(), userId);
     EXPECT_EQ(Requests(GameBackendRoutes::kAuthenticateDeviceRoute), 1);
+}
+
+// The device links were removed by the link, so signing the device in again would make a new,
+// empty account: without a usable stored session the restore goes through Google.
+TEST_F(AccountLinkingTest, ALinkedDeviceWhoseSessionIsGoneSignsInThroughGoogleAgain) {
+    struct Case {
+        const char* name;
+        std::function<void(Device&)> loseSession;
+        bool signInCancelled;
+    };
+    const Case cases[] = {
+        {"the stored tokens are gone",
+         [](Device& d) {
+             ASSERT_TRUE(d.secrets.Delete(KitStore::kAuthTokenKey).Ok());
+             ASSERT_TRUE(d.secrets.Delete(KitStore::kRefreshTokenKey).Ok());
+         },
+         false},
+        {"the refresh token is refused (401)",
+         [](Device& d) {
+             std::string refresh = *d.secrets.Get(KitStore::kRefreshTokenKey);
+             char& signature = refresh[refresh.size() - 10];
+             signature = signature == 'A' ? 'B' : 'A';
+             ASSERT_TRUE(d.secrets.Set(KitStore::kRefreshTokenKey, refresh));
+         },
+         false},
+        {"the tokens are gone and the player cancels the sign-in",
+         [](Device& d) {
+             ASSERT_TRUE(d.secrets.Delete(KitStore::kAuthTokenKey).Ok());
+             ASSERT_TRUE(d.secrets.Delete(KitStore::kRefreshTokenKey).Ok());
+             d.playGames.SetSignInResult(SignInStatus::Canceled);
+         },
+         true},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Device linkedDevice("linked-device-0000" + std::to_string(index));
+        linkedDevice.playGames.SetPlayerId("linked-player-" + std::to_string(index++));
+        std::string userId;
+        {
+            auto kit = SignedIn(linkedDevice);
+            userId = kit->sessions.Session()->UserId();
+            ASSERT_FALSE(Await(kit->linking.LinkAsync()).Failed());
+        }
+        c.loseSession(linkedDevice);
+        server.Requests().Clear();
+
+        auto restarted = MakeKit(linkedDevice, "1.0.0", testing::Kit::Quick());
+        Await(restarted->sessions.AttemptRestoreSession());
+
+        EXPECT_EQ(Requests(GameBackendRoutes::kAuthenticateDeviceRoute), 0);
+        EXPECT_FALSE(Backend().UserIdForDevice(linkedDevice.device.UniqueIdentifier()));
+        EXPECT_EQ(linkedDevice.settings.GetInt(KitStore::kProviderAuthKey), 1);
+        if (c.signInCancelled) {
+            EXPECT_FALSE(restarted->sessions.Session());
+            continue;
+        }
+        ASSERT_TRUE(restarted->sessions.Session());
+        EXPECT_EQ(restarted->sessions.Session()->UserId(), userId);
+    }
 }
 
 TEST_F(AccountLinkingTest, AGoogleAccountOfAnotherUserGivesTheConflict) {

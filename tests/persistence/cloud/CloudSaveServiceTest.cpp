@@ -168,10 +168,12 @@ TEST_F(CloudSaveServiceTest, AnAccountWithoutCloudRecordsHasNoMainRecordToCompar
     EXPECT_TRUE(tablet.saves.documents.empty());
 }
 
-TEST_F(CloudSaveServiceTest, AnUnreadableCloudValueIsSkippedAndTheDeviceRecordKept) {
+// A read is taken whole or not at all, and what was not read never goes up over the account's
+// records: uploads wait until a read succeeds again.
+TEST_F(CloudSaveServiceTest, AnUnreadableCloudValueTakesNothingAndHoldsUploadsUntilAReadSucceeds) {
     Start(phone);
     Play(phone, 50);
-    const std::string localInventory = phone.saves.documents.at("InventorySaveData");
+    const auto before = phone.saves.documents;
     const nlohmann::json answer = {
         {"objects",
          {{{"collection", "Default"}, {"key", "InventorySaveData"}, {"value", "{\"weapons\":"}},
@@ -183,12 +185,18 @@ TEST_F(CloudSaveServiceTest, AnUnreadableCloudValueIsSkippedAndTheDeviceRecordKe
                              RouteFault::Body(answer.dump()).Times(1));
     engine::LogCapture log;
 
-    Await(phone.cloud->Download());
+    EXPECT_THROW(Await(phone.cloud->Download()), gamekit::KitException);
 
-    EXPECT_EQ(phone.saves.documents.at("InventorySaveData"), localInventory);
-    EXPECT_EQ(phone.saves.LoadData<InventorySaveData>()->collectedResources.size(), 1u);
-    EXPECT_EQ(phone.Main()->actualPlaytime, 99);
+    EXPECT_EQ(phone.saves.documents, before);
+    EXPECT_EQ(phone.Main()->actualPlaytime, 50);
     EXPECT_EQ(log.Count("The cloud value of InventorySaveData could not be read"), 1);
+    Await(phone.cloud->Upload());
+    EXPECT_EQ(Writes(), 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Upload skipped"));
+
+    EXPECT_FALSE(Await(phone.cloud->IsUserExists()));
+    Await(phone.cloud->Upload());
+    EXPECT_EQ(Writes(), 1);
 }
 
 TEST_F(CloudSaveServiceTest, ABackendStoppedMidUploadLeavesTheDeviceRecordsAndLogsTheFailure) {

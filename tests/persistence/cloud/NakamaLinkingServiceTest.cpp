@@ -280,7 +280,9 @@ TEST_F(NakamaLinkingServiceTest, AGoogleAccountInUseAndReturnAnswersFailedAndCha
     EXPECT_EQ(Backend().UserIdForGoogle("player-one"), other);
 }
 
-TEST_F(NakamaLinkingServiceTest, SigningInToTheExistingAccountDropsTheDeviceRecordsAndSwitches) {
+// The device's records stay until the existing account's records are in hand; the download
+// of the start that follows replaces them.
+TEST_F(NakamaLinkingServiceTest, SigningInToTheExistingAccountSwitchesAndMarksTheRecordsToReplace) {
     const std::string other = GoogleTakenByAnotherAccount();
     AskForLink();
     StoreRecords();
@@ -293,7 +295,8 @@ TEST_F(NakamaLinkingServiceTest, SigningInToTheExistingAccountDropsTheDeviceReco
 
     EXPECT_THAT(results, ElementsAre(AccountLinkResult::Conflicted));
     EXPECT_TRUE(existing->IsActive());  // signing in leaves the dialog to the caller's next step
-    EXPECT_EQ(StoredRecords(), 0);
+    EXPECT_EQ(StoredRecords(), static_cast<int>(SaveDataRegistry::Types().size()));
+    EXPECT_TRUE(Saves().SaveFileUtility().AccountSwitchPending());
     EXPECT_FALSE(StoredSettings().loginUser);
     Await(Sessions().AttemptRestoreSession());
     EXPECT_EQ(Sessions().Session()->UserId(), other);
@@ -327,6 +330,7 @@ TEST_F(NakamaLinkingServiceTest, AFailingSwitchKeepsTheRecordsAndAnswersFailedWh
     EXPECT_THAT(results, ElementsAre(AccountLinkResult::Failed));
     EXPECT_TRUE(StoredSettings().loginUser);
     EXPECT_EQ(StoredRecords(), static_cast<int>(SaveDataRegistry::Types().size()));
+    EXPECT_FALSE(Saves().SaveFileUtility().AccountSwitchPending());
 }
 
 TEST_F(NakamaLinkingServiceTest, ALaterCallDuringAnOpenDialogTakesOverTheAnswer) {

@@ -1,0 +1,150 @@
+#include "tests/app/AshcampRun.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+
+#include "persistence/backend/PlayGamesStandIn.h"
+
+namespace app_test {
+namespace {
+
+constexpr const char* kPlayGamesSecret = "app-run-play-games-secret";
+
+std::filesystem::path MakeRoot() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "ashcamp-run-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("cannot create a save folder");
+    }
+    return pattern;
+}
+
+std::filesystem::path BackendFile(const SaveFolder& save) {
+    std::filesystem::create_directories(save.Path() / "backend");
+    return save.Path() / "backend" / "backend.sqlite";
+}
+
+}  // namespace
+
+game::GameSaveDataV2 HubPlayer() {
+    game::GameSaveDataV2 record;
+    record.completedLevel = 3;
+    record.completedTutorials.push_back("BreakingResourceTutorial");
+    return record;
+}
+
+SaveFolder::SaveFolder() : root_(MakeRoot()), save_(root_ / "save") {
+    std::filesystem::create_directory(save_);
+}
+
+SaveFolder::~SaveFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+}
+
+std::filesystem::path SaveFolder::CopyOfData() const {
+    const std::filesystem::path data = root_ / "data";
+    std::filesystem::copy(ASHCAMP_SOURCE_DIR "/data", data,
+                          std::filesystem::copy_options::recursive);
+    return data;
+}
+
+void SaveFolder::StoreText(const std::string& key, const std::string& text) const {
+    auto opened = engine::SqliteStoredSettings::Open(SettingsFile());
+    ASSERT_TRUE(opened.settings) << opened.status.Error();
+    engine::WriteBatch batch;
+    batch.SetString(key, text);
+    ASSERT_TRUE(opened.settings->Apply(batch).Ok());
+    ASSERT_TRUE(opened.settings->Flush().Ok());
+}
+
+void SaveFolder::StoreInt(const std::string& key, int value) const {
+    auto opened = engine::SqliteStoredSettings::Open(SettingsFile());
+    ASSERT_TRUE(opened.settings) << opened.status.Error();
+    ASSERT_TRUE(opened.settings->SetInt(key, value).Ok());
+    ASSERT_TRUE(opened.settings->Flush().Ok());
+}
+
+std::optional<std::string> SaveFolder::StoredText(const std::string& key) const {
+    auto opened = engine::SqliteStoredSettings::Open(SettingsFile());
+    EXPECT_TRUE(opened.settings) << opened.status.Error();
+    if (!opened.settings || !opened.settings->HasKey(key)) {
+        return std::nullopt;
+    }
+    return opened.settings->GetString(key);
+}
+
+RunResult RunAshcamp(const SaveFolder& save, int frames, const std::filesystem::path& data) {
+    std::string command = std::string(ASHCAMP_BINARY_DIR) + "/app/ashcamp --frames " +
+                          std::to_string(frames) + " --save '" + save.Path().string() + "'";
+    if (!data.empty()) {
+        command += " --data '" + data.string() + "'";
+    }
+    command += " 2>'" + save.LogFile().string() + "'";
+    RunResult run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    std::array<char, 512> buffer{};
+    std::string output;
+    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
+        output += buffer.data();
+    }
+    const int status = ::pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("state: ", 0) == 0) {
+            run.states.push_back(line.substr(7));
+        } else if (line.rfind("summary: ", 0) == 0) {
+            run.summary = line;
+        }
+    }
+    std::ifstream log(save.LogFile());
+    run.log.assign(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>());
+    return run;
+}
+
+BackendState::BackendState(const SaveFolder& save) : service_(BackendFile(save), clock_) {
+    localserver::backend::BackendSettings settings;
+    settings.googleSecret = kPlayGamesSecret;
+    service_.Configure(settings);
+}
+
+std::string BackendState::DeviceAccount(const std::string& deviceId) {
+    service_.AuthenticateDevice({{"id", deviceId}}, true, "");
+    return service_.UserIdForDevice(deviceId).value_or("");
+}
+
+std::string BackendState::GoogleAccount(const std::string& playerId) {
+    game::gamekit::PlayGamesStandIn playGames(playerId, kPlayGamesSecret);
+    playGames.ManuallyAuthenticate().Result();
+    service_.AuthenticateGoogle({{"token", playGames.RequestServerSideAccess(false).Result()}},
+                                true, "");
+    return service_.UserIdForGoogle(playerId).value_or("");
+}
+
+std::optional<std::string> BackendState::DeviceAccountIfAny(const std::string& deviceId) {
+    return service_.UserIdForDevice(deviceId);
+}
+
+void BackendState::Store(const std::string& userId, const std::string& key,
+                         const std::string& value) {
+    service_.WriteStorage(
+        {userId, "", {}},
+        {{"objects", {{{"collection", "Default"}, {"key", key}, {"value", value}}}}});
+}
+
+std::optional<std::string> BackendState::Value(const std::string& userId, const std::string& key) {
+    const auto object = service_.FindObject("Default", key, userId);
+    return object ? std::optional(object->value) : std::nullopt;
+}
+
+}  // namespace app_test

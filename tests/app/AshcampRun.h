@@ -1,0 +1,92 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/storage/SqliteStoredSettings.h"
+#include "engine/storage/WriteBatch.h"
+#include "foundation/composition/PlatformHost.h"
+#include "persistence/records/GameSaveDataV2.h"
+#include "server/ServerClock.h"
+#include "server/backend/BackendService.h"
+
+namespace app_test {
+
+// A player past the tutorial's driving, whose game starts in the camp.
+game::GameSaveDataV2 HubPlayer();
+
+// A folder of its own for one test, removed afterwards: the save folder, a copy of the data
+// when a test damages it, and the run's log.
+class SaveFolder {
+public:
+    SaveFolder();
+    ~SaveFolder();
+    SaveFolder(const SaveFolder&) = delete;
+    SaveFolder& operator=(const SaveFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return save_; }
+    std::filesystem::path SettingsFile() const { return save_ / game::PlatformHost::kSettingsFile; }
+    // A copy of the shipped data folder for the test to change.
+    std::filesystem::path CopyOfData() const;
+    std::filesystem::path LogFile() const { return root_ / "run.log"; }
+
+    // Stores a record as a device that played before would have it.
+    template <typename T>
+    void StoreRecord(const T& record) const {
+        StoreText(T::Type().Key(), T::Type().Write(record));
+    }
+    void StoreText(const std::string& key, const std::string& text) const;
+    void StoreInt(const std::string& key, int value) const;
+    // The record a run left on the device.
+    template <typename T>
+    T StoredRecord() const {
+        T record;
+        const std::optional<std::string> text = StoredText(T::Type().Key());
+        EXPECT_TRUE(text) << T::Type().Key() << " is not stored";
+        if (text) {
+            EXPECT_TRUE(T::Type().Read(*text, record).Ok());
+        }
+        return record;
+    }
+    std::optional<std::string> StoredText(const std::string& key) const;
+
+private:
+    std::filesystem::path root_;
+    std::filesystem::path save_;
+};
+
+struct RunResult {
+    int exitCode = -1;
+    std::vector<std::string> states;
+    std::string summary;
+    std::string log;  // what the run wrote to its error stream
+};
+
+// Runs the built game for `frames` stepped frames on the save folder, with the shipped data
+// or the given data folder.
+RunResult RunAshcamp(const SaveFolder& save, int frames, const std::filesystem::path& data = {});
+
+// The game backend's database in the save folder, as the app's built-in server keeps it
+// between runs: accounts and their cloud records prepared before a run, read after it.
+class BackendState {
+public:
+    explicit BackendState(const SaveFolder& save);
+
+    // The account the device signs in to, created when it does not exist yet.
+    std::string DeviceAccount(const std::string& deviceId);
+    // The account of the Google player.
+    std::string GoogleAccount(const std::string& playerId);
+    std::optional<std::string> DeviceAccountIfAny(const std::string& deviceId);
+    void Store(const std::string& userId, const std::string& key, const std::string& value);
+    std::optional<std::string> Value(const std::string& userId, const std::string& key);
+
+private:
+    localserver::ServerClock clock_;
+    localserver::backend::BackendService service_;
+};
+
+}  // namespace app_test

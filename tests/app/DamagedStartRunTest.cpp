@@ -1,0 +1,260 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "persistence/backend/KitSettings.h"
+#include "persistence/backend/KitStore.h"
+#include "persistence/records/GameSaveDataV2.h"
+#include "persistence/records/InventorySaveData.h"
+#include "tests/app/AshcampRun.h"
+
+// Runs of the built game against damaged saves, data and backend state: each ends in play or
+// with a clear error, and never loses or overwrites a record it did not read.
+namespace {
+
+using app_test::BackendState;
+using app_test::HubPlayer;
+using app_test::RunAshcamp;
+using app_test::RunResult;
+using app_test::SaveFolder;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+constexpr const char* kDevice = "headless-device";
+constexpr const char* kGooglePlayer = "headless-player";
+constexpr int kFrames = 300;
+
+const std::vector<std::string> kIntoTheCamp = {
+    "BootstrapState",       "ConnectToCloudState", "DownloadCloudSavesState",
+    "MigrateSaveDataState", "InitializationState", "LoadLevelState",
+    "LoadSceneState",       "DecideGameModeState", "HarvestingState"};
+
+std::string ContentOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Progress the account holds in the cloud.
+std::string CloudProgress() {
+    game::GameSaveDataV2 main = HubPlayer();
+    main.actualPlaytime = 50000;
+    main.transferredToNakama = true;
+    return game::GameSaveDataV2::Type().Write(main);
+}
+
+TEST(DamagedStartRun, AReinstallWhoseCloudRecordDoesNotReadUploadsNothingOverTheAccount) {
+    SaveFolder save;
+    std::string account;
+    constexpr const char* kUnreadable = R"({"weapons":5})";
+    {
+        BackendState backend(save);
+        account = backend.DeviceAccount(kDevice);
+        backend.Store(account, "GameSaveDataV2", CloudProgress());
+        backend.Store(account, "InventorySaveData", kUnreadable);
+    }
+
+    const RunResult run = RunAshcamp(save, kFrames);
+
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.log, HasSubstr("could not be read"));
+    EXPECT_THAT(run.log, HasSubstr("Upload skipped"));
+    BackendState after(save);
+    EXPECT_EQ(after.Value(account, "GameSaveDataV2"), CloudProgress());
+    EXPECT_EQ(after.Value(account, "InventorySaveData"), kUnreadable);
+}
+
+TEST(DamagedStartRun, ALinkedDeviceWithoutItsStoredSessionSignsInToItsGoogleAccount) {
+    SaveFolder save;
+    std::string account;
+    {
+        BackendState backend(save);
+        account = backend.GoogleAccount(kGooglePlayer);
+        backend.Store(account, "GameSaveDataV2", CloudProgress());
+    }
+    save.StoreInt(game::gamekit::KitStore::kProviderAuthKey, 1);
+    save.StoreText(game::gamekit::KitStore::kDeviceIdKey, kDevice);
+
+    const RunResult run = RunAshcamp(save, kFrames);
+
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.states, kIntoTheCamp);
+    EXPECT_EQ(save.StoredRecord<game::GameSaveDataV2>().completedLevel, 3);
+    BackendState after(save);
+    EXPECT_EQ(after.DeviceAccountIfAny(kDevice), std::nullopt);
+}
+
+// A level whose scene cannot be loaded: the start goes on in the camp.
+struct MissingScene {
+    const char* scene;
+    int completedLevel;
+    game::MapType hub;
+};
+
+class MissingLevelScene : public ::testing::TestWithParam<MissingScene> {};
+
+TEST_P(MissingLevelScene, FallsBackToTheCamp) {
+    const MissingScene& c = GetParam();
+    SaveFolder save;
+    game::GameSaveDataV2 main = HubPlayer();
+    main.completedLevel = c.completedLevel;
+    main.currentHub = c.hub;
+    save.StoreRecord(main);
+    std::filesystem::path data;
+    const std::filesystem::path file = std::string("scenes/") + c.scene + ".json";
+    if (std::filesystem::exists(std::filesystem::path(ASHCAMP_SOURCE_DIR "/data") / file)) {
+        data = save.CopyOfData();
+        std::filesystem::remove(data / file);
+    }
+
+    const RunResult run = RunAshcamp(save, kFrames, data);
+
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.summary, HasSubstr("scene CampHub, state HarvestingState"));
+    EXPECT_THAT(run.log, HasSubstr(std::string("The scene ") + c.scene + " could not be loaded"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, MissingLevelScene,
+    ::testing::Values(MissingScene{"AirportHub", 3, game::MapType::AirportHub},
+                      MissingScene{"WendriksIslandHub", 3, game::MapType::WendriksIslandHub},
+                      MissingScene{"DrivingIntro", 0, game::MapType::CampHub},
+                      MissingScene{"TutorialZone", 1, game::MapType::CampHub},
+                      MissingScene{"DrivingTutorialToHub", 2, game::MapType::CampHub}),
+    [](const auto& info) { return std::string(info.param.scene); });
+
+TEST(DamagedStartRun, WithoutTheCampSceneTheGameSaysSoAndExits) {
+    SaveFolder save;
+    save.StoreRecord(HubPlayer());
+    const std::filesystem::path data = save.CopyOfData();
+    std::filesystem::remove(data / "scenes" / "CampHub.json");
+
+    const RunResult run = RunAshcamp(save, kFrames, data);
+
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_THAT(run.log, HasSubstr("the game cannot start: the scene CampHub could not be loaded"));
+    EXPECT_THAT(run.states, Not(Contains("HarvestingState")));
+}
+
+// The built-in backend's database cannot be opened: that is an outage of the backend, and the
+// game plays offline on the device's records.
+TEST(DamagedStartRun, ABackendDatabaseThatCannotBeOpenedStartsTheGameOffline) {
+    const std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&)>>>
+        cases = {
+            {"a folder in its place",
+             [](const std::filesystem::path& file) { std::filesystem::create_directories(file); }},
+            {"a damaged file",
+             [](const std::filesystem::path& file) {
+                 std::ofstream(file) << "not a database at all, " << std::string(2000, 'x');
+             }},
+        };
+    for (const auto& [name, damage] : cases) {
+        SCOPED_TRACE(name);
+        SaveFolder save;
+        save.StoreRecord(HubPlayer());
+        save.StoreInt(game::gamekit::KitSettings::kRestoreAttemptsKey, 1);
+        std::filesystem::create_directories(save.Path() / "backend");
+        damage(save.Path() / "backend" / "backend.sqlite");
+
+        const RunResult run = RunAshcamp(save, kFrames);
+
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_THAT(run.states,
+                    ElementsAre("BootstrapState", "ConnectToCloudState", "MigrateSaveDataState",
+                                "InitializationState", "LoadLevelState", "LoadSceneState",
+                                "DecideGameModeState", "HarvestingState"));
+        EXPECT_THAT(run.log, HasSubstr("the game backend is out of service"));
+        EXPECT_THAT(run.log, HasSubstr("Cloud synchronisation skipped"));
+        EXPECT_EQ(save.StoredRecord<game::GameSaveDataV2>().completedLevel, 3);
+    }
+}
+
+TEST(DamagedStartRun, ASettingsFileThatIsNotADatabaseIsKeptAsideAndTheGameStarts) {
+    SaveFolder save;
+    const std::string damaged =
+        "these bytes were a settings database once " + std::string(3000, '\x5a');
+    std::ofstream(save.SettingsFile(), std::ios::binary) << damaged;
+
+    const RunResult run = RunAshcamp(save, kFrames);
+
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.summary, HasSubstr("state DrivingState"));
+    std::vector<std::filesystem::path> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(save.Path())) {
+        if (entry.path().filename().string().find("settings.sqlite.unreadable-") == 0) {
+            aside.push_back(entry.path());
+        }
+    }
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ContentOf(aside.front()), damaged);
+    EXPECT_THAT(run.log, HasSubstr("it is kept as " + aside.front().string()));
+}
+
+// A start-up asset the game cannot run without: the run names it and exits with an error,
+// and the device's records stay exactly as they were.
+struct MissingAsset {
+    const char* name;
+    std::function<void(const std::filesystem::path& data)> damage;
+    const char* logged;
+};
+
+class DamagedStartAsset : public ::testing::TestWithParam<MissingAsset> {};
+
+TEST_P(DamagedStartAsset, EndsTheRunWithAnErrorAndLeavesTheRecords) {
+    SaveFolder save;
+    save.StoreRecord(HubPlayer());
+    const std::optional<std::string> before = save.StoredText("GameSaveDataV2");
+    const std::filesystem::path data = save.CopyOfData();
+    GetParam().damage(data);
+
+    const RunResult run = RunAshcamp(save, kFrames, data);
+
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_THAT(run.log, HasSubstr("the game cannot start"));
+    EXPECT_THAT(run.log, HasSubstr(GetParam().logged));
+    EXPECT_THAT(run.states, Not(Contains("ConnectToCloudState")));
+    EXPECT_EQ(save.StoredText("GameSaveDataV2"), before);
+    EXPECT_FALSE(save.StoredText(game::InventorySaveData::Type().Key()));
+}
+
+void Garble(const std::filesystem::path& file) {
+    std::ofstream(file, std::ios::trunc) << "{ garbage";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Assets, DamagedStartAsset,
+    ::testing::Values(
+        MissingAsset{"TheConfigurationDatabase",
+                     [](const auto& data) { Garble(data / "configs" / "Database.json"); },
+                     "configs/Database.json"},
+        MissingAsset{"AWronglyTypedMemberOfTheDatabase",
+                     [](const auto& data) {
+                         const auto file = data / "configs" / "Database.json";
+                         std::string text = ContentOf(file);
+                         const std::string member = "\"resourcesConfigs\": ";
+                         text.insert(text.find(member) + member.size(), "5, \"unused\": ");
+                         std::ofstream(file, std::ios::trunc) << text;
+                     },
+                     "configs/Database.json): resourcesConfigs: expected array"},
+        MissingAsset{
+            "AGroupConfig",
+            [](const auto& data) { Garble(data / "configs" / "abilities" / "AbilitySpit.json"); },
+            "AbilitySpit.json"},
+        MissingAsset{
+            "TheBootScene",
+            [](const auto& data) { std::filesystem::remove(data / "scenes" / "BootScene.json"); },
+            "BootScene"},
+        MissingAsset{"TheCatalog",
+                     [](const auto& data) { std::filesystem::remove(data / "catalog.json"); },
+                     "catalog"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
