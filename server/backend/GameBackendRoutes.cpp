@@ -1,3 +1,4 @@
+#include "engine/schema/JsonInterop.h"
 #include "server/backend/GameBackendRoutes.h"
 
 #include <httplib.h>
@@ -73,7 +74,7 @@ std::string RpcPayload(const std::string& body) {
     if (body.find_first_not_of(" \t\r\n") == std::string::npos) {
         return {};
     }
-    const auto json = Json::parse(body, nullptr, false);
+    const auto json = engine::ParseBoundedJson(body);
     if (!json.is_string()) {
         throw ApiError::BadInput("The RPC payload must be a JSON string.");
     }

@@ -1,3 +1,4 @@
+#include "engine/schema/JsonInterop.h"
 #include "persistence/backend/Session.h"
 
 #include <sodium.h>
@@ -26,7 +27,7 @@ nlohmann::json Claims(const std::string& token) {
         throw KitException(KitError::Data("A session token's claims are not base64url."));
     }
     bytes.resize(length);
-    auto claims = nlohmann::json::parse(bytes, nullptr, false);
+    auto claims = engine::ParseBoundedJson(bytes);
     if (!claims.is_object()) {
         throw KitException(KitError::Data("A session token's claims are not a JSON object."));
     }

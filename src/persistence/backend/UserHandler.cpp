@@ -1,3 +1,4 @@
+#include "engine/schema/JsonInterop.h"
 #include "persistence/backend/UserHandler.h"
 
 namespace game::gamekit {
@@ -22,7 +23,7 @@ UserMetadata UserHandler::GetMetadata() {
         return {};
     }
     try {
-        return nlohmann::json::parse(account->user.metadata).get<UserMetadata>();
+        return engine::ParseBoundedJsonOrThrow(account->user.metadata).get<UserMetadata>();
     } catch (const std::exception& error) {
         logger_.Error(ErrorLine("GetMetadata", KitError::Data(error.what()).FullDescription()));
         return {};

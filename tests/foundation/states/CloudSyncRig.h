@@ -156,7 +156,7 @@ protected:
     std::vector<nlohmann::json> Writes();
 
     engine::LogCapture log;
-    localserver::LocalServer server;
+    localserver::LocalServer server{{.dataFolder = {}, .recordedRequests = 256}};
     localserver::PlayfabRoutes* legacyCloud = nullptr;
     engine::World world;
     engine::FrameLoop loop{world};
