@@ -8,6 +8,7 @@
 #include "engine/scenefile/Template.h"
 #include "engine/schema/JsonValue.h"
 #include "persistence/backend/SecretScrubber.h"
+#include "tests/support/FuzzLoop.h"
 
 namespace {
 
@@ -16,23 +17,10 @@ public:
     static void Describe(engine::Schema<Marker>&) {}
 };
 
-std::string DeepSceneWithLongNames(std::size_t nameLength, int depth, int components) {
-    std::string node = "{\"name\":\"leaf\"}";
-    for (int level = depth; level > 0; --level) {
-        std::string parts;
-        for (int i = 0; i < components; ++i) {
-            parts += std::string(i == 0 ? "" : ",") + "{\"type\":\"Marker\"}";
-        }
-        node = "{\"name\":\"" + std::string(nameLength, 'n') + "\",\"components\":[" + parts +
-               "],\"children\":[" + node + "]}";
-    }
-    return "{\"objects\":[" + node + "]}";
-}
-
 void SceneFileWithLongNames(benchmark::State& state) {
     engine::TypeRegistry types;
     types.Register<Marker>("Marker");
-    const std::string text = DeepSceneWithLongNames(5000, 120, 20);
+    const std::string text = test_support::DeepSceneWithLongNames(5000, 120, 20, "Marker");
     for (auto _ : state) {
         auto parsed = engine::ParseSceneFile(text, "deep.json", {&types, nullptr});
         benchmark::DoNotOptimize(parsed);

@@ -109,8 +109,7 @@ private:
 
     // Reads one optional member into value, starting from what value holds.
     template <typename V>
-    bool ReadMember(const JsonValue& object, std::string_view name, V& value,
-                    PathId path) {
+    bool ReadMember(const JsonValue& object, std::string_view name, V& value, PathId path) {
         const JsonValue* json = object.Find(name);
         if (json == nullptr) {
             return true;
@@ -323,7 +322,7 @@ TemplateParseResult Parse(std::string_view text, std::string fileName,
     Parser parser(fileName, environment, *assets);
     if (parseDepth > kMaxTemplateNesting) {
         parser.Fail(kFile, "templates nested deeper than " + std::to_string(kMaxTemplateNesting) +
-                            " (does a template contain itself?)");
+                               " (does a template contain itself?)");
         return {nullptr, parser.Error()};
     }
     std::vector<NodeSpec> roots;
@@ -332,7 +331,7 @@ TemplateParseResult Parse(std::string_view text, std::string fileName,
     }
     if (singleRoot && roots.size() != 1) {
         parser.Fail(kFile, "a template has exactly one root object, this one has " +
-                            std::to_string(roots.size()));
+                               std::to_string(roots.size()));
         return {nullptr, parser.Error()};
     }
     auto parsed = std::make_shared<Template>(std::move(fileName), std::move(roots));

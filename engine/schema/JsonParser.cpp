@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/math/MathDetail.h"
 #include "engine/schema/JsonLimits.h"
 #include "engine/schema/JsonValue.h"
 
@@ -9,19 +10,6 @@ namespace {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
 }
 
 void AppendUtf8(std::string& out, unsigned codePoint) {
@@ -51,8 +39,9 @@ public:
 
     JsonParseResult Run() {
         if (text_.size() > kMaxJsonBytes) {
-            return {{}, "malformed JSON: the text has " + std::to_string(text_.size()) +
-                            " bytes, more than the limit of " + std::to_string(kMaxJsonBytes)};
+            return {{},
+                    "malformed JSON: the text has " + std::to_string(text_.size()) +
+                        " bytes, more than the limit of " + std::to_string(kMaxJsonBytes)};
         }
         if (!ParseDocument()) {
             return {{}, "malformed JSON: " + error_ + " at byte " + std::to_string(pos_)};
@@ -299,7 +288,7 @@ private:
         }
         value = 0;
         for (int i = 0; i < 4; ++i) {
-            const int digit = HexDigit(text_[pos_++]);
+            const int digit = detail::HexDigitValue(text_[pos_++]);
             if (digit < 0) {
                 return Fail("invalid \\u escape");
             }

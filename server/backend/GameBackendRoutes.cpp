@@ -1,4 +1,3 @@
-#include "engine/schema/JsonInterop.h"
 #include "server/backend/GameBackendRoutes.h"
 
 #include <httplib.h>
@@ -8,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/schema/JsonInterop.h"
 #include "server/JsonAnswer.h"
 #include "server/backend/ApiError.h"
 #include "server/backend/RequestJson.h"

@@ -1,8 +1,8 @@
-#include "engine/schema/JsonInterop.h"
 #include "server/backend/RequestJson.h"
 
 #include <ctime>
 
+#include "engine/schema/JsonInterop.h"
 #include "server/backend/ApiError.h"
 
 namespace localserver::backend {

@@ -1,8 +1,8 @@
-#include "engine/schema/JsonInterop.h"
 #include "server/backend/SessionToken.h"
 
 #include <nlohmann/json.hpp>
 
+#include "engine/schema/JsonInterop.h"
 #include "server/backend/BackendCrypto.h"
 
 namespace localserver::backend {

@@ -1,4 +1,3 @@
-#include "engine/schema/JsonInterop.h"
 #include "server/legacy/PlayfabRoutes.h"
 
 #include <httplib.h>
@@ -9,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/schema/JsonInterop.h"
 #include "server/JsonAnswer.h"
 #include "server/backend/BackendCrypto.h"
 

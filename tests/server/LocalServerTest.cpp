@@ -220,8 +220,8 @@ TEST(LocalServerTool, ServesTheDataFolderAndTheShippedConfigurationUntilTerminat
     EXPECT_EQ(engine::HttpClient().SendBlocking(time).status, 200);
 
     engine::HttpRequest document;
-    document.url = base + "/configs/document/" + game::kShippedGameId + "/" +
-                   game::kShippedAppVersion;
+    document.url =
+        base + "/configs/document/" + game::kShippedGameId + "/" + game::kShippedAppVersion;
     const auto shipped = engine::HttpClient().SendBlocking(document);
     ASSERT_EQ(shipped.status, 200) << shipped.body;
     EXPECT_EQ(nlohmann::json::parse(shipped.body)["localization"][0]["code"], "DAY_SHORT");

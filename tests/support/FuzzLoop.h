@@ -24,6 +24,22 @@ inline std::string DeepObject(std::size_t depth) {
     return text + "1" + std::string(depth, '}');
 }
 
+// A scene file whose objects nest as deep as the limit allows, each with a long name and many
+// components of the given type: every object path is long, and many components report it.
+inline std::string DeepSceneWithLongNames(std::size_t nameLength, int depth, int components,
+                                          const std::string& componentType) {
+    std::string node = "{\"name\":\"leaf\"}";
+    for (int level = depth; level > 0; --level) {
+        std::string parts;
+        for (int i = 0; i < components; ++i) {
+            parts += std::string(i == 0 ? "" : ",") + "{\"type\":\"" + componentType + "\"}";
+        }
+        node = "{\"name\":\"" + std::string(nameLength, static_cast<char>('a' + level % 26)) +
+               "\",\"components\":[" + parts + "],\"children\":[" + node + "]}";
+    }
+    return "{\"objects\":[" + node + "]}";
+}
+
 // A short, deterministic fuzz run: every seed as it is, then `rounds` mutations of the seeds
 // (bytes flipped, inserted, removed, spans repeated, JSON punctuation injected), each handed
 // to the target, which must return without crashing. The same run every time, so a failure
@@ -33,8 +49,8 @@ inline void RunFuzzLoop(const std::vector<std::string>& seeds,
     if (const char* more = std::getenv("ASHCAMP_FUZZ_ROUNDS")) {
         rounds = std::atoi(more);
     }
-    static constexpr std::string_view kTokens[] = {"{", "}", "[", "]", ",", ":", "\"", "\\",
-                                                   "1e400", "-0", "null", "\"\\ud800\"", "\xFF"};
+    static constexpr std::string_view kTokens[] = {
+        "{", "}", "[", "]", ",", ":", "\"", "\\", "1e400", "-0", "null", "\"\\ud800\"", "\xFF"};
     std::mt19937 random(12345);
     const auto pick = [&random](std::size_t bound) {
         return bound == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, bound - 1)(random);
@@ -60,7 +76,8 @@ inline void RunFuzzLoop(const std::vector<std::string>& seeds,
                     text.erase(at, 1 + pick(8));
                     break;
                 case 3: {
-                    const std::size_t length = pick(std::min<std::size_t>(64, text.size() - at) + 1);
+                    const std::size_t length =
+                        pick(std::min<std::size_t>(64, text.size() - at) + 1);
                     const std::string span = text.substr(at, length);
                     for (std::size_t copies = pick(8); copies > 0; --copies) {
                         text.insert(at, span);

@@ -1,9 +1,9 @@
-#include "engine/schema/JsonInterop.h"
 #include "persistence/backend/BackendClient.h"
 
 #include <sodium.h>
 
 #include "engine/http/HttpUrl.h"
+#include "engine/schema/JsonInterop.h"
 #include "persistence/backend/KitError.h"
 
 namespace game::gamekit {

@@ -36,8 +36,7 @@ std::size_t SkipWhile(std::string_view text, std::size_t at, bool (*accepts)(cha
 // Where a match starting at `at` ends, or kNoMatch. `resumeAt` is where the scan goes on
 // after a miss, so that no character is looked at more than a fixed number of times.
 struct Matcher {
-    std::function<std::size_t(std::string_view text, std::size_t at, std::size_t& resumeAt)>
-        match;
+    std::function<std::size_t(std::string_view text, std::size_t at, std::size_t& resumeAt)> match;
     // The replacement of text[at, end).
     std::function<std::string(std::string_view text, std::size_t at)> replacement;
 };
@@ -106,16 +105,14 @@ std::size_t SignInCode(std::string_view text, std::size_t at, std::size_t&) {
 
 std::string ScrubSecrets(std::string_view text) {
     // Each pass is one scan of the text, whatever its length.
-    const Matcher tokens{SignedToken, [](std::string_view, std::size_t) {
-                             return std::string("[token removed]");
-                         }};
+    const Matcher tokens{
+        SignedToken, [](std::string_view, std::size_t) { return std::string("[token removed]"); }};
     const Matcher authorizations{Authorization, [](std::string_view text, std::size_t at) {
                                      return std::string(text[at + 1] == 'e' ? "Bearer" : "Basic") +
                                             " [removed]";
                                  }};
-    const Matcher codes{SignInCode, [](std::string_view, std::size_t) {
-                            return std::string("[code removed]");
-                        }};
+    const Matcher codes{
+        SignInCode, [](std::string_view, std::size_t) { return std::string("[code removed]"); }};
     return ReplaceAll(ReplaceAll(ReplaceAll(text, tokens), authorizations), codes);
 }
 

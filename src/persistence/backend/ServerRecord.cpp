@@ -1,9 +1,9 @@
-#include "engine/schema/JsonInterop.h"
 #include "persistence/backend/ServerRecord.h"
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/schema/JsonInterop.h"
 #include "engine/storage/StoredSettings.h"
 
 namespace game::gamekit {

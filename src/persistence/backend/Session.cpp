@@ -1,10 +1,10 @@
-#include "engine/schema/JsonInterop.h"
 #include "persistence/backend/Session.h"
 
 #include <sodium.h>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/schema/JsonInterop.h"
 #include "engine/time/WallClock.h"
 #include "persistence/backend/KitError.h"
 

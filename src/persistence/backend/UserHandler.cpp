@@ -1,5 +1,6 @@
-#include "engine/schema/JsonInterop.h"
 #include "persistence/backend/UserHandler.h"
+
+#include "engine/schema/JsonInterop.h"
 
 namespace game::gamekit {
 namespace {

@@ -1,4 +1,3 @@
-#include "engine/schema/JsonInterop.h"
 #include "persistence/legacy/PlayfabClient.h"
 
 #include <chrono>
@@ -8,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/schema/JsonInterop.h"
 #include "engine/tasks/Cancellation.h"
 
 namespace game {

@@ -9,8 +9,8 @@
 #include "JsonMemberDiff.h"
 #include "config/remote/RemoteGameConfigReader.h"
 #include "engine/core/Log.h"
-#include "support/FuzzLoop.h"
 #include "engine/schema/Record.h"
+#include "support/FuzzLoop.h"
 
 namespace game {
 namespace {

@@ -10,24 +10,9 @@
 namespace scenefile_test {
 namespace {
 
-// A chain of objects as deep as the nesting limit allows, each with a long name and many
-// components: every object path is long, and there are many components to report it for.
-std::string DeepSceneWithLongNames(std::size_t nameLength, int depth, int components) {
-    std::string node = "{\"name\":\"leaf\"}";
-    for (int level = depth; level > 0; --level) {
-        std::string parts;
-        for (int i = 0; i < components; ++i) {
-            parts += std::string(i == 0 ? "" : ",") + "{\"type\":\"Health\"}";
-        }
-        node = "{\"name\":\"" + std::string(nameLength, static_cast<char>('a' + level % 26)) +
-               "\",\"components\":[" + parts + "],\"children\":[" + node + "]}";
-    }
-    return "{\"objects\":[" + node + "]}";
-}
-
 // Memory stays linear in the file's size: object paths are spelled out only for an error.
 TEST(SceneFileLimits, ADeepFileWithLongNamesParsesInMemoryLinearInItsSize) {
-    const std::string text = DeepSceneWithLongNames(5000, 120, 20);
+    const std::string text = test_support::DeepSceneWithLongNames(5000, 120, 20, "Health");
     ASSERT_GT(text.size(), 600'000U);
     const SceneFileEnvironment environment{&TestTypes(), nullptr};
     const std::size_t before = AllocatedBytes();
@@ -49,7 +34,8 @@ TEST(SceneFileLimits, AnErrorDeepDownStillNamesTheWholePath) {
 TEST(SceneFileLimits, Fuzz) {
     const SceneFileEnvironment environment{&TestTypes(), nullptr};
     test_support::RunFuzzLoop(
-        {DeepSceneWithLongNames(50, 120, 2), test_support::DeepNesting(100'000, '{'),
+        {test_support::DeepSceneWithLongNames(50, 120, 2, "Health"),
+         test_support::DeepNesting(100'000, '{'),
          R"({"objects":[{"id":"r","name":"Root","components":[{"type":"Health"},)"
          R"({"type":"Gun","fields":{"damage":3,"target":{"ref":"r"}}}],)"
          R"("children":[{"name":"Child","layer":3,"transform":{"position":{"x":1}}}]}]})"},

@@ -28,9 +28,10 @@ TEST(JsonParse, ReadsEveryKindAndKeepsNumberTexts) {
 }
 
 TEST(JsonParse, RefusesWhatIsNotJson) {
-    for (const char* text : {"", " ", "{", "[1,]", "{\"a\"}", "{\"a\":1,}", "01", "1.", "-",
-                             "1e", "\"\\x\"", "\"a", "\"\x01\"", "\"\\ud800\"", "\"\\udc00\"",
-                             "\"\xFF\"", "tru", "nul", "[1] 2", "{1:2}", "\"\\u12\""}) {
+    for (const char* text :
+         {"",    " ",   "{",       "[1,]",  "{\"a\"}",  "{\"a\":1,}",  "01",          "1.",
+          "-",   "1e",  "\"\\x\"", "\"a",   "\"\x01\"", "\"\\ud800\"", "\"\\udc00\"", "\"\xFF\"",
+          "tru", "nul", "[1] 2",   "{1:2}", "\"\\u12\""}) {
         const JsonParseResult parsed = ParseJson(text);
         EXPECT_FALSE(parsed.Ok()) << text;
         EXPECT_EQ(parsed.error.rfind("malformed JSON: ", 0), 0U) << parsed.error;

@@ -194,7 +194,8 @@ TEST_F(ShippedData, EveryTextKeyOfTheCodeAndTheDataHasAnEnglishText) {
     engine::AssetRegistry registry(kData);
     ASSERT_TRUE(registry.Initialize());
     for (const engine::CatalogEntry& entry : registry.Catalog().Entries()) {
-        if (entry.Kind() == engine::AssetKind::Scene || entry.Kind() == engine::AssetKind::Template) {
+        if (entry.Kind() == engine::AssetKind::Scene ||
+            entry.Kind() == engine::AssetKind::Template) {
             CollectTextKeys(engine::ParseJson(ReadFile(kData / entry.path)).value, keys);
         }
     }

@@ -240,13 +240,12 @@ TEST_F(GameBackendRoutesTest, Fuzz) {
          R"({"objects":[{"collection":"Default","key":"k","value":"{\"a\":1}"}]})",
          R"({"id":"routes-device-fuzz"})"},
         [&](std::string_view body) {
-            const auto answer = ++round % 3 == 0
-                                    ? Call("POST", "/v2/rpc/gamekit_client_user_update_metadata_rpc", bearer,
-                                           std::string(body))
-                                : round % 3 == 1
-                                    ? Call("PUT", "/v2/storage", bearer, std::string(body))
-                                    : Call("POST", "/v2/account/authenticate/device",
-                                           Basic(kKey), std::string(body));
+            const auto answer =
+                ++round % 3 == 0 ? Call("POST", "/v2/rpc/gamekit_client_user_update_metadata_rpc",
+                                        bearer, std::string(body))
+                : round % 3 == 1 ? Call("PUT", "/v2/storage", bearer, std::string(body))
+                                 : Call("POST", "/v2/account/authenticate/device", Basic(kKey),
+                                        std::string(body));
             EXPECT_NE(answer.status, 0) << "the server answers";
             EXPECT_LT(answer.status, 500) << answer.body;
         },
