@@ -45,7 +45,7 @@ std::shared_ptr<game::SaveData> SaveDataService::ReadStored(const SaveRecordType
     SaveDataCreation created = saveDataFactory_.Create(text, type);
     if (created.record) {
         if (!created.storable) {
-            heldBack_.insert(&type);
+            heldBack_[&type] = created.record;
         }
         return created.record;
     }
@@ -57,7 +57,7 @@ std::shared_ptr<game::SaveData> SaveDataService::ReadStored(const SaveRecordType
     files_.KeepUnreadable(type, text);
     SaveDataCreation fresh = saveDataFactory_.Create({}, type);
     if (!fresh.storable) {
-        heldBack_.insert(&type);
+        heldBack_[&type] = fresh.record;
     }
     return fresh.record;
 }
@@ -90,7 +90,8 @@ SaveOutcome SaveDataService::Store(const std::shared_ptr<game::SaveData>& record
 }
 
 bool SaveDataService::HeldBack(const game::SaveData& record) const {
-    return heldBack_.contains(&record.RecordType());
+    const auto found = heldBack_.find(&record.RecordType());
+    return found != heldBack_.end() && found->second.lock().get() == &record;
 }
 
 bool SaveDataService::WaitsForServerTime(const game::SaveData& record) const {

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <set>
 
 #include "config/time/ITimeService.h"
 #include "engine/core/Event.h"
@@ -66,9 +65,10 @@ private:
     ICoroutineRunner& coroutineRunner_;
     game::SaveFileUtility files_;
     std::map<const SaveRecordType*, std::shared_ptr<game::SaveData>> held_;
-    // Types whose new-game record lacked the configuration it derives from: held for this run
-    // and never written, so a later start makes it again.
-    std::set<const SaveRecordType*> heldBack_;
+    // New-game records made without the configuration they derive from: held for this run and
+    // never written, so a later start makes them again. Another record of the type (a cloud
+    // download) is stored as usual.
+    std::map<const SaveRecordType*, std::weak_ptr<game::SaveData>> heldBack_;
     // Real seconds since start-up at the last save of the main record, whole seconds only.
     double lastSaveSeconds_ = 0.0;
     engine::Event<> onLocalSave_;

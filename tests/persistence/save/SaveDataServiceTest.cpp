@@ -98,6 +98,12 @@ TEST(NewGameRecords, AreNotStoredWhenTheConfigurationTheyDeriveFromFailed) {
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "HarvestToolConfig"));
         EXPECT_EQ(rig.service->SaveData(inventory), SaveOutcome::Deferred);
         EXPECT_FALSE(rig.service->HasData<InventorySaveData>());
+        // A record of the type from elsewhere (a cloud download) is stored as usual.
+        auto downloaded = std::make_shared<InventorySaveData>();
+        downloaded->currentWeaponId = "from-the-cloud";
+        EXPECT_EQ(rig.service->SaveData(downloaded), SaveOutcome::Written);
+        EXPECT_TRUE(rig.service->HasData<InventorySaveData>());
+        rig.service->DeleteData<InventorySaveData>();
     }
     SaveRig later(settings);
     const auto inventory = later.service->LoadData<InventorySaveData>();
