@@ -78,6 +78,10 @@ std::set<std::string> CodeTextKeys() {
             continue;
         }
         const std::string text = ReadFile(file.path());
+        if (text.find("GetLocalizedString") == std::string::npos &&
+            text.find("_TEXT") == std::string::npos && text.find("Texts") == std::string::npos) {
+            continue;
+        }
         for (const std::regex* pattern : {&lookup, &constant}) {
             for (std::sregex_iterator it(text.begin(), text.end(), *pattern), end; it != end;
                  ++it) {

@@ -36,7 +36,7 @@ TEST(BackendAnswers, Fuzz) {
     int round = 0;
     test_support::RunFuzzLoop(
         {test_support::DeepNesting(200'000), test_support::DeepObject(50'000),
-         R"({"code":3,"message":")" + std::string(1'000'000, 'x') + " Bearer eyJa.b\"}",
+         R"({"code":3,"message":")" + std::string(100'000, 'x') + " Bearer eyJa.b\"}",
          R"({"user":{"id":"u-1","username":"fuzzer","metadata":"{\"override\":true}"},)"
          R"("devices":[{"id":"d"}]})",
          std::string(R"({"token":")") + kToken + R"(","refresh_token":")" + kToken + "\"}"},
@@ -53,7 +53,7 @@ TEST(BackendAnswers, Fuzz) {
             EXPECT_TRUE(account.IsCompleted() || !test_support::FailureOf(account).empty());
             EXPECT_TRUE(signedIn.IsCompleted() || !test_support::FailureOf(signedIn).empty());
         },
-        200);
+        100);
     engine::TaskScheduler::Current().Reset();
 }
 

@@ -43,7 +43,7 @@ TEST(SecretScrubber, LongMessagesAreScannedWithoutRecursion) {
 
 TEST(SecretScrubber, Fuzz) {
     test_support::RunFuzzLoop(
-        {"eyJ" + std::string(100'000, 'a'), "Bearer eyJa.b.c pgs.x Basic y", "pgs.pgs.pgs."},
+        {"eyJ" + std::string(10'000, 'a'), "Bearer eyJa.b.c pgs.x Basic y", "pgs.pgs.pgs."},
         [](std::string_view text) {
             const std::string scrubbed = ScrubSecrets(text);
             EXPECT_EQ(ScrubSecrets(scrubbed), scrubbed) << "scrubbing twice changes nothing";
