@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "engine/core/Log.h"
+#include "server/RequestLimits.h"
 
 namespace localserver {
 namespace {
@@ -32,6 +33,7 @@ bool LocalServer::Start(std::uint16_t port) {
     auto server = std::make_unique<httplib::Server>();
     // Idle connections must not hold a stop for long.
     server->set_keep_alive_timeout(1);
+    LimitRequestBodies(*server);
     // Address reuse lets a restart take its port back at once; port sharing (the library's
     // default) would let a second server bind the same port, so it is left out.
     server->set_socket_options([](int socket) {

@@ -21,6 +21,8 @@ namespace localserver {
 
 struct LocalServerOptions {
     std::filesystem::path dataFolder;  // files the route modules serve
+    // How many of the latest requests Requests() keeps; none unless a test asks.
+    std::size_t recordedRequests = 0;
 };
 
 // An HTTP server on 127.0.0.1 only, serving its route modules on a thread of its own.
@@ -59,7 +61,7 @@ private:
     std::vector<std::unique_ptr<IRouteModule>> modules_;
     ServerScript script_;
     ServerClock clock_;
-    RequestLog requests_;
+    RequestLog requests_{options_.recordedRequests};
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     std::uint16_t port_ = 0;

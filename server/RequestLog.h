@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <string>
@@ -19,16 +21,27 @@ struct RecordedRequest {
     bool hadAuthorization = false;
 };
 
-// Every request the routes received, in arrival order; safe to use from any thread.
+// The latest requests the routes received, in arrival order, for tests that opt in; safe to
+// use from any thread. A server keeps none by default (it would hold every body it was sent),
+// and at most its capacity when asked: older requests make way for newer ones.
 class RequestLog {
 public:
+    explicit RequestLog(std::size_t capacity = 0) : capacity_(capacity) {}
+
+    bool Enabled() const { return capacity_ > 0; }
     void Add(RecordedRequest request) {
+        if (!Enabled()) {
+            return;
+        }
         std::lock_guard lock(mutex_);
+        if (requests_.size() == capacity_) {
+            requests_.pop_front();
+        }
         requests_.push_back(std::move(request));
     }
     std::vector<RecordedRequest> Snapshot() const {
         std::lock_guard lock(mutex_);
-        return requests_;
+        return {requests_.begin(), requests_.end()};
     }
     int Count(std::string_view routeId) const {
         std::lock_guard lock(mutex_);
@@ -44,8 +57,9 @@ public:
     }
 
 private:
+    const std::size_t capacity_;
     mutable std::mutex mutex_;
-    std::vector<RecordedRequest> requests_;
+    std::deque<RecordedRequest> requests_;
 };
 
 }  // namespace localserver

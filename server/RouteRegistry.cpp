@@ -26,12 +26,14 @@ RouteHandler RouteRegistry::Wrap(const std::string& routeId, RouteHandler handle
     // The registry itself lives only while routes are added.
     return [&script = script_, &log = log_, routeId, handler = std::move(handler)](
                const httplib::Request& request, httplib::Response& response) {
-        log.Add({routeId,
-                 request.method,
-                 request.path,
-                 {request.params.begin(), request.params.end()},
-                 request.body,
-                 request.has_header("Authorization")});
+        if (log.Enabled()) {
+            log.Add({routeId,
+                     request.method,
+                     request.path,
+                     {request.params.begin(), request.params.end()},
+                     request.body,
+                     request.has_header("Authorization")});
+        }
         const auto fault = script.TakeFault(routeId);
         if (fault) {
             script.WaitOut(*fault);

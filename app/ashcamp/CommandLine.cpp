@@ -4,27 +4,11 @@
 
 #include <cstdlib>
 
+#include "foundation/composition/ShippedGameConfig.h"
+
 namespace ashcamp {
 
 namespace {
-
-std::filesystem::path ExecutableFolder() {
-    std::error_code error;
-    const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::current_path() : executable.parent_path();
-}
-
-std::filesystem::path FindDataFolder() {
-    for (auto folder = ExecutableFolder(); !folder.empty(); folder = folder.parent_path()) {
-        if (std::filesystem::exists(folder / "data" / "catalog.json")) {
-            return folder / "data";
-        }
-        if (folder == folder.parent_path()) {
-            break;
-        }
-    }
-    return "data";
-}
 
 std::filesystem::path UserSaveFolder() {
     if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome != nullptr && *dataHome) {
@@ -73,7 +57,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         }
     }
     if (line.dataFolder.empty()) {
-        line.dataFolder = FindDataFolder();
+        line.dataFolder = game::FindShippedDataFolder();
     }
     if (line.saveFolder.empty()) {
         line.saveFolder = UserSaveFolder();

@@ -18,8 +18,8 @@ namespace {
 
 // The game id the local stand-in serves; its app token is made anew for each run, as both
 // sides live in this process.
-constexpr const char* kGameId = "0a5c3e7f9b1d4f2a8c6e0b3d5f7a9c1e";
-constexpr const char* kAppVersion = "1.0.0";
+constexpr const char* kGameId = game::kShippedGameId;
+constexpr const char* kAppVersion = game::kShippedAppVersion;
 
 volatile std::sig_atomic_t stopRequested = 0;
 

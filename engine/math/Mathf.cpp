@@ -1,6 +1,7 @@
 #include "engine/math/Mathf.h"
 
 #include <cmath>
+#include <limits>
 
 namespace engine::Mathf {
 namespace {
@@ -181,6 +182,15 @@ int CeilToInt(float value) {
 }
 int TruncToInt(float value) {
     return SaturateToInt32(value);
+}
+
+std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
+    std::int32_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) {
+        return b > 0 ? std::numeric_limits<std::int32_t>::max()
+                     : std::numeric_limits<std::int32_t>::min();
+    }
+    return sum;
 }
 
 std::int32_t SaturateToInt32(double value) {

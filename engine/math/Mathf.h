@@ -65,6 +65,9 @@ int FloorToInt(float value);
 int CeilToInt(float value);
 int TruncToInt(float value);
 
+// a + b, held at the int32 limits instead of overflowing.
+std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b);
+
 // Saturating truncation toward zero from double.
 std::int32_t SaturateToInt32(double value);
 std::int64_t SaturateToInt64(double value);

@@ -22,6 +22,9 @@ public:
     DepthGuard& operator=(const DepthGuard&) = delete;
 };
 
+using PathId = std::size_t;
+constexpr PathId kFile = static_cast<PathId>(-1);  // the file itself, above its roots
+
 // Reads the tree of one file and checks it completely; reports the first problem as
 // "<file>: <object path>: <problem>".
 class Parser {
@@ -36,22 +39,22 @@ public:
     bool Parse(std::string_view text, std::vector<NodeSpec>& roots) {
         JsonParseResult parsed = ParseJson(text);
         if (!parsed.Ok()) {
-            return Fail("", parsed.error);
+            return Fail(kFile, parsed.error);
         }
         const JsonValue& document = parsed.value;
         if (!document.IsObject()) {
-            return Fail("", "expected a JSON object with \"objects\"");
+            return Fail(kFile, "expected a JSON object with \"objects\"");
         }
-        if (!KnownMembers(document, {"objects"}, "")) {
+        if (!KnownMembers(document, {"objects"}, kFile)) {
             return false;
         }
         const JsonValue* objects = document.Find("objects");
         if (objects == nullptr || !objects->IsArray()) {
-            return Fail("", "expected \"objects\": [...]");
+            return Fail(kFile, "expected \"objects\": [...]");
         }
         roots.resize(objects->AsArray().size());
         for (std::size_t i = 0; i < roots.size(); ++i) {
-            if (!ParseNode(objects->AsArray()[i], "", roots[i])) {
+            if (!ParseNode(objects->AsArray()[i], kFile, roots[i])) {
                 return false;
             }
         }
@@ -59,22 +62,46 @@ public:
     }
 
     const std::string& Error() const { return error_; }
-    bool Fail(const std::string& path, const std::string& problem) {
-        error_ = file_ + ": " + (path.empty() ? "" : path + ": ") + problem;
+    bool Fail(PathId path, const std::string& problem) {
+        const std::string where = PathText(path);
+        error_ = file_ + ": " + (where.empty() ? "" : where + ": ") + problem;
         return false;
     }
 
 private:
     struct PendingComponent {
         const ComponentSpec* spec;
-        std::string path;
+        PathId path;
+    };
+    // One object of the tree: its name and its parent's entry. Object paths are spelled out
+    // only for an error, so memory stays linear in the file's size however deep it nests.
+    struct PathEntry {
+        PathId parent;
+        std::string name;
     };
 
+    PathId Child(PathId parent, std::string name) {
+        paths_.push_back({parent, std::move(name)});
+        return paths_.size() - 1;
+    }
+
+    std::string PathText(PathId path) const {
+        std::vector<const std::string*> names;
+        for (PathId at = path; at != kFile; at = paths_[at].parent) {
+            names.push_back(&paths_[at].name);
+        }
+        std::string text;
+        for (auto name = names.rbegin(); name != names.rend(); ++name) {
+            text += (text.empty() ? "" : "/") + **name;
+        }
+        return text;
+    }
+
     bool KnownMembers(const JsonValue& object, std::initializer_list<std::string_view> known,
-                      const std::string& path) {
+                      PathId path, std::string_view context = {}) {
         for (const JsonMember& member : object.AsObject()) {
             if (std::find(known.begin(), known.end(), member.name) == known.end()) {
-                return Fail(path, "unknown member \"" + member.name + "\"");
+                return Fail(path, std::string(context) + "unknown member \"" + member.name + "\"");
             }
         }
         return true;
@@ -82,8 +109,7 @@ private:
 
     // Reads one optional member into value, starting from what value holds.
     template <typename V>
-    bool ReadMember(const JsonValue& object, std::string_view name, V& value,
-                    const std::string& path) {
+    bool ReadMember(const JsonValue& object, std::string_view name, V& value, PathId path) {
         const JsonValue* json = object.Find(name);
         if (json == nullptr) {
             return true;
@@ -99,7 +125,7 @@ private:
 
     template <typename V>
     bool ReadOptional(const JsonValue& object, std::string_view name, std::optional<V>& value,
-                      V start, const std::string& path) {
+                      V start, PathId path) {
         if (object.Find(name) == nullptr) {
             return true;
         }
@@ -107,7 +133,7 @@ private:
         return ReadMember(object, name, *value, path);
     }
 
-    bool ParseNode(const JsonValue& json, const std::string& parentPath, NodeSpec& node) {
+    bool ParseNode(const JsonValue& json, PathId parentPath, NodeSpec& node) {
         if (!json.IsObject()) {
             return Fail(parentPath, "expected an object node, got " +
                                         std::string(JsonValue::KindName(json.GetKind())));
@@ -119,7 +145,7 @@ private:
         if (nested && !ResolveNested(json, parentPath, node)) {
             return false;
         }
-        const std::string path = (parentPath.empty() ? "" : parentPath + "/") + node.ObjectName();
+        const PathId path = Child(parentPath, node.ObjectName());
         if (nested) {
             if (!KnownMembers(json,
                               {"id", "name", "active", "layer", "tag", "transform", "template"},
@@ -147,10 +173,9 @@ private:
         return ParseComponents(json, path, node) && ParseChildren(json, path, node);
     }
 
-    bool ResolveNested(const JsonValue& json, const std::string& parentPath, NodeSpec& node) {
+    bool ResolveNested(const JsonValue& json, PathId parentPath, NodeSpec& node) {
         std::string key;
-        const std::string path =
-            (parentPath.empty() ? "" : parentPath + "/") + node.name.value_or("template");
+        const PathId path = Child(parentPath, node.name.value_or("template"));
         if (!ReadMember(json, "template", key, path)) {
             return false;
         }
@@ -168,7 +193,7 @@ private:
         return true;
     }
 
-    bool ReadTransform(const JsonValue& json, const std::string& path, NodeSpec& node) {
+    bool ReadTransform(const JsonValue& json, PathId path, NodeSpec& node) {
         const JsonValue* transform = json.Find("transform");
         if (transform == nullptr) {
             return true;
@@ -176,13 +201,13 @@ private:
         if (!transform->IsObject()) {
             return Fail(path, "transform: expected object");
         }
-        return KnownMembers(*transform, {"position", "rotation", "scale"}, path + ": transform") &&
+        return KnownMembers(*transform, {"position", "rotation", "scale"}, path, "transform: ") &&
                ReadOptional(*transform, "position", node.position, Vector3::zero, path) &&
                ReadOptional(*transform, "rotation", node.rotation, Quaternion::identity, path) &&
                ReadOptional(*transform, "scale", node.scale, Vector3::one, path);
     }
 
-    bool ReadId(const JsonValue& json, const std::string& path, std::string& id) {
+    bool ReadId(const JsonValue& json, PathId path, std::string& id) {
         if (!ReadMember(json, "id", id, path)) {
             return false;
         }
@@ -192,7 +217,7 @@ private:
         return true;
     }
 
-    bool ParseComponents(const JsonValue& json, const std::string& path, NodeSpec& node) {
+    bool ParseComponents(const JsonValue& json, PathId path, NodeSpec& node) {
         const JsonValue* components = json.Find("components");
         if (components == nullptr) {
             return true;
@@ -209,7 +234,7 @@ private:
         return true;
     }
 
-    bool ParseComponent(const JsonValue& json, const std::string& path, const NodeSpec& node,
+    bool ParseComponent(const JsonValue& json, PathId path, const NodeSpec& node,
                         ComponentSpec& component) {
         if (!json.IsObject()) {
             return Fail(path, "components: expected objects");
@@ -246,7 +271,7 @@ private:
         return true;
     }
 
-    bool ParseChildren(const JsonValue& json, const std::string& path, NodeSpec& node) {
+    bool ParseChildren(const JsonValue& json, PathId path, NodeSpec& node) {
         const JsonValue* children = json.Find("children");
         if (children == nullptr) {
             return true;
@@ -285,6 +310,7 @@ private:
     IAssetResolver* assets_;
     TemplateAssets& templateAssets_;
     ValidatingCodec references_;
+    std::vector<PathEntry> paths_;
     std::vector<PendingComponent> pending_;
     std::string error_;
 };
@@ -295,8 +321,8 @@ TemplateParseResult Parse(std::string_view text, std::string fileName,
     auto assets = std::make_unique<TemplateAssets>();
     Parser parser(fileName, environment, *assets);
     if (parseDepth > kMaxTemplateNesting) {
-        parser.Fail("", "templates nested deeper than " + std::to_string(kMaxTemplateNesting) +
-                            " (does a template contain itself?)");
+        parser.Fail(kFile, "templates nested deeper than " + std::to_string(kMaxTemplateNesting) +
+                               " (does a template contain itself?)");
         return {nullptr, parser.Error()};
     }
     std::vector<NodeSpec> roots;
@@ -304,8 +330,8 @@ TemplateParseResult Parse(std::string_view text, std::string fileName,
         return {nullptr, parser.Error()};
     }
     if (singleRoot && roots.size() != 1) {
-        parser.Fail("", "a template has exactly one root object, this one has " +
-                            std::to_string(roots.size()));
+        parser.Fail(kFile, "a template has exactly one root object, this one has " +
+                               std::to_string(roots.size()));
         return {nullptr, parser.Error()};
     }
     auto parsed = std::make_shared<Template>(std::move(fileName), std::move(roots));

@@ -12,6 +12,13 @@ namespace engine {
 nlohmann::json ToNlohmann(const JsonValue& value);
 JsonValue FromNlohmann(const nlohmann::json& value);
 
+// Outside input for code that works on nlohmann::json: read by the record layer's parser, so
+// its size and depth limits hold. A failed parse gives a discarded value and, when asked, the
+// reason.
+nlohmann::json ParseBoundedJson(std::string_view text, std::string* error = nullptr);
+// The same for callers that handle a bad text as an exception: std::invalid_argument.
+nlohmann::json ParseBoundedJsonOrThrow(std::string_view text);
+
 template <typename T>
 nlohmann::json ToNlohmannJson(const T& value, WriteMode mode = WriteMode::Persistence) {
     return ToNlohmann(ToJsonValue(value, mode));

@@ -2,7 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <nlohmann/json.hpp>
+
+#include "engine/schema/JsonLimits.h"
 
 namespace engine {
 
@@ -31,92 +32,6 @@ JsonValue FloatingValue(Number value) {
 char AsciiLower(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
-
-// Builds a JsonValue tree from the parser's events; numbers keep their source text.
-class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
-public:
-    bool null() override { return Add(JsonValue::Null()); }
-    bool boolean(bool value) override { return Add(JsonValue::Bool(value)); }
-    bool number_integer(number_integer_t value) override { return Add(JsonValue::Integer(value)); }
-    bool number_unsigned(number_unsigned_t value) override {
-        return Add(JsonValue::Unsigned(value));
-    }
-    bool number_float(number_float_t, const string_t& text) override {
-        return Add(JsonValue::NumberText(text));
-    }
-    bool string(string_t& value) override { return Add(JsonValue::String(std::move(value))); }
-    bool binary(binary_t&) override { return Fail("binary values are not JSON"); }
-    bool start_object(std::size_t) override { return Open(JsonValue::MakeObject()); }
-    bool key(string_t& name) override {
-        pendingKey_ = std::move(name);
-        return true;
-    }
-    bool end_object() override { return Close(); }
-    bool start_array(std::size_t) override { return Open(JsonValue::MakeArray()); }
-    bool end_array() override { return Close(); }
-    bool parse_error(std::size_t, const std::string&,
-                     const nlohmann::detail::exception& error) override {
-        std::string_view what = error.what();
-        if (const auto bracket = what.find("] "); bracket != std::string_view::npos) {
-            what.remove_prefix(bracket + 2);
-        }
-        return Fail("malformed JSON: " + std::string(what));
-    }
-
-    JsonParseResult Finish() {
-        if (!error_.empty()) {
-            return {{}, error_};
-        }
-        return {std::move(root_), {}};
-    }
-
-private:
-    struct Frame {
-        JsonValue value;
-        std::string key;  // the member name this container goes under in its parent
-    };
-
-    bool Fail(std::string message) {
-        if (error_.empty()) {
-            error_ = std::move(message);
-        }
-        return false;
-    }
-
-    bool Add(JsonValue value) {
-        if (stack_.empty()) {
-            root_ = std::move(value);
-            return true;
-        }
-        JsonValue& parent = stack_.back().value;
-        if (parent.IsArray()) {
-            parent.AsArray().push_back(std::move(value));
-        } else {
-            parent.AsObject().push_back({std::move(pendingKey_), std::move(value)});
-        }
-        return true;
-    }
-
-    bool Open(JsonValue container) {
-        if (static_cast<int>(stack_.size()) >= kMaxJsonDepth) {
-            return Fail("malformed JSON: nesting deeper than " + std::to_string(kMaxJsonDepth));
-        }
-        stack_.push_back({std::move(container), std::move(pendingKey_)});
-        return true;
-    }
-
-    bool Close() {
-        Frame frame = std::move(stack_.back());
-        stack_.pop_back();
-        pendingKey_ = std::move(frame.key);
-        return Add(std::move(frame.value));
-    }
-
-    std::vector<Frame> stack_;
-    std::string pendingKey_;
-    JsonValue root_;
-    std::string error_;
-};
 
 void AppendHex4(std::string& out, unsigned value) {
     static constexpr char kDigits[] = "0123456789abcdef";
@@ -359,10 +274,8 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-JsonParseResult ParseJson(std::string_view text) {
-    TreeBuilder builder;
-    nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
-    return builder.Finish();
+std::size_t ValidUtf8Length(std::string_view text, std::size_t i) {
+    return Utf8SequenceLength(text, i);
 }
 
 std::string WriteJson(const JsonValue& value) {

@@ -89,6 +89,8 @@ struct JsonParseResult {
 // Nesting deeper than this is refused, so hostile input cannot exhaust the stack.
 inline constexpr int kMaxJsonDepth = 256;
 
+// Refuses texts over kMaxJsonBytes (JsonLimits.h). A number keeps its text even when no
+// double holds it, so only a member that reads it fails.
 JsonParseResult ParseJson(std::string_view text);
 
 // One line, no whitespace between tokens. Invalid UTF-8 in strings is replaced by U+FFFD so

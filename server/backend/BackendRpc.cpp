@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/schema/JsonInterop.h"
 #include "server/backend/ApiError.h"
 #include "server/backend/BackendService.h"
 
@@ -20,7 +21,7 @@ nlohmann::json BackendService::CallRpc(const Caller& caller, std::string id,
 // Keeps the latest session variables the client reports. The override flag belongs to the
 // server: once set there it stays, whatever the client sends back.
 nlohmann::json BackendService::UpdateMetadataRpc(const Caller& caller, const std::string& payload) {
-    const auto request = nlohmann::json::parse(payload, nullptr, false);
+    const auto request = engine::ParseBoundedJson(payload);
     const auto invalid = [] { return ApiError::BadInput("Invalid metadata payload."); };
     if (request.is_discarded() || !request.is_object()) {
         throw invalid();
@@ -41,7 +42,7 @@ nlohmann::json BackendService::UpdateMetadataRpc(const Caller& caller, const std
     if (!user) {
         throw ApiError::NotFound("Account not found.");
     }
-    auto metadata = nlohmann::json::parse(user->metadata, nullptr, false);
+    auto metadata = engine::ParseBoundedJson(user->metadata);
     if (!metadata.is_object()) {
         metadata = nlohmann::json::object();
     }

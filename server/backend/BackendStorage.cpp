@@ -1,5 +1,6 @@
 #include <regex>
 
+#include "engine/schema/JsonInterop.h"
 #include "server/backend/ApiError.h"
 #include "server/backend/BackendCrypto.h"
 #include "server/backend/BackendService.h"
@@ -42,7 +43,7 @@ WriteOp ReadWriteOp(const nlohmann::json& object) {
     if (op.collection.empty() || op.key.empty() || op.value.empty()) {
         throw ApiError::BadInput("Invalid collection, key or value.");
     }
-    const auto parsed = nlohmann::json::parse(op.value, nullptr, false);
+    const auto parsed = engine::ParseBoundedJson(op.value);
     if (parsed.is_discarded() || !parsed.is_object()) {
         throw ApiError::BadInput("Value must be a JSON object.");
     }

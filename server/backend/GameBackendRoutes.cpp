@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/schema/JsonInterop.h"
 #include "server/JsonAnswer.h"
 #include "server/backend/ApiError.h"
 #include "server/backend/RequestJson.h"
@@ -73,7 +74,7 @@ std::string RpcPayload(const std::string& body) {
     if (body.find_first_not_of(" \t\r\n") == std::string::npos) {
         return {};
     }
-    const auto json = Json::parse(body, nullptr, false);
+    const auto json = engine::ParseBoundedJson(body);
     if (!json.is_string()) {
         throw ApiError::BadInput("The RPC payload must be a JSON string.");
     }

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "engine/schema/JsonInterop.h"
 #include "server/backend/ApiError.h"
 
 namespace localserver::backend {
@@ -32,7 +33,7 @@ nlohmann::json ParseObjectBody(std::string_view body) {
     if (body.find_first_not_of(" \t\r\n") == std::string_view::npos) {
         return nlohmann::json::object();
     }
-    auto json = nlohmann::json::parse(body, nullptr, false);
+    auto json = engine::ParseBoundedJson(body);
     if (json.is_discarded() || !json.is_object()) {
         throw ApiError::BadInput("The request body is not a JSON object.");
     }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/schema/JsonInterop.h"
 #include "server/backend/BackendCrypto.h"
 
 namespace localserver::backend {
@@ -41,10 +42,10 @@ std::optional<TokenClaims> VerifyToken(std::string_view token, std::string_view 
         return std::nullopt;
     }
     try {
-        if (nlohmann::json::parse(*header).value("alg", "") != "HS256") {
+        if (engine::ParseBoundedJsonOrThrow(*header).value("alg", "") != "HS256") {
             return std::nullopt;
         }
-        const auto json = nlohmann::json::parse(*payload);
+        const auto json = engine::ParseBoundedJsonOrThrow(*payload);
         TokenClaims claims;
         claims.tokenId = json.at("tid").get<std::string>();
         claims.userId = json.at("uid").get<std::string>();

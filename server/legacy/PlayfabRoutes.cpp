@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/schema/JsonInterop.h"
 #include "server/JsonAnswer.h"
 #include "server/backend/BackendCrypto.h"
 
@@ -41,6 +42,9 @@ public:
     static CallError NotAuthenticated(const std::string& message) {
         return {401, "Unauthorized", "NotAuthenticated", 1074, message};
     }
+    static CallError NotAuthorized(const std::string& message) {
+        return {403, "Forbidden", "NotAuthorized", 1089, message};
+    }
     static CallError Internal() {
         return {500, "InternalServerError", "InternalError", 1110, "Internal server error."};
     }
@@ -65,7 +69,7 @@ Json ParseBody(const std::string& body) {
     if (body.size() > kMaxRequestBytes) {
         throw CallError::InvalidParams("The request body is too large.");
     }
-    auto json = Json::parse(body, nullptr, false);
+    auto json = engine::ParseBoundedJson(body);
     if (json.is_discarded() || !json.is_object()) {
         throw CallError::InvalidParams("The request body is not a JSON object.");
     }
@@ -153,11 +157,23 @@ const std::string& PlayfabRoutes::CustomIdOfTicket(const std::string& ticket) co
     if (ticket.empty()) {
         throw CallError::NotAuthenticated("This call needs a session ticket.");
     }
-    const auto it = customIdsByTicket_.find(ticket);
-    if (it == customIdsByTicket_.end()) {
+    const auto it = tickets_.find(ticket);
+    if (it == tickets_.end()) {
         throw CallError::NotAuthenticated("The session ticket is not valid.");
     }
-    return it->second;
+    if (Now() >= it->second.expiresAt) {
+        throw CallError::NotAuthenticated("The session ticket has expired.");
+    }
+    return it->second.customId;
+}
+
+std::int64_t PlayfabRoutes::Now() const {
+    return clock_ != nullptr ? clock_->NowUnixSeconds() : 0;
+}
+
+void PlayfabRoutes::ForgetExpiredTickets() {
+    const std::int64_t now = Now();
+    std::erase_if(tickets_, [now](const auto& entry) { return now >= entry.second.expiresAt; });
 }
 
 const PlayfabRoutes::Player& PlayfabRoutes::PlayerWithId(const std::string& playFabId) const {
@@ -187,7 +203,8 @@ Json PlayfabRoutes::Login(const Json& request) {
     }
     const Player& player = newlyCreated ? CreatePlayer(customId) : found->second;
     const std::string ticket = player.playFabId + "-" + RandomHex(24);
-    customIdsByTicket_.emplace(ticket, customId);
+    ForgetExpiredTickets();
+    tickets_.emplace(ticket, Ticket{customId, Now() + kTicketLifetimeSeconds});
     return {
         {"PlayFabId", player.playFabId}, {"SessionTicket", ticket}, {"NewlyCreated", newlyCreated}};
 }
@@ -196,6 +213,9 @@ Json PlayfabRoutes::GetUserData(const std::string& ticket, const Json& request) 
     std::lock_guard lock(mutex_);
     const Player& caller = playersByCustomId_.at(CustomIdOfTicket(ticket));
     const std::string playFabId = Text(request, "PlayFabId", caller.playFabId);
+    if (playFabId != caller.playFabId) {
+        throw CallError::NotAuthorized("A session ticket reads only its own player's data.");
+    }
     const Player& player = PlayerWithId(playFabId);
     Json data = Json::object();
     const auto keys = request.find("Keys");
@@ -229,7 +249,11 @@ Json PlayfabRoutes::UpdateDisplayName(const std::string& ticket, const Json& req
     return {{"DisplayName", displayName}};
 }
 
-void PlayfabRoutes::Register(RouteRegistry& routes, const ServerContext&) {
+void PlayfabRoutes::Register(RouteRegistry& routes, const ServerContext& context) {
+    {
+        std::lock_guard lock(mutex_);
+        clock_ = &context.clock;
+    }
     routes.Post(kLoginRoute, "/Client/LoginWithCustomID",
                 [this](const httplib::Request& request, httplib::Response& response) {
                     Guarded(request, response, [this](const Json& body) { return Login(body); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
@@ -15,7 +16,8 @@ namespace localserver {
 //        -> data {"PlayFabId","SessionTicket","NewlyCreated"}
 //   /Client/GetUserData                 {"PlayFabId","Keys":[...]} -> data {"Data":{key:{"Value"}}}
 //   /Client/UpdateUserTitleDisplayName  {"DisplayName"} -> data {"DisplayName"}
-// The last two need "X-Authorization: <session ticket>". Answers are
+// The last two need "X-Authorization: <session ticket>"; a ticket lasts a day and reads only
+// its own player's data. Answers are
 // {"code":200,"status":"OK","data":{...}}; errors a 4xx/5xx with
 // {"code","status","error","errorCode","errorMessage"}. Players live in memory.
 class PlayfabRoutes final : public IRouteModule {
@@ -24,6 +26,7 @@ public:
     static constexpr const char* kLoginRoute = "playfab.login.customid";
     static constexpr const char* kGetUserDataRoute = "playfab.userdata.get";
     static constexpr const char* kUpdateDisplayNameRoute = "playfab.displayname.update";
+    static constexpr std::int64_t kTicketLifetimeSeconds = 24 * 60 * 60;
 
     void SetTitleId(std::string titleId);
     // Creates the player when the custom id is new.
@@ -35,6 +38,10 @@ public:
     void Register(RouteRegistry& routes, const ServerContext& context) override;
 
 private:
+    struct Ticket {
+        std::string customId;
+        std::int64_t expiresAt;  // Unix seconds of the server clock
+    };
     struct Player {
         std::string playFabId;
         std::string displayName;
@@ -43,8 +50,11 @@ private:
 
     // Callers hold the lock.
     Player& CreatePlayer(const std::string& customId);
-    // The custom id a session ticket was handed out for; refuses a missing or unknown one.
+    // The custom id a session ticket was handed out for; refuses a missing, unknown or
+    // expired one.
     const std::string& CustomIdOfTicket(const std::string& ticket) const;
+    std::int64_t Now() const;
+    void ForgetExpiredTickets();
     const Player& PlayerWithId(const std::string& playFabId) const;
 
     // Each answers its call's data; errors throw.
@@ -55,7 +65,8 @@ private:
     mutable std::mutex mutex_;
     std::string titleId_ = kDefaultTitleId;
     std::map<std::string, Player> playersByCustomId_;
-    std::map<std::string, std::string> customIdsByTicket_;
+    std::map<std::string, Ticket> tickets_;
+    const ServerClock* clock_ = nullptr;
 };
 
 }  // namespace localserver

@@ -1,14 +1,16 @@
 // ashcamp-localserver: the loopback stand-in server as a process of its own.
-//   ashcamp-localserver [--port N] [--data DIR]
+//   ashcamp-localserver [--port N] [--data DIR] [--game-data DIR] [--help]
 // Prints the port it listens on (on 127.0.0.1) as the first line, then serves until
 // SIGINT or SIGTERM.
 #include <signal.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "foundation/composition/ShippedGameConfig.h"
 #include "server/LocalServer.h"
 #include "server/backend/GameBackendRoutes.h"
 #include "server/legacy/PlayfabRoutes.h"
@@ -16,11 +18,30 @@
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: ashcamp-localserver [--port N] [--data DIR] [--game-data DIR] [--help]\n"
+    "  --port N          the port on 127.0.0.1 (default 0: a free one, printed first)\n"
+    "  --data DIR        the server's own files (maker/app_token, maker/GameConfig_*.json)\n"
+    "  --game-data DIR   the game's data folder, whose shipped configuration is served for the\n"
+    "                    game's id and version unless DIR of --data has one (default: the\n"
+    "                    repository's data/)\n";
+
 int Usage(const char* problem) {
-    std::fprintf(stderr,
-                 "ashcamp-localserver: %s\nusage: ashcamp-localserver [--port N] [--data DIR]\n",
-                 problem);
+    std::fprintf(stderr, "ashcamp-localserver: %s\n%s", problem, kUsage);
     return 2;
+}
+
+// The shipped configuration is served unless the server's own files hold one.
+void ServeShippedConfiguration(localserver::MakerConfigRoutes& maker,
+                               const std::filesystem::path& serverData,
+                               const std::filesystem::path& gameData) {
+    const std::string name = std::string("GameConfig_") + game::kShippedGameId + "_" +
+                             game::kShippedAppVersion + ".json";
+    if (!serverData.empty() && std::filesystem::exists(serverData / "maker" / name)) {
+        return;
+    }
+    maker.SetDocument(game::kShippedGameId, game::kShippedAppVersion,
+                      game::ShippedGameConfigDocument(gameData));
 }
 
 }  // namespace
@@ -28,8 +49,13 @@ int Usage(const char* problem) {
 int main(int argc, char** argv) {
     long port = 0;
     std::string data;
+    std::filesystem::path gameData;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
         if (i + 1 >= argc) {
             return Usage("missing value");
         }
@@ -42,6 +68,8 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--data") {
             data = argv[++i];
+        } else if (arg == "--game-data") {
+            gameData = argv[++i];
         } else {
             return Usage("unknown option");
         }
@@ -55,7 +83,8 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     localserver::LocalServer server({.dataFolder = data});
-    server.AddModule<localserver::MakerConfigRoutes>();
+    ServeShippedConfiguration(server.AddModule<localserver::MakerConfigRoutes>(), data,
+                              gameData.empty() ? game::FindShippedDataFolder() : gameData);
     server.AddModule<localserver::GameBackendRoutes>(server.Clock());
     server.AddModule<localserver::PlayfabRoutes>();
     if (!server.Start(static_cast<std::uint16_t>(port))) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "tests/config/ConfigTestSupport.h"
 
@@ -58,6 +60,7 @@ TEST(RemoteOverridesAtLoadTest, GarageOverridesChangeTheLoadedAssetItself) {
         {1, 0, 0, 180, {}},                   // durations and reward always written; free
         {0, 0, 5, 99, {{"Unobtainium", 1}}},  // fails after writing duration and reward
         {4, 0, 1, 1, {}},                     // no such level
+        {std::numeric_limits<int>::max(), 0, 1, 1, {}},
     };
     LogCapture capture;
     rig.service.Load();
@@ -76,6 +79,8 @@ TEST(RemoteOverridesAtLoadTest, GarageOverridesChangeTheLoadedAssetItself) {
         capture.Contains(LogLevel::Error, "Garage objective lvl 1 number 0 override is failed"));
     EXPECT_TRUE(
         capture.Contains(LogLevel::Error, "Garage objective lvl 5 number 0 override is failed"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error,
+                                 "Garage objective lvl 2147483647 number 0 override is failed"));
 }
 
 TEST(RemoteOverridesAtLoadTest, ToolOverridesChangeACopyOfTheShippedTool) {
@@ -85,6 +90,7 @@ TEST(RemoteOverridesAtLoadTest, ToolOverridesChangeACopyOfTheShippedTool) {
         {3, {}, -1, 0},                    // changes nothing
         {4, {{"Unobtainium", 1}}, 66, 0},  // fails after setting the damage
         {99, {}, 5, 5},                    // no such level
+        {std::numeric_limits<int>::max(), {}, 5, 5},
     };
     LogCapture capture;
     rig.service.Load();
@@ -103,6 +109,9 @@ TEST(RemoteOverridesAtLoadTest, ToolOverridesChangeACopyOfTheShippedTool) {
     EXPECT_EQ(tool->levels[4].damage, 66);
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "Tool upgrade lvl 5 override is failed"));
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "Tool upgrade lvl 100 override is failed"));
+    // The one-based level shown is held at the largest int rather than overflowing.
+    EXPECT_TRUE(
+        capture.Contains(LogLevel::Error, "Tool upgrade lvl 2147483647 override is failed"));
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ protected:
         return run;
     }
 
-    localserver::LocalServer server;
+    localserver::LocalServer server{{.dataFolder = {}, .recordedRequests = 256}};
     localserver::MakerConfigRoutes& maker = server.AddModule<localserver::MakerConfigRoutes>();
     engine::HttpClient http;
 };

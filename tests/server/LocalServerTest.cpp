@@ -1,13 +1,18 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <future>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "ServerFixture.h"
 #include "engine/core/Log.h"
+#include "foundation/composition/ShippedGameConfig.h"
 
 namespace localserver {
 namespace {
@@ -79,42 +84,155 @@ TEST_F(ServerTest, ABusyPortIsReportedAndNothingElseListens) {
 }
 
 // The tool prints its port, serves the data folder, and ends cleanly on SIGTERM.
-TEST(LocalServerTool, ServesTheDataFolderUntilTerminated) {
+// Raw bytes to the server and the first line of its answer; empty when it does not answer in
+// time (it would be reading a body it should have refused).
+std::string StatusLineOf(std::uint16_t port, const std::string& request) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    timeval timeout{2, 0};
+    ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    std::string answer;
+    if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        ::send(socket, request.data(), request.size(), MSG_NOSIGNAL) ==
+            static_cast<ssize_t>(request.size())) {
+        char buffer[256];
+        const ssize_t read = ::recv(socket, buffer, sizeof buffer, 0);
+        answer.assign(buffer, read > 0 ? static_cast<std::size_t>(read) : 0);
+    }
+    ::close(socket);
+    return answer.substr(0, answer.find("\r\n"));
+}
+
+TEST_F(ServerTest, ABodyOverTheLimitIsRefusedBeforeItIsRead) {
+    const struct {
+        const char* name;
+        std::string headers;
+        const char* status;
+    } cases[] = {
+        {"declared too long", "Content-Length: 100000000\r\n", "413"},
+        {"length that is no number", "Content-Length: lots\r\n", "413"},
+        {"no declared length", "Transfer-Encoding: chunked\r\n", "411"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string line = StatusLineOf(
+            server.Port(), "POST /info HTTP/1.1\r\nHost: 127.0.0.1\r\n" + c.headers + "\r\n");
+        EXPECT_NE(line.find(c.status), std::string::npos) << line;
+    }
+    EXPECT_EQ(Get("/info").status, 200) << "the server goes on serving";
+}
+
+TEST(LocalServerRequests, NoneAreKeptUnlessAskedAndThenOnlyTheLatest) {
+    for (const std::size_t kept : {std::size_t{0}, std::size_t{3}}) {
+        SCOPED_TRACE(kept);
+        LocalServer server({.dataFolder = {}, .recordedRequests = kept});
+        server.AddModule<MakerConfigRoutes>();
+        ASSERT_TRUE(server.Start());
+        engine::HttpClient client;
+        for (int i = 0; i < 5; ++i) {
+            engine::HttpRequest request;
+            request.url = server.BaseUrl() + "/info?n=" + std::to_string(i);
+            client.SendBlocking(request);
+        }
+        const auto requests = server.Requests().Snapshot();
+        ASSERT_EQ(requests.size(), kept);
+        if (kept > 0) {
+            EXPECT_EQ(requests.front().query.find("n")->second, "2") << "the oldest make way";
+            EXPECT_EQ(requests.back().query.find("n")->second, "4");
+        }
+    }
+}
+
+// The tool as a process: it prints its port, then serves until a stop signal.
+class ToolProcess {
+public:
+    explicit ToolProcess(std::vector<std::string> arguments) {
+        int out[2];
+        if (::pipe(out) != 0) {
+            throw std::runtime_error("no pipe");
+        }
+        child_ = ::fork();
+        if (child_ == 0) {
+            ::dup2(out[1], STDOUT_FILENO);
+            ::close(out[0]);
+            ::close(out[1]);
+            std::vector<char*> argv{const_cast<char*>(LOCALSERVER_TOOL)};
+            for (std::string& argument : arguments) {
+                argv.push_back(argument.data());
+            }
+            argv.push_back(nullptr);
+            ::execv(LOCALSERVER_TOOL, argv.data());
+            ::_exit(127);
+        }
+        ::close(out[1]);
+        out_ = out[0];
+    }
+    ~ToolProcess() {
+        ::close(out_);
+        if (child_ > 0 && !waited_) {
+            ::kill(child_, SIGKILL);
+            ::waitpid(child_, nullptr, 0);
+        }
+    }
+    ToolProcess(const ToolProcess&) = delete;
+    ToolProcess& operator=(const ToolProcess&) = delete;
+
+    std::string ReadLine() {
+        std::string line;
+        char c = 0;
+        while (line.size() < 200 && ::read(out_, &c, 1) == 1 && c != '\n') {
+            line += c;
+        }
+        return line;
+    }
+    // The exit status, after a signal when one is given.
+    int Finish(int signal = 0) {
+        if (signal != 0) {
+            ::kill(child_, signal);
+        }
+        int status = 0;
+        ::waitpid(child_, &status, 0);
+        waited_ = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    pid_t child_ = -1;
+    int out_ = -1;
+    bool waited_ = false;
+};
+
+TEST(LocalServerTool, ServesTheDataFolderAndTheShippedConfigurationUntilTerminated) {
     DataFolder data;
     data.Write("maker/app_token", kAppToken);
-    int out[2];
-    ASSERT_EQ(::pipe(out), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::dup2(out[1], STDOUT_FILENO);
-        ::close(out[0]);
-        ::close(out[1]);
-        ::execl(LOCALSERVER_TOOL, LOCALSERVER_TOOL, "--port", "0", "--data", data.Path().c_str(),
-                static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::close(out[1]);
-    std::string line;
-    char c = 0;
-    while (line.size() < 16 && ::read(out[0], &c, 1) == 1 && c != '\n') {
-        line += c;
-    }
-    ::close(out[0]);
+    ToolProcess tool({"--port", "0", "--data", data.Path().string()});
+    const std::string line = tool.ReadLine();
     const int port = std::atoi(line.c_str());
     ASSERT_GT(port, 0) << "printed: " << line;
+    const std::string base = "http://127.0.0.1:" + std::to_string(port);
 
-    engine::HttpRequest request;
-    request.url = "http://127.0.0.1:" + std::to_string(port) + "/info";
-    request.headers.emplace("Authorization", std::string("Bearer ") + kAppToken);
-    const auto response = engine::HttpClient().SendBlocking(request);
-    EXPECT_EQ(response.status, 200) << response.errorText;
+    engine::HttpRequest time;
+    time.url = base + "/info";
+    time.headers.emplace("Authorization", std::string("Bearer ") + kAppToken);
+    EXPECT_EQ(engine::HttpClient().SendBlocking(time).status, 200);
 
-    ::kill(child, SIGTERM);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    engine::HttpRequest document;
+    document.url =
+        base + "/configs/document/" + game::kShippedGameId + "/" + game::kShippedAppVersion;
+    const auto shipped = engine::HttpClient().SendBlocking(document);
+    ASSERT_EQ(shipped.status, 200) << shipped.body;
+    EXPECT_EQ(nlohmann::json::parse(shipped.body)["localization"][0]["code"], "DAY_SHORT");
+
+    EXPECT_EQ(tool.Finish(SIGTERM), 0);
+}
+
+TEST(LocalServerTool, HelpPrintsTheUsageAndSucceeds) {
+    ToolProcess tool({"--help"});
+    EXPECT_NE(tool.ReadLine().find("usage: ashcamp-localserver"), std::string::npos);
+    EXPECT_EQ(tool.Finish(), 0);
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ TEST(MakerConfigRoutesFiles, TheDataFolderSuppliesTokenAndDocuments) {
     DataFolder data;
     data.Write("maker/app_token", std::string(kAppToken) + "\n");
     data.Write("maker/GameConfig_g_1.json", R"({"from":"file"})");
-    LocalServer server({.dataFolder = data.Path()});
+    LocalServer server({.dataFolder = data.Path(), .recordedRequests = 256});
     auto& maker = server.AddModule<MakerConfigRoutes>();
     ASSERT_TRUE(server.Start());
     engine::HttpClient client;

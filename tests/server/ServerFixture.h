@@ -66,7 +66,7 @@ protected:
     }
 
     DataFolder data;
-    LocalServer server{{.dataFolder = data.Path()}};
+    LocalServer server{{.dataFolder = data.Path(), .recordedRequests = 256}};
     MakerConfigRoutes& maker = server.AddModule<MakerConfigRoutes>();
     engine::HttpClient client;
 };

@@ -34,13 +34,14 @@ public:
     bool HasData(const game::SaveRecordType& type) const override {
         return documents.contains(type.Key());
     }
-    std::shared_ptr<game::SaveData> SaveData(std::shared_ptr<game::SaveData> record) override {
-        if (record) {
-            const game::SaveRecordType& type = record->RecordType();
-            records[&type] = record;
-            documents[type.Key()] = type.Write(*record);
+    game::SaveOutcome SaveData(std::shared_ptr<game::SaveData> record) override {
+        if (!record) {
+            return game::SaveOutcome::Failed;
         }
-        return record;
+        const game::SaveRecordType& type = record->RecordType();
+        records[&type] = record;
+        documents[type.Key()] = type.Write(*record);
+        return game::SaveOutcome::Written;
     }
     void DeleteData(const game::SaveRecordType& type) override {
         records.erase(&type);

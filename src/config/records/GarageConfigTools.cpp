@@ -1,5 +1,6 @@
 #include "config/records/GarageConfig.h"
 #include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
 
 namespace game::GarageConfigTools {
 
@@ -33,7 +34,8 @@ GarageConfig& ApplyGarageConfigOverride(GarageConfig& garageConfig,
                                         const ResourceLookup& lookup) {
     for (const CarLevelObjectivesOverride& change : overrides) {
         if (!Apply(garageConfig, change, lookup)) {
-            engine::log::Error("Garage objective lvl " + std::to_string(change.levelIndex + 1) +
+            engine::log::Error("Garage objective lvl " +
+                               std::to_string(engine::Mathf::SaturatingAdd(change.levelIndex, 1)) +
                                " number " + std::to_string(change.objectiveIndex) +
                                " override is failed");
         }

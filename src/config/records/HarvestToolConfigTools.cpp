@@ -1,6 +1,7 @@
 #include "config/records/HarvestToolConfigTools.h"
 
 #include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
 
 namespace game {
 
@@ -9,7 +10,8 @@ WeaponConfig& HarvestToolConfigTools::ApplyHarvestingToolConfigRemoteOverride(
     const std::vector<HarvestToolUpgradeOverride>& overrides) const {
     for (const HarvestToolUpgradeOverride& change : overrides) {
         if (!Apply(harvestingToolConfig, change)) {
-            engine::log::Error("Tool upgrade lvl " + std::to_string(change.level + 1) +
+            engine::log::Error("Tool upgrade lvl " +
+                               std::to_string(engine::Mathf::SaturatingAdd(change.level, 1)) +
                                " override is failed");
         }
     }

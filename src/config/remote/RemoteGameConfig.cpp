@@ -1,5 +1,6 @@
 #include "config/remote/RemoteGameConfig.h"
 
+#include <cmath>
 #include <string>
 #include <type_traits>
 
@@ -20,17 +21,22 @@ std::string NumberText(V value) {
     }
 }
 
-// A waiting time at or below 0 (or not a number) would spin or divide by zero; the remote
-// side gets the built-in default back, with a warning.
+// A waiting time at or below 0 (or not a number) would spin or divide by zero, an infinite one
+// would never end; the remote side gets the built-in default back, with a warning.
 template <typename V>
 void KeepPositive(V RemoteGameConfig::*member, const char* name, RemoteGameConfig& config) {
     static const RemoteGameConfig defaults;
     V& value = config.*member;
-    if (value > V(0)) {
+    bool finite = true;
+    if constexpr (std::is_floating_point_v<V>) {
+        finite = std::isfinite(value);
+    }
+    if (value > V(0) && finite) {
         return;
     }
     engine::log::Warning("[RemoteGameConfig] " + std::string(name) + " " + NumberText(value) +
-                         " is not above 0; using the default " + NumberText(defaults.*member));
+                         " is not a finite value above 0; using the default " +
+                         NumberText(defaults.*member));
     value = defaults.*member;
 }
 

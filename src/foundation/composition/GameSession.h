@@ -41,8 +41,10 @@ public:
     // Raised with the new state's name on every transition of the game's machine.
     engine::Event<const std::string&> OnStateEntered;
 
-private:
+    // Every record and component type the shipped data names (done by the constructor).
     static void RegisterTypes();
+
+private:
     void DestroySceneObjects();
     engine::DiContainer& EnsureProject();
 

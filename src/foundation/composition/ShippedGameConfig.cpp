@@ -1,30 +1,49 @@
 #include "foundation/composition/ShippedGameConfig.h"
 
 #include <fstream>
-#include <nlohmann/json.hpp>
+#include <iterator>
 
 #include "engine/core/Log.h"
+#include "engine/schema/JsonInterop.h"
 
 namespace game {
 
 namespace {
 
 nlohmann::json ReadTexts(const std::filesystem::path& path) {
-    std::ifstream file(path);
+    std::ifstream file(path, std::ios::binary);
     if (!file) {
         engine::log::Error("[Config] The shipped texts are missing: " + path.string());
         return nlohmann::json::array();
     }
-    nlohmann::json texts = nlohmann::json::parse(file, nullptr, false);
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    std::string error = "expected an object with a \"localization\" list";
+    nlohmann::json texts = engine::ParseBoundedJson(text, &error);
     if (texts.is_discarded() || !texts.is_object() || !texts.contains("localization") ||
         !texts["localization"].is_array()) {
-        engine::log::Error("[Config] The shipped texts do not read: " + path.string());
+        engine::log::Error("[Config] The shipped texts do not read: " + path.string() + ": " +
+                           error);
         return nlohmann::json::array();
     }
     return std::move(texts["localization"]);
 }
 
 }  // namespace
+
+std::filesystem::path FindShippedDataFolder() {
+    std::error_code error;
+    const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    const auto start = error ? std::filesystem::current_path() : executable.parent_path();
+    for (auto folder = start; !folder.empty(); folder = folder.parent_path()) {
+        if (std::filesystem::exists(folder / "data" / "catalog.json")) {
+            return folder / "data";
+        }
+        if (folder == folder.parent_path()) {
+            break;
+        }
+    }
+    return "data";
+}
 
 std::string ShippedGameConfigDocument(const std::filesystem::path& dataFolder) {
     nlohmann::json document = nlohmann::json::object();

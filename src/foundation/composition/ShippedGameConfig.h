@@ -10,4 +10,12 @@ namespace game {
 // maker's endpoint serves the same document.
 std::string ShippedGameConfigDocument(const std::filesystem::path& dataFolder);
 
+// The game id and application version the game runs as, whose configuration the local
+// stand-in serves.
+inline constexpr const char* kShippedGameId = "0a5c3e7f9b1d4f2a8c6e0b3d5f7a9c1e";
+inline constexpr const char* kShippedAppVersion = "1.0.0";
+
+// The repository's data folder, found upwards from the running executable; "data" when none.
+std::filesystem::path FindShippedDataFolder();
+
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include "engine/http/HttpUrl.h"
+#include "engine/schema/JsonInterop.h"
 #include "persistence/backend/KitError.h"
 
 namespace game::gamekit {
@@ -26,7 +27,7 @@ KitException DataError(const std::string& what) {
 // The error an answer with a failing status stands for. 5xx bodies are not trusted to
 // carry anything useful.
 KitException ApiError(const engine::HttpResponse& response) {
-    const auto body = Json::parse(response.body, nullptr, false);
+    const auto body = engine::ParseBoundedJson(response.body);
     if (response.status < 500 && body.is_object()) {
         const auto code = body.value("code", Json());
         const auto message = body.value("message", Json());
@@ -146,7 +147,7 @@ engine::Task<Json> BackendClient::Send(Call call, engine::CancellationToken canc
     if (response.body.find_first_not_of(" \t\r\n") == std::string::npos) {
         co_return Json::object();
     }
-    auto json = Json::parse(response.body, nullptr, false);
+    auto json = engine::ParseBoundedJson(response.body);
     if (!json.is_object()) {
         throw DataError("the body is not a JSON object");
     }

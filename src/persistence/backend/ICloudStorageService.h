@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/schema/JsonInterop.h"
 #include "engine/tasks/Task.h"
 #include "persistence/backend/ApiTypes.h"
 #include "persistence/backend/Response.h"
@@ -43,7 +44,7 @@ public:
         std::vector<T> values;
         try {
             for (const auto& object : loaded.Payload()) {
-                values.push_back(nlohmann::json::parse(object.value).template get<T>());
+                values.push_back(engine::ParseBoundedJsonOrThrow(object.value).template get<T>());
             }
         } catch (const std::exception& problem) {
             auto error = KitError::Data(problem.what());

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/schema/JsonInterop.h"
 #include "engine/tasks/Task.h"
 #include "persistence/backend/Response.h"
 
@@ -44,7 +45,7 @@ private:
         auto value = std::make_shared<T>();
         // A named reader: a temporary handed to the awaited coroutine was freed too early.
         const AnswerReader read = [value](const std::string& text) {
-            *value = nlohmann::json::parse(text).get<T>();
+            *value = engine::ParseBoundedJsonOrThrow(text).get<T>();
         };
         const Response<> sent =
             co_await SendReadingRequest(std::move(endpoint), std::move(payload), read);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/schema/JsonInterop.h"
 #include "engine/storage/StoredSettings.h"
 
 namespace game::gamekit {
@@ -26,7 +27,7 @@ ServerConfigRecord ReadConfig(const nlohmann::json& json) {
 }  // namespace
 
 std::optional<ServerRecord> ServerRecord::FromJson(std::string_view text, std::string& error) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
+    const auto json = engine::ParseBoundedJson(text);
     if (!json.is_object()) {
         error = "the server record is not a JSON object";
         return std::nullopt;

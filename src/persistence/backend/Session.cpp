@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/schema/JsonInterop.h"
 #include "engine/time/WallClock.h"
 #include "persistence/backend/KitError.h"
 
@@ -26,7 +27,7 @@ nlohmann::json Claims(const std::string& token) {
         throw KitException(KitError::Data("A session token's claims are not base64url."));
     }
     bytes.resize(length);
-    auto claims = nlohmann::json::parse(bytes, nullptr, false);
+    auto claims = engine::ParseBoundedJson(bytes);
     if (!claims.is_object()) {
         throw KitException(KitError::Data("A session token's claims are not a JSON object."));
     }

@@ -1,5 +1,7 @@
 #include "persistence/backend/UserHandler.h"
 
+#include "engine/schema/JsonInterop.h"
+
 namespace game::gamekit {
 namespace {
 
@@ -22,7 +24,7 @@ UserMetadata UserHandler::GetMetadata() {
         return {};
     }
     try {
-        return nlohmann::json::parse(account->user.metadata).get<UserMetadata>();
+        return engine::ParseBoundedJsonOrThrow(account->user.metadata).get<UserMetadata>();
     } catch (const std::exception& error) {
         logger_.Error(ErrorLine("GetMetadata", KitError::Data(error.what()).FullDescription()));
         return {};

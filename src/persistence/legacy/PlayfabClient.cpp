@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/schema/JsonInterop.h"
 #include "engine/tasks/Cancellation.h"
 
 namespace game {
@@ -23,7 +24,7 @@ public:
 
 // An answer with a failing status: the service's message when its error body carries one.
 std::string StatusMessage(const engine::HttpResponse& response) {
-    const Json body = Json::parse(response.body, nullptr, false);
+    const Json body = engine::ParseBoundedJson(response.body);
     if (body.is_object()) {
         const auto message = body.find("errorMessage");
         if (message != body.end() && message->is_string() && !message->get<std::string>().empty()) {
@@ -43,7 +44,7 @@ Json DataOf(const engine::HttpResponse& response) {
     if (!response.Succeeded()) {
         throw std::runtime_error(StatusMessage(response));
     }
-    Json body = Json::parse(response.body, nullptr, false);
+    Json body = engine::ParseBoundedJson(response.body);
     if (!body.is_object()) {
         throw UnexpectedAnswer("the body is not a JSON object");
     }

@@ -22,8 +22,18 @@ public:
     std::string Write(const SaveData& record) const override {
         return engine::ToJson(static_cast<const T&>(record));
     }
+    // A document that is not a JSON object (such as a bare null) does not hold a record.
     engine::ReadResult Read(std::string_view document, SaveData& record) const override {
-        return engine::FromJson(document, static_cast<T&>(record));
+        const engine::JsonParseResult parsed = engine::ParseJson(document);
+        if (!parsed.Ok()) {
+            return {parsed.error, {}};
+        }
+        if (!parsed.value.IsObject()) {
+            return {"expected a JSON object, got " +
+                        std::string(engine::JsonValue::KindName(parsed.value.GetKind())),
+                    {}};
+        }
+        return engine::FromJsonValue(parsed.value, static_cast<T&>(record));
     }
     bool Holds(const SaveData& record) const override {
         return dynamic_cast<const T*>(&record) != nullptr;

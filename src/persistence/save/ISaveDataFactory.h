@@ -12,6 +12,9 @@ namespace game {
 struct SaveDataCreation {
     std::shared_ptr<SaveData> record;  // null when the document could not be read
     std::string error;
+    // False for a new game's record made without the configuration it derives from: it is
+    // used for this run and never stored.
+    bool storable = true;
 };
 
 // Turns a stored document into a record; an empty document gives the record of a new game.

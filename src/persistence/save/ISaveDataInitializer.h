@@ -12,6 +12,8 @@ class ISaveDataInitializer {
 public:
     virtual ~ISaveDataInitializer() = default;
     virtual const SaveRecordType& RecordType() const = 0;
+    // Null (with a logged error) when the configuration the record derives from did not
+    // load: such a record must not be stored, a later start makes it again.
     virtual std::shared_ptr<SaveData> Create() = 0;
 };
 

@@ -11,6 +11,11 @@ namespace game {
 class MapSaveData;
 class SaveFileUtility;
 
+// What a save did. Deferred: not written yet, by rule (a record that waits for the server
+// time, or one held back for this run); a later save writes it. Failed: nothing was written
+// (a null record, or the storage refused, which is logged).
+enum class SaveOutcome { Written, Deferred, Failed };
+
 // The only way game code reaches the save records. One record object is held per type for
 // the whole run; every LoadData of a type hands out that same object, so feature code loads,
 // changes and saves it for each operation and never keeps a copy of its own.
@@ -29,7 +34,7 @@ public:
     // Writes the record and makes it the held one of its type, unless the type must wait for
     // the server time. A null record does nothing. A failed write is logged; the record stays
     // held so that a later save stores it.
-    virtual std::shared_ptr<game::SaveData> SaveData(std::shared_ptr<game::SaveData> record) = 0;
+    virtual SaveOutcome SaveData(std::shared_ptr<game::SaveData> record) = 0;
     virtual void DeleteData(const SaveRecordType& type) = 0;
     // Saves every registry record: at once, or one record per frame.
     virtual void SaveLocalProgress(bool instant) = 0;
@@ -46,14 +51,15 @@ public:
         return HasData(T::Type());
     }
     template <typename T>
-    std::shared_ptr<T> SaveData(std::shared_ptr<T> record) {
-        SaveData(std::shared_ptr<game::SaveData>(record));
-        return record;
+    SaveOutcome SaveData(std::shared_ptr<T> record) {
+        return SaveData(std::shared_ptr<game::SaveData>(std::move(record)));
     }
     // A record from T's parameterless constructor, saved (initializers are not used).
     template <typename T>
     std::shared_ptr<T> CreateData() {
-        return SaveData(std::make_shared<T>());
+        auto record = std::make_shared<T>();
+        SaveData(record);
+        return record;
     }
     template <typename T>
     void DeleteData() {

@@ -10,14 +10,15 @@ const SaveRecordType& InventoryDataInitializer::RecordType() const {
 }
 
 std::shared_ptr<SaveData> InventoryDataInitializer::Create() {
-    auto inventory = std::make_shared<InventorySaveData>();
     const ConfigPtr<WeaponConfig> tool = configsService_.HarvestingToolConfig();
-    if (!tool) {
-        engine::log::Error(
-            "[InventoryDataInitializer] No harvest tool configuration: the new inventory has no "
-            "tool");
-        return inventory;
+    if (!tool || tool->Id.empty()) {
+        engine::log::Error(std::string("[InventoryDataInitializer] The harvest tool "
+                                       "configuration \"HarvestToolConfig\" ") +
+                           (tool ? "has no Id" : "did not load") +
+                           ": the new inventory is not stored and is made again at a later start");
+        return nullptr;
     }
+    auto inventory = std::make_shared<InventorySaveData>();
     WeaponSaveData weapon;
     weapon.id = tool->Id;
     weapon.level = 1;

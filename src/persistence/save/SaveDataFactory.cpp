@@ -10,7 +10,13 @@ SaveDataCreation SaveDataFactory::Create(std::string_view json, const SaveRecord
     BuildInitializers();
     if (json.empty()) {
         const auto found = initializerOf_.find(&type);
-        return {found != initializerOf_.end() ? found->second->Create() : type.Create(), {}};
+        if (found == initializerOf_.end()) {
+            return {type.Create(), {}};
+        }
+        if (std::shared_ptr<SaveData> record = found->second->Create()) {
+            return {std::move(record), {}};
+        }
+        return {type.Create(), {}, false};
     }
     std::shared_ptr<SaveData> record = type.Create();
     const engine::ReadResult read = type.Read(json, *record);

@@ -44,6 +44,9 @@ std::shared_ptr<game::SaveData> SaveDataService::ReadStored(const SaveRecordType
     const std::string text = files_.Read(type);
     SaveDataCreation created = saveDataFactory_.Create(text, type);
     if (created.record) {
+        if (!created.storable) {
+            heldBack_[&type] = created.record;
+        }
         return created.record;
     }
     // The text is kept aside before anything replaces it; the record starts afresh.
@@ -52,30 +55,43 @@ std::shared_ptr<game::SaveData> SaveDataService::ReadStored(const SaveRecordType
                        "under a backup key. " +
                        created.error);
     files_.KeepUnreadable(type, text);
-    return saveDataFactory_.Create({}, type).record;
+    SaveDataCreation fresh = saveDataFactory_.Create({}, type);
+    if (!fresh.storable) {
+        heldBack_[&type] = fresh.record;
+    }
+    return fresh.record;
 }
 
 bool SaveDataService::HasData(const SaveRecordType& type) const {
     return files_.SaveExists(type);
 }
 
-std::shared_ptr<game::SaveData> SaveDataService::SaveData(std::shared_ptr<game::SaveData> record) {
-    Store(record, nullptr);
-    return record;
+SaveOutcome SaveDataService::SaveData(std::shared_ptr<game::SaveData> record) {
+    return Store(record, nullptr);
 }
 
-void SaveDataService::Store(const std::shared_ptr<game::SaveData>& record,
-                            game::SaveFileUtility::Pass* pass) {
-    if (!record || WaitsForServerTime(*record)) {
-        return;
+SaveOutcome SaveDataService::Store(const std::shared_ptr<game::SaveData>& record,
+                                   game::SaveFileUtility::Pass* pass) {
+    if (!record) {
+        return SaveOutcome::Failed;
+    }
+    if (WaitsForServerTime(*record) || HeldBack(*record)) {
+        return SaveOutcome::Deferred;
     }
     CountPlayTime(*record);
+    SaveOutcome outcome = SaveOutcome::Written;
     if (pass != nullptr) {
         pass->Add(*record);
-    } else {
-        files_.Write(*record).Ok();
+    } else if (!files_.Write(*record).Ok()) {
+        outcome = SaveOutcome::Failed;
     }
     held_[&record->RecordType()] = record;
+    return outcome;
+}
+
+bool SaveDataService::HeldBack(const game::SaveData& record) const {
+    const auto found = heldBack_.find(&record.RecordType());
+    return found != heldBack_.end() && found->second.lock().get() == &record;
 }
 
 bool SaveDataService::WaitsForServerTime(const game::SaveData& record) const {

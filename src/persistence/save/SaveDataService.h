@@ -40,7 +40,7 @@ public:
     game::SaveFileUtility& SaveFileUtility() override { return files_; }
     std::shared_ptr<game::SaveData> LoadData(const SaveRecordType& type) override;
     bool HasData(const SaveRecordType& type) const override;
-    std::shared_ptr<game::SaveData> SaveData(std::shared_ptr<game::SaveData> record) override;
+    SaveOutcome SaveData(std::shared_ptr<game::SaveData> record) override;
     void DeleteData(const SaveRecordType& type) override;
     // A pass writes every registry record in one transaction at its end; a pass stopped by a
     // scene load stores nothing.
@@ -48,10 +48,13 @@ public:
     MapSaveData& GetCurrentMapData() override;
 
 private:
-    // A save into the pass when one is given, else straight to storage.
-    void Store(const std::shared_ptr<game::SaveData>& record, game::SaveFileUtility::Pass* pass);
+    // A save into the pass when one is given (Written there means added to it), else straight
+    // to storage.
+    SaveOutcome Store(const std::shared_ptr<game::SaveData>& record,
+                      game::SaveFileUtility::Pass* pass);
     std::shared_ptr<game::SaveData> ReadStored(const SaveRecordType& type);
     bool WaitsForServerTime(const game::SaveData& record) const;
+    bool HeldBack(const game::SaveData& record) const;
     void CountPlayTime(game::SaveData& record);
     engine::Routine SavePass(bool instant);
 
@@ -62,6 +65,10 @@ private:
     ICoroutineRunner& coroutineRunner_;
     game::SaveFileUtility files_;
     std::map<const SaveRecordType*, std::shared_ptr<game::SaveData>> held_;
+    // New-game records made without the configuration they derive from: held for this run and
+    // never written, so a later start makes them again. Another record of the type (a cloud
+    // download) is stored as usual.
+    std::map<const SaveRecordType*, std::weak_ptr<game::SaveData>> heldBack_;
     // Real seconds since start-up at the last save of the main record, whole seconds only.
     double lastSaveSeconds_ = 0.0;
     engine::Event<> onLocalSave_;

@@ -23,9 +23,9 @@ public:
     game::SaveFileUtility& SaveFileUtility() override { throw std::logic_error("not used"); }
     std::shared_ptr<game::SaveData> LoadData(const SaveRecordType&) override { return record; }
     bool HasData(const SaveRecordType&) const override { return true; }
-    std::shared_ptr<game::SaveData> SaveData(std::shared_ptr<game::SaveData> saved) override {
+    SaveOutcome SaveData(std::shared_ptr<game::SaveData> saved) override {
         savedLanguages.push_back(std::static_pointer_cast<GameSaveDataV2>(saved)->overrideLanguage);
-        return saved;
+        return SaveOutcome::Written;
     }
     void DeleteData(const SaveRecordType&) override {}
     void SaveLocalProgress(bool) override {}

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "config/remote/RemoteGameConfigReader.h"
 #include "engine/core/Log.h"
 #include "engine/schema/Record.h"
+#include "support/FuzzLoop.h"
 
 namespace game {
 namespace {
@@ -91,6 +94,14 @@ TEST(RemoteGameConfigRead, ABadMemberIsLoggedAndKeepsItsDefault) {
          {},
          "skinsOfferWidgetDisplayDays"},
         {"list for a nested record", R"({"bonusBalance":[1,2]})", {}, "bonusBalance"},
+        {"number no double holds",
+         R"({"lootModifier":1e400,"autoSavesForCloud":5})",
+         {"autoSavesForCloud"},
+         "lootModifier"},
+        {"number no double holds, nested",
+         R"({"combatBalance":{"enemyHpCoef":-1e999,"baseEnemyHealth":60}})",
+         {"combatBalance.baseEnemyHealth"},
+         "combatBalance.enemyHpCoef"},
     };
     for (const BadMemberCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,12 +134,14 @@ struct IntervalCase {
     const char* json;
 };
 
-// Waiting times at or below 0 from the remote side fall back to the defaults, with a warning.
+// Waiting times at or below 0, or not finite, from the remote side fall back to the defaults,
+// with a warning.
 TEST(RemoteGameConfigRead, IntervalsAtOrBelowZeroFallBackToTheDefaults) {
     const std::vector<IntervalCase> cases{
         {"autoSaveInterval", R"({"autoSaveInterval":0})"},
         {"autoSaveInterval", R"({"autoSaveInterval":-5})"},
         {"autoSaveInterval", R"({"autoSaveInterval":"NaN"})"},
+        {"autoSaveInterval", R"({"autoSaveInterval":"Infinity"})"},
         {"gasProduceInterval", R"({"gasProduceInterval":0})"},
         {"oilProduceInterval", R"({"oilProduceInterval":-720})"},
         {"defaultProduceInterval", R"({"defaultProduceInterval":0})"},
@@ -141,6 +154,20 @@ TEST(RemoteGameConfigRead, IntervalsAtOrBelowZeroFallBackToTheDefaults) {
         EXPECT_THAT(ChangedFromDefaults(config), IsEmpty());
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.member));
     }
+}
+
+// Any remote document reads into a record or is refused as a whole, never a crash; whatever
+// it held, the waiting times stay positive and finite.
+TEST(RemoteGameConfigRead, Fuzz) {
+    test_support::RunFuzzLoop(
+        {test_support::DeepNesting(100'000), test_support::DeepObject(10'000),
+         R"({"autoSaveInterval":"Infinity","lootModifier":1e400,"sandwichOfferTypesOrder":[44],)"
+         R"("combatBalance":{"enemyHpCoef":2},"tradeOffersOverride":[{}]})"},
+        [](std::string_view text) {
+            engine::LogCapture log;
+            const RemoteGameConfig config = ReadRemoteGameConfig(text);
+            EXPECT_TRUE(config.autoSaveInterval > 0 && std::isfinite(config.autoSaveInterval));
+        });
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ protected:
     std::vector<nlohmann::json> Writes();
 
     engine::LogCapture log;
-    localserver::LocalServer server;
+    localserver::LocalServer server{{.dataFolder = {}, .recordedRequests = 256}};
     localserver::PlayfabRoutes* legacyCloud = nullptr;
     localserver::GameBackendRoutes* backend = nullptr;
     engine::World world;

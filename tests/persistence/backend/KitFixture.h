@@ -136,7 +136,7 @@ protected:
     }
     int Requests(const char* route) { return server.Requests().Count(route); }
 
-    localserver::LocalServer server;
+    localserver::LocalServer server{{.dataFolder = {}, .recordedRequests = 256}};
     localserver::GameBackendRoutes& routes = server.AddModule<localserver::GameBackendRoutes>(
         server.Clock(),
         localserver::GameBackendOptions{

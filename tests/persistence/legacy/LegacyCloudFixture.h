@@ -100,7 +100,7 @@ protected:
         return bodies;
     }
 
-    localserver::LocalServer server;
+    localserver::LocalServer server{{.dataFolder = {}, .recordedRequests = 256}};
     localserver::PlayfabRoutes& legacy = server.AddModule<localserver::PlayfabRoutes>();
     engine::HttpClient http;
     PlayfabSettings settings;

@@ -67,6 +67,7 @@ TEST_F(SaveDataServiceTest, AFreshInstallWritesTheNewGameRecordsOnTheirFirstLoad
 
     const auto inventory = service().LoadData<InventorySaveData>();
     const auto tool = Configs().service.HarvestingToolConfig();
+    ASSERT_FALSE(tool->Id.empty()) << "the shipped tool has an id";
     ASSERT_EQ(inventory->weapons.size(), 1U);
     EXPECT_EQ(inventory->weapons[0].id, tool->Id);
     EXPECT_EQ(inventory->weapons[0].level, 1);
@@ -79,6 +80,38 @@ TEST_F(SaveDataServiceTest, AFreshInstallWritesTheNewGameRecordsOnTheirFirstLoad
     EXPECT_EQ(service().LoadData<DebugSaveData>()->gameBuild, 143);
 }
 
+// A shipped tool configuration with one wrongly typed member does not load; the new game's
+// inventory made without it is used for the run but never stored, and a start with a sound
+// configuration makes it again with the tool.
+TEST(NewGameRecords, AreNotStoredWhenTheConfigurationTheyDeriveFromFailed) {
+    config_test::DataCopy data;
+    data.Edit("configs/HarvestToolConfig.json", "\"damage\": 10", "\"damage\": \"ten\"");
+    config_test::ServiceRig broken(data.Root());
+    broken.service.Load();
+    ASSERT_EQ(broken.service.HarvestingToolConfig(), nullptr);
+    engine::InMemoryStoredSettings settings;
+    {
+        SaveRig rig(settings, broken.service);
+        engine::LogCapture log;
+        const auto inventory = rig.service->LoadData<InventorySaveData>();
+        EXPECT_TRUE(inventory->weapons.empty());
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "HarvestToolConfig"));
+        EXPECT_EQ(rig.service->SaveData(inventory), SaveOutcome::Deferred);
+        EXPECT_FALSE(rig.service->HasData<InventorySaveData>());
+        // A record of the type from elsewhere (a cloud download) is stored as usual.
+        auto downloaded = std::make_shared<InventorySaveData>();
+        downloaded->currentWeaponId = "from-the-cloud";
+        EXPECT_EQ(rig.service->SaveData(downloaded), SaveOutcome::Written);
+        EXPECT_TRUE(rig.service->HasData<InventorySaveData>());
+        rig.service->DeleteData<InventorySaveData>();
+    }
+    SaveRig later(settings);
+    const auto inventory = later.service->LoadData<InventorySaveData>();
+    ASSERT_EQ(inventory->weapons.size(), 1U);
+    EXPECT_EQ(inventory->weapons[0].id, "9e53a97b-3cd2-58cd-a46d-9ea952e06e77");
+    EXPECT_TRUE(later.service->HasData<InventorySaveData>());
+}
+
 TEST_F(SaveDataServiceTest, TimeSensitiveRecordsWaitForTheServerTime) {
     rig.time.serverTimeReceived = false;
     const std::vector<const SaveRecordType*> timed = {
@@ -86,7 +119,7 @@ TEST_F(SaveDataServiceTest, TimeSensitiveRecordsWaitForTheServerTime) {
     for (const SaveRecordType* type : timed) {
         const auto record = service().LoadData(*type);
         EXPECT_EQ(service().LoadData(*type), record) << type->Key() << " is held";
-        EXPECT_EQ(service().SaveData(record), record);
+        EXPECT_EQ(service().SaveData(record), SaveOutcome::Deferred);
         EXPECT_FALSE(service().HasData(*type)) << type->Key();
     }
     auto seasonal = service().CreateData<SeasonalShopSaveData>();
@@ -249,8 +282,8 @@ TEST_F(SaveDataServiceTest, TheCurrentMapEntryIsAddedWhenMissingAndWrittenWithTh
 
 TEST_F(SaveDataServiceTest, ANullRecordIsIgnored) {
     const int commits = settings.CommitCount();
-    EXPECT_EQ(service().SaveData(std::shared_ptr<SaveData>()), nullptr);
-    EXPECT_EQ(service().SaveData(std::shared_ptr<GameSaveDataV2>()), nullptr);
+    EXPECT_EQ(service().SaveData(std::shared_ptr<SaveData>()), SaveOutcome::Failed);
+    EXPECT_EQ(service().SaveData(std::shared_ptr<GameSaveDataV2>()), SaveOutcome::Failed);
     EXPECT_EQ(settings.CommitCount(), commits);
 }
 
@@ -263,7 +296,7 @@ TEST_F(SaveDataServiceTest, AFailedWriteIsReportedAndNeverCountsAsDone) {
     settings.FailWith("disk full");
     engine::LogCapture log;
     EXPECT_FALSE(service().SaveFileUtility().Write(*game).Ok());
-    service().SaveData(game);
+    EXPECT_EQ(service().SaveData(game), SaveOutcome::Failed) << "the caller learns of it";
     service().SaveLocalProgress(true);
     EXPECT_EQ(passes, 0);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "disk full"));
@@ -271,6 +304,7 @@ TEST_F(SaveDataServiceTest, AFailedWriteIsReportedAndNeverCountsAsDone) {
     EXPECT_EQ(Stored(GameSaveDataV2::Type()).find("\"completedLevel\":12"), std::string::npos);
 
     settings.StopFailing();
+    EXPECT_EQ(service().SaveData(game), SaveOutcome::Written);
     service().SaveLocalProgress(true);
     EXPECT_EQ(passes, 1);
     EXPECT_NE(Stored(GameSaveDataV2::Type()).find("\"completedLevel\":12"), std::string::npos);

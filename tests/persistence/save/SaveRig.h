@@ -67,11 +67,12 @@ inline config_test::ServiceRig& Configs() {
 // routine runner stepped by the test.
 class SaveRig {
 public:
-    explicit SaveRig(engine::IStoredSettings& settings) : provider(container.Instantiator()) {
+    explicit SaveRig(engine::IStoredSettings& settings,
+                     IConfigsService& configs = Configs().service)
+        : provider(container.Instantiator()) {
         engine::Time::ResetForTests();
         container.Bind<engine::IStoredSettings>().FromInstance(settings);
-        container.Bind<IConfigsService>().FromInstance(
-            static_cast<IConfigsService&>(Configs().service));
+        container.Bind<IConfigsService>().FromInstance(configs);
         container.Bind<IGraphicsQualityService>().FromInstance(
             static_cast<IGraphicsQualityService&>(graphics));
         container.Bind<ITimeService>().FromInstance(static_cast<ITimeService&>(time));

@@ -12,6 +12,7 @@
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/SettingsSaveData.h"
 #include "persistence/save/DataManager.h"
+#include "support/FuzzLoop.h"
 #include "tests/persistence/save/SaveRig.h"
 
 namespace game::save_test {
@@ -41,6 +42,7 @@ TEST(UnreadableSaveDocuments, AreKeptAsideAndTheRecordStartsAfresh) {
         R"({"completedLevel":"three"})",                 // a member of the wrong type
         R"({"mapsData":{"keys":[0,1],"values":[{}]}})",  // keys and values disagree
         R"([1,2,3])",                                    // not an object
+        R"(null)",                                       // no record at all
     };
     engine::FakeWallClock clock(kFailureTime);
     engine::ScopedWallClock scopedClock(clock);
@@ -128,6 +130,21 @@ TEST(UnreadableSaveDocuments, AnUnreadableDateTextLoadsAndFallsBackWhenParsed) {
     EXPECT_EQ(helper.GetParsedDateTime(*game->produceInProgress[0].startTime), rig.time.now);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "yesterday-ish"));
     helper.DetachTimeService(rig.time);
+}
+
+// Any stored text reads as its record or fails with a message, never a crash.
+TEST(UnreadableSaveDocuments, Fuzz) {
+    test_support::RunFuzzLoop(
+        {test_support::DeepNesting(100'000), "null",
+         R"({"completedLevel":3,"mapsData":{"keys":[0,1],"values":[{},{}]},"actualPlaytime":9})"},
+        [](std::string_view text) {
+            for (const SaveRecordType* type :
+                 {&GameSaveDataV2::Type(), &SettingsSaveData::Type(), &GameSaveData::Type()}) {
+                const auto record = type->Create();
+                const engine::ReadResult read = type->Read(text, *record);
+                EXPECT_TRUE(read.Ok() || !read.error.empty());
+            }
+        });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/http/HttpClient.h"
 #include "server/LocalServer.h"
 #include "server/backend/GameBackendRoutes.h"
+#include "support/FuzzLoop.h"
 
 namespace localserver {
 namespace {
@@ -225,6 +226,31 @@ TEST_F(GameBackendRoutesTest, RemoteProceduresTakeAWrappedPayload) {
     const auto account = Json::parse(Call("GET", "/v2/account", bearer).body);
     EXPECT_EQ(Json::parse(account["user"]["metadata"].get<std::string>()),
               Json::parse(R"({"override":true,"last_session":{"v":"1"}})"));
+}
+
+// Hostile bodies (nesting past any limit, long runs, mangled JSON) get an answer, never a
+// crash of the server: as an RPC payload, as a storage write and as an authentication.
+TEST_F(GameBackendRoutesTest, Fuzz) {
+    const std::string bearer = SignUp("routes-device-fuzz");
+    const std::string deep = test_support::DeepNesting(200'000);
+    const std::string deepString = Json(test_support::DeepObject(20'000)).dump();
+    int round = 0;
+    test_support::RunFuzzLoop(
+        {deep, deepString, R"("{\"override\":true,\"last_session\":{\"v\":\"1\"}}")",
+         R"({"objects":[{"collection":"Default","key":"k","value":"{\"a\":1}"}]})",
+         R"({"id":"routes-device-fuzz"})"},
+        [&](std::string_view body) {
+            const auto answer =
+                ++round % 3 == 0 ? Call("POST", "/v2/rpc/gamekit_client_user_update_metadata_rpc",
+                                        bearer, std::string(body))
+                : round % 3 == 1 ? Call("PUT", "/v2/storage", bearer, std::string(body))
+                                 : Call("POST", "/v2/account/authenticate/device", Basic(kKey),
+                                        std::string(body));
+            EXPECT_NE(answer.status, 0) << "the server answers";
+            EXPECT_LT(answer.status, 500) << answer.body;
+        },
+        150);
+    EXPECT_EQ(Call("GET", "/v2/account", bearer).status, 200) << "and goes on serving";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/http/HttpClient.h"
 #include "server/LocalServer.h"
 #include "server/legacy/PlayfabRoutes.h"
+#include "support/FuzzLoop.h"
 
 namespace localserver {
 namespace {
@@ -137,9 +138,60 @@ TEST_F(PlayfabRoutesTest, UserDataAnswersTheAskedKeysThePlayerHolds) {
     ASSERT_EQ(answer.status, 200) << answer.body;
     EXPECT_EQ(Data(answer)["Data"],
               Json({{"GameSaveDataV2", {{"Value", R"({"actualPlaytime":90})"}}}}));
-    const auto unknown = Call("GetUserData", {{"PlayFabId", "FFFF"}, {"Keys", Json::array()}},
-                              login["SessionTicket"]);
-    ExpectError(unknown, 400, "AccountNotFound");
+}
+
+// A ticket reads its own player's data only, whichever id the request names.
+TEST_F(PlayfabRoutesTest, UserDataOfAnotherPlayerIsRefused) {
+    legacy.SetPlayerData("Android_victim", "GameSaveDataV2", R"({"actualPlaytime":900})");
+    const Json victim = Data(Login("Android_victim", false));
+    const Json caller = Data(Login("Android_other"));
+    for (const std::string& playFabId :
+         {victim["PlayFabId"].get<std::string>(), std::string("FFFF")}) {
+        SCOPED_TRACE(playFabId);
+        const auto answer =
+            Call("GetUserData", {{"PlayFabId", playFabId}, {"Keys", {"GameSaveDataV2"}}},
+                 caller["SessionTicket"]);
+        ExpectError(answer, 403, "NotAuthorized");
+        EXPECT_EQ(answer.body.find("actualPlaytime"), std::string::npos);
+    }
+}
+
+// A session ticket lasts a day of the server's clock.
+TEST_F(PlayfabRoutesTest, SessionTicketsExpire) {
+    server.Clock().Set(1'800'000'000);
+    legacy.SetPlayerData("Android_f", "GameSaveDataV2", "{}");
+    const std::string ticket = Data(Login("Android_f", false))["SessionTicket"];
+    const Json keys = {{"Keys", {"GameSaveDataV2"}}};
+    server.Clock().Advance(PlayfabRoutes::kTicketLifetimeSeconds - 1);
+    EXPECT_EQ(Call("GetUserData", keys, ticket).status, 200);
+    server.Clock().Advance(1);
+    ExpectError(Call("GetUserData", keys, ticket), 401, "NotAuthenticated");
+    ExpectError(Call("UpdateUserTitleDisplayName", {{"DisplayName", "Ash"}}, ticket), 401,
+                "NotAuthenticated");
+    const std::string fresh = Data(Login("Android_f", false))["SessionTicket"];
+    EXPECT_EQ(Call("GetUserData", keys, fresh).status, 200);
+}
+
+// Hostile bodies get an error answer, never a crash.
+TEST_F(PlayfabRoutesTest, Fuzz) {
+    legacy.SetPlayerData("Android_z", "GameSaveDataV2", "{}");
+    const std::string ticket = Data(Login("Android_z", false))["SessionTicket"];
+    test_support::RunFuzzLoop(
+        {test_support::DeepNesting(200'000), test_support::DeepObject(20'000),
+         R"({"Keys":["GameSaveDataV2"]})", R"({"CustomId":"Android_z","TitleId":"7E57A1"})"},
+        [&](std::string_view body) {
+            engine::HttpRequest request;
+            request.method = engine::HttpMethod::Post;
+            request.url = server.BaseUrl() + "/Client/GetUserData";
+            request.headers.emplace("X-Authorization", ticket);
+            request.body = std::string(body);
+            request.timeout = std::chrono::seconds(5);
+            const auto answer = client.SendBlocking(request);
+            EXPECT_TRUE(answer.status == 200 || answer.status == 400 || answer.status == 403 ||
+                        answer.status == 413)
+                << answer.status << " " << answer.body;
+        },
+        150);
 }
 
 }  // namespace
