@@ -33,7 +33,10 @@ std::shared_ptr<game::SaveData> SaveDataService::LoadData(const SaveRecordType& 
         record = ReadStored(type);
         if (!held_.contains(&type)) {
             held_[&type] = record;
-            SaveData(record);
+            // First loads come in runs (a boot loads every record); the store groups them.
+            if (PrepareWrite(*record)) {
+                files_.WriteInBackground(*record);
+            }
         }
     }
     record->OnLoad();
@@ -60,22 +63,19 @@ bool SaveDataService::HasData(const SaveRecordType& type) const {
 }
 
 std::shared_ptr<game::SaveData> SaveDataService::SaveData(std::shared_ptr<game::SaveData> record) {
-    Store(record, nullptr);
+    if (record && PrepareWrite(*record)) {
+        files_.Write(*record).Ok();
+        held_[&record->RecordType()] = record;
+    }
     return record;
 }
 
-void SaveDataService::Store(const std::shared_ptr<game::SaveData>& record,
-                            game::SaveFileUtility::Pass* pass) {
-    if (!record || WaitsForServerTime(*record)) {
-        return;
+bool SaveDataService::PrepareWrite(game::SaveData& record) {
+    if (WaitsForServerTime(record)) {
+        return false;
     }
-    CountPlayTime(*record);
-    if (pass != nullptr) {
-        pass->Add(*record);
-    } else {
-        files_.Write(*record).Ok();
-    }
-    held_[&record->RecordType()] = record;
+    CountPlayTime(record);
+    return true;
 }
 
 bool SaveDataService::WaitsForServerTime(const game::SaveData& record) const {
@@ -111,7 +111,11 @@ engine::Routine SaveDataService::SavePass(bool instant) {
     const engine::LifetimeWatch alive = lifetime_.Watch();
     game::SaveFileUtility::Pass pass = files_.BeginPass();
     for (const SaveRecordType* type : SaveDataRegistry::Types()) {
-        Store(LoadData(*type), &pass);
+        const auto record = LoadData(*type);
+        if (PrepareWrite(*record)) {
+            pass.Add(*record);
+            held_[type] = record;
+        }
         if (!instant) {
             co_yield engine::WaitForEndOfFrame();
             if (alive.Expired()) {
@@ -119,9 +123,18 @@ engine::Routine SaveDataService::SavePass(bool instant) {
             }
         }
     }
-    if (pass.Commit().Ok()) {
-        onLocalSave_.Raise();
+    if (instant) {
+        if (pass.Commit().Ok()) {
+            onLocalSave_.Raise();
+        }
+        co_return;
     }
+    // The frames only took copies; the disk work is the store's, off this thread where it can.
+    pass.CommitInBackground([this, alive](const engine::StorageResult& stored) {
+        if (stored.Ok() && !alive.Expired()) {
+            onLocalSave_.Raise();
+        }
+    });
 }
 
 MapSaveData& SaveDataService::GetCurrentMapData() {

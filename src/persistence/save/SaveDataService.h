@@ -43,13 +43,14 @@ public:
     std::shared_ptr<game::SaveData> SaveData(std::shared_ptr<game::SaveData> record) override;
     void DeleteData(const SaveRecordType& type) override;
     // A pass writes every registry record in one transaction at its end; a pass stopped by a
-    // scene load stores nothing.
+    // scene load stores nothing. A framed pass copies one record per frame and leaves the
+    // write to the store's worker where it has one; it reports once the write is durable.
     void SaveLocalProgress(bool instant) override;
     MapSaveData& GetCurrentMapData() override;
 
 private:
-    // A save into the pass when one is given, else straight to storage.
-    void Store(const std::shared_ptr<game::SaveData>& record, game::SaveFileUtility::Pass* pass);
+    // False for a record that waits for the server time; else counts the play time.
+    bool PrepareWrite(game::SaveData& record);
     std::shared_ptr<game::SaveData> ReadStored(const SaveRecordType& type);
     bool WaitsForServerTime(const game::SaveData& record) const;
     void CountPlayTime(game::SaveData& record);

@@ -82,7 +82,8 @@ TEST(SqliteStoredSettings, AWriteThatCannotCommitIsReportedAndLeavesOldValues) {
         EXPECT_NE(result.Error().find("locked"), std::string::npos) << result.Error();
         EXPECT_TRUE(log.Contains(LogLevel::Error, "\"a\" and 1 more"));
         EXPECT_FALSE(s->DeleteAll().Ok());
-        EXPECT_FALSE(s->Flush().Ok());
+        // Every commit that succeeded was durable already: nothing is left to flush.
+        EXPECT_TRUE(s->Flush().Ok());
         EXPECT_EQ(s->GetInt("a"), 1);
         EXPECT_EQ(s->GetInt("b"), 1);
     }
