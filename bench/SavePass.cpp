@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/schema/Record.h"
 #include "engine/storage/SqliteStoredSettings.h"
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/save/SaveDataRegistry.h"
@@ -44,10 +45,10 @@ public:
         rig_->scenes.sceneName = "Hub";
         auto inventory = Saves().LoadData<game::InventorySaveData>();
         std::size_t total = DocumentBytes(Saves());
-        for (int i = 0; total < bytes; ++i) {
-            inventory->collectedResources.emplace_back("resource-" + std::to_string(i), i * 7,
-                                                       i % 3 == 0);
-            total += 40;
+        for (int i = 0; i == 0 || total < bytes; ++i) {
+            const auto& added = inventory->collectedResources.emplace_back(
+                "resource-" + std::to_string(i), i * 7, i % 3 == 0);
+            total += engine::ToJson(added).size() + 1;
         }
         Saves().SaveLocalProgress(true);
     }

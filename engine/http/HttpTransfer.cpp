@@ -3,6 +3,8 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 
 #include "engine/http/HttpUrl.h"
 
@@ -44,6 +46,29 @@ HttpError Classify(httplib::Error error, bool deadlinePassed) {
     }
 }
 
+// One client per host and thread, kept with its connection open, so requests to a host reuse
+// one connection instead of opening one each. Few hosts are ever used; past that many the
+// oldest connections are simply dropped.
+httplib::Client& KeptAliveClient(const std::string& origin) {
+    constexpr std::size_t kMaxHosts = 8;
+    thread_local std::map<std::string, std::unique_ptr<httplib::Client>> clients;
+    auto& client = clients[origin];
+    if (!client) {
+        if (clients.size() > kMaxHosts) {
+            clients.clear();
+            return KeptAliveClient(origin);
+        }
+        client = std::make_unique<httplib::Client>(origin);
+        client->set_keep_alive(true);
+        client->set_url_encode(false);  // the target is escaped already
+        client->set_follow_location(false);
+#ifdef CPPHTTPLIB_OPENSSL_SUPPORT
+        client->enable_server_certificate_verification(true);
+#endif
+    }
+    return *client;
+}
+
 HttpResponse Transfer(const HttpRequest& request, TransferSupervisor& supervisor,
                       std::uint64_t id) {
     std::string problem;
@@ -71,15 +96,10 @@ HttpResponse Transfer(const HttpRequest& request, TransferSupervisor& supervisor
     }
 #endif
 
-    httplib::Client client(url->Origin());
-    client.set_url_encode(false);  // the target is escaped already
-    client.set_follow_location(false);
+    httplib::Client& client = KeptAliveClient(url->Origin());
     client.set_connection_timeout(request.timeout);
     client.set_read_timeout(request.timeout);
     client.set_write_timeout(request.timeout);
-#ifdef CPPHTTPLIB_OPENSSL_SUPPORT
-    client.enable_server_certificate_verification(true);
-#endif
 
     httplib::Headers headers;
     std::string contentType = request.contentType;

@@ -34,6 +34,11 @@ std::optional<StoredValue> CachedStoredSettings::Find(std::string_view key) cons
     return value ? std::optional<StoredValue>(*value) : std::nullopt;
 }
 
+bool CachedStoredSettings::HasKey(std::string_view key) const {
+    std::lock_guard lock(valuesMutex_);
+    return Lookup(key) != nullptr;
+}
+
 bool CachedStoredSettings::Holds(std::string_view key, std::string_view text) const {
     std::lock_guard lock(valuesMutex_);
     const StoredValue* value = Lookup(key);
@@ -139,7 +144,16 @@ void CachedStoredSettings::WaitForWrites() {
     }
 }
 
+void CachedStoredSettings::StopBackgroundWrites() {
+    WaitForWrites();
+    stopped_ = true;  // upkeep asked for from now on is left to the close
+    queue_.reset();
+}
+
 void CachedStoredSettings::RunInBackground(std::function<void()> work) {
+    if (stopped_) {
+        return;
+    }
     Queue().PushTask([this, work = std::move(work)] {
         std::lock_guard store(storeMutex_);
         work();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -19,6 +20,7 @@ class CachedStoredSettings : public IStoredSettings {
 public:
     std::optional<StoredValue> Find(std::string_view key) const override;
     bool Holds(std::string_view key, std::string_view text) const override;
+    bool HasKey(std::string_view key) const override;
     StorageResult Apply(const WriteBatch& batch) override;
     StorageResult Flush() override;
     void ApplyInBackground(WriteBatch batch,
@@ -39,7 +41,7 @@ protected:
     void RunInBackground(std::function<void()> work);
     // Waits for the queued writes and ends the worker; a derived store calls it before it
     // closes what Commit writes to.
-    void StopBackgroundWrites() { queue_.reset(); }
+    void StopBackgroundWrites();
 
 private:
     // A value handed to the worker and not yet committed; reads see it already. A missing
@@ -64,6 +66,7 @@ private:
     // Held while the backing store is in use, by the caller's thread or the worker.
     std::mutex storeMutex_;
     std::unique_ptr<CommitQueue> queue_;
+    std::atomic<bool> stopped_{false};
 };
 
 }  // namespace engine

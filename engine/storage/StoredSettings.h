@@ -40,7 +40,7 @@ public:
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
     std::int64_t GetInt64(std::string_view key, std::int64_t defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
-    bool HasKey(std::string_view key) const { return Find(key).has_value(); }
+    virtual bool HasKey(std::string_view key) const { return Find(key).has_value(); }
 
     StorageResult SetString(std::string_view key, std::string_view value);
     StorageResult SetInt(std::string_view key, std::int32_t value);

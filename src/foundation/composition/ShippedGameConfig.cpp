@@ -1,6 +1,8 @@
 #include "foundation/composition/ShippedGameConfig.h"
 
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -24,14 +26,25 @@ nlohmann::json ReadTexts(const std::filesystem::path& path) {
     return std::move(texts["localization"]);
 }
 
-}  // namespace
-
-std::string ShippedGameConfigDocument(const std::filesystem::path& dataFolder) {
+std::string BuildDocument(const std::filesystem::path& dataFolder) {
     nlohmann::json document = nlohmann::json::object();
     document["version"] = "";
     document["game_config"] = nlohmann::json::object();
     document["localization"] = ReadTexts(dataFolder / "texts" / "en.json");
     return document.dump();
+}
+
+}  // namespace
+
+const std::string& ShippedGameConfigDocument(const std::filesystem::path& dataFolder) {
+    static std::mutex mutex;
+    static std::map<std::filesystem::path, std::string> built;
+    std::lock_guard lock(mutex);
+    auto found = built.find(dataFolder);
+    if (found == built.end()) {
+        found = built.emplace(dataFolder, BuildDocument(dataFolder)).first;
+    }
+    return found->second;
 }
 
 }  // namespace game
