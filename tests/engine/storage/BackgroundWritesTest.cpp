@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "OpenOrFail.h"
 #include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/storage/InMemoryStoredSettings.h"
@@ -13,13 +14,6 @@
 
 namespace engine {
 namespace {
-
-std::unique_ptr<SqliteStoredSettings> OpenOrFail(const std::filesystem::path& file,
-                                                 SqliteStoredSettingsOptions options = {}) {
-    auto opened = SqliteStoredSettings::Open(file, options);
-    EXPECT_TRUE(opened.status.Ok()) << opened.status.Error();
-    return std::move(opened.settings);
-}
 
 class BackgroundWritesTest : public ::testing::Test {
 protected:

@@ -6,19 +6,13 @@
 #include <fstream>
 #include <limits>
 
+#include "OpenOrFail.h"
 #include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/storage/SqliteStoredSettings.h"
 
 namespace engine {
 namespace {
-
-std::unique_ptr<SqliteStoredSettings> OpenOrFail(const std::filesystem::path& file,
-                                                 SqliteStoredSettingsOptions options = {}) {
-    auto opened = SqliteStoredSettings::Open(file, options);
-    EXPECT_TRUE(opened.status.Ok()) << opened.status.Error();
-    return std::move(opened.settings);
-}
 
 TEST(SqliteStoredSettings, EveryValueReadsBackExactlyAfterReopening) {
     TempFolder folder;

@@ -83,12 +83,14 @@ TEST_F(CoroutineRunnerTest, TheCleanUpPassDropsEndedRoutinesAndKeepsLiveOnes) {
         runner->Delay(0.0f, {});
         loop.Step(0.1f);
     }
-    loop.Step(0.1f);  // the last frame's waits end
+    const int stepsBeforeStop = stopped;
     runner->Stop(toStop);
+    loop.Step(0.1f);  // the last frame's waits end, the stopped routine is gone
     runner->Tick();
     ASSERT_EQ(runner->RunningCoroutines().size(), 1u);
     EXPECT_FALSE(runner->RunningCoroutines()[0].CanBeStopped);
     EXPECT_EQ(kept, 52);
+    EXPECT_EQ(stopped, stepsBeforeStop);
 }
 
 TEST_F(CoroutineRunnerTest, ReadyMadeWaitsCallBackAtTheirMoment) {

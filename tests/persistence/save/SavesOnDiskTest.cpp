@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -43,14 +44,17 @@ protected:
 };
 
 TEST_F(SavesOnDiskTest, FirstLoadsCountAsStoredAtOnceAndReachTheFileTogether) {
+    std::map<std::string, std::string> readBeforeCommit;
     for (const SaveRecordType* type : SaveDataRegistry::Types()) {
         service().LoadData(*type);
         EXPECT_TRUE(service().HasData(*type)) << type->Key();
+        readBeforeCommit[type->Key()] = service().SaveFileUtility().Read(*type);
     }
     EXPECT_TRUE(service().SaveFileUtility().SavesExists());
     settings->WaitForWrites();
     for (const SaveRecordType* type : SaveDataRegistry::Types()) {
-        EXPECT_EQ(OnDisk(*type), type->Write(*service().LoadData(*type))) << type->Key();
+        EXPECT_FALSE(readBeforeCommit[type->Key()].empty()) << type->Key();
+        EXPECT_EQ(OnDisk(*type), readBeforeCommit[type->Key()]) << type->Key();
     }
 }
 
@@ -107,11 +111,12 @@ TEST(SaveFiles, AnUnchangedDocumentIsNotWrittenAgain) {
     }
     int passes = 0;
     rig.service->OnLocalSave().Subscribe([&] { ++passes; });
+    rig.service->SaveLocalProgress(true);  // what changed since the first loads
     const int commits = settings.CommitCount();
     rig.service->SaveLocalProgress(true);
     const auto inventory = rig.service->LoadData<InventorySaveData>();
     rig.service->SaveData(inventory);
-    EXPECT_EQ(passes, 1) << "a pass with nothing new still completes";
+    EXPECT_EQ(passes, 2) << "a pass with nothing new still completes";
     EXPECT_EQ(settings.CommitCount(), commits);
 
     inventory->currentWeaponId = "Axe";
