@@ -126,10 +126,11 @@ BENCHMARK(BM_AutoSavePassMainThread)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-enum class RawSync { None, Durable };
+enum class RawSync { None, Durable, RollbackJournal };
 
-// SQLite alone writing the same documents in one transaction: with no sync at all, or with one
-// sync per commit (a write-ahead log with full synchronous commits, the cheapest durable form).
+// SQLite alone writing the same documents in one transaction: with no sync at all, with one
+// sync per commit (a write-ahead log with full synchronous commits, the project's form), or
+// with the rollback journal's syncs (journal, database, journal removal).
 void BM_RawSqlite(benchmark::State& state, RawSync sync) {
     std::vector<std::string> documents;
     {
@@ -139,7 +140,10 @@ void BM_RawSqlite(benchmark::State& state, RawSync sync) {
     TempFolder folder;
     sqlite3* db = nullptr;
     sqlite3_open((folder / "raw.db").c_str(), &db);
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(
+        db,
+        sync == RawSync::RollbackJournal ? "PRAGMA journal_mode=DELETE" : "PRAGMA journal_mode=WAL",
+        nullptr, nullptr, nullptr);
     sqlite3_exec(db, sync == RawSync::None ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=FULL",
                  nullptr, nullptr, nullptr);
     sqlite3_exec(db, "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, kind INTEGER, value)",
@@ -157,8 +161,8 @@ void BM_RawSqlite(benchmark::State& state, RawSync sync) {
             const std::string key = "record" + std::to_string(i);
             sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()),
                               SQLITE_TRANSIENT);
-            sqlite3_bind_text(upsert, 2, documents[i].data(),
-                              static_cast<int>(documents[i].size()), SQLITE_STATIC);
+            sqlite3_bind_text(upsert, 2, documents[i].data(), static_cast<int>(documents[i].size()),
+                              SQLITE_STATIC);
             sqlite3_step(upsert);
             sqlite3_reset(upsert);
         }
@@ -174,6 +178,9 @@ BENCHMARK_CAPTURE(BM_RawSqlite, NoSync, RawSync::None)
     ->ArgsProduct({kSaveSizes})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RawSqlite, Durable, RawSync::Durable)
+    ->ArgsProduct({kSaveSizes})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RawSqlite, RollbackJournal, RawSync::RollbackJournal)
     ->ArgsProduct({kSaveSizes})
     ->Unit(benchmark::kMillisecond);
 

@@ -37,6 +37,7 @@ bool LocalServer::Start(std::uint16_t port) {
     server->set_keep_alive_timeout(1);
     // A fixed few threads: the game's client keeps one connection per transfer thread open.
     server->new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
+    server->set_tcp_nodelay(true);  // answers on kept-alive connections go out at once
     // Address reuse lets a restart take its port back at once; port sharing (the library's
     // default) would let a second server bind the same port, so it is left out.
     server->set_socket_options([](int socket) {

@@ -3,8 +3,6 @@
 #include <httplib.h>
 
 #include <algorithm>
-#include <map>
-#include <memory>
 
 #include "engine/http/HttpUrl.h"
 
@@ -46,31 +44,8 @@ HttpError Classify(httplib::Error error, bool deadlinePassed) {
     }
 }
 
-// One client per host and thread, kept with its connection open, so requests to a host reuse
-// one connection instead of opening one each. Few hosts are ever used; past that many the
-// oldest connections are simply dropped.
-httplib::Client& KeptAliveClient(const std::string& origin) {
-    constexpr std::size_t kMaxHosts = 8;
-    thread_local std::map<std::string, std::unique_ptr<httplib::Client>> clients;
-    auto& client = clients[origin];
-    if (!client) {
-        if (clients.size() > kMaxHosts) {
-            clients.clear();
-            return KeptAliveClient(origin);
-        }
-        client = std::make_unique<httplib::Client>(origin);
-        client->set_keep_alive(true);
-        client->set_url_encode(false);  // the target is escaped already
-        client->set_follow_location(false);
-#ifdef CPPHTTPLIB_OPENSSL_SUPPORT
-        client->enable_server_certificate_verification(true);
-#endif
-    }
-    return *client;
-}
-
-HttpResponse Transfer(const HttpRequest& request, TransferSupervisor& supervisor,
-                      std::uint64_t id) {
+HttpResponse Transfer(const HttpRequest& request, TransferSupervisor& supervisor, std::uint64_t id,
+                      HttpConnections& connections) {
     std::string problem;
     const auto url = HttpUrl::Parse(request.url, problem);
     if (!url) {
@@ -96,7 +71,7 @@ HttpResponse Transfer(const HttpRequest& request, TransferSupervisor& supervisor
     }
 #endif
 
-    httplib::Client& client = KeptAliveClient(url->Origin());
+    httplib::Client& client = connections.For(url->Origin());
     client.set_connection_timeout(request.timeout);
     client.set_read_timeout(request.timeout);
     client.set_write_timeout(request.timeout);
@@ -140,9 +115,33 @@ HttpResponse Transfer(const HttpRequest& request, TransferSupervisor& supervisor
 
 }  // namespace
 
+HttpConnections::HttpConnections() = default;
+HttpConnections::~HttpConnections() = default;
+
+httplib::Client& HttpConnections::For(const std::string& origin) {
+    // Few hosts are ever used; past that many the open connections are simply dropped.
+    constexpr std::size_t kMaxHosts = 8;
+    if (clients_.size() >= kMaxHosts && !clients_.contains(origin)) {
+        clients_.clear();
+    }
+    auto& client = clients_[origin];
+    if (!client) {
+        client = std::make_unique<httplib::Client>(origin);
+        client->set_keep_alive(true);
+        // Small writes on a reused connection must not wait for the peer's delayed ack.
+        client->set_tcp_nodelay(true);
+        client->set_url_encode(false);  // the target is escaped already
+        client->set_follow_location(false);
+#ifdef CPPHTTPLIB_OPENSSL_SUPPORT
+        client->enable_server_certificate_verification(true);
+#endif
+    }
+    return *client;
+}
+
 HttpResponse PerformTransfer(const HttpRequest& request, TransferSupervisor& supervisor,
-                             std::uint64_t id) {
-    HttpResponse response = Transfer(request, supervisor, id);
+                             std::uint64_t id, HttpConnections& connections) {
+    HttpResponse response = Transfer(request, supervisor, id, connections);
     supervisor.End(id);  // releases the claim on every path
     return response;
 }
