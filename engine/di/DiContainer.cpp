@@ -87,6 +87,12 @@ Binding& DiContainer::AddBinding(std::vector<detail::ContractEntry> contracts) {
     auto binding = std::make_unique<Binding>();
     binding->container = this;
     binding->contracts = std::move(contracts);
+    for (const auto& contract : binding->contracts) {
+        auto& providers = providers_[contract.type];
+        if (providers.empty() || providers.back() != binding.get()) {
+            providers.push_back(binding.get());
+        }
+    }
     bindings_.push_back(std::move(binding));
     return *bindings_.back();
 }
@@ -189,14 +195,8 @@ void DiContainer::CheckBinding(const Binding& binding, std::vector<const Binding
 
 std::vector<Binding*> DiContainer::Providers(std::type_index contract) const {
     for (const DiContainer* c = this; c != nullptr; c = c->parent_) {
-        std::vector<Binding*> found;
-        for (const auto& binding : c->bindings_) {
-            if (binding->Contract(contract) != nullptr) {
-                found.push_back(binding.get());
-            }
-        }
-        if (!found.empty()) {
-            return found;
+        if (const auto found = c->providers_.find(contract); found != c->providers_.end()) {
+            return found->second;
         }
     }
     return {};
@@ -227,8 +227,8 @@ void* DiContainer::ResolveOne(const detail::Dependency& dependency, const std::s
 std::vector<void*> DiContainer::ResolveEvery(const detail::Dependency& dependency) {
     std::vector<void*> all;
     for (DiContainer* c = this; c != nullptr; c = c->parent_) {
-        for (const auto& binding : c->bindings_) {
-            if (binding->Contract(dependency.type) != nullptr) {
+        if (const auto found = c->providers_.find(dependency.type); found != c->providers_.end()) {
+            for (Binding* binding : found->second) {
                 all.push_back(c->Produce(*binding, dependency.type));
             }
         }

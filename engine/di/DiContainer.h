@@ -4,6 +4,7 @@
 #include <string>
 #include <type_traits>
 #include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -138,6 +139,8 @@ private:
     bool activated_ = false;
     std::shared_ptr<Shared> shared_;
     std::vector<std::unique_ptr<detail::Binding>> bindings_;
+    // The bindings of each contract in binding order: resolving hashes instead of scanning.
+    std::unordered_map<std::type_index, std::vector<detail::Binding*>> providers_;
     std::vector<std::shared_ptr<void>> owned_;
     OwnInstantiator instantiator_{*this};
     Lifetime lifetime_;

@@ -46,10 +46,12 @@ Task<HttpResponse> HttpClient::Send(HttpRequest request, CancellationToken cance
 HttpResponse HttpClient::SendBlocking(const HttpRequest& request) {
     const std::uint64_t id = nextId_++;
     supervisor_.Claim(id);
-    return PerformTransfer(request, supervisor_, id);
+    return PerformTransfer(request, supervisor_, id, blockingConnections_);
 }
 
 void HttpClient::Work() {
+    // Closed when the worker ends, so the server is not left holding them open.
+    HttpConnections connections;
     while (true) {
         Job job;
         {
@@ -63,7 +65,7 @@ void HttpClient::Work() {
             supervisor_.Claim(job.id);
             ++running_;
         }
-        HttpResponse response = PerformTransfer(job.request, supervisor_, job.id);
+        HttpResponse response = PerformTransfer(job.request, supervisor_, job.id, connections);
         TaskScheduler::Current().Post(
             [waiting = waiting_, id = job.id, response = std::move(response)]() mutable {
                 const auto it = waiting->requests.find(id);

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/http/HttpTransfer.h"
 #include "engine/http/IHttpClient.h"
 #include "engine/http/TransferSupervisor.h"
 #include "engine/tasks/TaskCompletionSource.h"
@@ -58,6 +59,7 @@ private:
     bool Unqueue(std::uint64_t id);
 
     std::shared_ptr<Waiting> waiting_ = std::make_shared<Waiting>();
+    HttpConnections blockingConnections_;  // SendBlocking's, on the main thread
     TransferSupervisor supervisor_;
     std::mutex queueMutex_;
     std::condition_variable queueWake_;

@@ -44,8 +44,8 @@ HttpError Classify(httplib::Error error, bool deadlinePassed) {
     }
 }
 
-HttpResponse Transfer(const HttpRequest& request, TransferSupervisor& supervisor,
-                      std::uint64_t id) {
+HttpResponse Transfer(const HttpRequest& request, TransferSupervisor& supervisor, std::uint64_t id,
+                      HttpConnections& connections) {
     std::string problem;
     const auto url = HttpUrl::Parse(request.url, problem);
     if (!url) {
@@ -71,15 +71,10 @@ HttpResponse Transfer(const HttpRequest& request, TransferSupervisor& supervisor
     }
 #endif
 
-    httplib::Client client(url->Origin());
-    client.set_url_encode(false);  // the target is escaped already
-    client.set_follow_location(false);
+    httplib::Client& client = connections.For(url->Origin());
     client.set_connection_timeout(request.timeout);
     client.set_read_timeout(request.timeout);
     client.set_write_timeout(request.timeout);
-#ifdef CPPHTTPLIB_OPENSSL_SUPPORT
-    client.enable_server_certificate_verification(true);
-#endif
 
     httplib::Headers headers;
     std::string contentType = request.contentType;
@@ -120,9 +115,33 @@ HttpResponse Transfer(const HttpRequest& request, TransferSupervisor& supervisor
 
 }  // namespace
 
+HttpConnections::HttpConnections() = default;
+HttpConnections::~HttpConnections() = default;
+
+httplib::Client& HttpConnections::For(const std::string& origin) {
+    // Few hosts are ever used; past that many the open connections are simply dropped.
+    constexpr std::size_t kMaxHosts = 8;
+    if (clients_.size() >= kMaxHosts && !clients_.contains(origin)) {
+        clients_.clear();
+    }
+    auto& client = clients_[origin];
+    if (!client) {
+        client = std::make_unique<httplib::Client>(origin);
+        client->set_keep_alive(true);
+        // Small writes on a reused connection must not wait for the peer's delayed ack.
+        client->set_tcp_nodelay(true);
+        client->set_url_encode(false);  // the target is escaped already
+        client->set_follow_location(false);
+#ifdef CPPHTTPLIB_OPENSSL_SUPPORT
+        client->enable_server_certificate_verification(true);
+#endif
+    }
+    return *client;
+}
+
 HttpResponse PerformTransfer(const HttpRequest& request, TransferSupervisor& supervisor,
-                             std::uint64_t id) {
-    HttpResponse response = Transfer(request, supervisor, id);
+                             std::uint64_t id, HttpConnections& connections) {
+    HttpResponse response = Transfer(request, supervisor, id, connections);
     supervisor.End(id);  // releases the claim on every path
     return response;
 }

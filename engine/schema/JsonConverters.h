@@ -131,6 +131,7 @@ template <>
 struct JsonConverter<bool> {
     static constexpr bool kAlwaysWritten = true;
     static void Write(bool value, JsonValue& out, WriteContext&) { out = JsonValue::Bool(value); }
+    static void WriteTo(bool value, JsonWriter& out, WriteContext&) { out.Bool(value); }
     static bool Read(const JsonValue& in, bool& value, ReadContext& context) {
         if (!in.IsBool()) {
             return context.TypeMismatch("boolean", in);
@@ -148,6 +149,13 @@ requires(std::is_integral_v<I> && !std::is_same_v<I, bool>) struct JsonConverter
             out = JsonValue::Integer(value);
         } else {
             out = JsonValue::Unsigned(value);
+        }
+    }
+    static void WriteTo(I value, JsonWriter& out, WriteContext&) {
+        if constexpr (std::is_signed_v<I>) {
+            out.Integer(value);
+        } else {
+            out.Unsigned(value);
         }
     }
     static bool Read(const JsonValue& in, I& value, ReadContext& context) {
@@ -169,6 +177,13 @@ struct JsonConverter<F> {
             out = JsonValue::Double(static_cast<double>(value));
         }
     }
+    static void WriteTo(F value, JsonWriter& out, WriteContext&) {
+        if constexpr (sizeof(F) == sizeof(float)) {
+            out.Float(static_cast<float>(value));
+        } else {
+            out.Double(static_cast<double>(value));
+        }
+    }
     static bool Read(const JsonValue& in, F& value, ReadContext& context) {
         return json_detail::ParseFloating(in, value, context);
     }
@@ -182,6 +197,9 @@ struct JsonConverter<E> {
     using Raw = std::underlying_type_t<E>;
     static void Write(E value, JsonValue& out, WriteContext& context) {
         JsonConverter<Raw>::Write(static_cast<Raw>(value), out, context);
+    }
+    static void WriteTo(E value, JsonWriter& out, WriteContext& context) {
+        JsonConverter<Raw>::WriteTo(static_cast<Raw>(value), out, context);
     }
     static bool Read(const JsonValue& in, E& value, ReadContext& context) {
         Raw raw{};
@@ -199,6 +217,9 @@ template <>
 struct JsonConverter<std::string> {
     static void Write(const std::string& value, JsonValue& out, WriteContext&) {
         out = JsonValue::String(value);
+    }
+    static void WriteTo(const std::string& value, JsonWriter& out, WriteContext&) {
+        out.String(value);
     }
     static bool Read(const JsonValue& in, std::string& value, ReadContext& context) {
         if (!in.IsString()) {
@@ -224,6 +245,13 @@ struct JsonConverter<std::vector<E, A>> {
             items.push_back(std::move(json));
         }
         out = JsonValue::MakeArray(std::move(items));
+    }
+    static void WriteTo(const List& value, JsonWriter& out, WriteContext& context) {
+        out.BeginArray();
+        for (const auto& item : value) {
+            WriteValueTo(static_cast<const E&>(item), out, context);
+        }
+        out.EndArray();
     }
     static bool Read(const JsonValue& in, List& value, ReadContext& context) {
         if (!in.IsArray()) {
@@ -255,6 +283,13 @@ struct JsonConverter<std::optional<E>> {
             out = JsonValue::Null();
         }
     }
+    static void WriteTo(const std::optional<E>& value, JsonWriter& out, WriteContext& context) {
+        if (value) {
+            WriteValueTo(*value, out, context);
+        } else {
+            out.Null();
+        }
+    }
     static bool Read(const JsonValue& in, std::optional<E>& value, ReadContext& context) {
         if (value) {
             return ReadValue(in, *value, context);
@@ -284,6 +319,14 @@ requires(std::is_same_v<typename M::key_type, std::string> ||
             members.push_back({json_detail::KeyText(key), std::move(json)});
         }
         out = JsonValue::MakeObject(std::move(members));
+    }
+    static void WriteTo(const M& value, JsonWriter& out, WriteContext& context) {
+        out.BeginObject();
+        for (const auto& [key, item] : value) {
+            out.Key(json_detail::KeyText(key));
+            WriteValueTo(item, out, context);
+        }
+        out.EndObject();
     }
     static bool Read(const JsonValue& in, M& value, ReadContext& context) {
         if (!in.IsObject()) {

@@ -1,9 +1,8 @@
 #include "engine/schema/JsonValue.h"
 
 #include <charconv>
-#include <cmath>
 
-#include "engine/schema/JsonLimits.h"
+#include "engine/schema/JsonWriter.h"
 
 namespace engine {
 
@@ -16,155 +15,24 @@ std::string ShortestText(Number value) {
     return std::string(buffer, result.ptr);
 }
 
+// The writer's own form of the number, read back as a tree.
 template <typename Number>
 JsonValue FloatingValue(Number value) {
-    if (std::isnan(value)) {
-        return JsonValue::String("NaN");
+    std::string text;
+    JsonWriter writer(text);
+    if constexpr (sizeof(Number) == sizeof(float)) {
+        writer.Float(value);
+    } else {
+        writer.Double(value);
     }
-    if (std::isinf(value)) {
-        return JsonValue::String(value > 0 ? "Infinity" : "-Infinity");
+    if (text.front() == '"') {
+        return JsonValue::String(text.substr(1, text.size() - 2));
     }
-    // "-0" would read back as the integer 0; "-0.0" keeps the sign.
-    std::string text = ShortestText(value);
-    return JsonValue::NumberText(text == "-0" ? "-0.0" : std::move(text));
+    return JsonValue::NumberText(std::move(text));
 }
 
 char AsciiLower(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-void AppendHex4(std::string& out, unsigned value) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    out += "\\u";
-    for (int shift = 12; shift >= 0; shift -= 4) {
-        out += kDigits[(value >> shift) & 0xF];
-    }
-}
-
-// Length of the valid UTF-8 sequence starting at text[i], or 0 when it is not one.
-std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
-    struct Form {
-        unsigned char firstLead, lastLead;
-        std::size_t length;
-        unsigned leadBits, minimum;
-    };
-    static constexpr Form kForms[] = {
-        {0xC2, 0xDF, 2, 0x1F, 0x80}, {0xE0, 0xEF, 3, 0x0F, 0x800}, {0xF0, 0xF4, 4, 0x07, 0x10000}};
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    for (const Form& form : kForms) {
-        if (lead < form.firstLead || lead > form.lastLead) {
-            continue;
-        }
-        if (i + form.length > text.size()) {
-            return 0;
-        }
-        unsigned codePoint = lead & form.leadBits;
-        for (std::size_t k = 1; k < form.length; ++k) {
-            if ((byte(i + k) & 0xC0) != 0x80) {
-                return 0;
-            }
-            codePoint = (codePoint << 6) | (byte(i + k) & 0x3F);
-        }
-        const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
-        const bool valid = codePoint >= form.minimum && codePoint <= 0x10FFFF && !surrogate;
-        return valid ? form.length : 0;
-    }
-    return 0;
-}
-
-void WriteString(std::string& out, std::string_view text) {
-    out += '"';
-    for (std::size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x80) {
-            const std::size_t length = Utf8SequenceLength(text, i);
-            if (length == 0) {
-                out += "\xEF\xBF\xBD";
-                ++i;
-            } else {
-                out.append(text.substr(i, length));
-                i += length;
-            }
-            continue;
-        }
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            default:
-                if (c < 0x20) {
-                    AppendHex4(out, c);
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
-        ++i;
-    }
-    out += '"';
-}
-
-void Write(std::string& out, const JsonValue& value) {
-    switch (value.GetKind()) {
-        case JsonValue::Kind::Null:
-            out += "null";
-            break;
-        case JsonValue::Kind::Bool:
-            out += value.AsBool() ? "true" : "false";
-            break;
-        case JsonValue::Kind::Number:
-            out += value.AsNumberText();
-            break;
-        case JsonValue::Kind::String:
-            WriteString(out, value.AsString());
-            break;
-        case JsonValue::Kind::Array: {
-            out += '[';
-            bool first = true;
-            for (const JsonValue& item : value.AsArray()) {
-                if (!first) {
-                    out += ',';
-                }
-                first = false;
-                Write(out, item);
-            }
-            out += ']';
-            break;
-        }
-        case JsonValue::Kind::Object: {
-            out += '{';
-            bool first = true;
-            for (const JsonMember& member : value.AsObject()) {
-                if (!first) {
-                    out += ',';
-                }
-                first = false;
-                WriteString(out, member.name);
-                out += ':';
-                Write(out, member.value);
-            }
-            out += '}';
-            break;
-        }
-    }
 }
 
 }  // namespace
@@ -274,13 +142,10 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-std::size_t ValidUtf8Length(std::string_view text, std::size_t i) {
-    return Utf8SequenceLength(text, i);
-}
 
 std::string WriteJson(const JsonValue& value) {
     std::string out;
-    Write(out, value);
+    JsonWriter(out).Value(value);
     return out;
 }
 

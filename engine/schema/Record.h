@@ -28,10 +28,18 @@ JsonValue ToJsonValue(const T& value, WriteMode mode = WriteMode::Persistence) {
     return out;
 }
 
-// One line, members in declaration order.
+// One line, members in declaration order, written straight into one buffer reserved at the
+// size this type's last text had.
 template <typename T>
 std::string ToJson(const T& value, WriteMode mode = WriteMode::Persistence) {
-    return WriteJson(ToJsonValue(value, mode));
+    static thread_local std::size_t lastSize = 64;
+    std::string out;
+    out.reserve(lastSize + lastSize / 8);
+    JsonWriter writer(out);
+    WriteContext context(mode);
+    WriteValueTo(value, writer, context);
+    lastSize = out.size();
+    return out;
 }
 
 // Reads over the current value: members the JSON lacks keep their values. On failure the

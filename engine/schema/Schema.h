@@ -12,6 +12,7 @@
 
 #include "engine/schema/JsonContext.h"
 #include "engine/schema/JsonValue.h"
+#include "engine/schema/JsonWriter.h"
 
 namespace engine {
 
@@ -21,6 +22,8 @@ namespace engine {
 //   static bool Read(const JsonValue& in, V& value, ReadContext& context);  // in is not null
 //   static bool IsTypeDefault(const V& value);  // what the persistence form leaves out
 //   static constexpr bool kAlwaysWritten = true;  // optional: never left out (booleans)
+//   static void WriteTo(const V& value, JsonWriter& out, WriteContext& context);  // optional:
+//       the same form written straight into the text, without a tree
 // Read reports a problem through context.Fail / TypeMismatch and returns false. Records with
 // a schema, scalars, strings, enums, lists, maps, optionals and the math value types are
 // covered already (JsonConverters.h, ValueTypeSchemas.h).
@@ -34,6 +37,18 @@ struct JsonConverter {
 template <typename V>
 void WriteValue(const V& value, JsonValue& out, WriteContext& context) {
     JsonConverter<V>::Write(value, out, context);
+}
+
+// Straight into the text where the converter has a direct form, else through a tree.
+template <typename V>
+void WriteValueTo(const V& value, JsonWriter& out, WriteContext& context) {
+    if constexpr (requires { JsonConverter<V>::WriteTo(value, out, context); }) {
+        JsonConverter<V>::WriteTo(value, out, context);
+    } else {
+        JsonValue json;
+        JsonConverter<V>::Write(value, json, context);
+        out.Value(json);
+    }
 }
 
 // A JSON null keeps the current value, whatever the type.
@@ -83,6 +98,8 @@ public:
 
     // Appends the member to out unless the write mode leaves it out.
     virtual void Write(const T& object, JsonValue::Object& out, WriteContext& context) const = 0;
+    // The same, written straight into the text.
+    virtual void WriteTo(const T& object, JsonWriter& out, WriteContext& context) const = 0;
     // Reads a present member. A lenient read leaves the member untouched when it fails.
     virtual bool Read(const JsonValue& in, T& object, ReadContext& context) const = 0;
     // Checks a member's text without an object to read into.
@@ -115,6 +132,13 @@ protected:
         WriteValue(value, json, context);
         out.push_back({this->Name(), std::move(json)});
     }
+    void WriteMemberTo(const V& value, JsonWriter& out, WriteContext& context) const {
+        if (OmittedWhenWriting(value, context)) {
+            return;
+        }
+        out.Key(this->Name());
+        WriteValueTo(value, out, context);
+    }
 };
 
 template <typename T, typename V>
@@ -125,6 +149,9 @@ public:
 
     void Write(const T& object, JsonValue::Object& out, WriteContext& context) const override {
         this->WriteMember(object.*member_, out, context);
+    }
+    void WriteTo(const T& object, JsonWriter& out, WriteContext& context) const override {
+        this->WriteMemberTo(object.*member_, out, context);
     }
 
     bool Read(const JsonValue& in, T& object, ReadContext& context) const override {
@@ -159,6 +186,9 @@ public:
     void Write(const T& object, JsonValue::Object& out, WriteContext& context) const override {
         this->WriteMember(std::invoke(getter_, object), out, context);
     }
+    void WriteTo(const T& object, JsonWriter& out, WriteContext& context) const override {
+        this->WriteMemberTo(std::invoke(getter_, object), out, context);
+    }
 
     bool Read(const JsonValue& in, T& object, ReadContext& context) const override {
         V value = std::invoke(getter_, object);
@@ -186,6 +216,9 @@ public:
         : FieldBase<T>(field.Name(), field.Flags(), field.ValueType()), field_(field) {}
     void Write(const T& object, JsonValue::Object& out, WriteContext& context) const override {
         field_.Write(static_cast<const B&>(object), out, context);
+    }
+    void WriteTo(const T& object, JsonWriter& out, WriteContext& context) const override {
+        field_.WriteTo(static_cast<const B&>(object), out, context);
     }
     bool Read(const JsonValue& in, T& object, ReadContext& context) const override {
         return field_.Read(in, static_cast<B&>(object), context);
@@ -333,6 +366,7 @@ public:
     const FieldBase<T>* FindField(std::string_view name) const;
 
     void Write(const T& object, JsonValue& out, WriteContext& context) const;
+    void WriteTo(const T& object, JsonWriter& out, WriteContext& context) const;
     bool Read(const JsonValue& in, T& object, ReadContext& context) const;
     bool AllTypeDefault(const T& object) const;
 
@@ -453,6 +487,18 @@ void Schema<T>::Write(const T& object, JsonValue& out, WriteContext& context) co
 }
 
 template <typename T>
+void Schema<T>::WriteTo(const T& object, JsonWriter& out, WriteContext& context) const {
+    for (const auto& hook : beforeWrite_) {
+        hook(object);
+    }
+    out.BeginObject();
+    for (const auto& field : fields_) {
+        field->WriteTo(object, out, context);
+    }
+    out.EndObject();
+}
+
+template <typename T>
 bool Schema<T>::ReadMembers(
     const JsonValue& in, ReadContext& context,
     const std::function<bool(const FieldBase<T>&, const JsonValue&)>& read) const {
@@ -526,6 +572,9 @@ template <Described T>
 struct JsonConverter<T> {
     static void Write(const T& value, JsonValue& out, WriteContext& context) {
         SchemaOf<T>().Write(value, out, context);
+    }
+    static void WriteTo(const T& value, JsonWriter& out, WriteContext& context) {
+        SchemaOf<T>().WriteTo(value, out, context);
     }
     static bool Read(const JsonValue& in, T& value, ReadContext& context) {
         return SchemaOf<T>().Read(in, value, context);

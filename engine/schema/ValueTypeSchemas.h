@@ -85,6 +85,9 @@ struct JsonConverter<Guid> {
     static void Write(const Guid& value, JsonValue& out, WriteContext&) {
         out = JsonValue::String(value.ToString());
     }
+    static void WriteTo(const Guid& value, JsonWriter& out, WriteContext&) {
+        out.String(value.ToString());
+    }
     static bool Read(const JsonValue& in, Guid& value, ReadContext& context) {
         if (!in.IsString()) {
             return context.TypeMismatch("GUID text", in);
@@ -103,6 +106,9 @@ template <>
 struct JsonConverter<TimeSpan> {
     static void Write(const TimeSpan& value, JsonValue& out, WriteContext&) {
         out = JsonValue::String(value.ToString());
+    }
+    static void WriteTo(const TimeSpan& value, JsonWriter& out, WriteContext&) {
+        out.String(value.ToString());
     }
     static bool Read(const JsonValue& in, TimeSpan& value, ReadContext& context) {
         if (!in.IsString()) {

@@ -1,6 +1,9 @@
 #include "engine/storage/CachedStoredSettings.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
+#include "engine/tasks/TaskScheduler.h"
 
 namespace engine {
 namespace {
@@ -17,23 +20,48 @@ std::string DescribeBatch(const WriteBatch& batch) {
 
 }  // namespace
 
-std::optional<StoredValue> CachedStoredSettings::Find(std::string_view key) const {
-    const auto it = values_.find(key);
-    if (it == values_.end()) {
-        return std::nullopt;
+const StoredValue* CachedStoredSettings::Lookup(std::string_view key) const {
+    if (const auto pending = pending_.find(key); pending != pending_.end()) {
+        return pending->second.value ? &*pending->second.value : nullptr;
     }
-    return it->second;
+    const auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
+std::optional<StoredValue> CachedStoredSettings::Find(std::string_view key) const {
+    std::lock_guard lock(valuesMutex_);
+    const StoredValue* value = Lookup(key);
+    return value ? std::optional<StoredValue>(*value) : std::nullopt;
+}
+
+bool CachedStoredSettings::HasKey(std::string_view key) const {
+    std::lock_guard lock(valuesMutex_);
+    return Lookup(key) != nullptr;
+}
+
+bool CachedStoredSettings::Holds(std::string_view key, std::string_view text) const {
+    std::lock_guard lock(valuesMutex_);
+    const StoredValue* value = Lookup(key);
+    const auto* stored = value ? std::get_if<std::string>(value) : nullptr;
+    return stored && *stored == text;
 }
 
 StorageResult CachedStoredSettings::Apply(const WriteBatch& batch) {
+    WaitForWrites();  // writes land in the order they were made
+    return ApplyNow(batch);
+}
+
+StorageResult CachedStoredSettings::ApplyNow(const WriteBatch& batch) {
     if (batch.Empty()) {
         return StorageResult::Success();
     }
+    std::lock_guard store(storeMutex_);
     auto result = Commit(batch);
     if (!result) {
         log::Error("[Storage] could not write " + DescribeBatch(batch) + ": " + result.Error());
         return result;
     }
+    std::lock_guard lock(valuesMutex_);
     for (const auto& op : batch.Ops()) {
         switch (op.kind) {
             case WriteBatch::OpKind::Set:
@@ -51,11 +79,93 @@ StorageResult CachedStoredSettings::Apply(const WriteBatch& batch) {
 }
 
 StorageResult CachedStoredSettings::Flush() {
+    WaitForWrites();
+    std::lock_guard store(storeMutex_);
     auto result = MakeDurable();
     if (!result) {
         log::Error("[Storage] could not flush the settings: " + result.Error());
     }
     return result;
+}
+
+void CachedStoredSettings::ApplyInBackground(WriteBatch batch,
+                                             std::function<void(const StorageResult&)> done) {
+    const bool deletesAll = std::any_of(batch.Ops().begin(), batch.Ops().end(), [](const auto& op) {
+        return op.kind == WriteBatch::OpKind::DeleteAll;
+    });
+    if (!CommitsInBackground() || deletesAll) {
+        IStoredSettings::ApplyInBackground(std::move(batch), std::move(done));
+        return;
+    }
+    TaskScheduler& mainLoop = TaskScheduler::Current();
+    const std::uint64_t sequence = AddPending(batch);
+    std::vector<std::string> keys;
+    for (const auto& op : batch.Ops()) {
+        keys.push_back(op.key);
+    }
+    Queue().Push(std::move(batch), [this, &mainLoop, keys = std::move(keys), sequence,
+                                    done = std::move(done)](const StorageResult& committed) {
+        StorageResult result = committed;
+        if (result) {
+            std::lock_guard store(storeMutex_);
+            result = MakeDurable();
+        }
+        DropPending(keys, sequence);
+        mainLoop.Post([done, result] { done(result); });
+    });
+}
+
+std::uint64_t CachedStoredSettings::AddPending(const WriteBatch& batch) {
+    std::lock_guard lock(valuesMutex_);
+    const std::uint64_t sequence = ++lastSequence_;
+    for (const auto& op : batch.Ops()) {
+        auto value = op.kind == WriteBatch::OpKind::Set ? std::optional<StoredValue>(op.value)
+                                                        : std::nullopt;
+        pending_.insert_or_assign(op.key, Pending{std::move(value), sequence});
+    }
+    return sequence;
+}
+
+void CachedStoredSettings::DropPending(const std::vector<std::string>& keys,
+                                       std::uint64_t sequence) {
+    std::lock_guard lock(valuesMutex_);
+    for (const std::string& key : keys) {
+        // A later pending write of the key still stands.
+        if (const auto found = pending_.find(key);
+            found != pending_.end() && found->second.sequence == sequence) {
+            pending_.erase(found);
+        }
+    }
+}
+
+void CachedStoredSettings::WaitForWrites() {
+    if (queue_) {
+        queue_->WaitIdle();
+    }
+}
+
+void CachedStoredSettings::StopBackgroundWrites() {
+    WaitForWrites();
+    stopped_ = true;  // upkeep asked for from now on is left to the close
+    queue_.reset();
+}
+
+void CachedStoredSettings::RunInBackground(std::function<void()> work) {
+    if (stopped_) {
+        return;
+    }
+    Queue().PushTask([this, work = std::move(work)] {
+        std::lock_guard store(storeMutex_);
+        work();
+    });
+}
+
+CommitQueue& CachedStoredSettings::Queue() {
+    if (!queue_) {
+        queue_ = std::make_unique<CommitQueue>(
+            [this](const WriteBatch& batch) { return ApplyNow(batch); });
+    }
+    return *queue_;
 }
 
 }  // namespace engine

@@ -68,6 +68,15 @@ std::optional<StoredValue> ReadValue(sqlite3_stmt* row) {
     return std::nullopt;
 }
 
+// Every commit reaches the disk before it returns: with the write-ahead log that is one sync
+// of the log. Checkpoints are left to the worker (see CheckpointWhenLarge) and to the close.
+bool MakeCommitsDurable(sqlite3* db) {
+    return Exec(db, "PRAGMA synchronous=FULL") && Exec(db, "PRAGMA wal_autocheckpoint=0");
+}
+
+// Log pages after which a commit asks for a checkpoint, so the log stays a few megabytes.
+constexpr int kCheckpointPages = 1000;
+
 }  // namespace
 
 struct SqliteStoredSettings::Statements {
@@ -112,8 +121,7 @@ SqliteStoredSettings::OpenResult SqliteStoredSettings::Open(const std::filesyste
         writeAheadLog = ColumnText(mode, 0) == "wal";
     }
     sqlite3_finalize(mode);
-    // Without a write-ahead log, every commit must reach the disk before it returns.
-    if (!Exec(db, writeAheadLog ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL") ||
+    if (!MakeCommitsDurable(db) ||
         !Exec(db,
               "CREATE TABLE IF NOT EXISTS settings("
               "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID")) {
@@ -157,11 +165,29 @@ SqliteStoredSettings::SqliteStoredSettings(sqlite3* db, std::filesystem::path fi
       db_(db),
       file_(std::move(file)),
       writeAheadLog_(writeAheadLog),
-      statements_(std::move(statements)) {}
+      statements_(std::move(statements)) {
+    if (writeAheadLog_) {
+        sqlite3_wal_hook(db_, &SqliteStoredSettings::CheckpointWhenLarge, this);
+    }
+}
 
 SqliteStoredSettings::~SqliteStoredSettings() {
+    StopBackgroundWrites();
     statements_.reset();
-    sqlite3_close_v2(db_);
+    sqlite3_close_v2(db_);  // the last connection's close checkpoints the log
+}
+
+int SqliteStoredSettings::CheckpointWhenLarge(void* self, sqlite3*, const char*, int pages) {
+    auto& settings = *static_cast<SqliteStoredSettings*>(self);
+    if (pages >= kCheckpointPages && !settings.checkpointQueued_.exchange(true)) {
+        settings.RunInBackground([&settings] {
+            settings.checkpointQueued_ = false;
+            // Passive: copies what no reader needs, never waits; a failure leaves the log.
+            sqlite3_wal_checkpoint_v2(settings.db_, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                                      nullptr);
+        });
+    }
+    return SQLITE_OK;
 }
 
 StorageResult SqliteStoredSettings::Fail(std::string_view what) const {
@@ -216,12 +242,7 @@ StorageResult SqliteStoredSettings::Commit(const WriteBatch& batch) {
 }
 
 StorageResult SqliteStoredSettings::MakeDurable() {
-    if (!writeAheadLog_) {
-        return StorageResult::Success();  // every commit was already synced
-    }
-    // A full checkpoint syncs the log, copies it into the database and syncs that too.
-    const int rc = sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
-    return rc == SQLITE_OK ? StorageResult::Success() : Fail("checkpoint failed");
+    return StorageResult::Success();  // every commit was already synced
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -17,8 +18,8 @@ struct SqliteStoredSettingsOptions {
 };
 
 // Stored settings kept in one SQLite database file. Each batch is one transaction, so a
-// crash leaves every key with its old or its new value; Flush makes the committed
-// changes durable against power loss as well.
+// crash leaves every key with its old or its new value, and a commit is durable against power
+// loss when it returns (one sync of the write-ahead log). Background writes run on a worker.
 class SqliteStoredSettings final : public CachedStoredSettings {
 public:
     struct OpenResult {
@@ -39,6 +40,7 @@ public:
 protected:
     StorageResult Commit(const WriteBatch& batch) override;
     StorageResult MakeDurable() override;
+    bool CommitsInBackground() const override { return true; }
 
 private:
     struct Statements;
@@ -47,11 +49,14 @@ private:
 
     StorageResult RunOp(const WriteBatch::Op& op);
     StorageResult Fail(std::string_view what) const;
+    // Called by SQLite after each commit with the log's size in pages.
+    static int CheckpointWhenLarge(void* self, sqlite3* db, const char* name, int pages);
 
     sqlite3* db_;
     std::filesystem::path file_;
     bool writeAheadLog_;
     std::unique_ptr<Statements> statements_;
+    std::atomic<bool> checkpointQueued_{false};
 };
 
 }  // namespace engine

@@ -40,6 +40,21 @@ float IStoredSettings::GetFloat(std::string_view key, float defaultValue) const 
     return number ? *number : defaultValue;
 }
 
+bool IStoredSettings::Holds(std::string_view key, std::string_view text) const {
+    const auto value = Find(key);
+    const auto* stored = Holding<std::string>(value);
+    return stored && *stored == text;
+}
+
+void IStoredSettings::ApplyInBackground(WriteBatch batch,
+                                        std::function<void(const StorageResult&)> done) {
+    StorageResult result = Apply(batch);
+    if (result) {
+        result = Flush();
+    }
+    done(result);
+}
+
 StorageResult IStoredSettings::SetString(std::string_view key, std::string_view value) {
     return Apply(WriteBatch().SetString(key, value));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,16 +21,26 @@ public:
     virtual ~IStoredSettings() = default;
 
     virtual std::optional<StoredValue> Find(std::string_view key) const = 0;
+    // True when the key holds exactly this text (a cheap check before rewriting a document).
+    virtual bool Holds(std::string_view key, std::string_view text) const;
     // Applies every change of the batch, or none of them.
     virtual StorageResult Apply(const WriteBatch& batch) = 0;
     // Makes every applied change durable on disk.
     virtual StorageResult Flush() = 0;
+    // Applies the batch after every earlier write without holding up the caller where the
+    // store can write on a worker; `done` then runs on the main loop once the batch is durable.
+    // Elsewhere the batch is applied and flushed at once and `done` is called before this
+    // returns. Reads see the batch from this call on.
+    virtual void ApplyInBackground(WriteBatch batch,
+                                   std::function<void(const StorageResult&)> done);
+    // Returns once every batch handed to ApplyInBackground has been applied.
+    virtual void WaitForWrites() {}
 
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
     std::int64_t GetInt64(std::string_view key, std::int64_t defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
-    bool HasKey(std::string_view key) const { return Find(key).has_value(); }
+    virtual bool HasKey(std::string_view key) const { return Find(key).has_value(); }
 
     StorageResult SetString(std::string_view key, std::string_view value);
     StorageResult SetInt(std::string_view key, std::int32_t value);

@@ -35,4 +35,14 @@ WriteBatch& WriteBatch::DeleteAll() {
     return *this;
 }
 
+WriteBatch& WriteBatch::Append(WriteBatch other) {
+    if (ops_.empty()) {
+        ops_ = std::move(other.ops_);
+    } else {
+        ops_.insert(ops_.end(), std::make_move_iterator(other.ops_.begin()),
+                    std::make_move_iterator(other.ops_.end()));
+    }
+    return *this;
+}
+
 }  // namespace engine

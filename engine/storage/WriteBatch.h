@@ -27,6 +27,8 @@ public:
     WriteBatch& Set(std::string_view key, StoredValue value);
     WriteBatch& Delete(std::string_view key);
     WriteBatch& DeleteAll();
+    // Adds the other batch's operations after these.
+    WriteBatch& Append(WriteBatch other);
 
     bool Empty() const { return ops_.empty(); }
     std::size_t Size() const { return ops_.size(); }

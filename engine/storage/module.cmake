@@ -1,1 +1,1 @@
-set(MODULE_DEPS engine_core SQLite::SQLite3 PkgConfig::SODIUM)
+set(MODULE_DEPS engine_core engine_tasks SQLite::SQLite3 PkgConfig::SODIUM)

@@ -1,5 +1,6 @@
 #include "engine/tasks/Cancellation.h"
 
+#include <typeinfo>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -51,6 +52,11 @@ bool IsCancellation(const std::exception_ptr& error) {
     if (!error) {
         return false;
     }
+#if defined(__GLIBCXX__)
+    // The held object's type, read without a throw (every failing task asks this).
+    const std::type_info* held = error.__cxa_exception_type();
+    return held != nullptr && *held == typeid(OperationCanceledError);
+#else
     try {
         std::rethrow_exception(error);
     } catch (const OperationCanceledError&) {
@@ -58,6 +64,7 @@ bool IsCancellation(const std::exception_ptr& error) {
     } catch (...) {
         return false;
     }
+#endif
 }
 
 CancellationRegistration::CancellationRegistration(CancellationRegistration&& other) noexcept

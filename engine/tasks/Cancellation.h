@@ -11,8 +11,9 @@
 namespace engine {
 
 // Raised into awaiters when an operation was cancelled, so callers can tell a cancellation
-// apart from a failure. Tasks that end with it read as cancelled rather than faulted.
-class OperationCanceledError : public std::exception {
+// apart from a failure. Tasks that end with it read as cancelled rather than faulted. Final, so
+// that its exact type tells a cancellation (see IsCancellation).
+class OperationCanceledError final : public std::exception {
 public:
     explicit OperationCanceledError(std::string message = "The operation was cancelled.")
         : message_(std::move(message)) {}
@@ -22,7 +23,7 @@ private:
     std::string message_;
 };
 
-// True when `error` holds an OperationCanceledError.
+// True when `error` holds an OperationCanceledError; checked without rethrowing.
 bool IsCancellation(const std::exception_ptr& error);
 
 namespace detail {

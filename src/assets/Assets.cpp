@@ -127,6 +127,11 @@ std::vector<std::string> Assets::GetAssetsAddresses(std::string_view withLabel,
     return type ? registry_.LabelAddresses(withLabel, *type) : registry_.LabelAddresses(withLabel);
 }
 
+bool Assets::Contains(std::string_view key) {
+    EnsureCatalog();
+    return registry_.Contains(key);
+}
+
 void Assets::AddToCategory(const std::string& category, const std::string& key) {
     categories_[category].push_back(key);
 }

@@ -43,6 +43,7 @@ public:
     std::vector<std::string> GetAssetsAddresses(std::string_view withLabel,
                                                 std::optional<std::type_index> type) override;
     void CleanUpCategory(const std::string& category) override;
+    bool Contains(std::string_view key) override;
 
     // IConfigAssets
     std::shared_ptr<void> LoadAsset(std::string_view address, std::type_index type) override;

@@ -59,6 +59,8 @@ public:
                                                         std::optional<std::type_index> type) = 0;
     // Releases every key the category lists, for every category that lists it.
     virtual void CleanUpCategory(const std::string& category) = 0;
+    // True when the catalog has an asset under the key; a cheap check before an optional load.
+    virtual bool Contains(std::string_view key) = 0;
 
     // --- creation ---
     engine::GameObject* Instantiate(const engine::Template& prefab, const engine::Vector3& at,

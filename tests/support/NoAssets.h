@@ -30,6 +30,7 @@ public:
         return {};
     }
     void CleanUpCategory(const std::string&) override {}
+    bool Contains(std::string_view) override { return false; }
 };
 
 }  // namespace test_support

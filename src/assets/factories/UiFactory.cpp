@@ -122,11 +122,21 @@ std::string NoBoardMessage(PieceRotatingMinigameType type, std::optional<int> pi
 }  // namespace
 
 void UiFactory::WarmUp() {
+    // Templates the catalog does not hold yet are named in one line instead of failing a load
+    // each; whoever needs one later gets the load's own error.
+    std::string missing;
     for (std::string_view address : WarmUpAddresses) {
+        if (!assets_.Contains(address)) {
+            missing += (missing.empty() ? "" : ", ") + std::string(address);
+            continue;
+        }
         IgnoreOutcome(assets_.LoadAsync<const engine::Template>(std::string(address))).Forget();
     }
     for (std::string_view label : {Ui::CircuitBoardLabel, Ui::OfferDialogLabel}) {
         IgnoreOutcome(assets_.GetAssetsAsync<const engine::Template>(std::string(label))).Forget();
+    }
+    if (!missing.empty()) {
+        engine::log::Warning("[UiFactory] Not in the catalog, so not loaded ahead: " + missing);
     }
 }
 

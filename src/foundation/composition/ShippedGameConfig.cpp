@@ -2,6 +2,9 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/schema/JsonInterop.h"
@@ -28,6 +31,14 @@ nlohmann::json ReadTexts(const std::filesystem::path& path) {
     return std::move(texts["localization"]);
 }
 
+std::string BuildDocument(const std::filesystem::path& dataFolder) {
+    nlohmann::json document = nlohmann::json::object();
+    document["version"] = "";
+    document["game_config"] = nlohmann::json::object();
+    document["localization"] = ReadTexts(dataFolder / "texts" / "en.json");
+    return document.dump();
+}
+
 }  // namespace
 
 std::filesystem::path FindShippedDataFolder() {
@@ -45,12 +56,15 @@ std::filesystem::path FindShippedDataFolder() {
     return "data";
 }
 
-std::string ShippedGameConfigDocument(const std::filesystem::path& dataFolder) {
-    nlohmann::json document = nlohmann::json::object();
-    document["version"] = "";
-    document["game_config"] = nlohmann::json::object();
-    document["localization"] = ReadTexts(dataFolder / "texts" / "en.json");
-    return document.dump();
+const std::string& ShippedGameConfigDocument(const std::filesystem::path& dataFolder) {
+    static std::mutex mutex;
+    static std::map<std::filesystem::path, std::string> built;
+    std::lock_guard lock(mutex);
+    auto found = built.find(dataFolder);
+    if (found == built.end()) {
+        found = built.emplace(dataFolder, BuildDocument(dataFolder)).first;
+    }
+    return found->second;
 }
 
 }  // namespace game

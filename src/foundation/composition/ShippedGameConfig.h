@@ -7,8 +7,8 @@ namespace game {
 
 // The configuration document the game ships with, the SDK's copy until a fetched one is saved:
 // the localized texts of data/texts with built-in game settings. The local stand-in of the
-// maker's endpoint serves the same document.
-std::string ShippedGameConfigDocument(const std::filesystem::path& dataFolder);
+// maker's endpoint serves the same document. Built once per process and data folder.
+const std::string& ShippedGameConfigDocument(const std::filesystem::path& dataFolder);
 
 // The game id and application version the game runs as, whose configuration the local
 // stand-in serves.

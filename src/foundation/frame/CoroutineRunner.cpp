@@ -60,11 +60,10 @@ void CoroutineRunner::KillRunningCoroutines() {
 }
 
 void CoroutineRunner::Tick() {
-    for (int i = static_cast<int>(runningCoroutines_.size()) - 1; i >= 0; --i) {
-        if (!runningCoroutines_[i].HasHandle) {
-            runningCoroutines_.erase(runningCoroutines_.begin() + i);
-        }
-    }
+    // One pass, so a long run's clean-up costs what the live records cost.
+    std::erase_if(runningCoroutines_, [](const RunningCoroutine& record) {
+        return !record.HasHandle || record.Coroutine.Empty();
+    });
 }
 
 engine::Routine CoroutineRunner::WaitRoutine(engine::Wait wait, std::function<void()> onComplete) {

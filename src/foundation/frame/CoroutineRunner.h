@@ -47,7 +47,7 @@ public:
     engine::RoutineHandle WaitUntil(std::function<bool()> condition,
                                     std::function<void()> onComplete) override;
 
-    // Clean-up: drops the records that have no handle.
+    // Clean-up: drops the records whose routine has ended (finished or stopped) or never ran.
     void Tick() override;
 
     const std::vector<RunningCoroutine>& RunningCoroutines() const { return runningCoroutines_; }

@@ -221,6 +221,16 @@ struct JsonConverter<D> {
         WriteValue(dictionary.values, values, context);
         out = JsonValue::MakeObject({{"keys", std::move(keys)}, {"values", std::move(values)}});
     }
+    static void WriteTo(const D& value, JsonWriter& out, WriteContext& context) {
+        D& dictionary = const_cast<D&>(value);  // as in Write
+        dictionary.OnBeforeSerialize();
+        out.BeginObject();
+        out.Key("keys");
+        WriteValueTo(dictionary.keys, out, context);
+        out.Key("values");
+        WriteValueTo(dictionary.values, out, context);
+        out.EndObject();
+    }
 
     static bool Read(const JsonValue& in, D& value, ReadContext& context) {
         if (!in.IsObject()) {
@@ -236,12 +246,10 @@ struct JsonConverter<D> {
                 return true;
             case game::DictionaryRebuild::Problem::LengthMismatch:
                 return context.Fail(report.message);
-            case game::DictionaryRebuild::Problem::DuplicateKey:
-                {
-                    const std::string path = context.Path();
-                    engine::log::Error(path.empty() ? report.message
-                                                    : path + ": " + report.message);
-                }
+            case game::DictionaryRebuild::Problem::DuplicateKey: {
+                const std::string path = context.Path();
+                engine::log::Error(path.empty() ? report.message : path + ": " + report.message);
+            }
                 return true;
         }
         return true;

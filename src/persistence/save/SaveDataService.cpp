@@ -33,7 +33,10 @@ std::shared_ptr<game::SaveData> SaveDataService::LoadData(const SaveRecordType& 
         record = ReadStored(type);
         if (!held_.contains(&type)) {
             held_[&type] = record;
-            SaveData(record);
+            // First loads come in runs (a boot loads every record); the store groups them.
+            if (PrepareWrite(*record)) {
+                files_.WriteInBackground(*record);
+            }
         }
     }
     record->OnLoad();
@@ -75,10 +78,9 @@ SaveOutcome SaveDataService::Store(const std::shared_ptr<game::SaveData>& record
     if (!record) {
         return SaveOutcome::Failed;
     }
-    if (WaitsForServerTime(*record) || HeldBack(*record)) {
+    if (!PrepareWrite(*record)) {
         return SaveOutcome::Deferred;
     }
-    CountPlayTime(*record);
     SaveOutcome outcome = SaveOutcome::Written;
     if (pass != nullptr) {
         pass->Add(*record);
@@ -87,6 +89,14 @@ SaveOutcome SaveDataService::Store(const std::shared_ptr<game::SaveData>& record
     }
     held_[&record->RecordType()] = record;
     return outcome;
+}
+
+bool SaveDataService::PrepareWrite(game::SaveData& record) {
+    if (WaitsForServerTime(record) || HeldBack(record)) {
+        return false;
+    }
+    CountPlayTime(record);
+    return true;
 }
 
 bool SaveDataService::HeldBack(const game::SaveData& record) const {
@@ -135,9 +145,18 @@ engine::Routine SaveDataService::SavePass(bool instant) {
             }
         }
     }
-    if (pass.Commit().Ok()) {
-        onLocalSave_.Raise();
+    if (instant) {
+        if (pass.Commit().Ok()) {
+            onLocalSave_.Raise();
+        }
+        co_return;
     }
+    // The frames only took copies; the disk work is the store's, off this thread where it can.
+    pass.CommitInBackground([this, alive](const engine::StorageResult& stored) {
+        if (stored.Ok() && !alive.Expired()) {
+            onLocalSave_.Raise();
+        }
+    });
 }
 
 MapSaveData& SaveDataService::GetCurrentMapData() {

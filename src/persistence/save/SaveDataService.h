@@ -43,7 +43,8 @@ public:
     SaveOutcome SaveData(std::shared_ptr<game::SaveData> record) override;
     void DeleteData(const SaveRecordType& type) override;
     // A pass writes every registry record in one transaction at its end; a pass stopped by a
-    // scene load stores nothing.
+    // scene load stores nothing. A framed pass copies one record per frame and leaves the
+    // write to the store's worker where it has one; it reports once the write is durable.
     void SaveLocalProgress(bool instant) override;
     MapSaveData& GetCurrentMapData() override;
 
@@ -52,6 +53,9 @@ private:
     // to storage.
     SaveOutcome Store(const std::shared_ptr<game::SaveData>& record,
                       game::SaveFileUtility::Pass* pass);
+    // False for a record that waits for the server time or is held back; else counts the
+    // play time.
+    bool PrepareWrite(game::SaveData& record);
     std::shared_ptr<game::SaveData> ReadStored(const SaveRecordType& type);
     bool WaitsForServerTime(const game::SaveData& record) const;
     bool HeldBack(const game::SaveData& record) const;

@@ -11,12 +11,39 @@ std::string SaveFileUtility::Read(const SaveRecordType& type) const {
     return settings_.GetString(type.Key());
 }
 
-engine::StorageResult SaveFileUtility::Write(const SaveData& record) {
-    const SaveRecordType& type = record.RecordType();
+SaveFileUtility::~SaveFileUtility() {
+    settings_.WaitForWrites();
+}
+
+engine::WriteBatch SaveFileUtility::DocumentBatch(const SaveData& record,
+                                                  std::vector<std::string>& keys) const {
+    const std::string& key = record.RecordType().Key();
+    std::string document = record.RecordType().Write(record);
     engine::WriteBatch batch;
-    AddBackup(type.Key(), batch);
-    batch.SetString(type.Key(), type.Write(record));
-    return Store(batch, {type.Key()}, "Writing " + type.Key());
+    if (NeedsWrite(key, document)) {
+        AddBackup(key, batch);
+        batch.Set(key, std::move(document));
+        keys.push_back(key);
+    }
+    return batch;
+}
+
+engine::StorageResult SaveFileUtility::Write(const SaveData& record) {
+    std::vector<std::string> keys;
+    const engine::WriteBatch batch = DocumentBatch(record, keys);
+    if (batch.Empty()) {
+        return engine::StorageResult::Success();
+    }
+    return Store(batch, keys, "Writing " + record.RecordType().Key());
+}
+
+void SaveFileUtility::WriteInBackground(const SaveData& record) {
+    std::vector<std::string> keys;
+    engine::WriteBatch batch = DocumentBatch(record, keys);
+    if (!batch.Empty()) {
+        StoreInBackground(std::move(batch), std::move(keys), "Writing " + record.RecordType().Key(),
+                          {});
+    }
 }
 
 bool SaveFileUtility::SaveExists(const SaveRecordType& type) const {
@@ -81,6 +108,10 @@ std::uint64_t SaveFileUtility::Version(std::string_view key) const {
     return found == versions_.end() ? 0 : found->second;
 }
 
+bool SaveFileUtility::NeedsWrite(const std::string& key, const std::string& document) const {
+    return backups_.contains(key) || !settings_.Holds(key, document);
+}
+
 void SaveFileUtility::AddBackup(const std::string& key, engine::WriteBatch& batch) const {
     if (const auto found = backups_.find(key); found != backups_.end()) {
         batch.SetString(found->second.key, found->second.text);
@@ -98,14 +129,41 @@ engine::StorageResult SaveFileUtility::Store(const engine::WriteBatch& batch,
     }
     for (const std::string& key : keys) {
         ++versions_[key];
-        backups_.erase(key);
     }
     engine::StorageResult flushed = settings_.Flush();
-    if (!flushed) {
-        engine::log::Error("[SaveFileUtility] " + std::string(what) +
-                           " was not made durable: " + flushed.Error());
-    }
+    Report(flushed, keys, what);
     return flushed;
+}
+
+void SaveFileUtility::StoreInBackground(engine::WriteBatch batch, std::vector<std::string> keys,
+                                        std::string what, Stored stored) {
+    for (const std::string& key : keys) {
+        ++versions_[key];  // later writes of the key come after this one
+    }
+    settings_.ApplyInBackground(
+        std::move(batch), [this, alive = lifetime_.Watch(), keys = std::move(keys),
+                           what = std::move(what), stored = std::move(stored)](
+                              const engine::StorageResult& result) {
+            if (!alive.Expired()) {
+                Report(result, keys, what);
+            }
+            if (stored) {
+                stored(result);
+            }
+        });
+}
+
+// A backup is dropped only once the write that carried it is durable.
+void SaveFileUtility::Report(const engine::StorageResult& result,
+                             const std::vector<std::string>& keys, std::string_view what) {
+    if (!result) {
+        engine::log::Error("[SaveFileUtility] " + std::string(what) +
+                           " was not made durable: " + result.Error());
+        return;
+    }
+    for (const std::string& key : keys) {
+        backups_.erase(key);
+    }
 }
 
 std::string SaveFileUtility::BackupKey(const std::string& key) const {
@@ -125,22 +183,39 @@ void SaveFileUtility::Pass::Add(const SaveData& record) {
     entries_.push_back({type.Key(), type.Write(record), files_.Version(type.Key())});
 }
 
-engine::StorageResult SaveFileUtility::Pass::Commit() {
+engine::WriteBatch SaveFileUtility::Pass::TakeBatch(std::vector<std::string>& keys) {
     engine::WriteBatch batch;
-    std::vector<std::string> keys;
-    for (const Entry& entry : entries_) {
-        if (files_.Version(entry.key) != entry.version) {
+    for (Entry& entry : entries_) {
+        if (files_.Version(entry.key) != entry.version ||
+            !files_.NeedsWrite(entry.key, entry.document)) {
             continue;
         }
         files_.AddBackup(entry.key, batch);
-        batch.SetString(entry.key, entry.document);
+        batch.Set(entry.key, std::move(entry.document));
         keys.push_back(entry.key);
     }
     entries_.clear();
+    return batch;
+}
+
+engine::StorageResult SaveFileUtility::Pass::Commit() {
+    std::vector<std::string> keys;
+    const engine::WriteBatch batch = TakeBatch(keys);
     if (batch.Empty()) {
         return engine::StorageResult::Success();
     }
     return files_.Store(batch, keys, "The save pass");
+}
+
+void SaveFileUtility::Pass::CommitInBackground(Stored stored) {
+    std::vector<std::string> keys;
+    engine::WriteBatch batch = TakeBatch(keys);
+    if (batch.Empty()) {
+        stored(engine::StorageResult::Success());
+        return;
+    }
+    files_.StoreInBackground(std::move(batch), std::move(keys), "The save pass",
+                             std::move(stored));
 }
 
 }  // namespace game

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Lifetime.h"
 #include "engine/storage/StoredSettings.h"
 #include "persistence/records/SaveData.h"
 #include "persistence/records/SaveRecordType.h"
@@ -13,15 +15,21 @@
 namespace game {
 
 // The stored documents: one per record type, under the type's key. Every change is one
-// stored-settings transaction followed by a flush; a failure is logged and returned.
+// durable stored-settings transaction; a failure is logged and returned. A document equal to
+// the stored one is not written again.
 class SaveFileUtility {
 public:
+    // Called once the write is durable, or has failed and been logged.
+    using Stored = std::function<void(const engine::StorageResult&)>;
+
     // The documents of one save pass, stored together in one transaction by Commit. A document
     // whose key was written or deleted after it was added is left out: the later change wins.
     class Pass {
     public:
         void Add(const SaveData& record);
         engine::StorageResult Commit();
+        // The same transaction written where the store can without holding up the caller.
+        void CommitInBackground(Stored stored);
 
     private:
         friend class SaveFileUtility;
@@ -31,17 +39,25 @@ public:
             std::uint64_t version;
         };
         explicit Pass(SaveFileUtility& files) : files_(files) {}
+        engine::WriteBatch TakeBatch(std::vector<std::string>& keys);
 
         SaveFileUtility& files_;
         std::vector<Entry> entries_;
     };
 
     explicit SaveFileUtility(engine::IStoredSettings& settings) : settings_(settings) {}
+    // Waits for the writes still on their way.
+    ~SaveFileUtility();
+    SaveFileUtility(const SaveFileUtility&) = delete;
+    SaveFileUtility& operator=(const SaveFileUtility&) = delete;
 
     // "" when there is no document.
     std::string Read(const SaveRecordType& type) const;
     // Writes the document under the key of the record's own type.
     engine::StorageResult Write(const SaveData& record);
+    // The same write, made where the store can without holding up the caller; later writes
+    // and reads see it at once.
+    void WriteInBackground(const SaveData& record);
     bool SaveExists(const SaveRecordType& type) const;
     // Every registry type has a document.
     bool SavesExists() const;
@@ -72,16 +88,24 @@ private:
     };
 
     std::uint64_t Version(std::string_view key) const;
+    // False when the stored document already is this one and no backup waits for the key.
+    bool NeedsWrite(const std::string& key, const std::string& document) const;
     void AddBackup(const std::string& key, engine::WriteBatch& batch) const;
+    engine::WriteBatch DocumentBatch(const SaveData& record, std::vector<std::string>& keys) const;
     // Applies and flushes; on success the keys count as changed and their backups as kept.
     engine::StorageResult Store(const engine::WriteBatch& batch,
                                 const std::vector<std::string>& keys, std::string_view what);
+    void StoreInBackground(engine::WriteBatch batch, std::vector<std::string> keys,
+                           std::string what, Stored stored);
+    void Report(const engine::StorageResult& result, const std::vector<std::string>& keys,
+                std::string_view what);
     std::string BackupKey(const std::string& key) const;
 
     engine::IStoredSettings& settings_;
     // Bumped on every stored change of a key, so a pass can tell its documents went stale.
     std::map<std::string, std::uint64_t, std::less<>> versions_;
     std::map<std::string, Backup, std::less<>> backups_;
+    engine::Lifetime lifetime_;
 };
 
 }  // namespace game

@@ -6,10 +6,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "support/TaskFailure.h"
 #include "assets/IAssets.h"
 #include "assets/factories/UiFactory.h"
 #include "engine/assets/AssetLoadError.h"
@@ -22,6 +22,7 @@
 #include "minigames/CircuitWidget.h"
 #include "minigames/PieceRotatingMinigameWidget.h"
 #include "support/NoAssets.h"
+#include "support/TaskFailure.h"
 #include "tests/ui/UiFixture.h"
 
 namespace game::testing {
@@ -84,6 +85,10 @@ public:
         co_return asset;
     }
 
+    // The catalog lists every address but those marked absent; loads of what it does not
+    // hold still fail.
+    bool Contains(std::string_view key) override { return !absent.contains(std::string(key)); }
+
     std::vector<std::string> GetAssetsAddresses(std::string_view withLabel,
                                                 std::optional<std::type_index>) override {
         labelRequests.emplace_back(withLabel);
@@ -112,6 +117,7 @@ public:
 
     std::vector<Load> loads;
     std::vector<std::string> labelRequests;
+    std::set<std::string> absent;
     std::vector<Copy> copies;
 
 private:

@@ -79,6 +79,22 @@ TEST_F(UiFactoryTest, WarmUpStartsItsLoadsAndLabelsInOrderAndIgnoresTheirFailure
     EXPECT_EQ(assets.labelRequests.size(), 4u);
 }
 
+// Templates the catalog does not hold are not loaded ahead: one warning names them all.
+TEST_F(UiFactoryTest, WarmUpNamesTheTemplatesMissingFromTheCatalogOnce) {
+    assets.absent = {std::string(Ui::ItemWidget), "SkinsDialog"};
+    engine::LogCapture capture;
+    factory.WarmUp();
+    EXPECT_EQ(assets.loads.size(), 12U);
+    for (const FakeTemplateAssets::Load& load : assets.loads) {
+        EXPECT_FALSE(assets.absent.contains(load.key)) << load.key;
+    }
+    EXPECT_EQ(capture.Count("Not in the catalog"), 1);
+    EXPECT_TRUE(
+        capture.Contains(engine::LogLevel::Warning, std::string(Ui::ItemWidget) + ", SkinsDialog"));
+    scene.Run(0.1f);
+    EXPECT_FALSE(capture.Contains(engine::LogLevel::Error, ""));
+}
+
 enum class Placing { Free, Placed, PlacedOnOwnRect, Parented };
 
 struct PlacementCase {

@@ -227,6 +227,20 @@ Task<std::thread::id> ThreadOfContinuation(HttpClient& client, std::string url) 
     co_return std::this_thread::get_id();
 }
 
+// Requests to one host reuse one open connection instead of connecting anew each time.
+TEST_F(HttpClientTest, RequestsToOneHostShareAKeptAliveConnection) {
+    HttpRequest peer;
+    peer.url = server.Url("/peer");
+    const HttpResponse first = client.SendBlocking(peer);
+    ASSERT_EQ(first.status, 200) << first.errorText;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(client.SendBlocking(peer).body, first.body);
+    }
+    TestServer other;
+    peer.url = other.Url("/peer");
+    EXPECT_EQ(client.SendBlocking(peer).status, 200);
+}
+
 TEST_F(HttpClientTest, CompletionsRunOnTheMainLoop) {
     auto task = ThreadOfContinuation(client, server.Url("/echo"));
     EXPECT_TRUE(task.IsPending());

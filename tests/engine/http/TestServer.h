@@ -15,6 +15,7 @@ namespace engine::testing {
 //   GET|POST /echo   answers 200 with what it received (query, headers, body) as text
 //   GET /status/N    answers status N
 //   GET /hold        answers only when released (or after thirty seconds)
+//   GET /peer        answers the client's port, which tells one connection from another
 class TestServer {
 public:
     TestServer() {
@@ -37,6 +38,9 @@ public:
                         response.status = std::stoi(request.matches[1]);
                         response.set_content("status body", "text/plain");
                     });
+        server_.Get("/peer", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_content(std::to_string(request.remote_port), "text/plain");
+        });
         server_.Get("/hold", [this](const httplib::Request&, httplib::Response& response) {
             holdsStarted_.fetch_add(1);
             std::unique_lock lock(mutex_);

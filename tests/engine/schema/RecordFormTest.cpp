@@ -137,6 +137,23 @@ TEST(RecordForm, BaseMembersComeFirstAndZeroReadsBackAsConstructorValue) {
     EXPECT_EQ(read.loads, 1) << "the base's after-read hook ran";
 }
 
+// The text written straight from the record and the text of its tree are the same bytes.
+TEST(RecordForm, TheDirectTextIsTheTextOfTheTree) {
+    Everything populated = Populated();
+    populated.text =
+        std::string("\x01\t\r\b\f\\/\x7F", 8) + "\xE2\x82\xAC\xF0\x9F\x98\x80\xED\xA0\x80\xC0\xAF";
+    populated.f = -0.0f;
+    populated.d = std::numeric_limits<double>::quiet_NaN();
+    populated.bars = {{-1, "\"quoted\""}, {2, std::string(300, 'x')}};
+    for (const WriteMode mode : {WriteMode::Persistence, WriteMode::Full}) {
+        for (const Everything& record : {Everything{}, populated}) {
+            EXPECT_EQ(ToJson(record, mode), WriteJson(ToJsonValue(record, mode)));
+        }
+    }
+    Settings settings;
+    EXPECT_EQ(ToJson(settings), WriteJson(ToJsonValue(settings)));
+}
+
 TEST(RecordForm, InvalidUtf8IsReplacedSoTheTextReadsBack) {
     Bar bar{1, "ok\xFF\xC3"};
     const std::string text = ToJson(bar);

@@ -6,19 +6,13 @@
 #include <fstream>
 #include <limits>
 
+#include "OpenOrFail.h"
 #include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/storage/SqliteStoredSettings.h"
 
 namespace engine {
 namespace {
-
-std::unique_ptr<SqliteStoredSettings> OpenOrFail(const std::filesystem::path& file,
-                                                 SqliteStoredSettingsOptions options = {}) {
-    auto opened = SqliteStoredSettings::Open(file, options);
-    EXPECT_TRUE(opened.status.Ok()) << opened.status.Error();
-    return std::move(opened.settings);
-}
 
 TEST(SqliteStoredSettings, EveryValueReadsBackExactlyAfterReopening) {
     TempFolder folder;
@@ -82,7 +76,8 @@ TEST(SqliteStoredSettings, AWriteThatCannotCommitIsReportedAndLeavesOldValues) {
         EXPECT_NE(result.Error().find("locked"), std::string::npos) << result.Error();
         EXPECT_TRUE(log.Contains(LogLevel::Error, "\"a\" and 1 more"));
         EXPECT_FALSE(s->DeleteAll().Ok());
-        EXPECT_FALSE(s->Flush().Ok());
+        // Every commit that succeeded was durable already: nothing is left to flush.
+        EXPECT_TRUE(s->Flush().Ok());
         EXPECT_EQ(s->GetInt("a"), 1);
         EXPECT_EQ(s->GetInt("b"), 1);
     }

@@ -65,12 +65,32 @@ TEST_F(CoroutineRunnerTest, StoppingByHandleLeavesTheRecordForTheNextStopPass) {
     int steps = 0;
     const engine::RoutineHandle handle = runner->StartCoroutine(Forever(steps), true);
     runner->Stop(handle);
-    runner->Tick();  // the clean-up pass drops only records without a handle
     loop.Step(0.1f);
     EXPECT_EQ(steps, 1);
     EXPECT_EQ(runner->RunningCoroutines().size(), 1u);
     runner->KillRunningCoroutines();
     EXPECT_TRUE(runner->RunningCoroutines().empty());
+}
+
+// A long session starts short routines every frame; only the live ones may stay recorded.
+TEST_F(CoroutineRunnerTest, TheCleanUpPassDropsEndedRoutinesAndKeepsLiveOnes) {
+    int kept = 0;
+    int stopped = 0;
+    runner->StartCoroutine(Forever(kept), false);
+    const engine::RoutineHandle toStop = runner->StartCoroutine(Forever(stopped), true);
+    for (int frame = 0; frame < 50; ++frame) {
+        runner->SkipFrame({});
+        runner->Delay(0.0f, {});
+        loop.Step(0.1f);
+    }
+    const int stepsBeforeStop = stopped;
+    runner->Stop(toStop);
+    loop.Step(0.1f);  // the last frame's waits end, the stopped routine is gone
+    runner->Tick();
+    ASSERT_EQ(runner->RunningCoroutines().size(), 1u);
+    EXPECT_FALSE(runner->RunningCoroutines()[0].CanBeStopped);
+    EXPECT_EQ(kept, 52);
+    EXPECT_EQ(stopped, stepsBeforeStop);
 }
 
 TEST_F(CoroutineRunnerTest, ReadyMadeWaitsCallBackAtTheirMoment) {

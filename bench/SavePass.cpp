@@ -1,0 +1,187 @@
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/schema/Record.h"
+#include "engine/storage/SqliteStoredSettings.h"
+#include "persistence/records/InventorySaveData.h"
+#include "persistence/save/SaveDataRegistry.h"
+#include "tests/engine/storage/TempFolder.h"
+#include "tests/persistence/save/SaveRig.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The whole registry's documents come to about this many bytes; the inventory carries the bulk.
+const std::vector<std::int64_t> kSaveSizes = {4 << 10, 200 << 10, 2 << 20};
+
+std::size_t DocumentBytes(game::ISaveDataService& saves) {
+    std::size_t total = 0;
+    for (const game::SaveRecordType* type : game::SaveDataRegistry::Types()) {
+        total += type->Write(*saves.LoadData(*type)).size();
+    }
+    return total;
+}
+
+// A save service over a real settings file, every registry record stored once, the inventory
+// grown until the documents reach the wanted size.
+class StoredSave {
+public:
+    explicit StoredSave(std::size_t bytes) {
+        auto opened = engine::SqliteStoredSettings::Open(folder_ / "settings.db");
+        if (!opened.settings) {
+            throw std::runtime_error(opened.status.Error());
+        }
+        settings_ = std::move(opened.settings);
+        rig_ = std::make_unique<game::save_test::SaveRig>(*settings_);
+        rig_->time.serverTimeReceived = true;
+        rig_->scenes.sceneName = "Hub";
+        auto inventory = Saves().LoadData<game::InventorySaveData>();
+        std::size_t total = DocumentBytes(Saves());
+        for (int i = 0; i == 0 || total < bytes; ++i) {
+            const auto& added = inventory->collectedResources.emplace_back(
+                "resource-" + std::to_string(i), i * 7, i % 3 == 0);
+            total += engine::ToJson(added).size() + 1;
+        }
+        Saves().SaveLocalProgress(true);
+    }
+
+    game::ISaveDataService& Saves() { return *rig_->service; }
+    game::save_test::SaveRig& Rig() { return *rig_; }
+
+    // The bulk of the save differs from its stored document, so a pass must rewrite it.
+    void ChangeInventory(int n) {
+        Saves().LoadData<game::InventorySaveData>()->collectedResources.front().Amount = n;
+    }
+
+    std::vector<std::string> Documents() {
+        std::vector<std::string> documents;
+        for (const game::SaveRecordType* type : game::SaveDataRegistry::Types()) {
+            documents.push_back(type->Write(*Saves().LoadData(*type)));
+        }
+        return documents;
+    }
+
+private:
+    TempFolder folder_;
+    std::unique_ptr<engine::SqliteStoredSettings> settings_;
+    std::unique_ptr<game::save_test::SaveRig> rig_;
+};
+
+void SetBytes(benchmark::State& state, std::size_t bytes) {
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    state.counters["save_KB"] = static_cast<double>(bytes) / 1024.0;
+}
+
+// The instant pass of a scene change or a quit: every registry record, stored durably.
+void BM_SavePassInstant(benchmark::State& state) {
+    StoredSave save(static_cast<std::size_t>(state.range(0)));
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        save.ChangeInventory(++n);
+        state.ResumeTiming();
+        save.Saves().SaveLocalProgress(true);
+    }
+    SetBytes(state, DocumentBytes(save.Saves()));
+}
+BENCHMARK(BM_SavePassInstant)->ArgsProduct({kSaveSizes})->Unit(benchmark::kMillisecond);
+
+// The timer's pass, one record per frame: only the main thread's share of the frames is timed,
+// until the pass reports its documents stored.
+void BM_AutoSavePassMainThread(benchmark::State& state) {
+    StoredSave save(static_cast<std::size_t>(state.range(0)));
+    int stored = 0;
+    save.Saves().OnLocalSave().Subscribe([&] { ++stored; });
+    int n = 0;
+    for (auto _ : state) {
+        save.ChangeInventory(++n);
+        const int before = stored;
+        Clock::duration mainThread{};
+        auto frame = [&] {
+            const auto start = Clock::now();
+            save.Rig().Step(1.0F / 60.0F);
+            mainThread += Clock::now() - start;
+        };
+        const auto start = Clock::now();
+        save.Saves().SaveLocalProgress(false);
+        mainThread += Clock::now() - start;
+        while (stored == before) {
+            frame();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        state.SetIterationTime(std::chrono::duration<double>(mainThread).count());
+    }
+    SetBytes(state, DocumentBytes(save.Saves()));
+}
+BENCHMARK(BM_AutoSavePassMainThread)
+    ->ArgsProduct({kSaveSizes})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+enum class RawSync { None, Durable, RollbackJournal };
+
+// SQLite alone writing the same documents in one transaction: with no sync at all, with one
+// sync per commit (a write-ahead log with full synchronous commits, the project's form), or
+// with the rollback journal's syncs (journal, database, journal removal).
+void BM_RawSqlite(benchmark::State& state, RawSync sync) {
+    std::vector<std::string> documents;
+    {
+        StoredSave save(static_cast<std::size_t>(state.range(0)));
+        documents = save.Documents();
+    }
+    TempFolder folder;
+    sqlite3* db = nullptr;
+    sqlite3_open((folder / "raw.db").c_str(), &db);
+    sqlite3_exec(
+        db,
+        sync == RawSync::RollbackJournal ? "PRAGMA journal_mode=DELETE" : "PRAGMA journal_mode=WAL",
+        nullptr, nullptr, nullptr);
+    sqlite3_exec(db, sync == RawSync::None ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=FULL",
+                 nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, kind INTEGER, value)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO settings VALUES(?1, 0, ?2)", -1, &upsert,
+                       nullptr);
+    std::size_t bytes = 0;
+    for (const std::string& document : documents) {
+        bytes += document.size();
+    }
+    for (auto _ : state) {
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (std::size_t i = 0; i < documents.size(); ++i) {
+            const std::string key = "record" + std::to_string(i);
+            sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()),
+                              SQLITE_TRANSIENT);
+            sqlite3_bind_text(upsert, 2, documents[i].data(), static_cast<int>(documents[i].size()),
+                              SQLITE_STATIC);
+            sqlite3_step(upsert);
+            sqlite3_reset(upsert);
+        }
+        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            state.SkipWithError("the raw commit failed");
+        }
+    }
+    sqlite3_finalize(upsert);
+    sqlite3_close(db);
+    SetBytes(state, bytes);
+}
+BENCHMARK_CAPTURE(BM_RawSqlite, NoSync, RawSync::None)
+    ->ArgsProduct({kSaveSizes})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RawSqlite, Durable, RawSync::Durable)
+    ->ArgsProduct({kSaveSizes})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RawSqlite, RollbackJournal, RawSync::RollbackJournal)
+    ->ArgsProduct({kSaveSizes})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
