@@ -1,8 +1,8 @@
 #include "config/localization/LocalizationVantrel.h"
 
 #include <algorithm>
-#include <stdexcept>
 
+#include "config/localization/NativeLanguageNames.h"
 #include "engine/core/Log.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "platform/sdk/ReplaceAll.h"
@@ -82,38 +82,7 @@ void LocalizationVantrel::OverrideLanguage(GameLanguages language) {
 }
 
 std::string LocalizationVantrel::ParseNativeLanguage(GameLanguages languages) const {
-    switch (languages) {
-        case L::Arabic:
-            return "العربية";
-        case L::Chinese:
-            return "中文";
-        case L::English:
-            return "English";
-        case L::French:
-            return "Français";
-        case L::German:
-            return "Deutsch";
-        case L::Italian:
-            return "Italiano";
-        case L::Japanese:
-            return "日本語";
-        case L::Korean:
-            return "한국어";
-        case L::Portuguese:
-            return "Português";
-        case L::Russian:
-            return "Русский";
-        case L::Spanish:
-            return "Español";
-        case L::Turkish:
-            return "Türkçe";
-        case L::ChineseTraditional:
-            return "中文(繁體)";
-        case L::Hindi:
-            return "हिन्दी";
-        default:
-            throw std::out_of_range("languages");
-    }
+    return NativeLanguageName(languages);
 }
 
 }  // namespace game

@@ -236,12 +236,10 @@ struct JsonConverter<D> {
                 return true;
             case game::DictionaryRebuild::Problem::LengthMismatch:
                 return context.Fail(report.message);
-            case game::DictionaryRebuild::Problem::DuplicateKey:
-                {
-                    const std::string path = context.Path();
-                    engine::log::Error(path.empty() ? report.message
-                                                    : path + ": " + report.message);
-                }
+            case game::DictionaryRebuild::Problem::DuplicateKey: {
+                const std::string path = context.Path();
+                engine::log::Error(path.empty() ? report.message : path + ": " + report.message);
+            }
                 return true;
         }
         return true;
