@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "config/localization/NativeLanguageNames.h"
 #include "engine/core/Log.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "platform/sdk/ReplaceAll.h"
@@ -110,10 +109,6 @@ void LocalizationCSV::OverrideLanguage(GameLanguages language) {
     saveDataService_.SaveData(record);
     currentLanguage_ = language;
     stateMachine_.RebootGame();
-}
-
-std::string LocalizationCSV::ParseNativeLanguage(GameLanguages languages) const {
-    return NativeLanguageName(languages);
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "config/localization/ICSVService.h"
-#include "config/localization/ILocalizationService.h"
+#include "config/localization/LocalizationServiceBase.h"
 #include "engine/di/Declarations.h"
 #include "foundation/states/IGameStateMachine.h"
 #include "persistence/save/ISaveDataService.h"
@@ -25,7 +25,7 @@ struct LanguageData {
 // "code" holds the keys, each later column one language, decided by its position. The
 // saved choice is the chosen column's index. Its owner calls Initialize before the first
 // lookup.
-class LocalizationCSV final : public ILocalizationService {
+class LocalizationCSV final : public LocalizationServiceBase {
 public:
     using Deps = engine::Deps<ICSVService, ISaveDataService, IGameStateMachine, BuiltInTexts>;
     using Contracts = engine::Contracts<ILocalizationService>;
@@ -43,16 +43,11 @@ public:
     // logged; the first text of a key is kept.
     void Initialize();
 
-    GameLanguages CurrentLanguage() const override { return currentLanguage_; }
-    void SetCurrentLanguage(GameLanguages language) override { currentLanguage_ = language; }
     const std::vector<GameLanguages>& SupportedLanguages() const override;
-    bool Initialized() const override { return initialized_; }
     // An unknown key comes back as "<color=red><b>- KEY -</b></color>"; every "/n" becomes
     // "<br>".
     std::string GetLocalizedString(const std::string& key, const TextValues& values) override;
     void OverrideLanguage(GameLanguages language) override;
-    std::string ParseNativeLanguage(GameLanguages languages) const override;
-    engine::Event<>& OnLanguageChanged() override { return onLanguageChanged_; }
 
     const std::vector<LanguageData>& Languages() const { return languages_; }
     // The language of a column; columns outside 1..14 are English.
@@ -63,10 +58,7 @@ private:
     ISaveDataService& saveDataService_;
     IGameStateMachine& stateMachine_;
     const BuiltInTexts& builtInTexts_;
-    GameLanguages currentLanguage_ = GameLanguages::English;
-    bool initialized_ = false;
     std::vector<LanguageData> languages_;
-    engine::Event<> onLanguageChanged_;
 };
 
 }  // namespace game

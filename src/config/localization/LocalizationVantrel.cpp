@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "config/localization/NativeLanguageNames.h"
 #include "engine/core/Log.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "platform/sdk/ReplaceAll.h"
@@ -79,10 +78,6 @@ void LocalizationVantrel::OverrideLanguage(GameLanguages language) {
     currentLanguage_ = language;
     onLanguageChanged_.Raise();
     stateMachine_.RebootGame();
-}
-
-std::string LocalizationVantrel::ParseNativeLanguage(GameLanguages languages) const {
-    return NativeLanguageName(languages);
 }
 
 }  // namespace game

@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "engine/camera/Camera.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CameraRenderTarget.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -24,6 +27,39 @@ TEST(RawImage, ShowsItsTextureAndIsHitLikeAnyGraphic) {
     EXPECT_TRUE(scene.Events().RaycastAll({260, 100}).empty());
     image->raycastTarget = false;
     EXPECT_TRUE(scene.Events().RaycastAll({200, 100}).empty());
+}
+
+TEST(CameraRenderTarget, ACameraDrawsIntoItsTextureWhileBound) {
+    UiTestScene scene(400, 200);
+    auto* camera = scene.GetWorld().CreateGameObject("MapCamera")->AddComponent<Camera>();
+    camera->orthographic = true;
+    auto texture = std::make_shared<RenderTexture>("map", 2624, 2624);
+    auto* image = scene.AddRect("map").gameObject()->AddComponent<RawImage>();
+    {
+        CameraRenderTarget target(*camera, texture);
+        EXPECT_TRUE(texture->IsCreated());
+        EXPECT_EQ(camera->PixelWidth(), 2624);
+        EXPECT_EQ(camera->PixelHeight(), 2624);
+        EXPECT_TRUE(target.Render());
+        EXPECT_EQ(target.RenderCount(), 1);
+        image->SetRenderTexture(target.GetTexture());
+    }
+    EXPECT_EQ(camera->PixelWidth(), 400);
+    EXPECT_EQ(image->GetRenderTexture(), texture);
+    EXPECT_EQ(image->GetTexture(), nullptr);
+
+    engine::LogCapture log;
+    CameraRenderTarget orphan(*camera, texture);
+    camera->gameObject()->Destroy();
+    scene.Step();
+    EXPECT_FALSE(orphan.Bound());
+    EXPECT_FALSE(orphan.Render());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "no longer bound"));
+
+    CameraRenderTarget none(*scene.GetWorld().CreateGameObject("Other")->AddComponent<Camera>(),
+                            nullptr);
+    EXPECT_FALSE(none.Bound());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "no texture was given"));
 }
 
 TEST(SoftMask, KeepsAlphaAndSoftnessWithinRange) {

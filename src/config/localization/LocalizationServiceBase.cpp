@@ -1,10 +1,10 @@
-#include "config/localization/NativeLanguageNames.h"
+#include "config/localization/LocalizationServiceBase.h"
 
 #include <stdexcept>
 
 namespace game {
 
-std::string NativeLanguageName(GameLanguages languages) {
+std::string LocalizationServiceBase::ParseNativeLanguage(GameLanguages languages) const {
     switch (languages) {
         case GameLanguages::Arabic:
             return "العربية";
