@@ -1,5 +1,6 @@
 # Each folder below a root is one library. An optional module.cmake in the folder sets
-# MODULE_DEPS (other module targets and imported libraries), so adding files needs no
+# MODULE_DEPS (other module targets and imported libraries) and MODULE_PRIVATE_DEPS (libraries
+# whose headers stay inside the module; only linking reaches its users), so adding files needs no
 # edit here and one half-written area does not break the build of the others.
 
 set(ASHCAMP_ENGINE_MODULES "" CACHE INTERNAL "")
@@ -13,6 +14,7 @@ function(ashcamp_add_modules prefix root include_root)
       continue()
     endif()
     set(MODULE_DEPS "")
+    set(MODULE_PRIVATE_DEPS "")
     if(EXISTS ${root}/${dir}/module.cmake)
       include(${root}/${dir}/module.cmake)
     endif()
@@ -21,7 +23,7 @@ function(ashcamp_add_modules prefix root include_root)
     if(sources)
       add_library(${target} STATIC ${sources})
       target_include_directories(${target} PUBLIC ${include_root} ${CMAKE_SOURCE_DIR})
-      target_link_libraries(${target} PUBLIC ${MODULE_DEPS})
+      target_link_libraries(${target} PUBLIC ${MODULE_DEPS} PRIVATE ${MODULE_PRIVATE_DEPS})
     else()
       add_library(${target} INTERFACE)
       target_include_directories(${target} INTERFACE ${include_root} ${CMAKE_SOURCE_DIR})
