@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
-#include "engine/ui/Sprite.h"
-#include "engine/ui/UiMaterial.h"
 
 namespace engine {
 
@@ -30,8 +30,8 @@ public:
     void SetPixelsPerUnitMultiplier(float multiplier);  // at least 0.01
 
     // The material drawn with; shared until code sets its own copy.
-    const std::shared_ptr<UiMaterial>& GetMaterial() const { return material_; }
-    void SetMaterial(std::shared_ptr<UiMaterial> material) { material_ = std::move(material); }
+    const std::shared_ptr<Material>& GetMaterial() const { return material_; }
+    void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
 
     float MinWidth() const override { return 0.0f; }
     float PreferredWidth() const override;
@@ -42,7 +42,7 @@ private:
     std::shared_ptr<const Sprite> sprite_;
     float fillAmount_ = 1.0f;
     float pixelsPerUnitMultiplier_ = 1.0f;
-    std::shared_ptr<UiMaterial> material_;
+    std::shared_ptr<Material> material_;
 };
 
 }  // namespace engine

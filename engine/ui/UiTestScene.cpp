@@ -4,13 +4,13 @@
 
 #include "engine/camera/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/render/ShaderGlobals.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiMaterial.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/Sprite.h"
 
 namespace game {
 

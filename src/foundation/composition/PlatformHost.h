@@ -6,14 +6,14 @@
 #include <string>
 
 #include "engine/assets/AssetRegistry.h"
+#include "engine/device/Clipboard.h"
+#include "engine/device/INetworkReachability.h"
 #include "engine/di/DiContainer.h"
 #include "engine/http/HttpClient.h"
-#include "engine/http/INetworkReachability.h"
 #include "engine/scene/World.h"
 #include "engine/sceneload/SceneLoader.h"
 #include "engine/storage/SecretStore.h"
 #include "engine/storage/SqliteStoredSettings.h"
-#include "engine/ui/Clipboard.h"
 #include "persistence/backend/IDeviceInfo.h"
 #include "persistence/backend/PlayGamesStandIn.h"
 #include "persistence/backend/ServerRecord.h"

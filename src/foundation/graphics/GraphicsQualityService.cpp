@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/graphics/GraphicsDevice.h"
-#include "engine/graphics/QualityLevel.h"
+#include "engine/device/GraphicsDevice.h"
+#include "engine/device/QualityLevel.h"
 #include "engine/time/Application.h"
 #include "foundation/logging/Log.h"
 #include "foundation/utils/Constants.h"

@@ -1,8 +1,8 @@
 #include "persistence/dialogs/ConnectionWidget.h"
 
 #include "config/time/ITimeService.h"
+#include "engine/device/INetworkReachability.h"
 #include "engine/di/Instantiator.h"
-#include "engine/http/INetworkReachability.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
 

@@ -1,8 +1,8 @@
 #include "persistence/dialogs/LoginButton.h"
 
 #include "engine/core/Log.h"
+#include "engine/device/INetworkReachability.h"
 #include "engine/di/Instantiator.h"
-#include "engine/http/INetworkReachability.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/states/IGameStateMachine.h"

@@ -2,8 +2,8 @@
 
 #include "config/localization/ILocalizationService.h"
 #include "config/time/ITimeService.h"
+#include "engine/device/INetworkReachability.h"
 #include "engine/di/Instantiator.h"
-#include "engine/http/INetworkReachability.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "foundation/scenes/ISceneService.h"

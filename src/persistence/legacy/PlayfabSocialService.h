@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/device/INetworkReachability.h"
 #include "engine/di/Declarations.h"
-#include "engine/http/INetworkReachability.h"
 #include "persistence/backend/IPlayGamesPlatform.h"
 #include "persistence/legacy/IPlayfabClient.h"
 #include "persistence/legacy/IPlayfabSocialService.h"

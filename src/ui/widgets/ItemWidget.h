@@ -7,8 +7,8 @@
 #include "engine/core/Event.h"
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Ref.h"
-#include "engine/ui/Sprite.h"
 #include "ui/core/Widget.h"
 
 namespace engine {

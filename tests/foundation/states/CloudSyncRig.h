@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/device/INetworkReachability.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/TypeName.h"
 #include "engine/http/HttpClient.h"
-#include "engine/http/INetworkReachability.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/storage/InMemorySecretStore.h"
 #include "engine/storage/InMemoryStoredSettings.h"

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "economy/InfoText.h"
+#include "engine/device/Clipboard.h"
+#include "engine/device/INetworkReachability.h"
 #include "engine/di/DiContainer.h"
-#include "engine/http/INetworkReachability.h"
 #include "engine/tasks/TaskCompletionSource.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Clipboard.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerGestures.h"
 #include "engine/ui/RectTransform.h"

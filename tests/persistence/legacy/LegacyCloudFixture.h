@@ -11,8 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/device/INetworkReachability.h"
 #include "engine/http/HttpClient.h"
-#include "engine/http/INetworkReachability.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "persistence/backend/PlayGamesStandIn.h"
 #include "persistence/legacy/PlayfabClient.h"

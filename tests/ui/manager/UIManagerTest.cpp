@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/ShaderGlobals.h"
 #include "engine/time/Time.h"
-#include "engine/ui/UiMaterial.h"
 #include "tests/ui/manager/UIManagerFixture.h"
 
 namespace game::testing {

@@ -1,4 +1,4 @@
-#include "engine/graphics/GraphicsDevice.h"
+#include "engine/device/GraphicsDevice.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "engine/graphics/QualityLevel.h"
+#include "engine/device/QualityLevel.h"
 
 #include <string>
 

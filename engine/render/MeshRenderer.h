@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+// Draws one shared mesh; swapping the mesh changes what is drawn and the bounds.
+class MeshRenderer final : public Renderer {
+public:
+    const std::shared_ptr<const Mesh>& SharedMesh() const { return mesh_; }
+    void SetSharedMesh(std::shared_ptr<const Mesh> mesh) { mesh_ = std::move(mesh); }
+
+protected:
+    Bounds LocalBounds() const override { return mesh_ ? mesh_->bounds : Bounds(); }
+
+private:
+    std::shared_ptr<const Mesh> mesh_;
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Log.h"
+#include "engine/schema/Record.h"
+
+namespace engine {
+namespace {
+
+using ::testing::ElementsAre;
+
+AudioMixerSettings FromData() {
+    AudioMixerSettings settings;
+    const auto result = FromJson(R"({"name": "Master", "groups": ["SFX", "Music"],
+        "parameters": [{"name": "SFX_Volume", "defaultDb": -6}, {"name": "MUS_Volume"}]})",
+                                 settings);
+    EXPECT_TRUE(result.Ok()) << result.error;
+    return settings;
+}
+
+TEST(AudioMixerTest, ParametersStartAtTheirDefaultsFromData) {
+    AudioMixer mixer(FromData());
+    EXPECT_EQ(mixer.GetFloat("SFX_Volume"), -6.0f);
+    EXPECT_EQ(mixer.GetFloat("MUS_Volume"), 0.0f);
+    EXPECT_EQ(mixer.GetFloat("VO_Volume"), std::nullopt);
+}
+
+TEST(AudioMixerTest, SetReportsWhetherTheNameExistsAndEveryWriteIsLogged) {
+    LogCapture logs;
+    AudioMixer mixer(FromData());
+    EXPECT_TRUE(mixer.SetFloat("SFX_Volume", -80.0f));
+    EXPECT_FALSE(mixer.SetFloat("UI_Volume", 0.0f));
+    EXPECT_FALSE(mixer.SetFloat("MUS_Volume", std::numeric_limits<float>::quiet_NaN()));
+    EXPECT_EQ(mixer.GetFloat("SFX_Volume"), -80.0f);
+    EXPECT_EQ(mixer.GetFloat("MUS_Volume"), 0.0f);
+    ASSERT_EQ(mixer.Writes().size(), 3u);
+    EXPECT_EQ(mixer.Writes()[0], (AudioMixer::Write{"SFX_Volume", -80.0f, true}));
+    EXPECT_EQ(mixer.Writes()[1], (AudioMixer::Write{"UI_Volume", 0.0f, false}));
+    EXPECT_FALSE(mixer.Writes()[2].accepted);
+    EXPECT_TRUE(logs.Contains(LogLevel::Error, "no exposed parameter \"UI_Volume\""));
+    EXPECT_TRUE(logs.Contains(LogLevel::Error, "non-finite value for \"MUS_Volume\""));
+}
+
+TEST(AudioMixerTest, GroupsAreFoundByName) {
+    LogCapture logs;
+    AudioMixer mixer(FromData());
+    const auto music = mixer.FindGroup("Music");
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->mixer, "Master");
+    EXPECT_EQ(music, mixer.FindGroup("Music"));
+    EXPECT_EQ(mixer.FindGroup("Voice"), nullptr);
+    EXPECT_TRUE(logs.Contains(LogLevel::Error, "no group \"Voice\""));
+}
+
+}  // namespace
+}  // namespace engine
