@@ -198,6 +198,19 @@ Vector2 Input::PointerPosition() {
     return TouchCount() > 0 ? State().touches.front().position : State().mousePosition;
 }
 
+float Input::PinchDelta() {
+    const auto& touches = State().touches;
+    if (touches.size() < 2) {
+        return 0.0f;
+    }
+    const Touch& first = touches[0];
+    const Touch& second = touches[1];
+    const float now = Vector2::Distance(first.position, second.position);
+    const float before = Vector2::Distance(first.position - first.deltaPosition,
+                                           second.position - second.deltaPosition);
+    return now - before;
+}
+
 void Input::SetTouchSupported(bool supported) {
     State().touchSupported = supported;
 }

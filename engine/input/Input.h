@@ -42,6 +42,10 @@ public:
     static bool PointerUp();
     static Vector2 PointerPosition();
 
+    // With two or more touches, how much farther apart the first two are than at the last
+    // frame (their positions less this frame's deltas), in pixels; 0 with fewer.
+    static float PinchDelta();
+
     // --- script: applied at the next frame ---
     static void SetTouchSupported(bool supported);
     static void BeginTouch(int fingerId, Vector2 position);

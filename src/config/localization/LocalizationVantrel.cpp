@@ -1,7 +1,6 @@
 #include "config/localization/LocalizationVantrel.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "persistence/records/GameSaveDataV2.h"
@@ -79,41 +78,6 @@ void LocalizationVantrel::OverrideLanguage(GameLanguages language) {
     currentLanguage_ = language;
     onLanguageChanged_.Raise();
     stateMachine_.RebootGame();
-}
-
-std::string LocalizationVantrel::ParseNativeLanguage(GameLanguages languages) const {
-    switch (languages) {
-        case L::Arabic:
-            return "العربية";
-        case L::Chinese:
-            return "中文";
-        case L::English:
-            return "English";
-        case L::French:
-            return "Français";
-        case L::German:
-            return "Deutsch";
-        case L::Italian:
-            return "Italiano";
-        case L::Japanese:
-            return "日本語";
-        case L::Korean:
-            return "한국어";
-        case L::Portuguese:
-            return "Português";
-        case L::Russian:
-            return "Русский";
-        case L::Spanish:
-            return "Español";
-        case L::Turkish:
-            return "Türkçe";
-        case L::ChineseTraditional:
-            return "中文(繁體)";
-        case L::Hindi:
-            return "हिन्दी";
-        default:
-            throw std::out_of_range("languages");
-    }
 }
 
 }  // namespace game

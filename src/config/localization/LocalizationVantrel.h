@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "config/localization/ILocalizationService.h"
+#include "config/localization/LocalizationServiceBase.h"
 #include "engine/di/Declarations.h"
 #include "foundation/curtains/ILocalizedTexts.h"
 #include "foundation/frame/IAsyncInitializable.h"
@@ -30,7 +30,7 @@ protected:
 // The game's localization over the maker SDK's text tables. Chooses the language once during
 // initialization (the saved choice, else the device language) and keeps the player's choice in
 // the main save record.
-class LocalizationVantrel final : public ILocalizationService,
+class LocalizationVantrel final : public LocalizationServiceBase,
                                   public IAsyncInitializable,
                                   public detail::LocalizedTextsByKey {
 public:
@@ -46,16 +46,11 @@ public:
 
     engine::Task<void> InitializeAsync() override;
 
-    GameLanguages CurrentLanguage() const override { return currentLanguage_; }
-    void SetCurrentLanguage(GameLanguages language) override { currentLanguage_ = language; }
     const std::vector<GameLanguages>& SupportedLanguages() const override;
-    bool Initialized() const override { return initialized_; }
     // Falls back to the English text when the current language's is blank; every "/n"
     // becomes "<br>".
     std::string GetLocalizedString(const std::string& key, const TextValues& values) override;
     void OverrideLanguage(GameLanguages language) override;
-    std::string ParseNativeLanguage(GameLanguages languages) const override;
-    engine::Event<>& OnLanguageChanged() override { return onLanguageChanged_; }
 
 private:
     std::string TextForKey(const std::string& key) override { return GetLocalizedString(key, {}); }
@@ -67,9 +62,6 @@ private:
     IGameStateMachine& stateMachine_;
     IVantrelTexts& texts_;
     const DeviceFacts& device_;
-    GameLanguages currentLanguage_ = GameLanguages::English;
-    bool initialized_ = false;
-    engine::Event<> onLanguageChanged_;
 };
 
 }  // namespace game

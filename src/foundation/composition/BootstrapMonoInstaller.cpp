@@ -1,6 +1,7 @@
 #include "foundation/composition/BootstrapMonoInstaller.h"
 
 #include "config/ConfigsService.h"
+#include "config/localization/CSVService.h"
 #include "config/localization/LocalizationVantrel.h"
 #include "config/time/DebugTimeService.h"
 #include "config/time/TimeService.h"

@@ -29,9 +29,6 @@
 // lifecycle capabilities of their rows in the project composition.
 namespace game::pending {
 
-// Configuration.
-struct CSVService final : Placeholder<CSVService> {};
-
 // Pools and factories.
 struct EquipmentFactory final : Placeholder<EquipmentFactory> {};
 struct ItemsFactory final : Placeholder<ItemsFactory, WithInit> {};

@@ -2,13 +2,6 @@
 
 namespace game {
 
-Array2DBool::Array2DBool(int size) : Array2D<bool>(size) {
-    cells.reserve(static_cast<std::size_t>(size > 0 ? size : 0));
-    for (int i = 0; i < size; ++i) {
-        cells.emplace_back(GridSize);
-    }
-}
-
 int Array2DBool::GetTrueCellsCount() const {
     int count = 0;
     for (const auto& row : GetCells()) {

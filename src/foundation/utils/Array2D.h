@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "engine/math/Vector2Int.h"
 #include "engine/schema/Schema.h"
+#include "foundation/neighbours/GridItem.h"
 
 namespace game {
 
@@ -100,22 +102,43 @@ protected:
     int Height() const { return gridSizeVector.y > 0 ? gridSizeVector.y : 0; }
 };
 
-// A square grid of flags, e.g. which cells of a footprint a chunk occupies.
-class Array2DBool final : public Array2D<bool> {
+// The square kinds: n rows of n default cells.
+template <typename T>
+class SquareArray2D : public Array2D<T> {
 public:
-    Array2DBool() = default;
-    explicit Array2DBool(int size);
-
-    CellRow<bool>& GetCellRow(int y) override { return cells.at(static_cast<std::size_t>(y)); }
-    const CellRow<bool>& GetCellRow(int y) const override {
+    CellRow<T>& GetCellRow(int y) override { return cells.at(static_cast<std::size_t>(y)); }
+    const CellRow<T>& GetCellRow(int y) const override {
         return cells.at(static_cast<std::size_t>(y));
     }
+
+    std::vector<CellRow<T>> cells;
+
+protected:
+    SquareArray2D() = default;
+    explicit SquareArray2D(int size) : Array2D<T>(size) {
+        cells.reserve(static_cast<std::size_t>(size > 0 ? size : 0));
+        for (int i = 0; i < size; ++i) {
+            cells.emplace_back(this->GridSize);
+        }
+    }
+};
+
+// A square grid of flags, e.g. which cells of a footprint a chunk occupies.
+class Array2DBool final : public SquareArray2D<bool> {
+public:
+    Array2DBool() = default;
+    explicit Array2DBool(int size) : SquareArray2D<bool>(size) {}
 
     int GetTrueCellsCount() const;
     // x and z both in [0, number of rows).
     bool IsValidCell(int x, int z) const;
+};
 
-    std::vector<CellRow<bool>> cells;
+// The expedition grid's items; a new grid's cells hold none.
+class Array2DGridItem final : public SquareArray2D<std::shared_ptr<GridItem>> {
+public:
+    Array2DGridItem() = default;
+    explicit Array2DGridItem(int size) : SquareArray2D<std::shared_ptr<GridItem>>(size) {}
 };
 
 // Stored forms, for configuration assets.
@@ -129,7 +152,7 @@ inline void Describe(engine::Schema<Array2DBool>& schema) {
     schema.template Field<int>("GridSize", &Array2DBool::GridSize);
     schema.template Field<engine::Vector2Int>("gridSizeVector", &Array2DBool::gridSizeVector);
     schema.template Field<engine::Vector2Int>("cellSize", &Array2DBool::cellSize);
-    schema.Field("cells", &Array2DBool::cells);
+    schema.template Field<std::vector<CellRow<bool>>>("cells", &Array2DBool::cells);
 }
 
 }  // namespace game

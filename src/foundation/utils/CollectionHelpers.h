@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <ranges>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -107,6 +108,27 @@ bool TryGet(const std::vector<T>& list, int index, T& result) {
     }
     result = list[index];
     return true;
+}
+
+// True at the first element equal to value by the elements' own equality (pointer elements
+// compare as pointers, so an empty one equals only an empty value).
+template <std::ranges::input_range Sequence, typename T>
+bool Contains(const Sequence& array, const T& value) {
+    for (const auto& item : array) {
+        if (item == value) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A list of the array's elements in order, made with the array's length as capacity.
+template <typename T>
+std::vector<T> ToList(std::span<const T> array) {
+    std::vector<T> list;
+    list.reserve(array.size());
+    list.assign(array.begin(), array.end());
+    return list;
 }
 
 template <typename Collection>

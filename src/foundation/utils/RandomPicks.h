@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <random>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -85,6 +86,33 @@ void Shuffle(std::span<T> array) {
 template <typename T>
 void Shuffle(std::vector<T>& list) {
     Shuffle(std::span<T>(list));
+}
+
+// Picks the shuffle of a list seen through its list interface, which leaves the engine source
+// alone: Shuffle(list, ownGenerator).
+struct OwnGenerator {};
+inline constexpr OwnGenerator ownGenerator{};
+
+namespace detail {
+// A fresh generator per call. Its seeds come from a sequence of their own, neither the engine
+// source nor a caller's seed, so runs still replay.
+std::mt19937 FreshGenerator();
+}  // namespace detail
+
+// Backward shuffle: while n > 1, k = a draw from [0, n), n = n - 1, swap positions n and k.
+template <typename T>
+void Shuffle(std::span<T> list, OwnGenerator) {
+    std::mt19937 generator = detail::FreshGenerator();
+    for (std::size_t n = list.size(); n > 1;) {
+        const std::size_t k = std::uniform_int_distribution<std::size_t>(0, n - 1)(generator);
+        --n;
+        std::swap(list[n], list[k]);
+    }
+}
+
+template <typename T>
+void Shuffle(std::vector<T>& list, OwnGenerator) {
+    Shuffle(std::span<T>(list), ownGenerator);
 }
 
 }  // namespace game::Extensions

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
+#include "platform/sdk/ReplaceAll.h"
 
 namespace game {
 namespace {
@@ -26,12 +27,6 @@ struct Units {
 
 std::string Piece(std::int64_t number, const std::string& unit) {
     return std::to_string(number) + unit;
-}
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
 }
 
 }  // namespace

@@ -85,11 +85,7 @@ std::string VantrelLocalization::GetLocalizedText(const std::string& key,
         text = texts.find(L::English);
     }
     std::string result = text->second;
-    for (std::size_t slot = 0; slot < values.size(); ++slot) {
-        if (values[slot]) {
-            ReplaceAll(result, "{" + std::to_string(slot + 1) + "}", *values[slot]);
-        }
-    }
+    FillTextValues(result, values);
     ReplaceAll(result, "\\n", "\n");
     ReplaceAll(result, "\\t", "\t");
     return result;

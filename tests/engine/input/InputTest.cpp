@@ -89,5 +89,50 @@ TEST_F(InputTest, BadScriptsAreRefusedWithALog) {
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "no touch at index 5"));
 }
 
+TEST_F(InputTest, PinchDeltaIsTheFrameChangeOfTheFirstTwoFingersDistance) {
+    struct Step {
+        const char* fed;
+        void (*feed)();
+        float delta;
+    };
+    const Step steps[] = {
+        {"one finger",
+         [] {
+             Input::BeginTouch(0, {100, 100});
+         },
+         0.0f},
+        {"second finger lands",
+         [] {
+             Input::BeginTouch(1, {200, 100});
+         },
+         0.0f},
+        {"apart by 20",
+         [] {
+             Input::MoveTouch(1, {220, 100});
+         },
+         20.0f},
+        {"held still", [] {}, 0.0f},
+        {"both move together by 30",
+         [] {
+             Input::MoveTouch(0, {110, 100});
+             Input::MoveTouch(1, {200, 100});
+         },
+         -30.0f},
+        {"a third finger does not count",
+         [] {
+             Input::BeginTouch(2, {500, 500});
+         },
+         0.0f},
+        {"first finger lifted", [] { Input::EndTouch(0); }, 0.0f},
+        {"one finger left after the end frame", [] { Input::EndTouch(2); }, 0.0f},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.fed);
+        step.feed();
+        Input::NextFrame();
+        EXPECT_NEAR(Input::PinchDelta(), step.delta, 1e-4f);
+    }
+}
+
 }  // namespace
 }  // namespace engine

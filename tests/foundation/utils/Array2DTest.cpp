@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -99,6 +100,25 @@ TEST(Array2D, StoredFormRoundTrips) {
     ASSERT_TRUE(engine::FromJson(text, read).Ok());
     EXPECT_EQ(read.GetCells(), grid.GetCells());
     EXPECT_EQ(read.GridSize, 2);
+}
+
+TEST(Array2D, GridItemGridStartsEmptyAndKeepsItsItems) {
+    Array2DGridItem grid(3);
+    EXPECT_EQ(grid.GridSizeVector(), engine::Vector2Int(3, 3));
+    int visited = 0;
+    for (const auto& item : grid) {
+        EXPECT_EQ(item, nullptr);
+        ++visited;
+    }
+    EXPECT_EQ(visited, 9);
+
+    const auto item = std::make_shared<GridItem>(GridItem{2, 1});
+    grid.SetCell(2, 1, item);
+    EXPECT_EQ(grid.GetCell(2, 1), item);
+    EXPECT_EQ(grid.GetCell(1, 2), nullptr);
+    EXPECT_EQ(grid.GetCells()[1][2], item);
+    EXPECT_THROW(grid.GetCell(0, 3), std::out_of_range);
+    EXPECT_TRUE(Array2DGridItem(0).GetCells().empty());
 }
 
 TEST(Array2D, ValidCellsLieInsideTheRows) {

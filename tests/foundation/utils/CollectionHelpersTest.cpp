@@ -72,6 +72,19 @@ TEST(CollectionHelpers, ListChores) {
     EXPECT_THROW(Extensions::Last(std::span<const char>{}), std::out_of_range);
     EXPECT_THROW(Extensions::First(Letters{}), std::out_of_range);
 
+    EXPECT_TRUE(Extensions::Contains(source, 'B'));
+    EXPECT_FALSE(Extensions::Contains(source, 'Z'));
+    EXPECT_FALSE(Extensions::Contains(Letters{}, 'A'));
+    const std::vector<std::shared_ptr<int>> pointers{nullptr, std::make_shared<int>(1)};
+    EXPECT_TRUE(Extensions::Contains(pointers, nullptr));
+    EXPECT_FALSE(Extensions::Contains(pointers, std::make_shared<int>(1)));  // by identity
+
+    const char array[] = {'x', 'y', 'z'};
+    const Letters copied = Extensions::ToList(std::span<const char>(array));
+    EXPECT_EQ(copied, (Letters{'x', 'y', 'z'}));
+    EXPECT_EQ(copied.capacity(), 3u);
+    EXPECT_TRUE(Extensions::ToList(std::span<const char>{}).empty());
+
     const Letters* missing = nullptr;
     const Letters empty;
     EXPECT_TRUE(Extensions::IsNullOrEmpty(missing));

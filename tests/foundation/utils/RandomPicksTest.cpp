@@ -85,6 +85,28 @@ TEST(RandomPicks, ShuffleIsAForwardPassWithOneDrawPerElement) {
     EXPECT_EQ(Random::GetState(), end);
 }
 
+TEST(RandomPicks, ListShuffleIsBackwardWithItsOwnGenerator) {
+    RandomStateScope scope(7);
+    const auto before = Random::GetState();
+    std::vector<int> sorted(6);
+    std::iota(sorted.begin(), sorted.end(), 0);
+    std::set<std::vector<int>> orders;
+    for (int run = 0; run < 200; ++run) {
+        std::vector<int> list = sorted;
+        Extensions::Shuffle(list, Extensions::ownGenerator);
+        EXPECT_TRUE(std::is_permutation(list.begin(), list.end(), sorted.begin()));
+        orders.insert(list);
+    }
+    EXPECT_EQ(Random::GetState(), before);
+    EXPECT_GT(orders.size(), 150u);  // each call draws from a fresh, differently seeded generator
+
+    std::vector<int> one{5};
+    std::vector<int> none;
+    Extensions::Shuffle(one, Extensions::ownGenerator);
+    Extensions::Shuffle(none, Extensions::ownGenerator);
+    EXPECT_EQ(one, std::vector<int>{5});
+}
+
 TEST(EngineWeightedRandom, PicksInProportionToTheWeights) {
     struct Case {
         std::vector<float> weights;
