@@ -12,9 +12,9 @@
 
 #include "engine/storage/SqliteStoredSettings.h"
 #include "engine/storage/WriteBatch.h"
-#include "foundation/composition/PlatformHost.h"
+#include "flow/composition/PlatformHost.h"
+#include "foundation/contracts/persistence/SettingsSaveData.h"
 #include "persistence/records/GameSaveDataV2.h"
-#include "persistence/records/SettingsSaveData.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "config/balance/MemberField.h"
 #include "config/balance/ResourceData.h"
 #include "engine/schema/Schema.h"
-#include "foundation/utils/RepairableBuildingType.h"
+#include "foundation/contracts/hub/RepairableBuildingType.h"
 
 namespace game {
 

@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "config/localization/ILocalizationService.h"
-#include "config/time/ITimeService.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
+#include "foundation/contracts/config/ILocalizationService.h"
+#include "foundation/contracts/config/ITimeService.h"
 
 namespace game {
 namespace {

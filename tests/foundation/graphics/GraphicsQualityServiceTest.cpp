@@ -9,8 +9,8 @@
 #include "engine/graphics/GraphicsDevice.h"
 #include "engine/graphics/QualityLevel.h"
 #include "engine/time/Application.h"
+#include "foundation/contracts/persistence/SettingsSaveData.h"
 #include "foundation/graphics/GraphicsQualityService.h"
-#include "persistence/records/SettingsSaveData.h"
 #include "support/FakeSaveDataService.h"
 
 namespace game {

@@ -6,11 +6,11 @@
 #include "engine/core/Log.h"
 #include "engine/storage/InMemoryStoredSettings.h"
 #include "engine/time/WallClock.h"
+#include "foundation/contracts/persistence/SettingsSaveData.h"
 #include "foundation/utils/TimeHelper.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/GameSaveData.h"
 #include "persistence/records/GameSaveDataV2.h"
-#include "persistence/records/SettingsSaveData.h"
 #include "persistence/save/DataManager.h"
 #include "tests/persistence/save/SaveRig.h"
 
