@@ -1,5 +1,6 @@
 # Each folder below a root is one library. An optional module.cmake in the folder sets
-# MODULE_DEPS (other module targets and imported libraries), so adding files needs no
+# MODULE_DEPS (other module targets and imported libraries) and MODULE_PRIVATE_DEPS (libraries
+# whose headers stay inside the module; only linking reaches its users), so adding files needs no
 # edit here and one half-written area does not break the build of the others.
 
 include(${CMAKE_CURRENT_LIST_DIR}/GameLayers.cmake)
@@ -32,18 +33,19 @@ function(ashcamp_add_modules prefix root include_root)
       continue()
     endif()
     set(MODULE_DEPS "")
+    set(MODULE_PRIVATE_DEPS "")
     if(EXISTS ${root}/${dir}/module.cmake)
       include(${root}/${dir}/module.cmake)
     endif()
     if(prefix STREQUAL "game")
-      ashcamp_check_game_links(${dir} "${MODULE_DEPS}")
+      ashcamp_check_game_links(${dir} "${MODULE_DEPS};${MODULE_PRIVATE_DEPS}")
     endif()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${root}/${dir}/*.cpp)
     set(target ${prefix}_${dir})
     if(sources)
       add_library(${target} STATIC ${sources})
       target_include_directories(${target} PUBLIC ${include_root} ${CMAKE_SOURCE_DIR})
-      target_link_libraries(${target} PUBLIC ${MODULE_DEPS})
+      target_link_libraries(${target} PUBLIC ${MODULE_DEPS} PRIVATE ${MODULE_PRIVATE_DEPS})
     else()
       add_library(${target} INTERFACE)
       target_include_directories(${target} INTERFACE ${include_root} ${CMAKE_SOURCE_DIR})

@@ -13,6 +13,7 @@ void FrameLoop::Step(float realDeltaTime) {
         Time::BeginFixedStep();
         world_.RunFixedUpdate();
         FixedTick.Raise();
+        FixedPhysics.Raise();
         tasks.RunFixedPhase();
         Time::EndFixedStep();
     }

@@ -12,8 +12,9 @@ namespace engine {
 //
 //   1. Time::BeginFrame(realDt)
 //   2. each due fixed step (scaled accumulator; none at time scale 0):
-//        component FixedUpdate, hook FixedTick (DI fixed ticks, physics),
-//        task fixed phase (routines waiting for the fixed step)
+//        component FixedUpdate, hook FixedTick (DI fixed ticks), hook FixedPhysics (the
+//        physics step, then trigger and collision callbacks), task fixed phase (routines
+//        waiting for the fixed step)
 //   3. hook Input
 //   4. Start for components enabled since the last frame, then component Update
 //   5. hook Tick (DI ticks: project, then scenes), then tweens step
@@ -44,6 +45,8 @@ public:
     std::int64_t FramesStepped() const { return framesStepped_; }
 
     Event<> FixedTick;
+    // After every fixed tick, so the physics step sees what the fixed ticks moved.
+    Event<> FixedPhysics;
     Event<> Input;
     Event<> Tick;
     Event<> LateTick;

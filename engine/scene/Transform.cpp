@@ -30,6 +30,11 @@ void DepthFirstInto(Transform* node, std::vector<Transform*>& out) {
 
 Transform::~Transform() = default;
 
+void Transform::PoseChanged() {
+    GetWorld().BumpPoseVersion();
+    OnPoseChanged();
+}
+
 Transform* Transform::Root() const {
     const Transform* node = this;
     while (node->parent_ != nullptr) {
@@ -80,7 +85,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             rooted ? worldRotation : Quaternion::Inverse(parent->Rotation()) * worldRotation;
         localScale_ = rooted ? worldScale : SafeDivide(worldScale, parent->LossyScale());
     }
-    OnPoseChanged();
+    PoseChanged();
     world.NotifyParentChanged(object);
     world.RefreshActivation(object);
 }
@@ -95,7 +100,7 @@ void Transform::SetPosition(const Vector3& position) {
 
 void Transform::SetLocalPosition(const Vector3& position) {
     localPosition_ = position;
-    OnPoseChanged();
+    PoseChanged();
 }
 
 Quaternion Transform::Rotation() const {
@@ -109,12 +114,12 @@ void Transform::SetRotation(const Quaternion& rotation) {
 
 void Transform::SetLocalRotation(const Quaternion& rotation) {
     localRotation_ = rotation.Normalized();
-    OnPoseChanged();
+    PoseChanged();
 }
 
 void Transform::SetLocalScale(const Vector3& scale) {
     localScale_ = scale;
-    OnPoseChanged();
+    PoseChanged();
 }
 
 // The diagonal of the world matrix with the world rotation taken out.
@@ -138,7 +143,7 @@ void Transform::ResetLocal() {
     localPosition_ = Vector3::zero;
     localRotation_ = Quaternion::identity;
     localScale_ = Vector3::one;
-    OnPoseChanged();
+    PoseChanged();
 }
 
 void Transform::Rotate(const Vector3& axis, float degrees, Space relativeTo) {

@@ -98,6 +98,9 @@ private:
     friend class World;
     friend class GameObject;
 
+    // Counts the change for the world, then notifies the subclass.
+    void PoseChanged();
+
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
 };

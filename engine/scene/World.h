@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -104,6 +105,10 @@ public:
     [[nodiscard]] DormantScope Dormant() { return DormantScope(*this); }
     bool IsDormant() const { return dormantDepth_ > 0; }
 
+    // Grows on every change of any transform's local pose or parent, so a cache of world
+    // poses (the collision world) knows when to look again.
+    std::uint64_t PoseVersion() const { return poseVersion_; }
+
     // --- frame phases, called by the frame loop in this order ---
     void RunFixedUpdate();
     // Start for every component enabled since the last call (also those enabled by a Start),
@@ -150,6 +155,7 @@ private:
         BusyScope& operator=(const BusyScope&) = delete;
         World& world_;
     };
+    void BumpPoseVersion() { ++poseVersion_; }
     void BeginDormant() { ++dormantDepth_; }
     void EndDormant();
 
@@ -172,6 +178,7 @@ private:
     double scaledClock_ = 0.0;
     int dormantDepth_ = 0;
     int busy_ = 0;
+    std::uint64_t poseVersion_ = 0;
     std::vector<Ref<GameObject>> dormantTouched_;
 };
 

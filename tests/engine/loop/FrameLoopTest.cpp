@@ -75,6 +75,8 @@ protected:
 TEST_F(FrameLoopTest, FramesRunEveryPhaseInTheDocumentedOrder) {
     GameObject* object = world.CreateGameObject("object");
     auto* stepper = object->AddComponent<Stepper>(journal);
+    // Subscribed first, yet it runs after the fixed ticks.
+    loop.FixedPhysics.Subscribe([&] { journal.Add("hook FixedPhysics"); });
     loop.FixedTick.Subscribe([&] { journal.Add("hook FixedTick"); });
     loop.Input.Subscribe([&] { journal.Add("hook Input"); });
     loop.Tick.Subscribe([&] { journal.Add("hook Tick"); });
@@ -94,20 +96,22 @@ TEST_F(FrameLoopTest, FramesRunEveryPhaseInTheDocumentedOrder) {
     // A component that has not started yet gets no fixed step.
     loop.Step(0.02f);
     EXPECT_THAT(journal.Take(),
-                ElementsAre("hook FixedTick", "hook Input", "Start", "Update", "hook Tick",
-                            "LateUpdate", "hook LateTick", "hook Presentation", "hook EndOfFrame"));
+                ElementsAre("hook FixedTick", "hook FixedPhysics", "hook Input", "Start", "Update",
+                            "hook Tick", "LateUpdate", "hook LateTick", "hook Presentation",
+                            "hook EndOfFrame"));
 
     stepper->StartRoutine(waits());
     loop.Step(0.02f);
-    EXPECT_THAT(journal.Take(),
-                ElementsAre("FixedUpdate", "hook FixedTick", "wait fixed", "hook Input", "Update",
-                            "hook Tick", "LateUpdate", "hook LateTick", "wait late",
-                            "hook Presentation", "wait end of frame", "hook EndOfFrame"));
+    EXPECT_THAT(
+        journal.Take(),
+        ElementsAre("FixedUpdate", "hook FixedTick", "hook FixedPhysics", "wait fixed",
+                    "hook Input", "Update", "hook Tick", "LateUpdate", "hook LateTick", "wait late",
+                    "hook Presentation", "wait end of frame", "hook EndOfFrame"));
     loop.Step(0.02f);
     EXPECT_THAT(journal.Take(),
-                ElementsAre("FixedUpdate", "hook FixedTick", "hook Input", "Update", "hook Tick",
-                            "wait next frame", "LateUpdate", "hook LateTick", "hook Presentation",
-                            "hook EndOfFrame"));
+                ElementsAre("FixedUpdate", "hook FixedTick", "hook FixedPhysics", "hook Input",
+                            "Update", "hook Tick", "wait next frame", "LateUpdate", "hook LateTick",
+                            "hook Presentation", "hook EndOfFrame"));
 }
 
 TEST_F(FrameLoopTest, FixedStepsFollowScaledTime) {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/ClipTransition.h"
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+// Plays its clips one after another on the object's AnimationPlayer: each starts when the
+// one before reaches its end. The last one stays on its end pose (or loops) and Finished is
+// raised when it ends.
+class ClipSequence : public Component {
+public:
+    std::vector<ClipTransition> clips;
+    int layer = 0;
+
+    // From the first clip; refused (logged, false) without clips, without a player on the
+    // object or when a clip cannot be played.
+    bool Play();
+    // No further clip starts; what plays stays.
+    void Stop();
+    bool IsPlaying() const { return next_ > 0; }
+
+    Event<> Finished;
+
+    static void Describe(Schema<ClipSequence>& s);
+
+private:
+    bool PlayAt(std::size_t index);
+
+    std::size_t next_ = 0;  // index of the clip to start next, 0 when idle
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class Collider;
+class Rigidbody;
+}  // namespace engine
+
+namespace engine::physics_detail {
+
+// The Bullet side of one active, enabled collider.
+struct ColliderBody {
+    Collider* collider = nullptr;
+    Rigidbody* rigidbody = nullptr;  // when a rigid body moves it
+    std::unique_ptr<btConvexShape> shape;
+    // Rigid bodies only: the shape placed relative to the centre of mass.
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btCollisionObject> object;
+    bool inWorld = false;
+    // Its pose or size was refused (logged once until it is good again).
+    bool refused = false;
+    // The object's pose when last placed; a change means the transform moved.
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+    // Linear velocity as the last step began (the speed of an impact in that step).
+    Vector3 stepStartVelocity;
+    // Scaled offset of the centre of mass from the object's origin (rigid bodies).
+    Vector3 massOffset;
+
+    // The Bullet rigid body, when the object has one (built and moved by a Rigidbody).
+    btRigidBody* Rigid() const {
+        return object == nullptr ? nullptr : btRigidBody::upcast(object.get());
+    }
+    int Id() const;
+    bool Trigger() const;
+    bool Dynamic() const;
+};
+
+inline ColliderBody* BodyOf(const btCollisionObject* object) {
+    return object == nullptr ? nullptr : static_cast<ColliderBody*>(object->getUserPointer());
+}
+
+}  // namespace engine::physics_detail

@@ -1,0 +1,432 @@
+#include "engine/physics/internal/CollisionWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/Dispatch.h"
+#include "engine/physics/internal/Primitives.h"
+#include "engine/physics/internal/QueryCollectors.h"
+#include "engine/physics/internal/ShapeFactory.h"
+#include "engine/scene/World.h"
+
+namespace engine::physics_detail {
+namespace {
+
+constexpr int kSolverIterations = 10;
+
+bool Same(const Vector3& a, const Vector3& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+bool Same(const Quaternion& a, const Quaternion& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+
+// Drag as a per-second exponential decay, the form Bullet's damping takes.
+float Damping(float drag) {
+    return 1.0f - std::exp(-drag);
+}
+
+void ByFractionThenId(std::vector<RawHit>& hits) {
+    std::sort(hits.begin(), hits.end(), [](const RawHit& a, const RawHit& b) {
+        return a.fraction != b.fraction ? a.fraction < b.fraction : a.body->Id() < b.body->Id();
+    });
+}
+
+void ByIdOnce(std::vector<ColliderBody*>& bodies) {
+    std::sort(bodies.begin(), bodies.end(),
+              [](const ColliderBody* a, const ColliderBody* b) { return a->Id() < b->Id(); });
+    bodies.erase(std::unique(bodies.begin(), bodies.end()), bodies.end());
+}
+
+float SmallestHalfExtent(const btCollisionShape& shape) {
+    btVector3 min;
+    btVector3 max;
+    shape.getAabb(btTransform::getIdentity(), min, max);
+    const btVector3 half = (max - min) * 0.5f;
+    return std::min({half.x(), half.y(), half.z()});
+}
+
+}  // namespace
+
+int ColliderBody::Id() const {
+    return collider->Id();
+}
+
+bool ColliderBody::Trigger() const {
+    return collider->IsTrigger();
+}
+
+bool ColliderBody::Dynamic() const {
+    return rigidbody != nullptr && !rigidbody->IsKinematic();
+}
+
+bool QueryFilter::Accepts(const btCollisionObject* object) const {
+    const ColliderBody* body = BodyOf(object);
+    if (body == nullptr || object == ignore) {
+        return false;
+    }
+    if (triggers == QueryTriggers::Ignore && body->Trigger()) {
+        return false;
+    }
+    return (mask & LayerBit(body->collider->gameObject()->Layer())) != 0;
+}
+
+CollisionWorld::CollisionWorld(World& world) : world_(world) {
+    dynamics_.setGravity(gravity_);
+    dynamics_.getSolverInfo().m_numIterations = kSolverIterations;
+    dynamics_.getSolverInfo().m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
+}
+
+CollisionWorld::~CollisionWorld() {
+    while (!bodies_.empty()) {
+        Remove(*bodies_.back()->collider);
+    }
+}
+
+void CollisionWorld::Add(Collider& collider) {
+    if (collider.body_ != nullptr) {
+        return;
+    }
+    auto body = std::make_unique<ColliderBody>();
+    body->collider = &collider;
+    auto* rigidbody = collider.GetComponent<Rigidbody>();
+    const bool moves = rigidbody != nullptr && rigidbody->IsActiveAndEnabled() &&
+                       rigidbody->body_ == nullptr &&
+                       collider.GetComponent<Collider>() == &collider &&
+                       dynamic_cast<CharacterController*>(&collider) == nullptr;
+    if (moves) {
+        body->rigidbody = rigidbody;
+        rigidbody->body_ = body.get();
+    }
+    collider.world_ = this;
+    collider.body_ = body.get();
+    bodies_.push_back(std::move(body));
+    Build(*bodies_.back());
+}
+
+void CollisionWorld::Remove(Collider& collider) {
+    ColliderBody* body = collider.body_;
+    if (body == nullptr) {
+        return;
+    }
+    Unplace(*body);
+    SaveMotion(*body);
+    if (body->rigidbody != nullptr) {
+        body->rigidbody->body_ = nullptr;
+    }
+    triggers_.Forget(collider.Id());
+    contacts_.Forget(collider.Id());
+    collider.body_ = nullptr;
+    collider.world_ = nullptr;
+    std::erase_if(bodies_, [body](const auto& entry) { return entry.get() == body; });
+}
+
+void CollisionWorld::Rebuild(Collider& collider) {
+    if (collider.body_ != nullptr) {
+        Build(*collider.body_);
+    }
+}
+
+void CollisionWorld::Attach(Rigidbody& rigidbody) {
+    auto* collider = rigidbody.GetComponent<Collider>();
+    if (collider == nullptr || collider->body_ == nullptr || rigidbody.body_ != nullptr ||
+        dynamic_cast<CharacterController*>(collider) != nullptr) {
+        return;
+    }
+    collider->body_->rigidbody = &rigidbody;
+    rigidbody.body_ = collider->body_;
+    Build(*collider->body_);
+}
+
+void CollisionWorld::Detach(Rigidbody& rigidbody) {
+    ColliderBody* body = rigidbody.body_;
+    if (body == nullptr) {
+        return;
+    }
+    SaveMotion(*body);
+    body->rigidbody = nullptr;
+    rigidbody.body_ = nullptr;
+    body->massOffset = Vector3::zero;
+    Build(*body);
+}
+
+void CollisionWorld::Sync() {
+    const std::uint64_t version = world_.PoseVersion();
+    if (version == syncedVersion_) {
+        return;
+    }
+    for (const auto& body : bodies_) {
+        Place(*body);
+    }
+    syncedVersion_ = version;
+}
+
+void CollisionWorld::Refuse(ColliderBody& body, const std::string& problem) {
+    Unplace(body);
+    if (!body.refused) {
+        log::Error("Physics: the collider of '" + body.collider->Name() +
+                   "' is left out of the collision world: " + problem);
+    }
+    body.refused = true;
+}
+
+void CollisionWorld::Build(ColliderBody& body) {
+    Unplace(body);
+    SaveMotion(body);
+    const Transform& transform = *body.collider->transform();
+    body.position = transform.Position();
+    body.rotation = transform.Rotation();
+    body.scale = transform.LossyScale();
+    if (!Finite(body.position) || !Finite(body.rotation)) {
+        Refuse(body, "its position or rotation is not finite");
+        return;
+    }
+    std::string problem;
+    const ColliderShape spec = body.collider->Shape();
+    auto shape = MakeShape(spec, body.scale, problem);
+    if (shape == nullptr) {
+        Refuse(body, problem);
+        return;
+    }
+    const Vector3 center = ScaledCenter(spec, body.scale);
+    body.object.reset();
+    body.compound.reset();
+    body.shape = std::move(shape);
+    if (Rigidbody* rigidbody = body.rigidbody) {
+        body.massOffset = Vector3::Scale(rigidbody->CenterOfMass(), body.scale);
+        // Bullet sweeps (against tunnelling) only convex shapes: the shape goes in a compound
+        // only when it sits off the centre of mass.
+        const Vector3 offset = center - body.massOffset;
+        btCollisionShape* moved = body.shape.get();
+        if (!Same(offset, Vector3::zero)) {
+            body.compound = std::make_unique<btCompoundShape>(false);
+            body.compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBullet(offset)),
+                                         body.shape.get());
+            moved = body.compound.get();
+        }
+        const float mass = rigidbody->IsKinematic() ? 0.0f : rigidbody->Mass();
+        btVector3 inertia(0.0f, 0.0f, 0.0f);
+        if (mass > 0.0f) {
+            body.shape->calculateLocalInertia(mass, inertia);
+        }
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, moved, inertia);
+        info.m_startWorldTransform =
+            ToBullet(body.position + body.rotation * body.massOffset, body.rotation);
+        info.m_linearDamping = Damping(rigidbody->Drag());
+        info.m_angularDamping = Damping(rigidbody->AngularDrag());
+        auto rigid = std::make_unique<btRigidBody>(info);
+        rigid->setFlags(rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        rigid->setGravity(rigidbody->UseGravity() ? gravity_ : btVector3(0.0f, 0.0f, 0.0f));
+        if (rigidbody->IsKinematic()) {
+            rigid->setCollisionFlags(rigid->getCollisionFlags() |
+                                     btCollisionObject::CF_KINEMATIC_OBJECT);
+            rigid->setActivationState(DISABLE_DEACTIVATION);
+        } else {
+            rigid->setLinearVelocity(ToBullet(rigidbody->Velocity()));
+            rigid->setAngularVelocity(ToBullet(rigidbody->AngularVelocity()));
+            // Swept motion against tunnelling, for bodies moving more than half their size.
+            const float smallest = SmallestHalfExtent(*body.shape);
+            rigid->setCcdMotionThreshold(smallest * 0.5f);
+            rigid->setCcdSweptSphereRadius(smallest * 0.8f);
+        }
+        body.object = std::move(rigid);
+    } else {
+        body.object = std::make_unique<btCollisionObject>();
+        body.object->setCollisionShape(body.shape.get());
+        body.object->setWorldTransform(
+            ToBullet(body.position + body.rotation * center, body.rotation));
+        const bool controller = dynamic_cast<CharacterController*>(body.collider) != nullptr;
+        body.object->setCollisionFlags(controller ? btCollisionObject::CF_KINEMATIC_OBJECT
+                                                  : btCollisionObject::CF_STATIC_OBJECT);
+        if (controller) {
+            body.object->setActivationState(DISABLE_DEACTIVATION);
+        }
+    }
+    if (body.collider->IsTrigger()) {
+        body.object->setCollisionFlags(body.object->getCollisionFlags() |
+                                       btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    }
+    body.object->setUserPointer(&body);
+    if (auto* rigid = body.Rigid()) {
+        dynamics_.addRigidBody(rigid);
+    } else {
+        dynamics_.addCollisionObject(
+            body.object.get(), btBroadphaseProxy::StaticFilter,
+            btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+    }
+    body.inWorld = true;
+    body.refused = false;
+}
+
+void CollisionWorld::Place(ColliderBody& body) {
+    const Transform& transform = *body.collider->transform();
+    const Vector3 position = transform.Position();
+    const Quaternion rotation = transform.Rotation();
+    const Vector3 scale = transform.LossyScale();
+    if (Same(position, body.position) && Same(rotation, body.rotation) && Same(scale, body.scale) &&
+        body.inWorld) {
+        return;
+    }
+    if (!body.inWorld || !Same(scale, body.scale) || !Finite(position) || !Finite(rotation)) {
+        Build(body);
+        return;
+    }
+    body.position = position;
+    body.rotation = rotation;
+    btRigidBody* rigid = body.Rigid();
+    if (rigid != nullptr) {
+        const btTransform pose = ToBullet(position + rotation * body.massOffset, rotation);
+        rigid->setWorldTransform(pose);
+        if (!rigid->isKinematicObject()) {
+            rigid->setInterpolationWorldTransform(pose);
+            rigid->activate(true);
+        }
+    } else {
+        const Vector3 center = ScaledCenter(body.collider->Shape(), body.scale);
+        body.object->setWorldTransform(ToBullet(position + rotation * center, rotation));
+    }
+    dynamics_.updateSingleAabb(body.object.get());
+}
+
+void CollisionWorld::Unplace(ColliderBody& body) {
+    if (!body.inWorld) {
+        return;
+    }
+    if (auto* rigid = body.Rigid()) {
+        dynamics_.removeRigidBody(rigid);
+    } else {
+        dynamics_.removeCollisionObject(body.object.get());
+    }
+    body.inWorld = false;
+}
+
+void CollisionWorld::SaveMotion(ColliderBody& body) {
+    const btRigidBody* rigid = body.Rigid();
+    if (rigid == nullptr || body.rigidbody == nullptr || rigid->isKinematicObject()) {
+        return;
+    }
+    body.rigidbody->velocity_ = FromBullet(rigid->getLinearVelocity());
+    body.rigidbody->angularVelocity_ = FromBullet(rigid->getAngularVelocity());
+}
+
+void CollisionWorld::SetGravity(const btVector3& gravity) {
+    gravity_ = gravity;
+    dynamics_.setGravity(gravity);
+    for (const auto& body : bodies_) {
+        if (auto* rigid = body->Rigid();
+            rigid != nullptr && body->rigidbody != nullptr && body->rigidbody->UseGravity()) {
+            rigid->setGravity(gravity);
+            rigid->activate(true);
+        }
+    }
+}
+
+void CollisionWorld::Step(float dt) {
+    if (!std::isfinite(dt) || dt <= 0.0f) {
+        return;
+    }
+    Sync();
+    for (const auto& body : bodies_) {
+        if (const btRigidBody* rigid = body->Rigid()) {
+            body->stepStartVelocity = FromBullet(rigid->getLinearVelocity());
+        }
+    }
+    dynamics_.stepSimulation(dt, 0, dt);
+    WriteBack();
+    std::vector<TriggerEvent> triggerEvents = triggers_.Update(*this);
+    std::vector<CollisionEvent> collisionEvents = contacts_.Update(dispatcher_);
+    Dispatch(triggerEvents);
+    Dispatch(collisionEvents);
+}
+
+void CollisionWorld::WriteBack() {
+    for (const auto& body : bodies_) {
+        const btRigidBody* rigid = body->Rigid();
+        if (!body->inWorld || !body->Dynamic() || rigid == nullptr || !rigid->isActive()) {
+            continue;
+        }
+        const btTransform& pose = rigid->getWorldTransform();
+        const Quaternion rotation = FromBullet(pose.getRotation());
+        Transform& transform = *body->collider->transform();
+        transform.SetPositionAndRotation(FromBullet(pose.getOrigin()) - rotation * body->massOffset,
+                                         rotation);
+        body->position = transform.Position();
+        body->rotation = transform.Rotation();
+    }
+}
+
+std::vector<RawHit> CollisionWorld::RayAll(const btVector3& from, const btVector3& to,
+                                           const QueryFilter& filter) {
+    Sync();
+    RayCollector collector(filter, from, to);
+    broadphase_.rayTest(from, to, collector);
+    ByFractionThenId(collector.hits);
+    return std::move(collector.hits);
+}
+
+std::vector<RawHit> CollisionWorld::SweepAll(const btConvexShape& shape, const btTransform& from,
+                                             const btTransform& to, const QueryFilter& filter) {
+    Sync();
+    SweepCollector collector(filter);
+    dynamics_.convexSweepTest(&shape, from, to, collector);
+    ByFractionThenId(collector.hits);
+    return std::move(collector.hits);
+}
+
+std::vector<ColliderBody*> CollisionWorld::Overlap(btCollisionShape& shape,
+                                                   const btTransform& placement,
+                                                   const QueryFilter& filter) {
+    Sync();
+    btCollisionObject probe;
+    probe.setCollisionShape(&shape);
+    probe.setWorldTransform(placement);
+    ContactCollector collector(filter, &probe);
+    dynamics_.contactTest(&probe, collector);
+    ByIdOnce(collector.found);
+    return std::move(collector.found);
+}
+
+std::vector<ColliderBody*> CollisionWorld::Touching(const ColliderBody& body,
+                                                    const QueryFilter& filter) {
+    QueryFilter others = filter;
+    others.ignore = body.object.get();
+    ContactCollector collector(others, body.object.get());
+    dynamics_.contactTest(body.object.get(), collector);
+    ByIdOnce(collector.found);
+    return std::move(collector.found);
+}
+
+std::vector<ColliderBody*> CollisionWorld::OverlapSphere(const btVector3& center, float radius,
+                                                         const QueryFilter& filter) {
+    const btVector3 reach(radius, radius, radius);
+    return Candidates(center - reach, center + reach, filter, [&](const btCollisionObject& object) {
+        return SphereTouches(*BodyOf(&object), center, radius);
+    });
+}
+
+std::vector<ColliderBody*> CollisionWorld::OverlapAabb(const btVector3& min, const btVector3& max,
+                                                       const QueryFilter& filter) {
+    return Candidates(min, max, filter, [&](const btCollisionObject& object) {
+        btVector3 objectMin;
+        btVector3 objectMax;
+        object.getCollisionShape()->getAabb(object.getWorldTransform(), objectMin, objectMax);
+        return TestAabbAgainstAabb2(min, max, objectMin, objectMax);
+    });
+}
+
+std::vector<ColliderBody*> CollisionWorld::Candidates(
+    const btVector3& min, const btVector3& max, const QueryFilter& filter,
+    std::function<bool(const btCollisionObject&)> test) {
+    Sync();
+    CandidateCollector collector(filter, std::move(test));
+    broadphase_.aabbTest(min, max, collector);
+    ByIdOnce(collector.found);
+    return std::move(collector.found);
+}
+
+}  // namespace engine::physics_detail

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/Layers.h"
+#include "engine/physics/internal/ColliderBody.h"
+#include "engine/physics/internal/ContactTracker.h"
+#include "engine/physics/internal/TriggerTracker.h"
+
+namespace engine {
+class World;
+}
+
+namespace engine::physics_detail {
+
+struct QueryFilter {
+    LayerMask mask = kAllLayers;
+    QueryTriggers triggers = QueryTriggers::Collide;
+    const btCollisionObject* ignore = nullptr;
+
+    bool Accepts(const btCollisionObject* object) const;
+};
+
+struct RawHit {
+    ColliderBody* body = nullptr;
+    btVector3 point;
+    btVector3 normal;
+    float fraction = 0.0f;
+};
+
+// Bullet's collision and dynamics worlds with one body per active, enabled collider, kept in
+// step with the scene's transforms. Bodies join in the order their colliders were enabled;
+// the solver runs a fixed number of iterations, so equal runs give equal results.
+class CollisionWorld {
+public:
+    explicit CollisionWorld(World& world);
+    ~CollisionWorld();
+    CollisionWorld(const CollisionWorld&) = delete;
+    CollisionWorld& operator=(const CollisionWorld&) = delete;
+
+    World& Scene() const { return world_; }
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    // After a change of the collider's shape, trigger flag or rigid body settings.
+    void Rebuild(Collider& collider);
+    // The rigid body starts or stops moving its object's first collider.
+    void Attach(Rigidbody& rigidbody);
+    void Detach(Rigidbody& rigidbody);
+    // Places every body whose transform changed since the last call.
+    void Sync();
+    void Step(float dt);
+
+    btVector3 Gravity() const { return gravity_; }
+    void SetGravity(const btVector3& gravity);
+
+    // Sorted by fraction, then collider id.
+    std::vector<RawHit> RayAll(const btVector3& from, const btVector3& to,
+                               const QueryFilter& filter);
+    std::vector<RawHit> SweepAll(const btConvexShape& shape, const btTransform& from,
+                                 const btTransform& to, const QueryFilter& filter);
+    // Colliders touching the shape, by collider id.
+    std::vector<ColliderBody*> Overlap(btCollisionShape& shape, const btTransform& placement,
+                                       const QueryFilter& filter);
+    std::vector<ColliderBody*> OverlapSphere(const btVector3& center, float radius,
+                                             const QueryFilter& filter);
+    std::vector<ColliderBody*> OverlapAabb(const btVector3& min, const btVector3& max,
+                                           const QueryFilter& filter);
+    // Contacts of a collider's body with every other (distance 0 or less), by collider id.
+    std::vector<ColliderBody*> Touching(const ColliderBody& body, const QueryFilter& filter);
+
+    const std::vector<std::unique_ptr<ColliderBody>>& Bodies() const { return bodies_; }
+    btDiscreteDynamicsWorld& Dynamics() { return dynamics_; }
+
+private:
+    void Build(ColliderBody& body);
+    void Place(ColliderBody& body);
+    void Unplace(ColliderBody& body);
+    void SaveMotion(ColliderBody& body);
+    void WriteBack();
+    // Bodies whose broadphase box meets min..max and that pass the test, by collider id.
+    std::vector<ColliderBody*> Candidates(const btVector3& min, const btVector3& max,
+                                          const QueryFilter& filter,
+                                          std::function<bool(const btCollisionObject&)> test);
+    // Logs why the collider cannot be placed, once until it can be again.
+    void Refuse(ColliderBody& body, const std::string& problem);
+
+    World& world_;
+    btDefaultCollisionConfiguration configuration_;
+    btCollisionDispatcher dispatcher_{&configuration_};
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    btDiscreteDynamicsWorld dynamics_{&dispatcher_, &broadphase_, &solver_, &configuration_};
+    btVector3 gravity_{0.0f, -9.81f, 0.0f};
+    std::vector<std::unique_ptr<ColliderBody>> bodies_;
+    std::uint64_t syncedVersion_ = ~std::uint64_t{0};
+    TriggerTracker triggers_;
+    ContactTracker contacts_;
+};
+
+}  // namespace engine::physics_detail

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/physics/internal/CollisionWorld.h"
+#include "engine/physics/internal/Primitives.h"
+
+namespace engine::physics_detail {
+
+// Bullet result callbacks that keep every accepted hit (Bullet's own keep the closest only).
+
+// Colliders along a ray: Bullet's broadphase finds the candidates, each is solved exactly.
+struct RayCollector : btBroadphaseRayCallback {
+    RayCollector(const QueryFilter& queryFilter, const btVector3& rayFrom, const btVector3& rayTo)
+        : filter(queryFilter), from(rayFrom), to(rayTo) {
+        const btVector3 along = to - from;
+        const btVector3 direction = along.normalized();
+        for (int axis = 0; axis < 3; ++axis) {
+            m_rayDirectionInverse[axis] =
+                direction[axis] == 0.0f ? BT_LARGE_FLOAT : 1.0f / direction[axis];
+            m_signs[axis] = m_rayDirectionInverse[axis] < 0.0f ? 1 : 0;
+        }
+        m_lambda_max = along.length();
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!filter.Accepts(object)) {
+            return true;
+        }
+        ColliderBody* body = BodyOf(object);
+        if (const std::optional<RayEntry> entry = RayEnter(*body, from, to)) {
+            hits.push_back({body, entry->point, entry->normal, entry->fraction});
+        }
+        return true;
+    }
+
+    QueryFilter filter;
+    btVector3 from;
+    btVector3 to;
+    std::vector<RawHit> hits;
+};
+
+struct SweepCollector : btCollisionWorld::ConvexResultCallback {
+    explicit SweepCollector(const QueryFilter& queryFilter) : filter(queryFilter) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return filter.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
+                             bool normalInWorldSpace) override {
+        const btCollisionObject* object = result.m_hitCollisionObject;
+        const btVector3 normal =
+            normalInWorldSpace ? result.m_hitNormalLocal
+                               : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        hits.push_back(
+            {BodyOf(object), result.m_hitPointLocal, normal.normalized(), result.m_hitFraction});
+        return m_closestHitFraction;
+    }
+
+    QueryFilter filter;
+    std::vector<RawHit> hits;
+};
+
+// Colliders in contact with a probe object (distance 0 or less).
+struct ContactCollector : btCollisionWorld::ContactResultCallback {
+    ContactCollector(const QueryFilter& queryFilter, const btCollisionObject* probeObject)
+        : filter(queryFilter), probe(probeObject) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return filter.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    }
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int,
+                             int, const btCollisionObjectWrapper* second, int, int) override {
+        if (point.getDistance() > 0.0f) {
+            return 0.0f;
+        }
+        const btCollisionObject* other = first->getCollisionObject() == probe
+                                             ? second->getCollisionObject()
+                                             : first->getCollisionObject();
+        if (ColliderBody* body = BodyOf(other); body != nullptr && other != probe) {
+            found.push_back(body);
+        }
+        return 0.0f;
+    }
+
+    QueryFilter filter;
+    const btCollisionObject* probe;
+    std::vector<ColliderBody*> found;
+};
+
+// Colliders whose broadphase box meets a box and that pass an exact test.
+struct CandidateCollector : btBroadphaseAabbCallback {
+    using Test = std::function<bool(const btCollisionObject&)>;
+
+    CandidateCollector(const QueryFilter& queryFilter, Test exactTest)
+        : filter(queryFilter), test(std::move(exactTest)) {}
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (filter.Accepts(object) && test(*object)) {
+            found.push_back(BodyOf(object));
+        }
+        return true;
+    }
+
+    QueryFilter filter;
+    Test test;
+    std::vector<ColliderBody*> found;
+};
+
+}  // namespace engine::physics_detail

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/physics/internal/PairKey.h"
+
+namespace engine::physics_detail {
+
+class CollisionWorld;
+
+enum class TriggerPhase { Enter, Stay, Exit };
+
+struct TriggerEvent {
+    TriggerPhase phase;
+    ColliderPair pair;
+};
+
+// Which colliders are inside which triggers, from one fixed step to the next.
+class TriggerTracker {
+public:
+    // Enter, stay and exit events of this step, in pair order.
+    std::vector<TriggerEvent> Update(CollisionWorld& world);
+    // A collider that left the world (deactivated, destroyed, rebuilt): its pairs end
+    // without an exit, so coming back inside is a fresh enter.
+    void Forget(int colliderId);
+
+private:
+    std::map<PairKey, ColliderPair> inside_;
+};
+
+}  // namespace engine::physics_detail

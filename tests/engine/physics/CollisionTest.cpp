@@ -1,0 +1,125 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "PhysicsFixture.h"
+#include "engine/physics/PhysicsHandlers.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine::test {
+namespace {
+
+struct Contact {
+    std::string other;
+    Collision collision;
+};
+
+class CollisionJournal : public Component, public ICollisionHandler {
+public:
+    explicit CollisionJournal(std::vector<Contact>& journal) : journal_(journal) {}
+    void OnCollisionEnter(const Collision& collision) override {
+        journal_.push_back({collision.collider->Name(), collision});
+        if (onEnter) {
+            onEnter();
+        }
+    }
+    std::function<void()> onEnter;
+
+private:
+    std::vector<Contact>& journal_;
+};
+
+class CollisionTest : public PhysicsFixture {
+protected:
+    Rigidbody* Body(Collider& collider, float mass = 1.0f) {
+        auto* body = collider.gameObject()->AddComponent<Rigidbody>();
+        body->SetMass(mass);
+        return body;
+    }
+};
+
+TEST_F(CollisionTest, ABulletSpeedSphereHitsAThinWallAndNeverPassesIt) {
+    BoxCollider* wall = Box("wall", {3, 0, 0}, {0.1f, 2, 2});
+    SphereCollider* shot = Sphere("shot", Vector3::zero, 0.05f);
+    Rigidbody* body = Body(*shot, 0.01f);
+    body->SetUseGravity(false);
+    body->SetVelocity({400, 0, 0});  // 8 units a step, eighty times the wall's thickness
+    std::vector<Contact> shotJournal;
+    std::vector<Contact> wallJournal;
+    shot->gameObject()->AddComponent<CollisionJournal>(shotJournal);
+    wall->gameObject()->AddComponent<CollisionJournal>(wallJournal);
+
+    for (int i = 0; i < 50; ++i) {
+        StepFixed();
+        ASSERT_LT(shot->transform()->Position().x, 3.05f) << "step " << i;
+    }
+    ASSERT_EQ(shotJournal.size(), 1u);
+    EXPECT_EQ(shotJournal[0].other, "wall");
+    ASSERT_FALSE(shotJournal[0].collision.contacts.empty());
+    EXPECT_NEAR(shotJournal[0].collision.contacts[0].normal.x, -1.0f, 1e-3f);
+    EXPECT_NEAR(shotJournal[0].collision.contacts[0].point.x, 2.95f, 0.02f);
+    ASSERT_EQ(wallJournal.size(), 1u);
+    EXPECT_EQ(wallJournal[0].other, "shot");
+    EXPECT_EQ(wallJournal[0].collision.rigidbody, body);
+    EXPECT_EQ(shotJournal[0].collision.rigidbody, nullptr);
+    EXPECT_GT(shotJournal[0].collision.relativeVelocity.x, 100.0f);
+    EXPECT_NEAR(wallJournal[0].collision.contacts[0].normal.x, 1.0f, 1e-3f);
+}
+
+TEST_F(CollisionTest, AFallingBoxEntersOnceAndComesToRestOnTheGround) {
+    Box("ground", {0, -0.5f, 0}, {20, 1, 20});
+    BoxCollider* crate = Box("crate", {0, 3, 0}, Vector3::one);
+    Rigidbody* body = Body(*crate);
+    std::vector<Contact> journal;
+    crate->gameObject()->AddComponent<CollisionJournal>(journal);
+
+    StepFixed(300);
+    ASSERT_EQ(journal.size(), 1u);
+    EXPECT_EQ(journal[0].other, "ground");
+    EXPECT_GT(journal[0].collision.contacts[0].normal.y, 0.99f);
+    EXPECT_LT(journal[0].collision.relativeVelocity.y, 0.0f);
+    EXPECT_NEAR(crate->transform()->Position().y, 0.5f, 0.02f);
+    EXPECT_TRUE(body->IsSleeping());
+    EXPECT_NEAR(body->Velocity().Magnitude(), 0.0f, 1e-3f);
+}
+
+TEST_F(CollisionTest, AKinematicBodyPushesADynamicOne) {
+    BoxCollider* paddle = Box("paddle", {-2, 0, 0}, Vector3::one);
+    Rigidbody* driver = Body(*paddle);
+    driver->SetKinematic(true);
+    SphereCollider* ball = Sphere("ball", Vector3::zero, 0.5f);
+    Body(*ball)->SetUseGravity(false);
+    std::vector<Contact> journal;
+    ball->gameObject()->AddComponent<CollisionJournal>(journal);
+
+    for (int i = 1; i <= 40; ++i) {
+        paddle->transform()->SetPosition({-2.0f + 0.05f * i, 0, 0});
+        StepFixed();
+    }
+    ASSERT_EQ(journal.size(), 1u);
+    EXPECT_EQ(journal[0].other, "paddle");
+    EXPECT_GT(ball->transform()->Position().x, 0.5f);
+}
+
+TEST_F(CollisionTest, ACallbackMayDestroyTheBodiesItIsCalledFor) {
+    Box("ground", {0, -0.5f, 0}, {20, 1, 20});
+    std::vector<Contact> journal;
+    std::vector<SphereCollider*> drops;
+    for (int i = 0; i < 3; ++i) {
+        drops.push_back(Sphere("drop", {static_cast<float>(i) * 2, 1, 0}, 0.5f));
+        Body(*drops.back());
+        auto* handler = drops.back()->gameObject()->AddComponent<CollisionJournal>(journal);
+        handler->onEnter = [&drops] {
+            for (SphereCollider* drop : drops) {
+                drop->gameObject()->Destroy();
+            }
+        };
+    }
+    StepFixed(100);
+    EXPECT_EQ(journal.size(), 1u);
+    world.FreeDestroyed();
+    EXPECT_TRUE(physics.OverlapSphere({2, 0.5f, 0}, 3.0f).size() == 1u);
+}
+
+}  // namespace
+}  // namespace engine::test

@@ -1,0 +1,201 @@
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "PhysicsFixture.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/PhysicsHandlers.h"
+
+namespace engine::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+using Journal = std::vector<std::string>;
+
+// Writes "<own object> enter|stay|exit <other object>" for every trigger callback it gets.
+class TriggerJournal : public Component, public ITriggerHandler {
+public:
+    explicit TriggerJournal(Journal& journal) : journal_(journal) {}
+
+    void OnTriggerEnter(Collider& other) override { Write("enter", other); }
+    void OnTriggerStay(Collider& other) override { Write("stay", other); }
+    void OnTriggerExit(Collider& other) override { Write("exit", other); }
+
+    std::function<void(Collider&)> onEnter;
+
+private:
+    void Write(const char* what, Collider& other) {
+        journal_.push_back(Name() + " " + what + " " + other.Name());
+        if (onEnter && std::string(what) == "enter") {
+            onEnter(other);
+        }
+    }
+
+    Journal& journal_;
+};
+
+// Moves its object in each fixed update.
+class FixedMover : public Component {
+public:
+    explicit FixedMover(const Vector3& to) : to_(to) {}
+
+protected:
+    void FixedUpdate() override { transform()->SetPosition(to_); }
+
+private:
+    Vector3 to_;
+};
+
+// A trigger box "zone" at the origin and a sphere "visitor" outside it, stepped by the frame
+// loop (one fixed step a frame).
+class TriggerTest : public PhysicsFixture {
+protected:
+    TriggerTest() {
+        zone = Box("zone", Vector3::zero, {2, 2, 2});
+        zone->SetTrigger(true);
+        zoneJournal = zone->gameObject()->AddComponent<TriggerJournal>(journal);
+        visitor = Sphere("visitor", kOutside, 0.5f);
+        physics.AttachTo(loop);
+    }
+
+    Journal Frame() {
+        loop.Step(kFixedStep);
+        Journal frame;
+        frame.swap(journal);
+        return frame;
+    }
+
+    struct FrameCase {
+        std::function<void()> action;
+        Journal expected;
+    };
+    void Run(const std::vector<FrameCase>& frames) {
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            SCOPED_TRACE("frame " + std::to_string(i));
+            if (frames[i].action) {
+                frames[i].action();
+            }
+            EXPECT_EQ(Frame(), frames[i].expected);
+        }
+    }
+
+    void MoveVisitor(const Vector3& to) { visitor->transform()->SetPosition(to); }
+    void ActivateVisitor(bool active) { visitor->gameObject()->SetActive(active); }
+
+    static constexpr Vector3 kInside{0, 0, 0};
+    static constexpr Vector3 kOutside{5, 0, 0};
+
+    Journal journal;
+    FrameLoop loop{world};
+    BoxCollider* zone = nullptr;
+    TriggerJournal* zoneJournal = nullptr;
+    SphereCollider* visitor = nullptr;
+};
+
+TEST_F(TriggerTest, EnterThenStayEachStepThenExit) {
+    Run({
+        {nullptr, {}},
+        {[&] { MoveVisitor(kInside); }, {"zone enter visitor"}},
+        {nullptr, {"zone stay visitor"}},
+        {[&] {
+             MoveVisitor({1.4f, 0, 0});
+         },
+         {"zone stay visitor"}},
+        {[&] { MoveVisitor(kOutside); }, {"zone exit visitor"}},
+        {nullptr, {}},
+    });
+}
+
+TEST_F(TriggerTest, DeactivationInsideRaisesNoExitAndReactivationAFreshEnter) {
+    Run({
+        {[&] { MoveVisitor(kInside); }, {"zone enter visitor"}},
+        {[&] { ActivateVisitor(false); }, {}},
+        {[&] { ActivateVisitor(true); }, {"zone enter visitor"}},
+        {nullptr, {"zone stay visitor"}},
+        // Moved out while inactive: tested at the new place, so nothing.
+        {[&] {
+             ActivateVisitor(false);
+             MoveVisitor(kOutside);
+         },
+         {}},
+        {[&] { ActivateVisitor(true); }, {}},
+        // Moved in while inactive: an enter once active again.
+        {[&] {
+             ActivateVisitor(false);
+             MoveVisitor(kInside);
+         },
+         {}},
+        {[&] { ActivateVisitor(true); }, {"zone enter visitor"}},
+    });
+}
+
+TEST_F(TriggerTest, DestroyingAnObjectInsideRaisesNoExit) {
+    Run({
+        {[&] { MoveVisitor(kInside); }, {"zone enter visitor"}},
+        {[&] { visitor->gameObject()->Destroy(); }, {}},
+        {nullptr, {}},
+    });
+}
+
+TEST_F(TriggerTest, OnlyActiveEnabledHandlersAreCalled) {
+    Run({
+        {[&] { MoveVisitor(kInside); }, {"zone enter visitor"}},
+        {[&] { zoneJournal->SetEnabled(false); }, {}},
+        {[&] { zoneJournal->SetEnabled(true); }, {"zone stay visitor"}},
+        // A disabled trigger collider is out of the world: no callbacks, no exit.
+        {[&] { zone->SetEnabled(false); }, {}},
+        {[&] { zone->SetEnabled(true); }, {"zone enter visitor"}},
+    });
+}
+
+TEST_F(TriggerTest, BothObjectsOfAPairAreCalled) {
+    visitor->gameObject()->AddComponent<TriggerJournal>(journal);
+    Run({
+        {[&] { MoveVisitor(kInside); }, {"zone enter visitor", "visitor enter zone"}},
+        {[&] { MoveVisitor(kOutside); }, {"zone exit visitor", "visitor exit zone"}},
+    });
+}
+
+TEST_F(TriggerTest, CallbacksMayDestroyAndMoveObjects) {
+    SphereCollider* second = Sphere("second", kOutside + Vector3(0, 3, 0), 0.5f);
+    SphereCollider* third = Sphere("third", kOutside + Vector3(0, 6, 0), 0.5f);
+    zoneJournal->onEnter = [&](Collider& other) {
+        if (other.Name() == "visitor") {
+            second->gameObject()->Destroy();
+            third->transform()->SetPosition(kOutside);
+        }
+    };
+    MoveVisitor(kInside);
+    second->transform()->SetPosition(kInside);
+    third->transform()->SetPosition(kInside);
+    // Pairs go in id order (visitor, second, third). The first callback destroys second, which
+    // is then skipped, and moves third away: its enter of this step still comes, its exit at
+    // the next step.
+    EXPECT_THAT(Frame(), ElementsAre("zone enter visitor", "zone enter third"));
+    EXPECT_THAT(Frame(), ElementsAre("zone stay visitor", "zone exit third"));
+}
+
+TEST_F(TriggerTest, ThePhysicsStepSeesMovesOfTheSameFixedStep) {
+    visitor->gameObject()->AddComponent<FixedMover>(kInside);
+    Run({
+        {nullptr, {}},  // the mover starts in this frame's update
+        {nullptr, {"zone enter visitor"}},
+    });
+}
+
+TEST_F(TriggerTest, CharacterControllersSetOffTriggers) {
+    GameObject* player = Place("player", kOutside);
+    auto* controller = player->AddComponent<CharacterController>();
+    controller->SetStepOffset(0.0f);
+    EXPECT_THAT(Frame(), IsEmpty());
+    controller->Move({-5, 0, 0});
+    EXPECT_THAT(Frame(), ElementsAre("zone enter player"));
+}
+
+}  // namespace
+}  // namespace engine::test

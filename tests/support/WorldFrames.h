@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/World.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "engine/time/Time.h"
+
+namespace test_support {
+
+// The frame loop's order for a world and the main-loop tasks, for suites that test one engine
+// area without linking the loop: fixed steps, updates, task continuations, late updates, the
+// frame's end.
+inline void StepWorld(engine::World& world, float dt) {
+    engine::TaskScheduler& tasks = engine::TaskScheduler::Current();
+    engine::Time::BeginFrame(dt);
+    while (engine::Time::DueFixedSteps() > 0) {
+        engine::Time::BeginFixedStep();
+        world.RunFixedUpdate();
+        tasks.RunFixedPhase();
+        engine::Time::EndFixedStep();
+    }
+    world.RunStartAndUpdate();
+    tasks.RunUpdatePhase();
+    world.RunLateUpdate();
+    tasks.RunLateUpdatePhase();
+    tasks.RunEndOfFramePhase();
+    world.EndFrame(engine::Time::DeltaTime());
+}
+
+inline void RunWorldFrames(engine::World& world, int frames, float dt) {
+    for (int i = 0; i < frames; ++i) {
+        StepWorld(world, dt);
+    }
+}
+
+}  // namespace test_support
