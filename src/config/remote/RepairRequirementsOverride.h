@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "config/balance/MemberField.h"
 #include "config/balance/ResourceData.h"
+#include "engine/schema/MemberField.h"
 #include "engine/schema/Schema.h"
 #include "foundation/contracts/hub/RepairableBuildingType.h"
 
