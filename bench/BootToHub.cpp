@@ -10,7 +10,7 @@
 
 #include "engine/storage/SqliteStoredSettings.h"
 #include "engine/storage/WriteBatch.h"
-#include "foundation/composition/PlatformHost.h"
+#include "flow/composition/PlatformHost.h"
 #include "persistence/records/GameSaveDataV2.h"
 
 namespace {

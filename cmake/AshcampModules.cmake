@@ -3,8 +3,27 @@
 # whose headers stay inside the module; only linking reaches its users), so adding files needs no
 # edit here and one half-written area does not break the build of the others.
 
+include(${CMAKE_CURRENT_LIST_DIR}/GameLayers.cmake)
+
 set(ASHCAMP_ENGINE_MODULES "" CACHE INTERNAL "")
 set(ASHCAMP_GAME_MODULES "" CACHE INTERNAL "")
+
+# A game library links only libraries below it in the layer order.
+function(ashcamp_check_game_links dir deps)
+  list(FIND ASHCAMP_GAME_LAYERS ${dir} own)
+  if(own EQUAL -1)
+    message(FATAL_ERROR "src/${dir}/ is not placed in the layer order of cmake/GameLayers.cmake")
+  endif()
+  foreach(dep ${deps})
+    if(dep MATCHES "^game_(.+)$")
+      list(FIND ASHCAMP_GAME_LAYERS ${CMAKE_MATCH_1} used)
+      if(NOT used LESS own)
+        message(FATAL_ERROR "src/${dir}/module.cmake links ${dep}, but ${CMAKE_MATCH_1} is not "
+                            "below ${dir} in cmake/GameLayers.cmake")
+      endif()
+    endif()
+  endforeach()
+endfunction()
 
 function(ashcamp_add_modules prefix root include_root)
   file(GLOB entries LIST_DIRECTORIES true RELATIVE ${root} CONFIGURE_DEPENDS ${root}/*)
@@ -17,6 +36,9 @@ function(ashcamp_add_modules prefix root include_root)
     set(MODULE_PRIVATE_DEPS "")
     if(EXISTS ${root}/${dir}/module.cmake)
       include(${root}/${dir}/module.cmake)
+    endif()
+    if(prefix STREQUAL "game")
+      ashcamp_check_game_links(${dir} "${MODULE_DEPS};${MODULE_PRIVATE_DEPS}")
     endif()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${root}/${dir}/*.cpp)
     set(target ${prefix}_${dir})
@@ -59,7 +81,7 @@ function(ashcamp_add_test_modules)
   endforeach()
   file(GLOB game_dirs LIST_DIRECTORIES true RELATIVE ${tests_root} CONFIGURE_DEPENDS ${tests_root}/*)
   foreach(dir ${game_dirs})
-    if(IS_DIRECTORY ${tests_root}/${dir} AND NOT dir MATCHES "^(engine|support|server|app)$")
+    if(IS_DIRECTORY ${tests_root}/${dir} AND NOT dir MATCHES "^(engine|support|server|app|layering)$")
       list(APPEND suites "${dir}|test_${dir}|game_${dir}")
     endif()
   endforeach()
@@ -86,4 +108,23 @@ function(ashcamp_add_test_modules)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
     set_tests_properties(${name} PROPERTIES TIMEOUT 600)
   endforeach()
+endfunction()
+
+# The layering of src/ is a test, and so is the check itself on small trees: one clean, one
+# with an upward include and one with an upward link.
+function(ashcamp_add_layering_tests)
+  set(check ${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake)
+  set(fixtures ${CMAKE_SOURCE_DIR}/tests/layering)
+  add_test(NAME layering
+           COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_SOURCE_DIR}/src
+                   -DLAYERS=${CMAKE_SOURCE_DIR}/cmake/GameLayers.cmake -P ${check})
+  foreach(tree clean upward_include upward_link)
+    add_test(NAME layering_check_${tree}
+             COMMAND ${CMAKE_COMMAND} -DROOT=${fixtures}/${tree} -DLAYERS=${fixtures}/Layers.cmake
+                     -P ${check})
+  endforeach()
+  set_tests_properties(layering_check_upward_include PROPERTIES PASS_REGULAR_EXPRESSION
+    "low/Low.cpp includes \"high/High.h\", but high is above low \\(low is the lowest layer")
+  set_tests_properties(layering_check_upward_link PROPERTIES PASS_REGULAR_EXPRESSION
+    "mid/module.cmake links \"game_high\", but high is above mid \\(mid may use only low\\)")
 endfunction()

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "foundation/composition/ShippedGameConfig.h"
+#include "flow/composition/ShippedGameConfig.h"
 
 namespace ashcamp {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/loop/RealTimeDriver.h"
 #include "engine/math/Guid.h"
-#include "foundation/composition/ShippedGameConfig.h"
+#include "flow/composition/ShippedGameConfig.h"
 #include "server/backend/GameBackendRoutes.h"
 #include "server/legacy/PlayfabRoutes.h"
 #include "server/maker/MakerConfigRoutes.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/ashcamp/CommandLine.h"
-#include "foundation/composition/GameSession.h"
+#include "flow/composition/GameSession.h"
 #include "server/LocalServer.h"
 
 namespace ashcamp {

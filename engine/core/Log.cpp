@@ -1,18 +1,30 @@
 #include "engine/core/Log.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <string>
+
+#include "engine/core/RichText.h"
 
 namespace engine {
 namespace {
 
+// Shows the rich-text tags as terminal styles on a terminal and leaves them out elsewhere (a
+// file, a pipe); what observers and captures see keeps them as written.
 class StderrSink : public ILogSink {
 public:
     void Write(LogLevel level, std::string_view message) override {
         const char* tag = level == LogLevel::Error ? "E" : level == LogLevel::Warning ? "W" : "I";
-        std::fprintf(stderr, "%s %.*s\n", tag, static_cast<int>(message.size()), message.data());
+        const std::string shown = RichTextForTerminal(message, terminal_);
+        std::fprintf(stderr, "%s %.*s%s\n", tag, static_cast<int>(shown.size()), shown.data(),
+                     terminal_ ? "\033[0m" : "");
     }
+
+private:
+    const bool terminal_ = isatty(fileno(stderr)) == 1;
 };
 
 StderrSink& DefaultSink() {

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "engine/storage/HexText.h"
+
 namespace localserver::backend {
 namespace {
 
@@ -61,14 +63,6 @@ std::string HmacSha256(std::string_view key, std::string_view message) {
     return mac;
 }
 
-std::string ToHex(std::string_view bytes) {
-    std::string hex(bytes.size() * 2 + 1, '\0');
-    sodium_bin2hex(hex.data(), hex.size(), reinterpret_cast<const unsigned char*>(bytes.data()),
-                   bytes.size());
-    hex.pop_back();
-    return hex;
-}
-
 bool SecretsEqual(std::string_view a, std::string_view b) {
     return a.size() == b.size() && sodium_memcmp(a.data(), b.data(), a.size()) == 0;
 }
@@ -84,7 +78,7 @@ std::string RandomUuid() {
     std::string bytes = RandomBytes(16);
     bytes[6] = static_cast<char>((bytes[6] & 0x0f) | 0x40);
     bytes[8] = static_cast<char>((bytes[8] & 0x3f) | 0x80);
-    const std::string hex = ToHex(bytes);
+    const std::string hex = engine::ToHex(bytes);
     return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" +
            hex.substr(16, 4) + "-" + hex.substr(20);
 }
@@ -105,7 +99,7 @@ std::string ContentVersion(std::string_view value) {
     crypto_generichash(reinterpret_cast<unsigned char*>(digest.data()), digest.size(),
                        reinterpret_cast<const unsigned char*>(value.data()), value.size(), nullptr,
                        0);
-    return ToHex(digest);
+    return engine::ToHex(digest);
 }
 
 }  // namespace localserver::backend

@@ -14,7 +14,6 @@ std::optional<std::string> Base64UrlDecode(std::string_view text);
 std::optional<std::string> Base64Decode(std::string_view text);
 
 std::string HmacSha256(std::string_view key, std::string_view message);
-std::string ToHex(std::string_view bytes);
 // Compares without leaking where the texts differ.
 bool SecretsEqual(std::string_view a, std::string_view b);
 

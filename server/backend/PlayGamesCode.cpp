@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/storage/HexText.h"
 #include "server/backend/BackendCrypto.h"
 
 namespace localserver::backend {
@@ -31,7 +32,7 @@ std::optional<std::string> VerifyPlayGamesCode(std::string_view code, std::strin
     if (!PlainName(player) || !PlainName(nonce)) {
         return std::nullopt;
     }
-    const auto expected = ToHex(HmacSha256(secret, code.substr(0, macAt)));
+    const auto expected = engine::ToHex(HmacSha256(secret, code.substr(0, macAt)));
     if (!SecretsEqual(code.substr(macAt + 1), expected)) {
         return std::nullopt;
     }

@@ -1,4 +1,5 @@
 #include "server/legacy/PlayfabRoutes.h"
+#include "engine/storage/HexText.h"
 
 #include <httplib.h>
 
@@ -100,7 +101,7 @@ bool Flag(const Json& request, const char* name) {
 }
 
 std::string RandomHex(std::size_t bytes) {
-    std::string hex = backend::ToHex(backend::RandomBytes(bytes));
+    std::string hex = engine::ToHex(backend::RandomBytes(bytes));
     std::transform(hex.begin(), hex.end(), hex.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return hex;

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/composition/ShippedGameConfig.h"
+#include "flow/composition/ShippedGameConfig.h"
 #include "server/LocalServer.h"
 #include "server/backend/GameBackendRoutes.h"
 #include "server/legacy/PlayfabRoutes.h"

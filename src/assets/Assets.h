@@ -12,7 +12,7 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Lifetime.h"
 #include "engine/di/Declarations.h"
-#include "foundation/composition/InstantiatorProvider.h"
+#include "foundation/scenes/InstantiatorProvider.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/di/DiContainer.h"
-#include "foundation/composition/InstantiatorProvider.h"
+#include "foundation/scenes/InstantiatorProvider.h"
 
 namespace game {
 

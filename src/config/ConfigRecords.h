@@ -32,5 +32,8 @@ namespace game {
 // Registers every configuration record type under its class name, so the catalog's type
 // names resolve. Safe to call more than once.
 void RegisterConfigTypes(engine::TypeRegistry& types = engine::TypeRegistry::Global());
+void RegisterWorldConfigTypes(engine::TypeRegistry& types);
+void RegisterItemAndEconomyConfigTypes(engine::TypeRegistry& types);
+void RegisterProgressConfigTypes(engine::TypeRegistry& types);
 
 }  // namespace game

@@ -6,10 +6,10 @@
 #include "config/IConfigAssets.h"
 #include "config/IConfigsService.h"
 #include "config/IRemoteGameConfigSource.h"
-#include "foundation/scenes/ISceneService.h"
 #include "engine/di/Declarations.h"
 #include "engine/di/Lifecycle.h"
-#include "foundation/neighbours/IDiagnosisService.h"
+#include "foundation/contracts/debug/IDiagnosisService.h"
+#include "foundation/scenes/ISceneService.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
-#include "foundation/utils/RepairableBuildingType.h"
+#include "foundation/contracts/hub/RepairableBuildingType.h"
 
 namespace game {
 

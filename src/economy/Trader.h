@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/records/TradeOffers.h"
-#include "hub/StaticNpc.h"
+#include "foundation/contracts/hub/StaticNpc.h"
 
 namespace game {
 

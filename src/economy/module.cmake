@@ -1,1 +1,1 @@
-set(MODULE_DEPS engine_core engine_scene game_ui game_config game_hub)
+set(MODULE_DEPS engine_core engine_scene game_foundation game_config game_ui)

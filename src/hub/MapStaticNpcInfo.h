@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Ref.h"
+#include "foundation/contracts/hub/StaticNpc.h"
 #include "hub/MapMarkers.h"
-#include "hub/StaticNpc.h"
 
 namespace engine {
 class Image;

@@ -1,1 +1,1 @@
-set(MODULE_DEPS engine_core engine_scene engine_ui game_ui game_config game_economy)
+set(MODULE_DEPS engine_core engine_scene engine_ui game_foundation game_config game_ui game_economy)

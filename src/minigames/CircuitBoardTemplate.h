@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "minigames/PieceRotatingMinigameType.h"
+#include "foundation/contracts/minigames/PieceRotatingMinigameType.h"
 
 namespace engine {
 class Template;

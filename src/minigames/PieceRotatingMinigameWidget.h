@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/schema/Schema.h"
-#include "minigames/PieceRotatingMinigameType.h"
+#include "foundation/contracts/minigames/PieceRotatingMinigameType.h"
 #include "ui/core/Widget.h"
 
 namespace game {

@@ -1,1 +1,1 @@
-set(MODULE_DEPS engine_core engine_scene engine_scenefile engine_schema game_ui game_foundation)
+set(MODULE_DEPS engine_core engine_scene engine_scenefile engine_schema game_foundation game_ui)

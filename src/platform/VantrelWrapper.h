@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/di/Declarations.h"
-#include "platform/IVantrelWrapper.h"
+#include "foundation/contracts/platform/IVantrelWrapper.h"
 #include "platform/sdk/VantrelManager.h"
 
 namespace game {

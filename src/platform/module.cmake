@@ -1,2 +1,4 @@
 set(MODULE_DEPS engine_core engine_http engine_storage engine_tasks engine_time engine_format
-    engine_schema engine_random game_config game_foundation)
+    engine_schema engine_random game_foundation game_config)
+# The localization sits on the SDK's text tables and keeps the language choice in the main save.
+list(APPEND MODULE_DEPS game_persistence)

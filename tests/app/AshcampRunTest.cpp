@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "foundation/contracts/persistence/SettingsSaveData.h"
 #include "persistence/records/GameSaveDataV2.h"
-#include "persistence/records/SettingsSaveData.h"
 #include "tests/app/AshcampRun.h"
 
 namespace {

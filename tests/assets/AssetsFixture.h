@@ -15,7 +15,7 @@
 #include "engine/tasks/RoutineRunner.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/time/Time.h"
-#include "foundation/composition/InstantiatorProvider.h"
+#include "foundation/scenes/InstantiatorProvider.h"
 #include "tests/engine/assets/AssetTestData.h"
 
 namespace assets_test {

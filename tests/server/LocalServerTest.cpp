@@ -12,7 +12,7 @@
 
 #include "ServerFixture.h"
 #include "engine/core/Log.h"
-#include "foundation/composition/ShippedGameConfig.h"
+#include "flow/composition/ShippedGameConfig.h"
 
 namespace localserver {
 namespace {

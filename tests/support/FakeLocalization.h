@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "config/localization/ILocalizationService.h"
+#include "foundation/contracts/config/ILocalizationService.h"
 
 namespace test_support {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "persistence/records/SaveRecordType.h"
-#include "persistence/save/ISaveDataService.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/persistence/SaveRecordType.h"
 
 namespace test_support {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "config/time/ITimeService.h"
+#include "foundation/contracts/config/ITimeService.h"
 
 namespace test_support {
 

@@ -14,11 +14,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestScene.h"
+#include "foundation/contracts/audiofx/ISounds.h"
+#include "foundation/contracts/ui/IUIManager.h"
+#include "foundation/contracts/world/ILightService.h"
 #include "ui/core/DefaultDialogAnimation.h"
 #include "ui/core/Dialog.h"
-#include "ui/core/IUIManager.h"
-#include "ui/neighbours/ILightService.h"
-#include "ui/neighbours/ISounds.h"
 
 namespace game::testing {
 

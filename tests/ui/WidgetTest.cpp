@@ -4,8 +4,8 @@
 #include "RecordingDialog.h"
 #include "UiFixture.h"
 #include "engine/time/Time.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
 #include "ui/core/ProcessingWidget.h"
-#include "ui/core/UIManagerProvider.h"
 
 namespace game::testing {
 namespace {

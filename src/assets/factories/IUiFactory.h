@@ -6,9 +6,9 @@
 #include "engine/math/Vector3.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
-#include "minigames/PieceRotatingMinigameType.h"
-#include "persistence/records/ExpeditionType.h"
-#include "ui/core/IUIManager.h"
+#include "foundation/contracts/expeditions/ExpeditionType.h"
+#include "foundation/contracts/minigames/PieceRotatingMinigameType.h"
+#include "foundation/contracts/ui/IUIManager.h"
 
 namespace engine {
 class Transform;

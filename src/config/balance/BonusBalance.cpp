@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "config/balance/BalanceMath.h"
-#include "config/balance/MemberField.h"
 #include "engine/math/Mathf.h"
+#include "engine/schema/MemberField.h"
 
 namespace game {
 

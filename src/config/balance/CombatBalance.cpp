@@ -5,11 +5,11 @@
 #include <string>
 
 #include "config/balance/BalanceMath.h"
-#include "config/balance/MemberField.h"
 #include "config/records/EquipmentConfigs.h"
 #include "config/records/ExpeditionConfigs.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
+#include "engine/schema/MemberField.h"
 
 namespace game {
 

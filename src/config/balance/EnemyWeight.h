@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/balance/EnemyType.h"
-#include "config/balance/MemberField.h"
+#include "engine/schema/MemberField.h"
 #include "engine/schema/Schema.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "config/balance/MemberField.h"
 #include "config/balance/QualityGrade.h"
+#include "engine/schema/MemberField.h"
 #include "engine/schema/Schema.h"
 
 namespace game {

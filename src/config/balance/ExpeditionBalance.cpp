@@ -1,8 +1,8 @@
 #include "config/balance/ExpeditionBalance.h"
 
 #include "config/balance/BalanceMath.h"
-#include "config/balance/MemberField.h"
 #include "engine/math/Mathf.h"
+#include "engine/schema/MemberField.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/balance/MemberField.h"
+#include "engine/schema/MemberField.h"
 #include "engine/schema/Schema.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "config/balance/MemberField.h"
+#include "engine/schema/MemberField.h"
 #include "engine/schema/Schema.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "config/balance/BalanceMath.h"
-#include "config/balance/MemberField.h"
+#include "engine/schema/MemberField.h"
 
 namespace game {
 

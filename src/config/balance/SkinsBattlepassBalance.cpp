@@ -1,6 +1,6 @@
 #include "config/balance/SkinsBattlepassBalance.h"
 
-#include "config/balance/MemberField.h"
+#include "engine/schema/MemberField.h"
 
 namespace game {
 

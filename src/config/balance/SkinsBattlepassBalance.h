@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "config/balance/SkinTypeId.h"
-#include "config/balance/StoreProductTypeId.h"
 #include "engine/schema/Schema.h"
+#include "foundation/contracts/config/StoreProductTypeId.h"
 
 namespace game {
 

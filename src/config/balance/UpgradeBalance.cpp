@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "config/balance/BalanceMath.h"
-#include "config/balance/MemberField.h"
+#include "engine/schema/MemberField.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "config/balance/MemberField.h"
+#include "engine/schema/MemberField.h"
 #include "engine/schema/Schema.h"
 
 namespace game {

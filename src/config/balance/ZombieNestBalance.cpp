@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "config/balance/MemberField.h"
+#include "engine/schema/MemberField.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "config/localization/ILocalizationService.h"
+#include "foundation/contracts/config/ILocalizationService.h"
 
 namespace game {
 

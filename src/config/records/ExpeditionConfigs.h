@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/assets/NamedAsset.h"
-#include "foundation/utils/ExpeditionZoneName.h"
+#include "foundation/contracts/expeditions/ExpeditionZoneName.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/NamedAsset.h"
-#include "foundation/utils/MapType.h"
+#include "foundation/contracts/world/MapType.h"
 
 namespace game {
 

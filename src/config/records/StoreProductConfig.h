@@ -1,7 +1,7 @@
 #pragma once
 
-#include "config/balance/StoreProductTypeId.h"
 #include "engine/assets/NamedAsset.h"
+#include "foundation/contracts/config/StoreProductTypeId.h"
 
 namespace game {
 

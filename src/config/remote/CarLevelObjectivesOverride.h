@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "config/balance/MemberField.h"
 #include "config/remote/ResourcePackOverride.h"
+#include "engine/schema/MemberField.h"
 #include "engine/schema/Schema.h"
 
 namespace game {

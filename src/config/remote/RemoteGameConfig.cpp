@@ -4,9 +4,9 @@
 #include <string>
 #include <type_traits>
 
-#include "config/balance/MemberField.h"
 #include "engine/core/Log.h"
 #include "engine/format/NumberText.h"
+#include "engine/schema/MemberField.h"
 
 namespace game {
 

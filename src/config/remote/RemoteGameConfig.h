@@ -18,7 +18,6 @@
 #include "config/balance/ZombieNestBalance.h"
 #include "config/remote/AdvertismentBalance.h"
 #include "config/remote/CarLevelObjectivesOverride.h"
-#include "config/remote/FramerateTypeId.h"
 #include "config/remote/HarvestToolUpgradeOverride.h"
 #include "config/remote/OfferTypeId.h"
 #include "config/remote/RaceEventBotData.h"
@@ -27,6 +26,7 @@
 #include "config/remote/WorldGambleChestRemoteData.h"
 #include "engine/format/DateTime.h"
 #include "engine/schema/Schema.h"
+#include "foundation/contracts/config/FramerateTypeId.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "config/balance/MemberField.h"
 #include "config/balance/ResourceData.h"
+#include "engine/schema/MemberField.h"
 #include "engine/schema/Schema.h"
-#include "foundation/utils/RepairableBuildingType.h"
+#include "foundation/contracts/hub/RepairableBuildingType.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "config/balance/MemberField.h"
 #include "config/remote/ResourcePackOverride.h"
+#include "engine/schema/MemberField.h"
 #include "engine/schema/Schema.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "config/time/DebugTimeService.h"
 
-#include "persistence/records/DebugSaveData.h"
+#include "foundation/contracts/persistence/DebugSaveData.h"
 
 namespace game {
 

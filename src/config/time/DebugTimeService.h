@@ -1,10 +1,10 @@
 #pragma once
 
 #include "config/time/IDebugTimeService.h"
-#include "config/time/ITimeService.h"
 #include "engine/di/Declarations.h"
+#include "foundation/contracts/config/ITimeService.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/frame/IAsyncInitializable.h"
-#include "persistence/save/ISaveDataService.h"
 
 namespace game {
 

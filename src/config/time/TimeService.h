@@ -4,16 +4,16 @@
 #include <functional>
 
 #include "config/IConfigsService.h"
-#include "config/time/ITimeService.h"
 #include "engine/core/Event.h"
 #include "engine/device/INetworkReachability.h"
 #include "engine/di/Declarations.h"
 #include "engine/di/Lifecycle.h"
 #include "engine/tween/Tween.h"
+#include "foundation/contracts/config/ITimeService.h"
+#include "foundation/contracts/platform/IVantrelWrapper.h"
 #include "foundation/frame/IAsyncInitializable.h"
 #include "foundation/scenes/ISceneService.h"
 #include "foundation/states/IGameStateMachine.h"
-#include "platform/IVantrelWrapper.h"
 
 namespace game {
 

@@ -8,9 +8,9 @@
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Text.h"
+#include "foundation/contracts/platform/IVantrelWrapper.h"
 #include "foundation/curtains/ILocalizedTexts.h"
 #include "foundation/utils/RandomPicks.h"
-#include "platform/IVantrelWrapper.h"
 
 namespace game {
 

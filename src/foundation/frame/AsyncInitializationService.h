@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "engine/di/Declarations.h"
+#include "foundation/contracts/debug/IDiagnosisService.h"
 #include "foundation/frame/AsyncInitializablePriority.h"
 #include "foundation/frame/IAsyncInitializable.h"
 #include "foundation/frame/IAsyncInitializationService.h"
-#include "foundation/neighbours/IDiagnosisService.h"
 
 namespace game {
 

@@ -9,10 +9,10 @@
 #include "engine/device/GraphicsDevice.h"
 #include "engine/device/QualityLevel.h"
 #include "engine/time/Application.h"
+#include "foundation/contracts/persistence/SettingsSaveData.h"
 #include "foundation/logging/Log.h"
 #include "foundation/utils/Constants.h"
 #include "foundation/utils/Utf8Text.h"
-#include "persistence/records/SettingsSaveData.h"
 
 namespace game {
 namespace {

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "engine/di/Declarations.h"
+#include "foundation/contracts/debug/IDiagnosisService.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/graphics/IGraphicsQualityService.h"
-#include "foundation/neighbours/IDiagnosisService.h"
-#include "persistence/save/ISaveDataService.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "config/remote/FramerateTypeId.h"
-#include "persistence/records/QualityTypeId.h"
+#include "foundation/contracts/config/FramerateTypeId.h"
+#include "foundation/contracts/persistence/QualityTypeId.h"
 
 namespace game {
 

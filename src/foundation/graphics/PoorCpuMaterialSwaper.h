@@ -7,8 +7,8 @@
 #include "engine/di/Instantiator.h"
 #include "engine/scene/Component.h"
 #include "engine/schema/Schema.h"
+#include "foundation/contracts/world/IMap.h"
 #include "foundation/graphics/IGraphicsQualityService.h"
-#include "foundation/neighbours/IMap.h"
 
 namespace game {
 

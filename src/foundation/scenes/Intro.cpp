@@ -1,6 +1,6 @@
 #include "foundation/scenes/Intro.h"
 
-#include "ui/core/UIManagerProvider.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
 
 namespace game {
 

@@ -1,13 +1,13 @@
 #include "foundation/scenes/Scene.h"
 
-#include "config/time/ITimeService.h"
 #include "engine/core/Log.h"
 #include "engine/di/TypeName.h"
+#include "foundation/contracts/config/ITimeService.h"
+#include "foundation/contracts/platform/IAnalyticsService.h"
+#include "foundation/contracts/ui/IUIManager.h"
 #include "foundation/curtains/ILoadingCurtain.h"
-#include "foundation/neighbours/IAnalyticsService.h"
 #include "foundation/scenes/ISceneService.h"
 #include "foundation/scenes/Intro.h"
-#include "ui/core/IUIManager.h"
 
 namespace game {
 namespace {

@@ -8,10 +8,10 @@
 #include "engine/tasks/Waits.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
+#include "foundation/contracts/debug/IDiagnosisService.h"
 #include "foundation/curtains/ILoadingCurtain.h"
 #include "foundation/frame/ICoroutineRunner.h"
 #include "foundation/logging/Log.h"
-#include "foundation/neighbours/IDiagnosisService.h"
 #include "foundation/scenes/Scene.h"
 #include "foundation/utils/Constants.h"
 

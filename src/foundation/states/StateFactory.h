@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/di/Declarations.h"
-#include "foundation/composition/InstantiatorProvider.h"
+#include "foundation/scenes/InstantiatorProvider.h"
 #include "foundation/states/IStatesFactory.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 
 #include "engine/math/Vector2Int.h"
 #include "engine/schema/Schema.h"
-#include "foundation/neighbours/GridItem.h"
+#include "foundation/contracts/expeditions/GridItem.h"
 
 namespace game {
 

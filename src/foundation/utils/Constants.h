@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "engine/math/Vector3.h"
+#include "foundation/contracts/hub/RepairableBuildingType.h"
+#include "foundation/contracts/world/MapType.h"
 #include "foundation/utils/ConstantTable.h"
-#include "foundation/utils/MapType.h"
-#include "foundation/utils/RepairableBuildingType.h"
 
 namespace game {
 

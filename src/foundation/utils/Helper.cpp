@@ -1,23 +1,9 @@
 #include "foundation/utils/Helper.h"
 
-#include "persistence/records/DebugSaveData.h"
-#include "platform/IVantrelWrapper.h"
-#include "platform/sdk/VantrelInfo.h"
-
 namespace game::Helper {
 
 bool RollChance(float chance) {
     return engine::Random::Value() <= chance;
-}
-
-std::string GetGameVersion(const IVantrelWrapper& vantrel) {
-    std::string version;
-    if (const VantrelInfo* info = vantrel.GetVantrelInfo()) {
-        version = info->gameVersion();
-    } else {
-        engine::log::Error("GetGameVersion: the SDK has not started; the version is unknown");
-    }
-    return "v" + version + " (" + std::to_string(DebugSaveData::GAME_BUILD) + ")";
 }
 
 namespace detail {

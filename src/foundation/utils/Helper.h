@@ -10,19 +10,11 @@
 #include "engine/random/Random.h"
 #include "foundation/utils/MTRandomModule.h"
 
-namespace game {
-class IVantrelWrapper;
-}  // namespace game
-
-// Chance rolls, weighted picks and the game's version text.
+// Chance rolls and weighted picks.
 namespace game::Helper {
 
 // True when a draw from [0, 1] is at most chance.
 bool RollChance(float chance);
-
-// "v<application version> (<build number>)", the version as the maker's SDK holds it. Before
-// the SDK has started the version is unknown: logged, and left empty.
-std::string GetGameVersion(const IVantrelWrapper& vantrel);
 
 namespace detail {
 void RequireOutcomes(std::size_t weights, std::size_t outcomes);

@@ -8,7 +8,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/utils/RectExtensions.h"
-#include "ui/neighbours/CameraBehaviour.h"
 
 namespace game::Helper {
 namespace {
@@ -48,9 +47,8 @@ engine::Quaternion RandomRotation(float minRange) {
 }
 
 engine::Vector2 ConvertWorldPositionToCanvasPosition(
-    const engine::Vector3& worldPosition, const engine::RectTransform& canvasRectTransform) {
-    const CameraBehaviour* rig = CameraBehaviour::Instance();
-    const engine::Camera* camera = rig != nullptr ? rig->Camera() : nullptr;
+    const engine::Camera* camera, const engine::Vector3& worldPosition,
+    const engine::RectTransform& canvasRectTransform) {
     if (camera == nullptr) {
         return engine::Vector2::zero;
     }

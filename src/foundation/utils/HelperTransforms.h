@@ -5,6 +5,7 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
+class Camera;
 class RectTransform;
 class Transform;
 }  // namespace engine
@@ -16,9 +17,10 @@ namespace game::Helper {
 void LookAtLerp(engine::Transform& transform, const engine::Vector3& targetPosition, float t);
 // x, y and z each a draw from [-180, 180] plus minRange, drawn in that order.
 engine::Quaternion RandomRotation(float minRange = 0.0f);
-// The world position on the canvas rectangle, relative to its centre, seen by the gameplay
-// camera; zero without one.
+// The world position on the canvas rectangle, relative to its centre, seen by the camera; zero
+// without one.
 engine::Vector2 ConvertWorldPositionToCanvasPosition(
-    const engine::Vector3& worldPosition, const engine::RectTransform& canvasRectTransform);
+    const engine::Camera* camera, const engine::Vector3& worldPosition,
+    const engine::RectTransform& canvasRectTransform);
 
 }  // namespace game::Helper

@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-#include "config/localization/ILocalizationService.h"
-#include "config/time/ITimeService.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
-#include "platform/sdk/ReplaceAll.h"
+#include "foundation/contracts/config/ILocalizationService.h"
+#include "foundation/contracts/config/ITimeService.h"
+#include "foundation/utils/ReplaceAll.h"
 
 namespace game {
 namespace {

@@ -9,7 +9,6 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "ui/neighbours/CameraBehaviour.h"
 
 namespace game::Extensions {
 namespace {
@@ -114,9 +113,7 @@ engine::GameObject* Parent(const engine::Component& component) {
     return parent != nullptr ? parent->gameObject() : nullptr;
 }
 
-bool IsOnScreen(const engine::Transform& transform) {
-    const CameraBehaviour* rig = CameraBehaviour::Instance();
-    const engine::Camera* camera = rig != nullptr ? rig->Camera() : nullptr;
+bool IsOnScreen(const engine::Camera* camera, const engine::Transform& transform) {
     if (camera == nullptr) {
         return false;
     }

@@ -5,6 +5,7 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
+class Camera;
 class Component;
 class GameObject;
 class Transform;
@@ -43,9 +44,9 @@ void DestroyAllChildren(engine::Transform& transform);
 // The object of the component's parent transform; nullptr for a root.
 engine::GameObject* Parent(const engine::Component& component);
 
-// Whether a small cube at the transform's position is inside the gameplay camera's view.
-// False when the scene has no gameplay camera.
-bool IsOnScreen(const engine::Transform& transform);
+// Whether a small cube at the transform's position is inside the camera's view. False without a
+// camera.
+bool IsOnScreen(const engine::Camera* camera, const engine::Transform& transform);
 
 // A range is (min, max) in x and y, both ends included.
 inline float Min(engine::Vector2 range) {

@@ -3,18 +3,18 @@
 #include <optional>
 
 #include "config/IConfigsService.h"
-#include "config/time/ITimeService.h"
 #include "engine/core/Event.h"
 #include "engine/di/Declarations.h"
 #include "engine/di/Lifecycle.h"
 #include "engine/format/DateTime.h"
 #include "engine/tasks/Routine.h"
+#include "foundation/contracts/config/ITimeService.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/shop/IStoreFacade.h"
 #include "foundation/frame/ICoroutineRunner.h"
 #include "foundation/scenes/ISceneService.h"
 #include "persistence/autosave/IAutoSaveService.h"
 #include "persistence/cloud/ICloudSaveService.h"
-#include "persistence/save/ISaveDataService.h"
-#include "shop/IStoreFacade.h"
 
 namespace game {
 

@@ -4,17 +4,9 @@
 
 #include <stdexcept>
 
+#include "engine/storage/HexText.h"
+
 namespace game::gamekit {
-namespace {
-
-std::string Hex(const unsigned char* bytes, std::size_t size) {
-    std::string hex(size * 2 + 1, '\0');
-    sodium_bin2hex(hex.data(), hex.size(), bytes, size);
-    hex.pop_back();
-    return hex;
-}
-
-}  // namespace
 
 const char* ToString(SignInStatus status) {
     switch (status) {
@@ -47,7 +39,8 @@ engine::Task<std::string> PlayGamesStandIn::RequestServerSideAccess(bool) {
     }
     unsigned char nonce[8];
     randombytes_buf(nonce, sizeof nonce);
-    const std::string text = "pgs." + playerId_ + "." + Hex(nonce, sizeof nonce);
+    const std::string text = "pgs." + playerId_ + "." +
+                             engine::ToHex({reinterpret_cast<const char*>(nonce), sizeof nonce});
     crypto_auth_hmacsha256_state state;
     crypto_auth_hmacsha256_init(&state, reinterpret_cast<const unsigned char*>(secret_.data()),
                                 secret_.size());
@@ -55,7 +48,8 @@ engine::Task<std::string> PlayGamesStandIn::RequestServerSideAccess(bool) {
                                   text.size());
     unsigned char mac[crypto_auth_hmacsha256_BYTES];
     crypto_auth_hmacsha256_final(&state, mac);
-    return engine::Task<std::string>::FromResult(text + "." + Hex(mac, sizeof mac));
+    return engine::Task<std::string>::FromResult(
+        text + "." + engine::ToHex({reinterpret_cast<const char*>(mac), sizeof mac}));
 }
 
 }  // namespace game::gamekit

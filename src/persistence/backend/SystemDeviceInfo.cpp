@@ -3,20 +3,10 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/storage/HexText.h"
 #include "persistence/backend/IDeviceInfo.h"
 
 namespace game::gamekit {
-namespace {
-
-std::string Hex(const unsigned char* bytes, std::size_t size) {
-    std::string hex(size * 2 + 1, '\0');
-    sodium_bin2hex(hex.data(), hex.size(), bytes, size);
-    hex.pop_back();
-    return hex;
-}
-
-}  // namespace
-
 SystemDeviceInfo::SystemDeviceInfo() {
     if (sodium_init() < 0) {
         throw std::runtime_error("libsodium cannot be initialised");
@@ -38,7 +28,7 @@ SystemDeviceInfo::SystemDeviceInfo() {
             digest, sizeof digest, reinterpret_cast<const unsigned char*>(machineId.data()),
             machineId.size(), reinterpret_cast<const unsigned char*>(kSalt), sizeof kSalt - 1);
     }
-    identifier_ = Hex(digest, sizeof digest);
+    identifier_ = engine::ToHex({reinterpret_cast<const char*>(digest), sizeof digest});
 }
 
 }  // namespace game::gamekit

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/di/Declarations.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
 #include "persistence/backend/ICloudStorageService.h"
 #include "persistence/backend/ISessionHandler.h"
 #include "persistence/cloud/ICloudSaveService.h"
 #include "persistence/records/GameSaveDataV2.h"
-#include "persistence/save/ISaveDataService.h"
 
 namespace game {
 

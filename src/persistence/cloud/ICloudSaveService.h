@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/tasks/Task.h"
+#include "foundation/contracts/persistence/SaveData.h"
+#include "foundation/contracts/persistence/SaveRecordType.h"
 #include "persistence/backend/KitError.h"
-#include "persistence/records/SaveData.h"
-#include "persistence/records/SaveRecordType.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/di/TypeName.h"
+#include "foundation/contracts/persistence/SettingsSaveData.h"
 #include "persistence/dialogs/ExistingAccountDialog.h"
-#include "persistence/records/SettingsSaveData.h"
 #include "persistence/save/SaveFileUtility.h"
 #include "ui/dialogs/FailDialog.h"
 

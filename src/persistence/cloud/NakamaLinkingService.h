@@ -2,13 +2,13 @@
 
 #include <optional>
 
-#include "config/localization/ILocalizationService.h"
 #include "engine/di/Declarations.h"
+#include "foundation/contracts/config/ILocalizationService.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/curtains/ILoadingCurtain.h"
 #include "persistence/backend/GameKitServices.h"
 #include "persistence/cloud/INakamaLinkingService.h"
-#include "persistence/save/ISaveDataService.h"
-#include "ui/core/UIManagerProvider.h"
 
 namespace game {
 

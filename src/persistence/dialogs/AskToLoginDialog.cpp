@@ -2,10 +2,10 @@
 
 #include "config/IConfigsService.h"
 #include "engine/di/Instantiator.h"
+#include "foundation/contracts/shop/IStoreFacade.h"
+#include "foundation/contracts/world/MapTypeProvider.h"
 #include "persistence/backend/AccountLinkingHandler.h"
 #include "persistence/dialogs/CloudEnabledHere.h"
-#include "persistence/neighbours/MapTypeProvider.h"
-#include "shop/IStoreFacade.h"
 
 namespace game {
 

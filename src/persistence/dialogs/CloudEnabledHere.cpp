@@ -1,8 +1,8 @@
 #include "persistence/dialogs/CloudEnabledHere.h"
 
 #include "config/IConfigsService.h"
-#include "foundation/utils/MapTypeExtensions.h"
-#include "persistence/neighbours/MapTypeProvider.h"
+#include "foundation/contracts/world/MapTypeExtensions.h"
+#include "foundation/contracts/world/MapTypeProvider.h"
 
 namespace game {
 

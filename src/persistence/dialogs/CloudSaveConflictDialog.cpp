@@ -1,8 +1,8 @@
 #include "persistence/dialogs/CloudSaveConflictDialog.h"
 
-#include "config/localization/ILocalizationService.h"
 #include "engine/di/Instantiator.h"
 #include "engine/ui/Text.h"
+#include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/utils/TimeHelper.h"
 #include "ui/core/Button.h"
 #include "ui/core/ViewRefs.h"

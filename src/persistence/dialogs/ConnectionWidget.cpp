@@ -1,10 +1,10 @@
 #include "persistence/dialogs/ConnectionWidget.h"
 
-#include "config/time/ITimeService.h"
 #include "engine/device/INetworkReachability.h"
 #include "engine/di/Instantiator.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Image.h"
+#include "foundation/contracts/config/ITimeService.h"
 
 namespace game {
 namespace {

@@ -1,10 +1,10 @@
 #include "persistence/dialogs/InternetButton.h"
 
-#include "config/time/ITimeService.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
+#include "foundation/contracts/config/ITimeService.h"
+#include "foundation/contracts/ui/IUIManager.h"
 #include "persistence/dialogs/NoConnectionDialog.h"
-#include "ui/core/IUIManager.h"
 
 namespace game {
 

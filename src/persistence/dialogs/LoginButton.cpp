@@ -5,9 +5,9 @@
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/states/IGameStateMachine.h"
 #include "persistence/cloud/INakamaLinkingService.h"
-#include "ui/core/UIManagerProvider.h"
 #include "ui/core/ViewRefs.h"
 #include "ui/dialogs/InformationalDialog.h"
 

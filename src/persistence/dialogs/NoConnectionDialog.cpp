@@ -1,11 +1,11 @@
 #include "persistence/dialogs/NoConnectionDialog.h"
 
-#include "config/localization/ILocalizationService.h"
-#include "config/time/ITimeService.h"
 #include "engine/device/INetworkReachability.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "foundation/contracts/config/ILocalizationService.h"
+#include "foundation/contracts/config/ITimeService.h"
 #include "foundation/scenes/ISceneService.h"
 #include "ui/core/Button.h"
 

@@ -1,11 +1,11 @@
 #include "persistence/dialogs/NoConnectionFlyingDialog.h"
 
-#include "config/time/ITimeService.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
+#include "foundation/contracts/config/ITimeService.h"
 #include "foundation/scenes/ISceneService.h"
 #include "persistence/dialogs/NoConnectionDialog.h"
 #include "ui/core/Button.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/di/Declarations.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
 #include "persistence/legacy/IPlayfabClient.h"
 #include "persistence/legacy/IPlayfabCloudSaveService.h"
 #include "persistence/legacy/IPlayfabSocialService.h"
-#include "persistence/save/ISaveDataService.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "persistence/records/SaveData.h"
+#include "foundation/contracts/persistence/SaveData.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/di/Declarations.h"
+#include "foundation/contracts/hub/IHarvestToolUpgrade.h"
+#include "foundation/contracts/objectives/ICompletedObjectives.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
 #include "persistence/migration/IMigrationStep.h"
-#include "persistence/neighbours/ICompletedObjectives.h"
-#include "persistence/neighbours/IHarvestToolUpgrade.h"
-#include "persistence/save/ISaveDataService.h"
 
 namespace game {
 

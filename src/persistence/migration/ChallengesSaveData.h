@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/schema/Schema.h"
+#include "foundation/contracts/persistence/SaveData.h"
+#include "foundation/contracts/persistence/SaveRecordType.h"
 #include "persistence/records/ChallengesSaveDataV2.h"
-#include "persistence/records/SaveData.h"
-#include "persistence/records/SaveRecordType.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/di/Declarations.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
 #include "persistence/migration/IMigrationStep.h"
-#include "persistence/save/ISaveDataService.h"
 
 namespace game {
 

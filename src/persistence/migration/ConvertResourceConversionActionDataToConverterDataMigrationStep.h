@@ -2,8 +2,8 @@
 
 #include "config/IConfigsService.h"
 #include "engine/di/Declarations.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
 #include "persistence/migration/IMigrationStep.h"
-#include "persistence/save/ISaveDataService.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/di/Declarations.h"
+#include "foundation/contracts/nests/IZombieNestCalculatorService.h"
+#include "foundation/contracts/nests/IZombieNestsLevelsService.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
 #include "persistence/migration/IMigrationStep.h"
-#include "persistence/neighbours/IZombieNestCalculatorService.h"
-#include "persistence/neighbours/IZombieNestsLevelsService.h"
-#include "persistence/save/ISaveDataService.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/di/Declarations.h"
+#include "foundation/contracts/objectives/ICheckpointService.h"
+#include "foundation/contracts/objectives/ICompletedObjectives.h"
 #include "persistence/migration/IMigrationStep.h"
-#include "persistence/neighbours/ICheckpointService.h"
-#include "persistence/neighbours/ICompletedObjectives.h"
 
 namespace game {
 

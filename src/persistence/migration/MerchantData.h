@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/schema/Schema.h"
-#include "persistence/records/SaveData.h"
-#include "persistence/records/SaveRecordType.h"
+#include "foundation/contracts/persistence/SaveData.h"
+#include "foundation/contracts/persistence/SaveRecordType.h"
 #include "persistence/records/ShopSaveData.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "engine/di/Declarations.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
 #include "persistence/migration/IMigrationStep.h"
-#include "persistence/save/ISaveDataService.h"
 
 namespace game {
 

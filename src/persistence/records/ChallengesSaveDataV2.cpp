@@ -1,6 +1,6 @@
 #include "persistence/records/ChallengesSaveDataV2.h"
 
-#include "persistence/records/SaveRecordTypeOf.h"
+#include "foundation/contracts/persistence/SaveRecordTypeOf.h"
 
 namespace game {
 

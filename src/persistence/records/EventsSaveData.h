@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/schema/Schema.h"
+#include "foundation/contracts/persistence/SaveData.h"
+#include "foundation/contracts/persistence/SaveRecordType.h"
 #include "persistence/records/RaceEventData.h"
-#include "persistence/records/SaveData.h"
-#include "persistence/records/SaveRecordType.h"
 
 namespace game {
 

@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "engine/schema/Schema.h"
-#include "foundation/utils/ExpeditionZoneName.h"
+#include "foundation/contracts/expeditions/ExpeditionType.h"
+#include "foundation/contracts/expeditions/ExpeditionZoneName.h"
+#include "foundation/contracts/persistence/SaveData.h"
+#include "foundation/contracts/persistence/SaveRecordType.h"
 #include "foundation/utils/SerializableDictionary.h"
 #include "persistence/records/BossRecords.h"
-#include "persistence/records/ExpeditionType.h"
 #include "persistence/records/ItemRecords.h"
 #include "persistence/records/MapSaveData.h"
 #include "persistence/records/ResourceInfo.h"
-#include "persistence/records/SaveData.h"
-#include "persistence/records/SaveRecordType.h"
 #include "persistence/records/ZombieNestsData.h"
 
 namespace game {

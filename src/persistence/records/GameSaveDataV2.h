@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "engine/schema/Schema.h"
-#include "foundation/utils/MapType.h"
+#include "foundation/contracts/persistence/SaveData.h"
+#include "foundation/contracts/persistence/SaveRecordType.h"
+#include "foundation/contracts/world/MapType.h"
 #include "persistence/records/HubActionRecords.h"
 #include "persistence/records/ItemRecords.h"
 #include "persistence/records/MapDataDictionary.h"
 #include "persistence/records/NullableText.h"
 #include "persistence/records/ProgressRecords.h"
 #include "persistence/records/ResourceInfo.h"
-#include "persistence/records/SaveData.h"
-#include "persistence/records/SaveRecordType.h"
 #include "persistence/records/TimerData.h"
 #include "persistence/records/TradeSaveData.h"
 #include "persistence/records/WorldGambleChestModel.h"

@@ -5,12 +5,12 @@
 
 #include "config/balance/SkinTypeId.h"
 #include "engine/schema/Schema.h"
+#include "foundation/contracts/persistence/SaveData.h"
+#include "foundation/contracts/persistence/SaveRecordType.h"
 #include "persistence/records/HubActionRecords.h"
 #include "persistence/records/ItemRecords.h"
 #include "persistence/records/NullableText.h"
 #include "persistence/records/ResourceInfo.h"
-#include "persistence/records/SaveData.h"
-#include "persistence/records/SaveRecordType.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/utils/MapType.h"
+#include "foundation/contracts/world/MapType.h"
 #include "foundation/utils/SerializableDictionary.h"
 #include "persistence/records/MapSaveData.h"
 

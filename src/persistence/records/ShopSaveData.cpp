@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "persistence/records/SaveRecordTypeOf.h"
+#include "foundation/contracts/persistence/SaveRecordTypeOf.h"
 
 namespace game {
 

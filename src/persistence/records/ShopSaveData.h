@@ -8,10 +8,10 @@
 
 #include "config/balance/QualityGrade.h"
 #include "engine/schema/Schema.h"
+#include "foundation/contracts/persistence/SaveData.h"
+#include "foundation/contracts/persistence/SaveRecordType.h"
 #include "foundation/utils/EnumInfo.h"
 #include "persistence/records/NullableText.h"
-#include "persistence/records/SaveData.h"
-#include "persistence/records/SaveRecordType.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "persistence/records/TradesSaveData.h"
 
-#include "persistence/records/SaveRecordTypeOf.h"
+#include "foundation/contracts/persistence/SaveRecordTypeOf.h"
 
 namespace game {
 

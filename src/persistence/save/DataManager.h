@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "engine/storage/StoredSettings.h"
-#include "persistence/records/SaveData.h"
-#include "persistence/records/SaveRecordType.h"
+#include "foundation/contracts/persistence/SaveData.h"
+#include "foundation/contracts/persistence/SaveRecordType.h"
 #include "persistence/save/SaveFileUtility.h"
 
 namespace game {

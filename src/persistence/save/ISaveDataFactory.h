@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "persistence/records/SaveData.h"
-#include "persistence/records/SaveRecordType.h"
+#include "foundation/contracts/persistence/SaveData.h"
+#include "foundation/contracts/persistence/SaveRecordType.h"
 
 namespace game {
 

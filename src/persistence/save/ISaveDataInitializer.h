@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "persistence/records/SaveData.h"
-#include "persistence/records/SaveRecordType.h"
+#include "foundation/contracts/persistence/SaveData.h"
+#include "foundation/contracts/persistence/SaveRecordType.h"
 
 namespace game {
 

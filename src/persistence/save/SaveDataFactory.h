@@ -7,7 +7,7 @@
 
 #include "engine/di/Declarations.h"
 #include "engine/di/Lifecycle.h"
-#include "foundation/composition/InstantiatorProvider.h"
+#include "foundation/scenes/InstantiatorProvider.h"
 #include "persistence/save/ISaveDataFactory.h"
 #include "persistence/save/ISaveDataInitializer.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "persistence/records/SaveRecordType.h"
+#include "foundation/contracts/persistence/SaveRecordType.h"
 
 namespace game {
 

@@ -3,17 +3,17 @@
 #include <map>
 #include <memory>
 
-#include "config/time/ITimeService.h"
 #include "engine/core/Event.h"
 #include "engine/core/Lifetime.h"
 #include "engine/di/Declarations.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/tasks/Routine.h"
+#include "foundation/contracts/config/ITimeService.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/world/MapTypeProvider.h"
 #include "foundation/frame/ICoroutineRunner.h"
 #include "foundation/scenes/ISceneService.h"
-#include "persistence/neighbours/MapTypeProvider.h"
 #include "persistence/save/ISaveDataFactory.h"
-#include "persistence/save/ISaveDataService.h"
 #include "persistence/save/SaveFileUtility.h"
 
 namespace game {

@@ -9,8 +9,8 @@
 
 #include "engine/core/Lifetime.h"
 #include "engine/storage/StoredSettings.h"
-#include "persistence/records/SaveData.h"
-#include "persistence/records/SaveRecordType.h"
+#include "foundation/contracts/persistence/SaveData.h"
+#include "foundation/contracts/persistence/SaveRecordType.h"
 
 namespace game {
 

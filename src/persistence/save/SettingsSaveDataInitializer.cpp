@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "persistence/records/SettingsSaveData.h"
+#include "foundation/contracts/persistence/SettingsSaveData.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/di/Declarations.h"
-#include "foundation/neighbours/IDiagnosisService.h"
+#include "foundation/contracts/debug/IDiagnosisService.h"
 #include "persistence/starter/IEngineServicesStarter.h"
 #include "persistence/starter/IOnlineServices.h"
 

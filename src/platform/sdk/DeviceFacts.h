@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/sdk/VantrelLanguages.h"
+#include "foundation/contracts/platform/VantrelLanguages.h"
 
 namespace game {
 

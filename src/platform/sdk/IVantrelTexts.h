@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/sdk/TextValues.h"
-#include "platform/sdk/VantrelLanguages.h"
+#include "foundation/contracts/platform/TextValues.h"
+#include "foundation/contracts/platform/VantrelLanguages.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 // The field declarations of the SDK configuration document's records; JSON names are the
 // member names.
-#include "config/balance/MemberField.h"
+#include "engine/schema/MemberField.h"
 #include "platform/sdk/RemoteConfigResponse.h"
 #include "platform/sdk/VantrelRemoteJSONConfig.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "platform/sdk/ReplaceAll.h"
+#include "foundation/utils/ReplaceAll.h"
 
 namespace game {
 

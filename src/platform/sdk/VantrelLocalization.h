@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "foundation/contracts/platform/TextValues.h"
+#include "foundation/contracts/platform/VantrelLanguages.h"
 #include "platform/sdk/DeviceFacts.h"
 #include "platform/sdk/IVantrelTexts.h"
 #include "platform/sdk/LocalizationData.h"
-#include "platform/sdk/TextValues.h"
-#include "platform/sdk/VantrelLanguages.h"
 
 namespace game {
 

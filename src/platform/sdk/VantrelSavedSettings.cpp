@@ -1,7 +1,7 @@
 #include "platform/sdk/VantrelSavedSettings.h"
 
-#include "config/balance/MemberField.h"
 #include "engine/core/Log.h"
+#include "engine/schema/MemberField.h"
 #include "engine/schema/Record.h"
 #include "engine/storage/PrivateFile.h"
 #include "engine/storage/StoredSettings.h"

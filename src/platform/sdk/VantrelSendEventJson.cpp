@@ -1,6 +1,6 @@
 #include "platform/sdk/VantrelSendEventJson.h"
 
-#include "config/balance/MemberField.h"
+#include "engine/schema/MemberField.h"
 
 namespace game {
 

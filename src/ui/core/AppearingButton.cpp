@@ -8,7 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
-#include "ui/core/IUIManager.h"
+#include "foundation/contracts/ui/IUIManager.h"
 
 namespace game {
 namespace {

@@ -1,5 +1,5 @@
 #include "ui/core/Button.h"
-#include "ui/neighbours/ISounds.h"
+#include "foundation/contracts/audiofx/ISounds.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"

@@ -5,7 +5,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/neighbours/ISounds.h"
+#include "foundation/contracts/audiofx/ISounds.h"
 
 namespace game {
 
@@ -27,6 +27,19 @@ void DefaultButtonAnimation::FinishRectTweens() const {
                                                true);
 }
 
+std::function<void()> DefaultButtonAnimation::ForgetTweensThen(Callback callback) {
+    return [this, watch = Watch(), callback = std::move(callback)] {
+        if (watch.Expired()) {
+            return;
+        }
+        pressAnimationTween_ = {};
+        unpressAnimationTween_ = {};
+        if (callback) {
+            callback();
+        }
+    };
+}
+
 void DefaultButtonAnimation::PressAnimation(Callback callback) {
     if (rectTransform_ == nullptr || pressAnimationTween_.IsActive()) {
         return;
@@ -35,16 +48,7 @@ void DefaultButtonAnimation::PressAnimation(Callback callback) {
     pressAnimationTween_ =
         engine::DoScale(*rectTransform_, originalScale * scaleFactor, scaleDownDuration)
             .SetUpdate(true)
-            .OnComplete([this, watch = Watch(), callback = std::move(callback)] {
-                if (watch.Expired()) {
-                    return;
-                }
-                pressAnimationTween_ = {};
-                unpressAnimationTween_ = {};
-                if (callback) {
-                    callback();
-                }
-            });
+            .OnComplete(ForgetTweensThen(std::move(callback)));
 }
 
 void DefaultButtonAnimation::ReleaseAnimation(Callback callback) {
@@ -54,19 +58,9 @@ void DefaultButtonAnimation::ReleaseAnimation(Callback callback) {
     }
     pressAnimationTween_.Kill(false);
     FinishRectTweens();
-    unpressAnimationTween_ =
-        engine::DoScale(*rectTransform_, originalScale, scaleUpDuration)
-            .SetUpdate(true)
-            .OnComplete([this, watch = Watch(), callback = std::move(callback)] {
-                if (watch.Expired()) {
-                    return;
-                }
-                pressAnimationTween_ = {};
-                unpressAnimationTween_ = {};
-                if (callback) {
-                    callback();
-                }
-            });
+    unpressAnimationTween_ = engine::DoScale(*rectTransform_, originalScale, scaleUpDuration)
+                                 .SetUpdate(true)
+                                 .OnComplete(ForgetTweensThen(std::move(callback)));
     PlayClickSound();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/di/Injectable.h"
@@ -52,6 +53,9 @@ private:
     void PlayClickSound() const;
     // Completes every tween running on the rectangle at once.
     void FinishRectTweens() const;
+    // The end of a press or release: both tweens are over, then the caller's callback runs
+    // (neither once the animation is gone).
+    std::function<void()> ForgetTweensThen(Callback callback);
 
     engine::RectTransform* rectTransform_ = nullptr;
     engine::CanvasGroup* canvasGroup_ = nullptr;

@@ -1,13 +1,13 @@
 #include "ui/core/Dialog.h"
-#include "ui/neighbours/ISounds.h"
+#include "foundation/contracts/audiofx/ISounds.h"
 
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
+#include "foundation/contracts/world/ILightService.h"
 #include "ui/core/Button.h"
 #include "ui/core/IDialogAnimation.h"
 #include "ui/core/Widget.h"
-#include "ui/neighbours/ILightService.h"
 
 namespace game {
 

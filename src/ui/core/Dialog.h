@@ -12,8 +12,8 @@
 #include "engine/di/TypeName.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "foundation/contracts/ui/IUIManager.h"
 #include "ui/core/DialogType.h"
-#include "ui/core/IUIManager.h"
 
 namespace game {
 

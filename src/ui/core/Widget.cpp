@@ -1,6 +1,6 @@
 #include "ui/core/Widget.h"
-#include "ui/core/IUIManager.h"
-#include "ui/neighbours/ISounds.h"
+#include "foundation/contracts/audiofx/ISounds.h"
+#include "foundation/contracts/ui/IUIManager.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"

@@ -3,6 +3,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/contracts/audiofx/CameraBehaviour.h"
 #include "foundation/utils/HelperTransforms.h"
 
 namespace game {
@@ -34,8 +35,10 @@ void FloatingDialog::LateUpdate() {
     if (target == nullptr || canvasRect == nullptr || ownRect == nullptr) {
         return;
     }
+    const CameraBehaviour* rig = CameraBehaviour::Instance();
     ownRect->SetAnchoredPosition(Helper::ConvertWorldPositionToCanvasPosition(
-        target->transform()->Position() + offset_, *canvasRect));
+        rig != nullptr ? rig->Camera() : nullptr, target->transform()->Position() + offset_,
+        *canvasRect));
 }
 
 }  // namespace game

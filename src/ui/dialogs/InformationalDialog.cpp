@@ -1,11 +1,11 @@
 #include "ui/dialogs/InformationalDialog.h"
 
 #include "assets/pools/GameObjectPool.h"
-#include "config/localization/ILocalizationService.h"
-#include "economy/InfoText.h"
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
-#include "ui/neighbours/ISounds.h"
+#include "foundation/contracts/audiofx/ISounds.h"
+#include "foundation/contracts/config/ILocalizationService.h"
+#include "ui/dialogs/InfoText.h"
 
 namespace game {
 

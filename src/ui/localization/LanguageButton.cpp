@@ -1,10 +1,10 @@
 #include "ui/localization/LanguageButton.h"
 
-#include "config/localization/ILocalizationService.h"
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
 #include "engine/ui/Image.h"
-#include "ui/core/IUIManager.h"
+#include "foundation/contracts/config/ILocalizationService.h"
+#include "foundation/contracts/ui/IUIManager.h"
 #include "ui/dialogs/ConfirmationDialog.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "config/localization/GameLanguages.h"
 #include "engine/render/Sprite.h"
 #include "engine/schema/References.h"
 #include "engine/schema/Schema.h"
+#include "foundation/contracts/config/GameLanguages.h"
 #include "ui/core/Button.h"
 
 namespace game {

@@ -1,15 +1,15 @@
 #include "ui/localization/LanguageWidget.h"
 
-#include "config/localization/ILocalizationService.h"
+#include "assets/pools/IUiPool.h"
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "foundation/contracts/config/ILocalizationService.h"
 #include "ui/core/Button.h"
 #include "ui/localization/LanguageButton.h"
-#include "ui/neighbours/IUiPool.h"
 
 namespace game {
 

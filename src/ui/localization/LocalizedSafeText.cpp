@@ -1,9 +1,9 @@
 #include "ui/localization/LocalizedSafeText.h"
 
-#include "config/localization/ILocalizationService.h"
 #include "engine/di/Instantiator.h"
+#include "foundation/contracts/config/ILocalizationService.h"
+#include "foundation/contracts/platform/IVantrelWrapper.h"
 #include "foundation/scenes/ISceneService.h"
-#include "platform/IVantrelWrapper.h"
 #include "ui/localization/LocalizedTextFill.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "ui/localization/LocalizedText.h"
 
-#include "config/localization/ILocalizationService.h"
 #include "engine/di/Instantiator.h"
+#include "foundation/contracts/config/ILocalizationService.h"
 #include "ui/localization/LocalizedTextFill.h"
 
 namespace game {

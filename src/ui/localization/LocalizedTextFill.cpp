@@ -1,9 +1,9 @@
 #include "ui/localization/LocalizedTextFill.h"
 
-#include "config/localization/ILocalizationService.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Text.h"
+#include "foundation/contracts/config/ILocalizationService.h"
 
 namespace game {
 

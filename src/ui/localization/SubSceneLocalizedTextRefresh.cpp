@@ -1,9 +1,9 @@
 #include "ui/localization/SubSceneLocalizedTextRefresh.h"
 
-#include "config/localization/ILocalizationService.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Routine.h"
+#include "foundation/contracts/config/ILocalizationService.h"
 #include "ui/localization/ILocalizedText.h"
 
 namespace game {

@@ -19,11 +19,11 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/UiTweens.h"
+#include "foundation/contracts/audiofx/CameraBehaviour.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
 #include "ui/core/Dialog.h"
 #include "ui/core/IUiInfoService.h"
-#include "ui/core/UIManagerProvider.h"
 #include "ui/manager/IDialogsParent.h"
-#include "ui/neighbours/CameraBehaviour.h"
 
 namespace game {
 namespace {

@@ -11,8 +11,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
+#include "foundation/contracts/ui/IUIManager.h"
 #include "ui/core/DialogType.h"
-#include "ui/core/IUIManager.h"
 
 namespace engine {
 class CanvasGroup;

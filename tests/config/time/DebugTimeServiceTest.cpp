@@ -2,7 +2,7 @@
 
 #include "config/time/DebugTimeService.h"
 #include "config/time/TimeRig.h"
-#include "persistence/records/DebugSaveData.h"
+#include "foundation/contracts/persistence/DebugSaveData.h"
 #include "support/FakeSaveDataService.h"
 
 namespace time_test {

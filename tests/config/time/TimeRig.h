@@ -6,12 +6,12 @@
 
 #include "config/ConfigTestSupport.h"
 #include "config/time/TimeService.h"
+#include "debug/DiagnosisService.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
 #include "engine/tween/TweenManager.h"
-#include "foundation/neighbours/DiagnosisService.h"
 #include "support/CountingStateMachine.h"
 
 namespace time_test {

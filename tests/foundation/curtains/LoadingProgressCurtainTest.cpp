@@ -7,9 +7,9 @@
 #include "CurtainFixture.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Text.h"
+#include "foundation/contracts/platform/IVantrelWrapper.h"
 #include "foundation/curtains/ILocalizedTexts.h"
 #include "foundation/curtains/LoadingProgressCurtain.h"
-#include "platform/IVantrelWrapper.h"
 
 namespace game::curtains_test {
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/device/GraphicsDevice.h"
 #include "engine/device/QualityLevel.h"
 #include "engine/time/Application.h"
+#include "foundation/contracts/persistence/SettingsSaveData.h"
 #include "foundation/graphics/GraphicsQualityService.h"
-#include "persistence/records/SettingsSaveData.h"
 #include "support/FakeSaveDataService.h"
 
 namespace game {

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/contracts/world/MapTypeExtensions.h"
 #include "foundation/utils/Constants.h"
-#include "foundation/utils/MapTypeExtensions.h"
 
 namespace game {
 namespace {

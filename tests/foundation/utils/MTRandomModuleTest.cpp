@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "foundation/contracts/world/MapType.h"
 #include "foundation/utils/Helper.h"
 #include "foundation/utils/MTRandomModule.h"
-#include "foundation/utils/MapType.h"
 
 namespace game {
 namespace {

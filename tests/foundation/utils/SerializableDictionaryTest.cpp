@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/schema/Record.h"
-#include "foundation/utils/MapType.h"
+#include "foundation/contracts/world/MapType.h"
 #include "foundation/utils/SerializableDictionary.h"
 #include "foundation/utils/SmallContainers.h"
 

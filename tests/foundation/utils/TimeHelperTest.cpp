@@ -4,11 +4,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "config/localization/ILocalizationService.h"
-#include "config/time/ITimeService.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
+#include "foundation/contracts/config/ILocalizationService.h"
+#include "foundation/contracts/config/ITimeService.h"
 #include "foundation/utils/DateConversions.h"
 #include "foundation/utils/TimeHelper.h"
 #include "support/FakeLocalization.h"

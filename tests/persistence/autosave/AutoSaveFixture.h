@@ -8,6 +8,7 @@
 
 #include "config/ConfigsService.h"
 #include "config/IConfigAssets.h"
+#include "debug/DiagnosisService.h"
 #include "engine/core/Log.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/scene/GameObject.h"
@@ -16,7 +17,6 @@
 #include "engine/time/Time.h"
 #include "foundation/frame/CoroutineRunner.h"
 #include "foundation/frame/FocusListener.h"
-#include "foundation/neighbours/DiagnosisService.h"
 #include "persistence/autosave/AutoSaveService.h"
 #include "support/FakeSaveDataService.h"
 #include "support/FakeSceneService.h"

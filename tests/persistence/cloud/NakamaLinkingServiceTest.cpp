@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "config/localization/ILocalizationService.h"
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
 #include "engine/storage/WriteBatch.h"
@@ -15,12 +14,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestScene.h"
+#include "foundation/contracts/config/ILocalizationService.h"
+#include "foundation/contracts/persistence/SettingsSaveData.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/curtains/ILoadingCurtain.h"
 #include "persistence/backend/GameKitInstaller.h"
 #include "persistence/backend/GameKitServices.h"
 #include "persistence/cloud/NakamaLinkingService.h"
 #include "persistence/dialogs/ExistingAccountDialog.h"
-#include "persistence/records/SettingsSaveData.h"
 #include "persistence/save/SaveDataRegistry.h"
 #include "persistence/save/SaveFileUtility.h"
 #include "support/FakeLocalization.h"
@@ -28,7 +29,6 @@
 #include "tests/persistence/save/SaveRig.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/core/Button.h"
-#include "ui/core/UIManagerProvider.h"
 #include "ui/dialogs/FailDialog.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include "assets/pools/GameObjectPool.h"
 #include "config/IConfigsService.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/scenes/ISceneService.h"
-#include "persistence/save/ISaveDataService.h"
 
 namespace game::cloud_dialogs_test {
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "economy/InfoText.h"
 #include "engine/device/Clipboard.h"
 #include "engine/device/INetworkReachability.h"
 #include "engine/di/DiContainer.h"
@@ -19,6 +18,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestScene.h"
+#include "foundation/contracts/shop/IStoreFacade.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
+#include "foundation/contracts/world/MapTypeProvider.h"
 #include "foundation/states/IGameStateMachine.h"
 #include "persistence/backend/AccountLinkingHandler.h"
 #include "persistence/backend/GameKitServices.h"
@@ -31,8 +33,6 @@
 #include "persistence/dialogs/NewUserDialog.h"
 #include "persistence/dialogs/NoConnectionDialog.h"
 #include "persistence/dialogs/NoConnectionFlyingDialog.h"
-#include "persistence/neighbours/MapTypeProvider.h"
-#include "shop/IStoreFacade.h"
 #include "support/CountingStateMachine.h"
 #include "support/FakeSaveDataService.h"
 #include "support/FakeSceneService.h"
@@ -41,8 +41,8 @@
 #include "tests/ui/UiFixture.h"
 #include "tests/ui/dialogs/KeyLocalization.h"
 #include "tests/ui/manager/UIManagerFixture.h"
-#include "ui/core/UIManagerProvider.h"
 #include "ui/core/UiInfoService.h"
+#include "ui/dialogs/InfoText.h"
 #include "ui/dialogs/InformationalDialog.h"
 #include "ui/manager/UIManager.h"
 

@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "engine/storage/InMemoryStoredSettings.h"
+#include "foundation/contracts/hub/IHarvestToolUpgrade.h"
+#include "foundation/contracts/nests/IZombieNestCalculatorService.h"
+#include "foundation/contracts/nests/IZombieNestsLevelsService.h"
+#include "foundation/contracts/objectives/ICheckpointService.h"
+#include "foundation/contracts/objectives/ICompletedObjectives.h"
 #include "foundation/utils/TimeHelper.h"
 #include "persistence/migration/MigrationStepFactory.h"
 #include "persistence/migration/SaveMigrationService.h"
-#include "persistence/neighbours/ICheckpointService.h"
-#include "persistence/neighbours/ICompletedObjectives.h"
-#include "persistence/neighbours/IHarvestToolUpgrade.h"
-#include "persistence/neighbours/IZombieNestCalculatorService.h"
-#include "persistence/neighbours/IZombieNestsLevelsService.h"
 #include "tests/persistence/save/SaveRig.h"
 
 namespace game::migration_test {

@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "engine/schema/Record.h"
+#include "foundation/contracts/persistence/DebugSaveData.h"
+#include "foundation/contracts/persistence/SettingsSaveData.h"
 #include "persistence/records/BossRecords.h"
-#include "persistence/records/DebugSaveData.h"
 #include "persistence/records/EventsSaveData.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/ScavengersSaveData.h"
-#include "persistence/records/SettingsSaveData.h"
 #include "persistence/records/TradesSaveData.h"
 #include "persistence/save/GameSaveDataV2Initializer.h"
 

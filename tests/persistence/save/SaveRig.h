@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "config/time/ITimeService.h"
 #include "engine/di/DiContainer.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/scene/World.h"
@@ -14,10 +13,11 @@
 #include "engine/tasks/RoutineRunner.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/time/Time.h"
-#include "foundation/composition/InstantiatorProvider.h"
+#include "foundation/contracts/config/ITimeService.h"
+#include "foundation/contracts/world/MapTypeProvider.h"
 #include "foundation/frame/CoroutineRunner.h"
 #include "foundation/graphics/IGraphicsQualityService.h"
-#include "persistence/neighbours/MapTypeProvider.h"
+#include "foundation/scenes/InstantiatorProvider.h"
 #include "persistence/save/SaveDataFactory.h"
 #include "persistence/save/SaveDataService.h"
 #include "support/FakeSceneService.h"

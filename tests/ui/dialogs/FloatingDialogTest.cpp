@@ -2,9 +2,9 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/contracts/audiofx/CameraBehaviour.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/dialogs/FloatingDialog.h"
-#include "ui/neighbours/CameraBehaviour.h"
 
 namespace game::testing {
 namespace {

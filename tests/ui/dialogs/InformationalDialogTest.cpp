@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "assets/pools/GameObjectPool.h"
-#include "economy/InfoText.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "tests/ui/UiFixture.h"
 #include "tests/ui/dialogs/KeyLocalization.h"
+#include "ui/dialogs/InfoText.h"
 #include "ui/dialogs/InformationalDialog.h"
 
 namespace game::testing {

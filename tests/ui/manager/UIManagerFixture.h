@@ -9,7 +9,6 @@
 #include <typeindex>
 #include <vector>
 
-#include "support/TaskFailure.h"
 #include "assets/factories/IUiFactory.h"
 #include "engine/assets/AssetLoadError.h"
 #include "engine/camera/Camera.h"
@@ -20,10 +19,11 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestScene.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
+#include "support/TaskFailure.h"
 #include "tests/ui/RecordingDialog.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/core/Dialog.h"
-#include "ui/core/UIManagerProvider.h"
 #include "ui/core/UiInfoService.h"
 #include "ui/manager/DialogsParent.h"
 #include "ui/manager/UIManager.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/camera/Camera.h"
+#include "foundation/contracts/audiofx/CameraBehaviour.h"
 #include "tests/ui/manager/UIManagerFixture.h"
-#include "ui/neighbours/CameraBehaviour.h"
 
 namespace game::testing {
 namespace {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "foundation/binding/Placeholders.h"
+#include "foundation/contracts/audiofx/ISounds.h"
+
+// The audio and visual effects services of the project composition not built yet, as do-nothing
+// stand-ins with the lifecycle capabilities of their rows.
+namespace game::pending {
+
+struct Sounds final : ComponentPlaceholder<Sounds, Serves<ISounds>> {
+    const SoundEvents& Events() const override { return events; }
+    void InitVolumes() override {}
+    void SetSoundVolume(float) override {}
+    void SetMusicVolume(float) override {}
+    void SetSoundSettings() override {}
+    void SetMusicSettings() override {}
+    SoundEvents events;
+};
+struct ParticleBurstService final : Placeholder<ParticleBurstService> {};
+struct ParticleBurstPlayer final : Placeholder<ParticleBurstPlayer> {};
+struct ParticleBurstPool final : Placeholder<ParticleBurstPool> {};
+using ParticleBurstInstaller =
+    FeatureInstaller<ParticleBurstService, ParticleBurstPlayer, ParticleBurstPool>;
+struct EaseService final : Placeholder<EaseService> {};
+struct ShakeHandlerService final : Placeholder<ShakeHandlerService> {};
+
+// Scene services.
+struct TapAnimationService final : Placeholder<TapAnimationService, WithTick> {};
+
+}  // namespace game::pending

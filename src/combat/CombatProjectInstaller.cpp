@@ -1,0 +1,39 @@
+#include "combat/CombatProjectInstaller.h"
+
+#include "combat/PendingCombatServices.h"
+#include "engine/di/DiContainer.h"
+
+namespace game {
+
+void CombatProjectInstaller::BindBosses(engine::DiContainer& container) {
+    container.BindInterfacesTo<pending::BossFacade>()
+        .FromSubContainerResolve<pending::BossFacadeInstaller>();
+}
+
+void CombatProjectInstaller::BindIndicators(engine::DiContainer& container) {
+    container.BindInterfacesTo<pending::IndicatorsService>();
+}
+
+void CombatProjectInstaller::BindStatusesAndDamage(engine::DiContainer& container) {
+    container.BindInterfacesTo<pending::StatusFacade>()
+        .FromSubContainerResolve<pending::StatusesInstaller>()
+        .NonLazy();
+    container.BindInterfacesTo<pending::DamageFacade>()
+        .FromSubContainerResolve<pending::DamagingInstaller>()
+        .NonLazy();
+    container.BindInterfacesTo<pending::ActorRepositoryService>();
+}
+
+void CombatProjectInstaller::BindEnemies(engine::DiContainer& container) {
+    container.BindInterfacesTo<pending::EnemyFacade>()
+        .FromSubContainerResolve<pending::EnemyInstaller>()
+        .NonLazy();
+    container.BindInterfacesTo<pending::RicochetService>();
+}
+
+void CombatProjectInstaller::BindActorsAndNavigation(engine::DiContainer& container) {
+    container.BindInterfacesTo<pending::ActorsService>();
+    container.BindInterfacesTo<pending::AstarService>();
+}
+
+}  // namespace game

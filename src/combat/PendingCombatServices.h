@@ -1,0 +1,46 @@
+#pragma once
+
+#include "foundation/binding/Placeholders.h"
+#include "world/INavigationService.h"
+
+// The combat and enemies services of the project composition not built yet, as do-nothing
+// stand-ins with the lifecycle capabilities of their rows.
+namespace game::pending {
+
+struct BossFacade final : Placeholder<BossFacade, WithAsyncInit, WithDispose> {};
+struct BossTokensService final : Placeholder<BossTokensService> {};
+struct BossFightCalculatorService final : Placeholder<BossFightCalculatorService> {};
+struct BossRewardsService final : Placeholder<BossRewardsService> {};
+struct BossDataProviderService final : Placeholder<BossDataProviderService> {};
+struct BossesConfigsService final : Placeholder<BossesConfigsService> {};
+using BossFacadeInstaller =
+    FeatureInstaller<BossFacade, BossTokensService, BossFightCalculatorService, BossRewardsService,
+                     BossDataProviderService, BossesConfigsService>;
+struct StatusFacade final : Placeholder<StatusFacade> {};
+struct StatusFactory final : Placeholder<StatusFactory> {};
+using StatusesInstaller = FeatureInstaller<StatusFacade, StatusFactory>;
+struct DamageFacade final : Placeholder<DamageFacade, WithAsyncInit> {};
+struct DamageModifierFactory final : Placeholder<DamageModifierFactory> {};
+using DamagingInstaller = FeatureInstaller<DamageFacade, DamageModifierFactory>;
+struct ActorRepositoryService final : Placeholder<ActorRepositoryService> {};
+struct EnemyFacade final : Placeholder<EnemyFacade, WithAsyncInit, WithDispose> {};
+struct EnemyCombatService final : Placeholder<EnemyCombatService> {};
+struct EnemySpawningService final : Placeholder<EnemySpawningService> {};
+struct EnemyGuidanceService final : Placeholder<EnemyGuidanceService> {};
+struct EnemyUnlockService final : Placeholder<EnemyUnlockService> {};
+struct EnemyRegistryService final : Placeholder<EnemyRegistryService> {};
+struct EnemyPool final : Placeholder<EnemyPool> {};
+using EnemyInstaller =
+    FeatureInstaller<EnemyFacade, EnemyCombatService, EnemySpawningService, EnemyGuidanceService,
+                     EnemyUnlockService, EnemyRegistryService, EnemyPool>;
+struct IndicatorsService final : Placeholder<IndicatorsService> {};
+struct RicochetService final : Placeholder<RicochetService> {};
+struct ActorsService final : Placeholder<ActorsService, WithTick, WithFixedTick> {};
+struct AstarService final : Placeholder<AstarService, WithFixedTick, Serves<INavigationService>> {
+    engine::Task<void> GlobalRescan() override { return engine::CompletedTask(); }
+};
+
+// Scene services.
+struct SceneIndicatorsService final : Placeholder<SceneIndicatorsService> {};
+
+}  // namespace game::pending

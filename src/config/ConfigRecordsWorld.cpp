@@ -1,0 +1,28 @@
+#include "config/ConfigRecords.h"
+
+namespace game {
+
+// The records of the world, enemies, expeditions, hub and the shared databases.
+void RegisterWorldConfigTypes(engine::TypeRegistry& types) {
+    types.Register<AssetCollectionConfig>("AssetCollectionConfig");
+    types.Register<MapConfig>("MapConfig");
+    types.Register<EnemyConfig2>("EnemyConfig2");
+    types.Register<EnemyAbilityConfig>("EnemyAbilityConfig");
+    types.Register<CarVisualsConfig>("CarVisualsConfig");
+    types.Register<ScavengersConfig>("ScavengersConfig");
+    types.Register<GarageConfig>("GarageConfig");
+    types.Register<ExpeditionZoneConfigEditor>("ExpeditionZoneConfigEditor");
+    types.Register<LightConfig>("LightConfig");
+    types.Register<DatabaseConfig>("DatabaseConfig");
+    types.Register<HapticsDb>("HapticsDb");
+    types.Register<DecorationConfig>("DecorationConfig");
+    types.Register<StatusConfig>("StatusConfig");
+    types.Register<WireMiniGameConfig>("WireMiniGameConfig");
+    types.Register<PieceGatherConfig>("PieceGatherConfig");
+    types.Register<ZombieNestsVisualsConfig>("ZombieNestsVisualsConfig");
+    types.Register<NpcConfig>("NpcConfig");
+    types.Register<WorldGambleChestConfig>("WorldGambleChestConfig");
+    types.Register<CameraFollowTargetConfig>("CameraFollowTargetConfig");
+}
+
+}  // namespace game

@@ -1,5 +1,0 @@
-#pragma once
-
-// Declares a member in a schema under the member's own name, so the JSON key (which the remote
-// configuration matches by name) cannot drift from the member.
-#define CONFIG_MEMBER(schema, Type, member) (schema).Field(#member, &Type::member)

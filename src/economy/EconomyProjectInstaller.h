@@ -1,0 +1,18 @@
+#pragma once
+
+namespace engine {
+class DiContainer;
+}  // namespace engine
+
+namespace game {
+
+// The economy rows of the project composition. The project installer calls each function where
+// its rows stand in the binding order; rows still bound to stand-ins are replaced here.
+class EconomyProjectInstaller {
+public:
+    static void BindRewards(engine::DiContainer& container);
+    static void BindTrading(engine::DiContainer& container);
+    static void BindLootDrops(engine::DiContainer& container);
+};
+
+}  // namespace game

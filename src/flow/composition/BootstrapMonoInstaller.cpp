@@ -1,0 +1,313 @@
+#include "flow/composition/BootstrapMonoInstaller.h"
+
+#include "assets/AssetsProjectInstaller.h"
+#include "audiofx/AudioFxProjectInstaller.h"
+#include "combat/CombatProjectInstaller.h"
+#include "config/ConfigProjectInstaller.h"
+#include "debug/DebugProjectInstaller.h"
+#include "economy/EconomyProjectInstaller.h"
+#include "engine/scene/World.h"
+#include "expeditions/ExpeditionsProjectInstaller.h"
+#include "flow/states/BootstrapState.h"
+#include "flow/states/GameStateMachine.h"
+#include "foundation/FoundationProjectInstaller.h"
+#include "hub/HubProjectInstaller.h"
+#include "items/ItemsProjectInstaller.h"
+#include "liveops/LiveOpsProjectInstaller.h"
+#include "minigames/MiniGamesProjectInstaller.h"
+#include "nests/NestsProjectInstaller.h"
+#include "objectives/ObjectivesProjectInstaller.h"
+#include "persistence/PersistenceProjectInstaller.h"
+#include "platform/PlatformProjectInstaller.h"
+#include "player/PlayerProjectInstaller.h"
+#include "shop/ShopProjectInstaller.h"
+#include "ui/UiProjectInstaller.h"
+#include "world/WorldProjectInstaller.h"
+
+namespace game {
+
+void BootstrapMonoInstaller::InstallBindings() {
+    // Made by hand first, so the factory methods can load and instantiate while the
+    // container is being built.
+    instantiatorProvider_ = std::make_shared<InstantiatorProvider>(Container().Instantiator());
+    if (assetRegistry == nullptr) {
+        throw engine::DiError("BootstrapMonoInstaller: no asset registry was assigned");
+    }
+    assets_ = std::make_shared<Assets>(*instantiatorProvider_, *assetRegistry);
+
+    BindGameKit();
+    BindBootstrap();
+    BindTimeService();
+    BindCoroutineRunner();
+    BindSaveServices();
+    BindChallenges();
+    BindConfigs();
+    BindProgress();
+    BindCurtains();
+    BindSceneService();
+    BindShop();
+    BindAssets();
+    BindDiagnostics();
+    BindWorldAndItems();
+    BindHub();
+    BindPlatformServices();
+    BindUpdateService();
+    BindObjectives();
+    BindSounds();
+    BindFeatureFacades();
+    BindTrading();
+    BindStateMachineServices();
+    BindGameplay();
+    BindCombat();
+    BindScenePresence();
+    BindOffers();
+    BindNotifications();
+    BindWorldChests();
+    BindCompass();
+    BindZombieNestsCommands();
+}
+
+void BootstrapMonoInstaller::Initialize() {
+    Container().Resolve<IGameStateMachine>().Enter<BootstrapState>();
+    Container().Instantiator().InjectGameObject(*loadingCurtain_->gameObject());
+}
+
+void BootstrapMonoInstaller::BindGameKit() {
+    PersistenceProjectInstaller::BindGameKit(
+        Container(), serverRecord != nullptr ? *serverRecord : gamekit::ServerRecord{}, appVersion);
+}
+
+void BootstrapMonoInstaller::BindBootstrap() {
+    auto& c = Container();
+    FoundationProjectInstaller::BindTickablePause(c);
+    c.Bind<engine::IInitializable>().To<BootstrapMonoInstaller>().FromInstance(*this);
+    FoundationProjectInstaller::BindAsyncInitialization(c);
+}
+
+void BootstrapMonoInstaller::BindTimeService() {
+    ConfigProjectInstaller::BindTime(Container());
+}
+
+void BootstrapMonoInstaller::BindCoroutineRunner() {
+    FoundationProjectInstaller::BindCoroutineRunner(Container());
+}
+
+void BootstrapMonoInstaller::BindSaveServices() {
+    PersistenceProjectInstaller::BindSaveServices(Container());
+}
+
+void BootstrapMonoInstaller::BindChallenges() {
+    LiveOpsProjectInstaller::BindChallenges(Container());
+}
+
+void BootstrapMonoInstaller::BindConfigs() {
+    auto& c = Container();
+    WorldProjectInstaller::BindMapTypeProvider(c);
+    ConfigProjectInstaller::BindConfigs(c);
+    PersistenceProjectInstaller::BindEngineServicesStarter(c);
+}
+
+void BootstrapMonoInstaller::BindProgress() {
+    auto& c = Container();
+    ItemsProjectInstaller::BindInventory(c);
+    LiveOpsProjectInstaller::BindBattlepass(c);
+    PlatformProjectInstaller::BindRewardedSkip(c);
+}
+
+void BootstrapMonoInstaller::BindCurtains() {
+    Container()
+        .BindInterfacesTo<LoadingCurtain>()
+        .FromMethod([this]() -> LoadingCurtain& { return CreateLoadingCurtain(); })
+        .NonLazy();
+    Container().BindInterfacesTo<LoadingProgressCurtain>().FromMethod(
+        [this]() -> LoadingProgressCurtain& { return CreateLoadingProgressCurtain(); });
+    Container()
+        .BindInterfacesTo<pending::DiagnosisOverlay>()
+        .FromMethod([this]() -> pending::DiagnosisOverlay& { return CreateDiagnosisOverlay(); })
+        .NonLazy();
+}
+
+void BootstrapMonoInstaller::BindSceneService() {
+    auto& c = Container();
+    FoundationProjectInstaller::BindSceneService(c, transform());
+    AssetsProjectInstaller::BindEquipmentFactory(c);
+}
+
+void BootstrapMonoInstaller::BindShop() {
+    ShopProjectInstaller::BindShopManager(Container());
+}
+
+void BootstrapMonoInstaller::BindAssets() {
+    Container().BindInterfacesTo<Assets>().FromInstance(assets_);
+    Container().BindInterfacesAndSelfTo<InstantiatorProvider>().FromInstance(instantiatorProvider_);
+}
+
+void BootstrapMonoInstaller::BindDiagnostics() {
+    auto& c = Container();
+    FoundationProjectInstaller::BindErrorLogs(c);
+    DebugProjectInstaller::BindDiagnosis(c);
+}
+
+void BootstrapMonoInstaller::BindWorldAndItems() {
+    auto& c = Container();
+    ExpeditionsProjectInstaller::BindZones(c);
+    AssetsProjectInstaller::BindItemAndRigFactories(c);
+    PlatformProjectInstaller::BindAnalytics(c);
+}
+
+void BootstrapMonoInstaller::BindHub() {
+    HubProjectInstaller::BindHubServices(Container());
+}
+
+void BootstrapMonoInstaller::BindPlatformServices() {
+    auto& c = Container();
+    PlatformProjectInstaller::BindPlatformServices(c);
+    ConfigProjectInstaller::BindCsv(c);
+}
+
+void BootstrapMonoInstaller::BindUpdateService() {
+    FoundationProjectInstaller::BindUpdateService(Container());
+}
+
+void BootstrapMonoInstaller::BindObjectives() {
+    auto& c = Container();
+    ObjectivesProjectInstaller::BindObjectiveHighlight(c);
+    LiveOpsProjectInstaller::BindPerks(c);
+    UiProjectInstaller::BindUiManagerProvider(c);
+    ObjectivesProjectInstaller::BindCheckpoints(c);
+    PlatformProjectInstaller::BindCrashReporter(c);
+}
+
+void BootstrapMonoInstaller::BindSounds() {
+    auto& c = Container();
+    c.BindInterfacesTo<pending::Sounds>()
+        .FromMethod([this]() -> pending::Sounds& { return CreateSounds(); })
+        .NonLazy();
+    EconomyProjectInstaller::BindRewards(c);
+    ObjectivesProjectInstaller::BindObjectiveSystem(c);
+}
+
+void BootstrapMonoInstaller::BindFeatureFacades() {
+    auto& c = Container();
+    HubProjectInstaller::BindScavengers(c);
+    PlayerProjectInstaller::BindPlayerCore(c);
+    ShopProjectInstaller::BindOffers(c);
+    LiveOpsProjectInstaller::BindSkinsBattlepass(c);
+    PlayerProjectInstaller::BindSkins(c);
+    LiveOpsProjectInstaller::BindPremium(c);
+    ItemsProjectInstaller::BindTrinkets(c);
+    CombatProjectInstaller::BindBosses(c);
+    ShopProjectInstaller::BindPaidProducts(c);
+    WorldProjectInstaller::BindRepairables(c);
+    PlayerProjectInstaller::BindPlayerCalculator(c);
+    ItemsProjectInstaller::BindEquipmentRefund(c);
+    LiveOpsProjectInstaller::BindFeatureUnlocks(c);
+    ItemsProjectInstaller::BindCollectingTrackers(c);
+    LiveOpsProjectInstaller::BindRaceEvent(c);
+    ShopProjectInstaller::BindStore(c);
+    AssetsProjectInstaller::BindIndicatorsPool(c);
+}
+
+void BootstrapMonoInstaller::BindTrading() {
+    auto& c = Container();
+    EconomyProjectInstaller::BindTrading(c);
+    CombatProjectInstaller::BindIndicators(c);
+    PersistenceProjectInstaller::BindMigrationSteps(c);
+}
+
+void BootstrapMonoInstaller::BindStateMachineServices() {
+    auto& c = Container();
+    c.BindInterfacesTo<GameStateMachine>();
+    FoundationProjectInstaller::BindStatesFactory(c);
+    PlatformProjectInstaller::BindSdkWrapper(c);
+}
+
+void BootstrapMonoInstaller::BindGameplay() {
+    auto& c = Container();
+    NestsProjectInstaller::BindZombieNestsCore(c);
+    ObjectivesProjectInstaller::BindTutorial(c);
+    UiProjectInstaller::BindInfoPopups(c);
+    MiniGamesProjectInstaller::BindMiniGames(c);
+    AudioFxProjectInstaller::BindParticlesAndEasing(c);
+    UiProjectInstaller::BindInput(c);
+    FoundationProjectInstaller::BindGraphicsQuality(c);
+}
+
+void BootstrapMonoInstaller::BindCombat() {
+    auto& c = Container();
+    CombatProjectInstaller::BindStatusesAndDamage(c);
+    ItemsProjectInstaller::BindArtifacts(c);
+    CombatProjectInstaller::BindEnemies(c);
+    WorldProjectInstaller::BindLights(c);
+    CombatProjectInstaller::BindActorsAndNavigation(c);
+    EconomyProjectInstaller::BindLootDrops(c);
+    UiProjectInstaller::BindAlerts(c);
+    AssetsProjectInstaller::BindEffectAreaFactory(c);
+    AudioFxProjectInstaller::BindCameraShake(c);
+    PlayerProjectInstaller::BindPlayerGameplay(c);
+}
+
+void BootstrapMonoInstaller::BindScenePresence() {
+    auto& c = Container();
+    WorldProjectInstaller::BindScenePresence(c);
+    ObjectivesProjectInstaller::BindCinematics(c);
+    FoundationProjectInstaller::BindGameplayFadeProvider(c);
+    AssetsProjectInstaller::BindProjectilePool(c);
+}
+
+void BootstrapMonoInstaller::BindOffers() {
+    ShopProjectInstaller::BindSandwichOffer(Container());
+}
+
+void BootstrapMonoInstaller::BindNotifications() {
+    auto& c = Container();
+    HubProjectInstaller::BindNotifications(c);
+    LiveOpsProjectInstaller::BindBoosts(c);
+}
+
+void BootstrapMonoInstaller::BindWorldChests() {
+    WorldProjectInstaller::BindWorldChests(Container());
+}
+
+void BootstrapMonoInstaller::BindCompass() {
+    WorldProjectInstaller::BindCompass(Container());
+}
+
+void BootstrapMonoInstaller::BindZombieNestsCommands() {
+    NestsProjectInstaller::BindZombieNestsCommands(Container());
+}
+
+template <typename T>
+T& BootstrapMonoInstaller::CreateUnderInstaller(const std::string& name, bool injected) {
+    auto dormant = GetWorld().Dormant();
+    engine::GameObject* object = GetWorld().CreateGameObject(name, *transform());
+    T* component = object->AddComponent<T>();
+    if (injected) {
+        instantiatorProvider_->Instantiator().InjectGameObject(*object);
+    }
+    return *component;
+}
+
+// The shipped data has no templates "Loading Curtain", "LoadingProgressCurtain",
+// "DiagnosisOverlay" and "Audio" yet, so these objects are built in place.
+LoadingCurtain& BootstrapMonoInstaller::CreateLoadingCurtain() {
+    loadingCurtain_ = &CreateUnderInstaller<LoadingCurtain>("Loading Curtain", false);
+    return *loadingCurtain_;
+}
+
+LoadingProgressCurtain& BootstrapMonoInstaller::CreateLoadingProgressCurtain() {
+    loadingProgressCurtain_ =
+        &CreateUnderInstaller<LoadingProgressCurtain>("LoadingProgressCurtain", true);
+    return *loadingProgressCurtain_;
+}
+
+pending::DiagnosisOverlay& BootstrapMonoInstaller::CreateDiagnosisOverlay() {
+    diagnosisOverlay_ = &CreateUnderInstaller<pending::DiagnosisOverlay>("DiagnosisOverlay", true);
+    return *diagnosisOverlay_;
+}
+
+pending::Sounds& BootstrapMonoInstaller::CreateSounds() {
+    return CreateUnderInstaller<pending::Sounds>("Audio", true);
+}
+
+}  // namespace game

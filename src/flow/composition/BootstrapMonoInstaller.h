@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+
+#include "assets/Assets.h"
+#include "audiofx/PendingAudioFxServices.h"
+#include "debug/PendingDebugServices.h"
+#include "engine/assets/AssetRegistry.h"
+#include "engine/di/DiContainer.h"
+#include "engine/di/MonoInstaller.h"
+#include "foundation/curtains/LoadingCurtain.h"
+#include "foundation/curtains/LoadingProgressCurtain.h"
+#include "foundation/scenes/InstantiatorProvider.h"
+#include "persistence/backend/ServerRecord.h"
+
+namespace game {
+
+// The project installer: every project-wide service in its fixed order (the order of
+// non-lazy creation, of every lifecycle step and of the asynchronous initializations), and
+// the initialize step that starts the game flow. The container it installs into must have
+// the World bound and a parent with the platform's services.
+class BootstrapMonoInstaller : public engine::MonoInstaller, public engine::IInitializable {
+public:
+    // Enters BootstrapState, then injects the loading curtain's object.
+    void Initialize() override;
+
+    // Assigned with the scene, before the container is built.
+    const gamekit::ServerRecord* serverRecord = nullptr;  // null: the local backend
+    engine::AssetRegistry* assetRegistry = nullptr;
+    std::string appVersion;
+
+protected:
+    void InstallBindings() override;
+
+private:
+    void BindGameKit();
+    void BindBootstrap();
+    void BindTimeService();
+    void BindCoroutineRunner();
+    void BindSaveServices();
+    void BindChallenges();
+    void BindConfigs();
+    void BindProgress();
+    void BindCurtains();
+    void BindSceneService();
+    void BindShop();
+    void BindAssets();
+    void BindDiagnostics();
+    void BindWorldAndItems();
+    void BindHub();
+    void BindPlatformServices();
+    void BindUpdateService();
+    void BindObjectives();
+    void BindSounds();
+    void BindFeatureFacades();
+    void BindTrading();
+    void BindStateMachineServices();
+    void BindGameplay();
+    void BindCombat();
+    void BindScenePresence();
+    void BindOffers();
+    void BindNotifications();
+    void BindWorldChests();
+    void BindCompass();
+    void BindZombieNestsCommands();
+
+    // Factory methods: each object is made under the installer's own object.
+    LoadingCurtain& CreateLoadingCurtain();
+    LoadingProgressCurtain& CreateLoadingProgressCurtain();
+    pending::DiagnosisOverlay& CreateDiagnosisOverlay();
+    pending::Sounds& CreateSounds();
+    template <typename T>
+    T& CreateUnderInstaller(const std::string& name, bool injected);
+
+    std::shared_ptr<InstantiatorProvider> instantiatorProvider_;
+    std::shared_ptr<Assets> assets_;
+    LoadingCurtain* loadingCurtain_ = nullptr;
+    LoadingProgressCurtain* loadingProgressCurtain_ = nullptr;
+    pending::DiagnosisOverlay* diagnosisOverlay_ = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,102 @@
+#include "flow/composition/GameSession.h"
+
+#include "assets/AssetTypes.h"
+#include "config/ConfigRecords.h"
+#include "engine/di/TypeName.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Application.h"
+#include "flow/installers/SceneInstallers.h"
+#include "flow/installers/SceneUiTypes.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/curtains/CurtainTypes.h"
+#include "foundation/scenes/SceneTypes.h"
+#include "foundation/utils/Constants.h"
+#include "ui/localization/LocalizationTypes.h"
+
+namespace game {
+
+GameSession::GameSession(PlatformOptions options) {
+    RegisterTypes();
+    host_ = std::make_unique<PlatformHost>(world_, std::move(options));
+    scenes_ = std::make_unique<SceneContexts>(
+        host_->SceneLoader(), loop_, [this]() -> engine::DiContainer& { return EnsureProject(); });
+}
+
+GameSession::~GameSession() {
+    stateEntered_.Reset();
+    DestroySceneObjects();
+    scenes_.reset();
+    project_.reset();
+    host_.reset();
+}
+
+// Scene objects hold on to scene and project services to the end (they unsubscribe as they
+// go), so they are destroyed while those services still live.
+void GameSession::DestroySceneObjects() {
+    for (engine::Scene* scene : world_.LoadedScenes()) {
+        if (scene == &world_.PersistentScene()) {
+            continue;
+        }
+        const std::vector<engine::GameObject*> roots = scene->RootObjects();
+        for (engine::GameObject* root : roots) {
+            root->Destroy();
+        }
+    }
+}
+
+void GameSession::RegisterTypes() {
+    RegisterAssetTypes();
+    RegisterConfigTypes();
+    RegisterSceneTypes();
+    RegisterCurtainTypes();
+    RegisterInstallerTypes();
+    RegisterSceneUiTypes();
+    RegisterLocalizationTypes();
+}
+
+void GameSession::Start() {
+    bootLoad_ = host_->SceneLoader().LoadSceneAsync(std::string(Constants::BOOT_SCENE_NAME),
+                                                    engine::SceneLoadMode::Single, true);
+}
+
+std::string GameSession::CannotStartReason() const {
+    if (bootLoad_.IsDone() && !bootLoad_.Succeeded()) {
+        return "the boot scene " + std::string(Constants::BOOT_SCENE_NAME) +
+               " could not be loaded: " + bootLoad_.Error();
+    }
+    return host_->StartupFailures().Reason();
+}
+
+engine::DiContainer& GameSession::EnsureProject() {
+    if (!project_) {
+        project_ = std::make_unique<ProjectContext>(loop_, *host_);
+        auto& machine = project_->Container().Resolve<IGameStateMachine>();
+        stateEntered_ = engine::ScopedSubscription(machine.OnStateEnter(), [this](IState* state) {
+            OnStateEntered.Raise(engine::ShortTypeNameOf(*state));
+        });
+        // The first state was entered while the project was built.
+        OnStateEntered.Raise(ActiveStateName());
+    }
+    return project_->Container();
+}
+
+std::string GameSession::ActiveStateName() {
+    if (!project_) {
+        return {};
+    }
+    IState* state = project_->Container().Resolve<IGameStateMachine>().ActiveState();
+    return state != nullptr ? engine::ShortTypeNameOf(*state) : std::string();
+}
+
+void GameSession::SaveAndQuit() {
+    engine::Application::Quit();
+    if (project_) {
+        project_->Container().Resolve<ISaveDataService>().SaveLocalProgress(true);
+    }
+    if (const auto flushed = host_->Settings().Flush(); !flushed) {
+        engine::log::Error("[GameSession] The saves could not be made durable: " + flushed.Error());
+    }
+}
+
+}  // namespace game

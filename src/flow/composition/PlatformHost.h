@@ -1,0 +1,97 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/assets/AssetRegistry.h"
+#include "engine/device/Clipboard.h"
+#include "engine/device/INetworkReachability.h"
+#include "engine/di/DiContainer.h"
+#include "engine/http/HttpClient.h"
+#include "engine/scene/World.h"
+#include "engine/sceneload/SceneLoader.h"
+#include "engine/storage/SecretStore.h"
+#include "engine/storage/SqliteStoredSettings.h"
+#include "flow/composition/StartupFailure.h"
+#include "persistence/backend/IDeviceInfo.h"
+#include "persistence/backend/PlayGamesStandIn.h"
+#include "persistence/backend/ServerRecord.h"
+#include "persistence/legacy/PlayfabSettings.h"
+#include "platform/sdk/BuiltInTexts.h"
+#include "platform/sdk/DeviceFacts.h"
+#include "platform/sdk/RecordingVantrelPlugin.h"
+#include "platform/sdk/VantrelConfig.h"
+
+namespace game {
+
+struct PlatformOptions {
+    std::filesystem::path dataFolder;
+    // Holds the stored settings (every save record) and the SDK's files.
+    std::filesystem::path saveFolder;
+    // The maker's endpoint and the credentials the SDK uses there; empty keeps the stored ones.
+    std::string vantrelEndpoint;
+    std::string gameId;
+    std::string appToken;
+    DeviceFacts device;
+    // The game backend; unset keeps the stored record (the local backend by default).
+    std::optional<gamekit::ServerConfigRecord> backend;
+    // Signs the codes of the Google sign-in stand-in; the backend checks them with it.
+    std::string playGamesSecret;
+    // The legacy cloud's base URL; empty keeps the stored one.
+    std::string playfabEndpoint;
+};
+
+// What the engine and the operating system give the game: stored settings, HTTP, network
+// reachability, the clipboard, the SDK's native side and the SDK itself, the Google sign-in and
+// the legacy cloud's client, the asset catalog and scene loading. Its container is the
+// parent of the project container, so the project's rows stay exactly the game's own.
+class PlatformHost {
+public:
+    static constexpr const char* kSettingsFile = "settings.sqlite";
+    static constexpr const char* kSecretsFile = "secrets.dat";
+    static constexpr const char* kSecretKeyFile = "secrets.key";
+
+    // Throws std::runtime_error when the save folder or the catalog cannot be opened.
+    PlatformHost(engine::World& world, PlatformOptions options);
+    PlatformHost(const PlatformHost&) = delete;
+    PlatformHost& operator=(const PlatformHost&) = delete;
+
+    engine::DiContainer& Container() { return container_; }
+    engine::AssetRegistry& Registry() { return registry_; }
+    engine::SceneLoader& SceneLoader() { return loader_; }
+    engine::IStoredSettings& Settings() { return *settings_; }
+    engine::HttpClient& Http() { return http_; }
+    engine::SettableNetworkReachability& Reachability() { return reachability_; }
+    const PlatformOptions& Options() const { return options_; }
+    const gamekit::ServerRecord& BackendServer() const { return serverRecord_; }
+    const StartupFailure& StartupFailures() const { return startupFailure_; }
+
+private:
+    static std::unique_ptr<engine::SqliteStoredSettings> OpenSettings(
+        const std::filesystem::path& saveFolder);
+    VantrelConfig MakeVantrelConfig() const;
+    PlayfabSettings MakePlayfabSettings() const;
+    gamekit::ServerRecord MakeServerRecord() const;
+
+    PlatformOptions options_;
+    std::unique_ptr<engine::SqliteStoredSettings> settings_;
+    engine::SecretStore secrets_;
+    gamekit::ServerRecord serverRecord_;
+    std::unique_ptr<gamekit::IDeviceInfo> deviceInfo_;
+    std::unique_ptr<gamekit::PlayGamesStandIn> playGames_;
+    engine::HttpClient http_;
+    engine::SettableNetworkReachability reachability_;
+    engine::SystemClipboard clipboard_;
+    RecordingVantrelPlugin plugin_;
+    VantrelConfig vantrelConfig_;
+    PlayfabSettings playfabSettings_;
+    BuiltInTexts builtInTexts_;
+    engine::AssetRegistry registry_;
+    engine::SceneLoader loader_;
+    StartupFailure startupFailure_;
+    engine::DiContainer container_;
+};
+
+}  // namespace game

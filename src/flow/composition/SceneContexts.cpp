@@ -1,0 +1,38 @@
+#include "flow/composition/SceneContexts.h"
+
+#include "engine/di/MonoInstaller.h"
+#include "engine/scene/GameObject.h"
+
+namespace game {
+
+SceneContexts::SceneContexts(engine::SceneLoader& loader, engine::FrameLoop& loop,
+                             ProjectSource project)
+    : loader_(loader), loop_(loop), project_(std::move(project)) {
+    loader_.SetSceneSetup([this](engine::Scene& scene) { Build(scene); });
+    unloading_ = engine::ScopedSubscription(
+        loader_.SceneUnloading, [this](engine::Scene& scene) { contexts_.erase(&scene); });
+}
+
+SceneContexts::~SceneContexts() {
+    loader_.SetSceneSetup({});
+    contexts_.clear();
+}
+
+void SceneContexts::Build(engine::Scene& scene) {
+    Context context;
+    context.container = project_().CreateSubContainer();
+    for (engine::GameObject* root : scene.RootObjects()) {
+        for (auto* installer : root->GetComponentsInChildren<engine::MonoInstaller>(true)) {
+            installer->InstallInto(*context.container);
+        }
+    }
+    context.container->Build();
+    for (engine::GameObject* root : scene.RootObjects()) {
+        context.container->Instantiator().InjectGameObject(*root);
+    }
+    context.hook = std::make_unique<engine::FrameLoopHook>(loop_, context.container->Kernel());
+    context.container->Kernel().Initialize();
+    contexts_[&scene] = std::move(context);
+}
+
+}  // namespace game

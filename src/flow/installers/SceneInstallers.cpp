@@ -1,0 +1,148 @@
+#include "flow/installers/SceneInstallers.h"
+
+#include "assets/InstantiatorSetter.h"
+#include "engine/di/Instantiator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "flow/factories/UiFactory.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
+#include "foundation/scenes/Scene.h"
+#include "foundation/utils/Constants.h"
+#include "ui/core/UiInfoService.h"
+#include "ui/manager/DialogsParent.h"
+#include "ui/manager/UIManager.h"
+
+namespace game {
+
+void BootSceneMonoInstaller::InjectFrom(engine::IInstantiator& instantiator) {
+    instantiator.InjectMethod(*this, &BootSceneMonoInstaller::Construct);
+}
+
+void BootSceneMonoInstaller::Construct(engine::SceneLoader& sceneLoader) {
+    sceneLoader.LoadSceneAsync(std::string(Constants::INTRO_SCENE_NAME),
+                               engine::SceneLoadMode::Single, true);
+}
+
+void ServicesInstaller::InstallBindings() {
+    if (uiManager_ == nullptr) {
+        throw engine::DiError("ServicesInstaller: the scene names no UIManager");
+    }
+    auto& c = Container();
+    c.BindInterfacesTo<pending::ScreenshotService>();
+    c.BindInterfacesTo<UIManager>().FromInstance(*uiManager_);
+    c.BindInterfacesTo<UiInfoService>();
+    c.BindInterfacesTo<pending::CurrencyFlight>();
+    c.BindInterfacesTo<pending::ItemAnimation>();
+    c.BindInterfacesTo<UiFactory>();
+}
+
+void GameplayServicesInstaller::InstallBindings() {
+    auto& c = Container();
+    c.BindInterfacesTo<pending::PlayerFactory>();
+    if (scene_ != nullptr) {
+        c.Bind<Scene>().FromInstance(*scene_);
+    }
+    c.BindInterfacesTo<pending::WorldObjectsService>();
+    c.BindInterfacesTo<pending::PlayerTeleport>();
+    c.BindInterfacesTo<pending::ConverterFacade>()
+        .FromSubContainerResolve<pending::ConvertersInstaller>()
+        .NonLazy();
+    c.BindInterfacesTo<pending::TapAnimationService>();
+    c.BindInterfacesTo<pending::GameplayFade>();
+    c.BindInterfacesTo<pending::CustomProgressService>();
+    c.BindInterfacesTo<pending::NpcEncounterRegistryService>();
+    c.BindInterfacesTo<pending::UniqueItemRegistryService>();
+    c.BindInterfacesTo<pending::ChestRegistryService>();
+    c.BindInterfacesTo<pending::ResourceCollecting>();
+    c.BindInterfacesTo<pending::WaypointArrowService>();
+}
+
+// Installers run as temporaries, so the container keeps a copy of its own.
+void NotificationInstaller::InstallBindings() {
+    Container().Bind<engine::IInitializable>().To<NotificationInstaller>().FromInstance(
+        std::make_shared<NotificationInstaller>(Container()));
+}
+
+void NotificationInstaller::Initialize() {
+    Container().Instantiator().InstantiateComponentOnNewGameObject<pending::NotificationService>(
+        Container().Resolve<engine::World>());
+}
+
+void SceneMonoInstaller::Describe(engine::Schema<SceneMonoInstaller>& s) {
+    s.Field("mapType", &SceneMonoInstaller::mapType);
+    s.Field("uiManager", &SceneMonoInstaller::uiManager);
+}
+
+void SceneMonoInstaller::InstallBindings() {
+    auto& c = Container();
+    c.BindInterfacesTo<InstantiatorSetter>().NonLazy();
+    c.BindInterfacesTo<UIManagerSetter>().NonLazy();
+    c.BindInterfacesTo<MapTypeSetter>().WithArguments(mapType);
+    c.BindInterfacesTo<pending::LootDropHolder>();
+}
+
+void SceneMonoInstaller::InstallGameplaySet() {
+    Container().Install<ServicesInstaller>(uiManager.Get());
+    Container().Install<GameplayServicesInstaller>(GetComponentInChildren<Scene>());
+    Container().Install<GameplayCreationalInstaller>();
+}
+
+void HubSceneMonoInstaller::InstallBindings() {
+    SceneMonoInstaller::InstallBindings();
+    InstallGameplaySet();
+    Container().Install<MerchantInstaller>();
+    Container().Install<NotificationInstaller>();
+    Container().BindInterfacesTo<pending::WorldObjectsSaveService>();
+}
+
+void CarGameplaySceneMonoInstaller::InstallBindings() {
+    SceneMonoInstaller::InstallBindings();
+    InstallGameplaySet();
+    Container().BindInterfacesTo<pending::WorldObjectsSaveService>();
+}
+
+void IntroSceneMonoInstaller::Describe(engine::Schema<IntroSceneMonoInstaller>& s) {
+    s.Field("uiManager", &IntroSceneMonoInstaller::uiManager);
+}
+
+void IntroSceneMonoInstaller::InstallBindings() {
+    Container().Install<ServicesInstaller>(uiManager.Get());
+    Container().BindInterfacesTo<UIManagerSetter>().NonLazy();
+    Container().BindInterfacesTo<InstantiatorSetter>().NonLazy();
+}
+
+void LocationMonoInstaller::Describe(engine::Schema<LocationMonoInstaller>& s) {
+    s.Field("dialogsParent", &LocationMonoInstaller::dialogsParent);
+}
+
+void LocationMonoInstaller::InstallBindings() {
+    if (!dialogsParent) {
+        throw engine::DiError("LocationMonoInstaller: the scene names no DialogsParent");
+    }
+    Container().BindInterfacesAndSelfTo<DialogsParent>().FromInstance(*dialogsParent);
+}
+
+void GatheringLocationMonoInstaller::InstallBindings() {
+    Container().BindInterfacesTo<pending::Map>();
+    Container().BindInterfacesTo<pending::PlayerSpawnPoint>();
+}
+
+void CarGameplayLocationMonoInstaller::InstallBindings() {
+    LocationMonoInstaller::InstallBindings();
+    Container().BindInterfacesAndSelfTo<pending::RoadZombiesSpawner>();
+    Container().BindInterfacesTo<pending::Map>();
+}
+
+void RegisterInstallerTypes(engine::TypeRegistry& types) {
+    types.Register<BootSceneMonoInstaller>("BootSceneMonoInstaller");
+    types.Register<IntroSceneMonoInstaller>("IntroSceneMonoInstaller");
+    types.Register<HubSceneMonoInstaller>("HubSceneMonoInstaller");
+    types.Register<TutorialZoneSceneMonoInstaller>("TutorialZoneSceneMonoInstaller");
+    types.Register<CarGameplaySceneMonoInstaller>("CarGameplaySceneMonoInstaller");
+    types.Register<LocationMonoInstaller>("LocationMonoInstaller");
+    types.Register<GatheringLocationMonoInstaller>("GatheringLocationMonoInstaller");
+    types.Register<CarGameplayLocationMonoInstaller>("CarGameplayLocationMonoInstaller");
+}
+
+}  // namespace game

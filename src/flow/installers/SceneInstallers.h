@@ -1,0 +1,188 @@
+#pragma once
+
+#include "assets/PendingAssetServices.h"
+#include "audiofx/PendingAudioFxServices.h"
+#include "combat/PendingCombatServices.h"
+#include "debug/PendingDebugServices.h"
+#include "economy/PendingEconomyServices.h"
+#include "engine/di/DiContainer.h"
+#include "engine/di/Injectable.h"
+#include "engine/di/MonoInstaller.h"
+#include "engine/scene/Ref.h"
+#include "engine/sceneload/SceneLoader.h"
+#include "engine/schema/Schema.h"
+#include "expeditions/PendingExpeditionsServices.h"
+#include "foundation/PendingFoundationServices.h"
+#include "foundation/binding/Placeholders.h"
+#include "foundation/binding/PlainAbstractInstaller.h"
+#include "foundation/contracts/world/MapType.h"
+#include "foundation/contracts/world/MapTypeProvider.h"
+#include "hub/PendingHubServices.h"
+#include "items/PendingItemsServices.h"
+#include "minigames/PendingMinigamesServices.h"
+#include "platform/PendingPlatformServices.h"
+#include "player/PendingPlayerServices.h"
+#include "shop/PendingShopServices.h"
+#include "ui/PendingUiServices.h"
+#include "world/PendingWorldServices.h"
+
+namespace game {
+
+class DialogsParent;
+class Scene;
+class UIManager;
+
+// The boot scene's installer: binds nothing, and starts loading "Intro" once injected.
+class BootSceneMonoInstaller : public engine::MonoInstaller, public engine::IInjectable {
+public:
+    static void Describe(engine::Schema<BootSceneMonoInstaller>&) {}
+
+    void InjectFrom(engine::IInstantiator& instantiator) override;
+    void Construct(engine::SceneLoader& sceneLoader);
+
+protected:
+    void InstallBindings() override {}
+};
+
+// Sets the current scene's map type on the project-wide provider when the scene container
+// initializes.
+class MapTypeSetter : public engine::IInitializable {
+public:
+    using Deps = engine::Deps<MapTypeProvider, MapType>;
+    using Contracts = engine::Contracts<engine::IInitializable>;
+
+    MapTypeSetter(MapTypeProvider& mapTypeProvider, MapType mapType) {
+        mapTypeProvider.SetMapType(mapType);
+    }
+    void Initialize() override {}
+};
+
+// The scene's UI: its manager and the services around it. A scene without a UI manager
+// cannot be played, so it is refused.
+class ServicesInstaller : public PlainAbstractInstaller {
+public:
+    ServicesInstaller(engine::DiContainer& container, UIManager* uiManager)
+        : PlainAbstractInstaller(container), uiManager_(uiManager) {}
+    void InstallBindings() override;
+
+private:
+    UIManager* uiManager_;
+};
+
+// The gameplay services of a scene, with the scene's root component when it has one.
+class GameplayServicesInstaller : public PlainAbstractInstaller {
+public:
+    GameplayServicesInstaller(engine::DiContainer& container, Scene* scene)
+        : PlainAbstractInstaller(container), scene_(scene) {}
+    void InstallBindings() override;
+
+private:
+    Scene* scene_;
+};
+
+using GameplayCreationalInstaller = pending::PlainInstaller<
+    pending::DeathSplashVfxPool, pending::AndSelf<pending::FloatingInfoPool>,
+    pending::AndSelf<pending::VfxPool>, pending::VfxFactory, pending::FlyingBirdFactory,
+    pending::TraderOfferItemsPool, pending::TrainOfferItemsPool, pending::FlyingBirdPool,
+    pending::DamageEffectAreaPool, pending::GarageObjectiveWidgetPool,
+    pending::ExpeditionMapZoneWidgetPool, pending::ExpeditionMapHubPool,
+    pending::LockableController, pending::ShopCrateFactory, pending::ItemWidgetUiPool,
+    pending::UiPool, pending::ConverterFactory, pending::SceneIndicatorsService,
+    pending::PopupFactory, pending::EnvironmentFactory, pending::CellViewPool>;
+using MerchantInstaller = pending::PlainInstaller<pending::MerchantShop, pending::MerchantInfo,
+                                                  pending::MerchantOfferFactory>;
+
+// Creates the scene's in-game notification service at the scene's initialize step.
+class NotificationInstaller : public PlainAbstractInstaller, public engine::IInitializable {
+public:
+    using Contracts = engine::Contracts<engine::IInitializable>;
+    using PlainAbstractInstaller::PlainAbstractInstaller;
+    void InstallBindings() override;
+    void Initialize() override;
+};
+
+// Base of the gameplay-scene installers: the scene's map type and the providers it fills.
+class SceneMonoInstaller : public engine::MonoInstaller {
+public:
+    game::MapType mapType = game::MapType::CampHub;
+    engine::Ref<UIManager> uiManager;  // set in the scene
+
+    static void Describe(engine::Schema<SceneMonoInstaller>& s);
+    game::MapType MapType() const { return mapType; }
+
+protected:
+    void InstallBindings() override;
+    // The gameplay set: services, gameplay services, pools and factories.
+    void InstallGameplaySet();
+};
+
+// "CampHub", "AirportHub", "WendriksIslandHub" and "TutorialZone".
+class HubSceneMonoInstaller : public SceneMonoInstaller {
+public:
+    static void Describe(engine::Schema<HubSceneMonoInstaller>& s) { s.Base<SceneMonoInstaller>(); }
+
+protected:
+    void InstallBindings() override;
+};
+class TutorialZoneSceneMonoInstaller : public HubSceneMonoInstaller {
+public:
+    static void Describe(engine::Schema<TutorialZoneSceneMonoInstaller>& s) {
+        s.Base<HubSceneMonoInstaller>();
+    }
+};
+
+// The driving scenes.
+class CarGameplaySceneMonoInstaller : public SceneMonoInstaller {
+public:
+    static void Describe(engine::Schema<CarGameplaySceneMonoInstaller>& s) {
+        s.Base<SceneMonoInstaller>();
+    }
+
+protected:
+    void InstallBindings() override;
+};
+
+// "Intro": its UI, its UI manager in the provider, and its container as the one states are
+// made through, so no state is made from a scene container that is gone.
+class IntroSceneMonoInstaller : public engine::MonoInstaller {
+public:
+    engine::Ref<UIManager> uiManager;  // set in the scene
+
+    static void Describe(engine::Schema<IntroSceneMonoInstaller>& s);
+
+protected:
+    void InstallBindings() override;
+};
+
+// The scene's own objects: the dialogs parent; the map and spawn point of gathering scenes;
+// the map and road spawner of driving scenes.
+class LocationMonoInstaller : public engine::MonoInstaller {
+public:
+    engine::Ref<DialogsParent> dialogsParent;  // set in the scene
+
+    static void Describe(engine::Schema<LocationMonoInstaller>& s);
+
+protected:
+    void InstallBindings() override;
+};
+class GatheringLocationMonoInstaller : public engine::MonoInstaller {
+public:
+    static void Describe(engine::Schema<GatheringLocationMonoInstaller>&) {}
+
+protected:
+    void InstallBindings() override;
+};
+class CarGameplayLocationMonoInstaller : public LocationMonoInstaller {
+public:
+    static void Describe(engine::Schema<CarGameplayLocationMonoInstaller>& s) {
+        s.Base<LocationMonoInstaller>();
+    }
+
+protected:
+    void InstallBindings() override;
+};
+
+// Registers the installer components under their class names, so scene files can name them.
+void RegisterInstallerTypes(engine::TypeRegistry& types = engine::TypeRegistry::Global());
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "foundation/contracts/shop/IStorePurchaseService.h"
+
+namespace game {
+
+// The store feature as the rest of the game reaches it.
+class IStoreFacade {
+public:
+    virtual ~IStoreFacade() = default;
+    virtual IStorePurchaseService& Purchaser() = 0;
+    // True while the store is still completing a purchase.
+    virtual bool IsPurchasePending() const = 0;
+};
+
+}  // namespace game

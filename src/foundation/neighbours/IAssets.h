@@ -1,1 +1,0 @@
-#include "assets/IAssets.h"

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace engine {
+class DiContainer;
+}  // namespace engine
+
+namespace game {
+
+// The hub rows of the project composition. The project installer calls each function where
+// its rows stand in the binding order; rows still bound to stand-ins are replaced here.
+class HubProjectInstaller {
+public:
+    static void BindHubServices(engine::DiContainer& container);
+    static void BindScavengers(engine::DiContainer& container);
+    static void BindNotifications(engine::DiContainer& container);
+};
+
+}  // namespace game

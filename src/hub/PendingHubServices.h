@@ -1,0 +1,45 @@
+#pragma once
+
+#include "foundation/binding/Placeholders.h"
+#include "foundation/contracts/hub/IHarvestToolUpgrade.h"
+
+// The hub services of the project composition not built yet, as do-nothing
+// stand-ins with the lifecycle capabilities of their rows.
+namespace game::pending {
+
+// The tool stays at its first level.
+struct HarvestToolUpgrade final
+    : Placeholder<HarvestToolUpgrade, WithAsyncInit, Serves<IHarvestToolUpgrade>> {
+    int GetToolLevel() override { return 1; }
+};
+struct GarageProgressService final : Placeholder<GarageProgressService> {};
+struct GarageObjectivesService final : Placeholder<GarageObjectivesService> {};
+struct NpcService final : Placeholder<NpcService> {};
+struct ScavengersFacade final : Placeholder<ScavengersFacade, WithAsyncInit> {};
+struct ScavengersStateService final : Placeholder<ScavengersStateService> {};
+struct ScavengersUpgradesService final : Placeholder<ScavengersUpgradesService> {};
+struct ScavengersLootService final : Placeholder<ScavengersLootService> {};
+struct ScavengersBalanceCalculator final : Placeholder<ScavengersBalanceCalculator> {};
+struct ScavengersIdleLootService final : Placeholder<ScavengersIdleLootService> {};
+struct ScavengersOffersService final : Placeholder<ScavengersOffersService> {};
+using ScavengersInstaller =
+    FeatureInstaller<ScavengersFacade, ScavengersStateService, ScavengersUpgradesService,
+                     ScavengersLootService, ScavengersBalanceCalculator, ScavengersIdleLootService,
+                     ScavengersOffersService>;
+struct HarvestToolNotificationService final
+    : Placeholder<HarvestToolNotificationService, WithTick> {};
+struct GarageNotificationService final : Placeholder<GarageNotificationService, WithTick> {};
+struct TraderNotificationService final : Placeholder<TraderNotificationService, WithTick> {};
+struct TrainNotificationService final : Placeholder<TrainNotificationService, WithTick> {};
+struct ScavengersNotificationService final
+    : Placeholder<ScavengersNotificationService, WithAsyncInit, WithTick> {};
+using NotificationServicesInstaller =
+    PlainInstaller<HarvestToolNotificationService, GarageNotificationService,
+                   TraderNotificationService, TrainNotificationService,
+                   ScavengersNotificationService>;
+
+// Scene services.
+struct NpcEncounterRegistryService final : Placeholder<NpcEncounterRegistryService> {};
+struct GarageObjectiveWidgetPool final : Placeholder<GarageObjectiveWidgetPool> {};
+
+}  // namespace game::pending

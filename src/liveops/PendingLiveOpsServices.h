@@ -1,0 +1,49 @@
+#pragma once
+
+#include "foundation/binding/Placeholders.h"
+#include "liveops/IPremiumFacade.h"
+
+// The live-ops services of the project composition not built yet, as do-nothing
+// stand-ins with the lifecycle capabilities of their rows.
+namespace game::pending {
+
+struct ChallengesFacade final : Placeholder<ChallengesFacade, WithTick> {};
+struct ChallengeFactory final : Placeholder<ChallengeFactory> {};
+struct BattlepassService final : Placeholder<BattlepassService, WithAsyncInit, WithLateTick> {};
+struct PerkService final : Placeholder<PerkService> {};
+struct SkinsBattlepassFacade final : Placeholder<SkinsBattlepassFacade> {};
+struct SkinsBattlepassPageService final : Placeholder<SkinsBattlepassPageService> {};
+struct SkinsBattlepassLevelRewardService final : Placeholder<SkinsBattlepassLevelRewardService> {};
+struct SkinsBattlepassPageRewardService final : Placeholder<SkinsBattlepassPageRewardService> {};
+struct SkinsBattlepassCalculatorService final : Placeholder<SkinsBattlepassCalculatorService> {};
+struct SkinsBattlepassSaveService final : Placeholder<SkinsBattlepassSaveService> {};
+using SkinsBattlepassInstaller =
+    FeatureInstaller<SkinsBattlepassFacade, SkinsBattlepassPageService,
+                     SkinsBattlepassLevelRewardService, SkinsBattlepassPageRewardService,
+                     SkinsBattlepassCalculatorService, SkinsBattlepassSaveService>;
+struct PremiumFacade final
+    : Placeholder<PremiumFacade, WithAsyncInit, WithDispose, Serves<IPremiumFacade>> {
+    void RefreshBanner() override {}
+};
+struct PremiumSaveService final : Placeholder<PremiumSaveService> {};
+struct PremiumTimeService final : Placeholder<PremiumTimeService> {};
+using PremiumInstaller = FeatureInstaller<PremiumFacade, PremiumSaveService, PremiumTimeService>;
+struct FeatureUnlockService final : Placeholder<FeatureUnlockService> {};
+struct RaceEventFacade final : Placeholder<RaceEventFacade, WithAsyncInit, WithTick, WithDispose> {
+};
+struct RaceEventPlayerService final : Placeholder<RaceEventPlayerService> {};
+struct RaceEventAnalyticsService final : Placeholder<RaceEventAnalyticsService> {};
+struct RaceEventSaveDataService final : Placeholder<RaceEventSaveDataService> {};
+struct RaceEventProgressService final : Placeholder<RaceEventProgressService> {};
+struct RaceEventParticipantsFactory final : Placeholder<RaceEventParticipantsFactory> {};
+struct RaceEventTimeService final : Placeholder<RaceEventTimeService> {};
+struct RaceEventBotSkinsService final : Placeholder<RaceEventBotSkinsService> {};
+using RaceEventInstaller =
+    FeatureInstaller<RaceEventFacade, AndSelf<RaceEventPlayerService>,
+                     AndSelf<RaceEventAnalyticsService>, AndSelf<RaceEventSaveDataService>,
+                     AndSelf<RaceEventProgressService>, AndSelf<RaceEventParticipantsFactory>,
+                     AndSelf<RaceEventTimeService>, AndSelf<RaceEventBotSkinsService>>;
+struct ShowRaceEventOfferCommand final : Placeholder<ShowRaceEventOfferCommand> {};
+struct BoostsService final : Placeholder<BoostsService, WithTick> {};
+
+}  // namespace game::pending

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+class DiContainer;
+}  // namespace engine
+
+namespace game {
+
+// The nests rows of the project composition. The project installer calls each function where
+// its rows stand in the binding order; rows still bound to stand-ins are replaced here.
+class NestsProjectInstaller {
+public:
+    static void BindZombieNestsCore(engine::DiContainer& container);
+    static void BindZombieNestsCommands(engine::DiContainer& container);
+};
+
+}  // namespace game

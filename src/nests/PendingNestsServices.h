@@ -1,0 +1,38 @@
+#pragma once
+
+#include "foundation/binding/Placeholders.h"
+#include "foundation/contracts/nests/IZombieNestCalculatorService.h"
+#include "foundation/contracts/nests/IZombieNestsLevelsService.h"
+#include "nests/IZombieNestsCoreFacade.h"
+
+// The zombie nests services of the project composition not built yet, as do-nothing
+// stand-ins with the lifecycle capabilities of their rows.
+namespace game::pending {
+
+// No nest run is ever unfinished until the mode exists.
+// No nest level is ever completed yet, so none holds mutagen to collect.
+struct ZombieNestsCoreFacade final
+    : Placeholder<ZombieNestsCoreFacade, WithAsyncInit, WithDispose, Serves<IZombieNestsCoreFacade>,
+                  Serves<IZombieNestsLevelsService>, Serves<IZombieNestCalculatorService>>,
+      IZombieNestsGlobalProgressService {
+    IZombieNestsGlobalProgressService& GlobalProgress() override { return *this; }
+    int GetLastUncompletedLevelNumber() override { return 1; }
+    int CalculateTotalMutagensToCollect(int) override { return 0; }
+    bool HasUnfinishedNestData() override { return false; }
+    void ContinueZombieNest() override {}
+};
+struct ZombieNestsGlobalProgressService final : Placeholder<ZombieNestsGlobalProgressService> {};
+struct ZombieNestsSaveService final : Placeholder<ZombieNestsSaveService> {};
+struct ZombieNestCalculatorService final : Placeholder<ZombieNestCalculatorService> {};
+struct ZombieNestsLevelsService final : Placeholder<ZombieNestsLevelsService> {};
+struct ZombieNestsPiggyBankService final : Placeholder<ZombieNestsPiggyBankService> {};
+struct ZombieNestsGasMasksService final : Placeholder<ZombieNestsGasMasksService> {};
+struct ZombieNestsAnalyticsService final : Placeholder<ZombieNestsAnalyticsService> {};
+using ZombieNestsCoreInstaller =
+    FeatureInstaller<ZombieNestsCoreFacade, ZombieNestsGlobalProgressService,
+                     ZombieNestsSaveService, ZombieNestCalculatorService, ZombieNestsLevelsService,
+                     ZombieNestsPiggyBankService, ZombieNestsGasMasksService,
+                     ZombieNestsAnalyticsService>;
+struct OpenGetMoreGasMasksCommand final : Placeholder<OpenGetMoreGasMasksCommand> {};
+
+}  // namespace game::pending

@@ -1,0 +1,28 @@
+#include "objectives/ObjectivesProjectInstaller.h"
+
+#include "engine/di/DiContainer.h"
+#include "objectives/PendingObjectivesServices.h"
+
+namespace game {
+
+void ObjectivesProjectInstaller::BindObjectiveHighlight(engine::DiContainer& container) {
+    container.BindInterfacesTo<pending::ObjectiveHighlight>();
+}
+
+void ObjectivesProjectInstaller::BindCheckpoints(engine::DiContainer& container) {
+    container.BindInterfacesTo<pending::CheckpointService>();
+}
+
+void ObjectivesProjectInstaller::BindObjectiveSystem(engine::DiContainer& container) {
+    container.BindInterfacesTo<pending::ObjectiveSystem>();
+}
+
+void ObjectivesProjectInstaller::BindTutorial(engine::DiContainer& container) {
+    container.BindInterfacesTo<pending::TutorialService>();
+}
+
+void ObjectivesProjectInstaller::BindCinematics(engine::DiContainer& container) {
+    container.BindInterfacesTo<pending::CinematicsService>();
+}
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "foundation/binding/Placeholders.h"
+#include "foundation/contracts/platform/IAnalyticsService.h"
+#include "platform/ICrashReporterService.h"
+#include "platform/ILevelEventsService.h"
+
+// The platform services services of the project composition not built yet, as do-nothing
+// stand-ins with the lifecycle capabilities of their rows.
+namespace game::pending {
+
+struct RewardedSkipService final : Placeholder<RewardedSkipService> {};
+struct AnalyticsService final : Placeholder<AnalyticsService, Serves<IAnalyticsService>> {
+    void SendResourceStateChanged() override {}
+    void SendGameLoadTime() override {}
+    void SendBuildNumber() override {}
+    void SendLogin() override {}
+};
+struct AnalyticsSenderService final : Placeholder<AnalyticsSenderService, WithAsyncInit> {};
+struct ResourceMovementAnalyticsService final : Placeholder<ResourceMovementAnalyticsService> {};
+struct EquipmentStateAnalyticsService final : Placeholder<EquipmentStateAnalyticsService> {};
+struct ResourceStateAnalyticsService final : Placeholder<ResourceStateAnalyticsService> {};
+using AnalyticsInstaller = FeatureInstaller<
+    AnalyticsService, AndSelf<AnalyticsSenderService>, AndSelf<ResourceMovementAnalyticsService>,
+    AndSelf<EquipmentStateAnalyticsService>, AndSelf<ResourceStateAnalyticsService>>;
+struct WatchedAdsTrackService final : Placeholder<WatchedAdsTrackService, WithAsyncInit> {};
+struct LevelEventsService final : Placeholder<LevelEventsService, Serves<ILevelEventsService>> {
+    void SendCurrentLevelEventStart() override {}
+    int GetCurrentEventLevelIndex() override { return 0; }
+};
+struct CrashReporterService final
+    : Placeholder<CrashReporterService, Serves<ICrashReporterService>> {
+    engine::Task<void> Initialize() override { return engine::CompletedTask(); }
+};
+
+// Scene services.
+// The in-game notification toasts.
+struct NotificationService final : engine::Component {};
+
+}  // namespace game::pending

@@ -1,0 +1,34 @@
+#include "platform/PlatformProjectInstaller.h"
+
+#include "engine/di/DiContainer.h"
+#include "platform/PendingPlatformServices.h"
+#include "platform/VantrelWrapper.h"
+#include "platform/localization/LocalizationVantrel.h"
+
+namespace game {
+
+void PlatformProjectInstaller::BindRewardedSkip(engine::DiContainer& container) {
+    container.BindInterfacesTo<pending::RewardedSkipService>();
+}
+
+void PlatformProjectInstaller::BindAnalytics(engine::DiContainer& container) {
+    container.BindInterfacesTo<pending::AnalyticsService>()
+        .FromSubContainerResolve<pending::AnalyticsInstaller>()
+        .NonLazy();
+}
+
+void PlatformProjectInstaller::BindPlatformServices(engine::DiContainer& container) {
+    container.BindInterfacesTo<pending::WatchedAdsTrackService>();
+    container.BindInterfacesTo<pending::LevelEventsService>();
+    container.BindInterfacesTo<LocalizationVantrel>();
+}
+
+void PlatformProjectInstaller::BindCrashReporter(engine::DiContainer& container) {
+    container.BindInterfacesTo<pending::CrashReporterService>();
+}
+
+void PlatformProjectInstaller::BindSdkWrapper(engine::DiContainer& container) {
+    container.BindInterfacesTo<VantrelWrapper>();
+}
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace engine {
+class DiContainer;
+}  // namespace engine
+
+namespace game {
+
+// The player rows of the project composition. The project installer calls each function where
+// its rows stand in the binding order; rows still bound to stand-ins are replaced here.
+class PlayerProjectInstaller {
+public:
+    static void BindPlayerCore(engine::DiContainer& container);
+    static void BindSkins(engine::DiContainer& container);
+    static void BindPlayerCalculator(engine::DiContainer& container);
+    static void BindPlayerGameplay(engine::DiContainer& container);
+};
+
+}  // namespace game

@@ -1,0 +1,1 @@
+set(MODULE_DEPS engine_core engine_tasks engine_di engine_scene game_foundation)

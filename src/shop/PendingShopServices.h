@@ -1,0 +1,56 @@
+#pragma once
+
+#include "foundation/binding/Placeholders.h"
+#include "foundation/contracts/shop/IStoreFacade.h"
+
+// The shop, store and offers services of the project composition not built yet, as do-nothing
+// stand-ins with the lifecycle capabilities of their rows.
+namespace game::pending {
+
+struct ShopManager final : Placeholder<ShopManager, WithAsyncInit> {};
+struct SoftPurchaseService final : Placeholder<SoftPurchaseService> {};
+struct ShopCrateManager final : Placeholder<ShopCrateManager> {};
+struct ShopSaveService final : Placeholder<ShopSaveService> {};
+using ShopManagerInstaller =
+    FeatureInstaller<ShopManager, SoftPurchaseService, ShopCrateManager, ShopSaveService>;
+struct OfferFacade final : Placeholder<OfferFacade, WithAsyncInit, WithDispose> {};
+struct OffersTimeService final : Placeholder<OffersTimeService> {};
+struct OfferInfoService final : Placeholder<OfferInfoService> {};
+struct OfferSaveService final : Placeholder<OfferSaveService> {};
+struct OffersFactory final : Placeholder<OffersFactory> {};
+using OffersInstaller = FeatureInstaller<OfferFacade, OffersTimeService, OfferInfoService,
+                                         OfferSaveService, OffersFactory>;
+struct GameStartOffersService final : Placeholder<GameStartOffersService, WithAsyncInit> {};
+struct PaidProductsFacade final : Placeholder<PaidProductsFacade> {};
+struct StoreFacade final : Placeholder<StoreFacade, WithAsyncInit, Serves<IStoreFacade>>,
+                           IStorePurchaseService {
+    IStorePurchaseService& Purchaser() override { return *this; }
+    bool IsPurchasePending() const override { return false; }
+    engine::Event<StoreProductTypeId>& OnPurchased() override { return purchased; }
+    engine::Event<StoreProductTypeId> purchased;
+};
+struct StoreSaveService final : Placeholder<StoreSaveService> {};
+struct StorePlatformPurchaseService final : Placeholder<StorePlatformPurchaseService> {};
+struct StoreExtensionService final : Placeholder<StoreExtensionService> {};
+struct StoreInfoService final : Placeholder<StoreInfoService> {};
+struct StoreTimeService final : Placeholder<StoreTimeService> {};
+struct StoreResetService final : Placeholder<StoreResetService> {};
+struct StorePurchaseService final : Placeholder<StorePurchaseService> {};
+struct StoreFactory final : Placeholder<StoreFactory> {};
+using StoreInstaller = FeatureInstaller<StoreFacade, StoreSaveService, StorePlatformPurchaseService,
+                                        StoreExtensionService, StoreInfoService, StoreTimeService,
+                                        StoreResetService, StorePurchaseService, StoreFactory>;
+struct SandwichOfferFacade final : Placeholder<SandwichOfferFacade, WithAsyncInit> {};
+struct SandwichOfferTimeService final : Placeholder<SandwichOfferTimeService> {};
+struct SandwichOfferSaveService final : Placeholder<SandwichOfferSaveService> {};
+struct SandwichOfferTypeService final : Placeholder<SandwichOfferTypeService> {};
+struct SandwichOfferResetService final : Placeholder<SandwichOfferResetService> {};
+using SandwichOfferInstaller =
+    FeatureInstaller<SandwichOfferFacade, SandwichOfferTimeService, SandwichOfferSaveService,
+                     SandwichOfferTypeService, SandwichOfferResetService>;
+struct ShowSandwichOfferCommand final : Placeholder<ShowSandwichOfferCommand> {};
+
+// Scene services.
+struct ShopCrateFactory final : Placeholder<ShopCrateFactory> {};
+
+}  // namespace game::pending

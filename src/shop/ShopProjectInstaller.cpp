@@ -1,0 +1,36 @@
+#include "shop/ShopProjectInstaller.h"
+
+#include "engine/di/DiContainer.h"
+#include "shop/PendingShopServices.h"
+
+namespace game {
+
+void ShopProjectInstaller::BindShopManager(engine::DiContainer& container) {
+    container.BindInterfacesTo<pending::ShopManager>()
+        .FromSubContainerResolve<pending::ShopManagerInstaller>();
+}
+
+void ShopProjectInstaller::BindOffers(engine::DiContainer& container) {
+    container.BindInterfacesTo<pending::OfferFacade>()
+        .FromSubContainerResolve<pending::OffersInstaller>()
+        .NonLazy();
+    container.BindInterfacesTo<pending::GameStartOffersService>();
+}
+
+void ShopProjectInstaller::BindPaidProducts(engine::DiContainer& container) {
+    container.BindInterfacesTo<pending::PaidProductsFacade>();
+}
+
+void ShopProjectInstaller::BindStore(engine::DiContainer& container) {
+    container.BindInterfacesTo<pending::StoreFacade>()
+        .FromSubContainerResolve<pending::StoreInstaller>()
+        .NonLazy();
+}
+
+void ShopProjectInstaller::BindSandwichOffer(engine::DiContainer& container) {
+    container.BindInterfacesTo<pending::SandwichOfferFacade>()
+        .FromSubContainerResolve<pending::SandwichOfferInstaller>();
+    container.BindInterfacesTo<pending::ShowSandwichOfferCommand>();
+}
+
+}  // namespace game

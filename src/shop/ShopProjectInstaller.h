@@ -1,0 +1,20 @@
+#pragma once
+
+namespace engine {
+class DiContainer;
+}  // namespace engine
+
+namespace game {
+
+// The shop rows of the project composition. The project installer calls each function where
+// its rows stand in the binding order; rows still bound to stand-ins are replaced here.
+class ShopProjectInstaller {
+public:
+    static void BindShopManager(engine::DiContainer& container);
+    static void BindOffers(engine::DiContainer& container);
+    static void BindPaidProducts(engine::DiContainer& container);
+    static void BindStore(engine::DiContainer& container);
+    static void BindSandwichOffer(engine::DiContainer& container);
+};
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#include "ui/UiProjectInstaller.h"
+
+#include "engine/di/DiContainer.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
+#include "ui/PendingUiServices.h"
+#include "ui/input/InputService.h"
+
+namespace game {
+
+void UiProjectInstaller::BindUiManagerProvider(engine::DiContainer& container) {
+    container.BindInterfacesAndSelfTo<UIManagerProvider>();
+}
+
+void UiProjectInstaller::BindInfoPopups(engine::DiContainer& container) {
+    container.BindInterfacesTo<pending::InfoPopupService>();
+}
+
+void UiProjectInstaller::BindInput(engine::DiContainer& container) {
+    container.BindInterfacesTo<InputService>();
+}
+
+void UiProjectInstaller::BindAlerts(engine::DiContainer& container) {
+    container.BindInterfacesTo<pending::AlertService>();
+}
+
+}  // namespace game

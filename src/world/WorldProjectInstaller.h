@@ -1,0 +1,21 @@
+#pragma once
+
+namespace engine {
+class DiContainer;
+}  // namespace engine
+
+namespace game {
+
+// The world rows of the project composition. The project installer calls each function where
+// its rows stand in the binding order; rows still bound to stand-ins are replaced here.
+class WorldProjectInstaller {
+public:
+    static void BindMapTypeProvider(engine::DiContainer& container);
+    static void BindRepairables(engine::DiContainer& container);
+    static void BindLights(engine::DiContainer& container);
+    static void BindScenePresence(engine::DiContainer& container);
+    static void BindWorldChests(engine::DiContainer& container);
+    static void BindCompass(engine::DiContainer& container);
+};
+
+}  // namespace game

@@ -1,0 +1,172 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "assets/IAssets.h"
+#include "engine/assets/AssetLoadError.h"
+#include "engine/di/DiContainer.h"
+#include "engine/scenefile/Template.h"
+#include "engine/schema/TypeRegistry.h"
+#include "engine/tasks/Waits.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTestScene.h"
+#include "flow/factories/UiFactory.h"
+#include "minigames/CircuitWidget.h"
+#include "minigames/PieceRotatingMinigameWidget.h"
+#include "support/NoAssets.h"
+#include "support/TaskFailure.h"
+#include "tests/ui/UiFixture.h"
+
+namespace game::testing {
+
+// An asset service over templates held in memory. Loads take a frame and are recorded with
+// their category and whether their token could cancel them; a copy is a rectangle named after
+// its address with what the address's maker adds, placed as asked and injected.
+class FakeTemplateAssets : public test_support::NoAssets {
+public:
+    struct Load {
+        std::string key;
+        std::string category;
+        bool cancellable;
+    };
+    struct Copy {
+        std::string address;
+        Placement placement;
+    };
+
+    FakeTemplateAssets(engine::World& world, engine::IInstantiator& instantiator)
+        : world_(world), instantiator_(instantiator) {}
+
+    // A template at the address whose copies carry a T, with its rectTransform field (when it
+    // has one) set to the copy's own rectangle.
+    template <typename T>
+    void Holds(const std::string& address) {
+        Holds(address,
+              std::make_shared<const engine::Template>(address, std::vector<engine::NodeSpec>{}));
+        makers_[address] = [](engine::GameObject& object) {
+            T* component = object.AddComponent<T>();
+            if constexpr (requires { component->rectTransform; }) {
+                component->rectTransform = dynamic_cast<engine::RectTransform*>(object.transform());
+            }
+        };
+    }
+    // A parsed template whose copies carry a board.
+    void HoldsBoard(const std::string& address, const engine::TypeRegistry& types,
+                    const std::string& json, const std::string& label) {
+        engine::TemplateParseResult parsed = engine::ParseTemplate(json, address, {&types});
+        ASSERT_TRUE(parsed.Ok()) << parsed.error;
+        Holds(address, parsed.value);
+        makers_[address] = [](engine::GameObject& object) {
+            object.AddComponent<PieceRotatingMinigameWidget>();
+        };
+        labels_[label].push_back(address);
+    }
+
+    engine::Task<engine::LoadedAsset> LoadUntypedAsync(std::string key, std::string category,
+                                                       engine::CancellationToken token) override {
+        loads.push_back({key, category, token.CanBeCanceled()});
+        co_await engine::NextFrame(token);
+        const auto found = templates_.find(key);
+        if (found == templates_.end()) {
+            throw engine::AssetLoadError("No asset at \"" + key + "\"");
+        }
+        engine::LoadedAsset asset;
+        asset.object = std::const_pointer_cast<engine::Template>(found->second);
+        asset.type = typeid(engine::Template);
+        asset.address = key;
+        co_return asset;
+    }
+
+    // The catalog lists every address but those marked absent; loads of what it does not
+    // hold still fail.
+    bool Contains(std::string_view key) override { return !absent.contains(std::string(key)); }
+
+    std::vector<std::string> GetAssetsAddresses(std::string_view withLabel,
+                                                std::optional<std::type_index>) override {
+        labelRequests.emplace_back(withLabel);
+        const auto found = labels_.find(std::string(withLabel));
+        return found != labels_.end() ? found->second : std::vector<std::string>{};
+    }
+
+    engine::GameObject* InstantiateCopy(const engine::Template& prefab,
+                                        const Placement& placement) override {
+        copies.push_back({prefab.Source(), placement});
+        auto dormant = world_.Dormant();
+        engine::GameObject* object =
+            placement.parent != nullptr
+                ? world_.CreateGameObject(prefab.Source(), *placement.parent)
+                : world_.CreateGameObject(prefab.Source());
+        object->AddComponent<engine::RectTransform>();
+        if (placement.at) {
+            object->transform()->SetPosition(*placement.at);
+        }
+        if (const auto maker = makers_.find(prefab.Source()); maker != makers_.end()) {
+            maker->second(*object);
+        }
+        instantiator_.InjectGameObject(*object);
+        return object;
+    }
+
+    std::vector<Load> loads;
+    std::vector<std::string> labelRequests;
+    std::set<std::string> absent;
+    std::vector<Copy> copies;
+
+private:
+    void Holds(const std::string& address, std::shared_ptr<const engine::Template> prefab) {
+        templates_[address] = std::move(prefab);
+    }
+
+    engine::World& world_;
+    engine::IInstantiator& instantiator_;
+    std::map<std::string, std::shared_ptr<const engine::Template>> templates_;
+    std::map<std::string, std::function<void(engine::GameObject&)>> makers_;
+    std::map<std::string, std::vector<std::string>> labels_;
+};
+
+// A UI factory over the fake assets in a headless UI scene whose container binds what the
+// created widgets, buttons and dialogs are injected with.
+class UiFactoryFixture : public ::testing::Test {
+protected:
+    UiFactoryFixture() : ui(scene.RootCanvas()) {
+        container.Bind<ISounds>().To<FakeSounds>().FromInstance(sounds);
+        container.Bind<IUIManager>().To<FakeUiManager>().FromInstance(ui);
+        container.Build();
+    }
+
+    template <typename T>
+    void Settle(const engine::Task<T>& task, int maxFrames = 10) {
+        for (int i = 0; i < maxFrames && !task.IsDone(); ++i) {
+            scene.Step();
+        }
+        ASSERT_TRUE(task.IsDone());
+    }
+
+    template <typename T>
+    T Finish(const engine::Task<T>& task) {
+        Settle(task);
+        return task.Result();
+    }
+
+    template <typename T>
+    static std::string FailureOf(const engine::Task<T>& task) {
+        return test_support::FailureOf(task);
+    }
+
+    engine::UiTestScene scene;
+    FakeSounds sounds;
+    FakeUiManager ui;
+    engine::DiContainer container;
+    FakeTemplateAssets assets{scene.GetWorld(), container.Instantiator()};
+    UiFactory factory{assets};
+};
+
+}  // namespace game::testing

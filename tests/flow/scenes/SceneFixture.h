@@ -1,0 +1,210 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/IAssets.h"
+#include "engine/assets/AssetRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/di/DiContainer.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/sceneload/SceneLoader.h"
+#include "engine/tasks/RoutineRunner.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
+#include "flow/factories/UiFactory.h"
+#include "flow/installers/SceneInstallers.h"
+#include "flow/installers/SceneUiTypes.h"
+#include "foundation/contracts/config/ILocalizationService.h"
+#include "foundation/contracts/config/ITimeService.h"
+#include "foundation/contracts/debug/IDiagnosisService.h"
+#include "foundation/contracts/platform/IAnalyticsService.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
+#include "foundation/curtains/ILoadingCurtain.h"
+#include "foundation/frame/ICoroutineRunner.h"
+#include "foundation/scenes/SceneService.h"
+#include "foundation/scenes/SceneTypes.h"
+#include "support/FakeLocalization.h"
+#include "support/FakeTimeService.h"
+#include "support/NoAssets.h"
+#include "ui/UiFixture.h"
+#include "ui/core/UiInfoService.h"
+#include "ui/localization/LocalizationTypes.h"
+
+namespace game::scenes_test {
+
+using Journal = std::vector<std::string>;
+
+using TimeServiceStub = test_support::FakeTimeService;
+
+// Keeps the fade's completion for the test to run.
+class RecordingCurtain : public ILoadingCurtain {
+public:
+    explicit RecordingCurtain(Journal& journal) : journal_(journal) {}
+    float GetCutoutTransitionDuration() const override { return 0.0F; }
+    void ShowCutout(Callback) override {}
+    void Show(float fadeDuration, Callback onComplete, bool showLoadingIndicator) override {
+        journal_.push_back("curtain " + std::to_string(fadeDuration).substr(0, 3) +
+                           (showLoadingIndicator ? " with indicator" : ""));
+        pending = std::move(onComplete);
+    }
+    void Hide(float, Callback) override {}
+    bool IsVisible() const override { return false; }
+
+    void CompleteFade() { std::exchange(pending, nullptr)(); }
+    Callback pending;
+
+private:
+    Journal& journal_;
+};
+
+class RecordingRunner : public ICoroutineRunner {
+public:
+    explicit RecordingRunner(Journal& journal) : journal_(journal) {}
+    void Stop(const engine::RoutineHandle&) override {}
+    void KillRunningCoroutines() override { journal_.push_back("stoppable routines stopped"); }
+    engine::RoutineHandle StartCoroutine(engine::Routine, bool) override { return {}; }
+    engine::RoutineHandle Delay(float, std::function<void()>) override { return {}; }
+    engine::RoutineHandle DelayScaled(float, std::function<void()>) override { return {}; }
+    engine::RoutineHandle SkipFrame(std::function<void()>) override { return {}; }
+    engine::RoutineHandle SkipFixedFrame(std::function<void()>) override { return {}; }
+    bool IsValid() const override { return true; }
+    engine::RoutineHandle WaitUntil(std::function<bool()>, std::function<void()>) override {
+        return {};
+    }
+
+private:
+    Journal& journal_;
+};
+
+class RecordingDiagnosis : public IDiagnosisService {
+public:
+    explicit RecordingDiagnosis(Journal& journal) : journal_(journal) {}
+    DiagnosisBlock Start(std::string_view sampleName) override {
+        journal_.push_back("scope " + std::string(sampleName));
+        return {};
+    }
+    void TrackLoadingTime() override {}
+    void StopTracking() override {}
+
+private:
+    Journal& journal_;
+};
+
+class RecordingAnalytics : public IAnalyticsService {
+public:
+    explicit RecordingAnalytics(Journal& journal) : journal_(journal) {}
+    void SendResourceStateChanged() override { journal_.push_back("resource state sent"); }
+    void SendGameLoadTime() override { journal_.push_back("load time sent"); }
+    void SendBuildNumber() override {}
+    void SendLogin() override {}
+
+private:
+    Journal& journal_;
+};
+
+// The scenes' own UI asks for these; no scene change under test loads or reads anything.
+using NoAssets = test_support::NoAssets;
+using KeyTexts = test_support::FakeLocalization;
+
+class CountingUiManager : public testing::FakeUiManager {
+public:
+    using FakeUiManager::FakeUiManager;
+    void Process(float) override { ++processed; }
+    int processed = 0;
+};
+
+// The project container with the scene service over the shipped scene files; each loaded scene
+// gets a child container (recorded in the journal) that injects its objects before they wake.
+class SceneServiceFixture : public ::testing::Test {
+protected:
+    SceneServiceFixture() {
+        engine::Time::ResetForTests();
+        RegisterSceneTypes();
+        RegisterInstallerTypes();
+        RegisterSceneUiTypes();
+        RegisterLocalizationTypes();
+        registry.Initialize();
+        engine::GameObject* canvasObject = world.CreateGameObject("Canvas");
+        world.DontDestroyOnLoad(*canvasObject);
+        ui = std::make_unique<CountingUiManager>(*canvasObject->AddComponent<engine::Canvas>());
+
+        container.Bind<ILoadingCurtain>().To<RecordingCurtain>().FromInstance(curtain);
+        container.Bind<ICoroutineRunner>().To<RecordingRunner>().FromInstance(runner);
+        container.Bind<IDiagnosisService>().To<RecordingDiagnosis>().FromInstance(diagnosis);
+        container.Bind<IAnalyticsService>().To<RecordingAnalytics>().FromInstance(analytics);
+        container.Bind<ITimeService>().To<TimeServiceStub>().FromInstance(time);
+        container.Bind<engine::SceneLoader>().FromInstance(loader);
+        container.Bind<UIManagerProvider>().FromInstance(uiManagerProvider);
+        container.Bind<IAssets>().To<NoAssets>().FromInstance(assets);
+        container.BindInterfacesTo<UiInfoService>();
+        container.BindInterfacesTo<UiFactory>();
+        container.Bind<ISounds>().To<testing::FakeSounds>().FromInstance(sounds);
+        container.Bind<ILocalizationService>().To<KeyTexts>().FromInstance(texts);
+        container.BindInterfacesAndSelfTo<SceneService>().FromNewComponentOnNewGameObject();
+        container.Build();
+        service = &container.Resolve<SceneService>();
+        world.DontDestroyOnLoad(*service->gameObject());
+
+        loader.SetSceneSetup([this](engine::Scene& scene) { BuildSceneContainer(scene); });
+        loader.SceneUnloading.Subscribe(
+            [this](engine::Scene& scene) { sceneContainers.erase(&scene); });
+        logObserver = engine::log::AddObserver([this](engine::LogLevel, std::string_view line) {
+            if (line.find("Scene was changed") != std::string_view::npos ||
+                line.find("Initialized") != std::string_view::npos) {
+                journal.push_back(std::string(line));
+            }
+        });
+    }
+    ~SceneServiceFixture() override {
+        engine::log::RemoveObserver(logObserver);
+        engine::TweenManager::Current().KillAll();
+        engine::RoutineRunner::Current().StopAll();
+        engine::TaskScheduler::Current().Reset();
+        engine::Time::ResetForTests();
+    }
+
+    void BuildSceneContainer(engine::Scene& scene) {
+        journal.push_back("container " + scene.Name());
+        auto& sceneContainer = sceneContainers[&scene] = container.CreateSubContainer();
+        sceneContainer->Bind<IUIManager>().To<CountingUiManager>().FromInstance(*ui);
+        sceneContainer->Build();
+        for (engine::GameObject* root : scene.RootObjects()) {
+            sceneContainer->Instantiator().InjectGameObject(*root);
+        }
+    }
+
+    // Runs frames until no change runs; false when one is still running after 30 frames.
+    bool FinishChange() {
+        return loop.RunUntil([this] { return !service->ChangingScene(); }, 30, 0.1F);
+    }
+
+    // The services outlive the world, whose objects detach from them as they die.
+    Journal journal;
+    RecordingCurtain curtain{journal};
+    RecordingRunner runner{journal};
+    RecordingDiagnosis diagnosis{journal};
+    RecordingAnalytics analytics{journal};
+    TimeServiceStub time;
+    UIManagerProvider uiManagerProvider;
+    NoAssets assets;
+    testing::FakeSounds sounds;
+    KeyTexts texts;
+    engine::World world;
+    engine::FrameLoop loop{world};
+    engine::AssetRegistry registry{ASHCAMP_SOURCE_DIR "/data"};
+    engine::SceneLoader loader{world, registry};
+    std::unique_ptr<CountingUiManager> ui;
+    engine::DiContainer container{world};
+    std::map<engine::Scene*, std::unique_ptr<engine::DiContainer>> sceneContainers;
+    SceneService* service = nullptr;
+    int logObserver = 0;
+};
+
+}  // namespace game::scenes_test

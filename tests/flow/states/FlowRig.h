@@ -1,0 +1,439 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <exception>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "config/ConfigsService.h"
+#include "config/RegistryConfigAssets.h"
+#include "debug/DiagnosisService.h"
+#include "engine/assets/AssetRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/di/DiContainer.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/tasks/RoutineRunner.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "flow/composition/StartupFailure.h"
+#include "flow/states/BootstrapState.h"
+#include "flow/states/GameLoopState.h"
+#include "flow/states/GameStateMachine.h"
+#include "flow/states/HarvestingState.h"
+#include "flow/states/InitializationState.h"
+#include "flow/states/LoadLevelState.h"
+#include "foundation/scenes/InstantiatorProvider.h"
+#include "foundation/states/StateFactory.h"
+#include "persistence/backend/GameKitServices.h"
+#include "persistence/cloud/ICloudSaveService.h"
+#include "persistence/cloud/INakamaLinkingService.h"
+#include "persistence/migration/ISaveMigrationService.h"
+#include "persistence/records/GameSaveDataV2.h"
+#include "support/FakeSaveDataService.h"
+#include "support/FakeSceneService.h"
+#include "support/FakeTimeService.h"
+#include "support/NoAssets.h"
+#include "support/NoCloudRecords.h"
+#include "ui/UiFixture.h"
+#include "ui/dialogs/HarvestingDialogs.h"
+
+namespace game::states_test {
+
+using Journal = std::vector<std::string>;
+
+inline std::string Number(float value) {
+    std::string text = std::to_string(value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') {
+        text.pop_back();
+    }
+    return text;
+}
+
+// Records what a flow asks of the services it reaches, in one journal.
+class Recorder {
+public:
+    explicit Recorder(Journal& journal) : journal_(journal) {}
+
+protected:
+    void Write(std::string entry) const { journal_.push_back(std::move(entry)); }
+    engine::Task<void> Written(std::string entry) const {
+        Write(std::move(entry));
+        return engine::CompletedTask();
+    }
+
+private:
+    Journal& journal_;
+};
+
+class ProgressCurtain : public Recorder, public ILoadingProgressCurtain {
+public:
+    using Recorder::Recorder;
+    void Show() override { Write("progress curtain shown"); }
+    void Hide() override { Write("progress curtain hidden"); }
+    void SetProgress(float value, float duration) override {
+        Write("progress " + Number(value) + " over " + Number(duration) + " s");
+    }
+    engine::Task<void> HideWithDelay(float delay) override {
+        return Written("progress curtain hidden after " + Number(delay) + " s");
+    }
+};
+
+class Curtain : public Recorder, public ILoadingCurtain {
+public:
+    using Recorder::Recorder;
+    float GetCutoutTransitionDuration() const override { return 0.0F; }
+    void ShowCutout(Callback) override {}
+    void Show(float, Callback, bool) override {}
+    void Hide(float fade, Callback) override {
+        Write("curtain hidden over " + Number(fade) + " s");
+    }
+    bool IsVisible() const override { return false; }
+};
+
+class Tickables : public Recorder, public IBootstrapTickableManager {
+public:
+    using Recorder::Recorder;
+    bool IsPaused() const override { return paused; }
+    void SetIsPaused(bool value) override {
+        paused = value;
+        Write(value ? "tickables paused" : "tickables released");
+    }
+    bool paused = false;
+};
+
+// The boot collaborators whose one step is an awaited start.
+class Boot : public Recorder,
+             public IAnalyticsService,
+             public IGraphicsQualityService,
+             public IDiagnosisOverlay,
+             public IVantrelWrapper,
+             public IAsyncInitializationService,
+             public IAutoSaveService {
+public:
+    using Recorder::Recorder;
+    void SendResourceStateChanged() override {}
+    void SendGameLoadTime() override {}
+    void SendBuildNumber() override { Write("build number sent"); }
+    void SendLogin() override { Write("login sent"); }
+    bool IsWeakCPU() const override { return false; }
+    FramerateTypeId Framerate() const override { return FramerateTypeId::Mid; }
+    QualityTypeId Quality() const override { return QualityTypeId::Default; }
+    void Initialize() override { Write("graphics quality"); }
+    void SetQuality(QualityTypeId) override {}
+    void SetTargetFramerate(FramerateTypeId) override {}
+    int GetFramerate(FramerateTypeId) const override { return 60; }
+    bool Initialized() const override { return sdkReady; }
+    int GetServerTime() override { return -1; }
+    const VantrelInfo* GetVantrelInfo() const override { return nullptr; }
+    engine::Task<void> InitializeAsync() override { return Written("async initializations"); }
+    void StartAutoSaving() override { Write("auto save started"); }
+    void StopAutoSaving() override {}
+    void RestartAutoSaving() override {}
+
+    bool sdkReady = true;
+};
+
+// The cloud side of a start whose backend session could not be restored.
+class Cloud : public Recorder,
+              public gamekit::ISessionService,
+              public gamekit::IAccountLinkingService,
+              public test_support::NoCloudRecords,
+              public INakamaLinkingService,
+              public ISaveMigrationService {
+public:
+    using Recorder::Recorder;
+    engine::Task<gamekit::Response<>> Logout() override { return Answer(); }
+    engine::Task<gamekit::Response<>> RefreshAccount() override { return Answer(); }
+    engine::Task<gamekit::Response<>> RestoreSession(gamekit::RestoreReason) override {
+        return Answer();
+    }
+    engine::Task<void> AttemptRestoreSession() override { return Written("session restore"); }
+    bool Initialized() const override { return true; }
+    const gamekit::SessionPtr& Session() const override { return session; }
+    const std::optional<gamekit::ApiAccount>& Account() const override { return account; }
+    gamekit::RestoreReason LastRestoreReason() const override {
+        return gamekit::RestoreReason::StartUp;
+    }
+    engine::Event<>& OnSessionChange() override { return sessionChange; }
+    engine::Event<>& OnInitialized() override { return initialized; }
+    engine::Task<gamekit::Response<>> LinkAsync() override { return Answer(); }
+    engine::Task<gamekit::Response<bool>> IsAccountLinked() override {
+        return engine::Task<gamekit::Response<bool>>::FromResult(gamekit::Response<bool>(false));
+    }
+    engine::Task<void> Download() override { return Written("cloud download"); }
+    engine::Task<void> Upload() override { return Written("upload"); }
+    engine::Task<void> LinkAccount(Completion onComplete) override {
+        onComplete(AccountLinkResult::Failed);
+        return engine::CompletedTask();
+    }
+    void Migrate() override { Write("migrated"); }
+
+    gamekit::SessionPtr session;
+    std::optional<gamekit::ApiAccount> account;
+    engine::Event<> sessionChange;
+    engine::Event<> initialized;
+
+private:
+    static engine::Task<gamekit::Response<>> Answer() {
+        return engine::Task<gamekit::Response<>>::FromResult(gamekit::Response<>());
+    }
+};
+
+class Assets : public Recorder, public test_support::NoAssets {
+public:
+    using Recorder::Recorder;
+    engine::Task<void> Initialize() override { return Written("assets"); }
+};
+class CrashReporter : public Recorder, public ICrashReporterService {
+public:
+    using Recorder::Recorder;
+    engine::Task<void> Initialize() override { return Written("crash reports"); }
+};
+class EngineServices : public Recorder, public IEngineServicesStarter {
+public:
+    using Recorder::Recorder;
+    engine::Task<void> Initialize() override {
+        if (!failure.empty()) {
+            return engine::Task<void>::FromException(
+                std::make_exception_ptr(std::runtime_error(failure)));
+        }
+        return Written("engine services");
+    }
+    std::string failure;  // set: the start fails with it
+};
+
+// The level choice's and hub play's neighbours.
+class World : public Recorder,
+              public IZonesFacade,
+              public IMapsService,
+              public IZombieNestsCoreFacade,
+              public IZombieNestsGlobalProgressService,
+              public ILevelEventsService,
+              public IMap,
+              public INavigationService,
+              public IPlayerGameplayFacade,
+              public IPlayerCombatService,
+              public IPlayerSpawnerService,
+              public IPlayerReviveService,
+              public IObjectiveSystem,
+              public IInfoPopupService,
+              public IPremiumFacade,
+              public IUpdateService {
+public:
+    using Recorder::Recorder;
+    IMapsService& MapsService() override { return *this; }
+    bool HasZoneLevelConfig(ExpeditionZoneName zone, int level) override {
+        return knownLevels.contains({zone, level});
+    }
+    void SetCurrentMap(std::shared_ptr<const MapConfig> config) override {
+        Write(config ? "current map set" : "current map set to none");
+    }
+    std::string GetCurrentHubSceneName() override { return currentHub; }
+    IZombieNestsGlobalProgressService& GlobalProgress() override { return *this; }
+    void ContinueZombieNest() override { Write("zombie nest continued"); }
+    bool HasUnfinishedNestData() override { return unfinishedNest; }
+    void SendCurrentLevelEventStart() override { Write("level event start"); }
+    int GetCurrentEventLevelIndex() override { return eventLevel; }
+    engine::Event<>& OnMapInitialized() override { return mapInitialized; }
+    void Init() override { Write("map init"); }
+    void SetMapLocation(MapLocation location) override {
+        Write(location == MapLocation::Hub        ? "map location Hub"
+              : location == MapLocation::Tutorial ? "map location Tutorial"
+                                                  : "map location other");
+    }
+    engine::Task<void> GlobalRescan() override { return Written("navigation rescan"); }
+    IPlayerCombatService& Combat() override { return *this; }
+    IPlayerSpawnerService& Spawner() override { return *this; }
+    IPlayerReviveService& Reviving() override { return *this; }
+    engine::Event<>& OnPlayerRespawn() override { return respawn; }
+    void StartSpawnSequence() override { Write("player spawn"); }
+    void SetStrategy(ReviveStrategy) override { Write("harvesting revive"); }
+    engine::Event<>& OnObjectiveCompleted() override { return objectiveCompleted; }
+    engine::Task<void> TryShowInfoPopup() override { return Written("info popup"); }
+    void RefreshBanner() override { Write("banner refreshed"); }
+    void Add(IUpdatable*) override {}
+    void Remove(IUpdatable*) override {}
+    bool IsActive() const override { return updatesActive; }
+    void SetIsActive(bool active) override {
+        updatesActive = active;
+        Write(active ? "updates on" : "updates off");
+    }
+
+    std::set<std::pair<ExpeditionZoneName, int>> knownLevels;
+    std::string currentHub = "CampHub";
+    bool unfinishedNest = false;
+    int eventLevel = 0;
+    bool updatesActive = false;
+    engine::Event<> mapInitialized;
+    engine::Event<> respawn;
+    engine::Event<> objectiveCompleted;
+};
+
+class Input : public Recorder, public IInputService {
+public:
+    using Recorder::Recorder;
+    engine::Event<bool>& OnInputToggle() override { return toggled; }
+    bool InputExists() const override { return false; }
+    engine::Vector2 InputDirection() const override { return {}; }
+    bool Enabled() const override { return enabled; }
+    bool InputChanged() const override { return false; }
+    void SetInputChanged(bool) override {}
+    void Toggle(bool value) override {
+        enabled = value;
+        Write(value ? "input on" : "input off");
+    }
+    void ResetInput() override {}
+    bool IsTapReceived() const override { return false; }
+    bool IsTapHeld() const override { return false; }
+    bool IsTapReleased() const override { return false; }
+    engine::Event<engine::Vector2>& OnInputDirectionChanged() override { return direction; }
+
+    bool enabled = false;
+    engine::Event<bool> toggled;
+    engine::Event<engine::Vector2> direction;
+};
+
+class Dialogs : public testing::FakeUiManager {
+public:
+    Dialogs(engine::Canvas& canvas, Journal& journal) : FakeUiManager(canvas), journal_(journal) {}
+    void OpenDialog(std::type_index type, Callback) override {
+        journal_.push_back("open " + engine::ShortName(NameOf(type)));
+    }
+    void CloseDialog(std::type_index type, Callback) override {
+        journal_.push_back("close " + engine::ShortName(NameOf(type)));
+    }
+    using FakeUiManager::CloseDialog;
+    using FakeUiManager::OpenDialog;
+
+private:
+    static std::string NameOf(std::type_index type) {
+        for (const DialogTypeId& id :
+             {DialogTypeId::Of<ObjectiveDialog>(), DialogTypeId::Of<GameplayDialog>(),
+              DialogTypeId::Of<ActionCompletedNotificationDialog>(),
+              DialogTypeId::Of<InterstitialDialog>()}) {
+            if (id.type == type) {
+                return id.name;
+            }
+        }
+        return type.name();
+    }
+    Journal& journal_;
+};
+
+class FixedRemote : public IRemoteGameConfigSource {
+public:
+    RemoteGameConfig& CurrentRemoteGameConfig() override { return config; }
+    RemoteGameConfig config;
+};
+
+// The game's machine over recording collaborators in one container; the scene service is a
+// fake whose change the test finishes. States' entries run on the frame loop.
+class FlowRig : public ::testing::Test {
+protected:
+    FlowRig() {
+        engine::Time::ResetForTests();
+        RegisterConfigTypes();
+        registry.Initialize();
+        clock.hasConnection = false;
+        auto& c = container;
+        c.BindInterfacesAndSelfTo<InstantiatorProvider>().FromInstance(provider);
+        c.BindInterfacesTo<StateFactory>();
+        c.BindInterfacesTo<GameStateMachine>();
+        c.Bind<IConfigsService>().To<ConfigsService>().FromInstance(configs);
+        c.Bind<IDiagnosisService>().To<DiagnosisService>().FromInstance(diagnosis);
+        c.Bind<ILoadingProgressCurtain>().To<ProgressCurtain>().FromInstance(progress);
+        c.Bind<ILoadingCurtain>().To<Curtain>().FromInstance(curtain);
+        c.Bind<IBootstrapTickableManager>().To<Tickables>().FromInstance(tickables);
+        c.Bind<IAnalyticsService, IGraphicsQualityService, IDiagnosisOverlay, IVantrelWrapper,
+               IAsyncInitializationService, IAutoSaveService>()
+            .To<Boot>()
+            .FromInstance(boot);
+        c.Bind<IAssets>().To<Assets>().FromInstance(assets);
+        c.Bind<gamekit::ISessionService, gamekit::IAccountLinkingService, ICloudSaveService,
+               INakamaLinkingService, ISaveMigrationService>()
+            .To<Cloud>()
+            .FromInstance(cloud);
+        c.Bind<ICrashReporterService>().To<CrashReporter>().FromInstance(crashReporter);
+        c.Bind<IEngineServicesStarter>().To<EngineServices>().FromInstance(engineServices);
+        c.Bind<ITimeService>().To<test_support::FakeTimeService>().FromInstance(clock);
+        c.Bind<ISaveDataService>().To<test_support::FakeSaveDataService>().FromInstance(saves);
+        c.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
+        c.Bind<IStartupFailure>().To<StartupFailure>().FromInstance(startupFailure);
+        c.Bind<MapTypeProvider>().FromInstance(mapType);
+        c.Bind<IZonesFacade, IZombieNestsCoreFacade, ILevelEventsService, IMap, INavigationService,
+               IPlayerGameplayFacade, IObjectiveSystem, IInfoPopupService, IPremiumFacade,
+               IUpdateService>()
+            .To<World>()
+            .FromInstance(world);
+        c.Bind<IInputService>().To<Input>().FromInstance(input);
+        c.Bind<IUIManager>().To<Dialogs>().FromInstance(dialogs);
+        c.Bind<ISounds>().To<testing::FakeSounds>().FromInstance(sounds);
+        c.Build();
+        machine = &c.Resolve<IGameStateMachine>();
+        scenes.sceneName = "Intro";
+        logObserver = engine::log::AddObserver([this](engine::LogLevel, std::string_view line) {
+            const auto at = line.find("switched to <color=cyan>");
+            if (at != std::string_view::npos) {
+                std::string_view name = line.substr(at + 24);
+                journal.push_back("-> " + std::string(name.substr(0, name.find('<'))));
+            }
+        });
+    }
+    ~FlowRig() override {
+        engine::log::RemoveObserver(logObserver);
+        engine::RoutineRunner::Current().StopAll();
+        engine::TaskScheduler::Current().Reset();
+        engine::Time::ResetForTests();
+    }
+
+    void RunFrames(int frames = 3) { loop.RunFrames(frames, 0.02F); }
+    // The fake scene service's change finishes in the named scene.
+    void FinishSceneChange(std::string sceneName, MapType type) {
+        scenes.sceneName = std::move(sceneName);
+        mapType.SetMapType(type);
+        scenes.finished.Raise();
+    }
+    std::string ActiveState() const { return engine::ShortTypeNameOf(*machine->ActiveState()); }
+    std::shared_ptr<GameSaveDataV2> MainSave() { return saves.LoadData<GameSaveDataV2>(); }
+
+    engine::LogCapture log;
+    Journal journal;
+    engine::World engineWorld;
+    engine::FrameLoop loop{engineWorld};
+    engine::AssetRegistry registry{ASHCAMP_SOURCE_DIR "/data"};
+    RegistryConfigAssets configAssets{registry};
+    test_support::FakeSceneService scenes;
+    StartupFailure startupFailure;
+    DiagnosisService diagnosis;
+    FixedRemote remote;
+    ConfigsService configs{configAssets, scenes, diagnosis, remote};
+    ProgressCurtain progress{journal};
+    Curtain curtain{journal};
+    Tickables tickables{journal};
+    Boot boot{journal};
+    Assets assets{journal};
+    Cloud cloud{journal};
+    CrashReporter crashReporter{journal};
+    EngineServices engineServices{journal};
+    test_support::FakeTimeService clock;
+    test_support::FakeSaveDataService saves;
+    MapTypeProvider mapType;
+    World world{journal};
+    Input input{journal};
+    engine::GameObject* canvasObject = engineWorld.CreateGameObject("Canvas");
+    Dialogs dialogs{*canvasObject->AddComponent<engine::Canvas>(), journal};
+    testing::FakeSounds sounds;
+    engine::DiContainer container{engineWorld};
+    InstantiatorProvider provider{container.Instantiator()};
+    IGameStateMachine* machine = nullptr;
+    int logObserver = 0;
+};
+
+}  // namespace game::states_test

@@ -1,0 +1,1 @@
+set(MODULE_DEPS game_low game_high)
