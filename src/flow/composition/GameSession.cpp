@@ -2,7 +2,10 @@
 
 #include "assets/AssetTypes.h"
 #include "config/ConfigRecords.h"
+#include "engine/animation/AnimationTypes.h"
+#include "engine/behaviour/BehaviourTreeComponent.h"
 #include "engine/di/TypeName.h"
+#include "engine/navigation/NavigationTypes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Application.h"
@@ -18,6 +21,7 @@ namespace game {
 
 GameSession::GameSession(PlatformOptions options) {
     RegisterTypes();
+    physics_.AttachTo(loop_);
     host_ = std::make_unique<PlatformHost>(world_, std::move(options));
     scenes_ = std::make_unique<SceneContexts>(
         host_->SceneLoader(), loop_, [this]() -> engine::DiContainer& { return EnsureProject(); });
@@ -53,6 +57,9 @@ void GameSession::RegisterTypes() {
     RegisterInstallerTypes();
     RegisterSceneUiTypes();
     RegisterLocalizationTypes();
+    engine::RegisterAnimationTypes(engine::TypeRegistry::Global());
+    engine::RegisterNavigationTypes(engine::TypeRegistry::Global());
+    engine::behaviour::RegisterBehaviourTypes(engine::TypeRegistry::Global());
 }
 
 void GameSession::Start() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/loop/FrameLoop.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/World.h"
 #include "flow/composition/PlatformHost.h"
 #include "flow/composition/ProjectContext.h"
@@ -50,6 +51,8 @@ private:
 
     engine::World world_;
     engine::FrameLoop loop_{world_};
+    // Outlives every service, so colliders leaving with their scenes still find it.
+    engine::PhysicsWorld physics_{world_};
     std::unique_ptr<PlatformHost> host_;
     std::unique_ptr<ProjectContext> project_;
     std::unique_ptr<SceneContexts> scenes_;
