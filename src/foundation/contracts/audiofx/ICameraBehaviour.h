@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/camera/Camera.h"
+#include "engine/scene/Transform.h"
+#include "foundation/utils/SceneInstance.h"
+
+namespace game {
+
+struct CameraFollowTargetConfig;  // a config record; callers that pass one include it
+
+// The scene's game camera as every layer below the camera's own sees it: the camera it
+// drives, its rig and whom it follows. The game camera component registers itself as the
+// scene's instance on awake; a destroyed one reads as absent.
+class ICameraBehaviour {
+public:
+    virtual ~ICameraBehaviour() = default;
+
+    // The current scene's game camera, or nullptr while none is awake.
+    static ICameraBehaviour* Instance() { return SceneInstance<ICameraBehaviour>::Get(); }
+
+    // The engine camera the rig drives; may be missing.
+    virtual engine::Camera* Camera() const = 0;
+    // The rig the camera moves: its position and forward direction are the camera's.
+    virtual engine::Transform& Rig() = 0;
+    // Follows `target` with the offsets and smoothing of `config`; a missing config is logged
+    // and ignored.
+    virtual void SetFollowTarget(engine::Transform& target, const CameraFollowTargetConfig* config,
+                                 bool lookAtTarget, bool snapToPos, bool snapToRot) = 0;
+
+    // The implementing component calls SceneInstance<ICameraBehaviour>::Set on awake and
+    // Clear on destroy.
+};
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "foundation/utils/SceneInstance.h"
+
+namespace game {
+
+// The scene player's combat flag as readers outside the player see it (the camera's back-off,
+// the HUD, advertisements). The player's combat plugin implements it and registers itself
+// while its player lives; a destroyed one reads as absent.
+class IPlayerCombatState {
+public:
+    virtual ~IPlayerCombatState() = default;
+
+    // The current scene player's combat state, or nullptr while no player exists.
+    static IPlayerCombatState* Current() { return SceneInstance<IPlayerCombatState>::Get(); }
+
+    virtual bool InCombat() const = 0;
+    // The implementing component calls SceneInstance<IPlayerCombatState>::Set on awake and
+    // Clear on destroy.
+};
+
+}  // namespace game
