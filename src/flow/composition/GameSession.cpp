@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Application.h"
+#include "flow/composition/ProjectTemplateTypes.h"
 #include "flow/installers/SceneInstallers.h"
 #include "flow/installers/SceneUiTypes.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
@@ -54,6 +55,7 @@ void GameSession::RegisterTypes() {
     RegisterConfigTypes();
     RegisterSceneTypes();
     RegisterCurtainTypes();
+    RegisterProjectTemplateTypes();
     RegisterInstallerTypes();
     RegisterSceneUiTypes();
     RegisterLocalizationTypes();

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "flow/factories/UiFactory.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
+#include "foundation/curtains/GameplayFade.h"
 #include "foundation/scenes/Scene.h"
 #include "foundation/utils/Constants.h"
 #include "ui/core/UiInfoService.h"
@@ -49,7 +50,11 @@ void GameplayServicesInstaller::InstallBindings() {
         .FromSubContainerResolve<pending::ConvertersInstaller>()
         .NonLazy();
     c.BindInterfacesTo<pending::TapAnimationService>();
-    c.BindInterfacesTo<pending::GameplayFade>();
+    if (gameplayFade_ == nullptr) {
+        throw engine::DiError("GameplayServicesInstaller: the scene names no GameplayFade");
+    }
+    // Its tick and IGameplayFade only: ILoadingCurtain stays the project's curtain.
+    c.BindInterfacesTo<GameplayFade>().FromInstance(*gameplayFade_);
     c.BindInterfacesTo<pending::CustomProgressService>();
     c.BindInterfacesTo<pending::NpcEncounterRegistryService>();
     c.BindInterfacesTo<pending::UniqueItemRegistryService>();
@@ -72,6 +77,7 @@ void NotificationInstaller::Initialize() {
 void SceneMonoInstaller::Describe(engine::Schema<SceneMonoInstaller>& s) {
     s.Field("mapType", &SceneMonoInstaller::mapType);
     s.Field("uiManager", &SceneMonoInstaller::uiManager);
+    s.Field("gameplayFade", &SceneMonoInstaller::gameplayFade);
 }
 
 void SceneMonoInstaller::InstallBindings() {
@@ -84,7 +90,8 @@ void SceneMonoInstaller::InstallBindings() {
 
 void SceneMonoInstaller::InstallGameplaySet() {
     Container().Install<ServicesInstaller>(uiManager.Get());
-    Container().Install<GameplayServicesInstaller>(GetComponentInChildren<Scene>());
+    Container().Install<GameplayServicesInstaller>(GetComponentInChildren<Scene>(),
+                                                   gameplayFade.Get());
     Container().Install<GameplayCreationalInstaller>();
 }
 

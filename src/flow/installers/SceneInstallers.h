@@ -12,7 +12,6 @@
 #include "engine/sceneload/SceneLoader.h"
 #include "engine/schema/Schema.h"
 #include "expeditions/PendingExpeditionsServices.h"
-#include "foundation/PendingFoundationServices.h"
 #include "foundation/binding/Placeholders.h"
 #include "foundation/binding/PlainAbstractInstaller.h"
 #include "foundation/contracts/world/MapType.h"
@@ -29,6 +28,7 @@
 namespace game {
 
 class DialogsParent;
+class GameplayFade;
 class Scene;
 class UIManager;
 
@@ -69,15 +69,18 @@ private:
     UIManager* uiManager_;
 };
 
-// The gameplay services of a scene, with the scene's root component when it has one.
+// The gameplay services of a scene, with the scene's root component when it has one. A scene
+// without its gameplay fade cannot run its cinematics, so it is refused.
 class GameplayServicesInstaller : public PlainAbstractInstaller {
 public:
-    GameplayServicesInstaller(engine::DiContainer& container, Scene* scene)
-        : PlainAbstractInstaller(container), scene_(scene) {}
+    GameplayServicesInstaller(engine::DiContainer& container, Scene* scene,
+                              GameplayFade* gameplayFade)
+        : PlainAbstractInstaller(container), scene_(scene), gameplayFade_(gameplayFade) {}
     void InstallBindings() override;
 
 private:
     Scene* scene_;
+    GameplayFade* gameplayFade_;
 };
 
 using GameplayCreationalInstaller = pending::PlainInstaller<
@@ -106,6 +109,7 @@ class SceneMonoInstaller : public engine::MonoInstaller {
 public:
     game::MapType mapType = game::MapType::CampHub;
     engine::Ref<UIManager> uiManager;  // set in the scene
+    engine::Ref<GameplayFade> gameplayFade;
 
     static void Describe(engine::Schema<SceneMonoInstaller>& s);
     game::MapType MapType() const { return mapType; }
