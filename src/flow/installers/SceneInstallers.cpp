@@ -103,6 +103,47 @@ void HubSceneMonoInstaller::InstallBindings() {
     Container().BindInterfacesTo<pending::WorldObjectsSaveService>();
 }
 
+void ExpeditionSceneMonoInstaller::Describe(engine::Schema<ExpeditionSceneMonoInstaller>& s) {
+    s.Base<SceneMonoInstaller>();
+    s.Field("expeditionLocationGenerator",
+            &ExpeditionSceneMonoInstaller::expeditionLocationGenerator);
+}
+
+void ExpeditionSceneMonoInstaller::InstallBindings() {
+    SceneMonoInstaller::InstallBindings();
+    InstallGameplaySet();
+    Container().Install<NotificationInstaller>();
+    Container().Install<ExpeditionsInstaller>(expeditionLocationGenerator.Get());
+    Container().BindInterfacesTo<pending::ExpeditionWorldObjectsSaveService>();
+}
+
+void ExpeditionsInstaller::InstallBindings() {
+    if (expeditionLocationGenerator_ == nullptr) {
+        throw engine::DiError(
+            "ExpeditionsInstaller: the scene names no ExpeditionLocationGenerator");
+    }
+    auto& c = Container();
+    c.BindInterfacesTo<pending::ExpeditionProgress>();
+    c.BindInterfacesTo<pending::ExpeditionBuilder>();
+    c.BindInterfacesTo<pending::ExpeditionLocationGenerator>().FromInstance(
+        *expeditionLocationGenerator_);
+    c.BindInterfacesAndSelfTo<pending::ExpeditionReferences>();
+    c.BindInterfacesTo<pending::ExpeditionFinisher>();
+    c.BindInterfacesTo<pending::ExpeditionsFactory>();
+    c.BindInterfacesTo<pending::ExpeditionResourceHandleService>();
+}
+
+void ZombieNestSceneMonoInstaller::InstallBindings() {
+    SceneMonoInstaller::InstallBindings();
+    InstallGameplaySet();
+    Container().Install<NotificationInstaller>();
+    Container()
+        .BindInterfacesTo<pending::ZombieNestsGameplayFacade>()
+        .FromSubContainerResolve<pending::ZombieNestsGameplayInstaller>();
+    Container().BindInterfacesTo<pending::ZombieNestsWorldObjectsSaveService>();
+    Container().BindInterfacesTo<pending::ZombieNestsResourceHandleService>();
+}
+
 void CarGameplaySceneMonoInstaller::InstallBindings() {
     SceneMonoInstaller::InstallBindings();
     InstallGameplaySet();
@@ -147,6 +188,9 @@ void RegisterInstallerTypes(engine::TypeRegistry& types) {
     types.Register<HubSceneMonoInstaller>("HubSceneMonoInstaller");
     types.Register<TutorialZoneSceneMonoInstaller>("TutorialZoneSceneMonoInstaller");
     types.Register<CarGameplaySceneMonoInstaller>("CarGameplaySceneMonoInstaller");
+    types.Register<ExpeditionSceneMonoInstaller>("ExpeditionSceneMonoInstaller");
+    types.Register<ZombieNestSceneMonoInstaller>("ZombieNestSceneMonoInstaller");
+    types.Register<pending::ExpeditionLocationGenerator>("ExpeditionLocationGenerator");
     types.Register<LocationMonoInstaller>("LocationMonoInstaller");
     types.Register<GatheringLocationMonoInstaller>("GatheringLocationMonoInstaller");
     types.Register<CarGameplayLocationMonoInstaller>("CarGameplayLocationMonoInstaller");

@@ -19,6 +19,7 @@
 #include "hub/PendingHubServices.h"
 #include "items/PendingItemsServices.h"
 #include "minigames/PendingMinigamesServices.h"
+#include "nests/PendingNestsServices.h"
 #include "platform/PendingPlatformServices.h"
 #include "player/PendingPlayerServices.h"
 #include "shop/PendingShopServices.h"
@@ -133,6 +134,45 @@ public:
     static void Describe(engine::Schema<TutorialZoneSceneMonoInstaller>& s) {
         s.Base<HubSceneMonoInstaller>();
     }
+};
+
+// "Expedition": the gameplay set, notifications and the expedition's own services around the
+// scene's location generator.
+class ExpeditionSceneMonoInstaller : public SceneMonoInstaller {
+public:
+    engine::Ref<pending::ExpeditionLocationGenerator>
+        expeditionLocationGenerator;  // set in the scene
+
+    static void Describe(engine::Schema<ExpeditionSceneMonoInstaller>& s);
+
+protected:
+    void InstallBindings() override;
+};
+
+// The expedition's progress, builder, references, finisher and factories. A scene without its
+// location generator cannot build an expedition, so it is refused.
+class ExpeditionsInstaller : public PlainAbstractInstaller {
+public:
+    ExpeditionsInstaller(engine::DiContainer& container,
+                         pending::ExpeditionLocationGenerator* expeditionLocationGenerator)
+        : PlainAbstractInstaller(container),
+          expeditionLocationGenerator_(expeditionLocationGenerator) {}
+    void InstallBindings() override;
+
+private:
+    pending::ExpeditionLocationGenerator* expeditionLocationGenerator_;
+};
+
+// "ZombieNests": the gameplay set, notifications and the nest run's facade with its services in
+// a container of their own, made when the facade is first asked for.
+class ZombieNestSceneMonoInstaller : public SceneMonoInstaller {
+public:
+    static void Describe(engine::Schema<ZombieNestSceneMonoInstaller>& s) {
+        s.Base<SceneMonoInstaller>();
+    }
+
+protected:
+    void InstallBindings() override;
 };
 
 // The driving scenes.

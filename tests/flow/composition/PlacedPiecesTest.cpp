@@ -19,6 +19,8 @@
 #include "foundation/curtains/ILoadingProgressCurtain.h"
 #include "foundation/curtains/LoadingCurtain.h"
 #include "foundation/curtains/LoadingProgressCurtain.h"
+#include "foundation/scenes/ISceneService.h"
+#include "foundation/scenes/Scene.h"
 #include "persistence/dialogs/AskToLoginDialog.h"
 #include "persistence/dialogs/CloudSaveWidget.h"
 #include "persistence/dialogs/ConnectionWidget.h"
@@ -116,6 +118,9 @@ TEST_F(Session, TheHubHoldsItsFadeJoystickAndSettingsPanelsLive) {
     session->Start();
     ASSERT_TRUE(RunUntilState("HarvestingState"));
     engine::GameObject& ui = *SceneUi().Canvas()->gameObject();
+    Scene* camp = Project<ISceneService>().CurrentScene();
+    ASSERT_NE(camp, nullptr);
+    EXPECT_NE(camp->DirectionalLight(), nullptr) << "the camp is lit by its main light";
 
     // The scene's own fade, registered and ticked by the scene; the curtain stays the project's.
     GameplayFade* fade = OneIn<GameplayFade>(ui);
