@@ -272,6 +272,10 @@ INSTANTIATE_TEST_SUITE_P(
         MissingAsset{"TheLoadingCurtainTemplate",
                      [](const auto& data) { RemoveCatalogEntry(data, "Loading Curtain"); },
                      "No template \"Loading Curtain\" in the catalog"},
+        MissingAsset{
+            "AGarbledProgressCurtainTemplate",
+            [](const auto& data) { Garble(data / "templates" / "LoadingProgressCurtain.json"); },
+            "templates/LoadingProgressCurtain.json"},
         MissingAsset{"TheSoundsOfTheAudioTemplate",
                      [](const auto& data) {
                          std::ofstream(data / "templates" / "Audio.json", std::ios::trunc)

@@ -283,10 +283,13 @@ void BootstrapMonoInstaller::BindZombieNestsCommands() {
 
 std::shared_ptr<const engine::Template> BootstrapMonoInstaller::LoadProjectTemplate(
     std::string_view key) {
-    auto prefab = assets_->Load<const engine::Template>(key);
-    if (prefab == nullptr) {
+    if (!assets_->Contains(key)) {
         engine::log::Error("[BootstrapMonoInstaller] No template \"" + std::string(key) +
                            "\" in the catalog");
+    }
+    auto prefab = assets_->Load<const engine::Template>(key);
+    if (prefab == nullptr) {
+        // The asset service logged why a catalogued one did not load.
         throw engine::DiError("BootstrapMonoInstaller: the template \"" + std::string(key) +
                               "\" could not be loaded");
     }
