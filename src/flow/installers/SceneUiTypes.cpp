@@ -17,6 +17,7 @@
 #include "persistence/dialogs/InternetButton.h"
 #include "persistence/dialogs/LoginButton.h"
 #include "persistence/dialogs/NoConnectionDialog.h"
+#include "persistence/dialogs/NoConnectionFlyingDialog.h"
 #include "ui/PendingUiServices.h"
 #include "ui/core/Button.h"
 #include "ui/dialogs/FailDialog.h"
@@ -77,6 +78,7 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<InternetButton>("InternetButton");
     types.Register<AskToLoginDialog>("AskToLoginDialog");
     types.Register<NoConnectionDialog>("NoConnectionDialog");
+    types.Register<NoConnectionFlyingDialog>("NoConnectionFlyingDialog");
     types.Register<PieceRotatingMinigameWidget>("PieceRotatingMinigameWidget");
     types.Register<CircuitWidget>("CircuitWidget");
 }

@@ -27,6 +27,7 @@
 #include "persistence/dialogs/InternetButton.h"
 #include "persistence/dialogs/LoginButton.h"
 #include "persistence/dialogs/NoConnectionDialog.h"
+#include "persistence/dialogs/NoConnectionFlyingDialog.h"
 #include "tests/flow/composition/SessionFixture.h"
 #include "ui/PendingUiServices.h"
 #include "ui/input/IInputService.h"
@@ -171,6 +172,7 @@ TEST_F(Session, TheHubHoldsItsFadeJoystickAndSettingsPanelsLive) {
     ASSERT_NE(noConnection, nullptr);
     EXPECT_TRUE(noConnection->IsActive());
     EXPECT_NE(SceneUi().GetDialog<AskToLoginDialog>(), nullptr);
+    EXPECT_NE(SceneUi().GetDialog<NoConnectionFlyingDialog>(), nullptr);
 
     LanguageWidget* languages = settings->languageWidget.Get();
     ASSERT_NE(languages, nullptr);

@@ -225,9 +225,9 @@ TEST_F(ShippedData, EveryPlayableSceneHoldsItsJoystickAndFade) {
             EXPECT_EQ(types.count(type), 1U) << type;
         }
         const std::size_t onHubs = hubs.contains(entry.address) ? 1U : 0U;
-        for (const char* type :
-             {"PauseDialog", "LanguageWidget", "CloudSaveWidget", "LoginButton", "ConnectionWidget",
-              "InternetButton", "AskToLoginDialog", "NoConnectionDialog"}) {
+        for (const char* type : {"PauseDialog", "LanguageWidget", "CloudSaveWidget", "LoginButton",
+                                 "ConnectionWidget", "InternetButton", "AskToLoginDialog",
+                                 "NoConnectionDialog", "NoConnectionFlyingDialog"}) {
             EXPECT_EQ(types.count(type), onHubs) << type;
         }
     }
