@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/loop/RealTimeDriver.h"
 #include "engine/math/Guid.h"
+#include "engine/time/CrashReportHandler.h"
 #include "flow/composition/ShippedGameConfig.h"
 #include "server/backend/GameBackendRoutes.h"
 #include "server/legacy/PlayfabRoutes.h"
@@ -67,6 +68,9 @@ bool GameRunner::StartServer() {
 }
 
 int GameRunner::Run() {
+    // An uncaught error that ends the process is logged first; boot switches this off again
+    // once the game quits.
+    engine::CrashReportHandler::SetCaptureExceptions(true);
     if (!commandLine_.inputScript.empty()) {
         inputScript_ = InputScript::Load(commandLine_.inputScript);
         if (!inputScript_.Error().empty()) {
