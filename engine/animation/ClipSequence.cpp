@@ -35,6 +35,11 @@ bool ClipSequence::Play() {
     return PlayAt(0);
 }
 
+bool ClipSequence::Play(std::vector<ClipTransition> sequence) {
+    clips = std::move(sequence);
+    return Play();
+}
+
 void ClipSequence::Stop() {
     next_ = 0;
 }

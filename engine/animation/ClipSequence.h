@@ -22,6 +22,8 @@ public:
     // From the first clip; refused (logged, false) without clips, without a player on the
     // object or when a clip cannot be played.
     bool Play();
+    // These clips become the sequence, played from the first.
+    bool Play(std::vector<ClipTransition> sequence);
     // No further clip starts; what plays stays.
     void Stop();
     bool IsPlaying() const { return next_ > 0; }

@@ -87,6 +87,14 @@ TEST_F(ClipComponentsTest, DisablingStopsThePlayerAndEnablingStartsFromTheFirstC
     EXPECT_TRUE(sequence->IsPlaying());
 }
 
+TEST_F(ClipComponentsTest, PlayingANewListReplacesTheSequenceMidway) {
+    ClipSequence* sequence = Sequence(false);
+    Watch(1);
+    ASSERT_TRUE(sequence->Play({Transition(three), Transition(one)}));
+    EXPECT_EQ(Watch(5), (std::vector<std::string>{"Three", "One"}));
+    EXPECT_FALSE(sequence->IsPlaying());
+}
+
 TEST_F(ClipComponentsTest, PlayOnAwakeLeavesAPlayerThatAlreadyPlays) {
     auto dormant = std::make_unique<World::DormantScope>(world.Dormant());
     object = world.CreateGameObject("Door");
