@@ -1,5 +1,8 @@
 #include "config/records/ResourcesGlobalSetting.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/schema/TypeRegistry.h"
@@ -7,23 +10,29 @@
 namespace game {
 namespace {
 
-engine::AssetRegistry* source = nullptr;
+// The newest registered catalog is the source; hosts may end in any order.
+std::vector<engine::AssetRegistry*>& Sources() {
+    static std::vector<engine::AssetRegistry*> sources;
+    return sources;
+}
 
 }  // namespace
 
 GlobalSettingsResources::GlobalSettingsResources(engine::AssetRegistry& registry)
-    : previous_(source) {
-    source = &registry;
+    : registry_(&registry) {
+    Sources().push_back(registry_);
 }
 
 GlobalSettingsResources::~GlobalSettingsResources() {
-    source = previous_;
+    auto& sources = Sources();
+    sources.erase(std::find(sources.begin(), sources.end(), registry_));
 }
 
 std::shared_ptr<void> GlobalSettingsResources::Load(std::type_index type) {
-    if (source == nullptr) {
+    if (Sources().empty()) {
         return nullptr;
     }
+    engine::AssetRegistry* source = Sources().back();
     const engine::TypeEntry* entry = engine::TypeRegistry::Global().Find(type);
     if (entry == nullptr) {
         engine::log::Error(std::string("Global settings of unregistered type ") + type.name() +

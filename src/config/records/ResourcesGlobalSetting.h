@@ -26,7 +26,7 @@ public:
     static std::shared_ptr<void> Load(std::type_index type);
 
 private:
-    engine::AssetRegistry* previous_;
+    engine::AssetRegistry* registry_;
 };
 
 // Base of a process-wide settings asset: the first Active() loads it from the global settings

@@ -82,6 +82,19 @@ TEST_F(ResourcesGlobalSettingTest, AnAssetThatDoesNotReadIsLoggedAndTheDefaultsS
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "BrokenShakeSettings"));
 }
 
+TEST_F(ResourcesGlobalSettingTest, TheNewestLiveCatalogServesWhateverOrderHostsEndIn) {
+    resources_.reset();
+    Write("empty.json", R"({"assets": []})");
+    engine::AssetRegistry empty(root_, "empty.json");
+    ASSERT_TRUE(empty.Initialize());
+    auto older = std::make_unique<GlobalSettingsResources>(empty);
+    auto newer = std::make_unique<GlobalSettingsResources>(*registry_);
+    older.reset();
+    EXPECT_NE(GlobalSettingsResources::Load(typeid(Shipped)), nullptr);
+    newer.reset();
+    EXPECT_EQ(GlobalSettingsResources::Load(typeid(Shipped)), nullptr);
+}
+
 TEST(ResourcesGlobalSettingWithoutSource, TheDefaultsServe) {
     EXPECT_FLOAT_EQ(WithoutSource::Active().maximumShakeMagnitude, 5.0f);
     EXPECT_EQ(&WithoutSource::Active(), &WithoutSource::Active());
