@@ -19,6 +19,7 @@
 #include "persistence/dialogs/NoConnectionDialog.h"
 #include "persistence/dialogs/NoConnectionFlyingDialog.h"
 #include "ui/PendingUiServices.h"
+#include "ui/core/AssignableDialogAnimation.h"
 #include "ui/core/Button.h"
 #include "ui/dialogs/FailDialog.h"
 #include "ui/dialogs/HarvestingDialogs.h"
@@ -62,6 +63,7 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<UIManager>("UIManager");
     types.Register<DialogsParent>("DialogsParent");
     types.Register<Button>("Button");
+    types.Register<AssignableDialogAnimation>("AssignableDialogAnimation");
     types.Register<ObjectiveDialog>("ObjectiveDialog");
     types.Register<GameplayDialog>("GameplayDialog");
     types.Register<ActionCompletedNotificationDialog>("ActionCompletedNotificationDialog");
