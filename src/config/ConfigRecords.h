@@ -6,6 +6,7 @@
 #include "config/records/AssetCollectionConfig.h"
 #include "config/records/DatabaseConfig.h"
 #include "config/records/EnemyConfigs.h"
+#include "config/records/EncounterConfigs.h"
 #include "config/records/ExpeditionConfigs.h"
 #include "config/records/FeatureUnlockConfig.h"
 #include "config/records/FontConfig.h"

@@ -6,10 +6,13 @@
 
 namespace game::pending {
 
-std::string ZonesFacade::GetCurrentHubSceneName() {
-    const MapType hub = saveDataService_.LoadData<GameSaveDataV2>()->currentHub;
-    const std::string_view* scene = Constants::MapTypeSceneName().Find(hub);
+std::string MapsService::GetCurrentHubSceneName() {
+    const std::string_view* scene = Constants::MapTypeSceneName().Find(GetCurrentMap());
     return scene != nullptr ? std::string(*scene) : std::string();
+}
+
+MapType MapsService::GetCurrentMap() {
+    return saveDataService_.LoadData<GameSaveDataV2>()->currentHub;
 }
 
 }  // namespace game::pending

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/binding/Placeholders.h"
+#include "foundation/contracts/hub/IGarageProgressService.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 
 // The hub services of the project composition not built yet, as do-nothing
@@ -12,7 +13,11 @@ struct HarvestToolUpgrade final
     : Placeholder<HarvestToolUpgrade, WithAsyncInit, Serves<IHarvestToolUpgrade>> {
     int GetToolLevel() override { return 1; }
 };
-struct GarageProgressService final : Placeholder<GarageProgressService> {};
+// The truck stays at its first level.
+struct GarageProgressService final
+    : Placeholder<GarageProgressService, Serves<IGarageProgressService>> {
+    int GetVehicleCurrentLevelIndex() override { return 0; }
+};
 struct GarageObjectivesService final : Placeholder<GarageObjectivesService> {};
 struct NpcService final : Placeholder<NpcService> {};
 struct ScavengersFacade final : Placeholder<ScavengersFacade, WithAsyncInit> {};
