@@ -1,4 +1,4 @@
-#include "expeditions/PendingExpeditionsServices.h"
+#include "hub/PendingHubServices.h"
 
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/utils/Constants.h"
