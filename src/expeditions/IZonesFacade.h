@@ -74,8 +74,7 @@ public:
     virtual bool IsLevelUnlocked(ExpeditionZoneName zone, int levelIndex) = 0;
     virtual bool IsLevelCompleted(ExpeditionZoneName zone, int levelIndex) = 0;
     virtual bool IsPreviousExpeditionAvailable(ExpeditionZoneName zone) = 0;
-    virtual bool IsNewLevelAvailable(ExpeditionZoneName zone, int levelIndex,
-                                     int combatPower) = 0;
+    virtual bool IsNewLevelAvailable(ExpeditionZoneName zone, int levelIndex, int combatPower) = 0;
     virtual bool IsNewExpeditionAvailableInZone(ExpeditionZoneName zone, int combatPower) = 0;
     virtual bool IsAllExpeditionsCompleted() = 0;
 

@@ -15,7 +15,9 @@ public:
 
     engine::Event<>& OnNewExpeditionBadgeUpdated() override { return badgeUpdated_; }
     void SetCurrentZoneAndLevel(Zone, int, game::ExpeditionType) override {}
-    game::ExpeditionType GetCurrentType() const override { return game::ExpeditionType::Expedition; }
+    game::ExpeditionType GetCurrentType() const override {
+        return game::ExpeditionType::Expedition;
+    }
     int CurrentLevelIndex() const override { return 0; }
     ZoneConfig GetCurrentZoneConfig() override { return nullptr; }
     LevelConfig GetCurrentZoneLevelConfig() override { return nullptr; }

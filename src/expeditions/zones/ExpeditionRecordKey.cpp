@@ -23,7 +23,8 @@ std::optional<SpecificExpedition> ParseExpeditionRecordKey(const std::string& ke
     const char* text = key.data();
     int zone = 0;
     int level = 0;
-    if (!ReadInt(text, text + colon, zone) || !ReadInt(text + colon + 1, text + key.size(), level)) {
+    if (!ReadInt(text, text + colon, zone) ||
+        !ReadInt(text + colon + 1, text + key.size(), level)) {
         return std::nullopt;
     }
     const auto zoneName = static_cast<ExpeditionZoneName>(zone);

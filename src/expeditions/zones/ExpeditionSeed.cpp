@@ -17,7 +17,8 @@ bool AppendDigits(std::string& joined, int value) {
         return false;
     }
     std::array<char, 16> digits{};
-    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), asUnsigned);
+    const auto [end, error] =
+        std::to_chars(digits.data(), digits.data() + digits.size(), asUnsigned);
     joined.append(digits.data(), end);
     return error == std::errc();
 }

@@ -67,7 +67,8 @@ bool ZonesFacade::IsBossFight() const {
 std::shared_ptr<const ExpeditionZoneConfigEditor> ZonesFacade::GetZoneConfig(
     ExpeditionZoneName zone) {
     const auto& zones = Zones();
-    const auto found = std::ranges::find_if(zones, [zone](const auto& z) { return z->ZoneName == zone; });
+    const auto found =
+        std::ranges::find_if(zones, [zone](const auto& z) { return z->ZoneName == zone; });
     return found != zones.end() ? *found : nullptr;
 }
 
@@ -238,8 +239,9 @@ SpecificExpedition ZonesFacade::GetLastUnlockedExpedition() {
 SpecificExpedition ZonesFacade::GetLastCompletedExpedition() {
     SpecificExpedition last(FirstZone, -1);
     for (const ExpeditionLevelSaveData* record : WalkedRecords()) {
-        const bool later = record->zoneName > last.zoneName ||
-                           (record->zoneName == last.zoneName && record->levelIndex > last.levelIndex);
+        const bool later =
+            record->zoneName > last.zoneName ||
+            (record->zoneName == last.zoneName && record->levelIndex > last.levelIndex);
         if (record->isCompleted && later) {
             last = {record->zoneName, record->levelIndex};
         }
@@ -307,7 +309,8 @@ int ZonesFacade::GetLevelNumber(ExpeditionZoneName zone, int levelIndex) {
 std::optional<SpecificExpedition> ZonesFacade::GetExpeditionWithNpc(const std::string& npcGuid) {
     for (const auto& zoneConfig : Zones()) {
         for (int level = 0; level < LevelCount(*zoneConfig); ++level) {
-            const NpcConfig* npc = zoneConfig->Levels[static_cast<std::size_t>(level)].npcConfig.Get();
+            const NpcConfig* npc =
+                zoneConfig->Levels[static_cast<std::size_t>(level)].npcConfig.Get();
             if (npc != nullptr && npc->Id == npcGuid) {
                 return SpecificExpedition(zoneConfig->ZoneName, level);
             }
@@ -392,8 +395,8 @@ bool ZonesFacade::IsZoneComplete(ExpeditionZoneName zone) {
                            " is null, recheck the config file");
         return false;
     }
-    const auto completed = std::ranges::count_if(WalkedRecords(zone),
-                                                 [](const auto* r) { return r->isCompleted; });
+    const auto completed =
+        std::ranges::count_if(WalkedRecords(zone), [](const auto* r) { return r->isCompleted; });
     return completed >= LevelCount(*zoneConfig);
 }
 

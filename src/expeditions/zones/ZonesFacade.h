@@ -48,8 +48,7 @@ public:
                                                           int levelIndex) override;
     int GetRequiredCombatPower(ExpeditionZoneName zone, int levelIndex) override;
 
-    ExpeditionLevelSaveData& GetZoneLevelSaveData(ExpeditionZoneName zone,
-                                                  int levelIndex) override;
+    ExpeditionLevelSaveData& GetZoneLevelSaveData(ExpeditionZoneName zone, int levelIndex) override;
     std::vector<ExpeditionLevelSaveData*> GetZoneAllLevelsSaveData(
         ExpeditionZoneName zone) override;
     std::uint32_t GetSeedFor(ExpeditionZoneName zone, int levelIndex,

@@ -53,8 +53,8 @@ TEST(ExpeditionConfigsTest, TheCampListsTheShippedZones) {
         ASSERT_NE(zone.Get(), nullptr) << zone.Key();
         zones.push_back(zone.Get()->ZoneName);
     }
-    EXPECT_EQ(zones, (std::vector<Zone>{Zone::VacationDistrict, Zone::ShoppingMall,
-                                        Zone::TrainCrash}));
+    EXPECT_EQ(zones,
+              (std::vector<Zone>{Zone::VacationDistrict, Zone::ShoppingMall, Zone::TrainCrash}));
 }
 
 // Two assets of one zone keep their collection order ("Zone TrainCrash" is listed first).

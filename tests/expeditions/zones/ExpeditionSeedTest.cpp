@@ -35,7 +35,8 @@ TEST_P(ExpeditionSeedTest, JoinsThePlainDigits) {
 // A saved seed must not move with the machine's number format.
 TEST_P(ExpeditionSeedTest, IsTheSameUnderAnotherLocale) {
     const SeedCase& c = GetParam();
-    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new GroupingPunct));
+    const std::locale previous =
+        std::locale::global(std::locale(std::locale::classic(), new GroupingPunct));
     const std::string previousC = std::setlocale(LC_ALL, nullptr);
     std::setlocale(LC_ALL, "de_DE.UTF-8");  // when installed; the C++ locale above always is
     const std::uint32_t seed = ExpeditionSeedFor(c.zone, c.level, c.attempts);

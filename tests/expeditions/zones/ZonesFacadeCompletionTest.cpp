@@ -56,8 +56,7 @@ TEST(ZonesFacadeCompletionTest, CompleteLevelCountsReseedsSavesAndClearsTheRun) 
     // next save.
     ASSERT_TRUE(rig.Saved());
     const std::string document = rig.saves.documents.at(ExpeditionsSaveData::Type().Key());
-    EXPECT_NE(document.find("\"timesExpeditionCompletedAmount\":1"), std::string::npos)
-        << document;
+    EXPECT_NE(document.find("\"timesExpeditionCompletedAmount\":1"), std::string::npos) << document;
 
     rig.facade->CompleteLevel(Zone::ShoppingMall, 1);
     EXPECT_EQ(expeditions.completedExpeditionsAmount, 2);

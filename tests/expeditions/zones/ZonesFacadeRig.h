@@ -47,9 +47,10 @@ public:
 // TrainCrash 2) that a test may edit before Start.
 class ZonesRig {
 public:
-    ZonesRig() { maps.unlockedZones = {ExpeditionZoneName::VacationDistrict,
-                                       ExpeditionZoneName::ShoppingMall,
-                                       ExpeditionZoneName::TrainCrash}; }
+    ZonesRig() {
+        maps.unlockedZones = {ExpeditionZoneName::VacationDistrict,
+                              ExpeditionZoneName::ShoppingMall, ExpeditionZoneName::TrainCrash};
+    }
 
     ZonesFacade& Start() {
         configs = std::make_unique<config_test::ServiceRig>(data.Root());

@@ -49,10 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReachCase{"FirstZoneAtTruckLevel", 1, 0, true, 0, Zone::VacationDistrict, true, true, true},
         ReachCase{"FirstZoneWithLockedHub", 1, 5, false, 0, Zone::VacationDistrict, false, false,
                   false},
-        ReachCase{"OneOpenLevelBlocksTheNextZone", 1, 9, true, 2, Zone::ShoppingMall, false,
-                  false, false},
-        ReachCase{"CompletedZoneOpensTheNext", 1, 0, true, 3, Zone::ShoppingMall, true, true,
-                  true},
+        ReachCase{"OneOpenLevelBlocksTheNextZone", 1, 9, true, 2, Zone::ShoppingMall, false, false,
+                  false},
+        ReachCase{"CompletedZoneOpensTheNext", 1, 0, true, 3, Zone::ShoppingMall, true, true, true},
         ReachCase{"NextZoneWithLockedHub", 1, 9, false, 3, Zone::ShoppingMall, false, false, false},
         ReachCase{"ZoneWithoutConfiguration", 1, 9, true, 3, Zone::MilitaryBase, false, false,
                   false}),
@@ -137,7 +136,8 @@ TEST(ZonesFacadeTest, MissingConfigurationAndOutOfRangeLevels) {
     EXPECT_EQ(zones.GetRequiredCombatPower(Zone::Museum, 0), 0);
     EXPECT_FALSE(zones.IsPreviousExpeditionAvailable(Zone::ShoppingMall));
     EXPECT_TRUE(capture.Contains(
-        engine::LogLevel::Error, "Expedition zone config for MilitaryBase is null, recheck the config file"));
+        engine::LogLevel::Error,
+        "Expedition zone config for MilitaryBase is null, recheck the config file"));
 }
 
 TEST(ZonesFacadeTest, NpcLookupsWithoutALevelHoldingTheNpc) {
@@ -147,7 +147,8 @@ TEST(ZonesFacadeTest, NpcLookupsWithoutALevelHoldingTheNpc) {
     EXPECT_TRUE(zones.ExpeditionWithNpcIsAvailable(""));
     EXPECT_FALSE(zones.GetExpeditionWithNpc("abc").has_value());
     EXPECT_FALSE(zones.ExpeditionWithNpcIsAvailable("abc"));
-    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "Expedition with npc id \"abc\" not found"));
+    EXPECT_TRUE(
+        capture.Contains(engine::LogLevel::Error, "Expedition with npc id \"abc\" not found"));
 }
 
 TEST(ZonesFacadeTest, BadRecordKeysAreKeptLoggedAndSkipped) {

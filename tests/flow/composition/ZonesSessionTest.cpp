@@ -59,8 +59,9 @@ TEST_F(Session, TheZonesFacadeReadsTheShippedZonesAndItsRecordsOutliveARestart) 
     ASSERT_NE(reread, nullptr);
     EXPECT_EQ(reread->zoneName, ExpeditionZoneName::VacationDistrict);
     EXPECT_EQ(reread->seed, 0u);
-    EXPECT_NE(Project<ISaveDataService>().LoadData<ExpeditionsSaveData>()->expeditionsData.Find("0:0"),
-              nullptr);
+    EXPECT_NE(
+        Project<ISaveDataService>().LoadData<ExpeditionsSaveData>()->expeditionsData.Find("0:0"),
+        nullptr);
 }
 
 }  // namespace

@@ -39,9 +39,9 @@
 #include "support/FakeSaveDataService.h"
 #include "support/FakeSceneService.h"
 #include "support/FakeTimeService.h"
-#include "support/NullZonesFacade.h"
 #include "support/NoAssets.h"
 #include "support/NoCloudRecords.h"
+#include "support/NullZonesFacade.h"
 #include "ui/UiFixture.h"
 #include "ui/dialogs/HarvestingDialogs.h"
 
