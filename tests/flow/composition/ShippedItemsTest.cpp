@@ -18,6 +18,7 @@
 #include "engine/time/Time.h"
 #include "flow/composition/GameSession.h"
 #include "foundation/utils/Constants.h"
+#include "tests/flow/composition/ShippedSessionOptions.h"
 
 namespace game {
 namespace {
@@ -106,12 +107,7 @@ protected:
         engine::Application::ResetForTests();
         folder = std::filesystem::temp_directory_path() /
                  ("ashcamp-items-" + std::to_string(::getpid()));
-        PlatformOptions options;
-        options.dataFolder = ASHCAMP_SOURCE_DIR "/data";
-        options.saveFolder = folder;
-        options.vantrelEndpoint = "http://127.0.0.1:1";
-        options.device.appVersion = "1.0.0";
-        session = std::make_unique<GameSession>(options);
+        session = std::make_unique<GameSession>(ShippedSessionOptions(folder));
     }
     ~ShippedItems() override {
         session.reset();
