@@ -22,10 +22,12 @@ bool IsLeftOut(const std::string& key, const std::vector<std::string>* apartThes
 }  // namespace
 
 Inventory::Inventory(ISaveDataService& saveDataService, IConfigsService& configsService,
-                     IAnalyticsService& analyticsService, IHarvestToolUpgrade& toolUpgrade)
+                     IAnalyticsService& analyticsService, ICurrencyEvents& currencyEvents,
+                     IHarvestToolUpgrade& toolUpgrade)
     : saveDataService_(saveDataService),
       configsService_(configsService),
       analyticsService_(analyticsService),
+      currencyEvents_(currencyEvents),
       toolUpgrade_(toolUpgrade) {}
 
 std::shared_ptr<InventorySaveData> Inventory::Record() {
@@ -111,8 +113,19 @@ void Inventory::OnChanged(Resource& resource, int amount, int change, std::strin
 
 void Inventory::SendMovement(const Resource& resource, int amount, int change,
                              std::string_view source) {
+    const int before = amount - change;
     analyticsService_.SendResourceMovement(
-        ResourceMovementData{&resource, change, amount - change, std::string(source)});
+        ResourceMovementData{&resource, change, before, std::string(source)});
+    if (change == 0) {
+        return;
+    }
+    if (resource.Key() == Constants::SOFT_CURRENCY_KEY) {
+        change > 0 ? currencyEvents_.SoftIncome(change, before, source)
+                   : currencyEvents_.SoftOutcome(-change, before, source);
+    } else if (resource.Key() == Constants::HARD_CURRENCY_KEY) {
+        change > 0 ? currencyEvents_.HardIncome(change, before, source)
+                   : currencyEvents_.HardOutcome(-change, before, source);
+    }
 }
 
 void Inventory::Relink(std::vector<Equipment>& items) {

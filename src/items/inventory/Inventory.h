@@ -12,6 +12,7 @@
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/platform/IAnalyticsService.h"
+#include "foundation/contracts/platform/ICurrencyEvents.h"
 #include "foundation/frame/IAsyncInitializable.h"
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
@@ -22,12 +23,13 @@ namespace game {
 // the save service's next save writes it.
 class Inventory final : public IInventory, public IAsyncInitializable {
 public:
-    using Deps =
-        engine::Deps<ISaveDataService, IConfigsService, IAnalyticsService, IHarvestToolUpgrade>;
+    using Deps = engine::Deps<ISaveDataService, IConfigsService, IAnalyticsService, ICurrencyEvents,
+                              IHarvestToolUpgrade>;
     using Contracts = engine::Contracts<IInventory, IAsyncInitializable>;
 
     Inventory(ISaveDataService& saveDataService, IConfigsService& configsService,
-              IAnalyticsService& analyticsService, IHarvestToolUpgrade& toolUpgrade);
+              IAnalyticsService& analyticsService, ICurrencyEvents& currencyEvents,
+              IHarvestToolUpgrade& toolUpgrade);
     Inventory(const Inventory&) = delete;
     Inventory& operator=(const Inventory&) = delete;
 
@@ -80,6 +82,7 @@ private:
     ISaveDataService& saveDataService_;
     IConfigsService& configsService_;
     IAnalyticsService& analyticsService_;
+    ICurrencyEvents& currencyEvents_;
     IHarvestToolUpgrade& toolUpgrade_;
     std::map<std::string, std::shared_ptr<Resource>> resources_;
     std::vector<std::shared_ptr<Resource>> order_;

@@ -26,6 +26,13 @@ public:
     void SendEquipmentStateChanged() override {}
 };
 
+struct QuietCurrencyEvents : ICurrencyEvents {
+    void SoftIncome(int, int, std::string_view) override {}
+    void SoftOutcome(int, int, std::string_view) override {}
+    void HardIncome(int, int, std::string_view) override {}
+    void HardOutcome(int, int, std::string_view) override {}
+};
+
 struct FirstTool : IHarvestToolUpgrade {
     int GetToolLevel() override { return 1; }
 };
@@ -70,9 +77,10 @@ protected:
     config_test::ServiceRig configs;
     test_support::FakeSaveDataService saves;
     QuietAnalytics analytics;
+    QuietCurrencyEvents currencyEvents;
     FirstTool tool;
     FixedIdleCoins idleCoins;
-    Inventory inventory{saves, configs.service, analytics, tool};
+    Inventory inventory{saves, configs.service, analytics, currencyEvents, tool};
     EquipmentFactory factory{configs.service};
     RewardService rewards{configs.service, inventory, factory, idleCoins};
     std::vector<std::size_t> announced;

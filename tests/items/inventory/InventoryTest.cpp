@@ -39,6 +39,30 @@ private:
     Journal& journal_;
 };
 
+class RecordingCurrencyEvents : public ICurrencyEvents {
+public:
+    explicit RecordingCurrencyEvents(Journal& journal) : journal_(journal) {}
+    void SoftIncome(int amount, int total, std::string_view place) override {
+        Write("soft income", amount, total, place);
+    }
+    void SoftOutcome(int amount, int total, std::string_view place) override {
+        Write("soft outcome", amount, total, place);
+    }
+    void HardIncome(int amount, int total, std::string_view place) override {
+        Write("hard income", amount, total, place);
+    }
+    void HardOutcome(int amount, int total, std::string_view place) override {
+        Write("hard outcome", amount, total, place);
+    }
+
+private:
+    void Write(const char* what, int amount, int total, std::string_view place) {
+        journal_.push_back(std::string(what) + " " + std::to_string(amount) + " of " +
+                           std::to_string(total) + " " + std::string(place));
+    }
+    Journal& journal_;
+};
+
 class FixedTool : public IHarvestToolUpgrade {
 public:
     int GetToolLevel() override { return level; }
@@ -89,8 +113,9 @@ protected:
     config_test::ServiceRig configs;
     test_support::FakeSaveDataService saves;
     RecordingAnalytics analytics{journal};
+    RecordingCurrencyEvents currencyEvents{journal};
     FixedTool tool;
-    Inventory inventory{saves, configs.service, analytics, tool};
+    Inventory inventory{saves, configs.service, analytics, currencyEvents, tool};
 };
 
 TEST_F(InventoryFixture, StartUpLoadsTheSavedStockQuietlyAndKeepsTheFirstOfADuplicate) {
@@ -120,12 +145,21 @@ TEST_F(InventoryFixture, AChangeWritesTheRecordThenAnalyticsThenTheEventsInOrder
     coins->Add(90, "setup");
     journal.clear();
     coins->Add(10, "merchant");
-    EXPECT_EQ(journal, (Journal{"movement currency_coins 10 from 90 merchant", "any changed",
+    EXPECT_EQ(journal, (Journal{"movement currency_coins 10 from 90 merchant",
+                                "soft income 10 of 90 merchant", "any changed",
                                 "added currency_coins 10", "added currency_coins 10 merchant"}));
     journal.clear();
     ASSERT_TRUE(coins->TrySpend(100, "shop"));
-    EXPECT_EQ(journal, (Journal{"movement currency_coins -100 from 100 shop", "any changed",
-                                "removed currency_coins -100"}));
+    EXPECT_EQ(journal,
+              (Journal{"movement currency_coins -100 from 100 shop", "soft outcome 100 of 100 shop",
+                       "any changed", "removed currency_coins -100"}));
+    Resource* gems = inventory.GetResource("currency_gems");
+    gems->Add(100, "setup");
+    journal.clear();
+    ASSERT_TRUE(gems->TrySpend(30, "crate"));
+    EXPECT_EQ(journal,
+              (Journal{"movement currency_gems -30 from 100 crate", "hard outcome 30 of 100 crate",
+                       "any changed", "removed currency_gems -30"}));
     ASSERT_NE(Entry("currency_coins"), nullptr);
     EXPECT_EQ(Entry("currency_coins")->Amount, 0) << "an entry is kept at 0";
 }
