@@ -1,0 +1,13 @@
+#include "ui/world/WorldUiTypes.h"
+
+#include "ui/controls/HealthbarColorPreset.h"
+#include "ui/world/WorldDialog.h"
+
+namespace game {
+
+void RegisterWorldUiTypes(engine::TypeRegistry& types) {
+    types.Register<WorldDialog>("WorldDialog");
+    types.Register<HealthbarColorPreset>("HealthbarColorPreset");
+}
+
+}  // namespace game
