@@ -24,13 +24,15 @@ using PlayerBehaviourTest = PlayerFixture;
 
 TEST_F(PlayerBehaviourTest, PluginsAreInitialisedOnceInComponentOrderBeforeTheMovement) {
     std::vector<std::string> journal;
-    PlayerBehaviour& player = MakePlayer("Player", [&](engine::GameObject& root) {
+    PlayerParts parts;
+    parts.extra = [&](engine::GameObject& root) {
         for (const char* label : {"first", "second"}) {
             auto* plugin = root.AddComponent<RecordingPlugin>();
             plugin->journal = &journal;
             plugin->label = label;
         }
-    });
+    };
+    PlayerBehaviour& player = MakePlayer("Player", parts);
     EXPECT_THAT(journal, ElementsAre("first", "second"));
     const std::vector<IPlayerPlugin*>& plugins = player.Plugins();
     ASSERT_EQ(plugins.size(), 5U);

@@ -120,6 +120,13 @@ protected:
     void OnDestroy() override { SceneInstance<ICameraBehaviour>::Clear(this); }
 };
 
+// Which plugins a test player carries; `extra` adds components to the root before it wakes.
+struct PlayerParts {
+    bool equipment = true;
+    bool combat = true;
+    std::function<void(engine::GameObject&)> extra;
+};
+
 // What the player is built against; constructed before the container binds it.
 struct PlayerServices {
     test_support::FakeSceneService scenes;
@@ -156,9 +163,8 @@ protected:
         engine::TaskScheduler::Current().Reset();
     }
 
-    // Builds the player; `extra` adds components (plugins) to the root before it wakes.
     PlayerBehaviour& MakePlayer(const std::string& name = "Player",
-                                const std::function<void(engine::GameObject&)>& extra = {}) {
+                                const PlayerParts& parts = PlayerParts()) {
         engine::GameObject* root = scene.GetWorld().CreateGameObject(name);
         root->SetLayer(8);
         PlayerBehaviour* player = nullptr;
@@ -166,11 +172,15 @@ protected:
             auto dormant = scene.GetWorld().Dormant();
             player = root->AddComponent<PlayerBehaviour>();
             auto* animation = root->AddComponent<PlayerAnimation>();
-            if (extra) {
-                extra(*root);
+            if (parts.extra) {
+                parts.extra(*root);
             }
-            root->AddComponent<pending::PlayerEquipment>();
-            root->AddComponent<pending::PlayerCombat>();
+            if (parts.equipment) {
+                root->AddComponent<pending::PlayerEquipment>();
+            }
+            if (parts.combat) {
+                root->AddComponent<pending::PlayerCombat>();
+            }
             root->AddComponent<UpdatableGameObject>();
             auto* controller = root->AddComponent<engine::CharacterController>();
             controller->SetCenter({0.0F, 1.0F, 0.0F});
