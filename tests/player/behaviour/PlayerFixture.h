@@ -10,7 +10,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tasks/RoutineRunner.h"
 #include "engine/tasks/TaskScheduler.h"
-#include "foundation/contracts/audiofx/ICameraBehaviour.h"
 #include "foundation/frame/CoroutineRunner.h"
 #include "foundation/frame/UpdatableGameObject.h"
 #include "foundation/frame/UpdateService.h"
@@ -20,6 +19,7 @@
 #include "player/behaviour/PlayerBehaviour.h"
 #include "support/FakeSceneService.h"
 #include "tests/config/ConfigTestSupport.h"
+#include "tests/player/behaviour/CameraDouble.h"
 #include "tests/world/destructibles/HealthFixture.h"
 #include "ui/input/IInputService.h"
 
@@ -95,29 +95,6 @@ class FakeCalculator : public IPlayerCalculatorFacade {
 public:
     std::int32_t GetTotalHealth() override { return totalHealth; }
     std::int32_t totalHealth = 100;
-};
-
-// The scene's game camera as a plain rig that records whom it was told to follow.
-class CameraDouble : public engine::Component, public ICameraBehaviour {
-public:
-    static void Describe(engine::Schema<CameraDouble>&) {}
-
-    engine::Camera* Camera() const override { return nullptr; }
-    engine::Transform& Rig() override { return *transform(); }
-    void SetFollowTarget(engine::Transform& target, const CameraFollowTargetConfig* config,
-                         bool lookAtTarget, bool snapToPos, bool snapToRot) override {
-        followed = &target;
-        followConfig = config;
-        follows.push_back({lookAtTarget, snapToPos, snapToRot});
-    }
-
-    engine::Transform* followed = nullptr;
-    const CameraFollowTargetConfig* followConfig = nullptr;
-    std::vector<std::vector<bool>> follows;
-
-protected:
-    void Awake() override { SceneInstance<ICameraBehaviour>::Set(this); }
-    void OnDestroy() override { SceneInstance<ICameraBehaviour>::Clear(this); }
 };
 
 // Which plugins a test player carries; `extra` adds components to the root before it wakes.
