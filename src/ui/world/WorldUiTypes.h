@@ -4,7 +4,8 @@
 
 namespace game {
 
-// The world dialog and the health bar colour asset, for scene files and the catalog.
+// The world dialog, the health bar colour asset and the small text controls, for scene files
+// and the catalog.
 void RegisterWorldUiTypes(engine::TypeRegistry& types = engine::TypeRegistry::Global());
 
 }  // namespace game
