@@ -38,6 +38,9 @@ constexpr float kFrame = 1.0F / 60.0F;
 class PlayerScene : public ::testing::Test {
 protected:
     PlayerScene() {
+        // Suites before this one may leave continuations behind.
+        engine::RoutineRunner::Current().StopAll();
+        engine::TaskScheduler::Current().Reset();
         engine::Time::ResetForTests();
         engine::Application::ResetForTests();
         engine::Input::ResetForTests();
