@@ -8,7 +8,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
-#include "engine/storage/WriteBatch.h"
 #include "engine/tasks/RoutineRunner.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/time/Application.h"
@@ -23,6 +22,7 @@
 #include "foundation/frame/IBootstrapTickableManager.h"
 #include "foundation/scenes/InstantiatorProvider.h"
 #include "persistence/records/GameSaveDataV2.h"
+#include "tests/flow/composition/ShippedSession.h"
 #include "ui/core/Button.h"
 #include "ui/dialogs/ConfirmationDialog.h"
 #include "ui/localization/LanguageButton.h"
@@ -44,12 +44,7 @@ protected:
         folder =
             std::filesystem::temp_directory_path() /
             ("ashcamp-session-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        PlatformOptions options;
-        options.dataFolder = ASHCAMP_SOURCE_DIR "/data";
-        options.saveFolder = folder;
-        options.vantrelEndpoint = "http://127.0.0.1:1";
-        options.device.appVersion = "1.0.0";
-        session = std::make_unique<GameSession>(options);
+        session = std::make_unique<GameSession>(session_test::ShippedOptions(folder));
         entered = engine::ScopedSubscription(
             session->OnStateEntered, [this](const std::string& state) { states.push_back(state); });
     }
@@ -62,14 +57,7 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
-    void StoreHubPlayer() {
-        GameSaveDataV2 record;
-        record.completedLevel = 3;
-        record.completedTutorials.push_back("BreakingResourceTutorial");
-        engine::WriteBatch batch;
-        batch.SetString(GameSaveDataV2::Type().Key(), GameSaveDataV2::Type().Write(record));
-        ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
-    }
+    void StoreHubPlayer() { ASSERT_TRUE(session_test::StoreHubPlayer(*session)); }
     bool RunUntilState(const std::string& state) {
         return session->Loop().RunUntil([&] { return session->ActiveStateName() == state; }, 600,
                                         1.0F / 60.0F);

@@ -10,7 +10,6 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/storage/WriteBatch.h"
 #include "engine/tasks/RoutineRunner.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/time/Application.h"
@@ -19,8 +18,8 @@
 #include "flow/composition/GameSession.h"
 #include "foundation/contracts/combat/IDamageFacade.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
-#include "persistence/records/GameSaveDataV2.h"
 #include "player/behaviour/PlayerBehaviour.h"
+#include "tests/flow/composition/ShippedSession.h"
 #include "tests/player/behaviour/CameraDouble.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/input/JoystickDialog.h"
@@ -46,12 +45,7 @@ protected:
         engine::Input::ResetForTests();
         folder = std::filesystem::temp_directory_path() /
                  ("ashcamp-player-scene-" + std::to_string(::getpid()));
-        PlatformOptions options;
-        options.dataFolder = ASHCAMP_SOURCE_DIR "/data";
-        options.saveFolder = folder;
-        options.vantrelEndpoint = "http://127.0.0.1:1";
-        options.device.appVersion = "1.0.0";
-        session = std::make_unique<GameSession>(options);
+        session = std::make_unique<GameSession>(session_test::ShippedOptions(folder));
     }
     ~PlayerScene() override {
         if (joystickUi != nullptr) {
@@ -71,12 +65,7 @@ protected:
     }
 
     void EnterHub() {
-        GameSaveDataV2 record;
-        record.completedLevel = 3;
-        record.completedTutorials.push_back("BreakingResourceTutorial");
-        engine::WriteBatch batch;
-        batch.SetString(GameSaveDataV2::Type().Key(), GameSaveDataV2::Type().Write(record));
-        ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
+        ASSERT_TRUE(session_test::StoreHubPlayer(*session));
         session->Start();
         ASSERT_TRUE(session->Loop().RunUntil(
             [&] { return session->ActiveStateName() == "HarvestingState"; }, 600, kFrame));

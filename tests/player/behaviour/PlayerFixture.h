@@ -19,28 +19,15 @@
 #include "player/behaviour/PlayerBehaviour.h"
 #include "support/FakeSceneService.h"
 #include "tests/config/ConfigTestSupport.h"
+#include "tests/engine/animation/AnimationTestSupport.h"
 #include "tests/player/behaviour/CameraDouble.h"
 #include "tests/world/destructibles/HealthFixture.h"
 #include "ui/input/IInputService.h"
 
 namespace game::player_test {
 
-inline std::shared_ptr<engine::AnimationClip> MakeClip(
-    std::string name, float length, bool loop, std::vector<engine::AnimationEvent> events = {}) {
-    auto clip = std::make_shared<engine::AnimationClip>();
-    clip->name = std::move(name);
-    clip->id = clip->name;
-    clip->length = length;
-    clip->loop = loop;
-    clip->events = std::move(events);
-    return clip;
-}
-
-inline engine::ClipTransition Transition(const std::shared_ptr<engine::AnimationClip>& clip,
-                                         float fade = 0.0F) {
-    return engine::ClipTransition{engine::AssetRef<engine::AnimationClip>(clip->name, clip), fade,
-                                  1.0F};
-}
+using engine::animation_test::MakeClip;
+using engine::animation_test::Transition;
 
 // The stick and the switch, driven by the test.
 class ScriptedInput : public IInputService {
