@@ -166,6 +166,32 @@ TEST_F(PlayerMovementTest, AKnockbackFromInsideAnObstacleOrWithoutDirectionMoves
     }
 }
 
+TEST_F(PlayerMovementTest, ASecondKnockbackReplacesTheFirstLock) {
+    Settle();
+    player.movement.DoKnockback(engine::Vector3::right, 1.0F, true);
+    Frames(60);
+    player.movement.DoKnockback(engine::Vector3::left, 1.0F, true);
+    Frames(60);  // past the first lock's end
+    EXPECT_THAT(input.toggles, ElementsAre(false, false));
+    Frames(40);
+    EXPECT_THAT(input.toggles, ElementsAre(false, false, true));
+}
+
+TEST_F(PlayerMovementTest, InputSwitchedOffMidStrideShowsTheIdlePose) {
+    Settle();
+    input.direction = {0.0F, 1.0F};
+    Frames(30);
+    auto* mixer =
+        player.GetPlugin<PlayerAnimation>()->Player()->GetState(player.movement.locomotion);
+    ASSERT_NE(mixer, nullptr);
+    ASSERT_GT(mixer->Parameter(), 0.9F);
+    input.Toggle(false);
+    EXPECT_FLOAT_EQ(mixer->Parameter(), 0.0F);
+    EXPECT_TRUE(player.GetPlugin<PlayerAnimation>()->PlayingLocomotion());
+    Frames(5);
+    EXPECT_FLOAT_EQ(mixer->Parameter(), 0.0F);
+}
+
 TEST_F(PlayerMovementTest, TheSpeedAddsTheEquipmentTheOffsetsAndTheStats) {
     EXPECT_FLOAT_EQ(player.movement.GetActualMoveSpeed(), 5.0F);
     player.movement.SetSpeedOffset(0.3F);

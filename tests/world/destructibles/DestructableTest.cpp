@@ -4,6 +4,7 @@
 #include <climits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -243,6 +244,21 @@ TEST_F(DestructableTest, AMissingColourPresetIsLoggedOnceAndThePlainColoursShow)
             entry.message.find("\"Crate\" has no health bar colour preset") != std::string::npos;
     }
     EXPECT_EQ(errors, 1);
+}
+
+TEST_F(DestructableTest, ATeamOutsideTheKnownSidesIsRefusedWhenRead) {
+    for (const auto& [json, ok] :
+         {std::pair{R"({"team": 2})", true}, std::pair{R"({"team": 3})", false}}) {
+        SCOPED_TRACE(json);
+        Destructable& read = Make<Destructable>("Read");
+        engine::ReadContext context;
+        EXPECT_EQ(
+            engine::SchemaOf<Destructable>().Read(engine::ParseJson(json).value, read, context),
+            ok);
+        if (!ok) {
+            EXPECT_NE(context.Error().find("team 3"), std::string::npos) << context.Error();
+        }
+    }
 }
 
 }  // namespace
