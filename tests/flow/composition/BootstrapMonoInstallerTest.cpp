@@ -26,6 +26,7 @@
 #include "nests/PendingNestsServices.h"
 #include "platform/PendingPlatformServices.h"
 #include "shop/PendingShopServices.h"
+#include "tests/flow/composition/ShippedSession.h"
 
 namespace game {
 namespace {
@@ -331,14 +332,9 @@ struct SaveFolder {
     std::filesystem::path path;
 };
 
+// Nothing listens at the SDK's endpoint: the SDK starts on its built-in defaults at once.
 PlatformOptions TestPlatform(const std::filesystem::path& saveFolder) {
-    PlatformOptions options;
-    options.dataFolder = ASHCAMP_SOURCE_DIR "/data";
-    options.saveFolder = saveFolder;
-    // Nothing listens there: the SDK starts on its built-in defaults at once.
-    options.vantrelEndpoint = "http://127.0.0.1:1";
-    options.device.appVersion = "1.0.0";
-    return options;
+    return session_test::ShippedOptions(saveFolder);
 }
 
 // The project container under the platform's, as a run builds it.
