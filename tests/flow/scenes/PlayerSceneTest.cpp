@@ -1,15 +1,19 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "assets/IAssets.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
+#include "engine/di/TypeName.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/tasks/RoutineRunner.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/time/Application.h"
@@ -18,6 +22,7 @@
 #include "flow/composition/GameSession.h"
 #include "foundation/contracts/combat/IDamageFacade.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
+#include "player/behaviour/PlayerAnimation.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "tests/flow/composition/ShippedSession.h"
 #include "tests/player/behaviour/CameraDouble.h"
@@ -179,6 +184,34 @@ TEST_F(PlayerScene, ThePlayerWalksAlongTheCameraTurnsWithTheStickAndStops) {
     for (const engine::LogEntry& entry : log.Entries()) {
         EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
     }
+}
+
+// The template's root: the player, its plugins in the order they initialise, the component that
+// ticks the animation, and the controller; the model carries the animation player and events.
+TEST_F(PlayerScene, TheTemplateCarriesThePlayerAndItsPluginsInOrder) {
+    EnterHub();
+    PlayerBehaviour* player = PlacePlayer();
+    ASSERT_NE(player, nullptr);
+    const engine::GameObject& root = *player->gameObject();
+    std::vector<std::string> components;
+    for (std::size_t i = 0; i < root.ComponentCount(); ++i) {
+        components.push_back(engine::ShortTypeNameOf(*root.ComponentAt(i)));
+    }
+    EXPECT_THAT(
+        components,
+        ::testing::ElementsAre("Transform", "PlayerBehaviour", "PlayerAnimation", "PlayerEquipment",
+                               "PlayerCombat", "UpdatableGameObject", "CharacterController"));
+    ASSERT_EQ(player->Plugins().size(), 3U);
+    auto* animation = player->GetPlugin<PlayerAnimation>();
+    ASSERT_NE(animation, nullptr);
+    ASSERT_NE(animation->Player(), nullptr);
+    EXPECT_EQ(animation->Player()->gameObject()->Name(), "Model");
+    EXPECT_NE(animation->AnimationEvents(), nullptr);
+    EXPECT_EQ(player->movement.characterController.Get(),
+              root.GetComponent<engine::CharacterController>());
+    EXPECT_FLOAT_EQ(player->movement.moveSpeed, 5.0F);
+    EXPECT_FLOAT_EQ(player->movement.moveAcceleration, 10.0F);
+    EXPECT_FLOAT_EQ(player->movement.rotationSpeed, 1000.0F);
 }
 
 // A hit goes through the project's damage facade; the hub's world dialog shows the player's
