@@ -92,6 +92,17 @@ TEST_F(PlayerAnimationTest, ATorsoClipIsIgnoredWhileAnotherPlaysAndItsLayerFades
     EXPECT_FLOAT_EQ(animation.SecondaryLayerWeight(), 0.0F);
 }
 
+TEST_F(PlayerAnimationTest, DisablingFreezesThePoseAndSwitchesThePlayerOffAFrameLater) {
+    animation.PlaySingleAnimation(Transition(swing), nullptr, false, 0.0F);
+    Frames(10);
+    const float frozen = MainTime();
+    animation.Disable();
+    EXPECT_TRUE(animation.Player()->Enabled());
+    Frames(2);
+    EXPECT_FALSE(animation.Player()->Enabled());
+    EXPECT_FLOAT_EQ(MainTime(), frozen);
+}
+
 TEST_F(PlayerAnimationTest, TheLandingSwitchesTheControllerOffUntilItHasPlayed) {
     auto* controller = player.GetComponent<engine::CharacterController>();
     auto* combat = player.GetPlugin<IPlayerCombatPlugin>();
