@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Application.h"
+#include "flow/composition/ProjectTemplateTypes.h"
 #include "flow/installers/SceneInstallers.h"
 #include "flow/installers/SceneUiTypes.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
@@ -57,6 +58,7 @@ void GameSession::RegisterTypes() {
     RegisterConfigTypes();
     RegisterSceneTypes();
     RegisterCurtainTypes();
+    RegisterProjectTemplateTypes();
     RegisterInstallerTypes();
     RegisterSceneUiTypes();
     RegisterLocalizationTypes();

@@ -19,6 +19,7 @@
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/time/Time.h"
 #include "flow/composition/BootstrapMonoInstaller.h"
+#include "flow/composition/GameSession.h"
 #include "flow/composition/PlatformHost.h"
 #include "foundation/frame/AsyncInitializationService.h"
 #include "foundation/frame/IBootstrapTickableManager.h"
@@ -26,7 +27,6 @@
 #include "nests/PendingNestsServices.h"
 #include "platform/PendingPlatformServices.h"
 #include "shop/PendingShopServices.h"
-#include "tests/flow/composition/ShippedSession.h"
 
 namespace game {
 namespace {
@@ -332,9 +332,14 @@ struct SaveFolder {
     std::filesystem::path path;
 };
 
-// Nothing listens at the SDK's endpoint: the SDK starts on its built-in defaults at once.
 PlatformOptions TestPlatform(const std::filesystem::path& saveFolder) {
-    return session_test::ShippedOptions(saveFolder);
+    PlatformOptions options;
+    options.dataFolder = ASHCAMP_SOURCE_DIR "/data";
+    options.saveFolder = saveFolder;
+    // Nothing listens there: the SDK starts on its built-in defaults at once.
+    options.vantrelEndpoint = "http://127.0.0.1:1";
+    options.device.appVersion = "1.0.0";
+    return options;
 }
 
 // The project container under the platform's, as a run builds it.
@@ -342,6 +347,8 @@ class ProjectComposition : public ::testing::Test {
 protected:
     ProjectComposition() {
         engine::Time::ResetForTests();
+        // The project's objects are made from templates naming these types.
+        GameSession::RegisterTypes();
         host = world.CreateGameObject("ProjectContext");
         installer = host->AddComponent<BootstrapMonoInstaller>();
         installer->assetRegistry = &platform.Registry();

@@ -1,9 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,18 +13,12 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/tasks/RoutineRunner.h"
 #include "engine/tasks/TaskScheduler.h"
-#include "engine/time/Application.h"
-#include "engine/time/Time.h"
-#include "engine/ui/RectTransform.h"
 #include "flow/composition/GameSession.h"
 #include "foundation/contracts/combat/IDamageFacade.h"
-#include "foundation/contracts/ui/UIManagerProvider.h"
 #include "player/behaviour/PlayerAnimation.h"
 #include "player/behaviour/PlayerBehaviour.h"
-#include "tests/flow/composition/ShippedSession.h"
+#include "tests/flow/composition/SessionFixture.h"
 #include "tests/player/behaviour/CameraDouble.h"
-#include "tests/ui/UiFixture.h"
-#include "ui/input/JoystickDialog.h"
 #include "ui/world/FloatingHealthbar.h"
 
 namespace game {
@@ -35,45 +26,24 @@ namespace {
 
 constexpr float kFrame = 1.0F / 60.0F;
 
-// The whole game over the shipped data, in the hub: a ground, a camera rig looking along +x
-// and the player from its template, steered by scripted movement axes. The shipped scenes
-// carry no joystick yet, so the input service reads its joystick from a UI manager of the
-// test's that holds one; everything else is the game's own composition.
-class PlayerScene : public ::testing::Test {
+// Suites before this one may leave continuations behind; this runs before the session starts.
+struct CleanScheduler {
+    CleanScheduler() {
+        engine::RoutineRunner::Current().StopAll();
+        engine::TaskScheduler::Current().Reset();
+        engine::Input::ResetForTests();
+    }
+    ~CleanScheduler() { engine::Input::ResetForTests(); }
+};
+
+// The whole game over the shipped data, in the hub with its joystick: a ground, a camera rig
+// looking along +x and the player from its template, steered by scripted movement axes.
+class PlayerScene : private CleanScheduler, public session_test::Session {
 protected:
-    PlayerScene() {
-        // Suites before this one may leave continuations behind.
-        engine::RoutineRunner::Current().StopAll();
-        engine::TaskScheduler::Current().Reset();
-        engine::Time::ResetForTests();
-        engine::Application::ResetForTests();
-        engine::Input::ResetForTests();
-        folder = std::filesystem::temp_directory_path() /
-                 ("ashcamp-player-scene-" + std::to_string(::getpid()));
-        session = std::make_unique<GameSession>(session_test::ShippedOptions(folder));
-    }
-    ~PlayerScene() override {
-        if (joystickUi != nullptr) {
-            Project<UIManagerProvider>().Forget(*joystickUi);
-        }
-        session.reset();
-        engine::RoutineRunner::Current().StopAll();
-        engine::TaskScheduler::Current().Reset();
-        engine::Application::ResetForTests();
-        engine::Input::ResetForTests();
-        std::filesystem::remove_all(folder);
-    }
-
-    template <typename T>
-    T& Project() {
-        return session->Project()->Resolve<T>();
-    }
-
     void EnterHub() {
-        ASSERT_TRUE(session_test::StoreHubPlayer(*session));
+        StoreHubPlayer();
         session->Start();
-        ASSERT_TRUE(session->Loop().RunUntil(
-            [&] { return session->ActiveStateName() == "HarvestingState"; }, 600, kFrame));
+        ASSERT_TRUE(RunUntilState("HarvestingState"));
     }
 
     void PlaceGroundAndCamera() {
@@ -86,30 +56,6 @@ protected:
         camera = rig->AddComponent<player_test::CameraDouble>();
         rig->transform()->SetPosition({-10.0F, 8.0F, 0.0F});
         rig->transform()->SetForward(engine::Vector3::right);
-    }
-
-    void PlaceJoystick() {
-        engine::World& world = session->World();
-        engine::GameObject* canvas = world.CreateGameObject("JoystickCanvas");
-        joystickUi =
-            std::make_unique<testing::FakeUiManager>(*canvas->AddComponent<engine::Canvas>());
-        engine::GameObject* dialogObject =
-            world.CreateGameObject("JoystickDialog", *canvas->transform());
-        dialogObject->AddComponent<engine::RectTransform>();
-        engine::GameObject* stick = world.CreateGameObject("Stick", *dialogObject->transform());
-        auto* stickRect = stick->AddComponent<engine::RectTransform>();
-        {
-            auto dormant = world.Dormant();
-            auto* joystick = dialogObject->AddComponent<FloatingJoystick>();
-            joystick->handle = stickRect;
-            joystick->stickHolder = stickRect;
-            joystick->inputRect = dialogObject->GetComponent<engine::RectTransform>();
-            auto* dialog = dialogObject->AddComponent<JoystickDialog>();
-            dialog->floatingJoystick = joystick;
-            joystickDialog = dialog;
-        }
-        Project<UIManagerProvider>().UIManager = joystickUi.get();
-        joystickUi->Register(*joystickDialog);
     }
 
     PlayerBehaviour* PlacePlayer() {
@@ -127,18 +73,13 @@ protected:
         }
     }
 
-    std::filesystem::path folder;
-    std::unique_ptr<GameSession> session;
-    std::unique_ptr<testing::FakeUiManager> joystickUi;
-    JoystickDialog* joystickDialog = nullptr;
     player_test::CameraDouble* camera = nullptr;
 };
 
 TEST_F(PlayerScene, ThePlayerWalksAlongTheCameraTurnsWithTheStickAndStops) {
     EnterHub();
-    engine::LogCapture log;
+    engine::LogCapture sinceHub;
     PlaceGroundAndCamera();
-    PlaceJoystick();
     PlayerBehaviour* player = PlacePlayer();
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(PlayerBehaviour::Instance(), player);
@@ -181,7 +122,7 @@ TEST_F(PlayerScene, ThePlayerWalksAlongTheCameraTurnsWithTheStickAndStops) {
     EXPECT_LE(player->movement.SmoothedMoveSpeed(), 0.1F);
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(stops, 1);
-    for (const engine::LogEntry& entry : log.Entries()) {
+    for (const engine::LogEntry& entry : sinceHub.Entries()) {
         EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
     }
 }
