@@ -7,6 +7,7 @@
 #include "foundation/binding/Placeholders.h"
 #include "foundation/contracts/hub/IGarageProgressService.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
+#include "foundation/contracts/hub/IIdleCoinsCalculator.h"
 #include "foundation/contracts/hub/IMapsService.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 
@@ -52,7 +53,11 @@ private:
     engine::Event<const MapConfig&> enterMap_;
 };
 
-struct ScavengersFacade final : Placeholder<ScavengersFacade, WithAsyncInit> {};
+// Idle scavenging yields nothing yet.
+struct ScavengersFacade final
+    : Placeholder<ScavengersFacade, WithAsyncInit, Serves<IIdleCoinsCalculator>> {
+    int CalculateIdleCoinsLoot(int) override { return 0; }
+};
 struct ScavengersStateService final : Placeholder<ScavengersStateService> {};
 struct ScavengersUpgradesService final : Placeholder<ScavengersUpgradesService> {};
 struct ScavengersLootService final : Placeholder<ScavengersLootService> {};

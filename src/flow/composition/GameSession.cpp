@@ -6,6 +6,7 @@
 #include "engine/behaviour/BehaviourTreeComponent.h"
 #include "engine/di/TypeName.h"
 #include "engine/navigation/NavigationTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Application.h"
@@ -16,7 +17,10 @@
 #include "foundation/curtains/CurtainTypes.h"
 #include "foundation/scenes/SceneTypes.h"
 #include "foundation/utils/Constants.h"
+#include "hub/HubTypes.h"
+#include "player/PlayerTypes.h"
 #include "ui/localization/LocalizationTypes.h"
+#include "ui/world/WorldUiTypes.h"
 
 namespace game {
 
@@ -62,6 +66,10 @@ void GameSession::RegisterTypes() {
     engine::RegisterAnimationTypes(engine::TypeRegistry::Global());
     engine::RegisterNavigationTypes(engine::TypeRegistry::Global());
     engine::behaviour::RegisterBehaviourTypes(engine::TypeRegistry::Global());
+    engine::RegisterPhysicsTypes(engine::TypeRegistry::Global());
+    RegisterWorldUiTypes();
+    RegisterPlayerTypes();
+    RegisterHubTypes();
 }
 
 void GameSession::Start() {

@@ -31,7 +31,9 @@
 #include "foundation/frame/ICoroutineRunner.h"
 #include "foundation/scenes/SceneService.h"
 #include "foundation/scenes/SceneTypes.h"
+#include "support/FakeInventory.h"
 #include "support/FakeLocalization.h"
+#include "support/FakeSaveDataService.h"
 #include "support/FakeTimeService.h"
 #include "support/NoAssets.h"
 #include "ui/UiFixture.h"
@@ -105,6 +107,9 @@ public:
     void SendGameLoadTime() override { journal_.push_back("load time sent"); }
     void SendBuildNumber() override {}
     void SendLogin() override {}
+    void SendResourceMovement(const ResourceMovementData&) override {}
+    void SendResourceMovement(const EquipmentResourceMovementData&) override {}
+    void SendEquipmentStateChanged() override {}
 
 private:
     Journal& journal_;
@@ -146,6 +151,12 @@ protected:
         container.BindInterfacesTo<UiFactory>();
         container.Bind<ISounds>().To<testing::FakeSounds>().FromInstance(sounds);
         container.Bind<ILocalizationService>().To<KeyTexts>().FromInstance(texts);
+        // The camp's start-up check asks for these.
+        container.Bind<ISaveDataService>().To<test_support::FakeSaveDataService>().FromInstance(
+            saves);
+        container.Bind<IInventory>().To<test_support::FakeInventory>().FromInstance(inventory);
+        container.Bind<IEquipmentFactory>().To<test_support::NoEquipmentFactory>().FromInstance(
+            equipmentFactory);
         container.BindInterfacesAndSelfTo<SceneService>().FromNewComponentOnNewGameObject();
         container.Build();
         service = &container.Resolve<SceneService>();
@@ -199,6 +210,9 @@ protected:
     NoAssets assets;
     testing::FakeSounds sounds;
     KeyTexts texts;
+    test_support::FakeSaveDataService saves;
+    test_support::FakeInventory inventory;
+    test_support::NoEquipmentFactory equipmentFactory;
     engine::World world;
     engine::FrameLoop loop{world};
     engine::AssetRegistry registry{ASHCAMP_SOURCE_DIR "/data"};
