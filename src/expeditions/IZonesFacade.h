@@ -25,7 +25,7 @@ struct ExpeditionLevelSaveData;
 //
 // Asking about a level by zone and index creates its record (not during a boss fight); new
 // records reach storage with the next save of the expeditions record. Record references stay
-// valid for the whole run.
+// valid while the held expeditions record is (a cloud load replaces it).
 class IZonesFacade {
 public:
     virtual ~IZonesFacade() = default;
