@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "config/records/ResourcePack.h"
 #include "foundation/contracts/items/IEquipmentFactory.h"
 #include "foundation/contracts/items/IInventory.h"
-#include "config/records/ResourcePack.h"
 #include "persistence/records/ItemRecords.h"
 #include "persistence/records/Resource.h"
 
@@ -81,6 +81,9 @@ public:
     std::optional<game::Equipment> CreateEquipment(const std::string&, const game::QualityGrade&,
                                                    int,
                                                    const std::optional<std::string>&) override {
+        return std::nullopt;
+    }
+    std::optional<game::Equipment> CreateEquipmentByTargetCP(const std::string&, int) override {
         return std::nullopt;
     }
 };
