@@ -180,8 +180,8 @@ void BootstrapMonoInstaller::BindObjectives() {
 
 void BootstrapMonoInstaller::BindSounds() {
     auto& c = Container();
-    c.BindInterfacesTo<pending::Sounds>()
-        .FromMethod([this]() -> pending::Sounds& { return CreateSounds(); })
+    c.BindInterfacesTo<Sounds>()
+        .FromMethod([this]() -> Sounds& { return CreateSounds(); })
         .NonLazy();
     EconomyProjectInstaller::BindRewards(c);
     ObjectivesProjectInstaller::BindObjectiveSystem(c);
@@ -288,8 +288,8 @@ T& BootstrapMonoInstaller::CreateUnderInstaller(const std::string& name, bool in
     return *component;
 }
 
-// The shipped data has no templates "Loading Curtain", "LoadingProgressCurtain",
-// "DiagnosisOverlay" and "Audio" yet, so these objects are built in place.
+// The shipped data has no templates "Loading Curtain", "LoadingProgressCurtain" and
+// "DiagnosisOverlay" yet, so these objects are built in place.
 LoadingCurtain& BootstrapMonoInstaller::CreateLoadingCurtain() {
     loadingCurtain_ = &CreateUnderInstaller<LoadingCurtain>("Loading Curtain", false);
     return *loadingCurtain_;
@@ -306,8 +306,16 @@ pending::DiagnosisOverlay& BootstrapMonoInstaller::CreateDiagnosisOverlay() {
     return *diagnosisOverlay_;
 }
 
-pending::Sounds& BootstrapMonoInstaller::CreateSounds() {
-    return CreateUnderInstaller<pending::Sounds>("Audio", true);
+// Without its audio the game cannot run, so a missing template stops the start.
+Sounds& BootstrapMonoInstaller::CreateSounds() {
+    const auto prefab = assets_->Load<const engine::Template>("Audio");
+    Sounds* sounds = prefab != nullptr
+                         ? assets_->Instantiate<Sounds>(*prefab, engine::Vector3::zero, transform())
+                         : nullptr;
+    if (sounds == nullptr) {
+        throw engine::DiError("BootstrapMonoInstaller: the template \"Audio\" gave no Sounds");
+    }
+    return *sounds;
 }
 
 }  // namespace game

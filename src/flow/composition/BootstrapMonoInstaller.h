@@ -4,6 +4,7 @@
 
 #include "assets/Assets.h"
 #include "audiofx/PendingAudioFxServices.h"
+#include "audiofx/audio/Sounds.h"
 #include "debug/PendingDebugServices.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/di/DiContainer.h"
@@ -68,7 +69,7 @@ private:
     LoadingCurtain& CreateLoadingCurtain();
     LoadingProgressCurtain& CreateLoadingProgressCurtain();
     pending::DiagnosisOverlay& CreateDiagnosisOverlay();
-    pending::Sounds& CreateSounds();
+    Sounds& CreateSounds();
     template <typename T>
     T& CreateUnderInstaller(const std::string& name, bool injected);
 

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/assets/AssetRegistry.h"
+#include "engine/audio/AssetSoundEvents.h"
+#include "engine/audio/SoundEventLibrary.h"
 #include "engine/device/Clipboard.h"
 #include "engine/device/INetworkReachability.h"
 #include "engine/di/DiContainer.h"
@@ -61,6 +63,8 @@ public:
     engine::DiContainer& Container() { return container_; }
     engine::AssetRegistry& Registry() { return registry_; }
     engine::SceneLoader& SceneLoader() { return loader_; }
+    // Plays the catalog's sound events; the session updates it every frame.
+    engine::SoundEventLibrary& SoundLibrary() { return soundLibrary_; }
     engine::IStoredSettings& Settings() { return *settings_; }
     engine::HttpClient& Http() { return http_; }
     engine::SettableNetworkReachability& Reachability() { return reachability_; }
@@ -89,6 +93,8 @@ private:
     PlayfabSettings playfabSettings_;
     BuiltInTexts builtInTexts_;
     engine::AssetRegistry registry_;
+    engine::AssetSoundEvents soundEvents_{registry_};
+    engine::SoundEventLibrary soundLibrary_{soundEvents_};
     engine::SceneLoader loader_;
     StartupFailure startupFailure_;
     engine::DiContainer container_;

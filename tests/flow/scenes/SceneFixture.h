@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "assets/IAssets.h"
+#include "audiofx/AudioFxTypes.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
@@ -32,6 +33,7 @@
 #include "foundation/scenes/SceneTypes.h"
 #include "support/FakeLocalization.h"
 #include "support/FakeTimeService.h"
+#include "support/JoystickInput.h"
 #include "support/NoAssets.h"
 #include "ui/UiFixture.h"
 #include "ui/core/UiInfoService.h"
@@ -92,6 +94,7 @@ public:
     }
     void TrackLoadingTime() override {}
     void StopTracking() override {}
+    engine::TimeSpan GetLoadingTime() const override { return {}; }
 
 private:
     Journal& journal_;
@@ -130,6 +133,7 @@ protected:
         RegisterInstallerTypes();
         RegisterSceneUiTypes();
         RegisterLocalizationTypes();
+        RegisterAudioFxTypes();
         registry.Initialize();
         engine::GameObject* canvasObject = world.CreateGameObject("Canvas");
         world.DontDestroyOnLoad(*canvasObject);
@@ -146,6 +150,7 @@ protected:
         container.BindInterfacesTo<UiInfoService>();
         container.BindInterfacesTo<UiFactory>();
         container.Bind<ISounds>().To<testing::FakeSounds>().FromInstance(sounds);
+        container.Bind<IInputService>().To<test_support::JoystickInput>().FromInstance(input);
         container.Bind<ILocalizationService>().To<KeyTexts>().FromInstance(texts);
         container.BindInterfacesAndSelfTo<SceneService>().FromNewComponentOnNewGameObject();
         container.Build();
@@ -195,6 +200,7 @@ protected:
     UIManagerProvider uiManagerProvider;
     NoAssets assets;
     testing::FakeSounds sounds;
+    test_support::JoystickInput input;
     KeyTexts texts;
     engine::World world;
     engine::FrameLoop loop{world};
