@@ -4,6 +4,7 @@
 #include "audiofx/audio/Sounds.h"
 #include "audiofx/camera/CameraBehaviour.h"
 #include "audiofx/vfx/DeathSplashVfx.h"
+#include "audiofx/vfx/MaterialController.h"
 #include "audiofx/vfx/ParticleHandler.h"
 #include "audiofx/vfx/PoolableVfx.h"
 #include "engine/audio/AudioMixerSettings.h"
@@ -67,6 +68,7 @@ void RegisterAudioFxTypes(engine::TypeRegistry& types) {
     types.Register<HitSparkVfx>("HitSparkVfx");
     types.Register<LootDropVfx>("LootDropVfx");
     types.Register<DeathSplashVfx>("DeathSplashVfx");
+    types.Register<MaterialController>("MaterialController");
 }
 
 }  // namespace game

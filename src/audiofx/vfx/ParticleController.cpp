@@ -73,6 +73,9 @@ void ParticleController::Play(ParticleAction action) {
 }
 
 void ParticleController::Play(const engine::Vector3& position, ParticleAction action) {
+    if (ParticleSystem() == nullptr) {
+        return;
+    }
     transform()->SetPosition(position);
     Play(action);
 }
