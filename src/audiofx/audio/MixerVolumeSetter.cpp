@@ -34,7 +34,8 @@ void MixerVolumeSetter::Awake() {
         return;
     }
     SceneInstance<MixerVolumeSetter>::Set(this);
-    if (!gameObject()->SurvivesSceneLoads()) {
+    // Nested under the project's object it lives as long as that one does.
+    if (transform()->Parent() == nullptr && !gameObject()->SurvivesSceneLoads()) {
         GetWorld().DontDestroyOnLoad(*gameObject());
     }
     if (const engine::AudioMixerSettings* settings = mixer.Get()) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "audiofx/AudioFxTypes.h"
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/FrameLoopHook.h"
@@ -346,6 +347,7 @@ class ProjectComposition : public ::testing::Test {
 protected:
     ProjectComposition() {
         engine::Time::ResetForTests();
+        RegisterAudioFxTypes();  // the "Audio" template names them
         host = world.CreateGameObject("ProjectContext");
         installer = host->AddComponent<BootstrapMonoInstaller>();
         installer->assetRegistry = &platform.Registry();
