@@ -3,6 +3,7 @@
 #include "audiofx/audio/MixerVolumeSetter.h"
 #include "audiofx/audio/Sounds.h"
 #include "audiofx/camera/CameraBehaviour.h"
+#include "audiofx/camera/CameraTargetSetters.h"
 #include "audiofx/vfx/DeathSplashVfx.h"
 #include "audiofx/vfx/MaterialController.h"
 #include "audiofx/vfx/ParticleHandler.h"
@@ -62,6 +63,7 @@ void RegisterAudioFxTypes(engine::TypeRegistry& types) {
     types.Register<MixerVolumeSetter>("MixerVolumeSetter");
     types.Register<engine::Camera>("Camera");
     types.Register<CameraBehaviour>("CameraBehaviour");
+    types.Register<DelayedCameraTargetSetter>("DelayedCameraTargetSetter");
     types.Register<engine::ParticleSystem>("ParticleSystem");
     types.Register<ParticleController>("ParticleController");
     types.Register<ParticleHandler>("ParticleHandler");
