@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "assets/pools/IUiPool.h"
 #include "foundation/binding/Placeholders.h"
 
 // The pools and factories services of the project composition not built yet, as do-nothing
@@ -22,7 +25,13 @@ struct FlyingBirdFactory final : Placeholder<FlyingBirdFactory> {};
 struct FlyingBirdPool final : Placeholder<FlyingBirdPool> {};
 struct DamageEffectAreaPool final : Placeholder<DamageEffectAreaPool> {};
 struct ItemWidgetUiPool final : Placeholder<ItemWidgetUiPool> {};
-struct UiPool final : Placeholder<UiPool, WithInit> {};
+// Makes no widgets: its callers log what they miss.
+struct UiPool final : Placeholder<UiPool, WithInit, Serves<IUiPool>> {
+    engine::Task<engine::GameObject*> TakeWidgetObject(std::string, engine::Transform&) override {
+        return engine::Task<engine::GameObject*>::FromResult(nullptr);
+    }
+    void PutWidget(engine::Component&) override {}
+};
 struct PopupFactory final : Placeholder<PopupFactory> {};
 struct EnvironmentFactory final : Placeholder<EnvironmentFactory, WithInit> {};
 struct CellViewPool final : Placeholder<CellViewPool> {};

@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Application.h"
 #include "engine/time/Time.h"
+#include "flow/composition/ProjectTemplateTypes.h"
 #include "flow/installers/SceneInstallers.h"
 #include "flow/installers/SceneUiTypes.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
@@ -67,6 +68,7 @@ void GameSession::RegisterTypes() {
     RegisterConfigTypes();
     RegisterSceneTypes();
     RegisterCurtainTypes();
+    RegisterProjectTemplateTypes();
     RegisterInstallerTypes();
     RegisterSceneUiTypes();
     RegisterLocalizationTypes();

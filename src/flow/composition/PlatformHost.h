@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "config/records/ResourcesGlobalSetting.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/audio/AssetSoundEvents.h"
 #include "engine/audio/SoundEventLibrary.h"
@@ -95,6 +96,8 @@ private:
     engine::AssetRegistry registry_;
     engine::AssetSoundEvents soundEvents_{registry_};
     engine::SoundEventLibrary soundLibrary_{soundEvents_};
+    // Process-wide settings assets come from this catalog while the host lives.
+    GlobalSettingsResources globalSettings_{registry_};
     engine::SceneLoader loader_;
     StartupFailure startupFailure_;
     engine::DiContainer container_;

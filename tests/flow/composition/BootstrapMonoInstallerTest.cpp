@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "audiofx/AudioFxTypes.h"
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/FrameLoopHook.h"
@@ -20,6 +19,7 @@
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/time/Time.h"
 #include "flow/composition/BootstrapMonoInstaller.h"
+#include "flow/composition/GameSession.h"
 #include "flow/composition/PlatformHost.h"
 #include "foundation/frame/AsyncInitializationService.h"
 #include "foundation/frame/IBootstrapTickableManager.h"
@@ -347,7 +347,8 @@ class ProjectComposition : public ::testing::Test {
 protected:
     ProjectComposition() {
         engine::Time::ResetForTests();
-        RegisterAudioFxTypes();  // the "Audio" template names them
+        // The project's objects are made from templates naming these types.
+        GameSession::RegisterTypes();
         host = world.CreateGameObject("ProjectContext");
         installer = host->AddComponent<BootstrapMonoInstaller>();
         installer->assetRegistry = &platform.Registry();

@@ -1,114 +1,27 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
-#include <vector>
 
-#include "audiofx/audio/Sounds.h"
-#include "audiofx/camera/CameraBehaviour.h"
-#include "config/IConfigsService.h"
-#include "config/records/CameraFollowTargetConfig.h"
-#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
-#include "engine/storage/WriteBatch.h"
-#include "engine/tasks/RoutineRunner.h"
-#include "engine/tasks/TaskScheduler.h"
-#include "engine/time/Application.h"
-#include "engine/time/Time.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "flow/composition/GameSession.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
-#include "foundation/contracts/persistence/SettingsSaveData.h"
-#include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "foundation/frame/IBootstrapTickableManager.h"
 #include "foundation/scenes/InstantiatorProvider.h"
 #include "persistence/records/GameSaveDataV2.h"
+#include "tests/flow/composition/SessionFixture.h"
 #include "ui/core/Button.h"
 #include "ui/dialogs/ConfirmationDialog.h"
 #include "ui/localization/LanguageButton.h"
-#include "ui/localization/LocalizedText.h"
 
 namespace game {
 namespace {
 
 using ::testing::ElementsAre;
 
-// A whole session over the shipped data and a save folder of its own; the SDK's endpoint is
-// closed, so it starts on its defaults.
-class Session : public ::testing::Test {
-protected:
-    Session() {
-        engine::Time::ResetForTests();
-        engine::Application::ResetForTests();
-        static int counter = 0;
-        folder =
-            std::filesystem::temp_directory_path() /
-            ("ashcamp-session-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        PlatformOptions options;
-        options.dataFolder = ASHCAMP_SOURCE_DIR "/data";
-        options.saveFolder = folder;
-        options.vantrelEndpoint = "http://127.0.0.1:1";
-        options.device.appVersion = "1.0.0";
-        session = std::make_unique<GameSession>(options);
-        entered = engine::ScopedSubscription(
-            session->OnStateEntered, [this](const std::string& state) { states.push_back(state); });
-    }
-    ~Session() override {
-        entered.Reset();
-        session.reset();
-        engine::RoutineRunner::Current().StopAll();
-        engine::TaskScheduler::Current().Reset();
-        engine::Application::ResetForTests();
-        std::filesystem::remove_all(folder);
-    }
-
-    void StoreHubPlayer() {
-        GameSaveDataV2 record;
-        record.completedLevel = 3;
-        record.completedTutorials.push_back("BreakingResourceTutorial");
-        engine::WriteBatch batch;
-        batch.SetString(GameSaveDataV2::Type().Key(), GameSaveDataV2::Type().Write(record));
-        ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
-    }
-    bool RunUntilState(const std::string& state) {
-        return session->Loop().RunUntil([&] { return session->ActiveStateName() == state; }, 600,
-                                        1.0F / 60.0F);
-    }
-    template <typename T>
-    T& Project() {
-        return session->Project()->Resolve<T>();
-    }
-
-    // The current scene's manager, as the project's services reach it.
-    IUIManager& SceneUi() {
-        IUIManager* manager = Project<UIManagerProvider>().UIManager;
-        if (manager == nullptr || manager->Canvas() == nullptr) {
-            throw std::logic_error("the current scene has no UI manager with a canvas");
-        }
-        return *manager;
-    }
-    // What the scene's "LANGUAGE" label shows.
-    std::string LanguageLabel() {
-        for (LocalizedText* label :
-             SceneUi().Canvas()->gameObject()->GetComponentsInChildren<LocalizedText>(true)) {
-            if (label->Key() == "LANGUAGE") {
-                return label->GetComponent<engine::Text>()->GetText();
-            }
-        }
-        return "<no label>";
-    }
-
-    engine::LogCapture log;
-    std::filesystem::path folder;
-    std::unique_ptr<GameSession> session;
-    std::vector<std::string> states;
-    engine::ScopedSubscription entered;
-};
+using session_test::Session;
 
 TEST_F(Session, IntroMakesTheStatesAndTheHubSetsItsMapTypeBeforeHubPlay) {
     StoreHubPlayer();
@@ -184,64 +97,6 @@ TEST_F(Session, AConfirmedLanguageIsSavedAndTheRebootedScenesShowIt) {
     EXPECT_EQ(Project<ILocalizationService>().CurrentLanguage(), GameLanguages::German);
     EXPECT_EQ(Project<ISaveDataService>().LoadData<GameSaveDataV2>()->overrideLanguage,
               static_cast<int>(GameLanguages::German));
-}
-
-// The saved switches reach the mixer as the hub starts: effects off, music on.
-TEST_F(Session, TheHubWritesTheSavedVolumesToTheMixer) {
-    StoreHubPlayer();
-    SettingsSaveData settings;
-    settings.effectsEnabled = false;
-    engine::WriteBatch batch;
-    batch.SetString(SettingsSaveData::Type().Key(), SettingsSaveData::Type().Write(settings));
-    ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
-    session->Start();
-    ASSERT_TRUE(RunUntilState("HarvestingState"));
-
-    auto* sounds = dynamic_cast<Sounds*>(&Project<ISounds>());
-    ASSERT_NE(sounds, nullptr);
-    ASSERT_NE(sounds->volumeManager.Get(), nullptr);
-    const engine::AudioMixer* mixer = sounds->volumeManager.Get()->Mixer();
-    ASSERT_NE(mixer, nullptr);
-    EXPECT_THAT(mixer->Writes(),
-                ::testing::IsSupersetOf({engine::AudioMixer::Write{"SFX_Volume", -80.0f, true},
-                                         engine::AudioMixer::Write{"MUS_Volume", 0.0f, true}}));
-    EXPECT_EQ(mixer->GetFloat("ReloadsVol"), -80.0f);
-    EXPECT_FALSE(sounds->Events().buttonClickSE.empty());
-}
-
-// The hub's camera follows a walking object with the default follow config and stops at the
-// edge of its bounds.
-TEST_F(Session, TheHubCameraFollowsAMovingObjectWithinItsBounds) {
-    StoreHubPlayer();
-    session->Start();
-    ASSERT_TRUE(RunUntilState("HarvestingState"));
-    auto* camera = dynamic_cast<CameraBehaviour*>(ICameraBehaviour::Instance());
-    ASSERT_NE(camera, nullptr);
-    ASSERT_NE(camera->Camera(), nullptr);
-    auto config = Project<IConfigsService>().GetDefaultCameraFollowTargetConfig();
-    ASSERT_TRUE(session->Loop().RunUntil([&] { return config.IsDone(); }, 60, 1.0F / 60.0F));
-    ASSERT_NE(config.Result(), nullptr);
-
-    engine::Transform* walker = session->World().CreateGameObject("Walker")->transform();
-    walker->SetPosition({-10, 0, 5});
-    camera->maxX = 20.0f;
-    camera->SetFollowTarget(*walker, config.Result().get(), false, false, false);
-    const engine::Vector3 offset = config.Result()->positionOffset;
-    for (int second = 0; second < 4; ++second) {
-        for (int frame = 0; frame < 60; ++frame) {
-            walker->SetPosition(walker->Position() + engine::Vector3{0.2f, 0, 0});
-            session->Loop().Step(1.0F / 60.0F);
-            ASSERT_LE(camera->Rig().Position().x, 20.0f);
-        }
-        if (walker->Position().x + offset.x < 20.0f) {
-            // Trails the walker by about its speed over the smoothing, never more.
-            EXPECT_LT(
-                engine::Vector3::Distance(camera->Rig().Position(), walker->Position() + offset),
-                3.0f);
-        }
-    }
-    EXPECT_EQ(camera->Rig().Position().x, 20.0f);
-    EXPECT_NEAR(camera->Rig().Position().z, walker->Position().z + offset.z, 0.5f);
 }
 
 }  // namespace
