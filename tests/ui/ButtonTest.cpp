@@ -109,7 +109,7 @@ TEST_F(ButtonTest, QuickAnimationScalesFromItsRestScaleOnUnscaledTimeWithoutSoun
     Pointer().Release();
     scene.Run(0.1f);
     EXPECT_THAT(events, ElementsAre("click", "release"));
-    EXPECT_EQ(sounds.click->plays, 0);
+    EXPECT_EQ(sounds.Clicks(), 0);
     engine::Time::SetTimeScale(1.0f);
 }
 
@@ -136,7 +136,7 @@ TEST_F(ButtonTest, DefaultAnimationWithoutGroupPressesLikeTheDefaultAndLeavesThe
     Pointer().Release();
     scene.Run(0.15f);
     EXPECT_THAT(events, ElementsAre("impressed", "click", "release"));
-    EXPECT_EQ(sounds.click->plays, 1);
+    EXPECT_EQ(sounds.Clicks(), 1);
 
     const auto* group = button.GetComponent<engine::CanvasGroup>();
     button.SetInteractable(false);

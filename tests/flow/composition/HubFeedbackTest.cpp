@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "audiofx/audio/Sounds.h"
 #include "audiofx/camera/CameraBehaviour.h"
 #include "config/IConfigsService.h"
@@ -12,29 +15,43 @@
 namespace game {
 namespace {
 
+using engine::AudioMixer;
 using session_test::Session;
+using ::testing::IsSupersetOf;
 
-// The saved switches reach the mixer as the hub starts: effects off, music on.
-TEST_F(Session, TheHubWritesTheSavedVolumesToTheMixer) {
-    StoreHubPlayer();
+// The camp started over a stored settings document; its mixer is what the player hears.
+class HubVolumes : public Session {
+protected:
+    const AudioMixer& StartHubWithSettings(const std::string& document) {
+        StoreHubPlayer();
+        engine::WriteBatch batch;
+        batch.SetString(SettingsSaveData::Type().Key(), document);
+        EXPECT_TRUE(session->Host().Settings().Apply(batch).Ok());
+        session->Start();
+        EXPECT_TRUE(RunUntilState("HarvestingState"));
+        auto* sounds = dynamic_cast<Sounds*>(&Project<ISounds>());
+        if (sounds == nullptr || sounds->volumeManager.Get() == nullptr ||
+            sounds->volumeManager.Get()->Mixer() == nullptr) {
+            throw std::logic_error("the project's sounds have no mixer");
+        }
+        EXPECT_FALSE(sounds->Events().buttonClickSE.empty());
+        return *sounds->volumeManager.Get()->Mixer();
+    }
+};
+
+TEST_F(HubVolumes, TheSavedSwitchesReachTheMixer) {
     SettingsSaveData settings;
     settings.effectsEnabled = false;
-    engine::WriteBatch batch;
-    batch.SetString(SettingsSaveData::Type().Key(), SettingsSaveData::Type().Write(settings));
-    ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
-    session->Start();
-    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    const AudioMixer& mixer = StartHubWithSettings(SettingsSaveData::Type().Write(settings));
+    EXPECT_THAT(mixer.Writes(), IsSupersetOf({AudioMixer::Write{"SFX_Volume", -80.0f, true},
+                                              AudioMixer::Write{"MUS_Volume", 0.0f, true}}));
+    EXPECT_EQ(mixer.GetFloat("ReloadsVol"), -80.0f);
+}
 
-    auto* sounds = dynamic_cast<Sounds*>(&Project<ISounds>());
-    ASSERT_NE(sounds, nullptr);
-    ASSERT_NE(sounds->volumeManager.Get(), nullptr);
-    const engine::AudioMixer* mixer = sounds->volumeManager.Get()->Mixer();
-    ASSERT_NE(mixer, nullptr);
-    EXPECT_THAT(mixer->Writes(),
-                ::testing::IsSupersetOf({engine::AudioMixer::Write{"SFX_Volume", -80.0f, true},
-                                         engine::AudioMixer::Write{"MUS_Volume", 0.0f, true}}));
-    EXPECT_EQ(mixer->GetFloat("ReloadsVol"), -80.0f);
-    EXPECT_FALSE(sounds->Events().buttonClickSE.empty());
+TEST_F(HubVolumes, AnUnreadableSettingsRecordPlaysBothAtFullVolume) {
+    const AudioMixer& mixer = StartHubWithSettings("{\"effectsEnabled\": fals");
+    EXPECT_THAT(mixer.Writes(), IsSupersetOf({AudioMixer::Write{"SFX_Volume", 0.0f, true},
+                                              AudioMixer::Write{"MUS_Volume", 0.0f, true}}));
 }
 
 // The hub's camera follows a walking object with the default follow config and stops at the
