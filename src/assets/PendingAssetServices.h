@@ -9,7 +9,6 @@
 // stand-ins with the lifecycle capabilities of their rows.
 namespace game::pending {
 
-struct EquipmentFactory final : Placeholder<EquipmentFactory> {};
 struct ItemsFactory final : Placeholder<ItemsFactory, WithInit> {};
 struct RigFactory final : Placeholder<RigFactory> {};
 struct IndicatorsPool final : Placeholder<IndicatorsPool, WithInit> {};

@@ -134,7 +134,7 @@ void BootstrapMonoInstaller::BindCurtains() {
 void BootstrapMonoInstaller::BindSceneService() {
     auto& c = Container();
     FoundationProjectInstaller::BindSceneService(c, transform());
-    AssetsProjectInstaller::BindEquipmentFactory(c);
+    ItemsProjectInstaller::BindEquipmentFactory(c);
 }
 
 void BootstrapMonoInstaller::BindShop() {

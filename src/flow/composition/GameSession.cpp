@@ -8,6 +8,7 @@
 #include "engine/behaviour/BehaviourTreeComponent.h"
 #include "engine/di/TypeName.h"
 #include "engine/navigation/NavigationTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Application.h"
@@ -19,7 +20,9 @@
 #include "foundation/curtains/CurtainTypes.h"
 #include "foundation/scenes/SceneTypes.h"
 #include "foundation/utils/Constants.h"
+#include "player/PlayerTypes.h"
 #include "ui/localization/LocalizationTypes.h"
+#include "ui/world/WorldUiTypes.h"
 
 namespace game {
 
@@ -76,6 +79,9 @@ void GameSession::RegisterTypes() {
     engine::RegisterAnimationTypes(engine::TypeRegistry::Global());
     engine::RegisterNavigationTypes(engine::TypeRegistry::Global());
     engine::behaviour::RegisterBehaviourTypes(engine::TypeRegistry::Global());
+    engine::RegisterPhysicsTypes(engine::TypeRegistry::Global());
+    RegisterWorldUiTypes();
+    RegisterPlayerTypes();
 }
 
 void GameSession::Start() {

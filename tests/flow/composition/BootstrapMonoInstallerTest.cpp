@@ -27,6 +27,7 @@
 #include "nests/PendingNestsServices.h"
 #include "platform/PendingPlatformServices.h"
 #include "shop/PendingShopServices.h"
+#include "tests/flow/composition/ShippedSessionOptions.h"
 
 namespace game {
 namespace {
@@ -332,16 +333,6 @@ struct SaveFolder {
     std::filesystem::path path;
 };
 
-PlatformOptions TestPlatform(const std::filesystem::path& saveFolder) {
-    PlatformOptions options;
-    options.dataFolder = ASHCAMP_SOURCE_DIR "/data";
-    options.saveFolder = saveFolder;
-    // Nothing listens there: the SDK starts on its built-in defaults at once.
-    options.vantrelEndpoint = "http://127.0.0.1:1";
-    options.device.appVersion = "1.0.0";
-    return options;
-}
-
 // The project container under the platform's, as a run builds it.
 class ProjectComposition : public ::testing::Test {
 protected:
@@ -364,7 +355,7 @@ protected:
     SaveFolder saves;
     engine::World world;
     engine::FrameLoop loop{world};
-    PlatformHost platform{world, TestPlatform(saves.path)};
+    PlatformHost platform{world, ShippedSessionOptions(saves.path)};
     engine::GameObject* host = nullptr;
     BootstrapMonoInstaller* installer = nullptr;
     std::unique_ptr<engine::DiContainer> projectContainer =

@@ -21,6 +21,7 @@
 #include "flow/composition/GameSession.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "persistence/records/GameSaveDataV2.h"
+#include "tests/flow/composition/ShippedSessionOptions.h"
 #include "ui/localization/LocalizedText.h"
 
 namespace game::session_test {
@@ -36,12 +37,7 @@ protected:
         folder =
             std::filesystem::temp_directory_path() /
             ("ashcamp-session-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        PlatformOptions options;
-        options.dataFolder = ASHCAMP_SOURCE_DIR "/data";
-        options.saveFolder = folder;
-        options.vantrelEndpoint = "http://127.0.0.1:1";
-        options.device.appVersion = "1.0.0";
-        session = std::make_unique<GameSession>(options);
+        session = std::make_unique<GameSession>(ShippedSessionOptions(folder));
         entered = engine::ScopedSubscription(
             session->OnStateEntered, [this](const std::string& state) { states.push_back(state); });
     }

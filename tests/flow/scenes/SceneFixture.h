@@ -107,6 +107,9 @@ public:
     void SendGameLoadTime() override { journal_.push_back("load time sent"); }
     void SendBuildNumber() override {}
     void SendLogin() override {}
+    void SendResourceMovement(const ResourceMovementData&) override {}
+    void SendResourceMovement(const EquipmentResourceMovementData&) override {}
+    void SendEquipmentStateChanged() override {}
 
 private:
     Journal& journal_;
