@@ -20,6 +20,7 @@
 #include "foundation/curtains/CurtainTypes.h"
 #include "foundation/scenes/SceneTypes.h"
 #include "foundation/utils/Constants.h"
+#include "hub/HubTypes.h"
 #include "player/PlayerTypes.h"
 #include "ui/localization/LocalizationTypes.h"
 #include "ui/world/WorldUiTypes.h"
@@ -82,6 +83,7 @@ void GameSession::RegisterTypes() {
     engine::RegisterPhysicsTypes(engine::TypeRegistry::Global());
     RegisterWorldUiTypes();
     RegisterPlayerTypes();
+    RegisterHubTypes();
 }
 
 void GameSession::Start() {
