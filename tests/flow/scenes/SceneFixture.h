@@ -35,6 +35,7 @@
 #include "support/FakeLocalization.h"
 #include "support/FakeSaveDataService.h"
 #include "support/FakeTimeService.h"
+#include "support/JoystickInput.h"
 #include "support/NoAssets.h"
 #include "ui/UiFixture.h"
 #include "ui/core/UiInfoService.h"
@@ -95,6 +96,7 @@ public:
     }
     void TrackLoadingTime() override {}
     void StopTracking() override {}
+    engine::TimeSpan GetLoadingTime() const override { return {}; }
 
 private:
     Journal& journal_;
@@ -150,6 +152,7 @@ protected:
         container.BindInterfacesTo<UiInfoService>();
         container.BindInterfacesTo<UiFactory>();
         container.Bind<ISounds>().To<testing::FakeSounds>().FromInstance(sounds);
+        container.Bind<IInputService>().To<test_support::JoystickInput>().FromInstance(input);
         container.Bind<ILocalizationService>().To<KeyTexts>().FromInstance(texts);
         // The camp's start-up check asks for these.
         container.Bind<ISaveDataService>().To<test_support::FakeSaveDataService>().FromInstance(
@@ -209,6 +212,7 @@ protected:
     UIManagerProvider uiManagerProvider;
     NoAssets assets;
     testing::FakeSounds sounds;
+    test_support::JoystickInput input;
     KeyTexts texts;
     test_support::FakeSaveDataService saves;
     test_support::FakeInventory inventory;

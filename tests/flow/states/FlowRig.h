@@ -13,7 +13,7 @@
 #include "config/ConfigsService.h"
 #include "config/RegistryConfigAssets.h"
 #include "config/records/ExpeditionConfigs.h"
-#include "debug/DiagnosisService.h"
+#include "debug/diagnosis/DiagnosisService.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
