@@ -1,32 +1,26 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "expeditions/IZonesFacade.h"
 #include "foundation/binding/Placeholders.h"
-#include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/hub/IMapsService.h"
 
 // The expeditions services of the project composition not built yet, as do-nothing
 // stand-ins with the lifecycle capabilities of their rows.
 namespace game::pending {
 
-// The current hub is the saved one, by the scene table.
-class ZonesFacade final : public Placeholder<ZonesFacade, Serves<IZonesFacade>>, IMapsService {
+// No zone has levels yet; hands out the hub maps service the hub's installer binds.
+class ZonesFacade final : public Placeholder<ZonesFacade, Serves<IZonesFacade>> {
 public:
-    using Deps = engine::Deps<ISaveDataService>;
-    explicit ZonesFacade(ISaveDataService& saveDataService) : saveDataService_(saveDataService) {}
-    IMapsService& MapsService() override { return *this; }
+    using Deps = engine::Deps<IMapsService>;
+    explicit ZonesFacade(IMapsService& mapsService) : mapsService_(mapsService) {}
+    IMapsService& MapsService() override { return mapsService_; }
     bool HasZoneLevelConfig(ExpeditionZoneName, int) override { return false; }
-    void SetCurrentMap(std::shared_ptr<const MapConfig>) override {}
-    std::string GetCurrentHubSceneName() override;
 
 private:
-    ISaveDataService& saveDataService_;
+    IMapsService& mapsService_;
 };
 
 // Scene services.
-struct CustomProgressService final : Placeholder<CustomProgressService> {};
 struct ExpeditionMapZoneWidgetPool final : Placeholder<ExpeditionMapZoneWidgetPool> {};
 struct ExpeditionMapHubPool final : Placeholder<ExpeditionMapHubPool> {};
 

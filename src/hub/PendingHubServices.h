@@ -11,6 +11,7 @@ namespace game::pending {
 struct HarvestToolUpgrade final
     : Placeholder<HarvestToolUpgrade, WithAsyncInit, Serves<IHarvestToolUpgrade>> {
     int GetToolLevel() override { return 1; }
+    bool IsMaxLevel() override { return false; }
 };
 struct GarageProgressService final : Placeholder<GarageProgressService> {};
 struct GarageObjectivesService final : Placeholder<GarageObjectivesService> {};

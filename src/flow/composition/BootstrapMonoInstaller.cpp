@@ -10,6 +10,7 @@
 #include "expeditions/ExpeditionsProjectInstaller.h"
 #include "flow/states/BootstrapState.h"
 #include "flow/states/GameStateMachine.h"
+#include "flow/states/HarvestingStateEntry.h"
 #include "foundation/FoundationProjectInstaller.h"
 #include "hub/HubProjectInstaller.h"
 #include "items/ItemsProjectInstaller.h"
@@ -218,6 +219,7 @@ void BootstrapMonoInstaller::BindTrading() {
 void BootstrapMonoInstaller::BindStateMachineServices() {
     auto& c = Container();
     c.BindInterfacesTo<GameStateMachine>();
+    c.BindInterfacesTo<HarvestingStateEntry>();
     FoundationProjectInstaller::BindStatesFactory(c);
     PlatformProjectInstaller::BindSdkWrapper(c);
 }

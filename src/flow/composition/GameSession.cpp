@@ -15,6 +15,7 @@
 #include "foundation/curtains/CurtainTypes.h"
 #include "foundation/scenes/SceneTypes.h"
 #include "foundation/utils/Constants.h"
+#include "objectives/ObjectiveTypes.h"
 #include "ui/localization/LocalizationTypes.h"
 
 namespace game {
@@ -57,6 +58,7 @@ void GameSession::RegisterTypes() {
     RegisterInstallerTypes();
     RegisterSceneUiTypes();
     RegisterLocalizationTypes();
+    RegisterObjectiveTypes();
     engine::RegisterAnimationTypes(engine::TypeRegistry::Global());
     engine::RegisterNavigationTypes(engine::TypeRegistry::Global());
     engine::behaviour::RegisterBehaviourTypes(engine::TypeRegistry::Global());

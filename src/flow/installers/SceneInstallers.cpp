@@ -9,6 +9,7 @@
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/scenes/Scene.h"
 #include "foundation/utils/Constants.h"
+#include "hub/HubProjectInstaller.h"
 #include "ui/core/UiInfoService.h"
 #include "ui/manager/DialogsParent.h"
 #include "ui/manager/UIManager.h"
@@ -50,7 +51,7 @@ void GameplayServicesInstaller::InstallBindings() {
         .NonLazy();
     c.BindInterfacesTo<pending::TapAnimationService>();
     c.BindInterfacesTo<pending::GameplayFade>();
-    c.BindInterfacesTo<pending::CustomProgressService>();
+    HubProjectInstaller::BindSceneTimers(c);
     c.BindInterfacesTo<pending::NpcEncounterRegistryService>();
     c.BindInterfacesTo<pending::UniqueItemRegistryService>();
     c.BindInterfacesTo<pending::ChestRegistryService>();

@@ -19,7 +19,7 @@
 #include "foundation/states/StateContracts.h"
 #include "liveops/IPremiumFacade.h"
 #include "objectives/IObjectiveSystem.h"
-#include "platform/ILevelEventsService.h"
+#include "foundation/contracts/platform/ILevelEventsService.h"
 #include "ui/IInfoPopupService.h"
 #include "ui/input/IInputService.h"
 #include "world/INavigationService.h"

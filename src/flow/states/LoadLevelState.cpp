@@ -18,7 +18,7 @@
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/InventorySaveData.h"
-#include "platform/ILevelEventsService.h"
+#include "foundation/contracts/platform/ILevelEventsService.h"
 #include "platform/sdk/VantrelInfo.h"
 
 namespace game {

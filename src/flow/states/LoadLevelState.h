@@ -13,7 +13,7 @@
 #include "foundation/states/StateContracts.h"
 #include "nests/IZombieNestsCoreFacade.h"
 #include "persistence/records/ExpeditionsSaveData.h"
-#include "platform/ILevelEventsService.h"
+#include "foundation/contracts/platform/ILevelEventsService.h"
 
 namespace game {
 

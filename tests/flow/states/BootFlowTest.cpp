@@ -94,7 +94,7 @@ TEST_F(BootFlow, HubPlayReactsToPauseRespawnAndObjectivesUntilLeft) {
     clock.pausedChanged.Raise(false);
     world.respawn.Raise();
     world.eventLevel = 5;
-    world.objectiveCompleted.Raise();
+    CompleteAnObjective();
     EXPECT_THAT(journal, ElementsAre("close GameplayDialog", "open GameplayDialog",
                                      "map location Hub", "banner refreshed"));
 
@@ -102,7 +102,7 @@ TEST_F(BootFlow, HubPlayReactsToPauseRespawnAndObjectivesUntilLeft) {
     journal.clear();
     clock.pausedChanged.Raise(true);
     world.respawn.Raise();
-    world.objectiveCompleted.Raise();
+    CompleteAnObjective();
     EXPECT_THAT(journal, ElementsAre());
 }
 
