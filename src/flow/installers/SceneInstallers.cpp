@@ -79,7 +79,8 @@ void SceneMonoInstaller::InstallBindings() {
     auto& c = Container();
     c.BindInterfacesTo<InstantiatorSetter>().NonLazy();
     c.BindInterfacesTo<UIManagerSetter>().NonLazy();
-    c.BindInterfacesTo<MapTypeSetter>().WithArguments(mapType);
+    // Before the scene objects are injected: objectives read the current map's record then.
+    c.BindInterfacesTo<MapTypeSetter>().WithArguments(mapType).NonLazy();
     c.BindInterfacesTo<pending::LootDropHolder>();
 }
 
