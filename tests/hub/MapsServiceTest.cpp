@@ -6,7 +6,7 @@
 #include "hub/maps/MapsService.h"
 #include "objectives/IObjectiveHighlight.h"
 #include "persistence/records/GameSaveDataV2.h"
-#include "support/CountingStateMachine.h"
+#include "foundation/states/IGameStateMachine.h"
 #include "support/FakeSaveDataService.h"
 #include "tests/config/ConfigTestSupport.h"
 
@@ -48,9 +48,13 @@ private:
     Journal& journal_;
 };
 
-class JournalMachine : public test_support::CountingStateMachine, public IHarvestingStateEntry {
+class JournalMachine : public IGameStateMachine, public IHarvestingStateEntry {
 public:
     explicit JournalMachine(Journal& journal) : journal_(journal) {}
+    IState* ActiveState() const override { return nullptr; }
+    engine::Event<IState*>& OnStateEnter() override { return enter_; }
+    engine::Event<IState*>& OnStateExit() override { return exit_; }
+    void RebootGame() override {}
     void EnterLoadSceneState(LoadSceneParameters parameters) override {
         journal_.steps.push_back("load " + parameters.SceneToLoad);
         loaded = std::move(parameters);
@@ -58,8 +62,13 @@ public:
     void EnterHarvestingState() override { journal_.steps.push_back("hub play"); }
     std::optional<LoadSceneParameters> loaded;
 
+protected:
+    std::shared_ptr<IState> Transition(StateCreator) override { return nullptr; }
+
 private:
     Journal& journal_;
+    engine::Event<IState*> enter_;
+    engine::Event<IState*> exit_;
 };
 
 // The shipped map configurations, the camp and the airport also listing expedition zones.
@@ -120,6 +129,7 @@ TEST_F(MapsServiceTest, AZoneListedByTwoHubsTakesTheUnlockOfTheLowerMapType) {
 }
 
 TEST_F(MapsServiceTest, EnteringAMapTurnsTheHighlightOffSavesRaisesClearsTheBadgeThenLoads) {
+    Map(MapType::AirportHub);  // a fresh record shows the badge
     ASSERT_TRUE(service.IsMapBadgeActive(MapType::AirportHub));
     const engine::ScopedSubscription entered(service.OnEnterMap(), [&](const MapConfig& config) {
         journal.steps.push_back(std::string("entered ") + EnumText(config.mapType) +
