@@ -6,10 +6,10 @@
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/states/IGameStateMachine.h"
 #include "foundation/states/IHarvestingStateEntry.h"
-#include "objectives/IObjectiveHighlight.h"
 #include "hub/PendingHubServices.h"
 #include "hub/maps/MapsService.h"
 #include "hub/timers/CustomProgressService.h"
+#include "objectives/IObjectiveHighlight.h"
 
 namespace game {
 

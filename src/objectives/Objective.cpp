@@ -27,9 +27,8 @@ bool Holds(const std::vector<std::string>& list, const std::string& guid) {
 }
 
 bool AnyCompleted(const std::vector<engine::Ref<Objective>>& objectives) {
-    return std::any_of(objectives.begin(), objectives.end(), [](const engine::Ref<Objective>& o) {
-        return o && o->Completed();
-    });
+    return std::any_of(objectives.begin(), objectives.end(),
+                       [](const engine::Ref<Objective>& o) { return o && o->Completed(); });
 }
 
 }  // namespace
@@ -99,8 +98,9 @@ bool Objective::IsUnlocked() const {
         return true;
     }
     const std::vector<engine::Ref<Objective>>& objectives = objectiveSystem_->Objectives();
-    const auto found = std::find_if(objectives.begin(), objectives.end(),
-                                    [this](const engine::Ref<Objective>& o) { return o && o->id == id; });
+    const auto found =
+        std::find_if(objectives.begin(), objectives.end(),
+                     [this](const engine::Ref<Objective>& o) { return o && o->id == id; });
     if (found == objectives.end() || found == objectives.begin()) {
         return true;
     }

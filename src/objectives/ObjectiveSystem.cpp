@@ -48,8 +48,9 @@ void ObjectiveSystem::OnProgressUpdated(Objective& objective) {
 // The dictionary's entries, not its stored value list: that lags behind a map created since
 // the last save.
 bool ObjectiveSystem::IsObjectiveCompleted(const std::string& guid) {
-    const auto found = std::find_if(objectives_.begin(), objectives_.end(),
-                                    [&guid](const engine::Ref<Objective>& o) { return o && o->Id() == guid; });
+    const auto found =
+        std::find_if(objectives_.begin(), objectives_.end(),
+                     [&guid](const engine::Ref<Objective>& o) { return o && o->Id() == guid; });
     if (found != objectives_.end() && (*found)->Completed()) {
         return true;
     }
@@ -60,8 +61,9 @@ bool ObjectiveSystem::IsObjectiveCompleted(const std::string& guid) {
 }
 
 Objective* ObjectiveSystem::GetFirstNotCompletedObjective() {
-    const auto open = std::find_if(objectives_.begin(), objectives_.end(),
-                                   [](const engine::Ref<Objective>& o) { return o && !o->Completed(); });
+    const auto open =
+        std::find_if(objectives_.begin(), objectives_.end(),
+                     [](const engine::Ref<Objective>& o) { return o && !o->Completed(); });
     return open != objectives_.end() ? open->Get() : nullptr;
 }
 

@@ -13,8 +13,7 @@
 namespace game::pending {
 
 // Only keeps the flag.
-struct ObjectiveHighlight final
-    : Placeholder<ObjectiveHighlight, Serves<IObjectiveHighlight>> {
+struct ObjectiveHighlight final : Placeholder<ObjectiveHighlight, Serves<IObjectiveHighlight>> {
     bool IsObjectiveHighlighted() override { return highlighted; }
     void SetObjectiveHighlighted(bool value) override { highlighted = value; }
     bool highlighted = false;

@@ -51,8 +51,8 @@ TEST_F(CustomProgress, ElapsedTimeIsCappedByTheDurationAndNeverNegative) {
         bool completed;
     };
     const std::vector<Case> cases = {
-        {90, 60.0F, 60.0F, true},   {90, 120.0F, 90.0F, false}, {0, 0.0F, 0.0F, true},
-        {10, -5.0F, -5.0F, true},   {-30, 60.0F, 0.0F, false},
+        {90, 60.0F, 60.0F, true}, {90, 120.0F, 90.0F, false}, {0, 0.0F, 0.0F, true},
+        {10, -5.0F, -5.0F, true}, {-30, 60.0F, 0.0F, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.startedAgo) + " s ago, duration " +

@@ -2,11 +2,11 @@
 
 #include "config/records/MapConfig.h"
 #include "engine/core/Log.h"
+#include "foundation/states/IGameStateMachine.h"
 #include "foundation/states/IHarvestingStateEntry.h"
 #include "hub/maps/MapsService.h"
 #include "objectives/IObjectiveHighlight.h"
 #include "persistence/records/GameSaveDataV2.h"
-#include "foundation/states/IGameStateMachine.h"
 #include "support/FakeSaveDataService.h"
 #include "tests/config/ConfigTestSupport.h"
 
@@ -132,9 +132,9 @@ TEST_F(MapsServiceTest, EnteringAMapTurnsTheHighlightOffSavesRaisesClearsTheBadg
     Map(MapType::AirportHub);  // a fresh record shows the badge
     ASSERT_TRUE(service.IsMapBadgeActive(MapType::AirportHub));
     const engine::ScopedSubscription entered(service.OnEnterMap(), [&](const MapConfig& config) {
-        journal.steps.push_back(std::string("entered ") + EnumText(config.mapType) +
-                                (service.IsMapBadgeActive(config.mapType) ? " badge on"
-                                                                          : " badge off"));
+        journal.steps.push_back(
+            std::string("entered ") + EnumText(config.mapType) +
+            (service.IsMapBadgeActive(config.mapType) ? " badge on" : " badge off"));
     });
     service.EnterMap(Config(MapType::AirportHub));
     EXPECT_FALSE(service.IsMapBadgeActive(MapType::AirportHub));

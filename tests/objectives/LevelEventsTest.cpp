@@ -43,17 +43,17 @@ TEST_F(LevelEvents, LevelsCompletedOutOfOrderAreSentInOrderOnceTheFirstGoesOut) 
     EXPECT_THAT(sdk.reports, IsEmpty());
 
     Level(1).CompleteObjective();
-    EXPECT_THAT(sdk.reports, ElementsAre("complete 1 " + kStory, "start 2 " + kStory,
-                                         "complete 2 " + kStory, "start 3 " + kStory,
-                                         "complete 3 " + kStory, "start 4 " + kStory));
+    EXPECT_THAT(sdk.reports,
+                ElementsAre("complete 1 " + kStory, "start 2 " + kStory, "complete 2 " + kStory,
+                            "start 3 " + kStory, "complete 3 " + kStory, "start 4 " + kStory));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Level Event Completed: 3"));
 
     sdk.reports.clear();
     Level(2).CompleteObjective();
     Level(1).CompleteObjective();
     EXPECT_THAT(sdk.reports, IsEmpty());
-    for (const LevelEvent& entry : std::vector<LevelEvent>(saves.LevelEvents().begin(),
-                                                           saves.LevelEvents().begin() + 3)) {
+    for (const LevelEvent& entry :
+         std::vector<LevelEvent>(saves.LevelEvents().begin(), saves.LevelEvents().begin() + 3)) {
         EXPECT_TRUE(entry.completed && entry.sent);
     }
 }
@@ -62,8 +62,8 @@ TEST_F(LevelEvents, TheLastLevelStartsNothingAfterIt) {
     PlaceLevels(2);
     Level(1).CompleteObjective();
     Level(2).CompleteObjective();
-    EXPECT_THAT(sdk.reports, ElementsAre("complete 1 " + kStory, "start 2 " + kStory,
-                                         "complete 2 " + kStory));
+    EXPECT_THAT(sdk.reports,
+                ElementsAre("complete 1 " + kStory, "start 2 " + kStory, "complete 2 " + kStory));
 }
 
 TEST_F(LevelEvents, TheMaxToolLevelIsReportedOnceEver) {
@@ -101,8 +101,8 @@ TEST_F(LevelEvents, TheFirstObjectiveOfASceneStartsItsLevelWhenTheSceneWakes) {
         Objective& first = AddObjective("First", Guid(3), 3);
         AddRegistry({&first});
     });
-    EXPECT_THAT(sdk.reports, ElementsAre("start 2 " + kStory, "complete 2 " + kStory,
-                                         "start 3 " + kStory));
+    EXPECT_THAT(sdk.reports,
+                ElementsAre("start 2 " + kStory, "complete 2 " + kStory, "start 3 " + kStory));
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ TEST_F(ObjectiveSystemTest, StartingRaisesInitializedTheStartAndFallbackThenDisp
                                        [&](const std::string&) { order.push_back("own start"); });
     const engine::ScopedSubscription c(system().OnObjectiveProgressUpdated(),
                                        [&](Objective&) { order.push_back("progress"); });
-    const engine::ScopedSubscription d(
-        current->OnObjectiveCompleted(), [&](const std::string&) { order.push_back("own done"); });
+    const engine::ScopedSubscription d(current->OnObjectiveCompleted(),
+                                       [&](const std::string&) { order.push_back("own done"); });
     const engine::ScopedSubscription e(system().OnObjectiveCompleted(),
                                        [&](Objective&) { order.push_back("completed"); });
     const engine::ScopedSubscription f(system().OnDisplayObjectiveChanged(),
@@ -42,8 +42,8 @@ TEST_F(ObjectiveSystemTest, StartingRaisesInitializedTheStartAndFallbackThenDisp
                                        [&](Objective&) { order.push_back("started"); });
 
     system().StartCurrentObjective();
-    EXPECT_THAT(order, ElementsAre("initialized", "own start", "progress", "own done",
-                                   "completed", "display", "started"));
+    EXPECT_THAT(order, ElementsAre("initialized", "own start", "progress", "own done", "completed",
+                                   "display", "started"));
     EXPECT_TRUE(system().Initialized());
 }
 

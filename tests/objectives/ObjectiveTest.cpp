@@ -147,8 +147,8 @@ TEST_F(ObjectiveModel, StartingWithoutCompassTargetLogsItAndStillStartsAndShowsT
         target->transform()->SetPosition({4.0F, 0.0F, 2.0F});
     });
     std::vector<std::string> started;
-    const engine::ScopedSubscription raised(
-        system().OnObjectiveStarted(), [&](Objective& o) { started.push_back(o.Id()); });
+    const engine::ScopedSubscription raised(system().OnObjectiveStarted(),
+                                            [&](Objective& o) { started.push_back(o.Id()); });
 
     Refresh();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, Objective::kNoCompassTarget));

@@ -95,8 +95,7 @@ std::string MapsService::GetCurrentHubSceneName() {
     if (const std::string_view* scene = Constants::MapTypeSceneName().Find(hub)) {
         return std::string(*scene);
     }
-    engine::log::Error("[MapsService] The current hub " + EnumText(hub) +
-                       " has no scene");
+    engine::log::Error("[MapsService] The current hub " + EnumText(hub) + " has no scene");
     return {};
 }
 

@@ -42,9 +42,8 @@ std::int64_t CustomProgressService::GetProgress(const std::string& guid) {
 void CustomProgressService::RemoveProgress(const std::string& guid) {
     const auto save = saveDataService_.LoadData<GameSaveDataV2>();
     auto& timers = save->customProgressData;
-    const auto found = std::find_if(timers.begin(), timers.end(), [&guid](const auto& timer) {
-        return timer.guid == guid;
-    });
+    const auto found = std::find_if(timers.begin(), timers.end(),
+                                    [&guid](const auto& timer) { return timer.guid == guid; });
     if (found == timers.end()) {
         return;
     }
@@ -88,9 +87,8 @@ void CustomProgressService::UpdateStartTime(const std::string& guid, std::int64_
 
 CustomProgressData* CustomProgressService::Find(const std::string& guid) {
     auto& timers = saveDataService_.LoadData<GameSaveDataV2>()->customProgressData;
-    const auto found = std::find_if(timers.begin(), timers.end(), [&guid](const auto& timer) {
-        return timer.guid == guid;
-    });
+    const auto found = std::find_if(timers.begin(), timers.end(),
+                                    [&guid](const auto& timer) { return timer.guid == guid; });
     return found != timers.end() ? &*found : nullptr;
 }
 

@@ -17,8 +17,8 @@ void ObjectiveLevelEvents::Awake() {
     if (parent->Completed()) {
         CompleteObjective();
     }
-    parentCompleted_ = engine::ScopedSubscription(parent->OnObjectiveCompleted(),
-                                                  [this](const std::string&) { CompleteObjective(); });
+    parentCompleted_ = engine::ScopedSubscription(
+        parent->OnObjectiveCompleted(), [this](const std::string&) { CompleteObjective(); });
 }
 
 }  // namespace game

@@ -11,9 +11,7 @@ namespace game {
 // when the objective was completed already.
 class ObjectiveLevelEvents : public LevelEventBehaviour {
 public:
-    static void Describe(engine::Schema<ObjectiveLevelEvents>& s) {
-        s.Base<LevelEventBehaviour>();
-    }
+    static void Describe(engine::Schema<ObjectiveLevelEvents>& s) { s.Base<LevelEventBehaviour>(); }
 
     void Init(Objective& parentObjective) override;
     Objective* ParentObjective() const { return parentObjective_.Get(); }

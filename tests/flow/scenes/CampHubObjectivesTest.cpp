@@ -20,8 +20,8 @@
 #include "objectives/IObjectiveSystem.h"
 #include "objectives/Objective.h"
 #include "persistence/records/GameSaveDataV2.h"
-#include "platform/VantrelWrapper.h"
 #include "persistence/save/SaveDataRegistry.h"
+#include "platform/VantrelWrapper.h"
 #include "tests/config/ConfigTestSupport.h"
 
 namespace game {
@@ -53,9 +53,9 @@ protected:
         data.Edit("scenes/CampHub.json", "\"objectives\": []",
                   R"("objectives": [{"ref": "firstObjective"}, {"ref": "secondObjective"}])");
         static int counter = 0;
-        folder = std::filesystem::temp_directory_path() /
-                 ("ashcamp-objectives-" + std::to_string(::getpid()) + "-" +
-                  std::to_string(counter++));
+        folder =
+            std::filesystem::temp_directory_path() /
+            ("ashcamp-objectives-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         PlatformOptions options;
         options.dataFolder = data.Root();
         options.saveFolder = folder;
@@ -138,8 +138,7 @@ TEST_F(CampHubObjectives, ACompletedObjectiveStaysDoneThroughASavePassAndAReboot
                                           [&] { saved = true; });
     Project<ISaveDataService>().SaveLocalProgress(true);
     ASSERT_TRUE(session->Loop().RunUntil([&] { return saved; }, 60, 1.0F / 60.0F));
-    const std::string stored =
-        session->Host().Settings().GetString(GameSaveDataV2::Type().Key());
+    const std::string stored = session->Host().Settings().GetString(GameSaveDataV2::Type().Key());
     EXPECT_NE(stored.find(kFirst), std::string::npos);
     EXPECT_NE(stored.find("PLANE_LANDED"), std::string::npos);
 

@@ -382,8 +382,7 @@ protected:
         c.Bind<IStartupFailure>().To<StartupFailure>().FromInstance(startupFailure);
         c.Bind<MapTypeProvider>().FromInstance(mapType);
         c.Bind<IZonesFacade, IZombieNestsCoreFacade, ILevelEventsService, IMap, INavigationService,
-               IPlayerGameplayFacade, IInfoPopupService, IPremiumFacade,
-               IUpdateService>()
+               IPlayerGameplayFacade, IInfoPopupService, IPremiumFacade, IUpdateService>()
             .To<World>()
             .FromInstance(world);
         c.BindInterfacesTo<ObjectiveSystem>();

@@ -36,7 +36,9 @@ public:
         return std::find(completed.begin(), completed.end(), id) != completed.end();
     }
     void CompleteCheckpoint(const std::string& id) override { completed.push_back(id); }
-    engine::Event<const std::string&>& OnCheckpointCompleted() override { return checkpointCompleted; }
+    engine::Event<const std::string&>& OnCheckpointCompleted() override {
+        return checkpointCompleted;
+    }
     std::vector<std::string> completed;
     engine::Event<const std::string&> checkpointCompleted;
 };
