@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "flow/composition/GameSession.h"
+#include "flow/composition/SessionRig.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
@@ -33,33 +34,12 @@ namespace {
 
 using ::testing::ElementsAre;
 
-// A whole session over the shipped data and a save folder of its own; the SDK's endpoint is
-// closed, so it starts on its defaults.
+// A whole session over the shipped data and a save folder of its own.
 class Session : public ::testing::Test {
 protected:
     Session() {
-        engine::Time::ResetForTests();
-        engine::Application::ResetForTests();
-        static int counter = 0;
-        folder =
-            std::filesystem::temp_directory_path() /
-            ("ashcamp-session-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        PlatformOptions options;
-        options.dataFolder = ASHCAMP_SOURCE_DIR "/data";
-        options.saveFolder = folder;
-        options.vantrelEndpoint = "http://127.0.0.1:1";
-        options.device.appVersion = "1.0.0";
-        session = std::make_unique<GameSession>(options);
         entered = engine::ScopedSubscription(
             session->OnStateEntered, [this](const std::string& state) { states.push_back(state); });
-    }
-    ~Session() override {
-        entered.Reset();
-        session.reset();
-        engine::RoutineRunner::Current().StopAll();
-        engine::TaskScheduler::Current().Reset();
-        engine::Application::ResetForTests();
-        std::filesystem::remove_all(folder);
     }
 
     void StoreHubPlayer() {
@@ -99,8 +79,8 @@ protected:
     }
 
     engine::LogCapture log;
-    std::filesystem::path folder;
-    std::unique_ptr<GameSession> session;
+    SessionRig rig;
+    std::unique_ptr<GameSession>& session = rig.session;
     std::vector<std::string> states;
     engine::ScopedSubscription entered;
 };

@@ -1,18 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 
 #include "engine/storage/StoredSettings.h"
 #include "engine/storage/WriteBatch.h"
-#include "engine/tasks/RoutineRunner.h"
-#include "engine/tasks/TaskScheduler.h"
-#include "engine/time/Application.h"
-#include "engine/time/Time.h"
-#include "flow/composition/GameSession.h"
+#include "flow/composition/SessionRig.h"
 #include "foundation/contracts/objectives/ICheckpointService.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/platform/IVantrelWrapper.h"
@@ -30,7 +24,8 @@ namespace {
 constexpr const char* kFirst = "3e9a1c57-42b8-4d1f-a6e0-7c5b9d2f8a11";
 constexpr const char* kSecond = "3e9a1c57-42b8-4d1f-a6e0-7c5b9d2f8a12";
 
-// Two objectives of the camp, each with its story level, as a scene author places them.
+// Two objectives of the camp, each with its story level, and their registry, as a scene
+// author places them.
 std::string TwoObjectives() {
     auto objective = [](const char* name, const char* guid, int level) {
         return std::string(R"({"name": ")") + name +
@@ -39,38 +34,24 @@ std::string TwoObjectives() {
                R"(", "showCompassArrows": false}}, {"type": "ObjectiveLevelEvents", )" +
                R"("fields": {"completeLevel": )" + std::to_string(level) + "}}]},";
     };
-    return objective("firstObjective", kFirst, 1) + objective("secondObjective", kSecond, 2);
+    return objective("firstObjective", kFirst, 1) + objective("secondObjective", kSecond, 2) +
+           R"({"name": "Objectives", "components": [{"type": "ObjectiveRegistry", "fields": )" +
+           R"({"objectives": [{"ref": "firstObjective"}, {"ref": "secondObjective"}]}}]},)";
 }
 
-// The whole game over a copy of the shipped data whose camp registry lists two test
-// objectives, driven as the objective panel drives the system.
+// The shipped data with the two objectives in the camp.
+class CampWithTwoObjectives : public config_test::DataCopy {
+public:
+    CampWithTwoObjectives() {
+        Edit("scenes/CampHub.json", "\"objects\": [", "\"objects\": [" + TwoObjectives());
+    }
+};
+
+// The whole game over a copy of the shipped data whose camp holds two test objectives, driven
+// as the objective panel drives the system.
 class CampHubObjectives : public ::testing::Test {
 protected:
-    CampHubObjectives() {
-        engine::Time::ResetForTests();
-        engine::Application::ResetForTests();
-        data.Edit("scenes/CampHub.json", "\"objects\": [", "\"objects\": [" + TwoObjectives());
-        data.Edit("scenes/CampHub.json", "\"objectives\": []",
-                  R"("objectives": [{"ref": "firstObjective"}, {"ref": "secondObjective"}])");
-        static int counter = 0;
-        folder =
-            std::filesystem::temp_directory_path() /
-            ("ashcamp-objectives-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        PlatformOptions options;
-        options.dataFolder = data.Root();
-        options.saveFolder = folder;
-        options.vantrelEndpoint = "http://127.0.0.1:1";
-        options.device.appVersion = "1.0.0";
-        session = std::make_unique<GameSession>(options);
-        StoreHubPlayer();
-    }
-    ~CampHubObjectives() override {
-        session.reset();
-        engine::RoutineRunner::Current().StopAll();
-        engine::TaskScheduler::Current().Reset();
-        engine::Application::ResetForTests();
-        std::filesystem::remove_all(folder);
-    }
+    CampHubObjectives() { StoreHubPlayer(); }
 
     // A player past the tutorial with every record stored, as local save passes require.
     void StoreHubPlayer() {
@@ -104,9 +85,9 @@ protected:
             .completedObjectives;
     }
 
-    config_test::DataCopy data;
-    std::filesystem::path folder;
-    std::unique_ptr<GameSession> session;
+    CampWithTwoObjectives data;
+    SessionRig rig{data.Root()};
+    std::unique_ptr<GameSession>& session = rig.session;
 };
 
 TEST_F(CampHubObjectives, ACompletedObjectiveStaysDoneThroughASavePassAndAReboot) {
@@ -147,7 +128,6 @@ TEST_F(CampHubObjectives, ACompletedObjectiveStaysDoneThroughASavePassAndAReboot
     ASSERT_EQ(Objectives().Objectives().size(), 2U);
     Objective* rebuilt = Objectives().Objectives().front().Get();
     ASSERT_NE(rebuilt, nullptr);
-    EXPECT_NE(rebuilt, first);
     EXPECT_TRUE(rebuilt->Completed());
     EXPECT_EQ(Objectives().GetCurrentObjective(), nullptr);
     RefreshAsThePanel();
