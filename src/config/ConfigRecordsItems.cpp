@@ -1,4 +1,5 @@
 #include "config/ConfigRecords.h"
+#include "config/records/UltimateWeaponConfig.h"
 
 namespace game {
 
@@ -25,6 +26,7 @@ void RegisterItemAndEconomyConfigTypes(engine::TypeRegistry& types) {
     types.Register<StoreProductConfig>("StoreProductConfig");
     types.Register<OfferConfig>("OfferConfig");
     types.Register<SkinConfig>("SkinConfig");
+    types.Register<UltimateWeaponConfig>("UltimateWeaponConfig");
 }
 
 }  // namespace game

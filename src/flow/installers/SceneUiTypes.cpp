@@ -8,6 +8,7 @@
 #include "minigames/PieceRotatingMinigameWidget.h"
 #include "persistence/dialogs/CloudSaveConflictDialog.h"
 #include "persistence/dialogs/ExistingAccountDialog.h"
+#include "ui/core/AssignableDialogAnimation.h"
 #include "ui/core/Button.h"
 #include "ui/dialogs/FailDialog.h"
 #include "ui/dialogs/HarvestingDialogs.h"
@@ -33,6 +34,7 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<UIManager>("UIManager");
     types.Register<DialogsParent>("DialogsParent");
     types.Register<Button>("Button");
+    types.Register<AssignableDialogAnimation>("AssignableDialogAnimation");
     types.Register<ObjectiveDialog>("ObjectiveDialog");
     types.Register<GameplayDialog>("GameplayDialog");
     types.Register<ActionCompletedNotificationDialog>("ActionCompletedNotificationDialog");

@@ -1,5 +1,6 @@
 #include "foundation/scenes/SceneTypes.h"
 
+#include "foundation/graphics/PoorCpuMaterialSwaper.h"
 #include "foundation/scenes/Intro.h"
 #include "foundation/scenes/Scene.h"
 #include "foundation/scenes/SceneKinds.h"
@@ -14,6 +15,7 @@ void RegisterSceneTypes(engine::TypeRegistry& types) {
     types.Register<TutorialZoneScene>("TutorialZoneScene");
     types.Register<ExpeditionScene>("ExpeditionScene");
     types.Register<ZombieNestScene>("ZombieNestScene");
+    types.Register<PoorCpuMaterialSwaper>("PoorCpuMaterialSwaper");
 }
 
 }  // namespace game
