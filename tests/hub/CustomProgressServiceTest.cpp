@@ -61,7 +61,7 @@ TEST_F(CustomProgress, ElapsedTimeIsCappedByTheDurationAndNeverNegative) {
         EXPECT_EQ(service.GetTimeElapsed(kPump), c.elapsed);
         EXPECT_EQ(service.IsProgressCompleted(kPump), c.completed);
     }
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "starts in the future"));
+    EXPECT_EQ(log.Count("starts in the future"), 1);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "is completed at once"));
 }
 

@@ -72,8 +72,10 @@ float CustomProgressService::GetTimeElapsed(const std::string& guid) {
     }
     const std::int64_t elapsed = NowUnix() - timer->startTimeUnix;
     if (elapsed < 0) {
-        engine::log::Warning("[CustomProgressService] Timer " + guid +
-                             " starts in the future; 0 seconds have run");
+        if (futureStartsLogged_.insert(guid).second) {
+            engine::log::Warning("[CustomProgressService] Timer " + guid +
+                                 " starts in the future; 0 seconds have run");
+        }
         return 0.0F;
     }
     return std::min(timer->duration, static_cast<float>(elapsed));

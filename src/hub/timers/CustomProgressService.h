@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "engine/di/Declarations.h"
@@ -13,7 +14,7 @@ class ITimeService;
 struct CustomProgressData;
 
 // The timers in the main record's customProgressData, measured against the server-synchronised
-// now. Looked up by GUID, the first match wins; the service keeps nothing itself.
+// now. Looked up by GUID, the first match wins; the service keeps no timer state itself.
 class CustomProgressService final : public ICustomProgressService {
 public:
     using Deps = engine::Deps<ISaveDataService, ITimeService>;
@@ -37,6 +38,8 @@ private:
 
     ISaveDataService& saveDataService_;
     ITimeService& timeService_;
+    // Timers whose start in the future was logged, once each: their owners poll every frame.
+    std::set<std::string> futureStartsLogged_;
 };
 
 }  // namespace game
