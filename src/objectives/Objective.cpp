@@ -38,6 +38,8 @@ void Objective::Describe(engine::Schema<Objective>& s) {
     s.Field("id", &Objective::id);
     s.Field("panCameraOnObjectiveStart", &Objective::panCameraOnObjectiveStart);
     s.Field("panDelay", &Objective::panDelay);
+    s.Field("primarySprite", &Objective::primarySprite);
+    s.Field("secondarySprite", &Objective::secondarySprite);
     s.Field("requiredObjectives", &Objective::requiredObjectives);
     s.Field("fallbackObjectives", &Objective::fallbackObjectives);
     s.Field("showWaypoint", &Objective::showWaypoint);

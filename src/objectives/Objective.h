@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/di/Injectable.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
@@ -41,6 +42,9 @@ public:
     std::string id;             // the GUID; empty means not set
     bool panCameraOnObjectiveStart = false;
     float panDelay = 1.0F;
+    // Empty: the panel shows the database's default objective icon, resp. no second icon.
+    engine::AssetRef<engine::Sprite> primarySprite;
+    engine::AssetRef<engine::Sprite> secondarySprite;
     // All must be completed before this one may complete.
     std::vector<engine::Ref<Objective>> requiredObjectives;
     // Any one completed completes this one by itself.
@@ -63,6 +67,8 @@ public:
     const std::string& Id() const { return id; }
     bool PanCameraOnObjectiveStart() const { return panCameraOnObjectiveStart; }
     float PanDelay() const { return panDelay; }
+    const engine::Sprite* PrimarySprite() const { return primarySprite.Get(); }
+    const engine::Sprite* SecondarySprite() const { return secondarySprite.Get(); }
     bool CanBeBlockedByGuidance() const { return canBeBlockedByGuidance; }
     int PointsCollected() const { return pointsCollected; }
     ObjectiveLevelEvents* LevelEvents() const { return levelEvents_.Get(); }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "objectives/ObjectiveSceneFixture.h"
+#include "support/WorldFrames.h"
 
 namespace objectives_test {
 namespace {
@@ -177,6 +178,25 @@ TEST_F(ObjectiveModel, IsUnlockedAfterTheCompletedPreviousOneAndWhenFirstOrNotRe
     EXPECT_TRUE(loose->IsUnlocked());
     first->CompleteObjective();
     EXPECT_TRUE(second->IsUnlocked());
+}
+
+TEST_F(ObjectiveModel, AClickPansTheCameraOnlyToATargetAndTheReturnRestartsTheCompass) {
+    Objective* objective = nullptr;
+    engine::GameObject* target = nullptr;
+    Construct([&] {
+        objective = &AddObjective("Objective", kFirst);
+        target = world.CreateGameObject("Target");
+    });
+    auto& cinematics = container.Resolve<pending::CinematicsService>();
+    objective->OnObjectiveClicked();
+    objective->SetFollowTarget(target->transform());
+    objective->OnObjectiveClicked();
+    test_support::RunWorldFrames(world, 5, 0.02F);
+    EXPECT_THAT(cinematics.objectivePans, ElementsAre(kFirst));
+
+    objective->OnCameraReturned();
+    EXPECT_THAT(compass().calls, ElementsAre("Restart"));
+    target->Destroy();
 }
 
 }  // namespace
