@@ -45,8 +45,6 @@ void ObjectiveSystem::OnProgressUpdated(Objective& objective) {
     }
 }
 
-// The dictionary's entries, not its stored value list: that lags behind a map created since
-// the last save.
 bool ObjectiveSystem::IsObjectiveCompleted(const std::string& guid) {
     const auto found =
         std::find_if(objectives_.begin(), objectives_.end(),
@@ -54,10 +52,7 @@ bool ObjectiveSystem::IsObjectiveCompleted(const std::string& guid) {
     if (found != objectives_.end() && (*found)->Completed()) {
         return true;
     }
-    const auto save = saveDataService_.LoadData<GameSaveDataV2>();
-    return std::any_of(save->mapsData.begin(), save->mapsData.end(), [&guid](const auto& entry) {
-        return Holds(entry.second.completedObjectives, guid);
-    });
+    return saveDataService_.LoadData<GameSaveDataV2>()->mapsData.IsCompletedOnAnyMap(guid);
 }
 
 Objective* ObjectiveSystem::GetFirstNotCompletedObjective() {

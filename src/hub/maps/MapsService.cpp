@@ -31,7 +31,8 @@ bool MapsService::IsMapUnlocked(MapType mapType) {
 bool MapsService::IsMapUnlocked(const MapConfig& mapConfig) {
     const auto& guids = mapConfig.completeObjectiveToUnlock;
     return std::any_of(guids.begin(), guids.end(), [this](const std::string& guid) {
-        return !guid.empty() && IsCompletedOnAnyMap(guid);
+        return !guid.empty() &&
+               saveDataService_.LoadData<GameSaveDataV2>()->mapsData.IsCompletedOnAnyMap(guid);
     });
 }
 
@@ -116,14 +117,6 @@ std::shared_ptr<const MapConfig> MapsService::GetMapConfigByZoneName(ExpeditionZ
         }
     }
     return nullptr;
-}
-
-bool MapsService::IsCompletedOnAnyMap(const std::string& guid) {
-    const auto save = saveDataService_.LoadData<GameSaveDataV2>();
-    return std::any_of(save->mapsData.begin(), save->mapsData.end(), [&guid](const auto& entry) {
-        const auto& completed = entry.second.completedObjectives;
-        return std::find(completed.begin(), completed.end(), guid) != completed.end();
-    });
 }
 
 }  // namespace game

@@ -43,8 +43,6 @@ public:
     std::shared_ptr<const MapConfig> GetMapConfigByZoneName(ExpeditionZoneName zoneName) override;
 
 private:
-    bool IsCompletedOnAnyMap(const std::string& guid);
-
     ISaveDataService& saveDataService_;
     IConfigsService& configsService_;
     IGameStateMachine& stateMachine_;
