@@ -10,6 +10,7 @@ void RegisterItemAndEconomyConfigTypes(engine::TypeRegistry& types) {
     types.Register<MaterialResourceConfig>("MaterialResourceConfig");
     types.Register<TokenResourceConfig>("TokenResourceConfig");
     types.Register<LootTableConfig>("LootTableConfig");
+    types.Register<ResourcePackConfig>("ResourcePackConfig");
     types.Register<MerchantSellResourcesConfig>("MerchantSellResourcesConfig");
     types.Register<MerchantItemsConfig>("MerchantItemsConfig");
     types.Register<TradeOffersConfig>("TradeOffersConfig");

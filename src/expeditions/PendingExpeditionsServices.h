@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/schema/Schema.h"
 #include "expeditions/IZonesFacade.h"
 #include "foundation/binding/Placeholders.h"
 #include "foundation/contracts/hub/IMapsService.h"
@@ -23,5 +24,17 @@ private:
 // Scene services.
 struct ExpeditionMapZoneWidgetPool final : Placeholder<ExpeditionMapZoneWidgetPool> {};
 struct ExpeditionMapHubPool final : Placeholder<ExpeditionMapHubPool> {};
+
+// The expedition scene's own services; the generator is a component of the scene.
+struct ExpeditionLocationGenerator final : ComponentPlaceholder<ExpeditionLocationGenerator> {
+    static void Describe(engine::Schema<ExpeditionLocationGenerator>&) {}
+};
+struct ExpeditionProgress final : Placeholder<ExpeditionProgress, WithInit> {};
+struct ExpeditionBuilder final : Placeholder<ExpeditionBuilder, WithInit> {};
+struct ExpeditionReferences final : Placeholder<ExpeditionReferences> {};
+struct ExpeditionFinisher final : Placeholder<ExpeditionFinisher, WithInit, WithTick> {};
+struct ExpeditionsFactory final : Placeholder<ExpeditionsFactory> {};
+struct ExpeditionResourceHandleService final : Placeholder<ExpeditionResourceHandleService> {};
+struct ExpeditionWorldObjectsSaveService final : Placeholder<ExpeditionWorldObjectsSaveService> {};
 
 }  // namespace game::pending

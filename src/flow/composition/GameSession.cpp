@@ -6,17 +6,22 @@
 #include "engine/behaviour/BehaviourTreeComponent.h"
 #include "engine/di/TypeName.h"
 #include "engine/navigation/NavigationTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Application.h"
+#include "flow/composition/ProjectTemplateTypes.h"
 #include "flow/installers/SceneInstallers.h"
 #include "flow/installers/SceneUiTypes.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/curtains/CurtainTypes.h"
 #include "foundation/scenes/SceneTypes.h"
 #include "foundation/utils/Constants.h"
+#include "hub/HubTypes.h"
 #include "objectives/ObjectiveTypes.h"
+#include "player/PlayerTypes.h"
 #include "ui/localization/LocalizationTypes.h"
+#include "ui/world/WorldUiTypes.h"
 
 namespace game {
 
@@ -55,6 +60,7 @@ void GameSession::RegisterTypes() {
     RegisterConfigTypes();
     RegisterSceneTypes();
     RegisterCurtainTypes();
+    RegisterProjectTemplateTypes();
     RegisterInstallerTypes();
     RegisterSceneUiTypes();
     RegisterLocalizationTypes();
@@ -62,6 +68,10 @@ void GameSession::RegisterTypes() {
     engine::RegisterAnimationTypes(engine::TypeRegistry::Global());
     engine::RegisterNavigationTypes(engine::TypeRegistry::Global());
     engine::behaviour::RegisterBehaviourTypes(engine::TypeRegistry::Global());
+    engine::RegisterPhysicsTypes(engine::TypeRegistry::Global());
+    RegisterWorldUiTypes();
+    RegisterPlayerTypes();
+    RegisterHubTypes();
 }
 
 void GameSession::Start() {

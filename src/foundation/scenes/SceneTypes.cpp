@@ -5,12 +5,19 @@
 #include "foundation/scenes/Scene.h"
 #include "foundation/scenes/SceneKinds.h"
 
+// A scene's light is placed with its range; its direction is its object's rotation.
+namespace engine {
+void Describe(Schema<Light>& s) {
+    s.Computed("range", &Light::Range, &Light::SetRange);
+}
+}  // namespace engine
+
 namespace game {
 
 void RegisterSceneTypes(engine::TypeRegistry& types) {
+    types.Register<engine::Light>("Light");
     types.Register<Scene>("Scene");
     types.Register<Intro>("Intro");
-    types.Register<CampHubScene>("CampHubScene");
     types.Register<WendriksIslandHubScene>("WendriksIslandHubScene");
     types.Register<TutorialZoneScene>("TutorialZoneScene");
     types.Register<ExpeditionScene>("ExpeditionScene");

@@ -6,7 +6,8 @@
 
 #include "engine/storage/StoredSettings.h"
 #include "engine/storage/WriteBatch.h"
-#include "flow/composition/SessionRig.h"
+#include "engine/tasks/RoutineRunner.h"
+#include "engine/tasks/TaskScheduler.h"
 #include "foundation/contracts/objectives/ICheckpointService.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/platform/IVantrelWrapper.h"
@@ -17,6 +18,7 @@
 #include "persistence/save/SaveDataRegistry.h"
 #include "platform/VantrelWrapper.h"
 #include "tests/config/ConfigTestSupport.h"
+#include "tests/flow/composition/SessionFixture.h"
 
 namespace game {
 namespace {
@@ -39,19 +41,22 @@ std::string TwoObjectives() {
            R"({"objectives": [{"ref": "firstObjective"}, {"ref": "secondObjective"}]}}]},)";
 }
 
-// The shipped data with the two objectives in the camp.
-class CampWithTwoObjectives : public config_test::DataCopy {
-public:
+// The shipped data with the two objectives in the camp. Made before the session, which also
+// must not run work that suites before this one left on the main loop.
+struct CampWithTwoObjectives {
     CampWithTwoObjectives() {
-        Edit("scenes/CampHub.json", "\"objects\": [", "\"objects\": [" + TwoObjectives());
+        engine::RoutineRunner::Current().StopAll();
+        engine::TaskScheduler::Current().Reset();
+        data.Edit("scenes/CampHub.json", "\"objects\": [", "\"objects\": [" + TwoObjectives());
     }
+    config_test::DataCopy data;
 };
 
-// The whole game over a copy of the shipped data whose camp holds two test objectives, driven
-// as the objective panel drives the system.
-class CampHubObjectives : public ::testing::Test {
+// The whole game over that data, the objectives driven as the objective panel drives the
+// system.
+class CampHubObjectives : private CampWithTwoObjectives, public session_test::Session {
 protected:
-    CampHubObjectives() { StoreHubPlayer(); }
+    CampHubObjectives() : Session(data.Root()) { StoreHubPlayer(); }
 
     // A player past the tutorial with every record stored, as local save passes require.
     void StoreHubPlayer() {
@@ -59,19 +64,8 @@ protected:
         for (const SaveRecordType* type : SaveDataRegistry::Types()) {
             batch.SetString(type->Key(), type->Write(*type->Create()));
         }
-        GameSaveDataV2 record;
-        record.completedLevel = 3;
-        record.completedTutorials.push_back("BreakingResourceTutorial");
-        batch.SetString(GameSaveDataV2::Type().Key(), GameSaveDataV2::Type().Write(record));
         ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
-    }
-    bool RunUntilHubPlay() {
-        return session->Loop().RunUntil(
-            [&] { return session->ActiveStateName() == "HarvestingState"; }, 600, 1.0F / 60.0F);
-    }
-    template <typename T>
-    T& Project() {
-        return session->Project()->Resolve<T>();
+        Session::StoreHubPlayer();
     }
     IObjectiveSystem& Objectives() { return Project<IObjectiveSystem>(); }
     void RefreshAsThePanel() {
@@ -84,15 +78,11 @@ protected:
             ->mapsData.At(MapType::CampHub)
             .completedObjectives;
     }
-
-    CampWithTwoObjectives data;
-    SessionRig rig{data.Root()};
-    std::unique_ptr<GameSession>& session = rig.session;
 };
 
 TEST_F(CampHubObjectives, ACompletedObjectiveStaysDoneThroughASavePassAndAReboot) {
     session->Start();
-    ASSERT_TRUE(RunUntilHubPlay());
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
     ASSERT_TRUE(Objectives().IsObjectivesRegistered());
     ASSERT_EQ(Objectives().Objectives().size(), 2U);
     RefreshAsThePanel();
@@ -124,7 +114,7 @@ TEST_F(CampHubObjectives, ACompletedObjectiveStaysDoneThroughASavePassAndAReboot
     EXPECT_NE(stored.find("PLANE_LANDED"), std::string::npos);
 
     Project<IGameStateMachine>().RebootGame();
-    ASSERT_TRUE(RunUntilHubPlay());
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
     ASSERT_EQ(Objectives().Objectives().size(), 2U);
     Objective* rebuilt = Objectives().Objectives().front().Get();
     ASSERT_NE(rebuilt, nullptr);

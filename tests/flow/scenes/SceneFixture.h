@@ -18,6 +18,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
+#include "flow/composition/GameSession.h"
 #include "flow/factories/UiFactory.h"
 #include "flow/installers/SceneInstallers.h"
 #include "flow/installers/SceneUiTypes.h"
@@ -30,7 +31,9 @@
 #include "foundation/frame/ICoroutineRunner.h"
 #include "foundation/scenes/SceneService.h"
 #include "foundation/scenes/SceneTypes.h"
+#include "support/FakeInventory.h"
 #include "support/FakeLocalization.h"
+#include "support/FakeSaveDataService.h"
 #include "support/FakeTimeService.h"
 #include "support/NoAssets.h"
 #include "ui/UiFixture.h"
@@ -104,6 +107,9 @@ public:
     void SendGameLoadTime() override { journal_.push_back("load time sent"); }
     void SendBuildNumber() override {}
     void SendLogin() override {}
+    void SendResourceMovement(const ResourceMovementData&) override {}
+    void SendResourceMovement(const EquipmentResourceMovementData&) override {}
+    void SendEquipmentStateChanged() override {}
 
 private:
     Journal& journal_;
@@ -121,15 +127,13 @@ public:
 };
 
 // The project container with the scene service over the shipped scene files; each loaded scene
-// gets a child container (recorded in the journal) that injects its objects before they wake.
+// gets a child container (recorded in the journal) that injects its scene-root objects before
+// they wake.
 class SceneServiceFixture : public ::testing::Test {
 protected:
     SceneServiceFixture() {
         engine::Time::ResetForTests();
-        RegisterSceneTypes();
-        RegisterInstallerTypes();
-        RegisterSceneUiTypes();
-        RegisterLocalizationTypes();
+        GameSession::RegisterTypes();
         registry.Initialize();
         engine::GameObject* canvasObject = world.CreateGameObject("Canvas");
         world.DontDestroyOnLoad(*canvasObject);
@@ -147,6 +151,12 @@ protected:
         container.BindInterfacesTo<UiFactory>();
         container.Bind<ISounds>().To<testing::FakeSounds>().FromInstance(sounds);
         container.Bind<ILocalizationService>().To<KeyTexts>().FromInstance(texts);
+        // The camp's start-up check asks for these.
+        container.Bind<ISaveDataService>().To<test_support::FakeSaveDataService>().FromInstance(
+            saves);
+        container.Bind<IInventory>().To<test_support::FakeInventory>().FromInstance(inventory);
+        container.Bind<IEquipmentFactory>().To<test_support::NoEquipmentFactory>().FromInstance(
+            equipmentFactory);
         container.BindInterfacesAndSelfTo<SceneService>().FromNewComponentOnNewGameObject();
         container.Build();
         service = &container.Resolve<SceneService>();
@@ -175,8 +185,12 @@ protected:
         auto& sceneContainer = sceneContainers[&scene] = container.CreateSubContainer();
         sceneContainer->Bind<IUIManager>().To<CountingUiManager>().FromInstance(*ui);
         sceneContainer->Build();
+        // Only the scene-root objects: the scenes' UI asks for the whole game's services,
+        // which the scene service's tests do not need.
         for (engine::GameObject* root : scene.RootObjects()) {
-            sceneContainer->Instantiator().InjectGameObject(*root);
+            if (root->GetComponent<Scene>() != nullptr) {
+                sceneContainer->Instantiator().InjectGameObject(*root);
+            }
         }
     }
 
@@ -196,6 +210,9 @@ protected:
     NoAssets assets;
     testing::FakeSounds sounds;
     KeyTexts texts;
+    test_support::FakeSaveDataService saves;
+    test_support::FakeInventory inventory;
+    test_support::NoEquipmentFactory equipmentFactory;
     engine::World world;
     engine::FrameLoop loop{world};
     engine::AssetRegistry registry{ASHCAMP_SOURCE_DIR "/data"};
