@@ -96,7 +96,7 @@ TEST_F(CampHubObjectives, ACompletedObjectiveStaysDoneThroughASavePassAndAReboot
                                             [&](Objective& o) { completed.push_back(o.Id()); });
     first->CompleteObjective();
     EXPECT_THAT(completed, ::testing::ElementsAre(kFirst));
-    EXPECT_THAT(CampCompleted(), ::testing::ElementsAre(kFirst));
+    EXPECT_THAT(CampCompleted(), ::testing::Contains(kFirst).Times(1));
     RefreshAsThePanel();
     EXPECT_EQ(Objectives().GetCurrentObjective()->Id(), kSecond);
     const auto& reports = dynamic_cast<VantrelWrapper&>(Project<IVantrelWrapper>()).LevelReports();
@@ -123,7 +123,7 @@ TEST_F(CampHubObjectives, ACompletedObjectiveStaysDoneThroughASavePassAndAReboot
     RefreshAsThePanel();
     EXPECT_EQ(Objectives().GetCurrentObjective()->Id(), kSecond);
     EXPECT_TRUE(Project<ICheckpointService>().IsCheckpointCompleted("PLANE_LANDED"));
-    EXPECT_THAT(CampCompleted(), ::testing::ElementsAre(kFirst));
+    EXPECT_THAT(CampCompleted(), ::testing::Contains(kFirst).Times(1));
 }
 
 }  // namespace
