@@ -8,7 +8,6 @@
 namespace game::pending {
 
 // Scene services.
-struct CustomProgressService final : Placeholder<CustomProgressService> {};
 struct ExpeditionMapZoneWidgetPool final : Placeholder<ExpeditionMapZoneWidgetPool> {};
 struct ExpeditionMapHubPool final : Placeholder<ExpeditionMapHubPool> {};
 

@@ -1,7 +1,15 @@
 #include "hub/HubProjectInstaller.h"
 
+#include "config/IConfigsService.h"
 #include "engine/di/DiContainer.h"
+#include "foundation/contracts/config/ITimeService.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/states/IGameStateMachine.h"
+#include "foundation/states/IHarvestingStateEntry.h"
 #include "hub/PendingHubServices.h"
+#include "hub/maps/MapsService.h"
+#include "hub/timers/CustomProgressService.h"
+#include "objectives/IObjectiveHighlight.h"
 
 namespace game {
 
@@ -11,7 +19,7 @@ void HubProjectInstaller::BindHubServices(engine::DiContainer& container) {
     container.BindInterfacesTo<pending::GarageObjectivesService>();
     container.BindInterfacesTo<pending::NpcService>();
     // The one instance the zones facade hands out.
-    container.BindInterfacesTo<pending::MapsService>();
+    container.BindInterfacesTo<MapsService>();
 }
 
 void HubProjectInstaller::BindScavengers(engine::DiContainer& container) {
@@ -21,6 +29,10 @@ void HubProjectInstaller::BindScavengers(engine::DiContainer& container) {
 
 void HubProjectInstaller::BindNotifications(engine::DiContainer& container) {
     container.Install<pending::NotificationServicesInstaller>();
+}
+
+void HubProjectInstaller::BindSceneTimers(engine::DiContainer& container) {
+    container.BindInterfacesTo<CustomProgressService>();
 }
 
 }  // namespace game

@@ -13,6 +13,8 @@ public:
     static void BindHubServices(engine::DiContainer& container);
     static void BindScavengers(engine::DiContainer& container);
     static void BindNotifications(engine::DiContainer& container);
+    // A play scene's row: the custom progress timers.
+    static void BindSceneTimers(engine::DiContainer& container);
 };
 
 }  // namespace game

@@ -1,6 +1,10 @@
 #include "objectives/ObjectivesProjectInstaller.h"
 
 #include "engine/di/DiContainer.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/scenes/ISceneService.h"
+#include "objectives/CheckpointService.h"
+#include "objectives/ObjectiveSystem.h"
 #include "objectives/PendingObjectivesServices.h"
 
 namespace game {
@@ -10,11 +14,11 @@ void ObjectivesProjectInstaller::BindObjectiveHighlight(engine::DiContainer& con
 }
 
 void ObjectivesProjectInstaller::BindCheckpoints(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::CheckpointService>();
+    container.BindInterfacesTo<CheckpointService>();
 }
 
 void ObjectivesProjectInstaller::BindObjectiveSystem(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::ObjectiveSystem>();
+    container.BindInterfacesTo<ObjectiveSystem>();
 }
 
 void ObjectivesProjectInstaller::BindTutorial(engine::DiContainer& container) {

@@ -1,30 +1,31 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "foundation/binding/Placeholders.h"
-#include "foundation/contracts/objectives/ICheckpointService.h"
-#include "foundation/contracts/objectives/ICompletedObjectives.h"
-#include "objectives/IObjectiveSystem.h"
+#include "objectives/IObjectiveHighlight.h"
+#include "objectives/Objective.h"
+#include "objectives/cinematics/ICinematicsService.h"
 
 // The objectives, cinematics and tutorials services of the project composition not built yet, as
 // do-nothing stand-ins with the lifecycle capabilities of their rows.
 namespace game::pending {
 
-struct ObjectiveHighlight final : Placeholder<ObjectiveHighlight> {};
-// No checkpoint is ever completed yet.
-struct CheckpointService final : Placeholder<CheckpointService, Serves<ICheckpointService>> {
-    bool IsCheckpointCompleted(const std::string&) override { return false; }
-    void CompleteCheckpoint(const std::string&) override {}
-};
-// No objective is ever completed yet.
-struct ObjectiveSystem final
-    : Placeholder<ObjectiveSystem, Serves<IObjectiveSystem>, Serves<ICompletedObjectives>> {
-    engine::Event<>& OnObjectiveCompleted() override { return objectiveCompleted; }
-    bool IsObjectiveCompleted(const std::string&) override { return false; }
-    engine::Event<> objectiveCompleted;
+// Only keeps the flag.
+struct ObjectiveHighlight final : Placeholder<ObjectiveHighlight, Serves<IObjectiveHighlight>> {
+    bool IsObjectiveHighlighted() override { return highlighted; }
+    void SetObjectiveHighlighted(bool value) override { highlighted = value; }
+    bool highlighted = false;
 };
 struct TutorialService final : Placeholder<TutorialService> {};
-struct CinematicsService final : Placeholder<CinematicsService> {};
+// Plays no pan; keeps the GUIDs of the objectives asked for, in order.
+struct CinematicsService final : Placeholder<CinematicsService, Serves<ICinematicsService>> {
+    void PlayObjectiveCameraPan(CameraBehaviour*, Objective& objective,
+                                const CameraFollowTargetConfig&) override {
+        objectivePans.push_back(objective.Id());
+    }
+    std::vector<std::string> objectivePans;
+};
 
 }  // namespace game::pending

@@ -3,8 +3,8 @@
 #include "engine/scene/Component.h"
 #include "foundation/binding/Placeholders.h"
 #include "foundation/contracts/platform/IAnalyticsService.h"
+#include "foundation/contracts/platform/ILevelEventsService.h"
 #include "platform/ICrashReporterService.h"
-#include "platform/ILevelEventsService.h"
 
 // The platform services services of the project composition not built yet, as do-nothing
 // stand-ins with the lifecycle capabilities of their rows.

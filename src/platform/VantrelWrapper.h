@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/di/Declarations.h"
 #include "foundation/contracts/platform/ICurrencyEvents.h"
@@ -10,7 +11,17 @@
 
 namespace game {
 
-// The injectable face of the SDK manager for game services.
+// One story level report, as the wrapper keeps it.
+struct LevelReport {
+    std::string eventName;  // "level_start" or "level_complete"
+    int level = 0;
+    std::string context;
+
+    bool operator==(const LevelReport&) const = default;
+};
+
+// The injectable face of the SDK manager for game services. The SDK does not send story
+// level reports yet, so the wrapper keeps them in order.
 class VantrelWrapper final : public IVantrelWrapper, public ICurrencyEvents {
 public:
     using Deps = engine::Deps<VantrelManager>;
@@ -21,6 +32,14 @@ public:
     bool Initialized() const override { return manager_.Initialized(); }
     int GetServerTime() override { return manager_.GetServerTime(); }
     const VantrelInfo* GetVantrelInfo() const override { return manager_.Info(); }
+    void LevelStart(int level, const std::string& context) override {
+        levelReports_.push_back({"level_start", level, context});
+    }
+    void LevelComplete(int level, const std::string& context) override {
+        levelReports_.push_back({"level_complete", level, context});
+    }
+
+    const std::vector<LevelReport>& LevelReports() const { return levelReports_; }
 
     // Sent with the stored level and stage.
     void SoftIncome(int amount, int total, std::string_view place) override {
@@ -45,6 +64,7 @@ private:
     }
 
     VantrelManager& manager_;
+    std::vector<LevelReport> levelReports_;
 };
 
 }  // namespace game

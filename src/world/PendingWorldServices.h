@@ -1,7 +1,12 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "foundation/binding/Placeholders.h"
 #include "foundation/contracts/world/IMap.h"
+#include "world/ICompassService.h"
+#include "world/waypoints/IWaypointManager.h"
 
 // The world and map services of the project composition not built yet, as do-nothing
 // stand-ins with the lifecycle capabilities of their rows.
@@ -10,12 +15,32 @@ namespace game::pending {
 struct RepairableFacade final : Placeholder<RepairableFacade> {};
 struct LightService final : Placeholder<LightService, WithTick> {};
 struct BuildingVisibilityService final : Placeholder<BuildingVisibilityService, WithTick> {};
-struct WaypointManagerProvider final : Placeholder<WaypointManagerProvider> {};
+// No scene has a waypoint manager yet.
+struct WaypointManagerProvider final
+    : Placeholder<WaypointManagerProvider, Serves<IWaypointManagerProvider>> {
+    IWaypointManager* WaypointManager() override { return nullptr; }
+};
 struct MapProvider final : Placeholder<MapProvider> {};
 struct WorldGambleChestRepository final : Placeholder<WorldGambleChestRepository> {};
 struct WorldChestsService final : Placeholder<WorldChestsService> {};
 struct WorldChestFactory final : Placeholder<WorldChestFactory, WithInit> {};
-struct CompassService final : Placeholder<CompassService, WithTick> {};
+// Shows nothing; keeps every call in order ("Display 1", "Disable 1", "DisableAll", ...),
+// each display numbered from 1.
+struct CompassService final : Placeholder<CompassService, WithTick, Serves<ICompassService>> {
+    engine::Task<std::string> Display(engine::Vector3) override {
+        const std::string id = std::to_string(++displays);
+        calls.push_back("Display " + id);
+        return engine::Task<std::string>::FromResult(id);
+    }
+    void Disable(const std::string& id) override { calls.push_back("Disable " + id); }
+    void DisableAll() override { calls.push_back("DisableAll"); }
+    void Restart() override { calls.push_back("Restart"); }
+    void Pause() override { calls.push_back("Pause"); }
+    void Resume() override { calls.push_back("Resume"); }
+
+    std::vector<std::string> calls;
+    int displays = 0;
+};
 struct CompassFactory final : Placeholder<CompassFactory, WithInit> {};
 struct CompassRepository final : Placeholder<CompassRepository> {};
 using CompassInstaller = PlainInstaller<CompassService, CompassFactory, CompassRepository>;

@@ -15,6 +15,8 @@ public:
     bool Initialized() const override { return started; }
     int GetServerTime() override { return -1; }
     const VantrelInfo* GetVantrelInfo() const override { return started ? &info : nullptr; }
+    void LevelStart(int, const std::string&) override {}
+    void LevelComplete(int, const std::string&) override {}
 
     bool started = true;
     VantrelConfig config;

@@ -14,6 +14,7 @@
 #include "expeditions/ExpeditionsProjectInstaller.h"
 #include "flow/states/BootstrapState.h"
 #include "flow/states/GameStateMachine.h"
+#include "flow/states/HarvestingStateEntry.h"
 #include "foundation/FoundationProjectInstaller.h"
 #include "hub/HubProjectInstaller.h"
 #include "items/ItemsProjectInstaller.h"
@@ -222,6 +223,7 @@ void BootstrapMonoInstaller::BindTrading() {
 void BootstrapMonoInstaller::BindStateMachineServices() {
     auto& c = Container();
     c.BindInterfacesTo<GameStateMachine>();
+    c.BindInterfacesTo<HarvestingStateEntry>();
     FoundationProjectInstaller::BindStatesFactory(c);
     PlatformProjectInstaller::BindSdkWrapper(c);
 }

@@ -21,6 +21,7 @@
 #include "foundation/scenes/SceneTypes.h"
 #include "foundation/utils/Constants.h"
 #include "hub/HubTypes.h"
+#include "objectives/ObjectiveTypes.h"
 #include "player/PlayerTypes.h"
 #include "ui/localization/LocalizationTypes.h"
 #include "ui/world/WorldUiTypes.h"
@@ -77,6 +78,7 @@ void GameSession::RegisterTypes() {
     RegisterSceneUiTypes();
     RegisterLocalizationTypes();
     RegisterAudioFxTypes();
+    RegisterObjectiveTypes();
     engine::RegisterAnimationTypes(engine::TypeRegistry::Global());
     engine::RegisterNavigationTypes(engine::TypeRegistry::Global());
     engine::behaviour::RegisterBehaviourTypes(engine::TypeRegistry::Global());

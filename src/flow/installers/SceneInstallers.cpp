@@ -10,6 +10,7 @@
 #include "foundation/curtains/GameplayFade.h"
 #include "foundation/scenes/Scene.h"
 #include "foundation/utils/Constants.h"
+#include "hub/HubProjectInstaller.h"
 #include "ui/core/UiInfoService.h"
 #include "ui/manager/DialogsParent.h"
 #include "ui/manager/UIManager.h"
@@ -55,7 +56,7 @@ void GameplayServicesInstaller::InstallBindings() {
     }
     // Its tick and IGameplayFade only: ILoadingCurtain stays the project's curtain.
     c.BindInterfacesTo<GameplayFade>().FromInstance(*gameplayFade_);
-    c.BindInterfacesTo<pending::CustomProgressService>();
+    HubProjectInstaller::BindSceneTimers(c);
     c.BindInterfacesTo<pending::NpcEncounterRegistryService>();
     c.BindInterfacesTo<pending::UniqueItemRegistryService>();
     c.BindInterfacesTo<pending::ChestRegistryService>();
@@ -84,7 +85,8 @@ void SceneMonoInstaller::InstallBindings() {
     auto& c = Container();
     c.BindInterfacesTo<InstantiatorSetter>().NonLazy();
     c.BindInterfacesTo<UIManagerSetter>().NonLazy();
-    c.BindInterfacesTo<MapTypeSetter>().WithArguments(mapType);
+    // Before the scene objects are injected: objectives read the current map's record then.
+    c.BindInterfacesTo<MapTypeSetter>().WithArguments(mapType).NonLazy();
     c.BindInterfacesTo<pending::LootDropHolder>();
 }
 

@@ -45,8 +45,8 @@ protected:
     void InstallBindings() override {}
 };
 
-// Sets the current scene's map type on the project-wide provider when the scene container
-// initializes.
+// Sets the current scene's map type on the project-wide provider when it is made, which is
+// before the scene's objects are injected.
 class MapTypeSetter : public engine::IInitializable {
 public:
     using Deps = engine::Deps<MapTypeProvider, MapType>;

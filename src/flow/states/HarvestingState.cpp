@@ -5,6 +5,7 @@
 #include "foundation/contracts/audiofx/ISounds.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/debug/IDiagnosisService.h"
+#include "foundation/contracts/platform/ILevelEventsService.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "foundation/contracts/ui/IUIManager.h"
 #include "foundation/contracts/world/IMap.h"
@@ -16,7 +17,6 @@
 #include "foundation/frame/IUpdateService.h"
 #include "liveops/IPremiumFacade.h"
 #include "objectives/IObjectiveSystem.h"
-#include "platform/ILevelEventsService.h"
 #include "ui/IInfoPopupService.h"
 #include "ui/dialogs/HarvestingDialogs.h"
 #include "ui/input/IInputService.h"
@@ -90,7 +90,7 @@ void HarvestingState::AttachHandlers() {
     playerRespawn_ = engine::ScopedSubscription(playerGameplay_.Combat().OnPlayerRespawn(),
                                                 [this] { map_.SetMapLocation(MapLocation::Hub); });
     objectiveCompleted_ = engine::ScopedSubscription(objectiveSystem_.OnObjectiveCompleted(),
-                                                     [this] { CheckBanner(); });
+                                                     [this](Objective&) { CheckBanner(); });
 }
 
 void HarvestingState::StartMusic() {

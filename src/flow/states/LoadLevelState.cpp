@@ -9,6 +9,7 @@
 #include "flow/states/PlaceholderStates.h"
 #include "foundation/contracts/debug/IDiagnosisService.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/platform/ILevelEventsService.h"
 #include "foundation/contracts/platform/IVantrelWrapper.h"
 #include "foundation/contracts/world/MapTypeExtensions.h"
 #include "foundation/scenes/ISceneService.h"
@@ -18,7 +19,6 @@
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/InventorySaveData.h"
-#include "platform/ILevelEventsService.h"
 #include "platform/sdk/VantrelInfo.h"
 
 namespace game {

@@ -6,6 +6,7 @@
 #include "expeditions/IZonesFacade.h"
 #include "foundation/contracts/debug/IDiagnosisService.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/platform/ILevelEventsService.h"
 #include "foundation/contracts/platform/IVantrelWrapper.h"
 #include "foundation/curtains/ILoadingProgressCurtain.h"
 #include "foundation/scenes/ISceneService.h"
@@ -13,7 +14,6 @@
 #include "foundation/states/StateContracts.h"
 #include "nests/IZombieNestsCoreFacade.h"
 #include "persistence/records/ExpeditionsSaveData.h"
-#include "platform/ILevelEventsService.h"
 
 namespace game {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,10 @@ class MapDataDictionary final : public SerializableDictionary<MapType, MapSaveDa
 public:
     MapDataDictionary() = default;
     explicit MapDataDictionary(std::vector<std::pair<MapType, MapSaveData>> entries);
+
+    // Some map's completedObjectives holds the GUID. Reads the entries, not the stored value
+    // list, which lags behind a map added since the last write.
+    bool IsCompletedOnAnyMap(const std::string& guid) const;
 
 protected:
     void OnSerializationPrepare() override { FillMissingMaps(); }

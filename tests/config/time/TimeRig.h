@@ -23,6 +23,8 @@ class ScriptedServerTime final : public IVantrelWrapper {
 public:
     bool Initialized() const override { return true; }
     const VantrelInfo* GetVantrelInfo() const override { return nullptr; }
+    void LevelStart(int, const std::string&) override {}
+    void LevelComplete(int, const std::string&) override {}
     int GetServerTime() override {
         ++requests;
         if (answers.empty()) {

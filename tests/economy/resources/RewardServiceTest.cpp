@@ -35,6 +35,7 @@ struct QuietCurrencyEvents : ICurrencyEvents {
 
 struct FirstTool : IHarvestToolUpgrade {
     int GetToolLevel() override { return 1; }
+    bool IsMaxLevel() override { return false; }
 };
 
 struct FixedIdleCoins : IIdleCoinsCalculator {

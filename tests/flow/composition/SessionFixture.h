@@ -26,18 +26,20 @@
 
 namespace game::session_test {
 
-// A whole session over the shipped data and a save folder of its own; the SDK's endpoint is
-// closed, so it starts on its defaults.
+// A whole session over the shipped data (or another data folder) and a save folder of its own;
+// the SDK's endpoint is closed, so it starts on its defaults.
 class Session : public ::testing::Test {
 protected:
-    Session() {
+    explicit Session(const std::filesystem::path& dataFolder = ASHCAMP_SOURCE_DIR "/data") {
         engine::Time::ResetForTests();
         engine::Application::ResetForTests();
         static int counter = 0;
         folder =
             std::filesystem::temp_directory_path() /
             ("ashcamp-session-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        session = std::make_unique<GameSession>(ShippedSessionOptions(folder));
+        PlatformOptions options = ShippedSessionOptions(folder);
+        options.dataFolder = dataFolder;
+        session = std::make_unique<GameSession>(options);
         entered = engine::ScopedSubscription(
             session->OnStateEntered, [this](const std::string& state) { states.push_back(state); });
     }

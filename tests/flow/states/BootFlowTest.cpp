@@ -96,7 +96,7 @@ TEST_F(BootFlow, HubPlayReactsToPauseRespawnAndObjectivesUntilLeft) {
     clock.pausedChanged.Raise(false);
     world.respawn.Raise();
     world.eventLevel = 5;
-    world.objectiveCompleted.Raise();
+    CompleteAnObjective();
     EXPECT_THAT(journal, ElementsAre("close GameplayDialog", "open GameplayDialog",
                                      "map location Hub", "banner refreshed"));
 
@@ -104,7 +104,7 @@ TEST_F(BootFlow, HubPlayReactsToPauseRespawnAndObjectivesUntilLeft) {
     journal.clear();
     clock.pausedChanged.Raise(true);
     world.respawn.Raise();
-    world.objectiveCompleted.Raise();
+    CompleteAnObjective();
     EXPECT_THAT(journal, ElementsAre());
 }
 

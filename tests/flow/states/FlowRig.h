@@ -31,6 +31,8 @@
 #include "flow/states/LoadLevelState.h"
 #include "foundation/scenes/InstantiatorProvider.h"
 #include "foundation/states/StateFactory.h"
+#include "objectives/Objective.h"
+#include "objectives/ObjectiveSystem.h"
 #include "persistence/backend/GameKitServices.h"
 #include "persistence/cloud/ICloudSaveService.h"
 #include "persistence/cloud/INakamaLinkingService.h"
@@ -137,6 +139,8 @@ public:
     bool Initialized() const override { return sdkReady; }
     int GetServerTime() override { return -1; }
     const VantrelInfo* GetVantrelInfo() const override { return nullptr; }
+    void LevelStart(int, const std::string&) override {}
+    void LevelComplete(int, const std::string&) override {}
     engine::Task<void> InitializeAsync() override { return Written("async initializations"); }
     void StartAutoSaving() override { Write("auto save started"); }
     void StopAutoSaving() override {}
@@ -227,7 +231,6 @@ class World : public Recorder,
               public IPlayerCombatService,
               public IPlayerSpawnerService,
               public IPlayerReviveService,
-              public IObjectiveSystem,
               public IInfoPopupService,
               public IPremiumFacade,
               public IUpdateService {
@@ -273,7 +276,6 @@ public:
     engine::Event<>& OnPlayerRespawn() override { return respawn; }
     void StartSpawnSequence() override { Write("player spawn"); }
     void SetStrategy(ReviveStrategy) override { Write("harvesting revive"); }
-    engine::Event<>& OnObjectiveCompleted() override { return objectiveCompleted; }
     engine::Task<void> TryShowInfoPopup() override { return Written("info popup"); }
     void RefreshBanner() override { Write("banner refreshed"); }
     void Add(IUpdatable*) override {}
@@ -293,7 +295,6 @@ public:
     engine::Event<> mapInitialized;
     engine::Event<const MapConfig&> enterMap;
     engine::Event<> respawn;
-    engine::Event<> objectiveCompleted;
 };
 
 class Input : public Recorder, public IInputService {
@@ -388,10 +389,10 @@ protected:
         c.Bind<IStartupFailure>().To<StartupFailure>().FromInstance(startupFailure);
         c.Bind<MapTypeProvider>().FromInstance(mapType);
         c.Bind<IZonesFacade, IZombieNestsCoreFacade, ILevelEventsService, IMap, INavigationService,
-               IPlayerGameplayFacade, IObjectiveSystem, IInfoPopupService, IPremiumFacade,
-               IUpdateService>()
+               IPlayerGameplayFacade, IInfoPopupService, IPremiumFacade, IUpdateService>()
             .To<World>()
             .FromInstance(world);
+        c.BindInterfacesTo<ObjectiveSystem>();
         c.Bind<IInputService>().To<Input>().FromInstance(input);
         c.Bind<IUIManager>().To<Dialogs>().FromInstance(dialogs);
         c.Bind<ISounds>().To<testing::FakeSounds>().FromInstance(sounds);
@@ -414,6 +415,11 @@ protected:
     }
 
     void RunFrames(int frames = 3) { loop.RunFrames(frames, 0.02F); }
+    // The objective system raises the completion of an objective of the scene.
+    void CompleteAnObjective() {
+        auto* objective = engineWorld.CreateGameObject("Objective")->AddComponent<Objective>();
+        container.Resolve<IObjectiveSystem>().OnObjectiveCompleted().Raise(*objective);
+    }
     // The fake scene service's change finishes in the named scene.
     void FinishSceneChange(std::string sceneName, MapType type) {
         scenes.sceneName = std::move(sceneName);

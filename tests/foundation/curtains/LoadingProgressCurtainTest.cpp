@@ -26,6 +26,8 @@ public:
     bool Initialized() const override { return initialized; }
     int GetServerTime() override { return -1; }
     const VantrelInfo* GetVantrelInfo() const override { return nullptr; }
+    void LevelStart(int, const std::string&) override {}
+    void LevelComplete(int, const std::string&) override {}
     bool initialized = false;
 };
 

@@ -66,6 +66,7 @@ private:
 class FixedTool : public IHarvestToolUpgrade {
 public:
     int GetToolLevel() override { return level; }
+    bool IsMaxLevel() override { return false; }
     int level = 1;
 };
 

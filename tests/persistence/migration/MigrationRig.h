@@ -36,12 +36,17 @@ public:
         return std::find(completed.begin(), completed.end(), id) != completed.end();
     }
     void CompleteCheckpoint(const std::string& id) override { completed.push_back(id); }
+    engine::Event<const std::string&>& OnCheckpointCompleted() override {
+        return checkpointCompleted;
+    }
     std::vector<std::string> completed;
+    engine::Event<const std::string&> checkpointCompleted;
 };
 
 class FakeToolUpgrade final : public IHarvestToolUpgrade {
 public:
     int GetToolLevel() override { return level ? level() : 1; }
+    bool IsMaxLevel() override { return false; }
     std::function<int()> level;
 };
 

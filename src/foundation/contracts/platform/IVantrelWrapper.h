@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace game {
 
 class VantrelInfo;
@@ -15,6 +17,9 @@ public:
     virtual int GetServerTime() = 0;
     // The SDK's identity, present once the SDK has started.
     virtual const VantrelInfo* GetVantrelInfo() const = 0;
+    // The story level reports, each with its context JSON text.
+    virtual void LevelStart(int level, const std::string& context) = 0;
+    virtual void LevelComplete(int level, const std::string& context) = 0;
 };
 
 }  // namespace game

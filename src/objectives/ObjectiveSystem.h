@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/di/Declarations.h"
+#include "engine/di/Lifecycle.h"
+#include "objectives/IObjectiveSystem.h"
+
+namespace game {
+
+class ISaveDataService;
+class ISceneService;
+class MapSaveData;
+
+// The project-wide objective system. The scene's objectives are weak handles: at the start
+// of a scene change the system drops them with the current and displayed objective, so until
+// the next registration only the saved lists answer.
+class ObjectiveSystem final : public IObjectiveSystem, public engine::IDisposable {
+public:
+    using Deps = engine::Deps<ISaveDataService, ISceneService>;
+    using Contracts =
+        engine::Contracts<IObjectiveSystem, ICompletedObjectives, engine::IDisposable>;
+
+    ObjectiveSystem(ISaveDataService& saveDataService, ISceneService& sceneService);
+
+    const std::vector<engine::Ref<Objective>>& Objectives() const override { return objectives_; }
+    bool Initialized() const override { return initialized_; }
+    bool IsObjectivesRegistered() const override { return registered_; }
+
+    engine::Event<Objective&>& OnObjectiveProgressUpdated() override { return progressUpdated_; }
+    engine::Event<>& OnDisplayObjectiveChanged() override { return displayChanged_; }
+    engine::Event<Objective&>& OnObjectiveCompleted() override { return objectiveCompleted_; }
+    engine::Event<Objective&>& OnObjectiveStarted() override { return objectiveStarted_; }
+    engine::Event<>& OnInitialized() override { return initializedEvent_; }
+
+    void OnProgressUpdated(Objective& objective) override;
+    bool IsObjectiveCompleted(const std::string& guid) override;
+    void UpdateObjective() override;
+    void RegisterObjectives(std::vector<engine::Ref<Objective>> objectives) override;
+    bool IsFirstObjectiveOnScene() override;
+    void CompleteObjective(Objective& objective) override;
+    void CompleteObjective(const std::string& objectiveId) override;
+    Objective* GetCurrentObjective() override { return currentObjective_.Get(); }
+    Objective* GetDisplayObjective() override { return displayedObjective_.Get(); }
+    Objective* GetFirstNotCompletedObjective() override;
+    void StartCurrentObjective() override;
+
+    void Dispose() override;
+
+private:
+    void OnSceneChangeStarted();
+    // The displayed objective's completion, handed the current one while objectives remain.
+    void RaiseCompleted();
+
+    ISaveDataService& saveDataService_;
+    ISceneService& sceneService_;
+    std::vector<engine::Ref<Objective>> objectives_;
+    engine::Ref<Objective> displayedObjective_;
+    engine::Ref<Objective> currentObjective_;
+    bool initialized_ = false;
+    bool registered_ = false;
+    engine::Event<Objective&> progressUpdated_;
+    engine::Event<> displayChanged_;
+    engine::Event<Objective&> objectiveCompleted_;
+    engine::Event<Objective&> objectiveStarted_;
+    engine::Event<> initializedEvent_;
+    engine::SubscriptionId sceneChangeStarted_ = 0;
+};
+
+}  // namespace game

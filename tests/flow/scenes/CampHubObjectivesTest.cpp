@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/storage/StoredSettings.h"
+#include "engine/storage/WriteBatch.h"
+#include "engine/tasks/RoutineRunner.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "foundation/contracts/objectives/ICheckpointService.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/platform/IVantrelWrapper.h"
+#include "foundation/states/IGameStateMachine.h"
+#include "objectives/IObjectiveSystem.h"
+#include "objectives/Objective.h"
+#include "persistence/records/GameSaveDataV2.h"
+#include "persistence/save/SaveDataRegistry.h"
+#include "platform/VantrelWrapper.h"
+#include "tests/config/ConfigTestSupport.h"
+#include "tests/flow/composition/SessionFixture.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kFirst = "3e9a1c57-42b8-4d1f-a6e0-7c5b9d2f8a11";
+constexpr const char* kSecond = "3e9a1c57-42b8-4d1f-a6e0-7c5b9d2f8a12";
+
+// Two objectives of the camp, each with its story level, and their registry, as a scene
+// author places them.
+std::string TwoObjectives() {
+    auto objective = [](const char* name, const char* guid, int level) {
+        return std::string(R"({"name": ")") + name +
+               R"(", "components": [{"type": "Objective", "id": ")" + name +
+               R"(", "fields": {"objectiveName": "GATHER_WOOD", "id": ")" + guid +
+               R"(", "showCompassArrows": false}}, {"type": "ObjectiveLevelEvents", )" +
+               R"("fields": {"completeLevel": )" + std::to_string(level) + "}}]},";
+    };
+    return objective("firstObjective", kFirst, 1) + objective("secondObjective", kSecond, 2) +
+           R"({"name": "Objectives", "components": [{"type": "ObjectiveRegistry", "fields": )" +
+           R"({"objectives": [{"ref": "firstObjective"}, {"ref": "secondObjective"}]}}]},)";
+}
+
+// The shipped data with the two objectives in the camp. Made before the session, which also
+// must not run work that suites before this one left on the main loop.
+struct CampWithTwoObjectives {
+    CampWithTwoObjectives() {
+        engine::RoutineRunner::Current().StopAll();
+        engine::TaskScheduler::Current().Reset();
+        data.Edit("scenes/CampHub.json", "\"objects\": [", "\"objects\": [" + TwoObjectives());
+    }
+    config_test::DataCopy data;
+};
+
+// The whole game over that data, the objectives driven as the objective panel drives the
+// system.
+class CampHubObjectives : private CampWithTwoObjectives, public session_test::Session {
+protected:
+    CampHubObjectives() : Session(data.Root()) { StoreHubPlayer(); }
+
+    // A player past the tutorial with every record stored, as local save passes require.
+    void StoreHubPlayer() {
+        engine::WriteBatch batch;
+        for (const SaveRecordType* type : SaveDataRegistry::Types()) {
+            batch.SetString(type->Key(), type->Write(*type->Create()));
+        }
+        ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
+        Session::StoreHubPlayer();
+    }
+    IObjectiveSystem& Objectives() { return Project<IObjectiveSystem>(); }
+    void RefreshAsThePanel() {
+        Objectives().UpdateObjective();
+        Objectives().StartCurrentObjective();
+    }
+    const std::vector<std::string>& CampCompleted() {
+        return Project<ISaveDataService>()
+            .LoadData<GameSaveDataV2>()
+            ->mapsData.At(MapType::CampHub)
+            .completedObjectives;
+    }
+};
+
+TEST_F(CampHubObjectives, ACompletedObjectiveStaysDoneThroughASavePassAndAReboot) {
+    session->Start();
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    ASSERT_TRUE(Objectives().IsObjectivesRegistered());
+    ASSERT_EQ(Objectives().Objectives().size(), 2U);
+    RefreshAsThePanel();
+    Objective* first = Objectives().GetCurrentObjective();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Id(), kFirst);
+    Project<ICheckpointService>().CompleteCheckpoint("PLANE_LANDED");
+
+    std::vector<std::string> completed;
+    const engine::ScopedSubscription raised(Objectives().OnObjectiveCompleted(),
+                                            [&](Objective& o) { completed.push_back(o.Id()); });
+    first->CompleteObjective();
+    EXPECT_THAT(completed, ::testing::ElementsAre(kFirst));
+    EXPECT_THAT(CampCompleted(), ::testing::Contains(kFirst).Times(1));
+    RefreshAsThePanel();
+    EXPECT_EQ(Objectives().GetCurrentObjective()->Id(), kSecond);
+    const auto& reports = dynamic_cast<VantrelWrapper&>(Project<IVantrelWrapper>()).LevelReports();
+    EXPECT_NE(std::find(reports.begin(), reports.end(),
+                        LevelReport{"level_complete", 1, R"({"gameMode":"Story","message":""})"}),
+              reports.end());
+
+    bool saved = false;
+    const engine::ScopedSubscription pass(Project<ISaveDataService>().OnLocalSave(),
+                                          [&] { saved = true; });
+    Project<ISaveDataService>().SaveLocalProgress(true);
+    ASSERT_TRUE(session->Loop().RunUntil([&] { return saved; }, 60, 1.0F / 60.0F));
+    const std::string stored = session->Host().Settings().GetString(GameSaveDataV2::Type().Key());
+    EXPECT_NE(stored.find(kFirst), std::string::npos);
+    EXPECT_NE(stored.find("PLANE_LANDED"), std::string::npos);
+
+    Project<IGameStateMachine>().RebootGame();
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    ASSERT_EQ(Objectives().Objectives().size(), 2U);
+    Objective* rebuilt = Objectives().Objectives().front().Get();
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_TRUE(rebuilt->Completed());
+    EXPECT_EQ(Objectives().GetCurrentObjective(), nullptr);
+    RefreshAsThePanel();
+    EXPECT_EQ(Objectives().GetCurrentObjective()->Id(), kSecond);
+    EXPECT_TRUE(Project<ICheckpointService>().IsCheckpointCompleted("PLANE_LANDED"));
+    EXPECT_THAT(CampCompleted(), ::testing::Contains(kFirst).Times(1));
+}
+
+}  // namespace
+}  // namespace game

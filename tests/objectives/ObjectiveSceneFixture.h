@@ -1,0 +1,155 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/di/DiContainer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "foundation/contracts/hub/IHarvestToolUpgrade.h"
+#include "foundation/contracts/platform/ILevelEventsService.h"
+#include "foundation/contracts/platform/IVantrelWrapper.h"
+#include "objectives/CheckpointService.h"
+#include "objectives/Objective.h"
+#include "objectives/ObjectiveRegistry.h"
+#include "objectives/ObjectiveSystem.h"
+#include "objectives/PendingObjectivesServices.h"
+#include "objectives/tutorial/ObjectiveLevelEvents.h"
+#include "persistence/records/GameSaveDataV2.h"
+#include "support/FakeLocalization.h"
+#include "support/FakeSaveDataService.h"
+#include "support/FakeSceneService.h"
+#include "tests/config/ConfigTestSupport.h"
+#include "world/PendingWorldServices.h"
+
+namespace objectives_test {
+
+using namespace game;
+
+// The save service's held records, with the current map's entry as the real one hands it out.
+class MapSaves : public test_support::FakeSaveDataService {
+public:
+    MapSaveData& GetCurrentMapData() override {
+        return LoadData<GameSaveDataV2>()->mapsData[currentMap];
+    }
+    std::vector<std::string>& Completed(MapType map) {
+        return LoadData<GameSaveDataV2>()->mapsData[map].completedObjectives;
+    }
+    std::vector<LevelEvent>& LevelEvents() { return LoadData<GameSaveDataV2>()->levelEvents; }
+    MapType currentMap = MapType::CampHub;
+};
+
+class FakeTool : public IHarvestToolUpgrade {
+public:
+    int GetToolLevel() override { return 1; }
+    bool IsMaxLevel() override { return maxLevel; }
+    bool maxLevel = false;
+};
+
+// The level reports as "start 2 <context>" and "complete 2 <context>".
+class RecordingSdk : public IVantrelWrapper, public ILevelEventsService {
+public:
+    bool Initialized() const override { return true; }
+    int GetServerTime() override { return -1; }
+    const VantrelInfo* GetVantrelInfo() const override { return nullptr; }
+    void LevelStart(int level, const std::string& context) override {
+        reports.push_back("start " + std::to_string(level) + " " + context);
+    }
+    void LevelComplete(int level, const std::string& context) override {
+        reports.push_back("complete " + std::to_string(level) + " " + context);
+    }
+    void SendCurrentLevelEventStart() override {}
+    int GetCurrentEventLevelIndex() override { return currentLevelIndex; }
+    std::vector<std::string> reports;
+    int currentLevelIndex = 0;
+};
+
+// A scene of objectives on the project's objective services and their recording neighbours.
+// Objects placed inside Construct are injected while the world is dormant and wake together
+// afterwards, as a loaded scene's objects do.
+class ObjectiveScene : public ::testing::Test {
+protected:
+    ObjectiveScene() {
+        auto& c = container;
+        c.Bind<ISaveDataService>().To<MapSaves>().FromInstance(saves);
+        c.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
+        c.Bind<ILocalizationService>().To<test_support::FakeLocalization>().FromInstance(texts);
+        c.Bind<IConfigsService>().To<ConfigsService>().FromInstance(configs.service);
+        c.Bind<IHarvestToolUpgrade>().To<FakeTool>().FromInstance(tool);
+        c.Bind<IVantrelWrapper, ILevelEventsService>().To<RecordingSdk>().FromInstance(sdk);
+        c.BindInterfacesAndSelfTo<pending::CompassService>();
+        c.BindInterfacesTo<pending::WaypointManagerProvider>();
+        c.BindInterfacesAndSelfTo<pending::CinematicsService>();
+        c.BindInterfacesTo<ObjectiveSystem>();
+        c.BindInterfacesTo<CheckpointService>();
+        c.Build();
+    }
+    ~ObjectiveScene() override {
+        for (engine::GameObject* object : placed_) {
+            object->Destroy();
+        }
+        engine::TaskScheduler::Current().Reset();
+    }
+
+    template <typename Place>
+    void Construct(Place place) {
+        {
+            auto dormant = world.Dormant();
+            placing_.clear();
+            place();
+            for (engine::GameObject* object : placing_) {
+                container.Instantiator().InjectGameObject(*object);
+            }
+        }
+        placed_.insert(placed_.end(), placing_.begin(), placing_.end());
+    }
+    // Only inside Construct.
+    Objective& AddObjective(const std::string& name, const std::string& id, int level = 0) {
+        engine::GameObject* object = world.CreateGameObject(name);
+        placing_.push_back(object);
+        auto* objective = object->AddComponent<Objective>();
+        objective->id = id;
+        if (level > 0) {
+            object->AddComponent<ObjectiveLevelEvents>()->completeLevel = level;
+        }
+        return *objective;
+    }
+    ObjectiveRegistry& AddRegistry(const std::vector<Objective*>& objectives) {
+        engine::GameObject* object = world.CreateGameObject("Registry");
+        placing_.push_back(object);
+        auto* registry = object->AddComponent<ObjectiveRegistry>();
+        for (Objective* objective : objectives) {
+            registry->objectives.emplace_back(objective);
+        }
+        return *registry;
+    }
+    // As the objective panel drives the system.
+    void Refresh() {
+        system().UpdateObjective();
+        system().StartCurrentObjective();
+    }
+
+    IObjectiveSystem& system() { return container.Resolve<IObjectiveSystem>(); }
+    pending::CompassService& compass() { return container.Resolve<pending::CompassService>(); }
+
+    engine::LogCapture log;
+    engine::World world;
+    MapSaves saves;
+    test_support::FakeSceneService scenes;
+    test_support::FakeLocalization texts;
+    config_test::ServiceRig configs;
+    FakeTool tool;
+    RecordingSdk sdk;
+    engine::DiContainer container{world};
+
+private:
+    std::vector<engine::GameObject*> placing_;
+    std::vector<engine::GameObject*> placed_;
+};
+
+}  // namespace objectives_test
