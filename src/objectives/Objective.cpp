@@ -7,7 +7,7 @@
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "foundation/contracts/audiofx/CameraBehaviour.h"
+#include "foundation/contracts/audiofx/ICameraBehaviour.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "objectives/IObjectiveSystem.h"
@@ -196,7 +196,7 @@ engine::Task<void> Objective::PanCameraToTarget() {
         engine::log::Error("[Objective] " + Label() + ": no camera configuration for the pan");
         co_return;
     }
-    cinematicsService_->PlayObjectiveCameraPan(CameraBehaviour::Instance(), *this, *config);
+    cinematicsService_->PlayObjectiveCameraPan(ICameraBehaviour::Instance(), *this, *config);
 }
 
 void Objective::OnCameraReturned() {

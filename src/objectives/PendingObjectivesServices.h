@@ -21,7 +21,7 @@ struct ObjectiveHighlight final : Placeholder<ObjectiveHighlight, Serves<IObject
 struct TutorialService final : Placeholder<TutorialService> {};
 // Plays no pan; keeps the GUIDs of the objectives asked for, in order.
 struct CinematicsService final : Placeholder<CinematicsService, Serves<ICinematicsService>> {
-    void PlayObjectiveCameraPan(CameraBehaviour*, Objective& objective,
+    void PlayObjectiveCameraPan(ICameraBehaviour*, Objective& objective,
                                 const CameraFollowTargetConfig&) override {
         objectivePans.push_back(objective.Id());
     }

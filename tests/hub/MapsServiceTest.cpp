@@ -71,12 +71,12 @@ private:
     engine::Event<IState*> exit_;
 };
 
-// The shipped map configurations, the camp and the airport also listing expedition zones.
+// The shipped map configurations, the camp keeping only two of its zones and the airport
+// listing one of those and the one the camp gave up.
 class MapsServiceTest : public ::testing::Test {
 protected:
     MapsServiceTest() {
-        data.Edit("configs/maps/CampHubMap.json", "\"mapType\": 0,",
-                  "\"mapType\": 0, \"expeditionZones\": [\"Zone TrainCrash\"],");
+        data.Edit("configs/maps/CampHubMap.json", "\"Zone ShoppingMall\",", "");
         data.Edit("configs/maps/AirportHubMap.json", "\"f304d2bb-965c-4920-8fd8-bbf8dccbc560\"",
                   std::string("\"\", \"") + kAirportFirst + "\", \"" + kAirportSecond +
                       "\"], \"expeditionZones\": [\"Zone TrainCrash\", \"Zone ShoppingMall\"");

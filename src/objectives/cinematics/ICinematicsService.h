@@ -2,7 +2,7 @@
 
 namespace game {
 
-class CameraBehaviour;
+class ICameraBehaviour;
 class CameraFollowTargetConfig;
 class Objective;
 
@@ -12,7 +12,7 @@ public:
     virtual ~ICinematicsService() = default;
     // Pans the camera from the player to the objective's target; calls the objective's
     // OnCameraPanned on arrival and OnCameraReturned when back. Nothing while a pan runs.
-    virtual void PlayObjectiveCameraPan(CameraBehaviour* camera, Objective& objective,
+    virtual void PlayObjectiveCameraPan(ICameraBehaviour* camera, Objective& objective,
                                         const CameraFollowTargetConfig& config) = 0;
 };
 
