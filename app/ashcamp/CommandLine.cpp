@@ -40,7 +40,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.headless = true;
         } else if (argument == "--help" || argument == "-h") {
             line.help = true;
-        } else if ((argument == "--frames" || argument == "--data" || argument == "--save") &&
+        } else if ((argument == "--frames" || argument == "--data" || argument == "--save" ||
+                    argument == "--input") &&
                    !hasValue) {
             line.error = argument + " needs a value";
         } else if (argument == "--frames") {
@@ -52,6 +53,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.dataFolder = arguments[++i];
         } else if (argument == "--save") {
             line.saveFolder = arguments[++i];
+        } else if (argument == "--input") {
+            line.inputScript = arguments[++i];
         } else {
             line.error = "unknown option " + argument;
         }
@@ -66,11 +69,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
 }
 
 const char* CommandLine::Usage() {
-    return "usage: ashcamp [--headless] [--frames N] [--data DIR] [--save DIR] [--help]\n"
+    return "usage: ashcamp [--headless] [--frames N] [--data DIR] [--save DIR] [--input FILE]\n"
+           "               [--help]\n"
            "  --headless    run without a window on the real-time driver until SIGINT/SIGTERM\n"
            "  --frames N    step N frames of 1/60 s, print the state transitions and a summary\n"
            "  --data DIR    the data folder (default: the repository's data/)\n"
-           "  --save DIR    the save folder (default: a per-user folder)\n";
+           "  --save DIR    the save folder (default: a per-user folder)\n"
+           "  --input FILE  feed touches and axes frame by frame (see app/ashcamp/InputScript.h)\n"
+           "                and print the input direction whenever it changes\n";
 }
 
 }  // namespace ashcamp

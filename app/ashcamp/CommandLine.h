@@ -13,7 +13,8 @@ struct CommandLine {
     std::optional<int> frames;
     std::filesystem::path dataFolder;
     std::filesystem::path saveFolder;
-    std::string error;  // set when the arguments do not read
+    std::filesystem::path inputScript;  // empty: no scripted input
+    std::string error;                  // set when the arguments do not read
 
     // Unset folders get their defaults: the repository's data/ found upwards from the
     // executable, and a per-user save folder.

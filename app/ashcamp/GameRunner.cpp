@@ -7,10 +7,12 @@
 #include "engine/core/Log.h"
 #include "engine/loop/RealTimeDriver.h"
 #include "engine/math/Guid.h"
+#include "engine/time/CrashReportHandler.h"
 #include "flow/composition/ShippedGameConfig.h"
 #include "server/backend/GameBackendRoutes.h"
 #include "server/legacy/PlayfabRoutes.h"
 #include "server/maker/MakerConfigRoutes.h"
+#include "ui/input/IInputService.h"
 
 namespace ashcamp {
 
@@ -47,6 +49,7 @@ GameRunner::GameRunner(CommandLine commandLine)
       server_({.dataFolder = commandLine_.saveFolder}) {}
 
 GameRunner::~GameRunner() {
+    inputDirection_.Reset();
     session_.reset();
     server_.Stop();
 }
@@ -65,6 +68,17 @@ bool GameRunner::StartServer() {
 }
 
 int GameRunner::Run() {
+    // An uncaught error that ends the process is logged first; boot switches this off again
+    // once the game quits.
+    engine::CrashReportHandler::SetCaptureExceptions(true);
+    if (!commandLine_.inputScript.empty()) {
+        inputScript_ = InputScript::Load(commandLine_.inputScript);
+        if (!inputScript_.Error().empty()) {
+            std::fprintf(stderr, "ashcamp: the input script does not read: %s\n",
+                         inputScript_.Error().c_str());
+            return 2;
+        }
+    }
     if (!StartServer()) {
         std::fprintf(stderr, "ashcamp: the local server did not start\n");
         return 1;
@@ -88,6 +102,8 @@ int GameRunner::Run() {
             std::printf("state: %s\n", state.c_str());
             std::fflush(stdout);
         });
+    const auto afterFrame =
+        engine::ScopedSubscription(session_->Loop().EndOfFrame, [this] { AfterFrame(); });
     session_->Start();
     if (commandLine_.frames) {
         RunSteppedFrames(*commandLine_.frames);
@@ -125,6 +141,26 @@ void GameRunner::RunRealTime() {
         }
     });
     driver.Run();
+}
+
+void GameRunner::AfterFrame() {
+    if (commandLine_.inputScript.empty()) {
+        return;
+    }
+    inputScript_.FeedAfterFrame(session_->Loop().FramesStepped());
+    if (!listeningToInput_ && session_->Project() != nullptr) {
+        listeningToInput_ = true;
+        inputDirection_ = engine::ScopedSubscription(
+            session_->Project()->Resolve<game::IInputService>().OnInputDirectionChanged(),
+            [this](engine::Vector2 direction) {
+                if (direction == printedDirection_) {
+                    return;
+                }
+                printedDirection_ = direction;
+                std::printf("input: direction %.2f %.2f\n", direction.x, direction.y);
+                std::fflush(stdout);
+            });
+    }
 }
 
 void GameRunner::PrintSummary() {

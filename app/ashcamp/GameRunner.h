@@ -4,6 +4,9 @@
 #include <string>
 
 #include "app/ashcamp/CommandLine.h"
+#include "app/ashcamp/InputScript.h"
+#include "engine/core/Event.h"
+#include "engine/math/Vector2.h"
 #include "flow/composition/GameSession.h"
 #include "server/LocalServer.h"
 
@@ -28,6 +31,9 @@ private:
     void RunSteppedFrames(int frames);
     void RunRealTime();
     void PrintSummary();
+    // Feeds the script's steps of the frame just run and prints the direction the input
+    // service read in it, when it changed.
+    void AfterFrame();
 
     CommandLine commandLine_;
     std::string appToken_;
@@ -36,6 +42,10 @@ private:
     std::string playGamesSecret_;
     localserver::LocalServer server_;
     std::unique_ptr<game::GameSession> session_;
+    InputScript inputScript_;
+    engine::ScopedSubscription inputDirection_;
+    bool listeningToInput_ = false;
+    engine::Vector2 printedDirection_;
 };
 
 }  // namespace ashcamp

@@ -1,9 +1,23 @@
 #include "engine/animation/AnimationEventReceiver.h"
 
+#include <set>
+#include <string>
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
+
+namespace {
+
+// A clip plays its events every loop; one warning per clip and handler name is enough.
+bool FirstMiss(const AnimationEvent& event, const AnimationClip* clip) {
+    static std::set<std::pair<std::string, std::string>> missed;
+    return missed.emplace(clip != nullptr ? clip->name : std::string(), event.functionName).second;
+}
+
+}  // namespace
 
 void DeliverAnimationEvent(GameObject& object, const AnimationEvent& event,
                            const AnimationClip* clip) {
@@ -21,7 +35,7 @@ void DeliverAnimationEvent(GameObject& object, const AnimationEvent& event,
             return;
         }
     }
-    if (!handled) {
+    if (!handled && FirstMiss(event, clip)) {
         log::Warning("Animation event \"" + event.functionName + "\" of clip \"" +
                      (clip != nullptr ? clip->name : std::string()) + "\" on \"" + object.Name() +
                      "\" has no handler");

@@ -18,7 +18,7 @@ public:
 };
 
 // Hands the event to the object's active receivers; an event no receiver handles is logged
-// as a warning naming the event, the clip and the object.
+// as a warning naming the event, the clip and the object, once per clip and event name.
 void DeliverAnimationEvent(GameObject& object, const AnimationEvent& event,
                            const AnimationClip* clip);
 

@@ -1,6 +1,7 @@
 #include "engine/animation/AnimationTypes.h"
 
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/animation/ClipPlayOnEnable.h"
 #include "engine/animation/ClipSequence.h"
 #include "engine/animation/LegacyAnimation.h"
 
@@ -10,6 +11,7 @@ void RegisterAnimationTypes(TypeRegistry& types) {
     types.Register<AnimationClip>("AnimationClip");
     types.Register<AnimationPlayer>("AnimationPlayer");
     types.Register<ClipSequence>("ClipSequence");
+    types.Register<ClipPlayOnEnable>("ClipPlayOnEnable");
     types.Register<LegacyAnimation>("LegacyAnimation");
 }
 

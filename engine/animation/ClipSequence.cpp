@@ -9,6 +9,22 @@ namespace engine {
 void ClipSequence::Describe(Schema<ClipSequence>& s) {
     s.Field("clips", &ClipSequence::clips);
     s.Field("layer", &ClipSequence::layer);
+    s.Field("playOnAwake", &ClipSequence::playOnAwake);
+    s.Field("repeat", &ClipSequence::repeat);
+}
+
+void ClipSequence::OnEnable() {
+    const auto* player = GetComponent<AnimationPlayer>();
+    if (playOnAwake && player != nullptr && !player->IsPlaying(layer)) {
+        Play();
+    }
+}
+
+void ClipSequence::OnDisable() {
+    Stop();
+    if (auto* player = GetComponent<AnimationPlayer>()) {
+        player->StopAll();
+    }
 }
 
 bool ClipSequence::Play() {
@@ -17,6 +33,11 @@ bool ClipSequence::Play() {
         return false;
     }
     return PlayAt(0);
+}
+
+bool ClipSequence::Play(std::vector<ClipTransition> sequence) {
+    clips = std::move(sequence);
+    return Play();
 }
 
 void ClipSequence::Stop() {
@@ -44,6 +65,10 @@ bool ClipSequence::PlayAt(std::size_t index) {
         }
         if (expected < self->clips.size()) {
             self->PlayAt(expected);
+            return;
+        }
+        if (self->repeat && !self->clips.empty()) {
+            self->PlayAt(0);
             return;
         }
         self->next_ = 0;

@@ -95,6 +95,20 @@ void ParticleSystem::Play(bool withChildren) {
     }
 }
 
+void ParticleSystem::Restart(bool withChildren) {
+    for (ParticleSystem* system : Family(withChildren)) {
+        system->particles_.clear();
+        system->playing_ = false;
+    }
+    Play(withChildren);
+}
+
+void ParticleSystem::OnEnable() {
+    if (playOnAwake) {
+        Play(false);
+    }
+}
+
 void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
     for (ParticleSystem* system : Family(withChildren)) {
         system->playing_ = false;

@@ -25,6 +25,9 @@ namespace engine {
 // "With children" applies an operation to the systems on this object and every object below it.
 class ParticleSystem final : public Component {
 public:
+    // Plays (this system only) whenever the component becomes enabled on an active object.
+    bool playOnAwake = false;
+
     const ParticleMainSettings& Main() const { return main_; }
     // Non-finite or negative durations, lifetimes, speeds and sizes are refused as a whole
     // (logged); a negative maximum is taken as 0. Particles above a lowered maximum are dropped,
@@ -43,6 +46,9 @@ public:
     void SetSizeOverLifetime(const ParticleSizeOverLifetime& module) { sizeOverLifetime_ = module; }
 
     void Play(bool withChildren = true);
+    // Starts again from time 0 without particles, as a fresh Play, whether or not it was
+    // playing; the stop action does not run for the particles cleared.
+    void Restart(bool withChildren = true);
     void Stop(bool withChildren = true,
               ParticleStopBehavior behavior = ParticleStopBehavior::StopEmitting);
     void Clear(bool withChildren = true);
@@ -68,6 +74,7 @@ public:
     float CurrentSize(const Particle& particle) const;
 
 protected:
+    void OnEnable() override;
     void Update() override;
 
 private:

@@ -5,10 +5,6 @@
 
 namespace game {
 
-void AssetsProjectInstaller::BindEquipmentFactory(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::EquipmentFactory>();
-}
-
 void AssetsProjectInstaller::BindItemAndRigFactories(engine::DiContainer& container) {
     container.BindInterfacesTo<pending::ItemsFactory>();
     container.BindInterfacesTo<pending::RigFactory>();

@@ -10,7 +10,6 @@ namespace game {
 // its rows stand in the binding order; rows still bound to stand-ins are replaced here.
 class AssetsProjectInstaller {
 public:
-    static void BindEquipmentFactory(engine::DiContainer& container);
     static void BindItemAndRigFactories(engine::DiContainer& container);
     static void BindIndicatorsPool(engine::DiContainer& container);
     static void BindEffectAreaFactory(engine::DiContainer& container);

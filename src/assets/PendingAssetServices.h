@@ -1,12 +1,14 @@
 #pragma once
 
+#include <string>
+
+#include "assets/pools/IUiPool.h"
 #include "foundation/binding/Placeholders.h"
 
 // The pools and factories services of the project composition not built yet, as do-nothing
 // stand-ins with the lifecycle capabilities of their rows.
 namespace game::pending {
 
-struct EquipmentFactory final : Placeholder<EquipmentFactory> {};
 struct ItemsFactory final : Placeholder<ItemsFactory, WithInit> {};
 struct RigFactory final : Placeholder<RigFactory> {};
 struct IndicatorsPool final : Placeholder<IndicatorsPool, WithInit> {};
@@ -22,7 +24,13 @@ struct FlyingBirdFactory final : Placeholder<FlyingBirdFactory> {};
 struct FlyingBirdPool final : Placeholder<FlyingBirdPool> {};
 struct DamageEffectAreaPool final : Placeholder<DamageEffectAreaPool> {};
 struct ItemWidgetUiPool final : Placeholder<ItemWidgetUiPool> {};
-struct UiPool final : Placeholder<UiPool, WithInit> {};
+// Makes no widgets: its callers log what they miss.
+struct UiPool final : Placeholder<UiPool, WithInit, Serves<IUiPool>> {
+    engine::Task<engine::GameObject*> TakeWidgetObject(std::string, engine::Transform&) override {
+        return engine::Task<engine::GameObject*>::FromResult(nullptr);
+    }
+    void PutWidget(engine::Component&) override {}
+};
 struct PopupFactory final : Placeholder<PopupFactory> {};
 struct EnvironmentFactory final : Placeholder<EnvironmentFactory, WithInit> {};
 struct CellViewPool final : Placeholder<CellViewPool> {};

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Log.h"
 #include "foundation/binding/Placeholders.h"
+#include "foundation/contracts/combat/IDamageFacade.h"
+#include "foundation/contracts/combat/IDamageable.h"
 #include "world/INavigationService.h"
 
 // The combat and enemies services of the project composition not built yet, as do-nothing
@@ -19,7 +25,18 @@ using BossFacadeInstaller =
 struct StatusFacade final : Placeholder<StatusFacade> {};
 struct StatusFactory final : Placeholder<StatusFactory> {};
 using StatusesInstaller = FeatureInstaller<StatusFacade, StatusFactory>;
-struct DamageFacade final : Placeholder<DamageFacade, WithAsyncInit> {};
+// Clamps and delivers; the damage modifiers come with the damage and statuses services.
+struct DamageFacade final : Placeholder<DamageFacade, WithAsyncInit, Serves<IDamageFacade>> {
+    void ApplyDamage(DamageArgs args) override {
+        if (args.damageTarget == nullptr) {
+            engine::log::Error("A hit of " + std::to_string(args.damage) +
+                               " damage has no target; it is dropped");
+            return;
+        }
+        args.damage = std::clamp(args.damage, 0, kMaxDamage);
+        args.damageTarget->TakeDamage(args);
+    }
+};
 struct DamageModifierFactory final : Placeholder<DamageModifierFactory> {};
 using DamagingInstaller = FeatureInstaller<DamageFacade, DamageModifierFactory>;
 struct ActorRepositoryService final : Placeholder<ActorRepositoryService> {};

@@ -17,6 +17,7 @@
 #include "config/records/OfferConfig.h"
 #include "config/records/PieceGatherConfig.h"
 #include "config/records/RaceEventPlaceRewardConfig.h"
+#include "config/records/RewardPack.h"
 #include "config/records/SkinConfig.h"
 #include "config/records/SkinsBattlepassColumnConfig.h"
 #include "config/records/StatusConfig.h"

@@ -1,4 +1,5 @@
 #include "config/ConfigRecords.h"
+#include "config/records/UltimateWeaponConfig.h"
 
 namespace game {
 
@@ -9,6 +10,7 @@ void RegisterItemAndEconomyConfigTypes(engine::TypeRegistry& types) {
     types.Register<MaterialResourceConfig>("MaterialResourceConfig");
     types.Register<TokenResourceConfig>("TokenResourceConfig");
     types.Register<LootTableConfig>("LootTableConfig");
+    types.Register<ResourcePackConfig>("ResourcePackConfig");
     types.Register<MerchantSellResourcesConfig>("MerchantSellResourcesConfig");
     types.Register<MerchantItemsConfig>("MerchantItemsConfig");
     types.Register<TradeOffersConfig>("TradeOffersConfig");
@@ -25,6 +27,7 @@ void RegisterItemAndEconomyConfigTypes(engine::TypeRegistry& types) {
     types.Register<StoreProductConfig>("StoreProductConfig");
     types.Register<OfferConfig>("OfferConfig");
     types.Register<SkinConfig>("SkinConfig");
+    types.Register<UltimateWeaponConfig>("UltimateWeaponConfig");
 }
 
 }  // namespace game

@@ -135,6 +135,12 @@ private:
         held_.resources = Keyed<ResourceTypeId>(
             Group<ResourceBaseConfig>("resource_config"),
             [](const ResourceBaseConfig& c) { return c.resourceType; }, "resource_config");
+        for (const ConfigPtr<ResourceBaseConfig>& config : held_.resources.all) {
+            if (config && config->key.empty()) {
+                engine::log::Error("[ConfigsService] Resource config " + config->name +
+                                   " has no key");
+            }
+        }
     }
 
     void LoadTradeOffersConfig() {

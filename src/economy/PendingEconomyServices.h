@@ -6,7 +6,6 @@
 // stand-ins with the lifecycle capabilities of their rows.
 namespace game::pending {
 
-struct RewardService final : Placeholder<RewardService> {};
 struct TradeOffersCreator final : Placeholder<TradeOffersCreator> {};
 struct TradeService final : Placeholder<TradeService, WithAsyncInit, WithTick> {};
 struct TradeDataConverter final : Placeholder<TradeDataConverter> {};

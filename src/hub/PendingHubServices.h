@@ -2,6 +2,7 @@
 
 #include "foundation/binding/Placeholders.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
+#include "foundation/contracts/hub/IIdleCoinsCalculator.h"
 
 // The hub services of the project composition not built yet, as do-nothing
 // stand-ins with the lifecycle capabilities of their rows.
@@ -15,7 +16,11 @@ struct HarvestToolUpgrade final
 struct GarageProgressService final : Placeholder<GarageProgressService> {};
 struct GarageObjectivesService final : Placeholder<GarageObjectivesService> {};
 struct NpcService final : Placeholder<NpcService> {};
-struct ScavengersFacade final : Placeholder<ScavengersFacade, WithAsyncInit> {};
+// Idle scavenging yields nothing yet.
+struct ScavengersFacade final
+    : Placeholder<ScavengersFacade, WithAsyncInit, Serves<IIdleCoinsCalculator>> {
+    int CalculateIdleCoinsLoot(int) override { return 0; }
+};
 struct ScavengersStateService final : Placeholder<ScavengersStateService> {};
 struct ScavengersUpgradesService final : Placeholder<ScavengersUpgradesService> {};
 struct ScavengersLootService final : Placeholder<ScavengersLootService> {};

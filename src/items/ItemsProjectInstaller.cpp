@@ -2,11 +2,17 @@
 
 #include "engine/di/DiContainer.h"
 #include "items/PendingItemsServices.h"
+#include "items/equipment/EquipmentFactory.h"
+#include "items/inventory/Inventory.h"
 
 namespace game {
 
 void ItemsProjectInstaller::BindInventory(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::Inventory>();
+    container.BindInterfacesTo<Inventory>();
+}
+
+void ItemsProjectInstaller::BindEquipmentFactory(engine::DiContainer& container) {
+    container.BindInterfacesTo<EquipmentFactory>();
 }
 
 void ItemsProjectInstaller::BindTrinkets(engine::DiContainer& container) {

@@ -11,6 +11,7 @@ namespace game {
 class ItemsProjectInstaller {
 public:
     static void BindInventory(engine::DiContainer& container);
+    static void BindEquipmentFactory(engine::DiContainer& container);
     static void BindTrinkets(engine::DiContainer& container);
     static void BindEquipmentRefund(engine::DiContainer& container);
     static void BindCollectingTrackers(engine::DiContainer& container);

@@ -6,7 +6,6 @@
 // do-nothing stand-ins with the lifecycle capabilities of their rows.
 namespace game::pending {
 
-struct Inventory final : Placeholder<Inventory, WithAsyncInit> {};
 struct TrinketsFacade final : Placeholder<TrinketsFacade, WithAsyncInit> {};
 struct TrinketsInitializer final : Placeholder<TrinketsInitializer> {};
 struct TrinketsDataProviderService final : Placeholder<TrinketsDataProviderService> {};

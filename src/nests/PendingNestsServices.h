@@ -35,4 +35,36 @@ using ZombieNestsCoreInstaller =
                      ZombieNestsAnalyticsService>;
 struct OpenGetMoreGasMasksCommand final : Placeholder<OpenGetMoreGasMasksCommand> {};
 
+// Scene services of a nest run.
+struct ZombieNestsGameplayFacade final
+    : Placeholder<ZombieNestsGameplayFacade, WithInit, WithTick> {};
+struct ZombieNestsChunkFactory final : Placeholder<ZombieNestsChunkFactory> {};
+struct ZombieNestBarrelsRegistryService final : Placeholder<ZombieNestBarrelsRegistryService> {};
+struct ZombieNestGameplayProgressService final : Placeholder<ZombieNestGameplayProgressService> {};
+struct ZombieNestRevivePointsRegistryService final
+    : Placeholder<ZombieNestRevivePointsRegistryService> {};
+struct ZombieNestsGeneratorService final : Placeholder<ZombieNestsGeneratorService> {};
+struct ZombieNestEnemySpawnPointsRegistry final : Placeholder<ZombieNestEnemySpawnPointsRegistry> {
+};
+struct ZombieNestGooPuddleRegistryService final : Placeholder<ZombieNestGooPuddleRegistryService> {
+};
+struct ZombieNestsCompletableHandlersRegistry final
+    : Placeholder<ZombieNestsCompletableHandlersRegistry> {};
+struct ZombieNestBarrelsWaypointsService final : Placeholder<ZombieNestBarrelsWaypointsService> {};
+struct ZombieNestEnemySpawningService final : Placeholder<ZombieNestEnemySpawningService> {};
+struct ZombieNestsEnemyTrackerService final : Placeholder<ZombieNestsEnemyTrackerService> {};
+struct ZombieNestFinishService final : Placeholder<ZombieNestFinishService> {};
+struct ZombieNestWaypointArrowService final : Placeholder<ZombieNestWaypointArrowService> {};
+using ZombieNestsGameplayInstaller =
+    FeatureInstaller<ZombieNestsGameplayFacade, ZombieNestsChunkFactory,
+                     ZombieNestBarrelsRegistryService, ZombieNestGameplayProgressService,
+                     ZombieNestRevivePointsRegistryService, ZombieNestsGeneratorService,
+                     ZombieNestEnemySpawnPointsRegistry, ZombieNestGooPuddleRegistryService,
+                     ZombieNestsCompletableHandlersRegistry, ZombieNestBarrelsWaypointsService,
+                     ZombieNestEnemySpawningService, ZombieNestsEnemyTrackerService,
+                     ZombieNestFinishService, ZombieNestWaypointArrowService>;
+struct ZombieNestsWorldObjectsSaveService final : Placeholder<ZombieNestsWorldObjectsSaveService> {
+};
+struct ZombieNestsResourceHandleService final : Placeholder<ZombieNestsResourceHandleService> {};
+
 }  // namespace game::pending

@@ -16,6 +16,9 @@ struct AnalyticsService final : Placeholder<AnalyticsService, Serves<IAnalyticsS
     void SendGameLoadTime() override {}
     void SendBuildNumber() override {}
     void SendLogin() override {}
+    void SendResourceMovement(const ResourceMovementData&) override {}
+    void SendResourceMovement(const EquipmentResourceMovementData&) override {}
+    void SendEquipmentStateChanged() override {}
 };
 struct AnalyticsSenderService final : Placeholder<AnalyticsSenderService, WithAsyncInit> {};
 struct ResourceMovementAnalyticsService final : Placeholder<ResourceMovementAnalyticsService> {};

@@ -1,13 +1,31 @@
 #pragma once
 
+#include "engine/schema/Schema.h"
 #include "foundation/binding/Placeholders.h"
+#include "foundation/contracts/player/IPlayerCombatState.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
+#include "player/behaviour/IPlayerCombatPlugin.h"
+#include "player/behaviour/IPlayerEquipmentPlugin.h"
+#include "player/behaviour/IPlayerPlugin.h"
+#include "player/core/IPlayerCalculatorFacade.h"
+#include "player/core/IPlayerCoreFacade.h"
 
 // The player character services of the project composition not built yet, as do-nothing
 // stand-ins with the lifecycle capabilities of their rows.
 namespace game::pending {
 
-struct PlayerCoreFacade final : Placeholder<PlayerCoreFacade, WithAsyncInit, WithTick> {};
+// No stats, power-ups or equipment yet: every stat reads 0 and nothing is ever equipped.
+struct PlayerCoreFacade final
+    : Placeholder<PlayerCoreFacade, WithAsyncInit, WithTick, Serves<IPlayerCoreFacade>>,
+      IPlayerStats,
+      IPlayerEquipmentService {
+    IPlayerStats* Stats() override { return this; }
+    IPlayerEquipmentService& Equipment() override { return *this; }
+    float GetStat(PlayerStatTypeId) const override { return 0.0F; }
+    float GetSpeedPowerupMultiplier() const override { return 1.0F; }
+    engine::Event<ItemType>& OnEquip() override { return equipped; }
+    engine::Event<ItemType> equipped;
+};
 struct PlayerStats final : Placeholder<PlayerStats> {};
 struct PlayerEquipmentService final : Placeholder<PlayerEquipmentService> {};
 struct PlayerRigService final : Placeholder<PlayerRigService> {};
@@ -24,7 +42,12 @@ struct SkinsFacade final : Placeholder<SkinsFacade> {};
 struct SkinsUnlockService final : Placeholder<SkinsUnlockService> {};
 struct SkinsOfferService final : Placeholder<SkinsOfferService> {};
 using SkinsInstaller = FeatureInstaller<SkinsFacade, SkinsUnlockService, SkinsOfferService>;
-struct PlayerCalculatorFacade final : Placeholder<PlayerCalculatorFacade> {};
+// The base health until the calculators count stats and equipment.
+struct PlayerCalculatorFacade final
+    : Placeholder<PlayerCalculatorFacade, Serves<IPlayerCalculatorFacade>> {
+    static constexpr std::int32_t kBaseHealth = 100;
+    std::int32_t GetTotalHealth() override { return kBaseHealth; }
+};
 struct PlayerHealthCalculatorService final : Placeholder<PlayerHealthCalculatorService> {};
 struct PlayerCombatPowerCalculatorService final : Placeholder<PlayerCombatPowerCalculatorService> {
 };
@@ -53,6 +76,45 @@ struct PlayerReviveService final : Placeholder<PlayerReviveService> {};
 using PlayerGameplayInstaller =
     FeatureInstaller<PlayerGameplayFacade, PlayerCombatService, PlayerExpeditionService,
                      PlayerSpawnerService, PlayerSpawnStrategyFactory, PlayerReviveService>;
+
+// Player plugins, placed on the player's template under their own names.
+// Holds the combat switch only: never in combat, no ultimate, no combat locomotion.
+class PlayerCombat final : public ComponentPlaceholder<PlayerCombat>,
+                           public IPlayerPlugin,
+                           public IPlayerCombatPlugin,
+                           public IPlayerCombatState {
+public:
+    static void Describe(engine::Schema<PlayerCombat>&) {}
+
+    void Init(PlayerBehaviour&) override { SceneInstance<IPlayerCombatState>::Set(this); }
+    bool CombatEnabled() const override { return combatEnabled_; }
+    void SetCombatEnabled(bool value) override { combatEnabled_ = value; }
+    void ToggleCombat(bool value) override { combatEnabled_ = value; }
+    bool UltimateWeaponEngaged() const override { return false; }
+    bool IsInFullCombat() const override { return false; }
+    const engine::LinearMixerTransition* CombatLocomotion() const override { return nullptr; }
+    engine::Event<>& OnCombatStart() override { return combatStart_; }
+    engine::Event<>& OnCombatEnd() override { return combatEnd_; }
+    bool InCombat() const override { return false; }
+
+protected:
+    void OnDestroy() override { SceneInstance<IPlayerCombatState>::Clear(this); }
+
+private:
+    bool combatEnabled_ = true;
+    engine::Event<> combatStart_;
+    engine::Event<> combatEnd_;
+};
+// Nothing equipped changes the speed.
+class PlayerEquipment final : public ComponentPlaceholder<PlayerEquipment>,
+                              public IPlayerPlugin,
+                              public IPlayerEquipmentPlugin {
+public:
+    static void Describe(engine::Schema<PlayerEquipment>&) {}
+
+    void Init(PlayerBehaviour&) override {}
+    float GetMovementSpeedMultiplier() const override { return 1.0F; }
+};
 
 // Scene services.
 struct PlayerFactory final : Placeholder<PlayerFactory> {};

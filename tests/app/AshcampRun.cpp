@@ -80,11 +80,15 @@ std::optional<std::string> SaveFolder::StoredText(const std::string& key) const 
     return opened.settings->GetString(key);
 }
 
-RunResult RunAshcamp(const SaveFolder& save, int frames, const std::filesystem::path& data) {
+RunResult RunAshcamp(const SaveFolder& save, int frames, const std::filesystem::path& data,
+                     const std::filesystem::path& inputScript) {
     std::string command = std::string(ASHCAMP_BINARY_DIR) + "/app/ashcamp --frames " +
                           std::to_string(frames) + " --save '" + save.Path().string() + "'";
     if (!data.empty()) {
         command += " --data '" + data.string() + "'";
+    }
+    if (!inputScript.empty()) {
+        command += " --input '" + inputScript.string() + "'";
     }
     command += " 2>'" + save.LogFile().string() + "'";
     RunResult run;
@@ -103,6 +107,8 @@ RunResult RunAshcamp(const SaveFolder& save, int frames, const std::filesystem::
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind("state: ", 0) == 0) {
             run.states.push_back(line.substr(7));
+        } else if (line.rfind("input: direction ", 0) == 0) {
+            run.inputs.push_back(line.substr(17));
         } else if (line.rfind("summary: ", 0) == 0) {
             run.summary = line;
         }

@@ -62,13 +62,15 @@ private:
 struct RunResult {
     int exitCode = -1;
     std::vector<std::string> states;
+    std::vector<std::string> inputs;  // the directions printed, "x y"
     std::string summary;
     std::string log;  // what the run wrote to its error stream
 };
 
 // Runs the built game for `frames` stepped frames on the save folder, with the shipped data
-// or the given data folder.
-RunResult RunAshcamp(const SaveFolder& save, int frames, const std::filesystem::path& data = {});
+// or the given data folder, and the input script when given.
+RunResult RunAshcamp(const SaveFolder& save, int frames, const std::filesystem::path& data = {},
+                     const std::filesystem::path& inputScript = {});
 
 // The game backend's database in the save folder, as the app's built-in server keeps it
 // between runs: accounts and their cloud records prepared before a run, read after it.

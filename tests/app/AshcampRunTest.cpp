@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "foundation/contracts/persistence/SettingsSaveData.h"
@@ -41,6 +42,38 @@ TEST(AshcampRun, AHubPlayerReachesHarvestingInCampHub) {
                             "MigrateSaveDataState", "InitializationState", "LoadLevelState",
                             "LoadSceneState", "DecideGameModeState", "HarvestingState"));
     EXPECT_THAT(run.summary, HasSubstr("scene CampHub, state HarvestingState"));
+}
+
+// The script touches the screen, drags half the stick's range to the right and lets go: the
+// scene's joystick turns it into the direction the input service reads, and back to none.
+TEST(AshcampRun, AScriptedDragMovesTheJoystickThroughTheInputService) {
+    SaveFolder save;
+    const std::filesystem::path script = save.Path() / "drag.input";
+    std::filesystem::create_directories(save.Path());
+    std::ofstream(script) << "# press, drag 25 px right, lift\n"
+                             "200 touch-down 960 540\n"
+                             "205 touch-move 985 540\n"
+                             "260 touch-up\n"
+                             "270 axis Vertical -1\n";
+
+    const RunResult run = RunAshcamp(save, 300, {}, script);
+
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.inputs, ElementsAre("0.50 0.00", "0.00 0.00", "0.00 -1.00"));
+}
+
+TEST(AshcampRun, AnInputScriptThatDoesNotReadNamesItsLineAndRunsNothing) {
+    SaveFolder save;
+    const std::filesystem::path script = save.Path() / "bad.input";
+    std::filesystem::create_directories(save.Path());
+    std::ofstream(script) << "200 touch-down 960 540\n"
+                             "205 touch-move 985 nan\n";
+
+    const RunResult run = RunAshcamp(save, 300, {}, script);
+
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_THAT(run.log, HasSubstr("bad.input:2: touch-move needs a finite x and y"));
+    EXPECT_THAT(run.states, ::testing::IsEmpty());
 }
 
 // A pending link from an earlier version attaches the Google identity, the account's one-time

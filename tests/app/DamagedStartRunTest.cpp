@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -229,6 +230,19 @@ void Garble(const std::filesystem::path& file) {
     std::ofstream(file, std::ios::trunc) << "{ garbage";
 }
 
+// Leaves out the catalog's line of the asset at the address (never the last line).
+void RemoveCatalogEntry(const std::filesystem::path& data, const std::string& address) {
+    const std::filesystem::path file = data / "catalog.json";
+    std::istringstream lines(ContentOf(file));
+    std::string kept;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("\"address\": \"" + address + "\"") == std::string::npos) {
+            kept += line + "\n";
+        }
+    }
+    std::ofstream(file, std::ios::trunc) << kept;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Assets, DamagedStartAsset,
     ::testing::Values(
@@ -254,7 +268,20 @@ INSTANTIATE_TEST_SUITE_P(
             "BootScene"},
         MissingAsset{"TheCatalog",
                      [](const auto& data) { std::filesystem::remove(data / "catalog.json"); },
-                     "catalog"}),
+                     "catalog"},
+        MissingAsset{"TheLoadingCurtainTemplate",
+                     [](const auto& data) { RemoveCatalogEntry(data, "Loading Curtain"); },
+                     "No template \"Loading Curtain\" in the catalog"},
+        MissingAsset{
+            "AGarbledProgressCurtainTemplate",
+            [](const auto& data) { Garble(data / "templates" / "LoadingProgressCurtain.json"); },
+            "templates/LoadingProgressCurtain.json"},
+        MissingAsset{"TheSoundsOfTheAudioTemplate",
+                     [](const auto& data) {
+                         std::ofstream(data / "templates" / "Audio.json", std::ios::trunc)
+                             << R"({"objects": [{"name": "Audio"}]})";
+                     },
+                     "the template \"Audio\" has no Sounds"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

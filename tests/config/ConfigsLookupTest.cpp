@@ -36,8 +36,8 @@ TEST_F(ConfigsLookupTest, KeyedLookupsFindTheirConfigAndLogTheIdentifierOnAMiss)
     };
     const std::vector<Case> cases = {
         {[&] { return service_.GetResourceConfig(ResourceTypeId::Wood)->key == "Wood"; },
-         [&] { return !service_.GetResourceConfig(ResourceTypeId::Leather); },
-         "Resource config for Leather was not found"},
+         [&] { return !service_.GetResourceConfig(ResourceTypeId::Bearing); },
+         "Resource config for Bearing was not found"},
         {[&] { return service_.GetPieceGatherConfig(PieceGatherTypeId::AirportMap) != nullptr; },
          [&] { return !service_.GetPieceGatherConfig(PieceGatherTypeId::Unknown); },
          "Piece gather config for Unknown was not found"},

@@ -3,6 +3,7 @@
 #include "config/records/DatabaseConfig.h"
 #include "config/records/FontConfig.h"
 #include "engine/core/Log.h"
+#include "support/FakeLocalization.h"
 
 namespace config_test {
 namespace {
@@ -195,6 +196,35 @@ TEST(GradeVisualsTest, NamesAndLookups) {
     decoration.ultimateIcon = "ultimate";
     EXPECT_EQ(decoration.GetEquipmentTypeIcon(ItemType::Weapon), "weapon");
     EXPECT_EQ(decoration.GetEquipmentTypeIcon(ItemType::Resource), "ultimate");
+}
+
+TEST(GradeVisualsTest, ColorGradeIsTheLocalizedQualityInTheTextColour) {
+    test_support::FakeLocalization localization;
+    localization.texts = {{"GREAT", "Great!"}, {"R_GRADE_POWERFUL", "R Powerful"}};
+    localization.untranslatedPrefix = "?";
+    struct Case {
+        QualityGrade quality;
+        engine::Color textColor;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {{ItemQuality::Great, Grade::GradeI},
+         {1.0f, 0.0f, 0.0f, 1.0f},
+         "<color=#FF0000FF>Great!</color>"},
+        {{ItemQuality::R_Grade_Powerful, Grade::GradeIII},
+         {0.0f, 1.0f, 0.0f, 0.5f},
+         "<color=#00FF0080>R Powerful III</color>"},
+        // A quality without a text shows its key, still with the grade.
+        {{ItemQuality::Epic, Grade::GradeII},
+         {0.0f, 0.0f, 0.0f, 0.0f},
+         "<color=#00000000>?EPIC II</color>"},
+    };
+    for (const Case& c : cases) {
+        GradeVisuals visuals;
+        visuals.quality = c.quality;
+        visuals.textColor = c.textColor;
+        EXPECT_EQ(visuals.GetColorGrade(localization), c.text);
+    }
 }
 
 TEST(FontConfigTest, PresetOfAFontOrAnEmptyOneLogged) {

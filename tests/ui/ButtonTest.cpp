@@ -17,7 +17,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-enum class Look { None, Default, SpriteSwitch };
+enum class Look { None, Default, SpriteSwitch, Quick, DefaultWithoutGroup };
 
 // A 400 x 400 button in the middle of the 1920 x 1080 screen; its events go into `events`.
 class ButtonTest : public UiFixture {
@@ -33,6 +33,11 @@ protected:
                     o.AddComponent<DefaultButtonAnimation>();
                 } else if (look == Look::SpriteSwitch) {
                     o.AddComponent<SpriteSwitchButton>();
+                } else if (look == Look::Quick) {
+                    o.AddComponent<UIButtonAnimation>()->image = o.GetComponent<engine::Image>();
+                    o.transform()->SetLocalScale({2, 2, 2});  // its rest scale
+                } else if (look == Look::DefaultWithoutGroup) {
+                    o.AddComponent<DefaultButtonAnimationNoCanvasGroup>();
                 }
                 button = o.AddComponent<Button>();
             },
@@ -82,6 +87,62 @@ TEST_F(ButtonTest, ShortTapWithDefaultAnimationClicksAtOnceAndReleasesAfterTheSc
     scene.Run(0.15f);
     EXPECT_THAT(events, ElementsAre("impressed", "click", "release"));
     EXPECT_EQ(sounds.click->plays, 2);
+}
+
+TEST_F(ButtonTest, QuickAnimationScalesFromItsRestScaleOnUnscaledTimeWithoutSound) {
+    Button& button = MakeButton(Look::Quick);
+    engine::Time::SetTimeScale(0.0f);  // a paused game still animates its buttons
+    Pointer().Press(centre);
+    Pointer().Hold(0.1f);
+    EXPECT_THAT(events, ElementsAre("impressed"));
+    EXPECT_NEAR(button.transform()->LocalScale().x, 1.8f, 1e-4f);
+    Pointer().Release();
+    EXPECT_THAT(events, ElementsAre("impressed", "click"));
+    scene.Run(0.1f);
+    EXPECT_THAT(events, ElementsAre("impressed", "click", "release"));
+    EXPECT_NEAR(button.transform()->LocalScale().x, 2.0f, 1e-4f);
+
+    // A tap shorter than the press: the release stops the press without completing it.
+    events.clear();
+    Pointer().Press(centre);
+    Pointer().Hold(0.02f);
+    Pointer().Release();
+    scene.Run(0.1f);
+    EXPECT_THAT(events, ElementsAre("click", "release"));
+    EXPECT_EQ(sounds.click->plays, 0);
+    engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(ButtonTest, QuickAnimationShowsItsOwnSpriteWhenNotInteractable) {
+    Button& button = MakeButton(Look::Quick);
+    auto* look = button.GetComponent<UIButtonAnimation>();
+    look->defaultSprite = std::make_shared<engine::Sprite>(engine::Sprite{"on", {10, 10}});
+    look->nonInteractableSprite = std::make_shared<engine::Sprite>(engine::Sprite{"off", {10, 10}});
+    const auto* group = button.GetComponent<engine::CanvasGroup>();
+    button.SetInteractable(false);
+    EXPECT_EQ(button.GetImage()->GetSprite(), look->nonInteractableSprite);
+    EXPECT_FALSE(group->Interactable());
+    EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
+    button.SetInteractable(true);
+    EXPECT_EQ(button.GetImage()->GetSprite(), look->defaultSprite);
+    EXPECT_TRUE(group->Interactable());
+}
+
+TEST_F(ButtonTest, DefaultAnimationWithoutGroupPressesLikeTheDefaultAndLeavesTheGroupAlone) {
+    Button& button = MakeButton(Look::DefaultWithoutGroup);
+    Pointer().Press(centre);
+    Pointer().Hold(0.2f);
+    EXPECT_NEAR(button.transform()->LocalScale().x, 0.9f, 1e-4f);
+    Pointer().Release();
+    scene.Run(0.15f);
+    EXPECT_THAT(events, ElementsAre("impressed", "click", "release"));
+    EXPECT_EQ(sounds.click->plays, 1);
+
+    const auto* group = button.GetComponent<engine::CanvasGroup>();
+    button.SetInteractable(false);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
+    EXPECT_TRUE(group->Interactable());
+    EXPECT_TRUE(group->BlocksRaycasts());
 }
 
 TEST_F(ButtonTest, DraggingAHundredPixelsCancelsTheClick) {

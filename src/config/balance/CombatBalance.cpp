@@ -7,6 +7,7 @@
 #include "config/balance/BalanceMath.h"
 #include "config/records/EquipmentConfigs.h"
 #include "config/records/ExpeditionConfigs.h"
+#include "config/records/UltimateWeaponConfig.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/schema/MemberField.h"
@@ -58,6 +59,10 @@ int CombatBalance::GetWeaponDamage(int baseDamage, int totalAtk) const {
 
 int CombatBalance::GetWeaponDamage(const CombatWeaponConfig& config, int totalAtk) const {
     return GetWeaponDamage(config.damagePerBullet, totalAtk);
+}
+
+int CombatBalance::GetWeaponDamage(const UltimateWeaponConfig& config, int totalAtk) const {
+    return GetWeaponDamage(config.GetDamage(), totalAtk);
 }
 
 int CombatBalance::GetLevelPercentBoost(int level) const {

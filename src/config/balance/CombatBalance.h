@@ -9,6 +9,7 @@ namespace game {
 
 class CombatWeaponConfig;
 class ExpeditionZoneConfigEditor;
+class UltimateWeaponConfig;
 
 // Tunable numbers of combat, with the enemy-strength and combat-power formulas.
 class CombatBalance {
@@ -47,10 +48,11 @@ public:
 
     CombatBalance();
 
-    // (atkPower * totalAtk + 1) * the weapon's base damage, rounded half to even. An ultimate
-    // weapon passes its configuration's GetDamage() as the base damage.
+    // (atkPower * totalAtk + 1) * the weapon's base damage, rounded half to even: a combat
+    // weapon's damage per bullet, an ultimate's GetDamage().
     int GetWeaponDamage(int baseDamage, int totalAtk) const;
     int GetWeaponDamage(const CombatWeaponConfig& config, int totalAtk) const;
+    int GetWeaponDamage(const UltimateWeaponConfig& config, int totalAtk) const;
     // 100 plus the level's extra power in percent; levels past the table take its last entry.
     int GetLevelPercentBoost(int level) const;
     int GetEnemyHealth(float healthMultiplier, int level) const;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+
 #include "engine/schema/MemberField.h"
 #include "engine/schema/Schema.h"
 
@@ -29,9 +32,31 @@ struct QualityGrade {
     ItemQuality quality = ItemQuality::Common;
     Grade grade = Grade::GradeI;
 
+    // (Common, GradeI); callers pass it to mean "the item's own quality grade".
+    static constexpr QualityGrade Default() { return {}; }
+    constexpr bool IsDefault() const {
+        return quality == ItemQuality::Common && grade == Grade::GradeI;
+    }
+    constexpr bool IsRGrade() const {
+        return quality == ItemQuality::R_Grade_Powerful || quality == ItemQuality::R_Grade_Epic ||
+               quality == ItemQuality::R_Grade_Legendary;
+    }
+
     friend bool operator==(const QualityGrade&, const QualityGrade&) = default;
+    // A bare quality matches every grade of it.
+    friend constexpr bool operator==(const QualityGrade& a, ItemQuality quality) {
+        return a.quality == quality;
+    }
 
     static void Describe(engine::Schema<QualityGrade>& schema);
 };
 
 }  // namespace game
+
+template <>
+struct std::hash<game::QualityGrade> {
+    std::size_t operator()(const game::QualityGrade& value) const noexcept {
+        return std::hash<int>{}(static_cast<int>(value.quality) * 31 +
+                                static_cast<int>(value.grade));
+    }
+};

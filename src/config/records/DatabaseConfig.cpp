@@ -16,11 +16,6 @@ bool IsGarment(ItemType type) {
            type == ItemType::Shirt;
 }
 
-bool IsRGrade(ItemQuality quality) {
-    return quality == ItemQuality::R_Grade_Powerful || quality == ItemQuality::R_Grade_Epic ||
-           quality == ItemQuality::R_Grade_Legendary;
-}
-
 // Each resource config of kind T, in database order.
 template <typename T>
 std::vector<const T*> OfKind(const std::vector<engine::AssetRef<ResourceBaseConfig>>& configs) {
@@ -129,7 +124,7 @@ std::vector<const EquipmentConfig*> DatabaseConfig::GetRGradeEquipmentConfigs() 
         const EquipmentConfig* item = config.Get();
         if (item != nullptr &&
             std::none_of(item->excludeQualities.begin(), item->excludeQualities.end(),
-                         [](const QualityGrade& q) { return IsRGrade(q.quality); })) {
+                         [](const QualityGrade& q) { return q.IsRGrade(); })) {
             found.push_back(item);
         }
     }

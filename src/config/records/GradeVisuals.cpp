@@ -1,6 +1,9 @@
 #include "config/records/GradeVisuals.h"
 
 #include <algorithm>
+#include <cctype>
+
+#include "foundation/contracts/config/ILocalizationService.h"
 
 namespace game {
 
@@ -16,15 +19,27 @@ std::string GradeSuffix(Grade grade) {
     return name;
 }
 
+std::string WithGrade(std::string text, Grade grade) {
+    if (static_cast<int>(grade) >= 1) {
+        text += " " + GradeSuffix(grade);
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string GradeVisuals::GetName() const {
     std::string name = EnumText(quality.quality);
     std::replace(name.begin(), name.end(), '_', ' ');
-    if (static_cast<int>(quality.grade) >= 1) {
-        name += " " + GradeSuffix(quality.grade);
-    }
-    return name;
+    return WithGrade(std::move(name), quality.grade);
+}
+
+std::string GradeVisuals::GetColorGrade(ILocalizationService& localizationService) const {
+    std::string key = EnumText(quality.quality);
+    std::transform(key.begin(), key.end(), key.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    const std::string text = WithGrade(localizationService.GetLocalizedString(key), quality.grade);
+    return "<color=#" + textColor.ToHexRGBA() + ">" + text + "</color>";
 }
 
 void GradeVisuals::Describe(engine::Schema<GradeVisuals>& s) {

@@ -9,6 +9,8 @@
 
 namespace game {
 
+class ILocalizationService;
+
 // How items of one quality grade look.
 struct GradeVisuals {
     QualityGrade quality;
@@ -21,6 +23,9 @@ struct GradeVisuals {
 
     // The quality's name with blanks for "_", then the grade ("II" ...) from grade II on.
     std::string GetName() const;
+    // The localized quality name (key: the quality's name in upper case), then the grade from
+    // grade II on, in a colour tag of textColor.
+    std::string GetColorGrade(ILocalizationService& localizationService) const;
 
     static void Describe(engine::Schema<GradeVisuals>& s);
 };

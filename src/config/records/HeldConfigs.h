@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/records/LootTableConfig.h"
+#include "config/records/QualityConfig.h"
 #include "engine/assets/NamedAsset.h"
 
 // Configuration assets the configuration service loads and hands out as they are. Their
@@ -12,7 +14,6 @@ namespace game {
         static void Describe(engine::Schema<Name>& s) { s.Base<engine::NamedAsset>(); } \
     }
 
-ASHCAMP_HELD_CONFIG(QualityConfig);
 ASHCAMP_HELD_CONFIG(PlayerBonusDatabase);
 ASHCAMP_HELD_CONFIG(MerchantSellResourcesConfig);
 ASHCAMP_HELD_CONFIG(CarVisualsConfig);
@@ -28,7 +29,6 @@ ASHCAMP_HELD_CONFIG(WireMiniGameConfig);
 ASHCAMP_HELD_CONFIG(ZombieNestsVisualsConfig);
 ASHCAMP_HELD_CONFIG(WorldGambleChestConfig);
 ASHCAMP_HELD_CONFIG(CameraFollowTargetConfig);
-ASHCAMP_HELD_CONFIG(LootTableConfig);
 
 #undef ASHCAMP_HELD_CONFIG
 

@@ -6,7 +6,11 @@
 #include "config/ConfigProjectInstaller.h"
 #include "debug/DebugProjectInstaller.h"
 #include "economy/EconomyProjectInstaller.h"
+#include "engine/core/Log.h"
+#include "engine/di/TypeName.h"
+#include "engine/math/Quaternion.h"
 #include "engine/scene/World.h"
+#include "engine/scenefile/Instantiate.h"
 #include "expeditions/ExpeditionsProjectInstaller.h"
 #include "flow/states/BootstrapState.h"
 #include "flow/states/GameStateMachine.h"
@@ -130,7 +134,7 @@ void BootstrapMonoInstaller::BindCurtains() {
 void BootstrapMonoInstaller::BindSceneService() {
     auto& c = Container();
     FoundationProjectInstaller::BindSceneService(c, transform());
-    AssetsProjectInstaller::BindEquipmentFactory(c);
+    ItemsProjectInstaller::BindEquipmentFactory(c);
 }
 
 void BootstrapMonoInstaller::BindShop() {
@@ -277,37 +281,76 @@ void BootstrapMonoInstaller::BindZombieNestsCommands() {
     NestsProjectInstaller::BindZombieNestsCommands(Container());
 }
 
+std::shared_ptr<const engine::Template> BootstrapMonoInstaller::LoadProjectTemplate(
+    std::string_view key) {
+    if (!assets_->Contains(key)) {
+        engine::log::Error("[BootstrapMonoInstaller] No template \"" + std::string(key) +
+                           "\" in the catalog");
+    }
+    auto prefab = assets_->Load<const engine::Template>(key);
+    if (prefab == nullptr) {
+        // The asset service logged why a catalogued one did not load.
+        throw engine::DiError("BootstrapMonoInstaller: the template \"" + std::string(key) +
+                              "\" could not be loaded");
+    }
+    return prefab;
+}
+
+// A copy without the component is destroyed, so nothing half-made is left under the installer.
 template <typename T>
-T& BootstrapMonoInstaller::CreateUnderInstaller(const std::string& name, bool injected) {
-    auto dormant = GetWorld().Dormant();
-    engine::GameObject* object = GetWorld().CreateGameObject(name, *transform());
-    T* component = object->AddComponent<T>();
-    if (injected) {
-        instantiatorProvider_->Instantiator().InjectGameObject(*object);
+T& BootstrapMonoInstaller::ComponentOf(engine::GameObject* copy, std::string_view key) {
+    T* component = copy != nullptr ? copy->GetComponent<T>() : nullptr;
+    if (component == nullptr) {
+        if (copy != nullptr) {
+            copy->Destroy();
+        }
+        const std::string problem = "the template \"" + std::string(key) + "\" has no " +
+                                    engine::ShortName(engine::TypeName<T>());
+        engine::log::Error("[BootstrapMonoInstaller] " + problem);
+        throw engine::DiError("BootstrapMonoInstaller: " + problem);
     }
     return *component;
 }
 
-// The shipped data has no templates "Loading Curtain", "LoadingProgressCurtain",
-// "DiagnosisOverlay" and "Audio" yet, so these objects are built in place.
+engine::InstantiateOptions BootstrapMonoInstaller::AtOriginUnderInstaller() {
+    engine::InstantiateOptions options;
+    options.parent = transform();
+    options.position = engine::Vector3::zero;
+    options.rotation = engine::Quaternion::identity;
+    return options;
+}
+
+// Injected only in Initialize, after BootstrapState has been entered.
 LoadingCurtain& BootstrapMonoInstaller::CreateLoadingCurtain() {
-    loadingCurtain_ = &CreateUnderInstaller<LoadingCurtain>("Loading Curtain", false);
+    const auto prefab = LoadProjectTemplate(kLoadingCurtainKey);
+    loadingCurtain_ = &ComponentOf<LoadingCurtain>(
+        engine::Instantiate(GetWorld(), *prefab, AtOriginUnderInstaller()), kLoadingCurtainKey);
     return *loadingCurtain_;
 }
 
 LoadingProgressCurtain& BootstrapMonoInstaller::CreateLoadingProgressCurtain() {
-    loadingProgressCurtain_ =
-        &CreateUnderInstaller<LoadingProgressCurtain>("LoadingProgressCurtain", true);
+    const auto prefab = LoadProjectTemplate(kLoadingProgressCurtainKey);
+    engine::InstantiateOptions options;
+    options.parent = transform();
+    loadingProgressCurtain_ = &ComponentOf<LoadingProgressCurtain>(
+        instantiatorProvider_->Instantiator().InstantiatePrefab(*prefab, std::move(options)),
+        kLoadingProgressCurtainKey);
     return *loadingProgressCurtain_;
 }
 
 pending::DiagnosisOverlay& BootstrapMonoInstaller::CreateDiagnosisOverlay() {
-    diagnosisOverlay_ = &CreateUnderInstaller<pending::DiagnosisOverlay>("DiagnosisOverlay", true);
+    const auto prefab = LoadProjectTemplate(kDiagnosisOverlayKey);
+    diagnosisOverlay_ = &ComponentOf<pending::DiagnosisOverlay>(
+        instantiatorProvider_->Instantiator().InstantiatePrefab(*prefab, AtOriginUnderInstaller()),
+        kDiagnosisOverlayKey);
     return *diagnosisOverlay_;
 }
 
 pending::Sounds& BootstrapMonoInstaller::CreateSounds() {
-    return CreateUnderInstaller<pending::Sounds>("Audio", true);
+    const auto prefab = LoadProjectTemplate(kAudioKey);
+    return ComponentOf<pending::Sounds>(
+        assets_->Instantiate(*prefab, engine::Vector3::zero, engine::Vector3::zero, transform()),
+        kAudioKey);
 }
 
 }  // namespace game

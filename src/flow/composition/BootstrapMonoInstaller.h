@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "assets/Assets.h"
 #include "audiofx/PendingAudioFxServices.h"
@@ -8,6 +9,7 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/MonoInstaller.h"
+#include "engine/scenefile/Instantiate.h"
 #include "foundation/curtains/LoadingCurtain.h"
 #include "foundation/curtains/LoadingProgressCurtain.h"
 #include "foundation/scenes/InstantiatorProvider.h"
@@ -21,6 +23,11 @@ namespace game {
 // the World bound and a parent with the platform's services.
 class BootstrapMonoInstaller : public engine::MonoInstaller, public engine::IInitializable {
 public:
+    static constexpr std::string_view kLoadingCurtainKey = "Loading Curtain";
+    static constexpr std::string_view kLoadingProgressCurtainKey = "LoadingProgressCurtain";
+    static constexpr std::string_view kDiagnosisOverlayKey = "DiagnosisOverlay";
+    static constexpr std::string_view kAudioKey = "Audio";
+
     // Enters BootstrapState, then injects the loading curtain's object.
     void Initialize() override;
 
@@ -64,13 +71,17 @@ private:
     void BindCompass();
     void BindZombieNestsCommands();
 
-    // Factory methods: each object is made under the installer's own object.
+    // Factory methods: each object is made from its template in the catalog, under the
+    // installer's own object. A template that is missing or lacks its component fails the
+    // build, naming the key.
     LoadingCurtain& CreateLoadingCurtain();
     LoadingProgressCurtain& CreateLoadingProgressCurtain();
     pending::DiagnosisOverlay& CreateDiagnosisOverlay();
     pending::Sounds& CreateSounds();
+    std::shared_ptr<const engine::Template> LoadProjectTemplate(std::string_view key);
     template <typename T>
-    T& CreateUnderInstaller(const std::string& name, bool injected);
+    static T& ComponentOf(engine::GameObject* copy, std::string_view key);
+    engine::InstantiateOptions AtOriginUnderInstaller();
 
     std::shared_ptr<InstantiatorProvider> instantiatorProvider_;
     std::shared_ptr<Assets> assets_;

@@ -6,16 +6,20 @@
 #include "engine/behaviour/BehaviourTreeComponent.h"
 #include "engine/di/TypeName.h"
 #include "engine/navigation/NavigationTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Application.h"
+#include "flow/composition/ProjectTemplateTypes.h"
 #include "flow/installers/SceneInstallers.h"
 #include "flow/installers/SceneUiTypes.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/curtains/CurtainTypes.h"
 #include "foundation/scenes/SceneTypes.h"
 #include "foundation/utils/Constants.h"
+#include "player/PlayerTypes.h"
 #include "ui/localization/LocalizationTypes.h"
+#include "ui/world/WorldUiTypes.h"
 
 namespace game {
 
@@ -54,12 +58,16 @@ void GameSession::RegisterTypes() {
     RegisterConfigTypes();
     RegisterSceneTypes();
     RegisterCurtainTypes();
+    RegisterProjectTemplateTypes();
     RegisterInstallerTypes();
     RegisterSceneUiTypes();
     RegisterLocalizationTypes();
     engine::RegisterAnimationTypes(engine::TypeRegistry::Global());
     engine::RegisterNavigationTypes(engine::TypeRegistry::Global());
     engine::behaviour::RegisterBehaviourTypes(engine::TypeRegistry::Global());
+    engine::RegisterPhysicsTypes(engine::TypeRegistry::Global());
+    RegisterWorldUiTypes();
+    RegisterPlayerTypes();
 }
 
 void GameSession::Start() {

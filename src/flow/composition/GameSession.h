@@ -3,9 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/input/InputFrameHook.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiFrameHook.h"
 #include "flow/composition/PlatformHost.h"
 #include "flow/composition/ProjectContext.h"
 #include "flow/composition/SceneContexts.h"
@@ -51,6 +53,10 @@ private:
 
     engine::World world_;
     engine::FrameLoop loop_{world_};
+    // What was fed to the input since the last frame becomes this frame's, and the screen
+    // UI is laid over the screen, so touches reach the scenes' event systems.
+    engine::InputFrameHook inputHook_{loop_};
+    engine::UiFrameHook uiHook_{loop_};
     // Outlives every service, so colliders leaving with their scenes still find it.
     engine::PhysicsWorld physics_{world_};
     std::unique_ptr<PlatformHost> host_;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "config/records/ResourcesGlobalSetting.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/device/Clipboard.h"
 #include "engine/device/INetworkReachability.h"
@@ -89,6 +90,8 @@ private:
     PlayfabSettings playfabSettings_;
     BuiltInTexts builtInTexts_;
     engine::AssetRegistry registry_;
+    // Process-wide settings assets come from this catalog while the host lives.
+    GlobalSettingsResources globalSettings_{registry_};
     engine::SceneLoader loader_;
     StartupFailure startupFailure_;
     engine::DiContainer container_;

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "flow/factories/UiFactory.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
+#include "foundation/curtains/GameplayFade.h"
 #include "foundation/scenes/Scene.h"
 #include "foundation/utils/Constants.h"
 #include "ui/core/UiInfoService.h"
@@ -49,7 +50,11 @@ void GameplayServicesInstaller::InstallBindings() {
         .FromSubContainerResolve<pending::ConvertersInstaller>()
         .NonLazy();
     c.BindInterfacesTo<pending::TapAnimationService>();
-    c.BindInterfacesTo<pending::GameplayFade>();
+    if (gameplayFade_ == nullptr) {
+        throw engine::DiError("GameplayServicesInstaller: the scene names no GameplayFade");
+    }
+    // Its tick and IGameplayFade only: ILoadingCurtain stays the project's curtain.
+    c.BindInterfacesTo<GameplayFade>().FromInstance(*gameplayFade_);
     c.BindInterfacesTo<pending::CustomProgressService>();
     c.BindInterfacesTo<pending::NpcEncounterRegistryService>();
     c.BindInterfacesTo<pending::UniqueItemRegistryService>();
@@ -72,6 +77,7 @@ void NotificationInstaller::Initialize() {
 void SceneMonoInstaller::Describe(engine::Schema<SceneMonoInstaller>& s) {
     s.Field("mapType", &SceneMonoInstaller::mapType);
     s.Field("uiManager", &SceneMonoInstaller::uiManager);
+    s.Field("gameplayFade", &SceneMonoInstaller::gameplayFade);
 }
 
 void SceneMonoInstaller::InstallBindings() {
@@ -84,7 +90,8 @@ void SceneMonoInstaller::InstallBindings() {
 
 void SceneMonoInstaller::InstallGameplaySet() {
     Container().Install<ServicesInstaller>(uiManager.Get());
-    Container().Install<GameplayServicesInstaller>(GetComponentInChildren<Scene>());
+    Container().Install<GameplayServicesInstaller>(GetComponentInChildren<Scene>(),
+                                                   gameplayFade.Get());
     Container().Install<GameplayCreationalInstaller>();
 }
 
@@ -94,6 +101,47 @@ void HubSceneMonoInstaller::InstallBindings() {
     Container().Install<MerchantInstaller>();
     Container().Install<NotificationInstaller>();
     Container().BindInterfacesTo<pending::WorldObjectsSaveService>();
+}
+
+void ExpeditionSceneMonoInstaller::Describe(engine::Schema<ExpeditionSceneMonoInstaller>& s) {
+    s.Base<SceneMonoInstaller>();
+    s.Field("expeditionLocationGenerator",
+            &ExpeditionSceneMonoInstaller::expeditionLocationGenerator);
+}
+
+void ExpeditionSceneMonoInstaller::InstallBindings() {
+    SceneMonoInstaller::InstallBindings();
+    InstallGameplaySet();
+    Container().Install<NotificationInstaller>();
+    Container().Install<ExpeditionsInstaller>(expeditionLocationGenerator.Get());
+    Container().BindInterfacesTo<pending::ExpeditionWorldObjectsSaveService>();
+}
+
+void ExpeditionsInstaller::InstallBindings() {
+    if (expeditionLocationGenerator_ == nullptr) {
+        throw engine::DiError(
+            "ExpeditionsInstaller: the scene names no ExpeditionLocationGenerator");
+    }
+    auto& c = Container();
+    c.BindInterfacesTo<pending::ExpeditionProgress>();
+    c.BindInterfacesTo<pending::ExpeditionBuilder>();
+    c.BindInterfacesTo<pending::ExpeditionLocationGenerator>().FromInstance(
+        *expeditionLocationGenerator_);
+    c.BindInterfacesAndSelfTo<pending::ExpeditionReferences>();
+    c.BindInterfacesTo<pending::ExpeditionFinisher>();
+    c.BindInterfacesTo<pending::ExpeditionsFactory>();
+    c.BindInterfacesTo<pending::ExpeditionResourceHandleService>();
+}
+
+void ZombieNestSceneMonoInstaller::InstallBindings() {
+    SceneMonoInstaller::InstallBindings();
+    InstallGameplaySet();
+    Container().Install<NotificationInstaller>();
+    Container()
+        .BindInterfacesTo<pending::ZombieNestsGameplayFacade>()
+        .FromSubContainerResolve<pending::ZombieNestsGameplayInstaller>();
+    Container().BindInterfacesTo<pending::ZombieNestsWorldObjectsSaveService>();
+    Container().BindInterfacesTo<pending::ZombieNestsResourceHandleService>();
 }
 
 void CarGameplaySceneMonoInstaller::InstallBindings() {
@@ -140,6 +188,9 @@ void RegisterInstallerTypes(engine::TypeRegistry& types) {
     types.Register<HubSceneMonoInstaller>("HubSceneMonoInstaller");
     types.Register<TutorialZoneSceneMonoInstaller>("TutorialZoneSceneMonoInstaller");
     types.Register<CarGameplaySceneMonoInstaller>("CarGameplaySceneMonoInstaller");
+    types.Register<ExpeditionSceneMonoInstaller>("ExpeditionSceneMonoInstaller");
+    types.Register<ZombieNestSceneMonoInstaller>("ZombieNestSceneMonoInstaller");
+    types.Register<pending::ExpeditionLocationGenerator>("ExpeditionLocationGenerator");
     types.Register<LocationMonoInstaller>("LocationMonoInstaller");
     types.Register<GatheringLocationMonoInstaller>("GatheringLocationMonoInstaller");
     types.Register<CarGameplayLocationMonoInstaller>("CarGameplayLocationMonoInstaller");

@@ -12,7 +12,6 @@
 #include "engine/sceneload/SceneLoader.h"
 #include "engine/schema/Schema.h"
 #include "expeditions/PendingExpeditionsServices.h"
-#include "foundation/PendingFoundationServices.h"
 #include "foundation/binding/Placeholders.h"
 #include "foundation/binding/PlainAbstractInstaller.h"
 #include "foundation/contracts/world/MapType.h"
@@ -20,6 +19,7 @@
 #include "hub/PendingHubServices.h"
 #include "items/PendingItemsServices.h"
 #include "minigames/PendingMinigamesServices.h"
+#include "nests/PendingNestsServices.h"
 #include "platform/PendingPlatformServices.h"
 #include "player/PendingPlayerServices.h"
 #include "shop/PendingShopServices.h"
@@ -29,6 +29,7 @@
 namespace game {
 
 class DialogsParent;
+class GameplayFade;
 class Scene;
 class UIManager;
 
@@ -69,15 +70,18 @@ private:
     UIManager* uiManager_;
 };
 
-// The gameplay services of a scene, with the scene's root component when it has one.
+// The gameplay services of a scene, with the scene's root component when it has one. A scene
+// without its gameplay fade cannot run its cinematics, so it is refused.
 class GameplayServicesInstaller : public PlainAbstractInstaller {
 public:
-    GameplayServicesInstaller(engine::DiContainer& container, Scene* scene)
-        : PlainAbstractInstaller(container), scene_(scene) {}
+    GameplayServicesInstaller(engine::DiContainer& container, Scene* scene,
+                              GameplayFade* gameplayFade)
+        : PlainAbstractInstaller(container), scene_(scene), gameplayFade_(gameplayFade) {}
     void InstallBindings() override;
 
 private:
     Scene* scene_;
+    GameplayFade* gameplayFade_;
 };
 
 using GameplayCreationalInstaller = pending::PlainInstaller<
@@ -106,6 +110,7 @@ class SceneMonoInstaller : public engine::MonoInstaller {
 public:
     game::MapType mapType = game::MapType::CampHub;
     engine::Ref<UIManager> uiManager;  // set in the scene
+    engine::Ref<GameplayFade> gameplayFade;
 
     static void Describe(engine::Schema<SceneMonoInstaller>& s);
     game::MapType MapType() const { return mapType; }
@@ -129,6 +134,45 @@ public:
     static void Describe(engine::Schema<TutorialZoneSceneMonoInstaller>& s) {
         s.Base<HubSceneMonoInstaller>();
     }
+};
+
+// "Expedition": the gameplay set, notifications and the expedition's own services around the
+// scene's location generator.
+class ExpeditionSceneMonoInstaller : public SceneMonoInstaller {
+public:
+    engine::Ref<pending::ExpeditionLocationGenerator>
+        expeditionLocationGenerator;  // set in the scene
+
+    static void Describe(engine::Schema<ExpeditionSceneMonoInstaller>& s);
+
+protected:
+    void InstallBindings() override;
+};
+
+// The expedition's progress, builder, references, finisher and factories. A scene without its
+// location generator cannot build an expedition, so it is refused.
+class ExpeditionsInstaller : public PlainAbstractInstaller {
+public:
+    ExpeditionsInstaller(engine::DiContainer& container,
+                         pending::ExpeditionLocationGenerator* expeditionLocationGenerator)
+        : PlainAbstractInstaller(container),
+          expeditionLocationGenerator_(expeditionLocationGenerator) {}
+    void InstallBindings() override;
+
+private:
+    pending::ExpeditionLocationGenerator* expeditionLocationGenerator_;
+};
+
+// "ZombieNests": the gameplay set, notifications and the nest run's facade with its services in
+// a container of their own, made when the facade is first asked for.
+class ZombieNestSceneMonoInstaller : public SceneMonoInstaller {
+public:
+    static void Describe(engine::Schema<ZombieNestSceneMonoInstaller>& s) {
+        s.Base<SceneMonoInstaller>();
+    }
+
+protected:
+    void InstallBindings() override;
 };
 
 // The driving scenes.

@@ -2,15 +2,29 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "minigames/CircuitWidget.h"
 #include "minigames/PieceRotatingMinigameWidget.h"
+#include "persistence/dialogs/AskToLoginDialog.h"
 #include "persistence/dialogs/CloudSaveConflictDialog.h"
+#include "persistence/dialogs/CloudSaveWidget.h"
+#include "persistence/dialogs/ConnectionWidget.h"
 #include "persistence/dialogs/ExistingAccountDialog.h"
+#include "persistence/dialogs/InternetButton.h"
+#include "persistence/dialogs/LoginButton.h"
+#include "persistence/dialogs/NoConnectionDialog.h"
+#include "persistence/dialogs/NoConnectionFlyingDialog.h"
+#include "ui/PendingUiServices.h"
+#include "ui/core/AssignableDialogAnimation.h"
 #include "ui/core/Button.h"
 #include "ui/dialogs/FailDialog.h"
 #include "ui/dialogs/HarvestingDialogs.h"
+#include "ui/input/FloatingJoystick.h"
+#include "ui/input/JoystickDialog.h"
 #include "ui/manager/DialogsParent.h"
 #include "ui/manager/UIManager.h"
 
@@ -20,6 +34,19 @@ namespace engine {
 void Describe(Schema<Canvas>&) {}
 void Describe(Schema<CanvasGroup>&) {}
 void Describe(Schema<GraphicRaycaster>&) {}
+void Describe(Schema<Image>&) {}
+void Describe(Schema<EventSystem>& s) {
+    s.Field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
+}
+// Anchors before sizes, so a stretched rectangle reads as laid out.
+void Describe(Schema<RectTransform>& s) {
+    s.Computed("anchorMin", &RectTransform::AnchorMin, &RectTransform::SetAnchorMin);
+    s.Computed("anchorMax", &RectTransform::AnchorMax, &RectTransform::SetAnchorMax);
+    s.Computed("pivot", &RectTransform::Pivot, &RectTransform::SetPivot);
+    s.Computed("anchoredPosition", &RectTransform::AnchoredPosition,
+               &RectTransform::SetAnchoredPosition);
+    s.Computed("sizeDelta", &RectTransform::SizeDelta, &RectTransform::SetSizeDelta);
+}
 void Describe(Schema<Text>&) {}
 }  // namespace engine
 
@@ -30,9 +57,13 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<engine::CanvasGroup>("CanvasGroup");
     types.Register<engine::GraphicRaycaster>("GraphicRaycaster");
     types.Register<engine::Text>("Text");
+    types.Register<engine::Image>("Image");
+    types.Register<engine::RectTransform>("RectTransform");
+    types.Register<engine::EventSystem>("EventSystem");
     types.Register<UIManager>("UIManager");
     types.Register<DialogsParent>("DialogsParent");
     types.Register<Button>("Button");
+    types.Register<AssignableDialogAnimation>("AssignableDialogAnimation");
     types.Register<ObjectiveDialog>("ObjectiveDialog");
     types.Register<GameplayDialog>("GameplayDialog");
     types.Register<ActionCompletedNotificationDialog>("ActionCompletedNotificationDialog");
@@ -40,6 +71,16 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<CloudSaveConflictDialog>("CloudSaveConflictDialog");
     types.Register<ExistingAccountDialog>("ExistingAccountDialog");
     types.Register<FailDialog>("FailDialog");
+    types.Register<JoystickDialog>("JoystickDialog");
+    types.Register<FloatingJoystick>("FloatingJoystick");
+    types.Register<pending::PauseDialog>("PauseDialog");
+    types.Register<CloudSaveWidget>("CloudSaveWidget");
+    types.Register<LoginButton>("LoginButton");
+    types.Register<ConnectionWidget>("ConnectionWidget");
+    types.Register<InternetButton>("InternetButton");
+    types.Register<AskToLoginDialog>("AskToLoginDialog");
+    types.Register<NoConnectionDialog>("NoConnectionDialog");
+    types.Register<NoConnectionFlyingDialog>("NoConnectionFlyingDialog");
     types.Register<PieceRotatingMinigameWidget>("PieceRotatingMinigameWidget");
     types.Register<CircuitWidget>("CircuitWidget");
 }

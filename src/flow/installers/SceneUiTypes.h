@@ -5,8 +5,9 @@
 namespace game {
 
 // Registers what the scenes' screen UI is made of under its class names, so scene files and
-// templates can lay it out: the canvas pieces, the UI manager with its dialogs parent,
-// buttons, the dialogs the game states open, the cloud and account dialogs and the circuit-board
+// templates can lay it out: the canvas pieces with rectangles and the event system, the UI
+// manager with its dialogs parent, buttons, the joystick, the dialogs the game states open, the
+// settings stand-in, the cloud, account and connection dialogs and widgets and the circuit-board
 // widgets.
 void RegisterSceneUiTypes(engine::TypeRegistry& types = engine::TypeRegistry::Global());
 

@@ -8,6 +8,8 @@
 #include "debug/IDiagnosisOverlay.h"
 #include "engine/core/Log.h"
 #include "engine/tasks/Waits.h"
+#include "engine/time/Application.h"
+#include "engine/time/CrashReportHandler.h"
 #include "flow/states/ConnectToCloudState.h"
 #include "foundation/contracts/debug/IDiagnosisService.h"
 #include "foundation/contracts/platform/IAnalyticsService.h"
@@ -48,6 +50,9 @@ void BootstrapState::Enter() {
     diagnosisService_.TrackLoadingTime();
     tickableManager_.SetIsPaused(true);
     cancellation_ = Extensions::Recreate(cancellation_);
+    // Errors while the process shuts down are no crashes worth a report.
+    engine::Application::OnQuit().Subscribe(
+        [] { engine::CrashReportHandler::SetCaptureExceptions(false); });
     Boot(shared_from_this(), cancellation_->Token()).Forget();
 }
 

@@ -29,7 +29,7 @@ void LoadingCurtain::Awake() {
 
 float LoadingCurtain::GetCutoutTransitionDuration() const {
     const CutoutTransition* transition = cutoutTransition.Get();
-    return transition != nullptr ? transition->fadeClipLength : 0.0F;
+    return transition != nullptr ? transition->FadeClipLength() : 0.0F;
 }
 
 void LoadingCurtain::ShowCutout(Callback onComplete) {

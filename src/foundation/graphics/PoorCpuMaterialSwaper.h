@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -10,17 +11,23 @@
 #include "foundation/contracts/world/IMap.h"
 #include "foundation/graphics/IGraphicsQualityService.h"
 
+namespace engine {
+class Material;
+}
+
 namespace game {
 
-// On weak graphics hardware, swaps one heavy material for a cheaper one once the map has
-// initialised. Materials are named in the scene file and compared by name. The headless
-// renderer has no renderers or materials, so there is nothing to swap yet: only the checks
-// and their log lines run.
+// On weak graphics hardware, swaps one heavy material for a cheaper one in every renderer of
+// the loaded scenes once the map has initialised. Materials are compared by name; the cheap
+// one is named in the scene file with the shader it draws with, and every swapped renderer
+// shares that one material.
 class PoorCpuMaterialSwaper : public engine::Component, public engine::IInjectable {
 public:
     // Material names; empty when not set.
     std::string materialToReplace;
     std::string replaceWithMaterial;
+    // The registered shader the cheap material draws with.
+    std::string replaceWithShader;
 
     static void Describe(engine::Schema<PoorCpuMaterialSwaper>& s);
 
@@ -35,10 +42,13 @@ protected:
 
 private:
     void SwapMaterials();
+    // The cheap material, made once; null (logged) when it is not fully named.
+    std::shared_ptr<engine::Material> Replacement();
 
     IMap* map_ = nullptr;
     IGraphicsQualityService* graphicsQualityService_ = nullptr;
     engine::ScopedSubscription mapInitialized_;
+    std::shared_ptr<engine::Material> replacement_;
 };
 
 }  // namespace game

@@ -7,7 +7,9 @@
 #include "engine/core/Event.h"
 #include "engine/di/Injectable.h"
 #include "engine/di/Instantiator.h"
+#include "engine/render/Light.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
 
 namespace game {
@@ -25,8 +27,12 @@ public:
     using Callback = std::function<void()>;
 
     std::string mapName = "MAP";
+    engine::Ref<engine::Light> directionalLight;  // the scene's main light; may be missing
 
-    static void Describe(engine::Schema<Scene>& s) { s.Field("mapName", &Scene::mapName); }
+    static void Describe(engine::Schema<Scene>& s) {
+        s.Field("mapName", &Scene::mapName);
+        s.Field("directionalLight", &Scene::directionalLight);
+    }
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
     void Construct(ISceneService& sceneService, ITimeService& timeService,
@@ -34,6 +40,7 @@ public:
                    IAnalyticsService& analyticsService);
 
     const std::string& MapName() const { return mapName; }
+    engine::Light* DirectionalLight() const { return directionalLight.Get(); }
 
     // Runs the callback now when a scene is ready, otherwise when the next one starts. One
     // flag and one queue for the whole process.

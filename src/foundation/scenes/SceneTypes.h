@@ -4,8 +4,8 @@
 
 namespace game {
 
-// Registers the scene root components under their class names, so scene files can name
-// them. Safe to call more than once.
+// Registers the scene root components, and the light they point at, under their class names,
+// so scene files can name them. Safe to call more than once.
 void RegisterSceneTypes(engine::TypeRegistry& types = engine::TypeRegistry::Global());
 
 }  // namespace game

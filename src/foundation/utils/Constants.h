@@ -125,6 +125,7 @@ struct Constants {
     static constexpr std::string_view AMMO_RESOURCE_KEY = "Ammo";
     static constexpr std::string_view BATTERY_RESOURCE_KEY = "Battery";
     static constexpr std::string_view DOG_TAG_RESOURCE_KEY = "DogTag";
+    static constexpr std::string_view SUPPLIES_PIECE = "Supplies";
     static constexpr std::string_view MAP_PIECE = "MapPiece";
     static constexpr std::string_view CHARM_BOOK = "CharmBook";
     static constexpr std::string_view CHARM_POWDER = "CharmPowder";

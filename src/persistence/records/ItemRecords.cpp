@@ -1,6 +1,73 @@
 #include "persistence/records/ItemRecords.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+#include "config/records/QualityNames.h"
+#include "engine/core/Log.h"
+
 namespace game {
+
+namespace {
+
+// A saved number outside its enumeration is clamped onto the ladder, so a damaged or newer
+// save still loads as a piece the game can show and upgrade.
+template <typename E>
+void ClampSaved(E& value, E lowest, E highest, const Equipment& piece, const char* member) {
+    if (EnumName(value)) {
+        return;
+    }
+    const E clamped = static_cast<int>(value) < static_cast<int>(lowest) ? lowest : highest;
+    engine::log::Error("Equipment " + piece.UniqueId() + ": saved " + member + " " +
+                       EnumText(value) + " is outside its range; " + EnumText(clamped) +
+                       " is used");
+    value = clamped;
+}
+
+void ClampSavedQuality(Equipment& piece) {
+    ClampSaved(piece.quality.quality, ItemQuality::Common, ItemQuality::R_Grade_Legendary, piece,
+               "quality");
+    ClampSaved(piece.quality.grade, Grade::GradeI, Grade::GradeIV, piece, "grade");
+}
+
+}  // namespace
+
+void Equipment::SetCount(int) {
+    throw std::logic_error("Cannot set count on equipment");
+}
+
+bool Equipment::SameStats(const Equipment& other) const {
+    return configId == other.configId && Level() == other.Level() && quality == other.quality;
+}
+
+bool Equipment::SameMembers(const Equipment& other) const {
+    return ID == other.ID && configId == other.configId && quality == other.quality &&
+           isNew == other.isNew && upgradeLevel == other.upgradeLevel &&
+           cachedConfig == other.cachedConfig && Token == other.Token;
+}
+
+void Equipment::GetBonuses(std::vector<BonusState>& result) const {
+    if (cachedConfig) {
+        cachedConfig->GetBonuses(quality.quality, result);
+    } else {
+        result.clear();
+    }
+}
+
+EquipmentBonus Equipment::GetEquipmentBonus(ItemQuality itemQuality) const {
+    return cachedConfig ? cachedConfig->GetEquipmentBonus(itemQuality) : EquipmentBonus::None;
+}
+
+const std::vector<BonusState>& Equipment::BonusStates() const {
+    GetBonuses(bonusStatesList);
+    return bonusStatesList;
+}
+
+bool Equipment::HasBonus(EquipmentBonus bonus) const {
+    const std::vector<BonusState>& states = BonusStates();
+    return std::any_of(states.begin(), states.end(),
+                       [bonus](const BonusState& state) { return state.bonus == bonus; });
+}
 
 void Equipment::Describe(engine::Schema<Equipment>& s) {
     s.Field("ID", &Equipment::ID);
@@ -8,6 +75,7 @@ void Equipment::Describe(engine::Schema<Equipment>& s) {
     s.Field("quality", &Equipment::quality);
     s.Field("isNew", &Equipment::isNew);
     s.Field("upgradeLevel", &Equipment::upgradeLevel);
+    s.AfterRead(&ClampSavedQuality);
 }
 
 void PlayerEquipmentData::Describe(engine::Schema<PlayerEquipmentData>& s) {

@@ -1,25 +1,85 @@
 #pragma once
 
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "config/balance/EquipmentBonus.h"
 #include "config/balance/QualityGrade.h"
 #include "config/balance/TrinketsRarity.h"
 #include "config/records/ArtifactConfig.h"
+#include "config/records/EquipmentConfigs.h"
+#include "config/records/IItem.h"
 #include "config/records/TrinketConfig.h"
 #include "engine/schema/Schema.h"
 #include "persistence/records/NullableText.h"
 
 namespace game {
 
-// The saved members of one owned piece of equipment.
-struct Equipment {
+// One owned piece of equipment: an equipment kind at a quality grade and an upgrade level. The
+// five saved members are its record; the configuration and the token are links made at
+// creation and again at every load, never read from a save. Its identity is its ID.
+struct Equipment : IItem {
     NullableText ID;
     NullableText configId;
     QualityGrade quality;
     bool isNew = false;
+    // Read through Level: anything below 2 is level 1.
     int upgradeLevel = 0;
+    std::shared_ptr<const EquipmentConfig> cachedConfig;
+    std::shared_ptr<const TokenResourceConfig> Token;
+
+    Equipment() = default;
+    // The saved members, in their order.
+    Equipment(std::string id, std::string config, QualityGrade grade, bool fresh, int level)
+        : ID(std::move(id)),
+          configId(std::move(config)),
+          quality(grade),
+          isNew(fresh),
+          upgradeLevel(level) {}
+    Equipment(const Equipment&) = default;
+    Equipment& operator=(const Equipment&) = default;
+    Equipment(Equipment&&) noexcept = default;
+    Equipment& operator=(Equipment&&) noexcept = default;
+
+    int Count() const override { return 1; }
+    // Throws std::logic_error: a piece is always one.
+    void SetCount(int count) override;
+    int Level() const override { return upgradeLevel < 2 ? 1 : upgradeLevel; }
+    std::string UniqueId() const override { return ID.value_or(std::string()); }
+    bool IsNew() const override { return isNew; }
+    QualityGrade Quality() const override { return quality; }
+    void SetQuality(QualityGrade grade) override { quality = grade; }
+    const IItemConfig* ItemConfig() const override { return cachedConfig.get(); }
+
+    const EquipmentConfig* Config() const { return cachedConfig.get(); }
+    int UpgradeLevel() const { return Level(); }
+    void SetUpgradeLevel(int level) { upgradeLevel = level; }
+    void SetConfig(std::shared_ptr<const EquipmentConfig> config) {
+        cachedConfig = std::move(config);
+    }
+    void SetToken(std::shared_ptr<const TokenResourceConfig> token) { Token = std::move(token); }
+    void SetViewed() { isNew = false; }
+
+    // Same kind, level and quality grade: the inventory counts such pieces as identical.
+    bool SameStats(const Equipment& other) const;
+    // All five saved members and both links.
+    bool SameMembers(const Equipment& other) const;
+    // The bonus states of its configuration at its quality; none without a configuration.
+    void GetBonuses(std::vector<BonusState>& result) const;
+    EquipmentBonus GetEquipmentBonus(ItemQuality itemQuality) const;
+    // Reuses the piece's own list, so asking allocates nothing after the first time.
+    bool HasBonus(EquipmentBonus bonus) const;
+    // The piece's own list, refilled.
+    const std::vector<BonusState>& BonusStates() const;
+
+    // By ID, whatever the levels or qualities.
+    friend bool operator==(const Equipment& a, const Equipment& b) { return a.ID == b.ID; }
 
     static void Describe(engine::Schema<Equipment>& s);
+
+private:
+    mutable std::vector<BonusState> bonusStatesList;
 };
 
 // Ids of the equipped items, one per slot; absent or empty for an empty slot.

@@ -73,6 +73,13 @@ public:
 
     Pass BeginPass() { return Pass(*this); }
 
+    // A copy of the record's document for the debug save presets: written whole (through a
+    // temporary file) as <path>/<record key>.json, with path taken inside the persistent data
+    // folder. An absolute path, or one that leads out of that folder, is refused. Returns the
+    // document written; "" when refused or failed (logged). The stored documents are not
+    // touched.
+    std::string WriteAtPath(const SaveData& record, std::string_view path) const;
+
     // Set while the registry documents belong to the account the device switched away from:
     // they stay until the new account's records are in hand and replace them.
     bool AccountSwitchPending() const;

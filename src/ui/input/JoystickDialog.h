@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Ref.h"
+#include "engine/schema/Schema.h"
 #include "ui/core/Dialog.h"
 #include "ui/input/FloatingJoystick.h"
 
@@ -10,6 +11,10 @@ namespace game {
 class JoystickDialog : public Dialog {
 public:
     engine::Ref<game::FloatingJoystick> floatingJoystick;  // set in the template
+
+    static void Describe(engine::Schema<JoystickDialog>& s) {
+        s.Field("floatingJoystick", &JoystickDialog::floatingJoystick);
+    }
 
     // None when the template has no joystick or it has been destroyed.
     game::FloatingJoystick* FloatingJoystick() const { return floatingJoystick.Get(); }

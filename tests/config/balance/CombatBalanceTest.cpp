@@ -7,6 +7,7 @@
 #include "config/balance/CombatBalance.h"
 #include "config/records/EquipmentConfigs.h"
 #include "config/records/ExpeditionConfigs.h"
+#include "config/records/UltimateWeaponConfig.h"
 #include "engine/core/Log.h"
 
 namespace game {
@@ -99,6 +100,22 @@ TEST(CombatBalance, WeaponDamageRoundsHalfToEven) {
     CombatWeaponConfig weapon;
     weapon.damagePerBullet = 12;
     EXPECT_EQ(balance.GetWeaponDamage(weapon, 100), 24);
+}
+
+// An ultimate kind that deals its own base damage, as the grenade and the drone do.
+struct FiftyDamageUltimate : UltimateWeaponConfig {
+    int GetDamage() const override { return 50; }
+};
+
+TEST(CombatBalance, UltimateDamageScalesTheKindsOwnDamage) {
+    const CombatBalance balance;
+    const FiftyDamageUltimate grenade;
+    EXPECT_EQ(balance.GetWeaponDamage(grenade, 100), 100);
+    EXPECT_EQ(balance.GetWeaponDamage(grenade, 50), 75);
+    EXPECT_EQ(balance.GetWeaponDamage(grenade, 0), 50);
+    // A kind that names no damage deals none, whatever the attack.
+    EXPECT_EQ(balance.GetWeaponDamage(UltimateWeaponConfig{}, 1000), 0);
+    EXPECT_EQ(UltimateWeaponConfig{}.GetType(), ItemType::Ultimate);
 }
 
 TEST(CombatBalance, AcidDamageIsAShareOfMaximumHealthAtLeastOne) {

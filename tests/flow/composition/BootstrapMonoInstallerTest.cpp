@@ -19,6 +19,7 @@
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/time/Time.h"
 #include "flow/composition/BootstrapMonoInstaller.h"
+#include "flow/composition/GameSession.h"
 #include "flow/composition/PlatformHost.h"
 #include "foundation/frame/AsyncInitializationService.h"
 #include "foundation/frame/IBootstrapTickableManager.h"
@@ -26,6 +27,7 @@
 #include "nests/PendingNestsServices.h"
 #include "platform/PendingPlatformServices.h"
 #include "shop/PendingShopServices.h"
+#include "tests/flow/composition/ShippedSessionOptions.h"
 
 namespace game {
 namespace {
@@ -331,21 +333,13 @@ struct SaveFolder {
     std::filesystem::path path;
 };
 
-PlatformOptions TestPlatform(const std::filesystem::path& saveFolder) {
-    PlatformOptions options;
-    options.dataFolder = ASHCAMP_SOURCE_DIR "/data";
-    options.saveFolder = saveFolder;
-    // Nothing listens there: the SDK starts on its built-in defaults at once.
-    options.vantrelEndpoint = "http://127.0.0.1:1";
-    options.device.appVersion = "1.0.0";
-    return options;
-}
-
 // The project container under the platform's, as a run builds it.
 class ProjectComposition : public ::testing::Test {
 protected:
     ProjectComposition() {
         engine::Time::ResetForTests();
+        // The project's objects are made from templates naming these types.
+        GameSession::RegisterTypes();
         host = world.CreateGameObject("ProjectContext");
         installer = host->AddComponent<BootstrapMonoInstaller>();
         installer->assetRegistry = &platform.Registry();
@@ -361,7 +355,7 @@ protected:
     SaveFolder saves;
     engine::World world;
     engine::FrameLoop loop{world};
-    PlatformHost platform{world, TestPlatform(saves.path)};
+    PlatformHost platform{world, ShippedSessionOptions(saves.path)};
     engine::GameObject* host = nullptr;
     BootstrapMonoInstaller* installer = nullptr;
     std::unique_ptr<engine::DiContainer> projectContainer =

@@ -1,109 +1,27 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
-#include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
-#include "engine/storage/WriteBatch.h"
-#include "engine/tasks/RoutineRunner.h"
-#include "engine/tasks/TaskScheduler.h"
-#include "engine/time/Application.h"
-#include "engine/time/Time.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "flow/composition/GameSession.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
-#include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "foundation/frame/IBootstrapTickableManager.h"
 #include "foundation/scenes/InstantiatorProvider.h"
 #include "persistence/records/GameSaveDataV2.h"
+#include "tests/flow/composition/SessionFixture.h"
 #include "ui/core/Button.h"
 #include "ui/dialogs/ConfirmationDialog.h"
 #include "ui/localization/LanguageButton.h"
-#include "ui/localization/LocalizedText.h"
 
 namespace game {
 namespace {
 
 using ::testing::ElementsAre;
 
-// A whole session over the shipped data and a save folder of its own; the SDK's endpoint is
-// closed, so it starts on its defaults.
-class Session : public ::testing::Test {
-protected:
-    Session() {
-        engine::Time::ResetForTests();
-        engine::Application::ResetForTests();
-        static int counter = 0;
-        folder =
-            std::filesystem::temp_directory_path() /
-            ("ashcamp-session-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        PlatformOptions options;
-        options.dataFolder = ASHCAMP_SOURCE_DIR "/data";
-        options.saveFolder = folder;
-        options.vantrelEndpoint = "http://127.0.0.1:1";
-        options.device.appVersion = "1.0.0";
-        session = std::make_unique<GameSession>(options);
-        entered = engine::ScopedSubscription(
-            session->OnStateEntered, [this](const std::string& state) { states.push_back(state); });
-    }
-    ~Session() override {
-        entered.Reset();
-        session.reset();
-        engine::RoutineRunner::Current().StopAll();
-        engine::TaskScheduler::Current().Reset();
-        engine::Application::ResetForTests();
-        std::filesystem::remove_all(folder);
-    }
-
-    void StoreHubPlayer() {
-        GameSaveDataV2 record;
-        record.completedLevel = 3;
-        record.completedTutorials.push_back("BreakingResourceTutorial");
-        engine::WriteBatch batch;
-        batch.SetString(GameSaveDataV2::Type().Key(), GameSaveDataV2::Type().Write(record));
-        ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
-    }
-    bool RunUntilState(const std::string& state) {
-        return session->Loop().RunUntil([&] { return session->ActiveStateName() == state; }, 600,
-                                        1.0F / 60.0F);
-    }
-    template <typename T>
-    T& Project() {
-        return session->Project()->Resolve<T>();
-    }
-
-    // The current scene's manager, as the project's services reach it.
-    IUIManager& SceneUi() {
-        IUIManager* manager = Project<UIManagerProvider>().UIManager;
-        if (manager == nullptr || manager->Canvas() == nullptr) {
-            throw std::logic_error("the current scene has no UI manager with a canvas");
-        }
-        return *manager;
-    }
-    // What the scene's "LANGUAGE" label shows.
-    std::string LanguageLabel() {
-        for (LocalizedText* label :
-             SceneUi().Canvas()->gameObject()->GetComponentsInChildren<LocalizedText>(true)) {
-            if (label->Key() == "LANGUAGE") {
-                return label->GetComponent<engine::Text>()->GetText();
-            }
-        }
-        return "<no label>";
-    }
-
-    engine::LogCapture log;
-    std::filesystem::path folder;
-    std::unique_ptr<GameSession> session;
-    std::vector<std::string> states;
-    engine::ScopedSubscription entered;
-};
+using session_test::Session;
 
 TEST_F(Session, IntroMakesTheStatesAndTheHubSetsItsMapTypeBeforeHubPlay) {
     StoreHubPlayer();

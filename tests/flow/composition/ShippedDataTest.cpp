@@ -12,6 +12,7 @@
 #include "config/records/BaseScriptableObject.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/scenefile/Template.h"
 #include "engine/schema/JsonValue.h"
 #include "flow/composition/GameSession.h"
 #include "flow/composition/ShippedGameConfig.h"
@@ -187,6 +188,48 @@ TEST_F(ShippedData, TheScenesTheFlowNamesAreShipped) {
         }
         ASSERT_NE(entry, nullptr) << "no scene \"" << name << "\"";
         EXPECT_EQ(entry->Kind(), engine::AssetKind::Scene) << name;
+    }
+}
+
+void CollectComponentTypes(const engine::NodeSpec& node, std::multiset<std::string>& types) {
+    for (const engine::ComponentSpec& component : node.components) {
+        types.insert(component.type->name);
+    }
+    for (const engine::NodeSpec& child : node.children) {
+        CollectComponentTypes(child, types);
+    }
+}
+
+// Every playable scene holds one joystick dialog with its joystick, the event system that
+// hands it the touches, and its own gameplay fade; hubs add the settings stand-in with the
+// language, cloud-save and connection panels.
+TEST_F(ShippedData, EveryPlayableSceneHoldsItsJoystickAndFade) {
+    const std::set<std::string> hubs = {"CampHub", "TutorialZone"};
+    engine::AssetRegistry registry(kData);
+    ASSERT_TRUE(registry.Initialize());
+    for (const engine::CatalogEntry& entry : registry.Catalog().Entries()) {
+        if (entry.Kind() != engine::AssetKind::Scene ||
+            entry.address == Constants::BOOT_SCENE_NAME ||
+            entry.address == Constants::INTRO_SCENE_NAME) {
+            continue;
+        }
+        SCOPED_TRACE(entry.address);
+        const auto scene = registry.Load<const engine::Template>(entry.address);
+        ASSERT_NE(scene, nullptr);
+        std::multiset<std::string> types;
+        for (const engine::NodeSpec& root : scene->Roots()) {
+            CollectComponentTypes(root, types);
+        }
+        for (const char* type :
+             {"JoystickDialog", "FloatingJoystick", "EventSystem", "GameplayFade"}) {
+            EXPECT_EQ(types.count(type), 1U) << type;
+        }
+        const std::size_t onHubs = hubs.contains(entry.address) ? 1U : 0U;
+        for (const char* type : {"PauseDialog", "LanguageWidget", "CloudSaveWidget", "LoginButton",
+                                 "ConnectionWidget", "InternetButton", "AskToLoginDialog",
+                                 "NoConnectionDialog", "NoConnectionFlyingDialog"}) {
+            EXPECT_EQ(types.count(type), onHubs) << type;
+        }
     }
 }
 

@@ -18,6 +18,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
+#include "flow/composition/GameSession.h"
 #include "flow/factories/UiFactory.h"
 #include "flow/installers/SceneInstallers.h"
 #include "flow/installers/SceneUiTypes.h"
@@ -104,6 +105,9 @@ public:
     void SendGameLoadTime() override { journal_.push_back("load time sent"); }
     void SendBuildNumber() override {}
     void SendLogin() override {}
+    void SendResourceMovement(const ResourceMovementData&) override {}
+    void SendResourceMovement(const EquipmentResourceMovementData&) override {}
+    void SendEquipmentStateChanged() override {}
 
 private:
     Journal& journal_;
@@ -121,15 +125,13 @@ public:
 };
 
 // The project container with the scene service over the shipped scene files; each loaded scene
-// gets a child container (recorded in the journal) that injects its objects before they wake.
+// gets a child container (recorded in the journal) that injects its scene-root objects before
+// they wake.
 class SceneServiceFixture : public ::testing::Test {
 protected:
     SceneServiceFixture() {
         engine::Time::ResetForTests();
-        RegisterSceneTypes();
-        RegisterInstallerTypes();
-        RegisterSceneUiTypes();
-        RegisterLocalizationTypes();
+        GameSession::RegisterTypes();
         registry.Initialize();
         engine::GameObject* canvasObject = world.CreateGameObject("Canvas");
         world.DontDestroyOnLoad(*canvasObject);
@@ -175,8 +177,12 @@ protected:
         auto& sceneContainer = sceneContainers[&scene] = container.CreateSubContainer();
         sceneContainer->Bind<IUIManager>().To<CountingUiManager>().FromInstance(*ui);
         sceneContainer->Build();
+        // Only the scene-root objects: the scenes' UI asks for the whole game's services,
+        // which the scene service's tests do not need.
         for (engine::GameObject* root : scene.RootObjects()) {
-            sceneContainer->Instantiator().InjectGameObject(*root);
+            if (root->GetComponent<Scene>() != nullptr) {
+                sceneContainer->Instantiator().InjectGameObject(*root);
+            }
         }
     }
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/time/Application.h"
+#include "engine/time/CrashReportHandler.h"
 #include "flow/states/DecideGameModeState.h"
 #include "flow/states/FlowRig.h"
 #include "flow/states/PlaceholderStates.h"
@@ -128,6 +130,24 @@ TEST_F(BootFlow, ARebootCancelsAWaitingBootAndRunsTheWholeFlowAgain) {
     EXPECT_THAT(journal, ElementsAreArray(kBootToLevelChoice));
     EXPECT_TRUE(tickables.paused);
     EXPECT_THAT(scenes.loadRequests, ElementsAre("Intro", "DrivingIntro"));
+}
+
+// Errors while the game quits are no crashes: boot switches the capture off on quitting.
+TEST_F(BootFlow, QuittingSwitchesTheCrashCaptureOff) {
+    // The application is left as the next test expects it: running, capture off.
+    struct Restore {
+        ~Restore() {
+            engine::Application::ResetForTests();
+            engine::CrashReportHandler::SetCaptureExceptions(false);
+        }
+    } restore;
+    engine::CrashReportHandler::SetCaptureExceptions(true);
+    machine->Enter<BootstrapState>();
+    RunFrames();
+    EXPECT_TRUE(engine::CrashReportHandler::CaptureExceptions()) << "on while the game runs";
+
+    engine::Application::Quit();
+    EXPECT_FALSE(engine::CrashReportHandler::CaptureExceptions());
 }
 
 struct ModeCase {

@@ -75,6 +75,9 @@ public:
     void SendGameLoadTime() override {}
     void SendBuildNumber() override {}
     void SendLogin() override { ++logins; }
+    void SendResourceMovement(const ResourceMovementData&) override {}
+    void SendResourceMovement(const EquipmentResourceMovementData&) override {}
+    void SendEquipmentStateChanged() override {}
     int logins = 0;
 };
 

@@ -122,6 +122,9 @@ public:
     void SendGameLoadTime() override {}
     void SendBuildNumber() override { Write("build number sent"); }
     void SendLogin() override { Write("login sent"); }
+    void SendResourceMovement(const ResourceMovementData&) override {}
+    void SendResourceMovement(const EquipmentResourceMovementData&) override {}
+    void SendEquipmentStateChanged() override {}
     bool IsWeakCPU() const override { return false; }
     FramerateTypeId Framerate() const override { return FramerateTypeId::Mid; }
     QualityTypeId Quality() const override { return QualityTypeId::Default; }

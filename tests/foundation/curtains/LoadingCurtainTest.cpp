@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "CurtainFixture.h"
+#include "engine/animation/AnimationPlayer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/curtains/GameplayFade.h"
 #include "foundation/curtains/LoadingCurtain.h"
+#include "tests/engine/animation/AnimationTestSupport.h"
 
 namespace game::curtains_test {
 namespace {
@@ -29,8 +31,9 @@ protected:
         engine::GameObject* cutout = world.CreateGameObject("Cutout", *root->transform());
         auto* cutoutGroup = cutout->AddComponent<engine::CanvasGroup>();
         cutoutGroup->SetBlocksRaycasts(false);
+        cutout->AddComponent<engine::AnimationPlayer>();
         auto* transition = cutout->AddComponent<CutoutTransition>();
-        transition->fadeClipLength = 0.5F;
+        transition->fadeClip = engine::animation_test::Transition(cutoutClip);
         cutout->SetActive(false);
         T* made = root->AddComponent<T>();
         made->curtain = cover;
@@ -45,6 +48,8 @@ protected:
     float Alpha() const { return curtain->curtain->Alpha(); }
     bool ContentActive() const { return curtain->curtainContent->ActiveSelf(); }
 
+    std::shared_ptr<engine::AnimationClip> cutoutClip =
+        engine::animation_test::MakeClip("Cutout", 0.5F, false);
     GameplayFadeProvider provider;
     LoadingCurtain* curtain = nullptr;
     int completions = 0;
@@ -135,6 +140,26 @@ TEST_F(LoadingCurtainTest, CutoutCoversAndCallsBackAfterItsClip) {
     EXPECT_EQ(completions, 0);
     Run(0.15F);
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(LoadingCurtainTest, ASecondFocusMidClipRestartsItAndTheFirstDelayEndsTheCutout) {
+    CutoutTransition& cutout = *curtain->cutoutTransition;
+    auto* player = cutout.GetComponent<engine::AnimationPlayer>();
+    int first = 0;
+    int second = 0;
+    curtain->ShowCutout([&] { ++first; });
+    Run(0.3F);
+    ASSERT_EQ(player->CurrentClip(), cutoutClip.get());
+    ASSERT_GT(player->CurrentState()->NormalizedTime(), 0.5F);
+    cutout.Focus([&] { ++second; });
+    EXPECT_FLOAT_EQ(player->CurrentState()->NormalizedTime(), 0.0F);
+    Run(0.25F);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    EXPECT_FALSE(cutout.gameObject()->ActiveSelf());
+    EXPECT_FALSE(cutout.GetComponent<engine::CanvasGroup>()->BlocksRaycasts());
+    Run(0.3F);
+    EXPECT_EQ(second, 1);
 }
 
 TEST_F(LoadingCurtainTest, GameplayFadeRegistersItselfAndIsForgottenOnceDestroyed) {

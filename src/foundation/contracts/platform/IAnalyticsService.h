@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/contracts/platform/ResourceMovementData.h"
+
 namespace game {
 
 // The analytics hub as the scenes and the boot flow reach it; the platform subsystem implements it.
@@ -10,6 +12,9 @@ public:
     virtual void SendGameLoadTime() = 0;
     virtual void SendBuildNumber() = 0;
     virtual void SendLogin() = 0;
+    virtual void SendResourceMovement(const ResourceMovementData& data) = 0;
+    virtual void SendResourceMovement(const EquipmentResourceMovementData& data) = 0;
+    virtual void SendEquipmentStateChanged() = 0;
 };
 
 }  // namespace game

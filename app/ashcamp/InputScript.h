@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+
+namespace ashcamp {
+
+// What a headless run feeds to the input, frame by frame, as a player would: touches on the
+// screen (pixels from the lower left) and the two movement axes. One step per line:
+//   <frame> touch-down <x> <y>     the first finger touches the screen
+//   <frame> touch-move <x> <y>     it moves there
+//   <frame> touch-up               it is lifted
+//   <frame> axis <Horizontal|Vertical> <value in -1..1>
+// Blank lines and lines starting with '#' are skipped. A step is fed after the frame of its
+// number has run, so the next frame reads it.
+class InputScript {
+public:
+    static constexpr std::size_t kMaxBytes = 1 << 20;
+
+    enum class Action { TouchDown, TouchMove, TouchUp, Axis };
+    struct Step {
+        long long frame = 0;
+        Action action = Action::TouchDown;
+        engine::Vector2 position;
+        std::string axis;
+        float value = 0.0F;
+    };
+
+    // A script that does not read gives an error naming the file and line, and no steps.
+    static InputScript Parse(std::string_view text, const std::string& fileName);
+    static InputScript Load(const std::filesystem::path& file);
+
+    const std::string& Error() const { return error_; }
+    const std::vector<Step>& Steps() const { return steps_; }
+    // Feeds the steps of this frame, in file order.
+    void FeedAfterFrame(long long frame) const;
+
+private:
+    std::vector<Step> steps_;
+    std::string error_;
+};
+
+}  // namespace ashcamp

@@ -1,0 +1,23 @@
+#include "player/PlayerTypes.h"
+
+#include "foundation/frame/UpdatableGameObject.h"
+#include "player/PendingPlayerServices.h"
+#include "player/behaviour/AnimationEvents.h"
+#include "player/behaviour/PlayerAnimation.h"
+#include "player/behaviour/PlayerBehaviour.h"
+
+namespace game {
+
+// The component has no settings; the player template places it.
+void Describe(engine::Schema<UpdatableGameObject>&) {}
+
+void RegisterPlayerTypes(engine::TypeRegistry& types) {
+    types.Register<PlayerBehaviour>("PlayerBehaviour");
+    types.Register<PlayerAnimation>("PlayerAnimation");
+    types.Register<AnimationEvents>("AnimationEvents");
+    types.Register<pending::PlayerEquipment>("PlayerEquipment");
+    types.Register<pending::PlayerCombat>("PlayerCombat");
+    types.Register<UpdatableGameObject>("UpdatableGameObject");
+}
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#include "player/behaviour/Character.h"
+
+namespace game {
+
+void Character::Init() {
+    SetLevel(1);
+    OnInit();
+}
+
+}  // namespace game

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/storage/WriteBatch.h"
+#include "engine/tasks/RoutineRunner.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "engine/time/Application.h"
+#include "engine/time/Time.h"
+#include "flow/composition/GameSession.h"
+#include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
+#include "persistence/records/GameSaveDataV2.h"
+#include "persistence/records/InventorySaveData.h"
+#include "persistence/records/Resource.h"
+#include "persistence/save/SaveDataRegistry.h"
+#include "tests/flow/composition/ShippedSessionOptions.h"
+
+namespace game {
+namespace {
+
+const std::string kBootsId = "bb9042bc-bdbd-5049-8660-cf555dfee5a5";
+
+// Two runs of the game from one save folder: what the first gains, the second holds.
+class InventoryInGame : public ::testing::Test {
+protected:
+    InventoryInGame() {
+        folder = std::filesystem::temp_directory_path() /
+                 ("ashcamp-inventory-" + std::to_string(::getpid()));
+    }
+    ~InventoryInGame() override {
+        Stop();
+        std::filesystem::remove_all(folder);
+    }
+
+    void Boot() {
+        engine::Time::ResetForTests();
+        engine::Application::ResetForTests();
+        session = std::make_unique<GameSession>(ShippedSessionOptions(folder));
+    }
+    void Stop() {
+        session.reset();
+        engine::RoutineRunner::Current().StopAll();
+        engine::TaskScheduler::Current().Reset();
+        engine::Application::ResetForTests();
+    }
+    // A returning hub player (every record stored; the level choice starts the inventory anew
+    // for anyone else) with 12 Wood and boots.
+    void StoreHubPlayerWithStock() {
+        GameSaveDataV2 progress;
+        progress.completedLevel = 3;
+        progress.completedTutorials.push_back("BreakingResourceTutorial");
+        InventorySaveData inventory;
+        inventory.collectedResources.emplace_back("Wood", 12, false);
+        inventory.inventoryItems.emplace_back(
+            "boots-1", kBootsId, QualityGrade{ItemQuality::Great, Grade::GradeI}, false, 3);
+        engine::WriteBatch batch;
+        for (const SaveRecordType* type : SaveDataRegistry::Types()) {
+            batch.SetString(type->Key(), type->Write(*type->Create()));
+        }
+        batch.SetString(GameSaveDataV2::Type().Key(), GameSaveDataV2::Type().Write(progress));
+        batch.SetString(InventorySaveData::Type().Key(),
+                        InventorySaveData::Type().Write(inventory));
+        ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
+    }
+    IInventory& RunToHub() {
+        session->Start();
+        const bool inHub = session->Loop().RunUntil(
+            [&] { return session->ActiveStateName() == "HarvestingState"; }, 900, 1.0F / 60.0F);
+        if (!inHub) {
+            throw std::runtime_error("the hub was not reached");
+        }
+        return session->Project()->Resolve<IInventory>();
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<GameSession> session;
+};
+
+TEST_F(InventoryInGame, AGainInTheHubIsSavedAndReadByTheNextRun) {
+    Boot();
+    StoreHubPlayerWithStock();
+    IInventory& inventory = RunToHub();
+    ASSERT_NE(inventory.GetResource("Wood"), nullptr);
+    EXPECT_EQ(inventory.GetResource("Wood")->Amount(), 12);
+    ASSERT_NE(inventory.FindItem("boots-1"), nullptr);
+    EXPECT_NE(inventory.FindItem("boots-1")->Config(), nullptr) << "the saved piece is linked";
+
+    inventory.GetResource("Wood")->Add(5, "harvesting");
+    // The inventory never saves; the auto save writes the record within its interval.
+    const auto savedWood = [&] {
+        return session->Host()
+                   .Settings()
+                   .GetString(InventorySaveData::Type().Key())
+                   .find(R"({"Key":"Wood","Amount":17)") != std::string::npos;
+    };
+    EXPECT_TRUE(session->Loop().RunUntil(savedWood, 1200, 1.0F / 60.0F));
+    Stop();
+
+    Boot();
+    EXPECT_EQ(RunToHub().GetResource("Wood")->Amount(), 17);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "assets/IAssets.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Log.h"
+#include "engine/di/TypeName.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/tasks/RoutineRunner.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "flow/composition/GameSession.h"
+#include "foundation/contracts/combat/IDamageFacade.h"
+#include "player/behaviour/PlayerAnimation.h"
+#include "player/behaviour/PlayerBehaviour.h"
+#include "tests/flow/composition/SessionFixture.h"
+#include "tests/player/behaviour/CameraDouble.h"
+#include "ui/world/FloatingHealthbar.h"
+
+namespace game {
+namespace {
+
+constexpr float kFrame = 1.0F / 60.0F;
+
+// Suites before this one may leave continuations behind; this runs before the session starts.
+struct CleanScheduler {
+    CleanScheduler() {
+        engine::RoutineRunner::Current().StopAll();
+        engine::TaskScheduler::Current().Reset();
+        engine::Input::ResetForTests();
+    }
+    ~CleanScheduler() { engine::Input::ResetForTests(); }
+};
+
+// The whole game over the shipped data, in the hub with its joystick: a ground, a camera rig
+// looking along +x and the player from its template, steered by scripted movement axes.
+class PlayerScene : private CleanScheduler, public session_test::Session {
+protected:
+    void EnterHub() {
+        StoreHubPlayer();
+        session->Start();
+        ASSERT_TRUE(RunUntilState("HarvestingState"));
+    }
+
+    void PlaceGroundAndCamera() {
+        engine::World& world = session->World();
+        engine::GameObject* ground = world.CreateGameObject("Ground");
+        ground->transform()->SetPosition({0.0F, -0.5F, 0.0F});
+        ground->AddComponent<engine::BoxCollider>()->SetSize({200.0F, 1.0F, 200.0F});
+        engine::GameObject* rig = world.CreateGameObject("CameraRig");
+        rig->AddComponent<engine::Camera>();
+        camera = rig->AddComponent<player_test::CameraDouble>();
+        rig->transform()->SetPosition({-10.0F, 8.0F, 0.0F});
+        rig->transform()->SetForward(engine::Vector3::right);
+    }
+
+    PlayerBehaviour* PlacePlayer() {
+        IAssets& assets = Project<IAssets>();
+        const auto prefab = assets.LoadUntyped("Character/Player").As<engine::Template>();
+        if (prefab == nullptr) {
+            return nullptr;
+        }
+        return assets.Instantiate<PlayerBehaviour>(*prefab, engine::Vector3::zero);
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            session->Loop().Step(kFrame);
+        }
+    }
+
+    player_test::CameraDouble* camera = nullptr;
+};
+
+TEST_F(PlayerScene, ThePlayerWalksAlongTheCameraTurnsWithTheStickAndStops) {
+    EnterHub();
+    engine::LogCapture sinceHub;
+    PlaceGroundAndCamera();
+    PlayerBehaviour* player = PlacePlayer();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(PlayerBehaviour::Instance(), player);
+    EXPECT_EQ(player->CurrentHealth(), 100);
+    EXPECT_EQ(player->Team(), Team::Player);
+    EXPECT_EQ(player->gameObject()->Layer(), 8);
+    player->TeleportCameraToPlayer();
+    EXPECT_EQ(camera->followed, player->transform());
+    EXPECT_NE(camera->followConfig, nullptr);
+    int starts = 0;
+    int stops = 0;
+    player->movement.OnPlayerStartMoving.Subscribe([&] { ++starts; });
+    player->movement.OnPlayerStopMoving.Subscribe([&] { ++stops; });
+    Frames(20);  // settles on the ground
+    const engine::Vector3 start = player->transform()->Position();
+
+    // Forward on the stick is the camera's heading, +x, at up to 5 units per second.
+    engine::Input::SetAxis("Vertical", 1.0F);
+    Frames(90);
+    const engine::Vector3 walked = player->transform()->Position();
+    EXPECT_GT(walked.x - start.x, 5.0F);
+    EXPECT_LT(walked.x - start.x, 7.5F);
+    EXPECT_NEAR(walked.z, start.z, 0.05F);
+    EXPECT_LT(engine::Vector3::Angle(player->transform()->Forward(), engine::Vector3::right), 1.0F);
+    EXPECT_NEAR(player->movement.SmoothedMoveSpeed(), 1.0F, 1e-3F);
+
+    // Right on the stick is the camera's right: -z.
+    engine::Input::SetAxis("Vertical", 0.0F);
+    engine::Input::SetAxis("Horizontal", 1.0F);
+    Frames(60);
+    EXPECT_LT(engine::Vector3::Angle(player->transform()->Forward(), engine::Vector3::back), 1.0F);
+    EXPECT_LT(player->transform()->Position().z, walked.z - 2.0F);
+
+    // Let go: it slows down and stops, once.
+    engine::Input::SetAxis("Horizontal", 0.0F);
+    Frames(60);
+    const engine::Vector3 stopped = player->transform()->Position();
+    Frames(30);
+    EXPECT_LT(engine::Vector3::Distance(player->transform()->Position(), stopped), 1e-3F);
+    EXPECT_LE(player->movement.SmoothedMoveSpeed(), 0.1F);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(stops, 1);
+    for (const engine::LogEntry& entry : sinceHub.Entries()) {
+        EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
+    }
+}
+
+// The template's root: the player, its plugins in the order they initialise, the component that
+// ticks the animation, and the controller; the model carries the animation player and events.
+TEST_F(PlayerScene, TheTemplateCarriesThePlayerAndItsPluginsInOrder) {
+    EnterHub();
+    PlayerBehaviour* player = PlacePlayer();
+    ASSERT_NE(player, nullptr);
+    const engine::GameObject& root = *player->gameObject();
+    std::vector<std::string> components;
+    for (std::size_t i = 0; i < root.ComponentCount(); ++i) {
+        components.push_back(engine::ShortTypeNameOf(*root.ComponentAt(i)));
+    }
+    EXPECT_THAT(
+        components,
+        ::testing::ElementsAre("Transform", "PlayerBehaviour", "PlayerAnimation", "PlayerEquipment",
+                               "PlayerCombat", "UpdatableGameObject", "CharacterController"));
+    ASSERT_EQ(player->Plugins().size(), 3U);
+    auto* animation = player->GetPlugin<PlayerAnimation>();
+    ASSERT_NE(animation, nullptr);
+    ASSERT_NE(animation->Player(), nullptr);
+    EXPECT_EQ(animation->Player()->gameObject()->Name(), "Model");
+    EXPECT_NE(animation->AnimationEvents(), nullptr);
+    EXPECT_EQ(player->movement.characterController.Get(),
+              root.GetComponent<engine::CharacterController>());
+    EXPECT_FLOAT_EQ(player->movement.moveSpeed, 5.0F);
+    EXPECT_FLOAT_EQ(player->movement.moveAcceleration, 10.0F);
+    EXPECT_FLOAT_EQ(player->movement.rotationSpeed, 1000.0F);
+}
+
+// A hit goes through the project's damage facade; the hub's world dialog shows the player's
+// bar in the player's colours.
+TEST_F(PlayerScene, AHitOnThePlayerShowsItsBarInTheHub) {
+    EnterHub();
+    PlayerBehaviour* player = PlacePlayer();
+    ASSERT_NE(player, nullptr);
+    DamageArgs hit;
+    hit.damage = 30;
+    hit.damageTarget = player;
+    Project<IDamageFacade>().ApplyDamage(hit);
+    EXPECT_EQ(player->CurrentHealth(), 70);
+    ASSERT_NE(player->ShownHealthbar(), nullptr);
+    EXPECT_EQ(player->ShownHealthbar()->MainColor(), player->healthbarColorPreset.Get()->mainColor);
+    EXPECT_NE(player->ShownHealthbar()->MainColor(), engine::Color::white);
+}
+
+}  // namespace
+}  // namespace game

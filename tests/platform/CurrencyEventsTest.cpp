@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "SdkFixture.h"
+#include "platform/VantrelWrapper.h"
+#include "platform/sdk/VantrelStoredKeys.h"
+
+namespace game::testing {
+namespace {
+
+// Coin and gem flows leave as the maker's currency events with the stored level and stage.
+class CurrencyEventsTest : public SdkServerTest {};
+
+TEST_F(CurrencyEventsTest, EachFlowSendsItsEventWithAmountTotalAndPlace) {
+    Device device;
+    const auto run = Start(device);
+    ASSERT_TRUE(device.settings.SetInt(vantrel_keys::kLevel, 4));
+    ASSERT_TRUE(device.settings.SetInt(vantrel_keys::kStage, 2));
+    VantrelWrapper wrapper(run->manager);
+    struct Case {
+        void (VantrelWrapper::*send)(int, int, std::string_view);
+        const char* event;
+    };
+    for (const Case& c : {Case{&VantrelWrapper::SoftIncome, "soft_income"},
+                          Case{&VantrelWrapper::SoftOutcome, "soft_outcome"},
+                          Case{&VantrelWrapper::HardIncome, "hard_income"},
+                          Case{&VantrelWrapper::HardOutcome, "hard_outcome"}}) {
+        (wrapper.*c.send)(10, 90, "merchant");
+        ASSERT_FALSE(run->plugin.Events().empty());
+        EXPECT_EQ(run->plugin.Events().back().name, c.event);
+        const auto envelope = nlohmann::json::parse(run->plugin.Events().back().envelopeJson);
+        EXPECT_EQ(envelope["context"], R"({"amount":10,"total":90,"place":"merchant"})") << c.event;
+        EXPECT_EQ(envelope["level"], 4) << c.event;
+        EXPECT_EQ(envelope["stage"], 2) << c.event;
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
