@@ -7,8 +7,11 @@
 // value whose members are all 0 is left out entirely (a zero quaternion too, even though a
 // constructed one is the identity). GUIDs are their 36-character text; the empty GUID counts
 // as the default. Durations are "[-][d.]hh:mm:ss[.fffffff]" texts; zero is the default.
+// Curves are their array of keys {"time","value","inTangent","outTangent"}; a curve without
+// keys is the default.
 
 #include "engine/format/TimeSpan.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
 #include "engine/math/Guid.h"
@@ -79,6 +82,34 @@ inline void Describe(Schema<Color32>& s) {
     s.Field("a", &Color32::a);
     s.ValueRecord();
 }
+
+inline void Describe(Schema<Keyframe>& s) {
+    s.Field("time", &Keyframe::time);
+    s.Field("value", &Keyframe::value);
+    s.Field("inTangent", &Keyframe::inTangent);
+    s.Field("outTangent", &Keyframe::outTangent);
+    s.ValueRecord();
+}
+
+template <>
+struct JsonConverter<AnimationCurve> {
+    using Keys = std::vector<Keyframe>;
+    static void Write(const AnimationCurve& value, JsonValue& out, WriteContext& context) {
+        JsonConverter<Keys>::Write(value.Keys(), out, context);
+    }
+    static void WriteTo(const AnimationCurve& value, JsonWriter& out, WriteContext& context) {
+        JsonConverter<Keys>::WriteTo(value.Keys(), out, context);
+    }
+    static bool Read(const JsonValue& in, AnimationCurve& value, ReadContext& context) {
+        Keys keys;
+        if (!JsonConverter<Keys>::Read(in, keys, context)) {
+            return false;
+        }
+        value.SetKeys(std::move(keys));
+        return true;
+    }
+    static bool IsTypeDefault(const AnimationCurve& value) { return value.Keys().empty(); }
+};
 
 template <>
 struct JsonConverter<Guid> {

@@ -1,21 +1,11 @@
 #pragma once
 
 #include "foundation/binding/Placeholders.h"
-#include "foundation/contracts/audiofx/ISounds.h"
 
 // The audio and visual effects services of the project composition not built yet, as do-nothing
 // stand-ins with the lifecycle capabilities of their rows.
 namespace game::pending {
 
-struct Sounds final : ComponentPlaceholder<Sounds, Serves<ISounds>> {
-    const SoundEvents& Events() const override { return events; }
-    void InitVolumes() override {}
-    void SetSoundVolume(float) override {}
-    void SetMusicVolume(float) override {}
-    void SetSoundSettings() override {}
-    void SetMusicSettings() override {}
-    SoundEvents events;
-};
 struct ParticleBurstService final : Placeholder<ParticleBurstService> {};
 struct ParticleBurstPlayer final : Placeholder<ParticleBurstPlayer> {};
 struct ParticleBurstPool final : Placeholder<ParticleBurstPool> {};

@@ -4,7 +4,9 @@
 
 #include "config/records/ArtifactConfig.h"
 #include "config/records/AssetCollectionConfig.h"
+#include "config/records/CameraFollowTargetConfig.h"
 #include "config/records/DatabaseConfig.h"
+#include "config/records/EncounterConfigs.h"
 #include "config/records/EnemyConfigs.h"
 #include "config/records/ExpeditionConfigs.h"
 #include "config/records/FeatureUnlockConfig.h"

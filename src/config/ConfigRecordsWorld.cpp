@@ -12,6 +12,8 @@ void RegisterWorldConfigTypes(engine::TypeRegistry& types) {
     types.Register<ScavengersConfig>("ScavengersConfig");
     types.Register<GarageConfig>("GarageConfig");
     types.Register<ExpeditionZoneConfigEditor>("ExpeditionZoneConfigEditor");
+    types.Register<EncounterDatabase>("EncounterDatabase");
+    types.Register<EncounterConfig>("EncounterConfig");
     types.Register<LightConfig>("LightConfig");
     types.Register<DatabaseConfig>("DatabaseConfig");
     types.Register<HapticsDb>("HapticsDb");

@@ -1,14 +1,14 @@
 #include "debug/DebugProjectInstaller.h"
 
-#include "debug/DiagnosisService.h"
-#include "debug/PendingDebugServices.h"
+#include "debug/diagnosis/DiagnosisRepository.h"
+#include "debug/diagnosis/DiagnosisService.h"
 #include "engine/di/DiContainer.h"
 
 namespace game {
 
 void DebugProjectInstaller::BindDiagnosis(engine::DiContainer& container) {
     container.BindInterfacesTo<DiagnosisService>();
-    container.BindInterfacesTo<pending::DiagnosisRepository>();
+    container.BindInterfacesTo<DiagnosisRepository>();
 }
 
 }  // namespace game

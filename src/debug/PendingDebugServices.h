@@ -9,7 +9,6 @@ namespace game::pending {
 
 struct DiagnosisOverlay final : ComponentPlaceholder<DiagnosisOverlay, Serves<IDiagnosisOverlay>> {
 };
-struct DiagnosisRepository final : Placeholder<DiagnosisRepository> {};
 
 // Scene services.
 struct ScreenshotService final : Placeholder<ScreenshotService> {};

@@ -1,1 +1,1 @@
-set(MODULE_DEPS engine_core engine_scene engine_ui game_foundation game_persistence)
+set(MODULE_DEPS engine_core engine_scene engine_ui game_foundation game_config game_persistence)

@@ -10,6 +10,8 @@ void HubProjectInstaller::BindHubServices(engine::DiContainer& container) {
     container.BindInterfacesTo<pending::GarageProgressService>();
     container.BindInterfacesTo<pending::GarageObjectivesService>();
     container.BindInterfacesTo<pending::NpcService>();
+    // The one instance the zones facade hands out.
+    container.BindInterfacesTo<pending::MapsService>();
 }
 
 void HubProjectInstaller::BindScavengers(engine::DiContainer& container) {

@@ -114,6 +114,8 @@ public:
 
     void Init(PlayerBehaviour&) override {}
     float GetMovementSpeedMultiplier() const override { return 1.0F; }
+    // No stats until the player core lands.
+    int GetEquipmentCP(const Equipment&) const override { return 0; }
 };
 
 // Scene services.

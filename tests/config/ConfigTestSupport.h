@@ -32,6 +32,7 @@ public:
     }
     void TrackLoadingTime() override {}
     void StopTracking() override {}
+    engine::TimeSpan GetLoadingTime() const override { return {}; }
 
 private:
     Journal& journal_;

@@ -71,11 +71,11 @@ TEST_F(ButtonTest, ShortTapWithDefaultAnimationClicksAtOnceAndReleasesAfterTheSc
     Pointer().Hold(0.05f);
     Pointer().Release();
     EXPECT_THAT(events, ElementsAre("click"));  // the press scale never finished
-    EXPECT_EQ(sounds.click->plays, 1);
+    EXPECT_EQ(sounds.Clicks(), 1);
     scene.Run(0.1f);
     EXPECT_THAT(events, ElementsAre("click", "release"));
     EXPECT_EQ(button.transform()->LocalScale(), engine::Vector3::one);
-    EXPECT_EQ(sounds.click->plays, 1);
+    EXPECT_EQ(sounds.Clicks(), 1);
 
     // A long press finishes its scale-down first.
     events.clear();
@@ -86,7 +86,7 @@ TEST_F(ButtonTest, ShortTapWithDefaultAnimationClicksAtOnceAndReleasesAfterTheSc
     Pointer().Release();
     scene.Run(0.15f);
     EXPECT_THAT(events, ElementsAre("impressed", "click", "release"));
-    EXPECT_EQ(sounds.click->plays, 2);
+    EXPECT_EQ(sounds.Clicks(), 2);
 }
 
 TEST_F(ButtonTest, QuickAnimationScalesFromItsRestScaleOnUnscaledTimeWithoutSound) {
@@ -109,7 +109,7 @@ TEST_F(ButtonTest, QuickAnimationScalesFromItsRestScaleOnUnscaledTimeWithoutSoun
     Pointer().Release();
     scene.Run(0.1f);
     EXPECT_THAT(events, ElementsAre("click", "release"));
-    EXPECT_EQ(sounds.click->plays, 0);
+    EXPECT_EQ(sounds.Clicks(), 0);
     engine::Time::SetTimeScale(1.0f);
 }
 
@@ -136,7 +136,7 @@ TEST_F(ButtonTest, DefaultAnimationWithoutGroupPressesLikeTheDefaultAndLeavesThe
     Pointer().Release();
     scene.Run(0.15f);
     EXPECT_THAT(events, ElementsAre("impressed", "click", "release"));
-    EXPECT_EQ(sounds.click->plays, 1);
+    EXPECT_EQ(sounds.Clicks(), 1);
 
     const auto* group = button.GetComponent<engine::CanvasGroup>();
     button.SetInteractable(false);
@@ -162,18 +162,18 @@ TEST_F(ButtonTest, DraggingAHundredPixelsCancelsTheClick) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         events.clear();
-        sounds.click->plays = 0;
+        sounds.played.clear();
         Button& button = MakeButton(c.look);
         Pointer().Press(centre);
         Pointer().Hold(0.2f);
         Pointer().MoveTo(centre + engine::Vector2(c.distance, 0));
         if (c.look == Look::Default && c.distance >= 100) {
-            EXPECT_EQ(sounds.click->plays, 1);  // the release starts at the 100 px mark
+            EXPECT_EQ(sounds.Clicks(), 1);  // the release starts at the 100 px mark
         }
         Pointer().Release();
         scene.Run(0.2f);
         EXPECT_EQ(events, c.events);
-        EXPECT_EQ(sounds.click->plays, c.sounds);
+        EXPECT_EQ(sounds.Clicks(), c.sounds);
         button.gameObject()->Destroy();
     }
 }

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
@@ -22,25 +24,32 @@
 
 namespace game::testing {
 
-// Counts its flat plays.
-class CountingSoundEvent : public SoundEvent {
-public:
-    void Play2D() override { ++plays; }
-    int plays = 0;
-};
-
+// Keeps the key of every flat play.
 class FakeSounds : public ISounds {
 public:
-    FakeSounds() { events.buttonClickSE = click; }
-    const SoundEvents& Events() const override { return events; }
-    void InitVolumes() override {}
-    void SetSoundVolume(float) override {}
-    void SetMusicVolume(float) override {}
+    FakeSounds() { events.buttonClickSE = "buttonClick"; }
     void SetSoundSettings() override {}
     void SetMusicSettings() override {}
+    void InitVolumes() override {}
+    float SoundVolume() const override { return 1.0f; }
+    void SetSoundVolume(float) override {}
+    float MusicVolume() const override { return 1.0f; }
+    void SetMusicVolume(float) override {}
+    const game::Events& Events() const override { return events; }
+    void Play2D(std::string_view event, const engine::SoundParameters&) override {
+        if (!event.empty()) {
+            played.emplace_back(event);
+        }
+    }
+    void PlayAt(std::string_view, const engine::Vector3&, const engine::SoundParameters&) override {
+    }
+    int Plays(std::string_view event) const {
+        return static_cast<int>(std::count(played.begin(), played.end(), event));
+    }
+    int Clicks() const { return Plays(events.buttonClickSE); }
 
-    std::shared_ptr<CountingSoundEvent> click = std::make_shared<CountingSoundEvent>();
-    SoundEvents events;
+    game::Events events;
+    std::vector<std::string> played;
 };
 
 class FakeLightService : public ILightService {

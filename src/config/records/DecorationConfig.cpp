@@ -71,6 +71,7 @@ void DecorationConfig::Describe(engine::Schema<DecorationConfig>& s) {
     s.Field("resourceFlashValue", &DecorationConfig::resourceFlashValue);
     s.Field("resourceFlashColor", &DecorationConfig::resourceFlashColor);
     s.Field("resourceHitColor", &DecorationConfig::resourceHitColor);
+    s.Field("resourceObjectiveCurve", &DecorationConfig::resourceObjectiveCurve);
     s.Field("timerIcon", &DecorationConfig::timerIcon);
     s.Field("allMaterialIcon", &DecorationConfig::allMaterialIcon);
     s.Field("materialFrame", &DecorationConfig::materialFrame);

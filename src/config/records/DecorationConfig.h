@@ -7,6 +7,7 @@
 #include "config/records/GradeVisuals.h"
 #include "config/records/ItemType.h"
 #include "engine/assets/NamedAsset.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Color32.h"
 
 namespace game {
@@ -22,8 +23,7 @@ struct ObjectiveVisuals {
     static void Describe(engine::Schema<ObjectiveVisuals>& s);
 };
 
-// Shared visuals read by the UI and world code. The animation curves of the shipped asset
-// are left out until curves have a record form.
+// Shared visuals read by the UI, world and effects code.
 class DecorationConfig : public engine::NamedAsset {
 public:
     ObjectiveVisuals objectiveVisuals;
@@ -44,6 +44,8 @@ public:
     float resourceFlashValue = 0.0f;
     engine::Color32 resourceFlashColor;
     engine::Color32 resourceHitColor;
+    // The objective pulse's "_Flash" over its normalised time.
+    engine::AnimationCurve resourceObjectiveCurve;
     SpriteAddress timerIcon;
     SpriteAddress allMaterialIcon;
     SpriteAddress materialFrame;

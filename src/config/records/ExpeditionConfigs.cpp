@@ -3,13 +3,52 @@
 namespace game {
 
 void ExpeditionLevelConfigEditor::Describe(engine::Schema<ExpeditionLevelConfigEditor>& s) {
-    s.Field("enemyLevel", &ExpeditionLevelConfigEditor::enemyLevel);
+    using R = ExpeditionLevelConfigEditor;
+    s.Field("specialChunksReferences", &R::specialChunksReferences);
+    s.Field("primaryChunksOverrideReferences", &R::primaryChunksOverrideReferences);
+    s.Field("enemyKillsCount", &R::enemyKillsCount);
+    s.Field("equipmentChestsCount", &R::equipmentChestsCount);
+    s.Field("itemsToCollect", &R::itemsToCollect);
+    s.Field("requiredGasAmount", &R::requiredGasAmount);
+    s.Field("enemyLevel", &R::enemyLevel);
+    s.Field("coinsAmount", &R::coinsAmount);
+    s.Field("spawnPoint", &R::spawnPoint);
+    s.Field("npcConfig", &R::npcConfig);
+}
+
+const std::vector<engine::AssetRef<engine::Template>>& ExpeditionZoneConfigEditor::PrimaryChunksFor(
+    const ExpeditionLevelConfigEditor& level) const {
+    return level.primaryChunksOverrideReferences.empty() ? PrimaryChunks
+                                                         : level.primaryChunksOverrideReferences;
 }
 
 void ExpeditionZoneConfigEditor::Describe(engine::Schema<ExpeditionZoneConfigEditor>& s) {
+    using R = ExpeditionZoneConfigEditor;
     s.Base<engine::NamedAsset>();
-    s.Field("ZoneName", &ExpeditionZoneConfigEditor::ZoneName);
-    s.Field("Levels", &ExpeditionZoneConfigEditor::Levels);
+    s.Field("DisplayName", &R::DisplayName);
+    s.Field("ZoneName", &R::ZoneName);
+    s.Field("DisplayInMapYOffset", &R::DisplayInMapYOffset);
+    s.Field("ShowComingSoonWidget", &R::ShowComingSoonWidget);
+    s.Field("DisplayInMapQuestionMarkOffset", &R::DisplayInMapQuestionMarkOffset);
+    s.Field("UnlockedZoneSprite", &R::UnlockedZoneSprite);
+    s.Field("LockedZoneSprite", &R::LockedZoneSprite);
+    s.Field("EnemiesWanderTowardsPlayer", &R::EnemiesWanderTowardsPlayer);
+    s.Field("CanBeUnlocked", &R::CanBeUnlocked);
+    s.Field("RequiredCombatPower", &R::RequiredCombatPower);
+    s.Field("RequiredCarLevel", &R::RequiredCarLevel);
+    s.Field("Levels", &R::Levels);
+    s.Field("PrimaryChunks", &R::PrimaryChunks);
+    s.Field("SecondaryChunks", &R::SecondaryChunks);
+    s.Field("OneByOneChunks", &R::OneByOneChunks);
+    s.Field("Ground", &R::Ground);
+    s.Field("GroundPosition", &R::GroundPosition);
+    s.Field("GroundRotation", &R::GroundRotation);
+    s.Field("PlayerSpawnPoint", &R::PlayerSpawnPoint);
+    s.Field("ArriveTruckSpawnPoints", &R::ArriveTruckSpawnPoints);
+    s.Field("cameraMinX", &R::cameraMinX);
+    s.Field("cameraMaxX", &R::cameraMaxX);
+    s.Field("cameraMinZ", &R::cameraMinZ);
+    s.Field("cameraMaxZ", &R::cameraMaxZ);
 }
 
 }  // namespace game

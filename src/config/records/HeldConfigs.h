@@ -28,7 +28,6 @@ ASHCAMP_HELD_CONFIG(NotificationsInfoConfig);
 ASHCAMP_HELD_CONFIG(WireMiniGameConfig);
 ASHCAMP_HELD_CONFIG(ZombieNestsVisualsConfig);
 ASHCAMP_HELD_CONFIG(WorldGambleChestConfig);
-ASHCAMP_HELD_CONFIG(CameraFollowTargetConfig);
 
 #undef ASHCAMP_HELD_CONFIG
 

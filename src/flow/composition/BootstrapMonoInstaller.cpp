@@ -184,8 +184,8 @@ void BootstrapMonoInstaller::BindObjectives() {
 
 void BootstrapMonoInstaller::BindSounds() {
     auto& c = Container();
-    c.BindInterfacesTo<pending::Sounds>()
-        .FromMethod([this]() -> pending::Sounds& { return CreateSounds(); })
+    c.BindInterfacesTo<Sounds>()
+        .FromMethod([this]() -> Sounds& { return CreateSounds(); })
         .NonLazy();
     EconomyProjectInstaller::BindRewards(c);
     ObjectivesProjectInstaller::BindObjectiveSystem(c);
@@ -346,9 +346,9 @@ pending::DiagnosisOverlay& BootstrapMonoInstaller::CreateDiagnosisOverlay() {
     return *diagnosisOverlay_;
 }
 
-pending::Sounds& BootstrapMonoInstaller::CreateSounds() {
+Sounds& BootstrapMonoInstaller::CreateSounds() {
     const auto prefab = LoadProjectTemplate(kAudioKey);
-    return ComponentOf<pending::Sounds>(
+    return ComponentOf<Sounds>(
         assets_->Instantiate(*prefab, engine::Vector3::zero, engine::Vector3::zero, transform()),
         kAudioKey);
 }

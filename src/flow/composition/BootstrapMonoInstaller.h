@@ -5,6 +5,7 @@
 
 #include "assets/Assets.h"
 #include "audiofx/PendingAudioFxServices.h"
+#include "audiofx/audio/Sounds.h"
 #include "debug/PendingDebugServices.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/di/DiContainer.h"
@@ -77,7 +78,7 @@ private:
     LoadingCurtain& CreateLoadingCurtain();
     LoadingProgressCurtain& CreateLoadingProgressCurtain();
     pending::DiagnosisOverlay& CreateDiagnosisOverlay();
-    pending::Sounds& CreateSounds();
+    Sounds& CreateSounds();
     std::shared_ptr<const engine::Template> LoadProjectTemplate(std::string_view key);
     template <typename T>
     static T& ComponentOf(engine::GameObject* copy, std::string_view key);

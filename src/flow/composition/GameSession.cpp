@@ -1,8 +1,10 @@
 #include "flow/composition/GameSession.h"
 
 #include "assets/AssetTypes.h"
+#include "audiofx/AudioFxTypes.h"
 #include "config/ConfigRecords.h"
 #include "engine/animation/AnimationTypes.h"
+#include "engine/audio/AudioClock.h"
 #include "engine/behaviour/BehaviourTreeComponent.h"
 #include "engine/di/TypeName.h"
 #include "engine/navigation/NavigationTypes.h"
@@ -10,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Application.h"
+#include "engine/time/Time.h"
 #include "flow/composition/ProjectTemplateTypes.h"
 #include "flow/installers/SceneInstallers.h"
 #include "flow/installers/SceneUiTypes.h"
@@ -17,6 +20,7 @@
 #include "foundation/curtains/CurtainTypes.h"
 #include "foundation/scenes/SceneTypes.h"
 #include "foundation/utils/Constants.h"
+#include "hub/HubTypes.h"
 #include "player/PlayerTypes.h"
 #include "ui/localization/LocalizationTypes.h"
 #include "ui/world/WorldUiTypes.h"
@@ -27,12 +31,14 @@ GameSession::GameSession(PlatformOptions options) {
     RegisterTypes();
     physics_.AttachTo(loop_);
     host_ = std::make_unique<PlatformHost>(world_, std::move(options));
+    audio_ = engine::ScopedSubscription(loop_.Presentation, [this] { StepAudio(); });
     scenes_ = std::make_unique<SceneContexts>(
         host_->SceneLoader(), loop_, [this]() -> engine::DiContainer& { return EnsureProject(); });
 }
 
 GameSession::~GameSession() {
     stateEntered_.Reset();
+    audio_.Reset();
     DestroySceneObjects();
     scenes_.reset();
     project_.reset();
@@ -53,6 +59,14 @@ void GameSession::DestroySceneObjects() {
     }
 }
 
+// Headless there is no sound device to run the audio clock, so the session runs it with the
+// frames' unscaled time; then the library moves, fades and ends its sounds.
+void GameSession::StepAudio() {
+    const float elapsed = engine::Time::UnscaledDeltaTime();
+    engine::AudioClock::Advance(elapsed);
+    host_->SoundLibrary().Update(elapsed);
+}
+
 void GameSession::RegisterTypes() {
     RegisterAssetTypes();
     RegisterConfigTypes();
@@ -62,12 +76,14 @@ void GameSession::RegisterTypes() {
     RegisterInstallerTypes();
     RegisterSceneUiTypes();
     RegisterLocalizationTypes();
+    RegisterAudioFxTypes();
     engine::RegisterAnimationTypes(engine::TypeRegistry::Global());
     engine::RegisterNavigationTypes(engine::TypeRegistry::Global());
     engine::behaviour::RegisterBehaviourTypes(engine::TypeRegistry::Global());
     engine::RegisterPhysicsTypes(engine::TypeRegistry::Global());
     RegisterWorldUiTypes();
     RegisterPlayerTypes();
+    RegisterHubTypes();
 }
 
 void GameSession::Start() {

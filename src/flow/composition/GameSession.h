@@ -49,6 +49,7 @@ public:
 
 private:
     void DestroySceneObjects();
+    void StepAudio();
     engine::DiContainer& EnsureProject();
 
     engine::World world_;
@@ -63,6 +64,7 @@ private:
     std::unique_ptr<ProjectContext> project_;
     std::unique_ptr<SceneContexts> scenes_;
     engine::ScopedSubscription stateEntered_;
+    engine::ScopedSubscription audio_;
     engine::SceneLoadHandle bootLoad_;
 };
 

@@ -7,6 +7,8 @@
 
 #include "config/records/ResourcesGlobalSetting.h"
 #include "engine/assets/AssetRegistry.h"
+#include "engine/audio/AssetSoundEvents.h"
+#include "engine/audio/SoundEventLibrary.h"
 #include "engine/device/Clipboard.h"
 #include "engine/device/INetworkReachability.h"
 #include "engine/di/DiContainer.h"
@@ -62,6 +64,8 @@ public:
     engine::DiContainer& Container() { return container_; }
     engine::AssetRegistry& Registry() { return registry_; }
     engine::SceneLoader& SceneLoader() { return loader_; }
+    // Plays the catalog's sound events; the session updates it every frame.
+    engine::SoundEventLibrary& SoundLibrary() { return soundLibrary_; }
     engine::IStoredSettings& Settings() { return *settings_; }
     engine::HttpClient& Http() { return http_; }
     engine::SettableNetworkReachability& Reachability() { return reachability_; }
@@ -90,6 +94,8 @@ private:
     PlayfabSettings playfabSettings_;
     BuiltInTexts builtInTexts_;
     engine::AssetRegistry registry_;
+    engine::AssetSoundEvents soundEvents_{registry_};
+    engine::SoundEventLibrary soundLibrary_{soundEvents_};
     // Process-wide settings assets come from this catalog while the host lives.
     GlobalSettingsResources globalSettings_{registry_};
     engine::SceneLoader loader_;

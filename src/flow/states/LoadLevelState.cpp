@@ -129,8 +129,8 @@ void LoadLevelState::ResetProgress() {
 
 // An unfinished expedition whose level no longer exists is not resumed.
 bool LoadLevelState::ZoneLevelExists(const CurrentExpeditionSaveData& unfinished) {
-    return zonesFacade_.HasZoneLevelConfig(unfinished.currentExpeditionZoneName,
-                                           unfinished.currentExpeditionLevelIndex);
+    return zonesFacade_.GetZoneLevelConfig(unfinished.currentExpeditionZoneName,
+                                           unfinished.currentExpeditionLevelIndex) != nullptr;
 }
 
 std::string LoadLevelState::CurrentHubSceneName() {

@@ -6,12 +6,6 @@ namespace game {
 
 // Scene roots whose start-up work belongs to the subsystems that own their scenes.
 
-// "CampHub".
-class CampHubScene : public Scene {
-public:
-    static void Describe(engine::Schema<CampHubScene>& s) { s.Base<Scene>(); }
-};
-
 // "WendriksIslandHub".
 class WendriksIslandHubScene : public Scene {
 public:

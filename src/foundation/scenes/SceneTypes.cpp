@@ -18,7 +18,6 @@ void RegisterSceneTypes(engine::TypeRegistry& types) {
     types.Register<engine::Light>("Light");
     types.Register<Scene>("Scene");
     types.Register<Intro>("Intro");
-    types.Register<CampHubScene>("CampHubScene");
     types.Register<WendriksIslandHubScene>("WendriksIslandHubScene");
     types.Register<TutorialZoneScene>("TutorialZoneScene");
     types.Register<ExpeditionScene>("ExpeditionScene");

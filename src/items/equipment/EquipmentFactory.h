@@ -23,6 +23,8 @@ public:
     std::optional<Equipment> CreateEquipment(const std::string& configId,
                                              const QualityGrade& quality, int upgradeLevel,
                                              const std::optional<std::string>& id) override;
+    std::optional<Equipment> CreateEquipmentByTargetCP(const std::string& itemConfigId,
+                                                       int targetCP) override;
 
 private:
     IConfigsService& configsService_;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "config/records/HeldConfigs.h"
+#include "config/records/CameraFollowTargetConfig.h"
 #include "engine/schema/References.h"
 #include "foundation/utils/SceneInstance.h"
 #include "player/behaviour/Character.h"

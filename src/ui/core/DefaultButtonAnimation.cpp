@@ -65,10 +65,9 @@ void DefaultButtonAnimation::ReleaseAnimation(Callback callback) {
 }
 
 void DefaultButtonAnimation::PlayClickSound() const {
-    if (clickSoundOverrideSE) {
-        clickSoundOverrideSE->Play2D();
-    } else if (sounds_ != nullptr && sounds_->Events().buttonClickSE) {
-        sounds_->Events().buttonClickSE->Play2D();
+    if (sounds_ != nullptr) {
+        sounds_->Play2D(clickSoundOverrideSE.empty() ? sounds_->Events().buttonClickSE
+                                                     : clickSoundOverrideSE);
     }
 }
 

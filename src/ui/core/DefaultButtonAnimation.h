@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/di/Injectable.h"
 #include "engine/di/Instantiator.h"
@@ -18,7 +19,6 @@ class RectTransform;
 namespace game {
 
 class ISounds;
-class SoundEvent;
 
 // Scales the button down while pressed and back up when released, on unscaled time, playing
 // the click sound as the release starts. A press already running ignores a second press; a
@@ -32,7 +32,7 @@ class DefaultButtonAnimation : public engine::Component,
 public:
     float scaleDownDuration = 0.1f;
     float scaleUpDuration = 0.1f;
-    std::shared_ptr<SoundEvent> clickSoundOverrideSE;  // set in the template
+    std::string clickSoundOverrideSE;  // a sound event key, set in the template
     float scaleFactor = 0.9f;
     engine::Vector3 originalScale = engine::Vector3::one;
     float blockedAlpha = 0.6f;

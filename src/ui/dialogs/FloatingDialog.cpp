@@ -3,7 +3,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/contracts/audiofx/CameraBehaviour.h"
+#include "foundation/contracts/audiofx/ICameraBehaviour.h"
 #include "foundation/utils/HelperTransforms.h"
 
 namespace game {
@@ -35,7 +35,7 @@ void FloatingDialog::LateUpdate() {
     if (target == nullptr || canvasRect == nullptr || ownRect == nullptr) {
         return;
     }
-    const CameraBehaviour* rig = CameraBehaviour::Instance();
+    const ICameraBehaviour* rig = ICameraBehaviour::Instance();
     ownRect->SetAnchoredPosition(Helper::ConvertWorldPositionToCanvasPosition(
         rig != nullptr ? rig->Camera() : nullptr, target->transform()->Position() + offset_,
         *canvasRect));

@@ -39,8 +39,8 @@ void InformationalDialog::Show(const engine::Vector3& positionStart, std::string
         return;
     }
     infoText->Setup(positionStart, std::move(text), lifetime);
-    if (infoTextSE) {
-        infoTextSE->Play2D();
+    if (ISounds* sounds = GetSounds()) {
+        sounds->Play2D(infoTextSE);
     }
 }
 

@@ -12,14 +12,13 @@ namespace game {
 
 class GameObjectPool;
 class ILocalizationService;
-class SoundEvent;
 
 // The screen's short floating messages. Each message takes its own text from the pool, so
 // several can show at once; showing one neither opens nor closes the dialog.
 class InformationalDialog : public Dialog {
 public:
     engine::Ref<GameObjectPool> infoTextPool;  // set in the template
-    std::shared_ptr<SoundEvent> infoTextSE;    // optional
+    std::string infoTextSE;                    // a sound event key; optional
 
     static void Describe(engine::Schema<InformationalDialog>& s);
 

@@ -19,7 +19,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/UiTweens.h"
-#include "foundation/contracts/audiofx/CameraBehaviour.h"
+#include "foundation/contracts/audiofx/ICameraBehaviour.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "ui/core/Dialog.h"
 #include "ui/core/IUiInfoService.h"
@@ -248,7 +248,7 @@ bool UIManager::IsPointerOverUi() const {
 }
 
 UiSpacePosition UIManager::ConvertWorldToUISpace(const engine::Vector3& position) const {
-    const CameraBehaviour* behaviour = CameraBehaviour::Instance();
+    const ICameraBehaviour* behaviour = ICameraBehaviour::Instance();
     const engine::Camera* camera = behaviour != nullptr ? behaviour->Camera() : nullptr;
     const engine::Camera* uiCamera = uiCamera_.Get();
     if (camera == nullptr || uiCamera == nullptr) {

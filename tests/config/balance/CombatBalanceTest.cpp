@@ -45,7 +45,9 @@ ExpeditionZoneConfigEditor Zone(ExpeditionZoneName name, std::vector<int> enemyL
     ExpeditionZoneConfigEditor zone;
     zone.ZoneName = name;
     for (const int enemyLevel : enemyLevels) {
-        zone.Levels.push_back({enemyLevel});
+        ExpeditionLevelConfigEditor level;
+        level.enemyLevel = enemyLevel;
+        zone.Levels.push_back(level);
     }
     return zone;
 }

@@ -6,7 +6,7 @@
 
 #include "config/ConfigTestSupport.h"
 #include "config/time/TimeService.h"
-#include "debug/DiagnosisService.h"
+#include "debug/diagnosis/DiagnosisService.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"

@@ -13,8 +13,10 @@
 #include "flow/composition/GameSession.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/utils/Constants.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/InventorySaveData.h"
+#include "persistence/records/MapSaveData.h"
 #include "persistence/records/Resource.h"
 #include "persistence/save/SaveDataRegistry.h"
 #include "tests/flow/composition/ShippedSessionOptions.h"
@@ -49,8 +51,7 @@ protected:
     }
     // A returning hub player (every record stored; the level choice starts the inventory anew
     // for anyone else) with 12 Wood and boots.
-    void StoreHubPlayerWithStock() {
-        GameSaveDataV2 progress;
+    void StoreHubPlayerWithStock(GameSaveDataV2 progress = {}) {
         progress.completedLevel = 3;
         progress.completedTutorials.push_back("BreakingResourceTutorial");
         InventorySaveData inventory;
@@ -74,6 +75,14 @@ protected:
             throw std::runtime_error("the hub was not reached");
         }
         return session->Project()->Resolve<IInventory>();
+    }
+
+    int HeldInitialGuns() {
+        int count = 0;
+        for (const Equipment& piece : session->Project()->Resolve<IInventory>().Items()) {
+            count += piece.configId == std::string(Constants::INITIAL_GUN_GUID) ? 1 : 0;
+        }
+        return count;
     }
 
     std::filesystem::path folder;
@@ -102,6 +111,36 @@ TEST_F(InventoryInGame, AGainInTheHubIsSavedAndReadByTheNextRun) {
 
     Boot();
     EXPECT_EQ(RunToHub().GetResource("Wood")->Amount(), 17);
+}
+
+// Saves from before the gun was picked up in the camp get it on their first camp start, once.
+TEST_F(InventoryInGame, AHubSaveThatNeverPickedUpTheGunGetsItOnceAndNeverAgain) {
+    Boot();
+    StoreHubPlayerWithStock();
+    RunToHub();
+    EXPECT_EQ(HeldInitialGuns(), 1);
+    auto& saves = session->Project()->Resolve<ISaveDataService>();
+    const auto& completed = saves.GetCurrentMapData().completedObjectives;
+    EXPECT_NE(std::find(completed.begin(), completed.end(),
+                        std::string(Constants::PICKUP_GUN_OBJECTIVE_GUID)),
+              completed.end());
+    saves.SaveLocalProgress(true);
+    Stop();
+
+    Boot();
+    RunToHub();
+    EXPECT_EQ(HeldInitialGuns(), 1) << "the second camp start gives no second gun";
+}
+
+TEST_F(InventoryInGame, TheGunPickedUpOnAnyMapMeansNoGrant) {
+    Boot();
+    GameSaveDataV2 progress;
+    MapSaveData airport;
+    airport.completedObjectives.emplace_back(Constants::PICKUP_GUN_OBJECTIVE_GUID);
+    progress.mapsData = MapDataDictionary({{MapType::AirportHub, airport}});
+    StoreHubPlayerWithStock(progress);
+    RunToHub();
+    EXPECT_EQ(HeldInitialGuns(), 0);
 }
 
 }  // namespace

@@ -31,8 +31,11 @@
 #include "foundation/frame/ICoroutineRunner.h"
 #include "foundation/scenes/SceneService.h"
 #include "foundation/scenes/SceneTypes.h"
+#include "support/FakeInventory.h"
 #include "support/FakeLocalization.h"
+#include "support/FakeSaveDataService.h"
 #include "support/FakeTimeService.h"
+#include "support/JoystickInput.h"
 #include "support/NoAssets.h"
 #include "ui/UiFixture.h"
 #include "ui/core/UiInfoService.h"
@@ -93,6 +96,7 @@ public:
     }
     void TrackLoadingTime() override {}
     void StopTracking() override {}
+    engine::TimeSpan GetLoadingTime() const override { return {}; }
 
 private:
     Journal& journal_;
@@ -148,7 +152,14 @@ protected:
         container.BindInterfacesTo<UiInfoService>();
         container.BindInterfacesTo<UiFactory>();
         container.Bind<ISounds>().To<testing::FakeSounds>().FromInstance(sounds);
+        container.Bind<IInputService>().To<test_support::JoystickInput>().FromInstance(input);
         container.Bind<ILocalizationService>().To<KeyTexts>().FromInstance(texts);
+        // The camp's start-up check asks for these.
+        container.Bind<ISaveDataService>().To<test_support::FakeSaveDataService>().FromInstance(
+            saves);
+        container.Bind<IInventory>().To<test_support::FakeInventory>().FromInstance(inventory);
+        container.Bind<IEquipmentFactory>().To<test_support::NoEquipmentFactory>().FromInstance(
+            equipmentFactory);
         container.BindInterfacesAndSelfTo<SceneService>().FromNewComponentOnNewGameObject();
         container.Build();
         service = &container.Resolve<SceneService>();
@@ -201,7 +212,11 @@ protected:
     UIManagerProvider uiManagerProvider;
     NoAssets assets;
     testing::FakeSounds sounds;
+    test_support::JoystickInput input;
     KeyTexts texts;
+    test_support::FakeSaveDataService saves;
+    test_support::FakeInventory inventory;
+    test_support::NoEquipmentFactory equipmentFactory;
     engine::World world;
     engine::FrameLoop loop{world};
     engine::AssetRegistry registry{ASHCAMP_SOURCE_DIR "/data"};

@@ -5,7 +5,7 @@
 
 #include "SceneFixture.h"
 #include "foundation/scenes/Intro.h"
-#include "foundation/scenes/SceneKinds.h"
+#include "hub/camp/CampHubScene.h"
 
 namespace game::scenes_test {
 namespace {

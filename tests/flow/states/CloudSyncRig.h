@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "debug/DiagnosisService.h"
+#include "debug/diagnosis/DiagnosisService.h"
 #include "engine/device/INetworkReachability.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/TypeName.h"

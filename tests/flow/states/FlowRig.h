@@ -12,7 +12,8 @@
 
 #include "config/ConfigsService.h"
 #include "config/RegistryConfigAssets.h"
-#include "debug/DiagnosisService.h"
+#include "config/records/ExpeditionConfigs.h"
+#include "debug/diagnosis/DiagnosisService.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
@@ -40,6 +41,7 @@
 #include "support/FakeTimeService.h"
 #include "support/NoAssets.h"
 #include "support/NoCloudRecords.h"
+#include "support/NullZonesFacade.h"
 #include "ui/UiFixture.h"
 #include "ui/dialogs/HarvestingDialogs.h"
 
@@ -214,7 +216,7 @@ public:
 
 // The level choice's and hub play's neighbours.
 class World : public Recorder,
-              public IZonesFacade,
+              public test_support::NullZonesFacade,
               public IMapsService,
               public IZombieNestsCoreFacade,
               public IZombieNestsGlobalProgressService,
@@ -232,13 +234,26 @@ class World : public Recorder,
 public:
     using Recorder::Recorder;
     IMapsService& MapsService() override { return *this; }
-    bool HasZoneLevelConfig(ExpeditionZoneName zone, int level) override {
-        return knownLevels.contains({zone, level});
+    const ExpeditionLevelConfigEditor* GetZoneLevelConfig(ExpeditionZoneName zone,
+                                                          int level) override {
+        return knownLevels.contains({zone, level}) ? &knownLevel : nullptr;
     }
     void SetCurrentMap(std::shared_ptr<const MapConfig> config) override {
         Write(config ? "current map set" : "current map set to none");
     }
     std::string GetCurrentHubSceneName() override { return currentHub; }
+    engine::Event<const MapConfig&>& OnEnterMap() override { return enterMap; }
+    bool IsMapUnlocked(MapType) override { return false; }
+    bool IsMapUnlocked(const MapConfig&) override { return false; }
+    bool IsZoneParentMapUnlocked(ExpeditionZoneName) override { return false; }
+    bool IsMapBadgeActive(MapType) override { return false; }
+    void LoadCurrentMap(std::function<void()>) override {}
+    void EnterMap(std::shared_ptr<const MapConfig>) override {}
+    void SetMapBadgeActive(MapType, bool) override {}
+    MapType GetCurrentMap() override { return MapType::CampHub; }
+    std::shared_ptr<const MapConfig> GetMapConfigByZoneName(ExpeditionZoneName) override {
+        return nullptr;
+    }
     IZombieNestsGlobalProgressService& GlobalProgress() override { return *this; }
     void ContinueZombieNest() override { Write("zombie nest continued"); }
     bool HasUnfinishedNestData() override { return unfinishedNest; }
@@ -270,11 +285,13 @@ public:
     }
 
     std::set<std::pair<ExpeditionZoneName, int>> knownLevels;
+    ExpeditionLevelConfigEditor knownLevel;
     std::string currentHub = "CampHub";
     bool unfinishedNest = false;
     int eventLevel = 0;
     bool updatesActive = false;
     engine::Event<> mapInitialized;
+    engine::Event<const MapConfig&> enterMap;
     engine::Event<> respawn;
     engine::Event<> objectiveCompleted;
 };

@@ -26,6 +26,7 @@ struct RecordingDiagnosis : IDiagnosisService {
     }
     void TrackLoadingTime() override {}
     void StopTracking() override {}
+    engine::TimeSpan GetLoadingTime() const override { return {}; }
 };
 
 // Each service finishes when the test says so, or fails when told to.

@@ -25,6 +25,7 @@ struct RecordingDiagnosis : IDiagnosisService {
     }
     void TrackLoadingTime() override {}
     void StopTracking() override {}
+    engine::TimeSpan GetLoadingTime() const override { return {}; }
     std::vector<std::string> started;
 };
 

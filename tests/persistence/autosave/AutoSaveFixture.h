@@ -8,7 +8,7 @@
 
 #include "config/ConfigsService.h"
 #include "config/IConfigAssets.h"
-#include "debug/DiagnosisService.h"
+#include "debug/diagnosis/DiagnosisService.h"
 #include "engine/core/Log.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/scene/GameObject.h"

@@ -22,6 +22,7 @@ struct ScopeJournal : IDiagnosisService {
     }
     void TrackLoadingTime() override {}
     void StopTracking() override {}
+    engine::TimeSpan GetLoadingTime() const override { return {}; }
     std::vector<std::string> entries;
 };
 

@@ -2,7 +2,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/contracts/audiofx/CameraBehaviour.h"
+#include "support/FakeGameCamera.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/dialogs/FloatingDialog.h"
 
@@ -16,7 +16,7 @@ protected:
     FloatingDialogTest() {
         engine::GameObject* cameraObject = scene.GetWorld().CreateGameObject("GameCamera");
         camera = cameraObject->AddComponent<engine::Camera>();
-        cameraObject->AddComponent<CameraBehaviour>()->camera = camera;
+        cameraObject->AddComponent<test_support::FakeGameCamera>()->camera = camera;
         target = scene.GetWorld().CreateGameObject("Target")->transform();
         target->SetPosition({1.0f, 2.0f, 10.0f});
         dialog = &MakeDialog<FloatingDialog>("FloatingDialog", false, DialogType::Floating);

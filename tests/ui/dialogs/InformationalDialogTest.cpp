@@ -40,7 +40,7 @@ protected:
             texts.push_back(info);
         }
         dialog->infoTextPool = pool;
-        dialog->infoTextSE = sound;
+        dialog->infoTextSE = "infoText";
         scope->Instantiator().InjectGameObject(*rect.gameObject());
     }
 
@@ -50,7 +50,6 @@ protected:
 
     KeyLocalization localization;
     std::unique_ptr<engine::DiContainer> scope;
-    std::shared_ptr<CountingSoundEvent> sound = std::make_shared<CountingSoundEvent>();
     InformationalDialog* dialog = nullptr;
     std::vector<InfoText*> texts;
 };
@@ -68,7 +67,7 @@ TEST_F(InformationalDialogTest, EachMessageHasItsOwnTextAndEndsAfterItsOwnLifeti
     dialog->ShowLocalized({300.0f, 400.0f, 0.0f}, "INTERNET_IS_OFFLINE", 2.0f);
     EXPECT_EQ(TextOf(*texts[0]), "First");
     EXPECT_EQ(TextOf(*texts[1]), KeyLocalization::TextOf("INTERNET_IS_OFFLINE"));
-    EXPECT_EQ(sound->plays, 2);
+    EXPECT_EQ(sounds.Plays("infoText"), 2);
 
     scene.Run(1.1f);
     EXPECT_FALSE(Showing(*texts[0]));
@@ -124,7 +123,7 @@ TEST_F(InformationalDialogTest, WithoutAPoolTheMessageIsLoggedAndDropped) {
     dialog->infoTextPool = nullptr;
     dialog->Show({0.0f, 0.0f, 0.0f}, "Lost", 1.0f);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"Lost\""));
-    EXPECT_EQ(sound->plays, 0);
+    EXPECT_EQ(sounds.Plays("infoText"), 0);
 }
 
 }  // namespace

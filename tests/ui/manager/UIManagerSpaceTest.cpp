@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/camera/Camera.h"
-#include "foundation/contracts/audiofx/CameraBehaviour.h"
+#include "support/FakeGameCamera.h"
 #include "tests/ui/manager/UIManagerFixture.h"
 
 namespace game::testing {
@@ -13,7 +13,7 @@ protected:
     void AddGameCamera() {
         engine::GameObject* object = scene.GetWorld().CreateGameObject("GameCamera");
         gameCamera = object->AddComponent<engine::Camera>();
-        object->AddComponent<CameraBehaviour>()->camera = gameCamera;
+        object->AddComponent<test_support::FakeGameCamera>()->camera = gameCamera;
     }
 
     // The world point the game camera shows at this screen pixel, `depth` in front of it.
@@ -71,7 +71,7 @@ TEST_F(UIManagerSpaceTest, WithoutAGameCameraTheResultIsZero) {
     EXPECT_FALSE(none.onScreen);
 
     AddGameCamera();
-    gameCamera->gameObject()->GetComponent<CameraBehaviour>()->camera = nullptr;
+    gameCamera->gameObject()->GetComponent<test_support::FakeGameCamera>()->camera = nullptr;
     EXPECT_FALSE(manager->ConvertWorldToUISpace({1.0f, 2.0f, 3.0f}).onScreen);
 }
 

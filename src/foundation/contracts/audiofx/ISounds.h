@@ -1,22 +1,12 @@
 #pragma once
 
-#include <memory>
+#include <string_view>
+
+#include "engine/audio/SoundParameters.h"
+#include "engine/math/Vector3.h"
+#include "foundation/contracts/audiofx/Events.h"
 
 namespace game {
-
-// A named sound event of the sound-event library; played flat (2D) by the UI.
-class SoundEvent {
-public:
-    virtual ~SoundEvent() = default;
-    virtual void Play2D() = 0;
-};
-
-// The table of named sound events (a configuration asset): the entries the UI plays. Any
-// entry may be unset, and then nothing plays.
-struct SoundEvents {
-    std::shared_ptr<SoundEvent> buttonClickSE;
-    std::shared_ptr<SoundEvent> tabSwitch;
-};
 
 // The game's music as the game flow reaches it.
 class IMusicController {
@@ -26,21 +16,33 @@ public:
     virtual void ForceMusicStateExplore() = 0;
 };
 
-// The audio facade that buttons, widgets and dialogs receive at injection.
+// The one audio facade: the two player-facing volume switches (1 on, 0 off), the table of
+// named sound events and their playing through the sound-event library.
 class ISounds {
 public:
     virtual ~ISounds() = default;
-    virtual const SoundEvents& Events() const = 0;
-    // Sound volume 1 or 0 from the effects setting, music volume from the music setting,
-    // both applied.
-    virtual void InitVolumes() = 0;
-    virtual void SetSoundVolume(float volume) = 0;
-    virtual void SetMusicVolume(float volume) = 0;
-    // Apply the stored volume to the mixer.
+
+    // Writes the current effects volume to the mixer's effects group.
     virtual void SetSoundSettings() = 0;
+    // Writes the current music volume to the mixer's music group.
     virtual void SetMusicSettings() = 0;
+    // Reads the settings record (made when there is none), sets both volumes from its
+    // switches and writes both.
+    virtual void InitVolumes() = 0;
+    // Setting a volume does not write it; the Set*Settings calls do.
+    virtual float SoundVolume() const = 0;
+    virtual void SetSoundVolume(float volume) = 0;
+    virtual float MusicVolume() const = 0;
+    virtual void SetMusicVolume(float volume) = 0;
     // Null while no music plays in this build.
     virtual IMusicController* MusicController() { return nullptr; }
+    virtual const game::Events& Events() const = 0;
+
+    // A screen sound without position, and a sound at a world position. An empty key plays
+    // nothing.
+    virtual void Play2D(std::string_view event, const engine::SoundParameters& parameters = {}) = 0;
+    virtual void PlayAt(std::string_view event, const engine::Vector3& position,
+                        const engine::SoundParameters& parameters = {}) = 0;
 };
 
 }  // namespace game

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/format/TimeSpan.h"
+
 namespace game {
 
 // A named timing scope; closing it (destruction) ends the timed work.
@@ -14,6 +16,9 @@ public:
     explicit DiagnosisBlock(std::function<void()> onClose) : onClose_(std::move(onClose)) {}
     DiagnosisBlock(DiagnosisBlock&& other) noexcept : onClose_(std::exchange(other.onClose_, {})) {}
     DiagnosisBlock& operator=(DiagnosisBlock&&) = delete;
+    // The empty block: closing it does nothing.
+    static DiagnosisBlock Empty() { return {}; }
+    bool IsEmpty() const { return !onClose_; }
     ~DiagnosisBlock() {
         if (onClose_) {
             onClose_();
@@ -31,6 +36,8 @@ public:
     virtual DiagnosisBlock Start(std::string_view sampleName) = 0;
     virtual void TrackLoadingTime() = 0;
     virtual void StopTracking() = 0;
+    // The load time measured between the two calls above.
+    virtual engine::TimeSpan GetLoadingTime() const = 0;
 };
 
 }  // namespace game

@@ -18,6 +18,10 @@ public:
     virtual std::optional<Equipment> CreateEquipment(const std::string& configId,
                                                      const QualityGrade& quality, int upgradeLevel,
                                                      const std::optional<std::string>& id) = 0;
+    // The lowest quality (at grade I) and, within it, the lowest level at which the kind's
+    // combat power lies strictly within 100 of targetCP; none without a player or a fit.
+    virtual std::optional<Equipment> CreateEquipmentByTargetCP(const std::string& itemConfigId,
+                                                               int targetCP) = 0;
 };
 
 }  // namespace game

@@ -1,0 +1,76 @@
+#include "audiofx/AudioFxTypes.h"
+
+#include "audiofx/audio/MixerVolumeSetter.h"
+#include "audiofx/audio/Sounds.h"
+#include "audiofx/camera/CameraBehaviour.h"
+#include "audiofx/camera/CameraTargetSetters.h"
+#include "audiofx/vfx/DeathSplashVfx.h"
+#include "audiofx/vfx/MaterialController.h"
+#include "audiofx/vfx/ParticleHandler.h"
+#include "audiofx/vfx/PoolableVfx.h"
+#include "engine/audio/AudioMixerSettings.h"
+#include "engine/audio/SoundEvent.h"
+#include "engine/camera/Camera.h"
+#include "foundation/contracts/audiofx/Events.h"
+
+// The engine camera has no field set of its own; scene files place it with its defaults.
+// Particle systems are set up in effect templates through their settings.
+namespace engine {
+inline void Describe(Schema<Camera>&) {}
+
+inline void Describe(Schema<MinMaxValue>& s) {
+    s.Field("min", &MinMaxValue::min);
+    s.Field("max", &MinMaxValue::max);
+    s.Field("twoConstants", &MinMaxValue::twoConstants);
+}
+
+inline void Describe(Schema<ParticleMainSettings>& s) {
+    s.Field("duration", &ParticleMainSettings::duration);
+    s.Field("loop", &ParticleMainSettings::loop);
+    s.Field("startLifetime", &ParticleMainSettings::startLifetime);
+    s.Field("startSpeed", &ParticleMainSettings::startSpeed);
+    s.Field("startSize", &ParticleMainSettings::startSize);
+    s.Field("startColor", &ParticleMainSettings::startColor);
+    s.Field("maxParticles", &ParticleMainSettings::maxParticles);
+    s.Field("seed", &ParticleMainSettings::seed);
+    s.Field("stopAction", &ParticleMainSettings::stopAction);
+}
+
+inline void Describe(Schema<ParticleBurst>& s) {
+    s.Field("time", &ParticleBurst::time);
+    s.Field("count", &ParticleBurst::count);
+}
+
+inline void Describe(Schema<ParticleSystem>& s) {
+    s.Computed("main", &ParticleSystem::Main, &ParticleSystem::SetMain);
+    s.Computed(
+        "burst", [](const ParticleSystem& system) { return system.GetBurst(0); },
+        [](ParticleSystem& system, const std::optional<ParticleBurst>& burst) {
+            if (burst) {
+                system.SetBurst(0, *burst);
+            }
+        });
+}
+}  // namespace engine
+
+namespace game {
+
+void RegisterAudioFxTypes(engine::TypeRegistry& types) {
+    types.Register<engine::SoundEvent>("SoundEvent");
+    types.Register<engine::AudioMixerSettings>("AudioMixerSettings");
+    types.Register<Events>("Events");
+    types.Register<Sounds>("Sounds");
+    types.Register<MixerVolumeSetter>("MixerVolumeSetter");
+    types.Register<engine::Camera>("Camera");
+    types.Register<CameraBehaviour>("CameraBehaviour");
+    types.Register<DelayedCameraTargetSetter>("DelayedCameraTargetSetter");
+    types.Register<engine::ParticleSystem>("ParticleSystem");
+    types.Register<ParticleController>("ParticleController");
+    types.Register<ParticleHandler>("ParticleHandler");
+    types.Register<HitSparkVfx>("HitSparkVfx");
+    types.Register<LootDropVfx>("LootDropVfx");
+    types.Register<DeathSplashVfx>("DeathSplashVfx");
+    types.Register<MaterialController>("MaterialController");
+}
+
+}  // namespace game

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <set>
+
+#include "expeditions/zones/ZonesFacade.h"
+#include "foundation/contracts/hub/IGarageProgressService.h"
+#include "foundation/contracts/world/MapTypeProvider.h"
+#include "persistence/records/ExpeditionsSaveData.h"
+#include "support/FakeSaveDataService.h"
+#include "tests/config/ConfigTestSupport.h"
+
+namespace zones_test {
+
+using namespace game;
+
+// Hub maps that unlock the zones a test names.
+class FakeMaps final : public IMapsService {
+public:
+    engine::Event<const MapConfig&>& OnEnterMap() override { return enterMap; }
+    bool IsMapUnlocked(MapType) override { return false; }
+    bool IsMapUnlocked(const MapConfig&) override { return false; }
+    bool IsZoneParentMapUnlocked(ExpeditionZoneName zone) override {
+        return unlockedZones.contains(zone);
+    }
+    bool IsMapBadgeActive(MapType) override { return false; }
+    void LoadCurrentMap(std::function<void()>) override {}
+    void EnterMap(std::shared_ptr<const MapConfig>) override {}
+    void SetCurrentMap(std::shared_ptr<const MapConfig>) override {}
+    void SetMapBadgeActive(MapType, bool) override {}
+    std::string GetCurrentHubSceneName() override { return "CampHub"; }
+    MapType GetCurrentMap() override { return MapType::CampHub; }
+    std::shared_ptr<const MapConfig> GetMapConfigByZoneName(ExpeditionZoneName) override {
+        return nullptr;
+    }
+
+    std::set<ExpeditionZoneName> unlockedZones;
+    engine::Event<const MapConfig&> enterMap;
+};
+
+class FakeGarage final : public IGarageProgressService {
+public:
+    int GetVehicleCurrentLevelIndex() override { return truckLevelIndex; }
+    int truckLevelIndex = 0;
+};
+
+// The facade over a copy of the shipped data (VacationDistrict 3 levels, ShoppingMall 2,
+// TrainCrash 2) that a test may edit before Start.
+class ZonesRig {
+public:
+    ZonesRig() {
+        maps.unlockedZones = {ExpeditionZoneName::VacationDistrict,
+                              ExpeditionZoneName::ShoppingMall, ExpeditionZoneName::TrainCrash};
+    }
+
+    ZonesFacade& Start() {
+        configs = std::make_unique<config_test::ServiceRig>(data.Root());
+        configs->service.Load();
+        facade = std::make_unique<ZonesFacade>(configs->service, saves, maps, garage, mapType);
+        return *facade;
+    }
+    ExpeditionsSaveData& Expeditions() { return *saves.LoadData<ExpeditionsSaveData>(); }
+    bool Saved() const { return saves.documents.contains(ExpeditionsSaveData::Type().Key()); }
+    void CompleteLevels(ExpeditionZoneName zone, int count) {
+        for (int level = 0; level < count; ++level) {
+            facade->GetZoneLevelSaveData(zone, level).isCompleted = true;
+        }
+    }
+
+    config_test::DataCopy data;
+    std::unique_ptr<config_test::ServiceRig> configs;
+    test_support::FakeSaveDataService saves;
+    FakeMaps maps;
+    FakeGarage garage;
+    MapTypeProvider mapType;
+    std::unique_ptr<ZonesFacade> facade;
+};
+
+}  // namespace zones_test

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "config/records/ExpeditionConfigs.h"
+#include "engine/core/Event.h"
+#include "engine/storage/StoredSettings.h"
+#include "engine/storage/WriteBatch.h"
+#include "expeditions/IZonesFacade.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
+#include "persistence/records/ExpeditionsSaveData.h"
+#include "persistence/save/SaveDataRegistry.h"
+#include "tests/flow/composition/SessionFixture.h"
+
+namespace game {
+namespace {
+
+using session_test::Session;
+
+// The composed facade reads the shipped zones; a level record a query makes reaches storage
+// with the next save pass and is there for the next start.
+// A player past the tutorial with every record stored, as local save passes require.
+void StoreEveryRecord(engine::IStoredSettings& settings) {
+    engine::WriteBatch batch;
+    for (const SaveRecordType* type : SaveDataRegistry::Types()) {
+        batch.SetString(type->Key(), type->Write(*type->Create()));
+    }
+    ASSERT_TRUE(settings.Apply(batch).Ok());
+}
+
+TEST_F(Session, TheZonesFacadeReadsTheShippedZonesAndItsRecordsOutliveARestart) {
+    StoreEveryRecord(session->Host().Settings());
+    StoreHubPlayer();
+    session->Start();
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    auto& zones = Project<IZonesFacade>();
+    const auto vacation = zones.GetZoneConfig(ExpeditionZoneName::VacationDistrict);
+    ASSERT_NE(vacation, nullptr);
+    EXPECT_EQ(vacation->RequiredCarLevel, 1);
+    EXPECT_EQ(zones.GetLevelNumber(ExpeditionZoneName::TrainCrash, 1), 7);
+    EXPECT_EQ(&zones.MapsService(), &Project<IMapsService>());
+
+    const ExpeditionLevelSaveData& record =
+        zones.GetZoneLevelSaveData(ExpeditionZoneName::VacationDistrict, 0);
+    EXPECT_EQ(record.seed, 0u);
+    bool saved = false;
+    const engine::ScopedSubscription pass(Project<ISaveDataService>().OnLocalSave(),
+                                          [&] { saved = true; });
+    Project<ISaveDataService>().SaveLocalProgress(true);
+    ASSERT_TRUE(session->Loop().RunUntil([&] { return saved; }, 60, 1.0F / 60.0F));
+
+    Project<IGameStateMachine>().RebootGame();
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    const std::string document =
+        session->Host().Settings().GetString(ExpeditionsSaveData::Type().Key());
+    ExpeditionsSaveData stored;
+    ASSERT_TRUE(ExpeditionsSaveData::Type().Read(document, stored).Ok()) << document;
+    const ExpeditionLevelSaveData* reread = stored.expeditionsData.Find("0:0");
+    ASSERT_NE(reread, nullptr);
+    EXPECT_EQ(reread->zoneName, ExpeditionZoneName::VacationDistrict);
+    EXPECT_EQ(reread->seed, 0u);
+    EXPECT_NE(
+        Project<ISaveDataService>().LoadData<ExpeditionsSaveData>()->expeditionsData.Find("0:0"),
+        nullptr);
+}
+
+}  // namespace
+}  // namespace game
