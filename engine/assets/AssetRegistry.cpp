@@ -7,6 +7,7 @@
 #include "engine/assets/NamedAsset.h"
 #include "engine/core/Log.h"
 #include "engine/scenefile/Template.h"
+#include "engine/tasks/Settled.h"
 #include "engine/tasks/TaskCompletionSource.h"
 #include "engine/tasks/Waits.h"
 
@@ -15,7 +16,8 @@ namespace engine {
 // One asynchronous load shared by every caller of the same asset. When every caller has
 // cancelled, the load stops at its next frame and caches nothing.
 struct AssetRegistry::Pending {
-    Task<LoadedAsset> load;
+    TaskCompletionSource<LoadedAsset> completion;
+    Task<LoadedAsset> load = completion.GetTask();
     int waiters = 0;
 };
 
@@ -26,17 +28,37 @@ struct Waiter {
     CancellationRegistration registration;
 };
 
-Task<void> Forward(Task<LoadedAsset> load, std::shared_ptr<Waiter> waiter) {
-    std::exception_ptr error;
-    try {
-        LoadedAsset asset = co_await load;
-        waiter->completion.TrySetResult(std::move(asset));
-    } catch (...) {
-        error = std::current_exception();
+// Hands the shared load's outcome to one caller; a failure is passed on, not raised.
+void Forward(const Task<LoadedAsset>& load, std::shared_ptr<Waiter> waiter) {
+    WhenSettled(load, [waiter = std::move(waiter)](const Task<LoadedAsset>& done) {
+        if (done.IsCompleted()) {
+            waiter->completion.TrySetResult(done.Result());
+        } else {
+            waiter->completion.TrySetException(done.Exception());
+        }
+    });
+}
+
+struct LabelLoad {
+    TaskCompletionSource<std::vector<LoadedAsset>> completion;
+    std::vector<Task<LoadedAsset>> loads;
+    std::vector<LoadedAsset> assets;
+};
+
+// Takes the loads' assets in order; the first failure in that order fails the whole.
+void GatherFrom(const std::shared_ptr<LabelLoad>& label, std::size_t next) {
+    if (next == label->loads.size()) {
+        label->completion.TrySetResult(std::move(label->assets));
+        return;
     }
-    if (error) {
-        waiter->completion.TrySetException(error);
-    }
+    WhenSettled(label->loads[next], [label, next](const Task<LoadedAsset>& done) {
+        if (!done.IsCompleted()) {
+            label->completion.TrySetException(done.Exception());
+            return;
+        }
+        label->assets.push_back(done.Result());
+        GatherFrom(label, next + 1);
+    });
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
@@ -233,7 +255,7 @@ Task<LoadedAsset> AssetRegistry::LoadAsync(std::string key, CancellationToken to
     std::shared_ptr<Pending> shared = pending;
     ++shared->waiters;
     if (starts) {
-        shared->load = RunSharedLoad(entry->address, shared);
+        RunSharedLoad(entry->address, shared).Forget();
     }
     auto waiter = std::make_shared<Waiter>();
     Task<LoadedAsset> mine = waiter->completion.GetTask();
@@ -242,12 +264,11 @@ Task<LoadedAsset> AssetRegistry::LoadAsync(std::string key, CancellationToken to
             --shared->waiters;
         }
     });
-    Forward(shared->load, waiter).Forget();
+    Forward(shared->load, std::move(waiter));
     return mine;
 }
 
-Task<LoadedAsset> AssetRegistry::RunSharedLoad(std::string address,
-                                               std::shared_ptr<Pending> pending) {
+Task<void> AssetRegistry::RunSharedLoad(std::string address, std::shared_ptr<Pending> pending) {
     bool abandoned = false;
     for (int frame = 0; frame < latencyFrames_ && !abandoned; ++frame) {
         co_await NextFrame();
@@ -257,15 +278,18 @@ Task<LoadedAsset> AssetRegistry::RunSharedLoad(std::string address,
         pending_.erase(it);
     }
     if (abandoned) {
-        throw OperationCanceledError("The load of \"" + address + "\" was cancelled.");
+        pending->completion.TrySetException(std::make_exception_ptr(
+            OperationCanceledError("The load of \"" + address + "\" was cancelled.")));
+        co_return;
     }
     std::string error;
     const CatalogEntry* entry = Entry(address, error);
     AssetLoadResult result = entry != nullptr ? LoadEntry(*entry) : AssetLoadResult{{}, error};
     if (!result.Ok()) {
-        throw AssetLoadError(result.error);
+        pending->completion.TrySetException(std::make_exception_ptr(AssetLoadError(result.error)));
+        co_return;
     }
-    co_return result.asset;
+    pending->completion.TrySetResult(std::move(result.asset));
 }
 
 std::vector<std::string> AssetRegistry::LabelAddresses(std::string_view label) const {
@@ -303,16 +327,14 @@ std::vector<std::string> AssetRegistry::LabelAddresses(std::string_view label,
 
 Task<std::vector<LoadedAsset>> AssetRegistry::LoadLabelAsync(std::string label,
                                                              CancellationToken token) {
-    std::vector<Task<LoadedAsset>> loads;
+    auto gather = std::make_shared<LabelLoad>();
     for (const std::string& address : LabelAddresses(label)) {
-        loads.push_back(LoadAsync(address, token));
+        gather->loads.push_back(LoadAsync(address, token));
     }
-    std::vector<LoadedAsset> assets;
-    assets.reserve(loads.size());
-    for (Task<LoadedAsset>& load : loads) {
-        assets.push_back(co_await load);
-    }
-    co_return assets;
+    gather->assets.reserve(gather->loads.size());
+    Task<std::vector<LoadedAsset>> all = gather->completion.GetTask();
+    GatherFrom(gather, 0);
+    return all;
 }
 
 bool AssetRegistry::Release(std::string_view key) {

@@ -15,6 +15,7 @@
 #include "engine/schema/References.h"
 #include "engine/schema/TypeRegistry.h"
 #include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Settled.h"
 #include "engine/tasks/Task.h"
 
 namespace engine {
@@ -74,8 +75,10 @@ public:
     // Completes with null (logged) when the asset is not a T.
     template <typename T>
     Task<std::shared_ptr<T>> LoadAsync(std::string key, CancellationToken token = {}) {
-        LoadedAsset asset = co_await LoadAsync(key, token);
-        co_return Typed<T>(asset, key);
+        Task<LoadedAsset> load = LoadAsync(key, std::move(token));
+        return Then(load, [this, key = std::move(key)](const LoadedAsset& asset) {
+            return Typed<T>(asset, key);
+        });
     }
 
     // Addresses carrying the label, in catalog order; with a type, only assets of that type
@@ -130,7 +133,7 @@ private:
     AssetLoadResult ReadEntry(const CatalogEntry& entry);
     AssetLoadResult ReadRecord(const CatalogEntry& entry, const std::string& text);
     AssetLoadResult ReadTree(const CatalogEntry& entry, const std::string& text);
-    Task<LoadedAsset> RunSharedLoad(std::string address, std::shared_ptr<Pending> pending);
+    Task<void> RunSharedLoad(std::string address, std::shared_ptr<Pending> pending);
     std::string TypeName(std::type_index type) const;
     template <typename T>
     std::shared_ptr<T> Typed(const LoadedAsset& asset, std::string_view key) const {

@@ -18,13 +18,13 @@ std::string ShortestText(Number value) {
 // The writer's own form of the number, read back as a tree.
 template <typename Number>
 JsonValue FloatingValue(Number value) {
-    std::string text;
-    JsonWriter writer(text);
+    JsonWriter writer;
     if constexpr (sizeof(Number) == sizeof(float)) {
         writer.Float(value);
     } else {
         writer.Double(value);
     }
+    std::string text = std::move(writer).Take();
     if (text.front() == '"') {
         return JsonValue::String(text.substr(1, text.size() - 2));
     }
@@ -142,11 +142,10 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-
 std::string WriteJson(const JsonValue& value) {
-    std::string out;
-    JsonWriter(out).Value(value);
-    return out;
+    JsonWriter writer;
+    writer.Value(value);
+    return std::move(writer).Take();
 }
 
 }  // namespace engine

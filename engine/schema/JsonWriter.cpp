@@ -1,21 +1,16 @@
 #include "engine/schema/JsonWriter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 #include "engine/schema/JsonLimits.h"
 #include "engine/schema/JsonValue.h"
 
 namespace engine {
 namespace {
-
-void AppendHex4(std::string& out, unsigned value) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    out += "\\u";
-    for (int shift = 12; shift >= 0; shift -= 4) {
-        out += kDigits[(value >> shift) & 0xF];
-    }
-}
 
 // Length of the valid UTF-8 sequence starting at text[i], or 0 when it is not one.
 std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
@@ -53,48 +48,93 @@ bool Plain(unsigned char c) {
     return c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
 }
 
-// Appends one character that needs care; answers how many bytes of the text it took.
-std::size_t AppendSpecial(std::string& out, std::string_view text, std::size_t i) {
+}  // namespace
+
+std::size_t ValidUtf8Length(std::string_view text, std::size_t i) {
+    return Utf8SequenceLength(text, i);
+}
+
+JsonWriter::JsonWriter(std::size_t expectedSize) {
+    out_.resize(expectedSize);
+}
+
+std::string JsonWriter::Take() && {
+    out_.resize(size_);
+    return std::move(out_);
+}
+
+// The rare path, kept out of line so that the appends around it stay small.
+[[gnu::noinline]] void JsonWriter::Grow(std::size_t n) {
+    out_.resize(std::max(out_.size() * 2, size_ + n));
+}
+
+inline char* JsonWriter::Room(std::size_t n) {
+    if (out_.size() - size_ < n) {
+        Grow(n);
+    }
+    return out_.data() + size_;
+}
+
+inline void JsonWriter::Put(char c) {
+    *Room(1) = c;
+    ++size_;
+}
+
+inline void JsonWriter::Put(std::string_view text) {
+    std::memcpy(Room(text.size()), text.data(), text.size());
+    size_ += text.size();
+}
+
+inline void JsonWriter::BeforeValue() {
+    if (afterValue_) {
+        Put(',');
+    }
+}
+
+std::size_t JsonWriter::AppendSpecial(std::string_view text, std::size_t i) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
     if (c >= 0x80) {
         const std::size_t length = Utf8SequenceLength(text, i);
         if (length == 0) {
-            out += "\xEF\xBF\xBD";
+            Put("\xEF\xBF\xBD");
             return 1;
         }
-        out.append(text.substr(i, length));
+        Put(text.substr(i, length));
         return length;
     }
     switch (c) {
         case '"':
-            out += "\\\"";
+            Put("\\\"");
             break;
         case '\\':
-            out += "\\\\";
+            Put("\\\\");
             break;
         case '\n':
-            out += "\\n";
+            Put("\\n");
             break;
         case '\r':
-            out += "\\r";
+            Put("\\r");
             break;
         case '\t':
-            out += "\\t";
+            Put("\\t");
             break;
         case '\b':
-            out += "\\b";
+            Put("\\b");
             break;
         case '\f':
-            out += "\\f";
+            Put("\\f");
             break;
-        default:
-            AppendHex4(out, c);
+        default: {
+            static constexpr char kDigits[] = "0123456789abcdef";
+            const char escaped[] = {'\\', 'u', '0', '0', kDigits[c >> 4], kDigits[c & 0xF]};
+            Put(std::string_view(escaped, sizeof escaped));
+        }
     }
     return 1;
 }
 
-void AppendString(std::string& out, std::string_view text) {
-    out += '"';
+void JsonWriter::AppendString(std::string_view text) {
+    Put('"');
     std::size_t i = 0;
     while (i < text.size()) {
         // Runs of plain characters are copied whole.
@@ -102,52 +142,45 @@ void AppendString(std::string& out, std::string_view text) {
         while (end < text.size() && Plain(static_cast<unsigned char>(text[end]))) {
             ++end;
         }
-        out.append(text.data() + i, end - i);
-        i = end < text.size() ? end + AppendSpecial(out, text, end) : end;
+        Put(text.substr(i, end - i));
+        i = end < text.size() ? end + AppendSpecial(text, end) : end;
     }
-    out += '"';
-}
-
-}  // namespace
-
-std::size_t ValidUtf8Length(std::string_view text, std::size_t i) {
-    return Utf8SequenceLength(text, i);
-}
-
-void JsonWriter::BeforeValue() {
-    if (afterValue_) {
-        out_ += ',';
-    }
+    Put('"');
 }
 
 void JsonWriter::Null() {
     BeforeValue();
-    out_ += "null";
+    Put("null");
     afterValue_ = true;
 }
 
 void JsonWriter::Bool(bool value) {
     BeforeValue();
-    out_ += value ? "true" : "false";
+    Put(value ? std::string_view("true") : std::string_view("false"));
     afterValue_ = true;
 }
 
 void JsonWriter::NumberText(std::string_view text) {
     BeforeValue();
-    out_ += text;
+    Put(text);
+    afterValue_ = true;
+}
+
+template <typename Whole>
+void JsonWriter::WholeNumber(Whole value) {
+    BeforeValue();
+    constexpr std::size_t kDigits = 20;
+    char* at = Room(kDigits);
+    size_ += static_cast<std::size_t>(std::to_chars(at, at + kDigits, value).ptr - at);
     afterValue_ = true;
 }
 
 void JsonWriter::Integer(std::int64_t value) {
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    NumberText(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
+    WholeNumber(value);
 }
 
 void JsonWriter::Unsigned(std::uint64_t value) {
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    NumberText(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
+    WholeNumber(value);
 }
 
 template <typename Number>
@@ -177,36 +210,48 @@ void JsonWriter::Double(double value) {
 
 void JsonWriter::String(std::string_view text) {
     BeforeValue();
-    AppendString(out_, text);
+    AppendString(text);
     afterValue_ = true;
 }
 
 void JsonWriter::BeginObject() {
     BeforeValue();
-    out_ += '{';
+    Put('{');
     afterValue_ = false;
 }
 
 void JsonWriter::Key(std::string_view name) {
     BeforeValue();
-    AppendString(out_, name);
-    out_ += ':';
+    AppendString(name);
+    Put(':');
     afterValue_ = false;
 }
 
+void JsonWriter::PreparedKey(std::string_view prepared) {
+    BeforeValue();
+    Put(prepared);
+    afterValue_ = false;
+}
+
+std::string JsonWriter::PrepareKey(std::string_view name) {
+    JsonWriter writer(name.size() + 3);
+    writer.Key(name);
+    return std::move(writer).Take();
+}
+
 void JsonWriter::EndObject() {
-    out_ += '}';
+    Put('}');
     afterValue_ = true;
 }
 
 void JsonWriter::BeginArray() {
     BeforeValue();
-    out_ += '[';
+    Put('[');
     afterValue_ = false;
 }
 
 void JsonWriter::EndArray() {
-    out_ += ']';
+    Put(']');
     afterValue_ = true;
 }
 

@@ -8,11 +8,15 @@ namespace engine {
 
 class JsonValue;
 
-// Writes compact JSON straight into one string, token by token: one line, no whitespace. The
+// Writes compact JSON straight into one buffer, token by token: one line, no whitespace. The
 // bytes are those of WriteJson for the same tree. Invalid UTF-8 in strings becomes U+FFFD.
 class JsonWriter {
 public:
-    explicit JsonWriter(std::string& out) : out_(out) {}
+    // Room for this many bytes is made at once; the buffer grows past it as needed.
+    explicit JsonWriter(std::size_t expectedSize = 64);
+
+    // The text written so far; the writer is spent.
+    std::string Take() &&;
 
     void Null();
     void Bool(bool value);
@@ -27,6 +31,9 @@ public:
     void String(std::string_view text);
     void BeginObject();
     void Key(std::string_view name);
+    // A key made once by PrepareKey: its quoted, escaped text and the colon.
+    void PreparedKey(std::string_view prepared);
+    static std::string PrepareKey(std::string_view name);
     void EndObject();
     void BeginArray();
     void EndArray();
@@ -34,11 +41,23 @@ public:
     void Value(const JsonValue& value);
 
 private:
+    // Space for n more bytes at the end of the text.
+    char* Room(std::size_t n);
+    void Grow(std::size_t n);
+    void Put(char c);
+    void Put(std::string_view text);
     void BeforeValue();
+    void AppendString(std::string_view text);
+    // Appends one character that needs care; answers how many bytes of the text it took.
+    std::size_t AppendSpecial(std::string_view text, std::size_t i);
+    template <typename Whole>
+    void WholeNumber(Whole value);
     template <typename Number>
     void Floating(Number value);
 
-    std::string& out_;
+    // Written bytes are out_[0, size_); the rest is room.
+    std::string out_;
+    std::size_t size_ = 0;
     // A value was just finished inside a container, so the next one needs a comma.
     bool afterValue_ = false;
 };

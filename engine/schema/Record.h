@@ -33,11 +33,10 @@ JsonValue ToJsonValue(const T& value, WriteMode mode = WriteMode::Persistence) {
 template <typename T>
 std::string ToJson(const T& value, WriteMode mode = WriteMode::Persistence) {
     static thread_local std::size_t lastSize = 64;
-    std::string out;
-    out.reserve(lastSize + lastSize / 8);
-    JsonWriter writer(out);
+    JsonWriter writer(lastSize + lastSize / 8);
     WriteContext context(mode);
     WriteValueTo(value, writer, context);
+    std::string out = std::move(writer).Take();
     lastSize = out.size();
     return out;
 }

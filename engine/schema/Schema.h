@@ -89,10 +89,15 @@ template <typename T>
 class FieldBase {
 public:
     FieldBase(std::string name, FieldFlag flags, std::type_index valueType)
-        : name_(std::move(name)), flags_(flags), valueType_(valueType) {}
+        : name_(std::move(name)),
+          jsonKey_(JsonWriter::PrepareKey(name_)),
+          flags_(flags),
+          valueType_(valueType) {}
     virtual ~FieldBase() = default;
 
     const std::string& Name() const { return name_; }
+    // The name as a JSON key, escaped once rather than at every write.
+    const std::string& JsonKey() const { return jsonKey_; }
     FieldFlag Flags() const { return flags_; }
     std::type_index ValueType() const { return valueType_; }
 
@@ -108,6 +113,7 @@ public:
 
 private:
     std::string name_;
+    std::string jsonKey_;
     FieldFlag flags_;
     std::type_index valueType_;
 };
@@ -136,7 +142,7 @@ protected:
         if (OmittedWhenWriting(value, context)) {
             return;
         }
-        out.Key(this->Name());
+        out.PreparedKey(this->JsonKey());
         WriteValueTo(value, out, context);
     }
 };

@@ -24,7 +24,20 @@ Database::Database(const std::filesystem::path& file) {
         throw std::runtime_error("cannot open the backend database " + name + ": " + message);
     }
     sqlite3_busy_timeout(db_, 2000);
-    Execute("PRAGMA foreign_keys = ON");
+    try {
+        Execute("PRAGMA foreign_keys = ON");
+        if (!file.empty()) {
+            // One sync of the log per commit, each durable when it returns; the rollback
+            // journal would create, sync and delete a journal file (and sync the folder) each
+            // time.
+            Execute("PRAGMA journal_mode = WAL");
+            Execute("PRAGMA synchronous = FULL");
+        }
+    } catch (...) {
+        sqlite3_close(db_);  // the destructor does not run for a failed constructor
+        db_ = nullptr;
+        throw;
+    }
 }
 
 Database::~Database() {

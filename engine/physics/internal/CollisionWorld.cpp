@@ -76,6 +76,14 @@ bool QueryFilter::Accepts(const btCollisionObject* object) const {
     return (mask & LayerBit(body->collider->gameObject()->Layer())) != 0;
 }
 
+btDefaultCollisionConstructionInfo CollisionWorld::PoolSizes() {
+    constexpr int kPooled = 256;
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = kPooled;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = kPooled;
+    return info;
+}
+
 CollisionWorld::CollisionWorld(World& world) : world_(world) {
     dynamics_.setGravity(gravity_);
     dynamics_.getSolverInfo().m_numIterations = kSolverIterations;

@@ -90,8 +90,12 @@ private:
     // Logs why the collider cannot be placed, once until it can be again.
     void Refuse(ColliderBody& body, const std::string& problem);
 
+    // Bullet's default pools (4096 manifolds and as many algorithms, megabytes written at
+    // start) are sized for far busier worlds; past a pool Bullet allocates as it goes.
+    static btDefaultCollisionConstructionInfo PoolSizes();
+
     World& world_;
-    btDefaultCollisionConfiguration configuration_;
+    btDefaultCollisionConfiguration configuration_{PoolSizes()};
     btCollisionDispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
