@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/camera/Camera.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -8,17 +10,25 @@
 namespace test_support {
 
 // The scene's game camera as lower layers see it, for tests below the camera's own: it
-// registers itself on awake, names the camera it drives and counts follow requests.
+// registers itself on awake, drives the camera it is given (else one beside it) and records
+// whom it was told to follow.
 class FakeGameCamera : public engine::Component, public game::ICameraBehaviour {
 public:
     engine::Ref<engine::Camera> camera;
     engine::Transform* followed = nullptr;
+    const game::CameraFollowTargetConfig* followConfig = nullptr;
+    // lookAtTarget, snapToPos, snapToRot of each request.
+    std::vector<std::vector<bool>> follows;
 
-    engine::Camera* Camera() const override { return camera.Get(); }
+    engine::Camera* Camera() const override {
+        return camera ? camera.Get() : GetComponent<engine::Camera>();
+    }
     engine::Transform& Rig() override { return *transform(); }
-    void SetFollowTarget(engine::Transform& target, const game::CameraFollowTargetConfig*, bool,
-                         bool, bool) override {
+    void SetFollowTarget(engine::Transform& target, const game::CameraFollowTargetConfig* config,
+                         bool lookAtTarget, bool snapToPos, bool snapToRot) override {
         followed = &target;
+        followConfig = config;
+        follows.push_back({lookAtTarget, snapToPos, snapToRot});
     }
 
 protected:

@@ -17,8 +17,8 @@
 #include "foundation/contracts/combat/IDamageFacade.h"
 #include "player/behaviour/PlayerAnimation.h"
 #include "player/behaviour/PlayerBehaviour.h"
+#include "support/FakeGameCamera.h"
 #include "tests/flow/composition/SessionFixture.h"
-#include "tests/player/behaviour/CameraDouble.h"
 #include "ui/world/FloatingHealthbar.h"
 
 namespace game {
@@ -53,7 +53,7 @@ protected:
         ground->AddComponent<engine::BoxCollider>()->SetSize({200.0F, 1.0F, 200.0F});
         engine::GameObject* rig = world.CreateGameObject("CameraRig");
         rig->AddComponent<engine::Camera>();
-        camera = rig->AddComponent<player_test::CameraDouble>();
+        camera = rig->AddComponent<test_support::FakeGameCamera>();
         rig->transform()->SetPosition({-10.0F, 8.0F, 0.0F});
         rig->transform()->SetForward(engine::Vector3::right);
     }
@@ -73,7 +73,7 @@ protected:
         }
     }
 
-    player_test::CameraDouble* camera = nullptr;
+    test_support::FakeGameCamera* camera = nullptr;
 };
 
 TEST_F(PlayerScene, ThePlayerWalksAlongTheCameraTurnsWithTheStickAndStops) {

@@ -115,7 +115,7 @@ TEST_F(PlayerBehaviourTest, EquippingSetsTheMaximumToTheCalculatedTotalUntilTheS
 }
 
 TEST_F(PlayerBehaviourTest, TheCameraJumpsToThePlayerOrGlidesThere) {
-    CameraDouble& camera = MakeCamera(engine::Vector3::forward);
+    test_support::FakeGameCamera& camera = MakeCamera(engine::Vector3::forward);
     PlayerBehaviour& player = MakePlayer();
     player.TeleportCameraToPlayer();
     player.FollowCameraToPlayer();

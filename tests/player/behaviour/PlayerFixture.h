@@ -17,10 +17,10 @@
 #include "player/behaviour/AnimationEvents.h"
 #include "player/behaviour/PlayerAnimation.h"
 #include "player/behaviour/PlayerBehaviour.h"
+#include "support/FakeGameCamera.h"
 #include "support/FakeSceneService.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/engine/animation/AnimationTestSupport.h"
-#include "tests/player/behaviour/CameraDouble.h"
 #include "tests/world/destructibles/HealthFixture.h"
 #include "ui/input/IInputService.h"
 
@@ -194,8 +194,8 @@ protected:
         }
     }
 
-    CameraDouble& MakeCamera(const engine::Vector3& forward) {
-        CameraDouble& camera = Make<CameraDouble>("CameraRig");
+    test_support::FakeGameCamera& MakeCamera(const engine::Vector3& forward) {
+        test_support::FakeGameCamera& camera = Make<test_support::FakeGameCamera>("CameraRig");
         camera.transform()->SetForward(forward);
         return camera;
     }
