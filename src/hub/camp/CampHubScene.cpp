@@ -9,6 +9,7 @@
 #include "foundation/contracts/items/IEquipmentFactory.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/utils/CollectionHelpers.h"
 #include "foundation/utils/Constants.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/ItemRecords.h"
@@ -16,13 +17,9 @@
 namespace game {
 namespace {
 
-bool Contains(const std::vector<std::string>& list, const std::string& value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
 bool AnyMapCompleted(const GameSaveDataV2& save, const std::string& objective) {
     return std::any_of(save.mapsData.begin(), save.mapsData.end(), [&](const auto& entry) {
-        return Contains(entry.second.completedObjectives, objective);
+        return Extensions::Contains(entry.second.completedObjectives, objective);
     });
 }
 

@@ -10,21 +10,13 @@
 #include "items/equipment/EquipmentFactory.h"
 #include "items/inventory/Inventory.h"
 #include "support/FakeSaveDataService.h"
+#include "support/QuietAnalytics.h"
 #include "tests/config/ConfigTestSupport.h"
 
 namespace game {
 namespace {
 
-class QuietAnalytics : public IAnalyticsService {
-public:
-    void SendResourceStateChanged() override {}
-    void SendGameLoadTime() override {}
-    void SendBuildNumber() override {}
-    void SendLogin() override {}
-    void SendResourceMovement(const ResourceMovementData&) override {}
-    void SendResourceMovement(const EquipmentResourceMovementData&) override {}
-    void SendEquipmentStateChanged() override {}
-};
+using test_support::QuietAnalytics;
 
 struct QuietCurrencyEvents : ICurrencyEvents {
     void SoftIncome(int, int, std::string_view) override {}

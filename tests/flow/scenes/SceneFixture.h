@@ -37,6 +37,7 @@
 #include "support/FakeTimeService.h"
 #include "support/JoystickInput.h"
 #include "support/NoAssets.h"
+#include "support/QuietAnalytics.h"
 #include "ui/UiFixture.h"
 #include "ui/core/UiInfoService.h"
 #include "ui/localization/LocalizationTypes.h"
@@ -102,16 +103,11 @@ private:
     Journal& journal_;
 };
 
-class RecordingAnalytics : public IAnalyticsService {
+class RecordingAnalytics : public test_support::QuietAnalytics {
 public:
     explicit RecordingAnalytics(Journal& journal) : journal_(journal) {}
     void SendResourceStateChanged() override { journal_.push_back("resource state sent"); }
     void SendGameLoadTime() override { journal_.push_back("load time sent"); }
-    void SendBuildNumber() override {}
-    void SendLogin() override {}
-    void SendResourceMovement(const ResourceMovementData&) override {}
-    void SendResourceMovement(const EquipmentResourceMovementData&) override {}
-    void SendEquipmentStateChanged() override {}
 
 private:
     Journal& journal_;

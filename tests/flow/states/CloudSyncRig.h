@@ -30,6 +30,7 @@
 #include "server/LocalServer.h"
 #include "server/backend/GameBackendRoutes.h"
 #include "server/legacy/PlayfabRoutes.h"
+#include "support/QuietAnalytics.h"
 #include "tests/flow/states/FlowRig.h"
 #include "tests/persistence/migration/MigrationRig.h"
 #include "ui/core/Button.h"
@@ -69,15 +70,9 @@ public:
     engine::TaskCompletionSource<void> never;
 };
 
-class Analytics : public IAnalyticsService {
+class Analytics : public test_support::QuietAnalytics {
 public:
-    void SendResourceStateChanged() override {}
-    void SendGameLoadTime() override {}
-    void SendBuildNumber() override {}
     void SendLogin() override { ++logins; }
-    void SendResourceMovement(const ResourceMovementData&) override {}
-    void SendResourceMovement(const EquipmentResourceMovementData&) override {}
-    void SendEquipmentStateChanged() override {}
     int logins = 0;
 };
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "foundation/contracts/platform/IAnalyticsService.h"
+
+namespace test_support {
+
+// Sends nothing; doubles override only the calls they record.
+class QuietAnalytics : public game::IAnalyticsService {
+public:
+    void SendResourceStateChanged() override {}
+    void SendGameLoadTime() override {}
+    void SendBuildNumber() override {}
+    void SendLogin() override {}
+    void SendResourceMovement(const game::ResourceMovementData&) override {}
+    void SendResourceMovement(const game::EquipmentResourceMovementData&) override {}
+    void SendEquipmentStateChanged() override {}
+};
+
+}  // namespace test_support
