@@ -1,6 +1,7 @@
 #include "audiofx/AudioFxProjectInstaller.h"
 
 #include "audiofx/PendingAudioFxServices.h"
+#include "audiofx/camera/ShakeHandlerService.h"
 #include "engine/di/DiContainer.h"
 
 namespace game {
@@ -12,7 +13,7 @@ void AudioFxProjectInstaller::BindParticlesAndEasing(engine::DiContainer& contai
 }
 
 void AudioFxProjectInstaller::BindCameraShake(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::ShakeHandlerService>();
+    container.BindInterfacesTo<ShakeHandlerService>();
 }
 
 }  // namespace game

@@ -3,6 +3,12 @@
 #include "audiofx/audio/MixerVolumeSetter.h"
 #include "audiofx/audio/Sounds.h"
 #include "audiofx/camera/CameraBehaviour.h"
+#include "audiofx/camera/CameraFollowSequence.h"
+#include "audiofx/camera/CameraOffsetArea.h"
+#include "audiofx/camera/CameraPanTrigger.h"
+#include "audiofx/camera/CameraShakeCreators.h"
+#include "audiofx/camera/ShakeGlobalSettings.h"
+#include "audiofx/camera/ShakeHandlerExecutor.h"
 #include "audiofx/camera/CameraTargetSetters.h"
 #include "audiofx/vfx/DeathSplashVfx.h"
 #include "audiofx/vfx/MaterialController.h"
@@ -11,6 +17,7 @@
 #include "engine/audio/AudioMixerSettings.h"
 #include "engine/audio/SoundEvent.h"
 #include "engine/camera/Camera.h"
+#include "foundation/contracts/audiofx/CameraShakeConfig.h"
 #include "foundation/contracts/audiofx/Events.h"
 
 // The engine camera has no field set of its own; scene files place it with its defaults.
@@ -71,6 +78,15 @@ void RegisterAudioFxTypes(engine::TypeRegistry& types) {
     types.Register<LootDropVfx>("LootDropVfx");
     types.Register<DeathSplashVfx>("DeathSplashVfx");
     types.Register<MaterialController>("MaterialController");
+    types.Register<CameraShakeConfig>("CameraShakeConfig");
+    types.Register<ShakeGlobalSettings>("ShakeGlobalSettings");
+    types.Register<ShakeHandlerExecutor>("ShakeHandlerExecutor");
+    types.Register<CameraShakeCommandCreator>("CameraShakeCommandCreator");
+    types.Register<CameraShakeOnDeath>("CameraShakeOnDeath");
+    types.Register<ShakeAnimationEventCreator>("ShakeAnimationEventCreator");
+    types.Register<CameraOffsetArea>("CameraOffsetArea");
+    types.Register<CameraPanTrigger>("CameraPanTrigger");
+    types.Register<CameraFollowSequence>("CameraFollowSequence");
 }
 
 }  // namespace game
