@@ -2,6 +2,8 @@
 
 #include "audiofx/PendingAudioFxServices.h"
 #include "audiofx/camera/ShakeHandlerService.h"
+#include "audiofx/vfx/IndicatorsPool.h"
+#include "audiofx/vfx/IndicatorsService.h"
 #include "engine/di/DiContainer.h"
 
 namespace game {
@@ -14,6 +16,14 @@ void AudioFxProjectInstaller::BindParticlesAndEasing(engine::DiContainer& contai
 
 void AudioFxProjectInstaller::BindCameraShake(engine::DiContainer& container) {
     container.BindInterfacesTo<ShakeHandlerService>();
+}
+
+void AudioFxProjectInstaller::BindIndicatorsPool(engine::DiContainer& container) {
+    container.BindInterfacesTo<IndicatorsPool>();
+}
+
+void AudioFxProjectInstaller::BindIndicators(engine::DiContainer& container) {
+    container.BindInterfacesTo<IndicatorsService>();
 }
 
 }  // namespace game
