@@ -1,5 +1,8 @@
 #include "audiofx/vfx/IndicatorsService.h"
 
+#include <exception>
+#include <string>
+
 #include "assets/AssetReference.h"
 #include "combat/projectiles/DamageLineIndicator.h"
 #include "combat/projectiles/DamageZoneIndicator.h"
@@ -17,6 +20,20 @@ void AttachTo(engine::Component& indicator, engine::Transform& parent) {
     placed.SetLocalPosition(engine::Vector3::zero);
     placed.SetLocalRotation(engine::Quaternion::identity);
     placed.SetLocalScale(engine::Vector3::one);
+}
+
+// A take that fails (a template the catalog lacks) gives null, logged with its reason.
+template <typename Indicator>
+engine::Task<Indicator*> Guarded(engine::Task<Indicator*> take, std::string what) {
+    std::string problem;
+    try {
+        co_return co_await take;
+    } catch (const std::exception& error) {
+        problem = error.what();
+    }
+    engine::log::Error("[IndicatorsService] The " + what + " indicator could not be taken: " +
+                       problem);
+    co_return nullptr;
 }
 
 // False for a take that gave nothing (its template is missing, logged) or whose parent is gone
@@ -47,8 +64,10 @@ IndicatorsService::DisplayTargetLineIndicator(engine::Transform& attacker,
 engine::Task<std::pair<DamageLineIndicator*, DamageLineIndicator*>> IndicatorsService::TargetLine(
     engine::Ref<engine::Transform> attacker, engine::Ref<engine::Transform> target,
     float chargeTime) {
-    DamageLineIndicator* line = co_await indicatorsPool_.TakeTargetLineIndicator();
-    DamageLineIndicator* arrow = co_await indicatorsPool_.TakeTargetArrowIndicator();
+    DamageLineIndicator* line =
+        co_await Guarded(indicatorsPool_.TakeTargetLineIndicator(), "target line");
+    DamageLineIndicator* arrow =
+        co_await Guarded(indicatorsPool_.TakeTargetArrowIndicator(), "target arrow");
     const bool lineShown = Placeable(indicatorsPool_, line, attacker.Get(), "target line");
     const bool arrowShown = Placeable(indicatorsPool_, arrow, target.Get(), "target arrow");
     if (!lineShown || !arrowShown) {
@@ -74,7 +93,8 @@ engine::Task<DamageZoneIndicator*> IndicatorsService::DisplayRadiusIndicator(
     // The arguments may be gone once the take finishes.
     const std::string guid = assetRef.AssetGUID();
     const engine::Vector3 at = position;
-    DamageZoneIndicator* zone = co_await indicatorsPool_.TakeRadiusIndicator(assetRef);
+    DamageZoneIndicator* zone =
+        co_await Guarded(indicatorsPool_.TakeRadiusIndicator(assetRef), "radius " + guid);
     if (zone == nullptr) {
         engine::log::Error("[IndicatorsService] No radius indicator could be taken for " + guid +
                            "; nothing is shown");
@@ -87,13 +107,15 @@ engine::Task<DamageZoneIndicator*> IndicatorsService::DisplayRadiusIndicator(
 
 engine::Task<DamageLineIndicator*> IndicatorsService::DisplayLineIndicator(
     const AssetReference& assetRef, engine::Transform& attacker, float chargeTime) {
-    return Attached(indicatorsPool_.TakeDamageLineIndicator(assetRef),
+    return Attached(Guarded(indicatorsPool_.TakeDamageLineIndicator(assetRef),
+                            "line " + assetRef.AssetGUID()),
                     engine::Ref<engine::Transform>(&attacker), chargeTime);
 }
 
 engine::Task<DamageArcIndicator*> IndicatorsService::DisplayArcIndicator(
     const AssetReference& assetRef, engine::Transform& attacker, float chargeTime) {
-    return Attached(indicatorsPool_.TakeArcIndicator(assetRef),
+    return Attached(Guarded(indicatorsPool_.TakeArcIndicator(assetRef),
+                            "arc " + assetRef.AssetGUID()),
                     engine::Ref<engine::Transform>(&attacker), chargeTime);
 }
 
