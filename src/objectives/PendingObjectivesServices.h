@@ -7,11 +7,11 @@
 #include "foundation/binding/Placeholders.h"
 #include "foundation/contracts/audiofx/ICameraBehaviour.h"
 #include "foundation/utils/Async.h"
-#include "objectives/cinematics/CameraShots.h"
-#include "ui/input/IInputService.h"
 #include "objectives/IObjectiveHighlight.h"
 #include "objectives/Objective.h"
+#include "objectives/cinematics/CameraShots.h"
 #include "objectives/cinematics/ICinematicsService.h"
+#include "ui/input/IInputService.h"
 
 // The objectives, cinematics and tutorials services of the project composition not built yet, as
 // do-nothing stand-ins with the lifecycle capabilities of their rows.

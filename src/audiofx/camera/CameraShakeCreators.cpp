@@ -41,10 +41,9 @@ void CameraShakeCommandCreator::OnEnable() {
     for (const CameraShakeRequest& request : shakeRequests) {
         bakedShakes_.push_back(request.Clone());
     }
-    std::stable_sort(bakedShakes_.begin(), bakedShakes_.end(),
-                     [](const CameraShakeRequest& a, const CameraShakeRequest& b) {
-                         return a.delay < b.delay;
-                     });
+    std::stable_sort(
+        bakedShakes_.begin(), bakedShakes_.end(),
+        [](const CameraShakeRequest& a, const CameraShakeRequest& b) { return a.delay < b.delay; });
     isInitialized_ = true;
 }
 
@@ -54,8 +53,7 @@ void CameraShakeCommandCreator::Update() {
     }
     const auto armed = std::find_if(bakedShakes_.begin(), bakedShakes_.end(),
                                     [](const CameraShakeRequest& r) { return r.delay >= 0.0f; });
-    if (armed == bakedShakes_.end() ||
-        armed->delay > engine::Time::TimeSinceStart() - startTime_) {
+    if (armed == bakedShakes_.end() || armed->delay > engine::Time::TimeSinceStart() - startTime_) {
         return;
     }
     armed->delay = CameraShakeRequest::kFired;
@@ -83,12 +81,12 @@ void CameraShakeOnDeath::OnEnable() {
     if (damageable == nullptr) {
         return;
     }
-    death_ = engine::ScopedSubscription(damageable->OnDeath(), [this](ActorView*,
-                                                                     const DamageArgs&) {
-        if (shakeHandlerService_ != nullptr) {
-            shakeHandlerService_->Shake(config.Get(), transform()->Position(), nullptr);
-        }
-    });
+    death_ =
+        engine::ScopedSubscription(damageable->OnDeath(), [this](ActorView*, const DamageArgs&) {
+            if (shakeHandlerService_ != nullptr) {
+                shakeHandlerService_->Shake(config.Get(), transform()->Position(), nullptr);
+            }
+        });
 }
 
 void CameraShakeOnDeath::OnDisable() {

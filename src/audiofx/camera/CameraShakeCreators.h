@@ -5,8 +5,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/di/Injectable.h"
-#include "engine/scene/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/schema/References.h"
 #include "engine/schema/Schema.h"
 #include "foundation/contracts/audiofx/CameraShakeConfig.h"

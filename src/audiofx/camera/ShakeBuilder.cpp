@@ -17,8 +17,8 @@ void ShakeBuilder::AddCommand(ShakeCommand shakeCommand) {
     if (!shakeCommand.IgnoresGlobalCap()) {
         engine::Vector3 capped = shakeCommand.StrengthVector();
         ClampByCap(capped);
-        const float full = std::max(shakeCommand.StrengthVector().Magnitude(),
-                                    std::numeric_limits<float>::min());
+        const float full =
+            std::max(shakeCommand.StrengthVector().Magnitude(), std::numeric_limits<float>::min());
         shakeCommand.SetMultiplier(capped.Magnitude() / full);
     }
     if (activeCommandIndex_ > 0) {
@@ -47,8 +47,8 @@ void ShakeBuilder::ClampByCap(engine::Vector3& newShake) const {
     for (int i = 0; i < activeCommandIndex_; ++i) {
         sum += commands_[i].CalculateActiveShake();
     }
-    const float allowed = std::max(0.0f, ShakeGlobalSettings::MaximumShakeMagnitude() -
-                                             sum.Magnitude());
+    const float allowed =
+        std::max(0.0f, ShakeGlobalSettings::MaximumShakeMagnitude() - sum.Magnitude());
     const float length = newShake.Magnitude();
     if (length > allowed) {
         newShake = length > 0.0f ? newShake * (allowed / length) : engine::Vector3::zero;

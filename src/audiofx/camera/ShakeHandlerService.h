@@ -16,8 +16,7 @@ public:
 
     static constexpr float ShakeAdditionLerpSpeed = 5.0f;
 
-    void Shake(const CameraShakeConfig* config, float power,
-               engine::Component* activator) override;
+    void Shake(const CameraShakeConfig* config, float power, engine::Component* activator) override;
     void Shake(const CameraShakeConfig* config, const engine::Vector3& position,
                engine::Component* activator) override;
     void SetTransform(engine::Transform& newTransform) override;

@@ -27,8 +27,8 @@ void FlashComponent::Flash(const std::vector<engine::Renderer*>& renderers) {
         auto value = std::make_shared<float>(kFlashStart);
         engine::TweenManager::Current()
             .To<float>([value] { return *value; },
-                       [value, block, target = engine::Ref<engine::Renderer>(renderer)](
-                           const float& next) {
+                       [value, block,
+                        target = engine::Ref<engine::Renderer>(renderer)](const float& next) {
                            *value = next;
                            engine::Renderer* live = target.Get();
                            if (live == nullptr) {

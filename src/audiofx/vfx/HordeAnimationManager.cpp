@@ -26,7 +26,8 @@ void ZombieVariation::Setup() {
         if (renderer == nullptr) {
             continue;
         }
-        const auto [texture, index] = Extensions::RandomResultApartIndex(textures, lastRandomResultIndex_);
+        const auto [texture, index] =
+            Extensions::RandomResultApartIndex(textures, lastRandomResultIndex_);
         engine::MaterialPropertyBlock block;
         block.SetFloat("_AnimationOffset",
                        engine::Random::Range(0.0f, HordeAnimationManager::kMaxAnimationOffset));

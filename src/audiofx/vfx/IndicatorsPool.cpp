@@ -25,8 +25,7 @@ engine::Task<DamageLineIndicator*> IndicatorsPool::TakeDamageLineIndicator(
     return Take<DamageLineIndicator>(assetRef);
 }
 
-engine::Task<ShadowIndicator*> IndicatorsPool::TakeShadowIndicator(
-    const AssetReference& assetRef) {
+engine::Task<ShadowIndicator*> IndicatorsPool::TakeShadowIndicator(const AssetReference& assetRef) {
     return Take<ShadowIndicator>(assetRef);
 }
 
@@ -38,8 +37,7 @@ engine::Task<DamageLineIndicator*> IndicatorsPool::TakeTargetLineIndicator() {
     return Take<DamageLineIndicator>(std::string(kTargetLine));
 }
 
-engine::Task<DamageArcIndicator*> IndicatorsPool::TakeArcIndicator(
-    const AssetReference& assetRef) {
+engine::Task<DamageArcIndicator*> IndicatorsPool::TakeArcIndicator(const AssetReference& assetRef) {
     return Take<DamageArcIndicator>(assetRef);
 }
 

@@ -31,15 +31,15 @@ engine::Task<Indicator*> Guarded(engine::Task<Indicator*> take, std::string what
     } catch (const std::exception& error) {
         problem = error.what();
     }
-    engine::log::Error("[IndicatorsService] The " + what + " indicator could not be taken: " +
-                       problem);
+    engine::log::Error("[IndicatorsService] The " + what +
+                       " indicator could not be taken: " + problem);
     co_return nullptr;
 }
 
 // False for a take that gave nothing (its template is missing, logged) or whose parent is gone
 // meanwhile; such an indicator goes straight back.
-bool Placeable(IIndicatorsPool& pool, engine::Component* indicator,
-               const engine::Transform* parent, const char* what) {
+bool Placeable(IIndicatorsPool& pool, engine::Component* indicator, const engine::Transform* parent,
+               const char* what) {
     if (indicator == nullptr) {
         engine::log::Error(std::string("[IndicatorsService] No ") + what +
                            " indicator could be taken; nothing is shown");
@@ -107,16 +107,16 @@ engine::Task<DamageZoneIndicator*> IndicatorsService::DisplayRadiusIndicator(
 
 engine::Task<DamageLineIndicator*> IndicatorsService::DisplayLineIndicator(
     const AssetReference& assetRef, engine::Transform& attacker, float chargeTime) {
-    return Attached(Guarded(indicatorsPool_.TakeDamageLineIndicator(assetRef),
-                            "line " + assetRef.AssetGUID()),
-                    engine::Ref<engine::Transform>(&attacker), chargeTime);
+    return Attached(
+        Guarded(indicatorsPool_.TakeDamageLineIndicator(assetRef), "line " + assetRef.AssetGUID()),
+        engine::Ref<engine::Transform>(&attacker), chargeTime);
 }
 
 engine::Task<DamageArcIndicator*> IndicatorsService::DisplayArcIndicator(
     const AssetReference& assetRef, engine::Transform& attacker, float chargeTime) {
-    return Attached(Guarded(indicatorsPool_.TakeArcIndicator(assetRef),
-                            "arc " + assetRef.AssetGUID()),
-                    engine::Ref<engine::Transform>(&attacker), chargeTime);
+    return Attached(
+        Guarded(indicatorsPool_.TakeArcIndicator(assetRef), "arc " + assetRef.AssetGUID()),
+        engine::Ref<engine::Transform>(&attacker), chargeTime);
 }
 
 template <typename Indicator>

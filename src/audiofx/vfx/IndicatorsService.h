@@ -17,9 +17,8 @@ public:
 
     explicit IndicatorsService(IIndicatorsPool& indicatorsPool) : indicatorsPool_(indicatorsPool) {}
 
-    engine::Task<std::pair<DamageLineIndicator*, DamageLineIndicator*>>
-    DisplayTargetLineIndicator(engine::Transform& attacker, engine::Transform& target,
-                               float chargeTime) override;
+    engine::Task<std::pair<DamageLineIndicator*, DamageLineIndicator*>> DisplayTargetLineIndicator(
+        engine::Transform& attacker, engine::Transform& target, float chargeTime) override;
     engine::Task<DamageZoneIndicator*> DisplayRadiusIndicator(const AssetReference& assetRef,
                                                               const engine::Vector3& position,
                                                               float radius, float growTime,

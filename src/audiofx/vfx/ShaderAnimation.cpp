@@ -31,10 +31,9 @@ void ShaderAnimation::OnEnable() {
     particleSystem_ = system;
     renderer_ = system != nullptr ? system->GetComponent<engine::Renderer>() : nullptr;
     auto& modules = controller->ParticleModules();
-    const bool listed = std::any_of(modules.begin(), modules.end(),
-                                    [this](const engine::Ref<IParticleModule>& module) {
-                                        return module.Get() == this;
-                                    });
+    const bool listed = std::any_of(
+        modules.begin(), modules.end(),
+        [this](const engine::Ref<IParticleModule>& module) { return module.Get() == this; });
     if (!listed) {
         modules.emplace_back(this);
     }

@@ -43,17 +43,17 @@ void DamageLineIndicator::Display(float growTime, engine::Transform* target) {
         mark->SetActive(true);
     }
     fillTween_.Kill();
-    fillTween_ = engine::TweenManager::Current()
-                     .To<float>([this] { return fill_; },
-                                [this](const float& value) { WriteFill(value); }, targetScale,
-                                growTime)
-                     .SetTarget(*this)
-                     .OnComplete([this] {
-                         ResetFill();
-                         if (indicatorsPool_ != nullptr) {
-                             indicatorsPool_->Put(this);
-                         }
-                     });
+    fillTween_ =
+        engine::TweenManager::Current()
+            .To<float>([this] { return fill_; }, [this](const float& value) { WriteFill(value); },
+                       targetScale, growTime)
+            .SetTarget(*this)
+            .OnComplete([this] {
+                ResetFill();
+                if (indicatorsPool_ != nullptr) {
+                    indicatorsPool_->Put(this);
+                }
+            });
 }
 
 void DamageLineIndicator::Update() {

@@ -38,8 +38,8 @@ void DamageZoneIndicator::Display(float radius, float growDuration, float stayDu
     }
     ownerDeath_.Reset();
     if (owner != nullptr) {
-        ownerDeath_ = engine::ScopedSubscription(
-            owner->OnDeath(), [this](ActorView*, const DamageArgs&) { Hide(); });
+        ownerDeath_ = engine::ScopedSubscription(owner->OnDeath(),
+                                                 [this](ActorView*, const DamageArgs&) { Hide(); });
     }
     StartRoutine(Run(growDuration, stayDuration));
 }

@@ -92,8 +92,8 @@ using GameplayCreationalInstaller = pending::PlainInstaller<
     pending::DamageEffectAreaPool, pending::GarageObjectiveWidgetPool,
     pending::ExpeditionMapZoneWidgetPool, pending::ExpeditionMapHubPool,
     pending::LockableController, pending::ShopCrateFactory, pending::ItemWidgetUiPool,
-    pending::UiPool, pending::ConverterFactory, IndicatorsService,
-    pending::PopupFactory, pending::EnvironmentFactory, pending::CellViewPool>;
+    pending::UiPool, pending::ConverterFactory, IndicatorsService, pending::PopupFactory,
+    pending::EnvironmentFactory, pending::CellViewPool>;
 using MerchantInstaller = pending::PlainInstaller<pending::MerchantShop, pending::MerchantInfo,
                                                   pending::MerchantOfferFactory>;
 

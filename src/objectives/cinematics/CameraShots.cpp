@@ -70,10 +70,10 @@ engine::Routine Pan(engine::Ref<engine::Transform> followTarget, CameraFollowTar
     if (CameraLive() && followTarget.Get() != nullptr) {
         ICameraBehaviour& live = *ICameraBehaviour::Instance();
         const PlayerBehaviour* player = PlayerBehaviour::Instance();
-        const float distance =
-            player != nullptr ? engine::Vector3::Distance(player->transform()->Position(),
-                                                          followTarget.Get()->Position())
-                              : kMinPanDistance;
+        const float distance = player != nullptr
+                                   ? engine::Vector3::Distance(player->transform()->Position(),
+                                                               followTarget.Get()->Position())
+                                   : kMinPanDistance;
         const float seconds = std::clamp(distance, kMinPanDistance, kMaxPanDistance) /
                               live.CameraPanDurationSensitivity();
         // The rig closes its gap by delta x smoothing each frame: about one pan time to arrive.

@@ -130,8 +130,8 @@ protected:
 TEST_F(CameraAreasTest, OfTwoOverlappingAreasLeavingOneClearsAndTheOtherTakesOverNextStep) {
     MakePlayer();
     Area({0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f});
-    CameraOffsetArea* wide = Volume<CameraOffsetArea>("Wide", {3.0f, 0.0f, 0.0f},
-                                                       {12.0f, 4.0f, 4.0f});
+    CameraOffsetArea* wide =
+        Volume<CameraOffsetArea>("Wide", {3.0f, 0.0f, 0.0f}, {12.0f, 4.0f, 4.0f});
     wide->positionOffset = {0.0f, 5.0f, 0.0f};
     wide->rotationOverride = engine::Quaternion::Euler({10.0f, 0.0f, 0.0f});
     wide->Construct(cinematics, gameplay);
@@ -202,8 +202,8 @@ TEST_F(CameraAreasTest, APanTriggerPansOnceAFrameLaterOnlyForThePlayersLayer) {
     // Several enters in one frame: nothing inside the physics callback, one pan after it.
     auto& playerCollider = *player->GetComponent<engine::Collider>();
     trigger->OnTriggerEnter(playerCollider);
-    trigger->OnTriggerEnter(*Body("PlayerPart", {0.5f, 0.0f, 20.0f}, 8)
-                                 ->GetComponent<engine::Collider>());
+    trigger->OnTriggerEnter(
+        *Body("PlayerPart", {0.5f, 0.0f, 20.0f}, 8)->GetComponent<engine::Collider>());
     EXPECT_TRUE(cinematics.pans.empty()) << "the pan waits for the frame's end";
     Steps();
     ASSERT_EQ(cinematics.pans.size(), 1u);

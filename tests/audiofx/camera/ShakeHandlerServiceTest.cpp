@@ -149,7 +149,8 @@ TEST_F(ShakeHandlerServiceTest, TheTimedCreatorFiresOnePerFrameRearmsAndEndsItsS
 TEST_F(ShakeHandlerServiceTest, ADeathShakesTheCameraWithoutActivator) {
     engine::GameObject* actor = world.CreateGameObject("Actor");
     actor->transform()->SetPosition({0.0f, 0.0f, 4.0f});
-    auto* health = world.CreateGameObject("Body", *actor->transform())->AddComponent<Destructable>();
+    auto* health =
+        world.CreateGameObject("Body", *actor->transform())->AddComponent<Destructable>();
     health->InitHealth(10);
     auto* onDeath = actor->AddComponent<CameraShakeOnDeath>();
     onDeath->config = engine::AssetRef<CameraShakeConfig>("death", Config());

@@ -120,14 +120,14 @@ TEST_F(IndicatorsTest, ATargetLineAndItsArrowFillTogetherAndReturnInTheSameFrame
 }
 
 TEST_F(IndicatorsTest, AReusedLineStartsEmpty) {
-    DamageLineIndicator* first = Finish(service.DisplayLineIndicator(Ref("Indicator_Line"),
-                                                                     *attacker, 0.2f));
+    DamageLineIndicator* first =
+        Finish(service.DisplayLineIndicator(Ref("Indicator_Line"), *attacker, 0.2f));
     ASSERT_NE(first, nullptr);
     loop.RunFrames(2, kFrame);
     EXPECT_GT(first->FillProgress(), 0.0f);
     pool.Put(first);
-    DamageLineIndicator* again = Finish(service.DisplayLineIndicator(Ref("Indicator_Line"),
-                                                                     *attacker, 0.2f));
+    DamageLineIndicator* again =
+        Finish(service.DisplayLineIndicator(Ref("Indicator_Line"), *attacker, 0.2f));
     EXPECT_EQ(again, first);
     EXPECT_EQ(again->FillProgress(), 0.0f);
     EXPECT_TRUE(Shown(again));

@@ -40,7 +40,9 @@ protected:
         engine::Time::ResetForTests();
     }
 
-    engine::Transform* Target(const char* name) { return world.CreateGameObject(name)->transform(); }
+    engine::Transform* Target(const char* name) {
+        return world.CreateGameObject(name)->transform();
+    }
     CameraFollowSequenceElement Shot(engine::Transform* target, float hold = 0.0f) {
         CameraFollowSequenceElement element;
         element.followTarget = target;

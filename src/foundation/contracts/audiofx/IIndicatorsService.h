@@ -33,10 +33,12 @@ public:
         const AssetReference& assetRef, const engine::Vector3& position, float radius,
         float growTime, float stayDuration, IDamageable* owner) = 0;
     // Under the attacker, along its facing.
-    virtual engine::Task<DamageLineIndicator*> DisplayLineIndicator(
-        const AssetReference& assetRef, engine::Transform& attacker, float chargeTime) = 0;
-    virtual engine::Task<DamageArcIndicator*> DisplayArcIndicator(
-        const AssetReference& assetRef, engine::Transform& attacker, float chargeTime) = 0;
+    virtual engine::Task<DamageLineIndicator*> DisplayLineIndicator(const AssetReference& assetRef,
+                                                                    engine::Transform& attacker,
+                                                                    float chargeTime) = 0;
+    virtual engine::Task<DamageArcIndicator*> DisplayArcIndicator(const AssetReference& assetRef,
+                                                                  engine::Transform& attacker,
+                                                                  float chargeTime) = 0;
 };
 
 }  // namespace game
