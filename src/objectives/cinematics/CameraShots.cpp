@@ -86,9 +86,12 @@ engine::Routine Pan(engine::Ref<engine::Transform> followTarget, CameraFollowTar
             co_yield engine::Delay(config.targetReachedHoldDuration);
         }
     }
+    // A camera that followed nothing before goes to the player, when there is one.
     if (ICameraBehaviour* back = ICameraBehaviour::Instance();
         back != nullptr && previousTarget.Get() != nullptr) {
         back->SetFollowTarget(*previousTarget.Get(), previousConfig, false, false, false);
+    } else if (PlayerBehaviour* player = PlayerBehaviour::Instance()) {
+        player->FollowCameraToPlayer();
     }
     input.Toggle(true);
     onEnd();

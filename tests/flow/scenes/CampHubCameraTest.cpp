@@ -114,6 +114,9 @@ TEST_F(CampHubCamera, ThePanTriggerPansOnce) {
     Frames(30);  // past the config's delay
     ASSERT_NE(camera->FollowTarget(), nullptr);
     EXPECT_EQ(camera->FollowTarget()->gameObject()->Name(), "CameraPanTarget");
+    Frames(600);
+    EXPECT_FALSE(cinematics->IgnoreCameraOffsetArea());
+    EXPECT_EQ(camera->FollowTarget(), player->transform()) << "back to the player";
 
     Stand({0.0F, 0.0F, 0.0F});
     Stand({0.0F, 0.0F, -12.0F});
