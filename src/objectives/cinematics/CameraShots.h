@@ -24,8 +24,8 @@ engine::Routine AnimateCameraDepth(engine::Ref<engine::Transform> cameraChild,
                                    engine::AnimationCurve curve);
 
 // Input off, wait the config's delay, follow `followTarget` until in range, hold, then follow
-// the previous target with its config again (the player without one) and turn input on. `onEnd` runs last, also
-// when the camera is gone on the way.
+// the previous target with its config again (the player without one) and turn input on. `onEnd`
+// runs last, also when the camera is gone on the way.
 engine::Routine Pan(engine::Ref<engine::Transform> followTarget, CameraFollowTargetConfig config,
                     engine::Ref<engine::Transform> previousTarget,
                     const CameraFollowTargetConfig* previousConfig, IInputService& input,

@@ -11,6 +11,7 @@
 #include "audiofx/vfx/ParticlesAnimationEvent.h"
 #include "audiofx/vfx/ShaderAnimation.h"
 #include "audiofx/vfx/TransformEffects.h"
+#include "audiofx/vfx/UnscaledPlayers.h"
 #include "engine/core/Log.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/random/Random.h"
@@ -19,6 +20,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/RawImage.h"
 
 namespace game {
 namespace {
@@ -237,6 +239,51 @@ TEST_F(SmallEffectsTest, ASharedEventNameRunsEveryEntryAndAnUnknownOneNothing) {
     events->customEvents[0].forceStop = true;
     events->PlayCustomEvent("Burst");
     EXPECT_FALSE(left->IsPlaying());
+}
+
+TEST_F(SmallEffectsTest, EachEnablingShowsTheCameraInANewTextureThatDisablingReleases) {
+    auto* camera = world.CreateGameObject("PreviewCamera")->AddComponent<engine::Camera>();
+    engine::GameObject* screen = world.CreateGameObject("Preview");
+    auto* image = screen->AddComponent<engine::RawImage>();
+    image->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+    screen->SetActive(false);
+    auto* setter = screen->AddComponent<RenderTextureSetter>();
+    setter->renderingCamera = camera;
+    setter->textureWidth = 512;
+    setter->textureHeight = 256;
+
+    screen->SetActive(true);
+    const std::shared_ptr<const engine::RenderTexture> first = image->GetRenderTexture();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Name(), "CustomRenderTexture 512x256");
+    EXPECT_TRUE(first->IsCreated());
+    EXPECT_EQ(image->GetColor(), engine::Color::white);
+
+    screen->SetActive(false);
+    EXPECT_FALSE(first->IsCreated());
+    screen->SetActive(true);
+    EXPECT_NE(image->GetRenderTexture(), first);
+}
+
+TEST_F(SmallEffectsTest, AConstantRotationTurnsOnRealTimeAndATintReachesEveryHolder) {
+    auto* spinner = world.CreateGameObject("Coin")->AddComponent<ConstantRotation>();
+    spinner->rotationSpeed = {0.0f, 90.0f, 0.0f};
+    engine::Time::SetTimeScale(0.0f);
+    loop.RunFrames(10, 0.1f);
+    EXPECT_NEAR(spinner->transform()->EulerAngles().y, 90.0f, 0.01f);
+
+    engine::GameObject* root = world.CreateGameObject("Upgrade");
+    root->AddComponent<engine::ParticleSystem>();
+    auto* tint = root->AddComponent<ColorParticle>();
+    engine::ParticleSystem* glow = System("Glow");
+    tint->colorHolders = {ColorHolders{glow, engine::Color{1.0f, 0.0f, 0.0f, 1.0f}}};
+    tint->Play();
+    EXPECT_EQ(glow->Main().startColor, (engine::Color{1.0f, 0.0f, 0.0f, 1.0f}));
+    tint->Play(engine::Color{0.0f, 0.0f, 1.0f, 1.0f});
+    EXPECT_EQ(glow->Main().startColor, (engine::Color{0.0f, 0.0f, 1.0f, 1.0f}));
+    EXPECT_TRUE(root->GetComponent<engine::ParticleSystem>()->IsPlaying());
+    tint->Stop(engine::ParticleStopBehavior::StopEmittingAndClear);
+    EXPECT_FALSE(root->GetComponent<engine::ParticleSystem>()->IsPlaying());
 }
 
 }  // namespace
