@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "combat/enemies/IEnemy.h"
+#include "engine/core/Event.h"
+
+namespace game {
+
+// The enemies of the scene as other features reach them.
+class IEnemyFacade {
+public:
+    virtual ~IEnemyFacade() = default;
+    // The enemy combat service's death event.
+    virtual engine::Event<IEnemy&>& OnEnemyDeath() = 0;
+    // The bosses spawned in the scene; null for one no longer present.
+    virtual std::vector<const IEnemy*> GetBossEnemies() = 0;
+};
+
+}  // namespace game
