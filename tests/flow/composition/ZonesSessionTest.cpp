@@ -9,6 +9,7 @@
 #include "expeditions/IZonesFacade.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "persistence/records/ExpeditionsSaveData.h"
+#include "persistence/records/GameSaveDataV2.h"
 #include "persistence/save/SaveDataRegistry.h"
 #include "tests/flow/composition/SessionFixture.h"
 
@@ -16,6 +17,8 @@ namespace game {
 namespace {
 
 using session_test::Session;
+
+constexpr const char* kGarageUnlockObjective = "9a70fb47-9290-4312-b302-65202970b5a4";
 
 // The composed facade reads the shipped zones; a level record a query makes reaches storage
 // with the next save pass and is there for the next start.
@@ -28,12 +31,27 @@ void StoreEveryRecord(engine::IStoredSettings& settings) {
     ASSERT_TRUE(settings.Apply(batch).Ok());
 }
 
+// A hub player past the tutorial whose CampHub lists the objective that unlocks the garage,
+// which is what opens CampHub's zones.
+void StoreGarageUnlockedPlayer(engine::IStoredSettings& settings) {
+    GameSaveDataV2 record;
+    record.completedLevel = 3;
+    record.completedTutorials.push_back("BreakingResourceTutorial");
+    record.mapsData[MapType::CampHub].completedObjectives.push_back(kGarageUnlockObjective);
+    engine::WriteBatch batch;
+    batch.SetString(GameSaveDataV2::Type().Key(), GameSaveDataV2::Type().Write(record));
+    ASSERT_TRUE(settings.Apply(batch).Ok());
+}
+
 TEST_F(Session, TheZonesFacadeReadsTheShippedZonesAndItsRecordsOutliveARestart) {
     StoreEveryRecord(session->Host().Settings());
-    StoreHubPlayer();
+    StoreGarageUnlockedPlayer(session->Host().Settings());
     session->Start();
     ASSERT_TRUE(RunUntilState("HarvestingState"));
     auto& zones = Project<IZonesFacade>();
+    EXPECT_TRUE(zones.IsZoneUnlocked(ExpeditionZoneName::VacationDistrict));
+    EXPECT_TRUE(zones.IsZoneReachedAndAvailable(ExpeditionZoneName::VacationDistrict));
+    EXPECT_FALSE(zones.IsZoneUnlocked(ExpeditionZoneName::ShoppingMall));
     const auto vacation = zones.GetZoneConfig(ExpeditionZoneName::VacationDistrict);
     ASSERT_NE(vacation, nullptr);
     EXPECT_EQ(vacation->RequiredCarLevel, 1);
