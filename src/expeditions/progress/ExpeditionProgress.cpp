@@ -2,11 +2,12 @@
 
 #include "combat/enemies/IEnemyFacade.h"
 #include "config/records/ExpeditionConfigs.h"
+#include "config/records/ResourceConfigs.h"
 #include "engine/core/Log.h"
 #include "expeditions/IZonesFacade.h"
 #include "expeditions/progress/BossExpeditionStrategy.h"
 #include "expeditions/progress/DefaultProgressStrategy.h"
-#include "expeditions/progress/LevelUniqueItems.h"
+#include "expeditions/zones/LevelUniqueItems.h"
 #include "foundation/contracts/hub/INpcService.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/liveops/IChallengesFacade.h"
@@ -14,6 +15,7 @@
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "foundation/scenes/InstantiatorProvider.h"
 #include "persistence/records/ExpeditionsSaveData.h"
+#include "persistence/records/Resource.h"
 #include "world/services/IWorldObjectsSaveService.h"
 
 namespace game {
@@ -120,10 +122,12 @@ std::vector<std::string> ExpeditionProgress::CollectedItemsOfLevel() {
     if (levelConfig_ == nullptr) {
         return {};
     }
-    std::vector<std::string> ids = LevelUniqueItemIds(*levelConfig_);
-    std::erase_if(ids, [this](const std::string& id) {
-        return !worldObjectsSaveService_.IsUniqueItemCollected(id);
-    });
+    std::vector<std::string> ids;
+    for (const LevelUniqueItem& item : LevelUniqueItems(*levelConfig_)) {
+        if (worldObjectsSaveService_.IsUniqueItemCollected(item.id)) {
+            ids.push_back(item.id);
+        }
+    }
     return ids;
 }
 
@@ -150,9 +154,13 @@ void ExpeditionProgress::ForceCompleteExpedition() {
     for (INpcEncounter* encounter : npcService_.NpcEncounters()) {
         encounter->InitSaving();
     }
-    for (const std::string& id : LevelUniqueItemIds(*levelConfig_)) {
-        collectedUniqueItemsIds_.push_back(id);
-        worldObjectsSaveService_.AddUniqueItemToCollected(id);
+    for (const LevelUniqueItem& item : LevelUniqueItems(*levelConfig_)) {
+        collectedUniqueItemsIds_.push_back(item.id);
+        worldObjectsSaveService_.AddUniqueItemToCollected(item.id);
+        Resource* resource = item.resource ? inventory_.GetResource(item.resource->key) : nullptr;
+        if (resource != nullptr) {
+            resource->Add(1, "debug");
+        }
     }
     CheckCompletion();
 }

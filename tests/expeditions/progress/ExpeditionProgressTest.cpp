@@ -5,6 +5,7 @@
 #include "expeditions/progress/RegularExpeditionStrategy.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "tests/expeditions/progress/ProgressRig.h"
+#include "tests/expeditions/zones/UniqueItemTemplate.h"
 
 namespace game {
 namespace {
@@ -78,6 +79,26 @@ TEST_F(ExpeditionProgressTest, AResumedRunContinuesFromTheRecordAndWaitsForItsNp
     EXPECT_FALSE(run.progress->IsExpeditionCompleted());
 
     run.npcs.Save("npc-1");
+    EXPECT_TRUE(run.progress->IsExpeditionCompleted());
+}
+
+// Collected items live in the inventory record and hold across runs.
+TEST_F(ExpeditionProgressTest, UniqueItemsCountWhenCollectedAndCompleteTheRunOnTheLastOne) {
+    run.level.itemsToCollect = {
+        engine::AssetRef<engine::Template>(
+            "a", zones_test::UniqueItemTemplate("item-a", zones_test::UniqueResource("compass"))),
+        engine::AssetRef<engine::Template>(
+            "b", zones_test::UniqueItemTemplate("item-b", zones_test::UniqueResource("map")))};
+    run.worldObjects.AddUniqueItemToCollected("item-b");
+    StartRegular(0, 0);
+    run.progress->Refresh();
+    EXPECT_EQ(run.progress->CollectedUniqueItemsIds(), std::vector<std::string>{"item-b"});
+    EXPECT_FALSE(run.progress->IsExpeditionCompleted());
+
+    run.worldObjects.AddUniqueItemToCollected("item-a");
+    run.inventory.anyChanged.Raise();
+    EXPECT_EQ(run.progress->CollectedUniqueItemsIds(),
+              (std::vector<std::string>{"item-a", "item-b"}));
     EXPECT_TRUE(run.progress->IsExpeditionCompleted());
 }
 
