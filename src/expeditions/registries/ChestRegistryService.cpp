@@ -1,6 +1,6 @@
 #include "expeditions/registries/ChestRegistryService.h"
 
-#include "expeditions/registries/ClosestEntry.h"
+#include "expeditions/registries/RegistryEntries.h"
 #include "world/chests/WorldChest.h"
 #include "world/chests/WorldGambleChest.h"
 
@@ -19,27 +19,19 @@ bool ChestRegistryService::HasAnyChest() const {
 }
 
 void ChestRegistryService::Register(WorldChest& chest) {
-    if (AddOnce(worldChests_, chest)) {
-        chestRegistered_.Raise(chest);
-    }
+    RegisterOnce(worldChests_, chest, chestRegistered_);
 }
 
 void ChestRegistryService::Unregister(WorldChest& chest) {
-    if (RemoveEntry(worldChests_, chest)) {
-        chestUnregistered_.Raise(chest);
-    }
+    UnregisterHeld(worldChests_, chest, chestUnregistered_);
 }
 
 void ChestRegistryService::Register(WorldGambleChest& chest) {
-    if (AddOnce(worldGambleChests_, chest)) {
-        gambleRegistered_.Raise(chest);
-    }
+    RegisterOnce(worldGambleChests_, chest, gambleRegistered_);
 }
 
 void ChestRegistryService::Unregister(WorldGambleChest& chest) {
-    if (RemoveEntry(worldGambleChests_, chest)) {
-        gambleUnregistered_.Raise(chest);
-    }
+    UnregisterHeld(worldGambleChests_, chest, gambleUnregistered_);
 }
 
 }  // namespace game

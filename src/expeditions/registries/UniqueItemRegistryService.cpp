@@ -1,7 +1,7 @@
 #include "expeditions/registries/UniqueItemRegistryService.h"
 
-#include "expeditions/registries/ClosestEntry.h"
 #include "expeditions/registries/LootUniqueItem.h"
+#include "expeditions/registries/RegistryEntries.h"
 
 namespace game {
 
@@ -13,15 +13,11 @@ LootUniqueItem* UniqueItemRegistryService::GetClosestUniqueItemTo(engine::Vector
 }
 
 void UniqueItemRegistryService::Register(LootUniqueItem& item) {
-    if (AddOnce(uniqueItems_, item)) {
-        registered_.Raise(item);
-    }
+    RegisterOnce(uniqueItems_, item, registered_);
 }
 
 void UniqueItemRegistryService::Unregister(LootUniqueItem& item) {
-    if (RemoveEntry(uniqueItems_, item)) {
-        unregistered_.Raise(item);
-    }
+    UnregisterHeld(uniqueItems_, item, unregistered_);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
