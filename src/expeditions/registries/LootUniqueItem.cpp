@@ -2,10 +2,22 @@
 
 #include "engine/di/Instantiator.h"
 #include "expeditions/registries/IUniqueItemRegistryService.h"
+#include "foundation/scenes/Scene.h"
 #include "world/services/IWorldObjectsSaveService.h"
 #include "world/waypoints/IWaypointManager.h"
 
 namespace game {
+
+namespace {
+
+void RemoveWaypointOf(IWaypointManagerProvider* provider, const std::string& id) {
+    IWaypointManager* manager = provider != nullptr ? provider->WaypointManager() : nullptr;
+    if (manager != nullptr) {
+        manager->RemoveWaypoint(id, true);
+    }
+}
+
+}  // namespace
 
 void LootUniqueItem::InjectFrom(engine::IInstantiator& instantiator) {
     LootResource::InjectFrom(instantiator);
@@ -16,15 +28,23 @@ void LootUniqueItem::ConstructItem(IUniqueItemRegistryService& uniqueItemRegistr
     uniqueItemRegistryService_ = &uniqueItemRegistryService;
 }
 
+// The waypoint steps wait for the scene: the manager is the scene's.
 void LootUniqueItem::OnEnable() {
-    AddWaypoint();
+    Scene::Ready([self = engine::Ref<LootUniqueItem>(this)] {
+        if (self) {
+            self->AddWaypoint();
+        }
+    });
     if (uniqueItemRegistryService_ != nullptr) {
         uniqueItemRegistryService_->Register(*this);
     }
 }
 
+// Takes what the removal needs: a destroyed item is gone by the time the scene is ready.
 void LootUniqueItem::OnDisable() {
-    RemoveWaypoint();
+    pickupWaypoint_ = engine::ScopedSubscription();
+    Scene::Ready(
+        [provider = waypointManagerProvider_, id = Id] { RemoveWaypointOf(provider, id); });
     if (uniqueItemRegistryService_ != nullptr) {
         uniqueItemRegistryService_->Unregister(*this);
     }
@@ -54,11 +74,7 @@ void LootUniqueItem::AddWaypoint() {
 
 void LootUniqueItem::RemoveWaypoint() {
     pickupWaypoint_ = engine::ScopedSubscription();
-    IWaypointManager* manager =
-        waypointManagerProvider_ != nullptr ? waypointManagerProvider_->WaypointManager() : nullptr;
-    if (manager != nullptr) {
-        manager->RemoveWaypoint(Id, true);
-    }
+    RemoveWaypointOf(waypointManagerProvider_, Id);
 }
 
 }  // namespace game

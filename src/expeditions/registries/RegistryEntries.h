@@ -31,23 +31,28 @@ void WalkClosest(const std::vector<engine::Ref<T>>& entries, engine::Vector3 pos
 
 constexpr float NoDistanceYet = std::numeric_limits<float>::max();
 
-// Appends an entry the list does not hold yet; false when it was there.
+// Appends an entry the list does not hold yet and then raises `registered`; an entry already
+// there changes nothing.
 template <typename T>
-bool AddOnce(std::vector<engine::Ref<T>>& entries, T& entry) {
+void RegisterOnce(std::vector<engine::Ref<T>>& entries, T& entry, engine::Event<T&>& registered) {
     for (const auto& held : entries) {
         if (held.Get() == &entry) {
-            return false;
+            return;
         }
     }
     entries.emplace_back(&entry);
-    return true;
+    registered.Raise(entry);
 }
 
-// Removes the entry; false when the list did not hold it.
+// Removes the entry and then raises `unregistered`; an entry not there changes nothing.
 template <typename T>
-bool RemoveEntry(std::vector<engine::Ref<T>>& entries, T& entry) {
-    return std::erase_if(entries,
-                         [&](const engine::Ref<T>& held) { return held.Get() == &entry; }) > 0;
+void UnregisterHeld(std::vector<engine::Ref<T>>& entries, T& entry,
+                    engine::Event<T&>& unregistered) {
+    const auto removed =
+        std::erase_if(entries, [&](const engine::Ref<T>& held) { return held.Get() == &entry; });
+    if (removed > 0) {
+        unregistered.Raise(entry);
+    }
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "expeditions/registries/ChestRegistryService.h"
 #include "expeditions/registries/LootUniqueItem.h"
 #include "expeditions/registries/UniqueItemRegistryService.h"
+#include "foundation/scenes/Scene.h"
 #include "world/chests/WorldChest.h"
 #include "world/chests/WorldGambleChest.h"
 #include "world/services/IWorldObjectsSaveService.h"
@@ -129,6 +130,8 @@ TEST_F(Registries, EntriesWhoseObjectsAreGoneAreSkipped) {
 }
 
 TEST_F(Registries, AUniqueItemRegistersWithAWaypointWhileEnabledAndIsRememberedOncePicked) {
+    // The waypoint steps wait for a ready scene.
+    world.CreateGameObject("Scene")->AddComponent<Scene>()->Init();
     LootUniqueItem& item = PlaceItem("item-1");
     ASSERT_EQ(items.UniqueItems().size(), 1u);
     EXPECT_EQ(items.GetClosestUniqueItemTo({}), &item);
