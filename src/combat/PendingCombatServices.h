@@ -48,7 +48,9 @@ using DamagingInstaller = FeatureInstaller<DamageFacade, DamageModifierFactory>;
 struct ActorRepositoryService final : Placeholder<ActorRepositoryService> {};
 // No enemies spawn yet: nobody dies and no boss is present.
 struct EnemyFacade final
-    : Placeholder<EnemyFacade, WithAsyncInit, WithDispose, Serves<IEnemyFacade>> {
+    : Placeholder<EnemyFacade, WithAsyncInit, WithDispose, Serves<IEnemyFacade>>,
+      IEnemyCombatService {
+    IEnemyCombatService& Combat() override { return *this; }
     engine::Event<IEnemy&>& OnEnemyDeath() override { return enemyDeath; }
     std::vector<const IEnemy*> GetBossEnemies() override { return {}; }
     engine::Event<IEnemy&> enemyDeath;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "combat/enemies/IEnemy.h"
-#include "engine/core/Event.h"
+#include "combat/enemies/IEnemyCombatService.h"
 
 namespace game {
 
@@ -11,8 +11,7 @@ namespace game {
 class IEnemyFacade {
 public:
     virtual ~IEnemyFacade() = default;
-    // The enemy combat service's death event.
-    virtual engine::Event<IEnemy&>& OnEnemyDeath() = 0;
+    virtual IEnemyCombatService& Combat() = 0;
     // The bosses spawned in the scene; null for one no longer present.
     virtual std::vector<const IEnemy*> GetBossEnemies() = 0;
 };

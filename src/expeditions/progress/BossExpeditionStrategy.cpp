@@ -10,7 +10,7 @@ namespace game {
 BossExpeditionStrategy::BossExpeditionStrategy(IExpeditionProgress&, IEnemyFacade& enemyFacade,
                                                IBossFacade& bossFacade)
     : enemyFacade_(enemyFacade),
-      enemyDeath_(enemyFacade.OnEnemyDeath(), [&bossFacade](IEnemy& enemy) {
+      enemyDeath_(enemyFacade.Combat().OnEnemyDeath(), [&bossFacade](IEnemy& enemy) {
           if (enemy.IsBoss()) {
               bossFacade.IncreaseKillsCount(enemy.Type());
           }

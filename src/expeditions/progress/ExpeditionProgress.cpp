@@ -43,7 +43,7 @@ void ExpeditionProgress::Initialize() {
         Updated();
         CheckCompletion();
     });
-    subscriptions_.Add(enemyFacade_.OnEnemyDeath(), [this](IEnemy&) {
+    subscriptions_.Add(enemyFacade_.Combat().OnEnemyDeath(), [this](IEnemy&) {
         ++zonesFacade_.GetCurrentLevelSaveData().killedZombies;
         ++killedEnemies_;
         Updated();

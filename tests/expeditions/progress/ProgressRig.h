@@ -71,8 +71,9 @@ private:
     EnemyType type_;
 };
 
-class FakeEnemies final : public IEnemyFacade {
+class FakeEnemies final : public IEnemyFacade, public IEnemyCombatService {
 public:
+    IEnemyCombatService& Combat() override { return *this; }
     engine::Event<IEnemy&>& OnEnemyDeath() override { return death; }
     std::vector<const IEnemy*> GetBossEnemies() override { return bosses; }
     void Kill(FakeEnemy& enemy) {
