@@ -67,6 +67,9 @@ void ExpeditionProgress::Initialize() {
 
 void ExpeditionProgress::Dispose() {
     subscriptions_.Clear();
+    if (auto* disposable = dynamic_cast<engine::IDisposable*>(strategy_.get())) {
+        disposable->Dispose();
+    }
 }
 
 void ExpeditionProgress::Refresh() {

@@ -122,6 +122,11 @@ TEST_F(ExpeditionProgressTest, ABossFightCompletesOnlyOnceActivatedWithNoBossAli
     EXPECT_TRUE(run.progress->IsExpeditionCompleted());
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(run.bosses.kills, std::vector<EnemyType>{EnemyType::TrainBoss});
+
+    // The scene's end stops the counting.
+    run.progress->Dispose();
+    run.enemies.Kill(boss);
+    EXPECT_EQ(run.bosses.kills.size(), 1u);
 }
 
 TEST_F(ExpeditionProgressTest, BeforeTheBuildChoosesARuleTheRunNeverCompletes) {
