@@ -61,6 +61,7 @@ public:
     IPlayerCombatService& Combat() override { return combat; }
     IPlayerSpawnerService& Spawner() override { std::abort(); }
     IPlayerReviveService& Reviving() override { std::abort(); }
+    IDamageable* GetPlayer() override { return nullptr; }
     RespawningCombat combat;
 };
 
