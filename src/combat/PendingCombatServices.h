@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "foundation/binding/Placeholders.h"
 #include "foundation/contracts/combat/IDamageFacade.h"
 #include "foundation/contracts/combat/IDamageable.h"
+#include "foundation/contracts/combat/IEnemyRegistry.h"
 #include "world/INavigationService.h"
 
 // The combat and enemies services of the project composition not built yet, as do-nothing
@@ -40,7 +42,11 @@ struct DamageFacade final : Placeholder<DamageFacade, WithAsyncInit, Serves<IDam
 struct DamageModifierFactory final : Placeholder<DamageModifierFactory> {};
 using DamagingInstaller = FeatureInstaller<DamageFacade, DamageModifierFactory>;
 struct ActorRepositoryService final : Placeholder<ActorRepositoryService> {};
-struct EnemyFacade final : Placeholder<EnemyFacade, WithAsyncInit, WithDispose> {};
+// No enemy is ever registered.
+struct EnemyFacade final
+    : Placeholder<EnemyFacade, WithAsyncInit, WithDispose, Serves<IEnemyRegistry>> {
+    std::vector<IDamageable*> Enemies() const override { return {}; }
+};
 struct EnemyCombatService final : Placeholder<EnemyCombatService> {};
 struct EnemySpawningService final : Placeholder<EnemySpawningService> {};
 struct EnemyGuidanceService final : Placeholder<EnemyGuidanceService> {};
