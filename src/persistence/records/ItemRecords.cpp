@@ -80,8 +80,8 @@ void Equipment::Describe(engine::Schema<Equipment>& s) {
 }
 
 bool PlayerEquipmentData::HasSlot(ItemType type) {
-    return type == ItemType::Weapon || type == ItemType::Shirt || type == ItemType::Pants ||
-           type == ItemType::Gloves || type == ItemType::Boots || type == ItemType::Ultimate;
+    static const PlayerEquipmentData empty;
+    return empty.Slot(type) != nullptr;
 }
 
 const NullableText* PlayerEquipmentData::Slot(ItemType type) const {
