@@ -149,7 +149,7 @@ std::pair<Equipment*, std::string> PlayerEquipmentData::GetEquipmentOfType(
         return {nullptr, std::string()};
     }
     Equipment* worn = inventory.FindItem(**slot);
-    if (worn == nullptr) {
+    if (worn == nullptr || worn->Config() == nullptr) {
         return {nullptr, std::string()};
     }
     return {worn, **slot};

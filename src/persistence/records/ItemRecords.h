@@ -101,7 +101,7 @@ struct PlayerEquipmentData {
     bool UnEquipItem(const Equipment& equipment);
     bool IsItemEquipped(const Equipment* item) const;
     // The worn item of the type as the inventory holds it, with its id; (null, "") when the
-    // slot is empty or its id names no held item.
+    // slot is empty, its id names no held item or the item's kind is unknown.
     std::pair<Equipment*, std::string> GetEquipmentOfType(ItemType type,
                                                           IInventory& inventory) const;
 

@@ -72,8 +72,7 @@ PlayerEquipmentData& PlayerEquipment::EquipmentData() const {
 }
 
 Equipment* PlayerEquipment::GetEquipmentOfType(ItemType type) const {
-    Equipment* worn = EquipmentData().GetEquipmentOfType(type, *inventory_).first;
-    return worn != nullptr && worn->Config() != nullptr ? worn : nullptr;
+    return EquipmentData().GetEquipmentOfType(type, *inventory_).first;
 }
 
 std::vector<Equipment*> PlayerEquipment::GatherAllEquippedItems() const {

@@ -75,8 +75,11 @@ TEST_F(PlayerEquipmentServiceTest, ANewWeaponTakesTheSlotWithoutUnequippingTheOl
     EXPECT_EQ(analytics.playerStates, 2);
 }
 
-TEST_F(PlayerEquipmentServiceTest, AStaleIdIsNoItemAndTheNextWeaponPutsItselfOn) {
+TEST_F(PlayerEquipmentServiceTest, AStaleIdOrAnUnknownKindIsNoItemAndTheNextWeaponPutsItselfOn) {
     Record().equippedCombatWeaponItem = "sold-gun";
+    EXPECT_EQ(service.GetEquippedWeapon(), nullptr);
+    inventory.items.push_back(Piece("unknown-gun", nullptr));
+    Record().equippedCombatWeaponItem = "unknown-gun";
     EXPECT_EQ(service.GetEquippedWeapon(), nullptr);
     Equipment& gained = Gain(Piece("gun-1", gun));
     EXPECT_EQ(service.GetEquippedWeapon(), &gained);
