@@ -190,5 +190,39 @@ TEST_F(PlayerStatsTest, AfterASceneChangeNoEndIsRaisedYetTheMultiplierHoldsUntil
     EXPECT_THAT(changes, ElementsAre(true));
 }
 
+// The shipped database reads; a broken copy is reported by name and counts no perk level.
+TEST(PlayerStatsData, TheShippedPerkLevelsReadAndABrokenDatabaseCountsNone) {
+    struct Case {
+        const char* name;
+        const char* text;
+        float attack;
+        float health;
+    };
+    for (const Case c :
+         {Case{"shipped", nullptr, 5.0F, 30.0F}, Case{"broken", "{\"levels\": [", 0.0F, 0.0F},
+          Case{"wrong kind", "{\"levels\": 3}", 0.0F, 0.0F}}) {
+        config_test::DataCopy data;
+        if (c.text != nullptr) {
+            data.Write("configs/PlayerBonusDatabase.json", c.text);
+        }
+        engine::LogCapture log;
+        config_test::ServiceRig configs(data.Root());
+        configs.service.Load();
+        FakePerks perks;
+        perks.minor = 2;  // the shipped first two: attack 5, health 10
+        perks.major = 1;  // the shipped first: health 20
+        FakeTrinkets trinkets;
+        UIManagerProvider provider;
+        PlayerStats stats(configs.service, configs.scenes, perks, provider, trinkets,
+                          configs.diagnosis);
+        stats.Initialize();
+        EXPECT_EQ(stats.GetStat(Stat::ATK), c.attack) << c.name;
+        EXPECT_EQ(stats.GetStat(Stat::HP), c.health) << c.name;
+        if (c.text != nullptr) {
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "PlayerBonusDatabase")) << c.name;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game::core_test
