@@ -219,5 +219,17 @@ TEST_F(PlayerScene, ThePlayerStartsWithTheBaseHealthPlusTheWornShirt) {
     EXPECT_EQ(Project<IPlayerCalculatorFacade>().GetTotalHealth(), 100);
 }
 
+// In play the core's frame step is the stats' only driver: a second of frames takes a second
+// off the power-up.
+TEST_F(PlayerScene, APowerupCountsDownOnceAFrameInTheHub) {
+    EnterHub();
+    ASSERT_NE(PlacePlayer(), nullptr);
+    IPlayerStats& stats = Project<IPlayerCoreFacade>().Stats();
+    stats.PickupPowerup(true, false);
+    EXPECT_EQ(stats.GetDamagePowerupMultiplier(), 1.5F);
+    Frames(60);
+    EXPECT_NEAR(stats.DamagePowerup().secondsLeft, 29.0F, 0.05F);
+}
+
 }  // namespace
 }  // namespace game
