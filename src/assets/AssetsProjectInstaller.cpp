@@ -1,6 +1,7 @@
 #include "assets/AssetsProjectInstaller.h"
 
 #include "assets/PendingAssetServices.h"
+#include "assets/pools/UiPool.h"
 #include "engine/di/DiContainer.h"
 
 namespace game {
@@ -14,12 +15,8 @@ void AssetsProjectInstaller::BindIndicatorsPool(engine::DiContainer& container) 
     container.BindInterfacesTo<pending::IndicatorsPool>();
 }
 
-void AssetsProjectInstaller::BindEffectAreaFactory(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::EffectAreaFactory>();
-}
-
-void AssetsProjectInstaller::BindProjectilePool(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::ProjectilePool>();
+void AssetsProjectInstaller::BindUiPool(engine::DiContainer& container) {
+    container.BindInterfacesTo<UiPool>();
 }
 
 }  // namespace game

@@ -12,8 +12,8 @@ class AssetsProjectInstaller {
 public:
     static void BindItemAndRigFactories(engine::DiContainer& container);
     static void BindIndicatorsPool(engine::DiContainer& container);
-    static void BindEffectAreaFactory(engine::DiContainer& container);
-    static void BindProjectilePool(engine::DiContainer& container);
+    // A play scene's row: the UI widget pool.
+    static void BindUiPool(engine::DiContainer& container);
 };
 
 }  // namespace game

@@ -1,6 +1,9 @@
 #include "audiofx/AudioFxProjectInstaller.h"
 
 #include "audiofx/PendingAudioFxServices.h"
+#include "audiofx/vfx/DamageEffectAreaPool.h"
+#include "audiofx/vfx/DeathSplashVfxPool.h"
+#include "audiofx/vfx/VfxFactory.h"
 #include "engine/di/DiContainer.h"
 
 namespace game {
@@ -13,6 +16,18 @@ void AudioFxProjectInstaller::BindParticlesAndEasing(engine::DiContainer& contai
 
 void AudioFxProjectInstaller::BindCameraShake(engine::DiContainer& container) {
     container.BindInterfacesTo<pending::ShakeHandlerService>();
+}
+
+void AudioFxProjectInstaller::BindDeathSplashVfxPool(engine::DiContainer& container) {
+    container.BindInterfacesTo<DeathSplashVfxPool>().NonLazy();
+}
+
+void AudioFxProjectInstaller::BindVfxFactory(engine::DiContainer& container) {
+    container.BindInterfacesTo<VfxFactory>();
+}
+
+void AudioFxProjectInstaller::BindDamageEffectAreaPool(engine::DiContainer& container) {
+    container.BindInterfacesTo<DamageEffectAreaPool>();
 }
 
 }  // namespace game

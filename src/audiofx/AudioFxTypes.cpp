@@ -5,9 +5,11 @@
 #include "audiofx/camera/CameraBehaviour.h"
 #include "audiofx/camera/CameraTargetSetters.h"
 #include "audiofx/vfx/DeathSplashVfx.h"
+#include "audiofx/vfx/EffectPool.h"
 #include "audiofx/vfx/MaterialController.h"
 #include "audiofx/vfx/ParticleHandler.h"
 #include "audiofx/vfx/PoolableVfx.h"
+#include "audiofx/vfx/Vfx.h"
 #include "engine/audio/AudioMixerSettings.h"
 #include "engine/audio/SoundEvent.h"
 #include "engine/camera/Camera.h"
@@ -71,6 +73,8 @@ void RegisterAudioFxTypes(engine::TypeRegistry& types) {
     types.Register<LootDropVfx>("LootDropVfx");
     types.Register<DeathSplashVfx>("DeathSplashVfx");
     types.Register<MaterialController>("MaterialController");
+    types.Register<Vfx>("Vfx");
+    types.Register<EffectPool>("EffectPool");
 }
 
 }  // namespace game

@@ -1,1 +1,2 @@
-set(MODULE_DEPS engine_core engine_tasks engine_di engine_scene game_foundation game_world)
+set(MODULE_DEPS engine_core engine_math engine_tasks engine_di engine_scene engine_schema engine_assets
+    game_foundation game_config game_assets game_world)

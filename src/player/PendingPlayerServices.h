@@ -119,7 +119,6 @@ public:
 };
 
 // Scene services.
-struct PlayerFactory final : Placeholder<PlayerFactory> {};
 struct PlayerTeleport final : Placeholder<PlayerTeleport> {};
 struct PlayerSpawnPoint final : Placeholder<PlayerSpawnPoint> {};
 

@@ -2,6 +2,7 @@
 
 #include "engine/di/DiContainer.h"
 #include "player/PendingPlayerServices.h"
+#include "player/factories/PlayerFactory.h"
 
 namespace game {
 
@@ -25,6 +26,10 @@ void PlayerProjectInstaller::BindPlayerGameplay(engine::DiContainer& container) 
     container.BindInterfacesTo<pending::PlayerGameplayFacade>()
         .FromSubContainerResolve<pending::PlayerGameplayInstaller>()
         .NonLazy();
+}
+
+void PlayerProjectInstaller::BindPlayerFactory(engine::DiContainer& container) {
+    container.BindInterfacesTo<PlayerFactory>();
 }
 
 }  // namespace game

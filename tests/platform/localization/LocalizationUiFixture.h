@@ -54,9 +54,26 @@ public:
     using Maker = std::function<engine::GameObject&(engine::RectTransform&)>;
     explicit FakeUiPool(Maker maker) : maker_(std::move(maker)) {}
 
-    engine::Task<engine::GameObject*> TakeWidgetObject(std::string path,
-                                                       engine::Transform& parent) override;
-    void PutWidget(engine::Component& item) override;
+    engine::Task<engine::Component*> TakeWidgetByAddress(std::string path,
+                                                         engine::Transform& parent,
+                                                         const ComponentKind& kind) override;
+    void PutComponent(engine::Component* item) override;
+    // The language menu takes nothing else.
+    engine::Task<engine::Component*> TakeByAddress(std::string, const ComponentKind&,
+                                                   engine::CancellationToken) override {
+        return engine::Task<engine::Component*>::FromResult(nullptr);
+    }
+    engine::Task<engine::Component*> TakeByReference(AssetReference,
+                                                     const ComponentKind&) override {
+        return engine::Task<engine::Component*>::FromResult(nullptr);
+    }
+    engine::Task<engine::Component*> TakeWidgetByReference(AssetReference, engine::Transform&,
+                                                           const ComponentKind&) override {
+        return engine::Task<engine::Component*>::FromResult(nullptr);
+    }
+    engine::Task<engine::Component*> TakeSkinPreviewOf(SkinTypeId, const ComponentKind&) override {
+        return engine::Task<engine::Component*>::FromResult(nullptr);
+    }
 
     std::vector<std::string> paths;
     int made = 0;
