@@ -2,10 +2,10 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "assets/AssetReference.h"
 #include "assets/pools/ComponentKind.h"
+#include "assets/pools/IComponentPool.h"
 #include "assets/pools/UiPoolAddresses.h"
 #include "config/balance/SkinTypeId.h"
 #include "engine/scene/Component.h"
@@ -64,10 +64,8 @@ class ZombieNestsAreaWidget;
 // The widget types belong to the features above this layer, so the typed takes are templates
 // whose type is only named here: each is instantiated, with the type complete, where a
 // feature calls it.
-class IUiPool {
+class IUiPool : public IComponentPool {
 public:
-    virtual ~IUiPool() = default;
-
     virtual engine::Task<engine::Component*> TakeByAddress(std::string path,
                                                            const ComponentKind& kind,
                                                            engine::CancellationToken token) = 0;
@@ -82,20 +80,6 @@ public:
     // None, logged by the configuration, for a skin without configuration.
     virtual engine::Task<engine::Component*> TakeSkinPreviewOf(SkinTypeId typeId,
                                                                const ComponentKind& kind) = 0;
-    virtual void PutComponent(engine::Component* itemToPool) = 0;
-
-    template <typename T>
-    void Put(T* itemToPool) {
-        PutComponent(itemToPool);
-    }
-    // Last to first; the list is emptied.
-    template <typename T>
-    void Put(std::vector<T*>& items) {
-        for (auto item = items.rbegin(); item != items.rend(); ++item) {
-            PutComponent(*item);
-        }
-        items.clear();
-    }
 
     template <typename T>
     engine::Task<T*> Take(std::string_view path, engine::CancellationToken token = {}) {

@@ -60,12 +60,16 @@ engine::Task<engine::Component*> UiPool::TakeByReference(AssetReference assetRef
 
 namespace {
 
-engine::Component* Placed(engine::Component* widget, engine::Transform& parent) {
-    if (widget != nullptr) {
-        widget->transform()->SetParent(&parent, true);
+// At the parent's origin with identity rotation and unit scale; a parent gone while the widget
+// loaded leaves it under the holder.
+engine::Task<engine::Component*> PlacedUnder(engine::Task<engine::Component*> take,
+                                             engine::Ref<engine::Transform> parent) {
+    engine::Component* widget = co_await take;
+    if (widget != nullptr && parent) {
+        widget->transform()->SetParent(parent.Get(), true);
         widget->transform()->ResetLocal();
     }
-    return widget;
+    co_return widget;
 }
 
 }  // namespace
@@ -73,17 +77,15 @@ engine::Component* Placed(engine::Component* widget, engine::Transform& parent) 
 engine::Task<engine::Component*> UiPool::TakeWidgetByAddress(std::string path,
                                                              engine::Transform& parent,
                                                              const ComponentKind& kind) {
-    const engine::Ref<engine::Transform> under(&parent);
-    engine::Component* widget = co_await TakeComponent(std::move(path), kind);
-    co_return under ? Placed(widget, parent) : widget;
+    return PlacedUnder(TakeComponent(std::move(path), kind),
+                       engine::Ref<engine::Transform>(&parent));
 }
 
 engine::Task<engine::Component*> UiPool::TakeWidgetByReference(AssetReference assetRef,
                                                                engine::Transform& parent,
                                                                const ComponentKind& kind) {
-    const engine::Ref<engine::Transform> under(&parent);
-    engine::Component* widget = co_await TakeComponent(std::move(assetRef), kind);
-    co_return under ? Placed(widget, parent) : widget;
+    return PlacedUnder(TakeComponent(std::move(assetRef), kind),
+                       engine::Ref<engine::Transform>(&parent));
 }
 
 engine::Task<engine::Component*> UiPool::TakeSkinPreviewOf(SkinTypeId typeId,

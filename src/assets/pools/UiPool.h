@@ -24,7 +24,7 @@ public:
         : AbstractPoolV2(assets, world), configsService_(configsService) {
         HoldIn(scene);
     }
-    using IUiPool::Put;
+    using IComponentPool::Put;
     using IUiPool::Take;
 
     engine::Task<engine::Component*> TakeByAddress(std::string path, const ComponentKind& kind,

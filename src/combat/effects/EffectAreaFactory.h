@@ -17,9 +17,11 @@ public:
     using Contracts = engine::Contracts<IEffectAreaFactory, engine::IInitializable>;
 
     using AbstractPoolV2::AbstractPoolV2;
-    using IEffectAreaFactory::Put;
+    using IComponentPool::Put;
 
-    void PutEffect(engine::Component* itemToPool) override { PutComponent(itemToPool); }
+    void PutComponent(engine::Component* itemToPool) override {
+        AbstractPoolV2::PutComponent(itemToPool);
+    }
     engine::Task<Explosion*> CreateExplosion(AssetReference assetRef,
                                              const IExplosionConfig& config,
                                              IDamageable* damageable, engine::Vector3 position,

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "assets/AssetReference.h"
+#include "assets/pools/IComponentPool.h"
 #include "engine/math/Vector3.h"
-#include "engine/scene/Component.h"
 #include "engine/tasks/Task.h"
 
 namespace game {
@@ -15,16 +15,8 @@ class LineExplosion;
 
 // Explosions and damage areas of the whole run, copied from the caller's template and reused:
 // each goes back through Put when it ends. A template that cannot be loaded fails the task.
-class IEffectAreaFactory {
+class IEffectAreaFactory : public IComponentPool {
 public:
-    virtual ~IEffectAreaFactory() = default;
-
-    virtual void PutEffect(engine::Component* itemToPool) = 0;
-    template <typename T>
-    void Put(T* itemToPool) {
-        PutEffect(itemToPool);
-    }
-
     // Started with the configuration's radius, lifetime and knockback.
     virtual engine::Task<Explosion*> CreateExplosion(AssetReference assetRef,
                                                      const IExplosionConfig& config,

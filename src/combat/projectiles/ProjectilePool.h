@@ -17,9 +17,11 @@ public:
     using Contracts = engine::Contracts<IProjectilePool, engine::IInitializable>;
 
     using AbstractPoolV2::AbstractPoolV2;
-    using IProjectilePool::Put;
+    using IComponentPool::Put;
 
-    void PutProjectile(engine::Component* itemToPool) override { PutComponent(itemToPool); }
+    void PutComponent(engine::Component* itemToPool) override {
+        AbstractPoolV2::PutComponent(itemToPool);
+    }
     engine::Task<Projectile*> TakeProjectile(AssetReference assetRef, IDamageable* damageable,
                                              engine::Vector3 startPosition,
                                              TargetPositionRequest targetRequest,

@@ -19,9 +19,9 @@ public:
         : AbstractPoolV2(assets, world) {
         HoldIn(scene);
     }
-    using IEnvironmentFactory::Put;
+    using IComponentPool::Put;
 
-    void PutItem(engine::Component* item) override { PutComponent(item); }
+    void PutComponent(engine::Component* item) override { AbstractPoolV2::PutComponent(item); }
     engine::Task<TreasureHole*> CreateTreasureHole(engine::Transform& parent,
                                                    engine::Vector3 position) override;
 

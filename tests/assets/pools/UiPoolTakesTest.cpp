@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "assets/pools/IUiPool.h"
+#include "support/NullUiPool.h"
 
 namespace game {
 namespace {
 
 // Records the address and cancellation each take asks the pool for.
-class RecordingUiPool final : public IUiPool {
+class RecordingUiPool final : public test_support::NullUiPool {
 public:
     engine::Task<engine::Component*> TakeByAddress(std::string path, const ComponentKind&,
                                                    engine::CancellationToken token) override {
@@ -19,22 +19,6 @@ public:
         tokens.push_back(std::move(token));
         return engine::Task<engine::Component*>::FromResult(nullptr);
     }
-    engine::Task<engine::Component*> TakeByReference(AssetReference,
-                                                     const ComponentKind&) override {
-        return engine::Task<engine::Component*>::FromResult(nullptr);
-    }
-    engine::Task<engine::Component*> TakeWidgetByAddress(std::string, engine::Transform&,
-                                                         const ComponentKind&) override {
-        return engine::Task<engine::Component*>::FromResult(nullptr);
-    }
-    engine::Task<engine::Component*> TakeWidgetByReference(AssetReference, engine::Transform&,
-                                                           const ComponentKind&) override {
-        return engine::Task<engine::Component*>::FromResult(nullptr);
-    }
-    engine::Task<engine::Component*> TakeSkinPreviewOf(SkinTypeId, const ComponentKind&) override {
-        return engine::Task<engine::Component*>::FromResult(nullptr);
-    }
-    void PutComponent(engine::Component*) override {}
 
     std::vector<std::string> paths;
     std::vector<engine::CancellationToken> tokens;
