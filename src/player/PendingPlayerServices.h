@@ -63,6 +63,7 @@ struct PlayerGameplayFacade final
     IPlayerCombatService& Combat() override { return *this; }
     IPlayerSpawnerService& Spawner() override { return *this; }
     IPlayerReviveService& Reviving() override { return *this; }
+    IDamageable* GetPlayer() override { return nullptr; }
     engine::Event<>& OnPlayerRespawn() override { return respawn; }
     void StartSpawnSequence() override {}
     void SetStrategy(ReviveStrategy) override {}
