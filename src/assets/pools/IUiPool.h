@@ -102,63 +102,63 @@ public:
 
     template <typename T = ItemRequirementWidget>
     engine::Task<T*> TakeItemRequirementWidget() {
-        return Take<T>(ui_pool::RequirementWidget);
+        return Take<T>(ui_pool::Ui::RequirementWidget);
     }
     template <typename T = ScavengersObjectiveWidget>
     engine::Task<T*> TakeScavengersObjectiveWidget() {
-        return Take<T>(ui_pool::ScavengersObjectiveWidget);
+        return Take<T>(ui_pool::Ui::ScavengersObjectiveWidget);
     }
     template <typename T = ResourceOfferRewardCell>
     engine::Task<T*> TakeResourceOfferRewardCell() {
-        return Take<T>(ui_pool::ResourceOfferRewardCell);
+        return Take<T>(ui_pool::Ui::ResourceOfferRewardCell);
     }
     template <typename T = DailyResourceOfferRewardCell>
     engine::Task<T*> TakeDailyResourceOfferRewardCell() {
-        return Take<T>(ui_pool::DailyResourceOfferRewardCell);
+        return Take<T>(ui_pool::Ui::DailyResourceOfferRewardCell);
     }
     template <typename T = TrinketsGridWidget>
     engine::Task<T*> TakeTrinketPreviewWidget() {
-        return Take<T>(ui_pool::TrinketPreviewWidget);
+        return Take<T>(ui_pool::Ui::TrinketPreviewWidget);
     }
     template <typename T = EnhancerPackButton>
     engine::Task<T*> TakeEnahncerPackButton() {
-        return Take<T>(ui_pool::EnhancerPackButton);
+        return Take<T>(ui_pool::Ui::EnhancerPackButton);
     }
     template <typename T = EnhancerPacksWidget>
     engine::Task<T*> TakeEnhancerPacksWidget() {
-        return Take<T>(ui_pool::EnhancerPack);
+        return Take<T>(ui_pool::Ui::EnhancerPack);
     }
     template <typename T = ExpeditionMapHubInfoWidget>
     engine::Task<T*> TakeExpeditionMapHubInfoWidget() {
-        return Take<T>(ui_pool::ExpeditionMapHubInfoWidget);
+        return Take<T>(ui_pool::Ui::ExpeditionMapHubInfoWidget);
     }
     template <typename T = ExpeditionMapAreaInfoWidget>
     engine::Task<T*> TakeExpeditionMapAreaInfoWidget() {
-        return Take<T>(ui_pool::ExpeditionMapAreaInfoWidget);
+        return Take<T>(ui_pool::Ui::ExpeditionMapAreaInfoWidget);
     }
     template <typename T = BossDifficultyButtonWidget>
     engine::Task<T*> TakeBossDifficultyButton() {
-        return Take<T>(ui_pool::BossDifficultyButton);
+        return Take<T>(ui_pool::Ui::BossDifficultyButton);
     }
     template <typename T = BossLimitedResourceRewardWidget>
     engine::Task<T*> TakeBossLimitedResourceRewardWidget() {
-        return Take<T>(ui_pool::BossLimitedResourceRewardWidget);
+        return Take<T>(ui_pool::Ui::BossLimitedResourceRewardWidget);
     }
     template <typename T = BossLimitedEquipmentRewardWidget>
     engine::Task<T*> TakeBossLimitedEquipmentRewardWidget() {
-        return Take<T>(ui_pool::BossLimitedEquipmentRewardWidget);
+        return Take<T>(ui_pool::Ui::BossLimitedEquipmentRewardWidget);
     }
     template <typename T = ResourcePackReward>
     engine::Task<T*> TakeBossGuaranteedResourceReward() {
-        return Take<T>(ui_pool::BossGuaranteedResourceReward);
+        return Take<T>(ui_pool::Ui::BossGuaranteedResourceReward);
     }
     template <typename T = EquipmentPackReward>
     engine::Task<T*> TakeRandomEquipmentRewardItem() {
-        return Take<T>(ui_pool::RandomEquipmentRewardItem);
+        return Take<T>(ui_pool::Ui::RandomEquipmentRewardItem);
     }
     template <typename T = AnyEquipmentPackReward>
     engine::Task<T*> TakeAnyEquipmentRewardItem() {
-        return Take<T>(ui_pool::RandomEquipmentRewardItemV2);
+        return Take<T>(ui_pool::Ui::AnyEquipmentRewardItem);
     }
     template <typename T = WireWidget>
     engine::Task<T*> TakeWireWidget(WireAlignment alignment) {
@@ -166,52 +166,52 @@ public:
     }
     template <typename T = TrinketBonusWidget>
     engine::Task<T*> TakeTrinketBonusWidget() {
-        return Take<T>(ui_pool::TrinketBonusWidget);
+        return Take<T>(ui_pool::Ui::TrinketBonusWidget);
     }
     template <typename T = TrinketsCostWidget>
     engine::Task<T*> TakeTrinketCostWidget() {
-        return Take<T>(ui_pool::TrinketCostWidget);
+        return Take<T>(ui_pool::Ui::TrinketCostWidget);
     }
     template <typename T = BattlepassRewardPreviewWidget>
     engine::Task<T*> TakeBattlepassRewardPreviewWidget() {
-        return Take<T>(ui_pool::BattlepassRewardPreviewWidget);
+        return Take<T>(ui_pool::Ui::BattlepassRewardPreviewWidget);
     }
     template <typename T = FeatureUnlockRequirementCell>
     engine::Task<T*> TakeFeatureUnlockRequirementCell() {
-        return Take<T>(ui_pool::FeatureUnlockRequirementCell);
+        return Take<T>(ui_pool::Ui::FeatureUnlockRequirementCell);
     }
     template <typename T = ShopButtonMerchant>
     engine::Task<T*> TakeMerchantBuySoftButton() {
-        return Take<T>(ui_pool::MerchantBuyButton);
+        return Take<T>(ui_pool::Ui::MerchantBuySoftItem);
     }
     // The only take that its caller may cancel.
     template <typename T = BossAvatarWidget>
     engine::Task<T*> TakeBossAvatarWidget(engine::CancellationToken cancellationToken) {
-        return Take<T>(ui_pool::BossAvatarWidget, std::move(cancellationToken));
+        return Take<T>(ui_pool::Ui::BossAvatarWidget, std::move(cancellationToken));
     }
     template <typename T = CrateDropChanceWidget>
     engine::Task<T*> TakeCrateDropChanceWidget() {
-        return Take<T>(ui_pool::CrateDropChanceWidget);
+        return Take<T>(ui_pool::Ui::CrateDropChanceWidget);
     }
     template <typename T = MetalDetectorWidget>
     engine::Task<T*> TakeMetalDetectorWidget() {
-        return Take<T>(ui_pool::MetalDetectorWidget);
+        return Take<T>(ui_pool::Ui::MetalDetectorWidget);
     }
     template <typename T = RaceEventBoxWidget>
     engine::Task<T*> TakeRaceEventBoxWidget() {
-        return Take<T>(ui_pool::RaceEventBoxWidget);
+        return Take<T>(ui_pool::Ui::RaceEventBoxWidget);
     }
     template <typename T = CombatPowerRewardWidget>
     engine::Task<T*> TakeCombatPowerRewardWidget() {
-        return Take<T>(ui_pool::CombatPowerRewardWidget);
+        return Take<T>(ui_pool::Ui::CombatPowerRewardWidget);
     }
     template <typename T = RewardPackWidget>
     engine::Task<T*> TakeRaceEventRewardWidget() {
-        return Take<T>(ui_pool::RaceEventRewardWidget);
+        return Take<T>(ui_pool::Ui::RaceEventRewardWidget);
     }
     template <typename T = ResourcePackReward>
     engine::Task<T*> TakeResourceRewardPack() {
-        return Take<T>(ui_pool::ResourcePackReward);
+        return Take<T>(ui_pool::Ui::ResourcePackReward);
     }
     template <typename T = RewardPackWidget>
     engine::Task<T*> TakeOfferRewardPack(OfferTypeId typeId) {
@@ -219,32 +219,32 @@ public:
     }
     template <typename T = PaginationBubble>
     engine::Task<T*> TakePaginationBubble() {
-        return Take<T>(ui_pool::PaginationBubble);
+        return Take<T>(ui_pool::Ui::PaginationBubble);
     }
     template <typename T = ExpeditionPackButton>
     engine::Task<T*> TakeExpeditionPackButton() {
-        return Take<T>(ui_pool::ExpeditionPackButton);
+        return Take<T>(ui_pool::Ui::ExpeditionPackButton);
     }
     // The same widget whatever the offer.
     template <typename T = RewardPackWidget>
     engine::Task<T*> TakeOfferRandomEquipmentRewardPack(OfferTypeId /*typeId*/) {
-        return Take<T>(ui_pool::RandomEquipmentRewardPackWidget);
+        return Take<T>(ui_pool::Ui::RandomEquipmentRewardPackWidget);
     }
     template <typename T = MerchantBuyCashWidget>
     engine::Task<T*> TakeMerchantBuyCashButton() {
-        return Take<T>(ui_pool::MerchantBuyCashButton);
+        return Take<T>(ui_pool::Ui::MerchantBuyCashItem);
     }
     template <typename T = SkinsWidget>
     engine::Task<T*> TakeSkinsWidget() {
-        return Take<T>(ui_pool::SkinsWidget);
+        return Take<T>(ui_pool::Ui::SkinsWidget);
     }
     template <typename T = DefaultSkinWidget>
     engine::Task<T*> TakeDefaultSkinsWidget() {
-        return Take<T>(ui_pool::DefaultSkinWidget);
+        return Take<T>(ui_pool::Ui::DefaultSkinsWidget);
     }
     template <typename T = SingleCollectedItemWidget>
     engine::Task<T*> TakeSingleCollectedLootWidget() {
-        return Take<T>(ui_pool::SingleCollectedItemWidget);
+        return Take<T>(ui_pool::Ui::SingleCollectedItemWidget);
     }
     template <typename T = ZombieNestsAreaWidget>
     engine::Task<T*> TakeZombieNestAreaWidget(int areaWidgetNumber) {
@@ -252,7 +252,7 @@ public:
     }
     template <typename T = PiggyBankWidget>
     engine::Task<T*> TakePiggyBankWidget() {
-        return Take<T>(ui_pool::PiggyBankWidget);
+        return Take<T>(ui_pool::Ui::PiggyBankWidget);
     }
     // The first take of each skin after the warm-up gets the preview made in advance.
     template <typename T = SkinPreview>
@@ -262,15 +262,15 @@ public:
     }
     template <typename T = SandwichOfferElementWidget>
     engine::Task<T*> TakeSandwichOfferElementWidget() {
-        return Take<T>(ui_pool::SandwichOfferElementWidget);
+        return Take<T>(ui_pool::Ui::SandwichOfferElementWidget);
     }
     template <typename T = SandwichOfferElementPreviewWidget>
     engine::Task<T*> TakeSandwichOfferElementPreviewWidget() {
-        return Take<T>(ui_pool::SandwichOfferElementPreviewWidget);
+        return Take<T>(ui_pool::Ui::SandwichOfferElementPreviewWidget);
     }
     template <typename T = DiagnosisBlockWidget>
     engine::Task<T*> TakeDiagnosisBlockWidget() {
-        return Take<T>(ui_pool::DiagnosisBlockWidget);
+        return Take<T>(ui_pool::Ui::DiagnosisBlockWidget);
     }
 };
 

@@ -185,7 +185,7 @@ TEST_F(ScenePools, PlacedWidgetsSitAtTheirParentsOriginAndWrongTemplatesGiveNone
     parked->transform()->SetLocalPosition({5.0F, 5.0F, 5.0F});
     pool.Put(parked);
     auto* placed = Finish(pool.TakeWidget<ItemRequirementWidget>(
-        std::string(ui_pool::RequirementWidget), *panel->transform()));
+        std::string(Constants::Prefabs::UI::RequirementWidget), *panel->transform()));
     ASSERT_EQ(placed, parked);
     EXPECT_EQ(placed->transform()->Parent(), panel->transform());
     EXPECT_EQ(placed->transform()->LocalPosition(), engine::Vector3::zero);
@@ -193,7 +193,8 @@ TEST_F(ScenePools, PlacedWidgetsSitAtTheirParentsOriginAndWrongTemplatesGiveNone
     EXPECT_EQ(placed->transform()->LocalScale(), engine::Vector3::one);
 
     engine::LogCapture log;
-    EXPECT_EQ(Finish(pool.Take<ItemRequirementWidget>(ui_pool::PiggyBankWidget)), nullptr);
+    EXPECT_EQ(Finish(pool.Take<ItemRequirementWidget>(Constants::Prefabs::UI::PiggyBankWidget)),
+              nullptr);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
                              "PiggyBankWidget has no ItemRequirementWidget component"));
 }
