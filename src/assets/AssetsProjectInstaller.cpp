@@ -1,6 +1,7 @@
 #include "assets/AssetsProjectInstaller.h"
 
 #include "assets/PendingAssetServices.h"
+#include "assets/pools/UiPool.h"
 #include "engine/di/DiContainer.h"
 
 namespace game {
@@ -10,12 +11,8 @@ void AssetsProjectInstaller::BindItemAndRigFactories(engine::DiContainer& contai
     container.BindInterfacesTo<pending::RigFactory>();
 }
 
-void AssetsProjectInstaller::BindEffectAreaFactory(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::EffectAreaFactory>();
-}
-
-void AssetsProjectInstaller::BindProjectilePool(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::ProjectilePool>();
+void AssetsProjectInstaller::BindUiPool(engine::DiContainer& container) {
+    container.BindInterfacesTo<UiPool>();
 }
 
 }  // namespace game

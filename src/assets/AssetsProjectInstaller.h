@@ -11,8 +11,8 @@ namespace game {
 class AssetsProjectInstaller {
 public:
     static void BindItemAndRigFactories(engine::DiContainer& container);
-    static void BindEffectAreaFactory(engine::DiContainer& container);
-    static void BindProjectilePool(engine::DiContainer& container);
+    // A play scene's row: the UI widget pool.
+    static void BindUiPool(engine::DiContainer& container);
 };
 
 }  // namespace game

@@ -2,8 +2,11 @@
 
 #include "audiofx/PendingAudioFxServices.h"
 #include "audiofx/camera/ShakeHandlerService.h"
+#include "audiofx/vfx/DamageEffectAreaPool.h"
+#include "audiofx/vfx/DeathSplashVfxPool.h"
 #include "audiofx/vfx/IndicatorsPool.h"
 #include "audiofx/vfx/IndicatorsService.h"
+#include "audiofx/vfx/VfxFactory.h"
 #include "engine/di/DiContainer.h"
 
 namespace game {
@@ -24,6 +27,18 @@ void AudioFxProjectInstaller::BindIndicatorsPool(engine::DiContainer& container)
 
 void AudioFxProjectInstaller::BindIndicators(engine::DiContainer& container) {
     container.BindInterfacesTo<IndicatorsService>();
+}
+
+void AudioFxProjectInstaller::BindDeathSplashVfxPool(engine::DiContainer& container) {
+    container.BindInterfacesTo<DeathSplashVfxPool>().NonLazy();
+}
+
+void AudioFxProjectInstaller::BindVfxFactory(engine::DiContainer& container) {
+    container.BindInterfacesTo<VfxFactory>();
+}
+
+void AudioFxProjectInstaller::BindDamageEffectAreaPool(engine::DiContainer& container) {
+    container.BindInterfacesTo<DamageEffectAreaPool>();
 }
 
 }  // namespace game

@@ -14,6 +14,11 @@ public:
     static void BindCameraShake(engine::DiContainer& container);
     static void BindIndicatorsPool(engine::DiContainer& container);
     static void BindIndicators(engine::DiContainer& container);
+    // A play scene's rows: the death splashes (made as the scene starts), the effect factory
+    // and the damage effect areas.
+    static void BindDeathSplashVfxPool(engine::DiContainer& container);
+    static void BindVfxFactory(engine::DiContainer& container);
+    static void BindDamageEffectAreaPool(engine::DiContainer& container);
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "audiofx/camera/ShakeGlobalSettings.h"
 #include "audiofx/camera/ShakeHandlerExecutor.h"
 #include "audiofx/vfx/DeathSplashVfx.h"
+#include "audiofx/vfx/EffectPool.h"
 #include "audiofx/vfx/FlashComponent.h"
 #include "audiofx/vfx/HordeAnimationManager.h"
 #include "audiofx/vfx/MaterialController.h"
@@ -21,6 +22,7 @@
 #include "audiofx/vfx/ShaderAnimation.h"
 #include "audiofx/vfx/TransformEffects.h"
 #include "audiofx/vfx/UnscaledPlayers.h"
+#include "audiofx/vfx/Vfx.h"
 #include "combat/projectiles/DamageLineIndicator.h"
 #include "combat/projectiles/DamageZoneIndicator.h"
 #include "combat/projectiles/ShadowIndicator.h"
@@ -118,6 +120,8 @@ void RegisterAudioFxTypes(engine::TypeRegistry& types) {
     types.Register<PlayAnimationOnEnableUnscaledTime>("PlayAnimationOnEnableUnscaledTime");
     types.Register<RenderTextureSetter>("RenderTextureSetter");
     types.Register<ConstantRotation>("ConstantRotation");
+    types.Register<Vfx>("Vfx");
+    types.Register<EffectPool>("EffectPool");
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "combat/CombatProjectInstaller.h"
 
 #include "combat/PendingCombatServices.h"
+#include "combat/effects/EffectAreaFactory.h"
+#include "combat/projectiles/ProjectilePool.h"
 #include "engine/di/DiContainer.h"
 
 namespace game {
@@ -30,6 +32,14 @@ void CombatProjectInstaller::BindEnemies(engine::DiContainer& container) {
 void CombatProjectInstaller::BindActorsAndNavigation(engine::DiContainer& container) {
     container.BindInterfacesTo<pending::ActorsService>();
     container.BindInterfacesTo<pending::AstarService>();
+}
+
+void CombatProjectInstaller::BindEffectAreaFactory(engine::DiContainer& container) {
+    container.BindInterfacesTo<EffectAreaFactory>();
+}
+
+void CombatProjectInstaller::BindProjectilePool(engine::DiContainer& container) {
+    container.BindInterfacesTo<ProjectilePool>();
 }
 
 }  // namespace game

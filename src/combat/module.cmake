@@ -1,2 +1,2 @@
 set(MODULE_DEPS engine_core engine_math engine_tasks engine_di engine_scene engine_schema engine_render
-    engine_tween game_foundation game_world)
+    engine_tween engine_assets game_foundation game_config game_assets game_world)

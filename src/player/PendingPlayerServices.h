@@ -84,7 +84,6 @@ private:
     engine::Event<> combatEnd_;
 };
 // Scene services.
-struct PlayerFactory final : Placeholder<PlayerFactory> {};
 struct PlayerTeleport final : Placeholder<PlayerTeleport> {};
 struct PlayerSpawnPoint final : Placeholder<PlayerSpawnPoint> {};
 

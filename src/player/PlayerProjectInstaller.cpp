@@ -6,6 +6,7 @@
 #include "player/core/PlayerCalculatorInstaller.h"
 #include "player/core/PlayerCoreFacade.h"
 #include "player/core/PlayerCoreFacadeInstaller.h"
+#include "player/factories/PlayerFactory.h"
 
 namespace game {
 
@@ -29,6 +30,10 @@ void PlayerProjectInstaller::BindPlayerGameplay(engine::DiContainer& container) 
     container.BindInterfacesTo<pending::PlayerGameplayFacade>()
         .FromSubContainerResolve<pending::PlayerGameplayInstaller>()
         .NonLazy();
+}
+
+void PlayerProjectInstaller::BindPlayerFactory(engine::DiContainer& container) {
+    container.BindInterfacesTo<PlayerFactory>();
 }
 
 }  // namespace game

@@ -14,6 +14,8 @@ public:
     static void BindSkins(engine::DiContainer& container);
     static void BindPlayerCalculator(engine::DiContainer& container);
     static void BindPlayerGameplay(engine::DiContainer& container);
+    // A play scene's row: the player factory.
+    static void BindPlayerFactory(engine::DiContainer& container);
 };
 
 }  // namespace game

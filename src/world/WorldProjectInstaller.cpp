@@ -3,6 +3,9 @@
 #include "engine/di/DiContainer.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "world/PendingWorldServices.h"
+#include "world/props/FlyingBirdFactory.h"
+#include "world/props/FlyingBirdPool.h"
+#include "world/treasure/EnvironmentFactory.h"
 
 namespace game {
 
@@ -32,6 +35,18 @@ void WorldProjectInstaller::BindWorldChests(engine::DiContainer& container) {
 
 void WorldProjectInstaller::BindCompass(engine::DiContainer& container) {
     container.Install<pending::CompassInstaller>();
+}
+
+void WorldProjectInstaller::BindFlyingBirdFactory(engine::DiContainer& container) {
+    container.BindInterfacesTo<FlyingBirdFactory>();
+}
+
+void WorldProjectInstaller::BindFlyingBirdPool(engine::DiContainer& container) {
+    container.BindInterfacesTo<FlyingBirdPool>();
+}
+
+void WorldProjectInstaller::BindEnvironmentFactory(engine::DiContainer& container) {
+    container.BindInterfacesTo<EnvironmentFactory>();
 }
 
 }  // namespace game

@@ -10,6 +10,10 @@ namespace game {
 // its rows stand in the binding order; rows still bound to stand-ins are replaced here.
 class WorldProjectInstaller {
 public:
+    // A play scene's rows: the birds in the trees and the treasure holes.
+    static void BindFlyingBirdFactory(engine::DiContainer& container);
+    static void BindFlyingBirdPool(engine::DiContainer& container);
+    static void BindEnvironmentFactory(engine::DiContainer& container);
     static void BindMapTypeProvider(engine::DiContainer& container);
     static void BindRepairables(engine::DiContainer& container);
     static void BindLights(engine::DiContainer& container);

@@ -1,2 +1,2 @@
 set(MODULE_DEPS engine_core engine_math engine_time engine_tasks engine_di engine_scene engine_schema
-    game_foundation game_ui game_persistence)
+    engine_assets engine_scenefile game_foundation game_config game_assets game_ui game_persistence)

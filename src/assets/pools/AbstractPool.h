@@ -64,6 +64,7 @@ public:
 
 protected:
     virtual engine::Task<T*> CreateNewItem() = 0;
+    void HoldIn(engine::Scene& scene) { holder_.SetScene(scene); }
 
     std::string ParentName;
     std::deque<engine::Ref<T>> PooledItems;

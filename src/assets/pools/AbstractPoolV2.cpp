@@ -18,6 +18,66 @@ void AbstractPoolV2::Initialize() {
     LoadResources().Forget();
 }
 
+engine::Task<void> AbstractPoolV2::PopulateComponent(std::string path, const ComponentKind& kind,
+                                                     int initialPoolSize) {
+    if (pooledItems_.contains(path)) {
+        co_return;
+    }
+    const std::shared_ptr<const engine::Template> prefab =
+        co_await generalFactory_.LoadPrefab(path);
+    if (prefab == nullptr) {
+        co_return;
+    }
+    Entry& entry = ListOf(prefab);
+    for (int i = 0; i < initialPoolSize; ++i) {
+        engine::Component* copy = co_await generalFactory_.Create(path, kind);
+        if (copy == nullptr) {
+            co_return;
+        }
+        ParkNew(entry, copy);
+    }
+}
+
+engine::Task<engine::Component*> AbstractPoolV2::TakeComponent(AssetReference assetReference,
+                                                               const ComponentKind& kind) {
+    StartWarmUp();
+    const std::shared_ptr<const engine::Template> prefab =
+        co_await assets_.LoadAsync<const engine::Template>(assetReference);
+    if (prefab == nullptr) {
+        engine::log::Error(GetName() + ": Prefab by reference " + assetReference.AssetGUID() +
+                           " not found");
+        co_return nullptr;
+    }
+    Entry& entry = ListOf(prefab);
+    if (engine::Component* free = TakeFree(entry, false)) {
+        co_return Found(*free, kind);
+    }
+    engine::Component* copy = generalFactory_.Instantiate(*prefab, kind);
+    if (copy != nullptr) {
+        entry.items.emplace_back(copy);
+    }
+    co_return copy;
+}
+
+engine::Task<engine::Component*> AbstractPoolV2::TakeComponent(std::string path,
+                                                               const ComponentKind& kind,
+                                                               engine::CancellationToken token) {
+    StartWarmUp();
+    if (const auto listed = pooledItems_.find(path); listed != pooledItems_.end()) {
+        if (engine::Component* free = TakeFree(listed->second, true)) {
+            co_return Found(*free, kind);
+        }
+    }
+    engine::Component* copy = co_await generalFactory_.Create(path, kind, token);
+    if (copy == nullptr) {
+        co_return nullptr;
+    }
+    SetPooled(*copy, false);
+    copy->transform()->SetParent(&GetParent(), true);
+    pooledItems_[path].items.emplace_back(copy);
+    co_return copy;
+}
+
 void AbstractPoolV2::StartWarmUp() {
     if (!IsResourcesLoaded) {
         Initialize();
@@ -69,6 +129,16 @@ engine::Component* AbstractPoolV2::TakeFree(Entry& entry, bool byAddress) {
         copy->gameObject()->SetActive(true);
         return copy;
     }
+    return nullptr;
+}
+
+engine::Component* AbstractPoolV2::Found(engine::Component& free, const ComponentKind& kind) {
+    if (engine::Component* component = kind.find(*free.gameObject())) {
+        return component;
+    }
+    engine::log::Error("[Assets] " + free.gameObject()->Name() + " has no " + kind.name +
+                       " component");
+    PutComponent(&free);
     return nullptr;
 }
 

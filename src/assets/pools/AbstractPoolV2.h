@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assets/IAssets.h"
+#include "assets/pools/ComponentKind.h"
 #include "assets/pools/GeneralFactory.h"
 #include "assets/pools/PoolHolder.h"
 #include "engine/di/Lifecycle.h"
@@ -55,68 +56,35 @@ public:
                                 int initialPoolSize) {
         Entry* entry = RegisterOnce(prefab);
         for (int i = 0; entry != nullptr && i < initialPoolSize; ++i) {
-            ParkNew(*entry, assets_.Instantiate<T>(*prefab));
+            ParkNew(*entry, generalFactory_.Instantiate(*prefab, ComponentKind::Of<T>()));
         }
         return engine::CompletedTask();
     }
     // Copies join the template's list, which serves takes by reference of that template.
     template <typename T>
     engine::Task<void> Populate(std::string path, int initialPoolSize) {
-        if (pooledItems_.contains(path)) {
-            co_return;
-        }
-        const std::shared_ptr<const engine::Template> prefab =
-            co_await generalFactory_.LoadPrefab(path);
-        if (prefab == nullptr) {
-            co_return;
-        }
-        Entry& entry = ListOf(prefab);
-        for (int i = 0; i < initialPoolSize; ++i) {
-            T* copy = co_await generalFactory_.Create<T>(path);
-            if (copy == nullptr) {
-                co_return;
-            }
-            ParkNew(entry, copy);
-        }
+        return PopulateComponent(std::move(path), ComponentKind::Of<T>(), initialPoolSize);
     }
+    engine::Task<void> PopulateComponent(std::string path, const ComponentKind& kind,
+                                         int initialPoolSize);
 
     template <typename T>
     engine::Task<T*> Take(AssetReference assetReference) {
-        StartWarmUp();
-        const std::shared_ptr<const engine::Template> prefab =
-            co_await assets_.LoadAsync<const engine::Template>(assetReference);
-        if (prefab == nullptr) {
-            engine::log::Error(GetName() + ": Prefab by reference " + assetReference.AssetGUID() +
-                               " not found");
-            co_return nullptr;
-        }
-        Entry& entry = ListOf(prefab);
-        if (engine::Component* free = TakeFree(entry, false)) {
-            co_return dynamic_cast<T*>(free);
-        }
-        T* copy = assets_.Instantiate<T>(*prefab);
-        if (copy != nullptr) {
-            entry.items.emplace_back(copy);
-        }
-        co_return copy;
+        engine::Component* taken =
+            co_await TakeComponent(std::move(assetReference), ComponentKind::Of<T>());
+        co_return dynamic_cast<T*>(taken);
     }
     template <typename T>
     engine::Task<T*> Take(std::string path, engine::CancellationToken token = {}) {
-        StartWarmUp();
-        if (const auto listed = pooledItems_.find(path); listed != pooledItems_.end()) {
-            if (engine::Component* free = TakeFree(listed->second, true)) {
-                co_return dynamic_cast<T*>(free);
-            }
-        }
-        T* copy = co_await generalFactory_.Create<T>(path, token);
-        if (copy == nullptr) {
-            co_return nullptr;
-        }
-        SetPooled(*copy, false);
-        copy->transform()->SetParent(&GetParent(), true);
-        pooledItems_[path].items.emplace_back(copy);
-        co_return copy;
+        engine::Component* taken =
+            co_await TakeComponent(std::move(path), ComponentKind::Of<T>(), std::move(token));
+        co_return dynamic_cast<T*>(taken);
     }
+    // The kind's component of a free copy, or of a new one; none when none can be made.
+    engine::Task<engine::Component*> TakeComponent(AssetReference assetReference,
+                                                   const ComponentKind& kind);
+    engine::Task<engine::Component*> TakeComponent(std::string path, const ComponentKind& kind,
+                                                   engine::CancellationToken token = {});
 
     // Parks the item: inactive, marked free, under the holder. Only copies this pool listed
     // are handed out again.
@@ -124,6 +92,7 @@ public:
     void Put(T* itemToPool) {
         PutComponent(itemToPool);
     }
+    void PutComponent(engine::Component* item);
     // Last to first; the list is emptied.
     template <typename T>
     void Put(std::vector<T*>& items) {
@@ -134,6 +103,7 @@ public:
     }
 
 protected:
+    void HoldIn(engine::Scene& scene) { holder_.SetScene(scene); }
     virtual std::string GetName() const = 0;
     virtual engine::Task<void> LoadResources() = 0;
 
@@ -152,9 +122,10 @@ private:
     // The first listed copy that exists and is inactive (and, by address, marked free),
     // activated.
     engine::Component* TakeFree(Entry& entry, bool byAddress);
+    // The kind's component on a free copy; none (logged, the copy parked again) without one.
+    engine::Component* Found(engine::Component& free, const ComponentKind& kind);
     // On the copy's Poolable, added when it has none.
     static void SetPooled(engine::Component& copy, bool pooled);
-    void PutComponent(engine::Component* item);
 
     IAssets& assets_;
     GeneralFactory generalFactory_;

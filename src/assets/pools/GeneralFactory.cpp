@@ -12,4 +12,24 @@ engine::Task<std::shared_ptr<const engine::Template>> GeneralFactory::LoadPrefab
     co_return prefab;
 }
 
+engine::Component* GeneralFactory::Instantiate(const engine::Template& prefab,
+                                               const ComponentKind& kind) {
+    engine::GameObject* copy = assets_.InstantiateCopy(prefab, {});
+    if (copy == nullptr) {
+        return nullptr;
+    }
+    engine::Component* component = kind.find(*copy);
+    if (component == nullptr) {
+        engine::log::Error("[Assets] " + copy->Name() + " has no " + kind.name + " component");
+        copy->Destroy();
+    }
+    return component;
+}
+
+engine::Task<engine::Component*> GeneralFactory::Create(std::string path, const ComponentKind& kind,
+                                                        engine::CancellationToken token) {
+    const std::shared_ptr<const engine::Template> prefab = co_await LoadPrefab(path, token);
+    co_return prefab != nullptr ? Instantiate(*prefab, kind) : nullptr;
+}
+
 }  // namespace game

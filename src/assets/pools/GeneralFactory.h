@@ -4,6 +4,7 @@
 #include <string>
 
 #include "assets/IAssets.h"
+#include "assets/pools/ComponentKind.h"
 
 namespace game {
 
@@ -16,13 +17,15 @@ public:
     engine::Task<std::shared_ptr<const engine::Template>> LoadPrefab(
         std::string path, engine::CancellationToken token = {});
 
+    // The kind's component of a new copy; a copy without one is logged and removed.
+    engine::Component* Instantiate(const engine::Template& prefab, const ComponentKind& kind);
+    engine::Task<engine::Component*> Create(std::string path, const ComponentKind& kind,
+                                            engine::CancellationToken token = {});
+
     template <typename T>
     engine::Task<T*> Create(std::string path, engine::CancellationToken token = {}) {
-        const std::shared_ptr<const engine::Template> prefab = co_await LoadPrefab(path, token);
-        if (prefab == nullptr) {
-            co_return nullptr;
-        }
-        co_return assets_.Instantiate<T>(*prefab);
+        engine::Component* copy = co_await Create(std::move(path), ComponentKind::Of<T>(), token);
+        co_return dynamic_cast<T*>(copy);
     }
 
 private:

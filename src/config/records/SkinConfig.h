@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -30,6 +31,9 @@ struct EnumInfo<SkinTypeId> {
 class SkinConfig : public engine::NamedAsset {
 public:
     SkinTypeId typeId = SkinTypeId::Unknown;
+    // The GUID of the template carrying the skin's offer preview; loaded only when a preview
+    // is wanted, so it is kept as text.
+    std::string offerPreviewAsset;
 
     static void Describe(engine::Schema<SkinConfig>& s);
 };

@@ -6,6 +6,15 @@ namespace game {
 // configuration names are listed here; the rest of the numbering belongs to the offers.
 enum class OfferTypeId : int {
     Unknown = 0,
+    BossToken = 9,
+    Radio = 14,
+    ScrapPack = 35,
+    GreatEquipmentPack = 36,
+    PerkBoosterPack = 37,
+    PowerfulEquipmentPack = 38,
+    VipV2 = 39,
+    VipV2_NoAds = 40,
+    SkinsBattlepass = 41,
     Sandwich_ExpeditionGoldKey = 44,
     Sandwich_Enhancer_V2 = 45,
     Sandwich_CharmsV2 = 46,

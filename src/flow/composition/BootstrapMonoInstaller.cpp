@@ -248,7 +248,7 @@ void BootstrapMonoInstaller::BindCombat() {
     CombatProjectInstaller::BindActorsAndNavigation(c);
     EconomyProjectInstaller::BindLootDrops(c);
     UiProjectInstaller::BindAlerts(c);
-    AssetsProjectInstaller::BindEffectAreaFactory(c);
+    CombatProjectInstaller::BindEffectAreaFactory(c);
     AudioFxProjectInstaller::BindCameraShake(c);
     PlayerProjectInstaller::BindPlayerGameplay(c);
 }
@@ -258,7 +258,7 @@ void BootstrapMonoInstaller::BindScenePresence() {
     WorldProjectInstaller::BindScenePresence(c);
     ObjectivesProjectInstaller::BindCinematics(c);
     FoundationProjectInstaller::BindGameplayFadeProvider(c);
-    AssetsProjectInstaller::BindProjectilePool(c);
+    CombatProjectInstaller::BindProjectilePool(c);
 }
 
 void BootstrapMonoInstaller::BindOffers() {

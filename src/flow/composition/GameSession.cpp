@@ -14,6 +14,7 @@
 #include "engine/time/Application.h"
 #include "engine/time/Time.h"
 #include "expeditions/ExpeditionTypes.h"
+#include "flow/composition/PooledTypes.h"
 #include "flow/composition/ProjectTemplateTypes.h"
 #include "flow/installers/SceneInstallers.h"
 #include "flow/installers/SceneUiTypes.h"
@@ -88,6 +89,7 @@ void GameSession::RegisterTypes() {
     RegisterPlayerTypes();
     RegisterHubTypes();
     RegisterExpeditionTypes();
+    RegisterPooledTypes();
 }
 
 void GameSession::Start() {

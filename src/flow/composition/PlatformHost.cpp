@@ -74,6 +74,7 @@ PlatformHost::PlatformHost(engine::World& world, PlatformOptions options)
     c.BindInterfacesTo<PlayfabClient>();
     c.Bind<BuiltInTexts>().FromInstance(builtInTexts_);
     c.Bind<engine::AssetRegistry>().FromInstance(registry_);
+    c.Bind<engine::BuiltInResources>().FromInstance(builtInResources_);
     c.Bind<engine::SceneLoader>().FromInstance(loader_);
     c.Bind<engine::SoundEventLibrary>().FromInstance(soundLibrary_);
     c.Bind<IStartupFailure>().FromInstance(static_cast<IStartupFailure&>(startupFailure_));

@@ -7,6 +7,7 @@
 
 #include "config/records/ResourcesGlobalSetting.h"
 #include "engine/assets/AssetRegistry.h"
+#include "engine/assets/BuiltInResources.h"
 #include "engine/audio/AssetSoundEvents.h"
 #include "engine/audio/SoundEventLibrary.h"
 #include "engine/device/Clipboard.h"
@@ -94,6 +95,8 @@ private:
     PlayfabSettings playfabSettings_;
     BuiltInTexts builtInTexts_;
     engine::AssetRegistry registry_;
+    // The templates loaded by path outside the catalog, such as the player's.
+    engine::BuiltInResources builtInResources_{options_.dataFolder / "templates", registry_};
     engine::AssetSoundEvents soundEvents_{registry_};
     engine::SoundEventLibrary soundLibrary_{soundEvents_};
     // Process-wide settings assets come from this catalog while the host lives.

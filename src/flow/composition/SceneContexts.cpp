@@ -21,6 +21,8 @@ SceneContexts::~SceneContexts() {
 void SceneContexts::Build(engine::Scene& scene) {
     Context context;
     context.container = project_().CreateSubContainer();
+    // Set up before it becomes the active scene: its services place their objects by it.
+    context.container->Bind<engine::Scene>().FromInstance(scene);
     for (engine::GameObject* root : scene.RootObjects()) {
         for (auto* installer : root->GetComponentsInChildren<engine::MonoInstaller>(true)) {
             installer->InstallInto(*context.container);

@@ -1,6 +1,9 @@
 #include "flow/installers/SceneInstallers.h"
 
+#include "assets/AssetsProjectInstaller.h"
 #include "assets/InstantiatorSetter.h"
+#include "assets/pools/GameObjectPool.h"
+#include "audiofx/AudioFxProjectInstaller.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -12,9 +15,11 @@
 #include "foundation/scenes/Scene.h"
 #include "foundation/utils/Constants.h"
 #include "hub/HubProjectInstaller.h"
+#include "player/PlayerProjectInstaller.h"
 #include "ui/core/UiInfoService.h"
 #include "ui/manager/DialogsParent.h"
 #include "ui/manager/UIManager.h"
+#include "world/WorldProjectInstaller.h"
 
 namespace game {
 
@@ -42,7 +47,7 @@ void ServicesInstaller::InstallBindings() {
 
 void GameplayServicesInstaller::InstallBindings() {
     auto& c = Container();
-    c.BindInterfacesTo<pending::PlayerFactory>();
+    PlayerProjectInstaller::BindPlayerFactory(c);
     if (scene_ != nullptr) {
         c.Bind<Scene>().FromInstance(*scene_);
     }
@@ -64,6 +69,44 @@ void GameplayServicesInstaller::InstallBindings() {
     c.BindInterfacesTo<pending::WaypointArrowService>();
 }
 
+namespace {
+
+template <typename TPool>
+void BindScenePool(engine::DiContainer& container, TPool* pool, const char* name) {
+    if (pool == nullptr) {
+        engine::log::Error(std::string("GameplayCreationalInstaller: the scene names no ") + name);
+        return;
+    }
+    container.Bind<TPool>().FromInstance(*pool);
+}
+
+}  // namespace
+
+void GameplayCreationalInstaller::InstallBindings() {
+    auto& c = Container();
+    AudioFxProjectInstaller::BindDeathSplashVfxPool(c);
+    BindScenePool(c, floatingInfoPool_, "FloatingInfoPool");
+    BindScenePool(c, vfxPool_, "VfxPool");
+    AudioFxProjectInstaller::BindVfxFactory(c);
+    WorldProjectInstaller::BindFlyingBirdFactory(c);
+    c.BindInterfacesTo<pending::TraderOfferItemsPool>();
+    c.BindInterfacesTo<pending::TrainOfferItemsPool>();
+    WorldProjectInstaller::BindFlyingBirdPool(c);
+    AudioFxProjectInstaller::BindDamageEffectAreaPool(c);
+    c.BindInterfacesTo<pending::GarageObjectiveWidgetPool>();
+    c.BindInterfacesTo<pending::ExpeditionMapZoneWidgetPool>();
+    c.BindInterfacesTo<pending::ExpeditionMapHubPool>();
+    c.BindInterfacesTo<pending::LockableController>();
+    c.BindInterfacesTo<pending::ShopCrateFactory>();
+    c.BindInterfacesTo<pending::ItemWidgetUiPool>();
+    AssetsProjectInstaller::BindUiPool(c);
+    c.BindInterfacesTo<pending::ConverterFactory>();
+    c.BindInterfacesTo<IndicatorsService>();
+    c.BindInterfacesTo<pending::PopupFactory>();
+    WorldProjectInstaller::BindEnvironmentFactory(c);
+    c.BindInterfacesTo<pending::CellViewPool>();
+}
+
 // Installers run as temporaries, so the container keeps a copy of its own.
 void NotificationInstaller::InstallBindings() {
     Container().Bind<engine::IInitializable>().To<NotificationInstaller>().FromInstance(
@@ -79,6 +122,8 @@ void SceneMonoInstaller::Describe(engine::Schema<SceneMonoInstaller>& s) {
     s.Field("mapType", &SceneMonoInstaller::mapType);
     s.Field("uiManager", &SceneMonoInstaller::uiManager);
     s.Field("gameplayFade", &SceneMonoInstaller::gameplayFade);
+    s.Field("floatingInfoPool", &SceneMonoInstaller::floatingInfoPool);
+    s.Field("vfxPool", &SceneMonoInstaller::vfxPool);
 }
 
 void SceneMonoInstaller::InstallBindings() {
@@ -94,7 +139,7 @@ void SceneMonoInstaller::InstallGameplaySet() {
     Container().Install<ServicesInstaller>(uiManager.Get());
     Container().Install<GameplayServicesInstaller>(GetComponentInChildren<Scene>(),
                                                    gameplayFade.Get());
-    Container().Install<GameplayCreationalInstaller>();
+    Container().Install<GameplayCreationalInstaller>(floatingInfoPool.Get(), vfxPool.Get());
 }
 
 void HubSceneMonoInstaller::InstallBindings() {

@@ -30,9 +30,11 @@
 namespace game {
 
 class DialogsParent;
+class FloatingInfoPool;
 class GameplayFade;
 class Scene;
 class UIManager;
+class VfxPool;
 
 // The boot scene's installer: binds nothing, and starts loading "Intro" once injected.
 class BootSceneMonoInstaller : public engine::MonoInstaller, public engine::IInjectable {
@@ -85,15 +87,21 @@ private:
     GameplayFade* gameplayFade_;
 };
 
-using GameplayCreationalInstaller = pending::PlainInstaller<
-    pending::DeathSplashVfxPool, pending::AndSelf<pending::FloatingInfoPool>,
-    pending::AndSelf<pending::VfxPool>, pending::VfxFactory, pending::FlyingBirdFactory,
-    pending::TraderOfferItemsPool, pending::TrainOfferItemsPool, pending::FlyingBirdPool,
-    pending::DamageEffectAreaPool, pending::GarageObjectiveWidgetPool,
-    pending::ExpeditionMapZoneWidgetPool, pending::ExpeditionMapHubPool,
-    pending::LockableController, pending::ShopCrateFactory, pending::ItemWidgetUiPool,
-    pending::UiPool, pending::ConverterFactory, IndicatorsService, pending::PopupFactory,
-    pending::EnvironmentFactory, pending::CellViewPool>;
+// The scene's pools and factories, with the component pools its scene file places. A pool the
+// scene lacks is logged and left unbound, so only what needs it fails.
+class GameplayCreationalInstaller : public PlainAbstractInstaller {
+public:
+    GameplayCreationalInstaller(engine::DiContainer& container, FloatingInfoPool* floatingInfoPool,
+                                VfxPool* vfxPool)
+        : PlainAbstractInstaller(container),
+          floatingInfoPool_(floatingInfoPool),
+          vfxPool_(vfxPool) {}
+    void InstallBindings() override;
+
+private:
+    FloatingInfoPool* floatingInfoPool_;
+    VfxPool* vfxPool_;
+};
 using MerchantInstaller = pending::PlainInstaller<pending::MerchantShop, pending::MerchantInfo,
                                                   pending::MerchantOfferFactory>;
 
@@ -112,6 +120,8 @@ public:
     game::MapType mapType = game::MapType::CampHub;
     engine::Ref<UIManager> uiManager;  // set in the scene
     engine::Ref<GameplayFade> gameplayFade;
+    engine::Ref<FloatingInfoPool> floatingInfoPool;
+    engine::Ref<VfxPool> vfxPool;
 
     static void Describe(engine::Schema<SceneMonoInstaller>& s);
     game::MapType MapType() const { return mapType; }

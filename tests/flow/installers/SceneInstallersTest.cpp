@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/pools/GameObjectPool.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/TypeName.h"
 #include "engine/scene/GameObject.h"
@@ -50,7 +51,7 @@ struct SceneKind {
 };
 
 // A scene object with what the installers are given in the scene: its root component, UI
-// manager, gameplay fade and, for expeditions, the location generator.
+// manager, gameplay fade, component pools and, for expeditions, the location generator.
 class SceneInstallers : public ::testing::TestWithParam<SceneKind> {
 protected:
     SceneMonoInstaller& MakeInstaller(const SceneKind& kind) {
@@ -60,6 +61,8 @@ protected:
         SceneMonoInstaller* installer = kind.add(*object);
         installer->uiManager = object->AddComponent<UIManager>();
         installer->gameplayFade = object->AddComponent<GameplayFade>();
+        installer->floatingInfoPool = object->AddComponent<FloatingInfoPool>();
+        installer->vfxPool = object->AddComponent<VfxPool>();
         return *installer;
     }
 

@@ -8,8 +8,9 @@ void RecordingStateMachine::RebootGame() {
     savedLanguageAtReboot.push_back(saves_.LoadData<GameSaveDataV2>()->overrideLanguage);
 }
 
-engine::Task<engine::GameObject*> FakeUiPool::TakeWidgetObject(std::string path,
-                                                               engine::Transform& parent) {
+engine::Task<engine::Component*> FakeUiPool::TakeWidgetByAddress(std::string path,
+                                                                 engine::Transform& parent,
+                                                                 const ComponentKind& kind) {
     paths.push_back(path);
     auto& parentRect = dynamic_cast<engine::RectTransform&>(parent);
     engine::GameObject* object = nullptr;
@@ -23,13 +24,16 @@ engine::Task<engine::GameObject*> FakeUiPool::TakeWidgetObject(std::string path,
         ++made;
     }
     object->transform()->ResetLocal();
-    co_return object;
+    co_return kind.find(*object);
 }
 
-void FakeUiPool::PutWidget(engine::Component& item) {
-    item.gameObject()->SetActive(false);
-    item.transform()->SetParent(nullptr, false);
-    parked_.push_back(item.gameObject());
+void FakeUiPool::PutComponent(engine::Component* item) {
+    if (item == nullptr) {
+        return;
+    }
+    item->gameObject()->SetActive(false);
+    item->transform()->SetParent(nullptr, false);
+    parked_.push_back(item->gameObject());
 }
 
 namespace {

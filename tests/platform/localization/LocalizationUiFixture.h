@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "assets/pools/IUiPool.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/platform/IVantrelWrapper.h"
@@ -12,6 +11,7 @@
 #include "platform/sdk/VantrelLocalization.h"
 #include "support/FakeSaveDataService.h"
 #include "support/FakeSceneService.h"
+#include "support/NullUiPool.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/localization/LanguageButton.h"
 
@@ -49,14 +49,15 @@ public:
 };
 
 // Language buttons made on demand under the asked parent; put-back ones are handed out again.
-class FakeUiPool final : public IUiPool {
+class FakeUiPool final : public test_support::NullUiPool {
 public:
     using Maker = std::function<engine::GameObject&(engine::RectTransform&)>;
     explicit FakeUiPool(Maker maker) : maker_(std::move(maker)) {}
 
-    engine::Task<engine::GameObject*> TakeWidgetObject(std::string path,
-                                                       engine::Transform& parent) override;
-    void PutWidget(engine::Component& item) override;
+    engine::Task<engine::Component*> TakeWidgetByAddress(std::string path,
+                                                         engine::Transform& parent,
+                                                         const ComponentKind& kind) override;
+    void PutComponent(engine::Component* item) override;
 
     std::vector<std::string> paths;
     int made = 0;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "assets/IAssets.h"
+#include "assets/pools/AbstractPoolV2.h"
+#include "assets/pools/GeneralFactory.h"
+#include "audiofx/vfx/IVfxFactory.h"
+#include "engine/di/Declarations.h"
+#include "engine/di/Lifecycle.h"
+
+namespace game {
+
+// Makes the scene's effects from templates loaded into "common"; only the cannon shot is kept
+// for reuse, one copy warmed up in advance.
+class VfxFactory final : public AbstractPoolV2, public IVfxFactory, public engine::IDisposable {
+public:
+    using Deps = engine::Deps<IAssets, engine::World, engine::Scene>;
+    using Contracts = engine::Contracts<IVfxFactory, engine::IInitializable, engine::IDisposable>;
+
+    VfxFactory(IAssets& assets, engine::World& world, engine::Scene& scene)
+        : AbstractPoolV2(assets, world), assets_(assets), templates_(assets) {
+        HoldIn(scene);
+    }
+
+    engine::Task<DeathSplashVfx*> CreateDeathSplashVfx(engine::Vector3 at) override;
+    engine::Task<DamageEffectArea*> CreateDamageEffectArea() override;
+    engine::Task<engine::GameObject*> CreateMetalDetectorWavesVfx(engine::Vector3 at) override;
+    engine::Task<Vfx*> CreateMovieStudioBossCannonShotVfx(engine::Vector3 position,
+                                                          engine::Vector3 forward) override;
+    void Dispose() override {}
+
+protected:
+    std::string GetName() const override { return "VfxFactory"; }
+    engine::Task<void> LoadResources() override;
+
+private:
+    IAssets& assets_;
+    GeneralFactory templates_;
+};
+
+}  // namespace game

@@ -1,0 +1,132 @@
+#include "flow/composition/PooledTypes.h"
+
+#include "combat/effects/DamageArea.h"
+#include "combat/effects/DamageEffectArea.h"
+#include "combat/effects/Explosion.h"
+#include "combat/effects/LineExplosion.h"
+#include "combat/projectiles/Projectile.h"
+#include "debug/DiagnosisBlockWidget.h"
+#include "economy/EconomyPooledWidgets.h"
+#include "expeditions/ExpeditionPooledWidgets.h"
+#include "expeditions/ExpeditionUiElements.h"
+#include "hub/ScavengersObjectiveWidget.h"
+#include "items/TrinketWidgets.h"
+#include "liveops/LiveOpsPooledWidgets.h"
+#include "minigames/WireWidget.h"
+#include "nests/NestsPooledWidgets.h"
+#include "player/skins/SkinWidgets.h"
+#include "shop/ShopPooledWidgets.h"
+#include "ui/widgets/CrateDropChanceWidget.h"
+#include "world/MetalDetectorWidget.h"
+#include "world/props/FlyingBird.h"
+#include "world/treasure/TreasureHole.h"
+
+namespace game {
+
+// The widgets carry no fields yet; their templates place them as they are.
+void Describe(engine::Schema<ItemRequirementWidget>&) {}
+void Describe(engine::Schema<CourierConverterWidget>&) {}
+void Describe(engine::Schema<CourierResourceConverterWidget>&) {}
+void Describe(engine::Schema<CourierProduceConverterWidget>&) {}
+void Describe(engine::Schema<ConverterFloatingWidget>&) {}
+void Describe(engine::Schema<ResourceConverterFloatingWidget>&) {}
+void Describe(engine::Schema<ProduceConverterFloatingWidget>&) {}
+void Describe(engine::Schema<AutoProduceConverterFloatingWidget>&) {}
+void Describe(engine::Schema<ShopButtonMerchant>&) {}
+void Describe(engine::Schema<CombatPowerRewardWidget>&) {}
+void Describe(engine::Schema<RewardPackWidget>&) {}
+void Describe(engine::Schema<MerchantBuyCashWidget>&) {}
+void Describe(engine::Schema<ScavengersObjectiveWidget>&) {}
+void Describe(engine::Schema<ResourceOfferRewardCell>&) {}
+void Describe(engine::Schema<DailyResourceOfferRewardCell>&) {}
+void Describe(engine::Schema<EnhancerPackButton>&) {}
+void Describe(engine::Schema<EnhancerPacksWidget>&) {}
+void Describe(engine::Schema<ResourcePackReward>&) {}
+void Describe(engine::Schema<EquipmentPackReward>&) {}
+void Describe(engine::Schema<AnyEquipmentPackReward>&) {}
+void Describe(engine::Schema<PaginationBubble>&) {}
+void Describe(engine::Schema<ExpeditionPackButton>&) {}
+void Describe(engine::Schema<SandwichOfferElementWidget>&) {}
+void Describe(engine::Schema<SandwichOfferElementPreviewWidget>&) {}
+void Describe(engine::Schema<TrinketsGridWidget>&) {}
+void Describe(engine::Schema<TrinketBonusWidget>&) {}
+void Describe(engine::Schema<TrinketsCostWidget>&) {}
+void Describe(engine::Schema<ExpeditionMapHubInfoWidget>&) {}
+void Describe(engine::Schema<BossDifficultyButtonWidget>&) {}
+void Describe(engine::Schema<BossLimitedResourceRewardWidget>&) {}
+void Describe(engine::Schema<BossLimitedEquipmentRewardWidget>&) {}
+void Describe(engine::Schema<BossAvatarWidget>&) {}
+void Describe(engine::Schema<SingleCollectedItemWidget>&) {}
+void Describe(engine::Schema<WireWidget>&) {}
+void Describe(engine::Schema<BattlepassRewardPreviewWidget>&) {}
+void Describe(engine::Schema<FeatureUnlockRequirementCell>&) {}
+void Describe(engine::Schema<RaceEventBoxWidget>&) {}
+void Describe(engine::Schema<SkinsBattlepassLevelWidget>&) {}
+void Describe(engine::Schema<CrateDropChanceWidget>&) {}
+void Describe(engine::Schema<MetalDetectorWidget>&) {}
+void Describe(engine::Schema<SkinPreview>&) {}
+void Describe(engine::Schema<SkinsWidget>&) {}
+void Describe(engine::Schema<DefaultSkinWidget>&) {}
+void Describe(engine::Schema<ZombieNestsAreaWidget>&) {}
+void Describe(engine::Schema<PiggyBankWidget>&) {}
+void Describe(engine::Schema<DiagnosisBlockWidget>&) {}
+void Describe(engine::Schema<ExpeditionMapAreaInfoWidget>&) {}
+
+void RegisterPooledTypes(engine::TypeRegistry& types) {
+    types.Register<ItemRequirementWidget>("ItemRequirementWidget");
+    types.Register<CourierConverterWidget>("CourierConverterWidget");
+    types.Register<CourierResourceConverterWidget>("CourierResourceConverterWidget");
+    types.Register<CourierProduceConverterWidget>("CourierProduceConverterWidget");
+    types.Register<ConverterFloatingWidget>("ConverterFloatingWidget");
+    types.Register<ResourceConverterFloatingWidget>("ResourceConverterFloatingWidget");
+    types.Register<ProduceConverterFloatingWidget>("ProduceConverterFloatingWidget");
+    types.Register<AutoProduceConverterFloatingWidget>("AutoProduceConverterFloatingWidget");
+    types.Register<ShopButtonMerchant>("ShopButtonMerchant");
+    types.Register<CombatPowerRewardWidget>("CombatPowerRewardWidget");
+    types.Register<RewardPackWidget>("RewardPackWidget");
+    types.Register<MerchantBuyCashWidget>("MerchantBuyCashWidget");
+    types.Register<ScavengersObjectiveWidget>("ScavengersObjectiveWidget");
+    types.Register<ResourceOfferRewardCell>("ResourceOfferRewardCell");
+    types.Register<DailyResourceOfferRewardCell>("DailyResourceOfferRewardCell");
+    types.Register<EnhancerPackButton>("EnhancerPackButton");
+    types.Register<EnhancerPacksWidget>("EnhancerPacksWidget");
+    types.Register<ResourcePackReward>("ResourcePackReward");
+    types.Register<EquipmentPackReward>("EquipmentPackReward");
+    types.Register<AnyEquipmentPackReward>("AnyEquipmentPackReward");
+    types.Register<PaginationBubble>("PaginationBubble");
+    types.Register<ExpeditionPackButton>("ExpeditionPackButton");
+    types.Register<SandwichOfferElementWidget>("SandwichOfferElementWidget");
+    types.Register<SandwichOfferElementPreviewWidget>("SandwichOfferElementPreviewWidget");
+    types.Register<TrinketsGridWidget>("TrinketsGridWidget");
+    types.Register<TrinketBonusWidget>("TrinketBonusWidget");
+    types.Register<TrinketsCostWidget>("TrinketsCostWidget");
+    types.Register<ExpeditionMapHubInfoWidget>("ExpeditionMapHubInfoWidget");
+    types.Register<BossDifficultyButtonWidget>("BossDifficultyButtonWidget");
+    types.Register<BossLimitedResourceRewardWidget>("BossLimitedResourceRewardWidget");
+    types.Register<BossLimitedEquipmentRewardWidget>("BossLimitedEquipmentRewardWidget");
+    types.Register<BossAvatarWidget>("BossAvatarWidget");
+    types.Register<SingleCollectedItemWidget>("SingleCollectedItemWidget");
+    types.Register<WireWidget>("WireWidget");
+    types.Register<BattlepassRewardPreviewWidget>("BattlepassRewardPreviewWidget");
+    types.Register<FeatureUnlockRequirementCell>("FeatureUnlockRequirementCell");
+    types.Register<RaceEventBoxWidget>("RaceEventBoxWidget");
+    types.Register<SkinsBattlepassLevelWidget>("SkinsBattlepassLevelWidget");
+    types.Register<CrateDropChanceWidget>("CrateDropChanceWidget");
+    types.Register<MetalDetectorWidget>("MetalDetectorWidget");
+    types.Register<SkinPreview>("SkinPreview");
+    types.Register<SkinsWidget>("SkinsWidget");
+    types.Register<DefaultSkinWidget>("DefaultSkinWidget");
+    types.Register<ZombieNestsAreaWidget>("ZombieNestsAreaWidget");
+    types.Register<PiggyBankWidget>("PiggyBankWidget");
+    types.Register<DiagnosisBlockWidget>("DiagnosisBlockWidget");
+    types.Register<ExpeditionMapAreaInfoWidget>("ExpeditionMapAreaInfoWidget");
+    types.Register<DamageEffectArea>("DamageEffectArea");
+    types.Register<Explosion>("Explosion");
+    types.Register<DamageArea>("DamageArea");
+    types.Register<LineExplosion>("LineExplosion");
+    types.Register<Projectile>("Projectile");
+    types.Register<FlyingBird>("FlyingBird");
+    types.Register<TreasureHole>("TreasureHole");
+}
+
+}  // namespace game

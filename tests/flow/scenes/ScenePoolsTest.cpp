@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "assets/pools/IUiPool.h"
+#include "audiofx/vfx/DeathSplashVfx.h"
+#include "audiofx/vfx/DeathSplashVfxPool.h"
+#include "audiofx/vfx/IDeathSplashVfxPool.h"
+#include "economy/EconomyPooledWidgets.h"
+#include "engine/core/Log.h"
+#include "engine/di/Injectable.h"
+#include "engine/di/Instantiator.h"
+#include "engine/math/Quaternion.h"
+#include "engine/tasks/RoutineRunner.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "foundation/scenes/InstantiatorProvider.h"
+#include "player/behaviour/PlayerBehaviour.h"
+#include "player/factories/IPlayerFactory.h"
+#include "player/skins/SkinWidgets.h"
+#include "tests/config/ConfigTestSupport.h"
+#include "tests/flow/composition/SessionFixture.h"
+
+namespace game {
+namespace {
+
+constexpr float kFrame = 1.0F / 60.0F;
+
+// Reaches the hub's own services as any scene object does: through injection.
+class ScenePoolsProbe : public engine::Component, public engine::IInjectable {
+public:
+    void InjectFrom(engine::IInstantiator& from) override {
+        from.InjectMethod(*this, &ScenePoolsProbe::Construct);
+    }
+    void Construct(IUiPool& ui, IPlayerFactory& players, IDeathSplashVfxPool& splashes) {
+        uiPool = &ui;
+        playerFactory = &players;
+        splashPool = &splashes;
+    }
+
+    IUiPool* uiPool = nullptr;
+    IPlayerFactory* playerFactory = nullptr;
+    IDeathSplashVfxPool* splashPool = nullptr;
+};
+
+struct CleanScheduler {
+    CleanScheduler() {
+        engine::RoutineRunner::Current().StopAll();
+        engine::TaskScheduler::Current().Reset();
+    }
+};
+
+// The whole game in the camp over the given data.
+class ScenePools : private CleanScheduler, public session_test::Session {
+protected:
+    explicit ScenePools(const std::filesystem::path& data = ASHCAMP_SOURCE_DIR "/data")
+        : Session(data) {}
+
+    void EnterHub() {
+        StoreHubPlayer();
+        session->Start();
+        ASSERT_TRUE(RunUntilState("HarvestingState"));
+        Frames(30);  // the warm-ups run in the background
+        probe = &Project<InstantiatorProvider>()
+                     .Instantiator()
+                     .InstantiateComponentOnNewGameObject<ScenePoolsProbe>(session->World());
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            session->Loop().Step(kFrame);
+        }
+    }
+    template <typename T>
+    T* Finish(const engine::Task<T*>& task) {
+        session->Loop().RunUntil([&] { return task.IsDone(); }, 60, kFrame);
+        EXPECT_TRUE(task.IsDone());
+        return task.IsDone() ? task.Result() : nullptr;
+    }
+    engine::GameObject* Root(const std::string& name) const {
+        for (engine::GameObject* root : session->World().ActiveScene()->RootObjects()) {
+            if (root->Name() == name) {
+                return root;
+            }
+        }
+        return nullptr;
+    }
+
+    static void ExpectPlacedPlayer(PlayerBehaviour& player) {
+        EXPECT_EQ(player.gameObject()->Name(), "Player");
+        EXPECT_EQ(player.transform()->Parent(), nullptr);
+        EXPECT_EQ(player.transform()->Position(), engine::Vector3::zero);
+        EXPECT_EQ(PlayerBehaviour::Instance(), &player);  // injected: it claimed the scene
+    }
+
+    ScenePoolsProbe* probe = nullptr;
+};
+
+TEST_F(ScenePools, TheCampWarmsUpItsPoolsWithoutALoadErrorAndMakesItsPlayers) {
+    engine::LogCapture log;
+    EnterHub();
+    // The SDK's closed endpoint is reported too; no template may fail.
+    for (const char* loadError : {"Cannot load", "not found", "warm-up", "has no"}) {
+        EXPECT_FALSE(log.Contains(engine::LogLevel::Error, loadError)) << loadError;
+    }
+
+    // One parked preview per configured skin.
+    engine::GameObject* uiHolder = Root("UiPool");
+    ASSERT_NE(uiHolder, nullptr);
+    EXPECT_EQ(uiHolder->transform()->ChildCount(), 2);
+
+    engine::GameObject* splashHolder = Root("DeathSplashVfxPool");
+    ASSERT_NE(splashHolder, nullptr);
+    ASSERT_EQ(splashHolder->transform()->ChildCount(), DeathSplashVfxPool::kStock);
+    for (int i = 0; i < splashHolder->transform()->ChildCount(); ++i) {
+        engine::GameObject* splash = splashHolder->transform()->GetChild(i)->gameObject();
+        EXPECT_FALSE(splash->ActiveSelf());
+        EXPECT_NE(splash->GetComponent<DeathSplashVfx>(), nullptr);
+    }
+
+    // Each call makes a new injected player; the scene keeps one player at a time, so the
+    // first goes before the second comes.
+    PlayerBehaviour* first = probe->playerFactory->CreatePlayer();
+    ASSERT_NE(first, nullptr);
+    const engine::GameObject* firstObject = first->gameObject();
+    ExpectPlacedPlayer(*first);
+    first->gameObject()->Destroy();
+    PlayerBehaviour* second = probe->playerFactory->CreatePlayer();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second->gameObject(), firstObject);
+    ExpectPlacedPlayer(*second);
+}
+
+TEST_F(ScenePools, WarmedWidgetsNeedNoLoadAndComeBackWithTheirContent) {
+    EnterHub();
+    IUiPool& pool = *probe->uiPool;
+    const int loads = session->Host().Registry().TotalLoadCount();
+
+    ItemRequirementWidget* first = Finish(pool.TakeItemRequirementWidget());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(session->Host().Registry().TotalLoadCount(), loads);
+    EXPECT_TRUE(first->gameObject()->ActiveSelf());
+    EXPECT_EQ(first->transform()->Parent(), Root("UiPool")->transform());
+    ItemRequirementWidget* second = Finish(pool.TakeItemRequirementWidget());
+    EXPECT_NE(second, first);
+
+    first->gameObject()->SetName("filled in");
+    pool.Put(first);
+    EXPECT_FALSE(first->gameObject()->ActiveSelf());
+    ItemRequirementWidget* again = Finish(pool.TakeItemRequirementWidget());
+    EXPECT_EQ(again, first);
+    EXPECT_TRUE(first->gameObject()->ActiveSelf());
+    EXPECT_EQ(first->gameObject()->Name(), "filled in");
+}
+
+TEST_F(ScenePools, TheFirstSkinPreviewIsTheOneMadeInAdvance) {
+    EnterHub();
+    IUiPool& pool = *probe->uiPool;
+    engine::Transform& holder = *Root("UiPool")->transform();
+    const int parked = holder.ChildCount();
+
+    SkinPreview* ready = Finish(pool.TakeSkinPreview(SkinTypeId::Toxic));
+    ASSERT_NE(ready, nullptr);
+    EXPECT_EQ(holder.ChildCount(), parked);
+    EXPECT_TRUE(ready->gameObject()->ActiveSelf());
+    SkinPreview* another = Finish(pool.TakeSkinPreview(SkinTypeId::Toxic));
+    ASSERT_NE(another, nullptr);
+    EXPECT_NE(another, ready);
+
+    engine::LogCapture log;
+    EXPECT_EQ(Finish(pool.TakeSkinPreview(SkinTypeId::Electric)), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "SkinConfig for type Electric not found!"));
+}
+
+TEST_F(ScenePools, PlacedWidgetsSitAtTheirParentsOriginAndWrongTemplatesGiveNone) {
+    EnterHub();
+    IUiPool& pool = *probe->uiPool;
+    engine::GameObject* panel = session->World().CreateGameObject("Panel");
+    panel->transform()->SetPosition({3.0F, 1.0F, 2.0F});
+    panel->transform()->SetRotation(engine::Quaternion::Euler(0.0F, 90.0F, 0.0F));
+    panel->transform()->SetLocalScale({2.0F, 2.0F, 2.0F});
+
+    ItemRequirementWidget* parked = Finish(pool.TakeItemRequirementWidget());
+    ASSERT_NE(parked, nullptr);
+    parked->transform()->SetLocalPosition({5.0F, 5.0F, 5.0F});
+    pool.Put(parked);
+    auto* placed = Finish(pool.TakeWidget<ItemRequirementWidget>(
+        std::string(Constants::Prefabs::UI::RequirementWidget), *panel->transform()));
+    ASSERT_EQ(placed, parked);
+    EXPECT_EQ(placed->transform()->Parent(), panel->transform());
+    EXPECT_EQ(placed->transform()->LocalPosition(), engine::Vector3::zero);
+    EXPECT_EQ(placed->transform()->LocalRotation(), engine::Quaternion::identity);
+    EXPECT_EQ(placed->transform()->LocalScale(), engine::Vector3::one);
+
+    engine::LogCapture log;
+    EXPECT_EQ(Finish(pool.Take<ItemRequirementWidget>(Constants::Prefabs::UI::PiggyBankWidget)),
+              nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "PiggyBankWidget has no ItemRequirementWidget component"));
+}
+
+TEST_F(ScenePools, FiveSplashesAtMostAndAPlayedOneComesBack) {
+    EnterHub();
+    IDeathSplashVfxPool& pool = *probe->splashPool;
+    std::vector<DeathSplashVfx*> shown;
+    for (int death = 0; death < 6; ++death) {
+        shown.push_back(Finish(pool.Take()));
+    }
+    for (int i = 0; i < DeathSplashVfxPool::kStock; ++i) {
+        ASSERT_NE(shown[i], nullptr);
+        EXPECT_TRUE(shown[i]->gameObject()->ActiveSelf());
+    }
+    EXPECT_EQ(shown.back(), nullptr);
+
+    shown.front()->Play();
+    Frames(70);  // past its pooling delay of one second
+    EXPECT_FALSE(shown.front()->gameObject()->ActiveSelf());
+    EXPECT_EQ(Finish(pool.Take()), shown.front());
+}
+
+// The shipped data without the player's template.
+struct DataWithoutPlayer {
+    DataWithoutPlayer() {
+        std::filesystem::remove(data.Root() / "templates/Character/Player.json");
+    }
+    config_test::DataCopy data;
+};
+
+class ScenePoolsWithoutPlayer : private DataWithoutPlayer, public ScenePools {
+protected:
+    ScenePoolsWithoutPlayer() : ScenePools(data.Root()) {}
+};
+
+TEST_F(ScenePoolsWithoutPlayer, TheCampStillLoadsAndNoPlayerIsMade) {
+    EnterHub();
+    engine::LogCapture log;
+    EXPECT_EQ(probe->playerFactory->CreatePlayer(), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Character/Player"));
+}
+
+}  // namespace
+}  // namespace game
