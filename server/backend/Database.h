@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,8 +27,19 @@ public:
     int Changes() const;
     sqlite3* Handle() const { return db_; }
 
+    // A prepared form of `sql`, kept for the connection's life so each request does not parse
+    // it again; one in use already gives a private one. Hand it back through Release.
+    sqlite3_stmt* Acquire(std::string_view sql);
+    void Release(sqlite3_stmt* statement);
+
 private:
+    struct Prepared {
+        sqlite3_stmt* statement = nullptr;
+        bool inUse = false;
+    };
+
     sqlite3* db_ = nullptr;
+    std::map<std::string, Prepared, std::less<>> prepared_;
 };
 
 // A prepared statement; parameters are numbered from 1, columns from 0.

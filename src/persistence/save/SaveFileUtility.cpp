@@ -29,6 +29,10 @@ engine::WriteBatch SaveFileUtility::DocumentBatch(const SaveData& record,
 }
 
 engine::StorageResult SaveFileUtility::Write(const SaveData& record) {
+    if (grouping_ && !backups_.contains(record.RecordType().Key())) {
+        WriteWithNextChange(record);
+        return engine::StorageResult::Success();
+    }
     std::vector<std::string> keys;
     const engine::WriteBatch batch = DocumentBatch(record, keys);
     if (batch.Empty()) {
@@ -37,13 +41,31 @@ engine::StorageResult SaveFileUtility::Write(const SaveData& record) {
     return Store(batch, keys, "Writing " + record.RecordType().Key());
 }
 
-void SaveFileUtility::WriteInBackground(const SaveData& record) {
+void SaveFileUtility::WriteWithNextChange(const SaveData& record) {
     std::vector<std::string> keys;
     engine::WriteBatch batch = DocumentBatch(record, keys);
-    if (!batch.Empty()) {
-        StoreInBackground(std::move(batch), std::move(keys), "Writing " + record.RecordType().Key(),
-                          {});
+    if (batch.Empty()) {
+        return;
     }
+    const std::string what = "Writing " + record.RecordType().Key();
+    if (backups_.contains(record.RecordType().Key())) {
+        StoreInBackground(std::move(batch), std::move(keys), what, {});
+        return;
+    }
+    for (const std::string& key : keys) {
+        ++versions_[key];
+    }
+    settings_.ApplyDeferred(batch);
+}
+
+engine::StorageResult SaveFileUtility::EndGroup() {
+    grouping_ = false;
+    engine::StorageResult flushed = settings_.Flush();
+    if (!flushed) {
+        engine::log::Error("[SaveFileUtility] The grouped writes were not made durable: " +
+                           flushed.Error());
+    }
+    return flushed;
 }
 
 bool SaveFileUtility::SaveExists(const SaveRecordType& type) const {
@@ -141,9 +163,9 @@ void SaveFileUtility::StoreInBackground(engine::WriteBatch batch, std::vector<st
         ++versions_[key];  // later writes of the key come after this one
     }
     settings_.ApplyInBackground(
-        std::move(batch), [this, alive = lifetime_.Watch(), keys = std::move(keys),
-                           what = std::move(what), stored = std::move(stored)](
-                              const engine::StorageResult& result) {
+        std::move(batch),
+        [this, alive = lifetime_.Watch(), keys = std::move(keys), what = std::move(what),
+         stored = std::move(stored)](const engine::StorageResult& result) {
             if (!alive.Expired()) {
                 Report(result, keys, what);
             }
@@ -214,8 +236,7 @@ void SaveFileUtility::Pass::CommitInBackground(Stored stored) {
         stored(engine::StorageResult::Success());
         return;
     }
-    files_.StoreInBackground(std::move(batch), std::move(keys), "The save pass",
-                             std::move(stored));
+    files_.StoreInBackground(std::move(batch), std::move(keys), "The save pass", std::move(stored));
 }
 
 }  // namespace game
