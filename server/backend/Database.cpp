@@ -85,6 +85,10 @@ void Database::Execute(std::string_view sql) {
     }
 }
 
+bool Database::InTransaction() const {
+    return sqlite3_get_autocommit(db_) == 0;
+}
+
 int Database::Changes() const {
     return sqlite3_changes(db_);
 }

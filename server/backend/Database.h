@@ -26,6 +26,7 @@ public:
     // Rows changed by the last statement.
     int Changes() const;
     sqlite3* Handle() const { return db_; }
+    bool InTransaction() const;
 
     // A prepared form of `sql`, kept for the connection's life so each request does not parse
     // it again; one in use already gives a private one. Hand it back through Release.
@@ -67,11 +68,15 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
-// Rolls back unless committed.
+// Rolls back unless committed. Inside another one it joins that one, which commits or rolls
+// back the whole.
 class Transaction {
 public:
-    explicit Transaction(Database& database) : database_(database) {
-        database_.Execute("BEGIN IMMEDIATE");
+    explicit Transaction(Database& database)
+        : database_(database), done_(database.InTransaction()) {
+        if (!done_) {
+            database_.Execute("BEGIN IMMEDIATE");
+        }
     }
     ~Transaction() {
         if (!done_) {
@@ -85,8 +90,10 @@ public:
     Transaction& operator=(const Transaction&) = delete;
 
     void Commit() {
-        database_.Execute("COMMIT");
-        done_ = true;
+        if (!done_) {
+            database_.Execute("COMMIT");
+            done_ = true;
+        }
     }
 
 private:

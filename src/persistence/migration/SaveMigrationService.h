@@ -21,8 +21,8 @@ public:
     SaveMigrationService(IMigrationStepFactory& stepFactory, ISaveDataService& saveDataService)
         : stepFactory_(stepFactory), saveDataService_(saveDataService) {}
 
-    // The steps' writes reach the disk together at the end: one sync, and a crash leaves
-    // every document as it was before the run.
+    // The steps' writes and deletions reach the disk together at the end: one sync, and a
+    // crash leaves every document as it was before the run, to be migrated again.
     void Migrate() override;
 
 private:

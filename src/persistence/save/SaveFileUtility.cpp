@@ -1,5 +1,7 @@
 #include "persistence/save/SaveFileUtility.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/format/DateTime.h"
 #include "engine/time/WallClock.h"
@@ -29,13 +31,9 @@ engine::WriteBatch SaveFileUtility::DocumentBatch(const SaveData& record,
 }
 
 engine::StorageResult SaveFileUtility::Write(const SaveData& record) {
-    if (grouping_ && !backups_.contains(record.RecordType().Key())) {
-        WriteWithNextChange(record);
-        return engine::StorageResult::Success();
-    }
     std::vector<std::string> keys;
     const engine::WriteBatch batch = DocumentBatch(record, keys);
-    if (batch.Empty()) {
+    if (batch.Empty() || Defer(batch, keys, grouping_)) {
         return engine::StorageResult::Success();
     }
     return Store(batch, keys, "Writing " + record.RecordType().Key());
@@ -44,18 +42,25 @@ engine::StorageResult SaveFileUtility::Write(const SaveData& record) {
 void SaveFileUtility::WriteWithNextChange(const SaveData& record) {
     std::vector<std::string> keys;
     engine::WriteBatch batch = DocumentBatch(record, keys);
-    if (batch.Empty()) {
-        return;
+    if (!batch.Empty() && !Defer(batch, keys, true)) {
+        StoreInBackground(std::move(batch), std::move(keys), "Writing " + record.RecordType().Key(),
+                          {});
     }
-    const std::string what = "Writing " + record.RecordType().Key();
-    if (backups_.contains(record.RecordType().Key())) {
-        StoreInBackground(std::move(batch), std::move(keys), what, {});
-        return;
+}
+
+// A change that carries the backup of an unreadable document is never left waiting.
+bool SaveFileUtility::Defer(const engine::WriteBatch& batch, const std::vector<std::string>& keys,
+                            bool wanted) {
+    const bool carriesBackup = std::any_of(
+        keys.begin(), keys.end(), [this](const auto& key) { return backups_.contains(key); });
+    if (!wanted || carriesBackup) {
+        return false;
     }
     for (const std::string& key : keys) {
         ++versions_[key];
     }
     settings_.ApplyDeferred(batch);
+    return true;
 }
 
 engine::StorageResult SaveFileUtility::EndGroup() {
@@ -88,6 +93,9 @@ engine::StorageResult SaveFileUtility::Delete(const SaveRecordType& type) {
     engine::WriteBatch batch;
     AddBackup(type.Key(), batch);
     batch.Delete(type.Key());
+    if (Defer(batch, {type.Key()}, grouping_)) {
+        return engine::StorageResult::Success();
+    }
     return Store(batch, {type.Key()}, "Deleting " + type.Key());
 }
 

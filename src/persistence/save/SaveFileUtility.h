@@ -60,8 +60,8 @@ public:
     // reads see it at once. A document that carries the backup of an unreadable one is written
     // at once instead.
     void WriteWithNextChange(const SaveData& record);
-    // Between the two calls, Write only applies the documents for reads; EndGroup makes them
-    // durable in one transaction (and reports what failed), so a crash keeps all or none.
+    // Between the two calls, Write and Delete only apply their change for reads; EndGroup
+    // makes them durable in one transaction (and logs a failure), so a crash keeps all or none.
     void BeginGroup() { grouping_ = true; }
     engine::StorageResult EndGroup();
     bool SaveExists(const SaveRecordType& type) const;
@@ -104,6 +104,8 @@ private:
     // False when the stored document already is this one and no backup waits for the key.
     bool NeedsWrite(const std::string& key, const std::string& document) const;
     void AddBackup(const std::string& key, engine::WriteBatch& batch) const;
+    // Leaves the change for the next transaction when `wanted` and no backup rides with it.
+    bool Defer(const engine::WriteBatch& batch, const std::vector<std::string>& keys, bool wanted);
     engine::WriteBatch DocumentBatch(const SaveData& record, std::vector<std::string>& keys) const;
     // Applies and flushes; on success the keys count as changed and their backups as kept.
     engine::StorageResult Store(const engine::WriteBatch& batch,
