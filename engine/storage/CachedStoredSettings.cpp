@@ -54,7 +54,7 @@ StorageResult CachedStoredSettings::Apply(const WriteBatch& batch) {
         return ApplyNow(batch);
     }
     StorageResult result = ApplyNow(WithDeferred(deferred, batch));
-    DropDeferred(deferred);
+    SettleDeferred(deferred, result);
     return result;
 }
 
@@ -92,7 +92,15 @@ WriteBatch CachedStoredSettings::WithDeferred(const std::vector<Deferred>& defer
     return merged;
 }
 
-void CachedStoredSettings::DropDeferred(const std::vector<Deferred>& deferred) {
+void CachedStoredSettings::SettleDeferred(const std::vector<Deferred>& deferred,
+                                          const StorageResult& result) {
+    if (!result) {
+        // Kept for the next transaction, ahead of what was deferred since: nothing is lost to
+        // a write that failed.
+        std::lock_guard lock(valuesMutex_);
+        deferred_.insert(deferred_.begin(), deferred.begin(), deferred.end());
+        return;
+    }
     for (const Deferred& entry : deferred) {
         DropPending(entry.keys, entry.sequence);
     }
@@ -166,7 +174,7 @@ void CachedStoredSettings::ApplyInBackground(WriteBatch batch,
                          result = MakeDurable();
                      }
                      DropPending(keys, sequence);
-                     DropDeferred(deferred);
+                     SettleDeferred(deferred, result);
                      mainLoop.Post([done, result] { done(result); });
                  });
 }

@@ -64,7 +64,9 @@ private:
     std::vector<Deferred> TakeDeferred();
     // `batch` preceded by the deferred ones, in the order they were made.
     static WriteBatch WithDeferred(const std::vector<Deferred>& deferred, WriteBatch batch);
-    void DropDeferred(const std::vector<Deferred>& deferred);
+    // Once their transaction is durable, reads fall back to what is stored; after a failure
+    // they wait for the next one.
+    void SettleDeferred(const std::vector<Deferred>& deferred, const StorageResult& result);
     CommitQueue& Queue();
     // The newest value of the key, pending ones first; null when absent.
     const StoredValue* Lookup(std::string_view key) const;

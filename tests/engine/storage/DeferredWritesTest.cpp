@@ -54,16 +54,25 @@ TEST_F(DeferredWritesTest, DeferredBatchesShareTheNextTransaction) {
 }
 
 // When the transaction that carries them fails, the failure is reported to its caller and the
-// deferred values are not read as if stored.
-TEST_F(DeferredWritesTest, AFailedCarrierReportsAndDropsTheDeferredValues) {
+// deferred values stay, read as before, for the next transaction.
+TEST_F(DeferredWritesTest, AFailedCarrierReportsAndKeepsTheDeferredValuesForTheNext) {
     InMemoryStoredSettings store;
     ASSERT_TRUE(store.SetInt("count", 1).Ok());
     store.ApplyDeferred(WriteBatch().SetInt("count", 2));
     store.FailWith("disk full");
-    LogCapture log;
-    EXPECT_FALSE(store.Flush().Ok());
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "disk full"));
-    EXPECT_EQ(store.GetInt("count"), 1);
+    {
+        LogCapture log;
+        EXPECT_FALSE(store.SetInt("other", 5).Ok());
+        EXPECT_FALSE(store.Flush().Ok());
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "disk full"));
+    }
+    EXPECT_EQ(store.GetInt("count"), 2);
+    EXPECT_FALSE(store.HasKey("other"));
+    store.StopFailing();
+    const int before = store.CommitCount();
+    ASSERT_TRUE(store.Flush().Ok());
+    EXPECT_EQ(store.CommitCount(), before + 1);
+    EXPECT_EQ(store.GetInt("count"), 2);
 }
 
 // Closing the store writes what was still deferred.
