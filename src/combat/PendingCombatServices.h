@@ -2,18 +2,25 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "combat/bosses/IBossFacade.h"
+#include "combat/enemies/IEnemyFacade.h"
 #include "engine/core/Log.h"
 #include "foundation/binding/Placeholders.h"
 #include "foundation/contracts/combat/IDamageFacade.h"
 #include "foundation/contracts/combat/IDamageable.h"
+#include "foundation/contracts/combat/IEnemyRegistry.h"
 #include "world/INavigationService.h"
 
 // The combat and enemies services of the project composition not built yet, as do-nothing
 // stand-ins with the lifecycle capabilities of their rows.
 namespace game::pending {
 
-struct BossFacade final : Placeholder<BossFacade, WithAsyncInit, WithDispose> {};
+// No boss fights yet: kills are not counted.
+struct BossFacade final : Placeholder<BossFacade, WithAsyncInit, WithDispose, Serves<IBossFacade>> {
+    void IncreaseKillsCount(EnemyType) override {}
+};
 struct BossTokensService final : Placeholder<BossTokensService> {};
 struct BossFightCalculatorService final : Placeholder<BossFightCalculatorService> {};
 struct BossRewardsService final : Placeholder<BossRewardsService> {};
@@ -40,7 +47,16 @@ struct DamageFacade final : Placeholder<DamageFacade, WithAsyncInit, Serves<IDam
 struct DamageModifierFactory final : Placeholder<DamageModifierFactory> {};
 using DamagingInstaller = FeatureInstaller<DamageFacade, DamageModifierFactory>;
 struct ActorRepositoryService final : Placeholder<ActorRepositoryService> {};
-struct EnemyFacade final : Placeholder<EnemyFacade, WithAsyncInit, WithDispose> {};
+// No enemies spawn yet: nobody dies, no boss is present and none is registered.
+struct EnemyFacade final : Placeholder<EnemyFacade, WithAsyncInit, WithDispose,
+                                       Serves<IEnemyFacade>, Serves<IEnemyRegistry>>,
+                           IEnemyCombatService {
+    IEnemyCombatService& Combat() override { return *this; }
+    engine::Event<IEnemy&>& OnEnemyDeath() override { return enemyDeath; }
+    std::vector<const IEnemy*> GetBossEnemies() override { return {}; }
+    std::vector<IDamageable*> Enemies() const override { return {}; }
+    engine::Event<IEnemy&> enemyDeath;
+};
 struct EnemyCombatService final : Placeholder<EnemyCombatService> {};
 struct EnemySpawningService final : Placeholder<EnemySpawningService> {};
 struct EnemyGuidanceService final : Placeholder<EnemyGuidanceService> {};

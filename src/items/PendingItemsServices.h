@@ -1,12 +1,34 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "foundation/binding/Placeholders.h"
+#include "foundation/contracts/items/IInventoryCollectingTracker.h"
+#include "foundation/contracts/items/ITrinketsFacade.h"
+#include "persistence/records/ItemRecords.h"
 
 // The items, inventory and crafting services of the project composition not built yet, as
 // do-nothing stand-ins with the lifecycle capabilities of their rows.
 namespace game::pending {
 
-struct TrinketsFacade final : Placeholder<TrinketsFacade, WithAsyncInit> {};
+// No trinket or charm gives anything yet.
+struct TrinketsFacade final : Placeholder<TrinketsFacade, WithAsyncInit, Serves<ITrinketsFacade>>,
+                              ICharmsCalculator,
+                              ITrinketsCalculator {
+    ICharmsCalculator& CharmsCalculator() override { return *this; }
+    ITrinketsCalculator& TrinketsCalculator() override { return *this; }
+    engine::Event<>& OnTrinketUpgraded() override { return trinketUpgraded; }
+    engine::Event<>& OnCharmUpgraded() override { return charmUpgraded; }
+    float CalculateTotalBonus(PlayerStatTypeId, CharmModifier) override { return 0.0F; }
+    float GetCharmBonus(PlayerStatTypeId) override { return 0.0F; }
+    int CalculateTotalAttackBonus() override { return 0; }
+    int CalculateTotalHealthBonus() override { return 0; }
+    engine::Event<> trinketUpgraded;
+    engine::Event<> charmUpgraded;
+};
 struct TrinketsInitializer final : Placeholder<TrinketsInitializer> {};
 struct TrinketsDataProviderService final : Placeholder<TrinketsDataProviderService> {};
 struct TrinketsUpgradeService final : Placeholder<TrinketsUpgradeService> {};
@@ -21,12 +43,27 @@ struct EquipmentRefundFacade final : Placeholder<EquipmentRefundFacade> {};
 struct RefundStrategyFactory final : Placeholder<RefundStrategyFactory> {};
 using EquipmentRefundInstaller =
     FeatureInstaller<EquipmentRefundFacade, AndSelf<RefundStrategyFactory>>;
-struct InventoryCollectingTrackerFactory final : Placeholder<InventoryCollectingTrackerFactory> {};
+// Counts nothing until the run trackers land.
+struct InventoryCollectingTrackerFactory final
+    : Placeholder<InventoryCollectingTrackerFactory, Serves<IInventoryCollectingTrackerFactory>> {
+    struct Tracker final : IInventoryCollectingTracker {
+        const std::vector<std::pair<std::string, int>>& CollectedResources() const override {
+            return resources;
+        }
+        int CollectedAmount(const std::string&) const override { return 0; }
+        const std::vector<Equipment>& CollectedEquipment() const override { return equipment; }
+        void StartTracking() override {}
+        void Dispose() override {}
+        std::vector<std::pair<std::string, int>> resources;
+        std::vector<Equipment> equipment;
+    };
+    std::unique_ptr<IInventoryCollectingTracker> Create(
+        std::unique_ptr<IInventoryCollectingStrategy>) override {
+        return std::make_unique<Tracker>();
+    }
+};
 struct ArtifactsFacade final : Placeholder<ArtifactsFacade> {};
 struct ArtifactsSaveService final : Placeholder<ArtifactsSaveService> {};
 using ArtifactsInstaller = FeatureInstaller<ArtifactsFacade, ArtifactsSaveService>;
-
-// Scene services.
-struct UniqueItemRegistryService final : Placeholder<UniqueItemRegistryService> {};
 
 }  // namespace game::pending

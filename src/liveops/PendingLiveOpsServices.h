@@ -1,16 +1,35 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "foundation/binding/Placeholders.h"
-#include "liveops/IPremiumFacade.h"
+#include "foundation/contracts/liveops/IChallengesFacade.h"
+#include "foundation/contracts/liveops/IPerkService.h"
+#include "foundation/contracts/liveops/IPremiumFacade.h"
 
 // The live-ops services of the project composition not built yet, as do-nothing
 // stand-ins with the lifecycle capabilities of their rows.
 namespace game::pending {
 
-struct ChallengesFacade final : Placeholder<ChallengesFacade, WithTick> {};
+// Keeps every trigger raised, in order.
+struct ChallengesFacade final : Placeholder<ChallengesFacade, WithTick, Serves<IChallengesFacade>> {
+    void IncreaseTrigger(ChallengeTrigger trigger, int amount) override {
+        triggers.emplace_back(trigger, amount);
+    }
+    std::vector<std::pair<ChallengeTrigger, int>> triggers;
+};
 struct ChallengeFactory final : Placeholder<ChallengeFactory> {};
 struct BattlepassService final : Placeholder<BattlepassService, WithAsyncInit, WithLateTick> {};
-struct PerkService final : Placeholder<PerkService> {};
+// No perk bought yet.
+struct PerkService final : Placeholder<PerkService, Serves<IPerkService>> {
+    int GetPurchasedMinorPerk() const override { return 0; }
+    int GetPurchasedMajorPerk() const override { return 0; }
+    engine::Event<>& OnMinorPerkPurchased() override { return minorPurchased; }
+    engine::Event<>& OnMajorPerkPurchased() override { return majorPurchased; }
+    engine::Event<> minorPurchased;
+    engine::Event<> majorPurchased;
+};
 struct SkinsBattlepassFacade final : Placeholder<SkinsBattlepassFacade> {};
 struct SkinsBattlepassPageService final : Placeholder<SkinsBattlepassPageService> {};
 struct SkinsBattlepassLevelRewardService final : Placeholder<SkinsBattlepassLevelRewardService> {};
@@ -24,6 +43,7 @@ using SkinsBattlepassInstaller =
 struct PremiumFacade final
     : Placeholder<PremiumFacade, WithAsyncInit, WithDispose, Serves<IPremiumFacade>> {
     void RefreshBanner() override {}
+    bool IsVipActive() override { return false; }
 };
 struct PremiumSaveService final : Placeholder<PremiumSaveService> {};
 struct PremiumTimeService final : Placeholder<PremiumTimeService> {};

@@ -52,7 +52,6 @@ struct Map final : Placeholder<Map, Serves<IMap>> {
     engine::Event<> initialized;
 };
 struct WorldObjectsService final : Placeholder<WorldObjectsService> {};
-struct ChestRegistryService final : Placeholder<ChestRegistryService> {};
 struct WaypointArrowService final : Placeholder<WaypointArrowService> {};
 struct WorldObjectsSaveService final : Placeholder<WorldObjectsSaveService> {};
 struct LockableController final : Placeholder<LockableController> {};

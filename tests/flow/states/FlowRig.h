@@ -129,6 +129,7 @@ public:
     void SendResourceMovement(const ResourceMovementData&) override {}
     void SendResourceMovement(const EquipmentResourceMovementData&) override {}
     void SendEquipmentStateChanged() override {}
+    void SendPlayerStateChanged() override {}
     bool IsWeakCPU() const override { return false; }
     FramerateTypeId Framerate() const override { return FramerateTypeId::Mid; }
     QualityTypeId Quality() const override { return QualityTypeId::Default; }
@@ -273,11 +274,13 @@ public:
     IPlayerCombatService& Combat() override { return *this; }
     IPlayerSpawnerService& Spawner() override { return *this; }
     IPlayerReviveService& Reviving() override { return *this; }
+    IDamageable* GetPlayer() override { return nullptr; }
     engine::Event<>& OnPlayerRespawn() override { return respawn; }
     void StartSpawnSequence() override { Write("player spawn"); }
     void SetStrategy(ReviveStrategy) override { Write("harvesting revive"); }
     engine::Task<void> TryShowInfoPopup() override { return Written("info popup"); }
     void RefreshBanner() override { Write("banner refreshed"); }
+    bool IsVipActive() override { return false; }
     void Add(IUpdatable*) override {}
     void Remove(IUpdatable*) override {}
     bool IsActive() const override { return updatesActive; }

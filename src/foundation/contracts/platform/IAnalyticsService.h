@@ -15,6 +15,8 @@ public:
     virtual void SendResourceMovement(const ResourceMovementData& data) = 0;
     virtual void SendResourceMovement(const EquipmentResourceMovementData& data) = 0;
     virtual void SendEquipmentStateChanged() = 0;
+    // The "player_state" event: combat power, health, attack and what is worn.
+    virtual void SendPlayerStateChanged() = 0;
 };
 
 }  // namespace game

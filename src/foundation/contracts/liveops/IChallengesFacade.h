@@ -1,0 +1,17 @@
+#pragma once
+
+namespace game {
+
+// Saved and configured by number.
+enum class ChallengeTrigger : int {
+    Complete_Expedition = 14,
+};
+
+// The challenges as the features that advance them reach them.
+class IChallengesFacade {
+public:
+    virtual ~IChallengesFacade() = default;
+    virtual void IncreaseTrigger(ChallengeTrigger trigger, int amount) = 0;
+};
+
+}  // namespace game
