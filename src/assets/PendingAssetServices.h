@@ -11,7 +11,6 @@ namespace game::pending {
 
 struct ItemsFactory final : Placeholder<ItemsFactory, WithInit> {};
 struct RigFactory final : Placeholder<RigFactory> {};
-struct IndicatorsPool final : Placeholder<IndicatorsPool, WithInit> {};
 struct EffectAreaFactory final : Placeholder<EffectAreaFactory, WithInit> {};
 struct ProjectilePool final : Placeholder<ProjectilePool, WithInit> {};
 

@@ -66,14 +66,10 @@ struct EnemyPool final : Placeholder<EnemyPool> {};
 using EnemyInstaller =
     FeatureInstaller<EnemyFacade, EnemyCombatService, EnemySpawningService, EnemyGuidanceService,
                      EnemyUnlockService, EnemyRegistryService, EnemyPool>;
-struct IndicatorsService final : Placeholder<IndicatorsService> {};
 struct RicochetService final : Placeholder<RicochetService> {};
 struct ActorsService final : Placeholder<ActorsService, WithTick, WithFixedTick> {};
 struct AstarService final : Placeholder<AstarService, WithFixedTick, Serves<INavigationService>> {
     engine::Task<void> GlobalRescan() override { return engine::CompletedTask(); }
 };
-
-// Scene services.
-struct SceneIndicatorsService final : Placeholder<SceneIndicatorsService> {};
 
 }  // namespace game::pending
