@@ -6,14 +6,15 @@
 #include <chrono>
 
 #include "engine/core/Log.h"
+#include "server/GrowingThreadPool.h"
 #include "server/RequestLimits.h"
 
 namespace localserver {
 namespace {
 
 constexpr const char* kHost = "127.0.0.1";
-// The client's transfer threads and its blocking caller, each with a kept-alive connection,
-// and a few to spare.
+// At most: the client's transfer threads and its blocking caller, each with a kept-alive
+// connection, and a few to spare.
 constexpr std::size_t kServerThreads = 8;
 
 }  // namespace
@@ -38,7 +39,7 @@ bool LocalServer::Start(std::uint16_t port) {
     server->set_keep_alive_timeout(1);
     LimitRequestBodies(*server);
     // A fixed few threads: the game's client keeps one connection per transfer thread open.
-    server->new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
+    server->new_task_queue = [] { return new GrowingThreadPool(kServerThreads); };
     server->set_tcp_nodelay(true);  // answers on kept-alive connections go out at once
     // Address reuse lets a restart take its port back at once; port sharing (the library's
     // default) would let a second server bind the same port, so it is left out.

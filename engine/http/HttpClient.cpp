@@ -7,12 +7,8 @@
 
 namespace engine {
 
-HttpClient::HttpClient(HttpClientOptions options) {
-    const int count = std::max(1, options.workerThreads);
-    for (int i = 0; i < count; ++i) {
-        workers_.emplace_back([this] { Work(); });
-    }
-}
+HttpClient::HttpClient(HttpClientOptions options)
+    : workerLimit_(static_cast<std::size_t>(std::max(1, options.workerThreads))) {}
 
 HttpClient::~HttpClient() {
     CancelAll();
@@ -38,6 +34,11 @@ Task<HttpResponse> HttpClient::Send(HttpRequest request, CancellationToken cance
     {
         std::lock_guard lock(queueMutex_);
         queue_.push_back({id, std::move(request)});
+        // Workers start as transfers need them: a run mostly sends one at a time, and each
+        // thread (with its connection) costs its start-up whether used or not.
+        if (queue_.size() > idleWorkers_ && workers_.size() < workerLimit_) {
+            workers_.emplace_back([this] { Work(); });
+        }
     }
     queueWake_.notify_one();
     return completion.GetTask();
@@ -56,7 +57,9 @@ void HttpClient::Work() {
         Job job;
         {
             std::unique_lock lock(queueMutex_);
+            ++idleWorkers_;
             queueWake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            --idleWorkers_;
             if (stopping_) {
                 return;
             }

@@ -18,7 +18,7 @@
 namespace engine {
 
 struct HttpClientOptions {
-    int workerThreads = 4;  // transfers that can run at the same time
+    int workerThreads = 4;  // transfers that can run at the same time (threads start as needed)
 };
 
 // The HTTP client on cpp-httplib. Transfers run on worker threads; each result is handed
@@ -67,7 +67,9 @@ private:
     std::deque<Job> queue_;
     int running_ = 0;
     bool stopping_ = false;
-    std::vector<std::thread> workers_;
+    std::size_t workerLimit_;
+    std::size_t idleWorkers_ = 0;
+    std::vector<std::thread> workers_;  // started on demand, on the main thread
     std::uint64_t nextId_ = 1;
 };
 

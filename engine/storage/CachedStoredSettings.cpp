@@ -1,6 +1,7 @@
 #include "engine/storage/CachedStoredSettings.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -48,7 +49,61 @@ bool CachedStoredSettings::Holds(std::string_view key, std::string_view text) co
 
 StorageResult CachedStoredSettings::Apply(const WriteBatch& batch) {
     WaitForWrites();  // writes land in the order they were made
-    return ApplyNow(batch);
+    const std::vector<Deferred> deferred = TakeDeferred();
+    if (deferred.empty()) {
+        return ApplyNow(batch);
+    }
+    StorageResult result = ApplyNow(WithDeferred(deferred, batch));
+    SettleDeferred(deferred, result);
+    return result;
+}
+
+void CachedStoredSettings::ApplyDeferred(const WriteBatch& batch) {
+    if (batch.Empty()) {
+        return;
+    }
+    const bool deletesAll = std::any_of(batch.Ops().begin(), batch.Ops().end(), [](const auto& op) {
+        return op.kind == WriteBatch::OpKind::DeleteAll;
+    });
+    if (deletesAll) {
+        Apply(batch).Ok();  // pending reads cannot stand for a cleared store; logged there
+        return;
+    }
+    Deferred entry{batch, {}, AddPending(batch)};
+    for (const auto& op : batch.Ops()) {
+        entry.keys.push_back(op.key);
+    }
+    std::lock_guard lock(valuesMutex_);
+    deferred_.push_back(std::move(entry));
+}
+
+std::vector<CachedStoredSettings::Deferred> CachedStoredSettings::TakeDeferred() {
+    std::lock_guard lock(valuesMutex_);
+    return std::exchange(deferred_, {});
+}
+
+WriteBatch CachedStoredSettings::WithDeferred(const std::vector<Deferred>& deferred,
+                                              WriteBatch batch) {
+    WriteBatch merged;
+    for (const Deferred& entry : deferred) {
+        merged.Append(WriteBatch(entry.batch));
+    }
+    merged.Append(std::move(batch));
+    return merged;
+}
+
+void CachedStoredSettings::SettleDeferred(const std::vector<Deferred>& deferred,
+                                          const StorageResult& result) {
+    if (!result) {
+        // Kept for the next transaction, ahead of what was deferred since: nothing is lost to
+        // a write that failed.
+        std::lock_guard lock(valuesMutex_);
+        deferred_.insert(deferred_.begin(), deferred.begin(), deferred.end());
+        return;
+    }
+    for (const Deferred& entry : deferred) {
+        DropPending(entry.keys, entry.sequence);
+    }
 }
 
 StorageResult CachedStoredSettings::ApplyNow(const WriteBatch& batch) {
@@ -80,6 +135,9 @@ StorageResult CachedStoredSettings::ApplyNow(const WriteBatch& batch) {
 
 StorageResult CachedStoredSettings::Flush() {
     WaitForWrites();
+    if (const auto committed = Apply(WriteBatch()); !committed) {
+        return committed;  // the deferred batches did not reach the disk
+    }
     std::lock_guard store(storeMutex_);
     auto result = MakeDurable();
     if (!result) {
@@ -103,16 +161,22 @@ void CachedStoredSettings::ApplyInBackground(WriteBatch batch,
     for (const auto& op : batch.Ops()) {
         keys.push_back(op.key);
     }
-    Queue().Push(std::move(batch), [this, &mainLoop, keys = std::move(keys), sequence,
-                                    done = std::move(done)](const StorageResult& committed) {
-        StorageResult result = committed;
-        if (result) {
-            std::lock_guard store(storeMutex_);
-            result = MakeDurable();
-        }
-        DropPending(keys, sequence);
-        mainLoop.Post([done, result] { done(result); });
-    });
+    std::vector<Deferred> deferred = TakeDeferred();
+    if (!deferred.empty()) {
+        batch = WithDeferred(deferred, std::move(batch));
+    }
+    Queue().Push(std::move(batch),
+                 [this, &mainLoop, keys = std::move(keys), sequence, deferred = std::move(deferred),
+                  done = std::move(done)](const StorageResult& committed) {
+                     StorageResult result = committed;
+                     if (result) {
+                         std::lock_guard store(storeMutex_);
+                         result = MakeDurable();
+                     }
+                     DropPending(keys, sequence);
+                     SettleDeferred(deferred, result);
+                     mainLoop.Post([done, result] { done(result); });
+                 });
 }
 
 std::uint64_t CachedStoredSettings::AddPending(const WriteBatch& batch) {
@@ -145,6 +209,7 @@ void CachedStoredSettings::WaitForWrites() {
 }
 
 void CachedStoredSettings::StopBackgroundWrites() {
+    Apply(WriteBatch()).Ok();  // what was deferred goes to disk before the store closes
     WaitForWrites();
     stopped_ = true;  // upkeep asked for from now on is left to the close
     queue_.reset();

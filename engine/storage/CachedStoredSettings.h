@@ -25,6 +25,7 @@ public:
     StorageResult Flush() override;
     void ApplyInBackground(WriteBatch batch,
                            std::function<void(const StorageResult&)> done) override;
+    void ApplyDeferred(const WriteBatch& batch) override;
     void WaitForWrites() override;
 
 protected:
@@ -51,7 +52,21 @@ private:
         std::uint64_t sequence;
     };
 
+    // Batches applied deferred, waiting for the next transaction; reads see them as pending.
+    struct Deferred {
+        WriteBatch batch;
+        std::vector<std::string> keys;
+        std::uint64_t sequence = 0;
+    };
+
     StorageResult ApplyNow(const WriteBatch& batch);
+    // The deferred batches, handed over to the caller's transaction.
+    std::vector<Deferred> TakeDeferred();
+    // `batch` preceded by the deferred ones, in the order they were made.
+    static WriteBatch WithDeferred(const std::vector<Deferred>& deferred, WriteBatch batch);
+    // Once their transaction is durable, reads fall back to what is stored; after a failure
+    // they wait for the next one.
+    void SettleDeferred(const std::vector<Deferred>& deferred, const StorageResult& result);
     CommitQueue& Queue();
     // The newest value of the key, pending ones first; null when absent.
     const StoredValue* Lookup(std::string_view key) const;
@@ -63,6 +78,7 @@ private:
     ValueMap values_;
     std::map<std::string, Pending, std::less<>> pending_;
     std::uint64_t lastSequence_ = 0;
+    std::vector<Deferred> deferred_;
     // Held while the backing store is in use, by the caller's thread or the worker.
     std::mutex storeMutex_;
     std::unique_ptr<CommitQueue> queue_;

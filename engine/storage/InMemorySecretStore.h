@@ -16,10 +16,15 @@ public:
         return it == secrets_.end() ? std::nullopt : std::optional<std::string>(it->second);
     }
     StorageResult Set(std::string_view name, std::string_view secret) override {
+        return SetAll({{name, secret}});
+    }
+    StorageResult SetAll(Secrets secrets) override {
         if (failure_) {
             return StorageResult::Failure(*failure_);
         }
-        secrets_.insert_or_assign(std::string(name), std::string(secret));
+        for (const auto& [name, secret] : secrets) {
+            secrets_.insert_or_assign(std::string(name), std::string(secret));
+        }
         return StorageResult::Success();
     }
     StorageResult Delete(std::string_view name) override {

@@ -209,8 +209,14 @@ std::optional<std::string> SecretStore::Get(std::string_view name) const {
 }
 
 StorageResult SecretStore::Set(std::string_view name, std::string_view secret) {
+    return SetAll({{name, secret}});
+}
+
+StorageResult SecretStore::SetAll(Secrets secrets) {
     SecretMap next = secrets_;
-    next.insert_or_assign(std::string(name), std::string(secret));
+    for (const auto& [name, secret] : secrets) {
+        next.insert_or_assign(std::string(name), std::string(secret));
+    }
     return Write(std::move(next));
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/storage/StorageResult.h"
 
@@ -13,9 +15,13 @@ namespace engine {
 // Named secrets such as session tokens. Implementations never log a secret.
 class ISecretStore {
 public:
+    using Secrets = std::initializer_list<std::pair<std::string_view, std::string_view>>;
+
     virtual ~ISecretStore() = default;
     virtual std::optional<std::string> Get(std::string_view name) const = 0;
     virtual StorageResult Set(std::string_view name, std::string_view secret) = 0;
+    // Several secrets in one write: all of them are kept, or none.
+    virtual StorageResult SetAll(Secrets secrets) = 0;
     virtual StorageResult Delete(std::string_view name) = 0;
 };
 
@@ -32,6 +38,7 @@ public:
 
     std::optional<std::string> Get(std::string_view name) const override;
     StorageResult Set(std::string_view name, std::string_view secret) override;
+    StorageResult SetAll(Secrets secrets) override;
     StorageResult Delete(std::string_view name) override;
 
 private:

@@ -33,6 +33,11 @@ public:
     // returns. Reads see the batch from this call on.
     virtual void ApplyInBackground(WriteBatch batch,
                                    std::function<void(const StorageResult&)> done);
+    // Applies the batch for reads at once and leaves it to reach the disk inside the
+    // transaction of the next write, or at the next Flush, so writes that can wait share one
+    // sync. Until then a crash loses it; a store without transactions of its own applies it at
+    // once. A failure of that transaction is reported there and the batch waits for the next.
+    virtual void ApplyDeferred(const WriteBatch& batch) { Apply(batch).Ok(); }
     // Returns once every batch handed to ApplyInBackground has been applied.
     virtual void WaitForWrites() {}
 

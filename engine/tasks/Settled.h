@@ -1,5 +1,6 @@
 #pragma once
 
+#include <coroutine>
 #include <exception>
 #include <memory>
 #include <type_traits>
@@ -23,6 +24,57 @@ void WhenSettled(const Task<T>& task, Settled settled) {
     }
     state->MarkObserved();
     state->OnFinished([task, settled = std::move(settled)]() mutable { settled(task); });
+}
+
+namespace detail {
+
+// Resumes once the task has finished in any way and hands it back, without raising.
+template <typename T>
+class SettledAwaiter {
+public:
+    explicit SettledAwaiter(Task<T> task) : task_(std::move(task)) {}
+    bool await_ready() const noexcept { return task_.IsDone(); }
+    void await_suspend(std::coroutine_handle<> handle) {
+        TaskAccess::State(task_)->AddContinuation(handle);
+    }
+    Task<T> await_resume() const {
+        if (const auto& state = TaskAccess::State(task_)) {
+            state->MarkObserved();
+        }
+        return task_;
+    }
+
+protected:
+    Task<T> task_;
+};
+
+template <typename T>
+class UnlessCancelledAwaiter : public SettledAwaiter<T> {
+public:
+    using SettledAwaiter<T>::SettledAwaiter;
+    bool await_resume() const {
+        const Task<T> done = SettledAwaiter<T>::await_resume();
+        if (done.IsFaulted()) {
+            std::rethrow_exception(done.Exception());
+        }
+        return done.IsCompleted();
+    }
+};
+
+}  // namespace detail
+
+// `co_await Settle(task)` gives the task back once it has finished, completed, faulted or
+// cancelled alike; its outcome is read from it.
+template <typename T>
+detail::SettledAwaiter<T> Settle(Task<T> task) {
+    return detail::SettledAwaiter<T>(std::move(task));
+}
+
+// `co_await UnlessCancelled(task)` is true once the task completed and false once it was
+// cancelled; only a real fault is raised.
+template <typename T>
+detail::UnlessCancelledAwaiter<T> UnlessCancelled(Task<T> task) {
+    return detail::UnlessCancelledAwaiter<T>(std::move(task));
 }
 
 // A task of `map` applied to the task's value. A fault or a cancellation passes to the new

@@ -77,9 +77,12 @@ std::string ValidUsername(const std::string& username) {
 
 BackendService::BackendService(const std::filesystem::path& databaseFile, ServerClock& clock)
     : db_(databaseFile), clock_(clock) {
+    // One transaction: a new database is made with one sync, not one per table and key.
+    Transaction transaction(db_);
     db_.Execute(kSchema);
     sessionKey_ = SigningKey("session");
     refreshKey_ = SigningKey("refresh");
+    transaction.Commit();
 }
 
 // Kept with the accounts, so that tokens stay valid for as long as the database does.
@@ -217,12 +220,14 @@ nlohmann::json BackendService::IssueTokens(const std::string& userId, const std:
     const std::string token = SignToken(claims, sessionKey_);
     claims.expiresAt = claims.issuedAt + settings_.refreshLifetimeSeconds;
     const std::string refresh = SignToken(claims, refreshKey_);
+    Transaction transaction(db_);
     Statement(db_, "DELETE FROM sessions WHERE refresh_expires_at < ?").Bind(1, Now()).Run();
     Statement(db_, "INSERT INTO sessions (token_id, user_id, refresh_expires_at) VALUES (?, ?, ?)")
         .Bind(1, claims.tokenId)
         .Bind(2, userId)
         .Bind(3, claims.expiresAt)
         .Run();
+    transaction.Commit();
     return {{"token", token}, {"refresh_token", refresh}};
 }
 

@@ -41,7 +41,39 @@ Database::Database(const std::filesystem::path& file) {
 }
 
 Database::~Database() {
+    for (auto& [sql, prepared] : prepared_) {
+        sqlite3_finalize(prepared.statement);
+    }
     sqlite3_close(db_);
+}
+
+sqlite3_stmt* Database::Acquire(std::string_view sql) {
+    const auto found = prepared_.find(sql);
+    if (found != prepared_.end() && !found->second.inUse) {
+        found->second.inUse = true;
+        return found->second.statement;
+    }
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                           &statement, nullptr) != SQLITE_OK) {
+        Fail(db_, "backend database prepare");
+    }
+    if (found == prepared_.end()) {
+        prepared_.emplace(std::string(sql), Prepared{statement, true});
+    }
+    return statement;
+}
+
+void Database::Release(sqlite3_stmt* statement) {
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    for (auto& [sql, prepared] : prepared_) {
+        if (prepared.statement == statement) {
+            prepared.inUse = false;
+            return;
+        }
+    }
+    sqlite3_finalize(statement);  // a private one, made while the kept one was in use
 }
 
 void Database::Execute(std::string_view sql) {
@@ -53,19 +85,19 @@ void Database::Execute(std::string_view sql) {
     }
 }
 
+bool Database::InTransaction() const {
+    return sqlite3_get_autocommit(db_) == 0;
+}
+
 int Database::Changes() const {
     return sqlite3_changes(db_);
 }
 
-Statement::Statement(Database& database, std::string_view sql) : database_(database) {
-    if (sqlite3_prepare_v2(database_.Handle(), sql.data(), static_cast<int>(sql.size()),
-                           &statement_, nullptr) != SQLITE_OK) {
-        Fail(database_.Handle(), "backend database prepare");
-    }
-}
+Statement::Statement(Database& database, std::string_view sql)
+    : database_(database), statement_(database.Acquire(sql)) {}
 
 Statement::~Statement() {
-    sqlite3_finalize(statement_);
+    database_.Release(statement_);
 }
 
 Statement& Statement::Bind(int index, std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,9 +26,21 @@ public:
     // Rows changed by the last statement.
     int Changes() const;
     sqlite3* Handle() const { return db_; }
+    bool InTransaction() const;
+
+    // A prepared form of `sql`, kept for the connection's life so each request does not parse
+    // it again; one in use already gives a private one. Hand it back through Release.
+    sqlite3_stmt* Acquire(std::string_view sql);
+    void Release(sqlite3_stmt* statement);
 
 private:
+    struct Prepared {
+        sqlite3_stmt* statement = nullptr;
+        bool inUse = false;
+    };
+
     sqlite3* db_ = nullptr;
+    std::map<std::string, Prepared, std::less<>> prepared_;
 };
 
 // A prepared statement; parameters are numbered from 1, columns from 0.
@@ -55,11 +68,15 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
-// Rolls back unless committed.
+// Rolls back unless committed. Inside another one it joins that one, which commits or rolls
+// back the whole.
 class Transaction {
 public:
-    explicit Transaction(Database& database) : database_(database) {
-        database_.Execute("BEGIN IMMEDIATE");
+    explicit Transaction(Database& database)
+        : database_(database), done_(database.InTransaction()) {
+        if (!done_) {
+            database_.Execute("BEGIN IMMEDIATE");
+        }
     }
     ~Transaction() {
         if (!done_) {
@@ -73,8 +90,10 @@ public:
     Transaction& operator=(const Transaction&) = delete;
 
     void Commit() {
-        database_.Execute("COMMIT");
-        done_ = true;
+        if (!done_) {
+            database_.Execute("COMMIT");
+            done_ = true;
+        }
     }
 
 private:

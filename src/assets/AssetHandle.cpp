@@ -1,27 +1,13 @@
 #include "assets/AssetHandle.h"
 
 #include <exception>
+#include <memory>
 #include <utility>
 
+#include "engine/tasks/Settled.h"
 #include "engine/tasks/TaskCompletionSource.h"
 
 namespace game {
-namespace {
-
-engine::Task<void> Forward(engine::Task<engine::LoadedAsset> load,
-                           engine::TaskCompletionSource<engine::LoadedAsset> completion) {
-    std::exception_ptr error;
-    try {
-        completion.TrySetResult(co_await load);
-    } catch (...) {
-        error = std::current_exception();
-    }
-    if (error) {
-        completion.TrySetException(error);
-    }
-}
-
-}  // namespace
 
 AssetHandle::AssetHandle(engine::AssetRegistry& registry, std::string key)
     : registry_(registry),
@@ -34,32 +20,36 @@ AssetHandle::AssetHandle(engine::AssetRegistry& registry, std::string key,
       key_(std::move(key)),
       load_(engine::Task<engine::LoadedAsset>::FromResult(std::move(asset))) {}
 
+// Built from callbacks, not awaited, so a cancelled wait or a failed load passes to the
+// waiter as the task's outcome and nothing is thrown on the way.
 engine::Task<engine::LoadedAsset> AssetHandle::Wait(engine::CancellationToken token) {
-    token.ThrowIfCancellationRequested();
-    if (load_.IsDone()) {
-        co_return co_await load_;
-    }
     engine::TaskCompletionSource<engine::LoadedAsset> completion;
-    const engine::CancellationRegistration registration =
-        token.Register([completion]() mutable { completion.TrySetCancelled(); });
-    Forward(load_, completion).Forget();
-    ++waiters_;
-    std::exception_ptr error;
-    engine::LoadedAsset asset;
-    try {
-        asset = co_await completion.GetTask();
-    } catch (...) {
-        error = std::current_exception();
+    if (token.IsCancellationRequested()) {
+        completion.TrySetCancelled();
+        return completion.GetTask();
     }
-    --waiters_;
-    if (error) {
-        if (engine::IsCancellation(error) && waiters_ == 0 && load_.IsPending()) {
+    if (load_.IsDone()) {
+        return load_;
+    }
+    // Waiters leave a load under way only by cancelling; once it ends the count has no use.
+    ++waiters_;
+    auto registration = std::make_shared<engine::CancellationRegistration>();
+    *registration = token.Register([this, completion]() mutable {
+        if (completion.TrySetCancelled() && --waiters_ == 0 && load_.IsPending()) {
             abandoned_ = true;
             abandon_.Cancel();
         }
-        std::rethrow_exception(error);
-    }
-    co_return asset;
+    });
+    engine::WhenSettled(
+        load_, [completion, registration](const engine::Task<engine::LoadedAsset>& done) mutable {
+            registration->Dispose();
+            if (done.IsCompleted()) {
+                completion.TrySetResult(done.Result());
+            } else {
+                completion.TrySetException(done.Exception());
+            }
+        });
+    return completion.GetTask();
 }
 
 void AssetHandle::Release() {

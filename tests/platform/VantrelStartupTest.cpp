@@ -140,6 +140,22 @@ TEST_F(VantrelStartupTest, ASecondStartAppliesTheSavedDocumentBeforeItFetchesAga
     EXPECT_EQ(start["init_app_ver"], kAppVersion);
 }
 
+// Every start-up value (count, install time and version, device id, fraud flag) reaches the
+// disk in one transaction, a first start's and a later one's alike, and none is left out.
+TEST_F(VantrelStartupTest, EachStartStoresItsValuesInOneWrite) {
+    Start(device);
+    EXPECT_EQ(device.settings.CommitCount(), 1);
+    EXPECT_EQ(device.settings.GetInt(k::kGameStartCount), 1);
+    EXPECT_EQ(device.settings.GetString(k::kDeviceId), "device-0001");
+    EXPECT_EQ(device.settings.GetInt(k::kInitInstallTime), 1700000000);
+    EXPECT_EQ(device.settings.GetString(k::kInitAppVersion), kAppVersion);
+    EXPECT_TRUE(device.settings.HasKey(k::kFraud));
+
+    Start(device);
+    EXPECT_EQ(device.settings.CommitCount(), 2);
+    EXPECT_EQ(device.settings.GetInt(k::kGameStartCount), 2);
+}
+
 // Whatever goes wrong with the fetch, start-up ends on the shipped document.
 TEST_F(VantrelStartupTest, AFailedFetchEndsInitializedOnTheShippedDocument) {
     struct Case {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/GameObject.h"
+#include "engine/tasks/Settled.h"
 #include "engine/tasks/Waits.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
@@ -122,8 +123,10 @@ engine::Task<void> LoadingProgressCurtain::Simulate(float value, float duration,
                                                     engine::CancellationToken token) {
     while (BarValue() < value) {
         SetBar(BarValue() + engine::Time::DeltaTime() / duration);
-        const engine::Wait frame = engine::NextFrame(token);
-        co_await frame;
+        const engine::Task<void> frame = engine::NextFrame(token);
+        if (!co_await engine::UnlessCancelled(frame)) {
+            co_return;
+        }
     }
 }
 
@@ -131,19 +134,23 @@ engine::Task<void> LoadingProgressCurtain::RotateHints(engine::CancellationToken
     shuffledLoadingTexts_.assign(kLoadingTexts.begin(), kLoadingTexts.end());
     Extensions::Shuffle(shuffledLoadingTexts_);
     IVantrelWrapper* sdk = vantrelWrapper_;
-    const engine::Wait sdkReady =
+    const engine::Task<void> sdkReady =
         engine::WaitUntil([sdk] { return sdk == nullptr || sdk->Initialized(); }, token);
-    co_await sdkReady;
+    if (!co_await engine::UnlessCancelled(sdkReady)) {
+        co_return;
+    }
     if (engine::Text* quote = loadingQuoteText.Get()) {
         quote->gameObject()->SetActive(true);
     }
-    while (!token.IsCancellationRequested()) {
+    while (true) {
         timeElapsed_ -= engine::Time::DeltaTime();
         if (timeElapsed_ <= 0.0F) {
             ShowNextHint();
         }
-        const engine::Wait frame = engine::NextFrame(token);
-        co_await frame;
+        const engine::Task<void> frame = engine::NextFrame(token);
+        if (!co_await engine::UnlessCancelled(frame)) {
+            co_return;
+        }
     }
 }
 

@@ -28,8 +28,10 @@ std::string KitStore::RefreshToken() const {
 }
 
 void KitStore::UpdateTokens(const Session& session) {
-    Report(secrets_.Set(kAuthTokenKey, session.AuthToken()), "keep the session token");
-    Report(secrets_.Set(kRefreshTokenKey, session.RefreshToken()), "keep the refresh token");
+    // One write: a crash cannot pair a new session token with an old refresh token.
+    Report(secrets_.SetAll(
+               {{kAuthTokenKey, session.AuthToken()}, {kRefreshTokenKey, session.RefreshToken()}}),
+           "keep the session tokens");
 }
 
 void KitStore::DeleteTokens() {

@@ -1,5 +1,8 @@
 #include "persistence/backend/RpcHandler.h"
 
+#include "engine/tasks/Settled.h"
+#include "engine/tasks/TaskCompletionSource.h"
+
 namespace game::gamekit {
 
 RpcHandler::RpcHandler(ILogger& logger, IBackendClient& client, ISessionHandler& sessionHandler,
@@ -27,9 +30,27 @@ engine::Task<Response<>> RpcHandler::SendRequest(std::string endpoint,
     return SendReadingRequest(std::move(endpoint), std::move(payload), nullptr);
 }
 
+// A cancellation ends the call as cancelled, read from the request's outcome and not thrown.
 engine::Task<Response<>> RpcHandler::SendReadingRequest(std::string endpoint,
                                                         std::optional<nlohmann::json> payload,
                                                         AnswerReader read) {
+    engine::TaskCompletionSource<Response<>> outcome;
+    engine::WhenSettled(Request(std::move(endpoint), std::move(payload), std::move(read)),
+                        [outcome](const engine::Task<std::optional<Response<>>>& done) mutable {
+                            if (!done.IsCompleted()) {
+                                outcome.TrySetException(done.Exception());
+                            } else if (std::optional<Response<>> response = done.Result()) {
+                                outcome.TrySetResult(std::move(*response));
+                            } else {
+                                outcome.TrySetCancelled();
+                            }
+                        });
+    return outcome.GetTask();
+}
+
+engine::Task<std::optional<Response<>>> RpcHandler::Request(std::string endpoint,
+                                                            std::optional<nlohmann::json> payload,
+                                                            AnswerReader read) {
     std::optional<KitError> error;
     try {
         // Kept in this frame: a temporary handed to the awaited coroutine was freed too early.
@@ -37,7 +58,9 @@ engine::Task<Response<>> RpcHandler::SendReadingRequest(std::string endpoint,
             return RpcAsync(endpoint, payload);
         };
         const Response<std::string> result = co_await rpcExecutor_.Execute<std::string>(attempt);
-        cancellationToken_.ThrowIfCancellationRequested();
+        if (cancellationToken_.IsCancellationRequested()) {
+            co_return std::nullopt;
+        }
         if (result.Failed()) {
             error = *result.Exception();
         } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/tasks/Cancellation.h"
 #include "persistence/backend/IBackendClient.h"
 #include "persistence/backend/ILogger.h"
@@ -25,6 +27,10 @@ public:
 
 private:
     engine::Task<std::string> RpcAsync(std::string endpoint, std::optional<nlohmann::json> payload);
+    // The call's response; none when the handler's token was cancelled before it was read.
+    engine::Task<std::optional<Response<>>> Request(std::string endpoint,
+                                                    std::optional<nlohmann::json> payload,
+                                                    AnswerReader read);
     void LogError(const std::string& endpoint, const std::optional<nlohmann::json>& payload,
                   const KitError& exception);
 

@@ -1,5 +1,6 @@
 #include "persistence/backend/SessionHandler.h"
 
+#include "engine/tasks/Settled.h"
 #include "engine/tasks/Waits.h"
 
 namespace game::gamekit {
@@ -40,7 +41,9 @@ engine::Task<Response<>> SessionHandler::RestoreSession(RestoreReason reason) {
 engine::Task<void> SessionHandler::AttemptRestoreSession() {
     try {
         for (int attempt = 1;; ++attempt) {
-            CancellationToken().ThrowIfCancellationRequested();
+            if (CancellationToken().IsCancellationRequested()) {
+                break;
+            }
             const Response<> result = co_await RestoreSession(attempt == 1 ? RestoreReason::StartUp
                                                                            : RestoreReason::Retry);
             if (!initialized_) {
@@ -55,11 +58,16 @@ engine::Task<void> SessionHandler::AttemptRestoreSession() {
                                 std::to_string(attempt) + " times; going on offline.");
                 co_return;
             }
-            co_await engine::DelayRealtime(settings_.retryCooldownSeconds, CancellationToken());
+            const engine::Task<void> cooldown =
+                engine::DelayRealtime(settings_.retryCooldownSeconds, CancellationToken());
+            if (!co_await engine::UnlessCancelled(cooldown)) {
+                break;
+            }
         }
     } catch (const engine::OperationCanceledError&) {
-        logger_.Error("[SessionHandler] Restore session operation canceled.");
+        // A cancelled backend call below reports its cancellation this way.
     }
+    logger_.Error("[SessionHandler] Restore session operation canceled.");
 }
 
 engine::Task<Response<>> SessionHandler::RefreshAccount() {

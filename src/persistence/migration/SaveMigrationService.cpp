@@ -19,6 +19,7 @@
 #include "persistence/migration/LostMutagenRestoreStep.h"
 #include "persistence/migration/MarkConverterUsedOnObjectiveCompleteStep.h"
 #include "persistence/migration/RemoveOldCombatPowerOfferFromPurchaseDataMigrationStep.h"
+#include "persistence/save/SaveFileUtility.h"
 
 namespace game {
 
@@ -46,6 +47,8 @@ std::vector<std::unique_ptr<IMigrationStep>> SaveMigrationService::CreateSteps()
 }
 
 void SaveMigrationService::Migrate() {
+    game::SaveFileUtility& files = saveDataService_.SaveFileUtility();
+    files.BeginGroup();
     for (const auto& step : CreateSteps()) {
         try {
             step->Migrate();
@@ -54,6 +57,7 @@ void SaveMigrationService::Migrate() {
                                " failed: " + error.what());
         }
     }
+    files.EndGroup().Ok();  // a failure is logged there
 }
 
 }  // namespace game

@@ -33,9 +33,10 @@ std::shared_ptr<game::SaveData> SaveDataService::LoadData(const SaveRecordType& 
         record = ReadStored(type);
         if (!held_.contains(&type)) {
             held_[&type] = record;
-            // First loads come in runs (a boot loads every record); the store groups them.
+            // A boot first-loads every record, at many points; a crash before they reach the
+            // disk only means the next start derives them again.
             if (PrepareWrite(*record)) {
-                files_.WriteInBackground(*record);
+                files_.WriteWithNextChange(*record);
             }
         }
     }

@@ -1,5 +1,7 @@
 #include "persistence/save/SaveFileUtility.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/format/DateTime.h"
 #include "engine/time/WallClock.h"
@@ -31,19 +33,44 @@ engine::WriteBatch SaveFileUtility::DocumentBatch(const SaveData& record,
 engine::StorageResult SaveFileUtility::Write(const SaveData& record) {
     std::vector<std::string> keys;
     const engine::WriteBatch batch = DocumentBatch(record, keys);
-    if (batch.Empty()) {
+    if (batch.Empty() || Defer(batch, keys, grouping_)) {
         return engine::StorageResult::Success();
     }
     return Store(batch, keys, "Writing " + record.RecordType().Key());
 }
 
-void SaveFileUtility::WriteInBackground(const SaveData& record) {
+void SaveFileUtility::WriteWithNextChange(const SaveData& record) {
     std::vector<std::string> keys;
     engine::WriteBatch batch = DocumentBatch(record, keys);
-    if (!batch.Empty()) {
+    if (!batch.Empty() && !Defer(batch, keys, true)) {
         StoreInBackground(std::move(batch), std::move(keys), "Writing " + record.RecordType().Key(),
                           {});
     }
+}
+
+// A change that carries the backup of an unreadable document is never left waiting.
+bool SaveFileUtility::Defer(const engine::WriteBatch& batch, const std::vector<std::string>& keys,
+                            bool wanted) {
+    const bool carriesBackup = std::any_of(
+        keys.begin(), keys.end(), [this](const auto& key) { return backups_.contains(key); });
+    if (!wanted || carriesBackup) {
+        return false;
+    }
+    for (const std::string& key : keys) {
+        ++versions_[key];
+    }
+    settings_.ApplyDeferred(batch);
+    return true;
+}
+
+engine::StorageResult SaveFileUtility::EndGroup() {
+    grouping_ = false;
+    engine::StorageResult flushed = settings_.Flush();
+    if (!flushed) {
+        engine::log::Error("[SaveFileUtility] The grouped writes were not made durable: " +
+                           flushed.Error());
+    }
+    return flushed;
 }
 
 bool SaveFileUtility::SaveExists(const SaveRecordType& type) const {
@@ -66,6 +93,9 @@ engine::StorageResult SaveFileUtility::Delete(const SaveRecordType& type) {
     engine::WriteBatch batch;
     AddBackup(type.Key(), batch);
     batch.Delete(type.Key());
+    if (Defer(batch, {type.Key()}, grouping_)) {
+        return engine::StorageResult::Success();
+    }
     return Store(batch, {type.Key()}, "Deleting " + type.Key());
 }
 
@@ -141,9 +171,9 @@ void SaveFileUtility::StoreInBackground(engine::WriteBatch batch, std::vector<st
         ++versions_[key];  // later writes of the key come after this one
     }
     settings_.ApplyInBackground(
-        std::move(batch), [this, alive = lifetime_.Watch(), keys = std::move(keys),
-                           what = std::move(what), stored = std::move(stored)](
-                              const engine::StorageResult& result) {
+        std::move(batch),
+        [this, alive = lifetime_.Watch(), keys = std::move(keys), what = std::move(what),
+         stored = std::move(stored)](const engine::StorageResult& result) {
             if (!alive.Expired()) {
                 Report(result, keys, what);
             }
@@ -214,8 +244,7 @@ void SaveFileUtility::Pass::CommitInBackground(Stored stored) {
         stored(engine::StorageResult::Success());
         return;
     }
-    files_.StoreInBackground(std::move(batch), std::move(keys), "The save pass",
-                             std::move(stored));
+    files_.StoreInBackground(std::move(batch), std::move(keys), "The save pass", std::move(stored));
 }
 
 }  // namespace game

@@ -55,9 +55,15 @@ public:
     std::string Read(const SaveRecordType& type) const;
     // Writes the document under the key of the record's own type.
     engine::StorageResult Write(const SaveData& record);
-    // The same write, made where the store can without holding up the caller; later writes
-    // and reads see it at once.
-    void WriteInBackground(const SaveData& record);
+    // The same write, left to reach the disk with the next stored change (or flush), so that
+    // writes which can be derived again (a first load's) share one sync; later writes and
+    // reads see it at once. A document that carries the backup of an unreadable one is written
+    // at once instead.
+    void WriteWithNextChange(const SaveData& record);
+    // Between the two calls, Write and Delete only apply their change for reads; EndGroup
+    // makes them durable in one transaction (and logs a failure), so a crash keeps all or none.
+    void BeginGroup() { grouping_ = true; }
+    engine::StorageResult EndGroup();
     bool SaveExists(const SaveRecordType& type) const;
     // Every registry type has a document.
     bool SavesExists() const;
@@ -98,6 +104,8 @@ private:
     // False when the stored document already is this one and no backup waits for the key.
     bool NeedsWrite(const std::string& key, const std::string& document) const;
     void AddBackup(const std::string& key, engine::WriteBatch& batch) const;
+    // Leaves the change for the next transaction when `wanted` and no backup rides with it.
+    bool Defer(const engine::WriteBatch& batch, const std::vector<std::string>& keys, bool wanted);
     engine::WriteBatch DocumentBatch(const SaveData& record, std::vector<std::string>& keys) const;
     // Applies and flushes; on success the keys count as changed and their backups as kept.
     engine::StorageResult Store(const engine::WriteBatch& batch,
@@ -112,6 +120,7 @@ private:
     // Bumped on every stored change of a key, so a pass can tell its documents went stale.
     std::map<std::string, std::uint64_t, std::less<>> versions_;
     std::map<std::string, Backup, std::less<>> backups_;
+    bool grouping_ = false;
     engine::Lifetime lifetime_;
 };
 

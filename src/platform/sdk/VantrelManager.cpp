@@ -75,10 +75,12 @@ int VantrelManager::CurrentTimestampInSeconds() {
     return static_cast<int>(std::nearbyint(engine::WallClock::Current().UtcNow()));
 }
 
+// The start-up's values wait for one durable write at the end of the start-up routine: a sync
+// each would cost more than the boot's other work on them, and a crash before that write only
+// loses what the next start derives again.
 void VantrelManager::CountStart() {
     state_.gameStartCount = settings_.GetInt(k::kGameStartCount) + 1;
-    StoreAndFlush(settings_, engine::WriteBatch().SetInt(k::kGameStartCount, state_.gameStartCount),
-                  "start count");
+    settings_.ApplyDeferred(engine::WriteBatch().SetInt(k::kGameStartCount, state_.gameStartCount));
 }
 
 void VantrelManager::LoadFirstTimeInstallInfo() {
@@ -93,12 +95,11 @@ void VantrelManager::LoadFirstTimeInstallInfo() {
             .Delete(k::kLegacyInstallTime);
     }
     if (!migrate.Empty()) {
-        StoreAndFlush(settings_, migrate, "legacy install keys");
+        settings_.ApplyDeferred(migrate);
     }
     if (!settings_.HasKey(k::kInitInstallTime)) {
-        StoreAndFlush(settings_,
-                      engine::WriteBatch().SetInt(k::kInitInstallTime, CurrentTimestampInSeconds()),
-                      "install time");
+        settings_.ApplyDeferred(
+            engine::WriteBatch().SetInt(k::kInitInstallTime, CurrentTimestampInSeconds()));
     }
     state_.firstGameInstallAppVersion = settings_.GetString(k::kInitAppVersion);
     state_.firstGameInstallTime = settings_.GetInt(k::kInitInstallTime);
@@ -118,9 +119,8 @@ void VantrelManager::LoadIdentity() {
     state_.bundleId = device_.bundleId;
     state_.device = device_.model;
     if (state_.deviceId.empty()) {
-        if (!settings_.SetString(k::kDeviceId, device_.uniqueIdentifier)) {
-            engine::log::Error("[Vantrel] Could not store the device id");
-        }
+        settings_.ApplyDeferred(
+            engine::WriteBatch().SetString(k::kDeviceId, device_.uniqueIdentifier));
         SaveSettings();
         state_.deviceId = settings_.GetString(k::kDeviceId, device_.uniqueIdentifier);
     }
@@ -222,8 +222,10 @@ engine::Task<void> VantrelManager::RunStartup() {
     if (!settings_.HasKey(k::kInitAppVersion)) {
         StoreAndFlush(settings_,
                       engine::WriteBatch().SetString(k::kInitAppVersion, state_.appVersion),
-                      "install version");
+                      "start-up values");
         state_.firstGameInstallAppVersion = state_.appVersion;
+    } else {
+        FlushSettings(settings_, "start-up values");
     }
     state_.country = remote_.Country();
     state_.countryCode = remote_.CountryCode();

@@ -217,8 +217,8 @@ void VantrelRemoteConfig::LoadLocalGameConfig(const std::string& gameId,
     if (s_.files.Exists(name)) {
         text = s_.files.Read(name);
     } else {
-        StoreAndFlush(s_.settings, engine::WriteBatch().SetInt(vantrel_keys::kFraud, 0),
-                      "fraud flag");
+        // Made durable with the start-up's other values, once the remote configuration is in.
+        s_.settings.ApplyDeferred(engine::WriteBatch().SetInt(vantrel_keys::kFraud, 0));
         engine::log::Info("Local GameConfig for version " + version + " not found");
     }
     if (!text) {

@@ -87,12 +87,10 @@ VantrelSavedSettings VantrelSavedSettings::Read(const engine::IStoredSettings& s
     return saved;
 }
 
+// The stored keys need not be on disk first: when a crash loses them, the next start's restore
+// copies them back from this file.
 void VantrelSavedSettings::Save(const std::filesystem::path& file,
                                 engine::IStoredSettings& settings) {
-    const engine::StorageResult flushed = settings.Flush();
-    if (!flushed) {
-        engine::log::Error("Setting save exception: " + flushed.Error());
-    }
     const engine::StorageResult written = engine::private_file::WriteAtomically(
         file, engine::ToJson(Read(settings), engine::WriteMode::Full));
     if (!written) {

@@ -34,7 +34,7 @@ struct VantrelSavedSettings {
     // When the file reads and the stored device id does not exist yet, writes every value
     // back into its stored key; otherwise changes nothing.
     static void Restore(const std::filesystem::path& file, engine::IStoredSettings& settings);
-    // Flushes the stored keys and replaces the file with a copy of them.
+    // Replaces the file with a copy of the stored keys.
     static void Save(const std::filesystem::path& file, engine::IStoredSettings& settings);
     // The identity and progress keys as they stand in the stored settings.
     static VantrelSavedSettings Read(const engine::IStoredSettings& settings);

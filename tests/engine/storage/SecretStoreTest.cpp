@@ -56,6 +56,25 @@ TEST_F(SecretStoreTest, SecretsSurviveReopeningInPrivateFilesWithoutPlainText) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 2);
 }
 
+// Secrets set together arrive together, and a refused write keeps none of them, so a session
+// token is never stored beside a refresh token of another session.
+TEST_F(SecretStoreTest, SecretsSetTogetherAreKeptTogetherOrNotAtAll) {
+    {
+        auto store = Open();
+        ASSERT_TRUE(store->SetAll({{"auth", kToken}, {"refresh", "refresh-1"}}).Ok());
+    }
+    EXPECT_EQ(Open()->Get("refresh"), "refresh-1");
+    EXPECT_EQ(Open()->Get("auth"), kToken);
+
+    std::filesystem::remove(folder / "secrets.bin");
+    std::filesystem::create_directory(folder / "secrets.bin");
+    LogCapture log;
+    auto blocked = Open();
+    EXPECT_FALSE(blocked->SetAll({{"auth", "other"}, {"refresh", "refresh-2"}}).Ok());
+    EXPECT_FALSE(blocked->Get("auth").has_value());
+    EXPECT_FALSE(blocked->Get("refresh").has_value());
+}
+
 // Each kind of damage reads as no secrets, is logged without the secret, and a later
 // write starts a working store again.
 TEST_F(SecretStoreTest, ADamagedOrMissingFileReadsAsEmptyAndLogsNoSecret) {

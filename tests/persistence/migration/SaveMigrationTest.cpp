@@ -188,6 +188,23 @@ TEST(SaveMigrationTest, AnOlderSecondFormIsCompletedInPlace) {
     EXPECT_EQ(rig.checkpoints.completed, std::vector<std::string>{"FIRST_TIME_USED_CONVERTER"});
 }
 
+// Converting a first-form installation writes and deletes many documents; all of it lands in
+// one transaction, so the run costs one sync and a crash cannot leave it half done.
+TEST(SaveMigrationTest, TheWholeRunIsStoredInOneTransaction) {
+    MigrationRig rig;
+    rig.Store("BossSaveData", "BossSaveData.json");
+    rig.Store("MerchantData", "MerchantData.json");
+    rig.Store("GameSaveData", "GameSaveData.json");
+    const int before = rig.settings.CommitCount();
+
+    rig.migration->Migrate();
+
+    EXPECT_EQ(rig.settings.CommitCount(), before + 1);
+    EXPECT_FALSE(rig.Stored("GameSaveData"));
+    EXPECT_TRUE(rig.Stored("GameSaveDataV2"));
+    EXPECT_TRUE(rig.Stored("ExpeditionsSaveData"));
+}
+
 TEST(SaveMigrationTest, AThrowingStepIsLoggedAndTheStepsAfterItStillRun) {
     MigrationRig rig;
     rig.Store("GameSaveDataV2", "GameSaveDataV2.older.json");

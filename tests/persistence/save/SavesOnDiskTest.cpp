@@ -43,7 +43,8 @@ protected:
     int passes = 0;
 };
 
-TEST_F(SavesOnDiskTest, FirstLoadsCountAsStoredAtOnceAndReachTheFileTogether) {
+// First loads cost no sync of their own: they reach the file with the next stored change.
+TEST_F(SavesOnDiskTest, FirstLoadsCountAsStoredAtOnceAndReachTheFileWithTheNextChange) {
     std::map<std::string, std::string> readBeforeCommit;
     for (const SaveRecordType* type : SaveDataRegistry::Types()) {
         service().LoadData(*type);
@@ -52,6 +53,8 @@ TEST_F(SavesOnDiskTest, FirstLoadsCountAsStoredAtOnceAndReachTheFileTogether) {
     }
     EXPECT_TRUE(service().SaveFileUtility().SavesExists());
     settings->WaitForWrites();
+    EXPECT_EQ(OnDisk(GameSaveDataV2::Type()), "");
+    ASSERT_TRUE(settings->SetInt("SomeOtherKey", 1).Ok());
     for (const SaveRecordType* type : SaveDataRegistry::Types()) {
         EXPECT_FALSE(readBeforeCommit[type->Key()].empty()) << type->Key();
         EXPECT_EQ(OnDisk(*type), readBeforeCommit[type->Key()]) << type->Key();
