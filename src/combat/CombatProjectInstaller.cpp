@@ -2,6 +2,7 @@
 
 #include "combat/PendingCombatServices.h"
 #include "engine/di/DiContainer.h"
+#include "world/WorldProjectInstaller.h"
 
 namespace game {
 
@@ -33,7 +34,7 @@ void CombatProjectInstaller::BindEnemies(engine::DiContainer& container) {
 
 void CombatProjectInstaller::BindActorsAndNavigation(engine::DiContainer& container) {
     container.BindInterfacesTo<pending::ActorsService>();
-    container.BindInterfacesTo<pending::AstarService>();
+    WorldProjectInstaller::BindNavigation(container);
 }
 
 }  // namespace game

@@ -7,7 +7,6 @@
 #include "foundation/binding/Placeholders.h"
 #include "foundation/contracts/combat/IDamageFacade.h"
 #include "foundation/contracts/combat/IDamageable.h"
-#include "world/INavigationService.h"
 
 // The combat and enemies services of the project composition not built yet, as do-nothing
 // stand-ins with the lifecycle capabilities of their rows.
@@ -53,9 +52,6 @@ using EnemyInstaller =
 struct IndicatorsService final : Placeholder<IndicatorsService> {};
 struct RicochetService final : Placeholder<RicochetService> {};
 struct ActorsService final : Placeholder<ActorsService, WithTick, WithFixedTick> {};
-struct AstarService final : Placeholder<AstarService, WithFixedTick, Serves<INavigationService>> {
-    engine::Task<void> GlobalRescan() override { return engine::CompletedTask(); }
-};
 
 // Scene services.
 struct SceneIndicatorsService final : Placeholder<SceneIndicatorsService> {};

@@ -4,6 +4,7 @@
 #include "foundation/binding/Placeholders.h"
 #include "foundation/contracts/player/IPlayerCombatState.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
+#include "foundation/contracts/player/IPlayerResourceStats.h"
 #include "player/behaviour/IPlayerCombatPlugin.h"
 #include "player/behaviour/IPlayerEquipmentPlugin.h"
 #include "player/behaviour/IPlayerPlugin.h"
@@ -16,13 +17,16 @@ namespace game::pending {
 
 // No stats, power-ups or equipment yet: every stat reads 0 and nothing is ever equipped.
 struct PlayerCoreFacade final
-    : Placeholder<PlayerCoreFacade, WithAsyncInit, WithTick, Serves<IPlayerCoreFacade>>,
+    : Placeholder<PlayerCoreFacade, WithAsyncInit, WithTick, Serves<IPlayerCoreFacade>,
+                  Serves<IPlayerResourceStats>>,
       IPlayerStats,
       IPlayerEquipmentService {
     IPlayerStats* Stats() override { return this; }
     IPlayerEquipmentService& Equipment() override { return *this; }
     float GetStat(PlayerStatTypeId) const override { return 0.0F; }
     float GetSpeedPowerupMultiplier() const override { return 1.0F; }
+    float DoubleResourceDamageChance() const override { return 0.0F; }
+    float ExtraResourcesChance() const override { return 0.0F; }
     engine::Event<ItemType>& OnEquip() override { return equipped; }
     engine::Event<ItemType> equipped;
 };

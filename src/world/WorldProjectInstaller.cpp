@@ -1,8 +1,13 @@
 #include "world/WorldProjectInstaller.h"
 
 #include "engine/di/DiContainer.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
+#include "foundation/scenes/ISceneService.h"
 #include "world/PendingWorldServices.h"
+#include "world/map/MapProvider.h"
+#include "world/navigation/AstarService.h"
+#include "world/services/WorldObjectsSaveService.h"
 
 namespace game {
 
@@ -21,7 +26,7 @@ void WorldProjectInstaller::BindLights(engine::DiContainer& container) {
 void WorldProjectInstaller::BindScenePresence(engine::DiContainer& container) {
     container.BindInterfacesTo<pending::BuildingVisibilityService>();
     container.BindInterfacesAndSelfTo<pending::WaypointManagerProvider>();
-    container.BindInterfacesAndSelfTo<pending::MapProvider>();
+    container.BindInterfacesAndSelfTo<MapProvider>();
 }
 
 void WorldProjectInstaller::BindWorldChests(engine::DiContainer& container) {
@@ -32,6 +37,14 @@ void WorldProjectInstaller::BindWorldChests(engine::DiContainer& container) {
 
 void WorldProjectInstaller::BindCompass(engine::DiContainer& container) {
     container.Install<pending::CompassInstaller>();
+}
+
+void WorldProjectInstaller::BindNavigation(engine::DiContainer& container) {
+    container.BindInterfacesTo<AstarService>();
+}
+
+void WorldProjectInstaller::BindMapWorldObjectsSave(engine::DiContainer& container) {
+    container.BindInterfacesTo<WorldObjectsSaveService>();
 }
 
 }  // namespace game

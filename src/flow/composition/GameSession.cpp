@@ -25,6 +25,7 @@
 #include "player/PlayerTypes.h"
 #include "ui/localization/LocalizationTypes.h"
 #include "ui/world/WorldUiTypes.h"
+#include "world/WorldTypes.h"
 
 namespace game {
 
@@ -86,6 +87,7 @@ void GameSession::RegisterTypes() {
     RegisterWorldUiTypes();
     RegisterPlayerTypes();
     RegisterHubTypes();
+    RegisterWorldTypes();
 }
 
 void GameSession::Start() {

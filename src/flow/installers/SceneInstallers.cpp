@@ -14,6 +14,8 @@
 #include "ui/core/UiInfoService.h"
 #include "ui/manager/DialogsParent.h"
 #include "ui/manager/UIManager.h"
+#include "world/WorldProjectInstaller.h"
+#include "world/map/Map.h"
 
 namespace game {
 
@@ -102,7 +104,7 @@ void HubSceneMonoInstaller::InstallBindings() {
     InstallGameplaySet();
     Container().Install<MerchantInstaller>();
     Container().Install<NotificationInstaller>();
-    Container().BindInterfacesTo<pending::WorldObjectsSaveService>();
+    WorldProjectInstaller::BindMapWorldObjectsSave(Container());
 }
 
 void ExpeditionSceneMonoInstaller::Describe(engine::Schema<ExpeditionSceneMonoInstaller>& s) {
@@ -149,7 +151,7 @@ void ZombieNestSceneMonoInstaller::InstallBindings() {
 void CarGameplaySceneMonoInstaller::InstallBindings() {
     SceneMonoInstaller::InstallBindings();
     InstallGameplaySet();
-    Container().BindInterfacesTo<pending::WorldObjectsSaveService>();
+    WorldProjectInstaller::BindMapWorldObjectsSave(Container());
 }
 
 void IntroSceneMonoInstaller::Describe(engine::Schema<IntroSceneMonoInstaller>& s) {
@@ -173,15 +175,26 @@ void LocationMonoInstaller::InstallBindings() {
     Container().BindInterfacesAndSelfTo<DialogsParent>().FromInstance(*dialogsParent);
 }
 
+namespace {
+
+void BindSceneMap(engine::DiContainer& container, Map* map, std::string_view installer) {
+    if (map == nullptr) {
+        throw engine::DiError(std::string(installer) + ": the scene names no Map");
+    }
+    container.BindInterfacesTo<Map>().FromInstance(*map);
+}
+
+}  // namespace
+
 void GatheringLocationMonoInstaller::InstallBindings() {
-    Container().BindInterfacesTo<pending::Map>();
+    BindSceneMap(Container(), map.Get(), "GatheringLocationMonoInstaller");
     Container().BindInterfacesTo<pending::PlayerSpawnPoint>();
 }
 
 void CarGameplayLocationMonoInstaller::InstallBindings() {
     LocationMonoInstaller::InstallBindings();
     Container().BindInterfacesAndSelfTo<pending::RoadZombiesSpawner>();
-    Container().BindInterfacesTo<pending::Map>();
+    BindSceneMap(Container(), map.Get(), "CarGameplayLocationMonoInstaller");
 }
 
 void RegisterInstallerTypes(engine::TypeRegistry& types) {

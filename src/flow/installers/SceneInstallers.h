@@ -25,10 +25,12 @@
 #include "shop/PendingShopServices.h"
 #include "ui/PendingUiServices.h"
 #include "world/PendingWorldServices.h"
+#include "world/map/LockableController.h"
 
 namespace game {
 
 class DialogsParent;
+class Map;
 class GameplayFade;
 class Scene;
 class UIManager;
@@ -89,10 +91,10 @@ using GameplayCreationalInstaller = pending::PlainInstaller<
     pending::AndSelf<pending::VfxPool>, pending::VfxFactory, pending::FlyingBirdFactory,
     pending::TraderOfferItemsPool, pending::TrainOfferItemsPool, pending::FlyingBirdPool,
     pending::DamageEffectAreaPool, pending::GarageObjectiveWidgetPool,
-    pending::ExpeditionMapZoneWidgetPool, pending::ExpeditionMapHubPool,
-    pending::LockableController, pending::ShopCrateFactory, pending::ItemWidgetUiPool,
-    pending::UiPool, pending::ConverterFactory, pending::SceneIndicatorsService,
-    pending::PopupFactory, pending::EnvironmentFactory, pending::CellViewPool>;
+    pending::ExpeditionMapZoneWidgetPool, pending::ExpeditionMapHubPool, LockableController,
+    pending::ShopCrateFactory, pending::ItemWidgetUiPool, pending::UiPool,
+    pending::ConverterFactory, pending::SceneIndicatorsService, pending::PopupFactory,
+    pending::EnvironmentFactory, pending::CellViewPool>;
 using MerchantInstaller = pending::PlainInstaller<pending::MerchantShop, pending::MerchantInfo,
                                                   pending::MerchantOfferFactory>;
 
@@ -209,17 +211,25 @@ public:
 protected:
     void InstallBindings() override;
 };
+// Binds the scene's own map; a gameplay scene without one cannot be played, so it is refused.
 class GatheringLocationMonoInstaller : public engine::MonoInstaller {
 public:
-    static void Describe(engine::Schema<GatheringLocationMonoInstaller>&) {}
+    engine::Ref<Map> map;  // set in the scene
+
+    static void Describe(engine::Schema<GatheringLocationMonoInstaller>& s) {
+        s.Field("map", &GatheringLocationMonoInstaller::map);
+    }
 
 protected:
     void InstallBindings() override;
 };
 class CarGameplayLocationMonoInstaller : public LocationMonoInstaller {
 public:
+    engine::Ref<Map> map;  // set in the scene
+
     static void Describe(engine::Schema<CarGameplayLocationMonoInstaller>& s) {
         s.Base<LocationMonoInstaller>();
+        s.Field("map", &CarGameplayLocationMonoInstaller::map);
     }
 
 protected:

@@ -44,6 +44,7 @@
 #include "support/NoAssets.h"
 #include "support/NoCloudRecords.h"
 #include "support/NullZonesFacade.h"
+#include "support/QuietMap.h"
 #include "ui/UiFixture.h"
 #include "ui/dialogs/HarvestingDialogs.h"
 
@@ -225,7 +226,7 @@ class World : public Recorder,
               public IZombieNestsCoreFacade,
               public IZombieNestsGlobalProgressService,
               public ILevelEventsService,
-              public IMap,
+              public test_support::QuietMap,
               public INavigationService,
               public IPlayerGameplayFacade,
               public IPlayerCombatService,
@@ -262,7 +263,6 @@ public:
     bool HasUnfinishedNestData() override { return unfinishedNest; }
     void SendCurrentLevelEventStart() override { Write("level event start"); }
     int GetCurrentEventLevelIndex() override { return eventLevel; }
-    engine::Event<>& OnMapInitialized() override { return mapInitialized; }
     void Init() override { Write("map init"); }
     void SetMapLocation(MapLocation location) override {
         Write(location == MapLocation::Hub        ? "map location Hub"
@@ -270,6 +270,10 @@ public:
                                                   : "map location other");
     }
     engine::Task<void> GlobalRescan() override { return Written("navigation rescan"); }
+    void RequestLocalRescan(engine::Vector3, float) override { Write("local rescan"); }
+    void SetGraphBounds(const engine::Bounds&) override { Write("graph bounds"); }
+    engine::NavigationSystem* AstarPath() const override { return nullptr; }
+    void SetAstarPath(engine::NavigationSystem*) override {}
     IPlayerCombatService& Combat() override { return *this; }
     IPlayerSpawnerService& Spawner() override { return *this; }
     IPlayerReviveService& Reviving() override { return *this; }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "foundation/contracts/platform/ResourceMovementData.h"
+#include "foundation/contracts/world/MapType.h"
 
 namespace game {
+
+class BuildingBehaviour;
 
 // The analytics hub as the scenes and the boot flow reach it; the platform subsystem implements it.
 class IAnalyticsService {
@@ -15,6 +20,10 @@ public:
     virtual void SendResourceMovement(const ResourceMovementData& data) = 0;
     virtual void SendResourceMovement(const EquipmentResourceMovementData& data) = 0;
     virtual void SendEquipmentStateChanged() = 0;
+    // "chunk_unlocked": the map, the unlocked chunk's buildings and the harvest tool's level.
+    virtual void SendChunkUnlocked(MapType mapType,
+                                   const std::vector<BuildingBehaviour*>& buildings,
+                                   int toolLevel) = 0;
 };
 
 }  // namespace game
