@@ -6,30 +6,17 @@
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/MapSaveData.h"
-#include "support/FakeSaveDataService.h"
+#include "tests/world/MapSaves.h"
 #include "world/services/WorldObjectsSaveService.h"
 
 namespace game {
 namespace {
 
-// Hands out the entry of `mapType` in the held main record, adding it when missing, as the
-// save service does for the current scene.
-class MapSaves : public test_support::FakeSaveDataService {
-public:
-    MapSaveData& GetCurrentMapData() override {
-        auto main = LoadData<GameSaveDataV2>();
-        if (MapSaveData* found = main->mapsData.Find(mapType)) {
-            return *found;
-        }
-        main->mapsData.Add(mapType, MapSaveData{});
-        return main->mapsData.At(mapType);
-    }
-    MapType mapType = MapType::CampHub;
-};
+using world_test::MapSaves;
 
 class WorldObjectsSaveServiceTest : public ::testing::Test {
 protected:
-    MapSaveData& Camp() { return saves.LoadData<GameSaveDataV2>()->mapsData.At(MapType::CampHub); }
+    MapSaveData& Camp() { return saves.Map(MapType::CampHub); }
 
     MapSaves saves;
     WorldObjectsSaveService service{saves};
