@@ -83,8 +83,9 @@ class ResourceFixture : public HealthFixture {
 protected:
     static constexpr float kDeathClipSeconds = 0.5F;
 
-    ResourceFixture()
-        : HealthFixture([this](engine::DiContainer& c) {
+    // `bind` adds the bindings of a suite built on this one.
+    explicit ResourceFixture(const Binder& bind = {})
+        : HealthFixture([this, bind](engine::DiContainer& c) {
               c.Bind<ICoroutineRunner>().To<CoroutineRunner>().FromInstance(
                   *scene.GetWorld().CreateGameObject("Runner")->AddComponent<CoroutineRunner>());
               c.Bind<IWorldObjectsSaveService>().To<WorldObjectsSaveService>().FromInstance(
@@ -93,6 +94,9 @@ protected:
               c.Bind<IPlayerResourceStats>().To<SetStats>().FromInstance(stats);
               c.Bind<IItemsFactory>().To<RecordingItemsFactory>().FromInstance(items);
               c.Bind<IDiagnosisService>().To<QuietDiagnosis>().FromInstance(diagnosis);
+              if (bind) {
+                  bind(c);
+              }
           }) {
         runner = &dynamic_cast<CoroutineRunner&>(container.Resolve<ICoroutineRunner>());
         hitClip->length = 0.2F;
