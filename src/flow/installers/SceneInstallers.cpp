@@ -1,6 +1,7 @@
 #include "flow/installers/SceneInstallers.h"
 
 #include "assets/InstantiatorSetter.h"
+#include "config/IConfigsService.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -15,7 +16,6 @@
 #include "ui/manager/DialogsParent.h"
 #include "ui/manager/UIManager.h"
 #include "world/WorldProjectInstaller.h"
-#include "world/map/Map.h"
 
 namespace game {
 

@@ -26,11 +26,11 @@
 #include "ui/PendingUiServices.h"
 #include "world/PendingWorldServices.h"
 #include "world/map/LockableController.h"
+#include "world/map/Map.h"
 
 namespace game {
 
 class DialogsParent;
-class Map;
 class GameplayFade;
 class Scene;
 class UIManager;
