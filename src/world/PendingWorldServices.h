@@ -44,8 +44,6 @@ struct CompassRepository final : Placeholder<CompassRepository> {};
 using CompassInstaller = PlainInstaller<CompassService, CompassFactory, CompassRepository>;
 
 // Scene services.
-struct WorldObjectsService final : Placeholder<WorldObjectsService> {};
 struct ChestRegistryService final : Placeholder<ChestRegistryService> {};
-struct WaypointArrowService final : Placeholder<WaypointArrowService> {};
 
 }  // namespace game::pending

@@ -1,13 +1,18 @@
 #include "world/WorldProjectInstaller.h"
 
+#include "config/IConfigsService.h"
 #include "engine/di/DiContainer.h"
+#include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/world/IMap.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "foundation/scenes/ISceneService.h"
 #include "world/PendingWorldServices.h"
 #include "world/map/MapProvider.h"
 #include "world/navigation/AstarService.h"
+#include "world/services/WaypointArrowService.h"
 #include "world/services/WorldObjectsSaveService.h"
+#include "world/services/WorldObjectsService.h"
 
 namespace game {
 
@@ -45,6 +50,14 @@ void WorldProjectInstaller::BindNavigation(engine::DiContainer& container) {
 
 void WorldProjectInstaller::BindMapWorldObjectsSave(engine::DiContainer& container) {
     container.BindInterfacesTo<WorldObjectsSaveService>();
+}
+
+void WorldProjectInstaller::BindWorldObjects(engine::DiContainer& container) {
+    container.BindInterfacesTo<WorldObjectsService>();
+}
+
+void WorldProjectInstaller::BindWaypointArrow(engine::DiContainer& container) {
+    container.BindInterfacesTo<WaypointArrowService>();
 }
 
 }  // namespace game

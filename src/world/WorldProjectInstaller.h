@@ -21,6 +21,8 @@ public:
     // Scene rows.
     // The saved world objects of hubs, the tutorial zone and drives.
     static void BindMapWorldObjectsSave(engine::DiContainer& container);
+    static void BindWorldObjects(engine::DiContainer& container);
+    static void BindWaypointArrow(engine::DiContainer& container);
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "foundation/scenes/Scene.h"
 #include "foundation/utils/Constants.h"
 #include "hub/HubProjectInstaller.h"
+#include "nests/NestsProjectInstaller.h"
 #include "ui/core/UiInfoService.h"
 #include "ui/manager/DialogsParent.h"
 #include "ui/manager/UIManager.h"
@@ -47,7 +48,7 @@ void GameplayServicesInstaller::InstallBindings() {
     if (scene_ != nullptr) {
         c.Bind<Scene>().FromInstance(*scene_);
     }
-    c.BindInterfacesTo<pending::WorldObjectsService>();
+    WorldProjectInstaller::BindWorldObjects(c);
     c.BindInterfacesTo<pending::PlayerTeleport>();
     c.BindInterfacesTo<pending::ConverterFacade>()
         .FromSubContainerResolve<pending::ConvertersInstaller>()
@@ -63,7 +64,7 @@ void GameplayServicesInstaller::InstallBindings() {
     c.BindInterfacesTo<pending::UniqueItemRegistryService>();
     c.BindInterfacesTo<pending::ChestRegistryService>();
     c.BindInterfacesTo<pending::ResourceCollecting>();
-    c.BindInterfacesTo<pending::WaypointArrowService>();
+    WorldProjectInstaller::BindWaypointArrow(c);
 }
 
 // Installers run as temporaries, so the container keeps a copy of its own.
@@ -144,7 +145,7 @@ void ZombieNestSceneMonoInstaller::InstallBindings() {
     Container()
         .BindInterfacesTo<pending::ZombieNestsGameplayFacade>()
         .FromSubContainerResolve<pending::ZombieNestsGameplayInstaller>();
-    Container().BindInterfacesTo<pending::ZombieNestsWorldObjectsSaveService>();
+    NestsProjectInstaller::BindNestWorldObjectsSave(Container());
     Container().BindInterfacesTo<pending::ZombieNestsResourceHandleService>();
 }
 
