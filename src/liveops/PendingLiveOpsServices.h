@@ -1,13 +1,18 @@
 #pragma once
 
 #include "foundation/binding/Placeholders.h"
+#include "foundation/contracts/liveops/IChallengeTriggers.h"
 #include "liveops/IPremiumFacade.h"
 
 // The live-ops services of the project composition not built yet, as do-nothing
 // stand-ins with the lifecycle capabilities of their rows.
 namespace game::pending {
 
-struct ChallengesFacade final : Placeholder<ChallengesFacade, WithTick> {};
+// Counts nothing yet.
+struct ChallengesFacade final
+    : Placeholder<ChallengesFacade, WithTick, Serves<IChallengeTriggers>> {
+    void IncreaseTrigger(ChallengeTriggers, int) override {}
+};
 struct ChallengeFactory final : Placeholder<ChallengeFactory> {};
 struct BattlepassService final : Placeholder<BattlepassService, WithAsyncInit, WithLateTick> {};
 struct PerkService final : Placeholder<PerkService> {};

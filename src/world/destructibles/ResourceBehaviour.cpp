@@ -12,9 +12,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/contracts/debug/IDiagnosisService.h"
+#include "foundation/contracts/liveops/IChallengeTriggers.h"
 #include "foundation/contracts/player/IPlayerResourceStats.h"
 #include "foundation/frame/ICoroutineRunner.h"
 #include "foundation/utils/Helper.h"
+#include "persistence/records/ChallengesSaveDataV2.h"
 #include "world/INavigationService.h"
 #include "world/destructibles/IResourcePlugin.h"
 #include "world/destructibles/ResourceLootDropBehaviour.h"
@@ -47,12 +49,13 @@ void ResourceBehaviour::InjectFrom(engine::IInstantiator& instantiator) {
 void ResourceBehaviour::Construct(IWorldObjectsSaveService& worldObjectsSaveService,
                                   INavigationService& navigationService,
                                   ICoroutineRunner& coroutineRunner,
-                                  IPlayerResourceStats& playerStats,
+                                  IPlayerResourceStats& playerStats, IChallengeTriggers& challenges,
                                   IDiagnosisService& diagnosisService) {
     worldObjectsSaveService_ = &worldObjectsSaveService;
     navigationService_ = &navigationService;
     coroutineRunner_ = &coroutineRunner;
     playerStats_ = &playerStats;
+    challenges_ = &challenges;
     diagnosisService_ = &diagnosisService;
 }
 
@@ -237,6 +240,9 @@ engine::Routine ResourceBehaviour::DeathSequence(DamageArgs damageArgs) {
     }
     if (!Id.empty() && worldObjectsSaveService_ != nullptr) {
         worldObjectsSaveService_->AddToDestroyedResources(Id);
+    }
+    if (challenges_ != nullptr) {
+        challenges_->IncreaseTrigger(ChallengeTriggers::Destroy_Resources, 1);
     }
     if (clipLength > 0.0F) {
         co_yield engine::WaitForSeconds(clipLength);

@@ -18,6 +18,7 @@ class MeshRenderer;
 
 namespace game {
 
+class IChallengeTriggers;
 class ICoroutineRunner;
 class IDiagnosisService;
 class INavigationService;
@@ -56,7 +57,8 @@ public:
     void InjectFrom(engine::IInstantiator& instantiator) override;
     void Construct(IWorldObjectsSaveService& worldObjectsSaveService,
                    INavigationService& navigationService, ICoroutineRunner& coroutineRunner,
-                   IPlayerResourceStats& playerStats, IDiagnosisService& diagnosisService);
+                   IPlayerResourceStats& playerStats, IChallengeTriggers& challenges,
+                   IDiagnosisService& diagnosisService);
 
     // Health from the save (or the starting damage), the mesh, the destroyed state. A non-empty
     // override replaces the GUID first.
@@ -99,6 +101,7 @@ private:
     INavigationService* navigationService_ = nullptr;
     ICoroutineRunner* coroutineRunner_ = nullptr;
     IPlayerResourceStats* playerStats_ = nullptr;
+    IChallengeTriggers* challenges_ = nullptr;
     IDiagnosisService* diagnosisService_ = nullptr;
     engine::MeshRenderer* cachedMeshRenderer_ = nullptr;
     std::vector<std::shared_ptr<const engine::Mesh>> meshes_;

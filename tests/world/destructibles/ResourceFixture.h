@@ -11,8 +11,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "foundation/contracts/debug/IDiagnosisService.h"
 #include "foundation/contracts/items/IItemsFactory.h"
+#include "foundation/contracts/liveops/IChallengeTriggers.h"
 #include "foundation/contracts/player/IPlayerResourceStats.h"
 #include "foundation/frame/CoroutineRunner.h"
+#include "persistence/records/ChallengesSaveDataV2.h"
 #include "tests/world/MapSaves.h"
 #include "tests/world/destructibles/HealthFixture.h"
 #include "world/INavigationService.h"
@@ -56,6 +58,15 @@ public:
     std::vector<std::string> rescans;
 };
 
+// Each step as "trigger amount".
+class RecordingChallenges : public IChallengeTriggers {
+public:
+    void IncreaseTrigger(ChallengeTriggers trigger, int amount) override {
+        steps.push_back(std::to_string(static_cast<int>(trigger)) + " " + std::to_string(amount));
+    }
+    std::vector<std::string> steps;
+};
+
 class QuietDiagnosis : public IDiagnosisService {
 public:
     DiagnosisBlock Start(std::string_view) override { return {}; }
@@ -94,6 +105,7 @@ protected:
               c.Bind<IPlayerResourceStats>().To<SetStats>().FromInstance(stats);
               c.Bind<IItemsFactory>().To<RecordingItemsFactory>().FromInstance(items);
               c.Bind<IDiagnosisService>().To<QuietDiagnosis>().FromInstance(diagnosis);
+              c.Bind<IChallengeTriggers>().To<RecordingChallenges>().FromInstance(challenges);
               if (bind) {
                   bind(c);
               }
@@ -167,6 +179,7 @@ protected:
     SetStats stats;
     RecordingItemsFactory items;
     QuietDiagnosis diagnosis;
+    RecordingChallenges challenges;
     CoroutineRunner* runner = nullptr;
     std::shared_ptr<engine::AnimationClip> hitClip = std::make_shared<engine::AnimationClip>();
     std::shared_ptr<engine::AnimationClip> deathClip = std::make_shared<engine::AnimationClip>();
