@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "combat/bosses/IBossFacade.h"
+#include "combat/enemies/IEnemyFacade.h"
 #include "engine/core/Log.h"
 #include "foundation/binding/Placeholders.h"
 #include "foundation/contracts/combat/IDamageFacade.h"
@@ -12,7 +15,10 @@
 // stand-ins with the lifecycle capabilities of their rows.
 namespace game::pending {
 
-struct BossFacade final : Placeholder<BossFacade, WithAsyncInit, WithDispose> {};
+// No boss fights yet: kills are not counted.
+struct BossFacade final : Placeholder<BossFacade, WithAsyncInit, WithDispose, Serves<IBossFacade>> {
+    void IncreaseKillsCount(EnemyType) override {}
+};
 struct BossTokensService final : Placeholder<BossTokensService> {};
 struct BossFightCalculatorService final : Placeholder<BossFightCalculatorService> {};
 struct BossRewardsService final : Placeholder<BossRewardsService> {};
@@ -39,7 +45,15 @@ struct DamageFacade final : Placeholder<DamageFacade, WithAsyncInit, Serves<IDam
 struct DamageModifierFactory final : Placeholder<DamageModifierFactory> {};
 using DamagingInstaller = FeatureInstaller<DamageFacade, DamageModifierFactory>;
 struct ActorRepositoryService final : Placeholder<ActorRepositoryService> {};
-struct EnemyFacade final : Placeholder<EnemyFacade, WithAsyncInit, WithDispose> {};
+// No enemies spawn yet: nobody dies and no boss is present.
+struct EnemyFacade final
+    : Placeholder<EnemyFacade, WithAsyncInit, WithDispose, Serves<IEnemyFacade>>,
+      IEnemyCombatService {
+    IEnemyCombatService& Combat() override { return *this; }
+    engine::Event<IEnemy&>& OnEnemyDeath() override { return enemyDeath; }
+    std::vector<const IEnemy*> GetBossEnemies() override { return {}; }
+    engine::Event<IEnemy&> enemyDeath;
+};
 struct EnemyCombatService final : Placeholder<EnemyCombatService> {};
 struct EnemySpawningService final : Placeholder<EnemySpawningService> {};
 struct EnemyGuidanceService final : Placeholder<EnemyGuidanceService> {};

@@ -1,16 +1,54 @@
 #include "expeditions/ExpeditionsProjectInstaller.h"
 
+#include "combat/bosses/IBossFacade.h"
+#include "combat/enemies/IEnemyFacade.h"
 #include "config/IConfigsService.h"
 #include "engine/di/DiContainer.h"
+#include "expeditions/progress/ExpeditionProgress.h"
+#include "expeditions/registries/ChestRegistryService.h"
+#include "expeditions/registries/UniqueItemRegistryService.h"
+#include "expeditions/run/ExpeditionReferences.h"
+#include "expeditions/run/ExpeditionResourceHandleService.h"
+#include "expeditions/world/ExpeditionWorldObjectsSaveService.h"
 #include "expeditions/zones/ZonesFacade.h"
 #include "foundation/contracts/hub/IGarageProgressService.h"
+#include "foundation/contracts/hub/INpcService.h"
+#include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/items/IInventoryCollectingTracker.h"
+#include "foundation/contracts/liveops/IChallengesFacade.h"
+#include "foundation/contracts/liveops/IPremiumFacade.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/player/IPlayerGameplayFacade.h"
+#include "foundation/contracts/shop/IShopManager.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
+#include "foundation/scenes/InstantiatorProvider.h"
+#include "world/services/IWorldObjectsSaveService.h"
 
 namespace game {
 
 void ExpeditionsProjectInstaller::BindZones(engine::DiContainer& container) {
     container.BindInterfacesTo<ZonesFacade>();
+}
+
+void ExpeditionsProjectInstaller::BindSceneRegistries(engine::DiContainer& container) {
+    container.BindInterfacesTo<UniqueItemRegistryService>();
+    container.BindInterfacesTo<ChestRegistryService>();
+}
+
+void ExpeditionsProjectInstaller::BindProgress(engine::DiContainer& container) {
+    container.BindInterfacesTo<ExpeditionProgress>();
+}
+
+void ExpeditionsProjectInstaller::BindReferences(engine::DiContainer& container) {
+    container.BindInterfacesAndSelfTo<ExpeditionReferences>();
+}
+
+void ExpeditionsProjectInstaller::BindResourceHandle(engine::DiContainer& container) {
+    container.BindInterfacesTo<ExpeditionResourceHandleService>();
+}
+
+void ExpeditionsProjectInstaller::BindWorldObjectsSave(engine::DiContainer& container) {
+    container.BindInterfacesTo<ExpeditionWorldObjectsSaveService>();
 }
 
 }  // namespace game

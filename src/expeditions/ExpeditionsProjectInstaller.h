@@ -11,6 +11,13 @@ namespace game {
 class ExpeditionsProjectInstaller {
 public:
     static void BindZones(engine::DiContainer& container);
+    // A play scene's rows: the chest and unique-item registries.
+    static void BindSceneRegistries(engine::DiContainer& container);
+    // The expedition scene's rows, each where the scene's installer places it.
+    static void BindProgress(engine::DiContainer& container);
+    static void BindReferences(engine::DiContainer& container);
+    static void BindResourceHandle(engine::DiContainer& container);
+    static void BindWorldObjectsSave(engine::DiContainer& container);
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@
 namespace game {
 
 class ExpeditionZoneConfigEditor;
+class ResourceBaseConfig;
 struct ExpeditionLevelConfigEditor;
 struct ExpeditionLevelSaveData;
 
@@ -89,7 +90,10 @@ public:
     // 1-based number of the level across all zones.
     virtual int GetLevelNumber(ExpeditionZoneName zone, int levelIndex) = 0;
 
-    // By content.
+    // By content: the first level, in configuration order, that holds it.
+    virtual std::optional<SpecificExpedition> GetExpeditionWithItem(const std::string& itemKey) = 0;
+    // True for an item without key or one that is not only unique; false when no level holds it.
+    virtual bool IsExpeditionWithItemIsAvailable(const ResourceBaseConfig& resourceConfig) = 0;
     virtual std::optional<SpecificExpedition> GetExpeditionWithNpc(const std::string& npcGuid) = 0;
     // True for an empty id; false, logged, when no level holds the NPC.
     virtual bool ExpeditionWithNpcIsAvailable(const std::string& npcId) = 0;
@@ -100,6 +104,10 @@ public:
     virtual void CompleteCurrentLevel() = 0;
     virtual void CompleteLevel(ExpeditionZoneName zone, int levelIndex) = 0;
     virtual void LeaveIncompleteLevel() = 0;
+#ifndef NDEBUG
+    // Marks the first open level completed and its badge viewed; saves nothing.
+    virtual void CompleteNextExpedition() = 0;
+#endif
 };
 
 }  // namespace game

@@ -15,12 +15,8 @@ struct ExpeditionMapHubPool final : Placeholder<ExpeditionMapHubPool> {};
 struct ExpeditionLocationGenerator final : ComponentPlaceholder<ExpeditionLocationGenerator> {
     static void Describe(engine::Schema<ExpeditionLocationGenerator>&) {}
 };
-struct ExpeditionProgress final : Placeholder<ExpeditionProgress, WithInit> {};
 struct ExpeditionBuilder final : Placeholder<ExpeditionBuilder, WithInit> {};
-struct ExpeditionReferences final : Placeholder<ExpeditionReferences> {};
 struct ExpeditionFinisher final : Placeholder<ExpeditionFinisher, WithInit, WithTick> {};
 struct ExpeditionsFactory final : Placeholder<ExpeditionsFactory> {};
-struct ExpeditionResourceHandleService final : Placeholder<ExpeditionResourceHandleService> {};
-struct ExpeditionWorldObjectsSaveService final : Placeholder<ExpeditionWorldObjectsSaveService> {};
 
 }  // namespace game::pending

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "foundation/binding/Placeholders.h"
 #include "foundation/contracts/hub/IGarageProgressService.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/hub/IIdleCoinsCalculator.h"
+#include "foundation/contracts/hub/INpcService.h"
 
 // The hub services of the project composition not built yet, as do-nothing
 // stand-ins with the lifecycle capabilities of their rows.
@@ -21,7 +25,15 @@ struct GarageProgressService final
     int GetVehicleCurrentLevelIndex() override { return 0; }
 };
 struct GarageObjectivesService final : Placeholder<GarageObjectivesService> {};
-struct NpcService final : Placeholder<NpcService> {};
+// No NPC is placed yet: no encounters, nobody saved.
+struct NpcService final : Placeholder<NpcService, Serves<INpcService>> {
+    engine::Event<const std::string&>& OnNpcSave() override { return npcSaved; }
+    void RefreshEncounters() override {}
+    const std::vector<INpcEncounter*>& NpcEncounters() override { return encounters; }
+    bool IsNpcSaved(const std::string&) override { return false; }
+    engine::Event<const std::string&> npcSaved;
+    std::vector<INpcEncounter*> encounters;
+};
 // Idle scavenging yields nothing yet.
 struct ScavengersFacade final
     : Placeholder<ScavengersFacade, WithAsyncInit, Serves<IIdleCoinsCalculator>> {

@@ -1,17 +1,22 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "foundation/binding/Placeholders.h"
-#include "foundation/contracts/liveops/IChallengeTriggers.h"
-#include "liveops/IPremiumFacade.h"
+#include "foundation/contracts/liveops/IChallengesFacade.h"
+#include "foundation/contracts/liveops/IPremiumFacade.h"
 
 // The live-ops services of the project composition not built yet, as do-nothing
 // stand-ins with the lifecycle capabilities of their rows.
 namespace game::pending {
 
-// Counts nothing yet.
-struct ChallengesFacade final
-    : Placeholder<ChallengesFacade, WithTick, Serves<IChallengeTriggers>> {
-    void IncreaseTrigger(ChallengeTriggers, int) override {}
+// Keeps every trigger raised, in order.
+struct ChallengesFacade final : Placeholder<ChallengesFacade, WithTick, Serves<IChallengesFacade>> {
+    void IncreaseTrigger(ChallengeTrigger trigger, int amount) override {
+        triggers.emplace_back(trigger, amount);
+    }
+    std::vector<std::pair<ChallengeTrigger, int>> triggers;
 };
 struct ChallengeFactory final : Placeholder<ChallengeFactory> {};
 struct BattlepassService final : Placeholder<BattlepassService, WithAsyncInit, WithLateTick> {};
@@ -29,6 +34,7 @@ using SkinsBattlepassInstaller =
 struct PremiumFacade final
     : Placeholder<PremiumFacade, WithAsyncInit, WithDispose, Serves<IPremiumFacade>> {
     void RefreshBanner() override {}
+    bool IsVipActive() override { return false; }
 };
 struct PremiumSaveService final : Placeholder<PremiumSaveService> {};
 struct PremiumTimeService final : Placeholder<PremiumTimeService> {};

@@ -67,6 +67,7 @@ struct PlayerGameplayFacade final
     IPlayerCombatService& Combat() override { return *this; }
     IPlayerSpawnerService& Spawner() override { return *this; }
     IPlayerReviveService& Reviving() override { return *this; }
+    IDamageable* GetPlayer() override { return nullptr; }
     engine::Event<>& OnPlayerRespawn() override { return respawn; }
     void StartSpawnSequence() override {}
     void SetStrategy(ReviveStrategy) override {}

@@ -1,13 +1,28 @@
 #pragma once
 
+#include <memory>
+
 #include "foundation/binding/Placeholders.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/shop/IShopManager.h"
 #include "foundation/contracts/shop/IStoreFacade.h"
+#include "persistence/records/ShopSaveData.h"
 
 // The shop, store and offers services of the project composition not built yet, as do-nothing
 // stand-ins with the lifecycle capabilities of their rows.
 namespace game::pending {
 
-struct ShopManager final : Placeholder<ShopManager, WithAsyncInit> {};
+// Answers the held shop record; nothing is sold yet.
+struct ShopManager final : Placeholder<ShopManager, WithAsyncInit, Serves<IShopManager>> {
+    using Deps = engine::Deps<ISaveDataService>;
+    explicit ShopManager(ISaveDataService& saveDataService) : saveDataService_(saveDataService) {}
+    std::shared_ptr<ShopSaveData> GetShopData() override {
+        return saveDataService_.LoadData<ShopSaveData>();
+    }
+
+private:
+    ISaveDataService& saveDataService_;
+};
 struct SoftPurchaseService final : Placeholder<SoftPurchaseService> {};
 struct ShopCrateManager final : Placeholder<ShopCrateManager> {};
 struct ShopSaveService final : Placeholder<ShopSaveService> {};

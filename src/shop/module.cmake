@@ -1,1 +1,1 @@
-set(MODULE_DEPS engine_core game_foundation game_config game_ui)
+set(MODULE_DEPS engine_core game_foundation game_config game_ui game_persistence)

@@ -43,7 +43,4 @@ struct CompassFactory final : Placeholder<CompassFactory, WithInit> {};
 struct CompassRepository final : Placeholder<CompassRepository> {};
 using CompassInstaller = PlainInstaller<CompassService, CompassFactory, CompassRepository>;
 
-// Scene services.
-struct ChestRegistryService final : Placeholder<ChestRegistryService> {};
-
 }  // namespace game::pending

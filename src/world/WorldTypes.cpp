@@ -1,7 +1,6 @@
 #include "world/WorldTypes.h"
 
 #include "engine/render/MeshRenderer.h"
-#include "world/destructibles/LootResource.h"
 #include "world/destructibles/ResourceBehaviour.h"
 #include "world/destructibles/ResourceLootDropBehaviour.h"
 #include "world/destructibles/ResourceRespawner.h"
@@ -24,7 +23,6 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
     types.Register<ResourceBehaviour>("ResourceBehaviour");
     types.Register<ResourceLootDropBehaviour>("ResourceLootDropBehaviour");
     types.Register<ResourceRespawner>("ResourceRespawner");
-    types.Register<LootResource>("LootResource");
 }
 
 }  // namespace game

@@ -50,6 +50,10 @@ public:
     int TotalNonCompleteExpeditions() override { return 0; }
     int GetCompletedLevelsAmount() override { return 0; }
     int GetLevelNumber(Zone, int levelIndex) override { return levelIndex + 1; }
+    std::optional<game::SpecificExpedition> GetExpeditionWithItem(const std::string&) override {
+        return std::nullopt;
+    }
+    bool IsExpeditionWithItemIsAvailable(const game::ResourceBaseConfig&) override { return false; }
     std::optional<game::SpecificExpedition> GetExpeditionWithNpc(const std::string&) override {
         return std::nullopt;
     }
@@ -58,6 +62,9 @@ public:
     void CompleteCurrentLevel() override {}
     void CompleteLevel(Zone, int) override {}
     void LeaveIncompleteLevel() override {}
+#ifndef NDEBUG
+    void CompleteNextExpedition() override {}
+#endif
 
 private:
     engine::Event<> badgeUpdated_;

@@ -4,9 +4,11 @@
 
 #include "config/IConfigsService.h"
 #include "config/records/ExpeditionConfigs.h"
+#include "config/records/ResourceConfigs.h"
 #include "engine/core/Log.h"
 #include "expeditions/zones/ExpeditionRecordKey.h"
 #include "expeditions/zones/ExpeditionSeed.h"
+#include "expeditions/zones/LevelUniqueItems.h"
 #include "foundation/contracts/hub/IGarageProgressService.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
@@ -306,6 +308,30 @@ int ZonesFacade::GetLevelNumber(ExpeditionZoneName zone, int levelIndex) {
     return before + levelIndex + 1;
 }
 
+std::optional<SpecificExpedition> ZonesFacade::GetExpeditionWithItem(const std::string& itemKey) {
+    for (const auto& zoneConfig : Zones()) {
+        for (int level = 0; level < LevelCount(*zoneConfig); ++level) {
+            const auto items =
+                LevelUniqueItems(zoneConfig->Levels[static_cast<std::size_t>(level)]);
+            const bool holds = std::ranges::any_of(items, [&](const LevelUniqueItem& item) {
+                return item.resource && item.resource->key == itemKey;
+            });
+            if (holds) {
+                return SpecificExpedition(zoneConfig->ZoneName, level);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool ZonesFacade::IsExpeditionWithItemIsAvailable(const ResourceBaseConfig& resourceConfig) {
+    if (resourceConfig.key.empty() || resourceConfig.sourceType != SourceType::Unique) {
+        return true;
+    }
+    const auto expedition = GetExpeditionWithItem(resourceConfig.key);
+    return expedition && IsLevelUnlocked(expedition->zoneName, expedition->levelIndex);
+}
+
 std::optional<SpecificExpedition> ZonesFacade::GetExpeditionWithNpc(const std::string& npcGuid) {
     for (const auto& zoneConfig : Zones()) {
         for (int level = 0; level < LevelCount(*zoneConfig); ++level) {
@@ -435,5 +461,24 @@ void ZonesFacade::Complete(ExpeditionLevelSaveData& record) {
     saveDataService_.SaveData(expeditions);
     ResetCurrentLevelProgressSaveData();
 }
+
+#ifndef NDEBUG
+void ZonesFacade::CompleteNextExpedition() {
+    const auto& zones = Zones();
+    for (const ExpeditionZoneName zone : EnumValues<ExpeditionZoneName>()) {
+        const auto index = static_cast<std::size_t>(zone);
+        const int levels = index < zones.size() ? LevelCount(*zones[index]) : 0;
+        for (int level = 0; level < levels; ++level) {
+            GetZoneLevelSaveData(zone, level);
+        }
+        if (ExpeditionLevelSaveData* open = GetFirstNotCompletedLevel(zone)) {
+            open->isCompleted = true;
+            open->isNewBadgeViewed = true;
+            newBadgeUpdated_.Raise();
+            return;
+        }
+    }
+}
+#endif
 
 }  // namespace game

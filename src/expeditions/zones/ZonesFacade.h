@@ -76,6 +76,8 @@ public:
     int GetCompletedLevelsAmount() override;
     int GetLevelNumber(ExpeditionZoneName zone, int levelIndex) override;
 
+    std::optional<SpecificExpedition> GetExpeditionWithItem(const std::string& itemKey) override;
+    bool IsExpeditionWithItemIsAvailable(const ResourceBaseConfig& resourceConfig) override;
     std::optional<SpecificExpedition> GetExpeditionWithNpc(const std::string& npcGuid) override;
     bool ExpeditionWithNpcIsAvailable(const std::string& npcId) override;
 
@@ -83,6 +85,9 @@ public:
     void CompleteCurrentLevel() override;
     void CompleteLevel(ExpeditionZoneName zone, int levelIndex) override;
     void LeaveIncompleteLevel() override;
+#ifndef NDEBUG
+    void CompleteNextExpedition() override;
+#endif
 
 private:
     const std::vector<std::shared_ptr<const ExpeditionZoneConfigEditor>>& Zones() const;

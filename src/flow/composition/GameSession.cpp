@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Application.h"
 #include "engine/time/Time.h"
+#include "expeditions/ExpeditionTypes.h"
 #include "flow/composition/ProjectTemplateTypes.h"
 #include "flow/installers/SceneInstallers.h"
 #include "flow/installers/SceneUiTypes.h"
@@ -87,6 +88,7 @@ void GameSession::RegisterTypes() {
     RegisterWorldUiTypes();
     RegisterPlayerTypes();
     RegisterHubTypes();
+    RegisterExpeditionTypes();
     RegisterWorldTypes();
 }
 

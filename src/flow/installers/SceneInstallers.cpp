@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "expeditions/ExpeditionsProjectInstaller.h"
 #include "flow/factories/UiFactory.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/curtains/GameplayFade.h"
@@ -61,8 +62,7 @@ void GameplayServicesInstaller::InstallBindings() {
     c.BindInterfacesTo<GameplayFade>().FromInstance(*gameplayFade_);
     HubProjectInstaller::BindSceneTimers(c);
     c.BindInterfacesTo<pending::NpcEncounterRegistryService>();
-    c.BindInterfacesTo<pending::UniqueItemRegistryService>();
-    c.BindInterfacesTo<pending::ChestRegistryService>();
+    ExpeditionsProjectInstaller::BindSceneRegistries(c);
     c.BindInterfacesTo<pending::ResourceCollecting>();
     WorldProjectInstaller::BindWaypointArrow(c);
 }
@@ -119,7 +119,7 @@ void ExpeditionSceneMonoInstaller::InstallBindings() {
     InstallGameplaySet();
     Container().Install<NotificationInstaller>();
     Container().Install<ExpeditionsInstaller>(expeditionLocationGenerator.Get());
-    Container().BindInterfacesTo<pending::ExpeditionWorldObjectsSaveService>();
+    ExpeditionsProjectInstaller::BindWorldObjectsSave(Container());
 }
 
 void ExpeditionsInstaller::InstallBindings() {
@@ -128,14 +128,14 @@ void ExpeditionsInstaller::InstallBindings() {
             "ExpeditionsInstaller: the scene names no ExpeditionLocationGenerator");
     }
     auto& c = Container();
-    c.BindInterfacesTo<pending::ExpeditionProgress>();
+    ExpeditionsProjectInstaller::BindProgress(c);
     c.BindInterfacesTo<pending::ExpeditionBuilder>();
     c.BindInterfacesTo<pending::ExpeditionLocationGenerator>().FromInstance(
         *expeditionLocationGenerator_);
-    c.BindInterfacesAndSelfTo<pending::ExpeditionReferences>();
+    ExpeditionsProjectInstaller::BindReferences(c);
     c.BindInterfacesTo<pending::ExpeditionFinisher>();
     c.BindInterfacesTo<pending::ExpeditionsFactory>();
-    c.BindInterfacesTo<pending::ExpeditionResourceHandleService>();
+    ExpeditionsProjectInstaller::BindResourceHandle(c);
 }
 
 void ZombieNestSceneMonoInstaller::InstallBindings() {

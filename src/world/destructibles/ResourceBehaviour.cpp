@@ -12,11 +12,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/contracts/debug/IDiagnosisService.h"
-#include "foundation/contracts/liveops/IChallengeTriggers.h"
+#include "foundation/contracts/liveops/IChallengesFacade.h"
 #include "foundation/contracts/player/IPlayerResourceStats.h"
 #include "foundation/frame/ICoroutineRunner.h"
 #include "foundation/utils/Helper.h"
-#include "persistence/records/ChallengesSaveDataV2.h"
 #include "world/INavigationService.h"
 #include "world/destructibles/IResourcePlugin.h"
 #include "world/destructibles/ResourceLootDropBehaviour.h"
@@ -49,7 +48,7 @@ void ResourceBehaviour::InjectFrom(engine::IInstantiator& instantiator) {
 void ResourceBehaviour::Construct(IWorldObjectsSaveService& worldObjectsSaveService,
                                   INavigationService& navigationService,
                                   ICoroutineRunner& coroutineRunner,
-                                  IPlayerResourceStats& playerStats, IChallengeTriggers& challenges,
+                                  IPlayerResourceStats& playerStats, IChallengesFacade& challenges,
                                   IDiagnosisService& diagnosisService) {
     worldObjectsSaveService_ = &worldObjectsSaveService;
     navigationService_ = &navigationService;
@@ -242,7 +241,7 @@ engine::Routine ResourceBehaviour::DeathSequence(DamageArgs damageArgs) {
         worldObjectsSaveService_->AddToDestroyedResources(Id);
     }
     if (challenges_ != nullptr) {
-        challenges_->IncreaseTrigger(ChallengeTriggers::Destroy_Resources, 1);
+        challenges_->IncreaseTrigger(ChallengeTrigger::Destroy_Resources, 1);
     }
     if (clipLength > 0.0F) {
         co_yield engine::WaitForSeconds(clipLength);

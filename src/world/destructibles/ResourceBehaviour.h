@@ -18,7 +18,7 @@ class MeshRenderer;
 
 namespace game {
 
-class IChallengeTriggers;
+class IChallengesFacade;
 class ICoroutineRunner;
 class IDiagnosisService;
 class INavigationService;
@@ -57,7 +57,7 @@ public:
     void InjectFrom(engine::IInstantiator& instantiator) override;
     void Construct(IWorldObjectsSaveService& worldObjectsSaveService,
                    INavigationService& navigationService, ICoroutineRunner& coroutineRunner,
-                   IPlayerResourceStats& playerStats, IChallengeTriggers& challenges,
+                   IPlayerResourceStats& playerStats, IChallengesFacade& challenges,
                    IDiagnosisService& diagnosisService);
 
     // Health from the save (or the starting damage), the mesh, the destroyed state. A non-empty
@@ -101,7 +101,7 @@ private:
     INavigationService* navigationService_ = nullptr;
     ICoroutineRunner* coroutineRunner_ = nullptr;
     IPlayerResourceStats* playerStats_ = nullptr;
-    IChallengeTriggers* challenges_ = nullptr;
+    IChallengesFacade* challenges_ = nullptr;
     IDiagnosisService* diagnosisService_ = nullptr;
     engine::MeshRenderer* cachedMeshRenderer_ = nullptr;
     std::vector<std::shared_ptr<const engine::Mesh>> meshes_;

@@ -14,8 +14,8 @@
 #include "foundation/contracts/objectives/IObjectiveProgress.h"
 #include "foundation/contracts/platform/IAnalyticsService.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
-#include "world/destructibles/LootResource.h"
 #include "world/destructibles/ResourceBehaviour.h"
+#include "world/loot/LootResource.h"
 #include "world/map/ILockable.h"
 #include "world/map/LockTint.h"
 #include "world/map/LockableController.h"
@@ -62,9 +62,6 @@ void MapChunk::Init() {
     resources_ = GetResources();
     for (ResourceBehaviour* resource : resources_) {
         resource->Init();
-    }
-    for (LootResource* loot : GetLootResources()) {
-        loot->Init();
     }
     buildings_ = GetBuildings();
     for (BuildingBehaviour* building : buildings_) {

@@ -14,9 +14,9 @@
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/player/IPlayerCombatState.h"
 #include "foundation/contracts/world/IMap.h"
-#include "world/destructibles/LootResource.h"
 #include "world/destructibles/ResourceBehaviour.h"
 #include "world/destructibles/ResourceLootDropBehaviour.h"
+#include "world/loot/LootResource.h"
 #include "world/map/MapChunk.h"
 
 namespace game {
@@ -141,7 +141,7 @@ LootResource* WorldObjectsService::TryGetLootDropTarget(const std::string& resou
     }
     std::vector<LootResource*> candidates;
     for (LootResource* loot : mapObject->GetComponentsInChildren<LootResource>(false)) {
-        const ResourceConfig* config = loot->resourceConfig.Get();
+        const ResourceBaseConfig* config = loot->resourceConfig.Get();
         if (config != nullptr && config->key == resourceKey) {
             candidates.push_back(loot);
         }

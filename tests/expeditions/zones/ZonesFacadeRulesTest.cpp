@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "config/records/ExpeditionConfigs.h"
+#include "config/records/ResourceConfigs.h"
 #include "engine/core/Log.h"
 #include "tests/expeditions/zones/ZonesFacadeRig.h"
 
@@ -149,6 +150,22 @@ TEST(ZonesFacadeTest, NpcLookupsWithoutALevelHoldingTheNpc) {
     EXPECT_FALSE(zones.ExpeditionWithNpcIsAvailable("abc"));
     EXPECT_TRUE(
         capture.Contains(engine::LogLevel::Error, "Expedition with npc id \"abc\" not found"));
+}
+
+// Only a purely unique item with a key waits for the level that holds it.
+TEST(ZonesFacadeTest, ItemLookupsWithoutALevelHoldingTheItem) {
+    ZonesRig rig;
+    ZonesFacade& zones = rig.Start();
+    ResourceConfig item;
+    item.key = "lost_compass";
+    item.sourceType = SourceType::Unique;
+    EXPECT_FALSE(zones.GetExpeditionWithItem("lost_compass").has_value());
+    EXPECT_FALSE(zones.IsExpeditionWithItemIsAvailable(item));
+    item.sourceType = SourceType::Unique | SourceType::Tradeable;
+    EXPECT_TRUE(zones.IsExpeditionWithItemIsAvailable(item));
+    item.sourceType = SourceType::Unique;
+    item.key.clear();
+    EXPECT_TRUE(zones.IsExpeditionWithItemIsAvailable(item));
 }
 
 TEST(ZonesFacadeTest, BadRecordKeysAreKeptLoggedAndSkipped) {

@@ -278,11 +278,13 @@ public:
     IPlayerCombatService& Combat() override { return *this; }
     IPlayerSpawnerService& Spawner() override { return *this; }
     IPlayerReviveService& Reviving() override { return *this; }
+    IDamageable* GetPlayer() override { return nullptr; }
     engine::Event<>& OnPlayerRespawn() override { return respawn; }
     void StartSpawnSequence() override { Write("player spawn"); }
     void SetStrategy(ReviveStrategy) override { Write("harvesting revive"); }
     engine::Task<void> TryShowInfoPopup() override { return Written("info popup"); }
     void RefreshBanner() override { Write("banner refreshed"); }
+    bool IsVipActive() override { return false; }
     void Add(IUpdatable*) override {}
     void Remove(IUpdatable*) override {}
     bool IsActive() const override { return updatesActive; }

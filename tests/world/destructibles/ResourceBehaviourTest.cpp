@@ -160,7 +160,7 @@ TEST_F(ResourceBehaviourTest, TheKillingHitSavesAtOnceAndTheDeathFollowsTheClip)
     EXPECT_THAT(navigation.rescans, ElementsAre("4 6 edge 8"));
     EXPECT_THAT(
         challenges.steps,
-        ElementsAre(std::to_string(static_cast<int>(ChallengeTriggers::Destroy_Resources)) + " 1"));
+        ElementsAre(std::to_string(static_cast<int>(ChallengeTrigger::Destroy_Resources)) + " 1"));
     EXPECT_EQ(Camp().destroyedObjects, std::vector<std::string>{pile.Id});
 }
 

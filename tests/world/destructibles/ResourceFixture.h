@@ -11,10 +11,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "foundation/contracts/debug/IDiagnosisService.h"
 #include "foundation/contracts/items/IItemsFactory.h"
-#include "foundation/contracts/liveops/IChallengeTriggers.h"
+#include "foundation/contracts/liveops/IChallengesFacade.h"
 #include "foundation/contracts/player/IPlayerResourceStats.h"
 #include "foundation/frame/CoroutineRunner.h"
-#include "persistence/records/ChallengesSaveDataV2.h"
 #include "tests/world/MapSaves.h"
 #include "tests/world/destructibles/HealthFixture.h"
 #include "world/INavigationService.h"
@@ -59,9 +58,9 @@ public:
 };
 
 // Each step as "trigger amount".
-class RecordingChallenges : public IChallengeTriggers {
+class RecordingChallenges : public IChallengesFacade {
 public:
-    void IncreaseTrigger(ChallengeTriggers trigger, int amount) override {
+    void IncreaseTrigger(ChallengeTrigger trigger, int amount) override {
         steps.push_back(std::to_string(static_cast<int>(trigger)) + " " + std::to_string(amount));
     }
     std::vector<std::string> steps;
@@ -105,7 +104,7 @@ protected:
               c.Bind<IPlayerResourceStats>().To<SetStats>().FromInstance(stats);
               c.Bind<IItemsFactory>().To<RecordingItemsFactory>().FromInstance(items);
               c.Bind<IDiagnosisService>().To<QuietDiagnosis>().FromInstance(diagnosis);
-              c.Bind<IChallengeTriggers>().To<RecordingChallenges>().FromInstance(challenges);
+              c.Bind<IChallengesFacade>().To<RecordingChallenges>().FromInstance(challenges);
               if (bind) {
                   bind(c);
               }

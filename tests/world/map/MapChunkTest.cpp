@@ -81,9 +81,6 @@ TEST_F(MapChunkTest, TheMapInitialisesOnceAndEachChunkItsObjectsInOrder) {
                   return o.AddComponent<RecordingBuilding>();
               },
               +[](engine::GameObject& o) -> engine::Component* {
-                  return o.AddComponent<RecordingLoot>();
-              },
-              +[](engine::GameObject& o) -> engine::Component* {
                   return o.AddComponent<RecordingNpc>();
               }}) {
             engine::GameObject* child = scene.GetWorld().CreateGameObject("Child");
@@ -96,7 +93,7 @@ TEST_F(MapChunkTest, TheMapInitialisesOnceAndEachChunkItsObjectsInOrder) {
     map->OnMapInitialized().Subscribe([&] { ++initialised; });
     map->Init();
     map->Init();
-    EXPECT_THAT(journal, ElementsAre("npc", "resource", "loot", "building"));
+    EXPECT_THAT(journal, ElementsAre("npc", "resource", "building"));
     EXPECT_EQ(initialised, 1);
     EXPECT_EQ(map->GetResourceBehaviours(), std::vector<ResourceBehaviour*>{placed.resource});
     EXPECT_EQ(mapProvider.Map, map);

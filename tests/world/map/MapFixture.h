@@ -19,7 +19,7 @@
 #include "support/QuietAnalytics.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/world/destructibles/ResourceFixture.h"
-#include "world/destructibles/LootResource.h"
+#include "world/loot/LootResource.h"
 #include "world/map/LockTint.h"
 #include "world/map/LockableController.h"
 #include "world/map/Map.h"
@@ -52,9 +52,6 @@ struct RecordingBuilding : BuildingBehaviour {
         BuildingBehaviour::Init(chunk);
         initJournal->push_back("building");
     }
-};
-struct RecordingLoot : LootResource {
-    void Init() override { initJournal->push_back("loot"); }
 };
 
 class ChunkAnalytics : public test_support::QuietAnalytics {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "foundation/contracts/combat/IDamageable.h"
 
 namespace game {
 
@@ -32,6 +33,8 @@ public:
     virtual IPlayerCombatService& Combat() = 0;
     virtual IPlayerSpawnerService& Spawner() = 0;
     virtual IPlayerReviveService& Reviving() = 0;
+    // The player in the scene; null before it is spawned.
+    virtual IDamageable* GetPlayer() = 0;
 };
 
 }  // namespace game

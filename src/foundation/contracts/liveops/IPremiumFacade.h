@@ -2,11 +2,12 @@
 
 namespace game {
 
-// The premium state as the game flow reaches it.
+// The premium state as the game flow and the run's loot bonus reach it.
 class IPremiumFacade {
 public:
     virtual ~IPremiumFacade() = default;
     virtual void RefreshBanner() = 0;
+    virtual bool IsVipActive() = 0;
 };
 
 }  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace game {
+
+// Saved and configured by number.
+enum class ChallengeTrigger : int {
+    Destroy_Resources = 8,
+    Complete_Expedition = 14,
+};
+
+// The challenges as the features that advance them reach them.
+class IChallengesFacade {
+public:
+    virtual ~IChallengesFacade() = default;
+    virtual void IncreaseTrigger(ChallengeTrigger trigger, int amount) = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "combat/bosses/IBossFacade.h"
+#include "combat/enemies/IEnemyFacade.h"
+#include "config/records/ExpeditionConfigs.h"
+#include "engine/di/DiContainer.h"
+#include "expeditions/progress/ExpeditionProgress.h"
+#include "expeditions/world/ExpeditionWorldObjectsSaveService.h"
+#include "foundation/contracts/hub/INpcService.h"
+#include "foundation/contracts/liveops/IChallengesFacade.h"
+#include "foundation/contracts/player/IPlayerGameplayFacade.h"
+#include "foundation/scenes/InstantiatorProvider.h"
+#include "support/FakeInventory.h"
+#include "tests/expeditions/zones/ZonesFacadeRig.h"
+
+namespace progress_test {
+
+using namespace game;
+
+class FakeChallenges final : public IChallengesFacade {
+public:
+    void IncreaseTrigger(ChallengeTrigger trigger, int amount) override {
+        raised.emplace_back(trigger, amount);
+    }
+    std::vector<std::pair<ChallengeTrigger, int>> raised;
+};
+
+class FakeEncounter final : public INpcEncounter {
+public:
+    explicit FakeEncounter(std::string guid) : guid_(std::move(guid)) {}
+    const std::string& NpcGuid() const override { return guid_; }
+    void InitSaving() override {}
+
+private:
+    std::string guid_;
+};
+
+class FakeNpcs final : public INpcService {
+public:
+    engine::Event<const std::string&>& OnNpcSave() override { return npcSaved; }
+    void RefreshEncounters() override {}
+    const std::vector<INpcEncounter*>& NpcEncounters() override { return encounters; }
+    bool IsNpcSaved(const std::string& guid) override {
+        return std::ranges::find(saved, guid) != saved.end();
+    }
+    void Save(const std::string& guid) {
+        saved.push_back(guid);
+        npcSaved.Raise(guid);
+    }
+    engine::Event<const std::string&> npcSaved;
+    std::vector<INpcEncounter*> encounters;
+    std::vector<std::string> saved;
+};
+
+class FakeEnemy final : public IEnemy {
+public:
+    FakeEnemy(bool boss, EnemyType type) : boss_(boss), type_(type) {}
+    bool Alive() const override { return alive; }
+    bool IsBoss() const override { return boss_; }
+    EnemyType Type() const override { return type_; }
+    bool alive = true;
+
+private:
+    bool boss_;
+    EnemyType type_;
+};
+
+class FakeEnemies final : public IEnemyFacade, public IEnemyCombatService {
+public:
+    IEnemyCombatService& Combat() override { return *this; }
+    engine::Event<IEnemy&>& OnEnemyDeath() override { return death; }
+    std::vector<const IEnemy*> GetBossEnemies() override { return bosses; }
+    void Kill(FakeEnemy& enemy) {
+        enemy.alive = false;
+        death.Raise(enemy);
+    }
+    engine::Event<IEnemy&> death;
+    std::vector<const IEnemy*> bosses;
+};
+
+class FakeBosses final : public IBossFacade {
+public:
+    void IncreaseKillsCount(EnemyType type) override { kills.push_back(type); }
+    std::vector<EnemyType> kills;
+};
+
+// Only its death event matters here.
+class FakePlayer final : public IDamageable {
+public:
+    engine::GameObject* GetGameObject() const override { return nullptr; }
+    engine::Transform* GetTransform() const override { return nullptr; }
+    bool Alive() const override { return true; }
+    game::Team Team() const override { return game::Team::Player; }
+    bool Invincible() const override { return false; }
+    void TakeDamage(DamageArgs) override {}
+    void SetDamageable(bool) override {}
+    engine::Event<const DamageArgs&>& OnDamageTaken() override { return damaged; }
+    engine::Event<ActorView*, const DamageArgs&>& OnDeath() override { return died; }
+    engine::Event<const DamageArgs&> damaged;
+    engine::Event<ActorView*, const DamageArgs&> died;
+};
+
+class FakePlayerFacade final : public IPlayerGameplayFacade {
+public:
+    IPlayerCombatService& Combat() override { throw std::logic_error("unused"); }
+    IPlayerSpawnerService& Spawner() override { throw std::logic_error("unused"); }
+    IPlayerReviveService& Reviving() override { throw std::logic_error("unused"); }
+    IDamageable* GetPlayer() override { return &player; }
+    FakePlayer player;
+};
+
+// A run of the real zones over the shipped data, with the neighbours as doubles. The current
+// level is VacationDistrict's last (2), so a completion marks its record at once.
+class ProgressRig {
+public:
+    ProgressRig() : zones(rig.Start()), worldObjects(rig.saves, zones) {
+        container.Bind<INpcService>().To<FakeNpcs>().FromInstance(npcs);
+        container.Bind<IEnemyFacade>().To<FakeEnemies>().FromInstance(enemies);
+        container.Bind<IBossFacade>().To<FakeBosses>().FromInstance(bosses);
+        container.Build();
+        instantiators = std::make_unique<InstantiatorProvider>(container.Instantiator());
+        zones.SetCurrentZoneAndLevel(ExpeditionZoneName::VacationDistrict, 2,
+                                     ExpeditionType::Expedition);
+        progress =
+            std::make_unique<ExpeditionProgress>(inventory, zones, worldObjects, challenges, npcs,
+                                                 enemies, *instantiators, players, rig.saves);
+        progress->Initialize();
+    }
+    ~ProgressRig() { progress->Dispose(); }
+
+    ExpeditionLevelSaveData& Record() { return zones.GetCurrentLevelSaveData(); }
+
+    zones_test::ZonesRig rig;
+    ZonesFacade& zones;
+    ExpeditionWorldObjectsSaveService worldObjects;
+    test_support::FakeInventory inventory;
+    FakeChallenges challenges;
+    FakeNpcs npcs;
+    FakeEnemies enemies;
+    FakeBosses bosses;
+    FakePlayerFacade players;
+    engine::DiContainer container;
+    std::unique_ptr<InstantiatorProvider> instantiators;
+    ExpeditionLevelConfigEditor level;
+    std::unique_ptr<ExpeditionProgress> progress;
+};
+
+}  // namespace progress_test
