@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
+#include "engine/navigation/NavigationSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/storage/WriteBatch.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
@@ -42,6 +46,14 @@ protected:
     void Hit(ResourceBehaviour& pile, int damage) {
         pile.GetHarvestingHit(pile, HarvestingHitInfo{1, damage});
     }
+    // Whether the camp's grid lets agents through the cell under the object.
+    static bool Walkable(const engine::GameObject& object) {
+        engine::NavigationSystem* navigation = engine::NavigationSystem::Active();
+        const engine::GridGraph* grid = navigation != nullptr ? navigation->GraphAt(0) : nullptr;
+        const std::optional<engine::GridNode> cell =
+            grid != nullptr ? grid->NodeContaining(object.transform()->Position()) : std::nullopt;
+        return cell.has_value() && grid->IsWalkable(cell->index);
+    }
     void SaveAndWait() {
         bool saved = false;
         const engine::ScopedSubscription pass(Project<ISaveDataService>().OnLocalSave(),
@@ -59,11 +71,15 @@ TEST_F(CampHubResources, ADamagedPileKeepsItsHealthAndADestroyedOneStaysGoneAfte
     ASSERT_NE(damaged, nullptr);
     ASSERT_NE(destroyed, nullptr);
     ASSERT_EQ(damaged->CurrentHealth(), 45);
+    ASSERT_TRUE(session->Loop().RunUntil([&] { return !Walkable(*destroyed->gameObject()); }, 30,
+                                         1.0F / 60.0F))
+        << "the entry rescan leaves the pile's cells blocked";
     Hit(*damaged, 12);
     Hit(*destroyed, 45);
     EXPECT_EQ(damaged->CurrentHealth(), 33);
     ASSERT_TRUE(session->Loop().RunUntil([&] { return destroyed->IsDead(); }, 120, 1.0F / 60.0F));
     EXPECT_FALSE(destroyed->gameObject()->ActiveSelf());
+    EXPECT_TRUE(Walkable(*destroyed->gameObject()));  // the local rescan of its death
     SaveAndWait();
 
     Project<IGameStateMachine>().RebootGame();
