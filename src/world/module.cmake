@@ -1,3 +1,4 @@
 set(MODULE_DEPS engine_core engine_math engine_time engine_tasks engine_di engine_scene engine_schema
-    engine_navigation engine_animation engine_render engine_tween game_foundation game_config
+    engine_navigation engine_animation engine_render engine_tween engine_audio engine_random
+    game_foundation game_config
     game_ui game_persistence)

@@ -6,11 +6,15 @@
 
 #include "config/records/ResourceConfigs.h"
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/audio/SoundParameters.h"
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
+#include "engine/random/Random.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "foundation/contracts/audiofx/Events.h"
+#include "foundation/contracts/audiofx/ISounds.h"
 #include "foundation/contracts/debug/IDiagnosisService.h"
 #include "foundation/contracts/liveops/IChallengesFacade.h"
 #include "foundation/contracts/player/IPlayerResourceStats.h"
@@ -30,6 +34,7 @@ void ResourceBehaviour::Describe(engine::Schema<ResourceBehaviour>& s) {
     s.Field("health", &ResourceBehaviour::health);
     s.Field("resourceConfig", &ResourceBehaviour::resourceConfig);
     s.Field("animancer", &ResourceBehaviour::animancer);
+    s.Field("hitSoundEvent", &ResourceBehaviour::hitSoundEvent);
     s.Field("hitClip", &ResourceBehaviour::hitClip);
     s.Field("deathClip", &ResourceBehaviour::deathClip);
     s.Field("visualMeshObject", &ResourceBehaviour::visualMeshObject);
@@ -46,12 +51,13 @@ void ResourceBehaviour::InjectFrom(engine::IInstantiator& instantiator) {
 }
 
 void ResourceBehaviour::Construct(IWorldObjectsSaveService& worldObjectsSaveService,
-                                  INavigationService& navigationService,
+                                  INavigationService& navigationService, ISounds& sounds,
                                   ICoroutineRunner& coroutineRunner,
                                   IPlayerResourceStats& playerStats, IChallengesFacade& challenges,
                                   IDiagnosisService& diagnosisService) {
     worldObjectsSaveService_ = &worldObjectsSaveService;
     navigationService_ = &navigationService;
+    sounds_ = &sounds;
     coroutineRunner_ = &coroutineRunner;
     playerStats_ = &playerStats;
     challenges_ = &challenges;
@@ -162,6 +168,11 @@ void ResourceBehaviour::GetHarvestingHit(IDamageable& attacker,
     onHit_.Raise();
     if (harvestingHitInfo.dealerLevel < Level()) {
         PlayShakeAnimation();
+        if (ShownInfo() == nullptr && sounds_ != nullptr) {
+            engine::SoundParameters delayed;
+            delayed.startDelay = engine::Random::Range(0.0F, kHitSoundDelaySeconds);
+            sounds_->PlayAt(hitSoundEvent, transform()->Position(), delayed);
+        }
     }
     // The tool check, the hint and the damage request are the health model's.
     Destructable::GetHarvestingHit(attacker, harvestingHitInfo);
@@ -187,7 +198,24 @@ void ResourceBehaviour::TakeDamage(DamageArgs damageArgs) {
     if (!Id.empty() && worldObjectsSaveService_ != nullptr) {
         worldObjectsSaveService_->UpdateDamagedResource(Id, CurrentHealth());
     }
-    SetActiveModel(static_cast<float>(CurrentHealth()) / static_cast<float>(MaxHealth()));
+    const float fraction = static_cast<float>(CurrentHealth()) / static_cast<float>(MaxHealth());
+    SetActiveModel(fraction);
+    PlayHitSounds(fraction);
+}
+
+void ResourceBehaviour::PlayHitSounds(float healthNormalized) {
+    if (sounds_ == nullptr) {
+        return;
+    }
+    const float h = std::clamp(healthNormalized, 0.0F, 1.0F);
+    engine::SoundParameters base;
+    base.intensity = [intensity = 0.9F * h + 0.1F] { return intensity; };
+    sounds_->Play2D(sounds_->Events().baseHit, base);
+    engine::SoundParameters own;
+    own.startDelay = engine::Random::Range(0.0F, kHitSoundDelaySeconds);
+    own.pitchRatio = 0.8F * h + 0.45F;
+    own.volumeRatio = 0.25F * h + 0.75F;
+    sounds_->PlayAt(hitSoundEvent, transform()->Position(), own);
 }
 
 void ResourceBehaviour::PlayShakeAnimation() {

@@ -23,6 +23,7 @@ class ICoroutineRunner;
 class IDiagnosisService;
 class INavigationService;
 class IPlayerResourceStats;
+class ISounds;
 class IWorldObjectsSaveService;
 class ResourceConfig;
 class ResourceLootDropBehaviour;
@@ -35,12 +36,14 @@ class ResourceBehaviour : public Destructable {
 public:
     static constexpr float kDeathDelaySeconds = 0.1F;
     static constexpr float kRescanSize = 8.0F;
+    static constexpr float kHitSoundDelaySeconds = 0.1F;
 
     std::string Id;  // GUID; empty: works, but reads and writes no saved state
     std::int32_t level = 0;
     std::int32_t health = 1;
     engine::AssetRef<ResourceConfig> resourceConfig;
     engine::Ref<engine::AnimationPlayer> animancer;
+    std::string hitSoundEvent;  // the resource's own hit sound; empty: none
     engine::ClipTransition hitClip;
     engine::ClipTransition deathClip;
     engine::Ref<engine::GameObject> visualMeshObject;
@@ -56,9 +59,9 @@ public:
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
     void Construct(IWorldObjectsSaveService& worldObjectsSaveService,
-                   INavigationService& navigationService, ICoroutineRunner& coroutineRunner,
-                   IPlayerResourceStats& playerStats, IChallengesFacade& challenges,
-                   IDiagnosisService& diagnosisService);
+                   INavigationService& navigationService, ISounds& sounds,
+                   ICoroutineRunner& coroutineRunner, IPlayerResourceStats& playerStats,
+                   IChallengesFacade& challenges, IDiagnosisService& diagnosisService);
 
     // Health from the save (or the starting damage), the mesh, the destroyed state. A non-empty
     // override replaces the GUID first.
@@ -93,12 +96,15 @@ private:
     std::int32_t FullHealth() const;
     std::int32_t StartingHealth() const;
     void PlayShakeAnimation();
+    // Higher, louder and more intense the fuller the resource is.
+    void PlayHitSounds(float healthNormalized);
     bool HasAnimationPlayer();
     engine::Routine DeathSequence(DamageArgs damageArgs);
     void FinishDeath(const DamageArgs& damageArgs);
 
     IWorldObjectsSaveService* worldObjectsSaveService_ = nullptr;
     INavigationService* navigationService_ = nullptr;
+    ISounds* sounds_ = nullptr;
     ICoroutineRunner* coroutineRunner_ = nullptr;
     IPlayerResourceStats* playerStats_ = nullptr;
     IChallengesFacade* challenges_ = nullptr;

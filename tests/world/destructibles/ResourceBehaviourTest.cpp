@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,18 @@ TEST_F(ResourceBehaviourTest, AnEmptyStackedEntryIsLoggedAndCountsAsGone) {
     top.gameObject()->Destroy();
     Frames(1);
     EXPECT_TRUE(bottom.CanBeDamaged());
+}
+
+TEST_F(ResourceBehaviourTest, AFullerResourceSoundsHigherAndLouder) {
+    sounds.events.baseHit = "baseHit";
+    ResourceBehaviour& pile = MakeResource({.level = 3});
+    pile.hitSoundEvent = "Wood hit";
+    Harvest(pile, 2, 1);  // too low: the hint's sound once
+    Harvest(pile, 2, 1);
+    Harvest(pile, 5);
+    Harvest(pile, 5);
+    EXPECT_THAT(sounds.placed, ElementsAre("Wood hit 100 100", "Wood hit 85 88", "Wood hit 45 75"));
+    EXPECT_EQ(sounds.Plays("baseHit"), 2);
 }
 
 // The destroyed mark is saved by the killing hit; the death itself follows the 100 ms wait and
