@@ -10,6 +10,8 @@
 #include "foundation/binding/Placeholders.h"
 #include "foundation/contracts/combat/IDamageFacade.h"
 #include "foundation/contracts/combat/IDamageable.h"
+#include "foundation/contracts/combat/IEnemyRegistry.h"
+#include "world/INavigationService.h"
 
 // The combat and enemies services of the project composition not built yet, as do-nothing
 // stand-ins with the lifecycle capabilities of their rows.
@@ -45,13 +47,14 @@ struct DamageFacade final : Placeholder<DamageFacade, WithAsyncInit, Serves<IDam
 struct DamageModifierFactory final : Placeholder<DamageModifierFactory> {};
 using DamagingInstaller = FeatureInstaller<DamageFacade, DamageModifierFactory>;
 struct ActorRepositoryService final : Placeholder<ActorRepositoryService> {};
-// No enemies spawn yet: nobody dies and no boss is present.
-struct EnemyFacade final
-    : Placeholder<EnemyFacade, WithAsyncInit, WithDispose, Serves<IEnemyFacade>>,
-      IEnemyCombatService {
+// No enemies spawn yet: nobody dies, no boss is present and none is registered.
+struct EnemyFacade final : Placeholder<EnemyFacade, WithAsyncInit, WithDispose,
+                                       Serves<IEnemyFacade>, Serves<IEnemyRegistry>>,
+                           IEnemyCombatService {
     IEnemyCombatService& Combat() override { return *this; }
     engine::Event<IEnemy&>& OnEnemyDeath() override { return enemyDeath; }
     std::vector<const IEnemy*> GetBossEnemies() override { return {}; }
+    std::vector<IDamageable*> Enemies() const override { return {}; }
     engine::Event<IEnemy&> enemyDeath;
 };
 struct EnemyCombatService final : Placeholder<EnemyCombatService> {};

@@ -187,6 +187,12 @@ private:
         if (!database) {
             throw std::runtime_error("the configuration database \"Database\" is missing");
         }
+        // A perk database that does not load is logged by the assets and read as none.
+        const std::string bonusKey = database->playerBonusDatabase.Key();
+        if (!bonusKey.empty()) {
+            database->playerBonusDatabase = engine::AssetRef<PlayerBonusDatabase>(
+                bonusKey, Address<PlayerBonusDatabase>(bonusKey.c_str()));
+        }
         database->Init();
         held_.database = std::move(database);
     }

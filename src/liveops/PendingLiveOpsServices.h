@@ -5,6 +5,7 @@
 
 #include "foundation/binding/Placeholders.h"
 #include "foundation/contracts/liveops/IChallengesFacade.h"
+#include "foundation/contracts/liveops/IPerkService.h"
 #include "foundation/contracts/liveops/IPremiumFacade.h"
 
 // The live-ops services of the project composition not built yet, as do-nothing
@@ -20,7 +21,15 @@ struct ChallengesFacade final : Placeholder<ChallengesFacade, WithTick, Serves<I
 };
 struct ChallengeFactory final : Placeholder<ChallengeFactory> {};
 struct BattlepassService final : Placeholder<BattlepassService, WithAsyncInit, WithLateTick> {};
-struct PerkService final : Placeholder<PerkService> {};
+// No perk bought yet.
+struct PerkService final : Placeholder<PerkService, Serves<IPerkService>> {
+    int GetPurchasedMinorPerk() const override { return 0; }
+    int GetPurchasedMajorPerk() const override { return 0; }
+    engine::Event<>& OnMinorPerkPurchased() override { return minorPurchased; }
+    engine::Event<>& OnMajorPerkPurchased() override { return majorPurchased; }
+    engine::Event<> minorPurchased;
+    engine::Event<> majorPurchased;
+};
 struct SkinsBattlepassFacade final : Placeholder<SkinsBattlepassFacade> {};
 struct SkinsBattlepassPageService final : Placeholder<SkinsBattlepassPageService> {};
 struct SkinsBattlepassLevelRewardService final : Placeholder<SkinsBattlepassLevelRewardService> {};

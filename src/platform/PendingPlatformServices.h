@@ -19,6 +19,7 @@ struct AnalyticsService final : Placeholder<AnalyticsService, Serves<IAnalyticsS
     void SendResourceMovement(const ResourceMovementData&) override {}
     void SendResourceMovement(const EquipmentResourceMovementData&) override {}
     void SendEquipmentStateChanged() override {}
+    void SendPlayerStateChanged() override {}
     void SendChunkUnlocked(MapType, const std::vector<BuildingBehaviour*>&, int) override {}
 };
 struct AnalyticsSenderService final : Placeholder<AnalyticsSenderService, WithAsyncInit> {};

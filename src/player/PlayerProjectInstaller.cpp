@@ -2,12 +2,17 @@
 
 #include "engine/di/DiContainer.h"
 #include "player/PendingPlayerServices.h"
+#include "player/PlayerResourceStats.h"
+#include "player/core/PlayerCalculatorFacade.h"
+#include "player/core/PlayerCalculatorInstaller.h"
+#include "player/core/PlayerCoreFacade.h"
+#include "player/core/PlayerCoreFacadeInstaller.h"
 
 namespace game {
 
 void PlayerProjectInstaller::BindPlayerCore(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::PlayerCoreFacade>()
-        .FromSubContainerResolve<pending::PlayerCoreFacadeInstaller>();
+    container.BindInterfacesTo<PlayerCoreFacade>()
+        .FromSubContainerResolve<PlayerCoreFacadeInstaller>();
 }
 
 void PlayerProjectInstaller::BindSkins(engine::DiContainer& container) {
@@ -17,14 +22,18 @@ void PlayerProjectInstaller::BindSkins(engine::DiContainer& container) {
 }
 
 void PlayerProjectInstaller::BindPlayerCalculator(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::PlayerCalculatorFacade>()
-        .FromSubContainerResolve<pending::PlayerCalculatorInstaller>();
+    container.BindInterfacesTo<PlayerCalculatorFacade>()
+        .FromSubContainerResolve<PlayerCalculatorInstaller>();
 }
 
 void PlayerProjectInstaller::BindPlayerGameplay(engine::DiContainer& container) {
     container.BindInterfacesTo<pending::PlayerGameplayFacade>()
         .FromSubContainerResolve<pending::PlayerGameplayInstaller>()
         .NonLazy();
+}
+
+void PlayerProjectInstaller::BindResourceStats(engine::DiContainer& container) {
+    container.BindInterfacesTo<PlayerResourceStats>();
 }
 
 }  // namespace game

@@ -14,6 +14,10 @@ public:
     static void BindSkins(engine::DiContainer& container);
     static void BindPlayerCalculator(engine::DiContainer& container);
     static void BindPlayerGameplay(engine::DiContainer& container);
+
+    // Scene rows.
+    // The player's stats that harvestable resources read.
+    static void BindResourceStats(engine::DiContainer& container);
 };
 
 }  // namespace game

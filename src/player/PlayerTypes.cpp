@@ -5,6 +5,7 @@
 #include "player/behaviour/AnimationEvents.h"
 #include "player/behaviour/PlayerAnimation.h"
 #include "player/behaviour/PlayerBehaviour.h"
+#include "player/behaviour/PlayerEquipment.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ void RegisterPlayerTypes(engine::TypeRegistry& types) {
     types.Register<PlayerBehaviour>("PlayerBehaviour");
     types.Register<PlayerAnimation>("PlayerAnimation");
     types.Register<AnimationEvents>("AnimationEvents");
-    types.Register<pending::PlayerEquipment>("PlayerEquipment");
+    types.Register<PlayerEquipment>("PlayerEquipment");
     types.Register<pending::PlayerCombat>("PlayerCombat");
     types.Register<UpdatableGameObject>("UpdatableGameObject");
 }

@@ -1,3 +1,3 @@
 set(MODULE_DEPS engine_core engine_math engine_time engine_tasks engine_di engine_scene engine_schema
-    engine_animation engine_physics)
-list(APPEND MODULE_DEPS game_foundation game_config game_ui game_world)
+    engine_animation engine_physics engine_random)
+list(APPEND MODULE_DEPS game_foundation game_config game_ui game_persistence game_world)

@@ -33,6 +33,7 @@ TEST(ConfigsLoadTest, LoadsTheShippedDataInOrderInsideOneScope) {
                                                "BattlepassConfig",
                                                "BattlepassPurchaseWidgetConfig",
                                                "Database",
+                                               "PlayerBonusDatabase",
                                                "NotificationsInfoConfig",
                                                "ElectricBoxConfig",
                                                "ZombieNests_VisualsConfig",

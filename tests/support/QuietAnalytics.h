@@ -14,6 +14,7 @@ public:
     void SendResourceMovement(const game::ResourceMovementData&) override {}
     void SendResourceMovement(const game::EquipmentResourceMovementData&) override {}
     void SendEquipmentStateChanged() override {}
+    void SendPlayerStateChanged() override {}
     void SendChunkUnlocked(game::MapType, const std::vector<game::BuildingBehaviour*>&,
                            int) override {}
 };

@@ -187,7 +187,14 @@ void DatabaseConfig::Describe(engine::Schema<DatabaseConfig>& s) {
     s.Field("hapticsDb", &DatabaseConfig::hapticsDb);
     s.Field("decorationConfig", &DatabaseConfig::decorationConfig);
     s.Field("qualityConfig", &DatabaseConfig::qualityConfig);
-    s.Field("playerBonusDatabase", &DatabaseConfig::playerBonusDatabase);
+    // Only the key is read here; the loader resolves it on its own, so a perk database that does
+    // not load leaves the rest of the database usable.
+    s.Computed(
+        "playerBonusDatabase",
+        [](const DatabaseConfig& database) { return database.playerBonusDatabase.Key(); },
+        [](DatabaseConfig& database, std::string key) {
+            database.playerBonusDatabase = engine::AssetRef<PlayerBonusDatabase>(std::move(key));
+        });
     s.Field("resourcesConfigs", &DatabaseConfig::resourcesConfigs);
     s.Field("converterConfigs", &DatabaseConfig::converterConfigs);
     s.Field("destructibles", &DatabaseConfig::destructibles);

@@ -11,6 +11,7 @@
 #include "config/records/HapticsDb.h"
 #include "config/records/HeldConfigs.h"
 #include "config/records/MergeRulesConfig.h"
+#include "config/records/PlayerBonusDatabase.h"
 #include "config/records/ResourceConfigs.h"
 #include "engine/scenefile/Template.h"
 #include "engine/schema/Schema.h"

@@ -14,7 +14,6 @@ namespace game {
         static void Describe(engine::Schema<Name>& s) { s.Base<engine::NamedAsset>(); } \
     }
 
-ASHCAMP_HELD_CONFIG(PlayerBonusDatabase);
 ASHCAMP_HELD_CONFIG(MerchantSellResourcesConfig);
 ASHCAMP_HELD_CONFIG(CarVisualsConfig);
 ASHCAMP_HELD_CONFIG(MerchantItemsConfig);

@@ -14,6 +14,7 @@
 #include "foundation/utils/Constants.h"
 #include "hub/HubProjectInstaller.h"
 #include "nests/NestsProjectInstaller.h"
+#include "player/PlayerProjectInstaller.h"
 #include "ui/core/UiInfoService.h"
 #include "ui/manager/DialogsParent.h"
 #include "ui/manager/UIManager.h"
@@ -65,6 +66,7 @@ void GameplayServicesInstaller::InstallBindings() {
     ExpeditionsProjectInstaller::BindSceneRegistries(c);
     c.BindInterfacesTo<pending::ResourceCollecting>();
     WorldProjectInstaller::BindWaypointArrow(c);
+    PlayerProjectInstaller::BindResourceStats(c);
 }
 
 // Installers run as temporaries, so the container keeps a copy of its own.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "config/records/QualityNames.h"
 #include "engine/core/Log.h"
@@ -76,6 +77,82 @@ void Equipment::Describe(engine::Schema<Equipment>& s) {
     s.Field("isNew", &Equipment::isNew);
     s.Field("upgradeLevel", &Equipment::upgradeLevel);
     s.AfterRead(&ClampSavedQuality);
+}
+
+bool PlayerEquipmentData::HasSlot(ItemType type) {
+    static const PlayerEquipmentData empty;
+    return empty.Slot(type) != nullptr;
+}
+
+const NullableText* PlayerEquipmentData::Slot(ItemType type) const {
+    switch (type) {
+        case ItemType::Weapon:
+            return &equippedCombatWeaponItem;
+        case ItemType::Shirt:
+            return &equippedShirtItem;
+        case ItemType::Pants:
+            return &equippedPantsItem;
+        case ItemType::Gloves:
+            return &equippedGlovesItem;
+        case ItemType::Boots:
+            return &equippedBootsItem;
+        case ItemType::Ultimate:
+            return &equippedUltimateItem;
+        default:
+            return nullptr;
+    }
+}
+
+NullableText* PlayerEquipmentData::Slot(ItemType type) {
+    return const_cast<NullableText*>(std::as_const(*this).Slot(type));
+}
+
+namespace {
+ItemType TypeOf(const Equipment& equipment) {
+    return equipment.Config() != nullptr ? equipment.Config()->GetType() : ItemType::None;
+}
+}  // namespace
+
+void PlayerEquipmentData::EquipItem(const Equipment& equipment) {
+    if (NullableText* slot = Slot(TypeOf(equipment))) {
+        *slot = equipment.ID;
+    }
+}
+
+bool PlayerEquipmentData::UnEquipItem(const Equipment& equipment) {
+    NullableText* slot = Slot(TypeOf(equipment));
+    if (slot == nullptr || !equipment.ID || *slot != equipment.ID) {
+        return false;
+    }
+    *slot = std::string();
+    return true;
+}
+
+bool PlayerEquipmentData::IsItemEquipped(const Equipment* item) const {
+    if (item == nullptr || !item->ID || item->ID->empty()) {
+        return false;
+    }
+    for (const NullableText* slot :
+         {&equippedCombatWeaponItem, &equippedShirtItem, &equippedPantsItem, &equippedGlovesItem,
+          &equippedBootsItem, &equippedUltimateItem}) {
+        if (*slot == item->ID) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::pair<Equipment*, std::string> PlayerEquipmentData::GetEquipmentOfType(
+    ItemType type, IInventory& inventory) const {
+    const NullableText* slot = Slot(type);
+    if (slot == nullptr || !*slot || (*slot)->empty()) {
+        return {nullptr, std::string()};
+    }
+    Equipment* worn = inventory.FindItem(**slot);
+    if (worn == nullptr || worn->Config() == nullptr) {
+        return {nullptr, std::string()};
+    }
+    return {worn, **slot};
 }
 
 void PlayerEquipmentData::Describe(engine::Schema<PlayerEquipmentData>& s) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/balance/EquipmentBonus.h"
@@ -12,6 +13,7 @@
 #include "config/records/IItem.h"
 #include "config/records/TrinketConfig.h"
 #include "engine/schema/Schema.h"
+#include "foundation/contracts/items/IInventory.h"
 #include "persistence/records/NullableText.h"
 
 namespace game {
@@ -91,7 +93,23 @@ struct PlayerEquipmentData {
     NullableText equippedBootsItem;
     NullableText equippedUltimateItem;
 
+    // Weapon, shirt, pants, gloves, boots and ultimate have a slot; no other type does.
+    static bool HasSlot(ItemType type);
+    // Stores the item's ID in the slot of its configuration's type; other types change nothing.
+    void EquipItem(const Equipment& equipment);
+    // Empties the slot of the item's type when it holds this item's ID; false otherwise.
+    bool UnEquipItem(const Equipment& equipment);
+    bool IsItemEquipped(const Equipment* item) const;
+    // The worn item of the type as the inventory holds it, with its id; (null, "") when the
+    // slot is empty, its id names no held item or the item's kind is unknown.
+    std::pair<Equipment*, std::string> GetEquipmentOfType(ItemType type,
+                                                          IInventory& inventory) const;
+
     static void Describe(engine::Schema<PlayerEquipmentData>& s);
+
+private:
+    NullableText* Slot(ItemType type);
+    const NullableText* Slot(ItemType type) const;
 };
 
 struct WeaponSaveData {

@@ -118,8 +118,8 @@ void PlayerBehaviour::FollowCamera(bool snap) {
 }
 
 DamageArgs PlayerBehaviour::CalculateFinalDamageArguments(DamageArgs rawDamage) {
-    IPlayerStats* stats = playerCore_ != nullptr ? playerCore_->Stats() : nullptr;
-    const float armorStat = stats != nullptr ? stats->GetStat(PlayerStatTypeId::Armor) : 0.0F;
+    const float armorStat =
+        playerCore_ != nullptr ? playerCore_->Stats().GetStat(PlayerStatTypeId::Armor) : 0.0F;
     const int armor = engine::Mathf::TruncToInt(armorStat);
     const float multiplier =
         configsService_ != nullptr

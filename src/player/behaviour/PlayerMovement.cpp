@@ -87,9 +87,10 @@ float PlayerMovement::GetActualMoveSpeed() const {
     const float equipment =
         equipmentPlugin_ != nullptr ? equipmentPlugin_->GetMovementSpeedMultiplier() : 0.0F;
     float bonus = 0.0F;
-    if (IPlayerStats* stats = playerCore_ != nullptr ? playerCore_->Stats() : nullptr) {
-        bonus = (stats->GetSpeedPowerupMultiplier() - 1.0F) +
-                stats->GetStat(PlayerStatTypeId::MovementSpeed);
+    if (playerCore_ != nullptr) {
+        const IPlayerStats& stats = playerCore_->Stats();
+        bonus = (stats.GetSpeedPowerupMultiplier() - 1.0F) +
+                stats.GetStat(PlayerStatTypeId::MovementSpeed);
     }
     return moveSpeed * (equipment + moveSpeedOffset_ + debugMoveSpeedAddition_ + bonus);
 }

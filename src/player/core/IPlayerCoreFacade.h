@@ -1,17 +1,24 @@
 #pragma once
 
+#include "player/core/IPlayerCoreCombatService.h"
 #include "player/core/IPlayerEquipmentService.h"
+#include "player/core/IPlayerProviderService.h"
+#include "player/core/IPlayerRigService.h"
+#include "player/core/IPlayerSkinService.h"
 #include "player/core/IPlayerStats.h"
 
 namespace game {
 
-// The persistent player services the character reads.
+// The part of the player that outlives scenes.
 class IPlayerCoreFacade {
 public:
     virtual ~IPlayerCoreFacade() = default;
-    // Missing until the stats exist; readers then count no stat bonus.
-    virtual IPlayerStats* Stats() = 0;
+    virtual IPlayerStats& Stats() = 0;
     virtual IPlayerEquipmentService& Equipment() = 0;
+    virtual IPlayerRigService& Rig() = 0;
+    virtual IPlayerSkinService& Skins() = 0;
+    virtual IPlayerProviderService& PlayerProvider() = 0;
+    virtual IPlayerCoreCombatService& CoreCombat() = 0;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "ui/world/WorldDialog.h"
 
+#include <array>
+#include <cstdio>
 #include <utility>
 
 #include "engine/scene/Transform.h"
@@ -55,6 +57,20 @@ FloatingInfo& WorldDialog::ShowTooLowLevelInfo(std::int32_t requiredLevel,
                            : std::string(LOW_LEVEL_TEXT);
     auto& info = Take<FloatingInfo>("FloatingInfo");
     info.Show(std::move(text), at, std::move(onComplete));
+    return info;
+}
+
+FloatingInfo& WorldDialog::ShowPowerInfo(float amount, bool isDamage,
+                                         const engine::Transform& target) {
+    const char* key = isDamage ? DAMAGE_POWER_UP_TEXT : SPEED_POWER_UP_TEXT;
+    std::array<char, 32> percent{};
+    std::snprintf(percent.data(), percent.size(), "%g", static_cast<double>(amount * 100.0F));
+    TextValues values;
+    values[0] = percent.data();
+    std::string text =
+        localization_ != nullptr ? localization_->GetLocalizedString(key, values) : key;
+    auto& info = Take<FloatingInfo>("FloatingInfo");
+    info.Show(std::move(text), target.Position(), nullptr);
     return info;
 }
 

@@ -20,6 +20,8 @@ class ILocalizationService;
 class WorldDialog : public Dialog {
 public:
     static constexpr const char* LOW_LEVEL_TEXT = "LOW_LEVEL";
+    static constexpr const char* DAMAGE_POWER_UP_TEXT = "DAMAGE_POWER_UP_INFO";
+    static constexpr const char* SPEED_POWER_UP_TEXT = "SPEED_POWER_UP_INFO";
 
     static void Describe(engine::Schema<WorldDialog>&) {}
 
@@ -31,6 +33,8 @@ public:
     // The localized "LOW_LEVEL" text with the level as its value; onComplete runs once it faded.
     FloatingInfo& ShowTooLowLevelInfo(std::int32_t requiredLevel, const engine::Vector3& at,
                                       std::function<void()> onComplete);
+    // The localized power-up text, its value the increase in percent, over the target.
+    FloatingInfo& ShowPowerInfo(float amount, bool isDamage, const engine::Transform& target);
 
 private:
     template <typename T>

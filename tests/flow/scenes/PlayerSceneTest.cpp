@@ -5,18 +5,26 @@
 #include <vector>
 
 #include "assets/IAssets.h"
+#include "config/IConfigsService.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/di/TypeName.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/storage/WriteBatch.h"
 #include "engine/tasks/RoutineRunner.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "flow/composition/GameSession.h"
 #include "foundation/contracts/combat/IDamageFacade.h"
+#include "foundation/contracts/items/IInventory.h"
+#include "persistence/records/GameSaveDataV2.h"
+#include "persistence/records/InventorySaveData.h"
+#include "persistence/save/SaveDataRegistry.h"
 #include "player/behaviour/PlayerAnimation.h"
 #include "player/behaviour/PlayerBehaviour.h"
+#include "player/core/IPlayerCalculatorFacade.h"
+#include "player/core/IPlayerCoreFacade.h"
 #include "support/FakeGameCamera.h"
 #include "tests/flow/composition/SessionFixture.h"
 #include "ui/world/FloatingHealthbar.h"
@@ -169,6 +177,58 @@ TEST_F(PlayerScene, AHitOnThePlayerShowsItsBarInTheHub) {
     ASSERT_NE(player->ShownHealthbar(), nullptr);
     EXPECT_EQ(player->ShownHealthbar()->MainColor(), player->healthbarColorPreset.Get()->mainColor);
     EXPECT_NE(player->ShownHealthbar()->MainColor(), engine::Color::white);
+}
+
+// A returning hub player (every record stored) wearing a Scout Shirt of level 3: the boot
+// starts the player core in its row, and the player's health counts the shirt.
+TEST_F(PlayerScene, ThePlayerStartsWithTheBaseHealthPlusTheWornShirt) {
+    const std::string scoutShirt = "9c099ad4-9709-5392-a0f2-f2ab9c2b6acb";
+    GameSaveDataV2 progress;
+    progress.completedLevel = 3;
+    progress.completedTutorials.push_back("BreakingResourceTutorial");
+    InventorySaveData inventory;
+    inventory.inventoryItems.emplace_back("shirt-1", scoutShirt, QualityGrade{}, false, 3);
+    inventory.playerEquipmentData.equippedShirtItem = "shirt-1";
+    engine::WriteBatch batch;
+    for (const SaveRecordType* type : SaveDataRegistry::Types()) {
+        batch.SetString(type->Key(), type->Write(*type->Create()));
+    }
+    batch.SetString(GameSaveDataV2::Type().Key(), GameSaveDataV2::Type().Write(progress));
+    batch.SetString(InventorySaveData::Type().Key(), InventorySaveData::Type().Write(inventory));
+    ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
+    session->Start();
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    EXPECT_TRUE(Project<IPlayerCoreFacade>().Stats().IsInitialized());
+    EXPECT_EQ(
+        Project<IPlayerCoreFacade>().Stats().GetStat(PlayerStatTypeId::CriticalDamageMultiplier),
+        1.5F);
+
+    PlayerBehaviour* player = PlacePlayer();
+    ASSERT_NE(player, nullptr);
+    const QualityUpgradeValues& common =
+        Project<IConfigsService>().RemoteGameConfig().upgradeBalance.commonUpgradeValues;
+    const int shirtHealth = common.baseHp + 2 * common.hpPerLevel;
+    EXPECT_GT(shirtHealth, 0);
+    EXPECT_EQ(player->CurrentHealth(), 100 + shirtHealth);
+    EXPECT_EQ(Project<IPlayerCalculatorFacade>().GetTotalHealth(), 100 + shirtHealth);
+
+    // Taking it off lowers the total; the player's maximum follows at the next equip.
+    Equipment* shirt = Project<IInventory>().FindItem("shirt-1");
+    ASSERT_NE(shirt, nullptr);
+    Project<IPlayerCoreFacade>().Equipment().UnEquip(*shirt);
+    EXPECT_EQ(Project<IPlayerCalculatorFacade>().GetTotalHealth(), 100);
+}
+
+// In play the core's frame step is the stats' only driver: a second of frames takes a second
+// off the power-up.
+TEST_F(PlayerScene, APowerupCountsDownOnceAFrameInTheHub) {
+    EnterHub();
+    ASSERT_NE(PlacePlayer(), nullptr);
+    IPlayerStats& stats = Project<IPlayerCoreFacade>().Stats();
+    stats.PickupPowerup(true, false);
+    EXPECT_EQ(stats.GetDamagePowerupMultiplier(), 1.5F);
+    Frames(60);
+    EXPECT_NEAR(stats.DamagePowerup().secondsLeft, 29.0F, 0.05F);
 }
 
 }  // namespace

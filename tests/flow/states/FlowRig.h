@@ -130,6 +130,7 @@ public:
     void SendResourceMovement(const ResourceMovementData&) override {}
     void SendResourceMovement(const EquipmentResourceMovementData&) override {}
     void SendEquipmentStateChanged() override {}
+    void SendPlayerStateChanged() override {}
     void SendChunkUnlocked(MapType, const std::vector<BuildingBehaviour*>&, int) override {}
     bool IsWeakCPU() const override { return false; }
     FramerateTypeId Framerate() const override { return FramerateTypeId::Mid; }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
@@ -27,6 +28,8 @@ public:
         measured.push_back(piece.quality);
         return (static_cast<int>(piece.quality.quality) + 1) * 1000 + piece.Level() * 10;
     }
+    std::vector<Equipment*> GatherAllEquippedItems() const override { return {}; }
+    std::pair<int, int> GetEquipmentStats(const Equipment&) const override { return {0, 0}; }
     mutable std::vector<QualityGrade> measured;
 };
 

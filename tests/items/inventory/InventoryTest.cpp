@@ -34,6 +34,7 @@ public:
                            std::to_string(data.AmountBeforeTransaction) + " " + data.Source);
     }
     void SendEquipmentStateChanged() override { journal_.push_back("equipment state"); }
+    void SendPlayerStateChanged() override { journal_.push_back("player state"); }
     void SendChunkUnlocked(MapType, const std::vector<BuildingBehaviour*>&, int) override {}
 
 private:

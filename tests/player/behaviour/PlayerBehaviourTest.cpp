@@ -37,7 +37,7 @@ TEST_F(PlayerBehaviourTest, PluginsAreInitialisedOnceInComponentOrderBeforeTheMo
     const std::vector<IPlayerPlugin*>& plugins = player.Plugins();
     ASSERT_EQ(plugins.size(), 5U);
     EXPECT_NE(dynamic_cast<PlayerAnimation*>(plugins[0]), nullptr);
-    EXPECT_NE(dynamic_cast<pending::PlayerEquipment*>(plugins[3]), nullptr);
+    EXPECT_NE(dynamic_cast<PlayerEquipment*>(plugins[3]), nullptr);
     EXPECT_NE(dynamic_cast<pending::PlayerCombat*>(plugins[4]), nullptr);
     player.InitPlugins();
     EXPECT_THAT(journal, ElementsAre("first", "second"));
@@ -83,7 +83,7 @@ TEST_F(PlayerBehaviourTest, ArmourTakesItsShareOfEveryHit) {
     for (const Case& c : {Case{0.0F, 70, 70}, Case{100.0F, 70, 60}, Case{100.0F, 7000, 6000},
                           Case{99.9F, 7000, 6007}}) {
         SCOPED_TRACE(std::to_string(c.armor) + " armour, " + std::to_string(c.damage));
-        core.armor = c.armor;
+        core.stats.stats[PlayerStatTypeId::Armor] = c.armor;
         player.InitHealth(100000);
         DamageArgs hit;
         hit.damage = c.damage;
@@ -97,19 +97,19 @@ TEST_F(PlayerBehaviourTest, ArmourTakesItsShareOfEveryHit) {
 TEST_F(PlayerBehaviourTest, EquippingSetsTheMaximumToTheCalculatedTotalUntilTheSceneChanges) {
     PlayerBehaviour& player = MakePlayer();
     calculator.totalHealth = 150;
-    core.equipped.Raise(ItemType::Shirt);
+    core.equipment.equipped.Raise(ItemType::Shirt);
     EXPECT_EQ(player.MaxHealth(), 150);
     EXPECT_EQ(player.CurrentHealth(), 100);
 
     calculator.totalHealth = 80;  // an unequip raises nothing
     EXPECT_EQ(player.MaxHealth(), 150);
-    core.equipped.Raise(ItemType::Shirt);
+    core.equipment.equipped.Raise(ItemType::Shirt);
     EXPECT_EQ(player.MaxHealth(), 80);
     EXPECT_EQ(player.CurrentHealth(), 80);
 
     scenes.started.Raise();
     calculator.totalHealth = 200;
-    core.equipped.Raise(ItemType::Boots);
+    core.equipment.equipped.Raise(ItemType::Boots);
     EXPECT_EQ(player.MaxHealth(), 80);
     EXPECT_TRUE(input.toggled.Empty());
 }

@@ -17,10 +17,14 @@
 #include "player/behaviour/AnimationEvents.h"
 #include "player/behaviour/PlayerAnimation.h"
 #include "player/behaviour/PlayerBehaviour.h"
+#include "player/behaviour/PlayerEquipment.h"
 #include "support/FakeGameCamera.h"
+#include "support/FakeInventory.h"
+#include "support/FakeSaveDataService.h"
 #include "support/FakeSceneService.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/engine/animation/AnimationTestSupport.h"
+#include "tests/player/core/CoreDoubles.h"
 #include "tests/world/destructibles/HealthFixture.h"
 #include "ui/input/IInputService.h"
 
@@ -59,31 +63,6 @@ public:
     engine::Event<engine::Vector2> changed;
 };
 
-class FakePlayerCore : public IPlayerCoreFacade,
-                       public IPlayerStats,
-                       public IPlayerEquipmentService {
-public:
-    IPlayerStats* Stats() override { return this; }
-    IPlayerEquipmentService& Equipment() override { return *this; }
-    float GetStat(PlayerStatTypeId stat) const override {
-        return stat == PlayerStatTypeId::Armor           ? armor
-               : stat == PlayerStatTypeId::MovementSpeed ? movementSpeed
-                                                         : 0.0F;
-    }
-    float GetSpeedPowerupMultiplier() const override { return 1.0F; }
-    engine::Event<ItemType>& OnEquip() override { return equipped; }
-
-    float armor = 0.0F;
-    float movementSpeed = 0.0F;
-    engine::Event<ItemType> equipped;
-};
-
-class FakeCalculator : public IPlayerCalculatorFacade {
-public:
-    std::int32_t GetTotalHealth() override { return totalHealth; }
-    std::int32_t totalHealth = 100;
-};
-
 // Which plugins a test player carries; `extra` adds components to the root before it wakes.
 struct PlayerParts {
     bool equipment = true;
@@ -94,8 +73,12 @@ struct PlayerParts {
 // What the player is built against; constructed before the container binds it.
 struct PlayerServices {
     test_support::FakeSceneService scenes;
-    FakePlayerCore core;
-    FakeCalculator calculator;
+    core_test::FakePlayerCore core;
+    core_test::FakeCalculator calculator;
+    test_support::FakeSaveDataService saves;
+    test_support::FakeInventory inventory;
+    core_test::FakeTrinkets trinkets;
+    core_test::FakeObjectives objectives;
     ScriptedInput input;
     config_test::ServiceRig configs;
 };
@@ -109,8 +92,15 @@ protected:
     PlayerFixture()
         : HealthFixture([this](engine::DiContainer& c) {
               c.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
-              c.Bind<IPlayerCoreFacade>().To<FakePlayerCore>().FromInstance(core);
-              c.Bind<IPlayerCalculatorFacade>().To<FakeCalculator>().FromInstance(calculator);
+              c.Bind<IPlayerCoreFacade>().To<core_test::FakePlayerCore>().FromInstance(core);
+              c.Bind<IPlayerCalculatorFacade>().To<core_test::FakeCalculator>().FromInstance(
+                  calculator);
+              c.Bind<ISaveDataService>().To<test_support::FakeSaveDataService>().FromInstance(
+                  saves);
+              c.Bind<IInventory>().To<test_support::FakeInventory>().FromInstance(inventory);
+              c.Bind<ITrinketsFacade>().To<core_test::FakeTrinkets>().FromInstance(trinkets);
+              c.Bind<ICompletedObjectives>().To<core_test::FakeObjectives>().FromInstance(
+                  objectives);
               c.Bind<IInputService>().To<ScriptedInput>().FromInstance(input);
               c.Bind<IConfigsService>().To<ConfigsService>().FromInstance(configs.service);
               c.BindInterfacesAndSelfTo<CoroutineRunner>()
@@ -140,7 +130,7 @@ protected:
                 parts.extra(*root);
             }
             if (parts.equipment) {
-                root->AddComponent<pending::PlayerEquipment>();
+                root->AddComponent<PlayerEquipment>();
             }
             if (parts.combat) {
                 root->AddComponent<pending::PlayerCombat>();

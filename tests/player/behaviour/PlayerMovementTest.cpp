@@ -197,7 +197,7 @@ TEST_F(PlayerMovementTest, TheSpeedAddsTheEquipmentTheOffsetsAndTheStats) {
     player.movement.SetSpeedOffset(0.3F);
     EXPECT_FLOAT_EQ(player.movement.GetActualMoveSpeed(), 6.5F);
     EXPECT_NEAR(player.movement.SpeedIncrease(), 0.3F, 1e-6F);
-    core.movementSpeed = 0.2F;
+    core.stats.stats[PlayerStatTypeId::MovementSpeed] = 0.2F;
     player.movement.SetDebugSpeedAddition(0.5F);
     EXPECT_FLOAT_EQ(player.movement.GetActualMoveSpeed(), 10.0F);
 }

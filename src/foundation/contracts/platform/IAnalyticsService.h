@@ -20,6 +20,8 @@ public:
     virtual void SendResourceMovement(const ResourceMovementData& data) = 0;
     virtual void SendResourceMovement(const EquipmentResourceMovementData& data) = 0;
     virtual void SendEquipmentStateChanged() = 0;
+    // The "player_state" event: combat power, health, attack and what is worn.
+    virtual void SendPlayerStateChanged() = 0;
     // "chunk_unlocked": the map, the unlocked chunk's buildings and the harvest tool's level.
     virtual void SendChunkUnlocked(MapType mapType,
                                    const std::vector<BuildingBehaviour*>& buildings,

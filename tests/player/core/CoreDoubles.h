@@ -1,0 +1,172 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "config/records/ItemType.h"
+#include "engine/core/Event.h"
+#include "engine/core/Log.h"
+#include "foundation/contracts/items/ITrinketsFacade.h"
+#include "foundation/contracts/liveops/IPerkService.h"
+#include "foundation/contracts/objectives/ICompletedObjectives.h"
+#include "player/core/IPlayerCalculatorFacade.h"
+#include "player/core/IPlayerCoreFacade.h"
+
+// Stand-ins for what the player core reads, each with the values a test sets.
+namespace game::core_test {
+
+class FakePerks : public IPerkService {
+public:
+    int GetPurchasedMinorPerk() const override { return minor; }
+    int GetPurchasedMajorPerk() const override { return major; }
+    engine::Event<>& OnMinorPerkPurchased() override { return minorPurchased; }
+    engine::Event<>& OnMajorPerkPurchased() override { return majorPurchased; }
+
+    int minor = 0;
+    int major = 0;
+    engine::Event<> minorPurchased;
+    engine::Event<> majorPurchased;
+};
+
+class FakeTrinkets : public ITrinketsFacade, public ICharmsCalculator, public ITrinketsCalculator {
+public:
+    ICharmsCalculator& CharmsCalculator() override { return *this; }
+    ITrinketsCalculator& TrinketsCalculator() override { return *this; }
+    engine::Event<>& OnTrinketUpgraded() override { return trinketUpgraded; }
+    engine::Event<>& OnCharmUpgraded() override { return charmUpgraded; }
+    float CalculateTotalBonus(PlayerStatTypeId stat, CharmModifier modifier) override {
+        return modifier == CharmModifier::Percentage ? charmPercent[stat] : 0.0F;
+    }
+    float GetCharmBonus(PlayerStatTypeId stat) override { return charm[stat]; }
+    int CalculateTotalAttackBonus() override { return attack; }
+    int CalculateTotalHealthBonus() override { return health; }
+
+    std::map<PlayerStatTypeId, float> charmPercent;
+    std::map<PlayerStatTypeId, float> charm;
+    int attack = 0;
+    int health = 0;
+    engine::Event<> trinketUpgraded;
+    engine::Event<> charmUpgraded;
+};
+
+// A rig whose strategy writes down each slot it dresses; without one it logs as the rig does.
+class FakeRig : public IPlayerRigService, public IPlayerRigStrategy {
+public:
+    IPlayerRigStrategy* GetStrategy() override {
+        if (!hasStrategy) {
+            engine::log::Error("PlayerAvatarService: Strategy is null");
+            return nullptr;
+        }
+        return this;
+    }
+    void SetRigPart(ItemType slot) override { dressed.push_back(slot); }
+
+    bool hasStrategy = true;
+    std::vector<ItemType> dressed;
+};
+
+// Stats with set values and a power-up multiplier; nothing runs.
+class FakeStats : public IPlayerStats {
+public:
+    bool IsInitialized() const override { return true; }
+    const PowerupBonus& DamagePowerup() const override { return powerup; }
+    const PowerupBonus& SpeedPowerup() const override { return powerup; }
+    engine::Event<bool>& OnDamagePowerupChange() override { return powerupChanged; }
+    engine::Event<bool>& OnSpeedPowerupChange() override { return powerupChanged; }
+    engine::Event<>& OnStatsRefreshed() override { return refreshed; }
+    engine::Event<>& OnStatsInitialized() override { return initialized; }
+    float GetStat(PlayerStatTypeId stat) const override {
+        const auto found = stats.find(stat);
+        return found != stats.end() ? found->second : 0.0F;
+    }
+    float GetTotalItemFind() const override { return GetStat(PlayerStatTypeId::ItemFind); }
+    float GetDamagePowerupMultiplier() const override { return damageMultiplier; }
+    float GetSpeedPowerupMultiplier() const override { return speedMultiplier; }
+    void PickupPowerup(bool, bool) override {}
+    std::map<PlayerStatTypeId, float> GetAllActiveBonuses() override { return stats; }
+    void Initialize() override {}
+    void AddStatModifier(StatModifier) override {}
+    void RemoveStatModifier(StatModifier) override {}
+    void Tick() override {}
+
+    std::map<PlayerStatTypeId, float> stats;
+    float damageMultiplier = 1.0F;
+    float speedMultiplier = 1.0F;
+    PowerupBonus powerup;
+    engine::Event<bool> powerupChanged;
+    engine::Event<> refreshed;
+    engine::Event<> initialized;
+};
+
+// Equip events raised by the test.
+class FakeEquipmentService : public IPlayerEquipmentService {
+public:
+    void UnEquip(const Equipment&) override {}
+    void Equip(const Equipment&) override {}
+    engine::Event<ItemType>& OnEquip() override { return equipped; }
+    engine::Event<ItemType>& OnUnEquip() override { return unequipped; }
+    Equipment* GetEquippedWeapon() override { return nullptr; }
+
+    engine::Event<ItemType> equipped;
+    engine::Event<ItemType> unequipped;
+};
+
+// The core over the fakes above; the rig, skins, provider and combat are never asked.
+class FakePlayerCore : public IPlayerCoreFacade,
+                       public IPlayerSkinService,
+                       public IPlayerProviderService,
+                       public IPlayerCoreCombatService {
+public:
+    IPlayerStats& Stats() override { return stats; }
+    IPlayerEquipmentService& Equipment() override { return equipment; }
+    IPlayerRigService& Rig() override { return rig; }
+    IPlayerSkinService& Skins() override { return *this; }
+    IPlayerProviderService& PlayerProvider() override { return *this; }
+    IPlayerCoreCombatService& CoreCombat() override { return *this; }
+    void Initialize() override {}
+    PlayerBehaviour* GetPlayer() override { return nullptr; }
+    int GetEnemiesAroundPlayerCount() override { return 0; }
+    IDamageable* GetRandomEnemyAroundPlayer(std::span<IDamageable* const>) override {
+        return nullptr;
+    }
+
+    FakeStats stats;
+    FakeEquipmentService equipment;
+    FakeRig rig;
+};
+
+// Totals the test sets; the calculators behind them are never asked.
+class FakeCalculator : public IPlayerCalculatorFacade {
+public:
+    std::int32_t GetTotalAttack() override { return totalAttack; }
+    std::int32_t GetTotalHealth() override { return totalHealth; }
+    std::int32_t GetTotalCombatPower() override { return combatPower; }
+    std::int32_t GetCombatPowerFromAttack() override { return 0; }
+    std::int32_t GetCombatPowerFromHealth() override { return 0; }
+    IPlayerCombatPowerCalculatorService& CombatPowerCalculator() override { throw Unasked(); }
+    IPlayerHealthCalculatorService& HealthCalculator() override { throw Unasked(); }
+    IPlayerAttackCalculatorService& AttackCalculator() override { throw Unasked(); }
+
+    std::int32_t totalAttack = 0;
+    std::int32_t totalHealth = 100;
+    std::int32_t combatPower = 200;
+
+private:
+    static std::logic_error Unasked() {
+        return std::logic_error("FakeCalculator hands out no calculator");
+    }
+};
+
+// The objectives the test marks done.
+class FakeObjectives : public ICompletedObjectives {
+public:
+    bool IsObjectiveCompleted(const std::string& guid) override { return completed.contains(guid); }
+    std::set<std::string> completed;
+};
+
+}  // namespace game::core_test
