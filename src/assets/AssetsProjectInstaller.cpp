@@ -10,10 +10,6 @@ void AssetsProjectInstaller::BindItemAndRigFactories(engine::DiContainer& contai
     container.BindInterfacesTo<pending::RigFactory>();
 }
 
-void AssetsProjectInstaller::BindIndicatorsPool(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::IndicatorsPool>();
-}
-
 void AssetsProjectInstaller::BindEffectAreaFactory(engine::DiContainer& container) {
     container.BindInterfacesTo<pending::EffectAreaFactory>();
 }

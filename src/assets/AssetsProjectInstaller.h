@@ -11,7 +11,6 @@ namespace game {
 class AssetsProjectInstaller {
 public:
     static void BindItemAndRigFactories(engine::DiContainer& container);
-    static void BindIndicatorsPool(engine::DiContainer& container);
     static void BindEffectAreaFactory(engine::DiContainer& container);
     static void BindProjectilePool(engine::DiContainer& container);
 };

@@ -17,7 +17,6 @@ struct ItemsFactory final : Placeholder<ItemsFactory, WithInit, Serves<IItemsFac
     }
 };
 struct RigFactory final : Placeholder<RigFactory> {};
-struct IndicatorsPool final : Placeholder<IndicatorsPool, WithInit> {};
 struct EffectAreaFactory final : Placeholder<EffectAreaFactory, WithInit> {};
 struct ProjectilePool final : Placeholder<ProjectilePool, WithInit> {};
 

@@ -1,6 +1,9 @@
 #include "audiofx/AudioFxProjectInstaller.h"
 
 #include "audiofx/PendingAudioFxServices.h"
+#include "audiofx/camera/ShakeHandlerService.h"
+#include "audiofx/vfx/IndicatorsPool.h"
+#include "audiofx/vfx/IndicatorsService.h"
 #include "engine/di/DiContainer.h"
 
 namespace game {
@@ -12,7 +15,15 @@ void AudioFxProjectInstaller::BindParticlesAndEasing(engine::DiContainer& contai
 }
 
 void AudioFxProjectInstaller::BindCameraShake(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::ShakeHandlerService>();
+    container.BindInterfacesTo<ShakeHandlerService>();
+}
+
+void AudioFxProjectInstaller::BindIndicatorsPool(engine::DiContainer& container) {
+    container.BindInterfacesTo<IndicatorsPool>();
+}
+
+void AudioFxProjectInstaller::BindIndicators(engine::DiContainer& container) {
+    container.BindInterfacesTo<IndicatorsService>();
 }
 
 }  // namespace game

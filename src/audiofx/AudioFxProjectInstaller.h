@@ -12,6 +12,8 @@ class AudioFxProjectInstaller {
 public:
     static void BindParticlesAndEasing(engine::DiContainer& container);
     static void BindCameraShake(engine::DiContainer& container);
+    static void BindIndicatorsPool(engine::DiContainer& container);
+    static void BindIndicators(engine::DiContainer& container);
 };
 
 }  // namespace game

@@ -3,20 +3,43 @@
 #include "audiofx/audio/MixerVolumeSetter.h"
 #include "audiofx/audio/Sounds.h"
 #include "audiofx/camera/CameraBehaviour.h"
+#include "audiofx/camera/CameraFollowSequence.h"
+#include "audiofx/camera/CameraOffsetArea.h"
+#include "audiofx/camera/CameraPanTrigger.h"
+#include "audiofx/camera/CameraShakeCreators.h"
 #include "audiofx/camera/CameraTargetSetters.h"
+#include "audiofx/camera/ShakeGlobalSettings.h"
+#include "audiofx/camera/ShakeHandlerExecutor.h"
 #include "audiofx/vfx/DeathSplashVfx.h"
+#include "audiofx/vfx/FlashComponent.h"
+#include "audiofx/vfx/HordeAnimationManager.h"
 #include "audiofx/vfx/MaterialController.h"
 #include "audiofx/vfx/ParticleHandler.h"
+#include "audiofx/vfx/ParticlePlayers.h"
+#include "audiofx/vfx/ParticlesAnimationEvent.h"
 #include "audiofx/vfx/PoolableVfx.h"
+#include "audiofx/vfx/ShaderAnimation.h"
+#include "audiofx/vfx/TransformEffects.h"
+#include "audiofx/vfx/UnscaledPlayers.h"
+#include "combat/projectiles/DamageLineIndicator.h"
+#include "combat/projectiles/DamageZoneIndicator.h"
+#include "combat/projectiles/ShadowIndicator.h"
 #include "engine/audio/AudioMixerSettings.h"
 #include "engine/audio/SoundEvent.h"
 #include "engine/camera/Camera.h"
+#include "foundation/contracts/audiofx/CameraShakeConfig.h"
 #include "foundation/contracts/audiofx/Events.h"
 
 // The engine camera has no field set of its own; scene files place it with its defaults.
+// Projectors are placed by their size and aspect.
 // Particle systems are set up in effect templates through their settings.
 namespace engine {
 inline void Describe(Schema<Camera>&) {}
+
+inline void Describe(Schema<Projector>& s) {
+    s.Computed("orthographicSize", &Projector::OrthographicSize, &Projector::SetOrthographicSize);
+    s.Computed("aspectRatio", &Projector::AspectRatio, &Projector::SetAspectRatio);
+}
 
 inline void Describe(Schema<MinMaxValue>& s) {
     s.Field("min", &MinMaxValue::min);
@@ -71,6 +94,30 @@ void RegisterAudioFxTypes(engine::TypeRegistry& types) {
     types.Register<LootDropVfx>("LootDropVfx");
     types.Register<DeathSplashVfx>("DeathSplashVfx");
     types.Register<MaterialController>("MaterialController");
+    types.Register<CameraShakeConfig>("CameraShakeConfig");
+    types.Register<ShakeGlobalSettings>("ShakeGlobalSettings");
+    types.Register<ShakeHandlerExecutor>("ShakeHandlerExecutor");
+    types.Register<CameraShakeCommandCreator>("CameraShakeCommandCreator");
+    types.Register<CameraShakeOnDeath>("CameraShakeOnDeath");
+    types.Register<ShakeAnimationEventCreator>("ShakeAnimationEventCreator");
+    types.Register<CameraOffsetArea>("CameraOffsetArea");
+    types.Register<CameraPanTrigger>("CameraPanTrigger");
+    types.Register<CameraFollowSequence>("CameraFollowSequence");
+    types.Register<engine::Projector>("Projector");
+    types.Register<DamageLineIndicator>("DamageLineIndicator");
+    types.Register<DamageArcIndicator>("DamageArcIndicator");
+    types.Register<DamageZoneIndicator>("DamageZoneIndicator");
+    types.Register<ShadowIndicator>("ShadowIndicator");
+    types.Register<ColorParticle>("ColorParticle");
+    types.Register<SameRandomSeedParticle>("SameRandomSeedParticle");
+    types.Register<ParticlesAnimationEvent>("ParticlesAnimationEvent");
+    types.Register<ShaderAnimation>("ShaderAnimation");
+    types.Register<FakeShadow>("FakeShadow");
+    types.Register<FlashComponent>("FlashComponent");
+    types.Register<HordeAnimationManager>("HordeAnimationManager");
+    types.Register<PlayAnimationOnEnableUnscaledTime>("PlayAnimationOnEnableUnscaledTime");
+    types.Register<RenderTextureSetter>("RenderTextureSetter");
+    types.Register<ConstantRotation>("ConstantRotation");
 }
 
 }  // namespace game

@@ -12,7 +12,6 @@ struct ParticleBurstPool final : Placeholder<ParticleBurstPool> {};
 using ParticleBurstInstaller =
     FeatureInstaller<ParticleBurstService, ParticleBurstPlayer, ParticleBurstPool>;
 struct EaseService final : Placeholder<EaseService> {};
-struct ShakeHandlerService final : Placeholder<ShakeHandlerService> {};
 
 // Scene services.
 struct TapAnimationService final : Placeholder<TapAnimationService, WithTick> {};

@@ -11,10 +11,6 @@ void CombatProjectInstaller::BindBosses(engine::DiContainer& container) {
         .FromSubContainerResolve<pending::BossFacadeInstaller>();
 }
 
-void CombatProjectInstaller::BindIndicators(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::IndicatorsService>();
-}
-
 void CombatProjectInstaller::BindStatusesAndDamage(engine::DiContainer& container) {
     container.BindInterfacesTo<pending::StatusFacade>()
         .FromSubContainerResolve<pending::StatusesInstaller>()

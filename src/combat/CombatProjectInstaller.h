@@ -11,7 +11,6 @@ namespace game {
 class CombatProjectInstaller {
 public:
     static void BindBosses(engine::DiContainer& container);
-    static void BindIndicators(engine::DiContainer& container);
     static void BindStatusesAndDamage(engine::DiContainer& container);
     static void BindEnemies(engine::DiContainer& container);
     static void BindActorsAndNavigation(engine::DiContainer& container);

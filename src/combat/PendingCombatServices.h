@@ -66,11 +66,7 @@ struct EnemyPool final : Placeholder<EnemyPool> {};
 using EnemyInstaller =
     FeatureInstaller<EnemyFacade, EnemyCombatService, EnemySpawningService, EnemyGuidanceService,
                      EnemyUnlockService, EnemyRegistryService, EnemyPool>;
-struct IndicatorsService final : Placeholder<IndicatorsService> {};
 struct RicochetService final : Placeholder<RicochetService> {};
 struct ActorsService final : Placeholder<ActorsService, WithTick, WithFixedTick> {};
-
-// Scene services.
-struct SceneIndicatorsService final : Placeholder<SceneIndicatorsService> {};
 
 }  // namespace game::pending

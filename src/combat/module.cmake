@@ -1,1 +1,2 @@
-set(MODULE_DEPS engine_core engine_tasks engine_di engine_scene game_foundation game_world)
+set(MODULE_DEPS engine_core engine_math engine_tasks engine_di engine_scene engine_schema engine_render
+    engine_tween game_foundation game_world)

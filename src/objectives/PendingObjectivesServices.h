@@ -3,10 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "config/records/CameraFollowTargetConfig.h"
 #include "foundation/binding/Placeholders.h"
+#include "foundation/contracts/audiofx/ICameraBehaviour.h"
+#include "foundation/utils/Async.h"
 #include "objectives/IObjectiveHighlight.h"
 #include "objectives/Objective.h"
+#include "objectives/cinematics/CameraShots.h"
 #include "objectives/cinematics/ICinematicsService.h"
+#include "ui/input/IInputService.h"
 
 // The objectives, cinematics and tutorials services of the project composition not built yet, as
 // do-nothing stand-ins with the lifecycle capabilities of their rows.
@@ -19,13 +24,53 @@ struct ObjectiveHighlight final : Placeholder<ObjectiveHighlight, Serves<IObject
     bool highlighted = false;
 };
 struct TutorialService final : Placeholder<TutorialService> {};
-// Plays no pan; keeps the GUIDs of the objectives asked for, in order.
+// Plays no objective pan (keeps the GUIDs asked for, in order); plays the map's camera pans
+// and follow sequences.
 struct CinematicsService final : Placeholder<CinematicsService, Serves<ICinematicsService>> {
+    using Deps = engine::Deps<IInputService>;
+    explicit CinematicsService(IInputService& input) : input_(input) {}
+
     void PlayObjectiveCameraPan(ICameraBehaviour*, Objective& objective,
                                 const CameraFollowTargetConfig&) override {
         objectivePans.push_back(objective.Id());
     }
+    bool IgnoreCameraOffsetArea() const override { return ignoreCameraOffsetArea_; }
+    void PlayCameraPan(ICameraBehaviour* camera, engine::Transform& followTarget,
+                       const CameraFollowTargetConfig& config) override {
+        if (camera == nullptr || panRunning_) {
+            return;
+        }
+        panRunning_ = true;
+        ignoreCameraOffsetArea_ = !config.forceNotIgnoreOffsetArea;
+        ++camerasPanned;
+        // Not stopped at a scene change, so input always comes back; without a runner the
+        // flags are cleared at once.
+        const engine::RoutineHandle pan = Async::Start(
+            CameraShots::Pan(engine::Ref<engine::Transform>(&followTarget), config,
+                             engine::Ref<engine::Transform>(camera->CachedFollowTarget()),
+                             camera->CachedFollowConfig(), input_, [this] { EndPan(); }),
+            false);
+        if (pan.Empty()) {
+            EndPan();
+        }
+    }
+    void PlayCameraFollowSequence(
+        const std::vector<CameraFollowSequenceElement>& sequence) override {
+        Async::Start(CameraShots::FollowSequence(sequence, input_), false);
+    }
+
     std::vector<std::string> objectivePans;
+    int camerasPanned = 0;
+
+private:
+    void EndPan() {
+        panRunning_ = false;
+        ignoreCameraOffsetArea_ = false;
+    }
+
+    IInputService& input_;
+    bool panRunning_ = false;
+    bool ignoreCameraOffsetArea_ = false;
 };
 
 }  // namespace game::pending

@@ -24,6 +24,7 @@
 #include "support/FakeLocalization.h"
 #include "support/FakeSaveDataService.h"
 #include "support/FakeSceneService.h"
+#include "support/JoystickInput.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "world/PendingWorldServices.h"
 
@@ -84,6 +85,7 @@ protected:
         c.Bind<IVantrelWrapper, ILevelEventsService>().To<RecordingSdk>().FromInstance(sdk);
         c.BindInterfacesAndSelfTo<pending::CompassService>();
         c.BindInterfacesTo<pending::WaypointManagerProvider>();
+        c.Bind<IInputService>().To<test_support::JoystickInput>().FromInstance(input);
         c.BindInterfacesAndSelfTo<pending::CinematicsService>();
         c.BindInterfacesTo<ObjectiveSystem>();
         c.BindInterfacesTo<CheckpointService>();
@@ -141,6 +143,7 @@ protected:
     engine::World world;
     MapSaves saves;
     test_support::FakeSceneService scenes;
+    test_support::JoystickInput input;
     test_support::FakeLocalization texts;
     config_test::ServiceRig configs;
     FakeTool tool;

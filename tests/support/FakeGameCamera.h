@@ -30,6 +30,18 @@ public:
         followConfig = config;
         follows.push_back({lookAtTarget, snapToPos, snapToRot});
     }
+    void SetFollowTarget(engine::Transform& target, const engine::Vector3&, const engine::Vector3&,
+                         float, bool snapToPos, bool snapToRot, float) override {
+        followed = &target;
+        follows.push_back({false, snapToPos, snapToRot});
+    }
+    bool InRangeOfFollowTarget() const override { return inRange; }
+    float CameraPanDurationSensitivity() const override { return 12.0f; }
+    engine::Transform* CachedFollowTarget() const override { return followed; }
+    const game::CameraFollowTargetConfig* CachedFollowConfig() const override {
+        return followConfig;
+    }
+    bool inRange = true;
 
 protected:
     void Awake() override { game::SceneInstance<game::ICameraBehaviour>::Set(this); }

@@ -49,18 +49,20 @@ public:
     // in the snaps; the follow offset stays the cached config's.
     void SetFollowTarget(engine::Transform& target, const engine::Vector3& positionOffset,
                          const engine::Vector3& targetRotation, float positionSmoothing,
-                         bool snapToPos, bool snapToRot, float cameraLerpSpeed);
+                         bool snapToPos, bool snapToRot, float cameraLerpSpeed) override;
 
     // Within 3 units (inclusive) of where the rig is heading.
-    bool InRangeOfFollowTarget() const;
+    bool InRangeOfFollowTarget() const override;
     // The cached config's offset, zero without one.
     engine::Vector3 GetPositionOffset() const;
-    float CameraPanDurationSensitivity() const { return kCameraPanDurationSensitivity; }
+    float CameraPanDurationSensitivity() const override { return kCameraPanDurationSensitivity; }
     // True while the target is the player (the object that carries its combat state).
     bool IsFollowingPlayer() const;
 
-    const CameraFollowTargetConfig* CachedFollowConfig() const { return cachedFollowConfig_; }
-    engine::Transform* CachedFollowTarget() const { return cachedFollowTarget_.Get(); }
+    const CameraFollowTargetConfig* CachedFollowConfig() const override {
+        return cachedFollowConfig_;
+    }
+    engine::Transform* CachedFollowTarget() const override { return cachedFollowTarget_.Get(); }
     engine::Transform* FollowTarget() const { return followTarget_.Get(); }
     float PositionSmoothing() const { return positionSmoothing_; }
     void SetPositionSmoothing(float smoothing) { positionSmoothing_ = smoothing; }

@@ -210,13 +210,13 @@ void BootstrapMonoInstaller::BindFeatureFacades() {
     ItemsProjectInstaller::BindCollectingTrackers(c);
     LiveOpsProjectInstaller::BindRaceEvent(c);
     ShopProjectInstaller::BindStore(c);
-    AssetsProjectInstaller::BindIndicatorsPool(c);
+    AudioFxProjectInstaller::BindIndicatorsPool(c);
 }
 
 void BootstrapMonoInstaller::BindTrading() {
     auto& c = Container();
     EconomyProjectInstaller::BindTrading(c);
-    CombatProjectInstaller::BindIndicators(c);
+    AudioFxProjectInstaller::BindIndicators(c);
     PersistenceProjectInstaller::BindMigrationSteps(c);
 }
 

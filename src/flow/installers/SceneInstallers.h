@@ -2,6 +2,7 @@
 
 #include "assets/PendingAssetServices.h"
 #include "audiofx/PendingAudioFxServices.h"
+#include "audiofx/vfx/IndicatorsService.h"
 #include "combat/PendingCombatServices.h"
 #include "debug/PendingDebugServices.h"
 #include "economy/PendingEconomyServices.h"
@@ -93,7 +94,7 @@ using GameplayCreationalInstaller = pending::PlainInstaller<
     pending::DamageEffectAreaPool, pending::GarageObjectiveWidgetPool,
     pending::ExpeditionMapZoneWidgetPool, pending::ExpeditionMapHubPool, LockableController,
     pending::ShopCrateFactory, pending::ItemWidgetUiPool, pending::UiPool,
-    pending::ConverterFactory, pending::SceneIndicatorsService, pending::PopupFactory,
+    pending::ConverterFactory, IndicatorsService, pending::PopupFactory,
     pending::EnvironmentFactory, pending::CellViewPool>;
 using MerchantInstaller = pending::PlainInstaller<pending::MerchantShop, pending::MerchantInfo,
                                                   pending::MerchantOfferFactory>;

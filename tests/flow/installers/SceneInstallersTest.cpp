@@ -41,7 +41,7 @@ const std::vector<std::string> kBaseAndGameplaySet = {
     "TraderOfferItemsPool", "TrainOfferItemsPool", "FlyingBirdPool", "DamageEffectAreaPool",
     "GarageObjectiveWidgetPool", "ExpeditionMapZoneWidgetPool", "ExpeditionMapHubPool",
     "LockableController", "ShopCrateFactory", "ItemWidgetUiPool", "UiPool", "ConverterFactory",
-    "SceneIndicatorsService", "PopupFactory", "EnvironmentFactory", "CellViewPool"};
+    "IndicatorsService", "PopupFactory", "EnvironmentFactory", "CellViewPool"};
 
 struct SceneKind {
     const char* name;

@@ -26,6 +26,18 @@ public:
     // and ignored.
     virtual void SetFollowTarget(engine::Transform& target, const CameraFollowTargetConfig* config,
                                  bool lookAtTarget, bool snapToPos, bool snapToRot) = 0;
+    // Follows `target` with this smoothing and turning speed, keeping the cached follow
+    // offset; the offset and rotation act only in the snaps.
+    virtual void SetFollowTarget(engine::Transform& target, const engine::Vector3& positionOffset,
+                                 const engine::Vector3& targetRotation, float positionSmoothing,
+                                 bool snapToPos, bool snapToRot, float cameraLerpSpeed) = 0;
+    // The rig is within 3 units of where it is heading.
+    virtual bool InRangeOfFollowTarget() const = 0;
+    // Pans last (distance clamped to 10..20) / this seconds.
+    virtual float CameraPanDurationSensitivity() const = 0;
+    // The target and config of the last configured follow, to come back to after a pan.
+    virtual engine::Transform* CachedFollowTarget() const = 0;
+    virtual const CameraFollowTargetConfig* CachedFollowConfig() const = 0;
 
     // The implementing component calls SceneInstance<ICameraBehaviour>::Set on awake and
     // Clear on destroy.

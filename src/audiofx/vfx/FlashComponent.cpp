@@ -1,0 +1,48 @@
+#include "audiofx/vfx/FlashComponent.h"
+
+#include <memory>
+
+#include "engine/render/PropertyValues.h"
+#include "engine/render/ShaderProperty.h"
+#include "engine/scene/Ref.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenManager.h"
+
+namespace game {
+namespace {
+
+int FlashId() {
+    static const int id = engine::ShaderProperty::PropertyToId("_Flash");
+    return id;
+}
+
+}  // namespace
+
+void FlashComponent::Flash(const std::vector<engine::Renderer*>& renderers) {
+    auto block = std::make_shared<engine::MaterialPropertyBlock>();
+    for (engine::Renderer* renderer : renderers) {
+        if (renderer == nullptr) {
+            continue;
+        }
+        auto value = std::make_shared<float>(kFlashStart);
+        engine::TweenManager::Current()
+            .To<float>([value] { return *value; },
+                       [value, block,
+                        target = engine::Ref<engine::Renderer>(renderer)](const float& next) {
+                           *value = next;
+                           engine::Renderer* live = target.Get();
+                           if (live == nullptr) {
+                               return;
+                           }
+                           live->GetPropertyBlock(*block);
+                           block->SetFloat(FlashId(), next);
+                           live->SetPropertyBlock(*block);
+                       },
+                       0.0f, kFlashSeconds)
+            .SetEase(engine::Ease::OutSine)
+            .SetUpdate(true)
+            .SetTarget(*renderer);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/Component.h"
+#include "engine/schema/Schema.h"
+
+namespace game {
+
+// The upgrade flash of the item previews: "_Flash" from 0.9 to 0 over 0.3 unscaled seconds
+// on each renderer, through its property block.
+class FlashComponent : public engine::Component {
+public:
+    static constexpr float kFlashStart = 0.9f;
+    static constexpr float kFlashSeconds = 0.3f;
+
+    static void Describe(engine::Schema<FlashComponent>&) {}
+
+    void Flash(const std::vector<engine::Renderer*>& renderers);
+};
+
+}  // namespace game
