@@ -4,6 +4,7 @@
 #include "combat/effects/EffectAreaFactory.h"
 #include "combat/projectiles/ProjectilePool.h"
 #include "engine/di/DiContainer.h"
+#include "world/WorldProjectInstaller.h"
 
 namespace game {
 
@@ -31,7 +32,7 @@ void CombatProjectInstaller::BindEnemies(engine::DiContainer& container) {
 
 void CombatProjectInstaller::BindActorsAndNavigation(engine::DiContainer& container) {
     container.BindInterfacesTo<pending::ActorsService>();
-    container.BindInterfacesTo<pending::AstarService>();
+    WorldProjectInstaller::BindNavigation(container);
 }
 
 void CombatProjectInstaller::BindEffectAreaFactory(engine::DiContainer& container) {

@@ -68,8 +68,5 @@ using EnemyInstaller =
                      EnemyUnlockService, EnemyRegistryService, EnemyPool>;
 struct RicochetService final : Placeholder<RicochetService> {};
 struct ActorsService final : Placeholder<ActorsService, WithTick, WithFixedTick> {};
-struct AstarService final : Placeholder<AstarService, WithFixedTick, Serves<INavigationService>> {
-    engine::Task<void> GlobalRescan() override { return engine::CompletedTask(); }
-};
 
 }  // namespace game::pending

@@ -1,7 +1,9 @@
 #include "nests/NestsProjectInstaller.h"
 
 #include "engine/di/DiContainer.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
 #include "nests/PendingNestsServices.h"
+#include "nests/ZombieNestsWorldObjectsSaveService.h"
 
 namespace game {
 
@@ -12,6 +14,10 @@ void NestsProjectInstaller::BindZombieNestsCore(engine::DiContainer& container) 
 
 void NestsProjectInstaller::BindZombieNestsCommands(engine::DiContainer& container) {
     container.BindInterfacesTo<pending::OpenGetMoreGasMasksCommand>().AsTransient();
+}
+
+void NestsProjectInstaller::BindNestWorldObjectsSave(engine::DiContainer& container) {
+    container.BindInterfacesTo<ZombieNestsWorldObjectsSaveService>();
 }
 
 }  // namespace game

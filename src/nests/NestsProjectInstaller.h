@@ -12,6 +12,10 @@ class NestsProjectInstaller {
 public:
     static void BindZombieNestsCore(engine::DiContainer& container);
     static void BindZombieNestsCommands(engine::DiContainer& container);
+
+    // Scene rows.
+    // The saved world objects of the nest run in progress.
+    static void BindNestWorldObjectsSave(engine::DiContainer& container);
 };
 
 }  // namespace game

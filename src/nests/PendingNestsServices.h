@@ -63,8 +63,6 @@ using ZombieNestsGameplayInstaller =
                      ZombieNestsCompletableHandlersRegistry, ZombieNestBarrelsWaypointsService,
                      ZombieNestEnemySpawningService, ZombieNestsEnemyTrackerService,
                      ZombieNestFinishService, ZombieNestWaypointArrowService>;
-struct ZombieNestsWorldObjectsSaveService final : Placeholder<ZombieNestsWorldObjectsSaveService> {
-};
 struct ZombieNestsResourceHandleService final : Placeholder<ZombieNestsResourceHandleService> {};
 
 }  // namespace game::pending

@@ -11,6 +11,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
 #include "engine/tasks/Task.h"
+#include "foundation/contracts/objectives/IObjectiveProgress.h"
 #include "objectives/ObjectiveResourcePack.h"
 
 namespace engine {
@@ -32,7 +33,7 @@ class ObjectiveLevelEvents;
 // its GUID. The base of every objective kind: kinds report their points through the system and
 // complete through CompleteObjective. A completion is recorded in the current map's
 // completedObjectives of the held main record and reaches storage with its next save.
-class Objective : public engine::Component, public engine::IInjectable {
+class Objective : public engine::Component, public engine::IInjectable, public IObjectiveProgress {
 public:
     static constexpr const char* kNoCompassTarget =
         "Objective does not have a valid target for compass arrows \n<b><color=yellow>Disable "
@@ -72,12 +73,14 @@ public:
     bool CanBeBlockedByGuidance() const { return canBeBlockedByGuidance; }
     int PointsCollected() const { return pointsCollected; }
     ObjectiveLevelEvents* LevelEvents() const { return levelEvents_.Get(); }
-    bool Completed() const { return completed_; }
+    bool Completed() const override { return completed_; }
     // Repeatable kinds set it back.
     void SetCompleted(bool completed) { completed_ = completed; }
 
     // Raised with the GUID.
-    engine::Event<const std::string&>& OnObjectiveCompleted() { return objectiveCompleted_; }
+    engine::Event<const std::string&>& OnObjectiveCompleted() override {
+        return objectiveCompleted_;
+    }
     engine::Event<const std::string&>& OnObjectiveStarted() { return objectiveStarted_; }
 
     // The first registered objective, one after a completed one, or one not registered.

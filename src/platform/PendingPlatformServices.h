@@ -20,6 +20,7 @@ struct AnalyticsService final : Placeholder<AnalyticsService, Serves<IAnalyticsS
     void SendResourceMovement(const EquipmentResourceMovementData&) override {}
     void SendEquipmentStateChanged() override {}
     void SendPlayerStateChanged() override {}
+    void SendChunkUnlocked(MapType, const std::vector<BuildingBehaviour*>&, int) override {}
 };
 struct AnalyticsSenderService final : Placeholder<AnalyticsSenderService, WithAsyncInit> {};
 struct ResourceMovementAnalyticsService final : Placeholder<ResourceMovementAnalyticsService> {};

@@ -2,6 +2,7 @@
 
 #include "engine/di/DiContainer.h"
 #include "player/PendingPlayerServices.h"
+#include "player/PlayerResourceStats.h"
 #include "player/core/PlayerCalculatorFacade.h"
 #include "player/core/PlayerCalculatorInstaller.h"
 #include "player/core/PlayerCoreFacade.h"
@@ -34,6 +35,10 @@ void PlayerProjectInstaller::BindPlayerGameplay(engine::DiContainer& container) 
 
 void PlayerProjectInstaller::BindPlayerFactory(engine::DiContainer& container) {
     container.BindInterfacesTo<PlayerFactory>();
+}
+
+void PlayerProjectInstaller::BindResourceStats(engine::DiContainer& container) {
+    container.BindInterfacesTo<PlayerResourceStats>();
 }
 
 }  // namespace game

@@ -16,6 +16,10 @@ public:
     static void BindPlayerGameplay(engine::DiContainer& container);
     // A play scene's row: the player factory.
     static void BindPlayerFactory(engine::DiContainer& container);
+
+    // Scene rows.
+    // The player's stats that harvestable resources read.
+    static void BindResourceStats(engine::DiContainer& container);
 };
 
 }  // namespace game

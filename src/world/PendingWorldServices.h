@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "foundation/binding/Placeholders.h"
-#include "foundation/contracts/world/IMap.h"
 #include "world/ICompassService.h"
 #include "world/waypoints/IWaypointManager.h"
 
@@ -20,7 +19,6 @@ struct WaypointManagerProvider final
     : Placeholder<WaypointManagerProvider, Serves<IWaypointManagerProvider>> {
     IWaypointManager* WaypointManager() override { return nullptr; }
 };
-struct MapProvider final : Placeholder<MapProvider> {};
 struct WorldGambleChestRepository final : Placeholder<WorldGambleChestRepository> {};
 struct WorldChestsService final : Placeholder<WorldChestsService> {};
 struct WorldChestFactory final : Placeholder<WorldChestFactory, WithInit> {};
@@ -44,16 +42,5 @@ struct CompassService final : Placeholder<CompassService, WithTick, Serves<IComp
 struct CompassFactory final : Placeholder<CompassFactory, WithInit> {};
 struct CompassRepository final : Placeholder<CompassRepository> {};
 using CompassInstaller = PlainInstaller<CompassService, CompassFactory, CompassRepository>;
-
-// Scene services.
-// A map without chunks: initialised at once.
-struct Map final : Placeholder<Map, Serves<IMap>> {
-    engine::Event<>& OnMapInitialized() override { return initialized; }
-    engine::Event<> initialized;
-};
-struct WorldObjectsService final : Placeholder<WorldObjectsService> {};
-struct WaypointArrowService final : Placeholder<WaypointArrowService> {};
-struct WorldObjectsSaveService final : Placeholder<WorldObjectsSaveService> {};
-struct LockableController final : Placeholder<LockableController> {};
 
 }  // namespace game::pending

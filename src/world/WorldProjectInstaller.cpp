@@ -1,10 +1,20 @@
 #include "world/WorldProjectInstaller.h"
 
+#include "config/IConfigsService.h"
 #include "engine/di/DiContainer.h"
+#include "foundation/contracts/hub/IHarvestToolUpgrade.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/world/IMap.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
+#include "foundation/scenes/ISceneService.h"
 #include "world/PendingWorldServices.h"
+#include "world/map/MapProvider.h"
+#include "world/navigation/AstarService.h"
 #include "world/props/FlyingBirdFactory.h"
 #include "world/props/FlyingBirdPool.h"
+#include "world/services/WaypointArrowService.h"
+#include "world/services/WorldObjectsSaveService.h"
+#include "world/services/WorldObjectsService.h"
 #include "world/treasure/EnvironmentFactory.h"
 
 namespace game {
@@ -24,7 +34,7 @@ void WorldProjectInstaller::BindLights(engine::DiContainer& container) {
 void WorldProjectInstaller::BindScenePresence(engine::DiContainer& container) {
     container.BindInterfacesTo<pending::BuildingVisibilityService>();
     container.BindInterfacesAndSelfTo<pending::WaypointManagerProvider>();
-    container.BindInterfacesAndSelfTo<pending::MapProvider>();
+    container.BindInterfacesAndSelfTo<MapProvider>();
 }
 
 void WorldProjectInstaller::BindWorldChests(engine::DiContainer& container) {
@@ -47,6 +57,22 @@ void WorldProjectInstaller::BindFlyingBirdPool(engine::DiContainer& container) {
 
 void WorldProjectInstaller::BindEnvironmentFactory(engine::DiContainer& container) {
     container.BindInterfacesTo<EnvironmentFactory>();
+}
+
+void WorldProjectInstaller::BindNavigation(engine::DiContainer& container) {
+    container.BindInterfacesTo<AstarService>();
+}
+
+void WorldProjectInstaller::BindMapWorldObjectsSave(engine::DiContainer& container) {
+    container.BindInterfacesTo<WorldObjectsSaveService>();
+}
+
+void WorldProjectInstaller::BindWorldObjects(engine::DiContainer& container) {
+    container.BindInterfacesTo<WorldObjectsService>();
+}
+
+void WorldProjectInstaller::BindWaypointArrow(engine::DiContainer& container) {
+    container.BindInterfacesTo<WaypointArrowService>();
 }
 
 }  // namespace game

@@ -20,6 +20,13 @@ public:
     static void BindScenePresence(engine::DiContainer& container);
     static void BindWorldChests(engine::DiContainer& container);
     static void BindCompass(engine::DiContainer& container);
+    static void BindNavigation(engine::DiContainer& container);
+
+    // Scene rows.
+    // The saved world objects of hubs, the tutorial zone and drives.
+    static void BindMapWorldObjectsSave(engine::DiContainer& container);
+    static void BindWorldObjects(engine::DiContainer& container);
+    static void BindWaypointArrow(engine::DiContainer& container);
 };
 
 }  // namespace game

@@ -15,6 +15,8 @@ public:
     void SendResourceMovement(const game::EquipmentResourceMovementData&) override {}
     void SendEquipmentStateChanged() override {}
     void SendPlayerStateChanged() override {}
+    void SendChunkUnlocked(game::MapType, const std::vector<game::BuildingBehaviour*>&,
+                           int) override {}
 };
 
 }  // namespace test_support

@@ -27,6 +27,7 @@
 #include "player/PlayerTypes.h"
 #include "ui/localization/LocalizationTypes.h"
 #include "ui/world/WorldUiTypes.h"
+#include "world/WorldTypes.h"
 
 namespace game {
 
@@ -90,6 +91,7 @@ void GameSession::RegisterTypes() {
     RegisterHubTypes();
     RegisterExpeditionTypes();
     RegisterPooledTypes();
+    RegisterWorldTypes();
 }
 
 void GameSession::Start() {

@@ -4,6 +4,7 @@
 #include "assets/InstantiatorSetter.h"
 #include "assets/pools/GameObjectPool.h"
 #include "audiofx/AudioFxProjectInstaller.h"
+#include "config/IConfigsService.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -15,6 +16,7 @@
 #include "foundation/scenes/Scene.h"
 #include "foundation/utils/Constants.h"
 #include "hub/HubProjectInstaller.h"
+#include "nests/NestsProjectInstaller.h"
 #include "player/PlayerProjectInstaller.h"
 #include "ui/core/UiInfoService.h"
 #include "ui/manager/DialogsParent.h"
@@ -51,7 +53,7 @@ void GameplayServicesInstaller::InstallBindings() {
     if (scene_ != nullptr) {
         c.Bind<Scene>().FromInstance(*scene_);
     }
-    c.BindInterfacesTo<pending::WorldObjectsService>();
+    WorldProjectInstaller::BindWorldObjects(c);
     c.BindInterfacesTo<pending::PlayerTeleport>();
     c.BindInterfacesTo<pending::ConverterFacade>()
         .FromSubContainerResolve<pending::ConvertersInstaller>()
@@ -66,7 +68,8 @@ void GameplayServicesInstaller::InstallBindings() {
     c.BindInterfacesTo<pending::NpcEncounterRegistryService>();
     ExpeditionsProjectInstaller::BindSceneRegistries(c);
     c.BindInterfacesTo<pending::ResourceCollecting>();
-    c.BindInterfacesTo<pending::WaypointArrowService>();
+    WorldProjectInstaller::BindWaypointArrow(c);
+    PlayerProjectInstaller::BindResourceStats(c);
 }
 
 namespace {
@@ -96,7 +99,7 @@ void GameplayCreationalInstaller::InstallBindings() {
     c.BindInterfacesTo<pending::GarageObjectiveWidgetPool>();
     c.BindInterfacesTo<pending::ExpeditionMapZoneWidgetPool>();
     c.BindInterfacesTo<pending::ExpeditionMapHubPool>();
-    c.BindInterfacesTo<pending::LockableController>();
+    c.BindInterfacesTo<LockableController>();
     c.BindInterfacesTo<pending::ShopCrateFactory>();
     c.BindInterfacesTo<pending::ItemWidgetUiPool>();
     AssetsProjectInstaller::BindUiPool(c);
@@ -147,7 +150,7 @@ void HubSceneMonoInstaller::InstallBindings() {
     InstallGameplaySet();
     Container().Install<MerchantInstaller>();
     Container().Install<NotificationInstaller>();
-    Container().BindInterfacesTo<pending::WorldObjectsSaveService>();
+    WorldProjectInstaller::BindMapWorldObjectsSave(Container());
 }
 
 void ExpeditionSceneMonoInstaller::Describe(engine::Schema<ExpeditionSceneMonoInstaller>& s) {
@@ -187,14 +190,14 @@ void ZombieNestSceneMonoInstaller::InstallBindings() {
     Container()
         .BindInterfacesTo<pending::ZombieNestsGameplayFacade>()
         .FromSubContainerResolve<pending::ZombieNestsGameplayInstaller>();
-    Container().BindInterfacesTo<pending::ZombieNestsWorldObjectsSaveService>();
+    NestsProjectInstaller::BindNestWorldObjectsSave(Container());
     Container().BindInterfacesTo<pending::ZombieNestsResourceHandleService>();
 }
 
 void CarGameplaySceneMonoInstaller::InstallBindings() {
     SceneMonoInstaller::InstallBindings();
     InstallGameplaySet();
-    Container().BindInterfacesTo<pending::WorldObjectsSaveService>();
+    WorldProjectInstaller::BindMapWorldObjectsSave(Container());
 }
 
 void IntroSceneMonoInstaller::Describe(engine::Schema<IntroSceneMonoInstaller>& s) {
@@ -218,15 +221,26 @@ void LocationMonoInstaller::InstallBindings() {
     Container().BindInterfacesAndSelfTo<DialogsParent>().FromInstance(*dialogsParent);
 }
 
+namespace {
+
+void BindSceneMap(engine::DiContainer& container, Map* map, std::string_view installer) {
+    if (map == nullptr) {
+        throw engine::DiError(std::string(installer) + ": the scene names no Map");
+    }
+    container.BindInterfacesTo<Map>().FromInstance(*map);
+}
+
+}  // namespace
+
 void GatheringLocationMonoInstaller::InstallBindings() {
-    Container().BindInterfacesTo<pending::Map>();
+    BindSceneMap(Container(), map.Get(), "GatheringLocationMonoInstaller");
     Container().BindInterfacesTo<pending::PlayerSpawnPoint>();
 }
 
 void CarGameplayLocationMonoInstaller::InstallBindings() {
     LocationMonoInstaller::InstallBindings();
     Container().BindInterfacesAndSelfTo<pending::RoadZombiesSpawner>();
-    Container().BindInterfacesTo<pending::Map>();
+    BindSceneMap(Container(), map.Get(), "CarGameplayLocationMonoInstaller");
 }
 
 void RegisterInstallerTypes(engine::TypeRegistry& types) {

@@ -26,6 +26,8 @@
 #include "shop/PendingShopServices.h"
 #include "ui/PendingUiServices.h"
 #include "world/PendingWorldServices.h"
+#include "world/map/LockableController.h"
+#include "world/map/Map.h"
 
 namespace game {
 
@@ -220,17 +222,25 @@ public:
 protected:
     void InstallBindings() override;
 };
+// Binds the scene's own map; a gameplay scene without one cannot be played, so it is refused.
 class GatheringLocationMonoInstaller : public engine::MonoInstaller {
 public:
-    static void Describe(engine::Schema<GatheringLocationMonoInstaller>&) {}
+    engine::Ref<Map> map;  // set in the scene
+
+    static void Describe(engine::Schema<GatheringLocationMonoInstaller>& s) {
+        s.Field("map", &GatheringLocationMonoInstaller::map);
+    }
 
 protected:
     void InstallBindings() override;
 };
 class CarGameplayLocationMonoInstaller : public LocationMonoInstaller {
 public:
+    engine::Ref<Map> map;  // set in the scene
+
     static void Describe(engine::Schema<CarGameplayLocationMonoInstaller>& s) {
         s.Base<LocationMonoInstaller>();
+        s.Field("map", &CarGameplayLocationMonoInstaller::map);
     }
 
 protected:

@@ -82,6 +82,13 @@ public:
 
 protected:
     virtual void WriteLevel(std::int32_t level) { level_ = level; }
+    // For kinds that restore a saved health; raises nothing.
+    void SetCurrentHealth(std::int32_t health) { currentHealth_ = health; }
+    // Alive again at `health` of `health`, so the next death is reported again; raises nothing.
+    void Revive(std::int32_t health) {
+        InitHealth(health);
+        isDead_ = false;
+    }
     virtual bool AdditionalCanBeDamagedCheck() const { return true; }
 
 private:

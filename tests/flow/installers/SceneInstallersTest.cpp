@@ -36,7 +36,7 @@ const std::vector<std::string> kBaseAndGameplaySet = {
     "PlayerFactory", "Scene", "WorldObjectsService", "PlayerTeleport", "ConverterFacade",
     "TapAnimationService", "GameplayFade", "CustomProgressService", "NpcEncounterRegistryService",
     "UniqueItemRegistryService", "ChestRegistryService", "ResourceCollecting",
-    "WaypointArrowService",
+    "WaypointArrowService", "PlayerResourceStats",
     // pools and factories
     "DeathSplashVfxPool", "FloatingInfoPool", "VfxPool", "VfxFactory", "FlyingBirdFactory",
     "TraderOfferItemsPool", "TrainOfferItemsPool", "FlyingBirdPool", "DamageEffectAreaPool",

@@ -44,6 +44,7 @@
 #include "support/NoAssets.h"
 #include "support/NoCloudRecords.h"
 #include "support/NullZonesFacade.h"
+#include "support/QuietMap.h"
 #include "ui/UiFixture.h"
 #include "ui/dialogs/HarvestingDialogs.h"
 
@@ -130,6 +131,7 @@ public:
     void SendResourceMovement(const EquipmentResourceMovementData&) override {}
     void SendEquipmentStateChanged() override {}
     void SendPlayerStateChanged() override {}
+    void SendChunkUnlocked(MapType, const std::vector<BuildingBehaviour*>&, int) override {}
     bool IsWeakCPU() const override { return false; }
     FramerateTypeId Framerate() const override { return FramerateTypeId::Mid; }
     QualityTypeId Quality() const override { return QualityTypeId::Default; }
@@ -226,7 +228,7 @@ class World : public Recorder,
               public IZombieNestsCoreFacade,
               public IZombieNestsGlobalProgressService,
               public ILevelEventsService,
-              public IMap,
+              public test_support::QuietMap,
               public INavigationService,
               public IPlayerGameplayFacade,
               public IPlayerCombatService,
@@ -263,7 +265,6 @@ public:
     bool HasUnfinishedNestData() override { return unfinishedNest; }
     void SendCurrentLevelEventStart() override { Write("level event start"); }
     int GetCurrentEventLevelIndex() override { return eventLevel; }
-    engine::Event<>& OnMapInitialized() override { return mapInitialized; }
     void Init() override { Write("map init"); }
     void SetMapLocation(MapLocation location) override {
         Write(location == MapLocation::Hub        ? "map location Hub"
@@ -271,6 +272,10 @@ public:
                                                   : "map location other");
     }
     engine::Task<void> GlobalRescan() override { return Written("navigation rescan"); }
+    void RequestLocalRescan(engine::Vector3, float) override { Write("local rescan"); }
+    void SetGraphBounds(const engine::Bounds&) override { Write("graph bounds"); }
+    engine::NavigationSystem* AstarPath() const override { return nullptr; }
+    void SetAstarPath(engine::NavigationSystem*) override {}
     IPlayerCombatService& Combat() override { return *this; }
     IPlayerSpawnerService& Spawner() override { return *this; }
     IPlayerReviveService& Reviving() override { return *this; }

@@ -7,14 +7,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "foundation/graphics/PoorCpuMaterialSwaper.h"
+#include "support/QuietMap.h"
 
 namespace game {
 namespace {
 
-struct FakeMap : IMap {
-    engine::Event<>& OnMapInitialized() override { return initialized; }
-    engine::Event<> initialized;
-};
+using FakeMap = test_support::QuietMap;
 
 struct FixedQuality : IGraphicsQualityService {
     bool IsWeakCPU() const override { return weak; }

@@ -35,6 +35,7 @@ public:
     }
     void SendEquipmentStateChanged() override { journal_.push_back("equipment state"); }
     void SendPlayerStateChanged() override { journal_.push_back("player state"); }
+    void SendChunkUnlocked(MapType, const std::vector<BuildingBehaviour*>&, int) override {}
 
 private:
     Journal& journal_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,6 +27,21 @@ public:
     int applied = 0;
 };
 
+// Also keeps each sound played at a position as "event pitch volume", pitch and volume in
+// hundredths.
+class PlacedSounds : public testing::FakeSounds {
+public:
+    void PlayAt(std::string_view event, const engine::Vector3&,
+                const engine::SoundParameters& parameters) override {
+        if (!event.empty()) {
+            placed.push_back(std::string(event) + " " +
+                             std::to_string(std::lround(parameters.pitchRatio * 100)) + " " +
+                             std::to_string(std::lround(parameters.volumeRatio * 100)));
+        }
+    }
+    std::vector<std::string> placed;
+};
+
 // A headless UI scene with the world dialog registered, and a container with the UI fakes,
 // the localization and the damage facade, for objects that have health.
 class HealthFixture : public ::testing::Test {
@@ -36,7 +52,7 @@ protected:
     explicit HealthFixture(const Binder& bind = {}) : ui(scene.RootCanvas()) {
         engine::Time::ResetForTests();
         localization.texts["LOW_LEVEL"] = "Level {1} required";
-        container.Bind<ISounds>().To<testing::FakeSounds>().FromInstance(sounds);
+        container.Bind<ISounds>().To<PlacedSounds>().FromInstance(sounds);
         container.Bind<ILightService>().To<testing::FakeLightService>().FromInstance(light);
         container.Bind<IUIManager>().To<testing::FakeUiManager>().FromInstance(ui);
         container.Bind<ILocalizationService>().To<test_support::FakeLocalization>().FromInstance(
@@ -84,7 +100,7 @@ protected:
     }
 
     engine::UiTestScene scene;
-    testing::FakeSounds sounds;
+    PlacedSounds sounds;
     testing::FakeLightService light;
     testing::FakeUiManager ui;
     test_support::FakeLocalization localization;

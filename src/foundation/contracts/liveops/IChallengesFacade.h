@@ -4,6 +4,7 @@ namespace game {
 
 // Saved and configured by number.
 enum class ChallengeTrigger : int {
+    Destroy_Resources = 8,
     Complete_Expedition = 14,
 };
 

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "foundation/contracts/platform/ResourceMovementData.h"
+#include "foundation/contracts/world/MapType.h"
 
 namespace game {
+
+class BuildingBehaviour;
 
 // The analytics hub as the scenes and the boot flow reach it; the platform subsystem implements it.
 class IAnalyticsService {
@@ -17,6 +22,10 @@ public:
     virtual void SendEquipmentStateChanged() = 0;
     // The "player_state" event: combat power, health, attack and what is worn.
     virtual void SendPlayerStateChanged() = 0;
+    // "chunk_unlocked": the map, the unlocked chunk's buildings and the harvest tool's level.
+    virtual void SendChunkUnlocked(MapType mapType,
+                                   const std::vector<BuildingBehaviour*>& buildings,
+                                   int toolLevel) = 0;
 };
 
 }  // namespace game

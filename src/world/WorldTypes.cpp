@@ -1,0 +1,28 @@
+#include "world/WorldTypes.h"
+
+#include "engine/render/MeshRenderer.h"
+#include "world/destructibles/ResourceBehaviour.h"
+#include "world/destructibles/ResourceLootDropBehaviour.h"
+#include "world/destructibles/ResourceRespawner.h"
+#include "world/map/HarvestSceneDataProvider.h"
+#include "world/map/Map.h"
+#include "world/map/MapChunk.h"
+
+// A world object's mesh is chosen by its code (a resource's health); nothing is set in files.
+namespace engine {
+void Describe(Schema<MeshRenderer>&) {}
+}  // namespace engine
+
+namespace game {
+
+void RegisterWorldTypes(engine::TypeRegistry& types) {
+    types.Register<engine::MeshRenderer>("MeshRenderer");
+    types.Register<Map>("Map");
+    types.Register<MapChunk>("MapChunk");
+    types.Register<HarvestSceneDataProvider>("HarvestSceneDataProvider");
+    types.Register<ResourceBehaviour>("ResourceBehaviour");
+    types.Register<ResourceLootDropBehaviour>("ResourceLootDropBehaviour");
+    types.Register<ResourceRespawner>("ResourceRespawner");
+}
+
+}  // namespace game

@@ -1,0 +1,103 @@
+#include "world/map/LockTint.h"
+
+#include <memory>
+
+#include "config/records/DecorationConfig.h"
+#include "engine/math/Color32.h"
+#include "engine/render/ShaderProperty.h"
+#include "engine/tween/TweenManager.h"
+#include "foundation/utils/TweenGroup.h"
+
+namespace game {
+
+namespace {
+
+int FlashId() {
+    static const int id = engine::ShaderProperty::PropertyToId("_Flash");
+    return id;
+}
+int FlashColorId() {
+    static const int id = engine::ShaderProperty::PropertyToId("_FlashColor");
+    return id;
+}
+int ColorId() {
+    static const int id = engine::ShaderProperty::PropertyToId("_Color");
+    return id;
+}
+int AlphaId() {
+    static const int id = engine::ShaderProperty::PropertyToId("_Alpha");
+    return id;
+}
+
+template <typename T>
+engine::Tween Fade(T from, T to, float duration, std::function<void(const T&)> write) {
+    auto value = std::make_shared<T>(from);
+    write(from);
+    return engine::TweenManager::Current()
+        .To<T>([value] { return *value; },
+               [value, write = std::move(write)](const T& next) {
+                   *value = next;
+                   write(next);
+               },
+               to, duration)
+        .SetEase(engine::Ease::OutSine);
+}
+
+// Reads the renderer's block, changes one value, writes it back.
+template <typename Change>
+void Rewrite(engine::Renderer& renderer, Change change) {
+    engine::MaterialPropertyBlock block;
+    renderer.GetPropertyBlock(block);
+    change(block);
+    renderer.SetPropertyBlock(block);
+}
+
+}  // namespace
+
+void ApplyLockedTint(engine::Renderer& renderer, const DecorationConfig& decoration) {
+    Rewrite(renderer, [&](engine::MaterialPropertyBlock& block) {
+        block.SetFloat(FlashId(), decoration.chunkObjectsFlashValue);
+        block.SetColor(FlashColorId(),
+                       static_cast<engine::Color>(decoration.chunkObjectsFlashColor));
+        block.SetColor(ColorId(), static_cast<engine::Color>(decoration.chunkObjectsHiddenColor));
+    });
+}
+
+void StartUnlockTint(const engine::Ref<engine::Renderer>& renderer,
+                     const DecorationConfig& decoration, float duration, TweenGroup& tweens) {
+    if (engine::Renderer* live = renderer.Get()) {
+        Rewrite(*live, [](engine::MaterialPropertyBlock& block) {
+            block.SetColor(FlashColorId(), engine::Color::white);
+        });
+    }
+    tweens.Add(Fade<float>(decoration.chunkObjectsFlashValue, 0.0F, duration,
+                           [renderer](const float& flash) {
+                               if (engine::Renderer* live = renderer.Get()) {
+                                   Rewrite(*live, [&](engine::MaterialPropertyBlock& block) {
+                                       block.SetFloat(FlashId(), flash);
+                                   });
+                               }
+                           }));
+    tweens.Add(
+        Fade<engine::Color>(static_cast<engine::Color>(decoration.chunkObjectsFlashColor),
+                            engine::Color::white, duration, [renderer](const engine::Color& color) {
+                                if (engine::Renderer* live = renderer.Get()) {
+                                    Rewrite(*live, [&](engine::MaterialPropertyBlock& block) {
+                                        block.SetColor(ColorId(), color);
+                                    });
+                                }
+                            }));
+}
+
+void SetAlpha(engine::Renderer& renderer, float alpha) {
+    Rewrite(renderer,
+            [&](engine::MaterialPropertyBlock& block) { block.SetFloat(AlphaId(), alpha); });
+}
+
+std::optional<float> AlphaOf(const engine::Renderer& renderer) {
+    engine::MaterialPropertyBlock block;
+    renderer.GetPropertyBlock(block);
+    return block.GetFloat(AlphaId());
+}
+
+}  // namespace game

@@ -1,0 +1,214 @@
+#include "world/map/MapChunk.h"
+
+#include <memory>
+
+#include "config/IConfigsService.h"
+#include "config/records/DecorationConfig.h"
+#include "engine/di/Instantiator.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/TweenManager.h"
+#include "foundation/contracts/hub/BuildingBehaviour.h"
+#include "foundation/contracts/hub/IHarvestToolUpgrade.h"
+#include "foundation/contracts/hub/StaticNpc.h"
+#include "foundation/contracts/objectives/IObjectiveProgress.h"
+#include "foundation/contracts/platform/IAnalyticsService.h"
+#include "foundation/contracts/world/MapTypeProvider.h"
+#include "world/destructibles/ResourceBehaviour.h"
+#include "world/loot/LootResource.h"
+#include "world/map/ILockable.h"
+#include "world/map/LockTint.h"
+#include "world/map/LockableController.h"
+
+namespace game {
+
+void MapChunk::Describe(engine::Schema<MapChunk>& s) {
+    s.Field("Guid", &MapChunk::Guid);
+    s.Field("forceLocked", &MapChunk::forceLocked);
+    s.Field("completeObjectiveToUnlock", &MapChunk::completeObjectiveToUnlock);
+    s.Field("lockedAreaHolder", &MapChunk::lockedAreaHolder);
+    s.Field("lockedAreaMesh", &MapChunk::lockedAreaMesh);
+    s.Field("isObjectsTinted", &MapChunk::isObjectsTinted);
+    s.Field("chunkGameObjects", &MapChunk::chunkGameObjects);
+}
+
+void MapChunk::InjectFrom(engine::IInstantiator& instantiator) {
+    instantiator.InjectMethod(*this, &MapChunk::Construct);
+}
+
+void MapChunk::Construct(ILockableController& lockableController, IConfigsService& configsService,
+                         MapTypeProvider& mapTypeProvider, IHarvestToolUpgrade& harvestToolUpgrade,
+                         IAnalyticsService& analyticsService) {
+    lockableController_ = &lockableController;
+    configsService_ = &configsService;
+    mapTypeProvider_ = &mapTypeProvider;
+    harvestToolUpgrade_ = &harvestToolUpgrade;
+    analyticsService_ = &analyticsService;
+}
+
+const DecorationConfig& MapChunk::Decoration() const {
+    static const DecorationConfig kNone;
+    return configsService_ != nullptr ? ChunkDecoration(*configsService_) : kNone;
+}
+
+void MapChunk::Init() {
+    if (initialized_) {
+        return;
+    }
+    lockables_ = gameObject()->GetComponentsInChildren<ILockable>(true);
+    for (StaticNpc* npc : GetStaticNpcs()) {
+        npc->Init(*this);
+    }
+    resources_ = GetResources();
+    for (ResourceBehaviour* resource : resources_) {
+        resource->Init();
+    }
+    buildings_ = GetBuildings();
+    for (BuildingBehaviour* building : buildings_) {
+        building->Init(*this);
+    }
+    for (const engine::Ref<engine::GameObject>& object : chunkGameObjects) {
+        if (object) {
+            for (engine::MeshRenderer* renderer :
+                 object->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+                meshRenderers_.emplace_back(renderer);
+            }
+        }
+    }
+    SetUnlock(Unlocked(), false);
+    if (IObjectiveProgress* objective = completeObjectiveToUnlock.Get()) {
+        if (engine::GameObject* holder = lockedAreaHolder.Get()) {
+            holder->SetActive(!Unlocked());
+        }
+        objectiveCompleted_ =
+            engine::ScopedSubscription(objective->OnObjectiveCompleted(),
+                                       [this](const std::string&) { SetUnlock(true, true); });
+    }
+    initialized_ = true;
+    onInit_.Raise();
+}
+
+bool MapChunk::Unlocked() const {
+    const IObjectiveProgress* objective = completeObjectiveToUnlock.Get();
+    return objective == nullptr || objective->Completed();
+}
+
+void MapChunk::SetUnlock(bool unlocked, bool doAnimation) {
+    if (forceLocked) {
+        unlocked = false;
+    }
+    if (unlocked == !isLocked_) {
+        return;
+    }
+    isLocked_ = !unlocked;
+    if (isObjectsTinted && lockableController_ != nullptr) {
+        if (unlocked) {
+            lockableController_->UnlockObjects(lockables_, 0.0F);
+        } else {
+            lockableController_->LockObjects(lockables_);
+        }
+    }
+    SetLocked(!unlocked, doAnimation);
+    if (!isObjectsTinted) {
+        return;
+    }
+    if (unlocked) {
+        ShowUnlock(doAnimation);
+    } else {
+        ShowLock();
+    }
+}
+
+void MapChunk::ShowUnlock(bool doAnimation) {
+    const float duration = doAnimation ? Decoration().chunkUnlockAnimationTime : 0.0F;
+    DisplayLockedAreaMesh(true);
+    auto alpha = std::make_shared<float>(1.0F);
+    SetLockedAreaMeshAlpha(1.0F);
+    tweens_.Add(engine::TweenManager::Current()
+                    .To<float>([alpha] { return *alpha; },
+                               [this, alpha, watch = Watch()](const float& next) {
+                                   *alpha = next;
+                                   if (!watch.Expired()) {
+                                       SetLockedAreaMeshAlpha(next);
+                                   }
+                               },
+                               0.0F, duration)
+                    .OnComplete([this, watch = Watch()] {
+                        if (!watch.Expired()) {
+                            DisplayLockedAreaMesh(false);
+                        }
+                    }));
+    onChunkUnlocked_.Raise();
+    if (analyticsService_ != nullptr) {
+        analyticsService_->SendChunkUnlocked(
+            mapTypeProvider_ != nullptr ? mapTypeProvider_->MapType() : MapType::Unknown,
+            buildings_, harvestToolUpgrade_ != nullptr ? harvestToolUpgrade_->GetToolLevel() : 0);
+    }
+}
+
+void MapChunk::ShowLock() {
+    SetLockedAreaMeshAlpha(1.0F);
+    DisplayLockedAreaMesh(true);
+}
+
+void MapChunk::SetLocked(bool value, bool doAnimation) {
+    if (isObjectsTinted && lockableController_ != nullptr) {
+        if (value) {
+            lockableController_->LockObjects(lockables_);
+        } else {
+            lockableController_->UnlockObjects(lockables_, 0.0F);
+        }
+    }
+    for (const engine::Ref<engine::GameObject>& object : chunkGameObjects) {
+        if (ResourceBehaviour* resource =
+                object ? object->GetComponent<ResourceBehaviour>() : nullptr) {
+            resource->SetLocked(value);
+        }
+    }
+    if (!isObjectsTinted) {
+        return;
+    }
+    const DecorationConfig& decoration = Decoration();
+    if (value) {
+        for (const engine::Ref<engine::Renderer>& renderer : meshRenderers_) {
+            if (engine::Renderer* live = renderer.Get()) {
+                ApplyLockedTint(*live, decoration);
+            }
+        }
+        return;
+    }
+    const float duration = doAnimation ? decoration.chunkUnlockAnimationTime : 0.0F;
+    for (const engine::Ref<engine::Renderer>& renderer : meshRenderers_) {
+        StartUnlockTint(renderer, decoration, duration, tweens_);
+    }
+}
+
+void MapChunk::SetLockedAreaMeshAlpha(float value) {
+    if (engine::MeshRenderer* mesh = lockedAreaMesh.Get()) {
+        SetAlpha(*mesh, value);
+    }
+}
+
+void MapChunk::DisplayLockedAreaMesh(bool state) {
+    if (engine::MeshRenderer* mesh = lockedAreaMesh.Get()) {
+        mesh->gameObject()->SetActive(state);
+    }
+}
+
+std::vector<ResourceBehaviour*> MapChunk::GetResources() const {
+    return gameObject()->GetComponentsInChildren<ResourceBehaviour>(false);
+}
+
+std::vector<BuildingBehaviour*> MapChunk::GetBuildings() const {
+    return gameObject()->GetComponentsInChildren<BuildingBehaviour>(false);
+}
+
+std::vector<LootResource*> MapChunk::GetLootResources() const {
+    return gameObject()->GetComponentsInChildren<LootResource>(true);
+}
+
+std::vector<StaticNpc*> MapChunk::GetStaticNpcs() const {
+    return gameObject()->GetComponentsInChildren<StaticNpc>(true);
+}
+
+}  // namespace game

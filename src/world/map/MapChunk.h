@@ -1,0 +1,105 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/di/Injectable.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/schema/Schema.h"
+#include "foundation/utils/TweenGroup.h"
+
+namespace engine {
+class MeshRenderer;
+class Renderer;
+}  // namespace engine
+
+namespace game {
+
+class BuildingBehaviour;
+class DecorationConfig;
+class IAnalyticsService;
+class IConfigsService;
+class IHarvestToolUpgrade;
+class ILockable;
+class ILockableController;
+class IObjectiveProgress;
+class LootResource;
+class MapTypeProvider;
+class ResourceBehaviour;
+class StaticNpc;
+
+// One area of a map, locked until its objective completes (never, when force-locked). While
+// locked its resources cannot be hit and, when tinted, its objects are tinted and its locked
+// area shown; the objective's completion unlocks it with a fade, reported at once. It also
+// initialises the objects in it: NPCs, resources, loot, then buildings.
+class MapChunk : public engine::Component, public engine::IInjectable {
+public:
+    std::string Guid;
+    bool forceLocked = false;
+    engine::Ref<IObjectiveProgress> completeObjectiveToUnlock;
+    engine::Ref<engine::GameObject> lockedAreaHolder;
+    engine::Ref<engine::MeshRenderer> lockedAreaMesh;
+    // Without lock visuals it unlocks quietly: no fade, no event, no analytics.
+    bool isObjectsTinted = true;
+    // Its lockable objects (traders, resources, buildings, loot).
+    std::vector<engine::Ref<engine::GameObject>> chunkGameObjects;
+
+    static void Describe(engine::Schema<MapChunk>& s);
+
+    void InjectFrom(engine::IInstantiator& instantiator) override;
+    void Construct(ILockableController& lockableController, IConfigsService& configsService,
+                   MapTypeProvider& mapTypeProvider, IHarvestToolUpgrade& harvestToolUpgrade,
+                   IAnalyticsService& analyticsService);
+
+    // Once; later calls do nothing.
+    void Init();
+    bool IsInitialized() const { return initialized_; }
+    void SetUnlock(bool unlocked, bool doAnimation);
+    void SetLocked(bool value, bool doAnimation);
+    // Whether its objective is done (or it has none), whatever the lock state says.
+    bool Unlocked() const;
+    virtual bool IsChunkUnlocked() const { return !isLocked_; }
+    const std::string& GetGuid() const { return Guid; }
+
+    // Active ones only.
+    std::vector<ResourceBehaviour*> GetResources() const;
+    std::vector<BuildingBehaviour*> GetBuildings() const;
+    // Inactive ones included.
+    std::vector<LootResource*> GetLootResources() const;
+    std::vector<StaticNpc*> GetStaticNpcs() const;
+
+    // Gathered by Init.
+    const std::vector<ResourceBehaviour*>& ResourceBehaviours() const { return resources_; }
+    const std::vector<BuildingBehaviour*>& BuildingBehaviours() const { return buildings_; }
+
+    void SetLockedAreaMeshAlpha(float value);
+    void DisplayLockedAreaMesh(bool state);
+
+    engine::Event<>& OnInit() { return onInit_; }
+    engine::Event<>& OnChunkUnlocked() { return onChunkUnlocked_; }
+
+private:
+    const DecorationConfig& Decoration() const;
+    void ShowUnlock(bool doAnimation);
+    void ShowLock();
+
+    ILockableController* lockableController_ = nullptr;
+    IConfigsService* configsService_ = nullptr;
+    MapTypeProvider* mapTypeProvider_ = nullptr;
+    IHarvestToolUpgrade* harvestToolUpgrade_ = nullptr;
+    IAnalyticsService* analyticsService_ = nullptr;
+    bool isLocked_ = false;
+    bool initialized_ = false;
+    std::vector<engine::Ref<engine::Renderer>> meshRenderers_;
+    std::vector<ILockable*> lockables_;
+    std::vector<ResourceBehaviour*> resources_;
+    std::vector<BuildingBehaviour*> buildings_;
+    TweenGroup tweens_;
+    engine::ScopedSubscription objectiveCompleted_;
+    engine::Event<> onInit_;
+    engine::Event<> onChunkUnlocked_;
+};
+
+}  // namespace game

@@ -1,0 +1,182 @@
+#include "world/services/WorldObjectsService.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+#include "config/IConfigsService.h"
+#include "config/records/DatabaseConfig.h"
+#include "config/records/MapConfig.h"
+#include "config/records/ResourceConfigs.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "foundation/contracts/hub/IHarvestToolUpgrade.h"
+#include "foundation/contracts/player/IPlayerCombatState.h"
+#include "foundation/contracts/world/IMap.h"
+#include "world/destructibles/ResourceBehaviour.h"
+#include "world/destructibles/ResourceLootDropBehaviour.h"
+#include "world/loot/LootResource.h"
+#include "world/map/MapChunk.h"
+
+namespace game {
+
+namespace {
+
+// The scene player's position: its combat state is a component on the player's object.
+engine::Vector3 PlayerPosition() {
+    const auto* player = dynamic_cast<const engine::Component*>(IPlayerCombatState::Current());
+    return player != nullptr ? player->transform()->Position() : engine::Vector3::zero;
+}
+
+bool DropsKey(const ResourceBehaviour& resource, const std::string& key) {
+    const ResourceLootDropBehaviour* loot = resource.lootDropBehaviour.Get();
+    if (loot == nullptr) {
+        return false;
+    }
+    return std::any_of(loot->resourceDropStages.begin(), loot->resourceDropStages.end(),
+                       [&](const ResourceDropStage& stage) {
+                           return std::any_of(
+                               stage.resourceDropInfo.begin(), stage.resourceDropInfo.end(),
+                               [&](const ResourceDropInfo& entry) {
+                                   const ResourceConfig* config = entry.resourceConfig.Get();
+                                   return config != nullptr && config->key == key;
+                               });
+                       });
+}
+
+template <typename T>
+T* Nearest(std::vector<T*> candidates, const engine::Vector3& from,
+           const std::function<int(const T&)>& level) {
+    std::stable_sort(candidates.begin(), candidates.end(), [&](const T* a, const T* b) {
+        const float da = engine::Vector3::Distance(from, a->transform()->Position());
+        const float db = engine::Vector3::Distance(from, b->transform()->Position());
+        return da != db ? da < db : level(*a) < level(*b);
+    });
+    return candidates.empty() ? nullptr : candidates.front();
+}
+
+const std::vector<DestructibleData>& MapDestructibles(IConfigsService& configs, MapType mapType) {
+    static const std::vector<DestructibleData> kNone;
+    const ConfigPtr<MapConfig> map = configs.GetMapConfig(mapType);
+    return map != nullptr ? map->destructibleData : kNone;
+}
+
+}  // namespace
+
+std::optional<int> DestructibleLevel(const DestructibleData& data) {
+    const engine::Template* prefab = data.destructiblePrefab.Get();
+    if (prefab == nullptr || prefab->Roots().empty()) {
+        return std::nullopt;
+    }
+    for (const engine::ComponentSpec& component : prefab->Roots().front().components) {
+        if (component.type == nullptr || component.type->type != typeid(ResourceBehaviour)) {
+            continue;
+        }
+        const engine::JsonValue* level = component.fields.Find("level");
+        if (level == nullptr || !level->IsNumber()) {
+            return ResourceBehaviour{}.level;
+        }
+        int value = 0;
+        const std::string& text = level->AsNumberText();
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        return value;
+    }
+    return std::nullopt;
+}
+
+std::vector<const DestructibleData*> DestructiblesUpToLevel(
+    const std::vector<DestructibleData>& source, int weaponLevel) {
+    std::vector<std::pair<int, const DestructibleData*>> kept;
+    for (const DestructibleData& data : source) {
+        if (const std::optional<int> level = DestructibleLevel(data);
+            level.has_value() && *level <= weaponLevel) {
+            kept.emplace_back(*level, &data);
+        }
+    }
+    // Ascending and stable, then reversed: the highest level first, equal levels reversed.
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<const DestructibleData*> result;
+    for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
+        result.push_back(it->second);
+    }
+    return result;
+}
+
+std::vector<const DestructibleData*> DestructiblesOfLevel(
+    const std::vector<DestructibleData>& source, int weaponLevel) {
+    std::vector<const DestructibleData*> result;
+    for (const DestructibleData& data : source) {
+        if (DestructibleLevel(data) == weaponLevel) {
+            result.push_back(&data);
+        }
+    }
+    return result;
+}
+
+ResourceBehaviour* WorldObjectsService::TryGetResourceTarget(const std::string& resourceKey) {
+    const engine::Vector3 player = PlayerPosition();
+    const int toolLevel = harvestToolUpgrade_.GetToolLevel();
+    std::vector<ResourceBehaviour*> breakable;
+    std::vector<ResourceBehaviour*> tooHigh;
+    for (MapChunk* chunk : map_.GetUnlockedChunks()) {
+        for (ResourceBehaviour* resource : chunk->GetResources()) {
+            if (DropsKey(*resource, resourceKey)) {
+                (resource->Level() <= toolLevel ? breakable : tooHigh).push_back(resource);
+            }
+        }
+    }
+    const std::function<int(const ResourceBehaviour&)> level = [](const ResourceBehaviour& r) {
+        return r.Level();
+    };
+    ResourceBehaviour* found = Nearest(breakable, player, level);
+    return found != nullptr ? found : Nearest(tooHigh, player, level);
+}
+
+LootResource* WorldObjectsService::TryGetLootDropTarget(const std::string& resourceKey) {
+    engine::GameObject* mapObject = map_.GameObject();
+    if (mapObject == nullptr) {
+        return nullptr;
+    }
+    std::vector<LootResource*> candidates;
+    for (LootResource* loot : mapObject->GetComponentsInChildren<LootResource>(false)) {
+        const ResourceBaseConfig* config = loot->resourceConfig.Get();
+        if (config != nullptr && config->key == resourceKey) {
+            candidates.push_back(loot);
+        }
+    }
+    return Nearest<LootResource>(candidates, PlayerPosition(),
+                                 [](const LootResource&) { return 0; });
+}
+
+engine::Transform* WorldObjectsService::FindClosestResourceSource(const std::string& resourceKey) {
+    if (ResourceBehaviour* resource = TryGetResourceTarget(resourceKey)) {
+        return resource->ObjectiveFocusTransform();
+    }
+    if (LootResource* loot = TryGetLootDropTarget(resourceKey)) {
+        return loot->transform();
+    }
+    engine::log::Info("Couldn't find a source for " + resourceKey + " resource");
+    return nullptr;
+}
+
+std::vector<const DestructibleData*> WorldObjectsService::GetLocationDestructiblesForLevel(
+    MapType mapType, int weaponLevel) {
+    return DestructiblesOfLevel(MapDestructibles(configsService_, mapType), weaponLevel);
+}
+
+std::vector<const DestructibleData*> WorldObjectsService::GetLocationDestructibles(
+    MapType mapType, int weaponLevel) {
+    return DestructiblesUpToLevel(MapDestructibles(configsService_, mapType), weaponLevel);
+}
+
+std::vector<const DestructibleData*> WorldObjectsService::GetAllDestructibles(int weaponLevel) {
+    const ConfigPtr<DatabaseConfig> database = configsService_.Database();
+    if (database == nullptr) {
+        return {};
+    }
+    return DestructiblesUpToLevel(database->destructibles, weaponLevel);
+}
+
+}  // namespace game

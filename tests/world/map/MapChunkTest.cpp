@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/world/map/MapFixture.h"
+
+namespace game::health_test {
+namespace {
+
+using ::testing::ElementsAre;
+
+class MapChunkTest : public MapFixture {};
+
+TEST_F(MapChunkTest, AChunkWithoutObjectiveStartsUnlockedQuietly) {
+    Placed placed = PlaceChunk("open", nullptr);
+    map->Init();
+    EXPECT_TRUE(placed.chunk->IsChunkUnlocked());
+    EXPECT_TRUE(placed.resource->CanBeDamaged());
+    EXPECT_FALSE(ColorOf(*placed.resource).has_value());
+    EXPECT_FALSE(AlphaOf(*placed.lockedArea).has_value());
+    EXPECT_TRUE(analytics.sent.empty());
+}
+
+TEST_F(MapChunkTest, AnIncompleteObjectiveLocksTheChunkUntilItCompletes) {
+    PlacedObjective* objective = MakeObjective();
+    Placed placed = PlaceChunk("locked", objective);
+    int unlocked = 0;
+    placed.chunk->OnChunkUnlocked().Subscribe([&] { ++unlocked; });
+    map->Init();
+    EXPECT_FALSE(placed.chunk->IsChunkUnlocked());
+    EXPECT_FALSE(placed.resource->CanBeDamaged());
+    EXPECT_EQ(ColorOf(*placed.resource),
+              static_cast<engine::Color>(Decoration().chunkObjectsHiddenColor));
+    EXPECT_EQ(AlphaOf(*placed.lockedArea), 1.0F);
+    EXPECT_TRUE(placed.lockedArea->gameObject()->ActiveSelf());
+    EXPECT_EQ(unlocked, 0);
+
+    objective->Complete();
+    EXPECT_TRUE(placed.chunk->IsChunkUnlocked());
+    EXPECT_TRUE(placed.resource->CanBeDamaged());
+    EXPECT_EQ(unlocked, 1);
+    EXPECT_THAT(analytics.sent, ElementsAre("chunk_unlocked 0 0 3"));
+    const float fade = Decoration().chunkUnlockAnimationTime;
+    FadeFrames(static_cast<int>(fade * 0.5F / 0.05F), 0.05F);
+    EXPECT_TRUE(placed.lockedArea->gameObject()->ActiveSelf());
+    FadeFrames(static_cast<int>(fade / 0.05F) + 2, 0.05F);
+    EXPECT_FALSE(placed.lockedArea->gameObject()->ActiveSelf());
+    EXPECT_EQ(ColorOf(*placed.resource), engine::Color::white);
+}
+
+TEST_F(MapChunkTest, AnUntintedChunkUnlocksItsResourcesQuietly) {
+    PlacedObjective* objective = MakeObjective();
+    Placed placed = PlaceChunk("plain", objective, false);
+    int unlocked = 0;
+    placed.chunk->OnChunkUnlocked().Subscribe([&] { ++unlocked; });
+    map->Init();
+    EXPECT_FALSE(placed.resource->CanBeDamaged());
+    EXPECT_FALSE(ColorOf(*placed.resource).has_value());
+    objective->Complete();
+    EXPECT_TRUE(placed.resource->CanBeDamaged());
+    EXPECT_EQ(unlocked, 0);
+    EXPECT_TRUE(analytics.sent.empty());
+}
+
+TEST_F(MapChunkTest, AForceLockedChunkIgnoresItsObjective) {
+    PlacedObjective* objective = MakeObjective();
+    Placed placed = PlaceChunk("sealed", objective, true, true);
+    map->Init();
+    objective->Complete();
+    EXPECT_FALSE(placed.chunk->IsChunkUnlocked());
+    EXPECT_TRUE(placed.chunk->Unlocked());
+    EXPECT_FALSE(placed.resource->CanBeDamaged());
+    EXPECT_TRUE(analytics.sent.empty());
+}
+
+TEST_F(MapChunkTest, TheMapInitialisesOnceAndEachChunkItsObjectsInOrder) {
+    Placed placed = PlaceChunk("camp", nullptr);
+    {
+        auto dormant = scene.GetWorld().Dormant();
+        for (engine::Component* (*add)(engine::GameObject&) :
+             {+[](engine::GameObject& o) -> engine::Component* {
+                  return o.AddComponent<RecordingBuilding>();
+              },
+              +[](engine::GameObject& o) -> engine::Component* {
+                  return o.AddComponent<RecordingNpc>();
+              }}) {
+            engine::GameObject* child = scene.GetWorld().CreateGameObject("Child");
+            child->transform()->SetParent(placed.chunk->transform());
+            add(*child);
+        }
+    }
+    placed.resource->OnInit().Subscribe([this] { journal.push_back("resource"); });
+    int initialised = 0;
+    map->OnMapInitialized().Subscribe([&] { ++initialised; });
+    map->Init();
+    map->Init();
+    EXPECT_THAT(journal, ElementsAre("npc", "resource", "building"));
+    EXPECT_EQ(initialised, 1);
+    EXPECT_EQ(map->GetResourceBehaviours(), std::vector<ResourceBehaviour*>{placed.resource});
+    EXPECT_EQ(mapProvider.Map, map);
+}
+
+TEST_F(MapChunkTest, LookupsAnswerWhatTheMapHolds) {
+    PlacedObjective* objective = MakeObjective();
+    Placed open = PlaceChunk("open", nullptr);
+    PlaceChunk("locked", objective);
+    map->Init();
+    EXPECT_EQ(map->GetChunk("open"), open.chunk);
+    EXPECT_EQ(map->GetChunk("nowhere"), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "MapChunk with guid nowhere not found!"));
+    EXPECT_EQ(map->GetUnlockedChunks(), std::vector<MapChunk*>{open.chunk});
+    EXPECT_EQ(map->GetCurrentLocationBounds(), engine::Bounds());
+
+    std::vector<MapLocation> changes;
+    map->OnMapLocationChange().Subscribe([&](MapLocation l) { changes.push_back(l); });
+    map->SetMapLocation(MapLocation::Hub);
+    map->SetMapLocation(MapLocation::Bunker);
+    EXPECT_THAT(changes, ElementsAre(MapLocation::Bunker));
+}
+
+}  // namespace
+}  // namespace game::health_test

@@ -1,0 +1,122 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "config/records/DatabaseConfig.h"
+#include "engine/scenefile/Template.h"
+#include "tests/world/map/MapFixture.h"
+#include "world/services/WaypointArrowService.h"
+#include "world/services/WorldObjectsService.h"
+
+namespace game::health_test {
+namespace {
+
+using ::testing::ElementsAre;
+
+// The player stands at the origin (no player object: the queries measure from there).
+class WorldObjectsServiceTest : public MapFixture {
+protected:
+    ResourceBehaviour& Place(MapChunk& chunk, const std::string& id, int level, engine::Vector3 at,
+                             const std::string& key = "Wood") {
+        ResourceBehaviour& resource =
+            MakeResource({.id = id, .level = level, .key = key, .stages = {{1}}}, at);
+        resource.transform()->SetParent(chunk.transform());
+        return resource;
+    }
+    std::string TargetFor(const std::string& key) {
+        const ResourceBehaviour* found = service.TryGetResourceTarget(key);
+        return found != nullptr ? found->Id : "none";
+    }
+
+    struct FixedTool : IHarvestToolUpgrade {
+        int GetToolLevel() override { return level; }
+        bool IsMaxLevel() override { return false; }
+        int level = 2;
+    } toolLevel;
+    WorldObjectsService service{*map, toolLevel, configs.service};
+};
+
+TEST_F(WorldObjectsServiceTest, ABreakableResourceBeatsANearerOneTheToolCannotBreak) {
+    MapChunk& chunk = *PlaceChunk("camp", nullptr).chunk;
+    Place(chunk, "near level 3", 3, {1, 0, 0});
+    Place(chunk, "far level 1", 1, {9, 0, 0});
+    map->Init();
+    EXPECT_EQ(TargetFor("Wood"), "far level 1");
+    toolLevel.level = 0;
+    EXPECT_EQ(TargetFor("Wood"), "near level 3");
+    EXPECT_EQ(TargetFor("Metal"), "none");
+}
+
+TEST_F(WorldObjectsServiceTest, AtEqualDistanceTheLowerLevelWins) {
+    MapChunk& chunk = *PlaceChunk("camp", nullptr).chunk;
+    Place(chunk, "level 2", 2, {5, 0, 0});
+    Place(chunk, "level 1", 1, {-5, 0, 0});
+    map->Init();
+    EXPECT_EQ(TargetFor("Wood"), "level 1");
+}
+
+TEST_F(WorldObjectsServiceTest, ResourcesOfLockedChunksAreNeverAnswered) {
+    MapChunk& chunk = *PlaceChunk("locked", MakeObjective()).chunk;
+    Place(chunk, "locked pile", 1, {2, 0, 0});
+    map->Init();
+    EXPECT_EQ(service.TryGetResourceTarget("Wood"), nullptr);
+    EXPECT_EQ(service.FindClosestResourceSource("Wood"), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Couldn't find a source for Wood resource"));
+}
+
+TEST_F(WorldObjectsServiceTest, TheSourceOfAResourceIsItsFocusPoint) {
+    MapChunk& chunk = *PlaceChunk("camp", nullptr).chunk;
+    ResourceBehaviour& pile = Place(chunk, "pile", 1, {3, 0, 0});
+    map->Init();
+    EXPECT_EQ(service.FindClosestResourceSource("Wood"), pile.transform());
+}
+
+TEST(WaypointArrowServiceTest, TheTargetIsKeptUntilReset) {
+    engine::World world;
+    engine::Transform* target = world.CreateGameObject("Target")->transform();
+    WaypointArrowService arrow;
+    arrow.SetTarget(target);
+    EXPECT_EQ(arrow.GetTarget(), target);
+    arrow.ResetTarget();
+    EXPECT_EQ(arrow.GetTarget(), nullptr);
+}
+
+DestructibleData Destructible(const std::string& name, int level) {
+    // Templates keep pointers into the registry they were parsed with.
+    static engine::TypeRegistry types;
+    if (types.Find("ResourceBehaviour") == nullptr) {
+        types.Register<ResourceBehaviour>("ResourceBehaviour");
+    }
+    const engine::TemplateParseResult parsed = engine::ParseTemplate(
+        R"({"objects": [{"name": ")" + name +
+            R"(", "components": [{"type": "ResourceBehaviour", "fields": {"level": )" +
+            std::to_string(level) + "}}]}]}",
+        name + ".json", {&types, nullptr});
+    EXPECT_TRUE(parsed.Ok()) << parsed.error;
+    DestructibleData data;
+    data.name = name;
+    data.destructiblePrefab = engine::AssetRef<engine::Template>(name, parsed.value);
+    return data;
+}
+
+std::vector<std::string> Names(const std::vector<const DestructibleData*>& list) {
+    std::vector<std::string> names;
+    for (const DestructibleData* data : list) {
+        names.push_back(data->name);
+    }
+    return names;
+}
+
+TEST(DestructibleLists, UpToALevelComeHighestFirstAndEqualLevelsReversed) {
+    const std::vector<DestructibleData> list = {Destructible("A", 1), Destructible("B", 2),
+                                                Destructible("C", 1), Destructible("D", 3),
+                                                DestructibleData{}};
+    EXPECT_THAT(Names(DestructiblesUpToLevel(list, 2)), ElementsAre("B", "C", "A"));
+    EXPECT_THAT(Names(DestructiblesOfLevel(list, 1)), ElementsAre("A", "C"));
+    EXPECT_TRUE(DestructiblesOfLevel(list, 0).empty());
+}
+
+}  // namespace
+}  // namespace game::health_test
