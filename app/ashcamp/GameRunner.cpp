@@ -122,12 +122,8 @@ int GameRunner::Run() {
 }
 
 void GameRunner::RunSteppedFrames(int frames) {
-    // Each frame lets the network answer first: loopback answers take wall time, which
-    // stepped frames do not spend, so without this the SDK's time-outs would decide the run.
-    constexpr std::chrono::milliseconds kNetworkBound{2000};
     for (int i = 0; i < frames && session_->CannotStartReason().empty(); ++i) {
-        session_->Host().Http().WaitUntilIdle(kNetworkBound);
-        session_->Loop().Step(kFixedFrame);
+        session_->StepFrame(kFixedFrame);
     }
 }
 

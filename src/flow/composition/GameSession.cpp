@@ -1,5 +1,7 @@
 #include "flow/composition/GameSession.h"
 
+#include <chrono>
+
 #include "assets/AssetTypes.h"
 #include "audiofx/AudioFxTypes.h"
 #include "config/ConfigRecords.h"
@@ -136,6 +138,22 @@ void GameSession::SaveAndQuit() {
     if (const auto flushed = host_->Settings().Flush(); !flushed) {
         engine::log::Error("[GameSession] The saves could not be made durable: " + flushed.Error());
     }
+}
+
+void GameSession::StepFrame(float dt) {
+    constexpr std::chrono::milliseconds kNetworkBound{2000};
+    host_->Http().WaitUntilIdle(kNetworkBound);
+    loop_.Step(dt);
+}
+
+bool GameSession::RunUntil(const std::function<bool()>& predicate, int maxFrames, float dt) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (predicate()) {
+            return true;
+        }
+        StepFrame(dt);
+    }
+    return predicate();
 }
 
 }  // namespace game

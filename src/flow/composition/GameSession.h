@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <memory>
 #include <string>
 
@@ -30,6 +32,12 @@ public:
     void SaveAndQuit();
 
     engine::FrameLoop& Loop() { return loop_; }
+    // One frame of a stepped run. The network answers first (within a bound): loopback answers
+    // take wall time, which stepped frames do not spend, so without the wait a loaded machine
+    // would let the SDK's time-outs decide the run.
+    void StepFrame(float dt);
+    // Stepped frames until the predicate holds, at most maxFrames; true when it held.
+    bool RunUntil(const std::function<bool()>& predicate, int maxFrames, float dt);
     engine::World& World() { return world_; }
     PlatformHost& Host() { return *host_; }
     // Null until the boot scene has been set up.

@@ -64,7 +64,7 @@ TEST_F(Session, TheHubCameraFollowsAMovingObjectWithinItsBounds) {
     ASSERT_NE(camera, nullptr);
     ASSERT_NE(camera->Camera(), nullptr);
     auto config = Project<IConfigsService>().GetDefaultCameraFollowTargetConfig();
-    ASSERT_TRUE(session->Loop().RunUntil([&] { return config.IsDone(); }, 60, 1.0F / 60.0F));
+    ASSERT_TRUE(session->RunUntil([&] { return config.IsDone(); }, 60, 1.0F / 60.0F));
     ASSERT_NE(config.Result(), nullptr);
 
     engine::Transform* walker = session->World().CreateGameObject("Walker")->transform();
@@ -75,7 +75,7 @@ TEST_F(Session, TheHubCameraFollowsAMovingObjectWithinItsBounds) {
     for (int second = 0; second < 4; ++second) {
         for (int frame = 0; frame < 60; ++frame) {
             walker->SetPosition(walker->Position() + engine::Vector3{0.2f, 0, 0});
-            session->Loop().Step(1.0F / 60.0F);
+            session->StepFrame(1.0F / 60.0F);
             ASSERT_LE(camera->Rig().Position().x, 20.0f);
         }
         if (walker->Position().x + offset.x < 20.0f) {

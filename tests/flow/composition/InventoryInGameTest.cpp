@@ -69,7 +69,7 @@ protected:
     }
     IInventory& RunToHub() {
         session->Start();
-        const bool inHub = session->Loop().RunUntil(
+        const bool inHub = session->RunUntil(
             [&] { return session->ActiveStateName() == "HarvestingState"; }, 900, 1.0F / 60.0F);
         if (!inHub) {
             throw std::runtime_error("the hub was not reached");
@@ -106,7 +106,7 @@ TEST_F(InventoryInGame, AGainInTheHubIsSavedAndReadByTheNextRun) {
                    .GetString(InventorySaveData::Type().Key())
                    .find(R"({"Key":"Wood","Amount":17)") != std::string::npos;
     };
-    EXPECT_TRUE(session->Loop().RunUntil(savedWood, 1200, 1.0F / 60.0F));
+    EXPECT_TRUE(session->RunUntil(savedWood, 1200, 1.0F / 60.0F));
     Stop();
 
     Boot();

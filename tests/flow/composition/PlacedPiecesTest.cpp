@@ -58,8 +58,7 @@ bool Under(const engine::Component* part, const engine::Component& owner) {
 TEST_F(Session, TheProjectObjectsComeFromTheirTemplatesAndTheCurtainsShowTheBoot) {
     StoreHubPlayer();
     session->Start();
-    ASSERT_TRUE(
-        session->Loop().RunUntil([&] { return session->Project() != nullptr; }, 10, 1.0F / 60.0F));
+    ASSERT_TRUE(session->RunUntil([&] { return session->Project() != nullptr; }, 10, 1.0F / 60.0F));
     auto* progress = dynamic_cast<LoadingProgressCurtain*>(&Project<ILoadingProgressCurtain>());
     ASSERT_NE(progress, nullptr);
     ASSERT_NE(progress->progressBar.Get(), nullptr);

@@ -61,8 +61,8 @@ protected:
         ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
     }
     bool RunUntilState(const std::string& state) {
-        return session->Loop().RunUntil([&] { return session->ActiveStateName() == state; }, 600,
-                                        1.0F / 60.0F);
+        return session->RunUntil([&] { return session->ActiveStateName() == state; }, 600,
+                                 1.0F / 60.0F);
     }
     template <typename T>
     T& Project() {

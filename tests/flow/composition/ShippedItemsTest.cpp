@@ -119,7 +119,7 @@ protected:
 
     const DatabaseConfig& LoadedDatabase() {
         session->Start();
-        const bool loaded = session->Loop().RunUntil(
+        const bool loaded = session->RunUntil(
             [&] {
                 return session->Project() != nullptr &&
                        session->Project()->Resolve<IConfigsService>().IsLoaded();

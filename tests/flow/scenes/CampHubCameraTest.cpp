@@ -54,7 +54,7 @@ protected:
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
-            session->Loop().Step(kFrame);
+            session->StepFrame(kFrame);
         }
     }
     void Stand(const engine::Vector3& at) {

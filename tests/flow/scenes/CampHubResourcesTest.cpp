@@ -59,7 +59,7 @@ protected:
         const engine::ScopedSubscription pass(Project<ISaveDataService>().OnLocalSave(),
                                               [&] { saved = true; });
         Project<ISaveDataService>().SaveLocalProgress(true);
-        ASSERT_TRUE(session->Loop().RunUntil([&] { return saved; }, 60, 1.0F / 60.0F));
+        ASSERT_TRUE(session->RunUntil([&] { return saved; }, 60, 1.0F / 60.0F));
     }
 };
 
@@ -71,13 +71,13 @@ TEST_F(CampHubResources, ADamagedPileKeepsItsHealthAndADestroyedOneStaysGoneAfte
     ASSERT_NE(damaged, nullptr);
     ASSERT_NE(destroyed, nullptr);
     ASSERT_EQ(damaged->CurrentHealth(), 45);
-    ASSERT_TRUE(session->Loop().RunUntil([&] { return !Walkable(*destroyed->gameObject()); }, 30,
-                                         1.0F / 60.0F))
+    ASSERT_TRUE(
+        session->RunUntil([&] { return !Walkable(*destroyed->gameObject()); }, 30, 1.0F / 60.0F))
         << "the entry rescan leaves the pile's cells blocked";
     Hit(*damaged, 12);
     Hit(*destroyed, 45);
     EXPECT_EQ(damaged->CurrentHealth(), 33);
-    ASSERT_TRUE(session->Loop().RunUntil([&] { return destroyed->IsDead(); }, 120, 1.0F / 60.0F));
+    ASSERT_TRUE(session->RunUntil([&] { return destroyed->IsDead(); }, 120, 1.0F / 60.0F));
     EXPECT_FALSE(destroyed->gameObject()->ActiveSelf());
     EXPECT_TRUE(Walkable(*destroyed->gameObject()));  // the local rescan of its death
     SaveAndWait();

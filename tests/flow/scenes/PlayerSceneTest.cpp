@@ -77,7 +77,7 @@ protected:
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
-            session->Loop().Step(kFrame);
+            session->StepFrame(kFrame);
         }
     }
 

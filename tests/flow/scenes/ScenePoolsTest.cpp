@@ -68,12 +68,12 @@ protected:
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
-            session->Loop().Step(kFrame);
+            session->StepFrame(kFrame);
         }
     }
     template <typename T>
     T* Finish(const engine::Task<T*>& task) {
-        session->Loop().RunUntil([&] { return task.IsDone(); }, 60, kFrame);
+        session->RunUntil([&] { return task.IsDone(); }, 60, kFrame);
         EXPECT_TRUE(task.IsDone());
         return task.IsDone() ? task.Result() : nullptr;
     }
