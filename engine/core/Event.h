@@ -22,6 +22,7 @@ public:
 
     SubscriptionId Subscribe(Handler handler) {
         const SubscriptionId id = nextId_++;
+        Detach();
         handlers_->push_back({id, std::make_shared<Handler>(std::move(handler)), {}});
         return id;
     }

@@ -4,11 +4,13 @@
 #include "items/PendingItemsServices.h"
 #include "items/equipment/EquipmentFactory.h"
 #include "items/inventory/Inventory.h"
+#include "items/inventory/ResourceStock.h"
 
 namespace game {
 
 void ItemsProjectInstaller::BindInventory(engine::DiContainer& container) {
     container.BindInterfacesTo<Inventory>();
+    container.BindInterfacesTo<ResourceStock>();
 }
 
 void ItemsProjectInstaller::BindEquipmentFactory(engine::DiContainer& container) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/binding/Placeholders.h"
+#include "foundation/contracts/liveops/IBannerState.h"
 #include "foundation/contracts/liveops/IChallengesFacade.h"
 #include "foundation/contracts/liveops/IPerkService.h"
 #include "foundation/contracts/liveops/IPremiumFacade.h"
@@ -40,10 +41,14 @@ using SkinsBattlepassInstaller =
     FeatureInstaller<SkinsBattlepassFacade, SkinsBattlepassPageService,
                      SkinsBattlepassLevelRewardService, SkinsBattlepassPageRewardService,
                      SkinsBattlepassCalculatorService, SkinsBattlepassSaveService>;
-struct PremiumFacade final
-    : Placeholder<PremiumFacade, WithAsyncInit, WithDispose, Serves<IPremiumFacade>> {
+// No advertisements yet, so no banner either.
+struct PremiumFacade final : Placeholder<PremiumFacade, WithAsyncInit, WithDispose,
+                                         Serves<IPremiumFacade>, Serves<IBannerState>> {
     void RefreshBanner() override {}
     bool IsVipActive() override { return false; }
+    bool IsBannerEnabled() const override { return false; }
+    engine::Event<>& OnNoAdsPurchased() override { return noAdsPurchased; }
+    engine::Event<> noAdsPurchased;
 };
 struct PremiumSaveService final : Placeholder<PremiumSaveService> {};
 struct PremiumTimeService final : Placeholder<PremiumTimeService> {};

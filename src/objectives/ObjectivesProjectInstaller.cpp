@@ -27,6 +27,7 @@ void ObjectivesProjectInstaller::BindTutorial(engine::DiContainer& container) {
 
 void ObjectivesProjectInstaller::BindCinematics(engine::DiContainer& container) {
     container.BindInterfacesTo<pending::CinematicsService>();
+    container.BindInterfacesTo<pending::CinematicEvents>();
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "config/records/CameraFollowTargetConfig.h"
 #include "foundation/binding/Placeholders.h"
 #include "foundation/contracts/audiofx/ICameraBehaviour.h"
+#include "foundation/contracts/objectives/ICinematicEvents.h"
 #include "foundation/utils/Async.h"
 #include "objectives/IObjectiveHighlight.h"
 #include "objectives/Objective.h"
@@ -71,6 +72,14 @@ private:
     IInputService& input_;
     bool panRunning_ = false;
     bool ignoreCameraOffsetArea_ = false;
+};
+
+// No cinematic plays yet, so the intro's events never fire.
+struct CinematicEvents final : Placeholder<CinematicEvents, Serves<ICinematicEvents>> {
+    engine::Event<>& OnIntroCinematicStart() override { return introStart; }
+    engine::Event<>& OnIntroCinematicEnd() override { return introEnd; }
+    engine::Event<> introStart;
+    engine::Event<> introEnd;
 };
 
 }  // namespace game::pending

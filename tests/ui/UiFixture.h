@@ -21,6 +21,7 @@
 #include "foundation/contracts/world/ILightService.h"
 #include "ui/core/DefaultDialogAnimation.h"
 #include "ui/core/Dialog.h"
+#include "ui/input/IInputService.h"
 
 namespace game::testing {
 
@@ -65,6 +66,27 @@ public:
 
     bool active = false;
     engine::Event<bool> toggle;
+};
+
+// Counts the resets; no direction is ever given.
+class FakeInputService : public IInputService {
+public:
+    engine::Event<bool>& OnInputToggle() override { return toggle; }
+    bool InputExists() const override { return false; }
+    engine::Vector2 InputDirection() const override { return {}; }
+    bool Enabled() const override { return true; }
+    bool InputChanged() const override { return false; }
+    void SetInputChanged(bool) override {}
+    void Toggle(bool) override {}
+    void ResetInput() override { ++resets; }
+    bool IsTapReceived() const override { return false; }
+    bool IsTapHeld() const override { return false; }
+    bool IsTapReleased() const override { return false; }
+    engine::Event<engine::Vector2>& OnInputDirectionChanged() override { return direction; }
+
+    int resets = 0;
+    engine::Event<bool> toggle;
+    engine::Event<engine::Vector2> direction;
 };
 
 // The registry part of a UI manager: dialogs registered by their exact class, initialised with
@@ -146,6 +168,7 @@ protected:
         container.Bind<ISounds>().To<FakeSounds>().FromInstance(sounds);
         container.Bind<ILightService>().To<FakeLightService>().FromInstance(light);
         container.Bind<IUIManager>().To<FakeUiManager>().FromInstance(ui);
+        container.Bind<IInputService>().To<FakeInputService>().FromInstance(input);
         container.Build();
     }
 
@@ -186,7 +209,8 @@ protected:
     FakeSounds sounds;
     FakeLightService light;
     FakeUiManager ui;
-    engine::DiContainer container;
+    FakeInputService input;
+    engine::DiContainer container{scene.GetWorld()};
 };
 
 }  // namespace game::testing

@@ -3,11 +3,11 @@
 #include <unordered_set>
 
 #include "ui/core/UiInfoService.h"
+#include "ui/hud/GameplayDialog.h"
 
 namespace game {
 
 // Stand-ins with the names of real UI classes of other parts of the game (not linked here).
-class GameplayDialog {};
 class ZombieNestsAreaWidget {};
 class TraderDialog {
 public:

@@ -100,6 +100,7 @@ void DecorationConfig::Describe(engine::Schema<DecorationConfig>& s) {
     s.Field("powerfulCrateSprite", &DecorationConfig::powerfulCrateSprite);
     s.Field("rPowerfulCrateSprite", &DecorationConfig::rPowerfulCrateSprite);
     s.Field("questionMarkSprite", &DecorationConfig::questionMarkSprite);
+    s.Field("resourceWidgetBounceCurve", &DecorationConfig::resourceWidgetBounceCurve);
 }
 
 }  // namespace game

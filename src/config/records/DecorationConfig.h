@@ -74,6 +74,8 @@ public:
     SpriteAddress powerfulCrateSprite;
     SpriteAddress rPowerfulCrateSprite;
     SpriteAddress questionMarkSprite;
+    // The ease of a HUD counter's gain pulse.
+    engine::AnimationCurve resourceWidgetBounceCurve;
 
     // The visuals of exactly that quality grade, or null. The first call indexes the array;
     // two entries of one quality grade are a configuration error (std::invalid_argument).

@@ -27,6 +27,7 @@
 #include "hub/HubTypes.h"
 #include "objectives/ObjectiveTypes.h"
 #include "player/PlayerTypes.h"
+#include "ui/hud/HudTypes.h"
 #include "ui/localization/LocalizationTypes.h"
 #include "ui/world/WorldUiTypes.h"
 #include "world/WorldTypes.h"
@@ -91,6 +92,7 @@ void GameSession::RegisterTypes() {
     RegisterWorldUiTypes();
     RegisterPlayerTypes();
     RegisterHubTypes();
+    RegisterHudTypes();
     RegisterExpeditionTypes();
     RegisterPooledTypes();
     RegisterWorldTypes();

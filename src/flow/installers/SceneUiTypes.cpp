@@ -23,6 +23,7 @@
 #include "ui/core/Button.h"
 #include "ui/dialogs/FailDialog.h"
 #include "ui/dialogs/HarvestingDialogs.h"
+#include "ui/hud/GameplayDialog.h"
 #include "ui/input/FloatingJoystick.h"
 #include "ui/input/JoystickDialog.h"
 #include "ui/manager/DialogsParent.h"

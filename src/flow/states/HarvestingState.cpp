@@ -19,6 +19,7 @@
 #include "objectives/IObjectiveSystem.h"
 #include "ui/IInfoPopupService.h"
 #include "ui/dialogs/HarvestingDialogs.h"
+#include "ui/hud/GameplayDialog.h"
 #include "ui/input/IInputService.h"
 #include "world/INavigationService.h"
 

@@ -6,8 +6,8 @@ namespace game {
 
 // The one registered instance of a scene-wide role (the game camera, the player's combat
 // state), kept as a weak handle so a destroyed holder reads as absent and the next scene's
-// holder can claim the role.
-template <typename T>
+// holder can claim the role. A tag tells apart two roles held through the same interface.
+template <typename T, typename Tag = T>
 class SceneInstance {
 public:
     static T* Get() { return Slot().Get(); }

@@ -8,6 +8,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/contracts/audiofx/ICameraBehaviour.h"
+#include "foundation/contracts/player/ScenePlayerHealth.h"
 #include "foundation/scenes/ISceneService.h"
 #include "player/core/IPlayerCalculatorFacade.h"
 #include "player/core/IPlayerCoreFacade.h"
@@ -46,6 +47,7 @@ void PlayerBehaviour::Construct(ISceneService& sceneService, IPlayerCoreFacade& 
         return;
     }
     SceneInstance<PlayerBehaviour>::Set(this);
+    ScenePlayerHealth::Set(this);
     claimed_ = true;
     sceneService_ = &sceneService;
     sceneChange_ =
@@ -75,6 +77,7 @@ void PlayerBehaviour::Update() {
 void PlayerBehaviour::OnDestroy() {
     Destruct();
     SceneInstance<PlayerBehaviour>::Clear(this);
+    ScenePlayerHealth::Clear(this);
 }
 
 const std::vector<IPlayerPlugin*>& PlayerBehaviour::Plugins() {

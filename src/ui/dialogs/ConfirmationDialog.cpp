@@ -47,13 +47,17 @@ void ConfirmationDialog::Show(const std::string& header, const std::string& mess
                               Action onConfirm, Action onCancel) {
     SetLabel(headerText, header);
     SetLabel(messageText, message);
-    const bool localize = confirmText == "CONFIRM" && localizationService_ != nullptr;
-    SetButtonText(confirmButton,
-                  localize ? localizationService_->GetLocalizedString("CONFIRM") : confirmText);
-    SetButtonText(cancelButton, cancelText);
+    SetButtonText(confirmButton, Caption(confirmText, CONFIRM));
+    SetButtonText(cancelButton, Caption(cancelText, CANCEL));
     onConfirm_ = std::move(onConfirm);
     onCancel_ = std::move(onCancel);
     Open();
+}
+
+std::string ConfirmationDialog::Caption(const std::string& text, const char* key) const {
+    return text == key && localizationService_ != nullptr
+               ? localizationService_->GetLocalizedString(key)
+               : text;
 }
 
 void ConfirmationDialog::Answer(bool confirmed) {

@@ -22,6 +22,9 @@ class ConfirmationDialog : public Dialog {
 public:
     using Action = std::function<void()>;
 
+    static constexpr const char* CONFIRM = "CONFIRM";
+    static constexpr const char* CANCEL = "CANCEL";
+
     engine::Ref<engine::Text> headerText;  // set in the template
     engine::Ref<engine::Text> messageText;
     engine::Ref<Button> confirmButton;
@@ -32,7 +35,8 @@ public:
     void InjectFrom(engine::IInstantiator& instantiator) override;
     void Construct(ILocalizationService& localizationService);
 
-    // A confirm text of exactly "CONFIRM" is shown localized.
+    // A confirm text of exactly CONFIRM and a cancel text of exactly CANCEL are shown
+    // localized; other captions as they are.
     void Show(const std::string& header, const std::string& message, const std::string& confirmText,
               const std::string& cancelText, Action onConfirm, Action onCancel);
 
@@ -40,6 +44,7 @@ protected:
     void OnInit() override;
 
 private:
+    std::string Caption(const std::string& text, const char* key) const;
     void Answer(bool confirmed);
 
     ILocalizationService* localizationService_ = nullptr;

@@ -10,10 +10,6 @@ class ObjectiveDialog : public Dialog {
 public:
     static void Describe(engine::Schema<ObjectiveDialog>&) {}
 };
-class GameplayDialog : public Dialog {
-public:
-    static void Describe(engine::Schema<GameplayDialog>&) {}
-};
 class ActionCompletedNotificationDialog : public Dialog {
 public:
     static void Describe(engine::Schema<ActionCompletedNotificationDialog>&) {}

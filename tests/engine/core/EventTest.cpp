@@ -40,6 +40,25 @@ TEST(EventTest, ChangesDuringRaiseApplyFromTheNextRaise) {
     EXPECT_TRUE(calls.empty());
 }
 
+// Subscribing alone during a raise must not grow the list being walked (a reallocation would
+// leave the raise reading freed entries).
+TEST(EventTest, SubscriptionsAddedDuringRaiseWaitForTheNextRaise) {
+    Event<> event;
+    int late = 0;
+    int second = 0;
+    event.Subscribe([&] {
+        for (int i = 0; i < 64; ++i) {
+            event.Subscribe([&] { ++late; });
+        }
+    });
+    event.Subscribe([&] { ++second; });
+    event.Raise();
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(late, 0);
+    event.Raise();
+    EXPECT_EQ(late, 64);
+}
+
 TEST(EventTest, ClearDuringRaiseFinishesTheCapturedList) {
     Event<> event;
     int calls = 0;

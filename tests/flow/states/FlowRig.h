@@ -47,6 +47,7 @@
 #include "support/QuietMap.h"
 #include "ui/UiFixture.h"
 #include "ui/dialogs/HarvestingDialogs.h"
+#include "ui/hud/GameplayDialog.h"
 
 namespace game::states_test {
 

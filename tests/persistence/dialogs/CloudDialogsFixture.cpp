@@ -3,6 +3,7 @@
 #include "assets/pools/GameObjectPool.h"
 #include "config/IConfigsService.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/frame/CoroutineRunner.h"
 #include "foundation/scenes/ISceneService.h"
 
 namespace game::cloud_dialogs_test {
@@ -121,8 +122,10 @@ void CloudDialogsFixture::BuildUi() {
 }
 
 void CloudDialogsFixture::BindServices() {
-    container = std::make_unique<engine::DiContainer>();
+    container = std::make_unique<engine::DiContainer>(scene.GetWorld());
     engine::DiContainer& c = *container;
+    // Info texts start their animation a frame later through the routine runner.
+    c.BindInterfacesAndSelfTo<CoroutineRunner>().FromNewComponentOnNewGameObject().NonLazy();
     c.Bind<ISounds>().FromInstance(static_cast<ISounds&>(sounds));
     c.Bind<ILightService>().FromInstance(static_cast<ILightService&>(light));
     c.Bind<IUiInfoService>().FromInstance(static_cast<IUiInfoService&>(table));

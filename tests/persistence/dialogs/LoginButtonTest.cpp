@@ -37,7 +37,7 @@ TEST_F(LoginButtonTest, OfflineItOnlySaysSoWhereTheButtonIs) {
     EXPECT_FLOAT_EQ(MessagePositions()[0].x, login->transform()->Position().x);
     EXPECT_EQ(clicks, 1);
 
-    scene.Run(1.1f);  // shown for one second
+    scene.Run(1.3f);  // shown for one second, then it fades and shrinks for a quarter of it
     EXPECT_TRUE(ShownMessages().empty());
     EXPECT_EQ(stateMachine.reboots, 0);
 }

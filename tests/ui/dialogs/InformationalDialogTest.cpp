@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
+#include "foundation/frame/CoroutineRunner.h"
 #include "tests/ui/UiFixture.h"
 #include "tests/ui/dialogs/KeyLocalization.h"
 #include "ui/dialogs/InfoText.h"
@@ -21,6 +23,9 @@ class InformationalDialogTest : public UiFixture {
 protected:
     InformationalDialogTest() : scope(container.CreateSubContainer()) {
         scope->Bind<ILocalizationService>().To<KeyLocalization>().FromInstance(localization);
+        scope->BindInterfacesAndSelfTo<CoroutineRunner>()
+            .FromNewComponentOnNewGameObject()
+            .NonLazy();
         scope->Build();
         Build();
         ui.Register(*dialog);
@@ -69,10 +74,11 @@ TEST_F(InformationalDialogTest, EachMessageHasItsOwnTextAndEndsAfterItsOwnLifeti
     EXPECT_EQ(TextOf(*texts[1]), KeyLocalization::TextOf("INTERNET_IS_OFFLINE"));
     EXPECT_EQ(sounds.Plays("infoText"), 2);
 
-    scene.Run(1.1f);
+    // Each ends a quarter of its lifetime after it, when its shrink is over.
+    scene.Run(1.3f);
     EXPECT_FALSE(Showing(*texts[0]));
     EXPECT_TRUE(Showing(*texts[1]));
-    scene.Run(1.0f);
+    scene.Run(1.3f);
     EXPECT_FALSE(Showing(*texts[1]));
 
     // A returned text serves the next message.
@@ -81,30 +87,52 @@ TEST_F(InformationalDialogTest, EachMessageHasItsOwnTextAndEndsAfterItsOwnLifeti
     EXPECT_EQ(TextOf(*texts[0]), "Again");
 }
 
+// Lifetime 2: it grows for 1 s, rises for 2 s, then fades over 0.25 s and shrinks over 0.5 s.
 TEST_F(InformationalDialogTest, AMessagePopsInRisesAndFadesOutWhileTheGameIsPaused) {
     engine::Time::SetTimeScale(0.0f);
-    const engine::Vector3 start{500.0f, 300.0f, 0.0f};
+    const engine::Vector3 start{0.0f, 0.0f, 0.0f};
     dialog->Show(start, "Paused", 2.0f);
     const InfoText& text = *texts[0];
     EXPECT_TRUE(Showing(text));
     EXPECT_EQ(AlphaOf(text), 0.0f);
-    EXPECT_EQ(text.transform()->LocalScale(), engine::Vector3::zero);
     EXPECT_EQ(text.transform()->Position(), start);
 
-    scene.Run(0.9f);  // popped in, not fading yet
+    scene.Run(0.5f);
     EXPECT_FLOAT_EQ(AlphaOf(text), 1.0f);
+    EXPECT_GT(std::abs(text.transform()->LocalScale().x - 1.0f), 1e-3f) << "still growing";
+    scene.Run(0.55f);
     EXPECT_NEAR(text.transform()->LocalScale().x, 1.0f, 1e-4f);
     const float halfwayY = text.transform()->Position().y;
     EXPECT_GT(halfwayY, start.y);
 
-    scene.Run(0.8f);  // fading out, still rising
+    scene.Run(1.0f);  // at 2.05 s: risen, fading and shrinking
+    EXPECT_NEAR(text.transform()->Position().y, start.y + text.raiseHeight, 1e-3f);
     EXPECT_GT(AlphaOf(text), 0.0f);
     EXPECT_LT(AlphaOf(text), 1.0f);
-    EXPECT_GT(text.transform()->Position().y, halfwayY);
-
-    scene.Run(0.4f);
+    scene.Run(0.25f);  // at 2.3 s: faded, still shrinking
+    EXPECT_FLOAT_EQ(AlphaOf(text), 0.0f);
+    EXPECT_TRUE(Showing(text));
+    scene.Run(0.25f);
     EXPECT_FALSE(Showing(text));
-    EXPECT_NEAR(text.transform()->Position().y, start.y + text.riseDistance, 1e-3f);
+}
+
+// Texts near an edge are moved in so they keep 50 pixels from it.
+TEST_F(InformationalDialogTest, ATextIsKeptInsideTheScreenMargins) {
+    struct Case {
+        float x, halfWidth;
+        int screenWidth;
+        float kept;
+    };
+    const Case cases[] = {
+        {0.0f, 100.0f, 1080, 0.0f},       // well inside
+        {-480.0f, 50.0f, 1080, -440.0f},  // past the left margin at -490
+        {470.0f, 60.0f, 1080, 430.0f},    // past the right margin at 490
+        {-400.0f, 90.0f, 1080, -400.0f},  // exactly on the left margin
+    };
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(InfoText::KeepInsideBorders(c.x, c.halfWidth, c.screenWidth), c.kept)
+            << c.x;
+    }
 }
 
 TEST_F(InformationalDialogTest, AMessageShownAgainStartsOverInsteadOfEndingEarly) {
@@ -112,7 +140,7 @@ TEST_F(InformationalDialogTest, AMessageShownAgainStartsOverInsteadOfEndingEarly
     dialog->Show({0.0f, 0.0f, 0.0f}, "Two", 1.0f);
     scene.Run(0.8f);
     texts[1]->Setup({0.0f, 0.0f, 0.0f}, "Two again", 1.0f);
-    scene.Run(0.5f);
+    scene.Run(0.6f);
     EXPECT_FALSE(Showing(*texts[0]));
     EXPECT_TRUE(Showing(*texts[1]));
     EXPECT_EQ(TextOf(*texts[1]), "Two again");

@@ -190,3 +190,36 @@ TEST_F(InputServiceTest, ADragOnTheScreenSteers) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// A stick still held as the joystick layer closes would keep the player walking.
+TEST_F(InputServiceTest, ClosingTheJoystickLayerWhileHeldStopsThePlayer) {
+    provider.UIManager = &ui;
+    JoystickDialog& dialog = MakeJoystickDialog();
+    dialog.Construct(service);
+    FloatingJoystick& joystick = *dialog.FloatingJoystick();
+    Press(joystick, {0, 0});
+    DragTo(joystick, {25, 0});
+    FrameWithAxes(0, 0);
+    ASSERT_NE(service.InputDirection(), Vector2(0, 0));
+
+    dialog.Close();
+    EXPECT_EQ(service.InputDirection(), Vector2(0, 0));
+    FrameWithAxes(0, 0);
+    EXPECT_EQ(service.InputDirection(), Vector2(0, 0));
+}
+
+TEST_F(InputServiceTest, TheJoystickLayerHidesAndShowsByAlphaOnly) {
+    JoystickDialog& dialog = MakeJoystickDialog();
+    dialog.canvasGroup = dialog.GetComponent<engine::CanvasGroup>();
+    dialog.Hide();
+    EXPECT_EQ(dialog.canvasGroup->Alpha(), 0.0F);
+    EXPECT_TRUE(dialog.IsActive());
+    dialog.Show();
+    EXPECT_EQ(dialog.canvasGroup->Alpha(), 1.0F);
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/schema/Schema.h"
+#include "ui/core/Dialog.h"
+
+namespace game {
+
+// Named dialogs whose whole content is authored in their scene object; the classes let the UI
+// manager find, open and close them.
+class ComingSoonDialog : public Dialog {
+public:
+    static void Describe(engine::Schema<ComingSoonDialog>&) {}
+};
+class TutorialDialog : public Dialog {
+public:
+    static void Describe(engine::Schema<TutorialDialog>&) {}
+};
+class MiscDialog : public Dialog {
+public:
+    static void Describe(engine::Schema<MiscDialog>&) {}
+};
+class TopFlexibleDialogs : public Dialog {
+public:
+    static void Describe(engine::Schema<TopFlexibleDialogs>&) {}
+};
+
+}  // namespace game

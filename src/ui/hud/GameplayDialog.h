@@ -1,0 +1,133 @@
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Ref.h"
+#include "engine/schema/Schema.h"
+#include "engine/tween/Tween.h"
+#include "ui/core/Dialog.h"
+
+namespace engine {
+class CanvasGroup;
+class Transform;
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class Button;
+class GameObjectPool;
+class IActorHealth;
+class IBannerState;
+class ICinematicEvents;
+class IConfigsService;
+class IHarvestToolUpgrade;
+class ILocalizationService;
+class ISceneService;
+class MapTypeProvider;
+class ResourceCurrency;
+class ResourcesHeader;
+
+// The heads-up display of free play: the resource header, the tool badge, the damage vignette
+// and the play buttons. It hides (alpha 0, still open) under full-screen dialogs and during
+// the intro cinematic.
+class GameplayDialog : public Dialog {
+public:
+    engine::Ref<engine::Image> damageFadeImage;  // set in the scene
+    engine::Ref<GameObjectPool> currencyPool;
+    engine::Ref<engine::RectTransform> weaponLevelTextRect;
+    engine::Ref<engine::Text> weaponLevelText;
+    engine::Ref<engine::Image> weaponImage;
+    float levelChangedDelay = 0.0f;  // seconds before the badge follows a level change
+    engine::Ref<engine::CanvasGroup> canvasGroup;
+    engine::Ref<ResourcesHeader> resourcesHeader;
+    engine::Ref<engine::GameObject> expeditionMapButton;
+    engine::Ref<engine::GameObject> expandableTravelButtonHolder;
+    engine::Ref<Button> weaponInfoButton;
+    engine::Ref<Button> inventoryButton;
+    engine::Ref<Button> shopButton;
+    engine::Ref<engine::Text> speedDebugText;
+
+    static void Describe(engine::Schema<GameplayDialog>& s);
+
+    void InjectFrom(engine::IInstantiator& instantiator) override;
+    void Construct(ICinematicEvents& cinematics, IHarvestToolUpgrade& harvestToolUpgrade,
+                   IConfigsService& configsService, ISceneService& sceneService,
+                   ILocalizationService& localizationService, MapTypeProvider& mapTypeProvider,
+                   IBannerState& bannerState);
+
+    ResourcesHeader* GetResourcesHeader() const;
+
+    void Hide();
+    // Shows the HUD with both currency counters reread.
+    void Show();
+    // Keeps the vignette clear of the banner strip.
+    void CheckBannerState();
+    // Refreshes the tool badge after levelChangedDelay (at once when instant).
+    void SetWeaponInfo(bool punch, bool instant);
+    void FlashPlayerDamage();
+    // Subscribes the damage flash to this health once; none does nothing.
+    void BindPlayerHealth(IActorHealth* health);
+
+    // Flies one icon of the resource from the world position to its counter (coins and gems
+    // to theirs, materials to the backpack, a hidden or missing counter to the header's
+    // default spot), then punches the counter and runs onCompleted (may be empty). A key
+    // without configuration is logged, flies nothing and runs onCompleted at once.
+    ResourceCurrency* MoveCurrencyWorldToUIPos(const engine::Vector3& worldPos,
+                                               const std::string& key, float targetScale,
+                                               std::function<void()> onCompleted, float duration);
+    // The default length of a flight to the backpack, in seconds.
+    float MoveSpriteToInventoryDuration = 1.0f;
+
+    void Process(float deltaTime) override;
+    void OnDestruct() override;
+
+    // With the banner the rectangle leaves a strip of `safeZone` free at the bottom.
+    static void FitToBanner(engine::RectTransform& rect, bool bannerEnabled, float safeZone);
+
+protected:
+    // Waits for the scene only once the whole HUD is injected, so the header is ready.
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnSceneReady();
+    void HandleOpenDialog(Dialog& dialog);
+    void HandleCloseDialog(Dialog& dialog);
+    void HandlePlayModesButtonsVisibility();
+    void ShowWeaponInfo(bool punch);
+    engine::Vector2 CanvasPosition(const engine::Vector3& worldPosition) const;
+    void PunchArrived(engine::Transform& target, float delay);
+    // The reference, or none with one logged error per field.
+    template <typename T>
+    T* Required(const engine::Ref<T>& reference, const char* field);
+
+    ICinematicEvents* cinematics_ = nullptr;
+    IHarvestToolUpgrade* harvestToolUpgrade_ = nullptr;
+    IConfigsService* configsService_ = nullptr;
+    ISceneService* sceneService_ = nullptr;
+    ILocalizationService* localizationService_ = nullptr;
+    MapTypeProvider* mapTypeProvider_ = nullptr;
+    IBannerState* bannerState_ = nullptr;
+    engine::Tween flashPlayerDamageTween_;
+    engine::Ref<IActorHealth> boundHealth_;
+    std::set<std::string> unsetLogged_;
+    engine::ScopedSubscription sceneChange_;
+    engine::ScopedSubscription damageTaken_;
+    engine::ScopedSubscription dialogOpened_;
+    engine::ScopedSubscription dialogClosed_;
+    engine::ScopedSubscription introStart_;
+    engine::ScopedSubscription introEnd_;
+    engine::ScopedSubscription noAdsPurchased_;
+};
+
+}  // namespace game
