@@ -3,20 +3,12 @@
 #include <memory>
 
 #include "engine/render/PropertyValues.h"
-#include "engine/render/ShaderProperty.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenManager.h"
+#include "foundation/utils/ShaderIds.h"
 
 namespace game {
-namespace {
-
-int FlashId() {
-    static const int id = engine::ShaderProperty::PropertyToId("_Flash");
-    return id;
-}
-
-}  // namespace
 
 void FlashComponent::Flash(const std::vector<engine::Renderer*>& renderers) {
     auto block = std::make_shared<engine::MaterialPropertyBlock>();
@@ -35,7 +27,7 @@ void FlashComponent::Flash(const std::vector<engine::Renderer*>& renderers) {
                                return;
                            }
                            live->GetPropertyBlock(*block);
-                           block->SetFloat(FlashId(), next);
+                           block->SetFloat(ShaderIds::Flash(), next);
                            live->SetPropertyBlock(*block);
                        },
                        0.0f, kFlashSeconds)

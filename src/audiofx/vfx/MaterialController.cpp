@@ -8,26 +8,13 @@
 #include "engine/di/Instantiator.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystemRenderer.h"
-#include "engine/render/ShaderProperty.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
+#include "foundation/utils/ShaderIds.h"
 
 namespace game {
 namespace {
-
-int FlashId() {
-    static const int id = engine::ShaderProperty::PropertyToId("_Flash");
-    return id;
-}
-int FlashColorId() {
-    static const int id = engine::ShaderProperty::PropertyToId("_FlashColor");
-    return id;
-}
-int ColorId() {
-    static const int id = engine::ShaderProperty::PropertyToId("_Color");
-    return id;
-}
 
 engine::Color ToColor(const engine::Color32& color) {
     return {color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f};
@@ -83,14 +70,14 @@ void MaterialController::CacheDefaultMaterialsValues() {
                 continue;
             }
             MaterialControllerValues values;
-            if (material->HasProperty(FlashId())) {
-                values.flashProperty = material->GetFloat(FlashId());
+            if (material->HasProperty(ShaderIds::Flash())) {
+                values.flashProperty = material->GetFloat(ShaderIds::Flash());
             }
-            if (material->HasProperty(FlashColorId())) {
-                values.flashColorProperty = material->GetColor(FlashColorId());
+            if (material->HasProperty(ShaderIds::FlashColor())) {
+                values.flashColorProperty = material->GetColor(ShaderIds::FlashColor());
             }
-            if (material->HasProperty(ColorId())) {
-                values.colorProperty = material->GetColor(ColorId());
+            if (material->HasProperty(ShaderIds::Color())) {
+                values.colorProperty = material->GetColor(ShaderIds::Color());
             }
             slots.emplace(slot, values);
         }
@@ -108,9 +95,9 @@ void MaterialController::RestoreDefaultMaterialValues(engine::Renderer& renderer
     }
     for (const auto& [slot, values] : cached->second) {
         WriteSlot(renderer, slot, materialBlock_, [&](engine::MaterialPropertyBlock& block) {
-            block.SetFloat(FlashId(), values.flashProperty);
-            block.SetColor(FlashColorId(), values.flashColorProperty);
-            block.SetColor(ColorId(), values.colorProperty);
+            block.SetFloat(ShaderIds::Flash(), values.flashProperty);
+            block.SetColor(ShaderIds::FlashColor(), values.flashColorProperty);
+            block.SetColor(ShaderIds::Color(), values.colorProperty);
         });
     }
 }
@@ -164,15 +151,15 @@ void MaterialController::HitFlash(float animTime) {
         }
         for (int slot = 0; slot < renderer->MaterialCount(); ++slot) {
             WriteSlot(*renderer, slot, materialBlock_, [](engine::MaterialPropertyBlock& block) {
-                block.SetFloat(FlashId(), 1.0f);
-                block.SetColor(ColorId(), engine::Color::white);
+                block.SetFloat(ShaderIds::Flash(), 1.0f);
+                block.SetColor(ShaderIds::Color(), engine::Color::white);
             });
             FloatTween(1.0f, 0.0f, animTime,
                        [this, handle, slot](float value) {
                            if (engine::Renderer* live = handle.Get()) {
                                WriteSlot(*live, slot, materialBlock_,
                                          [value](engine::MaterialPropertyBlock& block) {
-                                             block.SetFloat(FlashId(), value);
+                                             block.SetFloat(ShaderIds::Flash(), value);
                                          });
                            }
                        })
@@ -199,17 +186,18 @@ void MaterialController::HitFailFlash(float animTime) {
         }
         for (int slot = 0; slot < renderer->MaterialCount(); ++slot) {
             WriteSlot(*renderer, slot, materialBlock_, [&](engine::MaterialPropertyBlock& block) {
-                block.SetColor(ColorId(), hitColor);
-                block.SetColor(FlashColorId(), flashColor);
-                block.SetFloat(FlashId(), flashValue);
+                block.SetColor(ShaderIds::Color(), hitColor);
+                block.SetColor(ShaderIds::FlashColor(), flashColor);
+                block.SetFloat(ShaderIds::Flash(), flashValue);
             });
             FloatTween(0.0f, 1.0f, animTime,
                        [this, handle, slot, hitColor, flashValue](float value) {
                            if (engine::Renderer* live = handle.Get()) {
                                WriteSlot(*live, slot, materialBlock_,
                                          [&](engine::MaterialPropertyBlock& block) {
-                                             block.SetColor(ColorId(), hitColor);
-                                             block.SetFloat(FlashId(), (1.0f - value) * flashValue);
+                                             block.SetColor(ShaderIds::Color(), hitColor);
+                                             block.SetFloat(ShaderIds::Flash(),
+                                                            (1.0f - value) * flashValue);
                                          });
                            }
                        })
@@ -219,7 +207,7 @@ void MaterialController::HitFailFlash(float animTime) {
                     if (live == nullptr) {
                         return;
                     }
-                    materialBlock_.SetColor(FlashColorId(), engine::Color::white);
+                    materialBlock_.SetColor(ShaderIds::FlashColor(), engine::Color::white);
                     live->SetPropertyBlock(materialBlock_, slot);
                     RestoreDefaultMaterialValues(*live);
                     isHit = false;
@@ -237,7 +225,7 @@ void MaterialController::BreakableFlash(float animTime) {
         FloatTween(kBreakableFlashStart, 0.0f, animTime, [this, handle](float value) {
             if (engine::Renderer* live = handle.Get()) {
                 live->GetPropertyBlock(materialBlock_);
-                materialBlock_.SetFloat(FlashId(), value);
+                materialBlock_.SetFloat(ShaderIds::Flash(), value);
                 live->SetPropertyBlock(materialBlock_);
             }
         }).SetEase(engine::Ease::InSine);
@@ -259,7 +247,7 @@ void MaterialController::ObjectiveFlash() {
                            if (engine::Renderer* live = handle.Get()) {
                                WriteSlot(*live, slot, materialBlock_,
                                          [value](engine::MaterialPropertyBlock& block) {
-                                             block.SetFloat(FlashId(), value);
+                                             block.SetFloat(ShaderIds::Flash(), value);
                                          });
                            }
                        })
@@ -279,7 +267,7 @@ void MaterialController::SingleObjectObjectiveFlash(engine::MaterialPropertyBloc
     FloatTween(0.0f, 1.0f, kObjectiveFlashSeconds,
                [&block, handle = engine::Ref<engine::Renderer>(&renderer)](float value) {
                    if (engine::Renderer* live = handle.Get()) {
-                       block.SetFloat(FlashId(), value);
+                       block.SetFloat(ShaderIds::Flash(), value);
                        live->SetPropertyBlock(block);
                    }
                })

@@ -4,30 +4,13 @@
 
 #include "config/records/DecorationConfig.h"
 #include "engine/math/Color32.h"
-#include "engine/render/ShaderProperty.h"
 #include "engine/tween/TweenManager.h"
+#include "foundation/utils/ShaderIds.h"
 #include "foundation/utils/TweenGroup.h"
 
 namespace game {
 
 namespace {
-
-int FlashId() {
-    static const int id = engine::ShaderProperty::PropertyToId("_Flash");
-    return id;
-}
-int FlashColorId() {
-    static const int id = engine::ShaderProperty::PropertyToId("_FlashColor");
-    return id;
-}
-int ColorId() {
-    static const int id = engine::ShaderProperty::PropertyToId("_Color");
-    return id;
-}
-int AlphaId() {
-    static const int id = engine::ShaderProperty::PropertyToId("_Alpha");
-    return id;
-}
 
 template <typename T>
 engine::Tween Fade(T from, T to, float duration, std::function<void(const T&)> write) {
@@ -56,10 +39,11 @@ void Rewrite(engine::Renderer& renderer, Change change) {
 
 void ApplyLockedTint(engine::Renderer& renderer, const DecorationConfig& decoration) {
     Rewrite(renderer, [&](engine::MaterialPropertyBlock& block) {
-        block.SetFloat(FlashId(), decoration.chunkObjectsFlashValue);
-        block.SetColor(FlashColorId(),
+        block.SetFloat(ShaderIds::Flash(), decoration.chunkObjectsFlashValue);
+        block.SetColor(ShaderIds::FlashColor(),
                        static_cast<engine::Color>(decoration.chunkObjectsFlashColor));
-        block.SetColor(ColorId(), static_cast<engine::Color>(decoration.chunkObjectsHiddenColor));
+        block.SetColor(ShaderIds::Color(),
+                       static_cast<engine::Color>(decoration.chunkObjectsHiddenColor));
     });
 }
 
@@ -67,14 +51,14 @@ void StartUnlockTint(const engine::Ref<engine::Renderer>& renderer,
                      const DecorationConfig& decoration, float duration, TweenGroup& tweens) {
     if (engine::Renderer* live = renderer.Get()) {
         Rewrite(*live, [](engine::MaterialPropertyBlock& block) {
-            block.SetColor(FlashColorId(), engine::Color::white);
+            block.SetColor(ShaderIds::FlashColor(), engine::Color::white);
         });
     }
     tweens.Add(Fade<float>(decoration.chunkObjectsFlashValue, 0.0F, duration,
                            [renderer](const float& flash) {
                                if (engine::Renderer* live = renderer.Get()) {
                                    Rewrite(*live, [&](engine::MaterialPropertyBlock& block) {
-                                       block.SetFloat(FlashId(), flash);
+                                       block.SetFloat(ShaderIds::Flash(), flash);
                                    });
                                }
                            }));
@@ -83,21 +67,22 @@ void StartUnlockTint(const engine::Ref<engine::Renderer>& renderer,
                             engine::Color::white, duration, [renderer](const engine::Color& color) {
                                 if (engine::Renderer* live = renderer.Get()) {
                                     Rewrite(*live, [&](engine::MaterialPropertyBlock& block) {
-                                        block.SetColor(ColorId(), color);
+                                        block.SetColor(ShaderIds::Color(), color);
                                     });
                                 }
                             }));
 }
 
 void SetAlpha(engine::Renderer& renderer, float alpha) {
-    Rewrite(renderer,
-            [&](engine::MaterialPropertyBlock& block) { block.SetFloat(AlphaId(), alpha); });
+    Rewrite(renderer, [&](engine::MaterialPropertyBlock& block) {
+        block.SetFloat(ShaderIds::Alpha(), alpha);
+    });
 }
 
 std::optional<float> AlphaOf(const engine::Renderer& renderer) {
     engine::MaterialPropertyBlock block;
     renderer.GetPropertyBlock(block);
-    return block.GetFloat(AlphaId());
+    return block.GetFloat(ShaderIds::Alpha());
 }
 
 }  // namespace game
