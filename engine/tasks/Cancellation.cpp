@@ -48,25 +48,6 @@ struct CancellationState {
 
 }  // namespace detail
 
-bool IsCancellation(const std::exception_ptr& error) {
-    if (!error) {
-        return false;
-    }
-#if defined(__GLIBCXX__)
-    // The held object's type, read without a throw (every failing task asks this).
-    const std::type_info* held = error.__cxa_exception_type();
-    return held != nullptr && *held == typeid(OperationCanceledError);
-#else
-    try {
-        std::rethrow_exception(error);
-    } catch (const OperationCanceledError&) {
-        return true;
-    } catch (...) {
-        return false;
-    }
-#endif
-}
-
 CancellationRegistration::CancellationRegistration(CancellationRegistration&& other) noexcept
     : state_(std::move(other.state_)), id_(std::exchange(other.id_, 0)) {}
 

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -23,8 +24,31 @@ private:
     std::string message_;
 };
 
-// True when `error` holds an OperationCanceledError; checked without rethrowing.
-bool IsCancellation(const std::exception_ptr& error);
+// True when `error` holds exactly an `E` (not a type derived from it); read without
+// rethrowing where the standard library allows, so asking costs no exception.
+template <typename E>
+bool HoldsError(const std::exception_ptr& error) {
+    if (!error) {
+        return false;
+    }
+#if defined(__GLIBCXX__)
+    const std::type_info* held = error.__cxa_exception_type();
+    return held != nullptr && *held == typeid(E);
+#else
+    try {
+        std::rethrow_exception(error);
+    } catch (const E&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+#endif
+}
+
+// True when `error` holds an OperationCanceledError (every failing task asks this).
+inline bool IsCancellation(const std::exception_ptr& error) {
+    return HoldsError<OperationCanceledError>(error);
+}
 
 namespace detail {
 struct CancellationState;

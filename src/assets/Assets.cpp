@@ -5,6 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/math/Quaternion.h"
+#include "engine/tasks/Settled.h"
+#include "engine/tasks/TaskCompletionSource.h"
 
 namespace game {
 namespace {
@@ -73,27 +75,31 @@ std::shared_ptr<AssetHandle> Assets::TakeOrStart(const std::string& key) {
     return handle;
 }
 
+// Built from callbacks, not awaited, so a missing, failed or cancelled load reaches the caller
+// as its task's outcome and nothing is thrown on the way.
 engine::Task<engine::LoadedAsset> Assets::LoadUntypedAsync(std::string key, std::string category,
                                                            engine::CancellationToken token) {
     // Taken or started before any wait, so callers in one frame share one load.
     const std::shared_ptr<AssetHandle> handle = TakeOrStart(key);
-    const engine::LifetimeWatch alive = lifetime_.Watch();
-    std::exception_ptr failure;
-    engine::LoadedAsset asset;
-    try {
-        asset = co_await handle->Wait(token);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (alive.Expired()) {
-        throw engine::OperationCanceledError("The asset service was disposed.");
-    }
-    if (failure) {
-        ForgetIfFailed(key, handle);
-        std::rethrow_exception(failure);
-    }
-    AddToCategory(category, key);
-    co_return asset;
+    engine::TaskCompletionSource<engine::LoadedAsset> completion;
+    engine::WhenSettled(
+        handle->Wait(std::move(token)),
+        [this, alive = lifetime_.Watch(), completion, handle, key = std::move(key),
+         category = std::move(category)](const engine::Task<engine::LoadedAsset>& done) mutable {
+            if (alive.Expired()) {
+                completion.TrySetException(std::make_exception_ptr(
+                    engine::OperationCanceledError("The asset service was disposed.")));
+                return;
+            }
+            if (!done.IsCompleted()) {
+                ForgetIfFailed(key, handle);
+                completion.TrySetException(done.Exception());
+                return;
+            }
+            AddToCategory(category, key);
+            completion.TrySetResult(done.Result());
+        });
+    return completion.GetTask();
 }
 
 void Assets::ForgetIfFailed(const std::string& key, const std::shared_ptr<AssetHandle>& handle) {
@@ -167,13 +173,27 @@ engine::Task<std::shared_ptr<void>> Assets::LoadAssetAsync(std::string address,
                                                            std::type_index type,
                                                            std::string category,
                                                            engine::CancellationToken token) {
-    engine::LoadedAsset asset;
-    try {
-        asset = co_await LoadUntypedAsync(address, std::move(category), token);
-    } catch (const engine::AssetLoadError&) {
-        co_return nullptr;  // the registry logged why
-    }
-    co_return registry_.Cast(asset, address, type);
+    engine::TaskCompletionSource<std::shared_ptr<void>> completion;
+    engine::Task<engine::LoadedAsset> load =
+        LoadUntypedAsync(address, std::move(category), std::move(token));
+    engine::WhenSettled(load, [this, completion, address = std::move(address),
+                               type](const engine::Task<engine::LoadedAsset>& done) mutable {
+        if (done.IsCompleted()) {
+            try {
+                completion.TrySetResult(registry_.Cast(done.Result(), address, type));
+            } catch (...) {
+                completion.TrySetException(std::current_exception());
+            }
+            return;
+        }
+        const std::exception_ptr error = done.Exception();
+        if (engine::HoldsError<engine::AssetLoadError>(error)) {
+            completion.TrySetResult(nullptr);  // the registry logged why
+            return;
+        }
+        completion.TrySetException(error);
+    });
+    return completion.GetTask();
 }
 
 void Assets::Dispose() {
