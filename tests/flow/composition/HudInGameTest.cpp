@@ -10,6 +10,7 @@
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
 #include "persistence/save/SaveDataRegistry.h"
+#include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/SessionFixture.h"
 #include "ui/hud/AnimatedValueText.h"
 #include "ui/hud/CollectedResourceInfoWidget.h"
@@ -27,17 +28,7 @@ protected:
         InventorySaveData inventory;
         inventory.collectedResources.emplace_back("currency_coins", 1250, false);
         inventory.collectedResources.emplace_back("currency_gems", 35, false);
-        GameSaveDataV2 progress;
-        progress.completedLevel = 3;
-        progress.completedTutorials.push_back("BreakingResourceTutorial");
-        engine::WriteBatch batch;
-        for (const SaveRecordType* type : SaveDataRegistry::Types()) {
-            batch.SetString(type->Key(), type->Write(*type->Create()));
-        }
-        batch.SetString(GameSaveDataV2::Type().Key(), GameSaveDataV2::Type().Write(progress));
-        batch.SetString(InventorySaveData::Type().Key(),
-                        InventorySaveData::Type().Write(inventory));
-        ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
+        ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, inventory)).Ok());
     }
     GameplayDialog& Hud() {
         auto* hud = SceneUi().GetDialog<GameplayDialog>();

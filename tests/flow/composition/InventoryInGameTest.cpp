@@ -19,6 +19,7 @@
 #include "persistence/records/MapSaveData.h"
 #include "persistence/records/Resource.h"
 #include "persistence/save/SaveDataRegistry.h"
+#include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/ShippedSessionOptions.h"
 
 namespace game {
@@ -52,20 +53,12 @@ protected:
     // A returning hub player (every record stored; the level choice starts the inventory anew
     // for anyone else) with 12 Wood and boots.
     void StoreHubPlayerWithStock(GameSaveDataV2 progress = {}) {
-        progress.completedLevel = 3;
-        progress.completedTutorials.push_back("BreakingResourceTutorial");
         InventorySaveData inventory;
         inventory.collectedResources.emplace_back("Wood", 12, false);
         inventory.inventoryItems.emplace_back(
             "boots-1", kBootsId, QualityGrade{ItemQuality::Great, Grade::GradeI}, false, 3);
-        engine::WriteBatch batch;
-        for (const SaveRecordType* type : SaveDataRegistry::Types()) {
-            batch.SetString(type->Key(), type->Write(*type->Create()));
-        }
-        batch.SetString(GameSaveDataV2::Type().Key(), GameSaveDataV2::Type().Write(progress));
-        batch.SetString(InventorySaveData::Type().Key(),
-                        InventorySaveData::Type().Write(inventory));
-        ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
+        ASSERT_TRUE(
+            session->Host().Settings().Apply(CompleteHubSave(std::move(progress), inventory)).Ok());
     }
     IInventory& RunToHub() {
         session->Start();
