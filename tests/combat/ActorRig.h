@@ -27,11 +27,8 @@
 #include "foundation/contracts/objectives/GuidanceEventsProvider.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
-#include "support/FakeLocalization.h"
 #include "support/FakeSceneService.h"
-#include "support/WorldFrames.h"
-#include "ui/UiFixture.h"
-#include "ui/world/WorldDialog.h"
+#include "world/destructibles/HealthFixture.h"
 
 namespace game::actor_test {
 
@@ -109,45 +106,57 @@ public:
     engine::Event<const std::string&> ended;
 };
 
-// A headless UI scene with the world dialog, the shipped configuration and fakes of the zones,
-// bosses and nests; actors are made on it through the container, as templates are.
-class ActorRig : public ::testing::Test {
-protected:
-    ActorRig() : ui(scene.RootCanvas()) {
-        engine::Time::ResetForTests();
+// The fakes an actor's parts are injected with, made before the container that binds them.
+struct ActorFakes {
+    UIManagerProvider uiProvider;
+    config_test::ServiceRig configs;
+    test_support::FakeSceneService scenes;
+    FakeZones zones;
+    FakeBosses bosses;
+    FakeNests nests;
+    MapTypeProvider mapType;
+    FakeGuidance guidance;
+    GuidanceEventsProvider guidanceProvider;
+
+    void Bind(engine::DiContainer& c) {
         configs.service.Load();
-        uiProvider.UIManager = &ui;
-        container.Bind<IConfigsService>().To<ConfigsService>().FromInstance(configs.service);
-        container.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
-        container.Bind<ILocalizationService>().To<test_support::FakeLocalization>().FromInstance(
-            localization);
-        container.Bind<IUIManager>().To<testing::FakeUiManager>().FromInstance(ui);
-        container.Bind<UIManagerProvider>().FromInstance(uiProvider);
-        container.Bind<IZonesQueries>().To<FakeZones>().FromInstance(zones);
-        container.Bind<IBossFacade>().To<FakeBosses>().FromInstance(bosses);
-        container.Bind<IZombieNestEnemyCalculator>().To<FakeNests>().FromInstance(nests);
-        container.Bind<IZombieNestsLevelsService>().To<FakeNests>().FromInstance(nests);
-        container.Bind<MapTypeProvider>().FromInstance(mapType);
-        container.BindInterfacesAndSelfTo<ActorsService>();
         guidanceProvider.Current = &guidance;
-        container.Bind<GuidanceEventsProvider>().FromInstance(guidanceProvider);
-        container.BindInterfacesAndSelfTo<EnemyFacade>();
-        container.BindInterfacesTo<EnemyCombatService>();
-        container.BindInterfacesTo<pending::EnemySpawningService>();
-        container.BindInterfacesAndSelfTo<EnemyGuidanceService>();
-        container.BindInterfacesTo<pending::EnemyUnlockService>();
-        container.BindInterfacesTo<EnemyRegistryService>();
-        container.BindInterfacesTo<pending::EnemyPool>();
-        container.Build();
-        engine::GameObject* object = scene.GetWorld().CreateGameObject("WorldDialog");
-        {
-            auto dormant = scene.GetWorld().Dormant();
-            dialog = object->AddComponent<WorldDialog>();
-            container.Instantiator().InjectGameObject(*object);
-        }
-        ui.Register(*dialog);
+        c.Bind<IConfigsService>().To<ConfigsService>().FromInstance(configs.service);
+        c.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
+        c.Bind<UIManagerProvider>().FromInstance(uiProvider);
+        c.Bind<IZonesQueries>().To<FakeZones>().FromInstance(zones);
+        c.Bind<IBossFacade>().To<FakeBosses>().FromInstance(bosses);
+        c.Bind<IZombieNestEnemyCalculator>().To<FakeNests>().FromInstance(nests);
+        c.Bind<IZombieNestsLevelsService>().To<FakeNests>().FromInstance(nests);
+        c.Bind<MapTypeProvider>().FromInstance(mapType);
+        c.Bind<GuidanceEventsProvider>().FromInstance(guidanceProvider);
+        c.BindInterfacesAndSelfTo<ActorsService>();
+        c.BindInterfacesAndSelfTo<EnemyFacade>();
+        c.BindInterfacesTo<EnemyCombatService>();
+        c.BindInterfacesTo<pending::EnemySpawningService>();
+        c.BindInterfacesAndSelfTo<EnemyGuidanceService>();
+        c.BindInterfacesTo<pending::EnemyUnlockService>();
+        c.BindInterfacesTo<EnemyRegistryService>();
+        c.BindInterfacesTo<pending::EnemyPool>();
     }
-    ~ActorRig() override { engine::Time::ResetForTests(); }
+};
+
+// The health rig's UI scene and world dialog with the shipped configuration, the enemy services
+// and fakes of the zones, bosses and nests; actors are made on it through the container, as
+// templates are.
+class ActorRig : protected ActorFakes, public health_test::HealthFixture {
+protected:
+    ActorRig() : HealthFixture([this](engine::DiContainer& c) { ActorFakes::Bind(c); }) {
+        uiProvider.UIManager = &ui;
+    }
+    // The actors go before the container whose services they hold.
+    ~ActorRig() override {
+        for (const auto& actor : actors) {
+            if (engine::GameObject* object = actor.Get()) {
+                object->Destroy();
+            }
+        }
+    }
 
     ActorsService& Actors() { return container.Resolve<ActorsService>(); }
     EnemyFacade& Enemies() { return container.Resolve<EnemyFacade>(); }
@@ -162,7 +171,7 @@ protected:
         throw std::logic_error("no shipped enemy configuration of that kind");
     }
 
-    // An actor with the parts Ps in order after its view (the view first unless viewLast),
+    // An actor with the parts Ps in order after its view (the view last when viewLast),
     // injected before it wakes.
     template <typename... Ps>
     engine::GameObject& MakeActor(const std::string& name,
@@ -182,28 +191,12 @@ protected:
                 engine::AssetRef<ActorConfig>(config ? "config" : "", std::move(config));
             container.Instantiator().InjectGameObject(*object);
         }
+        actors.emplace_back(object);
         return *object;
     }
 
-    void Frames(int frames, float dt = 1.0F / 60.0F) {
-        test_support::RunWorldFrames(scene.GetWorld(), frames, dt);
-    }
-
     engine::LogCapture log;
-    engine::UiTestScene scene;
-    testing::FakeUiManager ui;
-    UIManagerProvider uiProvider;
-    config_test::ServiceRig configs;
-    test_support::FakeSceneService scenes;
-    test_support::FakeLocalization localization;
-    FakeZones zones;
-    FakeBosses bosses;
-    FakeNests nests;
-    MapTypeProvider mapType;
-    FakeGuidance guidance;
-    GuidanceEventsProvider guidanceProvider;
-    engine::DiContainer container{scene.GetWorld()};
-    WorldDialog* dialog = nullptr;
+    std::vector<engine::Ref<engine::GameObject>> actors;
 };
 
 }  // namespace game::actor_test

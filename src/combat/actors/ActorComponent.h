@@ -14,7 +14,7 @@ class ISceneService;
 // part may read its siblings in its Construct already. At a scene change start the part
 // detaches from its siblings' events through Unsubscribe.
 class ActorComponent : public engine::Component,
-                       public IActorComponent,
+                       public virtual IActorComponent,
                        public engine::IInjectable {
 public:
     void InjectFrom(engine::IInstantiator& instantiator) override;

@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "combat/actors/ActorComponent.h"
-#include "combat/actors/IProcessable.h"
+#include "combat/actors/IFixedProcessable.h"
 #include "config/records/ActorConfigs.h"
 #include "engine/di/Injectable.h"
 #include "engine/di/TypeName.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
+#include "foundation/states/IProcessable.h"
 
 namespace game {
 

@@ -5,6 +5,6 @@
 namespace game {
 
 // An actor's path following; switched off stops it.
-class IAINavigation : public IActorComponent {};
+class IAINavigation : public virtual IActorComponent {};
 
 }  // namespace game

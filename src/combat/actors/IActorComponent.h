@@ -2,7 +2,8 @@
 
 namespace game {
 
-// Every actor part: a logical switch of its own, apart from the engine's enable state.
+// Every actor part: a logical switch of its own, apart from the engine's enable state. Part
+// interfaces derive from it virtually, so the part base's switch serves them all.
 class IActorComponent {
 public:
     virtual ~IActorComponent() = default;

@@ -5,7 +5,7 @@
 namespace game {
 
 // An actor's look.
-class IActorSkin : public IActorComponent {
+class IActorSkin : public virtual IActorComponent {
 public:
     // The see-through outline shown while the actor stands behind something.
     virtual void ToggleSilluette(bool value) = 0;

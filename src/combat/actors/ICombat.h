@@ -5,6 +5,6 @@
 namespace game {
 
 // An actor's targeting and attacks; switched off it neither looks for targets nor attacks.
-class ICombat : public IActorComponent {};
+class ICombat : public virtual IActorComponent {};
 
 }  // namespace game

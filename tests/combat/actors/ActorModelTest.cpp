@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "combat/actors/ActorComponent.h"
-#include "combat/actors/IProcessable.h"
+#include "combat/actors/IFixedProcessable.h"
+#include "foundation/states/IProcessable.h"
 #include "tests/combat/ActorRig.h"
 
 namespace game::actor_test {

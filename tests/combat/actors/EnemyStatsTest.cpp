@@ -41,7 +41,7 @@ TEST_F(Stats, TheBuiltInBalanceGivesTheLevelNumbers) {
 
 TEST_F(Stats, TheGlobalHealthMultiplierRoundsHalvesToEven) {
     Combat().globalEnemyHealthMultiplier = 1.5F;
-    for (const auto [base, health] : {std::pair{5, 8}, std::pair{7, 10}}) {
+    for (const auto& [base, health] : {std::pair{5, 8}, std::pair{7, 10}}) {
         SCOPED_TRACE(base);
         Combat().baseEnemyHealth = base;
         EnemyStats& stats = Enemy();

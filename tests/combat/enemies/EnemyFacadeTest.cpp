@@ -24,7 +24,7 @@ public:
     std::vector<bool> silhouettes;
 };
 
-class Enemies : public ActorRig {
+class EnemyServices : public ActorRig {
 protected:
     // A live walker with every part the death and the pauses reach.
     ActorEnemy& Walker(const engine::Vector3& at = engine::Vector3::zero) {
@@ -39,15 +39,15 @@ protected:
     IEnemyRegistryService& Registry() { return Enemies().Registry(); }
 };
 
-TEST_F(Enemies, TheEnemyLevelIsNeverBelowOne) {
-    for (const auto [level, global] :
+TEST_F(EnemyServices, TheEnemyLevelIsNeverBelowOne) {
+    for (const auto& [level, global] :
          {std::pair{0, 1}, std::pair{1, 1}, std::pair{-3, 1}, std::pair{2, 2}}) {
         Enemies().SetEnemyLevel(level);
         EXPECT_EQ(Enemies().GlobalLevel(), global) << level;
     }
 }
 
-TEST_F(Enemies, TheStartUpLevelReadsTheLevelBeforeTheLastCompletedOne) {
+TEST_F(EnemyServices, TheStartUpLevelReadsTheLevelBeforeTheLastCompletedOne) {
     zones.AddLevel(ExpeditionZoneName::TrainCrash, 0, 7);
     zones.AddLevel(ExpeditionZoneName::TrainCrash, 1, 9);
     for (const int completed : {0, 1}) {
@@ -61,7 +61,7 @@ TEST_F(Enemies, TheStartUpLevelReadsTheLevelBeforeTheLastCompletedOne) {
     EXPECT_EQ(Enemies().GlobalLevel(), 9);
 }
 
-TEST_F(Enemies, AMissingLevelConfigurationKeepsTheLevelAndIsLogged) {
+TEST_F(EnemyServices, AMissingLevelConfigurationKeepsTheLevelAndIsLogged) {
     Enemies().SetEnemyLevel(4);
     zones.lastCompletedInZone = {ExpeditionZoneName::ShoppingMall, 3};
     Enemies().SetLastExpeditionEnemyLevel(ExpeditionZoneName::ShoppingMall);
@@ -71,7 +71,7 @@ TEST_F(Enemies, AMissingLevelConfigurationKeepsTheLevelAndIsLogged) {
         log.Contains(engine::LogLevel::Error, "Level config for zone ShoppingMall is null"));
 }
 
-TEST_F(Enemies, AnActiveEnemyIsListedOnceAndLeavesWhenDeactivated) {
+TEST_F(EnemyServices, AnActiveEnemyIsListedOnceAndLeavesWhenDeactivated) {
     int registered = 0;
     const engine::ScopedSubscription counting(Registry().OnEnemyRegistered(),
                                               [&](ActorEnemy&) { ++registered; });
@@ -84,7 +84,7 @@ TEST_F(Enemies, AnActiveEnemyIsListedOnceAndLeavesWhenDeactivated) {
     EXPECT_FALSE(Enemies().HasAnyEnemy());
 }
 
-TEST_F(Enemies, ADeathUnregistersThenAnnouncesOnceAndStopsTheEnemy) {
+TEST_F(EnemyServices, ADeathUnregistersThenAnnouncesOnceAndStopsTheEnemy) {
     ActorEnemy& enemy = Walker();
     std::vector<std::string> seen;
     const engine::ScopedSubscription left(Registry().OnEnemyUnregistered(),
@@ -101,7 +101,7 @@ TEST_F(Enemies, ADeathUnregistersThenAnnouncesOnceAndStopsTheEnemy) {
     EXPECT_TRUE(enemy.gameObject()->ActiveSelf());  // the body stays for the death sequence
 }
 
-TEST_F(Enemies, DeadEnemiesCountAsPresentButNotAlive) {
+TEST_F(EnemyServices, DeadEnemiesCountAsPresentButNotAlive) {
     ActorEnemy& enemy = Walker();
     Enemies().Register(enemy);
     enemy.Health()->SetMaxHealth(0);
@@ -109,7 +109,7 @@ TEST_F(Enemies, DeadEnemiesCountAsPresentButNotAlive) {
     EXPECT_EQ(Enemies().GetAliveEnemyCount(), 0);
 }
 
-TEST_F(Enemies, TheClosestEnemyTiesToTheFirstRegisteredAndSkipsTheExcepted) {
+TEST_F(EnemyServices, TheClosestEnemyTiesToTheFirstRegisteredAndSkipsTheExcepted) {
     ActorEnemy& first = Walker({3, 0, 0});
     ActorEnemy& second = Walker({-3, 0, 0});
     ActorEnemy& far = Walker({10, 0, 0});
@@ -120,7 +120,7 @@ TEST_F(Enemies, TheClosestEnemyTiesToTheFirstRegisteredAndSkipsTheExcepted) {
     EXPECT_EQ(Enemies().GetClosestEnemyTo(engine::Vector3::zero, all), nullptr);
 }
 
-TEST_F(Enemies, BossesAreTheEntriesWithTheMarkerAliveOrDead) {
+TEST_F(EnemyServices, BossesAreTheEntriesWithTheMarkerAliveOrDead) {
     Walker();
     auto& boss = *MakeActor<ActorHealth, EnemyStats, Boss, ActorEnemy>(
                       "boss", ConfigOf(EnemyType::TrainBoss))
@@ -133,7 +133,7 @@ TEST_F(Enemies, BossesAreTheEntriesWithTheMarkerAliveOrDead) {
     EXPECT_EQ(Registry().GetBossEnemies().size(), 1u);
 }
 
-TEST_F(Enemies, TheFirstSceneChangeEmptiesTheRegistryWithoutEvents) {
+TEST_F(EnemyServices, TheFirstSceneChangeEmptiesTheRegistryWithoutEvents) {
     Walker();
     int left = 0;
     const engine::ScopedSubscription counting(Registry().OnEnemyUnregistered(),
@@ -146,7 +146,7 @@ TEST_F(Enemies, TheFirstSceneChangeEmptiesTheRegistryWithoutEvents) {
     EXPECT_TRUE(Enemies().HasAnyEnemy());
 }
 
-TEST_F(Enemies, PausingSwitchesOnlyTheRegisteredPartsThatExist) {
+TEST_F(EnemyServices, PausingSwitchesOnlyTheRegisteredPartsThatExist) {
     ActorEnemy& armed = Walker();
     auto& unarmed = *MakeActor<ActorHealth, EnemyStats, FakeNavigation, ActorEnemy>(
                          "unarmed", ConfigOf(EnemyType::Walker))
@@ -164,7 +164,7 @@ TEST_F(Enemies, PausingSwitchesOnlyTheRegisteredPartsThatExist) {
     EXPECT_TRUE(armed.Combat()->ActorEnabled());
 }
 
-TEST_F(Enemies, TheUltimateWeaponGuidanceResumesAtItsStartAndPausesAtItsEnd) {
+TEST_F(EnemyServices, TheUltimateWeaponGuidanceResumesAtItsStartAndPausesAtItsEnd) {
     container.Resolve<EnemyGuidanceService>().AttachToGuidance();
     ActorEnemy& enemy = Walker();
     Enemies().Combat().PauseAllCombat(true);
@@ -183,7 +183,7 @@ TEST_F(Enemies, TheUltimateWeaponGuidanceResumesAtItsStartAndPausesAtItsEnd) {
     EXPECT_FALSE(enemy.Combat()->ActorEnabled());
 }
 
-TEST_F(Enemies, BossKindsAreTheSixWithBossInTheirName) {
+TEST_F(EnemyServices, BossKindsAreTheSixWithBossInTheirName) {
     EXPECT_TRUE(EnemyTypeExtensions::IsBossEnemyType(EnemyType::MuseumBoss));
     EXPECT_FALSE(EnemyTypeExtensions::IsBossEnemyType(EnemyType::Electric));
     auto mask = static_cast<EnemyType>(-1);

@@ -7,7 +7,6 @@
 #include "combat/actors/ActorComponent.h"
 #include "combat/actors/ActorView.h"
 #include "combat/actors/IActorsService.h"
-#include "combat/actors/IProcessable.h"
 #include "combat/enemies/IEnemyFacade.h"
 #include "engine/scene/World.h"
 #include "foundation/contracts/combat/IEnemyRegistry.h"
@@ -15,6 +14,7 @@
 #include "foundation/scenes/ISceneService.h"
 #include "foundation/scenes/InstantiatorProvider.h"
 #include "foundation/scenes/Scene.h"
+#include "foundation/states/IProcessable.h"
 #include "tests/flow/composition/SessionFixture.h"
 
 namespace game {
