@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,21 @@ TEST_F(Health, TheKillingHitRaisesChangeDamageAndDeathInOrderOncePerLife) {
     health.TakeDamage(Hit(45));
     EXPECT_EQ(log.events.size(), 3u);
     EXPECT_EQ(health.LastDamageArgs().damage, 45);
+}
+
+TEST_F(Health, AListenerThatDealsTheKillingHitLeavesOneDeath) {
+    ActorHealth& health = Make(10);
+    bool struck = false;
+    const engine::ScopedSubscription reflex(health.OnHealthChanged(), [&] {
+        if (!struck) {
+            struck = true;
+            health.TakeDamage(Hit(5));
+        }
+    });
+    EventLog log(health);
+    health.TakeDamage(Hit(5));
+    EXPECT_EQ(std::count(log.events.begin(), log.events.end(), "died view 5"), 1);
+    EXPECT_EQ(health.CurrentHealth(), 0);
 }
 
 TEST_F(Health, AnOverkillStopsAtZero) {
