@@ -67,6 +67,17 @@ TEST_F(Session, TheHubStartsAtTheFirstZoneLevelAndActorsTickOnlyOnceThePlayState
         [&] { return witness != nullptr && witness->heldAtTick.size() >= 3; }, 120, 1.0F / 60.0F));
     EXPECT_TRUE(madeWhileHeld);
     EXPECT_EQ(std::count(witness->heldAtTick.begin(), witness->heldAtTick.end(), true), 0);
+    // Held again, the actor stands still; released, it ticks on.
+    auto& manager = Project<IBootstrapTickableManager>();
+    manager.SetIsPaused(true);
+    const std::size_t ticksBefore = witness->heldAtTick.size();
+    for (int frame = 0; frame < 5; ++frame) {
+        session->StepFrame(1.0F / 60.0F);
+    }
+    EXPECT_EQ(witness->heldAtTick.size(), ticksBefore);
+    manager.SetIsPaused(false);
+    session->StepFrame(1.0F / 60.0F);
+    EXPECT_GT(witness->heldAtTick.size(), ticksBefore);
 
     auto& enemies = Project<IEnemyFacade>();
     EXPECT_EQ(enemies.GlobalLevel(), 1);
