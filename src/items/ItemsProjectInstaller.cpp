@@ -5,6 +5,8 @@
 #include "items/equipment/EquipmentFactory.h"
 #include "items/inventory/Inventory.h"
 #include "items/inventory/ResourceStock.h"
+#include "items/trinkets/TrinketsFacade.h"
+#include "items/trinkets/TrinketsInstaller.h"
 
 namespace game {
 
@@ -18,8 +20,7 @@ void ItemsProjectInstaller::BindEquipmentFactory(engine::DiContainer& container)
 }
 
 void ItemsProjectInstaller::BindTrinkets(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::TrinketsFacade>()
-        .FromSubContainerResolve<pending::TrinketsInstaller>();
+    container.BindInterfacesTo<TrinketsFacade>().FromSubContainerResolve<TrinketsInstaller>();
 }
 
 void ItemsProjectInstaller::BindEquipmentRefund(engine::DiContainer& container) {

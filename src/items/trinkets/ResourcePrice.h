@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/records/ResourcePack.h"
+
+namespace game {
+
+class IConfigsService;
+class IInventory;
+
+namespace trinkets {
+
+// One pack per upgrade currency in the currency order; zero amounts stay in. Apart from the
+// balance's gem price of a resource, hence its own namespace.
+struct ResourcePrice {
+    std::vector<ResourcePack> resourcePacks;
+
+    // A pack per key with the matching amount.
+    static ResourcePrice Of(IConfigsService& configs, const std::vector<std::string>& keys,
+                            const std::vector<int>& amounts);
+    // The first pack the inventory cannot pay; null when every pack can be paid.
+    const ResourcePack* FirstUnaffordable(IInventory& inventory) const;
+    // Spends every pack in order, zero amounts included; callers test affordability first.
+    void Spend(IInventory& inventory, std::string_view source) const;
+};
+
+}  // namespace trinkets
+}  // namespace game
