@@ -46,7 +46,6 @@ struct DamageFacade final : Placeholder<DamageFacade, WithAsyncInit, Serves<IDam
 };
 struct DamageModifierFactory final : Placeholder<DamageModifierFactory> {};
 using DamagingInstaller = FeatureInstaller<DamageFacade, DamageModifierFactory>;
-struct ActorRepositoryService final : Placeholder<ActorRepositoryService> {};
 // No enemies spawn yet: nobody dies, no boss is present and none is registered.
 struct EnemyFacade final : Placeholder<EnemyFacade, WithAsyncInit, WithDispose,
                                        Serves<IEnemyFacade>, Serves<IEnemyRegistry>>,

@@ -36,8 +36,5 @@ struct InventoryCollectingTrackerFactory final
         return std::make_unique<Tracker>();
     }
 };
-struct ArtifactsFacade final : Placeholder<ArtifactsFacade> {};
-struct ArtifactsSaveService final : Placeholder<ArtifactsSaveService> {};
-using ArtifactsInstaller = FeatureInstaller<ArtifactsFacade, ArtifactsSaveService>;
 
 }  // namespace game::pending

@@ -4,6 +4,7 @@
 
 #include "assets/AssetTypes.h"
 #include "audiofx/AudioFxTypes.h"
+#include "combat/damage/DamageTypes.h"
 #include "config/ConfigRecords.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/audio/AudioClock.h"
@@ -25,6 +26,7 @@
 #include "foundation/scenes/SceneTypes.h"
 #include "foundation/utils/Constants.h"
 #include "hub/HubTypes.h"
+#include "items/ItemsTypes.h"
 #include "objectives/ObjectiveTypes.h"
 #include "player/PlayerTypes.h"
 #include "ui/hud/HudTypes.h"
@@ -96,6 +98,8 @@ void GameSession::RegisterTypes() {
     RegisterExpeditionTypes();
     RegisterPooledTypes();
     RegisterWorldTypes();
+    RegisterDamageTypes();
+    RegisterItemsTypes();
 }
 
 void GameSession::Start() {
