@@ -21,8 +21,7 @@ bool Refused(ArtifactTypeId type, const char* action) {
 
 }  // namespace
 
-ArtifactsFacade::ArtifactsFacade(IConfigsService& configs,
-                                 IActorRepositoryService& actorRepository,
+ArtifactsFacade::ArtifactsFacade(IConfigsService& configs, IActorRepositoryService& actorRepository,
                                  IArtifactsSaveService& saveService)
     : configs_(configs), actorRepository_(actorRepository), saveService_(saveService) {}
 

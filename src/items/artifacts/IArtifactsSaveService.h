@@ -16,8 +16,7 @@ public:
     virtual void LoseArtifact(const std::string& ownerId, ArtifactTypeId type) = 0;
     virtual void EquipArtifact(const std::string& ownerId, ArtifactTypeId type) = 0;
     virtual void UnequipArtifact(const std::string& ownerId, ArtifactTypeId type) = 0;
-    virtual int GetArtifactsAmountInSlots(const std::string& ownerId,
-                                          ArtifactSlotTypeId slot) = 0;
+    virtual int GetArtifactsAmountInSlots(const std::string& ownerId, ArtifactSlotTypeId slot) = 0;
     virtual bool IsArtifactEquipped(const std::string& ownerId, ArtifactTypeId type) = 0;
     virtual bool HasArtifact(const std::string& ownerId, ArtifactTypeId type) = 0;
     // The saved list itself; an owner without an entry gets an empty one.
