@@ -90,12 +90,9 @@ bool CharmsUpgradeService::TryUpgrade(TrinketType type, int charmIndex,
         engine::log::Error(CharmName(type, charmIndex) + " cannot be upgraded further");
         return false;
     }
-    if (const ResourcePack* missing = price->FirstUnaffordable(inventory_)) {
-        result.resourceKey = missing->resource.Key();
-        result.amount = static_cast<float>(missing->amount);
+    if (!price->TryPay(inventory_, kSource, result.resourceKey, result.amount)) {
         return false;
     }
-    price->Spend(inventory_, kSource);
     result.type = type;
     result.level = charm->level + 1;
     Upgrade(type, charmIndex, *charm, std::move(*price));

@@ -33,12 +33,19 @@ const ResourcePack* ResourcePrice::FirstUnaffordable(IInventory& inventory) cons
     return nullptr;
 }
 
-void ResourcePrice::Spend(IInventory& inventory, std::string_view source) const {
+bool ResourcePrice::TryPay(IInventory& inventory, std::string_view source, std::string& missingKey,
+                           float& missingAmount) const {
+    if (const ResourcePack* missing = FirstUnaffordable(inventory)) {
+        missingKey = missing->resource.Key();
+        missingAmount = static_cast<float>(missing->amount);
+        return false;
+    }
     for (const ResourcePack& pack : resourcePacks) {
         if (Resource* resource = inventory.GetResource(pack.resource.Key())) {
             resource->TrySpend(pack.amount, source);
         }
     }
+    return true;
 }
 
 }  // namespace game::trinkets

@@ -23,8 +23,10 @@ struct ResourcePrice {
                             const std::vector<int>& amounts);
     // The first pack the inventory cannot pay; null when every pack can be paid.
     const ResourcePack* FirstUnaffordable(IInventory& inventory) const;
-    // Spends every pack in order, zero amounts included; callers test affordability first.
-    void Spend(IInventory& inventory, std::string_view source) const;
+    // Spends every pack in order, zero amounts included; or, when one cannot be paid, spends
+    // nothing and names that resource and the full amount the price asks of it.
+    bool TryPay(IInventory& inventory, std::string_view source, std::string& missingKey,
+                float& missingAmount) const;
 };
 
 }  // namespace trinkets

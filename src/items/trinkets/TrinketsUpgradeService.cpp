@@ -75,12 +75,9 @@ bool TrinketsUpgradeService::TryUpgrade(TrinketType type, TrinketUpgradeResult& 
         engine::log::Error("Trinket " + EnumText(type) + " cannot be upgraded further");
         return false;
     }
-    if (const ResourcePack* missing = price->FirstUnaffordable(inventory_)) {
-        result.resourceKey = missing->resource.Key();
-        result.amount = static_cast<float>(missing->amount);
+    if (!price->TryPay(inventory_, kSource, result.resourceKey, result.amount)) {
         return false;
     }
-    price->Spend(inventory_, kSource);
     result.type = type;
     result.rarity = static_cast<TrinketsRarity>(static_cast<int>(trinket->rarity) + 1);
     Upgrade(*trinket, std::move(*price));

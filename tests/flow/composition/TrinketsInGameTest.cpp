@@ -1,18 +1,10 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "assets/IAssets.h"
 #include "combat/damage/StatusOwner.h"
 #include "engine/scene/GameObject.h"
-#include "engine/tasks/RoutineRunner.h"
-#include "engine/tasks/TaskScheduler.h"
-#include "engine/time/Application.h"
-#include "engine/time/Time.h"
-#include "flow/composition/GameSession.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "items/artifacts/IArtifactsFacade.h"
@@ -22,8 +14,9 @@
 #include "persistence/records/Resource.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "player/core/IPlayerCalculatorFacade.h"
+#include "player/core/IPlayerCoreFacade.h"
 #include "tests/flow/composition/CompleteHubSave.h"
-#include "tests/flow/composition/ShippedSessionOptions.h"
+#include "tests/flow/composition/RestartableSession.h"
 
 namespace game {
 namespace {
@@ -31,38 +24,12 @@ namespace {
 const std::string kPlayerId = "5225e97f-9bf0-4013-afe3-793c8b308544";
 
 // Runs of the game from one save folder, into the camp hub.
-class TrinketsInGame : public ::testing::Test {
+class TrinketsInGame : public session_test::RestartableSession {
 protected:
-    TrinketsInGame() {
-        folder = std::filesystem::temp_directory_path() /
-                 ("ashcamp-trinkets-" + std::to_string(::getpid()));
-    }
-    ~TrinketsInGame() override {
-        Stop();
-        std::filesystem::remove_all(folder);
-    }
+    TrinketsInGame() : RestartableSession("trinkets") {}
 
-    void Boot() {
-        engine::Time::ResetForTests();
-        engine::Application::ResetForTests();
-        session = std::make_unique<GameSession>(ShippedSessionOptions(folder));
-    }
-    void Stop() {
-        session.reset();
-        engine::RoutineRunner::Current().StopAll();
-        engine::TaskScheduler::Current().Reset();
-        engine::Application::ResetForTests();
-    }
     void StoreHubPlayer(const InventorySaveData& inventory) {
         ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, inventory)).Ok());
-    }
-    void RunToHub() {
-        session->Start();
-        const bool inHub = session->RunUntil(
-            [&] { return session->ActiveStateName() == "HarvestingState"; }, 900, 1.0F / 60.0F);
-        if (!inHub) {
-            throw std::runtime_error("the hub was not reached");
-        }
     }
     // The hub's player, made from its template as the spawn does.
     PlayerBehaviour& PlacePlayer() {
@@ -91,9 +58,6 @@ protected:
         }
         return *statuses;
     }
-
-    std::filesystem::path folder;
-    std::unique_ptr<GameSession> session;
 };
 
 TEST_F(TrinketsInGame, AnUpgradedCompassRaisesThePlayersAttackAndIsReadByTheNextRun) {
@@ -130,6 +94,30 @@ TEST_F(TrinketsInGame, AnUpgradedCompassRaisesThePlayersAttackAndIsReadByTheNext
     EXPECT_EQ(Resolve<ITrinketsServices>().GetTrinketDataByType(TrinketType::Compass)->rarity,
               TrinketsRarity::Green);
     EXPECT_EQ(Resolve<ITrinketsFacade>().TrinketsCalculator().CalculateTotalAttackBonus(), 25);
+}
+
+TEST_F(TrinketsInGame, CharmUpgradesRaiseThePlayersFlatStatsAndAttackPercentage) {
+    Boot();
+    InventorySaveData saved;
+    saved.collectedResources.emplace_back("CharmBook", 10, false);
+    saved.collectedResources.emplace_back("CharmPowder", 6, false);
+    StoreHubPlayer(saved);
+    RunToHub();
+    Inventory().trinkets[0].rarity = TrinketsRarity::Gold;  // 2650 flat attack for the percent
+    IPlayerStats& stats = Resolve<IPlayerCoreFacade>().Stats();
+    auto& calculator = Resolve<IPlayerCalculatorFacade>();
+    const float armorBefore = stats.GetStat(PlayerStatTypeId::Armor);
+    const float itemFindBefore = stats.GetStat(PlayerStatTypeId::ItemFind);
+    const int attackBefore = calculator.GetTotalAttack();
+
+    ICharmsUpgradeService& charms = Resolve<ITrinketsServices>().CharmsUpgrade();
+    CharmUpgradeResult result;
+    ASSERT_TRUE(charms.TryUpgrade(TrinketType::Medkit, 1, result)) << "armor and item find";
+    EXPECT_FLOAT_EQ(stats.GetStat(PlayerStatTypeId::Armor), armorBefore + 5.0F);
+    EXPECT_FLOAT_EQ(stats.GetStat(PlayerStatTypeId::ItemFind), itemFindBefore + 10.0F);
+    ASSERT_TRUE(charms.TryUpgrade(TrinketType::Compass, 0, result)) << "attack percent";
+    EXPECT_NEAR(calculator.GetTotalAttack(), attackBefore * 1.01, 1.0)
+        << "1 % more of the flat attack, from " << attackBefore;
 }
 
 TEST_F(TrinketsInGame, SavedArtifactsGiveThePlayerTheirStatusesAsTheHubLoads) {
