@@ -9,6 +9,7 @@
 #include "audiofx/camera/CameraShakeCreators.h"
 #include "audiofx/camera/CameraTargetSetters.h"
 #include "audiofx/camera/ShakeGlobalSettings.h"
+#include "audiofx/tap/TapAnimationSequence.h"
 #include "audiofx/camera/ShakeHandlerExecutor.h"
 #include "audiofx/vfx/DeathSplashVfx.h"
 #include "audiofx/vfx/EffectPool.h"
@@ -122,6 +123,7 @@ void RegisterAudioFxTypes(engine::TypeRegistry& types) {
     types.Register<ConstantRotation>("ConstantRotation");
     types.Register<Vfx>("Vfx");
     types.Register<EffectPool>("EffectPool");
+    types.Register<TapAnimationSequence>("TapAnimationSequence");
 }
 
 }  // namespace game

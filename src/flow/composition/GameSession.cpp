@@ -29,6 +29,7 @@
 #include "player/PlayerTypes.h"
 #include "ui/hud/HudTypes.h"
 #include "ui/localization/LocalizationTypes.h"
+#include "ui/popups/PopupTypes.h"
 #include "ui/world/WorldUiTypes.h"
 #include "world/WorldTypes.h"
 
@@ -90,6 +91,7 @@ void GameSession::RegisterTypes() {
     engine::behaviour::RegisterBehaviourTypes(engine::TypeRegistry::Global());
     engine::RegisterPhysicsTypes(engine::TypeRegistry::Global());
     RegisterWorldUiTypes();
+    RegisterPopupTypes();
     RegisterPlayerTypes();
     RegisterHubTypes();
     RegisterHudTypes();
