@@ -16,9 +16,9 @@ namespace game {
 namespace {
 
 template <typename Owner>
-Owner* OwnerOf(const engine::Ref<ModularPopupDisplay>& display, const char* name) {
-    const ModularPopupDisplay* shown = display.Get();
-    auto* owner = dynamic_cast<Owner*>(shown != nullptr ? shown->ModularPopup() : nullptr);
+Owner* OwnerOf(const engine::GameObject& object, const char* name) {
+    const auto* display = object.GetComponent<ModularPopupDisplay>();
+    auto* owner = dynamic_cast<Owner*>(display != nullptr ? display->ModularPopup() : nullptr);
     if (owner == nullptr) {
         engine::log::Error(std::string("Popup is not ") + name);
     }
@@ -36,10 +36,9 @@ void ModularPopupBridge::InjectFrom(engine::IInstantiator& from) {
 }
 
 void ModularPopupBridge::Construct(ISceneService& sceneService) {
-    modularPopupDisplay_ = gameObject()->GetComponent<ModularPopupDisplay>();
     sceneChangeStarted_ =
         engine::ScopedSubscription(sceneService.OnSceneChangeStarted(), [this] { Unsubscribe(); });
-    const ModularPopupDisplay* display = modularPopupDisplay_.Get();
+    const auto* display = gameObject()->GetComponent<ModularPopupDisplay>();
     ModularPopupBase* popup = display != nullptr ? display->ModularPopup() : nullptr;
     const auto* owner = dynamic_cast<IPrimaryButtonOwner*>(popup);
     Button* button = owner != nullptr ? owner->PrimaryButton() : nullptr;
@@ -54,28 +53,28 @@ void ModularPopupBridge::Construct(ISceneService& sceneService) {
 }
 
 void ModularPopupBridge::SetTitle(const std::string& newTitle) {
-    if (ITitleOwner* owner = OwnerOf<ITitleOwner>(modularPopupDisplay_, "ITitleOwner")) {
+    if (ITitleOwner* owner = OwnerOf<ITitleOwner>(*gameObject(), "ITitleOwner")) {
         owner->SetTitle(newTitle);
     }
 }
 
 void ModularPopupBridge::SetDescription(const std::string& newDescription) {
     if (IDescriptionOwner* owner =
-            OwnerOf<IDescriptionOwner>(modularPopupDisplay_, "IDescriptionOwner")) {
+            OwnerOf<IDescriptionOwner>(*gameObject(), "IDescriptionOwner")) {
         owner->SetDescription(newDescription);
     }
 }
 
 void ModularPopupBridge::SetPrimaryIcon(std::shared_ptr<const engine::Sprite> icon) {
     if (IPrimaryIconOwner* owner =
-            OwnerOf<IPrimaryIconOwner>(modularPopupDisplay_, "IPrimaryIconOwner")) {
+            OwnerOf<IPrimaryIconOwner>(*gameObject(), "IPrimaryIconOwner")) {
         owner->SetPrimaryIcon(std::move(icon));
     }
 }
 
 Button* ModularPopupBridge::GetPrimaryButton() const {
     const IPrimaryButtonOwner* owner =
-        OwnerOf<IPrimaryButtonOwner>(modularPopupDisplay_, "IPrimaryButtonOwner");
+        OwnerOf<IPrimaryButtonOwner>(*gameObject(), "IPrimaryButtonOwner");
     return owner != nullptr ? owner->PrimaryButton() : nullptr;
 }
 

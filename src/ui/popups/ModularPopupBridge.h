@@ -14,10 +14,10 @@ namespace game {
 
 class Button;
 class ISceneService;
-class ModularPopupDisplay;
 
 // What the handlers of a world object write into its popup and how they reach its primary
-// button. A write the popup's kind has no part for is logged and lost.
+// button, through the display on the same object. A write the popup's kind has no part for is
+// logged and lost.
 class ModularPopupBridge : public engine::Component, public engine::IInjectable {
 public:
     bool hideOnPrimaryButtonClick = true;
@@ -36,7 +36,6 @@ public:
     void Unsubscribe();
 
 private:
-    engine::Ref<ModularPopupDisplay> modularPopupDisplay_;
     engine::ScopedSubscription sceneChangeStarted_;
     engine::ScopedSubscription hideOnClick_;
 };

@@ -33,6 +33,7 @@
 #include "ui/input/IInputService.h"
 #include "ui/input/JoystickDialog.h"
 #include "ui/localization/LanguageWidget.h"
+#include "ui/controls/ProgressBar.h"
 
 // After boot, the built pieces stand in the running game where they belong, each wired to the
 // services it needs: the project's curtains and objects from their templates, the scene's
@@ -61,9 +62,10 @@ TEST_F(Session, TheProjectObjectsComeFromTheirTemplatesAndTheCurtainsShowTheBoot
     ASSERT_TRUE(session->RunUntil([&] { return session->Project() != nullptr; }, 10, 1.0F / 60.0F));
     auto* progress = dynamic_cast<LoadingProgressCurtain*>(&Project<ILoadingProgressCurtain>());
     ASSERT_NE(progress, nullptr);
-    ASSERT_NE(progress->progressBar.Get(), nullptr);
+    auto* progressBar = dynamic_cast<ProgressBar*>(progress->progressBar.Get());
+    ASSERT_NE(progressBar, nullptr);
     std::vector<float> milestones;
-    const engine::ScopedSubscription bar(progress->progressBar->OnProgressChange,
+    const engine::ScopedSubscription bar(progressBar->OnProgressChange,
                                          [&](float value, bool) {
                                              if (milestones.empty() || value > milestones.back()) {
                                                  milestones.push_back(value);
@@ -92,7 +94,7 @@ TEST_F(Session, TheProjectObjectsComeFromTheirTemplatesAndTheCurtainsShowTheBoot
     EXPECT_FALSE(curtain->IsVisible()) << "hidden when hub play starts";
 
     EXPECT_TRUE(Under(progress->loadingText.Get(), *progress));
-    EXPECT_TRUE(Under(progress->progressBar->fill.Get(), *progress));
+    EXPECT_TRUE(Under(progressBar->fill.Get(), *progress));
     // Boot's milestones, then full just before the curtain goes.
     EXPECT_THAT(milestones, Contains(::testing::Ge(0.4F)));
     EXPECT_THAT(milestones, Contains(::testing::Ge(0.85F)));
