@@ -11,7 +11,9 @@ namespace game {
 // once when asked. The taps and clips themselves are still to come.
 class TapAnimationSequence : public engine::Component, public ITapAnimationSequence {
 public:
-    static void Describe(engine::Schema<TapAnimationSequence>&) {}
+    static void Describe(engine::Schema<TapAnimationSequence>& s) {
+        s.Implements<ITapAnimationSequence>();
+    }
 
     void StartAction() override;
     void AutoComplete() override;

@@ -12,8 +12,8 @@
 #include "engine/schema/Schema.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
-#include "foundation/curtains/ILoadingProgressCurtain.h"
 #include "foundation/contracts/ui/IProgressBar.h"
+#include "foundation/curtains/ILoadingProgressCurtain.h"
 
 namespace engine {
 class GameObject;

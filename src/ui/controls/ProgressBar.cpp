@@ -8,6 +8,7 @@
 namespace game {
 
 void ProgressBar::Describe(engine::Schema<ProgressBar>& s) {
+    s.Implements<IProgressBar>();
     s.Field("fillDuration", &ProgressBar::fillDuration);
     s.Field("ease", &ProgressBar::ease);
     s.Field("delay", &ProgressBar::delay);

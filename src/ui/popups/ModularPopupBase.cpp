@@ -27,7 +27,8 @@ void ModularPopupBase::Construct(IUIManager& uiManager) {
             return;
         }
         if (engine::Canvas* canvas = popup->uiManager_->Canvas()) {
-            popup->canvasRectTransform_ = canvas->gameObject()->GetComponent<engine::RectTransform>();
+            popup->canvasRectTransform_ =
+                canvas->gameObject()->GetComponent<engine::RectTransform>();
         }
         popup->PutPopupIntoWorldSpaceDialogs();
     });

@@ -43,12 +43,12 @@ void ModularPopupBridge::Construct(ISceneService& sceneService) {
     const auto* owner = dynamic_cast<IPrimaryButtonOwner*>(popup);
     Button* button = owner != nullptr ? owner->PrimaryButton() : nullptr;
     if (button != nullptr && hideOnPrimaryButtonClick) {
-        hideOnClick_ = engine::ScopedSubscription(
-            button->OnClick, [hidden = engine::Ref<ModularPopupBase>(popup)] {
-                if (ModularPopupBase* target = hidden.Get()) {
-                    target->Hide();
-                }
-            });
+        hideOnClick_ = engine::ScopedSubscription(button->OnClick,
+                                                  [hidden = engine::Ref<ModularPopupBase>(popup)] {
+                                                      if (ModularPopupBase* target = hidden.Get()) {
+                                                          target->Hide();
+                                                      }
+                                                  });
     }
 }
 
@@ -59,15 +59,13 @@ void ModularPopupBridge::SetTitle(const std::string& newTitle) {
 }
 
 void ModularPopupBridge::SetDescription(const std::string& newDescription) {
-    if (IDescriptionOwner* owner =
-            OwnerOf<IDescriptionOwner>(*gameObject(), "IDescriptionOwner")) {
+    if (IDescriptionOwner* owner = OwnerOf<IDescriptionOwner>(*gameObject(), "IDescriptionOwner")) {
         owner->SetDescription(newDescription);
     }
 }
 
 void ModularPopupBridge::SetPrimaryIcon(std::shared_ptr<const engine::Sprite> icon) {
-    if (IPrimaryIconOwner* owner =
-            OwnerOf<IPrimaryIconOwner>(*gameObject(), "IPrimaryIconOwner")) {
+    if (IPrimaryIconOwner* owner = OwnerOf<IPrimaryIconOwner>(*gameObject(), "IPrimaryIconOwner")) {
         owner->SetPrimaryIcon(std::move(icon));
     }
 }

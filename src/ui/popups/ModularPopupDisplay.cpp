@@ -30,8 +30,8 @@ void ModularPopupDisplay::Construct(ISceneService& sceneService,
     if (IPlayerProximityTrigger* trigger = playerProximityTrigger.Get()) {
         enterTrigger_ = engine::ScopedSubscription(trigger->OnEnterTrigger(),
                                                    [this] { HandleOnEnterTrigger(); });
-        exitTrigger_ = engine::ScopedSubscription(trigger->OnExitTrigger(),
-                                                  [this] { HandleOnExitTrigger(); });
+        exitTrigger_ =
+            engine::ScopedSubscription(trigger->OnExitTrigger(), [this] { HandleOnExitTrigger(); });
     } else {
         engine::log::Error("[ModularPopupDisplay] " + gameObject()->Name() +
                            " has no proximity trigger; its popup is never shown by the player");
@@ -40,9 +40,14 @@ void ModularPopupDisplay::Construct(ISceneService& sceneService,
 
 void ModularPopupDisplay::CreatePopup() {
     const engine::Template* source = popupPrefab.Get();
+    // In this object's scene: while a scene loads, the active one is still the scene it
+    // replaces, whose unloading would take the popup with it.
+    engine::InstantiateOptions options;
+    options.scene = gameObject()->GetScene();
     engine::GameObject* copy =
-        source != nullptr ? instantiatorProvider_->Instantiator().InstantiatePrefab(*source)
-                          : nullptr;
+        source != nullptr
+            ? instantiatorProvider_->Instantiator().InstantiatePrefab(*source, options)
+            : nullptr;
     ModularPopupBase* popup = copy != nullptr ? copy->GetComponent<ModularPopupBase>() : nullptr;
     if (popup == nullptr) {
         engine::log::Error("[ModularPopupDisplay] " + gameObject()->Name() +

@@ -38,12 +38,14 @@ void ModularPopupGameObjectsActivator::Construct(ISceneService& sceneService) {
     SetAllActive(gameObjectsToDisableOnGameStart, false);
     if (Button* button = PrimaryButton("ModularPopupGameObjectsActivator")) {
         click_ = engine::ScopedSubscription(button->OnClick, [this] { ClickAction(); });
-        sceneChangeStarted_ = engine::ScopedSubscription(sceneService.OnSceneChangeStarted(), [this] {
-            click_.Reset();
-            sceneChangeStarted_.Reset();
-        });
+        sceneChangeStarted_ =
+            engine::ScopedSubscription(sceneService.OnSceneChangeStarted(), [this] {
+                click_.Reset();
+                sceneChangeStarted_.Reset();
+            });
     }
-    if (ICheckpoint* checkpoint = checkpoint_.Get(); checkpoint != nullptr && checkpoint->IsCompleted()) {
+    if (ICheckpoint* checkpoint = checkpoint_.Get();
+        checkpoint != nullptr && checkpoint->IsCompleted()) {
         ClickAction();
     }
 }
@@ -51,7 +53,8 @@ void ModularPopupGameObjectsActivator::Construct(ISceneService& sceneService) {
 void ModularPopupGameObjectsActivator::ClickAction() {
     SetAllActive(gameObjectsToEnableOnClick, true);
     SetAllActive(gameObjectsToDisableOnClick, false);
-    if (ICheckpoint* checkpoint = checkpoint_.Get(); checkpoint != nullptr && !checkpoint->IsCompleted()) {
+    if (ICheckpoint* checkpoint = checkpoint_.Get();
+        checkpoint != nullptr && !checkpoint->IsCompleted()) {
         checkpoint->Complete();
     }
     onComplete_.Raise();

@@ -44,8 +44,7 @@ void ModularPopupStartTapAnimation::HandleClick() {
         auto* messages =
             uiManager_ != nullptr ? uiManager_->GetDialog<InformationalDialog>() : nullptr;
         if (Button* button = primaryButton_.Get(); messages != nullptr && button != nullptr) {
-            messages->ShowLocalized(button->transform()->Position(), ENEMIES_NEAR,
-                                    kMessageSeconds);
+            messages->ShowLocalized(button->transform()->Position(), ENEMIES_NEAR, kMessageSeconds);
         }
         return;
     }

@@ -53,9 +53,9 @@ void FloatingHealthbar::Setup(IActorHealth& source, HealthbarRequest request) {
 
 float FloatingHealthbar::FractionOf(const IActorHealth& source) const {
     // No maximum shows an empty bar rather than a division by zero.
-    return source.MaxHealth() > 0 ? static_cast<float>(source.CurrentHealth()) /
-                                        static_cast<float>(source.MaxHealth())
-                                  : 0.0F;
+    return source.MaxHealth() > 0
+               ? static_cast<float>(source.CurrentHealth()) / static_cast<float>(source.MaxHealth())
+               : 0.0F;
 }
 
 void FloatingHealthbar::UpdateHealth() {
@@ -114,21 +114,22 @@ void FloatingHealthbar::EndLifetime() {
     constantLifetime_ = false;
     hideTween_.Kill();
     const engine::Ref<FloatingHealthbar> self(this);
-    hideTween_ = engine::TweenManager::Current()
-                     .To<float>([self] { return self.Get() != nullptr ? self.Get()->alpha_ : 0.0F; },
-                                [self](const float& alpha) {
-                                    if (FloatingHealthbar* bar = self.Get()) {
-                                        bar->SetAlpha(alpha);
-                                    }
-                                },
-                                0.0F, kFadeSeconds)
-                     .SetEase(engine::Ease::InSine)
-                     .SetTarget(*this)
-                     .OnComplete([self] {
-                         if (FloatingHealthbar* bar = self.Get()) {
-                             bar->Disable();
-                         }
-                     });
+    hideTween_ =
+        engine::TweenManager::Current()
+            .To<float>([self] { return self.Get() != nullptr ? self.Get()->alpha_ : 0.0F; },
+                       [self](const float& alpha) {
+                           if (FloatingHealthbar* bar = self.Get()) {
+                               bar->SetAlpha(alpha);
+                           }
+                       },
+                       0.0F, kFadeSeconds)
+            .SetEase(engine::Ease::InSine)
+            .SetTarget(*this)
+            .OnComplete([self] {
+                if (FloatingHealthbar* bar = self.Get()) {
+                    bar->Disable();
+                }
+            });
 }
 
 void FloatingHealthbar::Update() {

@@ -34,8 +34,8 @@ void FloatingPulseInfo::Animate(float d) {
     engine::Sequence sequence = engine::TweenManager::Current().CreateSequence();
     sequence.SetTarget(*this);
     sequence.Append(FadeTo(1.0F, d / 10.0F));
-    sequence.Join(engine::DoPunchScale(*transform(), engine::Vector3::one * -0.35F, d / 1.5F, 5,
-                                       1.0F));
+    sequence.Join(
+        engine::DoPunchScale(*transform(), engine::Vector3::one * -0.35F, d / 1.5F, 5, 1.0F));
     sequence.AppendInterval(d * 0.25F);
     sequence.Append(FadeTo(0.0F, d * 0.5F));
     sequence.SetEase(engine::Ease::OutSine);

@@ -17,6 +17,7 @@ public:
 
     static void Describe(engine::Schema<PlayerProximityTrigger>& s) {
         s.Base<CollisionTrigger>();
+        s.Implements<IPlayerProximityTrigger>();
     }
 
     engine::Event<>& OnEnterTrigger() override { return onEnterTrigger_; }

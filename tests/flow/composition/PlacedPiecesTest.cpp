@@ -30,10 +30,10 @@
 #include "persistence/dialogs/NoConnectionFlyingDialog.h"
 #include "tests/flow/composition/SessionFixture.h"
 #include "ui/PendingUiServices.h"
+#include "ui/controls/ProgressBar.h"
 #include "ui/input/IInputService.h"
 #include "ui/input/JoystickDialog.h"
 #include "ui/localization/LanguageWidget.h"
-#include "ui/controls/ProgressBar.h"
 
 // After boot, the built pieces stand in the running game where they belong, each wired to the
 // services it needs: the project's curtains and objects from their templates, the scene's
@@ -65,12 +65,11 @@ TEST_F(Session, TheProjectObjectsComeFromTheirTemplatesAndTheCurtainsShowTheBoot
     auto* progressBar = dynamic_cast<ProgressBar*>(progress->progressBar.Get());
     ASSERT_NE(progressBar, nullptr);
     std::vector<float> milestones;
-    const engine::ScopedSubscription bar(progressBar->OnProgressChange,
-                                         [&](float value, bool) {
-                                             if (milestones.empty() || value > milestones.back()) {
-                                                 milestones.push_back(value);
-                                             }
-                                         });
+    const engine::ScopedSubscription bar(progressBar->OnProgressChange, [&](float value, bool) {
+        if (milestones.empty() || value > milestones.back()) {
+            milestones.push_back(value);
+        }
+    });
     std::vector<std::string> hints;
     const engine::ScopedSubscription frames(session->Loop().EndOfFrame, [&] {
         const engine::Text* quote = progress->loadingQuoteText.Get();

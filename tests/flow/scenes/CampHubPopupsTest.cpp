@@ -22,6 +22,7 @@
 #include "ui/core/Button.h"
 #include "ui/popups/ModularPopupDisplay.h"
 #include "ui/popups/ModularPopupKinds.h"
+#include "ui/world/WorldDialog.h"
 #include "ui/world/WorldSpaceDialog.h"
 #include "world/destructibles/ResourceBehaviour.h"
 
@@ -54,7 +55,7 @@ protected:
     }
 
     void EnterHub() {
-        ASSERT_TRUE(RunUntilState("HarvestingState"));
+        ASSERT_TRUE(RunUntilState("HarvestingState")) << Errors();
         engine::GameObject* ground = session->World().CreateGameObject("Ground");
         ground->transform()->SetPosition({0.0F, -0.5F, 0.0F});
         ground->AddComponent<engine::BoxCollider>()->SetSize({200.0F, 1.0F, 200.0F});
@@ -84,10 +85,13 @@ protected:
         return nullptr;
     }
     DefaultBaseModularPopup* PopupOf(const std::string& name) {
-        engine::GameObject* object = Named(name);
-        auto* display = object != nullptr ? object->GetComponent<ModularPopupDisplay>() : nullptr;
-        return display != nullptr ? dynamic_cast<DefaultBaseModularPopup*>(display->ModularPopup())
-                                  : nullptr;
+        for (ModularPopupDisplay* display :
+             session->World().FindObjectsOfType<ModularPopupDisplay>(true)) {
+            if (display->gameObject()->Name() == name) {
+                return dynamic_cast<DefaultBaseModularPopup*>(display->ModularPopup());
+            }
+        }
+        return nullptr;
     }
     ResourceBehaviour* Resource(const std::string& id) {
         for (ResourceBehaviour* resource :
@@ -114,6 +118,16 @@ protected:
                                               [&] { saved = true; });
         Project<ISaveDataService>().SaveLocalProgress(true);
         ASSERT_TRUE(session->RunUntil([&] { return saved; }, 60, kFrame));
+    }
+
+    std::string Errors() const {
+        std::string errors;
+        for (const engine::LogEntry& entry : log.Entries()) {
+            if (entry.level == engine::LogLevel::Error) {
+                errors += entry.message + "\n";
+            }
+        }
+        return errors;
     }
 
     PlayerBehaviour* player = nullptr;
@@ -154,10 +168,11 @@ TEST_F(CampHubPopups, TheYardGateOpensFromItsPopupAndStaysOpenAfterAReboot) {
     session->Start();
     ASSERT_NO_FATAL_FAILURE(EnterHub());
     DefaultBaseModularPopup* popup = PopupOf("YardGate");
-    ASSERT_NE(popup, nullptr);
-    auto* layer = dynamic_cast<WorldSpaceDialog*>(popup->transform()->Parent() != nullptr
-                                                      ? popup->transform()->Parent()->GetComponent<WorldSpaceDialog>()
-                                                      : nullptr);
+    ASSERT_NE(popup, nullptr) << Errors();
+    auto* layer = dynamic_cast<WorldSpaceDialog*>(
+        popup->transform()->Parent() != nullptr
+            ? popup->transform()->Parent()->GetComponent<WorldSpaceDialog>()
+            : nullptr);
     EXPECT_NE(layer, nullptr) << "the popup hangs in the world-space layer";
     EXPECT_FALSE(popup->gameObject()->ActiveSelf());
     EXPECT_TRUE(Named("ClosedGate")->ActiveSelf());
@@ -185,7 +200,7 @@ TEST_F(CampHubPopups, TheShedDoorsPopupStartsItsTapAnimation) {
     session->Start();
     ASSERT_NO_FATAL_FAILURE(EnterHub());
     DefaultBaseModularPopup* popup = PopupOf("ShedDoor");
-    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup, nullptr) << Errors();
     auto* taps = Named("ShedDoor")->GetComponentInChildren<TapAnimationSequence>(true);
     ASSERT_NE(taps, nullptr);
     Stand(Named("ShedDoor")->transform()->Position());

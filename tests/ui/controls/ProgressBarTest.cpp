@@ -54,7 +54,7 @@ TEST_F(ProgressBarTest, TheFirstValueAlwaysCountsAndLaterTinyChangesAreIgnored) 
         float set;
         float stored;
     };
-    const std::vector<Step> steps = {{0.0F, 0.0F},      {0.0005F, 0.0F}, {0.001F, 0.0F},
+    const std::vector<Step> steps = {{0.0F, 0.0F},       {0.0005F, 0.0F}, {0.001F, 0.0F},
                                      {0.0021F, 0.0021F}, {-3.0F, 0.0F},   {0.9995F, 0.9995F},
                                      {1.0F, 0.9995F}};
     for (const Step& step : steps) {

@@ -88,8 +88,8 @@ std::shared_ptr<const engine::Template> PopupTemplate(const std::string& kind, b
     const std::string fields =
         kind == "DefaultBaseModularPopup" ? R"(, "fields": {"primaryButton": {"ref": "b"}})" : "";
     const std::string json =
-        R"({"objects": [{"name": "Popup", "components": [{"type": ")" + kind + "\"" + fields +
-        "}" + (checkpoint ? R"(, {"type": "FlagCheckpoint"})" : "") +
+        R"({"objects": [{"name": "Popup", "components": [{"type": ")" + kind + "\"" + fields + "}" +
+        (checkpoint ? R"(, {"type": "FlagCheckpoint"})" : "") +
         R"(], "children": [{"name": "Button", "components": [{"type": "Button", "id": "b"}]}]}]})";
     engine::TemplateParseResult parsed = engine::ParseTemplate(json, kind + ".json", {&types});
     EXPECT_TRUE(parsed.Ok()) << parsed.error;
@@ -126,7 +126,8 @@ protected:
                                     bool checkpoint = false) {
         auto* display = Add<ModularPopupDisplay>();
         display->playerProximityTrigger = trigger;
-        display->popupPrefab = engine::AssetRef<engine::Template>(kind, PopupTemplate(kind, checkpoint));
+        display->popupPrefab =
+            engine::AssetRef<engine::Template>(kind, PopupTemplate(kind, checkpoint));
         return display;
     }
     // Injects the object's components in order, then wakes them.
@@ -241,7 +242,8 @@ TEST_F(ModularPopupTest, AWriteThePopupKindHasNoPartForIsLoggedAndLost) {
                                                 "Popup is not IPrimaryButtonOwner"}));
 }
 
-TEST_F(ModularPopupTest, HandlersSubscribedWhenInjectedHearTheClickBeforeThoseSubscribedWhenEnabled) {
+TEST_F(ModularPopupTest,
+       HandlersSubscribedWhenInjectedHearTheClickBeforeThoseSubscribedWhenEnabled) {
     AddDisplay();
     auto* taps = Add<RecordedTaps>();
     auto* start = Add<ModularPopupStartTapAnimation>();  // subscribes when enabled
@@ -251,7 +253,8 @@ TEST_F(ModularPopupTest, HandlersSubscribedWhenInjectedHearTheClickBeforeThoseSu
     Assemble();
     std::vector<std::string> order;
     const engine::ScopedSubscription heard4(popup->OnHide, [&] { order.push_back("hide"); });
-    const engine::ScopedSubscription heard5(activator->OnComplete(), [&] { order.push_back("activator"); });
+    const engine::ScopedSubscription heard5(activator->OnComplete(),
+                                            [&] { order.push_back("activator"); });
     trigger->Enter();
     PrimaryButton()->ForceClick();
     // The bridge's hide and the activator were subscribed when injected; the tap handler, which
@@ -336,8 +339,9 @@ TEST_F(ModularPopupTest, AHandlerWithoutADisplayBeforeItLogsAndSubscribesNothing
     EXPECT_EQ(completions, 0);
     bool logged = false;
     for (const engine::LogEntry& entry : log.Entries()) {
-        logged |= entry.message.find("[ModularPopupGameObjectsActivator] Gate has no popup display") !=
-                  std::string::npos;
+        logged |=
+            entry.message.find("[ModularPopupGameObjectsActivator] Gate has no popup display") !=
+            std::string::npos;
     }
     EXPECT_TRUE(logged);
 }

@@ -52,7 +52,9 @@ class FloatingHealthbarTest : public ::testing::Test {
 protected:
     FloatingHealthbarTest() {
         // The half-second end of an emptied bar runs on the routine runner.
-        container.BindInterfacesAndSelfTo<CoroutineRunner>().FromNewComponentOnNewGameObject().NonLazy();
+        container.BindInterfacesAndSelfTo<CoroutineRunner>()
+            .FromNewComponentOnNewGameObject()
+            .NonLazy();
         container.Build();
         actor = scene.GetWorld().CreateGameObject("Actor")->AddComponent<Health>();
         actor->transform()->SetPosition({0.0F, 0.0F, 3.0F});
