@@ -4,6 +4,8 @@
 #include "ui/popups/ModularPopupDisplay.h"
 #include "ui/popups/ModularPopupGameObjectsActivator.h"
 #include "ui/popups/ModularPopupKinds.h"
+#include "ui/popups/ModularPopupPlayAnimations.h"
+#include "ui/popups/ModularPopupShakeCameraOnClick.h"
 #include "ui/popups/ModularPopupStartTapAnimation.h"
 #include "ui/popups/ModularPopupTextHandlers.h"
 
@@ -21,6 +23,8 @@ void RegisterPopupTypes(engine::TypeRegistry& types) {
     types.Register<ModularPopupSetPrimaryButtonText>("ModularPopupSetPrimaryButtonText");
     types.Register<ModularPopupGameObjectsActivator>("ModularPopupGameObjectsActivator");
     types.Register<ModularPopupStartTapAnimation>("ModularPopupStartTapAnimation");
+    types.Register<ModularPopupPlayAnimations>("ModularPopupPlayAnimations");
+    types.Register<ModularPopupShakeCameraOnClick>("ModularPopupShakeCameraOnClick");
 }
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
 #include "engine/scene/World.h"
@@ -28,6 +30,7 @@
 #include "ui/popups/ModularPopupDisplay.h"
 #include "ui/popups/ModularPopupGameObjectsActivator.h"
 #include "ui/popups/ModularPopupKinds.h"
+#include "ui/popups/ModularPopupPlayAnimations.h"
 #include "ui/popups/ModularPopupStartTapAnimation.h"
 #include "ui/popups/ModularPopupTextHandlers.h"
 
@@ -344,6 +347,35 @@ TEST_F(ModularPopupTest, AHandlerWithoutADisplayBeforeItLogsAndSubscribesNothing
             std::string::npos;
     }
     EXPECT_TRUE(logged);
+}
+
+TEST_F(ModularPopupTest, TwoEquallyLongClipsCompleteWhenTheSecondEnds) {
+    AddDisplay();
+    Add<ModularPopupBridge>()->hideOnPrimaryButtonClick = false;
+    auto* animations = Add<ModularPopupPlayAnimations>();
+    std::vector<engine::AnimationPlayer*> players;
+    for (const char* name : {"Left", "Right"}) {
+        engine::GameObject* part = scene.GetWorld().CreateGameObject(name);
+        players.push_back(part->AddComponent<engine::AnimationPlayer>());
+        auto clip = std::make_shared<engine::AnimationClip>();
+        clip->length = 2.0F;
+        PopupAnimationTuple tuple;
+        tuple.animancer = players.back();
+        tuple.clip.clip = engine::AssetRef<engine::AnimationClip>(name, clip);
+        tuple.clip.fadeDuration = 0.0F;
+        animations->animationTuples.push_back(tuple);
+    }
+    Assemble();
+    int completions = 0;
+    const engine::ScopedSubscription done(animations->OnComplete(), [&] { ++completions; });
+    trigger->Enter();
+    PrimaryButton()->ForceClick();
+    scene.Run(2.2F);
+    EXPECT_EQ(completions, 1);
+    PrimaryButton()->ForceClick();
+    players[1]->gameObject()->SetActive(false);  // only the first one plays to its end
+    scene.Run(2.2F);
+    EXPECT_EQ(completions, 1);
 }
 
 }  // namespace
