@@ -3,22 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "assets/IAssets.h"
 #include "assets/pools/GameObjectPool.h"
 #include "audiofx/tap/TapAnimationSequence.h"
 #include "engine/input/Input.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/WriteBatch.h"
-#include "engine/tasks/RoutineRunner.h"
-#include "engine/tasks/TaskScheduler.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/states/IGameStateMachine.h"
 #include "persistence/save/SaveDataRegistry.h"
-#include "player/behaviour/PlayerBehaviour.h"
-#include "tests/flow/composition/SessionFixture.h"
+#include "tests/flow/scenes/HubStage.h"
 #include "ui/core/Button.h"
 #include "ui/popups/ModularPopupDisplay.h"
 #include "ui/popups/ModularPopupKinds.h"
@@ -29,21 +24,12 @@
 namespace game {
 namespace {
 
-constexpr float kFrame = 1.0F / 60.0F;
 constexpr const char* kWoodPile = "7d0c3f52-9a41-4e1b-b6a2-51c0e8f4a101";
 constexpr const char* kScrapCar = "7d0c3f52-9a41-4e1b-b6a2-51c0e8f4a103";
 
-struct QuietRunner {
-    QuietRunner() {
-        engine::RoutineRunner::Current().StopAll();
-        engine::TaskScheduler::Current().Reset();
-        engine::Input::ResetForTests();
-    }
-};
-
 // The camp as shipped, for a player past the tutorial, with the player's template standing on a
 // ground far from the popups.
-class CampHubPopups : private QuietRunner, public session_test::Session {
+class CampHubPopups : public session_test::HubStage {
 protected:
     CampHubPopups() {
         engine::WriteBatch batch;
@@ -56,24 +42,7 @@ protected:
 
     void EnterHub() {
         ASSERT_TRUE(RunUntilState("HarvestingState")) << Errors();
-        engine::GameObject* ground = session->World().CreateGameObject("Ground");
-        ground->transform()->SetPosition({0.0F, -0.5F, 0.0F});
-        ground->AddComponent<engine::BoxCollider>()->SetSize({200.0F, 1.0F, 200.0F});
-        IAssets& assets = Project<IAssets>();
-        const auto prefab = assets.LoadUntyped("Character/Player").As<engine::Template>();
-        ASSERT_NE(prefab, nullptr);
-        player = assets.Instantiate<PlayerBehaviour>(*prefab, engine::Vector3{0.0F, 0.0F, -30.0F});
-        ASSERT_NE(player, nullptr);
-        Frames(10);
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            session->StepFrame(kFrame);
-        }
-    }
-    void Stand(const engine::Vector3& at) {
-        player->transform()->SetPosition(at);
-        Frames(3);
+        PlacePlayer({0.0F, 0.0F, -30.0F});
     }
     engine::GameObject* Named(const std::string& name) {
         for (engine::Transform* found :
@@ -129,8 +98,6 @@ protected:
         }
         return errors;
     }
-
-    PlayerBehaviour* player = nullptr;
 };
 
 TEST_F(CampHubPopups, HitsShowNumbersAndABarFromTheScenesPoolAndTheCarSaysItsLevel) {

@@ -76,6 +76,17 @@ protected:
         bar->Setup(*actor, request);
     }
     bool Shown() const { return bar->gameObject()->ActiveSelf(); }
+    // Still shown and not fading until just before `seconds`, then a fade that hides it.
+    void ExpectFadeAfter(float seconds) {
+        scene.Run(seconds - 0.1F);
+        EXPECT_TRUE(Shown());
+        EXPECT_FALSE(bar->Fading());
+        scene.Run(0.15F);
+        EXPECT_TRUE(bar->Fading());
+        scene.Run(0.3F);
+        EXPECT_FALSE(Shown());
+        EXPECT_EQ(hides, 1);
+    }
 
     engine::UiTestScene scene;
     engine::DiContainer container{scene.GetWorld()};
@@ -98,14 +109,7 @@ TEST_F(FloatingHealthbarTest, TheBarFadesTwoSecondsAfterTheLastChange) {
     Show();
     scene.Run(1.5F);
     actor->Set(60);  // restarts the lifetime
-    scene.Run(1.9F);
-    EXPECT_TRUE(Shown());
-    EXPECT_FALSE(bar->Fading());
-    scene.Run(0.15F);
-    EXPECT_TRUE(bar->Fading());
-    scene.Run(0.3F);
-    EXPECT_FALSE(Shown());
-    EXPECT_EQ(hides, 1);
+    ExpectFadeAfter(2.0F);
     EXPECT_EQ(bar->Source(), nullptr);
 }
 
@@ -124,13 +128,7 @@ TEST_F(FloatingHealthbarTest, AConstantBarEndsHalfASecondAfterAnUpdateThatFoundI
         Show(true);
         EXPECT_FLOAT_EQ(bar->ShownFraction(), 0.0F);
         EXPECT_FALSE(bar->ConstantLifetime());
-        scene.Run(0.4F);
-        EXPECT_FALSE(bar->Fading());
-        scene.Run(0.15F);
-        EXPECT_TRUE(bar->Fading());
-        scene.Run(0.3F);
-        EXPECT_FALSE(Shown());
-        EXPECT_EQ(hides, 1);
+        ExpectFadeAfter(FloatingHealthbar::kEmptyEndDelay);
     }
 }
 
