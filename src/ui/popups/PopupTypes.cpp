@@ -4,8 +4,10 @@
 #include "ui/popups/ModularPopupDisplay.h"
 #include "ui/popups/ModularPopupGameObjectsActivator.h"
 #include "ui/popups/ModularPopupKinds.h"
+#include "ui/popups/ModularPopupLiftHandlers.h"
 #include "ui/popups/ModularPopupPlayAnimations.h"
 #include "ui/popups/ModularPopupShakeCameraOnClick.h"
+#include "ui/popups/ModularPopupStartDefendZone.h"
 #include "ui/popups/ModularPopupStartTapAnimation.h"
 #include "ui/popups/ModularPopupTextHandlers.h"
 
@@ -25,6 +27,9 @@ void RegisterPopupTypes(engine::TypeRegistry& types) {
     types.Register<ModularPopupStartTapAnimation>("ModularPopupStartTapAnimation");
     types.Register<ModularPopupPlayAnimations>("ModularPopupPlayAnimations");
     types.Register<ModularPopupShakeCameraOnClick>("ModularPopupShakeCameraOnClick");
+    types.Register<ModularPopupStartDefendZone>("ModularPopupStartDefendZone");
+    types.Register<ModularPopupMoveLift>("ModularPopupMoveLift");
+    types.Register<ModularPopupSetLiftVisuals>("ModularPopupSetLiftVisuals");
 }
 
 }  // namespace game

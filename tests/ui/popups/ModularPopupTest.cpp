@@ -13,12 +13,15 @@
 #include "engine/scenefile/Template.h"
 #include "engine/schema/Schema.h"
 #include "engine/schema/TypeRegistry.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTestScene.h"
 #include "foundation/contracts/audiofx/ITapAnimationSequence.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/objectives/ICheckpoint.h"
 #include "foundation/contracts/ui/IUIManager.h"
+#include "foundation/contracts/world/IDefendZone.h"
 #include "foundation/contracts/world/IEnemyTrigger.h"
+#include "foundation/contracts/world/ILift.h"
 #include "foundation/contracts/world/IPlayerProximityTrigger.h"
 #include "foundation/scenes/ISceneService.h"
 #include "foundation/scenes/InstantiatorProvider.h"
@@ -30,7 +33,9 @@
 #include "ui/popups/ModularPopupDisplay.h"
 #include "ui/popups/ModularPopupGameObjectsActivator.h"
 #include "ui/popups/ModularPopupKinds.h"
+#include "ui/popups/ModularPopupLiftHandlers.h"
 #include "ui/popups/ModularPopupPlayAnimations.h"
+#include "ui/popups/ModularPopupStartDefendZone.h"
 #include "ui/popups/ModularPopupStartTapAnimation.h"
 #include "ui/popups/ModularPopupTextHandlers.h"
 
@@ -79,6 +84,49 @@ public:
     bool alive = false;
 };
 
+class Zone : public engine::Component, public IDefendZone {
+public:
+    void Activate() override {
+        active = true;
+        activated.Raise();
+    }
+    // Deactivation comes before completion, as the zone raises them.
+    void AutoComplete() override {
+        if (active) {
+            active = false;
+            deactivated.Raise();
+        }
+        completed.Raise();
+    }
+    engine::Event<>& OnActivated() override { return activated; }
+    engine::Event<>& OnDeactivated() override { return deactivated; }
+    engine::Event<>& OnCompleted() override { return completed; }
+    bool active = false;
+    engine::Event<> activated;
+    engine::Event<> deactivated;
+    engine::Event<> completed;
+};
+
+class Lift : public engine::Component, public ILift {
+public:
+    void MoveWithPlayerInside() override {
+        firstFloor = !firstFloor;
+        started.Raise();
+    }
+    bool IsOnFirstFloor() const override { return firstFloor; }
+    engine::Event<>& OnMovementStarted() override { return started; }
+    engine::Event<>& OnMovementCompleted() override { return completed; }
+    bool firstFloor = true;
+    engine::Event<> started;
+    engine::Event<> completed;
+};
+
+// The button's label in the test templates.
+class Label : public engine::Text {
+public:
+    static void Describe(engine::Schema<Label>&) {}
+};
+
 // Popup templates of two kinds, parsed against the types they need.
 std::shared_ptr<const engine::Template> PopupTemplate(const std::string& kind, bool checkpoint) {
     static engine::TypeRegistry types;
@@ -87,13 +135,14 @@ std::shared_ptr<const engine::Template> PopupTemplate(const std::string& kind, b
         types.Register<DefaultBaseModularPopup>("DefaultBaseModularPopup");
         types.Register<TitleAndImageModularPopup>("TitleAndImageModularPopup");
         types.Register<FlagCheckpoint>("FlagCheckpoint");
+        types.Register<Label>("Label");
     }
     const std::string fields =
         kind == "DefaultBaseModularPopup" ? R"(, "fields": {"primaryButton": {"ref": "b"}})" : "";
     const std::string json =
         R"({"objects": [{"name": "Popup", "components": [{"type": ")" + kind + "\"" + fields + "}" +
         (checkpoint ? R"(, {"type": "FlagCheckpoint"})" : "") +
-        R"(], "children": [{"name": "Button", "components": [{"type": "Button", "id": "b"}]}]}]})";
+        R"(], "children": [{"name": "Button", "components": [{"type": "Label"}, {"type": "Button", "id": "b"}]}]}]})";
     engine::TemplateParseResult parsed = engine::ParseTemplate(json, kind + ".json", {&types});
     EXPECT_TRUE(parsed.Ok()) << parsed.error;
     return parsed.value;
@@ -376,6 +425,46 @@ TEST_F(ModularPopupTest, TwoEquallyLongClipsCompleteWhenTheSecondEnds) {
     players[1]->gameObject()->SetActive(false);  // only the first one plays to its end
     scene.Run(2.2F);
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(ModularPopupTest, ACompletedDefendZoneLeavesThePopupTriggerOffAndCompletesOnce) {
+    engine::GameObject* triggerObject = scene.GetWorld().CreateGameObject("PopupTrigger");
+    AddDisplay();
+    Add<ModularPopupBridge>();
+    auto* zone = Add<Zone>();
+    auto* start = Add<ModularPopupStartDefendZone>();
+    start->defendZone = zone;
+    start->modularPopupTrigger = triggerObject;
+    Assemble();
+    int completions = 0;
+    const engine::ScopedSubscription done(start->OnComplete(), [&] { ++completions; });
+    trigger->Enter();
+    PrimaryButton()->ForceClick();
+    EXPECT_TRUE(zone->active);
+    EXPECT_FALSE(triggerObject->ActiveSelf()) << "no popup while the zone runs";
+    EXPECT_FALSE(Shown());
+    start->Complete();
+    EXPECT_FALSE(triggerObject->ActiveSelf());
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(ModularPopupTest, TheLiftPopupOffersTheRideFromTheFloorBeingReached) {
+    localization.texts["GO_UP"] = "Up";
+    localization.texts["GO_DOWN"] = "Down";
+    AddDisplay();
+    Add<ModularPopupBridge>();
+    auto* lift = Add<Lift>();
+    Add<ModularPopupMoveLift>()->lift = lift;
+    Add<ModularPopupSetLiftVisuals>()->lift = lift;
+    Assemble();
+    EXPECT_EQ(PrimaryButton()->GetText(), "Up");
+    trigger->Enter();
+    PrimaryButton()->ForceClick();  // rides up: the bridge hides the popup
+    EXPECT_FALSE(lift->IsOnFirstFloor());
+    EXPECT_EQ(PrimaryButton()->GetText(), "Down");
+    EXPECT_FALSE(Shown());
+    lift->completed.Raise();
+    EXPECT_TRUE(Shown());
 }
 
 }  // namespace
