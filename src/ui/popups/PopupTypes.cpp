@@ -5,6 +5,7 @@
 #include "ui/popups/ModularPopupGameObjectsActivator.h"
 #include "ui/popups/ModularPopupKinds.h"
 #include "ui/popups/ModularPopupLiftHandlers.h"
+#include "ui/popups/ModularPopupObjectiveCompletion.h"
 #include "ui/popups/ModularPopupPlayAnimations.h"
 #include "ui/popups/ModularPopupShakeCameraOnClick.h"
 #include "ui/popups/ModularPopupStartDefendZone.h"
@@ -29,6 +30,7 @@ void RegisterPopupTypes(engine::TypeRegistry& types) {
     types.Register<ModularPopupShakeCameraOnClick>("ModularPopupShakeCameraOnClick");
     types.Register<ModularPopupStartDefendZone>("ModularPopupStartDefendZone");
     types.Register<ModularPopupMoveLift>("ModularPopupMoveLift");
+    types.Register<ModularPopupObjectiveCompletion>("ModularPopupObjectiveCompletion");
     types.Register<ModularPopupSetLiftVisuals>("ModularPopupSetLiftVisuals");
 }
 

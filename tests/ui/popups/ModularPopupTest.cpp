@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "foundation/contracts/audiofx/ITapAnimationSequence.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/objectives/ICheckpoint.h"
+#include "foundation/contracts/objectives/ISceneObjectives.h"
 #include "foundation/contracts/ui/IUIManager.h"
 #include "foundation/contracts/world/IDefendZone.h"
 #include "foundation/contracts/world/IEnemyTrigger.h"
@@ -34,6 +36,7 @@
 #include "ui/popups/ModularPopupGameObjectsActivator.h"
 #include "ui/popups/ModularPopupKinds.h"
 #include "ui/popups/ModularPopupLiftHandlers.h"
+#include "ui/popups/ModularPopupObjectiveCompletion.h"
 #include "ui/popups/ModularPopupPlayAnimations.h"
 #include "ui/popups/ModularPopupStartDefendZone.h"
 #include "ui/popups/ModularPopupStartTapAnimation.h"
@@ -121,6 +124,16 @@ public:
     engine::Event<> completed;
 };
 
+// Objectives by id: completing one records it once per call.
+class Objectives : public ISceneObjectives {
+public:
+    bool IsObjectiveCompleted(const std::string& id) override {
+        return std::find(completions.begin(), completions.end(), id) != completions.end();
+    }
+    void CompleteSceneObjectives(const std::string& id) override { completions.push_back(id); }
+    std::vector<std::string> completions;
+};
+
 // The button's label in the test templates.
 class Label : public engine::Text {
 public:
@@ -159,6 +172,7 @@ protected:
             localization);
         container.Bind<ISounds>().To<testing::FakeSounds>().FromInstance(sounds);
         container.Bind<InstantiatorProvider>().FromInstance(provider);
+        container.Bind<ISceneObjectives>().To<Objectives>().FromInstance(objectives);
         container.Build();
         NewObject();
     }
@@ -200,6 +214,7 @@ protected:
     test_support::FakeSceneService scenes;
     test_support::FakeLocalization localization;
     testing::FakeSounds sounds;
+    Objectives objectives;
     engine::DiContainer container{scene.GetWorld()};
     InstantiatorProvider provider{container.Instantiator()};
     std::optional<engine::World::DormantScope> dormant;
@@ -465,6 +480,28 @@ TEST_F(ModularPopupTest, TheLiftPopupOffersTheRideFromTheFloorBeingReached) {
     EXPECT_FALSE(Shown());
     lift->completed.Raise();
     EXPECT_TRUE(Shown());
+}
+
+TEST_F(ModularPopupTest, TheObjectiveIsCompletedByClickUnlessItWasDoneAtLoad) {
+    struct Case {
+        std::vector<std::string> doneAtLoad;
+        std::vector<std::string> afterTwoClicks;
+    };
+    const std::vector<Case> cases = {
+        {{}, {"pump", "pump"}},  // fixed at load: the second click completes again
+        {{"pump"}, {"pump"}},
+    };
+    for (const Case& c : cases) {
+        objectives.completions = c.doneAtLoad;
+        NewObject();
+        AddDisplay();
+        Add<ModularPopupBridge>()->hideOnPrimaryButtonClick = false;
+        Add<ModularPopupObjectiveCompletion>()->objectiveId = "pump";
+        Assemble();
+        PrimaryButton()->ForceClick();
+        PrimaryButton()->ForceClick();
+        EXPECT_EQ(objectives.completions, c.afterTwoClicks);
+    }
 }
 
 }  // namespace
