@@ -35,13 +35,14 @@ struct HealthbarRequest {
 // change, then fades; a constant bar stays until told to go, or until its source is at 0.
 class FloatingHealthbar : public engine::Component, public IPoolable {
 public:
+    static constexpr float kTimedLifetime = 2.0F;
     static constexpr float kFadeSeconds = 0.2F;
     static constexpr float kEmptyEndDelay = 0.5F;
 
     engine::Ref<engine::CanvasGroup> canvasGroup;
     engine::Ref<ProgressBar> healthbar;
     engine::Ref<ProgressBar> healthbarGhost;
-    float lifetime = 2.0F;
+    float lifetime = kTimedLifetime;
     engine::Ref<engine::Image> mainBarImage;
     engine::Ref<engine::Image> ghostBarImage;
     engine::Ref<engine::Text> healthText;
