@@ -8,6 +8,8 @@
 #include "world/map/HarvestSceneDataProvider.h"
 #include "world/map/Map.h"
 #include "world/map/MapChunk.h"
+#include "world/triggers/CollisionTrigger.h"
+#include "world/triggers/PlayerProximityTrigger.h"
 
 // A world object's mesh is chosen by its code (a resource's health); nothing is set in files.
 namespace engine {
@@ -25,6 +27,8 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
     types.Register<ResourceLootDropBehaviour>("ResourceLootDropBehaviour");
     types.Register<ResourceRespawner>("ResourceRespawner");
     types.Register<UniqueId>("UniqueId");
+    types.Register<CollisionTrigger>("CollisionTrigger");
+    types.Register<PlayerProximityTrigger>("PlayerProximityTrigger");
 }
 
 }  // namespace game

@@ -31,6 +31,7 @@
 #include "player/PlayerTypes.h"
 #include "ui/hud/HudTypes.h"
 #include "ui/localization/LocalizationTypes.h"
+#include "ui/popups/PopupTypes.h"
 #include "ui/world/WorldUiTypes.h"
 #include "world/WorldTypes.h"
 
@@ -92,6 +93,7 @@ void GameSession::RegisterTypes() {
     engine::behaviour::RegisterBehaviourTypes(engine::TypeRegistry::Global());
     engine::RegisterPhysicsTypes(engine::TypeRegistry::Global());
     RegisterWorldUiTypes();
+    RegisterPopupTypes();
     RegisterPlayerTypes();
     RegisterHubTypes();
     RegisterHudTypes();
