@@ -1,5 +1,6 @@
 #include "audiofx/AudioFxTypes.h"
 
+#include "audiofx/audio/DynamicMusicSystem.h"
 #include "audiofx/audio/MixerVolumeSetter.h"
 #include "audiofx/audio/Sounds.h"
 #include "audiofx/camera/CameraBehaviour.h"
@@ -26,7 +27,9 @@
 #include "combat/projectiles/DamageLineIndicator.h"
 #include "combat/projectiles/DamageZoneIndicator.h"
 #include "combat/projectiles/ShadowIndicator.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerSettings.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundEvent.h"
 #include "engine/camera/Camera.h"
 #include "foundation/contracts/audiofx/CameraShakeConfig.h"
@@ -86,6 +89,9 @@ void RegisterAudioFxTypes(engine::TypeRegistry& types) {
     types.Register<Events>("Events");
     types.Register<Sounds>("Sounds");
     types.Register<MixerVolumeSetter>("MixerVolumeSetter");
+    types.Register<engine::AudioClip>("AudioClip");
+    types.Register<engine::AudioSource>("AudioSource");
+    types.Register<DynamicMusicSystem>("DynamicMusicSystem");
     types.Register<engine::Camera>("Camera");
     types.Register<CameraBehaviour>("CameraBehaviour");
     types.Register<DelayedCameraTargetSetter>("DelayedCameraTargetSetter");
