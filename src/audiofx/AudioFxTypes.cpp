@@ -2,7 +2,9 @@
 
 #include "audiofx/audio/DynamicMusicSystem.h"
 #include "audiofx/audio/MixerVolumeSetter.h"
+#include "audiofx/audio/MusicController.h"
 #include "audiofx/audio/Sounds.h"
+#include "audiofx/audio/SoundsQueueManager.h"
 #include "audiofx/camera/CameraBehaviour.h"
 #include "audiofx/camera/CameraFollowSequence.h"
 #include "audiofx/camera/CameraOffsetArea.h"
@@ -92,6 +94,8 @@ void RegisterAudioFxTypes(engine::TypeRegistry& types) {
     types.Register<engine::AudioClip>("AudioClip");
     types.Register<engine::AudioSource>("AudioSource");
     types.Register<DynamicMusicSystem>("DynamicMusicSystem");
+    types.Register<MusicController>("MusicController");
+    types.Register<SoundsQueueManager>("SoundsQueueManager");
     types.Register<engine::Camera>("Camera");
     types.Register<CameraBehaviour>("CameraBehaviour");
     types.Register<DelayedCameraTargetSetter>("DelayedCameraTargetSetter");
