@@ -1,9 +1,13 @@
 #include "audiofx/AudioFxTypes.h"
 
+#include "audiofx/audio/DialogSoundEvents.h"
 #include "audiofx/audio/DynamicMusicSystem.h"
 #include "audiofx/audio/MixerVolumeSetter.h"
 #include "audiofx/audio/MusicController.h"
 #include "audiofx/audio/Sounds.h"
+#include "audiofx/audio/PlayerSoundAnimEvents.h"
+#include "audiofx/audio/SfxOnDeath.h"
+#include "audiofx/audio/SoundOnEnableDisable.h"
 #include "audiofx/audio/SoundsQueueManager.h"
 #include "audiofx/camera/CameraBehaviour.h"
 #include "audiofx/camera/CameraFollowSequence.h"
@@ -96,6 +100,10 @@ void RegisterAudioFxTypes(engine::TypeRegistry& types) {
     types.Register<DynamicMusicSystem>("DynamicMusicSystem");
     types.Register<MusicController>("MusicController");
     types.Register<SoundsQueueManager>("SoundsQueueManager");
+    types.Register<DialogSoundEvents>("DialogSoundEvents");
+    types.Register<SfxOnDeath>("SfxOnDeath");
+    types.Register<SoundOnEnableDisable>("SoundOnEnableDisable");
+    types.Register<PlayerSoundAnimEvents>("PlayerSoundAnimEvents");
     types.Register<engine::Camera>("Camera");
     types.Register<CameraBehaviour>("CameraBehaviour");
     types.Register<DelayedCameraTargetSetter>("DelayedCameraTargetSetter");

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "audiofx/audio/AudioRigSupport.h"
+#include "audiofx/audio/DialogSoundEvents.h"
+#include "audiofx/audio/SoundOnEnableDisable.h"
+#include "engine/tween/TweenManager.h"
+#include "tests/player/behaviour/PlayerFixture.h"
+#include "tests/ui/UiFixture.h"
+
+namespace game {
+namespace {
+
+class SoundHooksTest : public player_test::PlayerFixture {
+protected:
+    // A dialog object with a sound hook that muffles, as a scene places it.
+    Dialog& MufflingDialog(const std::string& name, float frequency) {
+        engine::GameObject* object = nullptr;
+        Dialog* dialog = nullptr;
+        {
+            auto dormant = scene.GetWorld().Dormant();
+            object = scene.GetWorld().CreateGameObject(name);
+            dialog = object->AddComponent<Dialog>();
+            auto* hook = object->AddComponent<DialogSoundEvents>();
+            hook->muffle = true;
+            hook->muffleFreq = frequency;
+            hook->openSoundSE = name + "Open";
+            hook->closeSoundSE = name + "Close";
+            hook->Construct(*rig.sounds);
+            object->SetActive(false);
+        }
+        ui.Register(*dialog);
+        return *dialog;
+    }
+    void Run(float seconds) {
+        const int frames = static_cast<int>(seconds / kFrame + 0.5f);
+        for (int i = 0; i < frames; ++i) {
+            Frame();
+            engine::TweenManager::Current().Update(kFrame, kFrame);
+        }
+    }
+
+    test_music::AudioRig rig{scene.GetWorld()};
+    engine::Canvas& canvas =
+        *scene.GetWorld().CreateGameObject("Canvas")->AddComponent<engine::Canvas>();
+    game::testing::FakeUiManager ui{canvas};
+};
+
+TEST_F(SoundHooksTest, OfTwoMufflingDialogsTheFirstOwnsTheMuffleAndClosingItOpensTheMix) {
+    Dialog& first = MufflingDialog("Pause", 1500.0f);
+    Dialog& second = MufflingDialog("Map", 800.0f);
+    first.Open();
+    second.Open();
+    Run(0.6f);
+    EXPECT_FLOAT_EQ(rig.Mixer("MuffleFreq"), 1500.0f);
+    EXPECT_EQ(rig.Plays("PauseOpen"), 1);
+    EXPECT_EQ(rig.Plays("MapOpen"), 1);
+
+    first.Close();
+    Run(0.3f);
+    EXPECT_EQ(rig.Plays("PauseClose"), 1);
+    EXPECT_FLOAT_EQ(rig.Mixer("MuffleFreq"), 22000.0f);
+    second.Close();
+    Run(0.3f);
+    EXPECT_FLOAT_EQ(rig.Mixer("MuffleFreq"), 22000.0f);
+}
+
+TEST_F(SoundHooksTest, ADialogDestroyedWhileItMufflesResetsTheMixAtOnce) {
+    Dialog& pause = MufflingDialog("Pause", 1500.0f);
+    pause.Open();
+    Run(0.6f);
+    ASSERT_FLOAT_EQ(rig.Mixer("MuffleFreq"), 1500.0f);
+    pause.gameObject()->Destroy();
+    Frame();
+    EXPECT_FLOAT_EQ(rig.Mixer("MuffleFreq"), 22000.0f);
+    // The owner is free: another requester may muffle.
+    int other = 0;
+    rig.controller->Muffle(900.0f, &other);
+    Run(0.6f);
+    EXPECT_FLOAT_EQ(rig.Mixer("MuffleFreq"), 900.0f);
+}
+
+TEST_F(SoundHooksTest, AnObjectTurningOnAndOffPlaysItsSoundsAndEmptyOnesPlayNothing) {
+    engine::GameObject* object = scene.GetWorld().CreateGameObject("Crate");
+    object->SetActive(false);
+    auto* hook = object->AddComponent<SoundOnEnableDisable>();
+    hook->onEnable = "open";
+    hook->Construct(*rig.sounds);
+    object->SetActive(true);
+    object->SetActive(false);
+    EXPECT_EQ(rig.Plays("open"), 1);
+    EXPECT_EQ(rig.library.Records().size(), 1u);
+    EXPECT_EQ(rig.library.Records().back().mode, engine::SoundMode::AtPosition);
+}
+
+}  // namespace
+}  // namespace game
