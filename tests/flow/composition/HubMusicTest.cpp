@@ -6,10 +6,12 @@
 #include "assets/IAssets.h"
 #include "audiofx/audio/DynamicMusicSystem.h"
 #include "audiofx/audio/MusicController.h"
+#include "audiofx/audio/PlayerSoundAnimEvents.h"
 #include "audiofx/audio/Sounds.h"
 #include "engine/audio/AudioClock.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "tests/flow/composition/SessionFixture.h"
+#include "ui/PendingUiServices.h"
 #include "ui/hud/GameplayDialog.h"
 
 namespace game {
@@ -103,6 +105,30 @@ TEST_F(HubMusic, IconsLandingTogetherClimbTheScaleThroughTheQueue) {
     }
     Run(1.5f);
     EXPECT_EQ(PlayedPitches("Sounds/ResourceIconCount"), (std::vector<float>{0.0f, 2.0f, 4.0f}));
+}
+
+TEST_F(HubMusic, ThePauseDialogMufflesTheGameWhileItIsOpen) {
+    StartHub();
+    engine::AudioMixer& mixer = *controller->volumeManager->Mixer();
+    SceneUi().OpenDialog<pending::PauseDialog>();
+    Run(0.6f);
+    EXPECT_FLOAT_EQ(mixer.GetFloat("MuffleFreq").value_or(0.0f), 1500.0f);
+    SceneUi().CloseDialog<pending::PauseDialog>();
+    Run(0.6f);
+    EXPECT_FLOAT_EQ(mixer.GetFloat("MuffleFreq").value_or(0.0f), 22000.0f);
+}
+
+TEST_F(HubMusic, ThePlayerModelLoadsItsSoundsAndStepsOnlyWhileMoving) {
+    StartHub();
+    PlayerBehaviour* player = PlacePlayer();
+    ASSERT_NE(player, nullptr);
+    auto* hook = player->GetComponentInChildren<PlayerSoundAnimEvents>();
+    ASSERT_NE(hook, nullptr);
+    Run(0.1f);
+    hook->PlayerFootstepSoundEvent();
+    hook->PlayerWeaponSwingSound();
+    EXPECT_TRUE(PlayedPitches("playerFootstepSound").empty());
+    EXPECT_EQ(PlayedPitches("playerWeaponSwing").size(), 1u);
 }
 
 }  // namespace
