@@ -1,14 +1,17 @@
 #include "audiofx/AudioFxTypes.h"
 
+#include "audiofx/audio/AudioListenerPositioning.h"
 #include "audiofx/audio/DialogSoundEvents.h"
 #include "audiofx/audio/DynamicMusicSystem.h"
 #include "audiofx/audio/MixerVolumeSetter.h"
 #include "audiofx/audio/MusicController.h"
-#include "audiofx/audio/Sounds.h"
+#include "audiofx/audio/MusicVolumeAdjusterObject.h"
 #include "audiofx/audio/PlayerSoundAnimEvents.h"
 #include "audiofx/audio/SfxOnDeath.h"
 #include "audiofx/audio/SoundOnEnableDisable.h"
+#include "audiofx/audio/Sounds.h"
 #include "audiofx/audio/SoundsQueueManager.h"
+#include "audiofx/audio/ZombieIdleSound.h"
 #include "audiofx/camera/CameraBehaviour.h"
 #include "audiofx/camera/CameraFollowSequence.h"
 #include "audiofx/camera/CameraOffsetArea.h"
@@ -104,6 +107,9 @@ void RegisterAudioFxTypes(engine::TypeRegistry& types) {
     types.Register<SfxOnDeath>("SfxOnDeath");
     types.Register<SoundOnEnableDisable>("SoundOnEnableDisable");
     types.Register<PlayerSoundAnimEvents>("PlayerSoundAnimEvents");
+    types.Register<ZombieIdleSound>("ZombieIdleSound");
+    types.Register<MusicVolumeAdjusterObject>("MusicVolumeAdjusterObject");
+    types.Register<AudioListenerPositioning>("AudioListenerPositioning");
     types.Register<engine::Camera>("Camera");
     types.Register<CameraBehaviour>("CameraBehaviour");
     types.Register<DelayedCameraTargetSetter>("DelayedCameraTargetSetter");

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "audiofx/audio/AudioListenerPositioning.h"
 #include "audiofx/audio/AudioRigSupport.h"
 #include "audiofx/audio/DialogSoundEvents.h"
 #include "audiofx/audio/SoundOnEnableDisable.h"
+#include "engine/camera/Camera.h"
 #include "engine/tween/TweenManager.h"
+#include "objectives/cinematics/ICinematicsService.h"
 #include "tests/player/behaviour/PlayerFixture.h"
 #include "tests/ui/UiFixture.h"
 
@@ -90,6 +93,43 @@ TEST_F(SoundHooksTest, AnObjectTurningOnAndOffPlaysItsSoundsAndEmptyOnesPlayNoth
     EXPECT_EQ(rig.Plays("open"), 1);
     EXPECT_EQ(rig.library.Records().size(), 1u);
     EXPECT_EQ(rig.library.Records().back().mode, engine::SoundMode::AtPosition);
+}
+
+// Only says whether a cinematic shows.
+class ScriptedCinematics : public ICinematicsService {
+public:
+    bool IsShowingCinematic() const override { return showing; }
+    void PlayObjectiveCameraPan(ICameraBehaviour*, Objective&,
+                                const CameraFollowTargetConfig&) override {}
+    bool IgnoreCameraOffsetArea() const override { return false; }
+    void PlayCameraPan(ICameraBehaviour*, engine::Transform&,
+                       const CameraFollowTargetConfig&) override {}
+    void PlayCameraFollowSequence(const std::vector<CameraFollowSequenceElement>&) override {}
+    bool showing = false;
+};
+
+TEST_F(SoundHooksTest, TheListenerFollowsTheCinematicCameraThenThePlayer) {
+    ScriptedCinematics cinematics;
+    PlayerBehaviour& player = MakePlayer();
+    player.transform()->SetPosition({4.0f, 0.0f, 2.0f});
+    engine::GameObject* cinematicCamera = scene.GetWorld().CreateGameObject("CinematicCamera");
+    cinematicCamera->AddComponent<engine::Camera>();
+    cinematicCamera->transform()->SetPosition({-8.0f, 6.0f, 1.0f});
+    cinematicCamera->SetActive(false);
+    auto* listener =
+        scene.GetWorld().CreateGameObject("Listener")->AddComponent<AudioListenerPositioning>();
+    listener->Construct(cinematics);
+
+    Frame();
+    EXPECT_EQ(listener->FollowTarget(), player.transform());
+    cinematics.showing = true;
+    cinematicCamera->SetActive(true);
+    Frame();
+    EXPECT_EQ(listener->FollowTarget(), cinematicCamera->transform());
+    EXPECT_EQ(listener->transform()->Position(), (engine::Vector3{-8.0f, 6.0f, 1.0f}));
+    cinematics.showing = false;
+    Frame();
+    EXPECT_EQ(listener->FollowTarget(), player.transform());
 }
 
 }  // namespace
