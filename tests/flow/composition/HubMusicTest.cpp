@@ -8,6 +8,7 @@
 #include "audiofx/audio/MusicController.h"
 #include "audiofx/audio/PlayerSoundAnimEvents.h"
 #include "audiofx/audio/Sounds.h"
+#include "audiofx/audio/ZombieIdleSound.h"
 #include "engine/audio/AudioClock.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "tests/flow/composition/SessionFixture.h"
@@ -129,6 +130,37 @@ TEST_F(HubMusic, ThePlayerModelLoadsItsSoundsAndStepsOnlyWhileMoving) {
     hook->PlayerWeaponSwingSound();
     EXPECT_TRUE(PlayedPitches("playerFootstepSound").empty());
     EXPECT_EQ(PlayedPitches("playerWeaponSwing").size(), 1u);
+}
+
+TEST_F(HubMusic, IdleZombiesGroanFromEachOffsetAndAreReplacedOnTheNextEnable) {
+    StartHub();
+    engine::GameObject* area = session->World().CreateGameObject("ZombieArea");
+    area->SetActive(false);
+    area->transform()->SetPosition({10.0f, 0.0f, 0.0f});
+    auto* idle = area->AddComponent<ZombieIdleSound>();
+    idle->zombieSoundPositions = {{1, 0, 0}, {0, 0, 2}, {-3, 0, 0}};
+    idle->Construct(Project<ISounds>(), Project<IAssets>());
+    area->SetActive(true);
+
+    ASSERT_EQ(idle->Sources().size(), 3u);
+    engine::Transform* holder = idle->Sources()[0]->transform()->Parent();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->gameObject()->Name(), "Sounds");
+    EXPECT_EQ(holder->Parent(), area->transform());
+    for (const auto& source : idle->Sources()) {
+        EXPECT_TRUE(source->IsPlaying());
+        EXPECT_EQ(source->transform()->Parent(), holder);
+        EXPECT_EQ(source->gameObject()->Name().rfind("IdleZombieSound_(", 0), 0u);
+    }
+    EXPECT_EQ(idle->Sources()[1]->transform()->Position(), (engine::Vector3{10, 0, 2}));
+
+    const engine::Ref<engine::AudioSource> first = idle->Sources()[0];
+    area->SetActive(false);
+    EXPECT_FALSE(first->IsPlaying());
+    area->SetActive(true);
+    session->StepFrame(1.0F / 60.0F);
+    ASSERT_EQ(idle->Sources().size(), 3u);
+    EXPECT_EQ(first.Get(), nullptr);
 }
 
 }  // namespace
