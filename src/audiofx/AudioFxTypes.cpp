@@ -3,10 +3,13 @@
 #include "audiofx/audio/AudioListenerPositioning.h"
 #include "audiofx/audio/DialogSoundEvents.h"
 #include "audiofx/audio/DynamicMusicSystem.h"
+#include "audiofx/audio/MapDialogSoundEvents.h"
 #include "audiofx/audio/MixerVolumeSetter.h"
 #include "audiofx/audio/MusicController.h"
 #include "audiofx/audio/MusicVolumeAdjusterObject.h"
 #include "audiofx/audio/PlayerSoundAnimEvents.h"
+#include "audiofx/audio/PurchaseSound.h"
+#include "audiofx/audio/RepairableSounds.h"
 #include "audiofx/audio/SfxOnDeath.h"
 #include "audiofx/audio/SoundOnEnableDisable.h"
 #include "audiofx/audio/Sounds.h"
@@ -110,6 +113,9 @@ void RegisterAudioFxTypes(engine::TypeRegistry& types) {
     types.Register<ZombieIdleSound>("ZombieIdleSound");
     types.Register<MusicVolumeAdjusterObject>("MusicVolumeAdjusterObject");
     types.Register<AudioListenerPositioning>("AudioListenerPositioning");
+    types.Register<MapDialogSoundEvents>("MapDialogSoundEvents");
+    types.Register<PurchaseSound>("PurchaseSound");
+    types.Register<RepairableSounds>("RepairableSounds");
     types.Register<engine::Camera>("Camera");
     types.Register<CameraBehaviour>("CameraBehaviour");
     types.Register<DelayedCameraTargetSetter>("DelayedCameraTargetSetter");

@@ -3,10 +3,18 @@
 #include "audiofx/audio/AudioListenerPositioning.h"
 #include "audiofx/audio/AudioRigSupport.h"
 #include "audiofx/audio/DialogSoundEvents.h"
+#include "audiofx/audio/MapDialogSoundEvents.h"
+#include "audiofx/audio/PurchaseSound.h"
+#include "audiofx/audio/RepairableSounds.h"
 #include "audiofx/audio/SoundOnEnableDisable.h"
+#include "config/records/ResourceConfigs.h"
 #include "engine/camera/Camera.h"
 #include "engine/tween/TweenManager.h"
+#include "hub/buildings/RepairableBuildingBehaviour.h"
+#include "hub/maps/MapDialog.h"
 #include "objectives/cinematics/ICinematicsService.h"
+#include "player/dialogs/DefeatDialog.h"
+#include "shop/PurchaseConfirmationDialog.h"
 #include "tests/player/behaviour/PlayerFixture.h"
 #include "tests/ui/UiFixture.h"
 
@@ -93,6 +101,67 @@ TEST_F(SoundHooksTest, AnObjectTurningOnAndOffPlaysItsSoundsAndEmptyOnesPlayNoth
     EXPECT_EQ(rig.Plays("open"), 1);
     EXPECT_EQ(rig.library.Records().size(), 1u);
     EXPECT_EQ(rig.library.Records().back().mode, engine::SoundMode::AtPosition);
+}
+
+TEST_F(SoundHooksTest, PurchaseResultsAndRepairsSoundTheirOwnEvents) {
+    engine::GameObject* dialogObject = scene.GetWorld().CreateGameObject("Purchase");
+    auto* purchase = dialogObject->AddComponent<PurchaseConfirmationDialog>();
+    auto* purchaseSound = dialogObject->AddComponent<PurchaseSound>();
+    purchaseSound->PurchaseSuccessSoundSE = "bought";
+    purchaseSound->PurchaseFailSoundSE = "refused";
+    purchaseSound->Construct(*rig.sounds);
+    for (const PurchaseResult result : {PurchaseResult::Success, PurchaseResult::NetworkError,
+                                        PurchaseResult::NotEnoughHardCurrency}) {
+        purchase->OnPurchase.Raise(result);
+    }
+    EXPECT_EQ(rig.Plays("bought"), 1);
+    EXPECT_EQ(rig.Plays("refused"), 2);
+
+    auto table = std::make_shared<Events>(*rig.sounds->events.Get());
+    table->repairableCompleteAssembly = "assembled";
+    rig.sounds->events = engine::AssetRef<Events>("Events", table);
+    engine::GameObject* building = scene.GetWorld().CreateGameObject("Workshop");
+    building->SetActive(false);
+    auto* repairable = building->AddComponent<RepairableBuildingBehaviour>();
+    auto* repairSounds = building->AddComponent<RepairableSounds>();
+    repairSounds->completeAssembly = "ownAssembly";
+    repairSounds->Construct(*rig.sounds);
+    building->SetActive(true);
+    repairable->OnAssembleCompleted.Raise();
+    repairSounds->overrideAssemblyCompleteSound = true;
+    repairable->OnAssembleCompleted.Raise();
+    MaterialResourceConfig wood;
+    wood.countSoundSE = "woodCount";
+    repairable->OnResourcesPlaced.Raise(wood);
+    EXPECT_EQ(rig.Plays("assembled"), 1);
+    EXPECT_EQ(rig.Plays("ownAssembly"), 1);
+    EXPECT_EQ(rig.Plays("woodCount"), 1);
+}
+
+TEST_F(SoundHooksTest, TheMapZoomAndTheDefeatDialogSoundThroughTheirHooks) {
+    engine::GameObject* mapObject = nullptr;
+    MapDialog* map = nullptr;
+    {
+        auto dormant = scene.GetWorld().Dormant();
+        mapObject = scene.GetWorld().CreateGameObject("Map");
+        map = mapObject->AddComponent<MapDialog>();
+        auto* hook = mapObject->AddComponent<MapDialogSoundEvents>();
+        hook->zoomAdjustSE = "zoom";
+        hook->Construct(*rig.sounds);
+    }
+    map->OnZoomAdjust.Raise();
+    EXPECT_EQ(rig.Plays("zoom"), 1);
+    mapObject->Destroy();
+    EXPECT_FLOAT_EQ(rig.Mixer("MuffleFreq"), 22000.0f);
+
+    engine::GameObject* defeatObject = scene.GetWorld().CreateGameObject("Defeat");
+    auto* defeat = defeatObject->AddComponent<DefeatDialog>();
+    defeatObject->SetActive(false);
+    defeat->Construct({}, *rig.sounds);
+    ui.Register(*defeat);
+    defeat->Open();
+    EXPECT_EQ(rig.Plays("defeatStinger"), 1);
+    EXPECT_TRUE(rig.controller->PlayerWasDefeated());
 }
 
 // Only says whether a cinematic shows.
