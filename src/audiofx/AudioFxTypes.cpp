@@ -1,5 +1,6 @@
 #include "audiofx/AudioFxTypes.h"
 
+#include "audiofx/audio/AnimationSound.h"
 #include "audiofx/audio/AudioListenerPositioning.h"
 #include "audiofx/audio/DialogSoundEvents.h"
 #include "audiofx/audio/DynamicMusicSystem.h"
@@ -116,6 +117,7 @@ void RegisterAudioFxTypes(engine::TypeRegistry& types) {
     types.Register<MapDialogSoundEvents>("MapDialogSoundEvents");
     types.Register<PurchaseSound>("PurchaseSound");
     types.Register<RepairableSounds>("RepairableSounds");
+    types.Register<AnimationSound>("AnimationSound");
     types.Register<engine::Camera>("Camera");
     types.Register<CameraBehaviour>("CameraBehaviour");
     types.Register<DelayedCameraTargetSetter>("DelayedCameraTargetSetter");

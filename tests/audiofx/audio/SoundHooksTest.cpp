@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "audiofx/audio/AnimationSound.h"
 #include "audiofx/audio/AudioListenerPositioning.h"
 #include "audiofx/audio/AudioRigSupport.h"
 #include "audiofx/audio/DialogSoundEvents.h"
@@ -162,6 +163,35 @@ TEST_F(SoundHooksTest, TheMapZoomAndTheDefeatDialogSoundThroughTheirHooks) {
     defeat->Open();
     EXPECT_EQ(rig.Plays("defeatStinger"), 1);
     EXPECT_TRUE(rig.controller->PlayerWasDefeated());
+}
+
+TEST_F(SoundHooksTest, AClipSoundStopsWhenTheModelMovesToAnotherClipNotWhenItRestarts) {
+    engine::GameObject* model = scene.GetWorld().CreateGameObject("Model");
+    auto* animator = model->AddComponent<engine::AnimationPlayer>();
+    auto* hook = model->AddComponent<AnimationSound>();
+    hook->Construct(rig.library);
+    animator->Play(engine::animation_test::Transition(idle, 0.0F));
+    hook->Sfx2DStopOnClipChanged("hum");
+    hook->Sfx3DStopOnDisable("engine");
+    hook->SoundEvent2D("");
+    const auto stops = [&](std::string_view key) {
+        int count = 0;
+        for (const engine::SoundRecord& record : rig.library.Records()) {
+            count += record.action == engine::SoundRecord::Action::Stop && record.key == key;
+        }
+        return count;
+    };
+    EXPECT_EQ(rig.Plays("hum"), 1);
+    animator->Play(engine::animation_test::Transition(idle, 0.0F));
+    Frames(2);
+    EXPECT_EQ(stops("hum"), 0);
+    animator->Play(engine::animation_test::Transition(run, 0.0F));
+    Frames(2);
+    EXPECT_EQ(stops("hum"), 1);
+    EXPECT_EQ(stops("engine"), 0);
+    model->SetActive(false);
+    EXPECT_EQ(stops("engine"), 1);
+    EXPECT_EQ(rig.library.Records().size(), 4u);
 }
 
 // Only says whether a cinematic shows.
