@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/time/Time.h"
-#include "engine/tween/TweenManager.h"
 
 namespace game {
 
@@ -22,22 +21,23 @@ void DynamicMusicSystem::Awake() {
     }
     UpdateOutputAudioMixerGroupAllTracks();
     if (playOnAwake) {
-        playOnAwakeCall_ = engine::TweenManager::Current()
-                               .DelayedCall(playOnAwakeDelay, [this] { StartPlaybackAllTracks(); })
-                               .SetTarget(*this);
+        playOnAwakeIn_ = playOnAwakeDelay;
     }
     GoToStateFirst();
 }
 
-void DynamicMusicSystem::OnDestroy() {
-    playOnAwakeCall_.Kill();
-}
-
 void DynamicMusicSystem::Update() {
+    const float deltaTime = engine::Time::UnscaledDeltaTime();
+    if (playOnAwakeIn_) {
+        *playOnAwakeIn_ -= deltaTime;
+        if (!(*playOnAwakeIn_ > 0.0f)) {
+            playOnAwakeIn_.reset();
+            StartPlaybackAllTracks();
+        }
+    }
     if (playState_ == PlayState::stopped) {
         return;
     }
-    const float deltaTime = engine::Time::UnscaledDeltaTime();
     bool anyPlaying = false;
     bool allSilent = true;
     for (Track& track : tracks) {

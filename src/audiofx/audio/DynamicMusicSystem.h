@@ -10,7 +10,6 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
-#include "engine/tween/Tween.h"
 
 namespace game {
 
@@ -63,12 +62,12 @@ public:
 protected:
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     PlayState playState_ = PlayState::stopped;
     std::optional<State> currentState_;
-    engine::Tween playOnAwakeCall_;
+    // Seconds of real time until the start asked for on wake; none when not waiting.
+    std::optional<float> playOnAwakeIn_;
 };
 
 }  // namespace game

@@ -76,6 +76,8 @@ void MusicController::Unbind() {
 
 void MusicController::Init() {
     Unbind();
+    // States saved in the scene before belong to dialogs that are gone.
+    savedStates_.clear();
     BindPlayer();
     BindDialogs();
 }
@@ -378,7 +380,7 @@ void MusicController::PulseLowHealth() {
     pulse.Append(tweens_.Make(kMasterFilter, 2500.0f, 0.1f))
         .AppendInterval(0.1f)
         .Append(tweens_.Make(kMasterFilter, kOpenFrequency, 0.1f));
-    tweens_.Run(kMasterFilter, pulse);
+    tweens_.Run(kMasterFilter, pulse, kOpenFrequency);
 }
 
 void MusicController::AdjustVolume(const char* tweenId, const char* parameter, float value,

@@ -95,10 +95,13 @@ void SoundsQueueManager::StartLoop(Loop& loop, float interval) {
     loop.idle = 0.0f;
     // A timer needs a positive period; a tick per frame is the fastest it can go.
     const float period = std::max(interval, 0.0f);
+    // A scene load ends every tween; the loop then counts as stopped and restarts with the next
+    // queued sound.
     loop.timer = engine::TweenManager::Current()
                      .RepeatingTimer(
                          period, [this, &loop, period] { Tick(loop, period); }, -1, true)
-                     .SetTarget(*this);
+                     .SetTarget(*this)
+                     .OnKill([&loop] { loop.running = false; });
 }
 
 void SoundsQueueManager::Tick(Loop& loop, float interval) {

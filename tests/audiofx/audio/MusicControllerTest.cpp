@@ -150,6 +150,25 @@ TEST_F(MusicControllerTest, MovingLowersTheMusicAndStoppingSoonAfterStillBringsI
     EXPECT_FLOAT_EQ(rig.Mixer("MusicVolumeAdjuster"), 0.0f);
 }
 
+TEST_F(MusicControllerTest, ParametersTheMixerDoesNotExposeAreIgnoredQuietly) {
+    engine::LogCapture quiet;
+    rig.controller->HandleEnterNest();
+    Run(1.1f);
+    EXPECT_FALSE(rig.setter->Mixer()->GetFloat("NestMusicVol").has_value());
+    EXPECT_TRUE(quiet.Entries().empty());
+}
+
+TEST_F(MusicControllerTest, ASceneLoadEndingEveryTweenLeavesNoParameterHalfWay) {
+    int owner = 0;
+    rig.controller->Muffle(1500.0f, &owner);
+    rig.controller->HandleDefeat();
+    Run(0.2f);
+    engine::TweenManager::Current().KillAll(false);
+    Run(0.3f);
+    EXPECT_FLOAT_EQ(rig.Mixer("MuffleFreq"), 1500.0f);
+    EXPECT_FLOAT_EQ(rig.Mixer("MasterPitch"), 1.0f);
+}
+
 TEST_F(MusicControllerTest, TheDistanceAdjusterLowersTheMusicNearItsObject) {
     for (const auto& [distance, db] :
          {std::pair{3.0f, -20.0f}, {7.5f, -10.0f}, {10.0f, 0.0f}, {40.0f, 0.0f}}) {

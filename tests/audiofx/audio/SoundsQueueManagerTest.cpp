@@ -81,6 +81,15 @@ TEST_F(SoundsQueueManagerTest, ALoopEndsAfterHalfASecondIdleAndASoundInTheTailSt
     EXPECT_FALSE(rig.queue->IsPlayingMelodyQueue());
 }
 
+TEST_F(SoundsQueueManagerTest, ALoopEndedByASceneLoadStartsAgainWithTheNextSound) {
+    queue.TryEnqueueResourceSound("count", 5, 0.05f, 0.0f);
+    tweens.KillAll(false);
+    EXPECT_FALSE(rig.queue->IsPlayingMelodyQueue());
+    queue.TryEnqueueResourceSound("count", 5, 0.05f, 0.0f);
+    Run(0.2f);
+    EXPECT_EQ(Pitches("count"), (std::vector<float>{0, 2}));
+}
+
 TEST_F(SoundsQueueManagerTest, AClearDropsWhatIsNotDueWithinItsDelay) {
     for (int i = 0; i < 10; ++i) {
         queue.TryEnqueueCurrencySound("coin", 1, 0.03f, 0.0f);
