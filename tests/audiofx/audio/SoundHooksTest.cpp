@@ -4,6 +4,7 @@
 #include "audiofx/audio/AudioListenerPositioning.h"
 #include "audiofx/audio/AudioRigSupport.h"
 #include "audiofx/audio/DialogSoundEvents.h"
+#include "audiofx/audio/FadeAudioSource.h"
 #include "audiofx/audio/MapDialogSoundEvents.h"
 #include "audiofx/audio/PurchaseSound.h"
 #include "audiofx/audio/RepairableSounds.h"
@@ -192,6 +193,25 @@ TEST_F(SoundHooksTest, AClipSoundStopsWhenTheModelMovesToAnotherClipNotWhenItRes
     model->SetActive(false);
     EXPECT_EQ(stops("engine"), 1);
     EXPECT_EQ(rig.library.Records().size(), 4u);
+}
+
+TEST_F(SoundHooksTest, ASourceFadeMovesOverItsDurationAndOneOfNoLengthLandsAtOnce) {
+    struct Case {
+        float duration;
+        int frames;
+        float volume;
+    };
+    for (const Case c :
+         {Case{0.5f, 15, 0.5f}, Case{0.5f, 40, 0.0f}, Case{0.0f, 0, 0.0f}, Case{-1.0f, 0, 0.0f}}) {
+        SCOPED_TRACE(::testing::Message() << c.duration << " s, " << c.frames << " frames");
+        auto* source =
+            scene.GetWorld().CreateGameObject("Radio")->AddComponent<engine::AudioSource>();
+        source->SetVolume(1.0f);
+        source->StartRoutine(FadeAudioSource::StartFade(*source, c.duration, 0.0f));
+        Frames(c.frames);
+        EXPECT_NEAR(source->Volume(), c.volume, 0.02f);
+        source->gameObject()->Destroy();
+    }
 }
 
 // Only says whether a cinematic shows.
