@@ -3,8 +3,10 @@
 #include "engine/di/DiContainer.h"
 #include "items/PendingItemsServices.h"
 #include "items/equipment/EquipmentFactory.h"
+#include "items/factory/ItemsFactory.h"
 #include "items/inventory/Inventory.h"
 #include "items/inventory/ResourceStock.h"
+#include "items/tracker/InventoryCollectingTrackerFactory.h"
 
 namespace game {
 
@@ -15,6 +17,10 @@ void ItemsProjectInstaller::BindInventory(engine::DiContainer& container) {
 
 void ItemsProjectInstaller::BindEquipmentFactory(engine::DiContainer& container) {
     container.BindInterfacesTo<EquipmentFactory>();
+}
+
+void ItemsProjectInstaller::BindItemsFactory(engine::DiContainer& container) {
+    container.BindInterfacesTo<ItemsFactory>();
 }
 
 void ItemsProjectInstaller::BindTrinkets(engine::DiContainer& container) {
@@ -28,7 +34,7 @@ void ItemsProjectInstaller::BindEquipmentRefund(engine::DiContainer& container) 
 }
 
 void ItemsProjectInstaller::BindCollectingTrackers(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::InventoryCollectingTrackerFactory>();
+    container.BindInterfacesTo<InventoryCollectingTrackerFactory>();
 }
 
 void ItemsProjectInstaller::BindArtifacts(engine::DiContainer& container) {

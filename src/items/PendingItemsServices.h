@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "foundation/binding/Placeholders.h"
-#include "foundation/contracts/items/IInventoryCollectingTracker.h"
 #include "foundation/contracts/items/ITrinketsFacade.h"
 #include "persistence/records/ItemRecords.h"
 
@@ -43,25 +42,6 @@ struct EquipmentRefundFacade final : Placeholder<EquipmentRefundFacade> {};
 struct RefundStrategyFactory final : Placeholder<RefundStrategyFactory> {};
 using EquipmentRefundInstaller =
     FeatureInstaller<EquipmentRefundFacade, AndSelf<RefundStrategyFactory>>;
-// Counts nothing until the run trackers land.
-struct InventoryCollectingTrackerFactory final
-    : Placeholder<InventoryCollectingTrackerFactory, Serves<IInventoryCollectingTrackerFactory>> {
-    struct Tracker final : IInventoryCollectingTracker {
-        const std::vector<std::pair<std::string, int>>& CollectedResources() const override {
-            return resources;
-        }
-        int CollectedAmount(const std::string&) const override { return 0; }
-        const std::vector<Equipment>& CollectedEquipment() const override { return equipment; }
-        void StartTracking() override {}
-        void Dispose() override {}
-        std::vector<std::pair<std::string, int>> resources;
-        std::vector<Equipment> equipment;
-    };
-    std::unique_ptr<IInventoryCollectingTracker> Create(
-        std::unique_ptr<IInventoryCollectingStrategy>) override {
-        return std::make_unique<Tracker>();
-    }
-};
 struct ArtifactsFacade final : Placeholder<ArtifactsFacade> {};
 struct ArtifactsSaveService final : Placeholder<ArtifactsSaveService> {};
 using ArtifactsInstaller = FeatureInstaller<ArtifactsFacade, ArtifactsSaveService>;

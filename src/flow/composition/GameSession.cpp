@@ -5,6 +5,7 @@
 #include "assets/AssetTypes.h"
 #include "audiofx/AudioFxTypes.h"
 #include "config/ConfigRecords.h"
+#include "economy/EconomyTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/audio/AudioClock.h"
 #include "engine/behaviour/BehaviourTreeComponent.h"
@@ -96,6 +97,7 @@ void GameSession::RegisterTypes() {
     RegisterExpeditionTypes();
     RegisterPooledTypes();
     RegisterWorldTypes();
+    RegisterEconomyTypes();
 }
 
 void GameSession::Start() {

@@ -136,7 +136,7 @@ TEST_F(Registries, AUniqueItemRegistersWithAWaypointWhileEnabledAndIsRememberedO
     ASSERT_EQ(items.UniqueItems().size(), 1u);
     EXPECT_EQ(items.GetClosestUniqueItemTo({}), &item);
 
-    item.PickupEvent();
+    item.PickUp();
     EXPECT_EQ(saves.collected, std::vector<std::string>{"item-1"});
     EXPECT_EQ(saves.destroyed, std::vector<std::string>{"item-1"});
     item.gameObject()->SetActive(false);

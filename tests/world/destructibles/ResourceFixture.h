@@ -39,6 +39,7 @@ public:
         drops.push_back(std::to_string(request.amount) + " " + request.resourceKey);
         return engine::CompletedTask();
     }
+    void Put(engine::Component&) override {}
     std::vector<std::string> drops;
 };
 

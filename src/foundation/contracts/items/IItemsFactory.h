@@ -6,6 +6,10 @@
 #include "engine/math/Vector3.h"
 #include "engine/tasks/Task.h"
 
+namespace engine {
+class Component;
+}  // namespace engine
+
 namespace game {
 
 // One resource drop to make in the world.
@@ -13,19 +17,22 @@ struct ResourceLootDropRequest {
     engine::Vector3 position;
     std::string resourceKey;
     std::string source;
-    std::optional<engine::Vector3> dropForce;  // none: the drop pops out on its own
+    std::optional<engine::Vector3> dropForce;  // none: the drop's own random throw
     int amount = 0;
     float flyDuration = 0.5F;
-    float pickupDelay = -1.0F;  // below 0: can be picked up at once
+    float pickupAfterTime = -1.0F;  // -1: the drop's own default
     bool shadow = false;
 };
 
-// Makes the pickable drops of the world; the items subsystem implements it.
+// Makes the pooled pickable drops of the world and takes them back; the items subsystem
+// implements it.
 class IItemsFactory {
 public:
     virtual ~IItemsFactory() = default;
-    // Completes when the drop exists.
+    // Completes when the drop is thrown, or when it was refused (logged).
     virtual engine::Task<void> CreateResourceLootDrop(const ResourceLootDropRequest& request) = 0;
+    // A drop gives itself back once its grant is over; it waits inactive for the next take.
+    virtual void Put(engine::Component& drop) = 0;
 };
 
 }  // namespace game

@@ -1,0 +1,18 @@
+#include "economy/EconomyTypes.h"
+
+#include "economy/loot/ResourceLootDrop.h"
+#include "engine/render/SpriteRenderer.h"
+
+// A drop's sprite is chosen by its code (the resource it holds); nothing is set in files.
+namespace engine {
+void Describe(Schema<SpriteRenderer>&) {}
+}  // namespace engine
+
+namespace game {
+
+void RegisterEconomyTypes(engine::TypeRegistry& types) {
+    types.Register<engine::SpriteRenderer>("SpriteRenderer");
+    types.Register<ResourceLootDrop>("ResourceLootDrop");
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "assets/pools/AbstractPoolV2.h"
+#include "engine/di/Declarations.h"
+#include "foundation/contracts/items/IItemsFactory.h"
+
+namespace game {
+
+// The pool of the world's pickable drops, one list per drop address. A drop is taken (the
+// first-made free copy first), set up and thrown; it gives itself back with Put once its
+// grant is over.
+class ItemsFactory final : public AbstractPoolV2, public IItemsFactory {
+public:
+    using Deps = engine::Deps<IAssets, engine::World>;
+    using Contracts = engine::Contracts<IItemsFactory, engine::IInitializable>;
+
+    static constexpr const char* kResourceLootDrop = "ResourceLootDrop";
+    // Collected into the running zombie nest's storage; every other key into the inventory.
+    static constexpr const char* kNestStorageKey = "Mutagen";
+
+    using AbstractPoolV2::AbstractPoolV2;
+
+    engine::Task<void> CreateResourceLootDrop(const ResourceLootDropRequest& request) override;
+    void Put(engine::Component& drop) override { PutComponent(&drop); }
+
+protected:
+    std::string GetName() const override { return "ItemsFactory"; }
+    engine::Task<void> LoadResources() override;
+
+private:
+    engine::Task<void> MakeResourceLootDrop(ResourceLootDropRequest request);
+};
+
+}  // namespace game

@@ -1,0 +1,177 @@
+#pragma once
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "config/ConfigsService.h"
+#include "economy/collecting/IResourceCollecting.h"
+#include "economy/loot/LootDropHolder.h"
+#include "economy/loot/ResourceLootDrop.h"
+#include "engine/di/DiContainer.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "foundation/contracts/audiofx/ILootDropVfx.h"
+#include "foundation/contracts/items/IItemsFactory.h"
+#include "foundation/frame/ICoroutineRunner.h"
+#include "support/FakeSceneService.h"
+#include "support/WorldFrames.h"
+#include "tests/config/ConfigTestSupport.h"
+#include "ui/UiFixture.h"
+
+namespace game::loot_test {
+
+// Each grant as "with-ui|now key amount source scale duration method".
+class RecordingCollecting final : public IResourceCollecting {
+public:
+    void CollectWithUi(const std::string& key, int amount, const engine::Vector3&,
+                       std::string_view source, float targetScale, float duration,
+                       std::function<void()>, ResourceCollectMethod method) override {
+        grants.push_back("with-ui " + key + " " + std::to_string(amount) + " " +
+                         std::string(source) + " " + Hundredths(targetScale) + " " +
+                         Hundredths(duration) + " " + std::to_string(static_cast<int>(method)));
+    }
+    void ImmediateCollect(const std::string& key, int amount, std::string_view source,
+                          ResourceCollectMethod method) override {
+        grants.push_back("now " + key + " " + std::to_string(amount) + " " + std::string(source) +
+                         " " + std::to_string(static_cast<int>(method)));
+    }
+    static std::string Hundredths(float value) { return std::to_string(std::lround(value * 100)); }
+    std::vector<std::string> grants;
+};
+
+// Keeps each delay, to run by hand; nothing else is used by the drops.
+class ManualRunner final : public ICoroutineRunner {
+public:
+    struct Pending {
+        float duration;
+        std::function<void()> then;
+    };
+    void Stop(const engine::RoutineHandle&) override {}
+    void KillRunningCoroutines() override {}
+    engine::RoutineHandle StartCoroutine(engine::Routine, bool) override { return {}; }
+    engine::RoutineHandle Delay(float duration, std::function<void()> then) override {
+        delays.push_back({duration, std::move(then)});
+        return {};
+    }
+    engine::RoutineHandle DelayScaled(float, std::function<void()>) override { return {}; }
+    engine::RoutineHandle SkipFrame(std::function<void()>) override { return {}; }
+    engine::RoutineHandle SkipFixedFrame(std::function<void()>) override { return {}; }
+    bool IsValid() const override { return true; }
+    engine::RoutineHandle WaitUntil(std::function<bool()>, std::function<void()>) override {
+        return {};
+    }
+    std::vector<Pending> delays;
+};
+
+class RecordingPuffs final : public ILootDropVfx {
+public:
+    void PlayAt(const engine::Vector3&) override { ++played; }
+    int played = 0;
+};
+
+class RecordingFactory final : public IItemsFactory {
+public:
+    engine::Task<void> CreateResourceLootDrop(const ResourceLootDropRequest&) override {
+        return engine::CompletedTask();
+    }
+    void Put(engine::Component& drop) override {
+        drop.gameObject()->SetActive(false);
+        ++returned;
+    }
+    int returned = 0;
+};
+
+// Each 2D sound as "event pitch volume delay", in hundredths.
+class DelayedSounds final : public testing::FakeSounds {
+public:
+    void Play2D(std::string_view event, const engine::SoundParameters& parameters) override {
+        if (!event.empty()) {
+            sounds.push_back(std::string(event) + " " +
+                             RecordingCollecting::Hundredths(parameters.pitchRatio) + " " +
+                             RecordingCollecting::Hundredths(parameters.volumeRatio));
+            delays.push_back(parameters.startDelay);
+        }
+    }
+    std::vector<std::string> sounds;
+    std::vector<float> delays;
+};
+
+// Resource drops as the template makes them, over the shipped configuration, with the
+// scene's collaborators recorded.
+class LootFixture : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0F / 60.0F;
+
+    LootFixture() {
+        engine::Time::ResetForTests();
+        configs.service.Load();
+        sounds.events.lootDropSpawn = "lootDropSpawn";
+        sounds.events.uiSpawn = "uiSpawn";
+        container.Bind<IConfigsService>().To<ConfigsService>().FromInstance(configs.service);
+        container.Bind<ISounds>().To<DelayedSounds>().FromInstance(sounds);
+        container.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
+        container.Bind<ILootDropHolder>().To<LootDropHolder>().FromInstance(holder);
+        container.Bind<IResourceCollecting>().To<RecordingCollecting>().FromInstance(collecting);
+        container.Bind<ICoroutineRunner>().To<ManualRunner>().FromInstance(runner);
+        container.Bind<IItemsFactory>().To<RecordingFactory>().FromInstance(factory);
+        container.Bind<ILootDropVfx>().To<RecordingPuffs>().FromInstance(puffs);
+        container.Build();
+    }
+    ~LootFixture() override { engine::Time::ResetForTests(); }
+
+    ResourceLootDrop& MakeDrop() {
+        engine::GameObject* object = world.CreateGameObject("ResourceLootDrop");
+        ResourceLootDrop* drop = nullptr;
+        {
+            auto dormant = world.Dormant();
+            object->AddComponent<engine::Rigidbody>();
+            object->AddComponent<engine::SphereCollider>();
+            engine::GameObject* sprite = world.CreateGameObject("Sprite");
+            sprite->transform()->SetParent(object->transform());
+            drop = object->AddComponent<ResourceLootDrop>();
+            drop->spriteRenderer = sprite->AddComponent<engine::SpriteRenderer>();
+            container.Instantiator().InjectGameObject(*object);
+        }
+        return *drop;
+    }
+    static ResourceLootDropSetup Wood(int amount = 2, float pickupAfterTime = -1.0F) {
+        ResourceLootDropSetup setup;
+        setup.position = {1, 2, 3};
+        setup.key = "Wood";
+        setup.source = "harvesting";
+        setup.holdsAmount = amount;
+        setup.flyDuration = 0.5F;
+        setup.pickupAfterTime = pickupAfterTime;
+        return setup;
+    }
+    // An object on the player's pickup layer.
+    engine::Collider& Player() {
+        engine::GameObject* object = world.CreateGameObject("Player");
+        object->SetLayer(ResourceLootDrop::kPickupLayer);
+        return *object->AddComponent<engine::SphereCollider>();
+    }
+    void RunFor(float seconds) {
+        test_support::RunWorldFrames(world, static_cast<int>(std::lround(seconds / kFrame)),
+                                     kFrame);
+    }
+
+    config_test::ServiceRig configs;
+    engine::World world;
+    engine::DiContainer container{world};
+    DelayedSounds sounds;
+    test_support::FakeSceneService scenes;
+    LootDropHolder holder;
+    RecordingCollecting collecting;
+    ManualRunner runner;
+    RecordingFactory factory;
+    RecordingPuffs puffs;
+};
+
+}  // namespace game::loot_test
