@@ -92,8 +92,7 @@ TEST_P(TimedPickup, ALoneDropIsCollectedOneSecondPlusItsPickupTimeAfterTheThrow)
 
 INSTANTIATE_TEST_SUITE_P(Times, TimedPickup,
                          ::testing::Values(TimedCase{"OwnDefault", -1.0F},
-                                           TimedCase{"CoinDrop", 0.8F},
-                                           TimedCase{"Instant", 0.0F}),
+                                           TimedCase{"CoinDrop", 0.8F}, TimedCase{"Instant", 0.0F}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResourceDrops, TheRandomFactorIsDrawnOncePerObject) {
@@ -141,22 +140,21 @@ TEST_P(GrantOnce, ADropGrantsAtMostOncePerUse) {
 
 INSTANTIATE_TEST_SUITE_P(
     Roads, GrantOnce,
-    ::testing::Values(
-        GrantOnceCase{"ContactThenTimer",
-                      [](ResourceLootDrop& drop, engine::Collider& player) {
-                          drop.OnTriggerEnter(player);
-                      }},
-        GrantOnceCase{"ImmediateThenTimer",
-                      [](ResourceLootDrop& drop, engine::Collider&) {
-                          drop.PickUpImmediately();
-                      }},
-        GrantOnceCase{"TwoContactsInAStep",
-                      [](ResourceLootDrop& drop, engine::Collider& player) {
-                          drop.OnTriggerEnter(player);
-                          engine::Collision contact;
-                          contact.collider = &player;
-                          drop.OnCollisionEnter(contact);
-                      }}),
+    ::testing::Values(GrantOnceCase{"ContactThenTimer",
+                                    [](ResourceLootDrop& drop, engine::Collider& player) {
+                                        drop.OnTriggerEnter(player);
+                                    }},
+                      GrantOnceCase{"ImmediateThenTimer",
+                                    [](ResourceLootDrop& drop, engine::Collider&) {
+                                        drop.PickUpImmediately();
+                                    }},
+                      GrantOnceCase{"TwoContactsInAStep",
+                                    [](ResourceLootDrop& drop, engine::Collider& player) {
+                                        drop.OnTriggerEnter(player);
+                                        engine::Collision contact;
+                                        contact.collider = &player;
+                                        drop.OnCollisionEnter(contact);
+                                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResourceDrops, ACollectionFliesTheGrantAndReturnsTheDropAfterPickupTimePlusFlight) {
@@ -168,9 +166,9 @@ TEST_F(ResourceDrops, ACollectionFliesTheGrantAndReturnsTheDropAfterPickupTimePl
     RunFor(1.1F);
     drop.PickUp();
     const float scale = configs.service.GetResourceBaseConfig("Wood")->lootDropScale;
-    EXPECT_EQ(collecting.grants, std::vector<std::string>{
-                                     "with-ui Wood 4 harvesting " +
-                                     RecordingCollecting::Hundredths(scale) + " 70 0"});
+    EXPECT_EQ(collecting.grants,
+              std::vector<std::string>{"with-ui Wood 4 harvesting " +
+                                       RecordingCollecting::Hundredths(scale) + " 70 0"});
     EXPECT_EQ(puffs.played, 1);
     ASSERT_EQ(runner.delays.size(), 1u);
     EXPECT_NEAR(runner.delays[0].duration, 0.8F + 0.7F, 1e-5F);
