@@ -1,5 +1,6 @@
 #include "economy/EconomyTypes.h"
 
+#include "economy/loot/PowerupLootDrop.h"
 #include "economy/loot/ResourceLootDrop.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -13,6 +14,7 @@ namespace game {
 void RegisterEconomyTypes(engine::TypeRegistry& types) {
     types.Register<engine::SpriteRenderer>("SpriteRenderer");
     types.Register<ResourceLootDrop>("ResourceLootDrop");
+    types.Register<PowerupLootDrop>("PowerupLootDrop");
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "assets/pools/ComponentKind.h"
 #include "engine/core/Log.h"
+#include "foundation/contracts/economy/PowerupLootDrop.h"
 #include "foundation/contracts/economy/ResourceLootDrop.h"
 
 namespace game {
@@ -17,11 +18,31 @@ const ComponentKind& ResourceDropKind() {
     return kind;
 }
 
+const ComponentKind& PowerupDropKind() {
+    static const ComponentKind kind{
+        ItemsFactory::kPowerupLootDrop, [](engine::GameObject& object) -> engine::Component* {
+            return dynamic_cast<engine::Component*>(object.GetComponent<IPowerupLootDrop>());
+        }};
+    return kind;
+}
+
 }  // namespace
 
 // Loads the drop asset once; the first drop of a scene makes the first copy.
 engine::Task<void> ItemsFactory::LoadResources() {
     co_await PopulateComponent(kResourceLootDrop, ResourceDropKind(), INITIAL_POOL_SIZE);
+    co_await PopulateComponent(kPowerupLootDrop, PowerupDropKind(), INITIAL_POOL_SIZE);
+}
+
+// A power-up always flies its own random throw.
+engine::Task<void> ItemsFactory::CreatePowerupLootDrop(engine::Vector3 position) {
+    engine::Component* taken = co_await TakeComponent(kPowerupLootDrop, PowerupDropKind());
+    if (auto* drop = dynamic_cast<IPowerupLootDrop*>(taken)) {
+        drop->SetupPowerup(position);
+    } else {
+        engine::log::Error("ItemsFactory: no " + std::string(kPowerupLootDrop) +
+                           " could be made; the power-up is not dropped");
+    }
 }
 
 engine::Task<void> ItemsFactory::CreateResourceLootDrop(const ResourceLootDropRequest& request) {

@@ -17,12 +17,14 @@ public:
     using Contracts = engine::Contracts<IItemsFactory, engine::IInitializable>;
 
     static constexpr const char* kResourceLootDrop = "ResourceLootDrop";
+    static constexpr const char* kPowerupLootDrop = "PowerupLootDrop";
     // Collected into the running zombie nest's storage; every other key into the inventory.
     static constexpr const char* kNestStorageKey = "Mutagen";
 
     using AbstractPoolV2::AbstractPoolV2;
 
     engine::Task<void> CreateResourceLootDrop(const ResourceLootDropRequest& request) override;
+    engine::Task<void> CreatePowerupLootDrop(engine::Vector3 position) override;
     void Put(engine::Component& drop) override { PutComponent(&drop); }
 
 protected:

@@ -23,7 +23,9 @@
 #include "support/FakeSceneService.h"
 #include "support/WorldFrames.h"
 #include "tests/config/ConfigTestSupport.h"
+#include "tests/player/core/CoreDoubles.h"
 #include "ui/UiFixture.h"
+#include "world/waypoints/IWaypointManager.h"
 
 namespace game::loot_test {
 
@@ -81,6 +83,9 @@ public:
     engine::Task<void> CreateResourceLootDrop(const ResourceLootDropRequest&) override {
         return engine::CompletedTask();
     }
+    engine::Task<void> CreatePowerupLootDrop(engine::Vector3) override {
+        return engine::CompletedTask();
+    }
     void Put(engine::Component& drop) override {
         drop.gameObject()->SetActive(false);
         ++returned;
@@ -103,6 +108,31 @@ public:
     std::vector<float> delays;
 };
 
+// Each power-up granted as "damage" or "speed".
+class PowerupCore final : public core_test::FakePlayerCore {
+public:
+    class RecordingStats final : public core_test::FakeStats {
+    public:
+        void PickupPowerup(bool damage, bool speed) override {
+            granted.push_back(damage && !speed ? "damage" : (speed && !damage ? "speed" : "?"));
+        }
+        std::vector<std::string> granted;
+    };
+    IPlayerStats& Stats() override { return recording; }
+    RecordingStats recording;
+};
+
+// Each waypoint call as "add tag" or "remove tag".
+class RecordingWaypoints final : public IWaypointManager, public IWaypointManagerProvider {
+public:
+    void AddWaypoint(const std::string& tag, engine::Transform*, WaypointType type, bool) override {
+        calls.push_back("add " + std::to_string(static_cast<int>(type)) + " " + tag);
+    }
+    void RemoveWaypoint(const std::string& tag, bool) override { calls.push_back("remove " + tag); }
+    IWaypointManager* WaypointManager() override { return this; }
+    std::vector<std::string> calls;
+};
+
 // Resource drops as the template makes them, over the shipped configuration, with the
 // scene's collaborators recorded.
 class LootFixture : public ::testing::Test {
@@ -122,6 +152,8 @@ protected:
         container.Bind<ICoroutineRunner>().To<ManualRunner>().FromInstance(runner);
         container.Bind<IItemsFactory>().To<RecordingFactory>().FromInstance(factory);
         container.Bind<ILootDropVfx>().To<RecordingPuffs>().FromInstance(puffs);
+        container.Bind<IPlayerCoreFacade>().To<PowerupCore>().FromInstance(core);
+        container.Bind<IWaypointManagerProvider>().To<RecordingWaypoints>().FromInstance(waypoints);
         container.Build();
     }
     ~LootFixture() override { engine::Time::ResetForTests(); }
@@ -172,6 +204,8 @@ protected:
     ManualRunner runner;
     RecordingFactory factory;
     RecordingPuffs puffs;
+    PowerupCore core;
+    RecordingWaypoints waypoints;
 };
 
 }  // namespace game::loot_test

@@ -39,6 +39,9 @@ public:
         drops.push_back(std::to_string(request.amount) + " " + request.resourceKey);
         return engine::CompletedTask();
     }
+    engine::Task<void> CreatePowerupLootDrop(engine::Vector3) override {
+        return engine::CompletedTask();
+    }
     void Put(engine::Component&) override {}
     std::vector<std::string> drops;
 };

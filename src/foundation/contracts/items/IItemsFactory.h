@@ -31,6 +31,8 @@ public:
     virtual ~IItemsFactory() = default;
     // Completes when the drop is thrown, or when it was refused (logged).
     virtual engine::Task<void> CreateResourceLootDrop(const ResourceLootDropRequest& request) = 0;
+    // A speed or damage power-up, thrown at random.
+    virtual engine::Task<void> CreatePowerupLootDrop(engine::Vector3 position) = 0;
     // A drop gives itself back once its grant is over; it waits inactive for the next take.
     virtual void Put(engine::Component& drop) = 0;
 };

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "foundation/contracts/economy/ResourceLootDrop.h"
+#include "items/factory/ItemsFactory.h"
+#include "tests/assets/AssetsFixture.h"
+
+namespace assets_test {
+namespace {
+
+// A drop that keeps its setups; it refuses the key "Refused", as a drop of an unconfigured
+// resource does.
+class ScriptedDrop final : public engine::Component, public game::IResourceLootDrop {
+public:
+    static void Describe(engine::Schema<ScriptedDrop>&) {}
+    void OverrideForce(const engine::Vector3& force) override { overrides.push_back(force); }
+    bool Setup(const game::ResourceLootDropSetup& setup) override {
+        setups.push_back(setup);
+        order = ++setupsSoFar;
+        return setup.key != "Refused";
+    }
+    static inline int setupsSoFar = 0;
+    int order = 0;
+    std::vector<engine::Vector3> overrides;
+    std::vector<game::ResourceLootDropSetup> setups;
+};
+
+// The resource drop's address holding the scripted drop.
+class ItemsFactoryTest : public AssetsFixture {
+protected:
+    ItemsFactoryTest() {
+        engine::TypeRegistry::Global().Register<ScriptedDrop>("ScriptedDrop");
+        data_.Write("catalog.json", R"({"assets":[
+            {"address":"ResourceLootDrop","path":"drop.json","kind":"template"}]})");
+        data_.Write("drop.json",
+                    R"({"objects":[{"name":"Drop","components":[{"type":"ScriptedDrop"}]}]})");
+        factory.Initialize();
+        Frames(3);
+    }
+    ScriptedDrop& Drop(const std::string& key, std::optional<engine::Vector3> force = {}) {
+        game::ResourceLootDropRequest request;
+        request.position = {1, 2, 3};
+        request.resourceKey = key;
+        request.source = "harvesting";
+        request.amount = 4;
+        request.dropForce = force;
+        request.pickupAfterTime = 0.8F;
+        const engine::Task<void> made = factory.CreateResourceLootDrop(request);
+        loop_.RunUntil([&] { return made.IsDone(); }, 10, 0.1F);
+        EXPECT_TRUE(made.IsDone());
+        ScriptedDrop* latest = last();
+        if (latest == nullptr) {
+            throw std::logic_error("no drop was made");
+        }
+        return *latest;
+    }
+    // The copy whose setup came last.
+    ScriptedDrop* last() {
+        ScriptedDrop* latest = nullptr;
+        for (ScriptedDrop* drop : world_.FindObjectsOfType<ScriptedDrop>(true)) {
+            if (latest == nullptr || drop->order > latest->order) {
+                latest = drop;
+            }
+        }
+        return latest;
+    }
+    int Copies() { return static_cast<int>(world_.FindObjectsOfType<ScriptedDrop>(true).size()); }
+
+    game::ItemsFactory factory{assets_, world_};
+};
+
+TEST_F(ItemsFactoryTest, AGivenBackDropServesTheNextTakeAndTheFirstMadeFreeOneGoesFirst) {
+    ScriptedDrop& first = Drop("Wood");
+    ScriptedDrop& second = Drop("Wood");
+    EXPECT_NE(&first, &second);
+    EXPECT_EQ(Copies(), 2) << "a copy in use is never handed out";
+
+    factory.Put(second);
+    factory.Put(first);
+    EXPECT_FALSE(first.gameObject()->ActiveSelf());
+    EXPECT_EQ(&Drop("Wood"), &first);
+    EXPECT_EQ(&Drop("Wood"), &second);
+    EXPECT_EQ(Copies(), 2);
+}
+
+TEST_F(ItemsFactoryTest, TheRequestIsHandedOnWithTheCollectMethodOfItsKey) {
+    const ScriptedDrop& wood = Drop("Wood", engine::Vector3(0, 5, 0));
+    ASSERT_EQ(wood.setups.size(), 1u);
+    const game::ResourceLootDropSetup& setup = wood.setups.back();
+    EXPECT_EQ(setup.key, "Wood");
+    EXPECT_EQ(setup.source, "harvesting");
+    EXPECT_EQ(setup.holdsAmount, 4);
+    EXPECT_EQ(setup.pickupAfterTime, 0.8F);
+    EXPECT_EQ(setup.position, engine::Vector3(1, 2, 3));
+    EXPECT_EQ(setup.collectMethod, game::ResourceCollectMethod::Inventory);
+    EXPECT_EQ(wood.overrides, std::vector<engine::Vector3>{engine::Vector3(0, 5, 0)});
+
+    const ScriptedDrop& mutagen = Drop("Mutagen");
+    EXPECT_EQ(mutagen.setups.back().collectMethod, game::ResourceCollectMethod::ZombieNestsStorage);
+    EXPECT_EQ(mutagen.overrides.back(), engine::Vector3()) << "no force: the random throw";
+}
+
+TEST_F(ItemsFactoryTest, ARefusedSetupPutsTheCopyBackForTheNextTake) {
+    ScriptedDrop& refused = Drop("Refused");
+    EXPECT_FALSE(refused.gameObject()->ActiveSelf());
+    EXPECT_EQ(&Drop("Wood"), &refused);
+    EXPECT_EQ(Copies(), 1);
+}
+
+}  // namespace
+}  // namespace assets_test
