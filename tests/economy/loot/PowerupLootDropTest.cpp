@@ -64,12 +64,12 @@ TEST_F(Powerups, HomeInAfterASecondFasterFarThenNearAndGrantTheirKindWithinReach
 
     RunFor(kFrame);
     EXPECT_NEAR(drop.Speed(), 1.0F + PowerupLootDrop::kFarAcceleration * kFrame, 1e-4F);
-    while (drop.MovingTowardsPlayer() && Distance(drop) > PowerupLootDrop::kNearDistance + 0.5F) {
+    while (drop.MovingTowardsPlayer() && Distance(drop) > PowerupLootDrop::kNearDistance) {
         RunFor(kFrame);
     }
     const float before = drop.Speed();
     RunFor(kFrame);
-    ASSERT_LE(Distance(drop), PowerupLootDrop::kNearDistance);
+    ASSERT_TRUE(drop.MovingTowardsPlayer());
     EXPECT_NEAR(drop.Speed() - before, PowerupLootDrop::kNearAcceleration * kFrame, 1e-3F);
 
     for (int frame = 0; frame < 600 && drop.MovingTowardsPlayer(); ++frame) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/contracts/economy/PowerupLootDrop.h"
 #include "foundation/contracts/economy/ResourceLootDrop.h"
 #include "items/factory/ItemsFactory.h"
 #include "tests/assets/AssetsFixture.h"
@@ -29,13 +30,26 @@ public:
     std::vector<game::ResourceLootDropSetup> setups;
 };
 
+// A power-up that keeps where it was set up.
+class ScriptedPowerup final : public engine::Component, public game::IPowerupLootDrop {
+public:
+    static void Describe(engine::Schema<ScriptedPowerup>&) {}
+    void SetupPowerup(const engine::Vector3& position) override { setups.push_back(position); }
+    std::vector<engine::Vector3> setups;
+};
+
 // The resource drop's address holding the scripted drop.
 class ItemsFactoryTest : public AssetsFixture {
 protected:
     ItemsFactoryTest() {
         engine::TypeRegistry::Global().Register<ScriptedDrop>("ScriptedDrop");
+        engine::TypeRegistry::Global().Register<ScriptedPowerup>("ScriptedPowerup");
         data_.Write("catalog.json", R"({"assets":[
-            {"address":"ResourceLootDrop","path":"drop.json","kind":"template"}]})");
+            {"address":"ResourceLootDrop","path":"drop.json","kind":"template"},
+            {"address":"PowerupLootDrop","path":"powerup.json","kind":"template"}]})");
+        data_.Write(
+            "powerup.json",
+            R"({"objects":[{"name":"Powerup","components":[{"type":"ScriptedPowerup"}]}]})");
         data_.Write("drop.json",
                     R"({"objects":[{"name":"Drop","components":[{"type":"ScriptedDrop"}]}]})");
         factory.Initialize();
@@ -109,6 +123,15 @@ TEST_F(ItemsFactoryTest, ARefusedSetupPutsTheCopyBackForTheNextTake) {
     EXPECT_FALSE(refused.gameObject()->ActiveSelf());
     EXPECT_EQ(&Drop("Wood"), &refused);
     EXPECT_EQ(Copies(), 1);
+}
+
+TEST_F(ItemsFactoryTest, APowerUpIsSetUpWhereAskedFromItsOwnPool) {
+    const engine::Task<void> made = factory.CreatePowerupLootDrop({4, 0, 2});
+    loop_.RunUntil([&] { return made.IsDone(); }, 10, 0.1F);
+    const std::vector<ScriptedPowerup*> powerups = world_.FindObjectsOfType<ScriptedPowerup>(true);
+    ASSERT_EQ(powerups.size(), 1u);
+    EXPECT_EQ(powerups[0]->setups, std::vector<engine::Vector3>{engine::Vector3(4, 0, 2)});
+    EXPECT_EQ(Copies(), 0) << "kept apart from the resource drops";
 }
 
 }  // namespace
