@@ -1,5 +1,6 @@
 #include "economy/EconomyTypes.h"
 
+#include "economy/loot/HealthLootDrop.h"
 #include "economy/loot/PowerupLootDrop.h"
 #include "economy/loot/ResourceLootDrop.h"
 #include "engine/render/SpriteRenderer.h"
@@ -15,6 +16,7 @@ void RegisterEconomyTypes(engine::TypeRegistry& types) {
     types.Register<engine::SpriteRenderer>("SpriteRenderer");
     types.Register<ResourceLootDrop>("ResourceLootDrop");
     types.Register<PowerupLootDrop>("PowerupLootDrop");
+    types.Register<HealthLootDrop>("HealthLootDrop");
 }
 
 }  // namespace game

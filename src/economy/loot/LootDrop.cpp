@@ -64,6 +64,17 @@ void LootDrop::Drop() {
     OnDrop();
 }
 
+void LootDrop::FaceCamera() {
+    ICameraBehaviour* camera = ICameraBehaviour::Instance();
+    if (camera == nullptr || !spriteRenderer) {
+        return;
+    }
+    const engine::Vector3 line = spriteRenderer->transform()->Position() - camera->Rig().Position();
+    if (line.SqrMagnitude() > 1e-10F) {
+        spriteRenderer->transform()->SetForward(line);
+    }
+}
+
 void LootDrop::PickUp() {
     if (collected_) {
         return;

@@ -13,7 +13,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "foundation/contracts/audiofx/ICameraBehaviour.h"
 #include "foundation/contracts/audiofx/ILootDropVfx.h"
 #include "foundation/contracts/audiofx/ISounds.h"
 #include "foundation/contracts/items/IItemsFactory.h"
@@ -119,17 +118,6 @@ void ResourceLootDrop::ReturnAfterFlight() {
                                                   drop->itemsFactory_->Put(*drop);
                                               }
                                           });
-}
-
-void ResourceLootDrop::LateUpdate() {
-    ICameraBehaviour* camera = ICameraBehaviour::Instance();
-    if (camera == nullptr || !spriteRenderer) {
-        return;
-    }
-    const engine::Vector3 line = spriteRenderer->transform()->Position() - camera->Rig().Position();
-    if (line.SqrMagnitude() > 1e-10F) {
-        spriteRenderer->transform()->SetForward(line);
-    }
 }
 
 void ResourceLootDrop::OnDestroy() {

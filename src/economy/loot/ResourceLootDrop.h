@@ -50,7 +50,7 @@ public:
 
 protected:
     void OnPickupDone() override;
-    void LateUpdate() override;
+    void LateUpdate() override { FaceCamera(); }
     void OnDestroy() override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "assets/pools/ComponentKind.h"
 #include "engine/core/Log.h"
+#include "foundation/contracts/economy/HealthLootDrop.h"
 #include "foundation/contracts/economy/PowerupLootDrop.h"
 #include "foundation/contracts/economy/ResourceLootDrop.h"
 
@@ -9,40 +10,37 @@ namespace game {
 
 namespace {
 
-// The drop classes live above the pools; they are found by their contract.
-const ComponentKind& ResourceDropKind() {
+// The drop classes live above the pools; each kind is found by its contract.
+template <typename TDrop>
+const ComponentKind& DropKind(const char* address) {
     static const ComponentKind kind{
-        ItemsFactory::kResourceLootDrop, [](engine::GameObject& object) -> engine::Component* {
-            return dynamic_cast<engine::Component*>(object.GetComponent<IResourceLootDrop>());
-        }};
-    return kind;
-}
-
-const ComponentKind& PowerupDropKind() {
-    static const ComponentKind kind{
-        ItemsFactory::kPowerupLootDrop, [](engine::GameObject& object) -> engine::Component* {
-            return dynamic_cast<engine::Component*>(object.GetComponent<IPowerupLootDrop>());
+        address, [](engine::GameObject& object) -> engine::Component* {
+            return dynamic_cast<engine::Component*>(object.GetComponent<TDrop>());
         }};
     return kind;
 }
 
 }  // namespace
 
-// Loads the drop asset once; the first drop of a scene makes the first copy.
+// Loads the drop assets once; the first drop of each kind in a scene makes its first copy.
 engine::Task<void> ItemsFactory::LoadResources() {
-    co_await PopulateComponent(kResourceLootDrop, ResourceDropKind(), INITIAL_POOL_SIZE);
-    co_await PopulateComponent(kPowerupLootDrop, PowerupDropKind(), INITIAL_POOL_SIZE);
+    co_await PopulateComponent(kResourceLootDrop, DropKind<IResourceLootDrop>(kResourceLootDrop),
+                               INITIAL_POOL_SIZE);
+    co_await PopulateComponent(kPowerupLootDrop, DropKind<IPowerupLootDrop>(kPowerupLootDrop),
+                               INITIAL_POOL_SIZE);
+    co_await PopulateComponent(kHealthLootDrop, DropKind<IHealthLootDrop>(kHealthLootDrop),
+                               INITIAL_POOL_SIZE);
 }
 
-// A power-up always flies its own random throw.
-engine::Task<void> ItemsFactory::CreatePowerupLootDrop(engine::Vector3 position) {
-    engine::Component* taken = co_await TakeComponent(kPowerupLootDrop, PowerupDropKind());
-    if (auto* drop = dynamic_cast<IPowerupLootDrop*>(taken)) {
-        drop->SetupPowerup(position);
-    } else {
-        engine::log::Error("ItemsFactory: no " + std::string(kPowerupLootDrop) +
-                           " could be made; the power-up is not dropped");
+template <typename TDrop>
+engine::Task<TDrop*> ItemsFactory::TakeDrop(const char* address) {
+    engine::Component* taken = co_await TakeComponent(address, DropKind<TDrop>(address));
+    auto* drop = dynamic_cast<TDrop*>(taken);
+    if (drop == nullptr) {
+        engine::log::Error("ItemsFactory: no " + std::string(address) +
+                           " could be made; nothing is dropped");
     }
+    co_return drop;
 }
 
 engine::Task<void> ItemsFactory::CreateResourceLootDrop(const ResourceLootDropRequest& request) {
@@ -51,12 +49,8 @@ engine::Task<void> ItemsFactory::CreateResourceLootDrop(const ResourceLootDropRe
 
 // By value: the caller's request may be gone when the asset load resumes this.
 engine::Task<void> ItemsFactory::MakeResourceLootDrop(ResourceLootDropRequest request) {
-    engine::Component* taken = co_await TakeComponent(kResourceLootDrop, ResourceDropKind());
-    auto* drop = dynamic_cast<IResourceLootDrop*>(taken);
+    IResourceLootDrop* drop = co_await TakeDrop<IResourceLootDrop>(kResourceLootDrop);
     if (drop == nullptr) {
-        engine::log::Error("ItemsFactory: no " + std::string(kResourceLootDrop) +
-                           " could be made; " + std::to_string(request.amount) + " " +
-                           request.resourceKey + " from " + request.source + " are not dropped");
         co_return;
     }
     drop->OverrideForce(request.dropForce.value_or(engine::Vector3()));
@@ -72,7 +66,20 @@ engine::Task<void> ItemsFactory::MakeResourceLootDrop(ResourceLootDropRequest re
                               ? ResourceCollectMethod::ZombieNestsStorage
                               : ResourceCollectMethod::Inventory;
     if (!drop->Setup(setup)) {
-        PutComponent(taken);
+        PutComponent(dynamic_cast<engine::Component*>(drop));
+    }
+}
+
+// Power-ups and heals always fly their own random throw.
+engine::Task<void> ItemsFactory::CreatePowerupLootDrop(engine::Vector3 position) {
+    if (IPowerupLootDrop* drop = co_await TakeDrop<IPowerupLootDrop>(kPowerupLootDrop)) {
+        drop->SetupPowerup(position);
+    }
+}
+
+engine::Task<void> ItemsFactory::CreateHealthLootDrop(engine::Vector3 position) {
+    if (IHealthLootDrop* drop = co_await TakeDrop<IHealthLootDrop>(kHealthLootDrop)) {
+        drop->SetupHealth(position);
     }
 }
 

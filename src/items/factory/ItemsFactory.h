@@ -18,6 +18,7 @@ public:
 
     static constexpr const char* kResourceLootDrop = "ResourceLootDrop";
     static constexpr const char* kPowerupLootDrop = "PowerupLootDrop";
+    static constexpr const char* kHealthLootDrop = "HealthLootDrop";
     // Collected into the running zombie nest's storage; every other key into the inventory.
     static constexpr const char* kNestStorageKey = "Mutagen";
 
@@ -25,6 +26,7 @@ public:
 
     engine::Task<void> CreateResourceLootDrop(const ResourceLootDropRequest& request) override;
     engine::Task<void> CreatePowerupLootDrop(engine::Vector3 position) override;
+    engine::Task<void> CreateHealthLootDrop(engine::Vector3 position) override;
     void Put(engine::Component& drop) override { PutComponent(&drop); }
 
 protected:
@@ -32,6 +34,9 @@ protected:
     engine::Task<void> LoadResources() override;
 
 private:
+    // The kind's contract on a free or new copy; none (logged) when no copy could be made.
+    template <typename TDrop>
+    engine::Task<TDrop*> TakeDrop(const char* address);
     engine::Task<void> MakeResourceLootDrop(ResourceLootDropRequest request);
 };
 

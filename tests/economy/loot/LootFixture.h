@@ -20,6 +20,8 @@
 #include "foundation/contracts/audiofx/ILootDropVfx.h"
 #include "foundation/contracts/items/IItemsFactory.h"
 #include "foundation/frame/ICoroutineRunner.h"
+#include "foundation/utils/SceneInstance.h"
+#include "player/behaviour/PlayerBehaviour.h"
 #include "support/FakeSceneService.h"
 #include "support/WorldFrames.h"
 #include "tests/config/ConfigTestSupport.h"
@@ -84,6 +86,9 @@ public:
         return engine::CompletedTask();
     }
     engine::Task<void> CreatePowerupLootDrop(engine::Vector3) override {
+        return engine::CompletedTask();
+    }
+    engine::Task<void> CreateHealthLootDrop(engine::Vector3) override {
         return engine::CompletedTask();
     }
     void Put(engine::Component& drop) override {
@@ -156,7 +161,10 @@ protected:
         container.Bind<IWaypointManagerProvider>().To<RecordingWaypoints>().FromInstance(waypoints);
         container.Build();
     }
-    ~LootFixture() override { engine::Time::ResetForTests(); }
+    ~LootFixture() override {
+        SceneInstance<PlayerBehaviour>::Clear(player);
+        engine::Time::ResetForTests();
+    }
 
     ResourceLootDrop& MakeDrop() {
         engine::GameObject* object = world.CreateGameObject("ResourceLootDrop");
@@ -189,6 +197,14 @@ protected:
         object->SetLayer(ResourceLootDrop::kPickupLayer);
         return *object->AddComponent<engine::SphereCollider>();
     }
+    // The scene's player, not woken: only its place and health are read.
+    void PlacePlayer(const engine::Vector3& at) {
+        engine::GameObject* object = world.CreateGameObject("Player");
+        object->SetActive(false);
+        object->transform()->SetPosition(at);
+        player = object->AddComponent<PlayerBehaviour>();
+        SceneInstance<PlayerBehaviour>::Set(player);
+    }
     void RunFor(float seconds) {
         test_support::RunWorldFrames(world, static_cast<int>(std::lround(seconds / kFrame)),
                                      kFrame);
@@ -206,6 +222,7 @@ protected:
     RecordingPuffs puffs;
     PowerupCore core;
     RecordingWaypoints waypoints;
+    PlayerBehaviour* player = nullptr;
 };
 
 }  // namespace game::loot_test

@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "economy/loot/PowerupLootDrop.h"
-#include "foundation/utils/SceneInstance.h"
-#include "player/behaviour/PlayerBehaviour.h"
 #include "tests/economy/loot/LootFixture.h"
 
 namespace game::loot_test {
@@ -14,8 +12,6 @@ namespace {
 // A power-up beside a player that stands still, far enough to show both accelerations.
 class Powerups : public LootFixture {
 protected:
-    ~Powerups() override { SceneInstance<PlayerBehaviour>::Clear(player); }
-
     PowerupLootDrop& MakePowerup() {
         engine::GameObject* object = world.CreateGameObject("PowerupLootDrop");
         PowerupLootDrop* drop = nullptr;
@@ -28,14 +24,6 @@ protected:
         }
         return *drop;
     }
-    // Not woken: only its place is read.
-    void PlacePlayer(const engine::Vector3& at) {
-        engine::GameObject* object = world.CreateGameObject("Player");
-        object->SetActive(false);
-        object->transform()->SetPosition(at);
-        player = object->AddComponent<PlayerBehaviour>();
-        SceneInstance<PlayerBehaviour>::Set(player);
-    }
     // The throw's one-second wait, run as the routine runner would.
     void StartHoming() {
         ASSERT_EQ(runner.delays.size(), 1u);
@@ -46,8 +34,6 @@ protected:
     float Distance(const PowerupLootDrop& drop) const {
         return (drop.transform()->Position() - player->transform()->Position()).Magnitude();
     }
-
-    PlayerBehaviour* player = nullptr;
 };
 
 TEST_F(Powerups, HomeInAfterASecondFasterFarThenNearAndGrantTheirKindWithinReach) {

@@ -42,6 +42,9 @@ public:
     engine::Task<void> CreatePowerupLootDrop(engine::Vector3) override {
         return engine::CompletedTask();
     }
+    engine::Task<void> CreateHealthLootDrop(engine::Vector3) override {
+        return engine::CompletedTask();
+    }
     void Put(engine::Component&) override {}
     std::vector<std::string> drops;
 };

@@ -33,6 +33,8 @@ public:
     virtual engine::Task<void> CreateResourceLootDrop(const ResourceLootDropRequest& request) = 0;
     // A speed or damage power-up, thrown at random.
     virtual engine::Task<void> CreatePowerupLootDrop(engine::Vector3 position) = 0;
+    // A heal for the player, thrown at random.
+    virtual engine::Task<void> CreateHealthLootDrop(engine::Vector3 position) = 0;
     // A drop gives itself back once its grant is over; it waits inactive for the next take.
     virtual void Put(engine::Component& drop) = 0;
 };
