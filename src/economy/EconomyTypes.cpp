@@ -1,5 +1,6 @@
 #include "economy/EconomyTypes.h"
 
+#include "economy/loot/EquipmentLootDrop.h"
 #include "economy/loot/HealthLootDrop.h"
 #include "economy/loot/PowerupLootDrop.h"
 #include "economy/loot/ResourceLootDrop.h"
@@ -17,6 +18,7 @@ void RegisterEconomyTypes(engine::TypeRegistry& types) {
     types.Register<ResourceLootDrop>("ResourceLootDrop");
     types.Register<PowerupLootDrop>("PowerupLootDrop");
     types.Register<HealthLootDrop>("HealthLootDrop");
+    types.Register<EquipmentLootDrop>("EquipmentLootDrop");
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "expeditions/zones/SpecificExpedition.h"
 #include "foundation/contracts/expeditions/ExpeditionType.h"
 #include "foundation/contracts/expeditions/ExpeditionZoneName.h"
+#include "foundation/contracts/expeditions/ICurrentExpeditionType.h"
 #include "foundation/contracts/hub/IMapsService.h"
 
 namespace game {
@@ -27,7 +28,7 @@ struct ExpeditionLevelSaveData;
 // Asking about a level by zone and index creates its record (not during a boss fight); new
 // records reach storage with the next save of the expeditions record. Record references stay
 // valid while the held expeditions record is (a cloud load replaces it).
-class IZonesFacade {
+class IZonesFacade : public ICurrentExpeditionType {
 public:
     virtual ~IZonesFacade() = default;
 

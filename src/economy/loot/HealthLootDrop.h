@@ -3,6 +3,7 @@
 #include <string>
 
 #include "economy/loot/TimedLootDrop.h"
+#include "engine/render/SpriteRenderer.h"
 #include "foundation/contracts/economy/HealthLootDrop.h"
 
 namespace game {
@@ -30,7 +31,9 @@ public:
 
 protected:
     void OnPickupDone() override;
-    void LateUpdate() override { FaceCamera(); }
+    void LateUpdate() override {
+        FaceCamera(spriteRenderer ? spriteRenderer->transform() : nullptr);
+    }
 
 private:
     void RemoveWaypoint();

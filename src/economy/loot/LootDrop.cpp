@@ -64,14 +64,14 @@ void LootDrop::Drop() {
     OnDrop();
 }
 
-void LootDrop::FaceCamera() {
+void LootDrop::FaceCamera(engine::Transform* target) {
     ICameraBehaviour* camera = ICameraBehaviour::Instance();
-    if (camera == nullptr || !spriteRenderer) {
+    if (camera == nullptr || target == nullptr) {
         return;
     }
-    const engine::Vector3 line = spriteRenderer->transform()->Position() - camera->Rig().Position();
+    const engine::Vector3 line = target->Position() - camera->Rig().Position();
     if (line.SqrMagnitude() > 1e-10F) {
-        spriteRenderer->transform()->SetForward(line);
+        target->SetForward(line);
     }
 }
 

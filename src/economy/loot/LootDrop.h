@@ -13,6 +13,7 @@
 namespace engine {
 class Rigidbody;
 class SpriteRenderer;
+class Transform;
 }  // namespace engine
 
 namespace game {
@@ -68,8 +69,8 @@ protected:
     // The setup every kind ends with: placed, turned to the camera and thrown.
     void SetupCommon(const engine::Vector3& spawnPosition);
     virtual void OnDrop() {}
-    // Turns the sprite to look along the line from the camera rig to it.
-    void FaceCamera();
+    // Turns the target to look along the line from the camera rig to it.
+    static void FaceCamera(engine::Transform* target);
     // The grant of the kind; the base only leaves the holder.
     virtual void OnPickupDone();
 

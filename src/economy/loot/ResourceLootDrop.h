@@ -3,6 +3,7 @@
 #include <string>
 
 #include "economy/loot/TimedLootDrop.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tasks/RoutineRunner.h"
 #include "foundation/contracts/economy/ResourceLootDrop.h"
 
@@ -50,7 +51,9 @@ public:
 
 protected:
     void OnPickupDone() override;
-    void LateUpdate() override { FaceCamera(); }
+    void LateUpdate() override {
+        FaceCamera(spriteRenderer ? spriteRenderer->transform() : nullptr);
+    }
     void OnDestroy() override;
 
 private:

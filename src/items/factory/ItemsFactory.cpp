@@ -2,6 +2,7 @@
 
 #include "assets/pools/ComponentKind.h"
 #include "engine/core/Log.h"
+#include "foundation/contracts/economy/EquipmentLootDrop.h"
 #include "foundation/contracts/economy/HealthLootDrop.h"
 #include "foundation/contracts/economy/PowerupLootDrop.h"
 #include "foundation/contracts/economy/ResourceLootDrop.h"
@@ -25,6 +26,8 @@ const ComponentKind& DropKind(const char* address) {
 // Loads the drop assets once; the first drop of each kind in a scene makes its first copy.
 engine::Task<void> ItemsFactory::LoadResources() {
     co_await PopulateComponent(kResourceLootDrop, DropKind<IResourceLootDrop>(kResourceLootDrop),
+                               INITIAL_POOL_SIZE);
+    co_await PopulateComponent(kEquipmentLootDrop, DropKind<IEquipmentLootDrop>(kEquipmentLootDrop),
                                INITIAL_POOL_SIZE);
     co_await PopulateComponent(kPowerupLootDrop, DropKind<IPowerupLootDrop>(kPowerupLootDrop),
                                INITIAL_POOL_SIZE);
@@ -67,6 +70,39 @@ engine::Task<void> ItemsFactory::MakeResourceLootDrop(ResourceLootDropRequest re
                               : ResourceCollectMethod::Inventory;
     if (!drop->Setup(setup)) {
         PutComponent(dynamic_cast<engine::Component*>(drop));
+    }
+}
+
+// The configurations are the shipped ones, which outlive every drop.
+engine::Task<void> ItemsFactory::CreateEquipmentLootDrop(engine::Vector3 position,
+                                                         const EquipmentConfig& equipment,
+                                                         std::string source,
+                                                         std::optional<engine::Vector3> dropForce) {
+    if (IEquipmentLootDrop* drop = co_await TakeDrop<IEquipmentLootDrop>(kEquipmentLootDrop)) {
+        drop->OverrideForce(dropForce.value_or(engine::Vector3()));
+        drop->Setup(position, equipment, source);
+    }
+}
+
+engine::Task<void> ItemsFactory::CreateEquipmentLootDrop(engine::Vector3 position,
+                                                         const EquipmentConfig& equipment,
+                                                         QualityGrade quality, std::string source,
+                                                         std::optional<engine::Vector3> dropForce) {
+    if (IEquipmentLootDrop* drop = co_await TakeDrop<IEquipmentLootDrop>(kEquipmentLootDrop)) {
+        drop->OverrideForce(dropForce.value_or(engine::Vector3()));
+        drop->Setup(position, equipment, quality, source);
+    }
+}
+
+engine::Task<void> ItemsFactory::CreateEquipmentLootDrop(engine::Vector3 position,
+                                                         const ResourceBaseConfig& material,
+                                                         std::string source, int count,
+                                                         std::optional<engine::Vector3> dropForce) {
+    if (IEquipmentLootDrop* drop = co_await TakeDrop<IEquipmentLootDrop>(kEquipmentLootDrop)) {
+        drop->OverrideForce(dropForce.value_or(engine::Vector3()));
+        if (!drop->Setup(position, material, source, count)) {
+            PutComponent(dynamic_cast<engine::Component*>(drop));
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "assets/pools/AbstractPoolV2.h"
+#include "config/balance/QualityGrade.h"
 #include "engine/di/Declarations.h"
 #include "foundation/contracts/items/IItemsFactory.h"
 
@@ -17,6 +18,7 @@ public:
     using Contracts = engine::Contracts<IItemsFactory, engine::IInitializable>;
 
     static constexpr const char* kResourceLootDrop = "ResourceLootDrop";
+    static constexpr const char* kEquipmentLootDrop = "EquipmentLootDrop";
     static constexpr const char* kPowerupLootDrop = "PowerupLootDrop";
     static constexpr const char* kHealthLootDrop = "HealthLootDrop";
     // Collected into the running zombie nest's storage; every other key into the inventory.
@@ -25,6 +27,17 @@ public:
     using AbstractPoolV2::AbstractPoolV2;
 
     engine::Task<void> CreateResourceLootDrop(const ResourceLootDropRequest& request) override;
+    engine::Task<void> CreateEquipmentLootDrop(engine::Vector3 position,
+                                               const EquipmentConfig& equipment, std::string source,
+                                               std::optional<engine::Vector3> dropForce) override;
+    engine::Task<void> CreateEquipmentLootDrop(engine::Vector3 position,
+                                               const EquipmentConfig& equipment,
+                                               QualityGrade quality, std::string source,
+                                               std::optional<engine::Vector3> dropForce) override;
+    engine::Task<void> CreateEquipmentLootDrop(engine::Vector3 position,
+                                               const ResourceBaseConfig& material,
+                                               std::string source, int count,
+                                               std::optional<engine::Vector3> dropForce) override;
     engine::Task<void> CreatePowerupLootDrop(engine::Vector3 position) override;
     engine::Task<void> CreateHealthLootDrop(engine::Vector3 position) override;
     void Put(engine::Component& drop) override { PutComponent(&drop); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/ConfigsService.h"
+#include "config/balance/QualityGrade.h"
 #include "economy/collecting/IResourceCollecting.h"
 #include "economy/loot/LootDropHolder.h"
 #include "economy/loot/ResourceLootDrop.h"
@@ -17,11 +18,18 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/contracts/audiofx/ILootDropVfx.h"
+#include "foundation/contracts/expeditions/ICurrentExpeditionType.h"
+#include "foundation/contracts/items/IEquipmentFactory.h"
+#include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/items/IItemsFactory.h"
 #include "foundation/frame/ICoroutineRunner.h"
 #include "foundation/utils/SceneInstance.h"
+#include "persistence/records/ItemRecords.h"
+#include "persistence/records/Resource.h"
 #include "player/behaviour/PlayerBehaviour.h"
+#include "support/FakeInventory.h"
 #include "support/FakeSceneService.h"
 #include "support/WorldFrames.h"
 #include "tests/config/ConfigTestSupport.h"
@@ -91,6 +99,20 @@ public:
     engine::Task<void> CreateHealthLootDrop(engine::Vector3) override {
         return engine::CompletedTask();
     }
+    engine::Task<void> CreateEquipmentLootDrop(engine::Vector3, const EquipmentConfig&, std::string,
+                                               std::optional<engine::Vector3>) override {
+        return engine::CompletedTask();
+    }
+    engine::Task<void> CreateEquipmentLootDrop(engine::Vector3, const EquipmentConfig&,
+                                               QualityGrade, std::string,
+                                               std::optional<engine::Vector3>) override {
+        return engine::CompletedTask();
+    }
+    engine::Task<void> CreateEquipmentLootDrop(engine::Vector3, const ResourceBaseConfig&,
+                                               std::string, int,
+                                               std::optional<engine::Vector3>) override {
+        return engine::CompletedTask();
+    }
     void Put(engine::Component& drop) override {
         drop.gameObject()->SetActive(false);
         ++returned;
@@ -138,6 +160,39 @@ public:
     std::vector<std::string> calls;
 };
 
+// Holds one resource of each key asked for; the pieces added are kept.
+class StockInventory final : public test_support::FakeInventory {
+public:
+    Resource* GetResource(const std::string& key) override {
+        for (const std::shared_ptr<Resource>& held : resources) {
+            if (held->Key() == key) {
+                return held.get();
+            }
+        }
+        return resources.emplace_back(std::make_shared<Resource>(key, 0)).get();
+    }
+};
+
+// Makes each piece with a fresh id, as the equipment factory does.
+class CountingEquipmentFactory final : public IEquipmentFactory {
+public:
+    std::optional<Equipment> CreateEquipment(const std::string& configId,
+                                             const QualityGrade& quality, int upgradeLevel,
+                                             const std::optional<std::string>&) override {
+        return Equipment("piece-" + std::to_string(++made), configId, quality, true, upgradeLevel);
+    }
+    std::optional<Equipment> CreateEquipmentByTargetCP(const std::string&, int) override {
+        return std::nullopt;
+    }
+    int made = 0;
+};
+
+class SetExpeditionType final : public ICurrentExpeditionType {
+public:
+    ExpeditionType GetCurrentType() const override { return type; }
+    ExpeditionType type = ExpeditionType::Expedition;
+};
+
 // Resource drops as the template makes them, over the shipped configuration, with the
 // scene's collaborators recorded.
 class LootFixture : public ::testing::Test {
@@ -159,6 +214,10 @@ protected:
         container.Bind<ILootDropVfx>().To<RecordingPuffs>().FromInstance(puffs);
         container.Bind<IPlayerCoreFacade>().To<PowerupCore>().FromInstance(core);
         container.Bind<IWaypointManagerProvider>().To<RecordingWaypoints>().FromInstance(waypoints);
+        container.Bind<IInventory>().To<StockInventory>().FromInstance(inventory);
+        container.Bind<IEquipmentFactory>().To<CountingEquipmentFactory>().FromInstance(pieces);
+        container.Bind<ICurrentExpeditionType>().To<SetExpeditionType>().FromInstance(expedition);
+        container.Bind<IUIManager>().To<testing::FakeUiManager>().FromInstance(ui);
         container.Build();
     }
     ~LootFixture() override {
@@ -223,6 +282,11 @@ protected:
     PowerupCore core;
     RecordingWaypoints waypoints;
     PlayerBehaviour* player = nullptr;
+    StockInventory inventory;
+    CountingEquipmentFactory pieces;
+    SetExpeditionType expedition;
+    engine::Canvas* canvas = world.CreateGameObject("Canvas")->AddComponent<engine::Canvas>();
+    testing::FakeUiManager ui{*canvas};
 };
 
 }  // namespace game::loot_test

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "config/balance/QualityGrade.h"
 #include "config/records/ResourceConfigs.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationPlayer.h"
@@ -43,6 +44,20 @@ public:
         return engine::CompletedTask();
     }
     engine::Task<void> CreateHealthLootDrop(engine::Vector3) override {
+        return engine::CompletedTask();
+    }
+    engine::Task<void> CreateEquipmentLootDrop(engine::Vector3, const EquipmentConfig&, std::string,
+                                               std::optional<engine::Vector3>) override {
+        return engine::CompletedTask();
+    }
+    engine::Task<void> CreateEquipmentLootDrop(engine::Vector3, const EquipmentConfig&,
+                                               QualityGrade, std::string,
+                                               std::optional<engine::Vector3>) override {
+        return engine::CompletedTask();
+    }
+    engine::Task<void> CreateEquipmentLootDrop(engine::Vector3, const ResourceBaseConfig&,
+                                               std::string, int,
+                                               std::optional<engine::Vector3>) override {
         return engine::CompletedTask();
     }
     void Put(engine::Component&) override {}

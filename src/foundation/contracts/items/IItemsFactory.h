@@ -12,6 +12,10 @@ class Component;
 
 namespace game {
 
+class EquipmentConfig;
+class ResourceBaseConfig;
+struct QualityGrade;
+
 // One resource drop to make in the world.
 struct ResourceLootDropRequest {
     engine::Vector3 position;
@@ -31,6 +35,17 @@ public:
     virtual ~IItemsFactory() = default;
     // Completes when the drop is thrown, or when it was refused (logged).
     virtual engine::Task<void> CreateResourceLootDrop(const ResourceLootDropRequest& request) = 0;
+    // One piece whose quality is rolled at setup; no force: the random throw.
+    virtual engine::Task<void> CreateEquipmentLootDrop(
+        engine::Vector3 position, const EquipmentConfig& equipment, std::string source,
+        std::optional<engine::Vector3> dropForce) = 0;
+    virtual engine::Task<void> CreateEquipmentLootDrop(
+        engine::Vector3 position, const EquipmentConfig& equipment, QualityGrade quality,
+        std::string source, std::optional<engine::Vector3> dropForce) = 0;
+    // `count` units of a material.
+    virtual engine::Task<void> CreateEquipmentLootDrop(
+        engine::Vector3 position, const ResourceBaseConfig& material, std::string source, int count,
+        std::optional<engine::Vector3> dropForce) = 0;
     // A speed or damage power-up, thrown at random.
     virtual engine::Task<void> CreatePowerupLootDrop(engine::Vector3 position) = 0;
     // A heal for the player, thrown at random.
