@@ -171,13 +171,7 @@ void EquipmentLootDrop::OnPickupDone() {
     const float flight =
         PickedUpImmediately() || hud == nullptr ? 0.0F : hud->MoveSpriteToInventoryDuration;
     coroutineRunner_->Stop(returnRoutine_);
-    returnRoutine_ = coroutineRunner_->Delay(pickupAfterTime + flight,
-                                             [self = engine::Ref<EquipmentLootDrop>(this)] {
-                                                 if (EquipmentLootDrop* drop = self.Get()) {
-                                                     drop->LootDrop::OnPickupDone();
-                                                     drop->itemsFactory_->Put(*drop);
-                                                 }
-                                             });
+    returnRoutine_ = GiveBackAfter(*coroutineRunner_, *itemsFactory_, pickupAfterTime + flight);
 }
 
 // Each of `count` pieces is made anew, so no two share an id.

@@ -10,6 +10,8 @@
 #include "engine/scene/Transform.h"
 #include "foundation/contracts/audiofx/ICameraBehaviour.h"
 #include "foundation/contracts/audiofx/ISounds.h"
+#include "foundation/contracts/items/IItemsFactory.h"
+#include "foundation/frame/ICoroutineRunner.h"
 
 namespace game {
 
@@ -104,6 +106,16 @@ void LootDrop::OnPickupDone() {
     if (lootDropHolder_ != nullptr) {
         lootDropHolder_->Remove(*this);
     }
+}
+
+engine::RoutineHandle LootDrop::GiveBackAfter(ICoroutineRunner& runner, IItemsFactory& factory,
+                                              float realSeconds) {
+    return runner.Delay(realSeconds, [self = engine::Ref<LootDrop>(this), &factory] {
+        if (LootDrop* drop = self.Get()) {
+            drop->LootDrop::OnPickupDone();
+            factory.Put(*drop);
+        }
+    });
 }
 
 void LootDrop::CollectOnContact(const engine::Collider& other) {

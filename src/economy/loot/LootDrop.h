@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
+#include "engine/tasks/RoutineRunner.h"
 #include "foundation/contracts/audiofx/Events.h"
 
 namespace engine {
@@ -18,6 +19,8 @@ class Transform;
 
 namespace game {
 
+class ICoroutineRunner;
+class IItemsFactory;
 class ILootDropHolder;
 class ISounds;
 
@@ -73,6 +76,10 @@ protected:
     static void FaceCamera(engine::Transform* target);
     // The grant of the kind; the base only leaves the holder.
     virtual void OnPickupDone();
+    // After this many real seconds (so it goes on while the run's end slows the game), leaves
+    // the holder and goes back to the factory.
+    engine::RoutineHandle GiveBackAfter(ICoroutineRunner& runner, IItemsFactory& factory,
+                                        float realSeconds);
 
     ISounds* sounds_ = nullptr;
     ILootDropHolder* lootDropHolder_ = nullptr;

@@ -105,19 +105,8 @@ void ResourceLootDrop::OnPickupDone() {
     }
     resourceCollecting_->CollectWithUi(key_, holdsAmount_, transform()->Position(), source_,
                                        lootDropScale_, flyDuration_, nullptr, collectMethod_);
-    ReturnAfterFlight();
-}
-
-// Real time, so the return goes on while the end of a run slows the game down.
-void ResourceLootDrop::ReturnAfterFlight() {
     coroutineRunner_->Stop(flyRoutine_);
-    flyRoutine_ = coroutineRunner_->Delay(pickupAfterTime + flyDuration_,
-                                          [self = engine::Ref<ResourceLootDrop>(this)] {
-                                              if (ResourceLootDrop* drop = self.Get()) {
-                                                  drop->LootDrop::OnPickupDone();
-                                                  drop->itemsFactory_->Put(*drop);
-                                              }
-                                          });
+    flyRoutine_ = GiveBackAfter(*coroutineRunner_, *itemsFactory_, pickupAfterTime + flyDuration_);
 }
 
 void ResourceLootDrop::OnDestroy() {

@@ -58,7 +58,6 @@ protected:
 
 private:
     void PlaySpawnSound(const std::string& countSound);
-    void ReturnAfterFlight();
 
     IResourceCollecting* resourceCollecting_ = nullptr;
     IConfigsService* configsService_ = nullptr;

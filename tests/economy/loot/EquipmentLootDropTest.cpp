@@ -18,19 +18,12 @@ const std::string kBootsId = "bb9042bc-bdbd-5049-8660-cf555dfee5a5";
 class EquipmentDrops : public LootFixture {
 protected:
     EquipmentLootDrop& MakeEquipmentDrop() {
-        engine::GameObject* object = world.CreateGameObject("EquipmentLootDrop");
-        EquipmentLootDrop* drop = nullptr;
-        {
-            auto dormant = world.Dormant();
-            object->AddComponent<engine::Rigidbody>();
-            object->AddComponent<engine::SphereCollider>();
-            drop = object->AddComponent<EquipmentLootDrop>();
-            engine::GameObject* label = world.CreateGameObject("Amount");
-            label->transform()->SetParent(object->transform());
-            drop->amountText = label->AddComponent<engine::Text>();
-            container.Instantiator().InjectGameObject(*object);
-        }
-        return *drop;
+        return MakeLoot<EquipmentLootDrop>(
+            [this](engine::GameObject& object, EquipmentLootDrop& drop) {
+                engine::GameObject* label = world.CreateGameObject("Amount");
+                label->transform()->SetParent(object.transform());
+                drop.amountText = label->AddComponent<engine::Text>();
+            });
     }
     const EquipmentConfig& Boots() {
         return configs.service.Database()->FindEquipmentConfig(kBootsId);

@@ -10,18 +10,6 @@ namespace {
 
 class HealthDrops : public LootFixture {
 protected:
-    HealthLootDrop& MakeHealth() {
-        engine::GameObject* object = world.CreateGameObject("HealthLootDrop");
-        HealthLootDrop* drop = nullptr;
-        {
-            auto dormant = world.Dormant();
-            object->AddComponent<engine::Rigidbody>();
-            object->AddComponent<engine::SphereCollider>();
-            drop = object->AddComponent<HealthLootDrop>();
-            container.Instantiator().InjectGameObject(*object);
-        }
-        return *drop;
-    }
     // A player of 199 maximum health, at `health` now.
     void PlacePlayerAt(int health) {
         PlacePlayer({0, 0, 0});
@@ -33,7 +21,7 @@ protected:
 TEST_F(HealthDrops, ACollectedHealthDropHealsItsShareOfTheMaximumTruncated) {
     ASSERT_EQ(configs.service.RemoteGameConfig().expeditionBalance.healthDropRestoreHealth, 0.5F);
     PlacePlayerAt(50);
-    HealthLootDrop& drop = MakeHealth();
+    HealthLootDrop& drop = MakeLoot<HealthLootDrop>();
     drop.SetupHealth({1, 0, 1});
     EXPECT_EQ(drop.gameObject()->Layer(), HealthLootDrop::kCollisionLayer);
     RunFor(1.1F);
@@ -48,7 +36,7 @@ TEST_F(HealthDrops, ACollectedHealthDropHealsItsShareOfTheMaximumTruncated) {
 TEST_F(HealthDrops, ADeadPlayerIsNotHealedButTheDropStillGoesBackToThePool) {
     PlacePlayerAt(0);
     ASSERT_FALSE(player->Alive());
-    HealthLootDrop& drop = MakeHealth();
+    HealthLootDrop& drop = MakeLoot<HealthLootDrop>();
     drop.SetupHealth({1, 0, 1});
     RunFor(1.0F + drop.OriginalPickupTime() + 0.1F);  // the timer collects it
     EXPECT_FALSE(player->Alive());

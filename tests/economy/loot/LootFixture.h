@@ -31,6 +31,7 @@
 #include "player/behaviour/PlayerBehaviour.h"
 #include "support/FakeInventory.h"
 #include "support/FakeSceneService.h"
+#include "support/QuietItemsFactory.h"
 #include "support/WorldFrames.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/player/core/CoreDoubles.h"
@@ -88,31 +89,8 @@ public:
     int played = 0;
 };
 
-class RecordingFactory final : public IItemsFactory {
+class RecordingFactory final : public test_support::QuietItemsFactory {
 public:
-    engine::Task<void> CreateResourceLootDrop(const ResourceLootDropRequest&) override {
-        return engine::CompletedTask();
-    }
-    engine::Task<void> CreatePowerupLootDrop(engine::Vector3) override {
-        return engine::CompletedTask();
-    }
-    engine::Task<void> CreateHealthLootDrop(engine::Vector3) override {
-        return engine::CompletedTask();
-    }
-    engine::Task<void> CreateEquipmentLootDrop(engine::Vector3, const EquipmentConfig&, std::string,
-                                               std::optional<engine::Vector3>) override {
-        return engine::CompletedTask();
-    }
-    engine::Task<void> CreateEquipmentLootDrop(engine::Vector3, const EquipmentConfig&,
-                                               QualityGrade, std::string,
-                                               std::optional<engine::Vector3>) override {
-        return engine::CompletedTask();
-    }
-    engine::Task<void> CreateEquipmentLootDrop(engine::Vector3, const ResourceBaseConfig&,
-                                               std::string, int,
-                                               std::optional<engine::Vector3>) override {
-        return engine::CompletedTask();
-    }
     void Put(engine::Component& drop) override {
         drop.gameObject()->SetActive(false);
         ++returned;
@@ -225,20 +203,31 @@ protected:
         engine::Time::ResetForTests();
     }
 
-    ResourceLootDrop& MakeDrop() {
-        engine::GameObject* object = world.CreateGameObject("ResourceLootDrop");
-        ResourceLootDrop* drop = nullptr;
+    // A drop of kind T as its template makes it: a rigid body, a collider and the drop, with
+    // what `extra` adds, injected before it wakes.
+    template <typename T>
+    T& MakeLoot(const std::function<void(engine::GameObject&, T&)>& extra = {}) {
+        engine::GameObject* object = world.CreateGameObject("Drop");
+        T* drop = nullptr;
         {
             auto dormant = world.Dormant();
             object->AddComponent<engine::Rigidbody>();
             object->AddComponent<engine::SphereCollider>();
-            engine::GameObject* sprite = world.CreateGameObject("Sprite");
-            sprite->transform()->SetParent(object->transform());
-            drop = object->AddComponent<ResourceLootDrop>();
-            drop->spriteRenderer = sprite->AddComponent<engine::SpriteRenderer>();
+            drop = object->AddComponent<T>();
+            if (extra) {
+                extra(*object, *drop);
+            }
             container.Instantiator().InjectGameObject(*object);
         }
         return *drop;
+    }
+    ResourceLootDrop& MakeDrop() {
+        return MakeLoot<ResourceLootDrop>(
+            [this](engine::GameObject& object, ResourceLootDrop& drop) {
+                engine::GameObject* sprite = world.CreateGameObject("Sprite");
+                sprite->transform()->SetParent(object.transform());
+                drop.spriteRenderer = sprite->AddComponent<engine::SpriteRenderer>();
+            });
     }
     static ResourceLootDropSetup Wood(int amount = 2, float pickupAfterTime = -1.0F) {
         ResourceLootDropSetup setup;

@@ -12,18 +12,6 @@ namespace {
 // A power-up beside a player that stands still, far enough to show both accelerations.
 class Powerups : public LootFixture {
 protected:
-    PowerupLootDrop& MakePowerup() {
-        engine::GameObject* object = world.CreateGameObject("PowerupLootDrop");
-        PowerupLootDrop* drop = nullptr;
-        {
-            auto dormant = world.Dormant();
-            object->AddComponent<engine::Rigidbody>();
-            object->AddComponent<engine::SphereCollider>();
-            drop = object->AddComponent<PowerupLootDrop>();
-            container.Instantiator().InjectGameObject(*object);
-        }
-        return *drop;
-    }
     // The throw's one-second wait, run as the routine runner would.
     void StartHoming() {
         ASSERT_EQ(runner.delays.size(), 1u);
@@ -38,7 +26,7 @@ protected:
 
 TEST_F(Powerups, HomeInAfterASecondFasterFarThenNearAndGrantTheirKindWithinReach) {
     PlacePlayer({10, 0, 0});
-    PowerupLootDrop& drop = MakePowerup();
+    PowerupLootDrop& drop = MakeLoot<PowerupLootDrop>();
     drop.SetupPowerup({0, 0, 0});
     EXPECT_NE(drop.IsSpeedPowerup(), drop.IsDamagePowerup());
     EXPECT_EQ(drop.gameObject()->Layer(), PowerupLootDrop::kCollisionLayer);
@@ -72,7 +60,7 @@ TEST_F(Powerups, HomeInAfterASecondFasterFarThenNearAndGrantTheirKindWithinReach
 }
 
 TEST_F(Powerups, WithNoPlayerAPowerUpGoesBackToThePoolUngranted) {
-    PowerupLootDrop& drop = MakePowerup();
+    PowerupLootDrop& drop = MakeLoot<PowerupLootDrop>();
     drop.SetupPowerup({0, 0, 0});
     StartHoming();
     RunFor(kFrame);

@@ -7,15 +7,15 @@
 #include "economy/loot/ResourceLootDrop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/StoredSettings.h"
-#include "engine/storage/WriteBatch.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/states/IGameStateMachine.h"
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
-#include "persistence/save/SaveDataRegistry.h"
+#include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/SessionFixture.h"
+#include "tests/flow/scenes/ScenePiles.h"
 #include "ui/hud/AnimatedValueText.h"
 #include "ui/hud/CollectedResourceInfoWidget.h"
 #include "ui/hud/GameplayDialog.h"
@@ -35,25 +35,9 @@ protected:
     CampHubLoot() { StoreHubPlayerWithWood(); }
 
     void StoreHubPlayerWithWood() {
-        engine::WriteBatch batch;
-        for (const SaveRecordType* type : SaveDataRegistry::Types()) {
-            batch.SetString(type->Key(), type->Write(*type->Create()));
-        }
         InventorySaveData inventory;
         inventory.collectedResources.emplace_back("Wood", 3, false);
-        batch.SetString(InventorySaveData::Type().Key(),
-                        InventorySaveData::Type().Write(inventory));
-        ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
-        StoreHubPlayer();
-    }
-    ResourceBehaviour* Pile(const std::string& id) {
-        for (ResourceBehaviour* resource :
-             session->World().FindObjectsOfType<ResourceBehaviour>(true)) {
-            if (resource->Id == id) {
-                return resource;
-            }
-        }
-        return nullptr;
+        ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, inventory)).Ok());
     }
     int Wood() { return Project<IInventory>().GetResource("Wood")->Amount(); }
     std::string WoodCounter() {
@@ -95,7 +79,7 @@ TEST_F(CampHubLoot, BreakingAWoodPileDropsWoodThatIsCollectedCountedSavedAndKept
     session->Start();
     ASSERT_TRUE(RunUntilState("HarvestingState"));
     session->RunUntil([] { return false; }, 30, kFrame);
-    ResourceBehaviour* pile = Pile(kWoodPile);
+    ResourceBehaviour* pile = FindPile(session->World(), kWoodPile);
     ASSERT_NE(pile, nullptr);
     auto* loot = pile->GetComponent<ResourceLootDropBehaviour>();
     ASSERT_NE(loot, nullptr);

@@ -15,6 +15,7 @@
 #include "foundation/contracts/liveops/IChallengesFacade.h"
 #include "foundation/contracts/player/IPlayerResourceStats.h"
 #include "foundation/frame/CoroutineRunner.h"
+#include "support/QuietItemsFactory.h"
 #include "tests/world/MapSaves.h"
 #include "tests/world/destructibles/HealthFixture.h"
 #include "world/INavigationService.h"
@@ -34,33 +35,12 @@ public:
 };
 
 // Each drop as "amount key", made at once.
-class RecordingItemsFactory : public IItemsFactory {
+class RecordingItemsFactory : public test_support::QuietItemsFactory {
 public:
     engine::Task<void> CreateResourceLootDrop(const ResourceLootDropRequest& request) override {
         drops.push_back(std::to_string(request.amount) + " " + request.resourceKey);
         return engine::CompletedTask();
     }
-    engine::Task<void> CreatePowerupLootDrop(engine::Vector3) override {
-        return engine::CompletedTask();
-    }
-    engine::Task<void> CreateHealthLootDrop(engine::Vector3) override {
-        return engine::CompletedTask();
-    }
-    engine::Task<void> CreateEquipmentLootDrop(engine::Vector3, const EquipmentConfig&, std::string,
-                                               std::optional<engine::Vector3>) override {
-        return engine::CompletedTask();
-    }
-    engine::Task<void> CreateEquipmentLootDrop(engine::Vector3, const EquipmentConfig&,
-                                               QualityGrade, std::string,
-                                               std::optional<engine::Vector3>) override {
-        return engine::CompletedTask();
-    }
-    engine::Task<void> CreateEquipmentLootDrop(engine::Vector3, const ResourceBaseConfig&,
-                                               std::string, int,
-                                               std::optional<engine::Vector3>) override {
-        return engine::CompletedTask();
-    }
-    void Put(engine::Component&) override {}
     std::vector<std::string> drops;
 };
 
