@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 
+#include "config/balance/BonusBalance.h"
 #include "config/records/DatabaseConfig.h"
 #include "config/records/DecorationConfig.h"
 #include "config/records/EquipmentConfigs.h"
 #include "config/records/ResourceConfigs.h"
+#include "config/remote/RemoteGameConfig.h"
 #include "economy/loot/EquipmentLootDrop.h"
+#include "engine/random/Random.h"
 #include "engine/ui/Text.h"
 #include "tests/economy/loot/LootFixture.h"
 
@@ -97,6 +102,30 @@ TEST_F(EquipmentDrops, AMaterialDropOfNothingIsRefused) {
         drop.Setup({0, 0, 0}, *configs.service.GetResourceBaseConfig("Metal"), "combat", 0));
     EXPECT_TRUE(holder.LootDrops().empty());
     EXPECT_TRUE(log.Contains("must be above 0"));
+}
+
+// The roll with the same random state as the drop's, found where the two weight tables differ.
+TEST_F(EquipmentDrops, OnlyABossFightRollsTheQualityOnTheEncounterWeights) {
+    const BonusBalance& balance = configs.service.RemoteGameConfig().bonusBalance;
+    std::uint32_t seed = 0;
+    ItemQuality encounter = ItemQuality::Common;
+    ItemQuality regular = ItemQuality::Common;
+    for (std::uint32_t candidate = 1; candidate < 5000 && encounter == regular; ++candidate) {
+        seed = candidate;
+        engine::Random::InitState(seed);
+        encounter = balance.GetQuality(0, true);
+        engine::Random::InitState(seed);
+        regular = balance.GetQuality(0, false);
+    }
+    ASSERT_NE(encounter, regular) << "no seed tells the two tables apart";
+    EquipmentLootDrop& drop = MakeEquipmentDrop();
+    for (const auto& [type, expected] : {std::pair{ExpeditionType::BossFight, encounter},
+                                         std::pair{ExpeditionType::Expedition, regular}}) {
+        expedition.type = type;
+        engine::Random::InitState(seed);
+        drop.Setup({0, 0, 0}, Boots(), "combat");
+        EXPECT_EQ(drop.Quality(), (QualityGrade{expected, Grade::GradeI}));
+    }
 }
 
 }  // namespace
