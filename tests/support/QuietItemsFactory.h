@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "config/balance/QualityGrade.h"
 #include "foundation/contracts/items/IItemsFactory.h"
@@ -36,7 +38,19 @@ public:
     engine::Task<void> CreateHealthLootDrop(engine::Vector3) override {
         return engine::CompletedTask();
     }
+    const std::vector<game::UniqueItemTemplate>& UniqueItemsPrefabs() override { return none_; }
+    engine::GameObject* CreateUniqueItem(const std::string&, engine::Vector3) override {
+        return nullptr;
+    }
+    std::shared_ptr<const game::ResourceBaseConfig> GetUniqueItemConfig(
+        const std::string&) override {
+        return nullptr;
+    }
+    const game::UniqueItemTemplate* GetUniqueItem(const std::string&) override { return nullptr; }
     void Put(engine::Component&) override {}
+
+private:
+    std::vector<game::UniqueItemTemplate> none_;
 };
 
 }  // namespace test_support

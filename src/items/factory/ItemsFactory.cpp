@@ -1,7 +1,10 @@
 #include "items/factory/ItemsFactory.h"
 
 #include "assets/pools/ComponentKind.h"
+#include "config/records/ResourceConfigs.h"
+#include "config/records/UniqueItemTemplate.h"
 #include "engine/core/Log.h"
+#include "engine/scenefile/Template.h"
 #include "foundation/contracts/economy/EquipmentLootDrop.h"
 #include "foundation/contracts/economy/HealthLootDrop.h"
 #include "foundation/contracts/economy/PowerupLootDrop.h"
@@ -22,6 +25,9 @@ const ComponentKind& DropKind(const char* address) {
 }
 
 }  // namespace
+
+ItemsFactory::ItemsFactory(IAssets& assets, engine::World& world)
+    : AbstractPoolV2(assets, world), assets_(assets) {}
 
 // Loads the drop assets once; the first drop of each kind in a scene makes its first copy.
 engine::Task<void> ItemsFactory::LoadResources() {
@@ -117,6 +123,67 @@ engine::Task<void> ItemsFactory::CreateHealthLootDrop(engine::Vector3 position) 
     if (IHealthLootDrop* drop = co_await TakeDrop<IHealthLootDrop>(kHealthLootDrop)) {
         drop->SetupHealth(position);
     }
+}
+
+void ItemsFactory::LoadUniqueItems() {
+    if (uniqueItemsLoaded_) {
+        return;
+    }
+    uniqueItemsLoaded_ = true;
+    for (const std::shared_ptr<const engine::Template>& prefab :
+         assets_.GetAssets<const engine::Template>(kUniqueItemsLabel)) {
+        if (prefab == nullptr) {
+            continue;
+        }
+        UniqueItemTemplate item = ReadUniqueItemTemplate(*prefab);
+        if (item.id.empty()) {
+            engine::log::Error("ItemsFactory: a template under \"" +
+                               std::string(kUniqueItemsLabel) +
+                               "\" holds no LootUniqueItem with an Id; it is left out");
+            continue;
+        }
+        uniqueItems_.push_back(std::move(item));
+        uniqueItemPrefabs_.push_back(prefab);
+    }
+}
+
+const std::vector<UniqueItemTemplate>& ItemsFactory::UniqueItemsPrefabs() {
+    LoadUniqueItems();
+    return uniqueItems_;
+}
+
+const UniqueItemTemplate* ItemsFactory::FindUniqueItem(const std::string& id) {
+    LoadUniqueItems();
+    for (const UniqueItemTemplate& item : uniqueItems_) {
+        if (item.id == id) {
+            return &item;
+        }
+    }
+    return nullptr;
+}
+
+engine::GameObject* ItemsFactory::CreateUniqueItem(const std::string& id, engine::Vector3 at) {
+    const UniqueItemTemplate* item = FindUniqueItem(id);
+    if (item == nullptr) {
+        engine::log::Error("No such unique item with ID: " + id);
+        return nullptr;
+    }
+    const auto index = static_cast<std::size_t>(item - uniqueItems_.data());
+    return assets_.Instantiate(*uniqueItemPrefabs_[index], at);
+}
+
+std::shared_ptr<const ResourceBaseConfig> ItemsFactory::GetUniqueItemConfig(const std::string& id) {
+    const UniqueItemTemplate* item = FindUniqueItem(id);
+    return item != nullptr ? item->resource : nullptr;
+}
+
+const UniqueItemTemplate* ItemsFactory::GetUniqueItem(const std::string& resourceKey) {
+    for (const UniqueItemTemplate& item : UniqueItemsPrefabs()) {
+        if (item.resource != nullptr && item.resource->key == resourceKey) {
+            return &item;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace game

@@ -23,8 +23,9 @@ public:
     static constexpr const char* kHealthLootDrop = "HealthLootDrop";
     // Collected into the running zombie nest's storage; every other key into the inventory.
     static constexpr const char* kNestStorageKey = "Mutagen";
+    static constexpr const char* kUniqueItemsLabel = "unique_items";
 
-    using AbstractPoolV2::AbstractPoolV2;
+    ItemsFactory(IAssets& assets, engine::World& world);
 
     engine::Task<void> CreateResourceLootDrop(const ResourceLootDropRequest& request) override;
     engine::Task<void> CreateEquipmentLootDrop(engine::Vector3 position,
@@ -39,6 +40,10 @@ public:
                                                std::string source, int count,
                                                std::optional<engine::Vector3> dropForce) override;
     engine::Task<void> CreatePowerupLootDrop(engine::Vector3 position) override;
+    const std::vector<UniqueItemTemplate>& UniqueItemsPrefabs() override;
+    engine::GameObject* CreateUniqueItem(const std::string& id, engine::Vector3 at) override;
+    std::shared_ptr<const ResourceBaseConfig> GetUniqueItemConfig(const std::string& id) override;
+    const UniqueItemTemplate* GetUniqueItem(const std::string& resourceKey) override;
     engine::Task<void> CreateHealthLootDrop(engine::Vector3 position) override;
     void Put(engine::Component& drop) override { PutComponent(&drop); }
 
@@ -51,6 +56,14 @@ private:
     template <typename TDrop>
     engine::Task<TDrop*> TakeDrop(const char* address);
     engine::Task<void> MakeResourceLootDrop(ResourceLootDropRequest request);
+    // Read once, at first use: the asset service is ready only after the project is built.
+    void LoadUniqueItems();
+    const UniqueItemTemplate* FindUniqueItem(const std::string& id);
+
+    IAssets& assets_;
+    bool uniqueItemsLoaded_ = false;
+    std::vector<UniqueItemTemplate> uniqueItems_;
+    std::vector<std::shared_ptr<const engine::Template>> uniqueItemPrefabs_;
 };
 
 }  // namespace game

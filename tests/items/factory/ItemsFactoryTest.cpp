@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "config/ConfigRecords.h"
+#include "config/records/ResourceConfigs.h"
+#include "engine/core/Log.h"
+#include "engine/schema/References.h"
 #include "foundation/contracts/economy/PowerupLootDrop.h"
 #include "foundation/contracts/economy/ResourceLootDrop.h"
 #include "items/factory/ItemsFactory.h"
@@ -46,6 +50,8 @@ protected:
         engine::TypeRegistry::Global().Register<ScriptedPowerup>("ScriptedPowerup");
         data_.Write("catalog.json", R"({"assets":[
             {"address":"ResourceLootDrop","path":"drop.json","kind":"template"},
+            {"address":"EquipmentLootDrop","path":"drop.json","kind":"template"},
+            {"address":"HealthLootDrop","path":"powerup.json","kind":"template"},
             {"address":"PowerupLootDrop","path":"powerup.json","kind":"template"}]})");
         data_.Write(
             "powerup.json",
@@ -132,6 +138,66 @@ TEST_F(ItemsFactoryTest, APowerUpIsSetUpWhereAskedFromItsOwnPool) {
     ASSERT_EQ(powerups.size(), 1u);
     EXPECT_EQ(powerups[0]->setups, std::vector<engine::Vector3>{engine::Vector3(4, 0, 2)});
     EXPECT_EQ(Copies(), 0) << "kept apart from the resource drops";
+}
+
+TEST_F(ItemsFactoryTest, WithoutUniqueItemTemplatesTheListIsEmptyAndLookupsFindNothing) {
+    EXPECT_TRUE(factory.UniqueItemsPrefabs().empty());
+    EXPECT_EQ(factory.GetUniqueItem("Battery"), nullptr);
+    EXPECT_EQ(factory.GetUniqueItemConfig("u-1"), nullptr);
+}
+
+// A placed unique item as the factory reads its template: its Id and resource fields.
+class LootUniqueItem final : public engine::Component {
+public:
+    static void Describe(engine::Schema<LootUniqueItem>& s) {
+        s.Field("Id", &LootUniqueItem::Id);
+        s.Field("resourceConfig", &LootUniqueItem::resourceConfig);
+    }
+    std::string Id;
+    engine::AssetRef<game::ResourceBaseConfig> resourceConfig;
+};
+
+// Two unique items under the label, one of which names a resource of the catalog.
+class UniqueItems : public AssetsFixture {
+protected:
+    UniqueItems() {
+        engine::TypeRegistry::Global().Register<LootUniqueItem>("LootUniqueItem");
+        game::RegisterConfigTypes();
+        data_.Write("catalog.json", R"({"assets":[
+            {"address":"Resource Battery","path":"battery.json","type":"ResourceConfig"},
+            {"address":"Battery item","path":"battery_item.json","kind":"template",
+             "labels":["unique_items"]},
+            {"address":"Bare item","path":"bare_item.json","kind":"template",
+             "labels":["unique_items"]}]})");
+        data_.Write("battery.json", R"({"name":"Resource Battery","key":"Battery"})");
+        data_.Write("battery_item.json", R"({"objects":[{"name":"Battery","components":[
+            {"type":"LootUniqueItem","fields":{"Id":"u-1","resourceConfig":"Resource Battery"}}]}]})");
+        data_.Write("bare_item.json", R"({"objects":[{"name":"Bare","components":[
+            {"type":"LootUniqueItem","fields":{"Id":"u-2"}}]}]})");
+    }
+    game::ItemsFactory factory{assets_, world_};
+};
+
+TEST_F(UniqueItems, TemplatesAreFoundByIdAndByTheResourceTheyGrant) {
+    ASSERT_EQ(factory.UniqueItemsPrefabs().size(), 2u);
+    EXPECT_EQ(factory.UniqueItemsPrefabs()[0].id, "u-1");
+    ASSERT_NE(factory.GetUniqueItemConfig("u-1"), nullptr);
+    EXPECT_EQ(factory.GetUniqueItemConfig("u-1")->key, "Battery");
+    EXPECT_EQ(factory.GetUniqueItemConfig("u-2"), nullptr);
+    ASSERT_NE(factory.GetUniqueItem("Battery"), nullptr);
+    EXPECT_EQ(factory.GetUniqueItem("Battery")->id, "u-1");
+    EXPECT_EQ(factory.GetUniqueItem("Wood"), nullptr);
+
+    engine::GameObject* made = factory.CreateUniqueItem("u-1", {3, 0, 4});
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->transform()->Position(), engine::Vector3(3, 0, 4));
+    EXPECT_NE(made->GetComponent<LootUniqueItem>(), nullptr);
+}
+
+TEST_F(UniqueItems, AnUnknownIdIsLoggedAndMakesNothing) {
+    engine::LogCapture log;
+    EXPECT_EQ(factory.CreateUniqueItem("no-such-id", {}), nullptr);
+    EXPECT_TRUE(log.Contains("No such unique item with ID: no-such-id"));
 }
 
 }  // namespace

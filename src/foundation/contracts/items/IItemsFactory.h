@@ -1,13 +1,18 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "foundation/contracts/items/UniqueItemTemplate.h"
 
 #include "engine/math/Vector3.h"
 #include "engine/tasks/Task.h"
 
 namespace engine {
 class Component;
+class GameObject;
 }  // namespace engine
 
 namespace game {
@@ -50,6 +55,16 @@ public:
     virtual engine::Task<void> CreatePowerupLootDrop(engine::Vector3 position) = 0;
     // A heal for the player, thrown at random.
     virtual engine::Task<void> CreateHealthLootDrop(engine::Vector3 position) = 0;
+    // The unique-item templates of the label "unique_items", in the label's order.
+    virtual const std::vector<UniqueItemTemplate>& UniqueItemsPrefabs() = 0;
+    // A new injected copy of the template with that id, not yet initialized; none (logged
+    // "No such unique item with ID: ") for an id no template has.
+    virtual engine::GameObject* CreateUniqueItem(const std::string& id, engine::Vector3 at) = 0;
+    // The resource of the template with that id; none when there is none.
+    virtual std::shared_ptr<const ResourceBaseConfig> GetUniqueItemConfig(
+        const std::string& id) = 0;
+    // The first template granting that resource; none when there is none.
+    virtual const UniqueItemTemplate* GetUniqueItem(const std::string& resourceKey) = 0;
     // A drop gives itself back once its grant is over; it waits inactive for the next take.
     virtual void Put(engine::Component& drop) = 0;
 };
