@@ -20,7 +20,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/contracts/audiofx/ILootDropVfx.h"
 #include "foundation/contracts/audiofx/ISounds.h"
-#include "foundation/contracts/expeditions/ICurrentExpeditionType.h"
+#include "foundation/contracts/expeditions/IZonesQueries.h"
 #include "foundation/contracts/items/IEquipmentFactory.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/items/IItemsFactory.h"
@@ -59,7 +59,7 @@ void EquipmentLootDrop::InjectFrom(engine::IInstantiator& instantiator) {
 
 void EquipmentLootDrop::ConstructEquipment(
     IInventory& inventory, IEquipmentFactory& equipmentFactory, IConfigsService& configsService,
-    ICurrentExpeditionType& expedition, IItemsFactory& itemsFactory, IPlayerCoreFacade& playerCore,
+    IZonesQueries& expedition, IItemsFactory& itemsFactory, IPlayerCoreFacade& playerCore,
     ICoroutineRunner& coroutineRunner, ILootDropVfx& lootDropVfx, IUIManager& uiManager) {
     inventory_ = &inventory;
     equipmentFactory_ = &equipmentFactory;
@@ -76,7 +76,7 @@ void EquipmentLootDrop::ConstructEquipment(
 void EquipmentLootDrop::Setup(const engine::Vector3& position, const EquipmentConfig& equipment,
                               const std::string& source) {
     const int itemFind = static_cast<int>(playerCore_->Stats().GetTotalItemFind());
-    const bool encounter = expedition_->GetCurrentType() == ExpeditionType::BossFight;
+    const bool encounter = expedition_->IsBossFight();
     const ItemQuality rolled =
         configsService_->RemoteGameConfig().bonusBalance.GetQuality(itemFind, encounter);
     Setup(position, equipment, QualityGrade{rolled, Grade::GradeI}, source);

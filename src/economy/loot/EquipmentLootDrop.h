@@ -18,7 +18,7 @@ namespace game {
 
 class ICoroutineRunner;
 class IConfigsService;
-class ICurrentExpeditionType;
+class IZonesQueries;
 class IEquipmentFactory;
 class IInventory;
 class IItemsFactory;
@@ -42,7 +42,7 @@ public:
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
     void ConstructEquipment(IInventory& inventory, IEquipmentFactory& equipmentFactory,
-                            IConfigsService& configsService, ICurrentExpeditionType& expedition,
+                            IConfigsService& configsService, IZonesQueries& expedition,
                             IItemsFactory& itemsFactory, IPlayerCoreFacade& playerCore,
                             ICoroutineRunner& coroutineRunner, ILootDropVfx& lootDropVfx,
                             IUIManager& uiManager);
@@ -79,7 +79,7 @@ private:
     IInventory* inventory_ = nullptr;
     IEquipmentFactory* equipmentFactory_ = nullptr;
     IConfigsService* configsService_ = nullptr;
-    ICurrentExpeditionType* expedition_ = nullptr;
+    IZonesQueries* expedition_ = nullptr;
     IItemsFactory* itemsFactory_ = nullptr;
     IPlayerCoreFacade* playerCore_ = nullptr;
     ICoroutineRunner* coroutineRunner_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include "assets/AssetTypes.h"
 #include "audiofx/AudioFxTypes.h"
+#include "combat/CombatTypes.h"
 #include "config/ConfigRecords.h"
 #include "economy/EconomyTypes.h"
 #include "engine/animation/AnimationTypes.h"
@@ -97,6 +98,7 @@ void GameSession::RegisterTypes() {
     RegisterExpeditionTypes();
     RegisterPooledTypes();
     RegisterWorldTypes();
+    RegisterCombatTypes();
     RegisterEconomyTypes();
 }
 

@@ -119,9 +119,9 @@ TEST_F(EquipmentDrops, OnlyABossFightRollsTheQualityOnTheEncounterWeights) {
     }
     ASSERT_NE(encounter, regular) << "no seed tells the two tables apart";
     EquipmentLootDrop& drop = MakeEquipmentDrop();
-    for (const auto& [type, expected] : {std::pair{ExpeditionType::BossFight, encounter},
-                                         std::pair{ExpeditionType::Expedition, regular}}) {
-        expedition.type = type;
+    for (const auto& [bossFight, expected] :
+         {std::pair{true, encounter}, std::pair{false, regular}}) {
+        expedition.bossFight = bossFight;
         engine::Random::InitState(seed);
         drop.Setup({0, 0, 0}, Boots(), "combat");
         EXPECT_EQ(drop.Quality(), (QualityGrade{expected, Grade::GradeI}));

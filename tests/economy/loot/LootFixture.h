@@ -20,7 +20,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/contracts/audiofx/ILootDropVfx.h"
-#include "foundation/contracts/expeditions/ICurrentExpeditionType.h"
+#include "foundation/contracts/expeditions/IZonesQueries.h"
 #include "foundation/contracts/items/IEquipmentFactory.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/items/IItemsFactory.h"
@@ -165,10 +165,17 @@ public:
     int made = 0;
 };
 
-class SetExpeditionType final : public ICurrentExpeditionType {
+// A run that is a boss fight or not, as the test sets it; nothing else is asked.
+class SetExpeditionType final : public IZonesQueries {
 public:
-    ExpeditionType GetCurrentType() const override { return type; }
-    ExpeditionType type = ExpeditionType::Expedition;
+    bool IsInExpedition() const override { return true; }
+    bool IsBossFight() const override { return bossFight; }
+    SpecificExpedition GetLastCompletedExpedition() override { return {}; }
+    SpecificExpedition GetLastCompletedExpedition(ExpeditionZoneName) override { return {}; }
+    const ExpeditionLevelConfigEditor* GetZoneLevelConfig(ExpeditionZoneName, int) override {
+        return nullptr;
+    }
+    bool bossFight = false;
 };
 
 // Resource drops as the template makes them, over the shipped configuration, with the
@@ -194,7 +201,7 @@ protected:
         container.Bind<IWaypointManagerProvider>().To<RecordingWaypoints>().FromInstance(waypoints);
         container.Bind<IInventory>().To<StockInventory>().FromInstance(inventory);
         container.Bind<IEquipmentFactory>().To<CountingEquipmentFactory>().FromInstance(pieces);
-        container.Bind<ICurrentExpeditionType>().To<SetExpeditionType>().FromInstance(expedition);
+        container.Bind<IZonesQueries>().To<SetExpeditionType>().FromInstance(expedition);
         container.Bind<IUIManager>().To<testing::FakeUiManager>().FromInstance(ui);
         container.Build();
     }
