@@ -1,12 +1,19 @@
 #include "items/ItemsProjectInstaller.h"
 
+#include "config/IConfigsService.h"
 #include "engine/di/DiContainer.h"
 #include "items/PendingItemsServices.h"
+#include "items/artifacts/ArtifactsFacade.h"
+#include "items/artifacts/ArtifactsInstaller.h"
+#include "items/artifacts/IArtifactsSaveService.h"
 #include "items/equipment/EquipmentFactory.h"
 #include "items/factory/ItemsFactory.h"
 #include "items/inventory/Inventory.h"
 #include "items/inventory/ResourceStock.h"
 #include "items/tracker/InventoryCollectingTrackerFactory.h"
+#include "items/trinkets/TrinketsFacade.h"
+#include "items/trinkets/TrinketsInstaller.h"
+#include "world/actors/IActorRepositoryService.h"
 
 namespace game {
 
@@ -24,8 +31,7 @@ void ItemsProjectInstaller::BindItemsFactory(engine::DiContainer& container) {
 }
 
 void ItemsProjectInstaller::BindTrinkets(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::TrinketsFacade>()
-        .FromSubContainerResolve<pending::TrinketsInstaller>();
+    container.BindInterfacesTo<TrinketsFacade>().FromSubContainerResolve<TrinketsInstaller>();
 }
 
 void ItemsProjectInstaller::BindEquipmentRefund(engine::DiContainer& container) {
@@ -38,8 +44,8 @@ void ItemsProjectInstaller::BindCollectingTrackers(engine::DiContainer& containe
 }
 
 void ItemsProjectInstaller::BindArtifacts(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::ArtifactsFacade>()
-        .FromSubContainerResolve<pending::ArtifactsInstaller>()
+    container.BindInterfacesTo<ArtifactsFacade>()
+        .FromSubContainerResolve<ArtifactsInstaller>()
         .NonLazy();
 }
 

@@ -27,6 +27,7 @@
 #include "foundation/scenes/SceneTypes.h"
 #include "foundation/utils/Constants.h"
 #include "hub/HubTypes.h"
+#include "items/ItemsTypes.h"
 #include "objectives/ObjectiveTypes.h"
 #include "player/PlayerTypes.h"
 #include "ui/hud/HudTypes.h"
@@ -99,6 +100,7 @@ void GameSession::RegisterTypes() {
     RegisterPooledTypes();
     RegisterWorldTypes();
     RegisterCombatTypes();
+    RegisterItemsTypes();
     RegisterEconomyTypes();
 }
 
