@@ -6,8 +6,7 @@
 
 namespace game {
 
-void AssetsProjectInstaller::BindItemAndRigFactories(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::ItemsFactory>();
+void AssetsProjectInstaller::BindRigFactory(engine::DiContainer& container) {
     container.BindInterfacesTo<pending::RigFactory>();
 }
 

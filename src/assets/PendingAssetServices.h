@@ -1,18 +1,11 @@
 #pragma once
 
 #include "foundation/binding/Placeholders.h"
-#include "foundation/contracts/items/IItemsFactory.h"
 
 // The pools and factories services of the project composition not built yet, as do-nothing
 // stand-ins with the lifecycle capabilities of their rows.
 namespace game::pending {
 
-// Makes no drops; each request completes at once.
-struct ItemsFactory final : Placeholder<ItemsFactory, WithInit, Serves<IItemsFactory>> {
-    engine::Task<void> CreateResourceLootDrop(const ResourceLootDropRequest&) override {
-        return engine::CompletedTask();
-    }
-};
 struct RigFactory final : Placeholder<RigFactory> {};
 
 // Scene services.

@@ -6,6 +6,7 @@
 #include "audiofx/vfx/DeathSplashVfxPool.h"
 #include "audiofx/vfx/IndicatorsPool.h"
 #include "audiofx/vfx/IndicatorsService.h"
+#include "audiofx/vfx/LootDropVfxPlayer.h"
 #include "audiofx/vfx/VfxFactory.h"
 #include "engine/di/DiContainer.h"
 
@@ -35,6 +36,10 @@ void AudioFxProjectInstaller::BindDeathSplashVfxPool(engine::DiContainer& contai
 
 void AudioFxProjectInstaller::BindVfxFactory(engine::DiContainer& container) {
     container.BindInterfacesTo<VfxFactory>();
+}
+
+void AudioFxProjectInstaller::BindLootDropVfx(engine::DiContainer& container) {
+    container.BindInterfacesTo<LootDropVfxPlayer>();
 }
 
 void AudioFxProjectInstaller::BindDamageEffectAreaPool(engine::DiContainer& container) {

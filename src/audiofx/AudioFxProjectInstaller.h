@@ -18,6 +18,7 @@ public:
     // and the damage effect areas.
     static void BindDeathSplashVfxPool(engine::DiContainer& container);
     static void BindVfxFactory(engine::DiContainer& container);
+    static void BindLootDropVfx(engine::DiContainer& container);
     static void BindDamageEffectAreaPool(engine::DiContainer& container);
 };
 

@@ -1,6 +1,8 @@
 #include "economy/EconomyProjectInstaller.h"
 
 #include "economy/PendingEconomyServices.h"
+#include "economy/collecting/ResourceCollecting.h"
+#include "economy/loot/LootDropHolder.h"
 #include "economy/resources/RewardService.h"
 #include "engine/di/DiContainer.h"
 
@@ -16,6 +18,14 @@ void EconomyProjectInstaller::BindTrading(engine::DiContainer& container) {
 
 void EconomyProjectInstaller::BindLootDrops(engine::DiContainer& container) {
     container.BindInterfacesTo<pending::LootDropService>();
+}
+
+void EconomyProjectInstaller::BindLootDropHolder(engine::DiContainer& container) {
+    container.BindInterfacesTo<LootDropHolder>();
+}
+
+void EconomyProjectInstaller::BindResourceCollecting(engine::DiContainer& container) {
+    container.BindInterfacesTo<ResourceCollecting>();
 }
 
 }  // namespace game

@@ -13,6 +13,9 @@ public:
     static void BindRewards(engine::DiContainer& container);
     static void BindTrading(engine::DiContainer& container);
     static void BindLootDrops(engine::DiContainer& container);
+    // Scene rows.
+    static void BindLootDropHolder(engine::DiContainer& container);
+    static void BindResourceCollecting(engine::DiContainer& container);
 };
 
 }  // namespace game

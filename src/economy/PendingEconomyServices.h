@@ -13,13 +13,11 @@ using TradingInstaller = PlainInstaller<TradeOffersCreator, TradeService, TradeD
 struct LootDropService final : Placeholder<LootDropService> {};
 
 // Scene services.
-struct LootDropHolder final : Placeholder<LootDropHolder, WithTick> {};
 struct ConverterFacade final : Placeholder<ConverterFacade, WithFixedTick, WithDispose> {};
 struct ConverterBalance final : Placeholder<ConverterBalance> {};
 struct ConvertersInfo final : Placeholder<ConvertersInfo> {};
 using ConvertersInstaller =
     FeatureInstaller<ConverterFacade, AndSelf<ConverterBalance>, AndSelf<ConvertersInfo>>;
-struct ResourceCollecting final : Placeholder<ResourceCollecting, WithTick> {};
 struct TraderOfferItemsPool final : Placeholder<TraderOfferItemsPool> {};
 struct TrainOfferItemsPool final : Placeholder<TrainOfferItemsPool> {};
 struct ConverterFactory final : Placeholder<ConverterFactory> {};

@@ -7,8 +7,10 @@
 #include "items/artifacts/ArtifactsInstaller.h"
 #include "items/artifacts/IArtifactsSaveService.h"
 #include "items/equipment/EquipmentFactory.h"
+#include "items/factory/ItemsFactory.h"
 #include "items/inventory/Inventory.h"
 #include "items/inventory/ResourceStock.h"
+#include "items/tracker/InventoryCollectingTrackerFactory.h"
 #include "items/trinkets/TrinketsFacade.h"
 #include "items/trinkets/TrinketsInstaller.h"
 #include "world/actors/IActorRepositoryService.h"
@@ -24,6 +26,10 @@ void ItemsProjectInstaller::BindEquipmentFactory(engine::DiContainer& container)
     container.BindInterfacesTo<EquipmentFactory>();
 }
 
+void ItemsProjectInstaller::BindItemsFactory(engine::DiContainer& container) {
+    container.BindInterfacesTo<ItemsFactory>();
+}
+
 void ItemsProjectInstaller::BindTrinkets(engine::DiContainer& container) {
     container.BindInterfacesTo<TrinketsFacade>().FromSubContainerResolve<TrinketsInstaller>();
 }
@@ -34,7 +40,7 @@ void ItemsProjectInstaller::BindEquipmentRefund(engine::DiContainer& container) 
 }
 
 void ItemsProjectInstaller::BindCollectingTrackers(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::InventoryCollectingTrackerFactory>();
+    container.BindInterfacesTo<InventoryCollectingTrackerFactory>();
 }
 
 void ItemsProjectInstaller::BindArtifacts(engine::DiContainer& container) {

@@ -12,6 +12,7 @@ class ItemsProjectInstaller {
 public:
     static void BindInventory(engine::DiContainer& container);
     static void BindEquipmentFactory(engine::DiContainer& container);
+    static void BindItemsFactory(engine::DiContainer& container);
     static void BindTrinkets(engine::DiContainer& container);
     static void BindEquipmentRefund(engine::DiContainer& container);
     static void BindCollectingTrackers(engine::DiContainer& container);

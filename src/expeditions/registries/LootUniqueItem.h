@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/loot/LootResource.h"
+#include "economy/loot/LootResource.h"
 
 namespace game {
 

@@ -4,17 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "config/records/UniqueItemTemplate.h"
+
 namespace game {
 
 struct ExpeditionLevelConfigEditor;
-class ResourceBaseConfig;
 
 // One unique item a level requires, as its template places it.
-struct LevelUniqueItem {
-    std::string id;
-    // Null when the template names none that resolves.
-    std::shared_ptr<const ResourceBaseConfig> resource;
-};
+using LevelUniqueItem = UniqueItemTemplate;
 
 // The unique items a level requires, in order; an item template without a readable Id is
 // skipped.

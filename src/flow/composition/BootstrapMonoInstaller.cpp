@@ -156,7 +156,8 @@ void BootstrapMonoInstaller::BindDiagnostics() {
 void BootstrapMonoInstaller::BindWorldAndItems() {
     auto& c = Container();
     ExpeditionsProjectInstaller::BindZones(c);
-    AssetsProjectInstaller::BindItemAndRigFactories(c);
+    ItemsProjectInstaller::BindItemsFactory(c);
+    AssetsProjectInstaller::BindRigFactory(c);
     PlatformProjectInstaller::BindAnalytics(c);
 }
 

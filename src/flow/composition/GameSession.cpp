@@ -6,6 +6,7 @@
 #include "audiofx/AudioFxTypes.h"
 #include "combat/CombatTypes.h"
 #include "config/ConfigRecords.h"
+#include "economy/EconomyTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/audio/AudioClock.h"
 #include "engine/behaviour/BehaviourTreeComponent.h"
@@ -102,6 +103,7 @@ void GameSession::RegisterTypes() {
     RegisterWorldTypes();
     RegisterCombatTypes();
     RegisterItemsTypes();
+    RegisterEconomyTypes();
 }
 
 void GameSession::Start() {

@@ -5,6 +5,7 @@
 #include "assets/pools/GameObjectPool.h"
 #include "audiofx/AudioFxProjectInstaller.h"
 #include "config/IConfigsService.h"
+#include "economy/EconomyProjectInstaller.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -67,7 +68,7 @@ void GameplayServicesInstaller::InstallBindings() {
     HubProjectInstaller::BindSceneTimers(c);
     c.BindInterfacesTo<pending::NpcEncounterRegistryService>();
     ExpeditionsProjectInstaller::BindSceneRegistries(c);
-    c.BindInterfacesTo<pending::ResourceCollecting>();
+    EconomyProjectInstaller::BindResourceCollecting(c);
     WorldProjectInstaller::BindWaypointArrow(c);
     PlayerProjectInstaller::BindResourceStats(c);
 }
@@ -90,6 +91,7 @@ void GameplayCreationalInstaller::InstallBindings() {
     AudioFxProjectInstaller::BindDeathSplashVfxPool(c);
     BindScenePool(c, floatingInfoPool_, "FloatingInfoPool");
     BindScenePool(c, vfxPool_, "VfxPool");
+    AudioFxProjectInstaller::BindLootDropVfx(c);
     AudioFxProjectInstaller::BindVfxFactory(c);
     WorldProjectInstaller::BindFlyingBirdFactory(c);
     c.BindInterfacesTo<pending::TraderOfferItemsPool>();
@@ -135,7 +137,7 @@ void SceneMonoInstaller::InstallBindings() {
     c.BindInterfacesTo<UIManagerSetter>().NonLazy();
     // Before the scene objects are injected: objectives read the current map's record then.
     c.BindInterfacesTo<MapTypeSetter>().WithArguments(mapType).NonLazy();
-    c.BindInterfacesTo<pending::LootDropHolder>();
+    EconomyProjectInstaller::BindLootDropHolder(c);
 }
 
 void SceneMonoInstaller::InstallGameplaySet() {

@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
+#include "foundation/contracts/economy/IPlacedLootResource.h"
 #include "foundation/contracts/hub/BuildingBehaviour.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/hub/StaticNpc.h"
@@ -15,7 +16,6 @@
 #include "foundation/contracts/platform/IAnalyticsService.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "world/destructibles/ResourceBehaviour.h"
-#include "world/loot/LootResource.h"
 #include "world/map/ILockable.h"
 #include "world/map/LockTint.h"
 #include "world/map/LockableController.h"
@@ -203,8 +203,8 @@ std::vector<BuildingBehaviour*> MapChunk::GetBuildings() const {
     return gameObject()->GetComponentsInChildren<BuildingBehaviour>(false);
 }
 
-std::vector<LootResource*> MapChunk::GetLootResources() const {
-    return gameObject()->GetComponentsInChildren<LootResource>(true);
+std::vector<IPlacedLootResource*> MapChunk::GetLootResources() const {
+    return gameObject()->GetComponentsInChildren<IPlacedLootResource>(true);
 }
 
 std::vector<StaticNpc*> MapChunk::GetStaticNpcs() const {

@@ -25,7 +25,7 @@ class IHarvestToolUpgrade;
 class ILockable;
 class ILockableController;
 class IObjectiveProgress;
-class LootResource;
+class IPlacedLootResource;
 class MapTypeProvider;
 class ResourceBehaviour;
 class StaticNpc;
@@ -67,7 +67,7 @@ public:
     std::vector<ResourceBehaviour*> GetResources() const;
     std::vector<BuildingBehaviour*> GetBuildings() const;
     // Inactive ones included.
-    std::vector<LootResource*> GetLootResources() const;
+    std::vector<IPlacedLootResource*> GetLootResources() const;
     std::vector<StaticNpc*> GetStaticNpcs() const;
 
     // Gathered by Init.

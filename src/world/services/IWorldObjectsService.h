@@ -11,7 +11,7 @@ class Transform;
 
 namespace game {
 
-class LootResource;
+class IPlacedLootResource;
 class ResourceBehaviour;
 struct DestructibleData;
 
@@ -24,7 +24,7 @@ public:
     // break (the lower level on a tie), else the nearest one it cannot; null when none drops it.
     virtual ResourceBehaviour* TryGetResourceTarget(const std::string& resourceKey) = 0;
     // The nearest active loot of the key lying under the map, or null.
-    virtual LootResource* TryGetLootDropTarget(const std::string& resourceKey) = 0;
+    virtual IPlacedLootResource* TryGetLootDropTarget(const std::string& resourceKey) = 0;
     // Where to guide the player for the key; null (logged) when nothing gives it.
     virtual engine::Transform* FindClosestResourceSource(const std::string& resourceKey) = 0;
     // The map's destructibles of exactly that level, in list order.

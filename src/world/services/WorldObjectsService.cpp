@@ -11,12 +11,12 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "foundation/contracts/economy/IPlacedLootResource.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/player/IPlayerCombatState.h"
 #include "foundation/contracts/world/IMap.h"
 #include "world/destructibles/ResourceBehaviour.h"
 #include "world/destructibles/ResourceLootDropBehaviour.h"
-#include "world/loot/LootResource.h"
 #include "world/map/MapChunk.h"
 
 namespace game {
@@ -134,28 +134,34 @@ ResourceBehaviour* WorldObjectsService::TryGetResourceTarget(const std::string& 
     return found != nullptr ? found : Nearest(tooHigh, player, level);
 }
 
-LootResource* WorldObjectsService::TryGetLootDropTarget(const std::string& resourceKey) {
+IPlacedLootResource* WorldObjectsService::TryGetLootDropTarget(const std::string& resourceKey) {
     engine::GameObject* mapObject = map_.GameObject();
     if (mapObject == nullptr) {
         return nullptr;
     }
-    std::vector<LootResource*> candidates;
-    for (LootResource* loot : mapObject->GetComponentsInChildren<LootResource>(false)) {
-        const ResourceBaseConfig* config = loot->resourceConfig.Get();
-        if (config != nullptr && config->key == resourceKey) {
-            candidates.push_back(loot);
+    IPlacedLootResource* nearest = nullptr;
+    float nearestDistance = 0.0F;
+    const engine::Vector3 player = PlayerPosition();
+    for (IPlacedLootResource* loot :
+         mapObject->GetComponentsInChildren<IPlacedLootResource>(false)) {
+        if (loot->GrantedResourceKey() != resourceKey) {
+            continue;
+        }
+        const float distance = (loot->PlacedTransform().Position() - player).SqrMagnitude();
+        if (nearest == nullptr || distance < nearestDistance) {
+            nearest = loot;
+            nearestDistance = distance;
         }
     }
-    return Nearest<LootResource>(candidates, PlayerPosition(),
-                                 [](const LootResource&) { return 0; });
+    return nearest;
 }
 
 engine::Transform* WorldObjectsService::FindClosestResourceSource(const std::string& resourceKey) {
     if (ResourceBehaviour* resource = TryGetResourceTarget(resourceKey)) {
         return resource->ObjectiveFocusTransform();
     }
-    if (LootResource* loot = TryGetLootDropTarget(resourceKey)) {
-        return loot->transform();
+    if (IPlacedLootResource* loot = TryGetLootDropTarget(resourceKey)) {
+        return &loot->PlacedTransform();
     }
     engine::log::Info("Couldn't find a source for " + resourceKey + " resource");
     return nullptr;

@@ -25,7 +25,7 @@ public:
         : map_(map), harvestToolUpgrade_(harvestToolUpgrade), configsService_(configsService) {}
 
     ResourceBehaviour* TryGetResourceTarget(const std::string& resourceKey) override;
-    LootResource* TryGetLootDropTarget(const std::string& resourceKey) override;
+    IPlacedLootResource* TryGetLootDropTarget(const std::string& resourceKey) override;
     engine::Transform* FindClosestResourceSource(const std::string& resourceKey) override;
     std::vector<const DestructibleData*> GetLocationDestructiblesForLevel(MapType mapType,
                                                                           int weaponLevel) override;

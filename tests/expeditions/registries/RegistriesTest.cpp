@@ -136,14 +136,13 @@ TEST_F(Registries, AUniqueItemRegistersWithAWaypointWhileEnabledAndIsRememberedO
     ASSERT_EQ(items.UniqueItems().size(), 1u);
     EXPECT_EQ(items.GetClosestUniqueItemTo({}), &item);
 
-    item.PickupEvent();
+    item.PickUp();
     EXPECT_EQ(saves.collected, std::vector<std::string>{"item-1"});
     EXPECT_EQ(saves.destroyed, std::vector<std::string>{"item-1"});
-    item.gameObject()->SetActive(false);
+    EXPECT_FALSE(item.gameObject()->ActiveSelf());
     EXPECT_FALSE(items.HasAnyUniqueItem());
-    // The pickup removed the waypoint; disabling removes it once more, harmlessly.
-    EXPECT_EQ(waypoints.calls,
-              (std::vector<std::string>{"add item-1", "remove item-1", "remove item-1"}));
+    // The pick-up deactivates the item, which removes its waypoint once.
+    EXPECT_EQ(waypoints.calls, (std::vector<std::string>{"add item-1", "remove item-1"}));
 }
 
 TEST_F(Registries, AUniqueItemCollectedInAnEarlierRunIsDeactivatedAtInit) {

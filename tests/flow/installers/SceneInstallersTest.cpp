@@ -38,11 +38,11 @@ const std::vector<std::string> kBaseAndGameplaySet = {
     "UniqueItemRegistryService", "ChestRegistryService", "ResourceCollecting",
     "WaypointArrowService", "PlayerResourceStats",
     // pools and factories
-    "DeathSplashVfxPool", "FloatingInfoPool", "VfxPool", "VfxFactory", "FlyingBirdFactory",
-    "TraderOfferItemsPool", "TrainOfferItemsPool", "FlyingBirdPool", "DamageEffectAreaPool",
-    "GarageObjectiveWidgetPool", "ExpeditionMapZoneWidgetPool", "ExpeditionMapHubPool",
-    "LockableController", "ShopCrateFactory", "ItemWidgetUiPool", "UiPool", "ConverterFactory",
-    "IndicatorsService", "PopupFactory", "EnvironmentFactory", "CellViewPool"};
+    "DeathSplashVfxPool", "FloatingInfoPool", "VfxPool", "LootDropVfxPlayer", "VfxFactory",
+    "FlyingBirdFactory", "TraderOfferItemsPool", "TrainOfferItemsPool", "FlyingBirdPool",
+    "DamageEffectAreaPool", "GarageObjectiveWidgetPool", "ExpeditionMapZoneWidgetPool",
+    "ExpeditionMapHubPool", "LockableController", "ShopCrateFactory", "ItemWidgetUiPool", "UiPool",
+    "ConverterFactory", "IndicatorsService", "PopupFactory", "EnvironmentFactory", "CellViewPool"};
 
 struct SceneKind {
     const char* name;

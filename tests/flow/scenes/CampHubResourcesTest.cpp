@@ -13,6 +13,7 @@
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/save/SaveDataRegistry.h"
 #include "tests/flow/composition/SessionFixture.h"
+#include "tests/flow/scenes/ScenePiles.h"
 #include "world/destructibles/ResourceBehaviour.h"
 
 namespace game {
@@ -34,15 +35,7 @@ protected:
         StoreHubPlayer();
     }
 
-    ResourceBehaviour* Pile(const std::string& id) {
-        for (ResourceBehaviour* resource :
-             session->World().FindObjectsOfType<ResourceBehaviour>(true)) {
-            if (resource->Id == id) {
-                return resource;
-            }
-        }
-        return nullptr;
-    }
+    ResourceBehaviour* Pile(const std::string& id) { return FindPile(session->World(), id); }
     void Hit(ResourceBehaviour& pile, int damage) {
         pile.GetHarvestingHit(pile, HarvestingHitInfo{1, damage});
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "config/balance/QualityGrade.h"
 #include "config/records/ResourceConfigs.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationPlayer.h"
@@ -14,6 +15,7 @@
 #include "foundation/contracts/liveops/IChallengesFacade.h"
 #include "foundation/contracts/player/IPlayerResourceStats.h"
 #include "foundation/frame/CoroutineRunner.h"
+#include "support/QuietItemsFactory.h"
 #include "tests/world/MapSaves.h"
 #include "tests/world/destructibles/HealthFixture.h"
 #include "world/INavigationService.h"
@@ -33,7 +35,7 @@ public:
 };
 
 // Each drop as "amount key", made at once.
-class RecordingItemsFactory : public IItemsFactory {
+class RecordingItemsFactory : public test_support::QuietItemsFactory {
 public:
     engine::Task<void> CreateResourceLootDrop(const ResourceLootDropRequest& request) override {
         drops.push_back(std::to_string(request.amount) + " " + request.resourceKey);

@@ -19,7 +19,6 @@
 #include "support/QuietAnalytics.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/world/destructibles/ResourceFixture.h"
-#include "world/loot/LootResource.h"
 #include "world/map/LockTint.h"
 #include "world/map/LockableController.h"
 #include "world/map/Map.h"

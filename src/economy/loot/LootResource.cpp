@@ -1,4 +1,4 @@
-#include "world/loot/LootResource.h"
+#include "economy/loot/LootResource.h"
 
 #include "config/records/ResourceConfigs.h"
 #include "engine/di/Instantiator.h"
@@ -9,11 +9,12 @@
 namespace game {
 
 void LootResource::Describe(engine::Schema<LootResource>& s) {
-    s.Field("Id", &LootResource::Id);
+    s.Base<LootPickable>();
     s.Field("resourceConfig", &LootResource::resourceConfig);
 }
 
 void LootResource::InjectFrom(engine::IInstantiator& instantiator) {
+    LootPickable::InjectFrom(instantiator);
     instantiator.InjectMethod(*this, &LootResource::Construct);
 }
 
@@ -24,6 +25,11 @@ void LootResource::Construct(IWorldObjectsSaveService& worldObjectsSaveService,
 }
 
 void LootResource::Awake() {
+    OnInit();
+}
+
+// Also at wake: one collected in an earlier visit never shows, whoever initializes it.
+void LootResource::OnInit() {
     if (!Id.empty() && IsCollected()) {
         gameObject()->SetActive(false);
     }
@@ -33,11 +39,15 @@ void LootResource::PickupEvent() {
     if (worldObjectsSaveService_ != nullptr) {
         worldObjectsSaveService_->AddToDestroyedResources(Id);
     }
-    picked_.Raise();
 }
 
 bool LootResource::IsCollected() {
     return worldObjectsSaveService_ != nullptr && worldObjectsSaveService_->IsDestroyedResource(Id);
+}
+
+std::string LootResource::GrantedResourceKey() const {
+    const ResourceBaseConfig* config = resourceConfig.Get();
+    return config != nullptr ? config->key : std::string();
 }
 
 }  // namespace game

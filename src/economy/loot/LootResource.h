@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "engine/core/Event.h"
-#include "engine/di/Injectable.h"
-#include "engine/scene/Component.h"
+#include "economy/loot/LootPickable.h"
 #include "engine/schema/References.h"
-#include "engine/schema/Schema.h"
+#include "foundation/contracts/economy/IPlacedLootResource.h"
 
 namespace game {
 
@@ -16,9 +14,8 @@ class ResourceBaseConfig;
 
 // A resource lying in the world to be picked up once: remembered by its Id in the scene's
 // destroyed objects, so it does not show again.
-class LootResource : public engine::Component, public engine::IInjectable {
+class LootResource : public LootPickable, public IPlacedLootResource {
 public:
-    std::string Id;
     engine::AssetRef<ResourceBaseConfig> resourceConfig;
 
     static void Describe(engine::Schema<LootResource>& s);
@@ -28,17 +25,17 @@ public:
                    IWaypointManagerProvider& waypointManagerProvider);
 
     void Awake() override;
-    // The player picked it up.
-    virtual void PickupEvent();
     virtual bool IsCollected();
-    engine::Event<>& OnPickup() { return picked_; }
+
+    std::string GrantedResourceKey() const override;
+    engine::Transform& PlacedTransform() override { return *transform(); }
 
 protected:
+    void OnInit() override;
+    void PickupEvent() override;
+
     IWorldObjectsSaveService* worldObjectsSaveService_ = nullptr;
     IWaypointManagerProvider* waypointManagerProvider_ = nullptr;
-
-private:
-    engine::Event<> picked_;
 };
 
 }  // namespace game

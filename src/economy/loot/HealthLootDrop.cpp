@@ -1,0 +1,53 @@
+#include "economy/loot/HealthLootDrop.h"
+
+#include "config/IConfigsService.h"
+#include "config/remote/RemoteGameConfig.h"
+#include "engine/di/Instantiator.h"
+#include "engine/math/Guid.h"
+#include "foundation/contracts/items/IItemsFactory.h"
+#include "player/behaviour/PlayerBehaviour.h"
+#include "world/waypoints/IWaypointManager.h"
+
+namespace game {
+
+void HealthLootDrop::InjectFrom(engine::IInstantiator& instantiator) {
+    TimedLootDrop::InjectFrom(instantiator);
+    instantiator.InjectMethod(*this, &HealthLootDrop::ConstructHealth);
+}
+
+void HealthLootDrop::ConstructHealth(IConfigsService& configsService, IItemsFactory& itemsFactory,
+                                     IWaypointManagerProvider& waypointManagerProvider) {
+    configsService_ = &configsService;
+    itemsFactory_ = &itemsFactory;
+    waypointManagerProvider_ = &waypointManagerProvider;
+}
+
+void HealthLootDrop::SetupHealth(const engine::Vector3& position) {
+    waypointIdentifier_ = engine::Guid::NewGuid().ToString();
+    if (IWaypointManager* manager = waypointManagerProvider_->WaypointManager()) {
+        manager->AddWaypoint(waypointIdentifier_, transform(), WaypointType::Item, false);
+    }
+    SetupCommon(position);
+}
+
+// A dead (or absent) player is not healed, but the drop still goes back, or the pool loses it.
+void HealthLootDrop::OnPickupDone() {
+    LootDrop::OnPickupDone();
+    RemoveWaypoint();
+    PlayerBehaviour* player = PlayerBehaviour::Instance();
+    if (player != nullptr && player->Alive()) {
+        const float heal =
+            configsService_->RemoteGameConfig().expeditionBalance.healthDropRestoreHealth *
+            static_cast<float>(player->MaxHealth());
+        player->Heal(static_cast<std::int32_t>(heal));
+    }
+    itemsFactory_->Put(*this);
+}
+
+void HealthLootDrop::RemoveWaypoint() {
+    if (IWaypointManager* manager = waypointManagerProvider_->WaypointManager()) {
+        manager->RemoveWaypoint(waypointIdentifier_, true);
+    }
+}
+
+}  // namespace game

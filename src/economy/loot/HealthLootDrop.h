@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "economy/loot/TimedLootDrop.h"
+#include "engine/render/SpriteRenderer.h"
+#include "foundation/contracts/economy/HealthLootDrop.h"
+
+namespace game {
+
+class IConfigsService;
+class IItemsFactory;
+class IWaypointManagerProvider;
+
+// Heals the player by a share of its maximum health when collected by the player's pickup
+// collider (layer 8) or its timer. It is not held for the run's end.
+class HealthLootDrop final : public TimedLootDrop, public IHealthLootDrop {
+public:
+    static constexpr int kCollisionLayer = 12;
+    static constexpr int kPickupLayer = 8;
+
+    static void Describe(engine::Schema<HealthLootDrop>& s) { s.Base<TimedLootDrop>(); }
+
+    void InjectFrom(engine::IInstantiator& instantiator) override;
+    void ConstructHealth(IConfigsService& configsService, IItemsFactory& itemsFactory,
+                         IWaypointManagerProvider& waypointManagerProvider);
+
+    void SetupHealth(const engine::Vector3& position) override;
+    int GetPickupLayer() const override { return kPickupLayer; }
+    int GetCollisionLayer() const override { return kCollisionLayer; }
+
+protected:
+    void OnPickupDone() override;
+    void LateUpdate() override {
+        FaceCamera(spriteRenderer ? spriteRenderer->transform() : nullptr);
+    }
+
+private:
+    void RemoveWaypoint();
+
+    IConfigsService* configsService_ = nullptr;
+    IItemsFactory* itemsFactory_ = nullptr;
+    IWaypointManagerProvider* waypointManagerProvider_ = nullptr;
+    std::string waypointIdentifier_;
+};
+
+}  // namespace game

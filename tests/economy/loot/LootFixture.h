@@ -1,0 +1,288 @@
+#pragma once
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "config/ConfigsService.h"
+#include "config/balance/QualityGrade.h"
+#include "economy/collecting/IResourceCollecting.h"
+#include "economy/loot/LootDropHolder.h"
+#include "economy/loot/ResourceLootDrop.h"
+#include "engine/di/DiContainer.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/contracts/audiofx/ILootDropVfx.h"
+#include "foundation/contracts/expeditions/IZonesQueries.h"
+#include "foundation/contracts/items/IEquipmentFactory.h"
+#include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/items/IItemsFactory.h"
+#include "foundation/frame/ICoroutineRunner.h"
+#include "foundation/utils/SceneInstance.h"
+#include "persistence/records/ItemRecords.h"
+#include "persistence/records/Resource.h"
+#include "player/behaviour/PlayerBehaviour.h"
+#include "support/FakeInventory.h"
+#include "support/FakeSceneService.h"
+#include "support/QuietItemsFactory.h"
+#include "support/WorldFrames.h"
+#include "tests/config/ConfigTestSupport.h"
+#include "tests/player/core/CoreDoubles.h"
+#include "ui/UiFixture.h"
+#include "world/waypoints/IWaypointManager.h"
+
+namespace game::loot_test {
+
+// Each grant as "with-ui|now key amount source scale duration method".
+class RecordingCollecting final : public IResourceCollecting {
+public:
+    void CollectWithUi(const std::string& key, int amount, const engine::Vector3&,
+                       std::string_view source, float targetScale, float duration,
+                       std::function<void()>, ResourceCollectMethod method) override {
+        grants.push_back("with-ui " + key + " " + std::to_string(amount) + " " +
+                         std::string(source) + " " + Hundredths(targetScale) + " " +
+                         Hundredths(duration) + " " + std::to_string(static_cast<int>(method)));
+    }
+    void ImmediateCollect(const std::string& key, int amount, std::string_view source,
+                          ResourceCollectMethod method) override {
+        grants.push_back("now " + key + " " + std::to_string(amount) + " " + std::string(source) +
+                         " " + std::to_string(static_cast<int>(method)));
+    }
+    static std::string Hundredths(float value) { return std::to_string(std::lround(value * 100)); }
+    std::vector<std::string> grants;
+};
+
+// Keeps each delay, to run by hand; nothing else is used by the drops.
+class ManualRunner final : public ICoroutineRunner {
+public:
+    struct Pending {
+        float duration;
+        std::function<void()> then;
+    };
+    void Stop(const engine::RoutineHandle&) override {}
+    void KillRunningCoroutines() override {}
+    engine::RoutineHandle StartCoroutine(engine::Routine, bool) override { return {}; }
+    engine::RoutineHandle Delay(float duration, std::function<void()> then) override {
+        delays.push_back({duration, std::move(then)});
+        return {};
+    }
+    engine::RoutineHandle DelayScaled(float, std::function<void()>) override { return {}; }
+    engine::RoutineHandle SkipFrame(std::function<void()>) override { return {}; }
+    engine::RoutineHandle SkipFixedFrame(std::function<void()>) override { return {}; }
+    bool IsValid() const override { return true; }
+    engine::RoutineHandle WaitUntil(std::function<bool()>, std::function<void()>) override {
+        return {};
+    }
+    std::vector<Pending> delays;
+};
+
+class RecordingPuffs final : public ILootDropVfx {
+public:
+    void PlayAt(const engine::Vector3&) override { ++played; }
+    int played = 0;
+};
+
+class RecordingFactory final : public test_support::QuietItemsFactory {
+public:
+    void Put(engine::Component& drop) override {
+        drop.gameObject()->SetActive(false);
+        ++returned;
+    }
+    int returned = 0;
+};
+
+// Each 2D sound as "event pitch volume delay", in hundredths.
+class DelayedSounds final : public testing::FakeSounds {
+public:
+    void Play2D(std::string_view event, const engine::SoundParameters& parameters) override {
+        if (!event.empty()) {
+            sounds.push_back(std::string(event) + " " +
+                             RecordingCollecting::Hundredths(parameters.pitchRatio) + " " +
+                             RecordingCollecting::Hundredths(parameters.volumeRatio));
+            delays.push_back(parameters.startDelay);
+        }
+    }
+    std::vector<std::string> sounds;
+    std::vector<float> delays;
+};
+
+// Each power-up granted as "damage" or "speed".
+class PowerupCore final : public core_test::FakePlayerCore {
+public:
+    class RecordingStats final : public core_test::FakeStats {
+    public:
+        void PickupPowerup(bool damage, bool speed) override {
+            granted.push_back(damage && !speed ? "damage" : (speed && !damage ? "speed" : "?"));
+        }
+        std::vector<std::string> granted;
+    };
+    IPlayerStats& Stats() override { return recording; }
+    RecordingStats recording;
+};
+
+// Each waypoint call as "add tag" or "remove tag".
+class RecordingWaypoints final : public IWaypointManager, public IWaypointManagerProvider {
+public:
+    void AddWaypoint(const std::string& tag, engine::Transform*, WaypointType type, bool) override {
+        calls.push_back("add " + std::to_string(static_cast<int>(type)) + " " + tag);
+    }
+    void RemoveWaypoint(const std::string& tag, bool) override { calls.push_back("remove " + tag); }
+    IWaypointManager* WaypointManager() override { return this; }
+    std::vector<std::string> calls;
+};
+
+// Holds one resource of each key asked for; the pieces added are kept.
+class StockInventory final : public test_support::FakeInventory {
+public:
+    Resource* GetResource(const std::string& key) override {
+        for (const std::shared_ptr<Resource>& held : resources) {
+            if (held->Key() == key) {
+                return held.get();
+            }
+        }
+        return resources.emplace_back(std::make_shared<Resource>(key, 0)).get();
+    }
+};
+
+// Makes each piece with a fresh id, as the equipment factory does.
+class CountingEquipmentFactory final : public IEquipmentFactory {
+public:
+    std::optional<Equipment> CreateEquipment(const std::string& configId,
+                                             const QualityGrade& quality, int upgradeLevel,
+                                             const std::optional<std::string>&) override {
+        return Equipment("piece-" + std::to_string(++made), configId, quality, true, upgradeLevel);
+    }
+    std::optional<Equipment> CreateEquipmentByTargetCP(const std::string&, int) override {
+        return std::nullopt;
+    }
+    int made = 0;
+};
+
+// A run that is a boss fight or not, as the test sets it; nothing else is asked.
+class SetExpeditionType final : public IZonesQueries {
+public:
+    bool IsInExpedition() const override { return true; }
+    bool IsBossFight() const override { return bossFight; }
+    SpecificExpedition GetLastCompletedExpedition() override { return {}; }
+    SpecificExpedition GetLastCompletedExpedition(ExpeditionZoneName) override { return {}; }
+    const ExpeditionLevelConfigEditor* GetZoneLevelConfig(ExpeditionZoneName, int) override {
+        return nullptr;
+    }
+    bool bossFight = false;
+};
+
+// Resource drops as the template makes them, over the shipped configuration, with the
+// scene's collaborators recorded.
+class LootFixture : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0F / 60.0F;
+
+    LootFixture() {
+        engine::Time::ResetForTests();
+        configs.service.Load();
+        sounds.events.lootDropSpawn = "lootDropSpawn";
+        sounds.events.uiSpawn = "uiSpawn";
+        container.Bind<IConfigsService>().To<ConfigsService>().FromInstance(configs.service);
+        container.Bind<ISounds>().To<DelayedSounds>().FromInstance(sounds);
+        container.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
+        container.Bind<ILootDropHolder>().To<LootDropHolder>().FromInstance(holder);
+        container.Bind<IResourceCollecting>().To<RecordingCollecting>().FromInstance(collecting);
+        container.Bind<ICoroutineRunner>().To<ManualRunner>().FromInstance(runner);
+        container.Bind<IItemsFactory>().To<RecordingFactory>().FromInstance(factory);
+        container.Bind<ILootDropVfx>().To<RecordingPuffs>().FromInstance(puffs);
+        container.Bind<IPlayerCoreFacade>().To<PowerupCore>().FromInstance(core);
+        container.Bind<IWaypointManagerProvider>().To<RecordingWaypoints>().FromInstance(waypoints);
+        container.Bind<IInventory>().To<StockInventory>().FromInstance(inventory);
+        container.Bind<IEquipmentFactory>().To<CountingEquipmentFactory>().FromInstance(pieces);
+        container.Bind<IZonesQueries>().To<SetExpeditionType>().FromInstance(expedition);
+        container.Bind<IUIManager>().To<testing::FakeUiManager>().FromInstance(ui);
+        container.Build();
+    }
+    ~LootFixture() override {
+        SceneInstance<PlayerBehaviour>::Clear(player);
+        engine::Time::ResetForTests();
+    }
+
+    // A drop of kind T as its template makes it: a rigid body, a collider and the drop, with
+    // what `extra` adds, injected before it wakes.
+    template <typename T>
+    T& MakeLoot(const std::function<void(engine::GameObject&, T&)>& extra = {}) {
+        engine::GameObject* object = world.CreateGameObject("Drop");
+        T* drop = nullptr;
+        {
+            auto dormant = world.Dormant();
+            object->AddComponent<engine::Rigidbody>();
+            object->AddComponent<engine::SphereCollider>();
+            drop = object->AddComponent<T>();
+            if (extra) {
+                extra(*object, *drop);
+            }
+            container.Instantiator().InjectGameObject(*object);
+        }
+        return *drop;
+    }
+    ResourceLootDrop& MakeDrop() {
+        return MakeLoot<ResourceLootDrop>(
+            [this](engine::GameObject& object, ResourceLootDrop& drop) {
+                engine::GameObject* sprite = world.CreateGameObject("Sprite");
+                sprite->transform()->SetParent(object.transform());
+                drop.spriteRenderer = sprite->AddComponent<engine::SpriteRenderer>();
+            });
+    }
+    static ResourceLootDropSetup Wood(int amount = 2, float pickupAfterTime = -1.0F) {
+        ResourceLootDropSetup setup;
+        setup.position = {1, 2, 3};
+        setup.key = "Wood";
+        setup.source = "harvesting";
+        setup.holdsAmount = amount;
+        setup.flyDuration = 0.5F;
+        setup.pickupAfterTime = pickupAfterTime;
+        return setup;
+    }
+    // An object on the player's pickup layer.
+    engine::Collider& Player() {
+        engine::GameObject* object = world.CreateGameObject("Player");
+        object->SetLayer(ResourceLootDrop::kPickupLayer);
+        return *object->AddComponent<engine::SphereCollider>();
+    }
+    // The scene's player, not woken: only its place and health are read.
+    void PlacePlayer(const engine::Vector3& at) {
+        engine::GameObject* object = world.CreateGameObject("Player");
+        object->SetActive(false);
+        object->transform()->SetPosition(at);
+        player = object->AddComponent<PlayerBehaviour>();
+        SceneInstance<PlayerBehaviour>::Set(player);
+    }
+    void RunFor(float seconds) {
+        test_support::RunWorldFrames(world, static_cast<int>(std::lround(seconds / kFrame)),
+                                     kFrame);
+    }
+
+    config_test::ServiceRig configs;
+    engine::World world;
+    engine::DiContainer container{world};
+    DelayedSounds sounds;
+    test_support::FakeSceneService scenes;
+    LootDropHolder holder;
+    RecordingCollecting collecting;
+    ManualRunner runner;
+    RecordingFactory factory;
+    RecordingPuffs puffs;
+    PowerupCore core;
+    RecordingWaypoints waypoints;
+    PlayerBehaviour* player = nullptr;
+    StockInventory inventory;
+    CountingEquipmentFactory pieces;
+    SetExpeditionType expedition;
+    engine::Canvas* canvas = world.CreateGameObject("Canvas")->AddComponent<engine::Canvas>();
+    testing::FakeUiManager ui{*canvas};
+};
+
+}  // namespace game::loot_test

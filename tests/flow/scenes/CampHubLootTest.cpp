@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "economy/loot/ILootDropHolder.h"
+#include "economy/loot/ResourceLootDrop.h"
+#include "engine/scene/GameObject.h"
+#include "engine/storage/StoredSettings.h"
+#include "engine/ui/Text.h"
+#include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/states/IGameStateMachine.h"
+#include "persistence/records/InventorySaveData.h"
+#include "persistence/records/Resource.h"
+#include "tests/flow/composition/CompleteHubSave.h"
+#include "tests/flow/composition/SessionFixture.h"
+#include "tests/flow/scenes/ScenePiles.h"
+#include "ui/hud/AnimatedValueText.h"
+#include "ui/hud/CollectedResourceInfoWidget.h"
+#include "ui/hud/GameplayDialog.h"
+#include "ui/hud/ResourcesHeader.h"
+#include "world/destructibles/ResourceBehaviour.h"
+#include "world/destructibles/ResourceLootDropBehaviour.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kWoodPile = "7d0c3f52-9a41-4e1b-b6a2-51c0e8f4a101";
+constexpr float kFrame = 1.0F / 60.0F;
+
+// The whole game over the shipped data, for a player past the tutorial with some wood.
+class CampHubLoot : public session_test::Session {
+protected:
+    CampHubLoot() { StoreHubPlayerWithWood(); }
+
+    void StoreHubPlayerWithWood() {
+        InventorySaveData inventory;
+        inventory.collectedResources.emplace_back("Wood", 3, false);
+        ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, inventory)).Ok());
+    }
+    int Wood() { return Project<IInventory>().GetResource("Wood")->Amount(); }
+    std::string WoodCounter() {
+        auto* hud = SceneUi().GetDialog<GameplayDialog>();
+        const CollectedResourceInfoWidget* counter =
+            hud != nullptr && hud->GetResourcesHeader() != nullptr
+                ? hud->GetResourcesHeader()->FindWidget("Wood")
+                : nullptr;
+        return counter != nullptr ? counter->valueText->valueText->GetText() : "<no counter>";
+    }
+    std::vector<ResourceLootDrop*> LyingDrops() {
+        std::vector<ResourceLootDrop*> lying;
+        for (ResourceLootDrop* drop : session->World().FindObjectsOfType<ResourceLootDrop>(true)) {
+            if (drop->gameObject()->ActiveInHierarchy()) {
+                lying.push_back(drop);
+            }
+        }
+        return lying;
+    }
+    // The wood of the inventory record as stored now.
+    int StoredWood() {
+        auto record = InventorySaveData::Type().Create();
+        const std::string stored =
+            session->Host().Settings().GetString(InventorySaveData::Type().Key());
+        if (!InventorySaveData::Type().Read(stored, *record).Ok()) {
+            return -1;
+        }
+        for (const ResourceInfo& entry :
+             static_cast<const InventorySaveData&>(*record).collectedResources) {
+            if (entry.Key == "Wood") {
+                return entry.Amount;
+            }
+        }
+        return 0;
+    }
+};
+
+TEST_F(CampHubLoot, BreakingAWoodPileDropsWoodThatIsCollectedCountedSavedAndKeptAfterAReboot) {
+    session->Start();
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    session->RunUntil([] { return false; }, 30, kFrame);
+    ResourceBehaviour* pile = FindPile(session->World(), kWoodPile);
+    ASSERT_NE(pile, nullptr);
+    auto* loot = pile->GetComponent<ResourceLootDropBehaviour>();
+    ASSERT_NE(loot, nullptr);
+    const int before = Wood();
+    ASSERT_EQ(before, 3);
+    int dropped = 0;
+    int drops = 0;
+    const engine::ScopedSubscription counting(loot->OnResourceDropped(),
+                                              [&](int amount, const std::string& key) {
+                                                  EXPECT_EQ(key, "Wood");
+                                                  dropped += amount;
+                                                  ++drops;
+                                              });
+    std::vector<std::string> sources;
+    const engine::ScopedSubscription granting(
+        Project<IInventory>().OnResourceAddedWithSource(),
+        [&](Resource& resource, int, std::string_view source) {
+            sources.push_back(resource.Key() + " " + std::string(source));
+        });
+
+    for (int hit = 0; hit < 3; ++hit) {
+        pile->GetHarvestingHit(*pile, HarvestingHitInfo{1, 15});
+        session->RunUntil([] { return false; }, 5, kFrame);
+    }
+    // Well inside the first second of the first throw, when no contact can collect yet.
+    ASSERT_TRUE(session->RunUntil([&] { return drops >= 6; }, 30, kFrame));
+    EXPECT_GE(dropped, 6);  // three stages of 2, and a lucky extra now and then
+    const std::vector<ResourceLootDrop*> thrown = LyingDrops();
+    ASSERT_EQ(static_cast<int>(thrown.size()), drops) << "every drop lies in the world first";
+    EXPECT_EQ(Wood(), before) << "nothing is granted before a drop is collected";
+    for (ResourceLootDrop* drop : thrown) {
+        EXPECT_EQ(drop->gameObject()->Layer(), ResourceLootDrop::kCollisionLayer);
+    }
+
+    ASSERT_TRUE(session->RunUntil([&] { return Wood() == before + dropped; }, 600, kFrame))
+        << "the timers collect every drop; wood now " << Wood();
+    session->RunUntil([] { return false; }, 30, kFrame);
+    EXPECT_EQ(Wood(), before + dropped) << "each drop grants once";
+    EXPECT_EQ(WoodCounter(), std::to_string(before + dropped));
+    EXPECT_EQ(sources,
+              std::vector<std::string>(static_cast<std::size_t>(drops), "Wood harvesting"));
+    EXPECT_TRUE(LyingDrops().empty());
+    EXPECT_FALSE(log.Contains("show no puff"));
+
+    bool saved = false;
+    const engine::ScopedSubscription saving(Project<ISaveDataService>().OnLocalSave(),
+                                            [&] { saved = true; });
+    ASSERT_TRUE(session->RunUntil([&] { return saved; }, 60 * 15, kFrame)) << "the auto save";
+    EXPECT_EQ(StoredWood(), before + dropped);
+
+    Project<IGameStateMachine>().RebootGame();
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    EXPECT_EQ(Wood(), before + dropped);
+}
+
+}  // namespace
+}  // namespace game
