@@ -1,6 +1,14 @@
 #include "economy/EconomyProjectInstaller.h"
 
+#include "config/IConfigsService.h"
+#include "economy/converters/IConverterBalance.h"
+#include "economy/converters/IConvertersInfo.h"
+#include "economy/converters/IConverterFactory.h"
+#include "foundation/scenes/InstantiatorProvider.h"
 #include "economy/PendingEconomyServices.h"
+#include "economy/converters/ConverterFacade.h"
+#include "economy/converters/ConverterFactory.h"
+#include "economy/converters/ConvertersInstaller.h"
 #include "economy/resources/RewardService.h"
 #include "engine/di/DiContainer.h"
 
@@ -16,6 +24,16 @@ void EconomyProjectInstaller::BindTrading(engine::DiContainer& container) {
 
 void EconomyProjectInstaller::BindLootDrops(engine::DiContainer& container) {
     container.BindInterfacesTo<pending::LootDropService>();
+}
+
+void EconomyProjectInstaller::BindConverters(engine::DiContainer& container) {
+    container.BindInterfacesTo<ConverterFacade>()
+        .FromSubContainerResolve<ConvertersInstaller>()
+        .NonLazy();
+}
+
+void EconomyProjectInstaller::BindConvertersFactory(engine::DiContainer& container) {
+    container.BindInterfacesTo<ConverterFactory>();
 }
 
 }  // namespace game

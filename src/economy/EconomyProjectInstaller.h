@@ -13,6 +13,10 @@ public:
     static void BindRewards(engine::DiContainer& container);
     static void BindTrading(engine::DiContainer& container);
     static void BindLootDrops(engine::DiContainer& container);
+    // Scene rows: the converter facade from its own child container, created with the scene,
+    // and the factory it makes converters with.
+    static void BindConverters(engine::DiContainer& container);
+    static void BindConvertersFactory(engine::DiContainer& container);
 };
 
 }  // namespace game

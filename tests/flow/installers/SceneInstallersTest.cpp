@@ -33,8 +33,8 @@ const std::vector<std::string> kBaseAndGameplaySet = {
     "ScreenshotService", "UIManager", "UiInfoService", "CurrencyFlight", "ItemAnimation",
     "UiFactory",
     // gameplay services
-    "PlayerFactory", "Scene", "WorldObjectsService", "PlayerTeleport", "ConverterFacade",
-    "TapAnimationService", "GameplayFade", "CustomProgressService", "NpcEncounterRegistryService",
+    "PlayerFactory", "Scene", "WorldObjectsService", "PlayerTeleport", "PaidSkipDialogs",
+    "ConverterFacade", "TapAnimationService", "GameplayFade", "CustomProgressService", "NpcEncounterRegistryService",
     "UniqueItemRegistryService", "ChestRegistryService", "ResourceCollecting",
     "WaypointArrowService", "PlayerResourceStats",
     // pools and factories

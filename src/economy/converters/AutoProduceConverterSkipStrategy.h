@@ -1,0 +1,30 @@
+#pragma once
+
+#include "economy/converters/IConverterSkipStrategy.h"
+#include "engine/di/Declarations.h"
+
+namespace game {
+
+class IConfigsService;
+class IConverterFacade;
+class IPaidSkipDialogs;
+
+// Offers an automatized producer's resource up to its limit instead of a timer skip.
+class AutoProduceConverterSkipStrategy final : public IConverterSkipStrategy {
+public:
+    static constexpr const char* GEM_KEY = "get_resource_from_gas_refinery_hard_outcome";
+
+    using Deps = engine::Deps<IConverterFacade, IConfigsService, IPaidSkipDialogs>;
+
+    AutoProduceConverterSkipStrategy(IConverterFacade& converterFacade,
+                                     IConfigsService& configsService, IPaidSkipDialogs& dialogs);
+
+    void Skip(IConverter& converter, OnComplete onComplete) override;
+
+private:
+    IConverterFacade& converterFacade_;
+    IConfigsService& configsService_;
+    IPaidSkipDialogs& dialogs_;
+};
+
+}  // namespace game
