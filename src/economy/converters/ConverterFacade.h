@@ -31,6 +31,7 @@ public:
     IConverterBalance& Balance() override { return balance_; }
     IConvertersInfo& ConvertersInfo() override { return convertersInfo_; }
     const std::vector<IConverter*>& Converters() const override { return converters_; }
+    using IConverterFacade::GetConverter;
     IConverter* GetConverter(const ConverterConfig& config) override;
     bool IsNotificationActive() override;
 

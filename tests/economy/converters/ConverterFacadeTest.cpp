@@ -15,9 +15,10 @@ protected:
         return const_cast<DatabaseConfig&>(*rig.configs.service.Database());
     }
     void AddConfig(std::shared_ptr<ConverterConfig> config) {
+        std::string name = config->name;
         Database().converterConfigs.items.insert(
             Database().converterConfigs.items.begin() + 1,
-            engine::AssetRef<ConverterConfig>(config->name, std::move(config)));
+            engine::AssetRef<ConverterConfig>(std::move(name), std::move(config)));
     }
     std::vector<std::string> Registered() {
         std::vector<std::string> names;

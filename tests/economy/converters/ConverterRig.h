@@ -84,6 +84,7 @@ public:
         container.Bind<UIManagerProvider>().FromInstance(uiManagers);
         container.Bind<IConfigsService>().To<ConfigsService>().FromInstance(configs.service);
         container.Bind<IPaidSkipDialogs>().To<RecordingDialogs>().FromInstance(dialogs);
+        container.Bind<InstantiatorProvider>().FromInstance(instantiators);
         container.Build();
     }
 
@@ -120,6 +121,14 @@ public:
     }
     std::vector<ConverterData>& Records() {
         return saves.LoadData<GameSaveDataV2>()->convertersData;
+    }
+    ConverterData* Record(const std::string& identifier) {
+        for (ConverterData& record : Records()) {
+            if (record.identifier == identifier) {
+                return &record;
+            }
+        }
+        return nullptr;
     }
     std::int64_t Now() const { return time.now.ToUnixSeconds(); }
 

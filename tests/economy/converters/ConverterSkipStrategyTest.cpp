@@ -14,20 +14,12 @@ protected:
     // The oil extractor 1000 s after its start: one unit made, the next started at +720 with
     // 440 s left.
     const PaidSkipProgressRequest& SkipOilAt1000() {
-        rig.Records()[FindOil()].startTimeUnix = rig.Now() - 1000;
+        rig.Record("CrudeOil")->startTimeUnix = rig.Now() - 1000;
         start = rig.Now() - 1000;
         rig.Oil().Skip([this] { ++skips; });
         return rig.dialogs.skips.back();
     }
-    std::size_t FindOil() {
-        for (std::size_t i = 0; i < rig.Records().size(); ++i) {
-            if (rig.Records()[i].identifier == "CrudeOil") {
-                return i;
-            }
-        }
-        throw std::logic_error("no oil record");
-    }
-    std::int64_t OilStart() { return rig.Records()[FindOil()].startTimeUnix; }
+    std::int64_t OilStart() { return rig.Record("CrudeOil")->startTimeUnix; }
 
     ConverterRig rig;
     std::int64_t start = 0;

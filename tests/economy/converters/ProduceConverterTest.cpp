@@ -13,11 +13,7 @@ protected:
     // The producer's record made when the scene started, moved back to a start `ago` seconds
     // before now.
     void StartedAgo(const std::string& identifier, int ago) {
-        for (ConverterData& record : rig.Records()) {
-            if (record.identifier == identifier) {
-                record.startTimeUnix = rig.Now() - ago;
-            }
-        }
+        rig.Record(identifier)->startTimeUnix = rig.Now() - ago;
     }
 };
 

@@ -57,7 +57,7 @@ TEST_F(ResourceConverterTest, LessThanOneUnitsWorthStartsNothing) {
     rig.Wood().Convert(0.5F);
     EXPECT_EQ(rig.Held("Wood"), 3);
     EXPECT_FALSE(rig.Wood().InProgress());
-    EXPECT_TRUE(rig.Records().empty());
+    EXPECT_EQ(rig.Record("Wood"), nullptr);
 }
 
 TEST_F(ResourceConverterTest, CancelGivesTheUnitsMadeAndTheInputWorthTheRest) {
@@ -128,8 +128,10 @@ TEST_F(ResourceConverterTest, ARecordWithoutInputIsIdle) {
     wood.Claim();
     EXPECT_EQ(rig.Held("WoodenPlank"), 0);
     wood.Convert(0.5F);
-    EXPECT_EQ(rig.Records().size(), 1u);
-    EXPECT_EQ(rig.Records()[0].amount, 20);
+    EXPECT_EQ(std::count_if(rig.Records().begin(), rig.Records().end(),
+                            [](const ConverterData& r) { return r.identifier == "Wood"; }),
+              1);
+    EXPECT_EQ(rig.Record("Wood")->amount, 20);
 }
 
 // Who hears what, in which order, for each operation of the effects table.
@@ -204,12 +206,12 @@ TEST_F(ResourceConverterTest, ASkipMovesTheStartAndAnUnreadableOneChangesNothing
     EXPECT_EQ(offer.adData.identifier, "rc_Wood_time_skip");
     EXPECT_EQ(offer.source, "skip_progress:Wood");
     EXPECT_EQ(offer.duration, 400);
-    const std::int64_t start = rig.Records()[0].startTimeUnix;
+    const std::int64_t start = rig.Record("Wood")->startTimeUnix;
 
     offer.onStartTimeUpdated("yesterday");
-    EXPECT_EQ(rig.Records()[0].startTimeUnix, start);
+    EXPECT_EQ(rig.Record("Wood")->startTimeUnix, start);
     offer.onStartTimeUpdated(ConverterClock::ToDateText(start - 1200));
-    EXPECT_EQ(rig.Records()[0].startTimeUnix, start - 1200);
+    EXPECT_EQ(rig.Record("Wood")->startTimeUnix, start - 1200);
     EXPECT_TRUE(wood.IsCompleted());
     EXPECT_EQ(skips, 2);
 }
