@@ -1,16 +1,16 @@
 #include "economy/EconomyProjectInstaller.h"
 
 #include "config/IConfigsService.h"
-#include "economy/converters/IConverterBalance.h"
-#include "economy/converters/IConvertersInfo.h"
-#include "economy/converters/IConverterFactory.h"
-#include "foundation/scenes/InstantiatorProvider.h"
 #include "economy/PendingEconomyServices.h"
 #include "economy/converters/ConverterFacade.h"
 #include "economy/converters/ConverterFactory.h"
 #include "economy/converters/ConvertersInstaller.h"
+#include "economy/converters/IConverterBalance.h"
+#include "economy/converters/IConverterFactory.h"
+#include "economy/converters/IConvertersInfo.h"
 #include "economy/resources/RewardService.h"
 #include "engine/di/DiContainer.h"
+#include "foundation/scenes/InstantiatorProvider.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "shop/ShopProjectInstaller.h"
 
-#include "foundation/contracts/ui/UIManagerProvider.h"
 #include "engine/di/DiContainer.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
 #include "shop/PaidSkipDialogs.h"
 #include "shop/PendingShopServices.h"
 

@@ -17,8 +17,10 @@ void AutoProduceConverterSkipStrategy::Skip(IConverter& converter, OnComplete on
     const std::string identifier = converter.Config().Identifier();
     const auto& ads = configsService_.RemoteGameConfig().advertismentBalance;
     dialogs_.OpenPaidGetResource(
-        {identifier, converterFacade_.Balance().GetProduceLimit(identifier),
-         converterFacade_.Balance().GetAnalyticsKey(identifier), GEM_KEY,
+        {identifier,
+         converterFacade_.Balance().GetProduceLimit(identifier),
+         converterFacade_.Balance().GetAnalyticsKey(identifier),
+         GEM_KEY,
          "produce:get_more_resource",
          {identifier + "_produce", ads.getGasRewardAdLimit, ads.getGasRewardResetIntervals},
          [onComplete = std::move(onComplete)] { onComplete({}); }});

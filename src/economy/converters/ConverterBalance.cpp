@@ -72,8 +72,7 @@ int ConverterBalance::GetConversionDuration(const std::string&, int convertResou
     const std::int64_t multiplier = AtLeast(
         "conversionTimeMultiplier", remote.conversionTimeMultiplier, 1, DEFAULT_TIME_MULTIPLIER);
     const std::int64_t duration = std::max(0, convertResourceAmount) * multiplier;
-    return static_cast<int>(
-        std::min<std::int64_t>(duration, std::numeric_limits<int>::max()));
+    return static_cast<int>(std::min<std::int64_t>(duration, std::numeric_limits<int>::max()));
 }
 
 int ConverterBalance::GetResourceConversionRatio(const std::string& identifier) {
@@ -83,8 +82,7 @@ int ConverterBalance::GetResourceConversionRatio(const std::string& identifier) 
                        0);
     }
     if (identifier == "Metal") {
-        return AtLeast("convertMetalToMetalPartsRatio", remote.convertMetalToMetalPartsRatio, 1,
-                       0);
+        return AtLeast("convertMetalToMetalPartsRatio", remote.convertMetalToMetalPartsRatio, 1, 0);
     }
     if (identifier == "CrudeOil") {
         return AtLeast("convertOilToGasRatio", remote.convertOilToGasRatio, 1, 0);

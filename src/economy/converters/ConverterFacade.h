@@ -19,8 +19,8 @@ class ConverterFacade final : public IConverterFacade,
                               public engine::IFixedTickable,
                               public engine::IDisposable {
 public:
-    using Deps = engine::Deps<IConverterFactory, IConfigsService, IConverterBalance,
-                              IConvertersInfo>;
+    using Deps =
+        engine::Deps<IConverterFactory, IConfigsService, IConverterBalance, IConvertersInfo>;
     using Contracts =
         engine::Contracts<IConverterFacade, engine::IFixedTickable, engine::IDisposable>;
 

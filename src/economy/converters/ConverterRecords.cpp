@@ -31,7 +31,8 @@ void ShowCompletedToast(UIManagerProvider& uiManagerProvider, const std::string&
     if (uiManagerProvider.UIManager == nullptr) {
         return;
     }
-    if (auto* toasts = uiManagerProvider.UIManager->GetDialog<ActionCompletedNotificationDialog>()) {
+    if (auto* toasts =
+            uiManagerProvider.UIManager->GetDialog<ActionCompletedNotificationDialog>()) {
         toasts->EnqueueNotification({sprite, title, "COMPLETED"});
     }
 }

@@ -1,13 +1,13 @@
 #include "economy/converters/ConvertersInstaller.h"
 
 #include "config/IConfigsService.h"
-#include "economy/converters/IConverterFactory.h"
-#include "foundation/contracts/items/IInventory.h"
-#include "foundation/contracts/objectives/ICheckpointService.h"
 #include "economy/PendingEconomyServices.h"
 #include "economy/converters/ConverterBalance.h"
 #include "economy/converters/ConverterFacade.h"
+#include "economy/converters/IConverterFactory.h"
 #include "engine/di/DiContainer.h"
+#include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/objectives/ICheckpointService.h"
 
 namespace game {
 

@@ -14,8 +14,7 @@ public:
     // Seconds per unit; 0 produces nothing.
     virtual int GetProduceInterval(const std::string& identifier) = 0;
     virtual int GetProduceLimit(const std::string& identifier) = 0;
-    virtual int GetConversionDuration(const std::string& identifier,
-                                      int convertResourceAmount) = 0;
+    virtual int GetConversionDuration(const std::string& identifier, int convertResourceAmount) = 0;
     // Input units per output unit; 0 converts nothing.
     virtual int GetResourceConversionRatio(const std::string& identifier) = 0;
     // Where the amount slider starts, in [0, 1].

@@ -34,10 +34,10 @@ class ProduceConverter final : public IConverter, public engine::IDisposable {
 public:
     static constexpr const char* SOURCE = "resource_converter";
 
-    using Deps = engine::Deps<IConverterFacade, std::shared_ptr<const ProduceConverterConfig>,
-                              std::shared_ptr<IConverterSkipStrategy>, IInventory,
-                              ISaveDataService, ITimeService, InstantiatorProvider,
-                              UIManagerProvider, ICompletedObjectives>;
+    using Deps =
+        engine::Deps<IConverterFacade, std::shared_ptr<const ProduceConverterConfig>,
+                     std::shared_ptr<IConverterSkipStrategy>, IInventory, ISaveDataService,
+                     ITimeService, InstantiatorProvider, UIManagerProvider, ICompletedObjectives>;
 
     ProduceConverter(IConverterFacade& converterFacade,
                      std::shared_ptr<const ProduceConverterConfig> config,

@@ -20,8 +20,8 @@ public:
 
     using Deps = engine::Deps<IConverterFacade, IConfigsService, IPaidSkipDialogs>;
 
-    ProduceConverterSkipStrategy(IConverterFacade& converterFacade,
-                                 IConfigsService& configsService, IPaidSkipDialogs& dialogs);
+    ProduceConverterSkipStrategy(IConverterFacade& converterFacade, IConfigsService& configsService,
+                                 IPaidSkipDialogs& dialogs);
 
     void Skip(IConverter& converter, OnComplete onComplete) override;
     void HandlePaidSkip(const std::string& newStartTime);

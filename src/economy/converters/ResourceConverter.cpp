@@ -126,8 +126,8 @@ int ResourceConverter::GetConversionFromAmount(float normalizedValue) {
     if (ratio == 0) {
         return 0;
     }
-    const float slider = std::isfinite(normalizedValue) ? std::clamp(normalizedValue, 0.0F, 1.0F)
-                                                        : 0.0F;
+    const float slider =
+        std::isfinite(normalizedValue) ? std::clamp(normalizedValue, 0.0F, 1.0F) : 0.0F;
     const int units = HeldInput() / ratio;
     const int picked = static_cast<int>(std::floor(static_cast<float>(units) * slider));
     // Never less than one output unit's worth.
@@ -241,8 +241,7 @@ void ResourceConverter::Process(float&) {
 }
 
 void ResourceConverter::ShowCompletedConvertNotification() {
-    ConverterRecords::ShowCompletedToast(uiManagerProvider_, config_->icon,
-                                         config_->converterName);
+    ConverterRecords::ShowCompletedToast(uiManagerProvider_, config_->icon, config_->converterName);
 }
 
 }  // namespace game

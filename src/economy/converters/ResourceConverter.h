@@ -33,10 +33,10 @@ class ResourceConverter final : public IConverter {
 public:
     static constexpr const char* SOURCE = "resource_converter";
 
-    using Deps = engine::Deps<IConverterFacade, std::shared_ptr<const ResourceConverterConfig>,
-                              std::shared_ptr<IConverterSkipStrategy>, IInventory,
-                              ISaveDataService, ITimeService, ICompletedObjectives,
-                              ICheckpointService, UIManagerProvider>;
+    using Deps =
+        engine::Deps<IConverterFacade, std::shared_ptr<const ResourceConverterConfig>,
+                     std::shared_ptr<IConverterSkipStrategy>, IInventory, ISaveDataService,
+                     ITimeService, ICompletedObjectives, ICheckpointService, UIManagerProvider>;
 
     ResourceConverter(IConverterFacade& converterFacade,
                       std::shared_ptr<const ResourceConverterConfig> config,

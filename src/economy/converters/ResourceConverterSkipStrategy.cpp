@@ -31,7 +31,10 @@ void ResourceConverterSkipStrategy::Skip(IConverter& converter, OnComplete onCom
     dialogs_.OpenPaidSkipProgress(
         {ConverterClock::ToDateText(record->startTimeUnix),
          converterFacade_.Balance().GetConversionDuration(identifier, record->amount),
-         std::move(onComplete), SKIP_WITH_AD_KEY, SKIP_WITH_GEMS, "skip_progress:" + identifier,
+         std::move(onComplete),
+         SKIP_WITH_AD_KEY,
+         SKIP_WITH_GEMS,
+         "skip_progress:" + identifier,
          {"rc_" + identifier + "_time_skip", ads.resourceConverterTimeRewardAdLimit,
           ads.resourceConverterTimeRewardResetIntervals}});
 }

@@ -20,8 +20,8 @@ TEST_F(ConverterBalanceTest, ProducersReadTheirOwnIntervalAndLimit) {
         int interval;
         int limit;
     };
-    for (const Case& c : {Case{"CrudeOil", 720, 10}, Case{"Gas", 1200, 20},
-                          Case{"Wood", 3600, 10}, Case{"Unknown", 3600, 10}}) {
+    for (const Case& c : {Case{"CrudeOil", 720, 10}, Case{"Gas", 1200, 20}, Case{"Wood", 3600, 10},
+                          Case{"Unknown", 3600, 10}}) {
         EXPECT_EQ(balance.GetProduceInterval(c.identifier), c.interval) << c.identifier;
         EXPECT_EQ(balance.GetProduceLimit(c.identifier), c.limit) << c.identifier;
     }
@@ -51,8 +51,8 @@ TEST_F(ConverterBalanceTest, TheSliderStartsOnWhatCanBeMadeUpToThreeThenOnHalf) 
         int held;
         float value;
     };
-    for (const Case& c : {Case{7, 1.0F}, Case{16, 0.75F}, Case{40, 0.5F}, Case{3, 1.0F},
-                          Case{20, 0.6F}}) {
+    for (const Case& c :
+         {Case{7, 1.0F}, Case{16, 0.75F}, Case{40, 0.5F}, Case{3, 1.0F}, Case{20, 0.6F}}) {
         rig.Hold("Wood", c.held);
         EXPECT_FLOAT_EQ(balance.GetDefaultResourceConvertedValue(config), c.value) << c.held;
     }

@@ -33,8 +33,8 @@ protected:
 
 TEST_F(ConverterFacadeTest, TheShippedConvertersRegisterInDatabaseOrder) {
     rig.Scene();
-    EXPECT_EQ(Registered(), (std::vector<std::string>{"Wood", "Metal", "Electronic parts",
-                                                      "CrudeOil", "Gas"}));
+    EXPECT_EQ(Registered(),
+              (std::vector<std::string>{"Wood", "Metal", "Electronic parts", "CrudeOil", "Gas"}));
     EXPECT_NE(rig.Find<ResourceConverter>("Electronic parts"), nullptr);
     EXPECT_TRUE(rig.Gas().ProduceConfig().isAutomatized);
     EXPECT_FALSE(rig.Oil().ProduceConfig().isAutomatized);
@@ -57,12 +57,13 @@ TEST_F(ConverterFacadeTest, ConfigurationsThatMakeNoConverterAreSkippedByName) {
     Database().converterConfigs.items.push_back(engine::AssetRef<ConverterConfig>("missing"));
 
     rig.Scene();
-    EXPECT_EQ(Registered(), (std::vector<std::string>{"Wood", "Metal", "Electronic parts",
-                                                      "CrudeOil", "Gas"}));
+    EXPECT_EQ(Registered(),
+              (std::vector<std::string>{"Wood", "Metal", "Electronic parts", "CrudeOil", "Gas"}));
     EXPECT_TRUE(rig.log.Contains("Converter config with identifier Converter Plain not found"));
     EXPECT_TRUE(rig.log.Contains("Converter config Converter Bare names no resources"));
-    EXPECT_TRUE(rig.log.Contains("Converter config Converter Oil Again skipped: Converter "
-                                 "CrudeOil already has the identifier CrudeOil"));
+    EXPECT_TRUE(
+        rig.log.Contains("Converter config Converter Oil Again skipped: Converter "
+                         "CrudeOil already has the identifier CrudeOil"));
     EXPECT_TRUE(rig.log.Contains("Converter config with identifier null not found"));
 }
 

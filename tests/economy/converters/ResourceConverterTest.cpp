@@ -92,7 +92,7 @@ TEST_F(ResourceConverterTest, SettledOrRunningBatchesAreNeverPaidOrDroppedAgain)
     UsedBefore();
     ResourceConverter& wood = rig.Wood();
     wood.Convert(0.5F);
-    wood.Claim();  // not finished
+    wood.Claim();        // not finished
     wood.Convert(0.5F);  // one runs
     EXPECT_EQ(rig.Held("WoodenPlank"), 0);
     EXPECT_EQ(rig.Held("Wood"), 20);
@@ -158,13 +158,23 @@ TEST_F(ResourceConverterTest, EachOperationHasItsEffectsInOrder) {
     };
     const std::vector<Step> steps{
         {"convert", [&] { wood.Convert(0.5F); }, {"stock", "state 1"}, 1},
-        {"finish", [&] { rig.Advance(3); rig.Step(); rig.Step(); }, {"completed"}, 0},
+        {"finish",
+         [&] {
+             rig.Advance(3);
+             rig.Step();
+             rig.Step();
+         },
+         {"completed"},
+         0},
         {"claim",
          [&] { wood.Claim(); },
          {"stock", "state 0", "claimed", "FIRST_TIME_USED_CONVERTER"},
          1},
         {"cancel",
-         [&] { wood.Convert(0.5F); wood.Cancel(); },
+         [&] {
+             wood.Convert(0.5F);
+             wood.Cancel();
+         },
          {"stock", "state 1", "stock", "state 3", "cancelled"},
          2},
     };

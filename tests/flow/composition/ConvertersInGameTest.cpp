@@ -21,6 +21,7 @@
 #include "foundation/scenes/InstantiatorProvider.h"
 #include "persistence/records/Resource.h"
 #include "server/LocalServer.h"
+#include "server/backend/GameBackendRoutes.h"
 #include "server/maker/MakerConfigRoutes.h"
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/ShippedSessionOptions.h"
@@ -30,6 +31,8 @@ namespace game {
 namespace {
 
 constexpr const char* kAppToken = "converters-in-game-token";
+constexpr const char* kBackendKey = "converters-in-game-backend";
+constexpr const char* kPlayGamesSecret = "converters-in-game-play-games";
 constexpr std::int64_t kServerStart = 1'800'000'000;
 
 // Reaches the hub scene's facade through the scene's own container.
@@ -51,6 +54,10 @@ protected:
         maker.SetAppToken(kAppToken);
         maker.SetDocument(kShippedGameId, kShippedAppVersion,
                           ShippedGameConfigDocument(ASHCAMP_SOURCE_DIR "/data"));
+        localserver::GameBackendOptions backend;
+        backend.serverKey = kBackendKey;
+        backend.googleSecret = kPlayGamesSecret;
+        server.AddModule<localserver::GameBackendRoutes>(server.Clock(), std::move(backend));
         if (!server.Start(0)) {
             throw std::runtime_error("the local server did not start");
         }
@@ -69,6 +76,11 @@ protected:
         options.vantrelEndpoint = server.BaseUrl();
         options.gameId = kShippedGameId;
         options.appToken = kAppToken;
+        gamekit::ServerConfigRecord backend;
+        backend.Port = server.Port();
+        backend.Key = kBackendKey;
+        options.backend = backend;
+        options.playGamesSecret = kPlayGamesSecret;
         session = std::make_unique<GameSession>(std::move(options));
     }
     void Stop() {
@@ -79,8 +91,8 @@ protected:
     }
     IConverterFacade& RunToHub() {
         session->Start();
-        if (!session->RunUntil([&] { return session->ActiveStateName() == "HarvestingState"; },
-                               900, 1.0F / 60.0F)) {
+        if (!session->RunUntil([&] { return session->ActiveStateName() == "HarvestingState"; }, 900,
+                               1.0F / 60.0F)) {
             throw std::runtime_error("the hub was not reached");
         }
         probe = session->Project()
@@ -119,9 +131,13 @@ TEST_F(ConvertersInGame, PlanksMadeInOneRunAndOilMadeWhileAwayAreThereInTheNext)
     ASSERT_NE(oil.GetConverterData(true), nullptr);
 
     auto& wood = Converter<ResourceConverter>(facade, "Wood");
+    int completions = 0;
+    facade.OnConverterCompleted().Subscribe([&](IConverter&) { ++completions; });
     wood.Convert(0.5F);
     EXPECT_EQ(Held("Wood"), 20);
     ASSERT_TRUE(session->RunUntil([&] { return wood.IsCompleted(); }, 400, 1.0F / 60.0F));
+    session->StepFrame(1.0F / 60.0F);
+    EXPECT_EQ(completions, 1);
     wood.Claim();
     EXPECT_EQ(Held("WoodenPlank"), 5);
     session->StepFrame(1.0F / 60.0F);

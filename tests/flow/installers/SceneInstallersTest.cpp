@@ -34,9 +34,9 @@ const std::vector<std::string> kBaseAndGameplaySet = {
     "UiFactory",
     // gameplay services
     "PlayerFactory", "Scene", "WorldObjectsService", "PlayerTeleport", "PaidSkipDialogs",
-    "ConverterFacade", "TapAnimationService", "GameplayFade", "CustomProgressService", "NpcEncounterRegistryService",
-    "UniqueItemRegistryService", "ChestRegistryService", "ResourceCollecting",
-    "WaypointArrowService", "PlayerResourceStats",
+    "ConverterFacade", "TapAnimationService", "GameplayFade", "CustomProgressService",
+    "NpcEncounterRegistryService", "UniqueItemRegistryService", "ChestRegistryService",
+    "ResourceCollecting", "WaypointArrowService", "PlayerResourceStats",
     // pools and factories
     "DeathSplashVfxPool", "FloatingInfoPool", "VfxPool", "VfxFactory", "FlyingBirdFactory",
     "TraderOfferItemsPool", "TrainOfferItemsPool", "FlyingBirdPool", "DamageEffectAreaPool",
