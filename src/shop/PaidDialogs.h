@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "engine/schema/Schema.h"
 #include "foundation/contracts/shop/IPaidSkipDialogs.h"
@@ -8,29 +9,28 @@
 
 namespace game {
 
-// The paid skip-progress dialog, kept to the offer it was set up with: pricing and paying a
-// skip come with the shop, which then calls the offer's start-time callback.
-class PaidSkipProgressDialog : public Dialog {
+// A paid dialog kept to the offer it was last set up with: pricing and paying come with the
+// shop, which then runs the offer's callback.
+template <typename TRequest>
+class PaidOfferDialog : public Dialog {
 public:
-    static void Describe(engine::Schema<PaidSkipProgressDialog>&) {}
-
-    void Setup(PaidSkipProgressRequest request) { offer_ = std::move(request); }
-    const std::optional<PaidSkipProgressRequest>& Offer() const { return offer_; }
+    void Setup(TRequest request) { offer_ = std::move(request); }
+    const std::optional<TRequest>& Offer() const { return offer_; }
 
 private:
-    std::optional<PaidSkipProgressRequest> offer_;
+    std::optional<TRequest> offer_;
 };
 
-// The paid get-resource dialog, kept to the offer it was set up with until the shop sells it.
-class PaidGetResourceDialog : public Dialog {
+// Shortens a running timer by ad, tickets or gems.
+class PaidSkipProgressDialog : public PaidOfferDialog<PaidSkipProgressRequest> {
+public:
+    static void Describe(engine::Schema<PaidSkipProgressDialog>&) {}
+};
+
+// Sells or rewards the amount of a resource still missing.
+class PaidGetResourceDialog : public PaidOfferDialog<PaidGetResourceRequest> {
 public:
     static void Describe(engine::Schema<PaidGetResourceDialog>&) {}
-
-    void Setup(PaidGetResourceRequest request) { offer_ = std::move(request); }
-    const std::optional<PaidGetResourceRequest>& Offer() const { return offer_; }
-
-private:
-    std::optional<PaidGetResourceRequest> offer_;
 };
 
 }  // namespace game

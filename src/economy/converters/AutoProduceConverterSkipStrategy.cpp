@@ -9,10 +9,6 @@
 
 namespace game {
 
-AutoProduceConverterSkipStrategy::AutoProduceConverterSkipStrategy(
-    IConverterFacade& converterFacade, IConfigsService& configsService, IPaidSkipDialogs& dialogs)
-    : converterFacade_(converterFacade), configsService_(configsService), dialogs_(dialogs) {}
-
 void AutoProduceConverterSkipStrategy::Skip(IConverter& converter, OnComplete onComplete) {
     const std::string identifier = converter.Config().Identifier();
     const auto& ads = configsService_.RemoteGameConfig().advertismentBalance;

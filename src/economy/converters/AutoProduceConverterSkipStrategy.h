@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/converters/IConverterSkipStrategy.h"
+#include "economy/converters/ConverterSkipStrategyBase.h"
 #include "engine/di/Declarations.h"
 
 namespace game {
@@ -10,21 +10,15 @@ class IConverterFacade;
 class IPaidSkipDialogs;
 
 // Offers an automatized producer's resource up to its limit instead of a timer skip.
-class AutoProduceConverterSkipStrategy final : public IConverterSkipStrategy {
+class AutoProduceConverterSkipStrategy final : public ConverterSkipStrategyBase {
 public:
     static constexpr const char* GEM_KEY = "get_resource_from_gas_refinery_hard_outcome";
 
     using Deps = engine::Deps<IConverterFacade, IConfigsService, IPaidSkipDialogs>;
 
-    AutoProduceConverterSkipStrategy(IConverterFacade& converterFacade,
-                                     IConfigsService& configsService, IPaidSkipDialogs& dialogs);
+    using ConverterSkipStrategyBase::ConverterSkipStrategyBase;
 
     void Skip(IConverter& converter, OnComplete onComplete) override;
-
-private:
-    IConverterFacade& converterFacade_;
-    IConfigsService& configsService_;
-    IPaidSkipDialogs& dialogs_;
 };
 
 }  // namespace game

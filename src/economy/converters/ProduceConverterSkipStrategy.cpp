@@ -14,11 +14,6 @@
 
 namespace game {
 
-ProduceConverterSkipStrategy::ProduceConverterSkipStrategy(IConverterFacade& converterFacade,
-                                                           IConfigsService& configsService,
-                                                           IPaidSkipDialogs& dialogs)
-    : converterFacade_(converterFacade), configsService_(configsService), dialogs_(dialogs) {}
-
 void ProduceConverterSkipStrategy::Skip(IConverter& converter, OnComplete onComplete) {
     converter_ = dynamic_cast<ProduceConverter*>(&converter);
     const ConverterData* record =

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "economy/converters/IConverterSkipStrategy.h"
+#include "economy/converters/ConverterSkipStrategyBase.h"
 #include "engine/di/Declarations.h"
 
 namespace game {
@@ -14,22 +14,18 @@ class ProduceConverter;
 
 // Offers the unit in production of a manual producer. A skip completes at most that unit and
 // never moves units already made; a new start not before the unit's skips nothing.
-class ProduceConverterSkipStrategy final : public IConverterSkipStrategy {
+class ProduceConverterSkipStrategy final : public ConverterSkipStrategyBase {
 public:
     static constexpr const char* GEMS_KEY = "skip_produce_wait_time_hard_outcome";
 
     using Deps = engine::Deps<IConverterFacade, IConfigsService, IPaidSkipDialogs>;
 
-    ProduceConverterSkipStrategy(IConverterFacade& converterFacade, IConfigsService& configsService,
-                                 IPaidSkipDialogs& dialogs);
+    using ConverterSkipStrategyBase::ConverterSkipStrategyBase;
 
     void Skip(IConverter& converter, OnComplete onComplete) override;
     void HandlePaidSkip(const std::string& newStartTime);
 
 private:
-    IConverterFacade& converterFacade_;
-    IConfigsService& configsService_;
-    IPaidSkipDialogs& dialogs_;
     ProduceConverter* converter_ = nullptr;
 };
 

@@ -12,11 +12,6 @@
 
 namespace game {
 
-ResourceConverterSkipStrategy::ResourceConverterSkipStrategy(IConverterFacade& converterFacade,
-                                                             IConfigsService& configsService,
-                                                             IPaidSkipDialogs& dialogs)
-    : converterFacade_(converterFacade), configsService_(configsService), dialogs_(dialogs) {}
-
 void ResourceConverterSkipStrategy::Skip(IConverter& converter, OnComplete onComplete) {
     auto* resourceConverter = dynamic_cast<ResourceConverter*>(&converter);
     const ConverterData* record =

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/converters/IConverterSkipStrategy.h"
+#include "economy/converters/ConverterSkipStrategyBase.h"
 #include "engine/di/Declarations.h"
 
 namespace game {
@@ -10,22 +10,16 @@ class IConverterFacade;
 class IPaidSkipDialogs;
 
 // Offers the running batch's timer; every new start the dialog gives goes to the converter.
-class ResourceConverterSkipStrategy final : public IConverterSkipStrategy {
+class ResourceConverterSkipStrategy final : public ConverterSkipStrategyBase {
 public:
     static constexpr const char* SKIP_WITH_AD_KEY = "AD_REWARDED_RESOURCE_CONVERSION";
     static constexpr const char* SKIP_WITH_GEMS = "skip_generic_hard_outcome";
 
     using Deps = engine::Deps<IConverterFacade, IConfigsService, IPaidSkipDialogs>;
 
-    ResourceConverterSkipStrategy(IConverterFacade& converterFacade,
-                                  IConfigsService& configsService, IPaidSkipDialogs& dialogs);
+    using ConverterSkipStrategyBase::ConverterSkipStrategyBase;
 
     void Skip(IConverter& converter, OnComplete onComplete) override;
-
-private:
-    IConverterFacade& converterFacade_;
-    IConfigsService& configsService_;
-    IPaidSkipDialogs& dialogs_;
 };
 
 }  // namespace game

@@ -25,20 +25,12 @@
 #include "support/FakeTimeService.h"
 #include "support/QuietAnalytics.h"
 #include "tests/config/ConfigTestSupport.h"
+#include "tests/economy/EconomyTestDoubles.h"
 
 namespace game::converters_test {
 
-struct QuietCurrencyEvents : ICurrencyEvents {
-    void SoftIncome(int, int, std::string_view) override {}
-    void SoftOutcome(int, int, std::string_view) override {}
-    void HardIncome(int, int, std::string_view) override {}
-    void HardOutcome(int, int, std::string_view) override {}
-};
-
-struct FirstTool : IHarvestToolUpgrade {
-    int GetToolLevel() override { return 1; }
-    bool IsMaxLevel() override { return false; }
-};
+using economy_test::FirstTool;
+using economy_test::QuietCurrencyEvents;
 
 struct FakeCheckpoints : ICheckpointService {
     engine::Event<const std::string&>& OnCheckpointCompleted() override { return completedEvent; }
