@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "economy/converters/ConverterClock.h"
-#include "economy/converters/ConverterRecords.h"
 #include "economy/converters/IConverterBalance.h"
 #include "economy/converters/IConverterFacade.h"
 #include "economy/converters/IConverterSkipStrategy.h"
@@ -28,42 +27,32 @@ ProduceConverter::ProduceConverter(IConverterFacade& converterFacade,
                                    InstantiatorProvider& instantiatorProvider,
                                    UIManagerProvider& uiManagerProvider,
                                    ICompletedObjectives& objectiveSystem)
-    : config_(std::move(config)),
-      skipStrategy_(std::move(skipStrategy)),
-      converterFacade_(converterFacade),
-      inventory_(inventory),
-      saveDataService_(saveDataService),
-      timeService_(timeService),
-      uiManagerProvider_(uiManagerProvider),
-      objectiveSystem_(objectiveSystem) {
+    : ConverterBase(converterFacade, std::move(skipStrategy), inventory, saveDataService,
+                    timeService, uiManagerProvider, objectiveSystem),
+      config_(std::move(config)) {
     if (config_->isAutomatized) {
         autoProccessor_ = instantiatorProvider.Instantiator().Instantiate<ProduceAutoProccessor>(
             engine::ExtraArg::ByRef<ProduceConverter>(*this));
     }
-    gameSaveData_ = saveDataService_.LoadData<GameSaveDataV2>();
+    ReloadMainRecord();
     Init(false);
     CheckForMaxLimitReached();
-    removedSubscription_ = inventory_.OnResourceRemoved().Subscribe(
+    resourceRemoved_ = engine::ScopedSubscription(
+        inventory_.OnResourceRemoved(),
         [this](Resource& resource, int amount) { OnResourceRemoved(resource, amount); });
-    subscribed_ = true;
 }
 
-ProduceConverter::~ProduceConverter() {
-    Dispose();
-}
+ProduceConverter::~ProduceConverter() = default;
 
 void ProduceConverter::Dispose() {
-    if (subscribed_) {
-        inventory_.OnResourceRemoved().Unsubscribe(removedSubscription_);
-        subscribed_ = false;
-    }
+    resourceRemoved_.Reset();
 }
 
 bool ProduceConverter::IsUnlocked() {
     if (config_->requiredObjectives.empty()) {
         return true;
     }
-    if (!ConverterRecords::IsUnlocked(*config_, objectiveSystem_)) {
+    if (!AnyRequiredObjectiveCompleted()) {
         return false;
     }
     Init(true);
@@ -86,24 +75,12 @@ void ProduceConverter::Init(bool forceInit) {
     isInitialized_ = true;
 }
 
-ConverterData* ProduceConverter::GetConverterData(bool forceUpdate) {
-    if (!gameSaveData_ || forceUpdate) {
-        gameSaveData_ = saveDataService_.LoadData<GameSaveDataV2>();
-    }
-    return ConverterRecords::Find(*gameSaveData_, config_->Identifier());
-}
-
 int ProduceConverter::GetProduceInterval() {
     return converterFacade_.Balance().GetProduceInterval(config_->Identifier());
 }
 
 int ProduceConverter::GetProduceLimit() {
     return converterFacade_.Balance().GetProduceLimit(config_->Identifier());
-}
-
-int ProduceConverter::Held() {
-    const Resource* held = inventory_.GetResource(config_->Identifier());
-    return held != nullptr ? held->Amount() : 0;
 }
 
 int ProduceConverter::CalculateProducedAmount(std::int64_t startTimeUnix) {
@@ -157,7 +134,7 @@ bool ProduceConverter::MaxLimitReached() {
         return false;
     }
     const int limit = GetProduceLimit();
-    if (config_->isAutomatized && Held() >= limit) {
+    if (config_->isAutomatized && HeldOf(config_->Identifier()) >= limit) {
         return true;
     }
     return GetProducedAmount() >= limit;
@@ -215,7 +192,7 @@ void ProduceConverter::Claim() {
     int added = produced;
     if (config_->Identifier() == "Gas") {
         // Units beyond the room below the limit are lost.
-        added = std::max(0, std::min(added, limit - Held()));
+        added = std::max(0, std::min(added, limit - HeldOf(config_->Identifier())));
     }
     if (Resource* resource = inventory_.GetResource(config_->Identifier()); resource && added > 0) {
         resource->Add(added, SOURCE);
@@ -263,7 +240,7 @@ void ProduceConverter::ProcessCompletion() {
 
 void ProduceConverter::ShowCompletedProduceNotification() {
     const ResourceConfig& resource = *config_->resourceToProduce.Get();
-    ConverterRecords::ShowCompletedToast(uiManagerProvider_, resource.sprite, resource.displayName);
+    ShowCompletedToast(resource.sprite, resource.displayName);
 }
 
 }  // namespace game

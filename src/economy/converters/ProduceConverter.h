@@ -6,14 +6,13 @@
 #include <string>
 
 #include "config/records/ConverterConfig.h"
-#include "economy/converters/IConverter.h"
+#include "economy/converters/ConverterBase.h"
 #include "engine/core/Event.h"
 #include "engine/di/Declarations.h"
 #include "engine/di/Lifecycle.h"
 
 namespace game {
 
-class GameSaveDataV2;
 class ICompletedObjectives;
 class IConverterFacade;
 class IConverterSkipStrategy;
@@ -24,13 +23,12 @@ class InstantiatorProvider;
 class ProduceAutoProccessor;
 class Resource;
 class UIManagerProvider;
-struct ConverterData;
 
 // Makes one unit per interval from the saved start, up to the limit; a claim moves the start
 // by the units taken, so the unit in production keeps its progress. The record is made when
 // the producer is first unlocked with the server time known. Offline nothing counts, is
 // claimed or moves.
-class ProduceConverter final : public IConverter, public engine::IDisposable {
+class ProduceConverter final : public ConverterBase, public engine::IDisposable {
 public:
     static constexpr const char* SOURCE = "resource_converter";
 
@@ -73,31 +71,19 @@ public:
     int GetProduceLimit();
     bool MaxLimitReached();
     void CheckForMaxLimitReached();
-    ConverterData* GetConverterData(bool forceUpdate);
     void ShowCompletedProduceNotification();
 
 private:
     void ProcessCompletion();
     void OnResourceRemoved(Resource& resource, int amount);
-    int Held();
     void SetStart(std::int64_t startUnix);
 
     std::shared_ptr<const ProduceConverterConfig> config_;
-    std::shared_ptr<IConverterSkipStrategy> skipStrategy_;
-    IConverterFacade& converterFacade_;
-    IInventory& inventory_;
-    ISaveDataService& saveDataService_;
-    ITimeService& timeService_;
-    UIManagerProvider& uiManagerProvider_;
-    ICompletedObjectives& objectiveSystem_;
     std::unique_ptr<ProduceAutoProccessor> autoProccessor_;
-    std::shared_ptr<GameSaveDataV2> gameSaveData_;
     bool isInitialized_ = false;
-    bool isCompleted_ = false;
     bool isInventoryLimitReached_ = false;
     bool isStopped_ = false;
-    engine::SubscriptionId removedSubscription_{};
-    bool subscribed_ = false;
+    engine::ScopedSubscription resourceRemoved_;
 };
 
 }  // namespace game

@@ -6,7 +6,6 @@
 
 #include "economy/converters/ConverterBalance.h"
 #include "economy/converters/ConverterClock.h"
-#include "economy/converters/ConverterRecords.h"
 #include "economy/converters/IConverterFacade.h"
 #include "economy/converters/IConverterSkipStrategy.h"
 #include "foundation/contracts/config/ITimeService.h"
@@ -26,27 +25,15 @@ ResourceConverter::ResourceConverter(IConverterFacade& converterFacade,
                                      ICompletedObjectives& objectiveSystem,
                                      ICheckpointService& checkpointService,
                                      UIManagerProvider& uiManagerProvider)
-    : config_(std::move(config)),
-      skipStrategy_(std::move(skipStrategy)),
-      converterFacade_(converterFacade),
-      inventory_(inventory),
-      saveDataService_(saveDataService),
-      timeService_(timeService),
-      objectiveSystem_(objectiveSystem),
-      checkpointService_(checkpointService),
-      uiManagerProvider_(uiManagerProvider) {
+    : ConverterBase(converterFacade, std::move(skipStrategy), inventory, saveDataService,
+                    timeService, uiManagerProvider, objectiveSystem),
+      config_(std::move(config)),
+      checkpointService_(checkpointService) {
     Init();
 }
 
 void ResourceConverter::Init() {
-    gameSaveData_ = saveDataService_.LoadData<GameSaveDataV2>();
-}
-
-ConverterData* ResourceConverter::GetConverterData(bool forceUpdate) {
-    if (!gameSaveData_ || forceUpdate) {
-        Init();
-    }
-    return ConverterRecords::Find(*gameSaveData_, config_->Identifier());
+    ReloadMainRecord();
 }
 
 ConverterData* ResourceConverter::Job(bool forceUpdate) {
@@ -63,13 +50,8 @@ int ResourceConverter::Duration(const ConverterData& job) {
     return converterFacade_.Balance().GetConversionDuration(config_->Identifier(), job.amount);
 }
 
-int ResourceConverter::HeldInput() {
-    const Resource* held = inventory_.GetResource(config_->Identifier());
-    return held != nullptr ? held->Amount() : 0;
-}
-
 bool ResourceConverter::IsUnlocked() {
-    return ConverterRecords::IsUnlocked(*config_, objectiveSystem_);
+    return AnyRequiredObjectiveCompleted();
 }
 
 bool ResourceConverter::InProgress() {
@@ -128,7 +110,7 @@ int ResourceConverter::GetConversionFromAmount(float normalizedValue) {
     }
     const float slider =
         std::isfinite(normalizedValue) ? std::clamp(normalizedValue, 0.0F, 1.0F) : 0.0F;
-    const int units = HeldInput() / ratio;
+    const int units = HeldOf(config_->Identifier()) / ratio;
     const int picked = static_cast<int>(std::floor(static_cast<float>(units) * slider));
     // Never less than one output unit's worth.
     return ratio * std::max(1, picked);
@@ -241,7 +223,7 @@ void ResourceConverter::Process(float&) {
 }
 
 void ResourceConverter::ShowCompletedConvertNotification() {
-    ConverterRecords::ShowCompletedToast(uiManagerProvider_, config_->icon, config_->converterName);
+    ShowCompletedToast(config_->icon, config_->converterName);
 }
 
 }  // namespace game

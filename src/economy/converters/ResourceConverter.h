@@ -5,8 +5,8 @@
 #include <string>
 
 #include "config/records/ConverterConfig.h"
+#include "economy/converters/ConverterBase.h"
 #include "economy/converters/ConverterState.h"
-#include "economy/converters/IConverter.h"
 #include "engine/core/Event.h"
 #include "engine/di/Declarations.h"
 #include "engine/scene/Ref.h"
@@ -14,7 +14,6 @@
 
 namespace game {
 
-class GameSaveDataV2;
 class ICheckpointService;
 class ICompletedObjectives;
 class IConverterFacade;
@@ -23,13 +22,12 @@ class IInventory;
 class ISaveDataService;
 class ITimeService;
 class UIManagerProvider;
-struct ConverterData;
 
 // Turns a batch of one resource into fewer units of another over server time. The job is the
 // converter's saved record: its input amount and start, settled once claimed or cancelled. A
 // record with no input is idle. Every change needs the server-time connection, since offline
 // the clock is the device's and can be moved; queries always answer.
-class ResourceConverter final : public IConverter {
+class ResourceConverter final : public ConverterBase {
 public:
     static constexpr const char* SOURCE = "resource_converter";
 
@@ -74,7 +72,6 @@ public:
     int GetProducedAmount();
     int GetTotalAmount();
     int GetAmountToProduce();
-    ConverterData* GetConverterData(bool forceUpdate);
 
     int GetConversionFromAmount(float normalizedValue);
     int GetConversionToAmount(int convertFromAmount);
@@ -86,20 +83,10 @@ private:
     ConverterData* Job(bool forceUpdate);
     int Duration(const ConverterData& job);
     int Ratio();
-    int HeldInput();
     void SaveBoth();
 
     std::shared_ptr<const ResourceConverterConfig> config_;
-    std::shared_ptr<IConverterSkipStrategy> skipStrategy_;
-    IConverterFacade& converterFacade_;
-    IInventory& inventory_;
-    ISaveDataService& saveDataService_;
-    ITimeService& timeService_;
-    ICompletedObjectives& objectiveSystem_;
     ICheckpointService& checkpointService_;
-    UIManagerProvider& uiManagerProvider_;
-    std::shared_ptr<GameSaveDataV2> gameSaveData_;
-    bool isCompleted_ = false;
     engine::Ref<BuildingBehaviour> building_;
     engine::Event<ConverterState> onStateChanged_;
 };
