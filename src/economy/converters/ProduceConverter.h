@@ -13,16 +13,9 @@
 
 namespace game {
 
-class ICompletedObjectives;
-class IConverterFacade;
-class IConverterSkipStrategy;
-class IInventory;
-class ISaveDataService;
-class ITimeService;
 class InstantiatorProvider;
 class ProduceAutoProccessor;
 class Resource;
-class UIManagerProvider;
 
 // Makes one unit per interval from the saved start, up to the limit; a claim moves the start
 // by the units taken, so the unit in production keeps its progress. The record is made when

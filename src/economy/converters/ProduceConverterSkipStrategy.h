@@ -3,13 +3,9 @@
 #include <string>
 
 #include "economy/converters/ConverterSkipStrategyBase.h"
-#include "engine/di/Declarations.h"
 
 namespace game {
 
-class IConfigsService;
-class IConverterFacade;
-class IPaidSkipDialogs;
 class ProduceConverter;
 
 // Offers the unit in production of a manual producer. A skip completes at most that unit and
@@ -17,8 +13,6 @@ class ProduceConverter;
 class ProduceConverterSkipStrategy final : public ConverterSkipStrategyBase {
 public:
     static constexpr const char* GEMS_KEY = "skip_produce_wait_time_hard_outcome";
-
-    using Deps = engine::Deps<IConverterFacade, IConfigsService, IPaidSkipDialogs>;
 
     using ConverterSkipStrategyBase::ConverterSkipStrategyBase;
 

@@ -15,13 +15,6 @@
 namespace game {
 
 class ICheckpointService;
-class ICompletedObjectives;
-class IConverterFacade;
-class IConverterSkipStrategy;
-class IInventory;
-class ISaveDataService;
-class ITimeService;
-class UIManagerProvider;
 
 // Turns a batch of one resource into fewer units of another over server time. The job is the
 // converter's saved record: its input amount and start, settled once claimed or cancelled. A

@@ -1,21 +1,14 @@
 #pragma once
 
 #include "economy/converters/ConverterSkipStrategyBase.h"
-#include "engine/di/Declarations.h"
 
 namespace game {
-
-class IConfigsService;
-class IConverterFacade;
-class IPaidSkipDialogs;
 
 // Offers the running batch's timer; every new start the dialog gives goes to the converter.
 class ResourceConverterSkipStrategy final : public ConverterSkipStrategyBase {
 public:
     static constexpr const char* SKIP_WITH_AD_KEY = "AD_REWARDED_RESOURCE_CONVERSION";
     static constexpr const char* SKIP_WITH_GEMS = "skip_generic_hard_outcome";
-
-    using Deps = engine::Deps<IConverterFacade, IConfigsService, IPaidSkipDialogs>;
 
     using ConverterSkipStrategyBase::ConverterSkipStrategyBase;
 
