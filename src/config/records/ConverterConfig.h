@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,8 +24,6 @@ public:
 
     // Same kind, name key and identifier.
     bool Equals(const ConverterConfig& other) const;
-    // Folds in the name key, the identity of the objectives list and the identifier.
-    std::int32_t Hash() const;
 
     static void Describe(engine::Schema<ConverterConfig>& s);
 };
