@@ -10,6 +10,7 @@
 #include "audiofx/camera/CameraTargetSetters.h"
 #include "audiofx/camera/ShakeGlobalSettings.h"
 #include "audiofx/camera/ShakeHandlerExecutor.h"
+#include "audiofx/tap/TapAnimationSequence.h"
 #include "audiofx/vfx/DeathSplashVfx.h"
 #include "audiofx/vfx/EffectPool.h"
 #include "audiofx/vfx/FlashComponent.h"
@@ -122,6 +123,7 @@ void RegisterAudioFxTypes(engine::TypeRegistry& types) {
     types.Register<ConstantRotation>("ConstantRotation");
     types.Register<Vfx>("Vfx");
     types.Register<EffectPool>("EffectPool");
+    types.Register<TapAnimationSequence>("TapAnimationSequence");
 }
 
 }  // namespace game

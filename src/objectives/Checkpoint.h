@@ -5,6 +5,7 @@
 #include "engine/di/Injectable.h"
 #include "engine/scene/Component.h"
 #include "engine/schema/Schema.h"
+#include "foundation/contracts/objectives/ICheckpoint.h"
 
 namespace game {
 
@@ -17,14 +18,6 @@ struct CheckpointDropdown {
 
     const std::string& Value() const { return cachedValue; }
     static void Describe(engine::Schema<CheckpointDropdown>& s);
-};
-
-// Names one checkpoint so that scene pieces can complete and test it without code.
-class ICheckpoint {
-public:
-    virtual ~ICheckpoint() = default;
-    virtual void Complete() = 0;
-    virtual bool IsCompleted() = 0;
 };
 
 class Checkpoint : public engine::Component, public engine::IInjectable, public ICheckpoint {

@@ -5,7 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
-#include "foundation/contracts/objectives/ICompletedObjectives.h"
+#include "foundation/contracts/objectives/ISceneObjectives.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ class Objective;
 // StartCurrentObjective); the system knows the current and the displayed objective and answers
 // by GUID for objectives of every map, from the scene's flags and the saved per-map lists.
 // Between the start of a scene change and the next registration it holds no objectives.
-class IObjectiveSystem : public ICompletedObjectives {
+class IObjectiveSystem : public ISceneObjectives {
 public:
     // The scene's registered list, in order; an objective destroyed with its scene reads empty.
     virtual const std::vector<engine::Ref<Objective>>& Objectives() const = 0;

@@ -108,6 +108,17 @@ void ObjectiveSystem::CompleteObjective(const std::string& objectiveId) {
     }
 }
 
+void ObjectiveSystem::CompleteSceneObjectives(const std::string& objectiveId) {
+    // A copy: a completion may register the scene's objectives anew.
+    const std::vector<engine::Ref<Objective>> registered = objectives_;
+    for (const engine::Ref<Objective>& listed : registered) {
+        if (Objective* objective = listed.Get();
+            objective != nullptr && objective->Id() == objectiveId) {
+            objective->CompleteObjective();
+        }
+    }
+}
+
 void ObjectiveSystem::RaiseCompleted() {
     Objective* completed = currentObjective_ ? currentObjective_.Get() : displayedObjective_.Get();
     if (completed != nullptr) {

@@ -20,8 +20,8 @@ class MapSaveData;
 class ObjectiveSystem final : public IObjectiveSystem, public engine::IDisposable {
 public:
     using Deps = engine::Deps<ISaveDataService, ISceneService>;
-    using Contracts =
-        engine::Contracts<IObjectiveSystem, ICompletedObjectives, engine::IDisposable>;
+    using Contracts = engine::Contracts<IObjectiveSystem, ISceneObjectives, ICompletedObjectives,
+                                        engine::IDisposable>;
 
     ObjectiveSystem(ISaveDataService& saveDataService, ISceneService& sceneService);
 
@@ -42,6 +42,7 @@ public:
     bool IsFirstObjectiveOnScene() override;
     void CompleteObjective(Objective& objective) override;
     void CompleteObjective(const std::string& objectiveId) override;
+    void CompleteSceneObjectives(const std::string& objectiveId) override;
     Objective* GetCurrentObjective() override { return currentObjective_.Get(); }
     Objective* GetDisplayObjective() override { return displayedObjective_.Get(); }
     Objective* GetFirstNotCompletedObjective() override;

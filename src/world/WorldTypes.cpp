@@ -1,12 +1,15 @@
 #include "world/WorldTypes.h"
 
 #include "engine/render/MeshRenderer.h"
+#include "world/actors/UniqueId.h"
 #include "world/destructibles/ResourceBehaviour.h"
 #include "world/destructibles/ResourceLootDropBehaviour.h"
 #include "world/destructibles/ResourceRespawner.h"
 #include "world/map/HarvestSceneDataProvider.h"
 #include "world/map/Map.h"
 #include "world/map/MapChunk.h"
+#include "world/triggers/CollisionTrigger.h"
+#include "world/triggers/PlayerProximityTrigger.h"
 
 // A world object's mesh is chosen by its code (a resource's health); nothing is set in files.
 namespace engine {
@@ -23,6 +26,9 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
     types.Register<ResourceBehaviour>("ResourceBehaviour");
     types.Register<ResourceLootDropBehaviour>("ResourceLootDropBehaviour");
     types.Register<ResourceRespawner>("ResourceRespawner");
+    types.Register<UniqueId>("UniqueId");
+    types.Register<CollisionTrigger>("CollisionTrigger");
+    types.Register<PlayerProximityTrigger>("PlayerProximityTrigger");
 }
 
 }  // namespace game

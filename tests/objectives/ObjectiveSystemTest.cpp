@@ -91,6 +91,23 @@ TEST_F(ObjectiveSystemTest, AnotherGuidCompletedByIdIsAddedOnceToEveryMapThatLac
     EXPECT_TRUE(system().IsObjectiveCompleted(kElsewhere));
 }
 
+TEST_F(ObjectiveSystemTest, SceneObjectivesAreCompletedByIdAndAnUnknownIdCompletesNothing) {
+    Objective* first = nullptr;
+    Objective* second = nullptr;
+    Construct([&] {
+        first = &AddObjective("First", kFirst);
+        second = &AddObjective("Second", kSecond);
+        AddRegistry({first, second});
+    });
+    Refresh();
+    system().CompleteSceneObjectives(kElsewhere);
+    EXPECT_FALSE(first->Completed());
+    EXPECT_FALSE(second->Completed());
+    system().CompleteSceneObjectives(kSecond);
+    EXPECT_FALSE(first->Completed());
+    EXPECT_TRUE(second->Completed());
+}
+
 TEST_F(ObjectiveSystemTest, AfterTheLastCompletionTheEventCarriesTheDisplayedObjective) {
     Objective* last = nullptr;
     Construct([&] {

@@ -26,10 +26,12 @@
 #include "foundation/scenes/SceneTypes.h"
 #include "foundation/utils/Constants.h"
 #include "hub/HubTypes.h"
+#include "items/ItemsTypes.h"
 #include "objectives/ObjectiveTypes.h"
 #include "player/PlayerTypes.h"
 #include "ui/hud/HudTypes.h"
 #include "ui/localization/LocalizationTypes.h"
+#include "ui/popups/PopupTypes.h"
 #include "ui/world/WorldUiTypes.h"
 #include "world/WorldTypes.h"
 
@@ -91,6 +93,7 @@ void GameSession::RegisterTypes() {
     engine::behaviour::RegisterBehaviourTypes(engine::TypeRegistry::Global());
     engine::RegisterPhysicsTypes(engine::TypeRegistry::Global());
     RegisterWorldUiTypes();
+    RegisterPopupTypes();
     RegisterPlayerTypes();
     RegisterHubTypes();
     RegisterHudTypes();
@@ -98,6 +101,7 @@ void GameSession::RegisterTypes() {
     RegisterPooledTypes();
     RegisterWorldTypes();
     RegisterCombatTypes();
+    RegisterItemsTypes();
 }
 
 void GameSession::Start() {

@@ -4,13 +4,11 @@
 #include "foundation/curtains/GameplayFade.h"
 #include "foundation/curtains/LoadingCurtain.h"
 #include "foundation/curtains/LoadingProgressCurtain.h"
-#include "foundation/curtains/ProgressBar.h"
 
 namespace game {
 
 void RegisterCurtainTypes(engine::TypeRegistry& types) {
     types.Register<CutoutTransition>("CutoutTransition");
-    types.Register<ProgressBar>("ProgressBar");
     types.Register<LoadingCurtain>("LoadingCurtain");
     types.Register<GameplayFade>("GameplayFade");
     types.Register<LoadingProgressCurtain>("LoadingProgressCurtain");

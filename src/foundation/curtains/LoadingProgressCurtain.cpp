@@ -165,14 +165,14 @@ void LoadingProgressCurtain::ShowNextHint() {
 }
 
 void LoadingProgressCurtain::SetBar(float value) {
-    if (ProgressBar* bar = progressBar.Get()) {
+    if (IProgressBar* bar = progressBar.Get()) {
         bar->DirectValue(value);
     }
 }
 
 float LoadingProgressCurtain::BarValue() const {
-    const ProgressBar* bar = progressBar.Get();
-    return bar != nullptr ? bar->value() : 0.0F;
+    const IProgressBar* bar = progressBar.Get();
+    return bar != nullptr ? bar->Value() : 0.0F;
 }
 
 }  // namespace game

@@ -12,8 +12,8 @@
 #include "engine/schema/Schema.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
+#include "foundation/contracts/ui/IProgressBar.h"
 #include "foundation/curtains/ILoadingProgressCurtain.h"
-#include "foundation/curtains/ProgressBar.h"
 
 namespace engine {
 class GameObject;
@@ -37,7 +37,7 @@ public:
     using Contracts = engine::Contracts<ILoadingProgressCurtain, engine::IInitializable>;
 
     engine::Ref<engine::GameObject> loadingAssetObject;
-    engine::Ref<ProgressBar> progressBar;
+    engine::Ref<IProgressBar> progressBar;
     engine::Ref<engine::Text> loadingText;
     engine::Ref<engine::Text> loadingQuoteText;
 

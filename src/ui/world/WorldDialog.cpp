@@ -1,9 +1,11 @@
 #include "ui/world/WorldDialog.h"
 
-#include <array>
-#include <cstdio>
+#include <string>
 #include <utility>
 
+#include "assets/pools/GameObjectPool.h"
+#include "engine/di/Instantiator.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "foundation/contracts/config/ILocalizationService.h"
@@ -12,11 +14,14 @@ namespace game {
 
 void WorldDialog::InjectFrom(engine::IInstantiator& instantiator) {
     Dialog::InjectFrom(instantiator);
+    instantiator_ = &instantiator;
     instantiator.InjectMethod(*this, &WorldDialog::Construct);
 }
 
-void WorldDialog::Construct(ILocalizationService& localization) {
+void WorldDialog::Construct(ILocalizationService& localization,
+                            std::vector<FloatingInfoPool*> pools) {
     localization_ = &localization;
+    floatingInfoPool_ = pools.empty() ? nullptr : pools.front();
 }
 
 template <typename T>
@@ -24,26 +29,51 @@ T& WorldDialog::Take(const char* name) {
     if (!IsActive()) {
         Open();
     }
-    for (T* pooled : gameObject()->GetComponentsInChildren<T>(true)) {
-        if (!pooled->gameObject()->ActiveSelf()) {
-            pooled->gameObject()->SetActive(true);
+    if (floatingInfoPool_ != nullptr) {
+        if (T* pooled = floatingInfoPool_->Take<T>()) {
             return *pooled;
         }
     }
+    for (T* own : gameObject()->GetComponentsInChildren<T>(true)) {
+        if (!own->gameObject()->ActiveSelf()) {
+            own->gameObject()->SetActive(true);
+            return *own;
+        }
+    }
     engine::GameObject* object = GetWorld().CreateGameObject(name, *transform());
-    return *object->AddComponent<T>();
+    T* created = nullptr;
+    {
+        auto dormant = GetWorld().Dormant();
+        created = object->AddComponent<T>();
+        if (instantiator_ != nullptr) {
+            instantiator_->InjectGameObject(*object);
+        }
+    }
+    return *created;
+}
+
+std::string WorldDialog::Localized(const char* key, const TextValues& values) const {
+    return localization_ != nullptr ? localization_->GetLocalizedString(key, values)
+                                    : std::string(key);
 }
 
 FloatingHealthbar& WorldDialog::ShowHealthbar(IActorHealth& source, HealthbarRequest request) {
     auto& bar = Take<FloatingHealthbar>("FloatingHealthbar");
-    bar.Show(source, std::move(request));
+    bar.Setup(source, std::move(request));
     return bar;
 }
 
-DamageText& WorldDialog::ShowDamageText(std::int32_t amount, const engine::Transform& at,
-                                        bool isCritical) {
-    auto& text = Take<DamageText>("DamageText");
-    text.Show(amount, at.Position(), isCritical);
+FloatingDamageInfo& WorldDialog::ShowDamageText(std::int32_t amount, const engine::Transform& at,
+                                                bool isCritical) {
+    auto& text = Take<FloatingDamageInfo>("FloatingDamageInfo");
+    text.Setup(amount, &at, isCritical);
+    return text;
+}
+
+FloatingCurrencyInfo& WorldDialog::ShowCurrencyText(std::int32_t amount,
+                                                    const engine::Transform& at) {
+    auto& text = Take<FloatingCurrencyInfo>("FloatingCurrencyInfo");
+    text.Setup(amount, &at);
     return text;
 }
 
@@ -52,25 +82,28 @@ FloatingInfo& WorldDialog::ShowTooLowLevelInfo(std::int32_t requiredLevel,
                                                std::function<void()> onComplete) {
     TextValues values;
     values[0] = std::to_string(requiredLevel);
-    std::string text = localization_ != nullptr
-                           ? localization_->GetLocalizedString(LOW_LEVEL_TEXT, values)
-                           : std::string(LOW_LEVEL_TEXT);
     auto& info = Take<FloatingInfo>("FloatingInfo");
-    info.Show(std::move(text), at, std::move(onComplete));
+    info.Setup(Localized(LOW_LEVEL_TEXT, values), at, std::move(onComplete));
     return info;
 }
 
-FloatingInfo& WorldDialog::ShowPowerInfo(float amount, bool isDamage,
-                                         const engine::Transform& target) {
-    const char* key = isDamage ? DAMAGE_POWER_UP_TEXT : SPEED_POWER_UP_TEXT;
-    std::array<char, 32> percent{};
-    std::snprintf(percent.data(), percent.size(), "%g", static_cast<double>(amount * 100.0F));
-    TextValues values;
-    values[0] = percent.data();
-    std::string text =
-        localization_ != nullptr ? localization_->GetLocalizedString(key, values) : key;
+FloatingInfo& WorldDialog::ShowCantBeHarvested(const engine::Vector3& at,
+                                               std::function<void()> onComplete) {
     auto& info = Take<FloatingInfo>("FloatingInfo");
-    info.Show(std::move(text), target.Position(), nullptr);
+    info.Setup(Localized(CANT_BE_HARVESTED_TEXT), at, std::move(onComplete));
+    return info;
+}
+
+FloatingPowerInfo& WorldDialog::ShowPowerInfo(float amount, bool isDamage,
+                                              const engine::Transform& target) {
+    auto& info = Take<FloatingPowerInfo>("FloatingPowerInfo");
+    info.Setup(amount, isDamage, &target);
+    return info;
+}
+
+FloatingHealingInfo& WorldDialog::ShowHealingInfo(float amount, const engine::Transform& target) {
+    auto& info = Take<FloatingHealingInfo>("FloatingHealingInfo");
+    info.Setup(amount, &target);
     return info;
 }
 

@@ -1,17 +1,34 @@
 #include "ui/world/WorldUiTypes.h"
 
 #include "ui/controls/ChangeTextMaterialToOverlay.h"
+#include "ui/controls/FillProgressBar.h"
 #include "ui/controls/FlexibleText.h"
 #include "ui/controls/HealthbarColorPreset.h"
+#include "ui/controls/ProgressBar.h"
+#include "ui/controls/TimedActionProgress.h"
+#include "ui/world/ActionProgressFloatingInfo.h"
 #include "ui/world/WorldDialog.h"
+#include "ui/world/WorldSpaceDialog.h"
 
 namespace game {
 
 void RegisterWorldUiTypes(engine::TypeRegistry& types) {
     types.Register<WorldDialog>("WorldDialog");
+    types.Register<WorldSpaceDialog>("WorldSpaceDialog");
+    types.Register<ActionProgressFloatingInfo>("ActionProgressFloatingInfo");
+    types.Register<FloatingTextInfo>("FloatingTextInfo");
+    types.Register<FloatingCurrencyInfo>("FloatingCurrencyInfo");
+    types.Register<FloatingDamageInfo>("FloatingDamageInfo");
+    types.Register<FloatingHealingInfo>("FloatingHealingInfo");
+    types.Register<FloatingPowerInfo>("FloatingPowerInfo");
+    types.Register<FloatingInfo>("FloatingInfo");
+    types.Register<FloatingHealthbar>("FloatingHealthbar");
     types.Register<HealthbarColorPreset>("HealthbarColorPreset");
     types.Register<FlexibleText>("FlexibleText");
     types.Register<ChangeTextMaterialToOverlay>("ChangeTextMaterialToOverlay");
+    types.Register<ProgressBar>("ProgressBar");
+    types.Register<FillProgressBar>("FillProgressBar");
+    types.Register<TimedActionProgress>("TimedActionProgress");
 }
 
 }  // namespace game

@@ -30,6 +30,7 @@
 #include "persistence/dialogs/NoConnectionFlyingDialog.h"
 #include "tests/flow/composition/SessionFixture.h"
 #include "ui/PendingUiServices.h"
+#include "ui/controls/ProgressBar.h"
 #include "ui/input/IInputService.h"
 #include "ui/input/JoystickDialog.h"
 #include "ui/localization/LanguageWidget.h"
@@ -61,14 +62,14 @@ TEST_F(Session, TheProjectObjectsComeFromTheirTemplatesAndTheCurtainsShowTheBoot
     ASSERT_TRUE(session->RunUntil([&] { return session->Project() != nullptr; }, 10, 1.0F / 60.0F));
     auto* progress = dynamic_cast<LoadingProgressCurtain*>(&Project<ILoadingProgressCurtain>());
     ASSERT_NE(progress, nullptr);
-    ASSERT_NE(progress->progressBar.Get(), nullptr);
+    auto* progressBar = dynamic_cast<ProgressBar*>(progress->progressBar.Get());
+    ASSERT_NE(progressBar, nullptr);
     std::vector<float> milestones;
-    const engine::ScopedSubscription bar(progress->progressBar->OnProgressChange,
-                                         [&](float value, bool) {
-                                             if (milestones.empty() || value > milestones.back()) {
-                                                 milestones.push_back(value);
-                                             }
-                                         });
+    const engine::ScopedSubscription bar(progressBar->OnProgressChange, [&](float value, bool) {
+        if (milestones.empty() || value > milestones.back()) {
+            milestones.push_back(value);
+        }
+    });
     std::vector<std::string> hints;
     const engine::ScopedSubscription frames(session->Loop().EndOfFrame, [&] {
         const engine::Text* quote = progress->loadingQuoteText.Get();
@@ -92,7 +93,7 @@ TEST_F(Session, TheProjectObjectsComeFromTheirTemplatesAndTheCurtainsShowTheBoot
     EXPECT_FALSE(curtain->IsVisible()) << "hidden when hub play starts";
 
     EXPECT_TRUE(Under(progress->loadingText.Get(), *progress));
-    EXPECT_TRUE(Under(progress->progressBar->fill.Get(), *progress));
+    EXPECT_TRUE(Under(progressBar->fill.Get(), *progress));
     // Boot's milestones, then full just before the curtain goes.
     EXPECT_THAT(milestones, Contains(::testing::Ge(0.4F)));
     EXPECT_THAT(milestones, Contains(::testing::Ge(0.85F)));

@@ -6,32 +6,17 @@
 #include "audiofx/camera/CameraBehaviour.h"
 #include "audiofx/camera/CameraShakeCreators.h"
 #include "engine/input/Input.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/tasks/RoutineRunner.h"
-#include "engine/tasks/TaskScheduler.h"
 #include "foundation/contracts/audiofx/IShakeHandlerService.h"
 #include "objectives/PendingObjectivesServices.h"
-#include "player/behaviour/PlayerBehaviour.h"
-#include "tests/flow/composition/SessionFixture.h"
+#include "tests/flow/scenes/HubStage.h"
 #include "world/destructibles/Destructable.h"
 
 namespace game {
 namespace {
 
-constexpr float kFrame = 1.0F / 60.0F;
-
-// Suites before this one may leave continuations behind; this runs before the session starts.
-struct QuietRunner {
-    QuietRunner() {
-        engine::RoutineRunner::Current().StopAll();
-        engine::TaskScheduler::Current().Reset();
-        engine::Input::ResetForTests();
-    }
-};
-
 // The camp as shipped, with its camera rig, its shaken camera child, its offset area and its
 // pan trigger, and the player from its template standing on a ground.
-class CampHubCamera : private QuietRunner, public session_test::Session {
+class CampHubCamera : public session_test::HubStage {
 protected:
     void SetUp() override {
         StoreHubPlayer();
@@ -41,30 +26,11 @@ protected:
         ASSERT_NE(camera, nullptr);
         ASSERT_NE(camera->Camera(), nullptr);
         child = camera->Camera()->transform();
-        engine::GameObject* ground = session->World().CreateGameObject("Ground");
-        ground->transform()->SetPosition({0.0F, -0.5F, 0.0F});
-        ground->AddComponent<engine::BoxCollider>()->SetSize({200.0F, 1.0F, 200.0F});
-        IAssets& assets = Project<IAssets>();
-        const auto prefab = assets.LoadUntyped("Character/Player").As<engine::Template>();
-        ASSERT_NE(prefab, nullptr);
-        player = assets.Instantiate<PlayerBehaviour>(*prefab, engine::Vector3{0.0F, 0.0F, 0.0F});
-        ASSERT_NE(player, nullptr);
-        Frames(10);
-    }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            session->StepFrame(kFrame);
-        }
-    }
-    void Stand(const engine::Vector3& at) {
-        player->transform()->SetPosition(at);
-        Frames(3);
+        PlacePlayer({0.0F, 0.0F, 0.0F});
     }
 
     CameraBehaviour* camera = nullptr;
     engine::Transform* child = nullptr;
-    PlayerBehaviour* player = nullptr;
 };
 
 TEST_F(CampHubCamera, AnActorsDeathShakesTheCameraChildWhichComesBackToRest) {

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "CurtainFixture.h"
+#include "engine/scene/Component.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/platform/IVantrelWrapper.h"
+#include "foundation/contracts/ui/IProgressBar.h"
 #include "foundation/curtains/ILocalizedTexts.h"
 #include "foundation/curtains/LoadingProgressCurtain.h"
 
@@ -31,6 +34,14 @@ public:
     bool initialized = false;
 };
 
+// The bar as the curtain drives it; the UI's animated bar is tested with the controls.
+class ShownBar : public engine::Component, public IProgressBar {
+public:
+    float Value() const override { return value; }
+    void DirectValue(float newValue) override { value = std::clamp(newValue, 0.0F, 1.0F); }
+    float value = 0.0F;
+};
+
 class LoadingProgressCurtainTest : public CurtainFixture {
 protected:
     LoadingProgressCurtainTest() {
@@ -46,13 +57,13 @@ protected:
         curtain = root->AddComponent<LoadingProgressCurtain>();
         curtain->loadingAssetObject = display;
         curtain->progressBar =
-            world.CreateGameObject("Bar", *root->transform())->AddComponent<ProgressBar>();
+            world.CreateGameObject("Bar", *root->transform())->AddComponent<ShownBar>();
         curtain->loadingQuoteText = quote->AddComponent<engine::Text>();
         container.Instantiator().InjectGameObject(*root);
         root->SetActive(false);
     }
 
-    float Bar() const { return curtain->progressBar->value(); }
+    float Bar() const { return curtain->progressBar->Value(); }
     std::string Quote() const { return curtain->loadingQuoteText->GetText(); }
 
     EchoTexts texts;

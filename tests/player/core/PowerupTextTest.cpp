@@ -7,7 +7,7 @@
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "player/core/PlayerStats.h"
 #include "tests/player/behaviour/PlayerFixture.h"
-#include "ui/world/FloatingInfo.h"
+#include "ui/world/FloatingPowerInfo.h"
 
 namespace game::core_test {
 namespace {
@@ -21,7 +21,7 @@ protected:
     }
     std::vector<std::string> ShownTexts() {
         std::vector<std::string> texts;
-        for (FloatingInfo* info : Shown<FloatingInfo>()) {
+        for (FloatingPowerInfo* info : Shown<FloatingPowerInfo>()) {
             texts.push_back(info->Text());
         }
         return texts;

@@ -42,7 +42,7 @@ protected:
     }
 
     std::string Note(const std::string& event) const {
-        return event + " (" + std::to_string(Shown<DamageText>().size()) + " numbers)";
+        return event + " (" + std::to_string(Shown<FloatingDamageInfo>().size()) + " numbers)";
     }
     DamageArgs Hit(int damage) const {
         DamageArgs args;
@@ -92,7 +92,7 @@ TEST_F(DestructableTest, AHitRaisesItsEventsInOrderAndShowsBarAndNumber) {
     };
     for (const HitCase& c : cases) {
         SCOPED_TRACE(c.name);
-        for (DamageText* shown : Shown<DamageText>()) {
+        for (FloatingDamageInfo* shown : Shown<FloatingDamageInfo>()) {
             shown->gameObject()->SetActive(false);
         }
         target.ToggleIndestructible(c.invincible);
@@ -110,9 +110,9 @@ TEST_F(DestructableTest, AHitRaisesItsEventsInOrderAndShowsBarAndNumber) {
         EXPECT_EQ(target.LastDamageArgs().damage, c.damage);
         EXPECT_TRUE(target.LastDamageArgs().criticalDamage);
         if (!c.journal.empty()) {
-            ASSERT_EQ(Shown<DamageText>().size(), 1U);
-            EXPECT_EQ(Shown<DamageText>()[0]->Amount(), c.damage);
-            EXPECT_TRUE(Shown<DamageText>()[0]->Critical());
+            ASSERT_EQ(Shown<FloatingDamageInfo>().size(), 1U);
+            EXPECT_EQ(Shown<FloatingDamageInfo>()[0]->Amount(), c.damage);
+            EXPECT_TRUE(Shown<FloatingDamageInfo>()[0]->Critical());
         }
         // Dies once: a further hit changes nothing.
         journal.clear();
@@ -177,7 +177,7 @@ TEST_F(DestructableTest, AToolOfTheLevelHitsThroughTheFacadeAndALowerOneShowsThe
     EXPECT_EQ(target.CurrentHealth(), 75);
     ASSERT_EQ(Shown<FloatingInfo>().size(), 1U);
     EXPECT_EQ(Shown<FloatingInfo>()[0]->Text(), "Level {1} required");
-    EXPECT_EQ(Shown<FloatingInfo>()[0]->Position(), engine::Vector3(2.0F, 2.0F, 3.0F));
+    EXPECT_EQ(Shown<FloatingInfo>()[0]->transform()->Position(), engine::Vector3(2.0F, 2.0F, 3.0F));
 
     // Once the hint has faded (1.2 s and 0.15 s), the next low hit shows it again.
     Frames(90);

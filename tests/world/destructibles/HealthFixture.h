@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 #include "foundation/contracts/combat/IDamageFacade.h"
 #include "foundation/contracts/combat/IDamageable.h"
 #include "support/FakeLocalization.h"
-#include "support/WorldFrames.h"
 #include "ui/UiFixture.h"
 #include "ui/world/WorldDialog.h"
 
@@ -95,8 +95,11 @@ protected:
         return shown;
     }
 
+    // Whole frames of the scene's loop, tweens included: floating elements fade by tweens.
     void Frames(int frames, float dt = 1.0F / 60.0F) {
-        test_support::RunWorldFrames(scene.GetWorld(), frames, dt);
+        for (int i = 0; i < frames; ++i) {
+            scene.Step(dt);
+        }
     }
 
     engine::UiTestScene scene;

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "assets/pools/GameObjectPool.h"
+#include "audiofx/tap/TapAnimationSequence.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/storage/WriteBatch.h"
+#include "engine/ui/Text.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/states/IGameStateMachine.h"
+#include "persistence/save/SaveDataRegistry.h"
+#include "tests/flow/scenes/HubStage.h"
+#include "ui/core/Button.h"
+#include "ui/popups/ModularPopupDisplay.h"
+#include "ui/popups/ModularPopupKinds.h"
+#include "ui/world/WorldDialog.h"
+#include "ui/world/WorldSpaceDialog.h"
+#include "world/destructibles/ResourceBehaviour.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kWoodPile = "7d0c3f52-9a41-4e1b-b6a2-51c0e8f4a101";
+constexpr const char* kScrapCar = "7d0c3f52-9a41-4e1b-b6a2-51c0e8f4a103";
+
+// The camp as shipped, for a player past the tutorial, with the player's template standing on a
+// ground far from the popups.
+class CampHubPopups : public session_test::HubStage {
+protected:
+    CampHubPopups() {
+        engine::WriteBatch batch;
+        for (const SaveRecordType* type : SaveDataRegistry::Types()) {
+            batch.SetString(type->Key(), type->Write(*type->Create()));
+        }
+        EXPECT_TRUE(session->Host().Settings().Apply(batch).Ok());
+        StoreHubPlayer();
+    }
+
+    void EnterHub() {
+        ASSERT_TRUE(RunUntilState("HarvestingState")) << Errors();
+        PlacePlayer({0.0F, 0.0F, -30.0F});
+    }
+    engine::GameObject* Named(const std::string& name) {
+        for (engine::Transform* found :
+             session->World().FindObjectsOfType<engine::Transform>(true)) {
+            if (found->gameObject()->Name() == name) {
+                return found->gameObject();
+            }
+        }
+        return nullptr;
+    }
+    DefaultBaseModularPopup* PopupOf(const std::string& name) {
+        for (ModularPopupDisplay* display :
+             session->World().FindObjectsOfType<ModularPopupDisplay>(true)) {
+            if (display->gameObject()->Name() == name) {
+                return dynamic_cast<DefaultBaseModularPopup*>(display->ModularPopup());
+            }
+        }
+        return nullptr;
+    }
+    ResourceBehaviour* Resource(const std::string& id) {
+        for (ResourceBehaviour* resource :
+             session->World().FindObjectsOfType<ResourceBehaviour>(true)) {
+            if (resource->Id == id) {
+                return resource;
+            }
+        }
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> ShownFromPool() {
+        std::vector<T*> shown;
+        for (FloatingInfoPool* pool : session->World().FindObjectsOfType<FloatingInfoPool>(true)) {
+            for (T* element : pool->gameObject()->GetComponentsInChildren<T>(false)) {
+                shown.push_back(element);
+            }
+        }
+        return shown;
+    }
+    void SaveAndWait() {
+        bool saved = false;
+        const engine::ScopedSubscription pass(Project<ISaveDataService>().OnLocalSave(),
+                                              [&] { saved = true; });
+        Project<ISaveDataService>().SaveLocalProgress(true);
+        ASSERT_TRUE(session->RunUntil([&] { return saved; }, 60, kFrame));
+    }
+
+    std::string Errors() const {
+        std::string errors;
+        for (const engine::LogEntry& entry : log.Entries()) {
+            if (entry.level == engine::LogLevel::Error) {
+                errors += entry.message + "\n";
+            }
+        }
+        return errors;
+    }
+};
+
+TEST_F(CampHubPopups, HitsShowNumbersAndABarFromTheScenesPoolAndTheCarSaysItsLevel) {
+    session->Start();
+    ASSERT_NO_FATAL_FAILURE(EnterHub());
+    ResourceBehaviour* pile = Resource(kWoodPile);
+    ResourceBehaviour* car = Resource(kScrapCar);
+    ASSERT_NE(pile, nullptr);
+    ASSERT_NE(car, nullptr);
+
+    pile->GetHarvestingHit(*pile, HarvestingHitInfo{1, 12});
+    const std::vector<FloatingDamageInfo*> numbers = ShownFromPool<FloatingDamageInfo>();
+    ASSERT_EQ(numbers.size(), 1U);
+    EXPECT_EQ(numbers[0]->Text(), "12");
+    FloatingHealthbar* bar = pile->ShownHealthbar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(ShownFromPool<FloatingHealthbar>(), std::vector<FloatingHealthbar*>{bar});
+    EXPECT_EQ(bar->ShownHealth(), 33);
+
+    car->GetHarvestingHit(*pile, HarvestingHitInfo{1, 12});
+    car->GetHarvestingHit(*pile, HarvestingHitInfo{1, 12});
+    const std::vector<FloatingInfo*> hints = ShownFromPool<FloatingInfo>();
+    ASSERT_EQ(hints.size(), 1U) << "one hint per object at a time";
+    EXPECT_NE(hints[0]->Text().find('2'), std::string::npos) << hints[0]->Text();
+    EXPECT_EQ(car->CurrentHealth(), 60);
+
+    Frames(60 * 3);  // the bar fades 2 s after the last hit; the texts are long gone
+    EXPECT_EQ(pile->ShownHealthbar(), nullptr);
+    EXPECT_TRUE(ShownFromPool<FloatingHealthbar>().empty());
+    EXPECT_TRUE(ShownFromPool<FloatingDamageInfo>().empty());
+    EXPECT_TRUE(ShownFromPool<FloatingInfo>().empty());
+}
+
+TEST_F(CampHubPopups, TheYardGateOpensFromItsPopupAndStaysOpenAfterAReboot) {
+    session->Start();
+    ASSERT_NO_FATAL_FAILURE(EnterHub());
+    DefaultBaseModularPopup* popup = PopupOf("YardGate");
+    ASSERT_NE(popup, nullptr) << Errors();
+    auto* layer = dynamic_cast<WorldSpaceDialog*>(
+        popup->transform()->Parent() != nullptr
+            ? popup->transform()->Parent()->GetComponent<WorldSpaceDialog>()
+            : nullptr);
+    EXPECT_NE(layer, nullptr) << "the popup hangs in the world-space layer";
+    EXPECT_FALSE(popup->gameObject()->ActiveSelf());
+    EXPECT_TRUE(Named("ClosedGate")->ActiveSelf());
+    EXPECT_FALSE(Named("OpenGate")->ActiveSelf());
+
+    Stand(Named("YardGate")->transform()->Position());
+    ASSERT_TRUE(popup->gameObject()->ActiveSelf());
+    EXPECT_EQ(popup->titleText->GetText(), "Yard gate");
+    EXPECT_EQ(popup->PrimaryButton()->GetText(), "Open");
+    popup->PrimaryButton()->ForceClick();
+    EXPECT_FALSE(popup->gameObject()->ActiveSelf());
+    EXPECT_FALSE(Named("ClosedGate")->ActiveSelf());
+    EXPECT_TRUE(Named("OpenGate")->ActiveSelf());
+    Stand({0.0F, 0.0F, -30.0F});
+    SaveAndWait();
+
+    Project<IGameStateMachine>().RebootGame();
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    Frames(5);
+    EXPECT_FALSE(Named("ClosedGate")->ActiveSelf());
+    EXPECT_TRUE(Named("OpenGate")->ActiveSelf());
+}
+
+TEST_F(CampHubPopups, TheShedDoorsPopupStartsItsTapAnimation) {
+    session->Start();
+    ASSERT_NO_FATAL_FAILURE(EnterHub());
+    DefaultBaseModularPopup* popup = PopupOf("ShedDoor");
+    ASSERT_NE(popup, nullptr) << Errors();
+    auto* taps = Named("ShedDoor")->GetComponentInChildren<TapAnimationSequence>(true);
+    ASSERT_NE(taps, nullptr);
+    Stand(Named("ShedDoor")->transform()->Position());
+    ASSERT_TRUE(popup->gameObject()->ActiveSelf());
+    popup->PrimaryButton()->ForceClick();
+    EXPECT_TRUE(taps->IsStarted());
+    EXPECT_FALSE(popup->gameObject()->ActiveSelf());
+    Stand({0.0F, 0.0F, -30.0F});
+    Stand(Named("ShedDoor")->transform()->Position());
+    EXPECT_TRUE(popup->gameObject()->ActiveSelf()) << "the next visit offers it again";
+}
+
+}  // namespace
+}  // namespace game
