@@ -93,6 +93,13 @@ bool AudioSource::IsPlaying() const {
     return loop_ || startSample_ + ElapsedSamples() < clip_->samples;
 }
 
+bool AudioSource::IsPlayingOrScheduled() const {
+    if (start_ && AudioClock::Time() < *start_ && clip_ && clip_->IsPlayable()) {
+        return !end_ || *end_ > *start_;
+    }
+    return IsPlaying();
+}
+
 void AudioSource::Describe(Schema<AudioSource>& s) {
     s.Computed(
         "clip",

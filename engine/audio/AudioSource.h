@@ -50,6 +50,9 @@ public:
     void Stop();
 
     bool IsPlaying() const;
+    // Also true between a scheduled play and its start, as a mixer thread sees a source it has
+    // been handed: the music schedules sections ahead and must not read them as ended.
+    bool IsPlayingOrScheduled() const;
     std::optional<double> ScheduledStart() const { return start_; }
     std::optional<double> ScheduledEnd() const { return end_; }
 

@@ -166,6 +166,19 @@ void SoundEventLibrary::StopAll(float fadeOut) {
     std::erase_if(playing_, [](const SoundInstance& sound) { return sound.fade <= 0.0f; });
 }
 
+void SoundEventLibrary::StopEvent(std::string_view key, SoundMode mode, float fadeOut) {
+    const float fade = CheckedFade(fadeOut);
+    SoundRecord record = StopRecord(mode, Vector3::zero, fade);
+    record.key = key;
+    records_.push_back(std::move(record));
+    for (SoundInstance& sound : playing_) {
+        if (sound.key == key && sound.mode == mode) {
+            FadeOut(sound, fade);
+        }
+    }
+    std::erase_if(playing_, [](const SoundInstance& sound) { return sound.fade <= 0.0f; });
+}
+
 void SoundEventLibrary::Update(float unscaledDeltaTime) {
     const float dt = std::isfinite(unscaledDeltaTime) ? std::max(unscaledDeltaTime, 0.0f) : 0.0f;
     const double now = AudioClock::Time();

@@ -37,6 +37,8 @@ public:
     // Fades out the sounds attached to the target; 0 s stops them at once.
     void StopAt(const Transform& target, float fadeOut);
     void StopAll(float fadeOut = 0.0f);
+    // Fades out the sounds of that event played in that mode; 0 s stops them at once.
+    void StopEvent(std::string_view key, SoundMode mode, float fadeOut);
 
     void Update(float unscaledDeltaTime);
 

@@ -35,6 +35,8 @@ struct CinematicsService final : Placeholder<CinematicsService, Serves<ICinemati
                                 const CameraFollowTargetConfig&) override {
         objectivePans.push_back(objective.Id());
     }
+    // No cinematic plays before the cinematics land.
+    bool IsShowingCinematic() const override { return false; }
     bool IgnoreCameraOffsetArea() const override { return ignoreCameraOffsetArea_; }
     void PlayCameraPan(ICameraBehaviour* camera, engine::Transform& followTarget,
                        const CameraFollowTargetConfig& config) override {

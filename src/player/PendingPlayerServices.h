@@ -56,7 +56,8 @@ using PlayerGameplayInstaller =
                      PlayerSpawnerService, PlayerSpawnStrategyFactory, PlayerReviveService>;
 
 // Player plugins, placed on the player's template under their own names.
-// Holds the combat switch only: never in combat, no ultimate, no combat locomotion.
+// Holds the combat switch only: never in combat, never shoots, no enemy in range, no
+// ultimate, no combat locomotion.
 class PlayerCombat final : public ComponentPlaceholder<PlayerCombat>,
                            public IPlayerPlugin,
                            public IPlayerCombatPlugin,
@@ -73,6 +74,8 @@ public:
     const engine::LinearMixerTransition* CombatLocomotion() const override { return nullptr; }
     engine::Event<>& OnCombatStart() override { return combatStart_; }
     engine::Event<>& OnCombatEnd() override { return combatEnd_; }
+    engine::Event<>& TakeShot() override { return takeShot_; }
+    int EnemiesInCombatRange() const override { return 0; }
     bool InCombat() const override { return false; }
 
 protected:
@@ -82,6 +85,7 @@ private:
     bool combatEnabled_ = true;
     engine::Event<> combatStart_;
     engine::Event<> combatEnd_;
+    engine::Event<> takeShot_;
 };
 // Scene services.
 struct PlayerTeleport final : Placeholder<PlayerTeleport> {};

@@ -9,6 +9,9 @@ namespace game {
 void Sounds::Describe(engine::Schema<Sounds>& s) {
     s.Field("events", &Sounds::events);
     s.Field("volumeManager", &Sounds::volumeManager);
+    s.Field("musicController", &Sounds::musicController);
+    s.Field("soundsQueueManager", &Sounds::soundsQueueManager);
+    s.Field("templateSourceForIdleZombies", &Sounds::templateSourceForIdleZombies);
 }
 
 void Sounds::InjectFrom(engine::IInstantiator& from) {

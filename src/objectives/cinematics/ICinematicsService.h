@@ -21,6 +21,8 @@ public:
     // OnCameraPanned on arrival and OnCameraReturned when back. Nothing while a pan runs.
     virtual void PlayObjectiveCameraPan(ICameraBehaviour* camera, Objective& objective,
                                         const CameraFollowTargetConfig& config) = 0;
+    // True while a cinematic shows.
+    virtual bool IsShowingCinematic() const = 0;
     // True while a pan runs whose config does not force offset areas on.
     virtual bool IgnoreCameraOffsetArea() const = 0;
     // Pans the camera to `followTarget`, holds, and returns it to what it followed before.

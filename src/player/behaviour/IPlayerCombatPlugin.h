@@ -5,7 +5,7 @@
 
 namespace game {
 
-// The player's combat plugin as movement and animation see it.
+// The player's combat plugin as movement, animation and the music see it.
 class IPlayerCombatPlugin {
 public:
     virtual ~IPlayerCombatPlugin() = default;
@@ -19,6 +19,10 @@ public:
     virtual const engine::LinearMixerTransition* CombatLocomotion() const = 0;
     virtual engine::Event<>& OnCombatStart() = 0;
     virtual engine::Event<>& OnCombatEnd() = 0;
+    // Each shot the player fires.
+    virtual engine::Event<>& TakeShot() = 0;
+    // How many enemies are in the player's combat range now.
+    virtual int EnemiesInCombatRange() const = 0;
 };
 
 }  // namespace game

@@ -84,9 +84,18 @@ void ResourceCurrency::Setup(const SpriteAddress& sprite, float duration, float 
         .OnComplete([this, countSound] {
             Land();
             if (sounds_ != nullptr) {
-                sounds_->Play2D(countSound.empty() ? sounds_->Events().uiCount : countSound);
+                PlayCountSound(countSound.empty() ? sounds_->Events().uiCount : countSound);
             }
         });
+}
+
+// Icons landing together climb a scale one note each instead of piling up.
+void ResourceCurrency::PlayCountSound(const std::string& countSound) {
+    if (ISoundsQueueManager* queue = sounds_->SoundsQueueManager()) {
+        queue->TryEnqueueResourceSound(countSound, 5, 0.05f, 0.0f);
+    } else {
+        sounds_->Play2D(countSound);
+    }
 }
 
 void ResourceCurrency::SetupForInventory(const SpriteAddress& sprite, float duration, float targetX,

@@ -63,6 +63,7 @@ protected:
 private:
     void Begin(const SpriteAddress& sprite);
     void Land();
+    void PlayCountSound(const std::string& countSound);
 
     ISounds* sounds_ = nullptr;
     engine::Sequence floatSequence_;

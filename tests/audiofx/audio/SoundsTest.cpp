@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "audiofx/audio/AudioRigSupport.h"
 #include "audiofx/audio/MixerVolumeSetter.h"
 #include "audiofx/audio/Sounds.h"
 #include "engine/audio/AudioClock.h"
@@ -27,15 +28,7 @@ std::shared_ptr<const engine::AudioMixerSettings> GameMixer() {
     return settings;
 }
 
-// Every key names a short effect.
-struct ShortSoundEvents final : engine::ISoundEventSource {
-    std::shared_ptr<const engine::SoundEvent> FindEvent(std::string_view key) override {
-        auto event = std::make_shared<engine::SoundEvent>();
-        event->name = key;
-        event->clip = {"clip", 4800, 48000, 1};
-        return event;
-    }
-};
+using test_music::ShortSoundEvents;
 
 // The "Audio" object as its template builds it: the facade and the volume setter with a mixer.
 class SoundsTest : public ::testing::Test {

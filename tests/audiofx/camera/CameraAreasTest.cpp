@@ -36,6 +36,7 @@ public:
     };
     void PlayObjectiveCameraPan(ICameraBehaviour*, Objective&,
                                 const CameraFollowTargetConfig&) override {}
+    bool IsShowingCinematic() const override { return false; }
     bool IgnoreCameraOffsetArea() const override { return ignoring; }
     void PlayCameraPan(ICameraBehaviour* camera, engine::Transform& followTarget,
                        const CameraFollowTargetConfig&) override {

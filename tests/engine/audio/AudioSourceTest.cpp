@@ -48,6 +48,23 @@ TEST_F(AudioSourceTest, AScheduledClipPlaysFromItsStartUntilItRunsOut) {
     EXPECT_FALSE(source->IsPlaying());
 }
 
+TEST_F(AudioSourceTest, AScheduledSourceCountsAsPlayingOrScheduledUntilItEnds) {
+    source->PlayScheduled(2.0);
+    source->SetScheduledEndTime(3.0);
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_TRUE(source->IsPlayingOrScheduled());
+    AudioClock::Advance(2.5);
+    EXPECT_TRUE(source->IsPlayingOrScheduled());
+    AudioClock::Advance(0.5);
+    EXPECT_FALSE(source->IsPlayingOrScheduled());
+    // An end before the start never plays.
+    source->PlayScheduled(10.0);
+    source->SetScheduledEndTime(9.0);
+    EXPECT_FALSE(source->IsPlayingOrScheduled());
+    source->Stop();
+    EXPECT_FALSE(source->IsPlayingOrScheduled());
+}
+
 TEST_F(AudioSourceTest, ALoopingClipPlaysOnUntilItsScheduledEnd) {
     source->SetLoop(true);
     source->SetTimeSamples(22050);

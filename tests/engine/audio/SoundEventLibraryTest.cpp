@@ -148,6 +148,18 @@ TEST_F(SoundEventLibraryTest, AStopWithAFadeOutLowersTheVolumeOverTheFade) {
     EXPECT_EQ(library.Records().back().mode, SoundMode::All);
 }
 
+TEST_F(SoundEventLibraryTest, StoppingAnEventStopsOnlyItsPlaysInThatMode) {
+    const int flat = library.Play2D("theme");
+    const int placed = library.PlayAt("theme", {1, 0, 0});
+    const int other = library.Play2D("battle");
+    library.StopEvent("theme", SoundMode::Flat, 0.0f);
+    EXPECT_EQ(library.Find(flat), nullptr);
+    EXPECT_NE(library.Find(placed), nullptr);
+    EXPECT_NE(library.Find(other), nullptr);
+    EXPECT_EQ(library.Records().back().key, "theme");
+    EXPECT_EQ(library.Records().back().action, SoundRecord::Action::Stop);
+}
+
 TEST_F(SoundEventLibraryTest, AttachedSoundsFollowTheirTransformAndReadTheirIntensityEveryFrame) {
     Transform* car = world.CreateGameObject("car")->transform();
     float speed = 0.25f;

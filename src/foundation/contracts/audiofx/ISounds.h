@@ -5,16 +5,14 @@
 #include "engine/audio/SoundParameters.h"
 #include "engine/math/Vector3.h"
 #include "foundation/contracts/audiofx/Events.h"
+#include "foundation/contracts/audiofx/IMusicController.h"
+#include "foundation/contracts/audiofx/ISoundsQueueManager.h"
+
+namespace engine {
+class AudioSource;
+}
 
 namespace game {
-
-// The game's music as the game flow reaches it.
-class IMusicController {
-public:
-    virtual ~IMusicController() = default;
-    virtual void Init() = 0;
-    virtual void ForceMusicStateExplore() = 0;
-};
 
 // The one audio facade: the two player-facing volume switches (1 on, 0 off), the table of
 // named sound events and their playing through the sound-event library.
@@ -34,8 +32,12 @@ public:
     virtual void SetSoundVolume(float volume) = 0;
     virtual float MusicVolume() const = 0;
     virtual void SetMusicVolume(float volume) = 0;
-    // Null while no music plays in this build.
+    // Null when the "Audio" template carries none.
     virtual IMusicController* MusicController() { return nullptr; }
+    // Null when the template carries none; callers then play the sound at once.
+    virtual ISoundsQueueManager* SoundsQueueManager() { return nullptr; }
+    // The source the idle-zombie groans are copied from; null when none is set.
+    virtual engine::AudioSource* TemplateSourceForIdleZombies() { return nullptr; }
     virtual const game::Events& Events() const = 0;
 
     // A screen sound without position, and a sound at a world position. An empty key plays
