@@ -19,6 +19,8 @@ void RegisterItemAndEconomyConfigTypes(engine::TypeRegistry& types) {
     types.Register<TrinketsDatabase>("TrinketsDatabase");
     types.Register<QualityConfig>("QualityConfig");
     types.Register<ConverterConfig>("ConverterConfig");
+    types.Register<ResourceConverterConfig>("ResourceConverterConfig");
+    types.Register<ProduceConverterConfig>("ProduceConverterConfig");
     types.Register<BodyEquipmentConfig>("BodyEquipmentConfig");
     types.Register<CombatWeaponConfig>("CombatWeaponConfig");
     types.Register<MergeRulesConfig>("MergeRulesConfig");

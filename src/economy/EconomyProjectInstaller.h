@@ -13,9 +13,12 @@ public:
     static void BindRewards(engine::DiContainer& container);
     static void BindTrading(engine::DiContainer& container);
     static void BindLootDrops(engine::DiContainer& container);
-    // Scene rows.
+    // Scene rows. The converter facade comes from its own child container, created with the
+    // scene, with the factory it makes converters with.
     static void BindLootDropHolder(engine::DiContainer& container);
     static void BindResourceCollecting(engine::DiContainer& container);
+    static void BindConverters(engine::DiContainer& container);
+    static void BindConvertersFactory(engine::DiContainer& container);
 };
 
 }  // namespace game

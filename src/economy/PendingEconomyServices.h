@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "economy/converters/IConvertersInfo.h"
 #include "foundation/binding/Placeholders.h"
 
 // The economy services of the project composition not built yet, as do-nothing
@@ -13,14 +16,12 @@ using TradingInstaller = PlainInstaller<TradeOffersCreator, TradeService, TradeD
 struct LootDropService final : Placeholder<LootDropService> {};
 
 // Scene services.
-struct ConverterFacade final : Placeholder<ConverterFacade, WithFixedTick, WithDispose> {};
-struct ConverterBalance final : Placeholder<ConverterBalance> {};
-struct ConvertersInfo final : Placeholder<ConvertersInfo> {};
-using ConvertersInstaller =
-    FeatureInstaller<ConverterFacade, AndSelf<ConverterBalance>, AndSelf<ConvertersInfo>>;
+// Knows no building, tool, garage or scavenger goal yet: nothing is still required.
+struct ConvertersInfo final : Placeholder<ConvertersInfo, Serves<IConvertersInfo>> {
+    int SumCurrentConvertersRequirements(const std::string&) override { return 0; }
+};
 struct TraderOfferItemsPool final : Placeholder<TraderOfferItemsPool> {};
 struct TrainOfferItemsPool final : Placeholder<TrainOfferItemsPool> {};
-struct ConverterFactory final : Placeholder<ConverterFactory> {};
 struct MerchantShop final : Placeholder<MerchantShop> {};
 struct MerchantInfo final : Placeholder<MerchantInfo, WithTick> {};
 struct MerchantOfferFactory final : Placeholder<MerchantOfferFactory> {};

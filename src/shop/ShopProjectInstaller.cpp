@@ -1,6 +1,8 @@
 #include "shop/ShopProjectInstaller.h"
 
 #include "engine/di/DiContainer.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
+#include "shop/PaidSkipDialogs.h"
 #include "shop/PendingShopServices.h"
 
 namespace game {
@@ -31,6 +33,10 @@ void ShopProjectInstaller::BindSandwichOffer(engine::DiContainer& container) {
     container.BindInterfacesTo<pending::SandwichOfferFacade>()
         .FromSubContainerResolve<pending::SandwichOfferInstaller>();
     container.BindInterfacesTo<pending::ShowSandwichOfferCommand>();
+}
+
+void ShopProjectInstaller::BindPaidSkipDialogs(engine::DiContainer& container) {
+    container.BindInterfacesTo<PaidSkipDialogs>();
 }
 
 }  // namespace game

@@ -15,6 +15,8 @@ public:
     static void BindPaidProducts(engine::DiContainer& container);
     static void BindStore(engine::DiContainer& container);
     static void BindSandwichOffer(engine::DiContainer& container);
+    // Scene row: the paid skip and get-resource dialogs as the features below the shop open them.
+    static void BindPaidSkipDialogs(engine::DiContainer& container);
 };
 
 }  // namespace game

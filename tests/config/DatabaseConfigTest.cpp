@@ -143,8 +143,11 @@ TEST_F(DatabaseConfigTest, MergeRulesChallengesAndConverters) {
     EXPECT_EQ(database_.FindChallengeConfig("guid-1", ChallengeType::Weekly), weekly.get());
     EXPECT_EQ(database_.FindChallengeConfig("guid-1", ChallengeType::Daily), nullptr);
 
-    auto converter = std::make_shared<ConverterConfig>();
-    converter->name = converter->identifier = "Wood";
+    auto wood = std::make_shared<ResourceConfig>();
+    wood->key = "Wood";
+    auto converter = std::make_shared<ResourceConverterConfig>();
+    converter->name = "Converter Wood";
+    converter->convertFrom = engine::AssetRef<ResourceConfig>("Resource Wood", wood);
     database_.converterConfigs.items.push_back(Ref<ConverterConfig>(converter));
     EXPECT_EQ(database_.GetConverterConfig("Wood"), converter.get());
     LogCapture capture;

@@ -19,6 +19,7 @@
 #include "hub/HubProjectInstaller.h"
 #include "nests/NestsProjectInstaller.h"
 #include "player/PlayerProjectInstaller.h"
+#include "shop/ShopProjectInstaller.h"
 #include "ui/core/UiInfoService.h"
 #include "ui/manager/DialogsParent.h"
 #include "ui/manager/UIManager.h"
@@ -56,9 +57,8 @@ void GameplayServicesInstaller::InstallBindings() {
     }
     WorldProjectInstaller::BindWorldObjects(c);
     c.BindInterfacesTo<pending::PlayerTeleport>();
-    c.BindInterfacesTo<pending::ConverterFacade>()
-        .FromSubContainerResolve<pending::ConvertersInstaller>()
-        .NonLazy();
+    ShopProjectInstaller::BindPaidSkipDialogs(c);
+    EconomyProjectInstaller::BindConverters(c);
     c.BindInterfacesTo<pending::TapAnimationService>();
     if (gameplayFade_ == nullptr) {
         throw engine::DiError("GameplayServicesInstaller: the scene names no GameplayFade");
@@ -105,7 +105,7 @@ void GameplayCreationalInstaller::InstallBindings() {
     c.BindInterfacesTo<pending::ShopCrateFactory>();
     c.BindInterfacesTo<pending::ItemWidgetUiPool>();
     AssetsProjectInstaller::BindUiPool(c);
-    c.BindInterfacesTo<pending::ConverterFactory>();
+    EconomyProjectInstaller::BindConvertersFactory(c);
     c.BindInterfacesTo<IndicatorsService>();
     c.BindInterfacesTo<pending::PopupFactory>();
     WorldProjectInstaller::BindEnvironmentFactory(c);

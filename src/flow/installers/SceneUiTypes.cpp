@@ -18,6 +18,7 @@
 #include "persistence/dialogs/LoginButton.h"
 #include "persistence/dialogs/NoConnectionDialog.h"
 #include "persistence/dialogs/NoConnectionFlyingDialog.h"
+#include "shop/PaidDialogs.h"
 #include "ui/PendingUiServices.h"
 #include "ui/core/AssignableDialogAnimation.h"
 #include "ui/core/Button.h"
@@ -69,6 +70,8 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<GameplayDialog>("GameplayDialog");
     types.Register<ActionCompletedNotificationDialog>("ActionCompletedNotificationDialog");
     types.Register<InterstitialDialog>("InterstitialDialog");
+    types.Register<PaidSkipProgressDialog>("PaidSkipProgressDialog");
+    types.Register<PaidGetResourceDialog>("PaidGetResourceDialog");
     types.Register<CloudSaveConflictDialog>("CloudSaveConflictDialog");
     types.Register<ExistingAccountDialog>("ExistingAccountDialog");
     types.Register<FailDialog>("FailDialog");

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <deque>
+#include <string>
+#include <utility>
+
 #include "engine/schema/Schema.h"
 #include "ui/core/Dialog.h"
 
@@ -10,9 +14,24 @@ class ObjectiveDialog : public Dialog {
 public:
     static void Describe(engine::Schema<ObjectiveDialog>&) {}
 };
+// One in-game toast: an icon, and the localization keys of its title and body.
+struct Notification {
+    std::string spriteInfo;
+    std::string titleInfo;
+    std::string bodyInfo;
+};
+// Shows finished actions as toasts, one after another, in the order they were queued.
 class ActionCompletedNotificationDialog : public Dialog {
 public:
     static void Describe(engine::Schema<ActionCompletedNotificationDialog>&) {}
+
+    void EnqueueNotification(Notification notification) {
+        queued_.push_back(std::move(notification));
+    }
+    const std::deque<Notification>& Queued() const { return queued_; }
+
+private:
+    std::deque<Notification> queued_;
 };
 class InterstitialDialog : public Dialog {
 public:

@@ -12,23 +12,15 @@
 #include "support/FakeSaveDataService.h"
 #include "support/QuietAnalytics.h"
 #include "tests/config/ConfigTestSupport.h"
+#include "tests/economy/EconomyTestDoubles.h"
 
 namespace game {
 namespace {
 
 using test_support::QuietAnalytics;
 
-struct QuietCurrencyEvents : ICurrencyEvents {
-    void SoftIncome(int, int, std::string_view) override {}
-    void SoftOutcome(int, int, std::string_view) override {}
-    void HardIncome(int, int, std::string_view) override {}
-    void HardOutcome(int, int, std::string_view) override {}
-};
-
-struct FirstTool : IHarvestToolUpgrade {
-    int GetToolLevel() override { return 1; }
-    bool IsMaxLevel() override { return false; }
-};
+using economy_test::FirstTool;
+using economy_test::QuietCurrencyEvents;
 
 struct FixedIdleCoins : IIdleCoinsCalculator {
     int CalculateIdleCoinsLoot(int seconds) override { return seconds / 10; }

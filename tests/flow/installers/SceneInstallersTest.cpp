@@ -33,10 +33,10 @@ const std::vector<std::string> kBaseAndGameplaySet = {
     "ScreenshotService", "UIManager", "UiInfoService", "CurrencyFlight", "ItemAnimation",
     "UiFactory",
     // gameplay services
-    "PlayerFactory", "Scene", "WorldObjectsService", "PlayerTeleport", "ConverterFacade",
-    "TapAnimationService", "GameplayFade", "CustomProgressService", "NpcEncounterRegistryService",
-    "UniqueItemRegistryService", "ChestRegistryService", "ResourceCollecting",
-    "WaypointArrowService", "PlayerResourceStats",
+    "PlayerFactory", "Scene", "WorldObjectsService", "PlayerTeleport", "PaidSkipDialogs",
+    "ConverterFacade", "TapAnimationService", "GameplayFade", "CustomProgressService",
+    "NpcEncounterRegistryService", "UniqueItemRegistryService", "ChestRegistryService",
+    "ResourceCollecting", "WaypointArrowService", "PlayerResourceStats",
     // pools and factories
     "DeathSplashVfxPool", "FloatingInfoPool", "VfxPool", "LootDropVfxPlayer", "VfxFactory",
     "FlyingBirdFactory", "TraderOfferItemsPool", "TrainOfferItemsPool", "FlyingBirdPool",

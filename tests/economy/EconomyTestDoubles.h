@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "foundation/contracts/hub/IHarvestToolUpgrade.h"
+#include "foundation/contracts/platform/ICurrencyEvents.h"
+
+namespace game::economy_test {
+
+struct QuietCurrencyEvents : ICurrencyEvents {
+    void SoftIncome(int, int, std::string_view) override {}
+    void SoftOutcome(int, int, std::string_view) override {}
+    void HardIncome(int, int, std::string_view) override {}
+    void HardOutcome(int, int, std::string_view) override {}
+};
+
+struct FirstTool : IHarvestToolUpgrade {
+    int GetToolLevel() override { return 1; }
+    bool IsMaxLevel() override { return false; }
+};
+
+}  // namespace game::economy_test

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "economy/PendingEconomyServices.h"
+#include "economy/converters/ConverterBalance.h"
+#include "economy/converters/ConverterFacade.h"
+#include "economy/converters/ConverterFactory.h"
+#include "economy/converters/ProduceConverter.h"
+#include "economy/converters/ResourceConverter.h"
+#include "engine/core/Log.h"
+#include "engine/di/DiContainer.h"
+#include "foundation/contracts/objectives/ICheckpointService.h"
+#include "foundation/contracts/objectives/ICompletedObjectives.h"
+#include "foundation/contracts/shop/IPaidSkipDialogs.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
+#include "foundation/scenes/InstantiatorProvider.h"
+#include "items/inventory/Inventory.h"
+#include "persistence/records/GameSaveDataV2.h"
+#include "support/FakeSaveDataService.h"
+#include "support/FakeTimeService.h"
+#include "support/QuietAnalytics.h"
+#include "tests/config/ConfigTestSupport.h"
+#include "tests/economy/EconomyTestDoubles.h"
+
+namespace game::converters_test {
+
+using economy_test::FirstTool;
+using economy_test::QuietCurrencyEvents;
+
+struct FakeCheckpoints : ICheckpointService {
+    engine::Event<const std::string&>& OnCheckpointCompleted() override { return completedEvent; }
+    bool IsCheckpointCompleted(const std::string& id) override { return completed.contains(id); }
+    void CompleteCheckpoint(const std::string& id) override {
+        if (completed.insert(id).second) {
+            completedEvent.Raise(id);
+        }
+    }
+    std::set<std::string> completed;
+    engine::Event<const std::string&> completedEvent;
+};
+
+struct FakeObjectives : ICompletedObjectives {
+    bool IsObjectiveCompleted(const std::string& guid) override { return completed.contains(guid); }
+    std::set<std::string> completed;
+};
+
+struct RecordingDialogs : IPaidSkipDialogs {
+    void OpenPaidSkipProgress(PaidSkipProgressRequest request) override {
+        skips.push_back(std::move(request));
+    }
+    void OpenPaidGetResource(PaidGetResourceRequest request) override {
+        gets.push_back(std::move(request));
+    }
+    std::vector<PaidSkipProgressRequest> skips;
+    std::vector<PaidGetResourceRequest> gets;
+};
+
+// The shipped converters over a real inventory, the shipped configuration and a clock the
+// test moves; each Scene() is a fresh facade over the same saves, as a scene change makes.
+class ConverterRig {
+public:
+    ConverterRig() {
+        configs.service.Load();
+        inventory.InitializeAsync().Forget();
+        container.Bind<IInventory>().To<Inventory>().FromInstance(inventory);
+        container.Bind<ISaveDataService>().To<test_support::FakeSaveDataService>().FromInstance(
+            saves);
+        container.Bind<ITimeService>().To<test_support::FakeTimeService>().FromInstance(time);
+        container.Bind<ICompletedObjectives>().To<FakeObjectives>().FromInstance(objectives);
+        container.Bind<ICheckpointService>().To<FakeCheckpoints>().FromInstance(checkpoints);
+        container.Bind<UIManagerProvider>().FromInstance(uiManagers);
+        container.Bind<IConfigsService>().To<ConfigsService>().FromInstance(configs.service);
+        container.Bind<IPaidSkipDialogs>().To<RecordingDialogs>().FromInstance(dialogs);
+        container.Bind<InstantiatorProvider>().FromInstance(instantiators);
+        container.Build();
+    }
+
+    ConverterFacade& Scene() {
+        facade.reset();
+        facade = std::make_unique<ConverterFacade>(factory, configs.service, balance, info);
+        return *facade;
+    }
+    ResourceConverter& Wood() { return *Find<ResourceConverter>("Wood"); }
+    ProduceConverter& Oil() { return *Find<ProduceConverter>("CrudeOil"); }
+    ProduceConverter& Gas() { return *Find<ProduceConverter>("Gas"); }
+    template <typename T>
+    T* Find(const std::string& identifier) {
+        for (IConverter* converter : facade->Converters()) {
+            if (converter->Config().Identifier() == identifier) {
+                return dynamic_cast<T*>(converter);
+            }
+        }
+        return nullptr;
+    }
+
+    void Advance(int seconds) { time.now = time.now.AddSeconds(seconds); }
+    void Step() {
+        float delta = 1.0F / 60.0F;
+        for (IConverter* converter : facade->Converters()) {
+            converter->Process(delta);
+        }
+    }
+    int Held(const std::string& key) { return inventory.GetResource(key)->Amount(); }
+    void Hold(const std::string& key, int amount) {
+        Resource& resource = *inventory.GetResource(key);
+        resource.TrySpend(resource.Amount(), "test");
+        resource.Add(amount, "test");
+    }
+    std::vector<ConverterData>& Records() {
+        return saves.LoadData<GameSaveDataV2>()->convertersData;
+    }
+    ConverterData* Record(const std::string& identifier) {
+        for (ConverterData& record : Records()) {
+            if (record.identifier == identifier) {
+                return &record;
+            }
+        }
+        return nullptr;
+    }
+    std::int64_t Now() const { return time.now.ToUnixSeconds(); }
+
+    engine::LogCapture log;
+    config_test::ServiceRig configs;
+    test_support::FakeSaveDataService saves;
+    test_support::QuietAnalytics analytics;
+    QuietCurrencyEvents currencyEvents;
+    FirstTool tool;
+    Inventory inventory{saves, configs.service, analytics, currencyEvents, tool};
+    test_support::FakeTimeService time;
+    FakeCheckpoints checkpoints;
+    FakeObjectives objectives;
+    RecordingDialogs dialogs;
+    UIManagerProvider uiManagers;
+    engine::DiContainer container;
+    InstantiatorProvider instantiators{container.Instantiator()};
+    ConverterBalance balance{configs.service, inventory, checkpoints};
+    pending::ConvertersInfo info;
+    ConverterFactory factory{instantiators};
+    std::unique_ptr<ConverterFacade> facade;
+};
+
+}  // namespace game::converters_test
