@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "expeditions/ExpeditionsProjectInstaller.h"
+#include "expeditions/ui/ExpeditionPauseDialog.h"
 #include "flow/factories/UiFactory.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/curtains/GameplayFade.h"
@@ -17,8 +18,10 @@
 #include "foundation/utils/Constants.h"
 #include "hub/HubProjectInstaller.h"
 #include "nests/NestsProjectInstaller.h"
+#include "nests/ui/ZombieNestsPauseDialog.h"
 #include "player/PlayerProjectInstaller.h"
 #include "ui/core/UiInfoService.h"
+#include "ui/hud/PauseDialogKinds.h"
 #include "ui/manager/DialogsParent.h"
 #include "ui/manager/UIManager.h"
 #include "world/WorldProjectInstaller.h"
@@ -45,6 +48,9 @@ void ServicesInstaller::InstallBindings() {
     c.BindInterfacesTo<pending::CurrencyFlight>();
     c.BindInterfacesTo<pending::ItemAnimation>();
     c.BindInterfacesTo<UiFactory>();
+    static const PauseDialogKinds kPauseDialogs{DialogTypeId::Of<ExpeditionPauseDialog>(),
+                                                DialogTypeId::Of<ZombieNestsPauseDialog>()};
+    c.Bind<PauseDialogKinds>().FromInstance(kPauseDialogs);
 }
 
 void GameplayServicesInstaller::InstallBindings() {

@@ -24,6 +24,12 @@
 #include "ui/dialogs/FailDialog.h"
 #include "ui/dialogs/HarvestingDialogs.h"
 #include "ui/hud/GameplayDialog.h"
+#include "ui/hud/OverlayDialog.h"
+#include "ui/hud/PauseDialog.h"
+#include "ui/controls/Toggle.h"
+#include "ui/controls/ToggleSlider.h"
+#include "expeditions/ui/ExpeditionPauseDialog.h"
+#include "nests/ui/ZombieNestsPauseDialog.h"
 #include "ui/input/FloatingJoystick.h"
 #include "ui/input/JoystickDialog.h"
 #include "ui/manager/DialogsParent.h"
@@ -74,7 +80,12 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<FailDialog>("FailDialog");
     types.Register<JoystickDialog>("JoystickDialog");
     types.Register<FloatingJoystick>("FloatingJoystick");
-    types.Register<pending::PauseDialog>("PauseDialog");
+    types.Register<PauseDialog>("PauseDialog");
+    types.Register<ExpeditionPauseDialog>("ExpeditionPauseDialog");
+    types.Register<ZombieNestsPauseDialog>("ZombieNestsPauseDialog");
+    types.Register<OverlayDialog>("OverlayDialog");
+    types.Register<Toggle>("Toggle");
+    types.Register<ToggleSlider>("ToggleSlider");
     types.Register<CloudSaveWidget>("CloudSaveWidget");
     types.Register<LoginButton>("LoginButton");
     types.Register<ConnectionWidget>("ConnectionWidget");

@@ -29,7 +29,7 @@
 #include "persistence/dialogs/NoConnectionDialog.h"
 #include "persistence/dialogs/NoConnectionFlyingDialog.h"
 #include "tests/flow/composition/SessionFixture.h"
-#include "ui/PendingUiServices.h"
+#include "ui/hud/PauseDialog.h"
 #include "ui/input/IInputService.h"
 #include "ui/input/JoystickDialog.h"
 #include "ui/localization/LanguageWidget.h"
@@ -146,8 +146,8 @@ TEST_F(Session, TheHubHoldsItsFadeJoystickAndSettingsPanelsLive) {
     session->Loop().RunFrames(2, 1.0F / 60.0F);
     EXPECT_EQ(Project<IInputService>().InputDirection(), engine::Vector2::zero);
 
-    // The settings stand-in and what stands on it, each injected.
-    auto* settings = SceneUi().GetDialog<pending::PauseDialog>();
+    // The settings screen and what stands on it, each injected.
+    auto* settings = SceneUi().GetDialog<PauseDialog>();
     ASSERT_NE(settings, nullptr);
     settings->Open();
     auto& time = Project<ITimeService>();

@@ -145,6 +145,7 @@ public:
     const VantrelInfo* GetVantrelInfo() const override { return nullptr; }
     void LevelStart(int, const std::string&) override {}
     void LevelComplete(int, const std::string&) override {}
+    void ShowGDPRPopup() override {}
     engine::Task<void> InitializeAsync() override { return Written("async initializations"); }
     void StartAutoSaving() override { Write("auto save started"); }
     void StopAutoSaving() override {}
