@@ -1,5 +1,7 @@
 #include "flow/installers/SceneInstallers.h"
 
+#include <memory>
+
 #include "assets/AssetsProjectInstaller.h"
 #include "assets/InstantiatorSetter.h"
 #include "assets/pools/GameObjectPool.h"
@@ -48,9 +50,9 @@ void ServicesInstaller::InstallBindings() {
     c.BindInterfacesTo<pending::CurrencyFlight>();
     c.BindInterfacesTo<pending::ItemAnimation>();
     c.BindInterfacesTo<UiFactory>();
-    static const PauseDialogKinds kPauseDialogs{DialogTypeId::Of<ExpeditionPauseDialog>(),
-                                                DialogTypeId::Of<ZombieNestsPauseDialog>()};
-    c.Bind<PauseDialogKinds>().FromInstance(kPauseDialogs);
+    c.Bind<PauseDialogKinds>().FromInstance(std::make_shared<PauseDialogKinds>(
+        PauseDialogKinds{DialogTypeId::Of<ExpeditionPauseDialog>(),
+                         DialogTypeId::Of<ZombieNestsPauseDialog>()}));
 }
 
 void GameplayServicesInstaller::InstallBindings() {

@@ -7,8 +7,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "expeditions/ui/ExpeditionPauseDialog.h"
 #include "minigames/CircuitWidget.h"
 #include "minigames/PieceRotatingMinigameWidget.h"
+#include "nests/ui/ZombieNestsPauseDialog.h"
 #include "persistence/dialogs/AskToLoginDialog.h"
 #include "persistence/dialogs/CloudSaveConflictDialog.h"
 #include "persistence/dialogs/CloudSaveWidget.h"
@@ -24,12 +26,7 @@
 #include "ui/dialogs/FailDialog.h"
 #include "ui/dialogs/HarvestingDialogs.h"
 #include "ui/hud/GameplayDialog.h"
-#include "ui/hud/OverlayDialog.h"
 #include "ui/hud/PauseDialog.h"
-#include "ui/controls/Toggle.h"
-#include "ui/controls/ToggleSlider.h"
-#include "expeditions/ui/ExpeditionPauseDialog.h"
-#include "nests/ui/ZombieNestsPauseDialog.h"
 #include "ui/input/FloatingJoystick.h"
 #include "ui/input/JoystickDialog.h"
 #include "ui/manager/DialogsParent.h"
@@ -83,9 +80,6 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<PauseDialog>("PauseDialog");
     types.Register<ExpeditionPauseDialog>("ExpeditionPauseDialog");
     types.Register<ZombieNestsPauseDialog>("ZombieNestsPauseDialog");
-    types.Register<OverlayDialog>("OverlayDialog");
-    types.Register<Toggle>("Toggle");
-    types.Register<ToggleSlider>("ToggleSlider");
     types.Register<CloudSaveWidget>("CloudSaveWidget");
     types.Register<LoginButton>("LoginButton");
     types.Register<ConnectionWidget>("ConnectionWidget");

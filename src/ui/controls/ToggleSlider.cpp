@@ -19,7 +19,7 @@ void ToggleSlider::OnPointerClick(engine::PointerEventData& eventData) {
     if (toggleTween_.IsActive()) {
         return;
     }
-    toggleTween_ = DoFloat(Value(), toggled_ ? 0.0f : 1.0f, toggleDuration,
+    toggleTween_ = Extensions::DoFloat(Value(), toggled_ ? 0.0f : 1.0f, toggleDuration,
                            [this](float value) { SetValueWithoutNotify(value); })
                        .SetEase(toggleTweenEase)
                        .SetUpdate(true)
