@@ -50,9 +50,8 @@ void ServicesInstaller::InstallBindings() {
     c.BindInterfacesTo<pending::CurrencyFlight>();
     c.BindInterfacesTo<pending::ItemAnimation>();
     c.BindInterfacesTo<UiFactory>();
-    c.Bind<PauseDialogKinds>().FromInstance(std::make_shared<PauseDialogKinds>(
-        PauseDialogKinds{DialogTypeId::Of<ExpeditionPauseDialog>(),
-                         DialogTypeId::Of<ZombieNestsPauseDialog>()}));
+    c.Bind<PauseDialogKinds>().FromInstance(std::make_shared<PauseDialogKinds>(PauseDialogKinds{
+        DialogTypeId::Of<ExpeditionPauseDialog>(), DialogTypeId::Of<ZombieNestsPauseDialog>()}));
 }
 
 void GameplayServicesInstaller::InstallBindings() {

@@ -6,6 +6,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "expeditions/ui/ExpeditionPauseDialog.h"
 #include "minigames/CircuitWidget.h"
@@ -52,6 +53,7 @@ void Describe(Schema<RectTransform>& s) {
     s.Computed("sizeDelta", &RectTransform::SizeDelta, &RectTransform::SetSizeDelta);
 }
 void Describe(Schema<Text>&) {}
+void Describe(Schema<ScrollRect>&) {}
 }  // namespace engine
 
 namespace game {
@@ -63,6 +65,7 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<engine::Text>("Text");
     types.Register<engine::Image>("Image");
     types.Register<engine::RectTransform>("RectTransform");
+    types.Register<engine::ScrollRect>("ScrollRect");
     types.Register<engine::EventSystem>("EventSystem");
     types.Register<UIManager>("UIManager");
     types.Register<DialogsParent>("DialogsParent");

@@ -9,7 +9,8 @@ void Toggle::Describe(engine::Schema<Toggle>& s) {
 
 void Toggle::OnEnable() {
     engine::Toggle::OnEnable();
-    valueChanged_ = engine::ScopedSubscription(OnValueChanged, [this](bool isOn) { ShowState(isOn); });
+    valueChanged_ =
+        engine::ScopedSubscription(OnValueChanged, [this](bool isOn) { ShowState(isOn); });
 }
 
 void Toggle::OnDisable() {

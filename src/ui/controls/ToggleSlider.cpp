@@ -20,7 +20,7 @@ void ToggleSlider::OnPointerClick(engine::PointerEventData& eventData) {
         return;
     }
     toggleTween_ = Extensions::DoFloat(Value(), toggled_ ? 0.0f : 1.0f, toggleDuration,
-                           [this](float value) { SetValueWithoutNotify(value); })
+                                       [this](float value) { SetValueWithoutNotify(value); })
                        .SetEase(toggleTweenEase)
                        .SetUpdate(true)
                        .SetLink(Watch())

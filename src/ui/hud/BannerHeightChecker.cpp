@@ -1,7 +1,7 @@
 #include "ui/hud/BannerHeightChecker.h"
 
-#include "engine/ui/LayoutElement.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutElement.h"
 #include "foundation/contracts/liveops/IBannerState.h"
 #include "ui/manager/UIManager.h"
 
@@ -11,8 +11,7 @@ void BannerHeightChecker::Describe(engine::Schema<BannerHeightChecker>& s) {
     s.Field("layoutElement", &BannerHeightChecker::layoutElement);
 }
 
-float BannerHeightChecker::AdjustedHeight(float initialHeight, bool bannerEnabled,
-                                          float safeZone) {
+float BannerHeightChecker::AdjustedHeight(float initialHeight, bool bannerEnabled, float safeZone) {
     return bannerEnabled ? initialHeight + safeZone : initialHeight;
 }
 

@@ -1,8 +1,8 @@
 #include "ui/hud/BannerOffsetChecker.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/contracts/liveops/IBannerState.h"
 #include "ui/manager/UIManager.h"
 

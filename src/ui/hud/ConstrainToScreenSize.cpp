@@ -31,7 +31,8 @@ void ConstrainToScreenSize::Describe(engine::Schema<ConstrainToScreenSize>& s) {
     s.Field("constrainType", &ConstrainToScreenSize::constrainType);
 }
 
-engine::Rect ConstrainToScreenSize::GetCanvasRect(const engine::RectTransform& canvasRectTransform) {
+engine::Rect ConstrainToScreenSize::GetCanvasRect(
+    const engine::RectTransform& canvasRectTransform) {
     const auto corners = canvasRectTransform.GetWorldCorners();
     return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
 }
@@ -40,7 +41,8 @@ engine::Vector3 ConstrainToScreenSize::GetClampedPosition(
     const engine::RectTransform& rectTransform, const engine::Rect& canvasRect, float scaleFactor,
     ConstrainTypeId constrainType, const ScreenMargins& padding, const engine::Vector3& offset) {
     const engine::Transform* parent = rectTransform.Parent();
-    const engine::Vector3 parentPosition = parent != nullptr ? parent->Position() : engine::Vector3{};
+    const engine::Vector3 parentPosition =
+        parent != nullptr ? parent->Position() : engine::Vector3{};
     engine::Vector3 point = parentPosition + offset;
     const engine::Vector2 size = rectTransform.Size();
     const engine::Vector3 scale = rectTransform.LossyScale();
@@ -70,7 +72,8 @@ void ConstrainToScreenSize::Construct(IUIManager& uiManager, IUpdateService& upd
 
 void ConstrainToScreenSize::Awake() {
     const engine::Transform* parent = transform()->Parent();
-    offset_ = transform()->Position() - (parent != nullptr ? parent->Position() : engine::Vector3{});
+    offset_ =
+        transform()->Position() - (parent != nullptr ? parent->Position() : engine::Vector3{});
 }
 
 void ConstrainToScreenSize::OnEnable() {

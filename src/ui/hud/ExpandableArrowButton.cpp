@@ -1,6 +1,6 @@
 #include "ui/hud/ExpandableArrowButton.h"
 
-#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/hud/ExpandableWidget.h"
 
 namespace game {
@@ -34,7 +34,7 @@ void ExpandableArrowButton::ClickPerformed() {
 }
 
 void ExpandableArrowButton::ShowArrow(bool open) {
-    if (engine::Transform* arrow = arrowTransform.Get()) {
+    if (engine::RectTransform* arrow = arrowTransform.Get()) {
         arrow->SetLocalEulerAngles({0.0f, 0.0f, open ? 180.0f : 0.0f});
     }
 }

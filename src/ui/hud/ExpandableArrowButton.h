@@ -6,7 +6,7 @@
 #include "ui/core/Button.h"
 
 namespace engine {
-class Transform;
+class RectTransform;
 }
 
 namespace game {
@@ -16,7 +16,7 @@ class ExpandableWidget;
 // Toggles its panel; the arrow points down while the panel is open.
 class ExpandableArrowButton : public Button {
 public:
-    engine::Ref<engine::Transform> arrowTransform;  // set in the scene
+    engine::Ref<engine::RectTransform> arrowTransform;  // set in the scene
     engine::Ref<ExpandableWidget> expandableWidget;
 
     static void Describe(engine::Schema<ExpandableArrowButton>& s);

@@ -18,8 +18,8 @@ void ExpandableFeatureWidget::Construct(ITutorialEvents& tutorialEvents, IInputS
 
 void ExpandableFeatureWidget::OnAwake() {
     if (tutorialEvents_ != nullptr) {
-        tutorialCompleted_ = engine::ScopedSubscription(tutorialEvents_->OnTutorialCompleted(),
-                                                        [this] { UpdateExpandableElementsViews(); });
+        tutorialCompleted_ = engine::ScopedSubscription(
+            tutorialEvents_->OnTutorialCompleted(), [this] { UpdateExpandableElementsViews(); });
     }
 }
 

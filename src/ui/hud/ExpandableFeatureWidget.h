@@ -14,9 +14,7 @@ class ITutorialEvents;
 // player moves or any dialog closes, so it never stays open once the player acts.
 class ExpandableFeatureWidget : public ExpandableWidget {
 public:
-    static void Describe(engine::Schema<ExpandableFeatureWidget>& s) {
-        s.Base<ExpandableWidget>();
-    }
+    static void Describe(engine::Schema<ExpandableFeatureWidget>& s) { s.Base<ExpandableWidget>(); }
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
     void Construct(ITutorialEvents& tutorialEvents, IInputService& input);

@@ -41,6 +41,8 @@ void ExpandableWidget::Initialize() {
          gameObject()->GetComponentsInChildren<IExpandableElement>(true)) {
         Add(*element);
     }
+    // Also without elements, so an empty panel hides.
+    UpdateView();
     OnAwake();
 }
 
@@ -115,7 +117,7 @@ void ExpandableWidget::CloseWidget() {
     if (engine::ScrollRect* scroll = scrollRect.Get()) {
         engine::TweenManager::Current().KillTarget(scroll);
         Extensions::DoFloat(scroll->VerticalNormalizedPosition(), 1.0f, SCROLL_RESET_DURATION,
-                [scroll](float value) { scroll->SetVerticalNormalizedPosition(value); })
+                            [scroll](float value) { scroll->SetVerticalNormalizedPosition(value); })
             .SetTarget(*scroll)
             .SetUpdate(true);
     }
@@ -154,9 +156,8 @@ void ExpandableWidget::ChangeWidgetSize(float size) {
 
 float ExpandableWidget::CalculateWidgetSize() const {
     const float active = static_cast<float>(GetActiveElements().size());
-    const float elements =
-        std::clamp(minRectHeight + (active - 1.0f) * SINGLE_ELEMENT_HEIGHT, minRectHeight,
-                   std::max(minRectHeight, maxRectHeight));
+    const float elements = std::clamp(minRectHeight + (active - 1.0f) * SINGLE_ELEMENT_HEIGHT,
+                                      minRectHeight, std::max(minRectHeight, maxRectHeight));
     return elements + ADDITIONAL_SIZE_OFFSET + paddingTop + paddingBottom;
 }
 

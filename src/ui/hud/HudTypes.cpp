@@ -1,12 +1,13 @@
 #include "ui/hud/HudTypes.h"
 
-#include "ui/dialogs/FadeDialog.h"
-#include "ui/dialogs/PlainDialogs.h"
 #include "ui/controls/Toggle.h"
 #include "ui/controls/ToggleSlider.h"
+#include "ui/dialogs/FadeDialog.h"
+#include "ui/dialogs/PlainDialogs.h"
 #include "ui/hud/AnimatedValueText.h"
 #include "ui/hud/BannerHeightChecker.h"
 #include "ui/hud/BannerOffsetChecker.h"
+#include "ui/hud/CollectedResourceInfoWidget.h"
 #include "ui/hud/ConstrainToScreenSize.h"
 #include "ui/hud/ExpandableArrowButton.h"
 #include "ui/hud/ExpandableElementButton.h"
@@ -15,14 +16,13 @@
 #include "ui/hud/FramerateButton.h"
 #include "ui/hud/OverlayDialog.h"
 #include "ui/hud/PauseMiscWidget.h"
-#include "ui/hud/SupportButton.h"
-#include "ui/hud/SupportConfig.h"
-#include "ui/hud/SupportDialog.h"
-#include "ui/hud/CollectedResourceInfoWidget.h"
 #include "ui/hud/ResourceCurrency.h"
 #include "ui/hud/ResourceFlightDialog.h"
 #include "ui/hud/ResourceInfoWidget.h"
 #include "ui/hud/ResourcesHeader.h"
+#include "ui/hud/SupportButton.h"
+#include "ui/hud/SupportConfig.h"
+#include "ui/hud/SupportDialog.h"
 
 namespace game {
 

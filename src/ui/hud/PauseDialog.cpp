@@ -74,8 +74,11 @@ void PauseDialog::Construct(ISaveDataService& saveDataService, ITimeService& tim
     supportDetails_ = &supportDetails;
 }
 
+// The UI manager may initialise the dialog before it is injected, so the texts wait for the
+// dialog's own wake.
 void PauseDialog::Awake() {
     Dialog::Awake();
+    ShowVersionAndLanguage();
     Scene::Ready([this, alive = Watch()] {
         if (!alive.Expired()) {
             ApplySavedSettings();
@@ -90,7 +93,7 @@ void PauseDialog::ApplySavedSettings() {
     haptics_->SetEnabled(GetSettingsData()->hapticsEnabled);
 }
 
-void PauseDialog::OnInit() {
+void PauseDialog::ShowVersionAndLanguage() {
     if (engine::Text* text = versionText.Get()) {
         text->SetText(supportDetails_->GameVersion());
     }

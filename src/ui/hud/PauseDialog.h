@@ -56,8 +56,6 @@ public:
     void SetVisible(bool visible);
     std::shared_ptr<SettingsSaveData> GetSettingsData() const;
 
-    void OnInit() override;
-
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -69,6 +67,7 @@ protected:
     virtual void OnDisableStep();
 
 private:
+    void ShowVersionAndLanguage();
     void ApplySavedSettings();
     void OnEffectsChanged(bool on);
     void OnMusicChanged(bool on);

@@ -33,7 +33,8 @@ void PauseMiscWidget::OnInit() {
 void PauseMiscWidget::OnEnable() {
     Widget::OnEnable();
     if (Button* button = communityButton.Get()) {
-        communityClicked_ = engine::ScopedSubscription(button->OnClick, [this] { OpenCommunity(); });
+        communityClicked_ =
+            engine::ScopedSubscription(button->OnClick, [this] { OpenCommunity(); });
     }
 }
 

@@ -37,7 +37,8 @@ void SupportDialog::OnInit() {
         mailClicked_ = engine::ScopedSubscription(button->OnClick, [this] { SendMail(); });
     }
     if (Button* button = communityButton.Get()) {
-        communityClicked_ = engine::ScopedSubscription(button->OnClick, [this] { OpenCommunity(); });
+        communityClicked_ =
+            engine::ScopedSubscription(button->OnClick, [this] { OpenCommunity(); });
     }
     if (Button* button = resumeButton.Get()) {
         resumeClicked_ = engine::ScopedSubscription(button->OnClick, [this] { Close(); });

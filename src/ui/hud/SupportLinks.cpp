@@ -15,10 +15,9 @@ constexpr std::size_t kFormValues = 5;
 std::string Fill(std::string_view pattern, const std::array<std::string, kFormValues>& values) {
     std::string text;
     for (std::size_t at = 0; at < pattern.size(); ++at) {
-        const bool placeholder = pattern[at] == '{' && at + 2 < pattern.size() &&
-                                 pattern[at + 1] >= '0' &&
-                                 pattern[at + 1] < static_cast<char>('0' + kFormValues) &&
-                                 pattern[at + 2] == '}';
+        const bool placeholder =
+            pattern[at] == '{' && at + 2 < pattern.size() && pattern[at + 1] >= '0' &&
+            pattern[at + 1] < static_cast<char>('0' + kFormValues) && pattern[at + 2] == '}';
         if (placeholder) {
             text += values[static_cast<std::size_t>(pattern[at + 1] - '0')];
             at += 2;

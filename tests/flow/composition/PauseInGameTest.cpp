@@ -12,6 +12,7 @@
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/persistence/SettingsSaveData.h"
+#include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/SessionFixture.h"
 #include "ui/controls/Toggle.h"
 #include "ui/core/Button.h"
@@ -63,7 +64,8 @@ protected:
 };
 
 TEST_F(PauseInGame, ThePauseButtonPausesAndAMusicSwitchSurvivesARestart) {
-    StoreHubPlayer();
+    // A returning hub player with every record stored, so save passes run.
+    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, {})).Ok());
     RunToHub();
     auto* overlay = SceneUi().GetDialog<OverlayDialog>();
     ASSERT_NE(overlay, nullptr);

@@ -123,10 +123,8 @@ TEST_F(ExpandableWidgetTest, ElementsSortByOrderAndEqualOrdersKeepTheirPlace) {
     panel.UpdateView();
     panel.UpdateView();
     EXPECT_EQ(panel.Elements(), sorted);
-    EXPECT_LT(elements[2]->transform()->SiblingIndex(),
-              elements[0]->transform()->SiblingIndex());
-    EXPECT_LT(elements[1]->transform()->SiblingIndex(),
-              elements[3]->transform()->SiblingIndex());
+    EXPECT_LT(elements[2]->transform()->SiblingIndex(), elements[0]->transform()->SiblingIndex());
+    EXPECT_LT(elements[1]->transform()->SiblingIndex(), elements[3]->transform()->SiblingIndex());
 
     elements[3]->SetOrder(0);
     EXPECT_EQ(panel.Elements().front(), elements[3]);
@@ -212,7 +210,7 @@ TEST_F(ExpandableWidgetTest, TheArrowPointsDownWhileItsPanelIsOpen) {
     ExpandableArrowButton* arrow = nullptr;
     engine::GameObject& object = Make("Arrow", [&](engine::GameObject& o) {
         arrow = o.AddComponent<ExpandableArrowButton>();
-        arrow->arrowTransform = o.transform();
+        arrow->arrowTransform = o.GetComponent<engine::RectTransform>();
         arrow->expandableWidget = &panel;
     });
     arrow->ForceClick();

@@ -6,11 +6,13 @@
 
 #include "engine/device/DeviceActions.h"
 #include "engine/device/Haptics.h"
+#include "engine/di/TypeName.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/persistence/SettingsSaveData.h"
 #include "foundation/contracts/platform/ISupportDetails.h"
+#include "foundation/contracts/world/MapTypeProvider.h"
 #include "foundation/graphics/IGraphicsQualityService.h"
 #include "tests/support/FakeLocalization.h"
 #include "tests/support/FakeSaveDataService.h"
@@ -19,7 +21,9 @@
 #include "ui/controls/Toggle.h"
 #include "ui/core/Button.h"
 #include "ui/hud/FramerateButton.h"
+#include "ui/hud/OverlayDialog.h"
 #include "ui/hud/PauseDialog.h"
+#include "ui/hud/PauseDialogKinds.h"
 #include "ui/hud/SupportDialog.h"
 
 namespace game {
@@ -46,7 +50,9 @@ public:
         quality = qualityTypeId;
         saves_.LoadData<SettingsSaveData>()->qualityType = qualityTypeId;
     }
-    void SetTargetFramerate(FramerateTypeId framerateTypeId) override { framerate = framerateTypeId; }
+    void SetTargetFramerate(FramerateTypeId framerateTypeId) override {
+        framerate = framerateTypeId;
+    }
     int GetFramerate(FramerateTypeId framerateTypeId) const override {
         switch (framerateTypeId) {
             case FramerateTypeId::Low:
@@ -77,6 +83,10 @@ public:
     std::string GameVersion() const override { return "v1.2 (77)"; }
 };
 
+// Stand for the pause dialogs of the expedition and the nests.
+class ModePauseDialog final : public PauseDialog {};
+class OtherModePauseDialog final : public PauseDialog {};
+
 // A settings screen laid out as the scenes lay it out, over a stored settings record.
 class PauseDialogTest : public testing::UiFixture {
 protected:
@@ -89,8 +99,11 @@ protected:
         settingsUi->Bind<IGraphicsQualityService>().To<FakeQuality>().FromInstance(quality);
         settingsUi->Bind<engine::IHaptics>().To<engine::RecordingHaptics>().FromInstance(haptics);
         settingsUi->Bind<ISupportDetails>().To<FakeSupportDetails>().FromInstance(details);
-        settingsUi->Bind<engine::IDeviceActions>().To<engine::RecordingDeviceActions>().FromInstance(
-            device);
+        settingsUi->Bind<engine::IDeviceActions>()
+            .To<engine::RecordingDeviceActions>()
+            .FromInstance(device);
+        settingsUi->Bind<MapTypeProvider>().FromInstance(mapType);
+        settingsUi->Bind<PauseDialogKinds>().FromInstance(pauseKinds);
         settingsUi->Build();
     }
 
@@ -112,8 +125,9 @@ protected:
     Toggle* AddToggle(engine::RectTransform& parent, const std::string& name) {
         return scene.AddRect(name, &parent).gameObject()->AddComponent<Toggle>();
     }
-    PauseDialog& MakePause(bool withLanguage = true) {
-        return Build<PauseDialog>("PauseDialog", [&](PauseDialog& pause) {
+    template <typename D = PauseDialog>
+    D& MakePause(bool withLanguage = true) {
+        return Build<D>(engine::TypeName<D>(), [&](PauseDialog& pause) {
             auto& rect = *pause.GetComponent<engine::RectTransform>();
             pause.canvasGroup = pause.GetComponent<engine::CanvasGroup>();
             pause.effectsVolumeToggle = AddToggle(rect, "Sound");
@@ -125,7 +139,8 @@ protected:
             pause.performanceDisclaimer = scene.AddRect("Disclaimer", &row).gameObject();
             pause.resumeButton =
                 scene.AddRect("Resume", &rect).gameObject()->AddComponent<Button>();
-            pause.versionText = scene.AddRect("Version", &rect).gameObject()->AddComponent<engine::Text>();
+            pause.versionText =
+                scene.AddRect("Version", &rect).gameObject()->AddComponent<engine::Text>();
             if (withLanguage) {
                 auto& language = scene.AddRect("Language", &rect);
                 language.gameObject()->AddComponent<engine::Text>();
@@ -150,6 +165,9 @@ protected:
     engine::RecordingHaptics haptics;
     FakeSupportDetails details;
     engine::RecordingDeviceActions device;
+    MapTypeProvider mapType;
+    PauseDialogKinds pauseKinds{DialogTypeId::Of<ModePauseDialog>(),
+                                DialogTypeId::Of<OtherModePauseDialog>()};
     std::unique_ptr<engine::DiContainer> settingsUi;
 };
 
@@ -175,7 +193,7 @@ TEST_P(PauseMirrors, OpeningPausesAtOnceAndShowsTheRecordWithoutChangingIt) {
     EXPECT_EQ(pause.performanceDisclaimer->ActiveSelf(), c.quality == QualityTypeId::Default);
     EXPECT_EQ(pause.canvasGroup->Alpha(), 1.0f);
     EXPECT_EQ(saves.documents[SettingsSaveData::Type().Key()], stored);
-    EXPECT_TRUE(haptics.Enabled()) << "an unchanged switch is not applied again";
+    EXPECT_EQ(haptics.Enabled(), c.on) << "the saved vibration choice applies";
     pause.Close();
     EXPECT_FALSE(time.paused);
 }
@@ -279,6 +297,38 @@ TEST_F(PauseDialogTest, TheFrameRateCyclesFromSixtyThroughMaxAndThirty) {
     EXPECT_EQ(quality.framerate, FramerateTypeId::Mid);
     EXPECT_EQ(clicks, 0) << "a rate change is not a click";
 }
+
+struct RouteCase {
+    const char* name;
+    MapType map;
+    int opened;  // 0 the pause dialog, 1 the expedition's, 2 the nests'
+};
+
+class OverlayRoutes : public PauseDialogTest, public ::testing::WithParamInterface<RouteCase> {};
+
+TEST_P(OverlayRoutes, ThePauseButtonOpensThePauseDialogOfTheMap) {
+    PauseDialog* dialogs[] = {&MakePause(), &MakePause<ModePauseDialog>(),
+                              &MakePause<OtherModePauseDialog>()};
+    OverlayDialog& overlay = Build<OverlayDialog>("OverlayDialog", [&](OverlayDialog& o) {
+        o.pauseButton = scene.AddRect("Pause", o.GetComponent<engine::RectTransform>())
+                            .gameObject()
+                            ->AddComponent<Button>();
+    });
+    mapType.SetMapType(GetParam().map);
+    overlay.Open();
+    overlay.pauseButton->ForceClick();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(dialogs[i]->IsActive(), i == GetParam().opened) << i;
+    }
+    EXPECT_TRUE(time.paused);
+}
+
+INSTANTIATE_TEST_SUITE_P(OverlayDialog, OverlayRoutes,
+                         ::testing::Values(RouteCase{"Camp", MapType::CampHub, 0},
+                                           RouteCase{"Tutorial", MapType::TutorialZone, 0},
+                                           RouteCase{"Expedition", MapType::Expedition, 1},
+                                           RouteCase{"Nest", MapType::ZombieNest, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FramerateButtonTest, ADamagedRateCountsAsMaxSoTheNextIsLow) {
     EXPECT_EQ(FramerateButton::GetNextFramerateType(FramerateTypeId::Unknown),

@@ -149,14 +149,12 @@ INSTANTIATE_TEST_SUITE_P(
         ClampCase{"BelowLeft", ConstrainTypeId::Both, 100.0f, {-100, -100, 0}, {50, 50, 2}},
         ClampCase{"AboveRight", ConstrainTypeId::Both, 100.0f, {2000, 5000, 1}, {1030, 1870, 3}},
         ClampCase{"Inside", ConstrainTypeId::Both, 100.0f, {500, 900, 0}, {500, 900, 2}},
-        ClampCase{"OnlyAcross", ConstrainTypeId::Horizontal, 100.0f, {-100, -100, 0},
-                  {50, -100, 2}},
-        ClampCase{"OnlyUpDown", ConstrainTypeId::Vertical, 100.0f, {-100, -100, 0},
-                  {-100, 50, 2}},
+        ClampCase{
+            "OnlyAcross", ConstrainTypeId::Horizontal, 100.0f, {-100, -100, 0}, {50, -100, 2}},
+        ClampCase{"OnlyUpDown", ConstrainTypeId::Vertical, 100.0f, {-100, -100, 0}, {-100, 50, 2}},
         // Wider than the canvas: low 600 lies right of high 480.
         ClampCase{"TooWideLeft", ConstrainTypeId::Horizontal, 1200.0f, {100, 0, 0}, {600, 0, 2}},
-        ClampCase{"TooWideRight", ConstrainTypeId::Horizontal, 1200.0f, {700, 0, 0},
-                  {480, 0, 2}}),
+        ClampCase{"TooWideRight", ConstrainTypeId::Horizontal, 1200.0f, {700, 0, 0}, {480, 0, 2}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConstrainToScreenSizeTest, MarginsScaleWithTheCanvas) {

@@ -75,14 +75,15 @@ SupportConfig Without(void (*strip)(SupportConfig&)) {
 
 INSTANTIATE_TEST_SUITE_P(
     SupportLinks, SupportRecords,
-    ::testing::Values(
-        RecordCase{"Complete", Shipped(), true},
-        RecordCase{"NoAddress", Without([](SupportConfig& c) { c.supportEmail.clear(); }), false},
-        RecordCase{"NoCommunity", Without([](SupportConfig& c) { c.communityLink.clear(); }),
-                   false},
-        RecordCase{"FourPlaceholders",
-                   Without([](SupportConfig& c) { c.helpDeskForm = "https://d/{0}{1}{2}{3}"; }),
-                   false}),
+    ::testing::Values(RecordCase{"Complete", Shipped(), true},
+                      RecordCase{"NoAddress",
+                                 Without([](SupportConfig& c) { c.supportEmail.clear(); }), false},
+                      RecordCase{"NoCommunity",
+                                 Without([](SupportConfig& c) { c.communityLink.clear(); }), false},
+                      RecordCase{"FourPlaceholders", Without([](SupportConfig& c) {
+                                     c.helpDeskForm = "https://d/{0}{1}{2}{3}";
+                                 }),
+                                 false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
