@@ -1,1 +1,1 @@
-set(MODULE_DEPS engine_core engine_tasks engine_di engine_scene game_foundation)
+set(MODULE_DEPS engine_core engine_tasks engine_di engine_scene game_foundation game_config)

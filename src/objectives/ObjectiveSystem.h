@@ -20,8 +20,8 @@ class MapSaveData;
 class ObjectiveSystem final : public IObjectiveSystem, public engine::IDisposable {
 public:
     using Deps = engine::Deps<ISaveDataService, ISceneService>;
-    using Contracts =
-        engine::Contracts<IObjectiveSystem, ICompletedObjectives, engine::IDisposable>;
+    using Contracts = engine::Contracts<IObjectiveSystem, ICompletedObjectives,
+                                        IDisplayedObjectiveEvents, engine::IDisposable>;
 
     ObjectiveSystem(ISaveDataService& saveDataService, ISceneService& sceneService);
 

@@ -1,7 +1,6 @@
 #include "ui/hud/ExpandableFeatureWidget.h"
 
 #include "foundation/contracts/objectives/ITutorialEvents.h"
-#include "foundation/contracts/ui/IUIManager.h"
 #include "ui/input/IInputService.h"
 
 namespace game {
@@ -30,33 +29,12 @@ void ExpandableFeatureWidget::Start() {
 
 void ExpandableFeatureWidget::OnEnable() {
     ExpandableWidget::OnEnable();
-    if (input_ != nullptr) {
-        inputDirectionChanged_ = engine::ScopedSubscription(
-            input_->OnInputDirectionChanged(),
-            [this](const engine::Vector2& direction) { OnInputDirectionChanged(direction); });
-    }
-    if (IUIManager* manager = GetUIManager()) {
-        dialogClosed_ = engine::ScopedSubscription(
-            manager->OnDialogClosed(), [this](Dialog& dialog) { OnDialogClosed(dialog); });
-    }
+    StartFolding(input_);
 }
 
 void ExpandableFeatureWidget::OnDisable() {
-    inputDirectionChanged_.Reset();
-    dialogClosed_.Reset();
+    StopFolding();
     ExpandableWidget::OnDisable();
-}
-
-void ExpandableFeatureWidget::OnInputDirectionChanged(const engine::Vector2& direction) {
-    if (direction.SqrMagnitude() > 0.0f) {
-        CloseWidget();
-    }
-}
-
-void ExpandableFeatureWidget::OnDialogClosed(Dialog& dialog) {
-    (void)dialog;
-    CloseWidget();
-    UpdateExpandableElementsViews();
 }
 
 }  // namespace game

@@ -6,7 +6,6 @@
 
 namespace game {
 
-class Dialog;
 class IInputService;
 class ITutorialEvents;
 
@@ -26,14 +25,9 @@ protected:
     void OnDisable() override;
 
 private:
-    void OnInputDirectionChanged(const engine::Vector2& direction);
-    void OnDialogClosed(Dialog& dialog);
-
     ITutorialEvents* tutorialEvents_ = nullptr;
     IInputService* input_ = nullptr;
     engine::ScopedSubscription tutorialCompleted_;
-    engine::ScopedSubscription inputDirectionChanged_;
-    engine::ScopedSubscription dialogClosed_;
 };
 
 }  // namespace game

@@ -8,7 +8,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiTweens.h"
+#include "foundation/contracts/ui/IUIManager.h"
 #include "foundation/utils/FadeExtensions.h"
+#include "ui/input/IInputService.h"
 
 namespace game {
 
@@ -84,6 +86,28 @@ void ExpandableWidget::ApplyVisibility() {
         }
     }
     gameObject()->SetActive(active >= 1);
+}
+
+void ExpandableWidget::StartFolding(IInputService* input) {
+    if (input != nullptr) {
+        inputDirectionChanged_ = engine::ScopedSubscription(
+            input->OnInputDirectionChanged(), [this](const engine::Vector2& direction) {
+                if (direction.SqrMagnitude() > 0.0f) {
+                    CloseWidget();
+                }
+            });
+    }
+    if (IUIManager* manager = GetUIManager()) {
+        dialogClosed_ = engine::ScopedSubscription(manager->OnDialogClosed(), [this](Dialog&) {
+            CloseWidget();
+            UpdateExpandableElementsViews();
+        });
+    }
+}
+
+void ExpandableWidget::StopFolding() {
+    inputDirectionChanged_.Reset();
+    dialogClosed_.Reset();
 }
 
 void ExpandableWidget::UpdateExpandableElementsViews() {

@@ -19,6 +19,8 @@ class ScrollRect;
 
 namespace game {
 
+class IInputService;
+
 // A HUD side panel: collapsed to one button, expanded to a scrollable column (or row) of its
 // active elements. It hides itself while no element is active. Sizes, colours and the scroll
 // move on unscaled time, so they also run while the game is paused.
@@ -67,6 +69,10 @@ public:
 protected:
     void Awake() override;
     virtual void OnAwake() {}
+    // Folds the panel on any stick movement and whenever a dialog closes (then refreshes every
+    // element), until StopFolding; the self-closing panels call these when enabled and disabled.
+    void StartFolding(IInputService* input);
+    void StopFolding();
 
 private:
     void Initialize();
@@ -75,6 +81,8 @@ private:
     void SetScrolling(bool open);
     void TweenBackground(const engine::Color& color);
 
+    engine::ScopedSubscription inputDirectionChanged_;
+    engine::ScopedSubscription dialogClosed_;
     bool isExpanded_ = false;
     bool isInitialized_ = false;
     std::vector<IExpandableElement*> expandableElements_;

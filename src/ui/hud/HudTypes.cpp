@@ -13,6 +13,7 @@
 #include "ui/hud/ExpandableElementButton.h"
 #include "ui/hud/ExpandableFeatureWidget.h"
 #include "ui/hud/ExpandableRaceEventWidget.h"
+#include "ui/hud/ExpandableTravelWidget.h"
 #include "ui/hud/FramerateButton.h"
 #include "ui/hud/OverlayDialog.h"
 #include "ui/hud/PauseMiscWidget.h"
@@ -48,6 +49,7 @@ void RegisterHudTypes(engine::TypeRegistry& types) {
     types.Register<FramerateButton>("FramerateButton");
     types.Register<ExpandableFeatureWidget>("ExpandableFeatureWidget");
     types.Register<ExpandableRaceEventWidget>("ExpandableRaceEventWidget");
+    types.Register<ExpandableTravelWidget>("ExpandableTravelWidget");
     types.Register<ExpandableElementButton>("ExpandableElementButton");
     types.Register<ExpandableArrowButton>("ExpandableArrowButton");
     types.Register<BannerHeightChecker>("BannerHeightChecker");

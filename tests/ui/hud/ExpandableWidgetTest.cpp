@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "config/records/FeatureUnlockConfig.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/contracts/liveops/IFeatureUnlocks.h"
+#include "foundation/contracts/objectives/IDisplayedObjectiveEvents.h"
 #include "foundation/contracts/objectives/ITutorialEvents.h"
 #include "foundation/contracts/shop/IStoreFacade.h"
 #include "foundation/contracts/shop/IStorePurchaseService.h"
@@ -15,6 +18,7 @@
 #include "ui/hud/ExpandableElementButton.h"
 #include "ui/hud/ExpandableFeatureWidget.h"
 #include "ui/hud/ExpandableRaceEventWidget.h"
+#include "ui/hud/ExpandableTravelWidget.h"
 #include "ui/hud/ExpandableWidget.h"
 
 namespace game {
@@ -34,11 +38,27 @@ public:
     engine::Event<StoreProductTypeId> purchased;
 };
 
-// Counts the refreshes the panel asks of it.
-class CountingElement : public ExpandableElementButton {
+class FakeUnlocks : public IFeatureUnlocks {
+public:
+    bool IsUnlocked(FeatureTypeId feature) const override {
+        return nestsUnlocked && feature == FeatureTypeId::ZombieNests;
+    }
+    bool nestsUnlocked = true;
+};
+
+class FakeObjectives : public IDisplayedObjectiveEvents {
+public:
+    engine::Event<>& OnDisplayObjectiveChanged() override { return changed; }
+    engine::Event<> changed;
+};
+
+// Counts the refreshes the panel asks of it, and may ask for attention.
+class CountingElement : public ExpandableElementButton, public IExpandableNotification {
 public:
     void UpdateView() override { ++views; }
+    bool IsNotificationActive() const override { return notifying; }
     int views = 0;
+    bool notifying = false;
 };
 
 // Panels of 200 collapsed and at most 600 for their elements, without padding; sizes move
@@ -48,6 +68,8 @@ protected:
     ExpandableWidgetTest() : panels(container.CreateSubContainer()) {
         panels->Bind<ITutorialEvents>().To<FakeTutorialEvents>().FromInstance(tutorial);
         panels->Bind<IStoreFacade>().To<FakeStore>().FromInstance(store);
+        panels->Bind<IFeatureUnlocks>().To<FakeUnlocks>().FromInstance(unlocks);
+        panels->Bind<IDisplayedObjectiveEvents>().To<FakeObjectives>().FromInstance(objectives);
         panels->Build();
     }
 
@@ -83,6 +105,8 @@ protected:
     engine::LogCapture log;
     FakeTutorialEvents tutorial;
     FakeStore store;
+    FakeUnlocks unlocks;
+    FakeObjectives objectives;
     std::unique_ptr<engine::DiContainer> panels;
     engine::GameObject* several = nullptr;
     std::vector<CountingElement*> elements;
@@ -204,6 +228,31 @@ INSTANTIATE_TEST_SUITE_P(ExpandableRaceEventWidget, RacePanelPurchases,
                                            PurchaseCase{StoreProductTypeId::IncreasedLoot, true},
                                            PurchaseCase{StoreProductTypeId::PiggyBank_01, false},
                                            PurchaseCase{StoreProductTypeId::Unknown, false}));
+
+TEST_F(ExpandableWidgetTest, TheTravelMarkShowsOnlyWhileThePanelIsCollapsed) {
+    engine::GameObject* mark = scene.AddRect("Mark").gameObject();
+    engine::GameObject* plain = scene.AddRect("ExpeditionButton").gameObject();
+    ExpandableTravelWidget& panel = MakePanel<ExpandableTravelWidget>(2);
+    panel.notificationIcon = mark;
+    panel.expeditionsButton = plain;
+    elements[1]->notifying = true;
+    scene.Step();
+    EXPECT_TRUE(panel.IsExpanded());
+    EXPECT_FALSE(mark->ActiveSelf());
+    EXPECT_FALSE(plain->ActiveSelf()) << "with the nests unlocked the panel replaces the button";
+
+    input.direction.Raise(engine::Vector2(0.0f, 1.0f));
+    EXPECT_FALSE(panel.IsExpanded());
+    EXPECT_TRUE(mark->ActiveSelf());
+    elements[1]->notifying = false;
+    objectives.changed.Raise();
+    EXPECT_FALSE(mark->ActiveSelf());
+
+    unlocks.nestsUnlocked = false;
+    panel.CheckState();
+    EXPECT_TRUE(plain->ActiveSelf());
+    EXPECT_FALSE(panel.gameObject()->ActiveSelf());
+}
 
 TEST_F(ExpandableWidgetTest, TheArrowPointsDownWhileItsPanelIsOpen) {
     ExpandableWidget& panel = MakePanel<ExpandableWidget>(2);
