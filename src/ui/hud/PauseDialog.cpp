@@ -167,21 +167,22 @@ void PauseDialog::BeforeClose() {
 }
 
 void PauseDialog::OnEffectsChanged(bool on) {
-    const std::shared_ptr<SettingsSaveData> settings = GetSettingsData();
-    settings->effectsEnabled = on;
-    if (ISounds* sounds = GetSounds()) {
-        sounds->SetSoundVolume(on ? 1.0f : 0.0f);
-        sounds->SetSoundSettings();
-    }
-    Store(settings);
+    SwitchVolume(on, &SettingsSaveData::effectsEnabled, &ISounds::SetSoundVolume,
+                 &ISounds::SetSoundSettings);
 }
 
 void PauseDialog::OnMusicChanged(bool on) {
+    SwitchVolume(on, &SettingsSaveData::musicEnabled, &ISounds::SetMusicVolume,
+                 &ISounds::SetMusicSettings);
+}
+
+void PauseDialog::SwitchVolume(bool on, bool SettingsSaveData::*flag,
+                               void (ISounds::*setVolume)(float), void (ISounds::*apply)()) {
     const std::shared_ptr<SettingsSaveData> settings = GetSettingsData();
-    settings->musicEnabled = on;
+    (*settings).*flag = on;
     if (ISounds* sounds = GetSounds()) {
-        sounds->SetMusicVolume(on ? 1.0f : 0.0f);
-        sounds->SetMusicSettings();
+        (sounds->*setVolume)(on ? 1.0f : 0.0f);
+        (sounds->*apply)();
     }
     Store(settings);
 }

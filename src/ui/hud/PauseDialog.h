@@ -20,6 +20,7 @@ class Button;
 class IGraphicsQualityService;
 class ILocalizationService;
 class ISaveDataService;
+class ISounds;
 class ISupportDetails;
 class ITimeService;
 class LanguageWidget;
@@ -71,6 +72,8 @@ private:
     void ApplySavedSettings();
     void OnEffectsChanged(bool on);
     void OnMusicChanged(bool on);
+    void SwitchVolume(bool on, bool SettingsSaveData::*flag, void (ISounds::*setVolume)(float),
+                      void (ISounds::*apply)());
     void OnVibrationsChanged(bool on);
     void OnQualityChanged(bool on);
     void Store(const std::shared_ptr<SettingsSaveData>& settings) const;

@@ -48,6 +48,7 @@
 #include "ui/UiFixture.h"
 #include "ui/dialogs/HarvestingDialogs.h"
 #include "ui/hud/GameplayDialog.h"
+#include "ui/hud/OverlayDialog.h"
 
 namespace game::states_test {
 
@@ -347,6 +348,7 @@ private:
     static std::string NameOf(std::type_index type) {
         for (const DialogTypeId& id :
              {DialogTypeId::Of<ObjectiveDialog>(), DialogTypeId::Of<GameplayDialog>(),
+              DialogTypeId::Of<OverlayDialog>(),
               DialogTypeId::Of<ActionCompletedNotificationDialog>(),
               DialogTypeId::Of<InterstitialDialog>()}) {
             if (id.type == type) {

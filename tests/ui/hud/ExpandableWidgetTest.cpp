@@ -13,6 +13,7 @@
 #include "foundation/contracts/objectives/ITutorialEvents.h"
 #include "foundation/contracts/shop/IStoreFacade.h"
 #include "foundation/contracts/shop/IStorePurchaseService.h"
+#include "tests/support/FakeStore.h"
 #include "ui/UiFixture.h"
 #include "ui/hud/ExpandableArrowButton.h"
 #include "ui/hud/ExpandableElementButton.h"
@@ -30,13 +31,7 @@ public:
     engine::Event<> completed;
 };
 
-class FakeStore : public IStoreFacade, public IStorePurchaseService {
-public:
-    IStorePurchaseService& Purchaser() override { return *this; }
-    bool IsPurchasePending() const override { return false; }
-    engine::Event<StoreProductTypeId>& OnPurchased() override { return purchased; }
-    engine::Event<StoreProductTypeId> purchased;
-};
+using test_support::FakeStore;
 
 class FakeUnlocks : public IFeatureUnlocks {
 public:
