@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "audiofx/audio/Sounds.h"
+#include "engine/input/Input.h"
 #include "engine/tasks/RoutineRunner.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/time/Application.h"
@@ -16,6 +17,7 @@
 #include "tests/flow/composition/SessionFixture.h"
 #include "ui/controls/Toggle.h"
 #include "ui/core/Button.h"
+#include "ui/hud/ExpandableFeatureWidget.h"
 #include "ui/hud/GameplayDialog.h"
 #include "ui/hud/OverlayDialog.h"
 #include "ui/hud/PauseDialog.h"
@@ -105,6 +107,26 @@ TEST_F(PauseInGame, ThePauseButtonPausesAndAMusicSwitchSurvivesARestart) {
     overlay->pauseButton->ForceClick();
     EXPECT_FALSE(Pause().musicVolumeToggle->IsOn());
     EXPECT_TRUE(Pause().effectsVolumeToggle->IsOn());
+}
+
+TEST_F(PauseInGame, TheHudsFeaturePanelStartsOpenAndFoldsOnceThePlayerMoves) {
+    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, {})).Ok());
+    RunToHub();
+    auto* hud = SceneUi().GetDialog<GameplayDialog>();
+    ASSERT_NE(hud, nullptr);
+    auto panels = hud->gameObject()->GetComponentsInChildren<ExpandableFeatureWidget>(true);
+    ASSERT_EQ(panels.size(), 1U);
+    ExpandableFeatureWidget& panel = *panels.front();
+    EXPECT_TRUE(panel.IsExpanded());
+    EXPECT_EQ(panel.GetActiveElements().size(), 2U);
+
+    engine::Input::BeginTouch(0, {960.0F, 540.0F});
+    session->Loop().RunFrames(2, 1.0F / 60.0F);
+    engine::Input::MoveTouch(0, {960.0F, 600.0F});
+    session->Loop().RunFrames(2, 1.0F / 60.0F);
+    engine::Input::EndTouch(0);
+    session->Loop().RunFrames(2, 1.0F / 60.0F);
+    EXPECT_FALSE(panel.IsExpanded());
 }
 
 }  // namespace
