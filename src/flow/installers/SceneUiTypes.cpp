@@ -17,6 +17,7 @@
 #include "persistence/dialogs/CloudSaveWidget.h"
 #include "persistence/dialogs/ConnectionWidget.h"
 #include "persistence/dialogs/ExistingAccountDialog.h"
+#include "persistence/dialogs/ExpandableInternetButton.h"
 #include "persistence/dialogs/InternetButton.h"
 #include "persistence/dialogs/LoginButton.h"
 #include "persistence/dialogs/NoConnectionDialog.h"
@@ -87,6 +88,7 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<LoginButton>("LoginButton");
     types.Register<ConnectionWidget>("ConnectionWidget");
     types.Register<InternetButton>("InternetButton");
+    types.Register<ExpandableInternetButton>("ExpandableInternetButton");
     types.Register<AskToLoginDialog>("AskToLoginDialog");
     types.Register<NoConnectionDialog>("NoConnectionDialog");
     types.Register<NoConnectionFlyingDialog>("NoConnectionFlyingDialog");

@@ -1,9 +1,5 @@
 #include "ui/hud/ExpandableElementButton.h"
 
-#include "engine/core/Log.h"
-#include "engine/scene/GameObject.h"
-#include "ui/hud/ExpandableWidget.h"
-
 namespace game {
 
 void ExpandableElementButton::Describe(engine::Schema<ExpandableElementButton>& s) {
@@ -13,40 +9,19 @@ void ExpandableElementButton::Describe(engine::Schema<ExpandableElementButton>& 
 }
 
 void ExpandableElementButton::SetOrder(int newOrder) {
-    if (newOrder == order) {
-        return;
-    }
-    order = newOrder;
-    if (ExpandableWidget* panel = GetExpandableWidget()) {
-        panel->UpdateView();
-    }
+    panelLink_.ChangeOrder(*this, order, newOrder);
 }
 
 void ExpandableElementButton::SetIsActive(bool active) {
-    if (active == isActive) {
-        return;
-    }
-    isActive = active;
-    gameObject()->SetActive(active);
-    if (ExpandableWidget* panel = GetExpandableWidget()) {
-        panel->UpdateView();
-    }
+    panelLink_.ChangeActive(*this, isActive, active);
 }
 
 ExpandableWidget* ExpandableElementButton::GetExpandableWidget() {
-    if (!expandableWidget_) {
-        expandableWidget_ = gameObject()->GetComponentInParent<ExpandableWidget>(true);
-        if (!expandableWidget_) {
-            engine::log::Error("ExpandableWidget not found in parent: " + Name());
-        }
-    }
-    return expandableWidget_.Get();
+    return panelLink_.Panel(*this);
 }
 
 void ExpandableElementButton::OnDestroy() {
-    if (ExpandableWidget* panel = expandableWidget_.Get()) {
-        panel->Remove(*this);
-    }
+    panelLink_.Leave(*this);
     Button::OnDestroy();
 }
 

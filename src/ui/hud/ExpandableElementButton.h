@@ -3,6 +3,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
 #include "ui/core/Button.h"
+#include "ui/hud/ExpandablePanelLink.h"
 #include "ui/hud/IExpandableElement.h"
 
 namespace game {
@@ -27,15 +28,14 @@ public:
     void OnOpen() override {}
     void OnClose() override {}
 
-    // The panel among the parents, inactive ones included; none logs and is looked up again
-    // on the next use.
+    // The panel among the parents, inactive ones included.
     ExpandableWidget* GetExpandableWidget();
 
 protected:
     void OnDestroy() override;
 
 private:
-    engine::Ref<ExpandableWidget> expandableWidget_;
+    ExpandablePanelLink panelLink_{true};
 };
 
 }  // namespace game

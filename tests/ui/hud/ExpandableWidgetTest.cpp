@@ -18,6 +18,7 @@
 #include "ui/hud/ExpandableArrowButton.h"
 #include "ui/hud/ExpandableElementButton.h"
 #include "ui/hud/ExpandableFeatureWidget.h"
+#include "ui/hud/ExpandablePanelLink.h"
 #include "ui/hud/ExpandableRaceEventWidget.h"
 #include "ui/hud/ExpandableTravelWidget.h"
 #include "ui/hud/ExpandableWidget.h"
@@ -174,6 +175,29 @@ TEST_F(ExpandableWidgetTest, AnElementOutsideAPanelLogsAndRefreshesNothing) {
         << "a failed lookup is not cached";
     EXPECT_EQ(loose->Order(), 4);
 }
+
+struct LinkCase {
+    const char* name;
+    bool includeInactiveParents;
+    bool found;
+};
+
+class PanelLinks : public ExpandableWidgetTest, public ::testing::WithParamInterface<LinkCase> {};
+
+// The plain element searches inactive parents too; the one that needs the connection does not.
+TEST_P(PanelLinks, AnElementUnderAHiddenPanelFindsItOnlyWhenItLooksAtInactiveParents) {
+    ExpandableWidget& panel = MakePanel<ExpandableWidget>(1);
+    panel.gameObject()->SetActive(false);
+    engine::RectTransform& child = *elements[0]->GetComponent<engine::RectTransform>();
+    ExpandablePanelLink link(GetParam().includeInactiveParents);
+    EXPECT_EQ(link.Panel(child), GetParam().found ? &panel : nullptr);
+    EXPECT_EQ(log.Count("ExpandableWidget not found in parent"), GetParam().found ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(ExpandablePanelLink, PanelLinks,
+                         ::testing::Values(LinkCase{"PlainElement", true, true},
+                                           LinkCase{"InternetElement", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExpandableWidgetTest, TheFeaturePanelOpensAtFirstAndFoldsOnceThePlayerActs) {
     ExpandableFeatureWidget& panel = MakePanel<ExpandableFeatureWidget>(3);
