@@ -1,9 +1,15 @@
 #include "combat/CombatProjectInstaller.h"
 
 #include "combat/PendingCombatServices.h"
+#include "combat/actors/ActorsService.h"
 #include "combat/effects/EffectAreaFactory.h"
+#include "combat/enemies/EnemyFacade.h"
+#include "combat/enemies/EnemyInstaller.h"
 #include "combat/projectiles/ProjectilePool.h"
 #include "engine/di/DiContainer.h"
+#include "foundation/contracts/expeditions/IZonesQueries.h"
+#include "foundation/contracts/objectives/GuidanceEventsProvider.h"
+#include "foundation/scenes/ISceneService.h"
 #include "world/WorldProjectInstaller.h"
 
 namespace game {
@@ -24,14 +30,12 @@ void CombatProjectInstaller::BindStatusesAndDamage(engine::DiContainer& containe
 }
 
 void CombatProjectInstaller::BindEnemies(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::EnemyFacade>()
-        .FromSubContainerResolve<pending::EnemyInstaller>()
-        .NonLazy();
+    container.BindInterfacesTo<EnemyFacade>().FromSubContainerResolve<EnemyInstaller>().NonLazy();
     container.BindInterfacesTo<pending::RicochetService>();
 }
 
 void CombatProjectInstaller::BindActorsAndNavigation(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::ActorsService>();
+    container.BindInterfacesTo<ActorsService>();
     WorldProjectInstaller::BindNavigation(container);
 }
 

@@ -5,24 +5,37 @@
 #include <vector>
 
 #include "combat/bosses/IBossFacade.h"
-#include "combat/enemies/IEnemyFacade.h"
+#include "combat/enemies/IEnemyServices.h"
 #include "engine/core/Log.h"
 #include "foundation/binding/Placeholders.h"
 #include "foundation/contracts/combat/IDamageFacade.h"
 #include "foundation/contracts/combat/IDamageable.h"
-#include "foundation/contracts/combat/IEnemyRegistry.h"
 #include "world/INavigationService.h"
 
 // The combat and enemies services of the project composition not built yet, as do-nothing
 // stand-ins with the lifecycle capabilities of their rows.
 namespace game::pending {
 
-// No boss fights yet: kills are not counted.
+// No boss fight is ever started: nothing is computed.
+struct BossFightCalculatorService final
+    : Placeholder<BossFightCalculatorService, Serves<IBossFightCalculatorService>> {
+    int CalculateBaseHealthForDifficulty(EnemyType, int) override { return 0; }
+    int CalculateDamageForDifficulty(EnemyType, int) override { return 0; }
+    int CalculateBossHealthForDifficulty(EnemyType, int, float) override { return 0; }
+};
+// No boss fights yet: no boss is selected and kills are not counted.
 struct BossFacade final : Placeholder<BossFacade, WithAsyncInit, WithDispose, Serves<IBossFacade>> {
+    using Deps = engine::Deps<IBossFightCalculatorService>;
+    explicit BossFacade(IBossFightCalculatorService& calculator) : calculator_(calculator) {}
+    IBossFightCalculatorService& Calculator() override { return calculator_; }
     void IncreaseKillsCount(EnemyType) override {}
+    EnemyType CurrentBossType() const override { return EnemyType{}; }
+    int CurrentBossDifficulty() const override { return 0; }
+
+private:
+    IBossFightCalculatorService& calculator_;
 };
 struct BossTokensService final : Placeholder<BossTokensService> {};
-struct BossFightCalculatorService final : Placeholder<BossFightCalculatorService> {};
 struct BossRewardsService final : Placeholder<BossRewardsService> {};
 struct BossDataProviderService final : Placeholder<BossDataProviderService> {};
 struct BossesConfigsService final : Placeholder<BossesConfigsService> {};
@@ -47,26 +60,14 @@ struct DamageFacade final : Placeholder<DamageFacade, WithAsyncInit, Serves<IDam
 struct DamageModifierFactory final : Placeholder<DamageModifierFactory> {};
 using DamagingInstaller = FeatureInstaller<DamageFacade, DamageModifierFactory>;
 struct ActorRepositoryService final : Placeholder<ActorRepositoryService> {};
-// No enemies spawn yet: nobody dies, no boss is present and none is registered.
-struct EnemyFacade final : Placeholder<EnemyFacade, WithAsyncInit, WithDispose,
-                                       Serves<IEnemyFacade>, Serves<IEnemyRegistry>>,
-                           IEnemyCombatService {
-    IEnemyCombatService& Combat() override { return *this; }
-    engine::Event<IEnemy&>& OnEnemyDeath() override { return enemyDeath; }
-    std::vector<const IEnemy*> GetBossEnemies() override { return {}; }
-    std::vector<IDamageable*> Enemies() const override { return {}; }
-    engine::Event<IEnemy&> enemyDeath;
+// No enemies spawn yet and no rule unlocks a kind.
+struct EnemySpawningService final
+    : Placeholder<EnemySpawningService, Serves<IEnemySpawningService>> {};
+struct EnemyUnlockService final : Placeholder<EnemyUnlockService, Serves<IEnemyUnlockService>> {
+    void Initialize() override {}
+    void Dispose() override {}
 };
-struct EnemyCombatService final : Placeholder<EnemyCombatService> {};
-struct EnemySpawningService final : Placeholder<EnemySpawningService> {};
-struct EnemyGuidanceService final : Placeholder<EnemyGuidanceService> {};
-struct EnemyUnlockService final : Placeholder<EnemyUnlockService> {};
-struct EnemyRegistryService final : Placeholder<EnemyRegistryService> {};
-struct EnemyPool final : Placeholder<EnemyPool> {};
-using EnemyInstaller =
-    FeatureInstaller<EnemyFacade, EnemyCombatService, EnemySpawningService, EnemyGuidanceService,
-                     EnemyUnlockService, EnemyRegistryService, EnemyPool>;
+struct EnemyPool final : Placeholder<EnemyPool, Serves<IEnemyPool>> {};
 struct RicochetService final : Placeholder<RicochetService> {};
-struct ActorsService final : Placeholder<ActorsService, WithTick, WithFixedTick> {};
 
 }  // namespace game::pending

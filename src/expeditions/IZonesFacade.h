@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "expeditions/zones/SpecificExpedition.h"
 #include "foundation/contracts/expeditions/ExpeditionType.h"
 #include "foundation/contracts/expeditions/ExpeditionZoneName.h"
+#include "foundation/contracts/expeditions/IZonesQueries.h"
+#include "foundation/contracts/expeditions/SpecificExpedition.h"
 #include "foundation/contracts/hub/IMapsService.h"
 
 namespace game {
@@ -27,7 +28,7 @@ struct ExpeditionLevelSaveData;
 // Asking about a level by zone and index creates its record (not during a boss fight); new
 // records reach storage with the next save of the expeditions record. Record references stay
 // valid while the held expeditions record is (a cloud load replaces it).
-class IZonesFacade {
+class IZonesFacade : public IZonesQueries {
 public:
     virtual ~IZonesFacade() = default;
 
@@ -42,15 +43,10 @@ public:
     virtual std::shared_ptr<const ExpeditionZoneConfigEditor> GetCurrentZoneConfig() = 0;
     virtual const ExpeditionLevelConfigEditor* GetCurrentZoneLevelConfig() = 0;
     virtual ExpeditionLevelSaveData& GetCurrentLevelSaveData() = 0;
-    // The loaded scene is an expedition (a regular run or a boss fight).
-    virtual bool IsInExpedition() const = 0;
-    virtual bool IsBossFight() const = 0;
 
     // Configuration; null when the zone or the index is missing.
     virtual std::shared_ptr<const ExpeditionZoneConfigEditor> GetZoneConfig(
         ExpeditionZoneName zone) = 0;
-    virtual const ExpeditionLevelConfigEditor* GetZoneLevelConfig(ExpeditionZoneName zone,
-                                                                  int levelIndex) = 0;
     // 0 for a missing zone or an index out of range.
     virtual int GetRequiredCombatPower(ExpeditionZoneName zone, int levelIndex) = 0;
 
@@ -82,8 +78,6 @@ public:
     // Progress.
     virtual ExpeditionLevelSaveData* GetFirstNotCompletedLevel(ExpeditionZoneName zone) = 0;
     virtual SpecificExpedition GetLastUnlockedExpedition() = 0;
-    virtual SpecificExpedition GetLastCompletedExpedition() = 0;
-    virtual SpecificExpedition GetLastCompletedExpedition(ExpeditionZoneName zone) = 0;
     virtual ExpeditionZoneName GetNextToPlayZoneName() = 0;
     virtual int TotalNonCompleteExpeditions() = 0;
     virtual int GetCompletedLevelsAmount() = 0;

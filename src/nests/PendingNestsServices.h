@@ -2,6 +2,7 @@
 
 #include "foundation/binding/Placeholders.h"
 #include "foundation/contracts/nests/IZombieNestCalculatorService.h"
+#include "foundation/contracts/nests/IZombieNestEnemyCalculator.h"
 #include "foundation/contracts/nests/IZombieNestsLevelsService.h"
 #include "nests/IZombieNestsCoreFacade.h"
 
@@ -10,14 +11,18 @@
 namespace game::pending {
 
 // No nest run is ever unfinished until the mode exists.
-// No nest level is ever completed yet, so none holds mutagen to collect.
+// No nest level is ever completed yet, so none holds mutagen to collect. No nest map is ever
+// loaded, so the enemy numbers of a level are never asked for; they read 0.
 struct ZombieNestsCoreFacade final
     : Placeholder<ZombieNestsCoreFacade, WithAsyncInit, WithDispose, Serves<IZombieNestsCoreFacade>,
-                  Serves<IZombieNestsLevelsService>, Serves<IZombieNestCalculatorService>>,
+                  Serves<IZombieNestsLevelsService>, Serves<IZombieNestCalculatorService>,
+                  Serves<IZombieNestEnemyCalculator>>,
       IZombieNestsGlobalProgressService {
     IZombieNestsGlobalProgressService& GlobalProgress() override { return *this; }
     int GetLastUncompletedLevelNumber() override { return 1; }
     int CalculateTotalMutagensToCollect(int) override { return 0; }
+    float CalculateHp(int) override { return 0.0F; }
+    float CalculateDamage(int) override { return 0.0F; }
     bool HasUnfinishedNestData() override { return false; }
     void ContinueZombieNest() override {}
 };

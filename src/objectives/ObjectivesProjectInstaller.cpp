@@ -1,6 +1,7 @@
 #include "objectives/ObjectivesProjectInstaller.h"
 
 #include "engine/di/DiContainer.h"
+#include "foundation/contracts/objectives/GuidanceEventsProvider.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/scenes/ISceneService.h"
 #include "objectives/CheckpointService.h"
@@ -23,6 +24,7 @@ void ObjectivesProjectInstaller::BindObjectiveSystem(engine::DiContainer& contai
 
 void ObjectivesProjectInstaller::BindTutorial(engine::DiContainer& container) {
     container.BindInterfacesTo<pending::TutorialService>();
+    container.BindInterfacesAndSelfTo<GuidanceEventsProvider>();
 }
 
 void ObjectivesProjectInstaller::BindCinematics(engine::DiContainer& container) {

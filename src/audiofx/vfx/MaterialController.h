@@ -12,6 +12,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
 #include "engine/tween/Tween.h"
+#include "foundation/contracts/audiofx/IHitFlash.h"
 #include "foundation/utils/TweenGroup.h"
 
 namespace game {
@@ -30,7 +31,7 @@ struct MaterialControllerValues {
 // shared materials stay shared: a white hit flash, a coloured failed-hit flash, a short
 // breakable highlight and the objective pulse. One flash runs at a time: a new one first
 // completes the running one, whose restore then puts the cached slot values back.
-class MaterialController : public engine::Component, public engine::IInjectable {
+class MaterialController : public engine::Component, public engine::IInjectable, public IHitFlash {
 public:
     static constexpr float kObjectiveFlashSeconds = 1.2f;
     static constexpr float kBreakableFlashStart = 0.2f;
@@ -47,7 +48,7 @@ public:
     void Construct(IConfigsService& configsService);
 
     const std::vector<engine::Ref<engine::Renderer>>& Renderers() const { return renderers_; }
-    void HitFlash(float animTime);
+    void HitFlash(float animTime) override;
     void HitFailFlash(float animTime);
     void BreakableFlash(float animTime);
     void ObjectiveFlash();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/bosses/IBossFightCalculatorService.h"
 #include "config/balance/EnemyType.h"
 
 namespace game {
@@ -8,7 +9,11 @@ namespace game {
 class IBossFacade {
 public:
     virtual ~IBossFacade() = default;
+    virtual IBossFightCalculatorService& Calculator() = 0;
     virtual void IncreaseKillsCount(EnemyType bossType) = 0;
+    // The current selection; 0 until a boss is chosen.
+    virtual EnemyType CurrentBossType() const = 0;
+    virtual int CurrentBossDifficulty() const = 0;
 };
 
 }  // namespace game

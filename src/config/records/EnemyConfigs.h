@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "config/balance/EnemyType.h"
+#include "config/records/ActorConfigs.h"
 #include "config/records/HeldConfigs.h"
+#include "config/records/SpriteAddress.h"
 #include "engine/assets/NamedAsset.h"
 #include "foundation/utils/EnumInfo.h"
 
@@ -34,10 +36,13 @@ struct EnumInfo<EnemyType> {
     }};
 };
 
-class EnemyConfig2 : public engine::NamedAsset {
+// One enemy kind: its kind flag, its loot and how fast it runs in a fight.
+class EnemyConfig2 : public AggressiveCharacterConfig {
 public:
+    SpriteAddress smallIcon;
     EnemyType enemyType{};
     engine::AssetRef<LootTableConfig> lootTableConfig;
+    float runningSpeed = 0.0F;
 
     static void Describe(engine::Schema<EnemyConfig2>& s);
 };

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "expeditions/zones/SpecificExpedition.h"
+#include "foundation/contracts/expeditions/SpecificExpedition.h"
 
 namespace game {
 

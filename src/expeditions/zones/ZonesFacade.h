@@ -23,7 +23,7 @@ class ZonesFacade final : public IZonesFacade {
 public:
     using Deps = engine::Deps<IConfigsService, ISaveDataService, IMapsService,
                               IGarageProgressService, MapTypeProvider>;
-    using Contracts = engine::Contracts<IZonesFacade>;
+    using Contracts = engine::Contracts<IZonesFacade, IZonesQueries>;
 
     ZonesFacade(IConfigsService& configsService, ISaveDataService& saveDataService,
                 IMapsService& mapsService, IGarageProgressService& garageProgressService,

@@ -4,6 +4,7 @@
 
 #include "assets/AssetTypes.h"
 #include "audiofx/AudioFxTypes.h"
+#include "combat/CombatTypes.h"
 #include "config/ConfigRecords.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/audio/AudioClock.h"
@@ -96,6 +97,7 @@ void GameSession::RegisterTypes() {
     RegisterExpeditionTypes();
     RegisterPooledTypes();
     RegisterWorldTypes();
+    RegisterCombatTypes();
 }
 
 void GameSession::Start() {

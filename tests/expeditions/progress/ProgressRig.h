@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -71,22 +72,54 @@ private:
     EnemyType type_;
 };
 
+// Only the death event and the boss list matter here.
 class FakeEnemies final : public IEnemyFacade, public IEnemyCombatService {
 public:
+    void Register(ActorEnemy&) override {}
+    void Unregister(ActorEnemy&) override {}
+    int GlobalLevel() const override { return 1; }
+    IEnemySpawningService& Spawning() override { return services; }
     IEnemyCombatService& Combat() override { return *this; }
-    engine::Event<IEnemy&>& OnEnemyDeath() override { return death; }
+    IEnemyUnlockService& Unlock() override { return services; }
+    IEnemyRegistryService& Registry() override { throw std::logic_error("no registry here"); }
+    IEnemyPool& Pool() override { return services; }
+    IEnemyGuidanceService& Guidance() override { return services; }
+    int GetAliveEnemyCount() override { return 0; }
+    void SetEnemyLevel(int) override {}
     std::vector<const IEnemy*> GetBossEnemies() override { return bosses; }
+    void SetLastExpeditionEnemyLevel(ExpeditionZoneName) override {}
+    bool IsAnyBossAlive() override { return false; }
+    bool HasAnyEnemy() override { return false; }
+    ActorEnemy* GetClosestEnemyTo(const engine::Vector3&, std::span<ActorEnemy* const>) override {
+        return nullptr;
+    }
+    void PauseAllCombat(bool) override {}
+    void PauseAllNavigation(bool) override {}
+    void HandleEnemyDeath(ActorEnemy&) override {}
+    engine::Event<IEnemy&>& OnEnemyDeath() override { return death; }
     void Kill(FakeEnemy& enemy) {
         enemy.alive = false;
         death.Raise(enemy);
     }
+    struct NoServices final : IEnemySpawningService,
+                              IEnemyUnlockService,
+                              IEnemyPool,
+                              IEnemyGuidanceService {
+        void Initialize() override {}
+        void Dispose() override {}
+    } services;
     engine::Event<IEnemy&> death;
     std::vector<const IEnemy*> bosses;
 };
 
 class FakeBosses final : public IBossFacade {
 public:
+    IBossFightCalculatorService& Calculator() override {
+        throw std::logic_error("no boss numbers here");
+    }
     void IncreaseKillsCount(EnemyType type) override { kills.push_back(type); }
+    EnemyType CurrentBossType() const override { return EnemyType{}; }
+    int CurrentBossDifficulty() const override { return 0; }
     std::vector<EnemyType> kills;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "engine/math/Vector3.h"
 
@@ -37,6 +38,24 @@ enum class DamageSoundType {
 // One hit as it travels from the dealer through the damage facade to the target. The two
 // parties are borrowed: a hit is applied in the frame it is made.
 struct DamageArgs {
+    DamageArgs() = default;
+    DamageArgs(std::int32_t damage, IDamageable* attacker, IDamageable* damageTarget,
+               float knockbackForce = 0.0F, float deathKnockbackForce = 0.0F,
+               engine::Vector3 damageOrigin = {},
+               std::shared_ptr<const engine::Template> projectilePrefab = nullptr,
+               DamageType damageType = DamageType::Bullet, bool criticalDamage = false,
+               DamageSoundType damageSoundType = DamageSoundType::Default)
+        : criticalDamage(criticalDamage),
+          damage(damage),
+          damageOrigin(damageOrigin),
+          knockbackForce(knockbackForce),
+          deathKnockbackForce(deathKnockbackForce),
+          projectilePrefab(std::move(projectilePrefab)),
+          damageType(damageType),
+          attacker(attacker),
+          damageTarget(damageTarget),
+          damageSoundType(damageSoundType) {}
+
     bool criticalDamage = false;
     std::int32_t damage = 0;
     engine::Vector3 damageOrigin;

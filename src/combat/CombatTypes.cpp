@@ -1,0 +1,27 @@
+#include "combat/CombatTypes.h"
+
+#include "combat/actors/ActorEnemy.h"
+#include "combat/actors/ActorHealth.h"
+#include "combat/actors/ActorHealthbarDisplay.h"
+#include "combat/actors/ActorView.h"
+#include "combat/actors/Boss.h"
+#include "combat/actors/BossStats.h"
+#include "combat/actors/DamageTextDisplay.h"
+#include "combat/actors/EnemyStats.h"
+#include "combat/actors/HitEffectDisplay.h"
+
+namespace game {
+
+void RegisterCombatTypes(engine::TypeRegistry& types) {
+    types.Register<ActorView>("ActorView");
+    types.Register<ActorHealth>("ActorHealth");
+    types.Register<ActorEnemy>("ActorEnemy");
+    types.Register<EnemyStats>("EnemyStats");
+    types.Register<BossStats>("BossStats");
+    types.Register<Boss>("Boss");
+    types.Register<ActorHealthbarDisplay>("ActorHealthbarDisplay");
+    types.Register<DamageTextDisplay>("DamageTextDisplay");
+    types.Register<HitEffectDisplay>("HitEffectDisplay");
+}
+
+}  // namespace game

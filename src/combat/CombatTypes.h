@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/schema/TypeRegistry.h"
+
+namespace game {
+
+// The actor parts, for templates and scene files.
+void RegisterCombatTypes(engine::TypeRegistry& types = engine::TypeRegistry::Global());
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "engine/assets/NamedAsset.h"
+#include "engine/schema/References.h"
+
+namespace engine {
+class Template;
+}  // namespace engine
+
+namespace game {
+
+// Base of every actor's configuration, shared by all actors made from one template.
+class ActorConfig : public engine::NamedAsset {
+public:
+    static void Describe(engine::Schema<ActorConfig>& s);
+};
+
+// What every character has: its template, display name and the multipliers of its numbers.
+class CharacterConfig : public ActorConfig {
+public:
+    engine::AssetRef<engine::Template> characterAssetRef;
+    // Localization key of the display name.
+    std::string uniqueName = "Character";
+    float healthMultiplier = 1.0F;
+    float speedMultiplier = 1.0F;
+    // A knockback travels (1 - this) of its distance.
+    float knockBackResistance = 0.0F;
+
+    static void Describe(engine::Schema<CharacterConfig>& s);
+};
+
+// A character that looks for targets and fights them.
+class AggressiveCharacterConfig : public CharacterConfig {
+public:
+    float combatSpeedMultiplier = 1.0F;
+    float aggroRange = 9.0F;
+
+    static void Describe(engine::Schema<AggressiveCharacterConfig>& s);
+};
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "foundation/contracts/expeditions/ExpeditionZoneName.h"
+#include "foundation/contracts/expeditions/SpecificExpedition.h"
+
+namespace game {
+
+struct ExpeditionLevelConfigEditor;
+
+// The zones as the layers below the expeditions read them: whether a run is being played, the
+// last completed levels and a level's configuration.
+class IZonesQueries {
+public:
+    virtual ~IZonesQueries() = default;
+
+    // The loaded scene is an expedition (a regular run or a boss fight).
+    virtual bool IsInExpedition() const = 0;
+    virtual bool IsBossFight() const = 0;
+    // The highest completed level of the highest zone; VacationDistrict with -1 when none is.
+    virtual SpecificExpedition GetLastCompletedExpedition() = 0;
+    // The highest level index among the zone's records; VacationDistrict with -1 for none.
+    virtual SpecificExpedition GetLastCompletedExpedition(ExpeditionZoneName zone) = 0;
+    // Null when the zone or the index is missing.
+    virtual const ExpeditionLevelConfigEditor* GetZoneLevelConfig(ExpeditionZoneName zone,
+                                                                  int levelIndex) = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,202 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "combat/PendingCombatServices.h"
+#include "combat/actors/ActorHealth.h"
+#include "combat/actors/ActorView.h"
+#include "combat/actors/ActorsService.h"
+#include "combat/bosses/IBossFacade.h"
+#include "combat/enemies/EnemyCombatService.h"
+#include "combat/enemies/EnemyFacade.h"
+#include "combat/enemies/EnemyGuidanceService.h"
+#include "combat/enemies/EnemyRegistryService.h"
+#include "config/ConfigTestSupport.h"
+#include "config/records/EnemyConfigs.h"
+#include "config/records/ExpeditionConfigs.h"
+#include "engine/core/Log.h"
+#include "engine/di/DiContainer.h"
+#include "engine/di/Instantiator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "foundation/contracts/expeditions/IZonesQueries.h"
+#include "foundation/contracts/nests/IZombieNestEnemyCalculator.h"
+#include "foundation/contracts/nests/IZombieNestsLevelsService.h"
+#include "foundation/contracts/objectives/GuidanceEventsProvider.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
+#include "foundation/contracts/world/MapTypeProvider.h"
+#include "support/FakeSceneService.h"
+#include "world/destructibles/HealthFixture.h"
+
+namespace game::actor_test {
+
+// Zones whose answers the test sets; one configured level per (zone, index) the test adds.
+class FakeZones final : public IZonesQueries {
+public:
+    bool IsInExpedition() const override { return inExpedition; }
+    bool IsBossFight() const override { return bossFight; }
+    SpecificExpedition GetLastCompletedExpedition() override { return lastCompleted; }
+    SpecificExpedition GetLastCompletedExpedition(ExpeditionZoneName zone) override {
+        asked.push_back(zone);
+        return lastCompletedInZone;
+    }
+    const ExpeditionLevelConfigEditor* GetZoneLevelConfig(ExpeditionZoneName zone,
+                                                          int levelIndex) override {
+        readIndexes.push_back(levelIndex);
+        for (const auto& [key, level] : levels) {
+            if (key.zoneName == zone && key.levelIndex == levelIndex) {
+                return &level;
+            }
+        }
+        return nullptr;
+    }
+    void AddLevel(ExpeditionZoneName zone, int index, int enemyLevel) {
+        ExpeditionLevelConfigEditor level;
+        level.enemyLevel = enemyLevel;
+        levels.emplace_back(SpecificExpedition(zone, index), level);
+    }
+
+    bool inExpedition = false;
+    bool bossFight = false;
+    SpecificExpedition lastCompleted{ExpeditionZoneName::VacationDistrict, -1};
+    SpecificExpedition lastCompletedInZone{ExpeditionZoneName::VacationDistrict, -1};
+    std::vector<std::pair<SpecificExpedition, ExpeditionLevelConfigEditor>> levels;
+    std::vector<ExpeditionZoneName> asked;
+    std::vector<int> readIndexes;
+};
+
+// Boss numbers by a per-kind table: base health and damage at every difficulty, scaled by the
+// multiplier for a boss's own health.
+class FakeBosses final : public IBossFacade, public IBossFightCalculatorService {
+public:
+    IBossFightCalculatorService& Calculator() override { return *this; }
+    void IncreaseKillsCount(EnemyType) override {}
+    EnemyType CurrentBossType() const override { return bossType; }
+    int CurrentBossDifficulty() const override { return difficulty; }
+    int CalculateBaseHealthForDifficulty(EnemyType type, int) override {
+        return type == bossType ? baseHealth : 0;
+    }
+    int CalculateDamageForDifficulty(EnemyType type, int) override {
+        return type == bossType ? baseDamage : 0;
+    }
+    int CalculateBossHealthForDifficulty(EnemyType type, int, float multiplier) override {
+        return type == bossType ? static_cast<int>(static_cast<float>(baseHealth) * multiplier) : 0;
+    }
+
+    EnemyType bossType = EnemyType::TrainBoss;
+    int difficulty = 1;
+    int baseHealth = 1060;
+    int baseDamage = 319;
+};
+
+class FakeNests final : public IZombieNestEnemyCalculator, public IZombieNestsLevelsService {
+public:
+    float CalculateHp(int level) override { return 100.7F * static_cast<float>(level); }
+    float CalculateDamage(int level) override { return 20.9F * static_cast<float>(level); }
+    int GetLastUncompletedLevelNumber() override { return 2; }
+};
+
+class FakeGuidance final : public IGuidanceEvents {
+public:
+    engine::Event<const std::string&>& OnGuidanceStart() override { return started; }
+    engine::Event<const std::string&>& OnGuidanceEnd() override { return ended; }
+    engine::Event<const std::string&> started;
+    engine::Event<const std::string&> ended;
+};
+
+// The fakes an actor's parts are injected with, made before the container that binds them.
+struct ActorFakes {
+    UIManagerProvider uiProvider;
+    config_test::ServiceRig configs;
+    test_support::FakeSceneService scenes;
+    FakeZones zones;
+    FakeBosses bosses;
+    FakeNests nests;
+    MapTypeProvider mapType;
+    FakeGuidance guidance;
+    GuidanceEventsProvider guidanceProvider;
+
+    void Bind(engine::DiContainer& c) {
+        configs.service.Load();
+        guidanceProvider.Current = &guidance;
+        c.Bind<IConfigsService>().To<ConfigsService>().FromInstance(configs.service);
+        c.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
+        c.Bind<UIManagerProvider>().FromInstance(uiProvider);
+        c.Bind<IZonesQueries>().To<FakeZones>().FromInstance(zones);
+        c.Bind<IBossFacade>().To<FakeBosses>().FromInstance(bosses);
+        c.Bind<IZombieNestEnemyCalculator>().To<FakeNests>().FromInstance(nests);
+        c.Bind<IZombieNestsLevelsService>().To<FakeNests>().FromInstance(nests);
+        c.Bind<MapTypeProvider>().FromInstance(mapType);
+        c.Bind<GuidanceEventsProvider>().FromInstance(guidanceProvider);
+        c.BindInterfacesAndSelfTo<ActorsService>();
+        c.BindInterfacesAndSelfTo<EnemyFacade>();
+        c.BindInterfacesTo<EnemyCombatService>();
+        c.BindInterfacesTo<pending::EnemySpawningService>();
+        c.BindInterfacesAndSelfTo<EnemyGuidanceService>();
+        c.BindInterfacesTo<pending::EnemyUnlockService>();
+        c.BindInterfacesTo<EnemyRegistryService>();
+        c.BindInterfacesTo<pending::EnemyPool>();
+    }
+};
+
+// The health rig's UI scene and world dialog with the shipped configuration, the enemy services
+// and fakes of the zones, bosses and nests; actors are made on it through the container, as
+// templates are.
+class ActorRig : protected ActorFakes, public health_test::HealthFixture {
+protected:
+    ActorRig() : HealthFixture([this](engine::DiContainer& c) { ActorFakes::Bind(c); }) {
+        uiProvider.UIManager = &ui;
+    }
+    // The actors go before the container whose services they hold.
+    ~ActorRig() override {
+        for (const auto& actor : actors) {
+            if (engine::GameObject* object = actor.Get()) {
+                object->Destroy();
+            }
+        }
+    }
+
+    ActorsService& Actors() { return container.Resolve<ActorsService>(); }
+    EnemyFacade& Enemies() { return container.Resolve<EnemyFacade>(); }
+
+    // The shipped configuration of a kind.
+    std::shared_ptr<const EnemyConfig2> ConfigOf(EnemyType type) {
+        for (const auto& config : configs.service.EnemyConfigs()) {
+            if (config->enemyType == type) {
+                return config;
+            }
+        }
+        throw std::logic_error("no shipped enemy configuration of that kind");
+    }
+
+    // An actor with the parts Ps in order after its view (the view last when viewLast),
+    // injected before it wakes.
+    template <typename... Ps>
+    engine::GameObject& MakeActor(const std::string& name,
+                                  std::shared_ptr<const ActorConfig> config = nullptr,
+                                  bool viewLast = false) {
+        engine::GameObject* object = scene.GetWorld().CreateGameObject(name);
+        {
+            auto dormant = scene.GetWorld().Dormant();
+            if (!viewLast) {
+                object->AddComponent<ActorView>();
+            }
+            (object->AddComponent<Ps>(), ...);
+            if (viewLast) {
+                object->AddComponent<ActorView>();
+            }
+            object->GetComponent<ActorView>()->config =
+                engine::AssetRef<ActorConfig>(config ? "config" : "", std::move(config));
+            container.Instantiator().InjectGameObject(*object);
+        }
+        actors.emplace_back(object);
+        return *object;
+    }
+
+    engine::LogCapture log;
+    std::vector<engine::Ref<engine::GameObject>> actors;
+};
+
+}  // namespace game::actor_test

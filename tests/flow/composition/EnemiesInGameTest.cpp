@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "combat/actors/ActorComponent.h"
+#include "combat/actors/ActorEnemy.h"
+#include "combat/actors/ActorHealth.h"
+#include "combat/actors/ActorHealthbarDisplay.h"
+#include "combat/actors/ActorView.h"
+#include "combat/actors/EnemyStats.h"
+#include "combat/actors/IActorStats.h"
+#include "combat/actors/IActorsService.h"
+#include "combat/enemies/IEnemyFacade.h"
+#include "config/IConfigsService.h"
+#include "config/records/EnemyConfigs.h"
+#include "engine/scene/World.h"
+#include "foundation/contracts/combat/IDamageFacade.h"
+#include "foundation/contracts/combat/IEnemyRegistry.h"
+#include "foundation/frame/IBootstrapTickableManager.h"
+#include "foundation/scenes/ISceneService.h"
+#include "foundation/scenes/InstantiatorProvider.h"
+#include "foundation/scenes/Scene.h"
+#include "foundation/states/IProcessable.h"
+#include "tests/flow/composition/SessionFixture.h"
+#include "ui/world/FloatingHealthbar.h"
+
+namespace game {
+namespace {
+
+using session_test::Session;
+
+// Records, for each frame tick, whether the project tickables were held at that moment.
+class PauseWitness final : public ActorComponent, public IProcessable {
+public:
+    void Process(float&) override { heldAtTick.push_back(manager->IsPaused()); }
+    IBootstrapTickableManager* manager = nullptr;
+    std::vector<bool> heldAtTick;
+};
+
+TEST_F(Session, TheHubStartsAtTheFirstZoneLevelAndActorsTickOnlyOnceThePlayStateReleasesThem) {
+    StoreHubPlayer();
+    PauseWitness* witness = nullptr;
+    bool madeWhileHeld = false;
+    // The hub's scene is up and the play state not entered yet: the tickables are still held.
+    const engine::ScopedSubscription entered(
+        session->OnStateEntered, [&](const std::string& state) {
+            if (state != "DecideGameModeState" || witness != nullptr) {
+                return;
+            }
+            auto& manager = Project<IBootstrapTickableManager>();
+            madeWhileHeld = manager.IsPaused();
+            engine::World& world = Project<ISceneService>().CurrentScene()->GetWorld();
+            engine::GameObject* object = world.CreateGameObject("TestActor");
+            {
+                auto dormant = world.Dormant();
+                object->AddComponent<ActorView>();
+                witness = object->AddComponent<PauseWitness>();
+                witness->manager = &manager;
+                Project<InstantiatorProvider>().Instantiator().InjectGameObject(*object);
+            }
+        });
+    session->Start();
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    ASSERT_TRUE(session->RunUntil(
+        [&] { return witness != nullptr && witness->heldAtTick.size() >= 3; }, 120, 1.0F / 60.0F));
+    EXPECT_TRUE(madeWhileHeld);
+    EXPECT_EQ(std::count(witness->heldAtTick.begin(), witness->heldAtTick.end(), true), 0);
+    // Held again, the actor stands still; released, it ticks on.
+    auto& manager = Project<IBootstrapTickableManager>();
+    manager.SetIsPaused(true);
+    const std::size_t ticksBefore = witness->heldAtTick.size();
+    for (int frame = 0; frame < 5; ++frame) {
+        session->StepFrame(1.0F / 60.0F);
+    }
+    EXPECT_EQ(witness->heldAtTick.size(), ticksBefore);
+    manager.SetIsPaused(false);
+    session->StepFrame(1.0F / 60.0F);
+    EXPECT_GT(witness->heldAtTick.size(), ticksBefore);
+
+    auto& enemies = Project<IEnemyFacade>();
+    EXPECT_EQ(enemies.GlobalLevel(), 1);
+    EXPECT_FALSE(enemies.HasAnyEnemy());
+    EXPECT_TRUE(Project<IEnemyRegistry>().Enemies().empty());
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Level config for zone"));
+}
+
+// A walker made in the hub through the scene's container, as its template will be: it joins
+// the registry the player counts, takes the hub's level, and a hit through the damage facade
+// kills it once, with its bar shown and its death announced after it left the registry.
+TEST_F(Session, AWalkerInTheHubIsCountedHitAndAnnouncedOnceWhenItDies) {
+    StoreHubPlayer();
+    session->Start();
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    auto& enemies = Project<IEnemyFacade>();
+    std::shared_ptr<const EnemyConfig2> walker;
+    for (const auto& config : Project<IConfigsService>().EnemyConfigs()) {
+        if (config->enemyType == EnemyType::Walker) {
+            walker = config;
+        }
+    }
+    ASSERT_NE(walker, nullptr);
+    engine::World& world = Project<ISceneService>().CurrentScene()->GetWorld();
+    engine::GameObject* object = world.CreateGameObject("Walker");
+    {
+        auto dormant = world.Dormant();
+        object->AddComponent<ActorView>()->config =
+            engine::AssetRef<ActorConfig>("Enemy Walker", walker);
+        object->AddComponent<ActorHealth>();
+        object->AddComponent<EnemyStats>();
+        object->AddComponent<ActorHealthbarDisplay>();
+        object->AddComponent<ActorEnemy>();
+        Project<InstantiatorProvider>().Instantiator().InjectGameObject(*object);
+    }
+    auto& enemy = *object->GetComponent<ActorEnemy>();
+    enemy.Stats()->SetLevel(enemies.GlobalLevel());
+    EXPECT_EQ(enemy.CurrentHealth(), 50);
+    EXPECT_EQ(Project<IEnemyRegistry>().Enemies(), (std::vector<IDamageable*>{enemy.Damageable()}));
+    EXPECT_EQ(enemies.GetAliveEnemyCount(), 1);
+
+    std::vector<int> deathsSeenWithListed;
+    const engine::ScopedSubscription deaths(enemies.Combat().OnEnemyDeath(), [&](IEnemy&) {
+        deathsSeenWithListed.push_back(enemies.GetAliveEnemyCount() + enemies.HasAnyEnemy());
+    });
+    auto& damage = Project<IDamageFacade>();
+    damage.ApplyDamage(DamageArgs(20, nullptr, enemy.Damageable()));
+    EXPECT_NE(object->GetComponent<ActorHealthbarDisplay>()->Healthbar(), nullptr);
+    damage.ApplyDamage(DamageArgs(30, nullptr, enemy.Damageable()));
+    damage.ApplyDamage(DamageArgs(30, nullptr, enemy.Damageable()));
+    EXPECT_EQ(deathsSeenWithListed, (std::vector<int>{0}));
+    EXPECT_FALSE(enemy.Alive());
+    EXPECT_TRUE(Project<IEnemyRegistry>().Enemies().empty());
+    for (int frame = 0; frame < 10; ++frame) {
+        session->StepFrame(1.0F / 60.0F);
+    }
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "not found"));
+}
+
+}  // namespace
+}  // namespace game
