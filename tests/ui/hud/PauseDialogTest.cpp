@@ -17,6 +17,7 @@
 #include "tests/support/FakeLocalization.h"
 #include "tests/support/FakeSaveDataService.h"
 #include "tests/support/FakeTimeService.h"
+#include "tests/support/ShippedFramerates.h"
 #include "ui/UiFixture.h"
 #include "ui/controls/Toggle.h"
 #include "ui/core/Button.h"
@@ -54,16 +55,7 @@ public:
         framerate = framerateTypeId;
     }
     int GetFramerate(FramerateTypeId framerateTypeId) const override {
-        switch (framerateTypeId) {
-            case FramerateTypeId::Low:
-                return 30;
-            case FramerateTypeId::Mid:
-                return 60;
-            case FramerateTypeId::Max:
-                return 150;
-            default:
-                throw std::out_of_range("Framerate");
-        }
+        return test_support::ShippedFramerate(framerateTypeId);
     }
 
     bool weak = false;
