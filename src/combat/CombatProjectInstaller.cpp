@@ -26,7 +26,7 @@ void CombatProjectInstaller::BindStatusesAndDamage(engine::DiContainer& containe
     container.BindInterfacesTo<pending::DamageFacade>()
         .FromSubContainerResolve<pending::DamagingInstaller>()
         .NonLazy();
-    container.BindInterfacesTo<pending::ActorRepositoryService>();
+    WorldProjectInstaller::BindActorRepository(container);
 }
 
 void CombatProjectInstaller::BindEnemies(engine::DiContainer& container) {

@@ -9,6 +9,7 @@
 #include "combat/actors/DamageTextDisplay.h"
 #include "combat/actors/EnemyStats.h"
 #include "combat/actors/HitEffectDisplay.h"
+#include "combat/damage/StatusOwner.h"
 
 namespace game {
 
@@ -22,6 +23,7 @@ void RegisterCombatTypes(engine::TypeRegistry& types) {
     types.Register<ActorHealthbarDisplay>("ActorHealthbarDisplay");
     types.Register<DamageTextDisplay>("DamageTextDisplay");
     types.Register<HitEffectDisplay>("HitEffectDisplay");
+    types.Register<StatusOwner>("StatusOwner");
 }
 
 }  // namespace game

@@ -4,7 +4,7 @@
 
 namespace game {
 
-// The actor parts, for templates and scene files.
+// The actor parts and the status owner, for templates and scene files.
 void RegisterCombatTypes(engine::TypeRegistry& types = engine::TypeRegistry::Global());
 
 }  // namespace game

@@ -59,7 +59,6 @@ struct DamageFacade final : Placeholder<DamageFacade, WithAsyncInit, Serves<IDam
 };
 struct DamageModifierFactory final : Placeholder<DamageModifierFactory> {};
 using DamagingInstaller = FeatureInstaller<DamageFacade, DamageModifierFactory>;
-struct ActorRepositoryService final : Placeholder<ActorRepositoryService> {};
 // No enemies spawn yet and no rule unlocks a kind.
 struct EnemySpawningService final
     : Placeholder<EnemySpawningService, Serves<IEnemySpawningService>> {};

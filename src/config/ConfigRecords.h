@@ -27,6 +27,7 @@
 #include "config/records/TapAnimationConfig.h"
 #include "config/records/TradeOffers.h"
 #include "config/records/TrinketConfig.h"
+#include "config/records/TrinketsDatabase.h"
 #include "config/records/WeaponConfig.h"
 #include "engine/schema/TypeRegistry.h"
 

@@ -1,10 +1,17 @@
 #include "items/ItemsProjectInstaller.h"
 
+#include "config/IConfigsService.h"
 #include "engine/di/DiContainer.h"
 #include "items/PendingItemsServices.h"
+#include "items/artifacts/ArtifactsFacade.h"
+#include "items/artifacts/ArtifactsInstaller.h"
+#include "items/artifacts/IArtifactsSaveService.h"
 #include "items/equipment/EquipmentFactory.h"
 #include "items/inventory/Inventory.h"
 #include "items/inventory/ResourceStock.h"
+#include "items/trinkets/TrinketsFacade.h"
+#include "items/trinkets/TrinketsInstaller.h"
+#include "world/actors/IActorRepositoryService.h"
 
 namespace game {
 
@@ -18,8 +25,7 @@ void ItemsProjectInstaller::BindEquipmentFactory(engine::DiContainer& container)
 }
 
 void ItemsProjectInstaller::BindTrinkets(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::TrinketsFacade>()
-        .FromSubContainerResolve<pending::TrinketsInstaller>();
+    container.BindInterfacesTo<TrinketsFacade>().FromSubContainerResolve<TrinketsInstaller>();
 }
 
 void ItemsProjectInstaller::BindEquipmentRefund(engine::DiContainer& container) {
@@ -32,8 +38,8 @@ void ItemsProjectInstaller::BindCollectingTrackers(engine::DiContainer& containe
 }
 
 void ItemsProjectInstaller::BindArtifacts(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::ArtifactsFacade>()
-        .FromSubContainerResolve<pending::ArtifactsInstaller>()
+    container.BindInterfacesTo<ArtifactsFacade>()
+        .FromSubContainerResolve<ArtifactsInstaller>()
         .NonLazy();
 }
 

@@ -20,6 +20,8 @@ struct AnalyticsService final : Placeholder<AnalyticsService, Serves<IAnalyticsS
     void SendResourceMovement(const EquipmentResourceMovementData&) override {}
     void SendEquipmentStateChanged() override {}
     void SendPlayerStateChanged() override {}
+    void SendTrinketUpgraded(const TrinketUpgradeAnalyticsData&) override {}
+    void SendCharmUpgraded(const CharmUpgradeAnalyticsData&) override {}
     void SendChunkUnlocked(MapType, const std::vector<BuildingBehaviour*>&, int) override {}
 };
 struct AnalyticsSenderService final : Placeholder<AnalyticsSenderService, WithAsyncInit> {};

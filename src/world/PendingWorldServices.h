@@ -1,10 +1,14 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
+#include "engine/scene/Ref.h"
 #include "foundation/binding/Placeholders.h"
 #include "world/ICompassService.h"
+#include "world/actors/IActorRepositoryService.h"
 #include "world/waypoints/IWaypointManager.h"
 
 // The world and map services of the project composition not built yet, as do-nothing
@@ -42,5 +46,30 @@ struct CompassService final : Placeholder<CompassService, WithTick, Serves<IComp
 struct CompassFactory final : Placeholder<CompassFactory, WithInit> {};
 struct CompassRepository final : Placeholder<CompassRepository> {};
 using CompassInstaller = PlainInstaller<CompassService, CompassFactory, CompassRepository>;
+// Keeps what each `UniqueId` registers, weakly, until the world's own repository lands.
+struct ActorRepositoryService final
+    : Placeholder<ActorRepositoryService, Serves<IActorRepositoryService>> {
+    void Register(const std::string& id, engine::GameObject& object) override {
+        if (const engine::GameObject* held = actors[id].Get(); held != nullptr && held != &object) {
+            engine::log::Error("Actor with id " + id + " is registered again; the newer is kept");
+        }
+        actors[id] = &object;
+    }
+    void Unregister(const std::string& id, const engine::GameObject& object) override {
+        const auto found = actors.find(id);
+        if (found != actors.end() && found->second.Get() == &object) {
+            actors.erase(found);
+        }
+    }
+    engine::GameObject* Get(const std::string& id) override {
+        const auto found = actors.find(id);
+        if (found == actors.end() || !found->second) {
+            engine::log::Error("Actor with id " + id + " not found in repository");
+            return nullptr;
+        }
+        return found->second.Get();
+    }
+    std::map<std::string, engine::Ref<engine::GameObject>> actors;
+};
 
 }  // namespace game::pending

@@ -63,6 +63,10 @@ void WorldProjectInstaller::BindNavigation(engine::DiContainer& container) {
     container.BindInterfacesTo<AstarService>();
 }
 
+void WorldProjectInstaller::BindActorRepository(engine::DiContainer& container) {
+    container.BindInterfacesTo<pending::ActorRepositoryService>();
+}
+
 void WorldProjectInstaller::BindMapWorldObjectsSave(engine::DiContainer& container) {
     container.BindInterfacesTo<WorldObjectsSaveService>();
 }

@@ -21,6 +21,7 @@ public:
     static void BindWorldChests(engine::DiContainer& container);
     static void BindCompass(engine::DiContainer& container);
     static void BindNavigation(engine::DiContainer& container);
+    static void BindActorRepository(engine::DiContainer& container);
 
     // Scene rows.
     // The saved world objects of hubs, the tutorial zone and drives.

@@ -1,6 +1,7 @@
 #include "world/WorldTypes.h"
 
 #include "engine/render/MeshRenderer.h"
+#include "world/actors/UniqueId.h"
 #include "world/destructibles/ResourceBehaviour.h"
 #include "world/destructibles/ResourceLootDropBehaviour.h"
 #include "world/destructibles/ResourceRespawner.h"
@@ -23,6 +24,7 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
     types.Register<ResourceBehaviour>("ResourceBehaviour");
     types.Register<ResourceLootDropBehaviour>("ResourceLootDropBehaviour");
     types.Register<ResourceRespawner>("ResourceRespawner");
+    types.Register<UniqueId>("UniqueId");
 }
 
 }  // namespace game

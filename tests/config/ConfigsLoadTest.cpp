@@ -51,7 +51,7 @@ TEST(ConfigsLoadTest, LoadsTheShippedDataInOrderInsideOneScope) {
                 s.WorldGambleChestConfig());
     EXPECT_EQ(s.TradeOffers().size(), 2u);
     EXPECT_EQ(s.EnemyConfigs().size(), 4u);
-    EXPECT_EQ(s.TrinketConfigs().size(), 2u);
+    EXPECT_EQ(s.TrinketConfigs().size(), 6u);
     EXPECT_EQ(s.EnemyAbilityConfigs().size(), 1u);
     EXPECT_EQ(s.GetStoreProductConfigs().size(), 3u);
     EXPECT_EQ(s.GetOfferConfigs().size(), 2u);
@@ -62,7 +62,7 @@ TEST(ConfigsLoadTest, LoadsTheShippedDataInOrderInsideOneScope) {
     EXPECT_EQ(s.GetAllPieceGatherConfigs().size(), 2u);
     EXPECT_EQ(s.GetAllTapAnimationConfigs().size(), 2u);
     EXPECT_EQ(s.GetAllFeatureUnlockConfigs().size(), 2u);
-    EXPECT_EQ(s.GetAllArtifactConfigs().size(), 2u);
+    EXPECT_EQ(s.GetAllArtifactConfigs().size(), 6u);
     EXPECT_EQ(s.HarvestingToolConfig()->levels.size(), 25u);
 }
 

@@ -15,6 +15,8 @@ public:
     void SendResourceMovement(const game::EquipmentResourceMovementData&) override {}
     void SendEquipmentStateChanged() override {}
     void SendPlayerStateChanged() override {}
+    void SendTrinketUpgraded(const game::TrinketUpgradeAnalyticsData&) override {}
+    void SendCharmUpgraded(const game::CharmUpgradeAnalyticsData&) override {}
     void SendChunkUnlocked(game::MapType, const std::vector<game::BuildingBehaviour*>&,
                            int) override {}
 };

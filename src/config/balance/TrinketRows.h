@@ -16,7 +16,10 @@ struct TrinketCost {
     static void Describe(engine::Schema<TrinketCost>& schema);
 };
 
-// Flat attack or health added by a trinket of this rarity.
+namespace balance {
+
+// Flat attack or health added by a trinket of this rarity. Apart from the items' display
+// `TrinketBonus`, hence its own namespace.
 struct TrinketBonus {
     TrinketsRarity rarity = TrinketsRarity::None;
     int attackBonus = 0;
@@ -24,6 +27,8 @@ struct TrinketBonus {
 
     static void Describe(engine::Schema<TrinketBonus>& schema);
 };
+
+}  // namespace balance
 
 // Price of upgrading a charm to this level from the one below: amounts of "CharmBook" and
 // "CharmPowder".

@@ -71,9 +71,9 @@ const TrinketCost* TrinketsBalance::GetTrinketCost(TrinketsRarity rarity) const 
     return balance::FindFirst(trinketCosts, rarity, [](const TrinketCost& r) { return r.rarity; });
 }
 
-const TrinketBonus* TrinketsBalance::GetTrinketBonus(TrinketsRarity rarity) const {
+const balance::TrinketBonus* TrinketsBalance::GetTrinketBonus(TrinketsRarity rarity) const {
     return balance::FindFirst(trinketBonuses, rarity,
-                              [](const TrinketBonus& r) { return r.rarity; });
+                              [](const balance::TrinketBonus& r) { return r.rarity; });
 }
 
 const CharmCost* TrinketsBalance::GetCharmCost(int charmLevel) const {
@@ -92,10 +92,10 @@ void TrinketCost::Describe(engine::Schema<TrinketCost>& schema) {
     CONFIG_MEMBER(schema, TrinketCost, cost_03);
 }
 
-void TrinketBonus::Describe(engine::Schema<TrinketBonus>& schema) {
-    CONFIG_MEMBER(schema, TrinketBonus, rarity);
-    CONFIG_MEMBER(schema, TrinketBonus, attackBonus);
-    CONFIG_MEMBER(schema, TrinketBonus, healthBonus);
+void balance::TrinketBonus::Describe(engine::Schema<balance::TrinketBonus>& schema) {
+    CONFIG_MEMBER(schema, balance::TrinketBonus, rarity);
+    CONFIG_MEMBER(schema, balance::TrinketBonus, attackBonus);
+    CONFIG_MEMBER(schema, balance::TrinketBonus, healthBonus);
 }
 
 void CharmCost::Describe(engine::Schema<CharmCost>& schema) {

@@ -18,7 +18,7 @@ public:
     std::vector<ResourceData> trinketFirstTimeRewards{{"Ammo", 200}, {"Battery", 2}};
     std::vector<ResourceData> charmFirstTimeRewards{{"CharmBook", 5}, {"CharmPowder", 5}};
     std::vector<TrinketCost> trinketCosts;
-    std::vector<TrinketBonus> trinketBonuses;
+    std::vector<balance::TrinketBonus> trinketBonuses;
     std::vector<CharmCost> charmCosts;
     std::vector<CharmBonus> charmBonuses;
 
@@ -26,7 +26,7 @@ public:
 
     // Null when no row has that rarity or level.
     const TrinketCost* GetTrinketCost(TrinketsRarity rarity) const;
-    const TrinketBonus* GetTrinketBonus(TrinketsRarity rarity) const;
+    const balance::TrinketBonus* GetTrinketBonus(TrinketsRarity rarity) const;
     const CharmCost* GetCharmCost(int charmLevel) const;
     const CharmBonus* GetCharmBonus(int charmLevel) const;
 

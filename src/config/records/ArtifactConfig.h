@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "config/records/StatusConfig.h"
 #include "engine/assets/NamedAsset.h"
 #include "foundation/utils/EnumInfo.h"
 
@@ -33,10 +36,32 @@ struct EnumInfo<ArtifactTypeId> {
     }};
 };
 
-// One artifact.
+// The kind of slot an artifact is equipped into. Saved by number.
+enum class ArtifactSlotTypeId {
+    Unknown = 0,
+    Left = 1,
+    Right = 2,
+    Center = 3,
+};
+
+template <>
+struct EnumInfo<ArtifactSlotTypeId> {
+    static constexpr std::array<std::pair<ArtifactSlotTypeId, std::string_view>, 4> entries{{
+        {ArtifactSlotTypeId::Unknown, "Unknown"},
+        {ArtifactSlotTypeId::Left, "Left"},
+        {ArtifactSlotTypeId::Right, "Right"},
+        {ArtifactSlotTypeId::Center, "Center"},
+    }};
+};
+
+// One artifact: its slot kind, texts and the statuses it gives its owner while equipped.
 class ArtifactConfig : public engine::NamedAsset {
 public:
     ArtifactTypeId TypeId = ArtifactTypeId::Unknown;
+    ArtifactSlotTypeId SlotTypeId = ArtifactSlotTypeId::Unknown;
+    std::string Name;
+    std::string Description;
+    std::vector<StatusSetup> StatusSetups;
 
     static void Describe(engine::Schema<ArtifactConfig>& s);
 };

@@ -20,7 +20,6 @@ ASHCAMP_HELD_CONFIG(MerchantItemsConfig);
 ASHCAMP_HELD_CONFIG(ScavengersConfig);
 ASHCAMP_HELD_CONFIG(TrainTradeOfferConfig);
 ASHCAMP_HELD_CONFIG(LightConfig);
-ASHCAMP_HELD_CONFIG(TrinketsDatabase);
 ASHCAMP_HELD_CONFIG(BattlepassConfig);
 ASHCAMP_HELD_CONFIG(BattlepassPurchaseWidgetConfig);
 ASHCAMP_HELD_CONFIG(NotificationsInfoConfig);

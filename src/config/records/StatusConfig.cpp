@@ -2,6 +2,11 @@
 
 namespace game {
 
+void StatusSetup::Describe(engine::Schema<StatusSetup>& s) {
+    s.Field("TypeId", &StatusSetup::TypeId);
+    s.Field("Value", &StatusSetup::Value);
+}
+
 void StatusConfig::Describe(engine::Schema<StatusConfig>& s) {
     s.Base<engine::NamedAsset>();
     s.Field("TypeId", &StatusConfig::TypeId);

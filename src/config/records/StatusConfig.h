@@ -36,6 +36,15 @@ struct EnumInfo<StatusTypeId> {
     }};
 };
 
+// A status to grant: its kind and its strength.
+struct StatusSetup {
+    StatusTypeId TypeId = StatusTypeId::Unknown;
+    float Value = 0.0f;
+
+    friend bool operator==(const StatusSetup&, const StatusSetup&) = default;
+    static void Describe(engine::Schema<StatusSetup>& s);
+};
+
 // A status an artifact can grant.
 class StatusConfig : public engine::NamedAsset {
 public:

@@ -26,6 +26,7 @@
 #include "foundation/scenes/SceneTypes.h"
 #include "foundation/utils/Constants.h"
 #include "hub/HubTypes.h"
+#include "items/ItemsTypes.h"
 #include "objectives/ObjectiveTypes.h"
 #include "player/PlayerTypes.h"
 #include "ui/hud/HudTypes.h"
@@ -98,6 +99,7 @@ void GameSession::RegisterTypes() {
     RegisterPooledTypes();
     RegisterWorldTypes();
     RegisterCombatTypes();
+    RegisterItemsTypes();
 }
 
 void GameSession::Start() {

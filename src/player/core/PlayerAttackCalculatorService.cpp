@@ -13,7 +13,7 @@ PlayerAttackCalculatorService::PlayerAttackCalculatorService(IPlayerCoreFacade& 
 
 float PlayerAttackCalculatorService::PercentageFactor(float percentage) {
     const float charms = trinketsFacade_.CharmsCalculator().CalculateTotalBonus(
-        PlayerStatTypeId::ATK, CharmModifier::Percentage);
+        PlayerStatTypeId::ATK, Modifier::Percentage);
     return (charms + percentage) / 100.0F + 1.0F;
 }
 

@@ -26,7 +26,7 @@ float PlayerHealthCalculatorService::FlatHealth() {
 
 std::int32_t PlayerHealthCalculatorService::CalculateTotalHealth() {
     const float charms = trinketsFacade_.CharmsCalculator().CalculateTotalBonus(
-        PlayerStatTypeId::HP, CharmModifier::Percentage);
+        PlayerStatTypeId::HP, Modifier::Percentage);
     const float factor = charms / 100.0F + 1.0F;
     const float hpPower = configsService_.RemoteGameConfig().combatBalance.hpPower;
     return balance::RoundHalfEven(hpPower * (factor * FlatHealth()));

@@ -20,6 +20,7 @@
 #include "persistence/records/Resource.h"
 #include "persistence/save/SaveDataRegistry.h"
 #include "tests/flow/composition/CompleteHubSave.h"
+#include "tests/flow/composition/RestartableSession.h"
 #include "tests/flow/composition/ShippedSessionOptions.h"
 
 namespace game {
@@ -28,28 +29,10 @@ namespace {
 const std::string kBootsId = "bb9042bc-bdbd-5049-8660-cf555dfee5a5";
 
 // Two runs of the game from one save folder: what the first gains, the second holds.
-class InventoryInGame : public ::testing::Test {
+class InventoryInGame : public session_test::RestartableSession {
 protected:
-    InventoryInGame() {
-        folder = std::filesystem::temp_directory_path() /
-                 ("ashcamp-inventory-" + std::to_string(::getpid()));
-    }
-    ~InventoryInGame() override {
-        Stop();
-        std::filesystem::remove_all(folder);
-    }
+    InventoryInGame() : RestartableSession("inventory") {}
 
-    void Boot() {
-        engine::Time::ResetForTests();
-        engine::Application::ResetForTests();
-        session = std::make_unique<GameSession>(ShippedSessionOptions(folder));
-    }
-    void Stop() {
-        session.reset();
-        engine::RoutineRunner::Current().StopAll();
-        engine::TaskScheduler::Current().Reset();
-        engine::Application::ResetForTests();
-    }
     // A returning hub player (every record stored; the level choice starts the inventory anew
     // for anyone else) with 12 Wood and boots.
     void StoreHubPlayerWithStock(GameSaveDataV2 progress = {}) {
@@ -61,12 +44,7 @@ protected:
             session->Host().Settings().Apply(CompleteHubSave(std::move(progress), inventory)).Ok());
     }
     IInventory& RunToHub() {
-        session->Start();
-        const bool inHub = session->RunUntil(
-            [&] { return session->ActiveStateName() == "HarvestingState"; }, 900, 1.0F / 60.0F);
-        if (!inHub) {
-            throw std::runtime_error("the hub was not reached");
-        }
+        RestartableSession::RunToHub();
         return session->Project()->Resolve<IInventory>();
     }
 
@@ -77,9 +55,6 @@ protected:
         }
         return count;
     }
-
-    std::filesystem::path folder;
-    std::unique_ptr<GameSession> session;
 };
 
 TEST_F(InventoryInGame, AGainInTheHubIsSavedAndReadByTheNextRun) {

@@ -135,8 +135,9 @@ TEST_F(PlayerScene, ThePlayerWalksAlongTheCameraTurnsWithTheStickAndStops) {
     }
 }
 
-// The template's root: the player, its plugins in the order they initialise, the component that
-// ticks the animation, and the controller; the model carries the animation player and events.
+// The template's root: the player, its plugins in the order they initialise, its identifier, its
+// statuses and artifacts, the component that ticks the animation, and the controller; the model
+// carries the animation player and events.
 TEST_F(PlayerScene, TheTemplateCarriesThePlayerAndItsPluginsInOrder) {
     EnterHub();
     PlayerBehaviour* player = PlacePlayer();
@@ -146,10 +147,10 @@ TEST_F(PlayerScene, TheTemplateCarriesThePlayerAndItsPluginsInOrder) {
     for (std::size_t i = 0; i < root.ComponentCount(); ++i) {
         components.push_back(engine::ShortTypeNameOf(*root.ComponentAt(i)));
     }
-    EXPECT_THAT(
-        components,
-        ::testing::ElementsAre("Transform", "PlayerBehaviour", "PlayerAnimation", "PlayerEquipment",
-                               "PlayerCombat", "UpdatableGameObject", "CharacterController"));
+    EXPECT_THAT(components, ::testing::ElementsAre(
+                                "Transform", "PlayerBehaviour", "PlayerAnimation",
+                                "PlayerEquipment", "PlayerCombat", "UniqueId", "StatusOwner",
+                                "ArtifactsOwner", "UpdatableGameObject", "CharacterController"));
     ASSERT_EQ(player->Plugins().size(), 3U);
     auto* animation = player->GetPlugin<PlayerAnimation>();
     ASSERT_NE(animation, nullptr);

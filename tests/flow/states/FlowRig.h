@@ -133,6 +133,8 @@ public:
     void SendResourceMovement(const EquipmentResourceMovementData&) override {}
     void SendEquipmentStateChanged() override {}
     void SendPlayerStateChanged() override {}
+    void SendTrinketUpgraded(const TrinketUpgradeAnalyticsData&) override {}
+    void SendCharmUpgraded(const CharmUpgradeAnalyticsData&) override {}
     void SendChunkUnlocked(MapType, const std::vector<BuildingBehaviour*>&, int) override {}
     bool IsWeakCPU() const override { return false; }
     FramerateTypeId Framerate() const override { return FramerateTypeId::Mid; }

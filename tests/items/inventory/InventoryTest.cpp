@@ -35,6 +35,8 @@ public:
     }
     void SendEquipmentStateChanged() override { journal_.push_back("equipment state"); }
     void SendPlayerStateChanged() override { journal_.push_back("player state"); }
+    void SendTrinketUpgraded(const TrinketUpgradeAnalyticsData&) override {}
+    void SendCharmUpgraded(const CharmUpgradeAnalyticsData&) override {}
     void SendChunkUnlocked(MapType, const std::vector<BuildingBehaviour*>&, int) override {}
 
 private:

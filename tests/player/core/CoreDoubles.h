@@ -39,8 +39,8 @@ public:
     ITrinketsCalculator& TrinketsCalculator() override { return *this; }
     engine::Event<>& OnTrinketUpgraded() override { return trinketUpgraded; }
     engine::Event<>& OnCharmUpgraded() override { return charmUpgraded; }
-    float CalculateTotalBonus(PlayerStatTypeId stat, CharmModifier modifier) override {
-        return modifier == CharmModifier::Percentage ? charmPercent[stat] : 0.0F;
+    float CalculateTotalBonus(PlayerStatTypeId stat, Modifier modifier) override {
+        return modifier == Modifier::Percentage ? charmPercent[stat] : 0.0F;
     }
     float GetCharmBonus(PlayerStatTypeId stat) override { return charm[stat]; }
     int CalculateTotalAttackBonus() override { return attack; }

@@ -5,9 +5,11 @@
 
 namespace game {
 
-// How a charm bonus applies to its stat.
-enum class CharmModifier {
-    Flat = 0,
+// How a bonus value applies to its stat.
+enum class Modifier {
+    Default = 0,
+    Add = 1,
+    Multiply = 2,
     Percentage = 3,
 };
 
@@ -15,8 +17,9 @@ enum class CharmModifier {
 class ICharmsCalculator {
 public:
     virtual ~ICharmsCalculator() = default;
-    virtual float CalculateTotalBonus(PlayerStatTypeId stat, CharmModifier modifier) = 0;
-    // Non-zero only for ItemFind, Armor and CritRate.
+    // Unrounded; reads the saved levels on every call.
+    virtual float CalculateTotalBonus(PlayerStatTypeId stat, Modifier modifier) = 0;
+    // The flat ItemFind, Armor and CritRate totals; 0 for every other stat.
     virtual float GetCharmBonus(PlayerStatTypeId stat) = 0;
 };
 
@@ -28,12 +31,14 @@ public:
     virtual int CalculateTotalHealthBonus() = 0;
 };
 
-// The trinkets and charms as the player's stats and combat power read them.
+// The trinkets and charms as the player's stats and combat power read them. The items
+// subsystem's `ITrinketsServices` adds the upgrades and the saved entries.
 class ITrinketsFacade {
 public:
     virtual ~ITrinketsFacade() = default;
     virtual ICharmsCalculator& CharmsCalculator() = 0;
     virtual ITrinketsCalculator& TrinketsCalculator() = 0;
+    // Raised after an upgrade is saved, with the totals already current.
     virtual engine::Event<>& OnTrinketUpgraded() = 0;
     virtual engine::Event<>& OnCharmUpgraded() = 0;
 };

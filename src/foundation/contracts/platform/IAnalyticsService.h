@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "foundation/contracts/platform/ResourceMovementData.h"
+#include "foundation/contracts/platform/TrinketAnalyticsData.h"
 #include "foundation/contracts/world/MapType.h"
 
 namespace game {
@@ -22,6 +23,8 @@ public:
     virtual void SendEquipmentStateChanged() = 0;
     // The "player_state" event: combat power, health, attack and what is worn.
     virtual void SendPlayerStateChanged() = 0;
+    virtual void SendTrinketUpgraded(const TrinketUpgradeAnalyticsData& data) = 0;
+    virtual void SendCharmUpgraded(const CharmUpgradeAnalyticsData& data) = 0;
     // "chunk_unlocked": the map, the unlocked chunk's buildings and the harvest tool's level.
     virtual void SendChunkUnlocked(MapType mapType,
                                    const std::vector<BuildingBehaviour*>& buildings,
