@@ -3,9 +3,11 @@
 #include <utility>
 #include <vector>
 
+#include "config/records/FeatureUnlockConfig.h"
 #include "foundation/binding/Placeholders.h"
 #include "foundation/contracts/liveops/IBannerState.h"
 #include "foundation/contracts/liveops/IChallengesFacade.h"
+#include "foundation/contracts/liveops/IFeatureUnlocks.h"
 #include "foundation/contracts/liveops/IPerkService.h"
 #include "foundation/contracts/liveops/IPremiumFacade.h"
 
@@ -53,7 +55,10 @@ struct PremiumFacade final : Placeholder<PremiumFacade, WithAsyncInit, WithDispo
 struct PremiumSaveService final : Placeholder<PremiumSaveService> {};
 struct PremiumTimeService final : Placeholder<PremiumTimeService> {};
 using PremiumInstaller = FeatureInstaller<PremiumFacade, PremiumSaveService, PremiumTimeService>;
-struct FeatureUnlockService final : Placeholder<FeatureUnlockService> {};
+// Nothing unlocks until the feature unlocks land.
+struct FeatureUnlockService final : Placeholder<FeatureUnlockService, Serves<IFeatureUnlocks>> {
+    bool IsUnlocked(FeatureTypeId) const override { return false; }
+};
 struct RaceEventFacade final : Placeholder<RaceEventFacade, WithAsyncInit, WithTick, WithDispose> {
 };
 struct RaceEventPlayerService final : Placeholder<RaceEventPlayerService> {};

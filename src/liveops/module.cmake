@@ -1,1 +1,2 @@
-set(MODULE_DEPS engine_core engine_tasks engine_di engine_scene game_foundation game_ui)
+set(MODULE_DEPS engine_core engine_tasks engine_di engine_scene game_foundation game_config
+    game_ui)

@@ -5,6 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
+#include "foundation/contracts/objectives/IDisplayedObjectiveEvents.h"
 #include "foundation/contracts/objectives/ISceneObjectives.h"
 
 namespace game {
@@ -16,7 +17,7 @@ class Objective;
 // StartCurrentObjective); the system knows the current and the displayed objective and answers
 // by GUID for objectives of every map, from the scene's flags and the saved per-map lists.
 // Between the start of a scene change and the next registration it holds no objectives.
-class IObjectiveSystem : public ISceneObjectives {
+class IObjectiveSystem : public ISceneObjectives, public IDisplayedObjectiveEvents {
 public:
     // The scene's registered list, in order; an objective destroyed with its scene reads empty.
     virtual const std::vector<engine::Ref<Objective>>& Objectives() const = 0;
@@ -26,7 +27,6 @@ public:
     virtual bool IsObjectivesRegistered() const = 0;
 
     virtual engine::Event<Objective&>& OnObjectiveProgressUpdated() = 0;
-    virtual engine::Event<>& OnDisplayObjectiveChanged() = 0;
     // Raised for the displayed objective's completion; never with an empty objective.
     virtual engine::Event<Objective&>& OnObjectiveCompleted() = 0;
     virtual engine::Event<Objective&>& OnObjectiveStarted() = 0;

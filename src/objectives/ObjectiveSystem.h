@@ -21,7 +21,7 @@ class ObjectiveSystem final : public IObjectiveSystem, public engine::IDisposabl
 public:
     using Deps = engine::Deps<ISaveDataService, ISceneService>;
     using Contracts = engine::Contracts<IObjectiveSystem, ISceneObjectives, ICompletedObjectives,
-                                        engine::IDisposable>;
+                                        IDisplayedObjectiveEvents, engine::IDisposable>;
 
     ObjectiveSystem(ISaveDataService& saveDataService, ISceneService& sceneService);
 

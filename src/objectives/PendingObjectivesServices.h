@@ -7,6 +7,7 @@
 #include "foundation/binding/Placeholders.h"
 #include "foundation/contracts/audiofx/ICameraBehaviour.h"
 #include "foundation/contracts/objectives/ICinematicEvents.h"
+#include "foundation/contracts/objectives/ITutorialEvents.h"
 #include "foundation/utils/Async.h"
 #include "objectives/IObjectiveHighlight.h"
 #include "objectives/Objective.h"
@@ -24,7 +25,11 @@ struct ObjectiveHighlight final : Placeholder<ObjectiveHighlight, Serves<IObject
     void SetObjectiveHighlighted(bool value) override { highlighted = value; }
     bool highlighted = false;
 };
-struct TutorialService final : Placeholder<TutorialService> {};
+// No tutorial runs yet, so it never completes.
+struct TutorialService final : Placeholder<TutorialService, Serves<ITutorialEvents>> {
+    engine::Event<>& OnTutorialCompleted() override { return tutorialCompleted; }
+    engine::Event<> tutorialCompleted;
+};
 // Plays no objective pan (keeps the GUIDs asked for, in order); plays the map's camera pans
 // and follow sequences.
 struct CinematicsService final : Placeholder<CinematicsService, Serves<ICinematicsService>> {

@@ -2,6 +2,7 @@
 
 #include "engine/di/DiContainer.h"
 #include "platform/PendingPlatformServices.h"
+#include "platform/SupportDetails.h"
 #include "platform/VantrelWrapper.h"
 #include "platform/localization/LocalizationVantrel.h"
 
@@ -29,6 +30,7 @@ void PlatformProjectInstaller::BindCrashReporter(engine::DiContainer& container)
 
 void PlatformProjectInstaller::BindSdkWrapper(engine::DiContainer& container) {
     container.BindInterfacesTo<VantrelWrapper>();
+    container.BindInterfacesTo<SupportDetails>();
 }
 
 }  // namespace game

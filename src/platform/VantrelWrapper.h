@@ -39,7 +39,11 @@ public:
         levelReports_.push_back({"level_complete", level, context});
     }
 
+    // The native plugin has no popup headless; each request is counted.
+    void ShowGDPRPopup() override { ++gdprPopupsShown_; }
+
     const std::vector<LevelReport>& LevelReports() const { return levelReports_; }
+    int GdprPopupsShown() const { return gdprPopupsShown_; }
 
     // Sent with the stored level and stage.
     void SoftIncome(int amount, int total, std::string_view place) override {
@@ -65,6 +69,7 @@ private:
 
     VantrelManager& manager_;
     std::vector<LevelReport> levelReports_;
+    int gdprPopupsShown_ = 0;
 };
 
 }  // namespace game

@@ -64,6 +64,7 @@ public:
     void LevelComplete(int level, const std::string& context) override {
         reports.push_back("complete " + std::to_string(level) + " " + context);
     }
+    void ShowGDPRPopup() override {}
     void SendCurrentLevelEventStart() override {}
     int GetCurrentEventLevelIndex() override { return currentLevelIndex; }
     std::vector<std::string> reports;

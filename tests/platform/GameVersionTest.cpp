@@ -17,6 +17,7 @@ public:
     const VantrelInfo* GetVantrelInfo() const override { return started ? &info : nullptr; }
     void LevelStart(int, const std::string&) override {}
     void LevelComplete(int, const std::string&) override {}
+    void ShowGDPRPopup() override {}
 
     bool started = true;
     VantrelConfig config;

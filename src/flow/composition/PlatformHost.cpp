@@ -64,6 +64,9 @@ PlatformHost::PlatformHost(engine::World& world, PlatformOptions options)
         static_cast<engine::INetworkReachability&>(reachability_));
     c.Bind<engine::IClipboard>().FromInstance(static_cast<engine::IClipboard&>(clipboard_));
     c.Bind<engine::ISecretStore>().FromInstance(static_cast<engine::ISecretStore&>(secrets_));
+    c.Bind<engine::IHaptics>().FromInstance(static_cast<engine::IHaptics&>(haptics_));
+    c.Bind<engine::IDeviceActions>().FromInstance(
+        static_cast<engine::IDeviceActions&>(deviceActions_));
     c.Bind<gamekit::IDeviceInfo>().FromInstance(*deviceInfo_);
     c.Bind<gamekit::IPlayGamesPlatform>().FromInstance(
         static_cast<gamekit::IPlayGamesPlatform&>(*playGames_));

@@ -11,6 +11,8 @@
 #include "engine/audio/AssetSoundEvents.h"
 #include "engine/audio/SoundEventLibrary.h"
 #include "engine/device/Clipboard.h"
+#include "engine/device/DeviceActions.h"
+#include "engine/device/Haptics.h"
 #include "engine/device/INetworkReachability.h"
 #include "engine/di/DiContainer.h"
 #include "engine/http/HttpClient.h"
@@ -73,6 +75,9 @@ public:
     const PlatformOptions& Options() const { return options_; }
     const gamekit::ServerRecord& BackendServer() const { return serverRecord_; }
     const StartupFailure& StartupFailures() const { return startupFailure_; }
+    // Headless the vibration motor and the browser only record what the game asked of them.
+    engine::RecordingHaptics& Haptics() { return haptics_; }
+    engine::RecordingDeviceActions& DeviceActions() { return deviceActions_; }
 
 private:
     static std::unique_ptr<engine::SqliteStoredSettings> OpenSettings(
@@ -90,6 +95,8 @@ private:
     engine::HttpClient http_;
     engine::SettableNetworkReachability reachability_;
     engine::SystemClipboard clipboard_;
+    engine::RecordingHaptics haptics_;
+    engine::RecordingDeviceActions deviceActions_;
     RecordingVantrelPlugin plugin_;
     VantrelConfig vantrelConfig_;
     PlayfabSettings playfabSettings_;

@@ -1,5 +1,7 @@
 #include "flow/installers/SceneInstallers.h"
 
+#include <memory>
+
 #include "assets/AssetsProjectInstaller.h"
 #include "assets/InstantiatorSetter.h"
 #include "assets/pools/GameObjectPool.h"
@@ -11,6 +13,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "expeditions/ExpeditionsProjectInstaller.h"
+#include "expeditions/ui/ExpeditionPauseDialog.h"
 #include "flow/factories/UiFactory.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/curtains/GameplayFade.h"
@@ -18,9 +21,11 @@
 #include "foundation/utils/Constants.h"
 #include "hub/HubProjectInstaller.h"
 #include "nests/NestsProjectInstaller.h"
+#include "nests/ui/ZombieNestsPauseDialog.h"
 #include "player/PlayerProjectInstaller.h"
 #include "shop/ShopProjectInstaller.h"
 #include "ui/core/UiInfoService.h"
+#include "ui/hud/PauseDialogKinds.h"
 #include "ui/manager/DialogsParent.h"
 #include "ui/manager/UIManager.h"
 #include "world/WorldProjectInstaller.h"
@@ -47,6 +52,8 @@ void ServicesInstaller::InstallBindings() {
     c.BindInterfacesTo<pending::CurrencyFlight>();
     c.BindInterfacesTo<pending::ItemAnimation>();
     c.BindInterfacesTo<UiFactory>();
+    c.Bind<PauseDialogKinds>().FromInstance(std::make_shared<PauseDialogKinds>(PauseDialogKinds{
+        DialogTypeId::Of<ExpeditionPauseDialog>(), DialogTypeId::Of<ZombieNestsPauseDialog>()}));
 }
 
 void GameplayServicesInstaller::InstallBindings() {

@@ -6,14 +6,18 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "expeditions/ui/ExpeditionPauseDialog.h"
 #include "minigames/CircuitWidget.h"
 #include "minigames/PieceRotatingMinigameWidget.h"
+#include "nests/ui/ZombieNestsPauseDialog.h"
 #include "persistence/dialogs/AskToLoginDialog.h"
 #include "persistence/dialogs/CloudSaveConflictDialog.h"
 #include "persistence/dialogs/CloudSaveWidget.h"
 #include "persistence/dialogs/ConnectionWidget.h"
 #include "persistence/dialogs/ExistingAccountDialog.h"
+#include "persistence/dialogs/ExpandableInternetButton.h"
 #include "persistence/dialogs/InternetButton.h"
 #include "persistence/dialogs/LoginButton.h"
 #include "persistence/dialogs/NoConnectionDialog.h"
@@ -25,6 +29,7 @@
 #include "ui/dialogs/FailDialog.h"
 #include "ui/dialogs/HarvestingDialogs.h"
 #include "ui/hud/GameplayDialog.h"
+#include "ui/hud/PauseDialog.h"
 #include "ui/input/FloatingJoystick.h"
 #include "ui/input/JoystickDialog.h"
 #include "ui/manager/DialogsParent.h"
@@ -50,6 +55,7 @@ void Describe(Schema<RectTransform>& s) {
     s.Computed("sizeDelta", &RectTransform::SizeDelta, &RectTransform::SetSizeDelta);
 }
 void Describe(Schema<Text>&) {}
+void Describe(Schema<ScrollRect>&) {}
 }  // namespace engine
 
 namespace game {
@@ -61,6 +67,7 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<engine::Text>("Text");
     types.Register<engine::Image>("Image");
     types.Register<engine::RectTransform>("RectTransform");
+    types.Register<engine::ScrollRect>("ScrollRect");
     types.Register<engine::EventSystem>("EventSystem");
     types.Register<UIManager>("UIManager");
     types.Register<DialogsParent>("DialogsParent");
@@ -77,11 +84,14 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<FailDialog>("FailDialog");
     types.Register<JoystickDialog>("JoystickDialog");
     types.Register<FloatingJoystick>("FloatingJoystick");
-    types.Register<pending::PauseDialog>("PauseDialog");
+    types.Register<PauseDialog>("PauseDialog");
+    types.Register<ExpeditionPauseDialog>("ExpeditionPauseDialog");
+    types.Register<ZombieNestsPauseDialog>("ZombieNestsPauseDialog");
     types.Register<CloudSaveWidget>("CloudSaveWidget");
     types.Register<LoginButton>("LoginButton");
     types.Register<ConnectionWidget>("ConnectionWidget");
     types.Register<InternetButton>("InternetButton");
+    types.Register<ExpandableInternetButton>("ExpandableInternetButton");
     types.Register<AskToLoginDialog>("AskToLoginDialog");
     types.Register<NoConnectionDialog>("NoConnectionDialog");
     types.Register<NoConnectionFlyingDialog>("NoConnectionFlyingDialog");

@@ -20,6 +20,7 @@
 #include "ui/IInfoPopupService.h"
 #include "ui/dialogs/HarvestingDialogs.h"
 #include "ui/hud/GameplayDialog.h"
+#include "ui/hud/OverlayDialog.h"
 #include "ui/input/IInputService.h"
 #include "world/INavigationService.h"
 
@@ -105,6 +106,7 @@ void HarvestingState::StartMusic() {
 void HarvestingState::OpenGameplayDialogs() {
     uiManager_.OpenDialog<ObjectiveDialog>();
     uiManager_.OpenDialog<GameplayDialog>();
+    uiManager_.OpenDialog<OverlayDialog>();
     uiManager_.OpenDialog<ActionCompletedNotificationDialog>();
     uiManager_.OpenDialog<InterstitialDialog>();
 }

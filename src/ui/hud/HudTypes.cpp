@@ -1,13 +1,29 @@
 #include "ui/hud/HudTypes.h"
 
+#include "ui/controls/Toggle.h"
+#include "ui/controls/ToggleSlider.h"
 #include "ui/dialogs/FadeDialog.h"
 #include "ui/dialogs/PlainDialogs.h"
 #include "ui/hud/AnimatedValueText.h"
+#include "ui/hud/BannerHeightChecker.h"
+#include "ui/hud/BannerOffsetChecker.h"
 #include "ui/hud/CollectedResourceInfoWidget.h"
+#include "ui/hud/ConstrainToScreenSize.h"
+#include "ui/hud/ExpandableArrowButton.h"
+#include "ui/hud/ExpandableElementButton.h"
+#include "ui/hud/ExpandableFeatureWidget.h"
+#include "ui/hud/ExpandableRaceEventWidget.h"
+#include "ui/hud/ExpandableTravelWidget.h"
+#include "ui/hud/FramerateButton.h"
+#include "ui/hud/OverlayDialog.h"
+#include "ui/hud/PauseMiscWidget.h"
 #include "ui/hud/ResourceCurrency.h"
 #include "ui/hud/ResourceFlightDialog.h"
 #include "ui/hud/ResourceInfoWidget.h"
 #include "ui/hud/ResourcesHeader.h"
+#include "ui/hud/SupportButton.h"
+#include "ui/hud/SupportConfig.h"
+#include "ui/hud/SupportDialog.h"
 
 namespace game {
 
@@ -23,6 +39,23 @@ void RegisterHudTypes(engine::TypeRegistry& types) {
     types.Register<TutorialDialog>("TutorialDialog");
     types.Register<MiscDialog>("MiscDialog");
     types.Register<TopFlexibleDialogs>("TopFlexibleDialogs");
+    types.Register<OverlayDialog>("OverlayDialog");
+    types.Register<Toggle>("Toggle");
+    types.Register<ToggleSlider>("ToggleSlider");
+    types.Register<PauseMiscWidget>("PauseMiscWidget");
+    types.Register<SupportDialog>("SupportDialog");
+    types.Register<SupportButton>("SupportButton");
+    types.Register<SupportConfig>("SupportConfig");
+    types.Register<FramerateButton>("FramerateButton");
+    types.Register<ExpandableFeatureWidget>("ExpandableFeatureWidget");
+    types.Register<ExpandableRaceEventWidget>("ExpandableRaceEventWidget");
+    types.Register<ExpandableTravelWidget>("ExpandableTravelWidget");
+    types.Register<ExpandableElementButton>("ExpandableElementButton");
+    types.Register<ExpandableArrowButton>("ExpandableArrowButton");
+    types.Register<BannerHeightChecker>("BannerHeightChecker");
+    types.Register<BannerOffsetChecker>("BannerOffsetChecker");
+    types.Register<RectTransformBannerOffsetChecker>("RectTransformBannerOffsetChecker");
+    types.Register<ConstrainToScreenSize>("ConstrainToScreenSize");
 }
 
 }  // namespace game

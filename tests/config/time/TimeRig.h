@@ -25,6 +25,7 @@ public:
     const VantrelInfo* GetVantrelInfo() const override { return nullptr; }
     void LevelStart(int, const std::string&) override {}
     void LevelComplete(int, const std::string&) override {}
+    void ShowGDPRPopup() override {}
     int GetServerTime() override {
         ++requests;
         if (answers.empty()) {

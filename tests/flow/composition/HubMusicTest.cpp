@@ -12,7 +12,7 @@
 #include "engine/audio/AudioClock.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "tests/flow/composition/SessionFixture.h"
-#include "ui/PendingUiServices.h"
+#include "ui/hud/PauseDialog.h"
 #include "ui/hud/GameplayDialog.h"
 
 namespace game {
@@ -111,10 +111,10 @@ TEST_F(HubMusic, IconsLandingTogetherClimbTheScaleThroughTheQueue) {
 TEST_F(HubMusic, ThePauseDialogMufflesTheGameWhileItIsOpen) {
     StartHub();
     engine::AudioMixer& mixer = *controller->volumeManager->Mixer();
-    SceneUi().OpenDialog<pending::PauseDialog>();
+    SceneUi().OpenDialog<PauseDialog>();
     Run(0.6f);
     EXPECT_FLOAT_EQ(mixer.GetFloat("MuffleFreq").value_or(0.0f), 1500.0f);
-    SceneUi().CloseDialog<pending::PauseDialog>();
+    SceneUi().CloseDialog<PauseDialog>();
     Run(0.6f);
     EXPECT_FLOAT_EQ(mixer.GetFloat("MuffleFreq").value_or(0.0f), 22000.0f);
 }

@@ -29,8 +29,8 @@
 #include "persistence/dialogs/NoConnectionDialog.h"
 #include "persistence/dialogs/NoConnectionFlyingDialog.h"
 #include "tests/flow/composition/SessionFixture.h"
-#include "ui/PendingUiServices.h"
 #include "ui/controls/ProgressBar.h"
+#include "ui/hud/PauseDialog.h"
 #include "ui/input/IInputService.h"
 #include "ui/input/JoystickDialog.h"
 #include "ui/localization/LanguageWidget.h"
@@ -147,8 +147,8 @@ TEST_F(Session, TheHubHoldsItsFadeJoystickAndSettingsPanelsLive) {
     session->Loop().RunFrames(2, 1.0F / 60.0F);
     EXPECT_EQ(Project<IInputService>().InputDirection(), engine::Vector2::zero);
 
-    // The settings stand-in and what stands on it, each injected.
-    auto* settings = SceneUi().GetDialog<pending::PauseDialog>();
+    // The settings screen and what stands on it, each injected.
+    auto* settings = SceneUi().GetDialog<PauseDialog>();
     ASSERT_NE(settings, nullptr);
     settings->Open();
     auto& time = Project<ITimeService>();

@@ -31,7 +31,7 @@ const std::vector<std::string> kBaseAndGameplaySet = {
     "InstantiatorSetter", "UIManagerSetter", "MapTypeSetter", "LootDropHolder",
     // services
     "ScreenshotService", "UIManager", "UiInfoService", "CurrencyFlight", "ItemAnimation",
-    "UiFactory",
+    "UiFactory", "PauseDialogKinds",
     // gameplay services
     "PlayerFactory", "Scene", "WorldObjectsService", "PlayerTeleport", "PaidSkipDialogs",
     "ConverterFacade", "TapAnimationService", "GameplayFade", "CustomProgressService",

@@ -75,14 +75,15 @@ TEST_F(BootFlow, AHubPlayerReachesHarvestingAndTheTickablesAreReleasedLast) {
     FinishSceneChange("CampHub", MapType::CampHub);
     RunFrames(1);
     EXPECT_EQ(ActiveState(), "HarvestingState");
-    EXPECT_THAT(journal,
-                ElementsAre("-> DecideGameModeState", "-> HarvestingState", "map init",
-                            "map location Hub", "current map set", "navigation rescan",
-                            "banner refreshed", "open ObjectiveDialog", "open GameplayDialog",
-                            "open ActionCompletedNotificationDialog", "open InterstitialDialog",
-                            "curtain hidden over 0.2 s", "progress curtain hidden after 0.3 s",
-                            "updates on", "input on", "player spawn", "info popup",
-                            "harvesting revive", "tickables released"));
+    EXPECT_THAT(
+        journal,
+        ElementsAre("-> DecideGameModeState", "-> HarvestingState", "map init", "map location Hub",
+                    "current map set", "navigation rescan", "banner refreshed",
+                    "open ObjectiveDialog", "open GameplayDialog", "open OverlayDialog",
+                    "open ActionCompletedNotificationDialog", "open InterstitialDialog",
+                    "curtain hidden over 0.2 s", "progress curtain hidden after 0.3 s",
+                    "updates on", "input on", "player spawn", "info popup", "harvesting revive",
+                    "tickables released"));
 }
 
 TEST_F(BootFlow, HubPlayReactsToPauseRespawnAndObjectivesUntilLeft) {

@@ -48,6 +48,7 @@
 #include "ui/UiFixture.h"
 #include "ui/dialogs/HarvestingDialogs.h"
 #include "ui/hud/GameplayDialog.h"
+#include "ui/hud/OverlayDialog.h"
 
 namespace game::states_test {
 
@@ -147,6 +148,7 @@ public:
     const VantrelInfo* GetVantrelInfo() const override { return nullptr; }
     void LevelStart(int, const std::string&) override {}
     void LevelComplete(int, const std::string&) override {}
+    void ShowGDPRPopup() override {}
     engine::Task<void> InitializeAsync() override { return Written("async initializations"); }
     void StartAutoSaving() override { Write("auto save started"); }
     void StopAutoSaving() override {}
@@ -348,6 +350,7 @@ private:
     static std::string NameOf(std::type_index type) {
         for (const DialogTypeId& id :
              {DialogTypeId::Of<ObjectiveDialog>(), DialogTypeId::Of<GameplayDialog>(),
+              DialogTypeId::Of<OverlayDialog>(),
               DialogTypeId::Of<ActionCompletedNotificationDialog>(),
               DialogTypeId::Of<InterstitialDialog>()}) {
             if (id.type == type) {

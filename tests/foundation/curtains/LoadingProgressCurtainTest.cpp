@@ -31,6 +31,7 @@ public:
     const VantrelInfo* GetVantrelInfo() const override { return nullptr; }
     void LevelStart(int, const std::string&) override {}
     void LevelComplete(int, const std::string&) override {}
+    void ShowGDPRPopup() override {}
     bool initialized = false;
 };
 

@@ -22,6 +22,7 @@
 #include "support/FakeSceneService.h"
 #include "support/FakeTimeService.h"
 #include "support/NoCloudRecords.h"
+#include "tests/support/FakeStore.h"
 
 namespace autosave_test {
 
@@ -53,13 +54,7 @@ private:
     Journal& journal_;
 };
 
-class FakeStore : public IStoreFacade, public IStorePurchaseService {
-public:
-    IStorePurchaseService& Purchaser() override { return *this; }
-    bool IsPurchasePending() const override { return false; }
-    engine::Event<StoreProductTypeId>& OnPurchased() override { return purchased; }
-    engine::Event<StoreProductTypeId> purchased;
-};
+using test_support::FakeStore;
 
 class NoConfigAssets : public IConfigAssets {
 public:

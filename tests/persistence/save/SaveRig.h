@@ -23,6 +23,7 @@
 #include "support/FakeSceneService.h"
 #include "support/FakeTimeService.h"
 #include "tests/config/ConfigTestSupport.h"
+#include "tests/support/ShippedFramerates.h"
 
 namespace game::save_test {
 
@@ -40,16 +41,7 @@ public:
     void SetQuality(QualityTypeId) override {}
     void SetTargetFramerate(FramerateTypeId) override {}
     int GetFramerate(FramerateTypeId framerate) const override {
-        switch (framerate) {
-            case FramerateTypeId::Low:
-                return 30;
-            case FramerateTypeId::Mid:
-                return 60;
-            case FramerateTypeId::Max:
-                return 150;
-            default:
-                throw std::out_of_range("framerateTypeId");
-        }
+        return test_support::ShippedFramerate(framerate);
     }
 };
 

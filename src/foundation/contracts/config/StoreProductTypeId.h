@@ -6,6 +6,8 @@ namespace game {
 // are listed here; the rest of the numbering belongs to the store.
 enum class StoreProductTypeId : int {
     Unknown = 0,
+    TripleDamage = 5,
+    IncreasedLoot = 7,
     SkinsBattlepass_Outfit_01 = 70,
     SkinsBattlepass_Outfit_02 = 71,
     SkinsBattlepass_Outfit_03 = 72,

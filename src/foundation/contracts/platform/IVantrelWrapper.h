@@ -20,6 +20,8 @@ public:
     // The story level reports, each with its context JSON text.
     virtual void LevelStart(int level, const std::string& context) = 0;
     virtual void LevelComplete(int level, const std::string& context) = 0;
+    // Opens the SDK's consent popup, where the player can withdraw consent.
+    virtual void ShowGDPRPopup() = 0;
 };
 
 }  // namespace game

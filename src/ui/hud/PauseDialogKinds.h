@@ -1,0 +1,14 @@
+#pragma once
+
+#include "foundation/contracts/ui/IUIManager.h"
+
+namespace game {
+
+// The pause dialogs of the modes above the UI layer, named by the composition, so the overlay
+// opens the one that suits the map without knowing the modes.
+struct PauseDialogKinds {
+    DialogTypeId expedition;
+    DialogTypeId zombieNests;
+};
+
+}  // namespace game

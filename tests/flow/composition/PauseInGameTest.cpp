@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "audiofx/audio/Sounds.h"
+#include "engine/input/Input.h"
+#include "engine/tasks/RoutineRunner.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "engine/time/Application.h"
+#include "engine/time/Time.h"
+#include "engine/ui/PointerEventData.h"
+#include "foundation/contracts/config/ITimeService.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/persistence/SettingsSaveData.h"
+#include "tests/flow/composition/CompleteHubSave.h"
+#include "tests/flow/composition/SessionFixture.h"
+#include "ui/controls/Toggle.h"
+#include "ui/core/Button.h"
+#include "ui/hud/ExpandableFeatureWidget.h"
+#include "ui/hud/GameplayDialog.h"
+#include "ui/hud/OverlayDialog.h"
+#include "ui/hud/PauseDialog.h"
+
+namespace game {
+namespace {
+
+// The settings screen of the camp through the whole composition, and what a restart of the
+// game from the same save folder keeps of it.
+class PauseInGame : public session_test::Session {
+protected:
+    void RunToHub() {
+        session->Start();
+        ASSERT_TRUE(RunUntilState("HarvestingState"));
+        session->Loop().RunFrames(30, 1.0F / 60.0F);
+    }
+    // A new game process over the same save folder.
+    void Restart() {
+        entered.Reset();
+        session.reset();
+        engine::RoutineRunner::Current().StopAll();
+        engine::TaskScheduler::Current().Reset();
+        engine::Application::ResetForTests();
+        engine::Time::ResetForTests();
+        session = std::make_unique<GameSession>(ShippedSessionOptions(folder));
+    }
+    PauseDialog& Pause() {
+        auto* pause = SceneUi().GetDialog<PauseDialog>();
+        if (pause == nullptr) {
+            throw std::logic_error("the scene has no pause dialog");
+        }
+        return *pause;
+    }
+    const engine::AudioMixer& Mixer() {
+        auto* sounds = dynamic_cast<Sounds*>(&Project<ISounds>());
+        if (sounds == nullptr || sounds->volumeManager.Get() == nullptr ||
+            sounds->volumeManager.Get()->Mixer() == nullptr) {
+            throw std::logic_error("the project's sounds have no mixer");
+        }
+        return *sounds->volumeManager.Get()->Mixer();
+    }
+    static void Tap(engine::Toggle& toggle) {
+        engine::PointerEventData tap;
+        toggle.OnPointerClick(tap);
+    }
+};
+
+TEST_F(PauseInGame, ThePauseButtonPausesAndAMusicSwitchSurvivesARestart) {
+    // A returning hub player with every record stored, so save passes run.
+    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, {})).Ok());
+    RunToHub();
+    auto* overlay = SceneUi().GetDialog<OverlayDialog>();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->IsActive());
+    ASSERT_NE(overlay->pauseButton.Get(), nullptr);
+
+    overlay->pauseButton->ForceClick();
+    PauseDialog& pause = Pause();
+    EXPECT_TRUE(pause.IsActive());
+    EXPECT_TRUE(Project<ITimeService>().GameIsPaused());
+    EXPECT_FALSE(SceneUi().GetDialog<GameplayDialog>()->IsActive());
+    ASSERT_NE(pause.musicVolumeToggle.Get(), nullptr);
+    EXPECT_TRUE(pause.musicVolumeToggle->IsOn());
+    EXPECT_FALSE(pause.versionText->GetText().empty());
+
+    Tap(*pause.musicVolumeToggle);
+    EXPECT_EQ(Mixer().GetFloat("MUS_Volume"), -80.0f);
+    const std::string stored = session->Host().Settings().GetString(SettingsSaveData::Type().Key());
+    EXPECT_NE(stored.find("\"musicEnabled\":false"), std::string::npos) << stored;
+
+    pause.resumeButton->ForceClick();
+    session->Loop().RunFrames(5, 1.0F / 60.0F);
+    EXPECT_FALSE(pause.IsActive());
+    EXPECT_FALSE(Project<ITimeService>().GameIsPaused());
+    EXPECT_TRUE(SceneUi().GetDialog<GameplayDialog>()->IsActive());
+    bool saved = false;
+    const engine::ScopedSubscription pass(Project<ISaveDataService>().OnLocalSave(),
+                                          [&] { saved = true; });
+    Project<ISaveDataService>().SaveLocalProgress(true);
+    ASSERT_TRUE(session->RunUntil([&] { return saved; }, 60, 1.0F / 60.0F));
+
+    Restart();
+    RunToHub();
+    EXPECT_FALSE(Project<ISaveDataService>().LoadData<SettingsSaveData>()->musicEnabled);
+    EXPECT_EQ(Mixer().GetFloat("MUS_Volume"), -80.0f);
+    overlay = SceneUi().GetDialog<OverlayDialog>();
+    overlay->pauseButton->ForceClick();
+    EXPECT_FALSE(Pause().musicVolumeToggle->IsOn());
+    EXPECT_TRUE(Pause().effectsVolumeToggle->IsOn());
+}
+
+TEST_F(PauseInGame, TheHudsFeaturePanelStartsOpenAndFoldsOnceThePlayerMoves) {
+    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, {})).Ok());
+    RunToHub();
+    auto* hud = SceneUi().GetDialog<GameplayDialog>();
+    ASSERT_NE(hud, nullptr);
+    auto panels = hud->gameObject()->GetComponentsInChildren<ExpandableFeatureWidget>(true);
+    ASSERT_EQ(panels.size(), 1U);
+    ExpandableFeatureWidget& panel = *panels.front();
+    EXPECT_TRUE(panel.IsExpanded());
+    EXPECT_EQ(panel.GetActiveElements().size(), 2U);
+
+    engine::Input::BeginTouch(0, {960.0F, 540.0F});
+    session->Loop().RunFrames(2, 1.0F / 60.0F);
+    engine::Input::MoveTouch(0, {960.0F, 600.0F});
+    session->Loop().RunFrames(2, 1.0F / 60.0F);
+    engine::Input::EndTouch(0);
+    session->Loop().RunFrames(2, 1.0F / 60.0F);
+    EXPECT_FALSE(panel.IsExpanded());
+}
+
+}  // namespace
+}  // namespace game
