@@ -12,8 +12,8 @@
 #include "engine/audio/AudioClock.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "tests/flow/composition/SessionFixture.h"
-#include "ui/hud/PauseDialog.h"
 #include "ui/hud/GameplayDialog.h"
+#include "ui/hud/PauseDialog.h"
 
 namespace game {
 namespace {
