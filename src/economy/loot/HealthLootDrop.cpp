@@ -5,7 +5,9 @@
 #include "engine/di/Instantiator.h"
 #include "engine/math/Guid.h"
 #include "foundation/contracts/items/IItemsFactory.h"
+#include "foundation/contracts/ui/IUIManager.h"
 #include "player/behaviour/PlayerBehaviour.h"
+#include "ui/world/WorldDialog.h"
 #include "world/waypoints/IWaypointManager.h"
 
 namespace game {
@@ -16,8 +18,10 @@ void HealthLootDrop::InjectFrom(engine::IInstantiator& instantiator) {
 }
 
 void HealthLootDrop::ConstructHealth(IConfigsService& configsService, IItemsFactory& itemsFactory,
-                                     IWaypointManagerProvider& waypointManagerProvider) {
+                                     IWaypointManagerProvider& waypointManagerProvider,
+                                     IUIManager& uiManager) {
     configsService_ = &configsService;
+    uiManager_ = &uiManager;
     itemsFactory_ = &itemsFactory;
     waypointManagerProvider_ = &waypointManagerProvider;
 }
@@ -40,6 +44,9 @@ void HealthLootDrop::OnPickupDone() {
             configsService_->RemoteGameConfig().expeditionBalance.healthDropRestoreHealth *
             static_cast<float>(player->MaxHealth());
         player->Heal(static_cast<std::int32_t>(heal));
+        if (auto* dialog = uiManager_->GetDialog<WorldDialog>()) {
+            dialog->ShowHealingInfo(heal, *player->transform());
+        }
     }
     itemsFactory_->Put(*this);
 }

@@ -10,6 +10,7 @@ namespace game {
 
 class IConfigsService;
 class IItemsFactory;
+class IUIManager;
 class IWaypointManagerProvider;
 
 // Heals the player by a share of its maximum health when collected by the player's pickup
@@ -23,7 +24,7 @@ public:
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
     void ConstructHealth(IConfigsService& configsService, IItemsFactory& itemsFactory,
-                         IWaypointManagerProvider& waypointManagerProvider);
+                         IWaypointManagerProvider& waypointManagerProvider, IUIManager& uiManager);
 
     void SetupHealth(const engine::Vector3& position) override;
     int GetPickupLayer() const override { return kPickupLayer; }
@@ -41,6 +42,7 @@ private:
     IConfigsService* configsService_ = nullptr;
     IItemsFactory* itemsFactory_ = nullptr;
     IWaypointManagerProvider* waypointManagerProvider_ = nullptr;
+    IUIManager* uiManager_ = nullptr;
     std::string waypointIdentifier_;
 };
 

@@ -30,6 +30,7 @@
 #include "persistence/records/Resource.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "support/FakeInventory.h"
+#include "support/FakeLocalization.h"
 #include "support/FakeSceneService.h"
 #include "support/QuietItemsFactory.h"
 #include "support/WorldFrames.h"
@@ -203,6 +204,8 @@ protected:
         container.Bind<IEquipmentFactory>().To<CountingEquipmentFactory>().FromInstance(pieces);
         container.Bind<IZonesQueries>().To<SetExpeditionType>().FromInstance(expedition);
         container.Bind<IUIManager>().To<testing::FakeUiManager>().FromInstance(ui);
+        container.Bind<ILocalizationService>().To<test_support::FakeLocalization>().FromInstance(
+            localization);
         container.Build();
     }
     ~LootFixture() override {
@@ -283,6 +286,7 @@ protected:
     SetExpeditionType expedition;
     engine::Canvas* canvas = world.CreateGameObject("Canvas")->AddComponent<engine::Canvas>();
     testing::FakeUiManager ui{*canvas};
+    test_support::FakeLocalization localization;
 };
 
 }  // namespace game::loot_test
