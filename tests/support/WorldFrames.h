@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/time/Time.h"
@@ -29,6 +33,18 @@ inline void StepWorld(engine::World& world, float dt) {
 inline void RunWorldFrames(engine::World& world, int frames, float dt) {
     for (int i = 0; i < frames; ++i) {
         StepWorld(world, dt);
+    }
+}
+
+// Destroys every object of the loaded scenes now. A fixture whose collaborators are members
+// declared after its world calls this first in its destructor: dying components still reach
+// those collaborators, which would otherwise be gone before the world.
+inline void DestroyAllObjects(engine::World& world) {
+    for (engine::Scene* scene : world.LoadedScenes()) {
+        const std::vector<engine::GameObject*> roots = scene->RootObjects();
+        for (engine::GameObject* root : roots) {
+            root->Destroy();
+        }
     }
 }
 

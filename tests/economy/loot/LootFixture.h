@@ -209,6 +209,7 @@ protected:
         container.Build();
     }
     ~LootFixture() override {
+        test_support::DestroyAllObjects(world);
         SceneInstance<PlayerBehaviour>::Clear(player);
         engine::Time::ResetForTests();
     }

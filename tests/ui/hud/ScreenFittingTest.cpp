@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/contracts/liveops/IBannerState.h"
 #include "foundation/frame/IUpdateService.h"
+#include "support/WorldFrames.h"
 #include "ui/UiFixture.h"
 #include "ui/hud/BannerHeightChecker.h"
 #include "ui/hud/BannerOffsetChecker.h"
@@ -176,6 +177,8 @@ protected:
         constrained->Bind<IUpdateService>().To<FakeUpdates>().FromInstance(updates);
         constrained->Build();
     }
+    // The constrained objects stop updating as they die, so they go before `updates` does.
+    ~ConstrainInScene() override { test_support::DestroyAllObjects(scene.GetWorld()); }
     FakeUpdates updates;
     std::unique_ptr<engine::DiContainer> constrained;
 };
