@@ -35,6 +35,7 @@ void ActorsService::Unregister(ActorView& actorView) {
 // first reached by the next pass.
 template <typename Step>
 void ActorsService::Pass(Step step) {
+    const float frameDelta = engine::Time::DeltaTime();
     std::size_t bound = actors_.size();
     for (std::size_t index = 0; index < bound && index < actors_.size();) {
         ActorView* view = actors_[index].Get();
@@ -44,7 +45,7 @@ void ActorsService::Pass(Step step) {
             continue;
         }
         if (view->gameObject()->ActiveInHierarchy()) {
-            float deltaTime = engine::Time::DeltaTime();
+            float deltaTime = frameDelta;  // a view may change its own copy
             step(*view, deltaTime);
         }
         ++index;

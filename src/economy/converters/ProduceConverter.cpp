@@ -48,15 +48,9 @@ void ProduceConverter::Dispose() {
     resourceRemoved_.Reset();
 }
 
+// A pure check: the record of a newly unlocked producer is made by the next Process.
 bool ProduceConverter::IsUnlocked() {
-    if (config_->requiredObjectives.empty()) {
-        return true;
-    }
-    if (!AnyRequiredObjectiveCompleted()) {
-        return false;
-    }
-    Init(true);
-    return true;
+    return config_->requiredObjectives.empty() || AnyRequiredObjectiveCompleted();
 }
 
 void ProduceConverter::Init(bool forceInit) {
@@ -190,7 +184,7 @@ void ProduceConverter::Claim() {
     const int limit = GetProduceLimit();
     const int produced = GetProducedAmount();
     int added = produced;
-    if (config_->Identifier() == "Gas") {
+    if (config_->isAutomatized) {
         // Units beyond the room below the limit are lost.
         added = std::max(0, std::min(added, limit - HeldOf(config_->Identifier())));
     }

@@ -17,6 +17,7 @@
 #include "foundation/contracts/items/IResourceStock.h"
 #include "foundation/contracts/world/MapTypeExtensions.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
+#include "foundation/utils/Constants.h"
 #include "ui/core/ViewRefs.h"
 #include "ui/hud/AnimatedValueText.h"
 
@@ -32,7 +33,7 @@ const DecorationConfig* Decoration(const IConfigsService* configs) {
 }
 
 bool IsCurrency(const std::string& key) {
-    return key == "currency_gems" || key == "currency_coins";
+    return key == Constants::HARD_CURRENCY_KEY || key == Constants::SOFT_CURRENCY_KEY;
 }
 
 void KillTweensOf(engine::Transform& target) {

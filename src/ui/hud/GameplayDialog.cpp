@@ -32,6 +32,7 @@
 #include "foundation/scenes/ISceneService.h"
 #include "foundation/scenes/Scene.h"
 #include "foundation/utils/Async.h"
+#include "foundation/utils/Constants.h"
 #include "foundation/utils/HelperTransforms.h"
 #include "ui/core/Button.h"
 #include "ui/core/ViewRefs.h"
@@ -334,9 +335,9 @@ ResourceCurrency* GameplayDialog::MoveCurrencyWorldToUIPos(const engine::Vector3
     if (dynamic_cast<const MaterialResourceConfig*>(config) != nullptr) {
         Button* backpack = inventoryButton.Get();
         target = backpack != nullptr ? backpack->transform() : nullptr;
-    } else if (key == "currency_coins" && header->SoftCurrencyWidget() != nullptr) {
+    } else if (key == Constants::SOFT_CURRENCY_KEY && header->SoftCurrencyWidget() != nullptr) {
         target = header->SoftCurrencyWidget()->transform();
-    } else if (key == "currency_gems" && header->HardCurrencyWidget() != nullptr) {
+    } else if (key == Constants::HARD_CURRENCY_KEY && header->HardCurrencyWidget() != nullptr) {
         target = header->HardCurrencyWidget()->transform();
     } else if (CollectedResourceInfoWidget* counter = header->FindWidget(key)) {
         target = counter->transform();

@@ -13,15 +13,10 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/contracts/items/IResourceStock.h"
 #include "foundation/scenes/ISceneService.h"
+#include "foundation/utils/Constants.h"
 #include "ui/hud/CollectedResourceInfoWidget.h"
 
 namespace game {
-namespace {
-
-constexpr const char* kCoins = "currency_coins";
-constexpr const char* kGems = "currency_gems";
-
-}  // namespace
 
 void ResourcesHeader::Describe(engine::Schema<ResourcesHeader>& s) {
     s.Field("resourceInfoWidget", &ResourcesHeader::resourceInfoWidget);
@@ -54,10 +49,10 @@ void ResourcesHeader::Init() {
     changed_ = engine::ScopedSubscription(
         stock_->OnResourceChanged(), [this](const std::string& key) { UpdateCounter(key, false); });
     if (CollectedResourceInfoWidget* coins = SoftCurrencyWidget()) {
-        coins->Init(kCoins, false);
+        coins->Init(std::string(Constants::SOFT_CURRENCY_KEY), false);
     }
     if (CollectedResourceInfoWidget* gems = HardCurrencyWidget()) {
-        gems->Init(kGems, false);
+        gems->Init(std::string(Constants::HARD_CURRENCY_KEY), false);
     }
     for (const std::string& key : stock_->CollectedKeys()) {
         UpdateCounter(key, true);
@@ -112,7 +107,9 @@ void ResourcesHeader::UpdateCounter(const std::string& key, bool initial) {
         return;
     }
     CollectedResourceInfoWidget* currency =
-        key == kGems ? HardCurrencyWidget() : (key == kCoins ? SoftCurrencyWidget() : nullptr);
+        key == Constants::HARD_CURRENCY_KEY
+            ? HardCurrencyWidget()
+            : (key == Constants::SOFT_CURRENCY_KEY ? SoftCurrencyWidget() : nullptr);
     if (currency != nullptr) {
         ShowCurrency(*currency, key);
         return;

@@ -11,7 +11,7 @@
 #include "foundation/contracts/audiofx/IHitFlash.h"
 #include "foundation/contracts/combat/DamageArgsQueries.h"
 #include "tests/combat/ActorRig.h"
-#include "ui/world/DamageText.h"
+#include "ui/world/FloatingDamageInfo.h"
 #include "ui/world/FloatingHealthbar.h"
 
 namespace game::actor_test {
@@ -163,7 +163,7 @@ TEST_F(Health, TheDisplaysDoNothingWithoutAUiManager) {
     health.SetMaxHealth(100);
     health.TakeDamage(Hit(10));
     EXPECT_EQ(actor.GetComponent<ActorHealthbarDisplay>()->Healthbar(), nullptr);
-    EXPECT_TRUE(dialog->gameObject()->GetComponentsInChildren<DamageText>(true).empty());
+    EXPECT_TRUE(dialog->gameObject()->GetComponentsInChildren<FloatingDamageInfo>(true).empty());
 }
 
 TEST_F(Health, ACriticalHitShowsItsFullDamageAndFlashesTheActor) {
@@ -172,7 +172,7 @@ TEST_F(Health, ACriticalHitShowsItsFullDamageAndFlashesTheActor) {
     auto& health = *actor.GetComponent<ActorHealth>();
     health.SetMaxHealth(30);
     health.TakeDamage(Hit(120, true));
-    const auto texts = dialog->gameObject()->GetComponentsInChildren<DamageText>(false);
+    const auto texts = dialog->gameObject()->GetComponentsInChildren<FloatingDamageInfo>(false);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0]->Amount(), 120);
     EXPECT_TRUE(texts[0]->Critical());
