@@ -18,6 +18,11 @@ void Toggle::OnDisable() {
     valueChanged_.Reset();
 }
 
+void Toggle::MirrorState(bool isOn) {
+    SetIsOnWithoutNotify(isOn);
+    ShowState(isOn);
+}
+
 void Toggle::ShowState(bool isOn) {
     for (const engine::Ref<engine::GameObject>& object : onStateObjects) {
         if (object) {

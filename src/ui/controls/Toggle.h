@@ -18,6 +18,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> offStateObjects;
 
     static void Describe(engine::Schema<Toggle>& s);
+    // Shows a stored value without raising OnValueChanged, so its listeners do not act on it.
+    void MirrorState(bool isOn);
 
 protected:
     void OnEnable() override;

@@ -19,9 +19,10 @@
 namespace game {
 namespace {
 
+// Opening mirrors the record: no handler runs, so nothing is stored or applied again.
 void SetToggle(Toggle* toggle, bool on) {
     if (toggle != nullptr) {
-        toggle->SetIsOn(on);
+        toggle->MirrorState(on);
     }
 }
 
