@@ -8,10 +8,10 @@
 namespace game {
 
 void MusicVolumeAdjusterObject::InjectFrom(engine::IInstantiator& from) {
-    from.InjectMethod(*this, &MusicVolumeAdjusterObject::Costruct);
+    from.InjectMethod(*this, &MusicVolumeAdjusterObject::Construct);
 }
 
-void MusicVolumeAdjusterObject::Costruct(ISounds& sounds) {
+void MusicVolumeAdjusterObject::Construct(ISounds& sounds) {
     sounds_ = &sounds;
 }
 

@@ -14,7 +14,7 @@ class MusicVolumeAdjusterObject final : public engine::Component, public engine:
 public:
     static void Describe(engine::Schema<MusicVolumeAdjusterObject>&) {}
     void InjectFrom(engine::IInstantiator& from) override;
-    void Costruct(ISounds& sounds);
+    void Construct(ISounds& sounds);
 
 protected:
     void OnEnable() override;
