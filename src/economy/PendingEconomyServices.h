@@ -13,7 +13,6 @@ struct TradeOffersCreator final : Placeholder<TradeOffersCreator> {};
 struct TradeService final : Placeholder<TradeService, WithAsyncInit, WithTick> {};
 struct TradeDataConverter final : Placeholder<TradeDataConverter> {};
 using TradingInstaller = PlainInstaller<TradeOffersCreator, TradeService, TradeDataConverter>;
-struct LootDropService final : Placeholder<LootDropService> {};
 
 // Scene services.
 // Knows no building, tool, garage or scavenger goal yet: nothing is still required.

@@ -116,7 +116,7 @@ void BootstrapMonoInstaller::BindProgress() {
     auto& c = Container();
     ItemsProjectInstaller::BindInventory(c);
     LiveOpsProjectInstaller::BindBattlepass(c);
-    PlatformProjectInstaller::BindRewardedSkip(c);
+    EconomyProjectInstaller::BindRewardedSkip(c);
 }
 
 void BootstrapMonoInstaller::BindCurtains() {

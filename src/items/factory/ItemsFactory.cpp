@@ -26,8 +26,12 @@ const ComponentKind& DropKind(const char* address) {
 
 }  // namespace
 
+// The warm-up is not awaited and its result not kept; a failed load is logged.
 ItemsFactory::ItemsFactory(IAssets& assets, engine::World& world)
-    : AbstractPoolV2(assets, world), assets_(assets) {}
+    : AbstractPoolV2(assets, world), assets_(assets) {
+    assets_.LoadAsync<const engine::Template>(kWorldEquipmentChest, IAssets::kCommonCategory)
+        .Forget();
+}
 
 // Loads the drop assets once; the first drop of each kind in a scene makes its first copy.
 engine::Task<void> ItemsFactory::LoadResources() {

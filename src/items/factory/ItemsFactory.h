@@ -24,6 +24,8 @@ public:
     // Collected into the running zombie nest's storage; every other key into the inventory.
     static constexpr const char* kNestStorageKey = "Mutagen";
     static constexpr const char* kUniqueItemsLabel = "unique_items";
+    // Loaded at construction, so the first expedition chest need not wait for it.
+    static constexpr const char* kWorldEquipmentChest = "WorldEquipmentChest";
 
     ItemsFactory(IAssets& assets, engine::World& world);
 
