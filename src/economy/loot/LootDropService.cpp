@@ -183,15 +183,8 @@ engine::Task<void> LootDropService::DropResource(std::string resourceKey, int am
     if (amount < 1) {
         co_return;
     }
-    ResourceLootDropRequest request;
-    request.position = position;
-    request.resourceKey = std::move(resourceKey);
-    request.source = kSource;
-    request.amount = amount;
-    request.flyDuration = kFlyDuration;
-    request.pickupAfterTime = kCoinPickupDelay;
-    request.shadow = true;
-    co_await itemsFactory_.CreateResourceLootDrop(request);
+    co_await MakeResourceDrop(std::move(resourceKey), amount, position, kCoinPickupDelay, true,
+                              std::nullopt);
 }
 
 engine::Task<void> LootDropService::DropCoins(int amount, engine::Vector3 spawnPoint) {
@@ -200,15 +193,22 @@ engine::Task<void> LootDropService::DropCoins(int amount, engine::Vector3 spawnP
 
 engine::Task<void> LootDropService::DropSingle(std::string key, engine::Vector3 spawnPoint,
                                                std::optional<engine::Vector3> force) {
+    co_await MakeResourceDrop(std::move(key), 1, spawnPoint, kOwnPickupDelay, false, force);
+}
+
+engine::Task<void> LootDropService::MakeResourceDrop(std::string key, int amount,
+                                                     engine::Vector3 position, float pickupDelay,
+                                                     bool shadow,
+                                                     std::optional<engine::Vector3> force) {
     ResourceLootDropRequest request;
-    request.position = spawnPoint;
+    request.position = position;
     request.resourceKey = std::move(key);
     request.source = kSource;
     request.dropForce = force;
-    request.amount = 1;
+    request.amount = amount;
     request.flyDuration = kFlyDuration;
-    request.pickupAfterTime = kOwnPickupDelay;
-    request.shadow = false;
+    request.pickupAfterTime = pickupDelay;
+    request.shadow = shadow;
     co_await itemsFactory_.CreateResourceLootDrop(request);
 }
 

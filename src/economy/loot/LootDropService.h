@@ -90,6 +90,9 @@ private:
     // A 1-unit resource drop with its own pickup delay and no shadow.
     engine::Task<void> DropSingle(std::string key, engine::Vector3 spawnPoint,
                                   std::optional<engine::Vector3> force);
+    engine::Task<void> MakeResourceDrop(std::string key, int amount, engine::Vector3 position,
+                                        float pickupDelay, bool shadow,
+                                        std::optional<engine::Vector3> force);
 
     IConfigsService& configsService_;
     MapTypeProvider& mapTypeProvider_;

@@ -73,20 +73,6 @@ bool Drops(const DestructibleData& destructible, const std::string& key,
     return false;
 }
 
-std::string WithLineBreaks(const std::string& text) {
-    std::string result;
-    result.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '/' && i + 1 < text.size() && text[i + 1] == 'n') {
-            result.push_back('\n');
-            ++i;
-        } else {
-            result.push_back(text[i]);
-        }
-    }
-    return result;
-}
-
 }  // namespace
 
 void ResourceInfoDialog::Describe(engine::Schema<ResourceInfoDialog>& s) {
@@ -148,8 +134,8 @@ void ResourceInfoDialog::Setup(const std::string& resourceKey) {
         name->SetText(localizationService_->GetLocalizedString(config->displayName));
     }
     if (engine::Text* info = resourceInfoText.Get()) {
-        info->SetText(
-            WithLineBreaks(localizationService_->GetLocalizedString(config->informationalText)));
+        // The localization already turns each "/n" into a line break.
+        info->SetText(localizationService_->GetLocalizedString(config->informationalText));
     }
     if (Resource* resource = inventory_->GetResource(resourceKey)) {
         inventory_->MarkResourceAsSeen(*resource);

@@ -14,6 +14,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "foundation/contracts/audiofx/ISounds.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
@@ -147,19 +148,34 @@ void RewardDialog::ShowRewards(std::vector<CustomItemData> rewardData, std::func
     Open();
 }
 
-void RewardDialog::ShowGrid(const std::vector<CustomItemData>& rewardData) {
+void RewardDialog::ShowView(bool grid) {
     if (animatedRewardObject) {
-        animatedRewardObject->SetActive(false);
+        animatedRewardObject->SetActive(!grid);
     }
     if (gridRewardObject) {
-        gridRewardObject->SetActive(true);
+        gridRewardObject->SetActive(grid);
     }
-    if (gridRewardPool) {
-        gridRewardPool->DisableAll(true);
+    if (GameObjectPool* pool = grid ? gridRewardPool.Get() : animatedRewardPool.Get()) {
+        pool->DisableAll(true);
     }
+    // The grid shows its claim button only once every item has popped in.
     if (claimButton) {
-        claimButton->gameObject()->SetActive(false);
+        claimButton->gameObject()->SetActive(!grid);
     }
+}
+
+void RewardDialog::FadeInClaim(bool unscaled) {
+    if (claimButton) {
+        claimButton->gameObject()->SetActive(true);
+    }
+    if (engine::CanvasGroup* claim = claimButtonCanvasGroup.Get()) {
+        claim->SetAlpha(0.0F);
+        engine::DoFade(*claim, 1.0F, kClaimFade).SetEase(engine::Ease::InSine).SetUpdate(unscaled);
+    }
+}
+
+void RewardDialog::ShowGrid(const std::vector<CustomItemData>& rewardData) {
+    ShowView(true);
     if (closeButton) {
         closeButton->SetInteractable(false, false);
     }
@@ -177,41 +193,21 @@ void RewardDialog::ShowGrid(const std::vector<CustomItemData>& rewardData) {
             if (closeButton) {
                 closeButton->SetInteractable(true, false);
             }
-            if (claimButton) {
-                claimButton->gameObject()->SetActive(true);
-            }
-            if (engine::CanvasGroup* claim = claimButtonCanvasGroup.Get()) {
-                claim->SetAlpha(0.0F);
-                engine::DoFade(*claim, 1.0F, kClaimFade)
-                    .SetEase(engine::Ease::InSine)
-                    .SetUpdate(true);
-            }
+            FadeInClaim(true);
         }));
     }));
 }
 
 void RewardDialog::ShowSingle(const std::vector<CustomItemData>& rewardData) {
-    if (animatedRewardObject) {
-        animatedRewardObject->SetActive(true);
-    }
-    if (gridRewardObject) {
-        gridRewardObject->SetActive(false);
-    }
+    ShowView(false);
     if (animatedRewardPool) {
-        animatedRewardPool->DisableAll(true);
         for (const CustomItemData& item : rewardData) {
             if (auto* cell = animatedRewardPool->Take<pending::DisplayResource>()) {
                 cell->Setup(item, false, 0.0F);
             }
         }
     }
-    if (claimButton) {
-        claimButton->gameObject()->SetActive(true);
-    }
-    if (engine::CanvasGroup* claim = claimButtonCanvasGroup.Get()) {
-        claim->SetAlpha(0.0F);
-        engine::DoFade(*claim, 1.0F, kClaimFade).SetEase(engine::Ease::InSine);
-    }
+    FadeInClaim(false);
     if (pending::BackpackAnimation* backpack = backpackAnimation.Get()) {
         backpack->Show([this] { OnClose(); });
     }

@@ -14,7 +14,7 @@
 namespace engine {
 class CanvasGroup;
 class GameObject;
-class Transform;
+class RectTransform;
 }  // namespace engine
 
 namespace game {
@@ -38,7 +38,7 @@ public:
 
     engine::Ref<engine::GameObject> animatedRewardObject;
     engine::Ref<engine::CanvasGroup> canvasGroup;
-    engine::Ref<engine::Transform> shineRays;
+    engine::Ref<engine::RectTransform> shineRays;
     engine::Ref<GameObjectPool> animatedRewardPool;
     engine::Ref<GameObjectPool> gridRewardPool;
     engine::Ref<pending::BackpackAnimation> backpackAnimation;
@@ -67,6 +67,8 @@ public:
 
 private:
     void OnRewardGranted(const ItemHolders& rewards);
+    void ShowView(bool grid);
+    void FadeInClaim(bool unscaled);
     void ShowGrid(const std::vector<CustomItemData>& rewardData);
     void ShowSingle(const std::vector<CustomItemData>& rewardData);
     void StopRoutines();

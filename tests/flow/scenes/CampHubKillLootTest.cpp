@@ -115,10 +115,6 @@ protected:
         sphere->SetRadius(2.0F);
         sphere->SetTrigger(true);
         session->RunUntil([&] { return drop.Collected(); }, 30, kFrame);
-        if (!drop.Collected()) {
-            // Headless physics may not report the overlap of a resting drop: the contact itself.
-            drop.OnTriggerEnter(*sphere);
-        }
     }
 
     SceneReach* reach = nullptr;
@@ -135,6 +131,7 @@ TEST_F(CampHubKillLoot, APickedUpDropIsCreditedAsItsIconLandsAndAMidFlightSceneC
     EXPECT_EQ(reach->collecting->IconsInFlight(), 1U) << "its icon flies to the HUD";
     EXPECT_EQ(Amount("Wood"), 3) << "nothing is credited before the icon lands";
     ASSERT_TRUE(session->RunUntil([&] { return Amount("Wood") == 7; }, 60, kFrame));
+    session->StepFrame(kFrame);
     EXPECT_EQ(reach->collecting->IconsInFlight(), 0U);
     ASSERT_TRUE(session->RunUntil([&] { return Counter(false) == "7"; }, 120, kFrame))
         << Counter(false);

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
+#include "assets/IAssets.h"
+#include "assets/pools/GameObjectPool.h"
+#include "config/IConfigsService.h"
+#include "config/records/DatabaseConfig.h"
 #include "economy/PendingEconomyServices.h"
 #include "economy/resources/IRewardService.h"
 #include "economy/ui/ResourceInfoDialog.h"
@@ -10,12 +17,18 @@
 #include "economy/ui/ShortageDialog.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scenefile/Template.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/config/ITimeService.h"
+#include "foundation/contracts/hub/IHarvestToolUpgrade.h"
+#include "foundation/contracts/items/IInventory.h"
 #include "items/PendingItemsServices.h"
 #include "tests/flow/composition/SessionFixture.h"
+#include "ui/core/Button.h"
+#include "world/services/IWorldObjectsService.h"
 
 namespace game {
 namespace {
@@ -120,19 +133,75 @@ TEST_F(CampHubRewardDialogs, EmptyOrUnconfiguredRewardsOpenNothingAndFinishAtOnc
     EXPECT_TRUE(reward->animatedRewardObject->ActiveInHierarchy());
 }
 
-TEST_F(CampHubRewardDialogs, TheInformationListsWhatTheToolCanBreak) {
+// The destructibles the tool of each level can break, as the world service answers them.
+class ToolDestructibles final : public IWorldObjectsService {
+public:
+    ResourceBehaviour* TryGetResourceTarget(const std::string&) override { return nullptr; }
+    IPlacedLootResource* TryGetLootDropTarget(const std::string&) override { return nullptr; }
+    engine::Transform* FindClosestResourceSource(const std::string&) override { return nullptr; }
+    std::vector<const DestructibleData*> GetLocationDestructiblesForLevel(MapType, int) override {
+        return {};
+    }
+    std::vector<const DestructibleData*> GetLocationDestructibles(MapType, int) override {
+        return {};
+    }
+    std::vector<const DestructibleData*> GetAllDestructibles(int level) override {
+        std::vector<const DestructibleData*> breakable;
+        for (const auto& [needs, data] : all) {
+            if (needs <= level) {
+                breakable.push_back(&data);
+            }
+        }
+        return breakable;
+    }
+    std::vector<std::pair<int, DestructibleData>> all;
+};
+
+class ToolLevel final : public IHarvestToolUpgrade {
+public:
+    int GetToolLevel() override { return level; }
+    bool IsMaxLevel() override { return false; }
+    int level = 1;
+};
+
+TEST_F(CampHubRewardDialogs, TheInformationListsWhatTheToolCanBreakOnceAndRebuildsOnChange) {
     StartInHub();
-    auto* info = SceneUi().GetDialog<ResourceInfoDialog>();
+    engine::Task<ResourceInfoDialog*> loading = SceneUi().GetDialogAsync<ResourceInfoDialog>();
+    ASSERT_TRUE(session->RunUntil([&] { return loading.IsCompleted(); }, 120, kFrame))
+        << "made from its template";
+    ResourceInfoDialog* info = loading.Result();
     ASSERT_NE(info, nullptr);
+    ToolDestructibles world;
+    for (const auto& [level, name, address] :
+         {std::tuple{1, "Wood Pile", "Resources/WoodPile"},
+          std::tuple{1, "Wood Pile again", "Resources/WoodPile"},
+          std::tuple{2, "Scrap Car", "Resources/ScrapCar"}}) {
+        engine::Task<std::shared_ptr<const engine::Template>> prefab =
+            Project<IAssets>().LoadAsync<const engine::Template>(address);
+        ASSERT_TRUE(session->RunUntil([&] { return prefab.IsCompleted(); }, 60, kFrame));
+        DestructibleData data;
+        data.name = name;
+        data.destructiblePrefab = engine::AssetRef<engine::Template>(address, prefab.Result());
+        world.all.emplace_back(level, std::move(data));
+    }
+    ToolLevel tool;
+    info->Construct(tool, Project<IConfigsService>(), Project<IInventory>(), world,
+                    Project<ILocalizationService>());
+
     info->Setup("Wood");
-    ASSERT_EQ(info->Sources().size(), 1U);
+    ASSERT_EQ(info->Sources().size(), 1U) << "one template is listed once";
     EXPECT_EQ(info->Sources()[0]->name, "Wood Pile");
     EXPECT_FLOAT_EQ(info->holderRectTransform->SizeDelta().y, 1500.0F);
     EXPECT_EQ(info->resourceNameText->GetText(), "Wood");
-    EXPECT_NE(info->resourceInfoText->GetText().find('\n'), std::string::npos);
+    EXPECT_EQ(info->resourceInfoText->GetText(),
+              "Planks and logs for repairs.<br>Break wood piles with your tool to gather it.");
     info->Setup("Metal");
     EXPECT_TRUE(info->Sources().empty()) << "the car needs a stronger tool";
     EXPECT_FLOAT_EQ(info->holderRectTransform->SizeDelta().y, 750.0F);
+    tool.level = 2;
+    info->Setup("Metal");
+    ASSERT_EQ(info->Sources().size(), 1U) << "a new tool level rebuilds the list";
+    EXPECT_EQ(info->Sources()[0]->name, "Scrap Car");
     info->Setup("NoSuchResource");
     EXPECT_FALSE(info->IsActive());
 }
