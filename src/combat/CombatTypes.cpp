@@ -9,7 +9,10 @@
 #include "combat/actors/DamageTextDisplay.h"
 #include "combat/actors/EnemyStats.h"
 #include "combat/actors/HitEffectDisplay.h"
+#include "combat/damage/AlertOnExplode.h"
+#include "combat/damage/AttractEnemiesOnDeath.h"
 #include "combat/damage/StatusOwner.h"
+#include "combat/effects/WorldDamageEffect.h"
 
 namespace game {
 
@@ -24,6 +27,9 @@ void RegisterCombatTypes(engine::TypeRegistry& types) {
     types.Register<DamageTextDisplay>("DamageTextDisplay");
     types.Register<HitEffectDisplay>("HitEffectDisplay");
     types.Register<StatusOwner>("StatusOwner");
+    types.Register<AlertOnExplode>("AlertOnExplode");
+    types.Register<AttractEnemiesOnDeath>("AttractEnemiesOnDeath");
+    types.Register<WorldDamageEffect>("WorldDamageEffect");
 }
 
 }  // namespace game
