@@ -13,6 +13,13 @@
 #include "combat/damage/AttractEnemiesOnDeath.h"
 #include "combat/damage/StatusOwner.h"
 #include "combat/effects/WorldDamageEffect.h"
+#include "combat/projectiles/RangeIndicator.h"
+#include "combat/projectiles/SpawnShadow.h"
+#include "engine/render/LineRenderer.h"
+
+namespace engine {
+inline void Describe(Schema<LineRenderer>&) {}
+}  // namespace engine
 
 namespace game {
 
@@ -30,6 +37,9 @@ void RegisterCombatTypes(engine::TypeRegistry& types) {
     types.Register<AlertOnExplode>("AlertOnExplode");
     types.Register<AttractEnemiesOnDeath>("AttractEnemiesOnDeath");
     types.Register<WorldDamageEffect>("WorldDamageEffect");
+    types.Register<engine::LineRenderer>("LineRenderer");
+    types.Register<RangeIndicator>("RangeIndicator");
+    types.Register<SpawnShadow>("SpawnShadow");
 }
 
 }  // namespace game

@@ -11,13 +11,25 @@ void BlastEffect::Describe(engine::Schema<BlastEffect>& s) {
     s.Field("effect", &BlastEffect::effect);
 }
 
-void BlastEffect::ScaleTo(float size, float ratio) const {
+void BlastEffect::PlayAt(float size, float ratio) const {
     engine::Transform* target = effect.Get();
-    if (target == nullptr || ratio == 0.0F) {
+    if (target == nullptr) {
         return;
     }
-    const float scale = size / ratio;
-    target->SetLocalScale({scale, scale, scale});
+    if (ratio != 0.0F) {
+        const float scale = size / ratio;
+        target->SetLocalScale({scale, scale, scale});
+    }
+    Play();
+}
+
+void BlastEffect::Play() const {
+    engine::Transform* target = effect.Get();
+    auto* system =
+        target != nullptr ? target->gameObject()->GetComponent<engine::ParticleSystem>() : nullptr;
+    if (system != nullptr) {
+        system->Restart();
+    }
 }
 
 double BlastEffect::StaySeconds() const {

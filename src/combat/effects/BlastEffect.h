@@ -15,8 +15,10 @@ struct BlastEffect {
     engine::Ref<engine::Transform> effect;
 
     static void Describe(engine::Schema<BlastEffect>& s);
-    // Uniform scale size / ratio; nothing without an effect or with a ratio of 0.
-    void ScaleTo(float size, float ratio) const;
+    // Plays the effect from its start; nothing without an effect.
+    void Play() const;
+    // Uniform scale size / ratio first (a ratio of 0 keeps the scale).
+    void PlayAt(float size, float ratio) const;
     // 0 without an effect or particle systems.
     double StaySeconds() const;
 };

@@ -45,7 +45,7 @@ void DamageArea::Activate(IDamageable* owner, engine::Vector3 position, float ra
     timelapsed_ = 0.0F;
     lifeTimelapsed_ = 0.0F;
     transform()->SetPosition(position);
-    damageAreaVFX.ScaleTo(radius, vfxRation);
+    damageAreaVFX.PlayAt(radius, vfxRation);
 }
 
 void DamageArea::Update() {

@@ -51,7 +51,7 @@ void Explosion::Activate(float radius, float lifeTime, float knockbackForce, IDa
                          engine::Vector3 position, int damage) {
     activation_ = {radius, lifeTime, knockbackForce, owner, position, damage};
     transform()->SetPosition(position);
-    explosionVFX.ScaleTo(radius, vfxRation);
+    explosionVFX.PlayAt(radius, vfxRation);
     if (coroutineRunner_ == nullptr) {
         engine::log::Error("Explosion " + gameObject()->Name() +
                            " was not injected; it does not go off");

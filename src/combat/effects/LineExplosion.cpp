@@ -52,6 +52,7 @@ void LineExplosion::Activate(IDamageable* owner, engine::Vector3 pivot, engine::
     if (direction.SqrMagnitude() > 0.0F) {
         transform()->SetRotation(engine::Quaternion::LookRotation(direction));
     }
+    explosionVFX.Play();
     if (coroutineRunner_ == nullptr) {
         engine::log::Error("LineExplosion " + gameObject()->Name() +
                            " was not injected; it does not go off");
