@@ -12,9 +12,12 @@
 #include "combat/damage/DamageModifierFactory.h"
 #include "combat/damage/IRicochetService.h"
 #include "config/IConfigsService.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "foundation/frame/CoroutineRunner.h"
 #include "foundation/scenes/InstantiatorProvider.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "player/core/CoreDoubles.h"
+#include "tests/combat/damage/BlastDoubles.h"
 
 namespace game::damage_test {
 
@@ -69,13 +72,39 @@ protected:
         child->Bind<IRicochetService>().To<RecordedRicochets>().FromInstance(ricochets);
         child->Bind<InstantiatorProvider>().FromInstance(provider);
         child->BindInterfacesTo<DamageModifierFactory>();
-        child->Bind<DamageFacade>();
+        child->BindInterfacesAndSelfTo<DamageFacade>();
+        child->Bind<IEffectAreaFactory>().To<RecordedPool>().FromInstance(pool);
+        child->Bind<IShakeHandlerService>().To<NoShakes>().FromInstance(shakes);
+        child->Bind<IAlertService>().To<RecordedAlerts>().FromInstance(alerted);
+        child->Bind<ICoroutineRunner>().To<CoroutineRunner>().FromInstance(Runner());
         child->Build();
         provider.SetInstantiator(child->Instantiator(), lifetime.Watch());
         facade = &child->Resolve<DamageFacade>();
         facade->InitializeAsync();
         player = &MakePlayer();
         SetCritCertain(false);
+    }
+
+    CoroutineRunner& Runner() {
+        engine::GameObject* object = scene.GetWorld().CreateGameObject("Runner");
+        actors.emplace_back(object);
+        return *object->AddComponent<CoroutineRunner>();
+    }
+    // An object with T (and the parts Ps after it) made and injected through the damage
+    // container before it wakes, as templates are.
+    template <typename T, typename... Ps>
+    T& MakeInjected(const std::string& name, const engine::Vector3& at = {}) {
+        engine::GameObject* object = scene.GetWorld().CreateGameObject(name);
+        object->transform()->SetPosition(at);
+        actors.emplace_back(object);
+        T* made = nullptr;
+        {
+            auto dormant = scene.GetWorld().Dormant();
+            made = object->AddComponent<T>();
+            (object->AddComponent<Ps>(), ...);
+            child->Instantiator().InjectGameObject(*object);
+        }
+        return *made;
     }
 
     PlayerBehaviour& MakePlayer() {
@@ -103,6 +132,10 @@ protected:
 
     PlayerCore core;
     RecordedRicochets ricochets;
+    RecordedPool pool;
+    NoShakes shakes;
+    RecordedAlerts alerted;
+    engine::PhysicsWorld physics{scene.GetWorld()};
     engine::Lifetime lifetime;
     InstantiatorProvider provider;
     std::unique_ptr<engine::DiContainer> child;
