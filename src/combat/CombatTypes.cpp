@@ -13,6 +13,7 @@
 #include "combat/damage/AttractEnemiesOnDeath.h"
 #include "combat/damage/StatusOwner.h"
 #include "combat/effects/WorldDamageEffect.h"
+#include "combat/projectiles/EnableWaypoint.h"
 #include "combat/projectiles/RangeIndicator.h"
 #include "combat/projectiles/SpawnShadow.h"
 #include "engine/render/LineRenderer.h"
@@ -40,6 +41,7 @@ void RegisterCombatTypes(engine::TypeRegistry& types) {
     types.Register<engine::LineRenderer>("LineRenderer");
     types.Register<RangeIndicator>("RangeIndicator");
     types.Register<SpawnShadow>("SpawnShadow");
+    types.Register<EnableWaypoint>("EnableWaypoint");
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "assets/AssetReference.h"
 #include "combat/projectiles/DamageLineIndicator.h"
 #include "combat/projectiles/DamageZoneIndicator.h"
+#include "combat/projectiles/EnableWaypoint.h"
 #include "combat/projectiles/RangeIndicator.h"
 #include "combat/projectiles/ShadowIndicator.h"
 #include "combat/projectiles/SpawnShadow.h"
@@ -181,6 +182,43 @@ TEST_F(TelegraphsTest, AShadowThatArrivesAfterItsProjectileWasPutAwayGoesBack) {
     loop.Step(kFrame);
     EXPECT_EQ(pool.put, (std::vector<engine::Component*>{shadow}));
     EXPECT_EQ(spawner->Indicator(), nullptr);
+}
+
+// Keeps the waypoints shown, by tag; the scene may have no manager.
+class Waypoints final : public IWaypointManager, public IWaypointManagerProvider {
+public:
+    void AddWaypoint(const std::string& tag, engine::Transform* target, WaypointType,
+                     bool) override {
+        shown.emplace_back(tag, target);
+    }
+    void RemoveWaypoint(const std::string& tag, bool) override {
+        std::erase_if(shown, [&](const auto& waypoint) { return waypoint.first == tag; });
+    }
+    IWaypointManager* WaypointManager() override { return present ? this : nullptr; }
+    std::vector<std::pair<std::string, engine::Transform*>> shown;
+    bool present = true;
+};
+
+TEST_F(TelegraphsTest, AWaypointShowsWhileItsObjectIsEnabledUnderOneTag) {
+    Waypoints waypoints;
+    engine::GameObject* object = world.CreateGameObject("Walker");
+    object->SetActive(false);
+    auto* waypoint = object->AddComponent<EnableWaypoint>();
+    waypoint->Construct(waypoints);
+    object->SetActive(true);
+    ASSERT_EQ(waypoints.shown.size(), 1u);
+    const std::string tag = waypoints.shown[0].first;
+    EXPECT_EQ(waypoints.shown[0].second, object->transform());
+    object->SetActive(false);
+    EXPECT_TRUE(waypoints.shown.empty());
+    object->SetActive(true);
+    ASSERT_EQ(waypoints.shown.size(), 1u);
+    EXPECT_EQ(waypoints.shown[0].first, tag) << "the same tag for the part's life";
+    object->SetActive(false);
+    waypoints.present = false;
+    object->SetActive(true);
+    EXPECT_TRUE(waypoints.shown.empty()) << "no manager, no waypoint";
+    object->SetActive(false);  // before the manager goes
 }
 
 }  // namespace
