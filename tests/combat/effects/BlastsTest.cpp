@@ -14,6 +14,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "foundation/contracts/player/IPlayerHarvestTool.h"
 #include "foundation/utils/SceneInstance.h"
+#include "player/behaviour/Character.h"
 #include "tests/combat/damage/DamageRig.h"
 #include "world/destructibles/ResourceBehaviour.h"
 
@@ -203,6 +204,41 @@ TEST_F(DamageAreaTest, AnAreaShorterThanItsIntervalNeverHitsAndOneWhoseOwnerDies
     EXPECT_EQ(victim.hits.size(), 1u) << "the hit due in the owner's last frame still lands";
     EXPECT_EQ(pool.put.size(), 2u);
     EXPECT_EQ(pool.put.back(), &area);
+}
+
+TEST_F(BlastsTest, AGroundAreaHurtsTheLivingCharactersInsideOnItsOwnClockAndEndsOnce) {
+    auto& area = MakeInjected<DamageEffectArea>("Acid");
+    area.effectApplyIntervalInSeconds = 0.5F;
+    area.Setup(1.5F, 4);
+    auto& walker = MakeInjected<Character>("Runner");
+    walker.gameObject()->SetLayer(DamageEffectArea::kCharactersLayer);
+    walker.InitHealth(100);
+    auto* walkerCollider = walker.gameObject()->AddComponent<engine::SphereCollider>();
+    auto& fallen = MakeInjected<Character>("Fallen");
+    fallen.gameObject()->SetLayer(DamageEffectArea::kCharactersLayer);
+    auto* fallenCollider = fallen.gameObject()->AddComponent<engine::SphereCollider>();
+    auto& other = MakeInjected<Character>("OtherLayer");
+    other.InitHealth(100);
+    auto* otherCollider = other.gameObject()->AddComponent<engine::SphereCollider>();
+
+    area.Tick(0.1F);  // the first tick, with nobody inside yet
+    area.OnTriggerEnter(*walkerCollider);
+    area.OnTriggerEnter(*fallenCollider);
+    area.OnTriggerEnter(*otherCollider);
+    EXPECT_EQ(area.AffectedCharacters(), (std::vector<Character*>{&walker}))
+        << "no one at 0 health, no one of another layer";
+    area.Tick(0.3F);
+    area.Tick(0.3F);
+    EXPECT_EQ(walker.CurrentHealth(), 100) << "hit at the next tick, not on entering";
+    area.Tick(0.01F);  // the interval ran out in the frame before
+    EXPECT_EQ(walker.CurrentHealth(), 96);
+    area.OnTriggerExit(*walkerCollider);
+    area.Tick(0.6F);
+    area.Tick(0.01F);
+    EXPECT_EQ(walker.CurrentHealth(), 96) << "gone out, no longer hurt";
+    EXPECT_TRUE(area.gameObject()->ActiveSelf());
+    area.Tick(0.3F);
+    EXPECT_FALSE(area.gameObject()->ActiveSelf()) << "without a pool its object is switched off";
 }
 
 TEST_F(BlastsTest, TheWorldAcidTakesItsShareOfThePlayersMaximumHealthAtLeastOne) {
