@@ -11,6 +11,7 @@
 #include "combat/actors/DamageTextDisplay.h"
 #include "combat/actors/EnemyStats.h"
 #include "combat/actors/IActorStats.h"
+#include "combat/damage/StatusOwner.h"
 #include "combat/effects/Explosion.h"
 #include "combat/effects/IEffectAreaFactory.h"
 #include "combat/enemies/IEnemyFacade.h"
@@ -126,6 +127,23 @@ TEST_F(CampHubDamage, AWalkersBlastFromTheFactorySparesItsAlliesAndGoesBackToIts
         session->RunUntil([&] { return !explosion->gameObject()->ActiveSelf(); }, 180, kFrame))
         << "back in the pool once its effect has played";
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "xplosion"));
+}
+
+TEST_F(CampHubDamage, AStatusOnThePlayerChangesTheRealStatsUntilThePlayerGoes) {
+    ASSERT_NO_FATAL_FAILURE(RunToHub());
+    PlayerBehaviour* player = PlayerBehaviour::Instance();
+    ASSERT_NE(player, nullptr);
+    auto* statuses = player->GetComponent<StatusOwner>();
+    ASSERT_NE(statuses, nullptr);
+    IPlayerStats& stats = Project<IPlayerCoreFacade>().Stats();
+    const float base = stats.GetStat(PlayerStatTypeId::CriticalDamageMultiplier);
+    ASSERT_GT(base, 0.0F);
+    statuses->GainStatus({StatusTypeId::CritDamageChange, 20.0F});
+    EXPECT_FLOAT_EQ(stats.GetStat(PlayerStatTypeId::CriticalDamageMultiplier), base * 1.2F);
+    player->gameObject()->Destroy();
+    session->RunUntil([] { return false; }, 2, kFrame);
+    EXPECT_FLOAT_EQ(stats.GetStat(PlayerStatTypeId::CriticalDamageMultiplier), base);
+    EXPECT_EQ(log.Count("Status lost: CritDamageChange"), 1);
 }
 
 }  // namespace
