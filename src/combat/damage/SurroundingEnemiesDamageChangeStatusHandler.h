@@ -20,7 +20,6 @@ public:
 
     void OnLose() override;
     void OnUpdate() override;
-    int HeldModifiers() const { return held_; }
 
 private:
     StatModifier Modifier() const;

@@ -25,7 +25,6 @@ public:
 
     void Setup(float lifetime);
     bool InfiniteLifetime() const { return defaultLifetime == kEndlessLifetime; }
-    float DefaultLifetime() const { return defaultLifetime; }
     std::vector<Character*> AffectedCharacters() const;
     // One frame of `deltaTime` seconds.
     void Tick(float deltaTime);

@@ -19,8 +19,6 @@ public:
     void InjectFrom(engine::IInstantiator& from) override;
     void Construct(IWaypointManagerProvider& waypointManagerProvider);
 
-    const std::string& Guid() const { return guid_; }
-
 protected:
     void Awake() override;
     void OnEnable() override;

@@ -31,7 +31,6 @@ public:
     void SetRange(float newRange);
     void ClearPoints();
     float DrawnRange() const { return lastRange_; }
-    const std::vector<engine::Vector3>& Points() const { return points_; }
 
 protected:
     void Start() override;
