@@ -55,6 +55,21 @@ TEST_F(ResourceCollectingTest, WithoutAUiManagerItCreditsAtOnceThenCallsBack) {
     EXPECT_EQ(Wood(), 5);
 }
 
+TEST_F(ResourceCollectingTest, AUiWithoutTheGameplayHudCreditsAtOnce) {
+    engine::World world;
+    engine::Canvas* canvas = world.CreateGameObject("Canvas")->AddComponent<engine::Canvas>();
+    testing::FakeUiManager ui{*canvas};
+    UIManagerProvider provider;
+    provider.UIManager = &ui;
+    ResourceCollecting hudless{inventory, provider, {}, runner, scenes};
+    int completed = 0;
+    hudless.CollectWithUi(
+        "Wood", 3, {}, "world", 1.0F, 0.5F, [&] { ++completed; }, ResourceCollectMethod::Inventory);
+    EXPECT_EQ(Wood(), 3);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(hudless.IconsInFlight(), 0U);
+}
+
 TEST_F(ResourceCollectingTest, MutagenIsCreditedOneRealSecondLaterWhateverTheKey) {
     const std::string id =
         collecting.CollectWithDelay(ResourceCollecting::kMutagenDelay, "AnyKey", 7, "combat",
