@@ -13,7 +13,7 @@ void PlayerSpawnPoint::InjectFrom(engine::IInstantiator& instantiator) {
 
 void PlayerSpawnPoint::Construct(IPlayerFactory& playerFactory) {
     // A missing template is logged by the factory; the scene then runs without a player.
-    if (PlayerBehaviour* player = playerFactory.CreatePlayer()) {
+    if (PlayerBehaviour* player = playerFactory.CreatePlayer(transform())) {
         player->gameObject()->SetActive(false);
     }
 }
