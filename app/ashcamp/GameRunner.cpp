@@ -9,11 +9,11 @@
 #include "engine/math/Guid.h"
 #include "engine/time/CrashReportHandler.h"
 #include "flow/composition/ShippedGameConfig.h"
+#include "player/behaviour/PlayerBehaviour.h"
+#include "player/behaviour/PlayerHarvesting.h"
 #include "server/backend/GameBackendRoutes.h"
 #include "server/legacy/PlayfabRoutes.h"
 #include "server/maker/MakerConfigRoutes.h"
-#include "player/behaviour/PlayerBehaviour.h"
-#include "player/behaviour/PlayerHarvesting.h"
 #include "ui/input/IInputService.h"
 
 namespace ashcamp {

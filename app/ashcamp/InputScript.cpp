@@ -24,7 +24,6 @@ bool ReadFloat(std::istringstream& in, float& value) {
     return *end == '\0' && std::isfinite(value);
 }
 
-
 bool ReadFrameText(const std::string& word, long long& frame) {
     char* end = nullptr;
     frame = std::strtoll(word.c_str(), &end, 10);

@@ -7,11 +7,11 @@
 #include "config/IConfigsService.h"
 #include "config/records/WeaponConfig.h"
 #include "foundation/binding/Placeholders.h"
-#include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/hub/IGarageProgressService.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/hub/IIdleCoinsCalculator.h"
 #include "foundation/contracts/hub/INpcService.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
 #include "persistence/records/InventorySaveData.h"
 
 // The hub services of the project composition not built yet, as do-nothing

@@ -23,8 +23,9 @@ class ObjectiveSystem final : public IObjectiveSystem,
                               public engine::IDisposable {
 public:
     using Deps = engine::Deps<ISaveDataService, ISceneService>;
-    using Contracts = engine::Contracts<IObjectiveSystem, ISceneObjectives, ICompletedObjectives,
-                                        IDisplayedObjectiveEvents, IObjectiveOrder, engine::IDisposable>;
+    using Contracts =
+        engine::Contracts<IObjectiveSystem, ISceneObjectives, ICompletedObjectives,
+                          IDisplayedObjectiveEvents, IObjectiveOrder, engine::IDisposable>;
 
     ObjectiveSystem(ISaveDataService& saveDataService, ISceneService& sceneService);
 

@@ -33,8 +33,7 @@ struct SkinsUnlockService final : Placeholder<SkinsUnlockService> {};
 struct SkinsOfferService final : Placeholder<SkinsOfferService> {};
 using SkinsInstaller = FeatureInstaller<SkinsFacade, SkinsUnlockService, SkinsOfferService>;
 // Revives follow later: setting the strategy keeps nothing.
-struct PlayerReviveService final
-    : Placeholder<PlayerReviveService, Serves<IPlayerReviveService>> {
+struct PlayerReviveService final : Placeholder<PlayerReviveService, Serves<IPlayerReviveService>> {
     void SetStrategy(ReviveStrategy) override {}
 };
 

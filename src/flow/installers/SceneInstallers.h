@@ -226,7 +226,7 @@ protected:
 // Binds the scene's own map; a gameplay scene without one cannot be played, so it is refused.
 class GatheringLocationMonoInstaller : public engine::MonoInstaller {
 public:
-    engine::Ref<Map> map;  // set in the scene
+    engine::Ref<Map> map;                            // set in the scene
     engine::Ref<PlayerSpawnPoint> playerSpawnPoint;  // set in the scene; none: no player
 
     static void Describe(engine::Schema<GatheringLocationMonoInstaller>& s) {

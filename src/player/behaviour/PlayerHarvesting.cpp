@@ -92,7 +92,8 @@ void PlayerHarvesting::Init(PlayerBehaviour& player) {
         tool->ToggleWeaponVisual(false);
     }
     movement_ = &player.Movement();
-    subscriptions_.Add(boostsService_->OnDamageBoostChange(), [this] { RefreshDamageBoostEffect(); });
+    subscriptions_.Add(boostsService_->OnDamageBoostChange(),
+                       [this] { RefreshDamageBoostEffect(); });
     subscriptions_.Add(sceneService_->OnSceneChangeStarted(), [this] { Unsubscribe(); });
     subscriptions_.Add(playerGameplayFacade_->Combat().OnPlayerRespawn(),
                        [this] { SetIsHarvesting(false); });
@@ -104,7 +105,8 @@ void PlayerHarvesting::Unsubscribe() {
 }
 
 const WeaponUpgradeConfig* PlayerHarvesting::UpgradeConfig() const {
-    const auto tool = configsService_ != nullptr ? configsService_->HarvestingToolConfig() : nullptr;
+    const auto tool =
+        configsService_ != nullptr ? configsService_->HarvestingToolConfig() : nullptr;
     if (tool == nullptr || tool->levels.empty()) {
         return nullptr;
     }
@@ -234,8 +236,8 @@ HarvestTargets PlayerHarvesting::GetTargetsInRange() {
         auto* target = collidersCache_[i]->gameObject()->GetComponent<Destructable>();
         if (target == nullptr || dynamic_cast<Character*>(target) != nullptr ||
             !target->CanBeDamaged() || !IsDestructibleReachable(*target) ||
-            std::find(found.around.begin(), found.around.end(), engine::Ref<Destructable>(target)) !=
-                found.around.end()) {
+            std::find(found.around.begin(), found.around.end(),
+                      engine::Ref<Destructable>(target)) != found.around.end()) {
             continue;
         }
         found.around.emplace_back(target);
@@ -382,8 +384,8 @@ void PlayerHarvesting::DoHit() {
         if (tooStrong && anyBreakable) {
             continue;
         }
-        const bool struckBefore =
-            std::find(attackedTargets_.begin(), attackedTargets_.end(), ref) != attackedTargets_.end();
+        const bool struckBefore = std::find(attackedTargets_.begin(), attackedTargets_.end(),
+                                            ref) != attackedTargets_.end();
         if (!struckBefore) {
             attackedTargets_.push_back(ref);
         } else if (tooStrong) {

@@ -55,7 +55,7 @@ public:
     engine::Ref<pending::WeaponView> weaponView;  // set in the template
     engine::Ref<PlayerLookPoint> lookPoint;       // set in the template
     float attackRange = 1.3F;
-    float attackAngle = 170.0F;  // full opening, degrees
+    float attackAngle = 170.0F;             // full opening, degrees
     float rotationToTargetSpeed = 2000.0F;  // degrees per second
     engine::LayerMask attackCheckMask = 0;  // what blocks the reach
     engine::ClipTransition hitClip;

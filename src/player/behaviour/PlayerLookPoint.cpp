@@ -13,7 +13,8 @@ void PlayerLookPoint::InjectFrom(engine::IInstantiator& instantiator) {
 
 void PlayerLookPoint::Update() {
     PlayerBehaviour* player = PlayerBehaviour::Instance();
-    PlayerHarvesting* harvesting = player != nullptr ? player->GetPlugin<PlayerHarvesting>() : nullptr;
+    PlayerHarvesting* harvesting =
+        player != nullptr ? player->GetPlugin<PlayerHarvesting>() : nullptr;
     if (harvesting == nullptr || input_ == nullptr) {
         return;
     }

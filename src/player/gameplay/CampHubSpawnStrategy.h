@@ -14,8 +14,8 @@ class IPlayerSpawnerService;
 // everyone else in the centre of the camp.
 class CampHubSpawnStrategy final : public IPlayerSpawnStrategy {
 public:
-    using Deps = engine::Deps<IPlayerSpawnerService, IObjectiveOrder, engine::Transform,
-                              engine::Transform>;
+    using Deps =
+        engine::Deps<IPlayerSpawnerService, IObjectiveOrder, engine::Transform, engine::Transform>;
 
     CampHubSpawnStrategy(IPlayerSpawnerService& spawner, IObjectiveOrder& objectives,
                          engine::Transform& carSpawnPoint, engine::Transform& centerSpawnPoint)

@@ -47,8 +47,8 @@ void PlayerCombatService::KillPlayer() {
         engine::log::Error("[PlayerCombatService] KillPlayer without a player in the scene");
         return;
     }
-    damageFacade_.ApplyDamage(DamageArgs(std::numeric_limits<std::int32_t>::max(), player,
-                                         player, 0.0F, 0.0F, engine::Vector3::zero, nullptr,
+    damageFacade_.ApplyDamage(DamageArgs(std::numeric_limits<std::int32_t>::max(), player, player,
+                                         0.0F, 0.0F, engine::Vector3::zero, nullptr,
                                          DamageType::Bullet, false, DamageSoundType::Default));
 }
 

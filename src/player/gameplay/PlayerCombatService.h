@@ -23,8 +23,8 @@ public:
     using Contracts = engine::Contracts<IPlayerCombatService>;
 
     PlayerCombatService(IPlayerCoreFacade& playerCore, IPlayerExpeditionService& expedition,
-                        IPlayerSpawnerService& spawner,
-                        ICurrentZone& currentZone, IDamageFacade& damageFacade)
+                        IPlayerSpawnerService& spawner, ICurrentZone& currentZone,
+                        IDamageFacade& damageFacade)
         : playerCore_(playerCore),
           expedition_(expedition),
           spawner_(spawner),

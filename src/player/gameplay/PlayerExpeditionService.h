@@ -13,8 +13,7 @@ class MapTypeProvider;
 
 // The main-combat-area flag of expedition levels, recomputed on every spawn: the two zones
 // that start outside it clear it, every other expedition sets it.
-class PlayerExpeditionService final : public IPlayerExpeditionService,
-                                      public engine::IDisposable {
+class PlayerExpeditionService final : public IPlayerExpeditionService, public engine::IDisposable {
 public:
     using Deps = engine::Deps<MapTypeProvider, IPlayerSpawnerService, ICurrentZone>;
     using Contracts = engine::Contracts<IPlayerExpeditionService, engine::IDisposable>;

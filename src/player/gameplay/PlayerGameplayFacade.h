@@ -12,8 +12,8 @@ class IPlayerCoreFacade;
 // provider on every call, so a new scene's player is found without being told.
 class PlayerGameplayFacade final : public IPlayerGameplayFacade, public IAsyncInitializable {
 public:
-    using Deps = engine::Deps<IPlayerCombatService, IPlayerExpeditionService,
-                              IPlayerSpawnerService, IPlayerReviveService, IPlayerCoreFacade>;
+    using Deps = engine::Deps<IPlayerCombatService, IPlayerExpeditionService, IPlayerSpawnerService,
+                              IPlayerReviveService, IPlayerCoreFacade>;
     using Contracts = engine::Contracts<IPlayerGameplayFacade, IAsyncInitializable>;
 
     PlayerGameplayFacade(IPlayerCombatService& combat, IPlayerExpeditionService& expedition,

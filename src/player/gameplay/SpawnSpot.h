@@ -13,8 +13,7 @@ namespace game {
 inline engine::Vector3 SpawnSpotOf(const engine::Ref<engine::Transform>& spot,
                                    std::string_view name) {
     if (!spot) {
-        engine::log::Error("[PlayerSpawn] The spawn transform " + std::string(name) +
-                           " is gone");
+        engine::log::Error("[PlayerSpawn] The spawn transform " + std::string(name) + " is gone");
         return engine::Vector3::zero;
     }
     return spot->Position();

@@ -13,8 +13,8 @@ class ISaveDataService;
 // The tutorial zone: at the tutorial's start until the tutorial is completed, then at the camp.
 class TutorialZoneSpawnStrategy final : public IPlayerSpawnStrategy {
 public:
-    using Deps = engine::Deps<IPlayerSpawnerService, ISaveDataService, engine::Transform,
-                              engine::Transform>;
+    using Deps =
+        engine::Deps<IPlayerSpawnerService, ISaveDataService, engine::Transform, engine::Transform>;
 
     TutorialZoneSpawnStrategy(IPlayerSpawnerService& spawner, ISaveDataService& saveDataService,
                               engine::Transform& campSpawnPoint,
