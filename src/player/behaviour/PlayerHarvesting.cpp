@@ -291,9 +291,13 @@ void PlayerHarvesting::ProcessTargeting() {
         SetCurrentTarget(nullptr);
         return;
     }
+    // A target that left the search (out of reach, no longer damageable) is not kept: the
+    // player would go on turning toward it.
+    const bool targetAround = std::find(targetsAround_.begin(), targetsAround_.end(),
+                                        currentTarget_) != targetsAround_.end();
     if (!targetsInRange_.empty()) {
         SetCurrentTarget(ChooseFrom(targetsInRange_));
-    } else if (!currentTarget_) {
+    } else if (!currentTarget_ || !targetAround) {
         SetCurrentTarget(ChooseFrom(targetsAround_));
     }
 }
@@ -308,6 +312,8 @@ void PlayerHarvesting::ProcessLookAtTarget() {
     if (point == nullptr) {
         return;
     }
+    // Placed anew: as a child of the player it turned with the walk since its own frame step.
+    point->Follow();
     engine::Transform& player = *ownerPlayer_->transform();
     const engine::Vector3 toPoint = engine::Vector3::ProjectOnPlane(
         point->transform()->Position() - player.Position(), engine::Vector3::up);

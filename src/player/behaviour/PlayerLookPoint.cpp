@@ -11,7 +11,7 @@ void PlayerLookPoint::InjectFrom(engine::IInstantiator& instantiator) {
     instantiator.InjectMethod(*this, &PlayerLookPoint::Construct);
 }
 
-void PlayerLookPoint::Update() {
+void PlayerLookPoint::Follow() {
     PlayerBehaviour* player = PlayerBehaviour::Instance();
     PlayerHarvesting* harvesting =
         player != nullptr ? player->GetPlugin<PlayerHarvesting>() : nullptr;
@@ -22,8 +22,14 @@ void PlayerLookPoint::Update() {
     if (const Destructable* target = harvesting->CurrentTarget()) {
         transform()->SetPosition(target->transform()->Position());
     } else if (input_->InputExists()) {
+        // Where the walk heads, which the camera turns; the bare stick would fight the walk
+        // under any camera that does not look along +z.
+        const engine::Vector3 heading =
+            engine::Vector3::ProjectOnPlane(player->Movement().InputMotion(), engine::Vector3::up);
         const engine::Vector2 stick = input_->InputDirection();
-        transform()->SetPosition(body.Position() + engine::Vector3{stick.x, 0.0F, stick.y});
+        transform()->SetPosition(body.Position() + (heading.SqrMagnitude() > 1e-6F
+                                                        ? heading.Normalized()
+                                                        : engine::Vector3{stick.x, 0.0F, stick.y}));
     } else {
         transform()->SetPosition(body.Position() + body.Forward());
     }

@@ -9,7 +9,7 @@ namespace game {
 class IInputService;
 class PlayerHarvesting;
 
-// The point the harvesting player turns toward: the target, else where the stick points, else
+// The point the harvesting player turns toward: the target, else where the stick walks it, else
 // straight ahead so the player does not turn.
 class PlayerLookPoint final : public engine::Component, public engine::IInjectable {
 public:
@@ -17,9 +17,11 @@ public:
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
     void Construct(IInputService& input) { input_ = &input; }
+    // Moves to where the player should look now.
+    void Follow();
 
 protected:
-    void Update() override;
+    void Update() override { Follow(); }
 
 private:
     IInputService* input_ = nullptr;

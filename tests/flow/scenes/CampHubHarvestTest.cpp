@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "engine/tasks/TaskScheduler.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
+#include "persistence/records/Resource.h"
+#include "player/behaviour/PlayerAnimation.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "player/behaviour/PlayerEffects.h"
 #include "player/behaviour/PlayerHarvesting.h"
@@ -156,7 +159,8 @@ TEST_F(CampHubHarvest, ATooStrongPileAloneShowsItsNoticeOnceAndTheStickStopsEver
 
     Put(kPileA, spot + engine::Vector3{0, 0, 1.2F}, 1);
     Pile(kPileB).transform()->SetPosition(kFarAway);
-    ASSERT_TRUE(Within(120, [&] { return harvesting->IsHarvesting(); }));
+    ASSERT_TRUE(Within(120, [&] { return harvesting->IsHarvesting(); }))
+        << "a target gone out of reach gives way to the one in reach";
     int ends = 0;
     const engine::ScopedSubscription ended(harvesting->OnHarvestEnd, [&] { ++ends; });
     Stick(1.0F, 0.0F);
