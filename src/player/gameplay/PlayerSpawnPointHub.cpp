@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
-#include "foundation/contracts/objectives/IObjectiveOrder.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "player/gameplay/CampHubSpawnStrategy.h"
 

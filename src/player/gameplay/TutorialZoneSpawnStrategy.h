@@ -1,17 +1,14 @@
 #pragma once
 
 #include "engine/di/Declarations.h"
-#include "engine/scene/Ref.h"
-#include "engine/scene/Transform.h"
-#include "foundation/contracts/player/IPlayerSpawnStrategy.h"
+#include "player/gameplay/TwoSpotSpawnStrategy.h"
 
 namespace game {
 
-class IPlayerSpawnerService;
 class ISaveDataService;
 
-// The tutorial zone: at the tutorial's start until the tutorial is completed, then at the camp.
-class TutorialZoneSpawnStrategy final : public IPlayerSpawnStrategy {
+// The tutorial zone: at the camp once the tutorial is completed, before that at its start.
+class TutorialZoneSpawnStrategy final : public TwoSpotSpawnStrategy {
 public:
     using Deps =
         engine::Deps<IPlayerSpawnerService, ISaveDataService, engine::Transform, engine::Transform>;
@@ -19,19 +16,14 @@ public:
     TutorialZoneSpawnStrategy(IPlayerSpawnerService& spawner, ISaveDataService& saveDataService,
                               engine::Transform& campSpawnPoint,
                               engine::Transform& tutorialSpawnPoint)
-        : spawner_(spawner),
-          saveDataService_(saveDataService),
-          campSpawnPoint_(&campSpawnPoint),
-          tutorialSpawnPoint_(&tutorialSpawnPoint) {}
-
-    engine::Vector3 GetCurrentSpawnSpot() override;
-    void StartSpawnSequence() override;
+        : TwoSpotSpawnStrategy(spawner, campSpawnPoint, "campSpawn", tutorialSpawnPoint,
+                               "tutorialSpawn"),
+          saveDataService_(saveDataService) {}
 
 private:
-    IPlayerSpawnerService& spawner_;
+    bool PicksFirst() override;
+
     ISaveDataService& saveDataService_;
-    engine::Ref<engine::Transform> campSpawnPoint_;
-    engine::Ref<engine::Transform> tutorialSpawnPoint_;
 };
 
 }  // namespace game

@@ -8,8 +8,11 @@
 #include "engine/scene/World.h"
 #include "foundation/contracts/objectives/IObjectiveOrder.h"
 #include "foundation/contracts/player/IPlayerSpawnerService.h"
+#include "persistence/records/GameSaveDataV2.h"
 #include "player/gameplay/CampHubSpawnStrategy.h"
 #include "player/gameplay/ExpeditionSpawnStrategy.h"
+#include "player/gameplay/TutorialZoneSpawnStrategy.h"
+#include "support/FakeSaveDataService.h"
 
 namespace game {
 namespace {
@@ -79,6 +82,16 @@ TEST_F(CampHubSpawn, ASpawnTransformGoneWithItsSceneIsLoggedAndReadsAsTheOrigin)
     engine::LogCapture log;
     EXPECT_EQ(strategy.GetCurrentSpawnSpot(), engine::Vector3::zero);
     EXPECT_TRUE(log.Contains("centerSpawn"));
+}
+
+TEST_F(CampHubSpawn, TheTutorialZonePlacesAtItsStartUntilTheTutorialIsCompletedThenAtTheCamp) {
+    test_support::FakeSaveDataService saves;
+    TutorialZoneSpawnStrategy strategy(spawner, saves, *centre, *car);
+    EXPECT_EQ(strategy.GetCurrentSpawnSpot(), car->Position()) << "the tutorial's start";
+    saves.LoadData<GameSaveDataV2>()->completedTutorials.push_back("BreakingResourceTutorial");
+    strategy.StartSpawnSequence();
+    ASSERT_EQ(spawner.spawnedAt.size(), 1U);
+    EXPECT_EQ(spawner.spawnedAt.front(), centre->Position()) << "the camp";
 }
 
 TEST(ExpeditionSpawn, TheBuilderPlacesThePlayerAndARevivalComesBackToTheGivenPoint) {
