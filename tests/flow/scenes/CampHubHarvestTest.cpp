@@ -4,12 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "config/IConfigsService.h"
+#include "config/records/WeaponConfig.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/RoutineRunner.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
+#include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
 #include "player/behaviour/PlayerAnimation.h"
 #include "player/behaviour/PlayerBehaviour.h"
@@ -18,6 +22,7 @@
 #include "player/core/IPlayerCoreFacade.h"
 #include "player/core/IPlayerStats.h"
 #include "player/gameplay/ExpeditionSpawnStrategy.h"
+#include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/SessionFixture.h"
 #include "tests/flow/scenes/ScenePiles.h"
 #include "world/destructibles/ResourceBehaviour.h"
@@ -200,6 +205,31 @@ TEST_F(CampHubHarvest, ARespawnHealsAtTheSpawnSpotWithoutASpawnEventAndKillSpare
     Gameplay().Spawner().SpawnAt(revivePoint);
     EXPECT_EQ(spawns, 1);
     EXPECT_EQ(Gameplay().GetPlayerPosition(), revivePoint);
+}
+
+TEST_F(CampHubHarvest, AToolLevelPastTheConfigsListUsesItsTopLevelLoggedOnce) {
+    InventorySaveData inventory;
+    WeaponSaveData tool;
+    tool.id = "9e53a97b-3cd2-58cd-a46d-9ea952e06e77";
+    tool.level = 999;
+    inventory.weapons.push_back(tool);
+    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, inventory)).Ok());
+    engine::LogCapture log;
+    session->Start();
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    harvesting = PlayerBehaviour::Instance()->GetPlugin<PlayerHarvesting>();
+    ASSERT_NE(harvesting, nullptr);
+    const auto config = Project<IConfigsService>().HarvestingToolConfig();
+    ASSERT_NE(config, nullptr);
+
+    EXPECT_EQ(harvesting->CurrentWeaponLevel(), 999);
+    EXPECT_EQ(harvesting->OriginalDamage(), config->levels.back().damage);
+    EXPECT_EQ(harvesting->OriginalDamage(), config->levels.back().damage);
+    int logged = 0;
+    for (const engine::LogEntry& entry : log.Entries()) {
+        logged += entry.message.find("past the") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(logged, 1);
 }
 
 TEST_F(CampHubHarvest, APowerUpShowsItsAuraUntilItsEventSaysItEnded) {
