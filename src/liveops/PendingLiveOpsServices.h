@@ -76,10 +76,15 @@ using RaceEventInstaller =
                      AndSelf<RaceEventProgressService>, AndSelf<RaceEventParticipantsFactory>,
                      AndSelf<RaceEventTimeService>, AndSelf<RaceEventBotSkinsService>>;
 struct ShowRaceEventOfferCommand final : Placeholder<ShowRaceEventOfferCommand> {};
-// No boost is sold yet: there is never a damage boost.
+// No boost is sold yet: the damage boost is whatever was set here, none at start.
 struct BoostsService final : Placeholder<BoostsService, WithTick, Serves<IBoostsService>> {
-    std::optional<bool> DamageBoostEnabled() override { return std::nullopt; }
+    std::optional<bool> DamageBoostEnabled() override { return damageBoost; }
     engine::Event<>& OnDamageBoostChange() override { return damageBoostChange; }
+    void SetDamageBoost(std::optional<bool> enabled) {
+        damageBoost = enabled;
+        damageBoostChange.Raise();
+    }
+    std::optional<bool> damageBoost;
     engine::Event<> damageBoostChange;
 };
 

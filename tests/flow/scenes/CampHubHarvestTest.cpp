@@ -12,7 +12,9 @@
 #include "engine/tasks/RoutineRunner.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/liveops/IBoostsService.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
+#include "liveops/PendingLiveOpsServices.h"
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
 #include "player/behaviour/PlayerAnimation.h"
@@ -230,6 +232,28 @@ TEST_F(CampHubHarvest, AToolLevelPastTheConfigsListUsesItsTopLevelLoggedOnce) {
         logged += entry.message.find("past the") != std::string::npos ? 1 : 0;
     }
     EXPECT_EQ(logged, 1);
+}
+
+// The tool's 15 at level 1, the boost and the damage power-up's +50 %, in float and rounded
+// half to even; the boost also switches its effect on the player.
+TEST_F(CampHubHarvest, TheDamageMultipliesTheToolsDamageByTheBoostAndThePowerUp) {
+    EnterHub();
+    auto& boosts = dynamic_cast<pending::BoostsService&>(Project<IBoostsService>());
+    Project<IConfigsService>().RemoteGameConfig().damageBoostMultiplier = 2.0F;
+    auto* effects = player->GetPlugin<PlayerEffects>();
+    ASSERT_NE(effects, nullptr);
+    EXPECT_EQ(harvesting->GetDamage(), 15.0F) << "no boost ever bought";
+
+    boosts.SetDamageBoost(true);
+    EXPECT_EQ(harvesting->GetDamage(), 30.0F);
+    EXPECT_TRUE(effects->damageBoostVfx->ActiveSelf());
+    Project<IPlayerCoreFacade>().Stats().PickupPowerup(true, false);
+    EXPECT_EQ(harvesting->GetDamage(), 45.0F) << "2 x 15 x 1.5";
+    Project<IConfigsService>().RemoteGameConfig().damageBoostMultiplier = 3.0F;
+    EXPECT_EQ(harvesting->GetDamage(), 68.0F) << "67.5, half to even";
+    boosts.SetDamageBoost(false);
+    EXPECT_EQ(harvesting->GetDamage(), 22.0F) << "22.5, half to even";
+    EXPECT_FALSE(effects->damageBoostVfx->ActiveSelf());
 }
 
 TEST_F(CampHubHarvest, APowerUpShowsItsAuraUntilItsEventSaysItEnded) {
