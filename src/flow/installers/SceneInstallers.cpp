@@ -243,7 +243,9 @@ void BindSceneMap(engine::DiContainer& container, Map* map, std::string_view ins
 
 void GatheringLocationMonoInstaller::InstallBindings() {
     BindSceneMap(Container(), map.Get(), "GatheringLocationMonoInstaller");
-    Container().BindInterfacesTo<pending::PlayerSpawnPoint>();
+    if (PlayerSpawnPoint* spawnPoint = playerSpawnPoint.Get()) {
+        Container().BindInterfacesTo<PlayerSpawnPoint>().FromInstance(*spawnPoint);
+    }
 }
 
 void CarGameplayLocationMonoInstaller::InstallBindings() {

@@ -143,9 +143,11 @@ public:
 class FakePlayerFacade final : public IPlayerGameplayFacade {
 public:
     IPlayerCombatService& Combat() override { throw std::logic_error("unused"); }
+    IPlayerExpeditionService& Expedition() override { throw std::logic_error("unused"); }
     IPlayerSpawnerService& Spawner() override { throw std::logic_error("unused"); }
     IPlayerReviveService& Reviving() override { throw std::logic_error("unused"); }
     IDamageable* GetPlayer() override { return &player; }
+    engine::Vector3 GetPlayerPosition() override { return engine::Vector3::zero; }
     FakePlayer player;
 };
 

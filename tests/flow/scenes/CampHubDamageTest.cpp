@@ -4,7 +4,6 @@
 #include <string>
 
 #include "assets/AssetReference.h"
-#include "assets/IAssets.h"
 #include "combat/actors/ActorEnemy.h"
 #include "combat/actors/ActorHealth.h"
 #include "combat/actors/ActorView.h"
@@ -26,6 +25,7 @@
 #include "player/behaviour/PlayerBehaviour.h"
 #include "player/core/IPlayerCoreFacade.h"
 #include "tests/flow/composition/SessionFixture.h"
+#include "tests/flow/composition/SpawnedPlayer.h"
 #include "ui/world/FloatingDamageInfo.h"
 
 namespace game {
@@ -44,12 +44,10 @@ protected:
         session->RunUntil([] { return false; }, 10, kFrame);
         PlacePlayer();
     }
-    // The hub's player, made from its template as the spawn does.
+    // The hub's player, as its spawn point made it.
     void PlacePlayer() {
-        IAssets& assets = Project<IAssets>();
-        const auto prefab = assets.LoadUntyped("Character/Player").As<engine::Template>();
-        ASSERT_NE(prefab, nullptr);
-        ASSERT_NE(assets.Instantiate<PlayerBehaviour>(*prefab, engine::Vector3::zero), nullptr);
+        ASSERT_NE(session_test::SpawnedPlayerAt(*session->Project(), engine::Vector3::zero),
+                  nullptr);
         session->RunUntil([] { return false; }, 5, kFrame);
     }
     ActorEnemy& MakeWalker(const std::string& name, const engine::Vector3& at) {

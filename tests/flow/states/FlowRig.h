@@ -284,10 +284,23 @@ public:
     engine::NavigationSystem* AstarPath() const override { return nullptr; }
     void SetAstarPath(engine::NavigationSystem*) override {}
     IPlayerCombatService& Combat() override { return *this; }
+    IPlayerExpeditionService& Expedition() override { throw std::logic_error("unused"); }
     IPlayerSpawnerService& Spawner() override { return *this; }
     IPlayerReviveService& Reviving() override { return *this; }
     IDamageable* GetPlayer() override { return nullptr; }
+    engine::Vector3 GetPlayerPosition() override { return engine::Vector3::zero; }
+    bool AnyEnemyIsTargetingPlayer() override { return false; }
     engine::Event<>& OnPlayerRespawn() override { return respawn; }
+    void RespawnPlayer() override {}
+    void KillPlayer() override {}
+    bool PlayerHasSpawned() const override { return false; }
+    IPlayerSpawnStrategy* Strategy() override { return nullptr; }
+    engine::Event<>& OnPlayerSpawned() override { return spawned; }
+    void SpawnAt(const engine::Vector3&) override {}
+    engine::Vector3 GetCurrentSpawnSpot() override { return engine::Vector3::zero; }
+    IPlayerSpawnStrategyFactory& StrategyFactory() override { throw std::logic_error("unused"); }
+    void DisposeStrategy() override {}
+    void KeepStrategy(std::unique_ptr<IPlayerSpawnStrategy>) override {}
     void StartSpawnSequence() override { Write("player spawn"); }
     void SetStrategy(ReviveStrategy) override { Write("harvesting revive"); }
     engine::Task<void> TryShowInfoPopup() override { return Written("info popup"); }
@@ -312,6 +325,7 @@ public:
     engine::Event<> mapInitialized;
     engine::Event<const MapConfig&> enterMap;
     engine::Event<> respawn;
+    engine::Event<> spawned;
 };
 
 class Input : public Recorder, public IInputService {
