@@ -5,6 +5,7 @@
 #include "audiofx/audio/DialogSoundEvents.h"
 #include "audiofx/audio/DynamicMusicSystem.h"
 #include "audiofx/audio/MapDialogSoundEvents.h"
+#include "audiofx/audio/RewardDialogSoundEvents.h"
 #include "audiofx/audio/MixerVolumeSetter.h"
 #include "audiofx/audio/MusicController.h"
 #include "audiofx/audio/MusicVolumeAdjusterObject.h"
@@ -116,6 +117,7 @@ void RegisterAudioFxTypes(engine::TypeRegistry& types) {
     types.Register<MusicVolumeAdjusterObject>("MusicVolumeAdjusterObject");
     types.Register<AudioListenerPositioning>("AudioListenerPositioning");
     types.Register<MapDialogSoundEvents>("MapDialogSoundEvents");
+    types.Register<RewardDialogSoundEvents>("RewardDialogSoundEvents");
     types.Register<PurchaseSound>("PurchaseSound");
     types.Register<RepairableSounds>("RepairableSounds");
     types.Register<AnimationSound>("AnimationSound");

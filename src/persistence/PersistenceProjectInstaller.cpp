@@ -9,6 +9,7 @@
 #include "persistence/cloud/NakamaLinkingService.h"
 #include "persistence/legacy/PlayfabCloudSaveService.h"
 #include "persistence/legacy/PlayfabSocialService.h"
+#include "persistence/dialogs/InfoPopupService.h"
 #include "persistence/migration/MigrationStepFactory.h"
 #include "persistence/migration/SaveMigrationService.h"
 #include "persistence/save/SaveDataFactory.h"
@@ -43,6 +44,10 @@ void PersistenceProjectInstaller::BindEngineServicesStarter(engine::DiContainer&
 
 void PersistenceProjectInstaller::BindMigrationSteps(engine::DiContainer& container) {
     container.BindInterfacesTo<MigrationStepFactory>();
+}
+
+void PersistenceProjectInstaller::BindInfoPopups(engine::DiContainer& container) {
+    container.BindInterfacesTo<InfoPopupService>();
 }
 
 }  // namespace game

@@ -288,6 +288,8 @@ public:
     engine::Event<>& OnPlayerRespawn() override { return respawn; }
     void StartSpawnSequence() override { Write("player spawn"); }
     void SetStrategy(ReviveStrategy) override { Write("harvesting revive"); }
+    std::string GetInfoPopupMessage() override { return {}; }
+    void SaveInfoMessageAsViewed() override {}
     engine::Task<void> TryShowInfoPopup() override { return Written("info popup"); }
     void RefreshBanner() override { Write("banner refreshed"); }
     bool IsVipActive() override { return false; }
