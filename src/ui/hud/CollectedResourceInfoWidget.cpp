@@ -21,8 +21,8 @@
 #include "foundation/contracts/world/MapTypeExtensions.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "foundation/utils/Constants.h"
-#include "ui/core/ViewRefs.h"
 #include "ui/core/Dialog.h"
+#include "ui/core/ViewRefs.h"
 #include "ui/hud/AnimatedValueText.h"
 #include "ui/hud/CounterTapDialogs.h"
 

@@ -9,6 +9,8 @@
 #include "config/records/DecorationConfig.h"
 #include "config/records/ResourceConfigs.h"
 #include "config/records/WeaponConfig.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
@@ -20,15 +22,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "engine/camera/Camera.h"
-#include "engine/camera/Screen.h"
 #include "foundation/contracts/audiofx/ICameraBehaviour.h"
 #include "foundation/contracts/audiofx/ISounds.h"
 #include "foundation/contracts/audiofx/ISpriteFlight.h"
-#include "foundation/contracts/items/IInventoryButton.h"
 #include "foundation/contracts/combat/IActorHealth.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
+#include "foundation/contracts/items/IInventoryButton.h"
 #include "foundation/contracts/liveops/IBannerState.h"
 #include "foundation/contracts/objectives/ICinematicEvents.h"
 #include "foundation/contracts/player/ScenePlayerHealth.h"
@@ -56,6 +56,16 @@ constexpr int kMaxWorldIcons = 8;
 constexpr float kWorldIconDistance = 20.0f;
 constexpr float kUpgradableFlightDelay = 0.15f;
 constexpr int kMaxFlightParticles = 100;
+
+// An entry whose resource did not resolve is logged and flies nothing.
+const ResourceBaseConfig* ConfigOf(const UpgradeResources& entry) {
+    const ResourceBaseConfig* config = entry.resource.Get();
+    if (config == nullptr) {
+        engine::log::Error("[GameplayDialog] the upgrade entry \"" + entry.resource.Key() +
+                           "\" has no resource; it flies nothing");
+    }
+    return config;
+}
 
 IInventoryButton* Backpack(const engine::Ref<Button>& button) {
     Button* live = button.Get();
@@ -402,10 +412,10 @@ void GameplayDialog::MoveSpriteToInventory(const engine::Vector3& worldPos,
         rect->SetAnchoredPosition(CanvasPosition(worldPos));
     }
     ResourcesHeader* header = resourcesHeader.Get();
-    engine::Transform* destination = inventoryButton.Get() != nullptr
-                                         ? inventoryButton->transform()
-                                         : (header != nullptr ? header->DefaultResourceTransform()
-                                                              : nullptr);
+    engine::Transform* destination =
+        inventoryButton.Get() != nullptr
+            ? inventoryButton->transform()
+            : (header != nullptr ? header->DefaultResourceTransform() : nullptr);
     const engine::Vector3 end =
         destination != nullptr ? destination->Position() : icon->transform()->Position();
     const float duration =
@@ -447,17 +457,17 @@ engine::Routine GameplayDialog::MoveCurrencyUIToWorldPos(std::vector<UpgradeReso
 engine::Routine GameplayDialog::FlyFromHeader(std::vector<UpgradeResources> resources,
                                               engine::Ref<engine::Transform> target,
                                               std::function<void()> onCompleted,
-                                              engine::Vector3 offset,
-                                              engine::LifetimeWatch alive) {
+                                              engine::Vector3 offset, engine::LifetimeWatch alive) {
     for (const UpgradeResources& entry : resources) {
         if (alive.Expired()) {
             co_return;
         }
         engine::Transform* live = target.Get();
-        if (entry.resource != nullptr && live != nullptr) {
+        const ResourceBaseConfig* config = ConfigOf(entry);
+        if (config != nullptr && live != nullptr) {
             const int icons = std::clamp(entry.amount, 1, kMaxWorldIcons);
             for (int i = 0; i < icons; ++i) {
-                PopOutFromHeader(*entry.resource, live->Position() + offset);
+                PopOutFromHeader(*config, live->Position() + offset);
             }
         }
         co_yield engine::NextFrame();
@@ -502,16 +512,18 @@ void GameplayDialog::MoveResourceToUpgradables(
     ResourcesHeader* header = Required(resourcesHeader, "resourcesHeader");
     const engine::Vector3 shift = offset.value_or(engine::Vector3::zero);
     for (const UpgradeResources& entry : upgradeResources) {
-        if (entry.resource == nullptr) {
-            engine::log::Error("[GameplayDialog] an upgrade entry without resource flies nothing");
+        const ResourceBaseConfig* config = ConfigOf(entry);
+        if (config == nullptr) {
+            if (onCompleted) {
+                onCompleted();  // nothing flies, so nothing waits on it
+            }
             continue;
         }
         // The start is taken before a new counter appears, so a fresh one is not used.
-        engine::Ref<engine::Transform> start = HeaderFlightStart(entry.resource->key);
+        engine::Ref<engine::Transform> start = HeaderFlightStart(config->key);
         if (header != nullptr) {
-            header->ShowResource(entry.resource->key);
+            header->ShowResource(config->key);
         }
-        const ResourceBaseConfig* config = entry.resource;
         engine::Ref<engine::Transform> destination = &target;
         Async::Delay(kUpgradableFlightDelay, [this, alive = Watch(), config, amount = entry.amount,
                                               start, destination, shift, onCompleted] {
@@ -525,8 +537,7 @@ void GameplayDialog::MoveResourceToUpgradables(
 }
 
 void GameplayDialog::FlyToUpgradable(const ResourceBaseConfig& config, int amount,
-                                     engine::Transform* start,
-                                     const engine::Vector3& destination,
+                                     engine::Transform* start, const engine::Vector3& destination,
                                      std::function<void()> onCompleted) {
     SpriteFlightData flight;
     flight.sprite = config.sprite;

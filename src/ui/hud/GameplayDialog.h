@@ -6,15 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "config/records/SpriteAddress.h"
 #include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
-#include "engine/tasks/Routine.h"
 #include "engine/schema/Schema.h"
+#include "engine/tasks/Routine.h"
 #include "engine/tween/Tween.h"
-#include "config/records/SpriteAddress.h"
-#include "foundation/contracts/hub/UpgradeResources.h"
 #include "ui/core/Dialog.h"
 
 namespace engine {
@@ -43,6 +42,7 @@ class MapTypeProvider;
 class ResourceBaseConfig;
 class ResourceCurrency;
 class ResourcesHeader;
+struct UpgradeResources;  // a config record; callers include it
 
 // The heads-up display of free play: the resource header, the tool badge, the damage vignette
 // and the play buttons. It hides (alpha 0, still open) under full-screen dialogs and during
@@ -139,9 +139,8 @@ private:
                                   std::function<void()> onCompleted, engine::Vector3 offset,
                                   engine::LifetimeWatch alive);
     void PopOutFromHeader(const ResourceBaseConfig& config, const engine::Vector3& destination);
-    void FlyToUpgradable(const ResourceBaseConfig& config, int amount,
-                         engine::Transform* start, const engine::Vector3& destination,
-                         std::function<void()> onCompleted);
+    void FlyToUpgradable(const ResourceBaseConfig& config, int amount, engine::Transform* start,
+                         const engine::Vector3& destination, std::function<void()> onCompleted);
     // The reference, or none with one logged error per field.
     template <typename T>
     T* Required(const engine::Ref<T>& reference, const char* field);

@@ -58,10 +58,9 @@ void ItemAnimation::Animate(const std::vector<const IItemConfig*>& configs) {
         if (config == nullptr) {
             continue;
         }
-        const auto same = std::find_if(distinct.begin(), distinct.end(),
-                                       [&](const IItemConfig* seen) {
-                                           return seen->Key() == config->Key();
-                                       });
+        const auto same =
+            std::find_if(distinct.begin(), distinct.end(),
+                         [&](const IItemConfig* seen) { return seen->Key() == config->Key(); });
         if (same == distinct.end()) {
             distinct.push_back(config);
             counts.push_back(1);

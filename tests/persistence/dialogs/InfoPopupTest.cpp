@@ -43,19 +43,22 @@ protected:
         save.LoadData<GameSaveDataV2>()->displayedInfoMessage = std::move(message);
     }
     InfoRemoteDialog& MakeInfoDialog() {
-        Make("InfoRemoteDialog", [&](engine::GameObject& object) {
+        {
+            auto dormant = scene.GetWorld().Dormant();
+            engine::RectTransform& rect = scene.AddRect("InfoRemoteDialog");
+            engine::GameObject& object = *rect.gameObject();
             object.AddComponent<engine::CanvasGroup>();
             dialog = object.AddComponent<InfoRemoteDialog>();
-            dialog->informationText = object.AddComponent<engine::Text>();
-            engine::RectTransform& buttonRect =
-                scene.AddRect("InfoButton", dynamic_cast<engine::RectTransform*>(object.transform()));
+            dialog->informationText =
+                scene.AddRect("Message", &rect).gameObject()->AddComponent<engine::Text>();
+            engine::RectTransform& buttonRect = scene.AddRect("InfoButton", &rect);
             buttonRect.SetSizeDelta({300, 120});
             buttonRect.gameObject()->AddComponent<engine::Image>();
             dialog->buttonText = buttonRect.gameObject()->AddComponent<engine::Text>();
             dialog->infoButton = buttonRect.gameObject()->AddComponent<Button>();
             dialog->closeButton = dialog->infoButton;
             child->Instantiator().InjectGameObject(object);
-        });
+        }
         dialog->gameObject()->SetActive(false);
         ui.Register(*dialog);
         return *dialog;

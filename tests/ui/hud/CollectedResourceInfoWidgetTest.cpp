@@ -158,8 +158,13 @@ TEST_F(CollectedResourceInfoWidgetTest, ATapOpensTheShopOrTheInventoryWhereTheCo
     };
     const Case cases[] = {
         {"currency_gems", MapType::CampHub, true, true, true, {ShopGroupType::HardCurrency}, {}},
-        {"currency_coins", MapType::TutorialZone, true, true, true,
-         {ShopGroupType::SoftCurrency}, {}},
+        {"currency_coins",
+         MapType::TutorialZone,
+         true,
+         true,
+         true,
+         {ShopGroupType::SoftCurrency},
+         {}},
         {"Wood", MapType::CampHub, true, true, true, {}, {"Wood"}},
         {"currency_coins", MapType::Expedition, true, true, true, {}, {}},
         {"currency_coins", MapType::CampHub, false, true, false, {}, {}},

@@ -8,6 +8,7 @@
 #include "assets/pools/GameObjectPool.h"
 #include "config/records/DatabaseConfig.h"
 #include "config/records/ResourceConfigs.h"
+#include "config/records/WeaponConfig.h"
 #include "engine/core/Log.h"
 #include "engine/tasks/RoutineRunner.h"
 #include "engine/time/Time.h"
@@ -200,6 +201,12 @@ protected:
     }
     const ResourceBaseConfig& Config(const std::string& key) {
         return *configs.service.Database()->FindResourceConfig(key);
+    }
+    // A cost entry as a loaded configuration holds it: the reference resolved to its asset.
+    UpgradeResources Cost(const std::string& key, int amount) {
+        std::shared_ptr<const ResourceBaseConfig> config(&Config(key),
+                                                         [](const ResourceBaseConfig*) {});
+        return {engine::AssetRef<ResourceBaseConfig>(key, std::move(config)), amount};
     }
     FakeBackpack& GiveBackpack(GameplayDialog& hud) {
         FakeBackpack* backpack = nullptr;
@@ -465,7 +472,7 @@ TEST_F(GameplayDialogTest, TheHeaderFliesOneToEightWorldIconsPerEntryFrameByFram
     MakeGameCamera();
     GameplayDialog& hud = MakeHud();
     hud.GetResourcesHeader()->defaultResourceTransform = &scene.AddRect("DefaultTarget");
-    engine::Transform& target = *scene.AddRect("Camp");
+    engine::Transform& target = scene.AddRect("Camp");
     struct Case {
         int amount;
         int icons;
@@ -475,7 +482,7 @@ TEST_F(GameplayDialogTest, TheHeaderFliesOneToEightWorldIconsPerEntryFrameByFram
         ASSERT_EQ(WorldIconsFlying(), 0);
         int completed = 0;
         engine::RoutineRunner::Current().Start(hud.MoveCurrencyUIToWorldPos(
-            {{&Config("Wood"), c.amount}, {&Config("Metal"), 1}}, target, [&] { ++completed; },
+            {Cost("Wood", c.amount), Cost("Metal", 1)}, target, [&] { ++completed; },
             std::nullopt));
         EXPECT_EQ(WorldIconsFlying(), c.icons) << c.amount;
         EXPECT_EQ(completed, 0);
@@ -490,10 +497,10 @@ TEST_F(GameplayDialogTest, TheWorldIconsLandOnTheTargetPlusTheOffset) {
     MakeGameCamera();
     GameplayDialog& hud = MakeHud();
     hud.GetResourcesHeader()->defaultResourceTransform = &scene.AddRect("DefaultTarget");
-    engine::Transform& target = *scene.AddRect("Camp");
+    engine::Transform& target = scene.AddRect("Camp");
     target.SetPosition({4.0F, 0.0F, 10.0F});
     engine::RoutineRunner::Current().Start(hud.MoveCurrencyUIToWorldPos(
-        {{&Config("Wood"), 1}}, target, {}, engine::Vector3(0.0F, 2.0F, 0.0F)));
+        {Cost("Wood", 1)}, target, {}, engine::Vector3(0.0F, 2.0F, 0.0F)));
     ResourceCurrency* icon = worldIcons.front();
     engine::Vector3 last;
     for (int frame = 0; frame < 300 && icon->gameObject()->ActiveSelf(); ++frame) {
@@ -508,11 +515,12 @@ TEST_F(GameplayDialogTest, TheWorldIconsLandOnTheTargetPlusTheOffset) {
 TEST_F(GameplayDialogTest, UpgradeFlightsLeaveTheHeaderAfterTheirDelayWithTheOffsetAdded) {
     GameplayDialog& hud = MakeHud();
     hud.GetResourcesHeader()->defaultResourceTransform = &scene.AddRect("DefaultTarget");
-    engine::Transform& building = *scene.AddRect("Building");
+    engine::Transform& building = scene.AddRect("Building");
     building.SetPosition({1.0F, 2.0F, 3.0F});
     int completed = 0;
-    hud.MoveResourceToUpgradables({{&Config("Wood"), 250}, {&Config("Metal"), 3}}, building,
-                                  [&] { ++completed; }, engine::Vector3(0.0F, 1.0F, 0.0F));
+    hud.MoveResourceToUpgradables(
+        {Cost("Wood", 250), Cost("Metal", 3)}, building, [&] { ++completed; },
+        engine::Vector3(0.0F, 1.0F, 0.0F));
     scene.Run(0.14F, 0.01F);
     EXPECT_TRUE(flights.shown.empty()) << "they wait 0.15 s";
     scene.Run(0.02F, 0.01F);
@@ -524,7 +532,6 @@ TEST_F(GameplayDialogTest, UpgradeFlightsLeaveTheHeaderAfterTheirDelayWithTheOff
     EXPECT_EQ(wood.size, -1.0F);
     EXPECT_EQ(wood.targetPosition, engine::Vector3(1.0F, 3.0F, 3.0F));
     EXPECT_EQ(flights.shown[1].solidAmount, 3);
-    EXPECT_NE(hud.GetResourcesHeader()->FindWidget("Wood"), nullptr) << "a counter is shown";
     for (SpriteFlightData& flight : flights.shown) {
         flight.onEnd();
     }

@@ -151,9 +151,9 @@ protected:
     FakeResourceStock stock;
     FakeShopManager shop;
     FakeUiManager hudUi{scene.RootCanvas()};
-    std::shared_ptr<CounterTapDialogs> tapDialogs = std::make_shared<CounterTapDialogs>(
-        CounterTapDialogs{DialogTypeId::Of<TappedShopDialog>(),
-                          DialogTypeId::Of<TappedInventoryDialog>()});
+    std::shared_ptr<CounterTapDialogs> tapDialogs =
+        std::make_shared<CounterTapDialogs>(CounterTapDialogs{
+            DialogTypeId::Of<TappedShopDialog>(), DialogTypeId::Of<TappedInventoryDialog>()});
     MapTypeProvider mapType;
     test_support::FakeTimeService time;
     test_support::FakeSceneService scenes;
