@@ -85,9 +85,6 @@ void DecorationConfig::Describe(engine::Schema<DecorationConfig>& s) {
     s.Field("resourceFlyDuration", &DecorationConfig::resourceFlyDuration);
     s.Field("resourceFlyScaleDuration", &DecorationConfig::resourceFlyScaleDuration);
     s.Field("resourceFlyToUIScaleUpDuration", &DecorationConfig::resourceFlyToUIScaleUpDuration);
-    s.Field("resourcePopoutCurve", &DecorationConfig::resourcePopoutCurve);
-    s.Field("resourceFlyCurve", &DecorationConfig::resourceFlyCurve);
-    s.Field("resourceFlyScaleCurve", &DecorationConfig::resourceFlyScaleCurve);
     s.Field("scavengersIcon", &DecorationConfig::scavengersIcon);
     s.Field("gradeVisuals", &DecorationConfig::gradeVisuals);
     s.Field("weaponIcon", &DecorationConfig::weaponIcon);

@@ -59,10 +59,6 @@ public:
     float resourceFlyDuration = 0.0f;
     float resourceFlyScaleDuration = 0.0f;
     float resourceFlyToUIScaleUpDuration = 0.0f;
-    // Eases of an icon's pop-out, its flight and its shrink on the way; empty is linear.
-    engine::AnimationCurve resourcePopoutCurve;
-    engine::AnimationCurve resourceFlyCurve;
-    engine::AnimationCurve resourceFlyScaleCurve;
     SpriteAddress scavengersIcon;
     std::vector<GradeVisuals> gradeVisuals;
     SpriteAddress weaponIcon;

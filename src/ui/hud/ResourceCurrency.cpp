@@ -28,14 +28,6 @@ engine::Vector3 RandomSpread() {
             engine::Random::Range(-0.5f, 0.5f)};
 }
 
-// An empty curve leaves the tween linear.
-engine::Tween& Eased(engine::Tween& tween, const engine::AnimationCurve* curve) {
-    if (curve != nullptr && curve->Length() > 0) {
-        tween.SetEase(*curve);
-    }
-    return tween;
-}
-
 void RunOnce(ResourceCurrency::Action& action) {
     if (ResourceCurrency::Action run = std::exchange(action, nullptr)) {
         run();
@@ -176,9 +168,9 @@ void ResourceCurrency::Setup(const SpriteAddress& sprite, const engine::Vector3&
     engine::Tween path = engine::DoPath(moved, {halfway, target}, timing.resourceFlyDuration);
     engine::Tween shrink = engine::DoScale(moved, 0.0f, timing.resourceFlyScaleDuration);
     floatSequence_ = engine::TweenManager::Current().CreateSequence();
-    floatSequence_.Append(Eased(popOut, &timing.resourcePopoutCurve))
-        .Append(Eased(path, &timing.resourceFlyCurve))
-        .Join(Eased(shrink, &timing.resourceFlyScaleCurve))
+    floatSequence_.Append(popOut.SetEase(engine::Ease::OutSine))
+        .Append(path.SetEase(engine::Ease::InSine))
+        .Join(shrink.SetEase(engine::Ease::InBack))
         .SetLink(Watch())
         .OnComplete([this] { Land(); });
 }

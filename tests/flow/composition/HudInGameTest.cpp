@@ -103,15 +103,19 @@ TEST_F(HudInGame, FlightsIntoTheBackpackAndOutOfTheHeaderCompleteInTheHub) {
     ASSERT_TRUE(RunUntilState("HarvestingState"));
     session->Loop().RunFrames(30, 1.0F / 60.0F);
     GameplayDialog& hud = Hud();
-    const auto database = Project<IConfigsService>().Database();
-    const ResourceBaseConfig* wood = database->FindResourceConfig("Wood");
-    ASSERT_NE(wood, nullptr);
+    // The shipped cost of the tool's second level, as the camp's upgrade passes it.
+    const auto tool = Project<IConfigsService>().HarvestingToolConfig();
+    ASSERT_TRUE(tool != nullptr && tool->levels.size() > 1);
+    const std::vector<UpgradeResources>& cost = tool->levels[1].upgradeResources;
+    ASSERT_FALSE(cost.empty());
+    const ResourceBaseConfig* first = cost.front().resource.Get();
+    ASSERT_NE(first, nullptr);
 
     int repaired = 0;
     hud.MoveResourceToUpgradables(
-        {{wood, 30}}, *hud.transform(), [&] { ++repaired; }, std::nullopt);
+        cost, *hud.transform(), [&] { ++repaired; }, std::nullopt);
     int stored = 0;
-    hud.MoveSpriteToInventory({0, 0, 0}, wood->sprite, -1.0F, [&] { ++stored; });
+    hud.MoveSpriteToInventory({0, 0, 0}, first->sprite, -1.0F, [&] { ++stored; });
     session->Loop().RunFrames(6, 1.0F / 60.0F);
     EXPECT_EQ(repaired, 0) << "it waits 0.15 s";
     session->Loop().RunFrames(6, 1.0F / 60.0F);

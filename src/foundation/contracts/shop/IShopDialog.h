@@ -1,9 +1,8 @@
 #pragma once
 
-namespace game {
+#include "foundation/contracts/shop/ShopGroupType.h"
 
-// The shop's groups that other screens open it on.
-enum class ShopGroupType { SoftCurrency = 7, HardCurrency = 8 };
+namespace game {
 
 // The shop screen as the HUD counters open it.
 class IShopDialog {
