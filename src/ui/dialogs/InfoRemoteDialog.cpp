@@ -25,10 +25,19 @@ void InfoRemoteDialog::Construct(IInfoPopupService& infoPopupService,
                                  ILocalizationService& localizationService) {
     infoPopupService_ = &infoPopupService;
     localizationService_ = &localizationService;
+    ShowMessage();
 }
 
 void InfoRemoteDialog::OnInit() {
     Dialog::OnInit();
+    initialized_ = true;
+    ShowMessage();
+}
+
+void InfoRemoteDialog::ShowMessage() {
+    if (!initialized_ || infoPopupService_ == nullptr) {
+        return;
+    }
     // The message comes from outside: tags in it are shown as nothing, not as styling.
     SetLabel(informationText, engine::Text::StripTags(infoPopupService_->GetInfoPopupMessage()));
     SetLabel(buttonText, localizationService_->GetLocalizedString("OK"));

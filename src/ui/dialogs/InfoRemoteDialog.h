@@ -26,7 +26,8 @@ public:
     void InjectFrom(engine::IInstantiator& instantiator) override;
     void Construct(IInfoPopupService& infoPopupService, ILocalizationService& localizationService);
 
-    // Reads the message once, when the dialog is created.
+    // Reads the message once, when the dialog is created. A scene's dialogs are initialised
+    // while the scene's UI manager is injected, possibly before the dialog itself is.
     void OnInit() override;
 
 protected:
@@ -34,6 +35,10 @@ protected:
     void OnDisable() override;
 
 private:
+    // Fills the texts once both the services and the initialisation are there.
+    void ShowMessage();
+
+    bool initialized_ = false;
     IInfoPopupService* infoPopupService_ = nullptr;
     ILocalizationService* localizationService_ = nullptr;
     engine::ScopedSubscription infoClicked_;

@@ -72,10 +72,14 @@ TEST_F(HudInGame, TheHubHudShowsTheSavedCurrenciesAndCountsANewResource) {
 
 TEST_F(HudInGame, ARemoteMessageOpensOnEnteringTheHubAndTheInfoButtonAcknowledgesIt) {
     StoreHubPlayerWithCurrencies();
+    // The remote message arrives before the hub loads.
+    engine::ScopedSubscription arrives(session->OnStateEntered, [&](const std::string& state) {
+        if (state == "LoadLevelState") {
+            Project<IConfigsService>().RemoteGameConfig().infoPopupMessage =
+                "Double loot this weekend";
+        }
+    });
     session->Start();
-    ASSERT_TRUE(session->RunUntil([&] { return session->ActiveStateName() == "LoadSceneState"; },
-                                  600, 1.0F / 60.0F));
-    Project<IConfigsService>().RemoteGameConfig().infoPopupMessage = "Double loot this weekend";
     ASSERT_TRUE(RunUntilState("HarvestingState"));
     session->Loop().RunFrames(30, 1.0F / 60.0F);
 

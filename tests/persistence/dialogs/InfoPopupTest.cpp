@@ -42,7 +42,8 @@ protected:
     void SetAcknowledged(std::optional<std::string> message) {
         save.LoadData<GameSaveDataV2>()->displayedInfoMessage = std::move(message);
     }
-    InfoRemoteDialog& MakeInfoDialog() {
+    // A scene's UI manager may initialise the dialog before the scene injects it.
+    InfoRemoteDialog& MakeInfoDialog(bool initialisedFirst = false) {
         {
             auto dormant = scene.GetWorld().Dormant();
             engine::RectTransform& rect = scene.AddRect("InfoRemoteDialog");
@@ -57,10 +58,15 @@ protected:
             dialog->buttonText = buttonRect.gameObject()->AddComponent<engine::Text>();
             dialog->infoButton = buttonRect.gameObject()->AddComponent<Button>();
             dialog->closeButton = dialog->infoButton;
+            if (initialisedFirst) {
+                ui.Register(*dialog);
+            }
             child->Instantiator().InjectGameObject(object);
         }
         dialog->gameObject()->SetActive(false);
-        ui.Register(*dialog);
+        if (!initialisedFirst) {
+            ui.Register(*dialog);
+        }
         return *dialog;
     }
     // One entry into free play.
@@ -122,6 +128,13 @@ TEST_F(InfoPopupTest, TheInfoButtonAcknowledgesTheMessageUntilANewOneComes) {
 
     SetRemoteMessage("Maintenance tonight");
     EXPECT_TRUE(EnterFreePlayOpensTheDialog());
+}
+
+TEST_F(InfoPopupTest, ADialogInitialisedBeforeItsInjectionStillShowsTheMessage) {
+    SetRemoteMessage("Maintenance tonight");
+    InfoRemoteDialog& info = MakeInfoDialog(true);
+    EXPECT_EQ(info.informationText->GetText(), "Maintenance tonight");
+    EXPECT_EQ(info.buttonText->GetText(), KeyLocalization::TextOf("OK"));
 }
 
 TEST_F(InfoPopupTest, WithoutASceneUiTheMessageWaitsAndTheGapIsLogged) {
