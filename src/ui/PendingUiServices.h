@@ -7,8 +7,6 @@
 // stand-ins with the lifecycle capabilities of their rows.
 namespace game::pending {
 
-struct AlertService final : Placeholder<AlertService> {};
-
 // Scene services.
 // Flies nothing yet: a burst lands at once, so whatever waits on its callbacks still runs.
 struct CurrencyFlight final : Placeholder<CurrencyFlight, Serves<ICurrencyFlight>> {

@@ -15,8 +15,4 @@ void UiProjectInstaller::BindInput(engine::DiContainer& container) {
     container.BindInterfacesTo<InputService>();
 }
 
-void UiProjectInstaller::BindAlerts(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::AlertService>();
-}
-
 }  // namespace game

@@ -12,7 +12,6 @@ class UiProjectInstaller {
 public:
     static void BindUiManagerProvider(engine::DiContainer& container);
     static void BindInput(engine::DiContainer& container);
-    static void BindAlerts(engine::DiContainer& container);
 };
 
 }  // namespace game
