@@ -11,10 +11,6 @@ void UiProjectInstaller::BindUiManagerProvider(engine::DiContainer& container) {
     container.BindInterfacesAndSelfTo<UIManagerProvider>();
 }
 
-void UiProjectInstaller::BindInfoPopups(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::InfoPopupService>();
-}
-
 void UiProjectInstaller::BindInput(engine::DiContainer& container) {
     container.BindInterfacesTo<InputService>();
 }

@@ -11,7 +11,6 @@ namespace game {
 class UiProjectInstaller {
 public:
     static void BindUiManagerProvider(engine::DiContainer& container);
-    static void BindInfoPopups(engine::DiContainer& container);
     static void BindInput(engine::DiContainer& container);
 };
 

@@ -233,7 +233,7 @@ void BootstrapMonoInstaller::BindGameplay() {
     auto& c = Container();
     NestsProjectInstaller::BindZombieNestsCore(c);
     ObjectivesProjectInstaller::BindTutorial(c);
-    UiProjectInstaller::BindInfoPopups(c);
+    PersistenceProjectInstaller::BindInfoPopups(c);
     MiniGamesProjectInstaller::BindMiniGames(c);
     AudioFxProjectInstaller::BindParticlesAndEasing(c);
     UiProjectInstaller::BindInput(c);

@@ -103,6 +103,7 @@ public:
 class FakeShop final : public IShopManager {
 public:
     std::shared_ptr<ShopSaveData> GetShopData() override { return shop; }
+    bool IsShopAvailable() override { return true; }
     std::shared_ptr<ShopSaveData> shop = std::make_shared<ShopSaveData>();
 };
 

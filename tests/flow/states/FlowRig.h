@@ -303,6 +303,8 @@ public:
     void KeepStrategy(std::unique_ptr<IPlayerSpawnStrategy>) override {}
     void StartSpawnSequence() override { Write("player spawn"); }
     void SetStrategy(ReviveStrategy) override { Write("harvesting revive"); }
+    std::string GetInfoPopupMessage() override { return {}; }
+    void SaveInfoMessageAsViewed() override {}
     engine::Task<void> TryShowInfoPopup() override { return Written("info popup"); }
     void RefreshBanner() override { Write("banner refreshed"); }
     bool IsVipActive() override { return false; }
