@@ -1,0 +1,41 @@
+#include "items/equipment/LevelDownRefundStrategy.h"
+
+#include "foundation/contracts/platform/IAnalyticsService.h"
+#include "persistence/records/ItemRecords.h"
+#include "persistence/records/Resource.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kName = "LevelDownRefund";
+constexpr const char* kSource = "leveldown_refund";
+
+}  // namespace
+
+ItemList LevelDownRefundStrategy::GetRefundedItems() {
+    const game::Equipment* equipment = Equipment(kName);
+    if (equipment == nullptr || equipment->Level() == 1) {
+        return {};
+    }
+    return Preview(*equipment, equipment->Quality(), UpgradeCostSum(*equipment));
+}
+
+bool LevelDownRefundStrategy::Refund() {
+    game::Equipment* equipment = Equipment(kName);
+    const std::optional<Stocks> stocks =
+        equipment != nullptr ? StocksFor(*equipment, kName) : std::nullopt;
+    if (!stocks) {
+        return false;
+    }
+    const UpgradePrice price = UpgradeCostSum(*equipment);
+    const int levelBefore = equipment->Level();
+    equipment->SetUpgradeLevel(1);
+    stocks->coins->Add(price.coins, kSource);
+    stocks->material->Add(price.scrap, kSource);
+    RecomputeCombatPower();
+    analyticsService.SendEquipmentLevelDown(
+        {equipment, levelBefore, stocks->coins, stocks->material, price.coins, price.scrap});
+    return true;
+}
+
+}  // namespace game
