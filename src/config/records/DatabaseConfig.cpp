@@ -53,8 +53,8 @@ void DatabaseConfig::KeepSoundMergeRules() {
             continue;
         }
         if (const std::string fault = config->Fault(); !fault.empty()) {
-            engine::log::Error("DatabaseConfig: merge rule " + config->name + " is refused: " +
-                               fault);
+            engine::log::Error("DatabaseConfig: merge rule " + config->name +
+                               " is refused: " + fault);
             continue;
         }
         const bool taken = std::any_of(kept.begin(), kept.end(), [&](const auto& other) {

@@ -31,8 +31,7 @@ std::string TextFor(RefundTypeId type, const char* levelDown, const char* downgr
         case RefundTypeId::Downgrade:
             return downgrade;
         default:
-            engine::log::Error("Can't find refund " + std::string(what) + " for " +
-                               EnumText(type));
+            engine::log::Error("Can't find refund " + std::string(what) + " for " + EnumText(type));
             return {};
     }
 }
@@ -70,8 +69,8 @@ ItemList EquipmentRefundFacade::GetRefundedItemsMerge(const ItemList& items) {
 }
 
 std::string EquipmentRefundFacade::GetHeader(RefundTypeId type) {
-    return TextFor(type, LevelDownRefundStrategy::HEADER_TEXT,
-                   DowngradeRefundStrategy::HEADER_TEXT, "header");
+    return TextFor(type, LevelDownRefundStrategy::HEADER_TEXT, DowngradeRefundStrategy::HEADER_TEXT,
+                   "header");
 }
 
 std::string EquipmentRefundFacade::GetDescription(RefundTypeId type) {
@@ -80,8 +79,8 @@ std::string EquipmentRefundFacade::GetDescription(RefundTypeId type) {
 }
 
 std::string EquipmentRefundFacade::GetSubmit(RefundTypeId type) {
-    return TextFor(type, LevelDownRefundStrategy::SUBMIT_TEXT,
-                   DowngradeRefundStrategy::SUBMIT_TEXT, "submit");
+    return TextFor(type, LevelDownRefundStrategy::SUBMIT_TEXT, DowngradeRefundStrategy::SUBMIT_TEXT,
+                   "submit");
 }
 
 }  // namespace game

@@ -19,7 +19,9 @@ namespace {
 constexpr std::string_view kUpgradeSource = "equipment_upgrade";
 constexpr std::string_view kMaxUpgradeSource = "equipment_maxup";
 
-bool Covers(const Resource& stock, int price) { return stock.Amount() >= price; }
+bool Covers(const Resource& stock, int price) {
+    return stock.Amount() >= price;
+}
 
 }  // namespace
 
@@ -58,7 +60,7 @@ std::optional<EquipmentUpgrade::Stocks> EquipmentUpgrade::StocksFor(const Equipm
 }
 
 std::pair<UpgradeResult, int> EquipmentUpgrade::UpgradeEquipment(Equipment& equipment,
-                                                                  bool maxUpgrade) {
+                                                                 bool maxUpgrade) {
     const UpgradeBalance& balance = configsService_.RemoteGameConfig().upgradeBalance;
     const int level = equipment.Level();
     const int maxLevel = MaxLevel(equipment);

@@ -21,7 +21,9 @@ namespace {
 
 constexpr const char* kSource = "equipment_merge";
 
-const Equipment* AsPiece(const IItem& item) { return dynamic_cast<const Equipment*>(&item); }
+const Equipment* AsPiece(const IItem& item) {
+    return dynamic_cast<const Equipment*>(&item);
+}
 
 bool SameEntry(const IItem& a, const IItem& b) {
     return (AsPiece(a) != nullptr) == (AsPiece(b) != nullptr) && a.UniqueId() == b.UniqueId();
@@ -133,8 +135,7 @@ bool MergeBuilder::TryAddItem(const IItem& item, bool excludeEquiped, MergeResul
         result = MergeResult::Removed;
         return true;
     }
-    if (!IsCandidate(item) || ReadyToMerge() ||
-        (token && PickedUnits(item) >= OwnedUnits(item))) {
+    if (!IsCandidate(item) || ReadyToMerge() || (token && PickedUnits(item) >= OwnedUnits(item))) {
         return false;
     }
     std::shared_ptr<IItem> entry = EntryFor(item);
@@ -153,11 +154,9 @@ void MergeBuilder::RemoveItem(const IItem& item) {
         selectedItems_.clear();
         return;
     }
-    const auto found =
-        std::find_if(selectedItems_.begin() + (selectedItems_.empty() ? 0 : 1),
-                     selectedItems_.end(), [&](const auto& selected) {
-                         return SameEntry(*selected, item);
-                     });
+    const auto found = std::find_if(
+        selectedItems_.begin() + (selectedItems_.empty() ? 0 : 1), selectedItems_.end(),
+        [&](const auto& selected) { return SameEntry(*selected, item); });
     if (found != selectedItems_.end()) {
         selectedItems_.erase(found);
         GatherIngridients(false);
@@ -178,9 +177,8 @@ std::shared_ptr<IItem> MergeBuilder::GetResultItem() {
     if (target == nullptr || mergeRule_ == nullptr || target->ItemConfig() == nullptr) {
         return nullptr;
     }
-    std::optional<Equipment> result =
-        equipmentFactory_.CreateEquipment(target->ItemConfig()->Key(), mergeRule_->result,
-                                          target->Level(), target->UniqueId());
+    std::optional<Equipment> result = equipmentFactory_.CreateEquipment(
+        target->ItemConfig()->Key(), mergeRule_->result, target->Level(), target->UniqueId());
     return result ? std::make_shared<Equipment>(std::move(*result)) : nullptr;
 }
 
@@ -223,9 +221,8 @@ bool MergeBuilder::TryAutoMerge(ItemList& merged) {
         return false;
     }
     ItemList best = ingridients_;
-    std::stable_sort(best.begin(), best.end(), [](const auto& a, const auto& b) {
-        return MergeComparer{}(*a, *b);
-    });
+    std::stable_sort(best.begin(), best.end(),
+                     [](const auto& a, const auto& b) { return MergeComparer{}(*a, *b); });
     for (std::size_t index = 0; index < mergeRule_->mergeQualites.size(); ++index) {
         if (std::shared_ptr<IItem> entry = EntryFor(*best[index])) {
             selectedItems_.push_back(std::move(entry));

@@ -24,8 +24,8 @@ class MergeBuilder final : public IMergeBuilder {
 public:
     // Never ingredients when worn pieces are excluded, and never batch targets.
     static constexpr std::array<ItemQuality, 6> excludedQualites{
-        ItemQuality::Powerful, ItemQuality::R_Grade_Powerful, ItemQuality::Epic,
-        ItemQuality::R_Grade_Epic, ItemQuality::Legendary, ItemQuality::R_Grade_Legendary};
+        ItemQuality::Powerful,     ItemQuality::R_Grade_Powerful, ItemQuality::Epic,
+        ItemQuality::R_Grade_Epic, ItemQuality::Legendary,        ItemQuality::R_Grade_Legendary};
     // A token stands among the candidates at most this many times.
     static constexpr int kMaxTokenCandidates = 4;
 

@@ -51,8 +51,8 @@ bool MergeRefund::Refund() {
     const MaterialResourceConfig* material =
         lastConfig != nullptr ? configsService.Database()->FindMaterialConfig(lastConfig->GetType())
                               : nullptr;
-    if (Resource* scrap = material != nullptr ? inventoryService.GetResource(material->key)
-                                              : nullptr) {
+    if (Resource* scrap =
+            material != nullptr ? inventoryService.GetResource(material->key) : nullptr) {
         scrap->Add(balance::SaturateToInt(scrapBack), kSource);
     }
     return true;

@@ -19,15 +19,16 @@ struct Equipment;
 // What the level-down and the downgrade share: the piece they act on, the price of its
 // upgrades from level 1 and the stocks they pay back into.
 class SinglePieceRefund : public IRefundStrategy {
+public:
+    SinglePieceRefund(IItem& item, IInventory& inventoryService,
+                      IEquipmentFactory& equipmentFactory, IConfigsService& configsService,
+                      IAnalyticsService& analyticsService);
+
 protected:
     struct Stocks {
         Resource* coins = nullptr;
         Resource* material = nullptr;
     };
-
-    SinglePieceRefund(IItem& item, IInventory& inventoryService,
-                      IEquipmentFactory& equipmentFactory, IConfigsService& configsService,
-                      IAnalyticsService& analyticsService);
 
     // The held piece the item names; null, logged with the refund's name, for anything that
     // is not an owned piece of equipment.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -88,6 +89,7 @@ public:
         container.Bind<IEquipmentFactory>().To<EquipmentFactory>().FromInstance(factory);
         container.Bind<IConfigsService>().To<ConfigsService>().FromInstance(configs.service);
         container.Bind<IAnalyticsService>().To<CraftingAnalytics>().FromInstance(analytics);
+        container.Build();
         journaling.emplace_back(inventory.OnResourceAddedWithSource(),
                                 [this](Resource& resource, int amount, std::string_view source) {
                                     journal.push_back("add " + std::to_string(amount) + " " +
@@ -125,6 +127,12 @@ public:
     std::vector<engine::AssetRef<MergeRulesConfig>>& Rules() {
         return const_cast<DatabaseConfig&>(*configs.service.Database()).mergeRules;
     }
+    void SetRules(const std::vector<std::shared_ptr<MergeRulesConfig>>& rules) {
+        Rules().clear();
+        for (const auto& rule : rules) {
+            Rules().emplace_back(rule->name, rule);
+        }
+    }
 
     engine::LogCapture log;
     std::vector<std::string> journal;
@@ -141,8 +149,8 @@ public:
     RefundStrategyFactory strategies{provider};
     EquipmentRefundFacade refunds{strategies};
     EquipmentUpgrade upgrade{inventory, saves, configs.service, challenges, analytics};
-    MergeBuilder builder{inventory, factory,   configs.service, challenges,
-                         analytics, refunds, saves};
+    MergeBuilder builder{inventory, factory, configs.service, challenges, analytics,
+                         refunds,   saves};
     std::vector<engine::ScopedSubscription> journaling;
 };
 

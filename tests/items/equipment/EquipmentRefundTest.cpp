@@ -77,11 +77,10 @@ TEST_F(EquipmentRefundTest, AShortCostTableRepeatsItsLastEntry) {
 }
 
 TEST_F(EquipmentRefundTest, ADowngradeGivesOneTokenPerIngredientOfTheMergesBelowTheGrade) {
-    Rules() = {engine::AssetRef<MergeRulesConfig>(Rule({ItemQuality::Powerful, Grade::GradeI}, 2)),
-               engine::AssetRef<MergeRulesConfig>(Rule({ItemQuality::Epic, Grade::GradeI}, 4)),
-               engine::AssetRef<MergeRulesConfig>(Rule({ItemQuality::Powerful, Grade::GradeII}, 3)),
-               engine::AssetRef<MergeRulesConfig>(
-                   Rule({ItemQuality::Powerful, Grade::GradeIII}, 6))};
+    SetRules({Rule({ItemQuality::Powerful, Grade::GradeI}, 2),
+              Rule({ItemQuality::Epic, Grade::GradeI}, 4),
+              Rule({ItemQuality::Powerful, Grade::GradeII}, 3),
+              Rule({ItemQuality::Powerful, Grade::GradeIII}, 6)});
     Equipment& pistol = Give("pistol", kPistol, kPowerfulIII, 3);
     journal.clear();
     EXPECT_THAT(Lines(refunds.GetRefundedItemsDowngrade(pistol)),

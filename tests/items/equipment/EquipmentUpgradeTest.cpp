@@ -41,10 +41,9 @@ TEST_F(EquipmentUpgradeTest, APieceSavedAtLevelZeroIsPricedAsLevelOneAndBecomesL
     Give(kCoins, 500);
     Give(kWeaponScrap, 2);
     std::vector<std::string> raised;
-    const engine::ScopedSubscription watching(
-        upgrade.OnEquipmentUpgrade(), [&](Equipment& piece) {
-            raised.push_back(piece.UniqueId() + " at " + std::to_string(piece.Level()));
-        });
+    const engine::ScopedSubscription watching(upgrade.OnEquipmentUpgrade(), [&](Equipment& piece) {
+        raised.push_back(piece.UniqueId() + " at " + std::to_string(piece.Level()));
+    });
     journal.clear();
 
     const Outcome outcome = Upgrade(pistol, false);

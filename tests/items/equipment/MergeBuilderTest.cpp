@@ -36,13 +36,13 @@ std::vector<std::string> Ids(const ItemList& items) {
 class MergeBuilderTest : public ::testing::Test, protected crafting_test::CraftingRig {
 protected:
     // One rule for Powerful I pistols: `ingredients` entries of `entry`, into `result`.
-    void UsePowerfulRule(int ingredients, bool sameItem = false,
-                         QualityGrade entry = kPowerfulI, QualityGrade result = kPowerfulII) {
+    void UsePowerfulRule(int ingredients, bool sameItem = false, QualityGrade entry = kPowerfulI,
+                         QualityGrade result = kPowerfulII) {
         auto rule = std::make_shared<MergeRulesConfig>();
         rule->firstItemQuality = {kPowerfulI, MergeArgs::SameQuality, sameItem};
         rule->result = result;
         rule->mergeQualites.assign(static_cast<std::size_t>(ingredients), MergeRule{entry});
-        Rules() = {engine::AssetRef<MergeRulesConfig>(rule)};
+        SetRules({rule});
     }
     MergeResult Pick(const std::string& idOrKey, bool excludeEquiped = false) {
         MergeResult result = MergeResult::Failed;
@@ -88,8 +88,7 @@ TEST_F(MergeBuilderTest, ATokenStandsOncePerOwnedUnitUpToFourAndIsPickedOneUnitA
     Give("target", kPistol, kPowerfulI, 1);
     Give(kWeaponToken, 6);
     Pick("target");
-    EXPECT_EQ(Ids(builder.Ingridients()),
-              std::vector<std::string>(4, kWeaponToken));
+    EXPECT_EQ(Ids(builder.Ingridients()), std::vector<std::string>(4, kWeaponToken));
 
     CraftingRig three;
     three.Rules() = Rules();
@@ -132,14 +131,23 @@ TEST_F(MergeBuilderTest, CandidatesFollowTheRuleTokensTheFirstItemAndWornPiecesT
         std::vector<std::string> candidates;
     };
     const std::vector<Case> cases = {
-        {"ingredients of the target's grade and tokens", false, kPowerfulI, kPowerfulII,
+        {"ingredients of the target's grade and tokens",
+         false,
+         kPowerfulI,
+         kPowerfulII,
          {"same", kWeaponToken}},
         {"no tokens when the first item forbids them", true, kPowerfulI, kPowerfulII, {"same"}},
         {"a candidate at the result's grade", false, kPowerfulII, kPowerfulII, {kWeaponToken}},
-        {"a candidate above the result's grade", false,
-         {ItemQuality::Powerful, Grade::GradeIII}, kPowerfulII, {kWeaponToken}},
-        {"a candidate below the result's grade", false, kPowerfulII,
-         {ItemQuality::Powerful, Grade::GradeIII}, {"second", kWeaponToken}},
+        {"a candidate above the result's grade",
+         false,
+         {ItemQuality::Powerful, Grade::GradeIII},
+         kPowerfulII,
+         {kWeaponToken}},
+        {"a candidate below the result's grade",
+         false,
+         kPowerfulII,
+         {ItemQuality::Powerful, Grade::GradeIII},
+         {"second", kWeaponToken}},
     };
     for (const Case& c : cases) {
         CraftingRig rig;
@@ -147,7 +155,7 @@ TEST_F(MergeBuilderTest, CandidatesFollowTheRuleTokensTheFirstItemAndWornPiecesT
         rule->firstItemQuality = {kPowerfulI, MergeArgs::SameQuality, c.sameItem};
         rule->result = c.result;
         rule->mergeQualites = {MergeRule{c.entry}};
-        rig.Rules() = {engine::AssetRef<MergeRulesConfig>(rule)};
+        rig.SetRules({rule});
         rig.Give("target", kPistol, kPowerfulI, 1);
         rig.Give("same", kPistol, kPowerfulI, 1);
         rig.Give("second", kPistol, kPowerfulII, 1);
@@ -186,13 +194,12 @@ TEST_F(MergeBuilderTest, AMergeSettlesTheIngredientsThenAddsTheResultInPlaceOfTh
     journal.clear();
 
     EXPECT_TRUE(builder.Merge());
-    EXPECT_THAT(journal, ElementsAre("remove base", "remove ingredient",
-                                     "spend 1 token_weapon_powerful",
-                                     "spend 1 token_weapon_powerful",
-                                     "add 1250 currency_coins merge_refund",
-                                     "add 5 material_scrap_weapon merge_refund", "refunded 3",
-                                     "trigger 18 1", "add piece base",
-                                     "sent merged base from base ingredient"));
+    EXPECT_THAT(
+        journal,
+        ElementsAre("remove base", "remove ingredient", "spend 1 token_weapon_powerful",
+                    "spend 1 token_weapon_powerful", "add 1250 currency_coins merge_refund",
+                    "add 5 material_scrap_weapon merge_refund", "refunded 3", "trigger 18 1",
+                    "add piece base", "sent merged base from base ingredient"));
     ASSERT_EQ(inventory.Items().size(), 1U);
     const Equipment& result = inventory.Items().front();
     EXPECT_EQ(result.UniqueId(), "base");
@@ -236,7 +243,7 @@ TEST_F(MergeBuilderTest, MergeAllStopsAtItsPassCapWhenARuleNeverEnds) {
     auto endless = std::make_shared<MergeRulesConfig>();
     endless->firstItemQuality = {kCommon};
     endless->result = kCommon;
-    Rules() = {engine::AssetRef<MergeRulesConfig>(endless)};
+    SetRules({endless});
     Give("shirt", kShirt, kCommon, 1);
     MergeAll(inventory, builder);
     EXPECT_EQ(challenges.raised, kMaxMergeAllPasses);

@@ -104,8 +104,8 @@ TEST_F(PlayerEquipmentTest, CombatPowerChangesAreReportedOnlyOnceTheObjectiveIsD
     calculator.combatPower = 340;
     Equipment upgraded;
     plugin.EquipmentUpgrade().OnEquipmentUpgrade().Raise(upgraded);
-    EXPECT_THAT(reported, ElementsAre(std::pair(200, 260), std::pair(260, 300),
-                                      std::pair(300, 340)));
+    EXPECT_THAT(reported,
+                ElementsAre(std::pair(200, 260), std::pair(260, 300), std::pair(300, 340)));
 
     scenes.started.Raise();
     calculator.combatPower = 10;
