@@ -47,13 +47,11 @@ ItemList DowngradeRefundStrategy::GetRefundedItems() {
 }
 
 bool DowngradeRefundStrategy::Refund() {
-    game::Equipment* equipment = Equipment(kName);
-    const std::optional<Stocks> stocks =
-        equipment != nullptr ? StocksFor(*equipment, kName) : std::nullopt;
-    if (!stocks) {
+    const std::optional<Target> target = RefundTarget(kName);
+    if (!target) {
         return false;
     }
-    const UpgradePrice price = UpgradeCostSum(*equipment);
+    const auto& [equipment, stocks, price, levelBefore] = *target;
     const int tokens = GatherToken(*equipment);
     Resource* token =
         equipment->Token != nullptr ? inventoryService.GetResource(equipment->Token->key) : nullptr;
@@ -62,18 +60,16 @@ bool DowngradeRefundStrategy::Refund() {
                            " is owed tokens but has no token; nothing is refunded");
         return false;
     }
-    const int levelBefore = equipment->Level();
     equipment->SetUpgradeLevel(1);
     equipment->SetQuality(GradeIOf(*equipment));
-    stocks->coins->Add(price.coins, kSource);
-    stocks->material->Add(price.scrap, kSource);
+    stocks.coins->Add(price.coins, kSource);
+    stocks.material->Add(price.scrap, kSource);
     if (token != nullptr) {
         token->Add(tokens, kSource);
     }
     RecomputeCombatPower();
-    analyticsService.SendEquipmentDowngrade({equipment, levelBefore, stocks->coins,
-                                             stocks->material, token, price.coins, price.scrap,
-                                             tokens});
+    analyticsService.SendEquipmentDowngrade({equipment, levelBefore, stocks.coins, stocks.material,
+                                             token, price.coins, price.scrap, tokens});
     return true;
 }
 

@@ -21,20 +21,17 @@ ItemList LevelDownRefundStrategy::GetRefundedItems() {
 }
 
 bool LevelDownRefundStrategy::Refund() {
-    game::Equipment* equipment = Equipment(kName);
-    const std::optional<Stocks> stocks =
-        equipment != nullptr ? StocksFor(*equipment, kName) : std::nullopt;
-    if (!stocks) {
+    const std::optional<Target> target = RefundTarget(kName);
+    if (!target) {
         return false;
     }
-    const UpgradePrice price = UpgradeCostSum(*equipment);
-    const int levelBefore = equipment->Level();
+    const auto& [equipment, stocks, price, levelBefore] = *target;
     equipment->SetUpgradeLevel(1);
-    stocks->coins->Add(price.coins, kSource);
-    stocks->material->Add(price.scrap, kSource);
+    stocks.coins->Add(price.coins, kSource);
+    stocks.material->Add(price.scrap, kSource);
     RecomputeCombatPower();
     analyticsService.SendEquipmentLevelDown(
-        {equipment, levelBefore, stocks->coins, stocks->material, price.coins, price.scrap});
+        {equipment, levelBefore, stocks.coins, stocks.material, price.coins, price.scrap});
     return true;
 }
 

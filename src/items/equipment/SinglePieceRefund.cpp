@@ -55,6 +55,16 @@ std::optional<SinglePieceRefund::Stocks> SinglePieceRefund::StocksFor(
     return stocks;
 }
 
+std::optional<SinglePieceRefund::Target> SinglePieceRefund::RefundTarget(std::string_view refund) {
+    game::Equipment* equipment = Equipment(refund);
+    const std::optional<Stocks> stocks =
+        equipment != nullptr ? StocksFor(*equipment, refund) : std::nullopt;
+    if (!stocks) {
+        return std::nullopt;
+    }
+    return Target{equipment, *stocks, UpgradeCostSum(*equipment), equipment->Level()};
+}
+
 ItemList SinglePieceRefund::Preview(const game::Equipment& equipment, QualityGrade quality,
                                     UpgradePrice price) {
     const std::optional<Stocks> stocks = StocksFor(equipment, "Refund preview");

@@ -37,6 +37,15 @@ protected:
     UpgradePrice UpgradeCostSum(const game::Equipment& equipment) const;
     // None, logged, for a piece whose kind has no scrap material.
     std::optional<Stocks> StocksFor(const game::Equipment& equipment, std::string_view refund);
+    // What a refund acts on, read before anything changes.
+    struct Target {
+        game::Equipment* equipment = nullptr;
+        Stocks stocks;
+        UpgradePrice upgrades;
+        int levelBefore = 0;
+    };
+    // None, logged, when the item is no owned piece or its kind has no scrap material.
+    std::optional<Target> RefundTarget(std::string_view refund);
     // A copy of the piece at level 1 and the given grade, then its scrap and coins.
     ItemList Preview(const game::Equipment& equipment, QualityGrade quality, UpgradePrice price);
     // The current player's equipment shows the new combat power.

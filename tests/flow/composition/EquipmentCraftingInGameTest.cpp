@@ -4,11 +4,17 @@
 #include <string>
 
 #include "assets/IAssets.h"
+#include "config/IConfigsService.h"
 #include "engine/scenefile/Template.h"
 #include "engine/ui/Text.h"
+#include "foundation/contracts/items/IEquipmentFactory.h"
 #include "foundation/contracts/items/IEquipmentUpgrade.h"
 #include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/liveops/IChallengesFacade.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/platform/IAnalyticsService.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
+#include "items/equipment/IEquipmentRefundFacade.h"
 #include "items/equipment/MergeBuilder.h"
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"

@@ -31,6 +31,11 @@ inline const std::string kCoins = "currency_coins";
 inline const std::string kWeaponScrap = "material_scrap_weapon";
 inline const std::string kShirtScrap = "material_scrap_shirt";
 inline const std::string kWeaponToken = "token_weapon_powerful";
+inline constexpr QualityGrade kCommon{ItemQuality::Common, Grade::GradeI};
+inline constexpr QualityGrade kFine{ItemQuality::Fine, Grade::GradeI};
+inline constexpr QualityGrade kPowerfulI{ItemQuality::Powerful, Grade::GradeI};
+inline constexpr QualityGrade kPowerfulII{ItemQuality::Powerful, Grade::GradeII};
+inline constexpr QualityGrade kPowerfulIII{ItemQuality::Powerful, Grade::GradeIII};
 
 // The crafting sends, in one journal with the triggers and the stock's changes.
 class CraftingAnalytics : public test_support::QuietAnalytics {

@@ -10,14 +10,8 @@
 namespace game {
 namespace {
 
-using crafting_test::kCoins;
-using crafting_test::kPistol;
-using crafting_test::kWeaponScrap;
-using crafting_test::kWeaponToken;
+using namespace crafting_test;
 using ::testing::ElementsAre;
-
-constexpr QualityGrade kCommon{ItemQuality::Common, Grade::GradeI};
-constexpr QualityGrade kPowerfulIII{ItemQuality::Powerful, Grade::GradeIII};
 
 std::shared_ptr<MergeRulesConfig> Rule(QualityGrade first, int ingredients) {
     auto rule = std::make_shared<MergeRulesConfig>();

@@ -9,12 +9,8 @@
 namespace game {
 namespace {
 
-using crafting_test::kCoins;
-using crafting_test::kPistol;
-using crafting_test::kWeaponScrap;
+using namespace crafting_test;
 using ::testing::ElementsAre;
-
-constexpr QualityGrade kCommon{ItemQuality::Common, Grade::GradeI};
 
 class EquipmentUpgradeTest : public ::testing::Test, protected crafting_test::CraftingRig {
 protected:

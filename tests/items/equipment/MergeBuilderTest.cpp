@@ -13,17 +13,8 @@
 namespace game {
 namespace {
 
-using crafting_test::kCoins;
-using crafting_test::kPistol;
-using crafting_test::kShirt;
-using crafting_test::kWeaponScrap;
-using crafting_test::kWeaponToken;
+using namespace crafting_test;
 using ::testing::ElementsAre;
-
-constexpr QualityGrade kCommon{ItemQuality::Common, Grade::GradeI};
-constexpr QualityGrade kFine{ItemQuality::Fine, Grade::GradeI};
-constexpr QualityGrade kPowerfulI{ItemQuality::Powerful, Grade::GradeI};
-constexpr QualityGrade kPowerfulII{ItemQuality::Powerful, Grade::GradeII};
 
 std::vector<std::string> Ids(const ItemList& items) {
     std::vector<std::string> ids;
