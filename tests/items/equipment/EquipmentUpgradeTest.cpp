@@ -160,5 +160,22 @@ TEST_F(EquipmentUpgradeTest, AvailabilityNeedsTheNextLevelPaidForAndForWornPiece
     EXPECT_FALSE(upgrade.AnyEquippedUpgradeAvailable({&shotgun, &pistol}));
 }
 
+TEST_F(EquipmentUpgradeTest, AKindWithoutScrapMaterialIsRefusedWithNothingSpent) {
+    auto& resources = const_cast<DatabaseConfig&>(*configs.service.Database()).resourcesConfigs;
+    std::erase_if(resources, [](const auto& config) {
+        return config.Get() != nullptr && config.Get()->key == kWeaponScrap;
+    });
+    Equipment& pistol = Give("pistol", kPistol, kCommon, 1);
+    Give(kCoins, 5000);
+    journal.clear();
+    UpgradeResult result = UpgradeResult::Upgraded;
+    EXPECT_FALSE(upgrade.TryUpgrade(pistol, false, result));
+    EXPECT_EQ(result, UpgradeResult::Error);
+    EXPECT_EQ(pistol.Level(), 1);
+    EXPECT_EQ(Held(kCoins), 5000);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(log.Contains("no coins or scrap to pay for"));
+}
+
 }  // namespace
 }  // namespace game
