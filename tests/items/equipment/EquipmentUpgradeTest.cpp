@@ -58,16 +58,21 @@ TEST_F(EquipmentUpgradeTest, AMaxUpgradeBuysEveryAffordableLevelAndReportsTheSum
     Equipment& pistol = Give("pistol", kPistol, kCommon, 1);
     Give(kCoins, 2250 + 1199);  // levels 2, 3 and 4, not 5 (1250 coins)
     Give(kWeaponScrap, 9 + 4);
-    std::vector<std::string> sources;
-    const engine::ScopedSubscription spending(
-        inventory.OnResourceAddedWithSource(),
-        [&](Resource&, int, std::string_view source) { sources.emplace_back(source); });
+    std::vector<std::string> spends;
+    const auto note = [&](Resource& resource, int, int change, std::string_view source) {
+        spends.push_back(resource.Key() + " " + std::to_string(change) + " " + std::string(source));
+    };
+    const engine::ScopedSubscription coins(inventory.GetResource(kCoins)->OnAmountChanged, note);
+    const engine::ScopedSubscription scrap(inventory.GetResource(kWeaponScrap)->OnAmountChanged,
+                                           note);
 
     const Outcome outcome = Upgrade(pistol, true);
     EXPECT_EQ(outcome.result, UpgradeResult::Upgraded);
     EXPECT_EQ(outcome.level, 4);
     EXPECT_EQ(outcome.coins, 1199);
     EXPECT_EQ(outcome.scrap, 4);
+    EXPECT_THAT(spends, ElementsAre("currency_coins -2250 equipment_maxup",
+                                    "material_scrap_weapon -9 equipment_maxup"));
     ASSERT_EQ(analytics.upgrades.size(), 1U);
     const EquipmentUpgradeData& sent = analytics.upgrades.front();
     EXPECT_EQ(sent.RequiredCoins, 2250);
