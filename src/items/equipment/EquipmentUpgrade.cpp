@@ -94,22 +94,21 @@ std::pair<UpgradeResult, int> EquipmentUpgrade::UpgradeEquipment(Equipment& equi
     return {UpgradeResult::Upgraded, gained};
 }
 
+// The held piece is priced and raised, whatever the caller's copy says: it is the inventory
+// record's own entry, so the next save writes its level.
 bool EquipmentUpgrade::TryUpgrade(Equipment& equipment, bool maxUpgrade, UpgradeResult& result) {
-    if (inventory_.FindItem(equipment.UniqueId()) == nullptr) {
+    Equipment* held = inventory_.FindItem(equipment.UniqueId());
+    if (held == nullptr) {
         result = UpgradeResult::Error;
         return false;
     }
-    result = UpgradeEquipment(equipment, maxUpgrade).first;
+    result = UpgradeEquipment(*held, maxUpgrade).first;
     if (result != UpgradeResult::Upgraded) {
         return false;
     }
     challengesFacade_.IncreaseTrigger(ChallengeTrigger::Upgrade_Equipment, 1);
-    for (Equipment& entry : saveDataService_.LoadData<InventorySaveData>()->inventoryItems) {
-        if (entry == equipment) {
-            entry.SetUpgradeLevel(equipment.Level());
-        }
-    }
-    equipmentUpgraded_.Raise(equipment);
+    equipment.SetUpgradeLevel(held->upgradeLevel);
+    equipmentUpgraded_.Raise(*held);
     return true;
 }
 

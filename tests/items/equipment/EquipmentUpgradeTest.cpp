@@ -136,6 +136,19 @@ TEST_F(EquipmentUpgradeTest, LevelsPastTheTablesCostTheLastEntry) {
     EXPECT_EQ(Held(kWeaponScrap), 0);
 }
 
+TEST_F(EquipmentUpgradeTest, AStaleCopyUpgradesTheHeldPieceFromItsHeldLevel) {
+    Equipment& pistol = Give("pistol", kPistol, kCommon, 3);
+    Equipment copy = pistol;
+    copy.SetUpgradeLevel(1);
+    Give(kCoins, 1000);
+    Give(kWeaponScrap, 4);
+    UpgradeResult result = UpgradeResult::Error;
+    EXPECT_TRUE(upgrade.TryUpgrade(copy, false, result));
+    EXPECT_EQ(Piece("pistol").Level(), 4) << "level 3 to 4 costs 1000 coins and 4 scrap";
+    EXPECT_EQ(copy.Level(), 4);
+    EXPECT_EQ(Held(kCoins), 0);
+}
+
 TEST_F(EquipmentUpgradeTest, APieceTheInventoryDoesNotHoldIsAnError) {
     std::optional<Equipment> stray = factory.CreateEquipment(kPistol, kCommon, 1, "stray");
     Give(kCoins, 5000);

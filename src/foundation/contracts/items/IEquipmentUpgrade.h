@@ -22,8 +22,9 @@ class IEquipmentUpgrade {
 public:
     virtual ~IEquipmentUpgrade() = default;
 
-    // The player action: only an owned piece (by ID) is upgraded; on success the challenge
-    // trigger rises, the inventory record's entry takes the new level and the event follows.
+    // The player action: only an owned piece (by ID) is upgraded, priced at its held level;
+    // on success the challenge trigger rises, the held piece (the inventory record's entry)
+    // and the given one take the new level and the event follows with the held piece.
     virtual bool TryUpgrade(Equipment& equipment, bool maxUpgrade, UpgradeResult& result) = 0;
     // Prices, pays and raises the level; (result, levels gained). Nothing is spent unless
     // the answer is Upgraded.
