@@ -31,8 +31,9 @@ public:
     // One pick or un-pick. A target whose grade has no rule is dropped right after the pick,
     // which still answers Added.
     virtual bool TryAddItem(const IItem& item, bool excludeEquiped, MergeResult& result) = 0;
-    // Merges a ready selection whose pieces and tokens are still held; anything else is
-    // refused, logged, with nothing changed. The selection stays as it was merged.
+    // Merges a ready selection whose pieces are still held as they were picked (level and
+    // grade) and whose picked tokens are still owned; anything else is refused, logged, with
+    // nothing changed. The selection stays as it was merged.
     virtual bool Merge() = 0;
     virtual bool ReadyToMerge() const = 0;
     // The target clears the whole selection; an ingredient un-picks only itself.

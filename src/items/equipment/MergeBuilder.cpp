@@ -187,9 +187,19 @@ std::string MergeBuilder::MergeFault(const std::shared_ptr<IItem>& result) const
         return "the selection is not complete";
     }
     for (const std::shared_ptr<IItem>& selected : selectedItems_) {
-        if (AsPiece(*selected) != nullptr ? inventory_.FindItem(selected->UniqueId()) == nullptr
-                                          : PickedUnits(*selected) > OwnedUnits(*selected)) {
+        if (AsPiece(*selected) == nullptr) {
+            if (PickedUnits(*selected) > OwnedUnits(*selected)) {
+                return selected->UniqueId() + " is no longer held";
+            }
+            continue;
+        }
+        const Equipment* held = inventory_.FindItem(selected->UniqueId());
+        if (held == nullptr) {
             return selected->UniqueId() + " is no longer held";
+        }
+        // The refund and the result read the picked copies.
+        if (held->Level() != selected->Level() || held->Quality() != selected->Quality()) {
+            return selected->UniqueId() + " changed since it was picked";
         }
     }
     return result == nullptr ? "its result cannot be made" : std::string();

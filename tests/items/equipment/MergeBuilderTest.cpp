@@ -212,10 +212,20 @@ TEST_F(MergeBuilderTest, AMergeWhoseIngredientsAreGoneIsRefusedWhole) {
     inventory.GetResource(kWeaponToken)->TrySpend(1, "elsewhere");
     journal.clear();
     EXPECT_FALSE(builder.Merge());
-    EXPECT_TRUE(journal.empty());
-    EXPECT_EQ(inventory.Items().size(), 2U);
+    EXPECT_TRUE(log.Contains("the merge is refused, token_weapon_powerful is no longer held"));
+
+    Give(kWeaponToken, 1);
+    Piece("ingredient").SetUpgradeLevel(9);
+    EXPECT_FALSE(builder.Merge()) << "its refund would be priced at the picked level";
+    EXPECT_TRUE(log.Contains("ingredient changed since it was picked"));
+    journal.clear();
+    inventory.RemoveItem("ingredient", "elsewhere");
+    EXPECT_FALSE(builder.Merge());
+    EXPECT_TRUE(log.Contains("ingredient is no longer held"));
+    EXPECT_EQ(journal, std::vector<std::string>{"remove ingredient"});
+    ASSERT_EQ(inventory.Items().size(), 1U);
     EXPECT_EQ(Piece("base").Quality(), kPowerfulI);
-    EXPECT_TRUE(log.Contains("the merge is refused"));
+    EXPECT_EQ(Held(kWeaponToken), 1);
 }
 
 TEST_F(MergeBuilderTest, MergeAllMergesFourCommonsOnceAndKeepsTheLeftover) {
