@@ -1,15 +1,10 @@
 #pragma once
 
-#include <algorithm>
-#include <string>
 #include <vector>
 
 #include "combat/bosses/IBossFacade.h"
 #include "combat/enemies/IEnemyServices.h"
-#include "engine/core/Log.h"
 #include "foundation/binding/Placeholders.h"
-#include "foundation/contracts/combat/IDamageFacade.h"
-#include "foundation/contracts/combat/IDamageable.h"
 #include "world/INavigationService.h"
 
 // The combat and enemies services of the project composition not built yet, as do-nothing
@@ -42,23 +37,6 @@ struct BossesConfigsService final : Placeholder<BossesConfigsService> {};
 using BossFacadeInstaller =
     FeatureInstaller<BossFacade, BossTokensService, BossFightCalculatorService, BossRewardsService,
                      BossDataProviderService, BossesConfigsService>;
-struct StatusFacade final : Placeholder<StatusFacade> {};
-struct StatusFactory final : Placeholder<StatusFactory> {};
-using StatusesInstaller = FeatureInstaller<StatusFacade, StatusFactory>;
-// Clamps and delivers; the damage modifiers come with the damage and statuses services.
-struct DamageFacade final : Placeholder<DamageFacade, WithAsyncInit, Serves<IDamageFacade>> {
-    void ApplyDamage(DamageArgs args) override {
-        if (args.damageTarget == nullptr) {
-            engine::log::Error("A hit of " + std::to_string(args.damage) +
-                               " damage has no target; it is dropped");
-            return;
-        }
-        args.damage = std::clamp(args.damage, 0, kMaxDamage);
-        args.damageTarget->TakeDamage(args);
-    }
-};
-struct DamageModifierFactory final : Placeholder<DamageModifierFactory> {};
-using DamagingInstaller = FeatureInstaller<DamageFacade, DamageModifierFactory>;
 // No enemies spawn yet and no rule unlocks a kind.
 struct EnemySpawningService final
     : Placeholder<EnemySpawningService, Serves<IEnemySpawningService>> {};
@@ -67,6 +45,5 @@ struct EnemyUnlockService final : Placeholder<EnemyUnlockService, Serves<IEnemyU
     void Dispose() override {}
 };
 struct EnemyPool final : Placeholder<EnemyPool, Serves<IEnemyPool>> {};
-struct RicochetService final : Placeholder<RicochetService> {};
 
 }  // namespace game::pending

@@ -248,7 +248,7 @@ void BootstrapMonoInstaller::BindCombat() {
     WorldProjectInstaller::BindLights(c);
     CombatProjectInstaller::BindActorsAndNavigation(c);
     EconomyProjectInstaller::BindLootDrops(c);
-    UiProjectInstaller::BindAlerts(c);
+    CombatProjectInstaller::BindAlerts(c);
     CombatProjectInstaller::BindEffectAreaFactory(c);
     AudioFxProjectInstaller::BindCameraShake(c);
     PlayerProjectInstaller::BindPlayerGameplay(c);
