@@ -6,16 +6,10 @@
 #include "engine/scene/Component.h"
 #include "engine/schema/Schema.h"
 #include "engine/time/Time.h"
-#include "foundation/binding/Placeholders.h"
 
 // The items, inventory and crafting services of the project composition not built yet, as
 // do-nothing stand-ins with the lifecycle capabilities of their rows.
 namespace game::pending {
-
-struct EquipmentRefundFacade final : Placeholder<EquipmentRefundFacade> {};
-struct RefundStrategyFactory final : Placeholder<RefundStrategyFactory> {};
-using EquipmentRefundInstaller =
-    FeatureInstaller<EquipmentRefundFacade, AndSelf<RefundStrategyFactory>>;
 
 // Scene objects.
 // The backpack the single reward drops into: it calls its completion back once, `duration`

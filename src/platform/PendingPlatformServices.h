@@ -21,6 +21,10 @@ struct AnalyticsService final : Placeholder<AnalyticsService, Serves<IAnalyticsS
     void SendPlayerStateChanged() override {}
     void SendTrinketUpgraded(const TrinketUpgradeAnalyticsData&) override {}
     void SendCharmUpgraded(const CharmUpgradeAnalyticsData&) override {}
+    void SendEquipmentMerged(const Equipment&, const std::vector<const Equipment*>&) override {}
+    void SendEquipmentUpgrade(const EquipmentUpgradeData&) override {}
+    void SendEquipmentDowngrade(const EquipmentDowngradeData&) override {}
+    void SendEquipmentLevelDown(const EquipmentLevelDownData&) override {}
     void SendChunkUnlocked(MapType, const std::vector<BuildingBehaviour*>&, int) override {}
 };
 struct AnalyticsSenderService final : Placeholder<AnalyticsSenderService, WithAsyncInit> {};

@@ -135,6 +135,10 @@ public:
     void SendPlayerStateChanged() override {}
     void SendTrinketUpgraded(const TrinketUpgradeAnalyticsData&) override {}
     void SendCharmUpgraded(const CharmUpgradeAnalyticsData&) override {}
+    void SendEquipmentMerged(const Equipment&, const std::vector<const Equipment*>&) override {}
+    void SendEquipmentUpgrade(const EquipmentUpgradeData&) override {}
+    void SendEquipmentDowngrade(const EquipmentDowngradeData&) override {}
+    void SendEquipmentLevelDown(const EquipmentLevelDownData&) override {}
     void SendChunkUnlocked(MapType, const std::vector<BuildingBehaviour*>&, int) override {}
     bool IsWeakCPU() const override { return false; }
     FramerateTypeId Framerate() const override { return FramerateTypeId::Mid; }
