@@ -20,6 +20,9 @@ public:
     static void BindVfxFactory(engine::DiContainer& container);
     static void BindLootDropVfx(engine::DiContainer& container);
     static void BindDamageEffectAreaPool(engine::DiContainer& container);
+    // A scene's currency flights: an instance of its own that takes the pooled flights.
+    static void BindCurrencyFlight(engine::DiContainer& container);
+    static void BindTapAnimationService(engine::DiContainer& container);
 };
 
 }  // namespace game

@@ -13,7 +13,6 @@ struct InfoPopupService final : Placeholder<InfoPopupService, Serves<IInfoPopupS
 struct AlertService final : Placeholder<AlertService> {};
 
 // Scene services.
-struct CurrencyFlight final : Placeholder<CurrencyFlight> {};
 struct ItemAnimation final : Placeholder<ItemAnimation> {};
 
 }  // namespace game::pending

@@ -49,7 +49,7 @@ void ServicesInstaller::InstallBindings() {
     c.BindInterfacesTo<pending::ScreenshotService>();
     c.BindInterfacesTo<UIManager>().FromInstance(*uiManager_);
     c.BindInterfacesTo<UiInfoService>();
-    c.BindInterfacesTo<pending::CurrencyFlight>();
+    AudioFxProjectInstaller::BindCurrencyFlight(c);
     c.BindInterfacesTo<pending::ItemAnimation>();
     c.BindInterfacesTo<UiFactory>();
     c.Bind<PauseDialogKinds>().FromInstance(std::make_shared<PauseDialogKinds>(PauseDialogKinds{
@@ -66,7 +66,7 @@ void GameplayServicesInstaller::InstallBindings() {
     c.BindInterfacesTo<pending::PlayerTeleport>();
     ShopProjectInstaller::BindPaidSkipDialogs(c);
     EconomyProjectInstaller::BindConverters(c);
-    c.BindInterfacesTo<pending::TapAnimationService>();
+    AudioFxProjectInstaller::BindTapAnimationService(c);
     if (gameplayFade_ == nullptr) {
         throw engine::DiError("GameplayServicesInstaller: the scene names no GameplayFade");
     }

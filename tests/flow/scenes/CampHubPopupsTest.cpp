@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "assets/pools/GameObjectPool.h"
-#include "audiofx/tap/TapAnimationSequence.h"
+#include "audiofx/tweening/TapAnimationSequence.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"

@@ -1,4 +1,4 @@
-#include "audiofx/tap/TapAnimationSequence.h"
+#include "audiofx/tweening/TapAnimationSequence.h"
 
 #include "engine/core/Log.h"
 
