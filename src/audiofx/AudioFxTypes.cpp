@@ -24,6 +24,8 @@
 #include "audiofx/camera/CameraTargetSetters.h"
 #include "audiofx/camera/ShakeGlobalSettings.h"
 #include "audiofx/camera/ShakeHandlerExecutor.h"
+#include "audiofx/tweening/ImageFillTapAnimationWidget.h"
+#include "audiofx/tweening/TapAnimationDialog.h"
 #include "audiofx/tweening/TapAnimationSequence.h"
 #include "audiofx/vfx/CurrencyFlight.h"
 #include "audiofx/vfx/DeathSplashVfx.h"
@@ -165,6 +167,8 @@ void RegisterAudioFxTypes(engine::TypeRegistry& types) {
     types.Register<Vfx>("Vfx");
     types.Register<EffectPool>("EffectPool");
     types.Register<TapAnimationSequence>("TapAnimationSequence");
+    types.Register<TapAnimationDialog>("TapAnimationDialog");
+    types.Register<ImageFillTapAnimationWidget>("ImageFillTapAnimationWidget");
     types.Register<FlightPool>("FlightPool");
     types.Register<ParticleBurst>("ParticleBurst");
     types.Register<CurrencyFlight>("CurrencyFlight");

@@ -39,11 +39,15 @@ void CurrencyFlight::Construct(IUIManager& uiManager) {
     uiManager_ = &uiManager;
 }
 
+int CurrencyFlight::IconsFor(float normalizedCount) {
+    return static_cast<int>(std::nearbyint(normalizedCount * 100.0f)) + kExtraIcons;
+}
+
 void CurrencyFlight::Show(const engine::Vector3& spawnPosition, CurrencyType currency,
                           float normalizedCount, Callback onImpact, Callback onEnd,
                           const std::string& /*spawnSound*/, const std::string& /*countSound*/) {
-    const int icons = static_cast<int>(std::nearbyint(normalizedCount * 100.0f)) + kExtraIcons;
-    Show(spawnPosition, currency, icons, {}, std::move(onImpact), std::move(onEnd));
+    Show(spawnPosition, currency, IconsFor(normalizedCount), {}, std::move(onImpact),
+         std::move(onEnd));
 }
 
 void CurrencyFlight::Show(const engine::Vector3& spawnPosition, CurrencyType currency, int amount,

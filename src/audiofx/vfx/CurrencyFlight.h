@@ -25,6 +25,9 @@ public:
     void InjectFrom(engine::IInstantiator& from) override;
     void Construct(IUIManager& uiManager);
 
+    // round-half-even(normalizedCount x 100) + 15.
+    static int IconsFor(float normalizedCount);
+
     void Show(const engine::Vector3& spawnPosition, CurrencyType type, float normalizedCount,
               Callback onImpact, Callback onEnd, const std::string& spawnSound,
               const std::string& countSound) override;

@@ -134,7 +134,8 @@ void ParticleFlight::Step(const Flight& flight, float dt, bool& arrived) {
         engine::Particle& icon = particles_[i];
         if (i < randomFlyTimes_.size() && randomFlyTimes_[i] > 0.0f) {
             randomFlyTimes_[i] -= dt;
-            icon.remainingLifetime = 1.0f;  // hangs where the emission put it
+            // Hangs where the emission put it, at full life so a stall never ages it away.
+            icon.remainingLifetime = icon.startLifetime;
             continue;
         }
         if (engine::Vector3::Distance(icon.position, flight.destination) <= connectDistance) {
@@ -151,7 +152,7 @@ void ParticleFlight::Step(const Flight& flight, float dt, bool& arrived) {
                 }
             }
         } else {
-            icon.remainingLifetime = 1.0f;
+            icon.remainingLifetime = icon.startLifetime;
         }
         const float multiplier = i < flySpeedMultipliers_.size() ? flySpeedMultipliers_[i] : 1.0f;
         icon.position = engine::Vector3::MoveTowards(icon.position, flight.destination,

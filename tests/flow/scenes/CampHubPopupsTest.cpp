@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "assets/pools/GameObjectPool.h"
+#include "audiofx/tweening/BaseTapAnimationWidget.h"
+#include "audiofx/tweening/TapAnimationDialog.h"
 #include "audiofx/tweening/TapAnimationSequence.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
@@ -15,6 +17,7 @@
 #include "persistence/save/SaveDataRegistry.h"
 #include "tests/flow/scenes/HubStage.h"
 #include "ui/core/Button.h"
+#include "ui/hud/GameplayDialog.h"
 #include "ui/popups/ModularPopupDisplay.h"
 #include "ui/popups/ModularPopupKinds.h"
 #include "ui/world/WorldDialog.h"
@@ -173,11 +176,53 @@ TEST_F(CampHubPopups, TheShedDoorsPopupStartsItsTapAnimation) {
     Stand(Named("ShedDoor")->transform()->Position());
     ASSERT_TRUE(popup->gameObject()->ActiveSelf());
     popup->PrimaryButton()->ForceClick();
-    EXPECT_TRUE(taps->IsStarted());
+    EXPECT_TRUE(taps->IsActive());
     EXPECT_FALSE(popup->gameObject()->ActiveSelf());
     Stand({0.0F, 0.0F, -30.0F});
     Stand(Named("ShedDoor")->transform()->Position());
     EXPECT_TRUE(popup->gameObject()->ActiveSelf()) << "the next visit offers it again";
+}
+
+TEST_F(CampHubPopups, TheShedDoorsLockIsTappedOpen) {
+    session->Start();
+    ASSERT_NO_FATAL_FAILURE(EnterHub());
+    DefaultBaseModularPopup* popup = PopupOf("ShedDoor");
+    ASSERT_NE(popup, nullptr) << Errors();
+    engine::GameObject* shed = Named("ShedDoor");
+    auto* taps = shed->GetComponentInChildren<TapAnimationSequence>(true);
+    ASSERT_NE(taps, nullptr);
+    int completions = 0;
+    auto completed =
+        engine::ScopedSubscription(taps->OnEndAnimationsCompleted(), [&] { ++completions; });
+    auto* dialog = SceneUi().GetDialog<TapAnimationDialog>();
+    ASSERT_NE(dialog, nullptr) << "the camp's UI carries the tap dialog";
+
+    Stand(shed->transform()->Position());
+    popup->PrimaryButton()->ForceClick();
+    ASSERT_TRUE(taps->IsActive()) << Errors();
+    ASSERT_TRUE(session->RunUntil([&] { return dialog->IsActive(); }, 300, kFrame)) << Errors();
+    const engine::Vector3 spot = Named("TapSpot")->transform()->Position();
+    EXPECT_NEAR(player->transform()->Position().x, spot.x, 0.025F);
+    EXPECT_NEAR(player->transform()->Position().z, spot.z, 0.025F);
+    EXPECT_FALSE(SceneUi().GetDialog<GameplayDialog>()->IsActive()) << "the HUD steps aside";
+    EXPECT_FALSE(Named("ClosedSign")->ActiveSelf());
+
+    dialog->tutorialButton->ForceClick();
+    ASSERT_TRUE(session->RunUntil([&] { return dialog->CurrentWidget() != nullptr; }, 60, kFrame))
+        << Errors();
+    for (int tap = 0; tap < 200 && taps->IsActive(); ++tap) {
+        engine::Input::BeginTouch(0, {540.0F, 600.0F});
+        Frames(1);
+        engine::Input::EndTouch(0);
+        Frames(1);
+    }
+    EXPECT_FALSE(taps->IsActive()) << "the taps filled the lock";
+    EXPECT_FALSE(Named("Lock")->ActiveSelf());
+    ASSERT_TRUE(session->RunUntil([&] { return completions > 0; }, 120, kFrame));
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(SceneUi().GetDialog<GameplayDialog>()->IsActive());
+    EXPECT_TRUE(session->RunUntil([&] { return !dialog->IsActive(); }, 120, kFrame))
+        << "the widget's unlock clip closes the dialog";
 }
 
 }  // namespace

@@ -1,0 +1,63 @@
+#include "audiofx/tweening/BaseTapAnimationWidget.h"
+
+#include "engine/scene/Transform.h"
+#include "foundation/contracts/audiofx/ISounds.h"
+#include "foundation/contracts/audiofx/ITapAnimationService.h"
+#include "ui/input/IInputService.h"
+
+namespace game {
+
+void BaseTapAnimationWidget::Describe(engine::Schema<BaseTapAnimationWidget>& s) {
+    s.Field("spawnOffset", &BaseTapAnimationWidget::spawnOffset);
+}
+
+void BaseTapAnimationWidget::InjectFrom(engine::IInstantiator& instantiator) {
+    Widget::InjectFrom(instantiator);
+    instantiator.InjectMethod(*this, &BaseTapAnimationWidget::Construct);
+}
+
+void BaseTapAnimationWidget::Construct(ITapAnimationService& tapAnimationService,
+                                       IInputService& input) {
+    tapAnimationService_ = &tapAnimationService;
+    input_ = &input;
+    if (gameObject()->ActiveInHierarchy()) {
+        OnEnable();
+    }
+}
+
+void BaseTapAnimationWidget::OnEnable() {
+    if (tapAnimationService_ != nullptr) {
+        completed_ = engine::ScopedSubscription(tapAnimationService_->OnTapAnimationCompleted(),
+                                                [this] { EndTapAnimation(); });
+    }
+}
+
+void BaseTapAnimationWidget::OnDisable() {
+    completed_.Reset();
+}
+
+void BaseTapAnimationWidget::Update() {
+    Widget::Update();
+    if (tapAnimationService_ == nullptr || !tapAnimationService_->IsEnabled()) {
+        return;
+    }
+    currentProgress_ = tapAnimationService_->CurrentProgress();
+    if (input_ != nullptr && input_->IsTapReceived()) {
+        ProcessTap();
+    }
+}
+
+void BaseTapAnimationWidget::ProcessTap() {
+    tapAnimationService_->AddProgress();
+    if (ISounds* sounds = GetSounds()) {
+        sounds->PlayAt(sounds->Events().tapAnimTap, transform()->Position());
+    }
+}
+
+void BaseTapAnimationWidget::EndTapAnimation() {
+    if (ISounds* sounds = GetSounds()) {
+        sounds->PlayAt(sounds->Events().tapAnimEnd, transform()->Position());
+    }
+}
+
+}  // namespace game
