@@ -89,10 +89,29 @@ engine::Task<void> ParticleBurstPlayer::Flight(ParticleBurstInfo& info) {
             CheckArrival(info, slots[i], particles[i]);
         }
         info.timeElapsed += dt;
+        DropArrived(slots, particles);
         system.SetParticles(particles);
-        particles = system.GetParticles();
         co_await engine::NextFrame();
     }
+}
+
+// The engine packs the live particles, so an arrived particle leaves with its slot and every
+// later slot keeps pairing with its own particle.
+void ParticleBurstPlayer::DropArrived(std::vector<SingleParticleBurst>& slots,
+                                      std::vector<engine::Particle>& particles) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < particles.size(); ++i) {
+        if (i < slots.size() && slots[i].isImpacted) {
+            continue;
+        }
+        particles[kept] = particles[i];
+        if (i < slots.size()) {
+            slots[kept] = slots[i];
+        }
+        ++kept;
+    }
+    slots.resize(std::min(slots.size(), kept));
+    particles.resize(kept);
 }
 
 void ParticleBurstPlayer::Move(const ParticleBurstInfo& info, const SingleParticleBurst& slot,

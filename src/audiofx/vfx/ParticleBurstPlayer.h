@@ -31,6 +31,8 @@ private:
     engine::Task<void> Flight(ParticleBurstInfo& info);
     void Move(const ParticleBurstInfo& info, const SingleParticleBurst& slot,
               engine::Particle& particle, float dt) const;
+    static void DropArrived(std::vector<SingleParticleBurst>& slots,
+                            std::vector<engine::Particle>& particles);
     static void CheckArrival(const ParticleBurstInfo& info, SingleParticleBurst& slot,
                              engine::Particle& particle);
 

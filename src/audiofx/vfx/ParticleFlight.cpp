@@ -66,7 +66,8 @@ engine::Routine ParticleFlight::WaitWhileFramesAreSlow(int frames, double second
     for (int waited = 0; waited < frames && engine::Time::UnscaledTime() < until &&
                          engine::Time::UnscaledDeltaTime() > kSlowFrame;
          ++waited) {
-        co_await engine::WaitForEndOfFrame();
+        // A frame at a time: waiting for the end of the frame again would never leave it.
+        co_await engine::NextFrame();
     }
 }
 

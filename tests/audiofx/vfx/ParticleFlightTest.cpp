@@ -108,13 +108,15 @@ TEST_F(ParticleFlightTest, ShowsAtMostFiftyAndNoneForNothing) {
 }
 
 TEST_F(ParticleFlightTest, AStallOfFiveSecondsMovesTheIconsOneShortStepOnly) {
-    Fly(1);
-    loop.RunFrames(60, 1.0f / 60.0f);  // emitted, hung and set off
+    flight->Create({0, 0, 0}, {300, 0, 0}, 1, {}, {}, {}, "", "");
+    loop.RunFrames(90, 1.0f / 60.0f);  // emitted, hung and set off
     ASSERT_EQ(system->ParticleCount(), 1);
-    loop.RunFrames(30, 1.0f / 60.0f);
     const engine::Vector3 before = system->GetParticles()[0].position;
     loop.Step(5.0f);
+    loop.Step(1.0f / 60.0f);  // the flight goes on once the frames are quick again
+    ASSERT_EQ(system->ParticleCount(), 1) << "the stall ages no icon away";
     const engine::Vector3 after = system->GetParticles()[0].position;
+    EXPECT_GT(engine::Vector3::Distance(before, after), 0.0f);
     EXPECT_LE(engine::Vector3::Distance(before, after), 0.03f * 20.0f + 1e-4f);
 }
 
