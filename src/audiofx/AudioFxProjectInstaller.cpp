@@ -52,8 +52,9 @@ void AudioFxProjectInstaller::BindDamageEffectAreaPool(engine::DiContainer& cont
     container.BindInterfacesTo<DamageEffectAreaPool>();
 }
 
-void AudioFxProjectInstaller::BindCurrencyFlight(engine::DiContainer& container) {
-    container.BindInterfacesTo<CurrencyFlight>().FromNewComponentOnNewGameObject();
+void AudioFxProjectInstaller::BindCurrencyFlight(engine::DiContainer& container,
+                                                 engine::Transform& parent) {
+    container.BindInterfacesTo<CurrencyFlight>().FromNewComponentOnNewGameObject(&parent).NonLazy();
 }
 
 void AudioFxProjectInstaller::BindTapAnimationService(engine::DiContainer& container) {

@@ -27,6 +27,7 @@
 #include "audiofx/tweening/ImageFillTapAnimationWidget.h"
 #include "audiofx/tweening/TapAnimationDialog.h"
 #include "audiofx/tweening/TapAnimationSequence.h"
+#include "audiofx/tweening/VoltageTapAnimationWidget.h"
 #include "audiofx/vfx/CurrencyFlight.h"
 #include "audiofx/vfx/DeathSplashVfx.h"
 #include "audiofx/vfx/EffectPool.h"
@@ -169,6 +170,7 @@ void RegisterAudioFxTypes(engine::TypeRegistry& types) {
     types.Register<TapAnimationSequence>("TapAnimationSequence");
     types.Register<TapAnimationDialog>("TapAnimationDialog");
     types.Register<ImageFillTapAnimationWidget>("ImageFillTapAnimationWidget");
+    types.Register<VoltageTapAnimationWidget>("VoltageTapAnimationWidget");
     types.Register<FlightPool>("FlightPool");
     types.Register<ParticleBurst>("ParticleBurst");
     types.Register<CurrencyFlight>("CurrencyFlight");

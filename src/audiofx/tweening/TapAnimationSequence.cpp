@@ -196,8 +196,9 @@ void TapAnimationSequence::StartService() {
 
 engine::Routine TapAnimationSequence::Loop() {
     engine::AnimationPlayer* animation = playerAnimationPlayer_.Get();
-    playerLoopState_ =
-        animation != nullptr && playerLoop.clip.Get() != nullptr ? animation->CreateState(playerLoop) : nullptr;
+    playerLoopState_ = animation != nullptr && playerLoop.clip.Get() != nullptr
+                           ? animation->CreateState(playerLoop)
+                           : nullptr;
     targetLoopStates_.clear();
     while (tapAnimationService_->IsEnabled()) {
         const float progress = tapAnimationService_->CurrentProgress();

@@ -49,7 +49,7 @@ void ServicesInstaller::InstallBindings() {
     c.BindInterfacesTo<pending::ScreenshotService>();
     c.BindInterfacesTo<UIManager>().FromInstance(*uiManager_);
     c.BindInterfacesTo<UiInfoService>();
-    AudioFxProjectInstaller::BindCurrencyFlight(c);
+    AudioFxProjectInstaller::BindCurrencyFlight(c, *uiManager_->transform());
     c.BindInterfacesTo<pending::ItemAnimation>();
     c.BindInterfacesTo<UiFactory>();
     c.Bind<PauseDialogKinds>().FromInstance(std::make_shared<PauseDialogKinds>(PauseDialogKinds{

@@ -25,13 +25,13 @@ protected:
         inventory.collectedResources.emplace_back("currency_coins", 100, false);
         ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, inventory)).Ok());
         session->Start();
-        ASSERT_TRUE(RunUntilState("HarvestingState"));
+        ASSERT_TRUE(RunUntilState("HarvestingState")) << session->CannotStartReason();
         session->Loop().RunFrames(30, 1.0F / 60.0F);
     }
     // The scene's service instance: the one currency flight in no pool.
     ICurrencyFlight& SceneCurrencyFlight() {
         for (CurrencyFlight* flight : session->World().FindObjectsOfType<CurrencyFlight>(true)) {
-            if (flight->transform()->Parent() == nullptr) {
+            if (flight->GetComponentInParent<FlightPool>(true) == nullptr) {
                 return *flight;
             }
         }
@@ -67,7 +67,7 @@ TEST_F(FlightsInGame, ATenthOfACoinRewardFliesTwentyFiveIconsIntoTheHudWithACred
     EXPECT_EQ(impactsAtEnd, 25) << "the end comes after the last arrival";
     EXPECT_EQ(coins->Amount(), 125);
     for (CurrencyFlight* flight : session->World().FindObjectsOfType<CurrencyFlight>(true)) {
-        if (flight->transform()->Parent() != nullptr) {
+        if (flight->GetComponentInParent<FlightPool>(true) != nullptr) {
             EXPECT_FALSE(flight->gameObject()->ActiveSelf()) << "a finished flight is free again";
         }
     }

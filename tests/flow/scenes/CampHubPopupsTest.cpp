@@ -178,6 +178,7 @@ TEST_F(CampHubPopups, TheShedDoorsPopupStartsItsTapAnimation) {
     popup->PrimaryButton()->ForceClick();
     EXPECT_TRUE(taps->IsActive());
     EXPECT_FALSE(popup->gameObject()->ActiveSelf());
+    taps->CancelSequence();  // a running sequence holds the player at the door
     Stand({0.0F, 0.0F, -30.0F});
     Stand(Named("ShedDoor")->transform()->Position());
     EXPECT_TRUE(popup->gameObject()->ActiveSelf()) << "the next visit offers it again";
