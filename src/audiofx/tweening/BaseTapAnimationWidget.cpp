@@ -1,8 +1,11 @@
 #include "audiofx/tweening/BaseTapAnimationWidget.h"
 
+#include "engine/animation/AnimationPlayer.h"
+#include "engine/animation/AnimationState.h"
 #include "engine/scene/Transform.h"
 #include "foundation/contracts/audiofx/ISounds.h"
 #include "foundation/contracts/audiofx/ITapAnimationService.h"
+#include "ui/core/Dialog.h"
 #include "ui/input/IInputService.h"
 
 namespace game {
@@ -58,6 +61,37 @@ void BaseTapAnimationWidget::EndTapAnimation() {
     if (ISounds* sounds = GetSounds()) {
         sounds->PlayAt(sounds->Events().tapAnimEnd, transform()->Position());
     }
+}
+
+engine::AnimationState* BaseTapAnimationWidget::PlayFromStart(
+    engine::AnimationPlayer* player, const engine::ClipTransition& transition) {
+    if (player == nullptr || transition.clip.Get() == nullptr) {
+        return nullptr;
+    }
+    engine::AnimationState* state = player->Play(transition);
+    if (state != nullptr) {
+        state->SetNormalizedTime(0.0f);
+    }
+    return state;
+}
+
+bool BaseTapAnimationWidget::FinishWith(engine::AnimationPlayer* player,
+                                        const engine::ClipTransition& transition) {
+    if (finishing_) {
+        return true;
+    }
+    engine::AnimationState* state = PlayFromStart(player, transition);
+    if (state == nullptr) {
+        return false;
+    }
+    finishing_ = true;
+    engine::Ref<Dialog> owner = OwnerDialog();
+    state->SetEndEvent([owner] {
+        if (Dialog* dialog = owner.Get()) {
+            dialog->Close();
+        }
+    });
+    return true;
 }
 
 }  // namespace game

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "engine/animation/ClipTransition.h"
 #include "engine/math/Vector2.h"
 #include "engine/schema/Schema.h"
 #include "ui/core/Widget.h"
+
+namespace engine {
+class AnimationPlayer;
+class AnimationState;
+}  // namespace engine
 
 namespace game {
 
@@ -30,11 +36,19 @@ protected:
     virtual void ProcessTap();
     virtual void EndTapAnimation();
     ITapAnimationService* TapService() const { return tapAnimationService_; }
+    // Plays the finishing clip once (the completion repeats until the service stops) and closes
+    // the owning dialog when it ends; false without a clip or player.
+    bool FinishWith(engine::AnimationPlayer* player, const engine::ClipTransition& transition);
+    void ResetFinish() { finishing_ = false; }
+    // Plays from its start; none without a clip or player.
+    static engine::AnimationState* PlayFromStart(engine::AnimationPlayer* player,
+                                                 const engine::ClipTransition& transition);
 
 private:
     ITapAnimationService* tapAnimationService_ = nullptr;
     IInputService* input_ = nullptr;
     float currentProgress_ = 0.0f;
+    bool finishing_ = false;
     engine::ScopedSubscription completed_;
 };
 

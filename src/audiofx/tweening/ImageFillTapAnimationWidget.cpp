@@ -1,10 +1,8 @@
 #include "audiofx/tweening/ImageFillTapAnimationWidget.h"
 
 #include "engine/animation/AnimationPlayer.h"
-#include "engine/animation/AnimationState.h"
 #include "engine/ui/Image.h"
 #include "foundation/contracts/audiofx/ITapAnimationService.h"
-#include "ui/core/Dialog.h"
 
 namespace game {
 
@@ -17,23 +15,12 @@ void ImageFillTapAnimationWidget::Describe(engine::Schema<ImageFillTapAnimationW
     s.Field("visualUnlock", &ImageFillTapAnimationWidget::visualUnlock);
 }
 
-bool ImageFillTapAnimationWidget::Play(const engine::ClipTransition& transition) {
-    engine::AnimationPlayer* player = animationPlayer.Get();
-    if (player == nullptr || transition.clip.Get() == nullptr) {
-        return false;
-    }
-    if (engine::AnimationState* state = player->Play(transition)) {
-        state->SetNormalizedTime(0.0f);
-    }
-    return true;
-}
-
 void ImageFillTapAnimationWidget::Setup() {
-    unlocking_ = false;
+    ResetFinish();
     if (engine::Image* image = progressImage.Get()) {
         image->SetFillAmount(0.0f);
     }
-    Play(visualOpen);
+    PlayFromStart(animationPlayer.Get(), visualOpen);
 }
 
 void ImageFillTapAnimationWidget::Update() {
@@ -46,7 +33,7 @@ void ImageFillTapAnimationWidget::Update() {
 }
 
 void ImageFillTapAnimationWidget::ProcessTap() {
-    Play(visualTap);
+    PlayFromStart(animationPlayer.Get(), visualTap);
     BaseTapAnimationWidget::ProcessTap();
 }
 
@@ -55,18 +42,7 @@ void ImageFillTapAnimationWidget::EndTapAnimation() {
         image->SetFillAmount(1.0f);
     }
     BaseTapAnimationWidget::EndTapAnimation();
-    if (unlocking_ || !Play(visualUnlock)) {
-        return;
-    }
-    unlocking_ = true;
-    engine::Ref<Dialog> owner = OwnerDialog();
-    if (engine::AnimationState* state = animationPlayer->GetState(visualUnlock)) {
-        state->SetEndEvent([owner] {
-            if (Dialog* dialog = owner.Get()) {
-                dialog->Close();
-            }
-        });
-    }
+    FinishWith(animationPlayer.Get(), visualUnlock);
 }
 
 }  // namespace game

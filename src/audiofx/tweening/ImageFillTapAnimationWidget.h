@@ -29,11 +29,6 @@ protected:
     void Update() override;
     void ProcessTap() override;
     void EndTapAnimation() override;
-
-private:
-    // Plays from its start; false when there is no clip or player.
-    bool Play(const engine::ClipTransition& transition);
-    bool unlocking_ = false;
 };
 
 }  // namespace game

@@ -1,28 +1,14 @@
 #include "audiofx/tweening/VoltageTapAnimationWidget.h"
 
 #include "engine/animation/AnimationPlayer.h"
-#include "engine/animation/AnimationState.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/contracts/audiofx/ISounds.h"
 #include "foundation/contracts/audiofx/ITapAnimationService.h"
-#include "ui/core/Dialog.h"
 
 namespace game {
 namespace {
-
-engine::AnimationState* PlayFromStart(engine::AnimationPlayer* player,
-                                      const engine::ClipTransition& transition) {
-    if (player == nullptr || transition.clip.Get() == nullptr) {
-        return nullptr;
-    }
-    engine::AnimationState* state = player->Play(transition);
-    if (state != nullptr) {
-        state->SetNormalizedTime(0.0f);
-    }
-    return state;
-}
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (engine::GameObject* live = object.Get()) {
@@ -49,7 +35,7 @@ void VoltageTapAnimationWidget::Describe(engine::Schema<VoltageTapAnimationWidge
 }
 
 void VoltageTapAnimationWidget::Setup() {
-    unlocking_ = false;
+    ResetFinish();
     Show(lightningBackground, true);
     PlayFromStart(backgroundAnimationPlayer.Get(), backgroundTransition);
     PlayFromStart(widgetAnimationPlayer.Get(), openTransition);
@@ -91,20 +77,7 @@ void VoltageTapAnimationWidget::EndTapAnimation() {
     if (ISounds* sounds = GetSounds()) {
         sounds->Play2D(sounds->Events().voltageSwitchTurnOn);
     }
-    if (unlocking_) {
-        return;
-    }
-    engine::AnimationState* state = PlayFromStart(widgetAnimationPlayer.Get(), unlockedTransition);
-    if (state == nullptr) {
-        return;
-    }
-    unlocking_ = true;
-    engine::Ref<Dialog> owner = OwnerDialog();
-    state->SetEndEvent([owner] {
-        if (Dialog* dialog = owner.Get()) {
-            dialog->Close();
-        }
-    });
+    FinishWith(widgetAnimationPlayer.Get(), unlockedTransition);
 }
 
 }  // namespace game

@@ -45,7 +45,6 @@ protected:
 private:
     // Only ever shows an indicator; a falling progress hides them all below the start step.
     void ShowLightning(float progress);
-    bool unlocking_ = false;
 };
 
 }  // namespace game

@@ -9,31 +9,10 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/input/IInputService.h"
+#include "tests/ui/UiFixture.h"
 
 namespace game {
 namespace {
-
-// Reports a tap on the frames the test asks for.
-class TapInput final : public IInputService {
-public:
-    engine::Event<bool>& OnInputToggle() override { return toggled; }
-    bool InputExists() const override { return false; }
-    engine::Vector2 InputDirection() const override { return {}; }
-    bool Enabled() const override { return true; }
-    bool InputChanged() const override { return false; }
-    void SetInputChanged(bool) override {}
-    void Toggle(bool) override {}
-    void ResetInput() override {}
-    bool IsTapReceived() const override { return tap; }
-    bool IsTapHeld() const override { return tap; }
-    bool IsTapReleased() const override { return false; }
-    engine::Event<engine::Vector2>& OnInputDirectionChanged() override { return moved; }
-
-    bool tap = false;
-    engine::Event<bool> toggled;
-    engine::Event<engine::Vector2> moved;
-};
 
 class VoltageWidgetTest : public ::testing::Test {
 protected:
@@ -54,7 +33,7 @@ protected:
     engine::World world;
     engine::FrameLoop loop{world};
     TapAnimationService service;
-    TapInput input;
+    game::testing::FakeInputService input;
     VoltageTapAnimationWidget* widget = nullptr;
     engine::RectTransform* needle = nullptr;
     engine::GameObject* maxVoltage = nullptr;
