@@ -127,6 +127,9 @@ engine::Routine TapAnimationSequence::Sequence() {
         player_->SetParent(playerParent.Get(), true);
     }
     co_await PlayPlayerClip(playerStart, true);
+    if (!isActive_) {
+        co_return;
+    }
     StartService();
     auto* dialog = uiManager_->GetDialog<TapAnimationDialog>();
     if (dialog == nullptr || !dialog->Setup(tapAnimationWidgetType)) {
@@ -220,7 +223,9 @@ engine::Routine TapAnimationSequence::Loop() {
                 animation->Play(playerIdle);
             } else if (!idle && playerLoop.clip.Get() != nullptr) {
                 playerLoopState_ = animation->Play(playerLoop);
-                playerLoopState_->SetSpeed(0.0f);
+                if (playerLoopState_ != nullptr) {
+                    playerLoopState_->SetSpeed(0.0f);  // the progress sets its time
+                }
             }
         }
         if (!idle) {

@@ -226,5 +226,39 @@ TEST_F(CampHubPopups, TheShedDoorsLockIsTappedOpen) {
         << "the widget's unlock clip closes the dialog";
 }
 
+TEST_F(CampHubPopups, ACancelledLockRestoresTheDoorAndTheHudAndAutoCompletesOnce) {
+    session->Start();
+    ASSERT_NO_FATAL_FAILURE(EnterHub());
+    engine::GameObject* shed = Named("ShedDoor");
+    auto* taps = shed->GetComponentInChildren<TapAnimationSequence>(true);
+    ASSERT_NE(taps, nullptr);
+    int completions = 0;
+    auto completed =
+        engine::ScopedSubscription(taps->OnEndAnimationsCompleted(), [&] { ++completions; });
+    auto* dialog = SceneUi().GetDialog<TapAnimationDialog>();
+    ASSERT_NE(dialog, nullptr);
+
+    Stand(shed->transform()->Position());
+    taps->StartAction();
+    taps->StartAction();
+    EXPECT_EQ(log.Count("Tap animation sequence is already started"), 1);
+    ASSERT_TRUE(session->RunUntil([&] { return dialog->IsActive(); }, 300, kFrame)) << Errors();
+    taps->AutoComplete();
+    EXPECT_EQ(completions, 0) << "a running sequence is finished by the player";
+
+    taps->CancelSequence();
+    Frames(30);
+    EXPECT_FALSE(taps->IsActive());
+    EXPECT_FALSE(dialog->IsActive());
+    EXPECT_TRUE(Named("ClosedSign")->ActiveSelf());
+    EXPECT_TRUE(Named("Lock")->ActiveSelf());
+    EXPECT_TRUE(SceneUi().GetDialog<GameplayDialog>()->IsActive());
+    EXPECT_EQ(completions, 0) << "a cancellation is no completion";
+
+    taps->AutoComplete();
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(Named("ClosedSign")->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace game
