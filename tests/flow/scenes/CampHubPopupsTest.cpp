@@ -92,6 +92,19 @@ protected:
         ASSERT_TRUE(session->RunUntil([&] { return saved; }, 60, kFrame));
     }
 
+    // The shed door's lock in the entered hub, its completions counted.
+    void EnterHubAtTheShedDoor() {
+        session->Start();
+        ASSERT_NO_FATAL_FAILURE(EnterHub());
+        shed = Named("ShedDoor");
+        taps = shed->GetComponentInChildren<TapAnimationSequence>(true);
+        ASSERT_NE(taps, nullptr);
+        completed =
+            engine::ScopedSubscription(taps->OnEndAnimationsCompleted(), [this] { ++completions; });
+        tapDialog = SceneUi().GetDialog<TapAnimationDialog>();
+        ASSERT_NE(tapDialog, nullptr) << "the camp's UI carries the tap dialog";
+        Stand(shed->transform()->Position());
+    }
     std::string Errors() const {
         std::string errors;
         for (const engine::LogEntry& entry : log.Entries()) {
@@ -101,6 +114,12 @@ protected:
         }
         return errors;
     }
+
+    engine::GameObject* shed = nullptr;
+    TapAnimationSequence* taps = nullptr;
+    TapAnimationDialog* tapDialog = nullptr;
+    int completions = 0;
+    engine::ScopedSubscription completed;
 };
 
 TEST_F(CampHubPopups, HitsShowNumbersAndABarFromTheScenesPoolAndTheCarSaysItsLevel) {
@@ -185,31 +204,21 @@ TEST_F(CampHubPopups, TheShedDoorsPopupStartsItsTapAnimation) {
 }
 
 TEST_F(CampHubPopups, TheShedDoorsLockIsTappedOpen) {
-    session->Start();
-    ASSERT_NO_FATAL_FAILURE(EnterHub());
+    ASSERT_NO_FATAL_FAILURE(EnterHubAtTheShedDoor());
     DefaultBaseModularPopup* popup = PopupOf("ShedDoor");
     ASSERT_NE(popup, nullptr) << Errors();
-    engine::GameObject* shed = Named("ShedDoor");
-    auto* taps = shed->GetComponentInChildren<TapAnimationSequence>(true);
-    ASSERT_NE(taps, nullptr);
-    int completions = 0;
-    auto completed =
-        engine::ScopedSubscription(taps->OnEndAnimationsCompleted(), [&] { ++completions; });
-    auto* dialog = SceneUi().GetDialog<TapAnimationDialog>();
-    ASSERT_NE(dialog, nullptr) << "the camp's UI carries the tap dialog";
-
-    Stand(shed->transform()->Position());
     popup->PrimaryButton()->ForceClick();
     ASSERT_TRUE(taps->IsActive()) << Errors();
-    ASSERT_TRUE(session->RunUntil([&] { return dialog->IsActive(); }, 300, kFrame)) << Errors();
+    ASSERT_TRUE(session->RunUntil([&] { return tapDialog->IsActive(); }, 300, kFrame)) << Errors();
     const engine::Vector3 spot = Named("TapSpot")->transform()->Position();
     EXPECT_NEAR(player->transform()->Position().x, spot.x, 0.025F);
     EXPECT_NEAR(player->transform()->Position().z, spot.z, 0.025F);
     EXPECT_FALSE(SceneUi().GetDialog<GameplayDialog>()->IsActive()) << "the HUD steps aside";
     EXPECT_FALSE(Named("ClosedSign")->ActiveSelf());
 
-    dialog->tutorialButton->ForceClick();
-    ASSERT_TRUE(session->RunUntil([&] { return dialog->CurrentWidget() != nullptr; }, 60, kFrame))
+    tapDialog->tutorialButton->ForceClick();
+    ASSERT_TRUE(
+        session->RunUntil([&] { return tapDialog->CurrentWidget() != nullptr; }, 60, kFrame))
         << Errors();
     for (int tap = 0; tap < 200 && taps->IsActive(); ++tap) {
         engine::Input::BeginTouch(0, {540.0F, 600.0F});
@@ -222,34 +231,23 @@ TEST_F(CampHubPopups, TheShedDoorsLockIsTappedOpen) {
     ASSERT_TRUE(session->RunUntil([&] { return completions > 0; }, 120, kFrame));
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(SceneUi().GetDialog<GameplayDialog>()->IsActive());
-    EXPECT_TRUE(session->RunUntil([&] { return !dialog->IsActive(); }, 120, kFrame))
+    EXPECT_TRUE(session->RunUntil([&] { return !tapDialog->IsActive(); }, 120, kFrame))
         << "the widget's unlock clip closes the dialog";
 }
 
 TEST_F(CampHubPopups, ACancelledLockRestoresTheDoorAndTheHudAndAutoCompletesOnce) {
-    session->Start();
-    ASSERT_NO_FATAL_FAILURE(EnterHub());
-    engine::GameObject* shed = Named("ShedDoor");
-    auto* taps = shed->GetComponentInChildren<TapAnimationSequence>(true);
-    ASSERT_NE(taps, nullptr);
-    int completions = 0;
-    auto completed =
-        engine::ScopedSubscription(taps->OnEndAnimationsCompleted(), [&] { ++completions; });
-    auto* dialog = SceneUi().GetDialog<TapAnimationDialog>();
-    ASSERT_NE(dialog, nullptr);
-
-    Stand(shed->transform()->Position());
+    ASSERT_NO_FATAL_FAILURE(EnterHubAtTheShedDoor());
     taps->StartAction();
     taps->StartAction();
     EXPECT_EQ(log.Count("Tap animation sequence is already started"), 1);
-    ASSERT_TRUE(session->RunUntil([&] { return dialog->IsActive(); }, 300, kFrame)) << Errors();
+    ASSERT_TRUE(session->RunUntil([&] { return tapDialog->IsActive(); }, 300, kFrame)) << Errors();
     taps->AutoComplete();
     EXPECT_EQ(completions, 0) << "a running sequence is finished by the player";
 
     taps->CancelSequence();
     Frames(30);
     EXPECT_FALSE(taps->IsActive());
-    EXPECT_FALSE(dialog->IsActive());
+    EXPECT_FALSE(tapDialog->IsActive());
     EXPECT_TRUE(Named("ClosedSign")->ActiveSelf());
     EXPECT_TRUE(Named("Lock")->ActiveSelf());
     EXPECT_TRUE(SceneUi().GetDialog<GameplayDialog>()->IsActive());
