@@ -48,6 +48,8 @@ struct PremiumFacade final : Placeholder<PremiumFacade, WithAsyncInit, WithDispo
                                          Serves<IPremiumFacade>, Serves<IBannerState>> {
     void RefreshBanner() override {}
     bool IsVipActive() override { return false; }
+    bool CanGetRewardForFree() override { return false; }
+    bool CanSkipTimeForFree() override { return false; }
     bool IsBannerEnabled() const override { return false; }
     engine::Event<>& OnNoAdsPurchased() override { return noAdsPurchased; }
     engine::Event<> noAdsPurchased;

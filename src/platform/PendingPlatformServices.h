@@ -10,7 +10,6 @@
 // stand-ins with the lifecycle capabilities of their rows.
 namespace game::pending {
 
-struct RewardedSkipService final : Placeholder<RewardedSkipService> {};
 struct AnalyticsService final : Placeholder<AnalyticsService, Serves<IAnalyticsService>> {
     void SendResourceStateChanged() override {}
     void SendGameLoadTime() override {}

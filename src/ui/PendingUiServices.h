@@ -10,7 +10,6 @@ namespace game::pending {
 struct InfoPopupService final : Placeholder<InfoPopupService, Serves<IInfoPopupService>> {
     engine::Task<void> TryShowInfoPopup() override { return engine::CompletedTask(); }
 };
-struct AlertService final : Placeholder<AlertService> {};
 
 // Scene services.
 struct ItemAnimation final : Placeholder<ItemAnimation> {};

@@ -19,8 +19,4 @@ void UiProjectInstaller::BindInput(engine::DiContainer& container) {
     container.BindInterfacesTo<InputService>();
 }
 
-void UiProjectInstaller::BindAlerts(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::AlertService>();
-}
-
 }  // namespace game

@@ -13,7 +13,6 @@ public:
     static void BindUiManagerProvider(engine::DiContainer& container);
     static void BindInfoPopups(engine::DiContainer& container);
     static void BindInput(engine::DiContainer& container);
-    static void BindAlerts(engine::DiContainer& container);
 };
 
 }  // namespace game

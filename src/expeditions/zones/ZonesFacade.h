@@ -41,6 +41,7 @@ public:
     ExpeditionLevelSaveData& GetCurrentLevelSaveData() override;
     bool IsInExpedition() const override;
     bool IsBossFight() const override;
+    int CurrentLevelNumber() override { return GetLevelNumber(currentZone_, currentLevelIndex_); }
 
     std::shared_ptr<const ExpeditionZoneConfigEditor> GetZoneConfig(
         ExpeditionZoneName zone) override;

@@ -116,7 +116,7 @@ void BootstrapMonoInstaller::BindProgress() {
     auto& c = Container();
     ItemsProjectInstaller::BindInventory(c);
     LiveOpsProjectInstaller::BindBattlepass(c);
-    PlatformProjectInstaller::BindRewardedSkip(c);
+    EconomyProjectInstaller::BindRewardedSkip(c);
 }
 
 void BootstrapMonoInstaller::BindCurtains() {
@@ -248,7 +248,7 @@ void BootstrapMonoInstaller::BindCombat() {
     WorldProjectInstaller::BindLights(c);
     CombatProjectInstaller::BindActorsAndNavigation(c);
     EconomyProjectInstaller::BindLootDrops(c);
-    UiProjectInstaller::BindAlerts(c);
+    CombatProjectInstaller::BindAlerts(c);
     CombatProjectInstaller::BindEffectAreaFactory(c);
     AudioFxProjectInstaller::BindCameraShake(c);
     PlayerProjectInstaller::BindPlayerGameplay(c);

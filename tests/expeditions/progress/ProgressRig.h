@@ -117,6 +117,7 @@ public:
     IBossFightCalculatorService& Calculator() override {
         throw std::logic_error("no boss numbers here");
     }
+    IBossRewardsService& Rewards() override { throw std::logic_error("no boss rewards here"); }
     void IncreaseKillsCount(EnemyType type) override { kills.push_back(type); }
     EnemyType CurrentBossType() const override { return EnemyType{}; }
     int CurrentBossDifficulty() const override { return 0; }

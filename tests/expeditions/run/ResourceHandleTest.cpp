@@ -110,6 +110,8 @@ class FakePremium final : public IPremiumFacade {
 public:
     void RefreshBanner() override {}
     bool IsVipActive() override { return vip; }
+    bool CanGetRewardForFree() override { return false; }
+    bool CanSkipTimeForFree() override { return false; }
     bool vip = false;
 };
 

@@ -149,6 +149,8 @@ public:
     void LevelStart(int, const std::string&) override {}
     void LevelComplete(int, const std::string&) override {}
     void ShowGDPRPopup() override {}
+    bool RewardedAvailable(const std::string&) override { return false; }
+    void SendEvent(const std::string&, const std::string&) override {}
     engine::Task<void> InitializeAsync() override { return Written("async initializations"); }
     void StartAutoSaving() override { Write("auto save started"); }
     void StopAutoSaving() override {}
@@ -291,6 +293,8 @@ public:
     engine::Task<void> TryShowInfoPopup() override { return Written("info popup"); }
     void RefreshBanner() override { Write("banner refreshed"); }
     bool IsVipActive() override { return false; }
+    bool CanGetRewardForFree() override { return false; }
+    bool CanSkipTimeForFree() override { return false; }
     void Add(IUpdatable*) override {}
     void Remove(IUpdatable*) override {}
     bool IsActive() const override { return updatesActive; }
