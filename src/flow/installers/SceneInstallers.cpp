@@ -6,6 +6,7 @@
 #include "assets/InstantiatorSetter.h"
 #include "assets/pools/GameObjectPool.h"
 #include "audiofx/AudioFxProjectInstaller.h"
+#include "audiofx/vfx/SceneSpriteFlight.h"
 #include "config/IConfigsService.h"
 #include "economy/EconomyProjectInstaller.h"
 #include "engine/di/Instantiator.h"
@@ -15,6 +16,7 @@
 #include "expeditions/ExpeditionsProjectInstaller.h"
 #include "expeditions/ui/ExpeditionPauseDialog.h"
 #include "flow/factories/UiFactory.h"
+#include "foundation/contracts/audiofx/ICurrencyFlight.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/curtains/GameplayFade.h"
 #include "foundation/scenes/Scene.h"
@@ -54,8 +56,8 @@ void ServicesInstaller::InstallBindings() {
     c.BindInterfacesTo<pending::ScreenshotService>();
     c.BindInterfacesTo<UIManager>().FromInstance(*uiManager_);
     c.BindInterfacesTo<UiInfoService>();
-    c.BindInterfacesTo<pending::CurrencyFlight>();
-    c.BindInterfacesTo<pending::SpriteFlight>();
+    AudioFxProjectInstaller::BindCurrencyFlight(c, *uiManager_->transform());
+    c.BindInterfacesTo<SceneSpriteFlight>();
     // No reward dialog yet: item animations of non-currency items are logged and not shown.
     c.Bind<RewardDialogKind>().FromInstance(std::make_shared<RewardDialogKind>());
     c.BindInterfacesTo<ItemAnimation>();
@@ -76,7 +78,7 @@ void GameplayServicesInstaller::InstallBindings() {
     c.BindInterfacesTo<pending::PlayerTeleport>();
     ShopProjectInstaller::BindPaidSkipDialogs(c);
     EconomyProjectInstaller::BindConverters(c);
-    c.BindInterfacesTo<pending::TapAnimationService>();
+    AudioFxProjectInstaller::BindTapAnimationService(c);
     if (gameplayFade_ == nullptr) {
         throw engine::DiError("GameplayServicesInstaller: the scene names no GameplayFade");
     }
