@@ -66,7 +66,6 @@ struct EnemyUnlockService final : Placeholder<EnemyUnlockService, Serves<IEnemyU
     void Initialize() override {}
     void Dispose() override {}
 };
-struct EnemyPool final : Placeholder<EnemyPool, Serves<IEnemyPool>> {};
 struct RicochetService final : Placeholder<RicochetService> {};
 
 }  // namespace game::pending

@@ -28,6 +28,7 @@
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "support/FakeSceneService.h"
+#include "world/navigation/AstarService.h"
 #include "world/destructibles/HealthFixture.h"
 
 namespace game::actor_test {
@@ -106,6 +107,16 @@ public:
     engine::Event<const std::string&> ended;
 };
 
+// Parts are made by the tests themselves, not taken from a pool.
+class NoEnemyPool final : public IEnemyPool {
+public:
+    engine::Task<ActorEnemy*> TakeEnemy(EnemyType, int, engine::Vector3,
+                                        engine::CancellationToken) override {
+        return engine::Task<ActorEnemy*>::FromResult(nullptr);
+    }
+    void Put(ActorEnemy*) override {}
+};
+
 // The fakes an actor's parts are injected with, made before the container that binds them.
 struct ActorFakes {
     UIManagerProvider uiProvider;
@@ -117,6 +128,7 @@ struct ActorFakes {
     MapTypeProvider mapType;
     FakeGuidance guidance;
     GuidanceEventsProvider guidanceProvider;
+    NoEnemyPool pool;
 
     void Bind(engine::DiContainer& c) {
         configs.service.Load();
@@ -137,7 +149,8 @@ struct ActorFakes {
         c.BindInterfacesAndSelfTo<EnemyGuidanceService>();
         c.BindInterfacesTo<pending::EnemyUnlockService>();
         c.BindInterfacesTo<EnemyRegistryService>();
-        c.BindInterfacesTo<pending::EnemyPool>();
+        c.Bind<IEnemyPool>().To<NoEnemyPool>().FromInstance(pool);
+        c.BindInterfacesAndSelfTo<AstarService>();
     }
 };
 
