@@ -28,8 +28,8 @@
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "support/FakeSceneService.h"
-#include "world/navigation/AstarService.h"
 #include "world/destructibles/HealthFixture.h"
+#include "world/navigation/AstarService.h"
 
 namespace game::actor_test {
 

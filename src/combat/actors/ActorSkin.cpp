@@ -112,8 +112,8 @@ void ActorSkin::SetTexture(std::shared_ptr<const engine::Texture> texture) {
 }
 
 Zones ActorSkin::CurrentZone() const {
-    const MapType mapType = mapTypeProvider_ != nullptr ? mapTypeProvider_->MapType()
-                                                        : MapType::CampHub;
+    const MapType mapType =
+        mapTypeProvider_ != nullptr ? mapTypeProvider_->MapType() : MapType::CampHub;
     if (MapTypeExtensions::IsHub(mapType)) {
         return Zones::Hub;
     }
@@ -134,8 +134,8 @@ void ActorSkin::SetVariations(const EnemyConfig2& config) {
         }
     }
     const auto fail = [&](const std::string& why) {
-        engine::log::Error("[ActorSkin] " + config.name + " " + why + " in zone " +
-                           EnumText(zone) + "; the look stays as it is");
+        engine::log::Error("[ActorSkin] " + config.name + " " + why + " in zone " + EnumText(zone) +
+                           "; the look stays as it is");
     };
     if (candidates.empty()) {
         fail("has no variation usable");

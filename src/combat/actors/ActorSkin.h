@@ -25,7 +25,7 @@ class ActorSkin final : public ActorComponent, public IActorSkin {
 public:
     static constexpr engine::Color kDefaultSiluetteColor{0.88F, 0.12F, 0.1F, 1.0F};
 
-    engine::Ref<engine::Transform> model;                       // set on the template
+    engine::Ref<engine::Transform> model;                          // set on the template
     engine::Ref<engine::SkinnedMeshRenderer> skinnedMeshRenderer;  // set on the template
     engine::Color siluetteColor = kDefaultSiluetteColor;
 
@@ -41,9 +41,7 @@ public:
         return renderers_;
     }
     const EnemyVariation* Variation() const override { return variation_; }
-    engine::SkinnedMeshRenderer* SkinRenderer() const override {
-        return skinnedMeshRenderer.Get();
-    }
+    engine::SkinnedMeshRenderer* SkinRenderer() const override { return skinnedMeshRenderer.Get(); }
     void ToggleSilluette(bool value) override;
     void SetTexture(std::shared_ptr<const engine::Texture> texture) override;
 

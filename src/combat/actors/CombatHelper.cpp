@@ -34,8 +34,8 @@ std::vector<IDamageable*> Collect(const std::vector<engine::Collider*>& collider
     return found;
 }
 
-std::vector<engine::Collider*> InSphere(const engine::World& world,
-                                        const engine::Vector3& position, float radius) {
+std::vector<engine::Collider*> InSphere(const engine::World& world, const engine::Vector3& position,
+                                        float radius) {
     const engine::PhysicsWorld* physics = engine::PhysicsWorld::Of(world);
     return physics != nullptr ? physics->OverlapSphere(position, radius)
                               : std::vector<engine::Collider*>{};
@@ -53,8 +53,7 @@ std::vector<IDamageable*> CombatHelper::GetTargetsInRangeWithCustomArgs(
 std::vector<IDamageable*> CombatHelper::GetTargetsInRangeByTeam(const engine::World& world,
                                                                 const IDamageable* owner,
                                                                 const engine::Vector3& position,
-                                                                float radius,
-                                                                Team canAttackTeams) {
+                                                                float radius, Team canAttackTeams) {
     return GetTargetsInRangeWithCustomArgs(world, owner, position, radius, [=](Team team) {
         return (static_cast<int>(team) & ~static_cast<int>(canAttackTeams)) == 0;
     });
@@ -92,9 +91,11 @@ std::vector<IDamageable*> CombatHelper::GetTargetsInFOV(const ActorView& owner, 
     });
 }
 
-std::vector<IDamageable*> CombatHelper::GetTargetsInRectangle(
-    const engine::World& world, const IDamageable* owner, const engine::Vector3& pivot,
-    const engine::Vector3& direction, float distance, float width) {
+std::vector<IDamageable*> CombatHelper::GetTargetsInRectangle(const engine::World& world,
+                                                              const IDamageable* owner,
+                                                              const engine::Vector3& pivot,
+                                                              const engine::Vector3& direction,
+                                                              float distance, float width) {
     const engine::PhysicsWorld* physics = engine::PhysicsWorld::Of(world);
     if (physics == nullptr) {
         return {};

@@ -28,8 +28,9 @@ EnemyPool::EnemyPool(IAssets& assets, engine::World& world, IConfigsService& con
 engine::Task<void> EnemyPool::LoadResources() {
     for (int frame = 0; !configsService_.IsLoaded(); ++frame) {
         if (frame >= kConfigWaitFrames) {
-            engine::log::Error("[EnemyPool] The enemy configurations never loaded; no enemy is "
-                               "made in advance");
+            engine::log::Error(
+                "[EnemyPool] The enemy configurations never loaded; no enemy is "
+                "made in advance");
             co_return;
         }
         co_await engine::NextFrame();

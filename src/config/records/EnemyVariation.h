@@ -56,8 +56,7 @@ struct EnemyVariation {
 
     // True when every flag of `zone` is among the variation's zones.
     bool CanBeUsed(Zones zone) const {
-        return (static_cast<int>(appearInZones) & static_cast<int>(zone)) ==
-               static_cast<int>(zone);
+        return (static_cast<int>(appearInZones) & static_cast<int>(zone)) == static_cast<int>(zone);
     }
 
     static void Describe(engine::Schema<EnemyVariation>& s);

@@ -35,15 +35,13 @@ public:
     std::vector<engine::SkinnedMeshRenderer*> renderers;
 };
 
-
 class EnemyServices : public ActorRig {
 protected:
     // A live walker with every part the death and the pauses reach.
     ActorEnemy& Walker(const engine::Vector3& at = engine::Vector3::zero) {
         auto& object =
             MakeActor<engine::PathFollower, ActorHealth, EnemyStats, AINavigation, Combat, FakeSkin,
-                      ActorEnemy>(
-                "walker", ConfigOf(EnemyType::Walker));
+                      ActorEnemy>("walker", ConfigOf(EnemyType::Walker));
         object.transform()->SetPosition(at);
         auto& enemy = *object.GetComponent<ActorEnemy>();
         enemy.Stats()->SetLevel(1);
@@ -161,9 +159,10 @@ TEST_F(EnemyServices, TheFirstSceneChangeEmptiesTheRegistryWithoutEvents) {
 
 TEST_F(EnemyServices, PausingSwitchesOnlyTheRegisteredPartsThatExist) {
     ActorEnemy& armed = Walker();
-    auto& unarmed = *MakeActor<engine::PathFollower, ActorHealth, EnemyStats, AINavigation, ActorEnemy>(
-                         "unarmed", ConfigOf(EnemyType::Walker))
-                         .GetComponent<ActorEnemy>();
+    auto& unarmed =
+        *MakeActor<engine::PathFollower, ActorHealth, EnemyStats, AINavigation, ActorEnemy>(
+             "unarmed", ConfigOf(EnemyType::Walker))
+             .GetComponent<ActorEnemy>();
     Enemies().Combat().PauseAllCombat(true);
     EXPECT_FALSE(armed.Combat()->ActorEnabled());
     EXPECT_EQ(unarmed.Combat(), nullptr);

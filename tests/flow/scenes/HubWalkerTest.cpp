@@ -87,5 +87,39 @@ TEST_F(HubWalker, AWalkerFromThePoolWalksTheHubGridStopsAtItsDestinationAndIsPus
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "not found"));
 }
 
+// Takes of the running game's pool: two of a kind are two, a kind without configuration and a
+// cancelled take place nothing, and a parked walker comes back as the next take.
+TEST_F(HubWalker, ThePoolHandsOutDistinctEnemiesAndPlacesNothingForAMissingKindOrACancel) {
+    StoreHubPlayer();
+    session->Start();
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    ActorEnemy* first = TakeWalker({-4.0F, 0.0F, -14.0F});
+    ActorEnemy* second = TakeWalker({-2.0F, 0.0F, -14.0F});
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(Project<IEnemyFacade>().GetAliveEnemyCount(), 2);
+
+    IEnemyPool& pool = Project<IEnemyFacade>().Pool();
+    engine::Task<ActorEnemy*> missing =
+        pool.TakeEnemy(EnemyType::Electric, 1, engine::Vector3::zero, {});
+    ASSERT_TRUE(session->RunUntil([&] { return missing.IsCompleted(); }, 60, kFrame));
+    EXPECT_EQ(missing.Result(), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "EnemyConfig for type Electric not found!"));
+
+    engine::CancellationTokenSource cancel;
+    cancel.Cancel();
+    engine::Task<ActorEnemy*> cancelled =
+        pool.TakeEnemy(EnemyType::Walker, 1, engine::Vector3::zero, cancel.Token());
+    ASSERT_TRUE(session->RunUntil([&] { return cancelled.IsCompleted(); }, 60, kFrame));
+    EXPECT_EQ(cancelled.Result(), nullptr);
+    EXPECT_EQ(Project<IEnemyFacade>().GetAliveEnemyCount(), 2);
+
+    pool.Put(first);
+    EXPECT_FALSE(first->gameObject()->ActiveSelf());
+    EXPECT_EQ(TakeWalker({0.0F, 0.0F, -10.0F}), first);
+    EXPECT_EQ(first->transform()->Position(), (engine::Vector3{0.0F, 0.0F, -10.0F}));
+}
+
 }  // namespace
 }  // namespace game
