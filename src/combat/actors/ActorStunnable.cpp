@@ -25,15 +25,19 @@ void ActorStunnable::Stun(float duration) {
     isStunned_ = true;
     SwitchNavigationAndCombat(false);
     StopRoutine(routine_);
-    if (prepareAnimation.clip.Get() != nullptr && actorAnimation_ != nullptr) {
-        actorAnimation_->PlayAnimation(prepareAnimation, [this, alive = Watch()] {
-            if (!alive.Expired()) {
-                StartLoop();
-            }
-        });
+    PlayThen(prepareAnimation, &ActorStunnable::StartLoop);
+}
+
+void ActorStunnable::PlayThen(const engine::ClipTransition& clip, void (ActorStunnable::*next)()) {
+    if (clip.clip.Get() == nullptr || actorAnimation_ == nullptr) {
+        (this->*next)();
         return;
     }
-    StartLoop();
+    actorAnimation_->PlayAnimation(clip, [this, next, alive = Watch()] {
+        if (!alive.Expired()) {
+            (this->*next)();
+        }
+    });
 }
 
 void ActorStunnable::StartLoop() {
@@ -51,19 +55,7 @@ engine::Routine ActorStunnable::LoopRoutine() {
         duration_ -= end->length;
     }
     co_yield engine::WaitForSeconds(duration_);
-    PlayEnd();
-}
-
-void ActorStunnable::PlayEnd() {
-    if (endAnimation.clip.Get() != nullptr && actorAnimation_ != nullptr) {
-        actorAnimation_->PlayAnimation(endAnimation, [this, alive = Watch()] {
-            if (!alive.Expired()) {
-                Finish();
-            }
-        });
-        return;
-    }
-    Finish();
+    PlayThen(endAnimation, &ActorStunnable::Finish);
 }
 
 void ActorStunnable::Finish() {

@@ -30,9 +30,10 @@ protected:
     void OnInit(ActorView& actorView) override;
 
 private:
+    // Plays the clip and goes on with `next` at its end; at once without the clip.
+    void PlayThen(const engine::ClipTransition& clip, void (ActorStunnable::*next)());
     void StartLoop();
     engine::Routine LoopRoutine();
-    void PlayEnd();
     void Finish();
     void SwitchNavigationAndCombat(bool value);
 
