@@ -163,18 +163,20 @@ TEST_F(ActorMotion, TheBlendFollowsTheWalkAndStaysWithinZeroAndOneAboveMaximumSp
     navigation->SetSpeed(2.0F);
     navigation->MoveTo({40.0F, 0.0F, 0.0F});
     Frames(3);
-    EXPECT_NEAR(locomotion->Parameter(), 1.0F, 1e-3F);
-    navigation->SetSpeed(4.0F);
-    Frames(1);
-    EXPECT_NEAR(locomotion->Parameter(), 0.5F, 1e-3F);
-    navigation->SetSpeed(0.5F);  // the walk of the last frame was faster than this
     float dt = 1.0F / 60.0F;
+    locomotion->Process(dt);
+    EXPECT_NEAR(locomotion->Parameter(), 1.0F, 1e-3F);
+    navigation->SetSpeed(4.0F);  // the last frame walked at 2
+    locomotion->Process(dt);
+    EXPECT_NEAR(locomotion->Parameter(), 0.5F, 1e-3F);
+    navigation->SetSpeed(0.5F);  // and now faster than the maximum
     locomotion->Process(dt);
     EXPECT_FLOAT_EQ(locomotion->Parameter(), 1.0F);
     EXPECT_FLOAT_EQ(player->GetState(locomotion->movementTransition)->Parameter(), 1.0F);
     locomotion->PauseLocomotion(true);
     navigation->Stop();
     Frames(2);
+    locomotion->Process(dt);
     EXPECT_FLOAT_EQ(locomotion->Parameter(), 1.0F);  // paused, the blend keeps its value
 }
 

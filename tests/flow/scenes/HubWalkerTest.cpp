@@ -39,7 +39,7 @@ TEST_F(HubWalker, AWalkerFromThePoolWalksTheHubGridStopsAtItsDestinationAndIsPus
     StoreHubPlayer();
     session->Start();
     ASSERT_TRUE(RunUntilState("HarvestingState"));
-    const engine::Vector3 start{-4.0F, 0.0F, -14.0F};
+    const engine::Vector3 start{-5.5F, 0.0F, -5.5F};
     ActorEnemy* walker = TakeWalker(start);
     ASSERT_NE(walker, nullptr);
     EXPECT_TRUE(walker->Alive());
@@ -48,7 +48,7 @@ TEST_F(HubWalker, AWalkerFromThePoolWalksTheHubGridStopsAtItsDestinationAndIsPus
     EXPECT_EQ(FlatDistance(walker->transform()->Position(), start), 0.0F);
     EXPECT_TRUE(follower.Enabled());
 
-    const engine::Vector3 destination{4.0F, 0.0F, -14.0F};
+    const engine::Vector3 destination{2.5F, 0.0F, -5.5F};
     navigation.MoveTo(destination);
     ASSERT_TRUE(session->RunUntil([&] { return follower.ReachedEndOfPath(); }, 900, kFrame));
     EXPECT_TRUE(navigation.DestinationReached());
