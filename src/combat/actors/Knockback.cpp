@@ -41,8 +41,10 @@ float Knockback::CheckKnockbackDistance(const engine::Vector3& direction, float 
     if (direction.SqrMagnitude() <= 0.0F || knockbackCollisionLayers == 0) {
         return distance;
     }
+    // The collider's own box is swept, so the push ends with the actor touching the wall rather
+    // than half inside it.
     engine::RaycastHit hit;
-    if (physics->BoxCast(bounds.Center(), bounds.Extents() * 0.5F, direction.Normalized(), hit,
+    if (physics->BoxCast(bounds.Center(), bounds.Extents(), direction.Normalized(), hit,
                          transform()->Rotation(), distance, knockbackCollisionLayers)) {
         return hit.distance;
     }

@@ -75,7 +75,7 @@ TEST_F(ActorReactions, APushTravelsItsForceLessResistanceAndStopsShortOfWalls) {
         const char* what;
         EnemyType kind;  // the walker resists nothing, the tank 0.7
         float force;
-        float wallGap;  // from the cast box to the wall; negative: no wall
+        float wallGap;  // from the actor's box to the wall; -1: no wall
         float expected;
         bool stopped;
     };
@@ -84,15 +84,14 @@ TEST_F(ActorReactions, APushTravelsItsForceLessResistanceAndStopsShortOfWalls) {
         {"resisting", EnemyType::Tank, 2.0F, -1.0F, 0.6F, true},
         {"no force", EnemyType::Walker, 0.0F, -1.0F, 0.0F, false},
         {"a wall 0.4 away", EnemyType::Walker, 2.0F, 0.4F, 0.4F, true},
-        {"touching a wall", EnemyType::Walker, 2.0F, -0.25F, 0.0F, true},
+        {"touching a wall", EnemyType::Walker, 2.0F, 0.0F, 0.0F, true},
     };
     for (const Case& c : cases) {
         const float x = 10.0F * static_cast<float>(&c - cases);
         Knockback& pushed = Pushable({x, 0.5F, 0.0F}, c.kind);
         engine::GameObject* wall = nullptr;
         if (c.wallGap != -1.0F) {
-            // The cast box reaches 0.25 past the centre (half the collider's half size).
-            wall = &Wall({x + 0.25F + c.wallGap + 0.5F, 0.5F, 0.0F}, {1.0F, 1.0F, 1.0F});
+            wall = &Wall({x + 0.5F + c.wallGap + 0.5F, 0.5F, 0.0F}, {1.0F, 1.0F, 1.0F});
         }
         auto* follower = pushed.GetComponent<engine::PathFollower>();
         Hit(pushed, c.force, {x - 1.0F, 0.5F, 0.0F});

@@ -61,21 +61,20 @@ TEST_F(HubWalker, AWalkerFromThePoolWalksTheHubGridStopsAtItsDestinationAndIsPus
               follower.endReachedDistance);
     EXPECT_LT(navigation.Speed(), 0.05F);
 
-    // A wall ahead of it on the blocking layers, 0.4 beyond the box the push is cast with
-    // (half the collider's half width).
+    // A wall ahead of it on the blocking layers, 0.4 beyond its collider.
     const engine::Vector3 at = walker->transform()->Position();
     const engine::Vector3 forward = walker->transform()->Forward();
     ASSERT_GT(forward.x, 0.9F);  // it faces where it walked
-    constexpr float kCastHalfWidth = 0.2F;
+    constexpr float kRadius = 0.4F;
     constexpr float kGap = 0.4F;
     engine::GameObject* wall = session->World().CreateGameObject("Wall");
     wall->SetLayer(kWallLayer);
-    wall->transform()->SetPosition({at.x + kCastHalfWidth + kGap + 0.5F, 1.0F, at.z});
+    wall->transform()->SetPosition({at.x + kRadius + kGap + 0.5F, 1.0F, at.z});
     wall->AddComponent<engine::BoxCollider>()->SetSize({1.0F, 2.0F, 4.0F});
 
     Project<IDamageFacade>().ApplyDamage(
         DamageArgs(1, nullptr, walker->Damageable(), 3.0F, 0.0F, at - forward));
-    for (int frame = 0; frame < 20; ++frame) {
+    for (int frame = 0; frame < 60; ++frame) {
         session->StepFrame(kFrame);
     }
     const engine::Vector3 pushed = walker->transform()->Position();
