@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "combat/actors/ActorEnemy.h"
 #include "combat/actors/IAINavigation.h"
 #include "combat/enemies/IEnemyFacade.h"
@@ -90,8 +92,21 @@ TEST_F(HubWalker, AWalkerFromThePoolWalksTheHubGridStopsAtItsDestinationAndIsPus
 // cancelled take place nothing, and a parked walker comes back as the next take.
 TEST_F(HubWalker, ThePoolHandsOutDistinctEnemiesAndPlacesNothingForAMissingKindOrACancel) {
     StoreHubPlayer();
+    // The start-up makes one parked enemy of each kind that has a template (walker and tank)
+    // in the scene current then, which takes them along when the hub replaces it.
+    std::size_t mostParked = 0;
     session->Start();
-    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    ASSERT_TRUE(session->RunUntil(
+        [&] {
+            std::size_t parked = 0;
+            for (ActorEnemy* enemy : session->World().FindObjectsOfType<ActorEnemy>(true)) {
+                parked += enemy->gameObject()->ActiveSelf() ? 0 : 1;
+            }
+            mostParked = std::max(mostParked, parked);
+            return session->ActiveStateName() == "HarvestingState";
+        },
+        600, kFrame));
+    EXPECT_EQ(mostParked, 2u);
     ActorEnemy* first = TakeWalker({-4.0F, 0.0F, -14.0F});
     ActorEnemy* second = TakeWalker({-2.0F, 0.0F, -14.0F});
     ASSERT_NE(first, nullptr);
