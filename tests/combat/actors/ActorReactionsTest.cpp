@@ -11,6 +11,7 @@
 #include "combat/actors/CombatHelper.h"
 #include "combat/actors/EnemyStats.h"
 #include "combat/actors/Knockback.h"
+#include "combat/actors/WaypointOwner.h"
 #include "combat/enemies/EnemyPool.h"
 #include "engine/navigation/PathFollower.h"
 #include "engine/physics/BoxCollider.h"
@@ -239,9 +240,9 @@ TEST_F(Skins, AfterDeathTheOutlineIsClearAndASpawnDoesNotBringItBack) {
 
 // A ragdolled enemy set up again: level, navigation at the spot, bodies and collider whole.
 TEST_F(ActorReactions, ASetUpEnemyComesBackWholeAtItsSpotAndLevel) {
-    auto& object =
-        MakeActor<engine::BoxCollider, engine::Rigidbody, engine::PathFollower, ActorHealth,
-                  EnemyStats, AINavigation, ActorEnemy>("ragdolled", ConfigOf(EnemyType::Walker));
+    auto& object = MakeActor<engine::BoxCollider, engine::Rigidbody, engine::PathFollower,
+                             ActorHealth, EnemyStats, AINavigation, WaypointOwner, ActorEnemy>(
+        "ragdolled", ConfigOf(EnemyType::Walker));
     engine::GameObject* limb = scene.GetWorld().CreateGameObject("limb");
     limb->transform()->SetParent(object.transform(), false);
     limb->AddComponent<engine::SphereCollider>()->SetRadius(0.1F);
@@ -260,6 +261,15 @@ TEST_F(ActorReactions, ASetUpEnemyComesBackWholeAtItsSpotAndLevel) {
     EXPECT_FALSE(root->IsKinematic());
     EXPECT_TRUE(limbBody->IsKinematic());
     EXPECT_TRUE(object.GetComponent<engine::BoxCollider>()->Enabled());
+
+    // Each spawn is a new enemy waypoint, without an icon where the kind has none.
+    auto& waypoint = *object.GetComponent<WaypointOwner>();
+    const std::string identifier = waypoint.WaypointIdentifier();
+    EXPECT_EQ(waypoint.Type(), WaypointType::Enemy);
+    EXPECT_EQ(waypoint.Icon(), "");
+    EnemyPool::Setup(*ConfigOf(EnemyType::Walker), enemy, 1, engine::Vector3::zero);
+    EXPECT_FALSE(identifier.empty());
+    EXPECT_NE(waypoint.WaypointIdentifier(), identifier);
 }
 
 }  // namespace
