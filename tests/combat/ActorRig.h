@@ -53,6 +53,9 @@ public:
         }
         return nullptr;
     }
+    std::shared_ptr<const ExpeditionZoneConfigEditor> GetCurrentZoneConfig() override {
+        return currentZone;
+    }
     void AddLevel(ExpeditionZoneName zone, int index, int enemyLevel) {
         ExpeditionLevelConfigEditor level;
         level.enemyLevel = enemyLevel;
@@ -66,6 +69,7 @@ public:
     std::vector<std::pair<SpecificExpedition, ExpeditionLevelConfigEditor>> levels;
     std::vector<ExpeditionZoneName> asked;
     std::vector<int> readIndexes;
+    std::shared_ptr<const ExpeditionZoneConfigEditor> currentZone;
 };
 
 // Boss numbers by a per-kind table: base health and damage at every difficulty, scaled by the

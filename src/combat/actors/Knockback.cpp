@@ -4,6 +4,7 @@
 #include "combat/actors/IAINavigation.h"
 #include "combat/actors/IActorLocomotion.h"
 #include "config/records/ActorConfigs.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
@@ -11,7 +12,6 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "foundation/contracts/combat/IActorHealth.h"
-#include "foundation/utils/HelperOverlaps.h"
 
 namespace game {
 
@@ -29,23 +29,26 @@ void Knockback::OnInit(ActorView& actorView) {
     }
 }
 
+// Triggers (camera areas, pickups) are no walls: only solid colliders stop a push.
 float Knockback::CheckKnockbackDistance(const engine::Vector3& direction, float distance) const {
     const engine::PhysicsWorld* physics = engine::PhysicsWorld::Of(GetWorld());
-    if (physics == nullptr || collider_ == nullptr) {
+    if (physics == nullptr || collider_ == nullptr || knockbackCollisionLayers == 0) {
         return distance;
     }
     const engine::Bounds bounds = collider_->WorldBounds();
-    if (Helper::IsOverlappingOtherCollidersByBounds(*physics, bounds, knockbackCollisionLayers)) {
+    if (physics->CheckBox(bounds.Center(), bounds.Extents(), engine::Quaternion::identity,
+                          knockbackCollisionLayers, engine::QueryTriggers::Ignore)) {
         return 0.0F;
     }
-    if (direction.SqrMagnitude() <= 0.0F || knockbackCollisionLayers == 0) {
+    if (direction.SqrMagnitude() <= 0.0F) {
         return distance;
     }
     // The collider's own box is swept, so the push ends with the actor touching the wall rather
     // than half inside it.
     engine::RaycastHit hit;
     if (physics->BoxCast(bounds.Center(), bounds.Extents(), direction.Normalized(), hit,
-                         transform()->Rotation(), distance, knockbackCollisionLayers)) {
+                         transform()->Rotation(), distance, knockbackCollisionLayers,
+                         engine::QueryTriggers::Ignore)) {
         return hit.distance;
     }
     return distance;

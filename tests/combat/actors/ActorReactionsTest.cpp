@@ -79,13 +79,16 @@ TEST_F(ActorReactions, APushTravelsItsForceLessResistanceAndStopsShortOfWalls) {
         float wallGap;  // from the actor's box to the wall; -1: no wall
         float expected;
         bool stopped;
+        bool wallIsTrigger;  // a trigger is no wall
     };
     const Case cases[] = {
-        {"open ground", EnemyType::Walker, 2.0F, -1.0F, 2.0F, true},
-        {"resisting", EnemyType::Tank, 2.0F, -1.0F, 0.6F, true},
-        {"no force", EnemyType::Walker, 0.0F, -1.0F, 0.0F, false},
-        {"a wall 0.4 away", EnemyType::Walker, 2.0F, 0.4F, 0.4F, true},
-        {"touching a wall", EnemyType::Walker, 2.0F, 0.0F, 0.0F, true},
+        {"open ground", EnemyType::Walker, 2.0F, -1.0F, 2.0F, true, false},
+        {"resisting", EnemyType::Tank, 2.0F, -1.0F, 0.6F, true, false},
+        {"no force", EnemyType::Walker, 0.0F, -1.0F, 0.0F, false, false},
+        {"full resistance", EnemyType::TrainBoss, 2.0F, -1.0F, 0.0F, false, false},
+        {"a wall 0.4 away", EnemyType::Walker, 2.0F, 0.4F, 0.4F, true, false},
+        {"touching a wall", EnemyType::Walker, 2.0F, 0.0F, 0.0F, true, false},
+        {"a trigger in the way", EnemyType::Walker, 2.0F, 0.4F, 2.0F, true, true},
     };
     for (const Case& c : cases) {
         const float x = 10.0F * static_cast<float>(&c - cases);
@@ -93,6 +96,7 @@ TEST_F(ActorReactions, APushTravelsItsForceLessResistanceAndStopsShortOfWalls) {
         engine::GameObject* wall = nullptr;
         if (c.wallGap != -1.0F) {
             wall = &Wall({x + 0.5F + c.wallGap + 0.5F, 0.5F, 0.0F}, {1.0F, 1.0F, 1.0F});
+            wall->GetComponent<engine::BoxCollider>()->SetTrigger(c.wallIsTrigger);
         }
         auto* follower = pushed.GetComponent<engine::PathFollower>();
         Hit(pushed, c.force, {x - 1.0F, 0.5F, 0.0F});
@@ -203,6 +207,15 @@ TEST_F(Skins, EachMapTypePicksItsZone) {
           std::pair{MapType::Expedition, Zones::Tutorial}}) {
         mapType.SetMapType(map);
         EXPECT_EQ(skin.CurrentZone(), zone) << static_cast<int>(map);
+    }
+    // In an expedition the zone's name decides; the locked placeholders count as the tutorial.
+    for (const auto& [name, zone] : {std::pair{ExpeditionZoneName::Museum, Zones::Museum},
+                                     std::pair{ExpeditionZoneName::VacationDistrict, Zones::Hotel},
+                                     std::pair{ExpeditionZoneName::Locked2, Zones::Tutorial}}) {
+        auto config = std::make_shared<ExpeditionZoneConfigEditor>();
+        config->ZoneName = name;
+        zones.currentZone = config;
+        EXPECT_EQ(skin.CurrentZone(), zone) << static_cast<int>(name);
     }
 }
 
