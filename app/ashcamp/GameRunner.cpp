@@ -9,6 +9,8 @@
 #include "engine/math/Guid.h"
 #include "engine/time/CrashReportHandler.h"
 #include "flow/composition/ShippedGameConfig.h"
+#include "player/behaviour/PlayerBehaviour.h"
+#include "player/behaviour/PlayerHarvesting.h"
 #include "server/backend/GameBackendRoutes.h"
 #include "server/legacy/PlayfabRoutes.h"
 #include "server/maker/MakerConfigRoutes.h"
@@ -143,6 +145,7 @@ void GameRunner::AfterFrame() {
     if (commandLine_.inputScript.empty()) {
         return;
     }
+    PrintHarvesting();
     inputScript_.FeedAfterFrame(session_->Loop().FramesStepped());
     if (!listeningToInput_ && session_->Project() != nullptr) {
         listeningToInput_ = true;
@@ -157,6 +160,26 @@ void GameRunner::AfterFrame() {
                 std::fflush(stdout);
             });
     }
+}
+
+void GameRunner::PrintHarvesting() {
+    game::PlayerBehaviour* player = game::PlayerBehaviour::Instance();
+    const game::PlayerHarvesting* harvesting =
+        player != nullptr ? player->GetPlugin<game::PlayerHarvesting>() : nullptr;
+    const game::Destructable* target =
+        harvesting != nullptr && harvesting->IsHarvesting() ? harvesting->CurrentTarget() : nullptr;
+    if (target == printedTarget_ || player == nullptr) {
+        return;
+    }
+    printedTarget_ = target;
+    const engine::Vector3 at = player->transform()->Position();
+    if (target != nullptr) {
+        std::printf("player: harvesting %s (health %d) at %.1f %.1f\n",
+                    target->gameObject()->Name().c_str(), target->CurrentHealth(), at.x, at.z);
+    } else {
+        std::printf("player: not harvesting at %.1f %.1f\n", at.x, at.z);
+    }
+    std::fflush(stdout);
 }
 
 void GameRunner::PrintSummary() {

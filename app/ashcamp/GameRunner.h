@@ -34,6 +34,8 @@ private:
     // Feeds the script's steps of the frame just run and prints the direction the input
     // service read in it, when it changed.
     void AfterFrame();
+    // Whenever the player starts or stops harvesting: what, and where the player stands.
+    void PrintHarvesting();
 
     CommandLine commandLine_;
     std::string appToken_;
@@ -45,6 +47,7 @@ private:
     InputScript inputScript_;
     engine::ScopedSubscription inputDirection_;
     bool listeningToInput_ = false;
+    const void* printedTarget_ = nullptr;
     engine::Vector2 printedDirection_;
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "engine/input/Input.h"
 
@@ -23,14 +24,64 @@ bool ReadFloat(std::istringstream& in, float& value) {
     return *end == '\0' && std::isfinite(value);
 }
 
-bool ReadFrame(std::istringstream& in, long long& frame) {
-    std::string word;
-    if (!(in >> word)) {
-        return false;
-    }
+bool ReadFrameText(const std::string& word, long long& frame) {
     char* end = nullptr;
     frame = std::strtoll(word.c_str(), &end, 10);
-    return *end == '\0' && frame >= 0 && frame <= kMaxFrame;
+    return !word.empty() && *end == '\0' && frame >= 0 && frame <= kMaxFrame;
+}
+
+void AddAxes(std::vector<InputScript::Step>& steps, long long frame, float x, float y) {
+    for (const auto& [axis, value] : {std::pair{"Horizontal", x}, std::pair{"Vertical", y}}) {
+        InputScript::Step step;
+        step.frame = frame;
+        step.action = InputScript::Action::Axis;
+        step.axis = axis;
+        step.value = value;
+        steps.push_back(step);
+    }
+}
+
+// The steps of a "<first>-<last> stick <x> <y>" line, or the problem with it; empty for a line
+// of another form.
+std::string ReadStickRange(const std::string& line, std::vector<InputScript::Step>& steps,
+                           bool& isRange) {
+    std::istringstream in(line);
+    std::string range;
+    in >> range;
+    const auto dash = range.find('-');
+    isRange = dash != std::string::npos && dash > 0;
+    if (!isRange) {
+        return {};
+    }
+    long long first = 0;
+    long long last = 0;
+    if (!ReadFrameText(range.substr(0, dash), first) ||
+        !ReadFrameText(range.substr(dash + 1), last) || last < first) {
+        return "a frame range <first>-<last> of frames from 0 to " + std::to_string(kMaxFrame) +
+               ", the last not before the first, comes first";
+    }
+    std::string action;
+    in >> action;
+    float x = 0.0F;
+    float y = 0.0F;
+    if (action != "stick") {
+        return "a frame range takes only \"stick\"";
+    }
+    if (!ReadFloat(in, x) || !ReadFloat(in, y) || std::fabs(x) > 1.0F || std::fabs(y) > 1.0F) {
+        return "stick needs an x and a y from -1 to 1";
+    }
+    std::string rest;
+    if (in >> rest) {
+        return "unexpected \"" + rest + "\" after the step";
+    }
+    AddAxes(steps, first, x, y);
+    AddAxes(steps, last, 0.0F, 0.0F);
+    return {};
+}
+
+bool ReadFrame(std::istringstream& in, long long& frame) {
+    std::string word;
+    return static_cast<bool>(in >> word) && ReadFrameText(word, frame);
 }
 
 // The step of one line, or the problem with it.
@@ -84,13 +135,18 @@ InputScript InputScript::Parse(std::string_view text, const std::string& fileNam
         if (first == std::string::npos || line[first] == '#') {
             continue;
         }
-        Step step;
-        if (const std::string problem = ReadStep(line, step); !problem.empty()) {
+        bool isRange = false;
+        std::string problem = ReadStickRange(line, script.steps_, isRange);
+        if (!isRange) {
+            Step step;
+            problem = ReadStep(line, step);
+            script.steps_.push_back(std::move(step));
+        }
+        if (!problem.empty()) {
             script.error_ = fileName + ":" + std::to_string(number) + ": " + problem;
             script.steps_.clear();
             return script;
         }
-        script.steps_.push_back(std::move(step));
     }
     return script;
 }

@@ -15,6 +15,7 @@ namespace ashcamp {
 //   <frame> touch-move <x> <y>     it moves there
 //   <frame> touch-up               it is lifted
 //   <frame> axis <Horizontal|Vertical> <value in -1..1>
+//   <first>-<last> stick <x> <y>   both axes held after <first> up to <last>, then let go
 // Blank lines and lines starting with '#' are skipped. A step is fed after the frame of its
 // number has run, so the next frame reads it.
 class InputScript {

@@ -11,6 +11,7 @@
 #include "audiofx/audio/PlayerSoundAnimEvents.h"
 #include "audiofx/audio/PurchaseSound.h"
 #include "audiofx/audio/RepairableSounds.h"
+#include "audiofx/audio/RewardDialogSoundEvents.h"
 #include "audiofx/audio/SfxOnDeath.h"
 #include "audiofx/audio/SoundOnEnableDisable.h"
 #include "audiofx/audio/Sounds.h"
@@ -116,6 +117,7 @@ void RegisterAudioFxTypes(engine::TypeRegistry& types) {
     types.Register<MusicVolumeAdjusterObject>("MusicVolumeAdjusterObject");
     types.Register<AudioListenerPositioning>("AudioListenerPositioning");
     types.Register<MapDialogSoundEvents>("MapDialogSoundEvents");
+    types.Register<RewardDialogSoundEvents>("RewardDialogSoundEvents");
     types.Register<PurchaseSound>("PurchaseSound");
     types.Register<RepairableSounds>("RepairableSounds");
     types.Register<AnimationSound>("AnimationSound");

@@ -2,11 +2,19 @@
 
 #include "combat/PendingCombatServices.h"
 #include "combat/actors/ActorsService.h"
+#include "combat/damage/AlertService.h"
+#include "combat/damage/DamageFacade.h"
+#include "combat/damage/DamagingInstaller.h"
+#include "combat/damage/RicochetService.h"
+#include "combat/damage/StatusFacade.h"
+#include "combat/damage/StatusesInstaller.h"
 #include "combat/effects/EffectAreaFactory.h"
 #include "combat/enemies/EnemyFacade.h"
 #include "combat/enemies/EnemyInstaller.h"
+#include "combat/enemies/IEnemyFacade.h"
 #include "combat/projectiles/ProjectilePool.h"
 #include "engine/di/DiContainer.h"
+#include "foundation/contracts/combat/IDamageFacade.h"
 #include "foundation/contracts/expeditions/IZonesQueries.h"
 #include "foundation/contracts/objectives/GuidanceEventsProvider.h"
 #include "foundation/scenes/ISceneService.h"
@@ -20,23 +28,27 @@ void CombatProjectInstaller::BindBosses(engine::DiContainer& container) {
 }
 
 void CombatProjectInstaller::BindStatusesAndDamage(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::StatusFacade>()
-        .FromSubContainerResolve<pending::StatusesInstaller>()
+    container.BindInterfacesTo<StatusFacade>()
+        .FromSubContainerResolve<StatusesInstaller>()
         .NonLazy();
-    container.BindInterfacesTo<pending::DamageFacade>()
-        .FromSubContainerResolve<pending::DamagingInstaller>()
+    container.BindInterfacesTo<DamageFacade>()
+        .FromSubContainerResolve<DamagingInstaller>()
         .NonLazy();
     WorldProjectInstaller::BindActorRepository(container);
 }
 
 void CombatProjectInstaller::BindEnemies(engine::DiContainer& container) {
     container.BindInterfacesTo<EnemyFacade>().FromSubContainerResolve<EnemyInstaller>().NonLazy();
-    container.BindInterfacesTo<pending::RicochetService>();
+    container.BindInterfacesTo<RicochetService>();
 }
 
 void CombatProjectInstaller::BindActorsAndNavigation(engine::DiContainer& container) {
     container.BindInterfacesTo<ActorsService>();
     WorldProjectInstaller::BindNavigation(container);
+}
+
+void CombatProjectInstaller::BindAlerts(engine::DiContainer& container) {
+    container.BindInterfacesTo<AlertService>();
 }
 
 void CombatProjectInstaller::BindEffectAreaFactory(engine::DiContainer& container) {

@@ -14,6 +14,7 @@ public:
     static void BindStatusesAndDamage(engine::DiContainer& container);
     static void BindEnemies(engine::DiContainer& container);
     static void BindActorsAndNavigation(engine::DiContainer& container);
+    static void BindAlerts(engine::DiContainer& container);
     static void BindEffectAreaFactory(engine::DiContainer& container);
     static void BindProjectilePool(engine::DiContainer& container);
 };

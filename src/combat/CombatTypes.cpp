@@ -18,7 +18,18 @@
 #include "combat/actors/HitEffectDisplay.h"
 #include "combat/actors/Knockback.h"
 #include "combat/actors/WaypointOwner.h"
+#include "combat/damage/AlertOnExplode.h"
+#include "combat/damage/AttractEnemiesOnDeath.h"
 #include "combat/damage/StatusOwner.h"
+#include "combat/effects/WorldDamageEffect.h"
+#include "combat/projectiles/EnableWaypoint.h"
+#include "combat/projectiles/RangeIndicator.h"
+#include "combat/projectiles/SpawnShadow.h"
+#include "engine/render/LineRenderer.h"
+
+namespace engine {
+inline void Describe(Schema<LineRenderer>&) {}
+}  // namespace engine
 
 namespace game {
 
@@ -42,6 +53,13 @@ void RegisterCombatTypes(engine::TypeRegistry& types) {
     types.Register<ActorStunnable>("ActorStunnable");
     types.Register<ActorSkin>("ActorSkin");
     types.Register<WaypointOwner>("WaypointOwner");
+    types.Register<AlertOnExplode>("AlertOnExplode");
+    types.Register<AttractEnemiesOnDeath>("AttractEnemiesOnDeath");
+    types.Register<WorldDamageEffect>("WorldDamageEffect");
+    types.Register<engine::LineRenderer>("LineRenderer");
+    types.Register<RangeIndicator>("RangeIndicator");
+    types.Register<SpawnShadow>("SpawnShadow");
+    types.Register<EnableWaypoint>("EnableWaypoint");
 }
 
 }  // namespace game

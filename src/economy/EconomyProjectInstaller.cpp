@@ -1,5 +1,6 @@
 #include "economy/EconomyProjectInstaller.h"
 
+#include "combat/bosses/IBossFacade.h"
 #include "config/IConfigsService.h"
 #include "economy/PendingEconomyServices.h"
 #include "economy/collecting/ResourceCollecting.h"
@@ -10,11 +11,27 @@
 #include "economy/converters/IConverterFactory.h"
 #include "economy/converters/IConvertersInfo.h"
 #include "economy/loot/LootDropHolder.h"
+#include "economy/loot/LootDropService.h"
 #include "economy/resources/RewardService.h"
+#include "economy/rewarded/RewardedSkipService.h"
 #include "engine/di/DiContainer.h"
+#include "foundation/contracts/expeditions/IZonesQueries.h"
+#include "foundation/contracts/items/IItemsFactory.h"
+#include "foundation/contracts/liveops/IPremiumFacade.h"
+#include "foundation/contracts/nests/IZombieNestsGameplayFacade.h"
+#include "foundation/contracts/platform/IVantrelWrapper.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
+#include "foundation/contracts/world/MapTypeProvider.h"
+#include "foundation/frame/ICoroutineRunner.h"
+#include "foundation/scenes/ISceneService.h"
 #include "foundation/scenes/InstantiatorProvider.h"
+#include "player/core/IPlayerCoreFacade.h"
 
 namespace game {
+
+void EconomyProjectInstaller::BindRewardedSkip(engine::DiContainer& container) {
+    container.BindInterfacesTo<RewardedSkipService>();
+}
 
 void EconomyProjectInstaller::BindRewards(engine::DiContainer& container) {
     container.BindInterfacesTo<RewardService>();
@@ -25,7 +42,7 @@ void EconomyProjectInstaller::BindTrading(engine::DiContainer& container) {
 }
 
 void EconomyProjectInstaller::BindLootDrops(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::LootDropService>();
+    container.BindInterfacesTo<LootDropService>();
 }
 
 void EconomyProjectInstaller::BindLootDropHolder(engine::DiContainer& container) {

@@ -10,6 +10,7 @@ namespace game {
 // its rows stand in the binding order; rows still bound to stand-ins are replaced here.
 class EconomyProjectInstaller {
 public:
+    static void BindRewardedSkip(engine::DiContainer& container);
     static void BindRewards(engine::DiContainer& container);
     static void BindTrading(engine::DiContainer& container);
     static void BindLootDrops(engine::DiContainer& container);

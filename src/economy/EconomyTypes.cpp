@@ -1,9 +1,13 @@
 #include "economy/EconomyTypes.h"
 
+#include "economy/PendingEconomyServices.h"
 #include "economy/loot/EquipmentLootDrop.h"
 #include "economy/loot/HealthLootDrop.h"
 #include "economy/loot/PowerupLootDrop.h"
 #include "economy/loot/ResourceLootDrop.h"
+#include "economy/ui/ResourceInfoDialog.h"
+#include "economy/ui/RewardDialog.h"
+#include "economy/ui/ShortageDialog.h"
 #include "engine/render/SpriteRenderer.h"
 
 // A drop's sprite is chosen by its code (the resource it holds); nothing is set in files.
@@ -19,6 +23,12 @@ void RegisterEconomyTypes(engine::TypeRegistry& types) {
     types.Register<PowerupLootDrop>("PowerupLootDrop");
     types.Register<HealthLootDrop>("HealthLootDrop");
     types.Register<EquipmentLootDrop>("EquipmentLootDrop");
+    types.Register<RewardDialog>("RewardDialog");
+    types.Register<ResourceInfoDialog>("ResourceInfoDialog");
+    types.Register<pending::BreakableObjectCell>("BreakableObjectCell");
+    types.Register<NotEnoughCoinsDialog>("NotEnoughCoinsDialog");
+    types.Register<NotEnoughGemsDialog>("NotEnoughGemsDialog");
+    types.Register<pending::DisplayResource>("DisplayResource");
 }
 
 }  // namespace game

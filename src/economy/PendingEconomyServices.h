@@ -2,18 +2,25 @@
 
 #include <string>
 
+#include "assets/pools/IPoolable.h"
 #include "economy/converters/IConvertersInfo.h"
+#include "economy/resources/CustomItemData.h"
+#include "engine/scene/Component.h"
+#include "engine/schema/Schema.h"
 #include "foundation/binding/Placeholders.h"
 
 // The economy services of the project composition not built yet, as do-nothing
 // stand-ins with the lifecycle capabilities of their rows.
+namespace game {
+struct DestructibleData;
+}  // namespace game
+
 namespace game::pending {
 
 struct TradeOffersCreator final : Placeholder<TradeOffersCreator> {};
 struct TradeService final : Placeholder<TradeService, WithAsyncInit, WithTick> {};
 struct TradeDataConverter final : Placeholder<TradeDataConverter> {};
 using TradingInstaller = PlainInstaller<TradeOffersCreator, TradeService, TradeDataConverter>;
-struct LootDropService final : Placeholder<LootDropService> {};
 
 // Scene services.
 // Knows no building, tool, garage or scavenger goal yet: nothing is still required.
@@ -25,5 +32,38 @@ struct TrainOfferItemsPool final : Placeholder<TrainOfferItemsPool> {};
 struct MerchantShop final : Placeholder<MerchantShop> {};
 struct MerchantInfo final : Placeholder<MerchantInfo, WithTick> {};
 struct MerchantOfferFactory final : Placeholder<MerchantOfferFactory> {};
+
+// A pooled reward cell of the live-ops widgets, which sit above this subsystem: it keeps what
+// it shows and after how many seconds it appears.
+class DisplayResource final : public engine::Component, public IPoolable {
+public:
+    static void Describe(engine::Schema<DisplayResource>&) {}
+    void Setup(const CustomItemData& item, bool withBackground, float appearDelay) {
+        shown = item;
+        if (!withBackground) {
+            shown.background = {};
+        }
+        delay = appearDelay;
+    }
+    CustomItemData shown;
+    float delay = 0.0F;
+};
+
+// A pooled cell of the hub's breakable objects, which sit above this subsystem: it keeps the
+// destructible it shows and its place in the list.
+class BreakableObjectCell final : public engine::Component, public IPoolable {
+public:
+    static void Describe(engine::Schema<BreakableObjectCell>&) {}
+    void Setup(const DestructibleData& destructible, bool allowNewTag, int index, bool animate) {
+        shown = &destructible;
+        newTagAllowed = allowNewTag;
+        place = index;
+        animated = animate;
+    }
+    const DestructibleData* shown = nullptr;
+    bool newTagAllowed = false;
+    int place = -1;
+    bool animated = false;
+};
 
 }  // namespace game::pending

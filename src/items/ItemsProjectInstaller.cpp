@@ -2,11 +2,18 @@
 
 #include "config/IConfigsService.h"
 #include "engine/di/DiContainer.h"
-#include "items/PendingItemsServices.h"
+#include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/liveops/IChallengesFacade.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/platform/IAnalyticsService.h"
 #include "items/artifacts/ArtifactsFacade.h"
 #include "items/artifacts/ArtifactsInstaller.h"
 #include "items/artifacts/IArtifactsSaveService.h"
 #include "items/equipment/EquipmentFactory.h"
+#include "items/equipment/EquipmentRefundFacade.h"
+#include "items/equipment/EquipmentRefundInstaller.h"
+#include "items/equipment/EquipmentUpgrade.h"
+#include "items/equipment/IRefundStrategyFactory.h"
 #include "items/factory/ItemsFactory.h"
 #include "items/inventory/Inventory.h"
 #include "items/inventory/ResourceStock.h"
@@ -35,8 +42,9 @@ void ItemsProjectInstaller::BindTrinkets(engine::DiContainer& container) {
 }
 
 void ItemsProjectInstaller::BindEquipmentRefund(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::EquipmentRefundFacade>()
-        .FromSubContainerResolve<pending::EquipmentRefundInstaller>();
+    container.BindInterfacesTo<EquipmentRefundFacade>()
+        .FromSubContainerResolve<EquipmentRefundInstaller>();
+    container.BindInterfacesTo<EquipmentUpgrade>();
 }
 
 void ItemsProjectInstaller::BindCollectingTrackers(engine::DiContainer& container) {

@@ -1,11 +1,15 @@
 #include "items/ItemsTypes.h"
 
+#include "items/PendingItemsServices.h"
 #include "items/artifacts/ArtifactsOwner.h"
+#include "items/inventory/InventoryButton.h"
 
 namespace game {
 
 void RegisterItemsTypes(engine::TypeRegistry& types) {
     types.Register<ArtifactsOwner>("ArtifactsOwner");
+    types.Register<pending::BackpackAnimation>("BackpackAnimation");
+    types.Register<InventoryButton>("InventoryButton");
 }
 
 }  // namespace game

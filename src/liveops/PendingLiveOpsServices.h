@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "config/records/FeatureUnlockConfig.h"
 #include "foundation/binding/Placeholders.h"
 #include "foundation/contracts/liveops/IBannerState.h"
+#include "foundation/contracts/liveops/IBoostsService.h"
 #include "foundation/contracts/liveops/IChallengesFacade.h"
 #include "foundation/contracts/liveops/IFeatureUnlocks.h"
 #include "foundation/contracts/liveops/IPerkService.h"
@@ -48,6 +50,8 @@ struct PremiumFacade final : Placeholder<PremiumFacade, WithAsyncInit, WithDispo
                                          Serves<IPremiumFacade>, Serves<IBannerState>> {
     void RefreshBanner() override {}
     bool IsVipActive() override { return false; }
+    bool CanGetRewardForFree() override { return false; }
+    bool CanSkipTimeForFree() override { return false; }
     bool IsBannerEnabled() const override { return false; }
     engine::Event<>& OnNoAdsPurchased() override { return noAdsPurchased; }
     engine::Event<> noAdsPurchased;
@@ -74,6 +78,16 @@ using RaceEventInstaller =
                      AndSelf<RaceEventProgressService>, AndSelf<RaceEventParticipantsFactory>,
                      AndSelf<RaceEventTimeService>, AndSelf<RaceEventBotSkinsService>>;
 struct ShowRaceEventOfferCommand final : Placeholder<ShowRaceEventOfferCommand> {};
-struct BoostsService final : Placeholder<BoostsService, WithTick> {};
+// No boost is sold yet: the damage boost is whatever was set here, none at start.
+struct BoostsService final : Placeholder<BoostsService, WithTick, Serves<IBoostsService>> {
+    std::optional<bool> DamageBoostEnabled() override { return damageBoost; }
+    engine::Event<>& OnDamageBoostChange() override { return damageBoostChange; }
+    void SetDamageBoost(std::optional<bool> enabled) {
+        damageBoost = enabled;
+        damageBoostChange.Raise();
+    }
+    std::optional<bool> damageBoost;
+    engine::Event<> damageBoostChange;
+};
 
 }  // namespace game::pending

@@ -89,6 +89,11 @@ bool ObjectiveSystem::IsFirstObjectiveOnScene() {
     return currentObjective_ && !objectives_.empty() && objectives_.front() == currentObjective_;
 }
 
+bool ObjectiveSystem::IsFirstObjectivePending() {
+    return !objectives_.empty() && objectives_.front() &&
+           GetFirstNotCompletedObjective() == objectives_.front().Get();
+}
+
 void ObjectiveSystem::CompleteObjective(Objective& objective) {
     if (&objective == displayedObjective_.Get()) {
         RaiseCompleted();

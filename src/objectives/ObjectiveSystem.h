@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/di/Declarations.h"
 #include "engine/di/Lifecycle.h"
+#include "foundation/contracts/objectives/IObjectiveOrder.h"
 #include "objectives/IObjectiveSystem.h"
 
 namespace game {
@@ -17,11 +18,14 @@ class MapSaveData;
 // The project-wide objective system. The scene's objectives are weak handles: at the start
 // of a scene change the system drops them with the current and displayed objective, so until
 // the next registration only the saved lists answer.
-class ObjectiveSystem final : public IObjectiveSystem, public engine::IDisposable {
+class ObjectiveSystem final : public IObjectiveSystem,
+                              public IObjectiveOrder,
+                              public engine::IDisposable {
 public:
     using Deps = engine::Deps<ISaveDataService, ISceneService>;
-    using Contracts = engine::Contracts<IObjectiveSystem, ISceneObjectives, ICompletedObjectives,
-                                        IDisplayedObjectiveEvents, engine::IDisposable>;
+    using Contracts =
+        engine::Contracts<IObjectiveSystem, ISceneObjectives, ICompletedObjectives,
+                          IDisplayedObjectiveEvents, IObjectiveOrder, engine::IDisposable>;
 
     ObjectiveSystem(ISaveDataService& saveDataService, ISceneService& sceneService);
 
@@ -40,6 +44,7 @@ public:
     void UpdateObjective() override;
     void RegisterObjectives(std::vector<engine::Ref<Objective>> objectives) override;
     bool IsFirstObjectiveOnScene() override;
+    bool IsFirstObjectivePending() override;
     void CompleteObjective(Objective& objective) override;
     void CompleteObjective(const std::string& objectiveId) override;
     void CompleteSceneObjectives(const std::string& objectiveId) override;

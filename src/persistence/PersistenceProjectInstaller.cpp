@@ -7,6 +7,7 @@
 #include "persistence/backend/GameKitInstaller.h"
 #include "persistence/cloud/CloudSaveService.h"
 #include "persistence/cloud/NakamaLinkingService.h"
+#include "persistence/dialogs/InfoPopupService.h"
 #include "persistence/legacy/PlayfabCloudSaveService.h"
 #include "persistence/legacy/PlayfabSocialService.h"
 #include "persistence/migration/MigrationStepFactory.h"
@@ -43,6 +44,10 @@ void PersistenceProjectInstaller::BindEngineServicesStarter(engine::DiContainer&
 
 void PersistenceProjectInstaller::BindMigrationSteps(engine::DiContainer& container) {
     container.BindInterfacesTo<MigrationStepFactory>();
+}
+
+void PersistenceProjectInstaller::BindInfoPopups(engine::DiContainer& container) {
+    container.BindInterfacesTo<InfoPopupService>();
 }
 
 }  // namespace game

@@ -20,6 +20,8 @@ public:
     static void BindSaveServices(engine::DiContainer& container);
     static void BindEngineServicesStarter(engine::DiContainer& container);
     static void BindMigrationSteps(engine::DiContainer& container);
+    // The remote information message reads and writes the main record.
+    static void BindInfoPopups(engine::DiContainer& container);
 };
 
 }  // namespace game

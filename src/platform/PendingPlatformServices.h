@@ -10,7 +10,6 @@
 // stand-ins with the lifecycle capabilities of their rows.
 namespace game::pending {
 
-struct RewardedSkipService final : Placeholder<RewardedSkipService> {};
 struct AnalyticsService final : Placeholder<AnalyticsService, Serves<IAnalyticsService>> {
     void SendResourceStateChanged() override {}
     void SendGameLoadTime() override {}
@@ -22,6 +21,10 @@ struct AnalyticsService final : Placeholder<AnalyticsService, Serves<IAnalyticsS
     void SendPlayerStateChanged() override {}
     void SendTrinketUpgraded(const TrinketUpgradeAnalyticsData&) override {}
     void SendCharmUpgraded(const CharmUpgradeAnalyticsData&) override {}
+    void SendEquipmentMerged(const Equipment&, const std::vector<const Equipment*>&) override {}
+    void SendEquipmentUpgrade(const EquipmentUpgradeData&) override {}
+    void SendEquipmentDowngrade(const EquipmentDowngradeData&) override {}
+    void SendEquipmentLevelDown(const EquipmentLevelDownData&) override {}
     void SendChunkUnlocked(MapType, const std::vector<BuildingBehaviour*>&, int) override {}
 };
 struct AnalyticsSenderService final : Placeholder<AnalyticsSenderService, WithAsyncInit> {};

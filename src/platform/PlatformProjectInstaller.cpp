@@ -8,10 +8,6 @@
 
 namespace game {
 
-void PlatformProjectInstaller::BindRewardedSkip(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::RewardedSkipService>();
-}
-
 void PlatformProjectInstaller::BindAnalytics(engine::DiContainer& container) {
     container.BindInterfacesTo<pending::AnalyticsService>()
         .FromSubContainerResolve<pending::AnalyticsInstaller>()

@@ -10,7 +10,6 @@ namespace game {
 // its rows stand in the binding order; rows still bound to stand-ins are replaced here.
 class PlatformProjectInstaller {
 public:
-    static void BindRewardedSkip(engine::DiContainer& container);
     static void BindAnalytics(engine::DiContainer& container);
     static void BindPlatformServices(engine::DiContainer& container);
     static void BindCrashReporter(engine::DiContainer& container);

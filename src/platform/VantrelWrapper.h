@@ -41,6 +41,11 @@ public:
 
     // The native plugin has no popup headless; each request is counted.
     void ShowGDPRPopup() override { ++gdprPopupsShown_; }
+    // No ad mediation is built in: no advertisement is ever ready.
+    bool RewardedAvailable(const std::string& /*placement*/) override { return false; }
+    void SendEvent(const std::string& eventName, const std::string& context) override {
+        manager_.SendEvent(eventName, context);
+    }
 
     const std::vector<LevelReport>& LevelReports() const { return levelReports_; }
     int GdprPopupsShown() const { return gdprPopupsShown_; }

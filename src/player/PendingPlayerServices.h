@@ -32,28 +32,10 @@ struct SkinsFacade final : Placeholder<SkinsFacade> {};
 struct SkinsUnlockService final : Placeholder<SkinsUnlockService> {};
 struct SkinsOfferService final : Placeholder<SkinsOfferService> {};
 using SkinsInstaller = FeatureInstaller<SkinsFacade, SkinsUnlockService, SkinsOfferService>;
-struct PlayerGameplayFacade final
-    : Placeholder<PlayerGameplayFacade, WithAsyncInit, Serves<IPlayerGameplayFacade>>,
-      IPlayerCombatService,
-      IPlayerSpawnerService,
-      IPlayerReviveService {
-    IPlayerCombatService& Combat() override { return *this; }
-    IPlayerSpawnerService& Spawner() override { return *this; }
-    IPlayerReviveService& Reviving() override { return *this; }
-    IDamageable* GetPlayer() override { return nullptr; }
-    engine::Event<>& OnPlayerRespawn() override { return respawn; }
-    void StartSpawnSequence() override {}
+// Revives follow later: setting the strategy keeps nothing.
+struct PlayerReviveService final : Placeholder<PlayerReviveService, Serves<IPlayerReviveService>> {
     void SetStrategy(ReviveStrategy) override {}
-    engine::Event<> respawn;
 };
-struct PlayerCombatService final : Placeholder<PlayerCombatService> {};
-struct PlayerExpeditionService final : Placeholder<PlayerExpeditionService> {};
-struct PlayerSpawnerService final : Placeholder<PlayerSpawnerService> {};
-struct PlayerSpawnStrategyFactory final : Placeholder<PlayerSpawnStrategyFactory> {};
-struct PlayerReviveService final : Placeholder<PlayerReviveService> {};
-using PlayerGameplayInstaller =
-    FeatureInstaller<PlayerGameplayFacade, PlayerCombatService, PlayerExpeditionService,
-                     PlayerSpawnerService, PlayerSpawnStrategyFactory, PlayerReviveService>;
 
 // Player plugins, placed on the player's template under their own names.
 // Holds the combat switch only: never in combat, never shoots, no enemy in range, no
@@ -87,8 +69,20 @@ private:
     engine::Event<> combatEnd_;
     engine::Event<> takeShot_;
 };
+// The harvest tool's model is not built yet: it only knows whether it is in the hand.
+class WeaponView final : public ComponentPlaceholder<WeaponView> {
+public:
+    static void Describe(engine::Schema<WeaponView>&) {}
+
+    void ToggleWeaponVisual(bool inHand) { inHand_ = inHand; }
+    void ResetToPlayer() { inHand_ = false; }
+    bool InHand() const { return inHand_; }
+
+private:
+    bool inHand_ = false;
+};
+
 // Scene services.
 struct PlayerTeleport final : Placeholder<PlayerTeleport> {};
-struct PlayerSpawnPoint final : Placeholder<PlayerSpawnPoint> {};
 
 }  // namespace game::pending

@@ -8,6 +8,8 @@
 #include "player/core/PlayerCoreFacade.h"
 #include "player/core/PlayerCoreFacadeInstaller.h"
 #include "player/factories/PlayerFactory.h"
+#include "player/gameplay/PlayerGameplayFacade.h"
+#include "player/gameplay/PlayerGameplayInstaller.h"
 
 namespace game {
 
@@ -28,8 +30,8 @@ void PlayerProjectInstaller::BindPlayerCalculator(engine::DiContainer& container
 }
 
 void PlayerProjectInstaller::BindPlayerGameplay(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::PlayerGameplayFacade>()
-        .FromSubContainerResolve<pending::PlayerGameplayInstaller>()
+    container.BindInterfacesTo<PlayerGameplayFacade>()
+        .FromSubContainerResolve<PlayerGameplayInstaller>()
         .NonLazy();
 }
 

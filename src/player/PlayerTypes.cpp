@@ -5,7 +5,12 @@
 #include "player/behaviour/AnimationEvents.h"
 #include "player/behaviour/PlayerAnimation.h"
 #include "player/behaviour/PlayerBehaviour.h"
+#include "player/behaviour/PlayerEffects.h"
 #include "player/behaviour/PlayerEquipment.h"
+#include "player/behaviour/PlayerHarvesting.h"
+#include "player/behaviour/PlayerLookPoint.h"
+#include "player/behaviour/PlayerObjectiveNavigation.h"
+#include "player/gameplay/PlayerSpawnPointHub.h"
 
 namespace game {
 
@@ -17,7 +22,13 @@ void RegisterPlayerTypes(engine::TypeRegistry& types) {
     types.Register<PlayerAnimation>("PlayerAnimation");
     types.Register<AnimationEvents>("AnimationEvents");
     types.Register<PlayerEquipment>("PlayerEquipment");
+    types.Register<PlayerEffects>("PlayerEffects");
+    types.Register<PlayerHarvesting>("PlayerHarvesting");
+    types.Register<PlayerLookPoint>("PlayerLookPoint");
+    types.Register<pending::WeaponView>("WeaponView");
     types.Register<pending::PlayerCombat>("PlayerCombat");
+    types.Register<PlayerObjectiveNavigation>("PlayerObjectiveNavigation");
+    types.Register<PlayerSpawnPointHub>("PlayerSpawnPointHub");
     types.Register<UpdatableGameObject>("UpdatableGameObject");
 }
 

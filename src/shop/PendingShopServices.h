@@ -12,13 +12,14 @@
 // stand-ins with the lifecycle capabilities of their rows.
 namespace game::pending {
 
-// Answers the held shop record; nothing is sold yet.
+// Answers the held shop record; nothing is sold yet, so the shop is never available.
 struct ShopManager final : Placeholder<ShopManager, WithAsyncInit, Serves<IShopManager>> {
     using Deps = engine::Deps<ISaveDataService>;
     explicit ShopManager(ISaveDataService& saveDataService) : saveDataService_(saveDataService) {}
     std::shared_ptr<ShopSaveData> GetShopData() override {
         return saveDataService_.LoadData<ShopSaveData>();
     }
+    bool IsShopAvailable() override { return false; }
 
 private:
     ISaveDataService& saveDataService_;

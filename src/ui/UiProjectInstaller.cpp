@@ -11,16 +11,8 @@ void UiProjectInstaller::BindUiManagerProvider(engine::DiContainer& container) {
     container.BindInterfacesAndSelfTo<UIManagerProvider>();
 }
 
-void UiProjectInstaller::BindInfoPopups(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::InfoPopupService>();
-}
-
 void UiProjectInstaller::BindInput(engine::DiContainer& container) {
     container.BindInterfacesTo<InputService>();
-}
-
-void UiProjectInstaller::BindAlerts(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::AlertService>();
 }
 
 }  // namespace game

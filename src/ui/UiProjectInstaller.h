@@ -11,9 +11,7 @@ namespace game {
 class UiProjectInstaller {
 public:
     static void BindUiManagerProvider(engine::DiContainer& container);
-    static void BindInfoPopups(engine::DiContainer& container);
     static void BindInput(engine::DiContainer& container);
-    static void BindAlerts(engine::DiContainer& container);
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Ref.h"
 #include "foundation/binding/Placeholders.h"
+#include "world/IBuildingVisibilityService.h"
 #include "world/ICompassService.h"
 #include "world/actors/IActorRepositoryService.h"
 #include "world/waypoints/IWaypointManager.h"
@@ -17,7 +18,11 @@ namespace game::pending {
 
 struct RepairableFacade final : Placeholder<RepairableFacade> {};
 struct LightService final : Placeholder<LightService, WithTick> {};
-struct BuildingVisibilityService final : Placeholder<BuildingVisibilityService, WithTick> {};
+// Hides nothing, whatever it follows.
+struct BuildingVisibilityService final
+    : Placeholder<BuildingVisibilityService, WithTick, Serves<IBuildingVisibilityService>> {
+    void SetTargetTransform(engine::Transform&) override {}
+};
 // No scene has a waypoint manager yet.
 struct WaypointManagerProvider final
     : Placeholder<WaypointManagerProvider, Serves<IWaypointManagerProvider>> {

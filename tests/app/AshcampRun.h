@@ -62,7 +62,8 @@ private:
 struct RunResult {
     int exitCode = -1;
     std::vector<std::string> states;
-    std::vector<std::string> inputs;  // the directions printed, "x y"
+    std::vector<std::string> inputs;     // the directions printed, "x y"
+    std::vector<std::string> harvested;  // what the player started harvesting, "name (health h)"
     std::string summary;
     std::string log;  // what the run wrote to its error stream
 };

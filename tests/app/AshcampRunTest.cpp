@@ -76,6 +76,28 @@ TEST(AshcampRun, AnInputScriptThatDoesNotReadNamesItsLineAndRunsNothing) {
     EXPECT_THAT(run.states, ::testing::IsEmpty());
 }
 
+TEST(AshcampRun, AStickRangeBackwardsOrPastTheStickIsRefusedNamingItsLine) {
+    SaveFolder save;
+    std::filesystem::create_directories(save.Path());
+    const struct {
+        const char* line;
+        const char* problem;
+    } cases[] = {
+        {"50-20 stick 0 1", "the last not before the first"},
+        {"20-50 stick 0 1.5", "stick needs an x and a y from -1 to 1"},
+        {"20-50 axis Vertical 1", "a frame range takes only \"stick\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::filesystem::path script = save.Path() / "range.input";
+        std::ofstream(script) << "10 axis Vertical 1\n" << c.line << "\n";
+        const RunResult run = RunAshcamp(save, 10, {}, script);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_THAT(run.log, HasSubstr("range.input:2: "));
+        EXPECT_THAT(run.log, HasSubstr(c.problem));
+    }
+}
+
 // A pending link from an earlier version attaches the Google identity, the account's one-time
 // transfer from the legacy cloud finds no legacy player and keeps the device's progress, and the
 // next start of the now transferred account takes the download path.

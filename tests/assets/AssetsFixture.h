@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "assets/AssetTypes.h"
@@ -54,7 +55,10 @@ inline constexpr const char* kSparkGuid = "5b1c3a8e-2f4d-4c6a-9e7b-0d1f2a3b4c5d"
 // container, whose copies get the "project" probe service; and the asset service over them.
 class AssetsFixture : public ::testing::Test {
 protected:
-    AssetsFixture() {
+    using Binder = std::function<void(engine::DiContainer&)>;
+
+    // `bind` adds the services the copies of a suite's templates need.
+    explicit AssetsFixture(const Binder& bind = {}) {
         ResetLoop();
         RegisterTestTypes(engine::TypeRegistry::Global());
         engine::TypeRegistry::Global().Register<CrateProbe>("CrateProbe");
@@ -89,6 +93,9 @@ protected:
             "components":[{"type":"Spark"}]}]})");
         project_.Bind<ProbeService>().FromInstance(projectProbe_);
         project_.Bind<game::InstantiatorProvider>().FromInstance(provider_);
+        if (bind) {
+            bind(project_);
+        }
         project_.Build();
     }
     ~AssetsFixture() override { ResetLoop(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ class FakeZones final : public IZonesQueries {
 public:
     bool IsInExpedition() const override { return inExpedition; }
     bool IsBossFight() const override { return bossFight; }
+    int CurrentLevelNumber() override { return 1; }
     SpecificExpedition GetLastCompletedExpedition() override { return lastCompleted; }
     SpecificExpedition GetLastCompletedExpedition(ExpeditionZoneName zone) override {
         asked.push_back(zone);
@@ -77,6 +79,8 @@ public:
 class FakeBosses final : public IBossFacade, public IBossFightCalculatorService {
 public:
     IBossFightCalculatorService& Calculator() override { return *this; }
+    IBossRewardsService& Rewards() override { throw std::logic_error("no boss rewards here"); }
+    int CalculateGuaranteedCoinsAmount(EnemyType, int) override { return 0; }
     void IncreaseKillsCount(EnemyType) override {}
     EnemyType CurrentBossType() const override { return bossType; }
     int CurrentBossDifficulty() const override { return difficulty; }

@@ -68,8 +68,8 @@ TEST_F(ConfigsLookupTest, KeyedLookupsFindTheirConfigAndLogTheIdentifierOnAMiss)
              return service_.GetStatusConfig(StatusTypeId::DamageToBossesChange)
                  ->CanBeObtainedOnlyOnce;
          },
-         [&] { return !service_.GetStatusConfig(StatusTypeId::DamageChange); },
-         "Status config for type DamageChange not found!"},
+         [&] { return !service_.GetStatusConfig(StatusTypeId::Unknown); },
+         "Status config for type Unknown not found!"},
         {[&] { return service_.GetArtifactConfig(ArtifactTypeId::TribalTotem) != nullptr; },
          [&] { return !service_.GetArtifactConfig(ArtifactTypeId::Unknown); },
          "Artifact config for type Unknown not found!"},

@@ -128,6 +128,41 @@ TEST_F(DatabaseConfigTest, ResourceLookups) {
     EXPECT_EQ(database_.FindResourceConfig("Currency_Coins"), nullptr);
 }
 
+TEST_F(DatabaseConfigTest, MergeRulesThatCannotServeAndLaterRulesOfAGradeAreDroppedAtInit) {
+    const auto rule = [](std::string name, QualityGrade first, QualityGrade result,
+                         int ingredients) {
+        auto config = std::make_shared<MergeRulesConfig>();
+        config->name = std::move(name);
+        config->firstItemQuality.quality = first;
+        config->result = result;
+        config->mergeQualites.assign(static_cast<std::size_t>(ingredients), MergeRule{first});
+        return Ref<MergeRulesConfig>(config);
+    };
+    const QualityGrade common{ItemQuality::Common, Grade::GradeI};
+    const QualityGrade fine{ItemQuality::Fine, Grade::GradeI};
+    const QualityGrade powerfulII{ItemQuality::Powerful, Grade::GradeII};
+    database_.mergeRules = {
+        rule("Free", common, fine, 0),
+        rule("Sideways", powerfulII, powerfulII, 2),
+        rule("Downwards", powerfulII, {ItemQuality::Powerful, Grade::GradeI}, 2),
+        rule("Common", common, fine, 2),
+        rule("Second Common", common, {ItemQuality::Great, Grade::GradeI}, 2),
+        rule("Powerful II", powerfulII, {ItemQuality::Powerful, Grade::GradeIII}, 1),
+    };
+    LogCapture log;
+    database_.Init();
+    std::vector<std::string> kept;
+    for (const auto& config : database_.mergeRules) {
+        kept.push_back(config.Get()->name);
+    }
+    EXPECT_EQ(kept, (std::vector<std::string>{"Common", "Powerful II"}));
+    EXPECT_TRUE(log.Contains("merge rule Free is refused: it names no ingredient"));
+    EXPECT_TRUE(log.Contains("merge rule Sideways is refused: its result is not above"));
+    EXPECT_TRUE(log.Contains("merge rule Downwards is refused"));
+    EXPECT_TRUE(log.Contains("merge rule Second Common is ignored"));
+    EXPECT_EQ(database_.GetMergeRule(common)->result, fine);
+}
+
 TEST_F(DatabaseConfigTest, MergeRulesChallengesAndConverters) {
     auto rule = std::make_shared<MergeRulesConfig>();
     rule->name = "fine II";

@@ -65,6 +65,8 @@ public:
         reports.push_back("complete " + std::to_string(level) + " " + context);
     }
     void ShowGDPRPopup() override {}
+    bool RewardedAvailable(const std::string&) override { return false; }
+    void SendEvent(const std::string&, const std::string&) override {}
     void SendCurrentLevelEventStart() override {}
     int GetCurrentEventLevelIndex() override { return currentLevelIndex; }
     std::vector<std::string> reports;

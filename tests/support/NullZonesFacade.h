@@ -24,6 +24,7 @@ public:
     Record& GetCurrentLevelSaveData() override { return record_; }
     bool IsInExpedition() const override { return false; }
     bool IsBossFight() const override { return false; }
+    int CurrentLevelNumber() override { return 1; }
     ZoneConfig GetZoneConfig(Zone) override { return nullptr; }
     LevelConfig GetZoneLevelConfig(Zone, int) override { return nullptr; }
     int GetRequiredCombatPower(Zone, int) override { return 0; }

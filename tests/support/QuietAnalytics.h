@@ -17,6 +17,11 @@ public:
     void SendPlayerStateChanged() override {}
     void SendTrinketUpgraded(const game::TrinketUpgradeAnalyticsData&) override {}
     void SendCharmUpgraded(const game::CharmUpgradeAnalyticsData&) override {}
+    void SendEquipmentMerged(const game::Equipment&,
+                             const std::vector<const game::Equipment*>&) override {}
+    void SendEquipmentUpgrade(const game::EquipmentUpgradeData&) override {}
+    void SendEquipmentDowngrade(const game::EquipmentDowngradeData&) override {}
+    void SendEquipmentLevelDown(const game::EquipmentLevelDownData&) override {}
     void SendChunkUnlocked(game::MapType, const std::vector<game::BuildingBehaviour*>&,
                            int) override {}
 };

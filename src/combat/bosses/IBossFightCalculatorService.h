@@ -14,6 +14,8 @@ public:
     // The base health for the difficulty times the configuration's health multiplier.
     virtual int CalculateBossHealthForDifficulty(EnemyType bossType, int difficulty,
                                                  float healthMultiplier) = 0;
+    // The coins a kill of the kind at the difficulty always drops.
+    virtual int CalculateGuaranteedCoinsAmount(EnemyType bossType, int difficulty) = 0;
 };
 
 }  // namespace game

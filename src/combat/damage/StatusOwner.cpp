@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/damage/IStatusFactory.h"
 #include "config/IConfigsService.h"
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
@@ -13,46 +14,90 @@ void StatusOwner::InjectFrom(engine::IInstantiator& instantiator) {
     instantiator.InjectMethod(*this, &StatusOwner::Construct);
 }
 
-void StatusOwner::Construct(IConfigsService& configs) {
+void StatusOwner::Construct(IStatusFacade& statusFacade, IConfigsService& configs) {
+    statusFacade_ = &statusFacade;
     configs_ = &configs;
 }
 
+void StatusOwner::Awake() {
+    appliedStatuses_.reserve(kExpectedStatuses);
+}
+
 bool StatusOwner::HasStatus(StatusTypeId type) const {
-    return std::ranges::find(statuses_, type, &StatusSetup::TypeId) != statuses_.end();
+    return std::ranges::any_of(appliedStatuses_,
+                               [&](const auto& held) { return held->TypeId() == type; });
+}
+
+std::vector<StatusSetup> StatusOwner::Statuses() const {
+    std::vector<StatusSetup> setups;
+    setups.reserve(appliedStatuses_.size());
+    for (const auto& held : appliedStatuses_) {
+        setups.push_back(held->Setup());
+    }
+    return setups;
 }
 
 bool StatusOwner::ObtainableOnlyOnce(StatusTypeId type) const {
-    if (configs_ == nullptr) {
-        return false;
-    }
     const ConfigPtr<StatusConfig> config = configs_->GetStatusConfig(type);
     return config && config->CanBeObtainedOnlyOnce;
 }
 
 void StatusOwner::GainStatus(const StatusSetup& setup) {
+    if (statusFacade_ == nullptr) {
+        engine::log::Error("StatusOwner on " + gameObject()->Name() +
+                           " was not injected; the status " + EnumText(setup.TypeId) +
+                           " is not gained");
+        return;
+    }
     if (ObtainableOnlyOnce(setup.TypeId) && HasStatus(setup.TypeId)) {
         return;
     }
-    statuses_.push_back(setup);
+    std::unique_ptr<BaseStatusHandler> handler = statusFacade_->Factory().CreateHandler(setup);
+    if (handler == nullptr) {
+        return;
+    }
+    handler->OnGain();
+    appliedStatuses_.push_back(std::move(handler));
     engine::log::Info("Status gained: " + EnumText(setup.TypeId));
 }
 
+void StatusOwner::Lose(std::vector<std::unique_ptr<BaseStatusHandler>>::iterator held) {
+    const StatusTypeId type = (*held)->TypeId();
+    (*held)->OnLose();
+    appliedStatuses_.erase(held);
+    engine::log::Info("Status lost: " + EnumText(type));
+}
+
 void StatusOwner::LoseStatus(StatusTypeId type) {
-    const auto removed = std::ranges::remove(statuses_, type, &StatusSetup::TypeId);
-    const auto count = removed.size();
-    statuses_.erase(removed.begin(), removed.end());
-    for (std::size_t i = 0; i < count; ++i) {
-        engine::log::Info("Status lost: " + EnumText(type));
+    const auto held = std::ranges::find_if(
+        appliedStatuses_, [&](const auto& handler) { return handler->TypeId() == type; });
+    if (held != appliedStatuses_.end()) {
+        Lose(held);
     }
 }
 
 void StatusOwner::LoseStatus(const StatusSetup& setup) {
-    const auto found = std::ranges::find(statuses_, setup);
-    if (found == statuses_.end()) {
-        return;
+    const auto held = std::ranges::find_if(
+        appliedStatuses_, [&](const auto& handler) { return handler->Setup() == setup; });
+    if (held != appliedStatuses_.end()) {
+        Lose(held);
     }
-    statuses_.erase(found);
-    engine::log::Info("Status lost: " + EnumText(setup.TypeId));
+}
+
+void StatusOwner::LoseAllStatuses() {
+    while (!appliedStatuses_.empty()) {
+        Lose(std::prev(appliedStatuses_.end()));
+    }
+}
+
+void StatusOwner::Update() {
+    for (const auto& held : appliedStatuses_) {
+        held->OnUpdate();
+    }
+}
+
+void StatusOwner::OnDestroy() {
+    LoseAllStatuses();
 }
 
 }  // namespace game

@@ -42,6 +42,32 @@ void DatabaseConfig::Init() {
                                  item->Id + " of " + kept->second->name + "; the first is kept");
         }
     }
+    KeepSoundMergeRules();
+}
+
+void DatabaseConfig::KeepSoundMergeRules() {
+    std::vector<engine::AssetRef<MergeRulesConfig>> kept;
+    for (const auto& rule : mergeRules) {
+        const MergeRulesConfig* config = rule.Get();
+        if (config == nullptr) {
+            continue;
+        }
+        if (const std::string fault = config->Fault(); !fault.empty()) {
+            engine::log::Error("DatabaseConfig: merge rule " + config->name +
+                               " is refused: " + fault);
+            continue;
+        }
+        const bool taken = std::any_of(kept.begin(), kept.end(), [&](const auto& other) {
+            return other.Get()->firstItemQuality.quality == config->firstItemQuality.quality;
+        });
+        if (taken) {
+            engine::log::Warning("DatabaseConfig: merge rule " + config->name +
+                                 " is ignored: an earlier rule serves its grade");
+            continue;
+        }
+        kept.push_back(rule);
+    }
+    mergeRules = std::move(kept);
 }
 
 const EquipmentConfig& DatabaseConfig::FindEquipmentConfig(const std::string& id) const {

@@ -50,6 +50,7 @@ public:
     std::vector<engine::AssetRef<ChallengeConfig>> weeklyChallenges;
 
     // Indexes equipment by id; the first config of an id wins and a later one is logged.
+    // Drops, logged, merge rules that cannot serve and every rule after the first of a grade.
     void Init();
 
     // The id must be there (std::out_of_range otherwise).
@@ -75,6 +76,9 @@ public:
     void FindDuplicates() const;
 
     static void Describe(engine::Schema<DatabaseConfig>& s);
+
+private:
+    void KeepSoundMergeRules();
 };
 
 }  // namespace game

@@ -9,7 +9,8 @@
 
 namespace game {
 
-// Grants collected resources: with the HUD's flight where there is one, or at once.
+// The one place that grants a picked-up resource: into the inventory when its HUD icon lands
+// (at once without a HUD), or into the running nest's mutagen a second of real time later.
 class IResourceCollecting {
 public:
     virtual ~IResourceCollecting() = default;
@@ -21,6 +22,8 @@ public:
     // Grants the amount with the source now.
     virtual void ImmediateCollect(const std::string& key, int amount, std::string_view source,
                                   ResourceCollectMethod method) = 0;
+    // Makes every credit still flying or waiting now.
+    virtual void ForceCollect() = 0;
 };
 
 }  // namespace game

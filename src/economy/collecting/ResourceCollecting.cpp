@@ -1,22 +1,88 @@
 #include "economy/collecting/ResourceCollecting.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/math/Guid.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/TweenManager.h"
 #include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/nests/IZombieNestsGameplayFacade.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
+#include "foundation/frame/ICoroutineRunner.h"
+#include "foundation/scenes/ISceneService.h"
 #include "persistence/records/Resource.h"
+#include "ui/hud/GameplayDialog.h"
+#include "ui/hud/ResourceCurrency.h"
 
 namespace game {
 
+namespace {
+
+[[noreturn]] void ThrowNotImplemented(ResourceCollectMethod method) {
+    throw std::logic_error("Resource collect method " + std::to_string(static_cast<int>(method)) +
+                           " not implemented");
+}
+
+}  // namespace
+
+ResourceCollecting::ResourceCollecting(IInventory& inventory, UIManagerProvider& uiManagerProvider,
+                                       std::vector<IZombieNestsGameplayFacade*> nests,
+                                       ICoroutineRunner& coroutineRunner,
+                                       ISceneService& sceneService)
+    : inventory_(inventory),
+      uiManagerProvider_(uiManagerProvider),
+      nest_(nests.empty() ? nullptr : nests.front()),
+      coroutineRunner_(coroutineRunner),
+      sceneChange_(sceneService.OnSceneChangeStarted(), [this] { OnSceneChangeStarted(); }) {}
+
+// The scene's icons and delay routines end with it: what is pending is made now.
+void ResourceCollecting::OnSceneChangeStarted() {
+    sceneChanging_ = true;
+    ForceCollect();
+}
+
 void ResourceCollecting::CollectWithUi(const std::string& key, int amount,
-                                       const engine::Vector3& /*from*/, std::string_view source,
-                                       float /*targetScale*/, float /*duration*/,
+                                       const engine::Vector3& from, std::string_view source,
+                                       float targetScale, float duration,
                                        std::function<void()> onCollected,
                                        ResourceCollectMethod method) {
-    ImmediateCollect(key, amount, source, method);
-    if (onCollected) {
-        onCollected();
+    IUIManager* ui = sceneChanging_ ? nullptr : uiManagerProvider_.UIManager;
+    auto* hud = ui != nullptr && method == ResourceCollectMethod::Inventory
+                    ? ui->GetDialog<GameplayDialog>()
+                    : nullptr;
+    if (ui == nullptr || (method == ResourceCollectMethod::Inventory && hud == nullptr)) {
+        ImmediateCollect(key, amount, source, method);
+        if (onCollected) {
+            onCollected();
+        }
+        return;
     }
+    switch (method) {
+        case ResourceCollectMethod::Inventory: {
+            ResourceCurrency* icon = hud->MoveCurrencyWorldToUIPos(
+                from, key, targetScale,
+                [this, key, amount, source = std::string(source),
+                 onCollected = std::move(onCollected)] {
+                    ImmediateCollect(key, amount, source, ResourceCollectMethod::Inventory);
+                    if (onCollected) {
+                        onCollected();
+                    }
+                },
+                duration);
+            if (icon != nullptr) {
+                collectingResources_.emplace_back(icon);
+            }
+            return;
+        }
+        case ResourceCollectMethod::ZombieNestsStorage:
+            CollectWithDelay(kMutagenDelay, key, amount, source, method);
+            return;
+    }
+    ThrowNotImplemented(method);
 }
 
 void ResourceCollecting::ImmediateCollect(const std::string& key, int amount,
@@ -32,13 +98,72 @@ void ResourceCollecting::ImmediateCollect(const std::string& key, int amount,
             }
             return;
         case ResourceCollectMethod::ZombieNestsStorage:
-            // No nest run is played yet, so there is never a storage to take mutagen.
-            engine::log::Error(
-                "ResourceCollecting: zombieNestsGameplayFacade is null, cannot collect mutagen");
+            if (nest_ == nullptr) {
+                engine::log::Error(
+                    "ResourceCollecting: zombieNestsGameplayFacade is null, cannot collect "
+                    "mutagen");
+                return;
+            }
+            nest_->GameplayProgress().AccumulateMutagen(amount);
             return;
     }
-    engine::log::Error("Resource collect method " + std::to_string(static_cast<int>(method)) +
-                       " not implemented");
+    ThrowNotImplemented(method);
+}
+
+std::string ResourceCollecting::CollectWithDelay(float delay, const std::string& key, int amount,
+                                                 std::string_view source,
+                                                 ResourceCollectMethod method) {
+    std::string id = engine::Guid::NewGuid().ToString();
+    CollectOperation operation{id, key, amount, std::string(source), method, {}};
+    operation.routine = coroutineRunner_.Delay(delay, [this, id] { ImmediateCollect(id); });
+    collectOperations_.push_back(std::move(operation));
+    return id;
+}
+
+void ResourceCollecting::ImmediateCollect(const std::string& operationId) {
+    const auto found = std::ranges::find_if(
+        collectOperations_,
+        [&](const CollectOperation& operation) { return operation.id == operationId; });
+    if (found == collectOperations_.end()) {
+        engine::log::Error("ResourceCollecting: Operation with id " + operationId + " not found");
+        return;
+    }
+    CollectOperation operation = std::move(*found);
+    collectOperations_.erase(found);
+    coroutineRunner_.Stop(operation.routine);
+    ImmediateCollect(operation.resourceKey, operation.amount, operation.source,
+                     operation.collectMethod);
+}
+
+void ResourceCollecting::UpdateCollectingResources() {
+    std::erase_if(collectingResources_, [](const engine::Ref<ResourceCurrency>& icon) {
+        const ResourceCurrency* live = icon.Get();
+        return live == nullptr || !live->gameObject()->ActiveInHierarchy();
+    });
+}
+
+void ResourceCollecting::ForceCollect() {
+    UpdateCollectingResources();
+    const std::vector<engine::Ref<ResourceCurrency>> flying = std::move(collectingResources_);
+    collectingResources_.clear();
+    for (const engine::Ref<ResourceCurrency>& icon : flying) {
+        ResourceCurrency* live = icon.Get();
+        if (live == nullptr) {
+            continue;
+        }
+        engine::TweenManager::Current().KillTarget(
+            static_cast<const engine::Object*>(live->transform()));
+        // Taken first, so a flight that still lands later credits nothing a second time.
+        ResourceCurrency::Action landed = std::move(live->OnComplete);
+        live->OnComplete = nullptr;
+        if (landed) {
+            landed();
+        }
+        live->gameObject()->SetActive(false);
+    }
+    while (!collectOperations_.empty()) {
+        ImmediateCollect(collectOperations_.back().id);
+    }
 }
 
 }  // namespace game

@@ -1,29 +1,78 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "economy/collecting/IResourceCollecting.h"
+#include "engine/core/Event.h"
 #include "engine/di/Declarations.h"
+#include "engine/di/Lifecycle.h"
+#include "engine/scene/Ref.h"
+#include "engine/tasks/RoutineRunner.h"
 
 namespace game {
 
+class ICoroutineRunner;
 class IInventory;
+class ISceneService;
+class IZombieNestsGameplayFacade;
+class ResourceCurrency;
+class UIManagerProvider;
 
-// The scene's resource collector. Until the HUD flies collected icons, a collection with the
-// interface grants at once and then calls back, as one without an interface does.
-class ResourceCollecting final : public IResourceCollecting {
+// The scene's resource collector. It keeps every icon in flight and every delayed credit, so
+// that the end of a run, and the start of a scene change, can make them all at once; a
+// collection asked for once the scene change has started is credited at once.
+class ResourceCollecting final : public IResourceCollecting, public engine::ITickable {
 public:
-    using Deps = engine::Deps<IInventory>;
-    using Contracts = engine::Contracts<IResourceCollecting>;
+    static constexpr float kMutagenDelay = 1.0F;
 
-    explicit ResourceCollecting(IInventory& inventory) : inventory_(inventory) {}
+    using Deps =
+        engine::Deps<IInventory, UIManagerProvider, engine::All<IZombieNestsGameplayFacade>,
+                     ICoroutineRunner, ISceneService>;
+    using Contracts = engine::Contracts<IResourceCollecting, engine::ITickable>;
+
+    ResourceCollecting(IInventory& inventory, UIManagerProvider& uiManagerProvider,
+                       std::vector<IZombieNestsGameplayFacade*> nests,
+                       ICoroutineRunner& coroutineRunner, ISceneService& sceneService);
 
     void CollectWithUi(const std::string& key, int amount, const engine::Vector3& from,
                        std::string_view source, float targetScale, float duration,
                        std::function<void()> onCollected, ResourceCollectMethod method) override;
     void ImmediateCollect(const std::string& key, int amount, std::string_view source,
                           ResourceCollectMethod method) override;
+    void ForceCollect() override;
+    // Makes one delayed credit now; an id no longer waiting is logged.
+    void ImmediateCollect(const std::string& operationId);
+    // Registers a credit `delay` real seconds from now and returns its id.
+    std::string CollectWithDelay(float delay, const std::string& key, int amount,
+                                 std::string_view source, ResourceCollectMethod method);
+    // Forgets the icons that have landed or are gone.
+    void UpdateCollectingResources();
+    void Tick() override { UpdateCollectingResources(); }
+
+    std::size_t IconsInFlight() const { return collectingResources_.size(); }
+    std::size_t PendingOperations() const { return collectOperations_.size(); }
 
 private:
+    struct CollectOperation {
+        std::string id;
+        std::string resourceKey;
+        int amount = 0;
+        std::string source;
+        ResourceCollectMethod collectMethod = ResourceCollectMethod::Inventory;
+        engine::RoutineHandle routine;
+    };
+
+    void OnSceneChangeStarted();
+
     IInventory& inventory_;
+    UIManagerProvider& uiManagerProvider_;
+    IZombieNestsGameplayFacade* nest_ = nullptr;
+    ICoroutineRunner& coroutineRunner_;
+    std::vector<engine::Ref<ResourceCurrency>> collectingResources_;
+    std::vector<CollectOperation> collectOperations_;
+    bool sceneChanging_ = false;
+    engine::ScopedSubscription sceneChange_;
 };
 
 }  // namespace game

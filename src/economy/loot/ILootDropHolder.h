@@ -17,7 +17,7 @@ public:
     virtual void Add(LootDrop& drop) = 0;
     // Nothing happens for a drop not listed.
     virtual void Remove(LootDrop& drop) = 0;
-    // Grants every listed drop now, first to last.
+    // Grants every listed drop still lying now, first to last, and empties the list.
     virtual void ForceCollect() = 0;
 };
 

@@ -19,9 +19,11 @@ void LootDropHolder::Remove(LootDrop& drop) {
     }
 }
 
-// A copy: a grant may give its drop back, which removes it from the list.
+// Taken out first: a grant may give its drop back, which removes it from the list. The list
+// ends empty; a drop collected here credits nothing when it is picked up later.
 void LootDropHolder::ForceCollect() {
-    const std::vector<engine::Ref<LootDrop>> listed = drops_;
+    const std::vector<engine::Ref<LootDrop>> listed = std::move(drops_);
+    drops_.clear();
     for (const engine::Ref<LootDrop>& drop : listed) {
         if (LootDrop* live = drop.Get()) {
             live->PickUpImmediately();

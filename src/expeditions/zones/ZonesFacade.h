@@ -8,6 +8,7 @@
 
 #include "engine/di/Declarations.h"
 #include "expeditions/IZonesFacade.h"
+#include "foundation/contracts/expeditions/ICurrentZone.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 
 namespace game {
@@ -19,11 +20,11 @@ class MapTypeProvider;
 
 // The zones over "expedition_config" and the level records of the expeditions record, which it
 // loads at every call so it never holds a stale copy.
-class ZonesFacade final : public IZonesFacade {
+class ZonesFacade final : public IZonesFacade, public ICurrentZone {
 public:
     using Deps = engine::Deps<IConfigsService, ISaveDataService, IMapsService,
                               IGarageProgressService, MapTypeProvider>;
-    using Contracts = engine::Contracts<IZonesFacade, IZonesQueries>;
+    using Contracts = engine::Contracts<IZonesFacade, IZonesQueries, ICurrentZone>;
 
     ZonesFacade(IConfigsService& configsService, ISaveDataService& saveDataService,
                 IMapsService& mapsService, IGarageProgressService& garageProgressService,
@@ -36,11 +37,13 @@ public:
                                 ExpeditionType type) override;
     ExpeditionType GetCurrentType() const override { return currentType_; }
     int CurrentLevelIndex() const override { return currentLevelIndex_; }
+    ExpeditionZoneName CurrentZoneName() const override { return currentZone_; }
     std::shared_ptr<const ExpeditionZoneConfigEditor> GetCurrentZoneConfig() override;
     const ExpeditionLevelConfigEditor* GetCurrentZoneLevelConfig() override;
     ExpeditionLevelSaveData& GetCurrentLevelSaveData() override;
     bool IsInExpedition() const override;
     bool IsBossFight() const override;
+    int CurrentLevelNumber() override { return GetLevelNumber(currentZone_, currentLevelIndex_); }
 
     std::shared_ptr<const ExpeditionZoneConfigEditor> GetZoneConfig(
         ExpeditionZoneName zone) override;

@@ -116,7 +116,7 @@ void BootstrapMonoInstaller::BindProgress() {
     auto& c = Container();
     ItemsProjectInstaller::BindInventory(c);
     LiveOpsProjectInstaller::BindBattlepass(c);
-    PlatformProjectInstaller::BindRewardedSkip(c);
+    EconomyProjectInstaller::BindRewardedSkip(c);
 }
 
 void BootstrapMonoInstaller::BindCurtains() {
@@ -233,7 +233,7 @@ void BootstrapMonoInstaller::BindGameplay() {
     auto& c = Container();
     NestsProjectInstaller::BindZombieNestsCore(c);
     ObjectivesProjectInstaller::BindTutorial(c);
-    UiProjectInstaller::BindInfoPopups(c);
+    PersistenceProjectInstaller::BindInfoPopups(c);
     MiniGamesProjectInstaller::BindMiniGames(c);
     AudioFxProjectInstaller::BindParticlesAndEasing(c);
     UiProjectInstaller::BindInput(c);
@@ -248,7 +248,7 @@ void BootstrapMonoInstaller::BindCombat() {
     WorldProjectInstaller::BindLights(c);
     CombatProjectInstaller::BindActorsAndNavigation(c);
     EconomyProjectInstaller::BindLootDrops(c);
-    UiProjectInstaller::BindAlerts(c);
+    CombatProjectInstaller::BindAlerts(c);
     CombatProjectInstaller::BindEffectAreaFactory(c);
     AudioFxProjectInstaller::BindCameraShake(c);
     PlayerProjectInstaller::BindPlayerGameplay(c);

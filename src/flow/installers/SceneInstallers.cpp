@@ -20,12 +20,17 @@
 #include "foundation/scenes/Scene.h"
 #include "foundation/utils/Constants.h"
 #include "hub/HubProjectInstaller.h"
+#include "items/inventory/InventoryDialog.h"
 #include "nests/NestsProjectInstaller.h"
 #include "nests/ui/ZombieNestsPauseDialog.h"
 #include "player/PlayerProjectInstaller.h"
+#include "shop/ShopDialog.h"
 #include "shop/ShopProjectInstaller.h"
 #include "ui/core/UiInfoService.h"
+#include "ui/hud/CounterTapDialogs.h"
+#include "ui/hud/ItemAnimation.h"
 #include "ui/hud/PauseDialogKinds.h"
+#include "ui/hud/RewardDialogKind.h"
 #include "ui/manager/DialogsParent.h"
 #include "ui/manager/UIManager.h"
 #include "world/WorldProjectInstaller.h"
@@ -50,10 +55,15 @@ void ServicesInstaller::InstallBindings() {
     c.BindInterfacesTo<UIManager>().FromInstance(*uiManager_);
     c.BindInterfacesTo<UiInfoService>();
     c.BindInterfacesTo<pending::CurrencyFlight>();
-    c.BindInterfacesTo<pending::ItemAnimation>();
+    c.BindInterfacesTo<pending::SpriteFlight>();
+    // No reward dialog yet: item animations of non-currency items are logged and not shown.
+    c.Bind<RewardDialogKind>().FromInstance(std::make_shared<RewardDialogKind>());
+    c.BindInterfacesTo<ItemAnimation>();
     c.BindInterfacesTo<UiFactory>();
     c.Bind<PauseDialogKinds>().FromInstance(std::make_shared<PauseDialogKinds>(PauseDialogKinds{
         DialogTypeId::Of<ExpeditionPauseDialog>(), DialogTypeId::Of<ZombieNestsPauseDialog>()}));
+    c.Bind<CounterTapDialogs>().FromInstance(std::make_shared<CounterTapDialogs>(
+        CounterTapDialogs{DialogTypeId::Of<ShopDialog>(), DialogTypeId::Of<InventoryDialog>()}));
 }
 
 void GameplayServicesInstaller::InstallBindings() {
@@ -243,7 +253,9 @@ void BindSceneMap(engine::DiContainer& container, Map* map, std::string_view ins
 
 void GatheringLocationMonoInstaller::InstallBindings() {
     BindSceneMap(Container(), map.Get(), "GatheringLocationMonoInstaller");
-    Container().BindInterfacesTo<pending::PlayerSpawnPoint>();
+    if (PlayerSpawnPoint* spawnPoint = playerSpawnPoint.Get()) {
+        Container().BindInterfacesTo<PlayerSpawnPoint>().FromInstance(*spawnPoint);
+    }
 }
 
 void CarGameplayLocationMonoInstaller::InstallBindings() {

@@ -23,6 +23,7 @@
 #include "nests/PendingNestsServices.h"
 #include "platform/PendingPlatformServices.h"
 #include "player/PendingPlayerServices.h"
+#include "player/gameplay/PlayerSpawnPoint.h"
 #include "shop/PendingShopServices.h"
 #include "ui/PendingUiServices.h"
 #include "world/PendingWorldServices.h"
@@ -225,10 +226,12 @@ protected:
 // Binds the scene's own map; a gameplay scene without one cannot be played, so it is refused.
 class GatheringLocationMonoInstaller : public engine::MonoInstaller {
 public:
-    engine::Ref<Map> map;  // set in the scene
+    engine::Ref<Map> map;                            // set in the scene
+    engine::Ref<PlayerSpawnPoint> playerSpawnPoint;  // set in the scene; none: no player
 
     static void Describe(engine::Schema<GatheringLocationMonoInstaller>& s) {
         s.Field("map", &GatheringLocationMonoInstaller::map);
+        s.Field("playerSpawnPoint", &GatheringLocationMonoInstaller::playerSpawnPoint);
     }
 
 protected:

@@ -67,7 +67,6 @@ void HarvestingState::Enter() {
     }
     navigationService_.GlobalRescan().Forget();
     CheckBanner();
-    StartMusic();
     OpenGameplayDialogs();
     loadingCurtain_.Hide(0.2F, {});
     progressCurtain_.HideWithDelay(0.3F).Forget();
@@ -75,6 +74,8 @@ void HarvestingState::Enter() {
     updateService_.SetIsActive(true);
     inputService_.Toggle(true);
     playerGameplay_.Spawner().StartSpawnSequence();
+    // The music follows the spawned player.
+    StartMusic();
     infoPopupService_.TryShowInfoPopup().Forget();
     playerGameplay_.Reviving().SetStrategy(ReviveStrategy::Harvesting);
     tickableManager_.SetIsPaused(false);

@@ -29,6 +29,17 @@ const ComponentKind& DropKind(const char* address) {
 ItemsFactory::ItemsFactory(IAssets& assets, engine::World& world)
     : AbstractPoolV2(assets, world), assets_(assets) {}
 
+// With the drops' warm-up, as the asset service is ready only once the project is built; it is
+// not awaited and its result not kept, and a failed load is logged.
+void ItemsFactory::Initialize() {
+    AbstractPoolV2::Initialize();
+    if (!chestWarmedUp_) {
+        chestWarmedUp_ = true;
+        assets_.LoadAsync<const engine::Template>(kWorldEquipmentChest, IAssets::kCommonCategory)
+            .Forget();
+    }
+}
+
 // Loads the drop assets once; the first drop of each kind in a scene makes its first copy.
 engine::Task<void> ItemsFactory::LoadResources() {
     co_await PopulateComponent(kResourceLootDrop, DropKind<IResourceLootDrop>(kResourceLootDrop),

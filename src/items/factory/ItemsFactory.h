@@ -24,8 +24,12 @@ public:
     // Collected into the running zombie nest's storage; every other key into the inventory.
     static constexpr const char* kNestStorageKey = "Mutagen";
     static constexpr const char* kUniqueItemsLabel = "unique_items";
+    // Loaded ahead, so the first expedition chest need not wait for it.
+    static constexpr const char* kWorldEquipmentChest = "WorldEquipmentChest";
 
     ItemsFactory(IAssets& assets, engine::World& world);
+
+    void Initialize() override;
 
     engine::Task<void> CreateResourceLootDrop(const ResourceLootDropRequest& request) override;
     engine::Task<void> CreateEquipmentLootDrop(engine::Vector3 position,
@@ -62,6 +66,7 @@ private:
 
     IAssets& assets_;
     bool uniqueItemsLoaded_ = false;
+    bool chestWarmedUp_ = false;
     std::vector<UniqueItemTemplate> uniqueItems_;
     std::vector<std::shared_ptr<const engine::Template>> uniqueItemPrefabs_;
 };

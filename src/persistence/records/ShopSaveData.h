@@ -10,23 +10,11 @@
 #include "engine/schema/Schema.h"
 #include "foundation/contracts/persistence/SaveData.h"
 #include "foundation/contracts/persistence/SaveRecordType.h"
+#include "foundation/contracts/shop/ShopGroupType.h"
 #include "foundation/utils/EnumInfo.h"
 #include "persistence/records/NullableText.h"
 
 namespace game {
-
-enum class ShopGroupType : int {
-    NoAds = 0,
-    SpecialOffers = 1,
-    DailyOffers = 2,
-    RGradeCrates = 3,
-    ExpeditionPacks = 4,
-    SupplyCrates = 5,
-    WeeklyOffers = 6,
-    SoftCurrency = 7,
-    HardCurrency = 8,
-    EnhancerPacks = 9,
-};
 
 template <>
 struct EnumInfo<ShopGroupType> {

@@ -7,6 +7,7 @@
 #include "config/balance/BalanceMath.h"
 #include "config/records/UltimateWeaponConfig.h"
 #include "engine/di/Instantiator.h"
+#include "foundation/contracts/items/IEquipmentUpgrade.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/items/ITrinketsFacade.h"
 #include "foundation/contracts/objectives/ICompletedObjectives.h"
@@ -34,7 +35,8 @@ void PlayerEquipment::Construct(ISaveDataService& saveDataService, IInventory& i
                                 IConfigsService& configsService, ITrinketsFacade& trinketsFacade,
                                 ISceneService& sceneService, ICompletedObjectives& objectives,
                                 IPlayerCalculatorFacade& playerCalculatorFacade,
-                                IPlayerCoreFacade& playerCore) {
+                                IPlayerCoreFacade& playerCore,
+                                IEquipmentUpgrade& equipmentUpgrade) {
     saveDataService_ = &saveDataService;
     inventory_ = &inventoryService;
     configsService_ = &configsService;
@@ -43,6 +45,7 @@ void PlayerEquipment::Construct(ISaveDataService& saveDataService, IInventory& i
     objectives_ = &objectives;
     playerCalculatorFacade_ = &playerCalculatorFacade;
     playerCore_ = &playerCore;
+    equipmentUpgrade_ = &equipmentUpgrade;
     Subscribe();
 }
 
@@ -53,6 +56,7 @@ void PlayerEquipment::Subscribe() {
     subscriptions_.emplace_back(playerCore_->Stats().OnStatsRefreshed(), watch);
     subscriptions_.emplace_back(playerCore_->Equipment().OnEquip(), watch);
     subscriptions_.emplace_back(playerCore_->Equipment().OnUnEquip(), watch);
+    subscriptions_.emplace_back(equipmentUpgrade_->OnEquipmentUpgrade(), watch);
     subscriptions_.emplace_back(sceneService_->OnSceneChangeStarted(), [this] { Unsubscribe(); });
 }
 

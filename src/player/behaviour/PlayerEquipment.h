@@ -20,6 +20,7 @@ class CombatWeaponConfig;
 class EquipmentConfig;
 class ICompletedObjectives;
 class IConfigsService;
+class IEquipmentUpgrade;
 class IInventory;
 class IPlayerCalculatorFacade;
 class IPlayerCoreFacade;
@@ -45,10 +46,13 @@ public:
     void Construct(ISaveDataService& saveDataService, IInventory& inventoryService,
                    IConfigsService& configsService, ITrinketsFacade& trinketsFacade,
                    ISceneService& sceneService, ICompletedObjectives& objectives,
-                   IPlayerCalculatorFacade& playerCalculatorFacade, IPlayerCoreFacade& playerCore);
+                   IPlayerCalculatorFacade& playerCalculatorFacade, IPlayerCoreFacade& playerCore,
+                   IEquipmentUpgrade& equipmentUpgrade);
     // Caches the combat power the first reported change is measured from.
     void Init(PlayerBehaviour& player) override;
 
+    // The upgrade the equipment screens call; every upgrade it makes recomputes combat power.
+    IEquipmentUpgrade& EquipmentUpgrade() const { return *equipmentUpgrade_; }
     // The worn ids, in the held inventory record.
     PlayerEquipmentData& EquipmentData() const;
     // The worn piece of the type; none when the slot is empty, stale or its kind is unknown.
@@ -101,6 +105,7 @@ private:
     IPlayerCalculatorFacade* playerCalculatorFacade_ = nullptr;
     IPlayerCoreFacade* playerCore_ = nullptr;
     ITrinketsFacade* trinketsFacade_ = nullptr;
+    IEquipmentUpgrade* equipmentUpgrade_ = nullptr;
     std::vector<engine::ScopedSubscription> subscriptions_;
 };
 

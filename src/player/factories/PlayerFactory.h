@@ -19,7 +19,7 @@ public:
     PlayerFactory(IAssets& assets, engine::BuiltInResources& resources)
         : assets_(assets), resources_(resources) {}
 
-    PlayerBehaviour* CreatePlayer() override;
+    PlayerBehaviour* CreatePlayer(engine::Transform* sceneOf = nullptr) override;
     void Dispose() override {}
 
 private:

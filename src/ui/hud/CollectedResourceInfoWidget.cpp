@@ -14,12 +14,17 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "foundation/contracts/config/ITimeService.h"
+#include "foundation/contracts/items/IInventoryDialog.h"
 #include "foundation/contracts/items/IResourceStock.h"
+#include "foundation/contracts/shop/IShopDialog.h"
+#include "foundation/contracts/shop/IShopManager.h"
 #include "foundation/contracts/world/MapTypeExtensions.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "foundation/utils/Constants.h"
+#include "ui/core/Dialog.h"
 #include "ui/core/ViewRefs.h"
 #include "ui/hud/AnimatedValueText.h"
+#include "ui/hud/CounterTapDialogs.h"
 
 namespace game {
 namespace {
@@ -57,11 +62,46 @@ void CollectedResourceInfoWidget::InjectFrom(engine::IInstantiator& instantiator
 
 void CollectedResourceInfoWidget::Construct(IConfigsService& configsService, IResourceStock& stock,
                                             MapTypeProvider& mapTypeProvider,
-                                            ITimeService& timeService) {
+                                            ITimeService& timeService, IShopManager& shopManager,
+                                            IUIManager& uiManager,
+                                            const CounterTapDialogs& tapDialogs) {
     configsService_ = &configsService;
     stock_ = &stock;
     mapTypeProvider_ = &mapTypeProvider;
     timeService_ = &timeService;
+    shopManager_ = &shopManager;
+    uiManager_ = &uiManager;
+    tapDialogs_ = &tapDialogs;
+}
+
+void CollectedResourceInfoWidget::ClickPerformed() {
+    const bool serverTime = timeService_ != nullptr && timeService_->ServerTimeReceived();
+    if (shopManager_ == nullptr || !shopManager_->IsShopAvailable() || !serverTime) {
+        return;
+    }
+    ResourceInfoWidget::ClickPerformed();
+    if (IsInteractable()) {
+        OpenTapDialog();
+    }
+}
+
+void CollectedResourceInfoWidget::OpenTapDialog() {
+    const bool currency = IsCurrency(key_);
+    const DialogTypeId& type = currency ? tapDialogs_->shop : tapDialogs_->inventory;
+    Dialog* dialog = uiManager_->FindDialog(type.type);
+    if (dialog == nullptr) {
+        engine::log::Error("[CollectedResourceInfoWidget] the scene has no " + type.name +
+                           " to open for \"" + key_ + "\"");
+        return;
+    }
+    if (!currency) {
+        if (auto* inventory = dynamic_cast<IInventoryDialog*>(dialog)) {
+            inventory->OpenOnResources(key_);
+        }
+    } else if (auto* shop = dynamic_cast<IShopDialog*>(dialog)) {
+        shop->OpenTo(key_ == Constants::HARD_CURRENCY_KEY ? ShopGroupType::HardCurrency
+                                                          : ShopGroupType::SoftCurrency);
+    }
 }
 
 void CollectedResourceInfoWidget::Init(const std::string& key, bool playAppearAnimation) {

@@ -19,13 +19,17 @@ namespace game {
 
 class IConfigsService;
 class IResourceStock;
+class IShopManager;
+struct CounterTapDialogs;
 class ITimeService;
 class IUIManager;
 class MapTypeProvider;
 class ResourceConfig;
 
 // One counter of the HUD header: it follows one resource of the stock, pulses when the amount
-// grows or stays, and shakes gently when it drops.
+// grows or stays, and shakes gently when it drops. Tapped in a hub or the tutorial zone while
+// the shop is available, coins and gems open the shop on their group and any other resource
+// the inventory on it.
 class CollectedResourceInfoWidget : public ResourceInfoWidget {
 public:
     engine::Ref<engine::RectTransform> rectTransform;  // set in the template
@@ -36,7 +40,9 @@ public:
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
     void Construct(IConfigsService& configsService, IResourceStock& stock,
-                   MapTypeProvider& mapTypeProvider, ITimeService& timeService);
+                   MapTypeProvider& mapTypeProvider, ITimeService& timeService,
+                   IShopManager& shopManager, IUIManager& uiManager,
+                   const CounterTapDialogs& tapDialogs);
 
     const std::string& Key() const { return key_; }
     // A key that is not a plain resource is logged and leaves the counter unbound.
@@ -49,6 +55,8 @@ public:
     void PlayDisappearAnimation(float duration);
     // In hubs and the tutorial zone.
     bool IsInteractable() const;
+    // Nothing happens at all while the shop is unavailable or the server time is unknown.
+    void ClickPerformed() override;
 
 protected:
     void OnEnable() override;
@@ -58,6 +66,7 @@ private:
     void HandleResourceChanged(const std::string& key);
     void PlayReducedAnimation();
     void PlayAppearAnimation();
+    void OpenTapDialog();
     engine::Transform* Animated() const;
 
     std::string key_;
@@ -68,6 +77,9 @@ private:
     IResourceStock* stock_ = nullptr;
     MapTypeProvider* mapTypeProvider_ = nullptr;
     ITimeService* timeService_ = nullptr;
+    IShopManager* shopManager_ = nullptr;
+    IUIManager* uiManager_ = nullptr;
+    const CounterTapDialogs* tapDialogs_ = nullptr;
     engine::ScopedSubscription changed_;
 };
 

@@ -9,6 +9,8 @@
 #include "config/records/DecorationConfig.h"
 #include "config/records/ResourceConfigs.h"
 #include "config/records/WeaponConfig.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
@@ -21,9 +23,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "foundation/contracts/audiofx/ICameraBehaviour.h"
+#include "foundation/contracts/audiofx/ISounds.h"
+#include "foundation/contracts/audiofx/ISpriteFlight.h"
 #include "foundation/contracts/combat/IActorHealth.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
+#include "foundation/contracts/items/IInventoryButton.h"
 #include "foundation/contracts/liveops/IBannerState.h"
 #include "foundation/contracts/objectives/ICinematicEvents.h"
 #include "foundation/contracts/player/ScenePlayerHealth.h"
@@ -47,6 +52,25 @@ namespace {
 
 constexpr float kFlashTime = 0.15f;
 constexpr float kFadeTime = 1.0f;
+constexpr int kMaxWorldIcons = 8;
+constexpr float kWorldIconDistance = 20.0f;
+constexpr float kUpgradableFlightDelay = 0.15f;
+constexpr int kMaxFlightParticles = 100;
+
+// An entry whose resource did not resolve is logged and flies nothing.
+const ResourceBaseConfig* ConfigOf(const UpgradeResources& entry) {
+    const ResourceBaseConfig* config = entry.resource.Get();
+    if (config == nullptr) {
+        engine::log::Error("[GameplayDialog] the upgrade entry \"" + entry.resource.Key() +
+                           "\" has no resource; it flies nothing");
+    }
+    return config;
+}
+
+IInventoryButton* Backpack(const engine::Ref<Button>& button) {
+    Button* live = button.Get();
+    return live != nullptr ? live->GetComponent<IInventoryButton>() : nullptr;
+}
 
 // Levels below 2 read the first upgrade entry; none past the end.
 const WeaponUpgradeConfig* UpgradeConfig(const WeaponConfig& tool, int level) {
@@ -78,11 +102,14 @@ void GameplayDialog::InjectFrom(engine::IInstantiator& instantiator) {
     instantiator.InjectMethod(*this, &GameplayDialog::Construct);
 }
 
-void GameplayDialog::Construct(ICinematicEvents& cinematics,
+void GameplayDialog::Construct(FloatingInfoPool& floatingInfoPool, ISpriteFlight& spriteFlight,
+                               ICinematicEvents& cinematics,
                                IHarvestToolUpgrade& harvestToolUpgrade,
                                IConfigsService& configsService, ISceneService& sceneService,
                                ILocalizationService& localizationService,
                                MapTypeProvider& mapTypeProvider, IBannerState& bannerState) {
+    floatingInfoPool_ = &floatingInfoPool;
+    spriteFlight_ = &spriteFlight;
     cinematics_ = &cinematics;
     harvestToolUpgrade_ = &harvestToolUpgrade;
     configsService_ = &configsService;
@@ -364,6 +391,171 @@ ResourceCurrency* GameplayDialog::MoveCurrencyWorldToUIPos(const engine::Vector3
         },
         config->countSoundSE);
     return icon;
+}
+
+void GameplayDialog::MoveSpriteToInventory(const engine::Vector3& worldPos,
+                                           const SpriteAddress& sprite, float durationOverride,
+                                           std::function<void()> onDone) {
+    if (IInventoryButton* backpack = Backpack(inventoryButton)) {
+        backpack->ToggleBackpackState(true);
+    }
+    GameObjectPool* pool = Required(currencyPool, "currencyPool");
+    ResourceCurrency* icon = pool != nullptr ? pool->Take<ResourceCurrency>() : nullptr;
+    if (icon == nullptr) {
+        // The item is already in the inventory; only its flight is lost.
+        if (onDone) {
+            onDone();
+        }
+        return;
+    }
+    if (auto* rect = icon->RectTransform()) {
+        rect->SetAnchoredPosition(CanvasPosition(worldPos));
+    }
+    ResourcesHeader* header = resourcesHeader.Get();
+    engine::Transform* destination =
+        inventoryButton.Get() != nullptr
+            ? inventoryButton->transform()
+            : (header != nullptr ? header->DefaultResourceTransform() : nullptr);
+    const engine::Vector3 end =
+        destination != nullptr ? destination->Position() : icon->transform()->Position();
+    const float duration =
+        durationOverride >= 0.0f ? durationOverride : MoveSpriteToInventoryDuration;
+    icon->SetupForInventory(sprite, duration, end.x, end.y,
+                            [this, alive = Watch(), onDone = std::move(onDone)] {
+                                if (!alive.Expired()) {
+                                    if (IInventoryButton* backpack = Backpack(inventoryButton)) {
+                                        backpack->ReceiveEquipmentAnimation();
+                                    }
+                                }
+                                if (onDone) {
+                                    onDone();
+                                }
+                            });
+}
+
+engine::Transform* GameplayDialog::HeaderFlightStart(const std::string& key) const {
+    ResourcesHeader* header = resourcesHeader.Get();
+    if (header == nullptr) {
+        return nullptr;
+    }
+    CollectedResourceInfoWidget* counter = header->FindWidget(key);
+    engine::Image* image = counter != nullptr ? counter->ResourceImage() : nullptr;
+    if (image != nullptr) {
+        return image->transform();
+    }
+    return header->DefaultResourceTransform();
+}
+
+engine::Routine GameplayDialog::MoveCurrencyUIToWorldPos(std::vector<UpgradeResources> resources,
+                                                         engine::Transform& target,
+                                                         std::function<void()> onCompleted,
+                                                         std::optional<engine::Vector3> offset) {
+    return FlyFromHeader(std::move(resources), &target, std::move(onCompleted),
+                         offset.value_or(engine::Vector3::zero), Watch());
+}
+
+engine::Routine GameplayDialog::FlyFromHeader(std::vector<UpgradeResources> resources,
+                                              engine::Ref<engine::Transform> target,
+                                              std::function<void()> onCompleted,
+                                              engine::Vector3 offset, engine::LifetimeWatch alive) {
+    for (const UpgradeResources& entry : resources) {
+        if (alive.Expired()) {
+            co_return;
+        }
+        engine::Transform* live = target.Get();
+        const ResourceBaseConfig* config = ConfigOf(entry);
+        if (config != nullptr && live != nullptr) {
+            const int icons = std::clamp(entry.amount, 1, kMaxWorldIcons);
+            for (int i = 0; i < icons; ++i) {
+                PopOutFromHeader(*config, live->Position() + offset);
+            }
+        }
+        co_yield engine::NextFrame();
+    }
+    if (onCompleted) {
+        onCompleted();
+    }
+}
+
+void GameplayDialog::PopOutFromHeader(const ResourceBaseConfig& config,
+                                      const engine::Vector3& destination) {
+    ResourceCurrency* icon =
+        floatingInfoPool_ != nullptr ? floatingInfoPool_->Take<ResourceCurrency>() : nullptr;
+    engine::Transform* start = HeaderFlightStart(config.key);
+    IUIManager* ui = GetUIManager();
+    engine::Camera* uiCamera = ui != nullptr ? ui->UICamera() : nullptr;
+    ICameraBehaviour* game = ICameraBehaviour::Instance();
+    engine::Camera* gameCamera = game != nullptr ? game->Camera() : nullptr;
+    if (icon == nullptr || start == nullptr || gameCamera == nullptr) {
+        if (icon != nullptr) {
+            icon->gameObject()->SetActive(false);
+        }
+        return;
+    }
+    // The counter's spot on screen, pushed into the world in front of the game camera. An
+    // overlay canvas has no camera: its world positions are screen pixels.
+    const engine::Vector3 onUi = start->Position();
+    const engine::Vector3 viewport =
+        uiCamera != nullptr
+            ? uiCamera->WorldToViewportPoint(onUi)
+            : engine::Vector3(onUi.x / static_cast<float>(std::max(engine::Screen::Width(), 1)),
+                              onUi.y / static_cast<float>(std::max(engine::Screen::Height(), 1)),
+                              0.0f);
+    icon->transform()->SetPosition(
+        gameCamera->ViewportPointToRay(viewport).GetPoint(kWorldIconDistance));
+    icon->Setup(config.sprite, destination, config.countSoundSE);
+}
+
+void GameplayDialog::MoveResourceToUpgradables(
+    const std::vector<UpgradeResources>& upgradeResources, engine::Transform& target,
+    std::function<void()> onCompleted, std::optional<engine::Vector3> offset) {
+    ResourcesHeader* header = Required(resourcesHeader, "resourcesHeader");
+    const engine::Vector3 shift = offset.value_or(engine::Vector3::zero);
+    for (const UpgradeResources& entry : upgradeResources) {
+        const ResourceBaseConfig* config = ConfigOf(entry);
+        if (config == nullptr) {
+            if (onCompleted) {
+                onCompleted();  // nothing flies, so nothing waits on it
+            }
+            continue;
+        }
+        // The start is taken before a new counter appears, so a fresh one is not used.
+        engine::Ref<engine::Transform> start = HeaderFlightStart(config->key);
+        if (header != nullptr) {
+            header->ShowResource(config->key);
+        }
+        engine::Ref<engine::Transform> destination = &target;
+        Async::Delay(kUpgradableFlightDelay, [this, alive = Watch(), config, amount = entry.amount,
+                                              start, destination, shift, onCompleted] {
+            engine::Transform* end = destination.Get();
+            if (alive.Expired() || end == nullptr) {
+                return;
+            }
+            FlyToUpgradable(*config, amount, start.Get(), end->Position() + shift, onCompleted);
+        });
+    }
+}
+
+void GameplayDialog::FlyToUpgradable(const ResourceBaseConfig& config, int amount,
+                                     engine::Transform* start, const engine::Vector3& destination,
+                                     std::function<void()> onCompleted) {
+    SpriteFlightData flight;
+    flight.sprite = config.sprite;
+    flight.flightType = FlightType::FromUI;
+    flight.solidAmount = std::clamp(amount, 1, kMaxFlightParticles);
+    flight.onEnd = std::move(onCompleted);
+    flight.spawnSound = config.spawnSpriteSound;
+    flight.spawnPosition = start != nullptr ? start->Position() : destination;
+    flight.targetPosition = destination;
+    flight.size = -1.0f;
+    flight.countSound = config.countSoundSE;
+    flight.maxParticles = kMaxFlightParticles;
+    spriteFlight_->Show(std::move(flight));
+    if (!config.spawnSpriteSound.empty()) {
+        if (ISounds* sounds = GetSounds()) {
+            sounds->Play2D(config.spawnSpriteSound);
+        }
+    }
 }
 
 void GameplayDialog::Process(float deltaTime) {

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "config/records/SpriteAddress.h"
 #include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
+#include "engine/tasks/Routine.h"
 #include "engine/tween/Tween.h"
 #include "ui/core/Dialog.h"
 
@@ -24,6 +28,7 @@ class Text;
 namespace game {
 
 class Button;
+class FloatingInfoPool;
 class GameObjectPool;
 class IActorHealth;
 class IBannerState;
@@ -32,9 +37,12 @@ class IConfigsService;
 class IHarvestToolUpgrade;
 class ILocalizationService;
 class ISceneService;
+class ISpriteFlight;
 class MapTypeProvider;
+class ResourceBaseConfig;
 class ResourceCurrency;
 class ResourcesHeader;
+struct UpgradeResources;  // a config record; callers include it
 
 // The heads-up display of free play: the resource header, the tool badge, the damage vignette
 // and the play buttons. It hides (alpha 0, still open) under full-screen dialogs and during
@@ -59,7 +67,8 @@ public:
     static void Describe(engine::Schema<GameplayDialog>& s);
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
-    void Construct(ICinematicEvents& cinematics, IHarvestToolUpgrade& harvestToolUpgrade,
+    void Construct(FloatingInfoPool& floatingInfoPool, ISpriteFlight& spriteFlight,
+                   ICinematicEvents& cinematics, IHarvestToolUpgrade& harvestToolUpgrade,
                    IConfigsService& configsService, ISceneService& sceneService,
                    ILocalizationService& localizationService, MapTypeProvider& mapTypeProvider,
                    IBannerState& bannerState);
@@ -86,6 +95,22 @@ public:
                                                std::function<void()> onCompleted, float duration);
     // The default length of a flight to the backpack, in seconds.
     float MoveSpriteToInventoryDuration = 1.0f;
+    // Flies the sprite from the world position into the backpack (the default spot without
+    // one) and then runs onDone (may be empty). A negative duration means the default one.
+    void MoveSpriteToInventory(const engine::Vector3& worldPos, const SpriteAddress& sprite,
+                               float durationOverride, std::function<void()> onDone);
+    // A routine for the caller to run: per entry, one frame apart, 1 to 8 world icons fly from
+    // the entry's header counter (or the default spot) to the target plus the offset; then
+    // onCompleted runs (may be empty).
+    engine::Routine MoveCurrencyUIToWorldPos(std::vector<UpgradeResources> resources,
+                                             engine::Transform& target,
+                                             std::function<void()> onCompleted,
+                                             std::optional<engine::Vector3> offset);
+    // Per entry, after 0.15 s of real time, a sprite burst from the entry's header counter (or
+    // the default spot) to the target plus the offset; onCompleted ends every entry's burst.
+    void MoveResourceToUpgradables(const std::vector<UpgradeResources>& upgradeResources,
+                                   engine::Transform& target, std::function<void()> onCompleted,
+                                   std::optional<engine::Vector3> offset);
 
     void Process(float deltaTime) override;
     void OnDestruct() override;
@@ -107,10 +132,21 @@ private:
     void ShowWeaponInfo(bool punch);
     engine::Vector2 CanvasPosition(const engine::Vector3& worldPosition) const;
     void PunchArrived(engine::Transform& target, float delay);
+    // Where a flight out of the header starts: the key's counter icon, else the default spot.
+    engine::Transform* HeaderFlightStart(const std::string& key) const;
+    engine::Routine FlyFromHeader(std::vector<UpgradeResources> resources,
+                                  engine::Ref<engine::Transform> target,
+                                  std::function<void()> onCompleted, engine::Vector3 offset,
+                                  engine::LifetimeWatch alive);
+    void PopOutFromHeader(const ResourceBaseConfig& config, const engine::Vector3& destination);
+    void FlyToUpgradable(const ResourceBaseConfig& config, int amount, engine::Transform* start,
+                         const engine::Vector3& destination, std::function<void()> onCompleted);
     // The reference, or none with one logged error per field.
     template <typename T>
     T* Required(const engine::Ref<T>& reference, const char* field);
 
+    FloatingInfoPool* floatingInfoPool_ = nullptr;
+    ISpriteFlight* spriteFlight_ = nullptr;
     ICinematicEvents* cinematics_ = nullptr;
     IHarvestToolUpgrade* harvestToolUpgrade_ = nullptr;
     IConfigsService* configsService_ = nullptr;

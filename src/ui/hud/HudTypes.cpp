@@ -3,6 +3,7 @@
 #include "ui/controls/Toggle.h"
 #include "ui/controls/ToggleSlider.h"
 #include "ui/dialogs/FadeDialog.h"
+#include "ui/dialogs/InfoRemoteDialog.h"
 #include "ui/dialogs/PlainDialogs.h"
 #include "ui/hud/AnimatedValueText.h"
 #include "ui/hud/BannerHeightChecker.h"
@@ -24,6 +25,7 @@
 #include "ui/hud/SupportButton.h"
 #include "ui/hud/SupportConfig.h"
 #include "ui/hud/SupportDialog.h"
+#include "ui/hud/UISpriteFlightSequence.h"
 
 namespace game {
 
@@ -34,11 +36,13 @@ void RegisterHudTypes(engine::TypeRegistry& types) {
     types.Register<ResourcesHeader>("ResourcesHeader");
     types.Register<ResourceCurrency>("ResourceCurrency");
     types.Register<ResourceFlightDialog>("ResourceFlightDialog");
+    types.Register<UISpriteFlightSequence>("UISpriteFlightSequence");
     types.Register<FadeDialog>("FadeDialog");
     types.Register<ComingSoonDialog>("ComingSoonDialog");
     types.Register<TutorialDialog>("TutorialDialog");
     types.Register<MiscDialog>("MiscDialog");
     types.Register<TopFlexibleDialogs>("TopFlexibleDialogs");
+    types.Register<InfoRemoteDialog>("InfoRemoteDialog");
     types.Register<OverlayDialog>("OverlayDialog");
     types.Register<Toggle>("Toggle");
     types.Register<ToggleSlider>("ToggleSlider");

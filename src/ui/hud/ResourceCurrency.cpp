@@ -3,6 +3,9 @@
 #include <utility>
 #include <vector>
 
+#include "config/IConfigsService.h"
+#include "config/records/DatabaseConfig.h"
+#include "config/records/DecorationConfig.h"
 #include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -11,6 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/contracts/audiofx/ICameraBehaviour.h"
 #include "foundation/contracts/audiofx/ISounds.h"
 #include "ui/hud/ResourceInfoWidget.h"
 
@@ -18,6 +22,11 @@ namespace game {
 namespace {
 
 constexpr float kJumpTime = 0.6f;
+
+engine::Vector3 RandomSpread() {
+    return {engine::Random::Range(-0.5f, 0.5f), engine::Random::Range(-0.5f, 0.5f),
+            engine::Random::Range(-0.5f, 0.5f)};
+}
 
 void RunOnce(ResourceCurrency::Action& action) {
     if (ResourceCurrency::Action run = std::exchange(action, nullptr)) {
@@ -36,8 +45,9 @@ void ResourceCurrency::InjectFrom(engine::IInstantiator& instantiator) {
     instantiator.InjectMethod(*this, &ResourceCurrency::Construct);
 }
 
-void ResourceCurrency::Construct(ISounds& sounds) {
+void ResourceCurrency::Construct(ISounds& sounds, IConfigsService& configsService) {
     sounds_ = &sounds;
+    configsService_ = &configsService;
 }
 
 engine::RectTransform* ResourceCurrency::RectTransform() {
@@ -125,10 +135,7 @@ void ResourceCurrency::SetupUIFlight(const SpriteAddress& sprite, const engine::
     engine::Transform& moved = *transform();
     moved.SetLocalScale(engine::Vector3::zero);
     const engine::Vector3 start = moved.Position();
-    const engine::Vector3 halfway =
-        start + (target - start) * 0.5f +
-        engine::Vector3(engine::Random::Range(-0.5f, 0.5f), engine::Random::Range(-0.5f, 0.5f),
-                        engine::Random::Range(-0.5f, 0.5f));
+    const engine::Vector3 halfway = start + (target - start) * 0.5f + RandomSpread();
     floatSequence_ = engine::TweenManager::Current().CreateSequence();
     floatSequence_.Append(engine::DoScale(moved, 1.0f, 0.15f).SetEase(engine::Ease::OutSine))
         .Join(engine::DoPath(moved, {halfway, target}, UI_FLIGHT_PATH))
@@ -136,6 +143,34 @@ void ResourceCurrency::SetupUIFlight(const SpriteAddress& sprite, const engine::
             RunOnce(OnComplete);
         }))
         .SetUpdate(true)
+        .SetLink(Watch())
+        .OnComplete([this] { Land(); });
+}
+
+void ResourceCurrency::Setup(const SpriteAddress& sprite, const engine::Vector3& target,
+                             const std::string& /*countSound*/) {
+    OnComplete = nullptr;
+    Begin(sprite);
+    engine::Transform& moved = *transform();
+    if (ICameraBehaviour* camera = ICameraBehaviour::Instance()) {
+        moved.SetForward(camera->Rig().Forward());
+    }
+    const auto database = configsService_ != nullptr ? configsService_->Database() : nullptr;
+    const DecorationConfig* look = database != nullptr ? database->decorationConfig.Get() : nullptr;
+    const DecorationConfig defaults;
+    const DecorationConfig& timing = look != nullptr ? *look : defaults;
+    moved.SetLocalScale(engine::Vector3::zero);
+    engine::DoScale(moved, 1.0f, 0.15f).SetEase(engine::Ease::OutSine);
+    const engine::Vector3 start = moved.Position();
+    const engine::Vector3 popped = start + (target - start) * 0.2f + RandomSpread();
+    const engine::Vector3 halfway = popped + (target - popped) * 0.5f + RandomSpread();
+    engine::Tween popOut = engine::DoMove(moved, popped, timing.resourcePopoutDuration);
+    engine::Tween path = engine::DoPath(moved, {halfway, target}, timing.resourceFlyDuration);
+    engine::Tween shrink = engine::DoScale(moved, 0.0f, timing.resourceFlyScaleDuration);
+    floatSequence_ = engine::TweenManager::Current().CreateSequence();
+    floatSequence_.Append(popOut.SetEase(engine::Ease::OutSine))
+        .Append(path.SetEase(engine::Ease::InSine))
+        .Join(shrink.SetEase(engine::Ease::InBack))
         .SetLink(Watch())
         .OnComplete([this] { Land(); });
 }

@@ -21,6 +21,7 @@ class RectTransform;
 
 namespace game {
 
+class IConfigsService;
 class ISounds;
 
 // A pooled resource icon that flies to a HUD target and deactivates when it lands, which
@@ -35,7 +36,7 @@ public:
     static void Describe(engine::Schema<ResourceCurrency>& s);
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
-    void Construct(ISounds& sounds);
+    void Construct(ISounds& sounds, IConfigsService& configsService);
 
     // To a HUD counter at (x, y): grows in, jumps there and shrinks away, then plays the count
     // sound (the shared count sound when none is given).
@@ -44,6 +45,10 @@ public:
     // Into the backpack button at (x, y), with a random jump and turn.
     void SetupForInventory(const SpriteAddress& sprite, float duration, float targetX,
                            float targetY, Action onComplete);
+    // A world icon that pops out, then curves on game time to a world point and vanishes
+    // there; the count sound is not played.
+    void Setup(const SpriteAddress& sprite, const engine::Vector3& target,
+               const std::string& countSound);
     // From the interface to a world point on real time; the completion runs as the icon has
     // shrunk, before its path ends.
     void SetupUIFlight(const SpriteAddress& sprite, const engine::Vector3& target,
@@ -66,6 +71,7 @@ private:
     void PlayCountSound(const std::string& countSound);
 
     ISounds* sounds_ = nullptr;
+    IConfigsService* configsService_ = nullptr;
     engine::Sequence floatSequence_;
     engine::Ref<engine::RectTransform> rect_;
 };

@@ -53,16 +53,21 @@ public:
 
 class RespawningCombat : public IPlayerCombatService {
 public:
+    bool AnyEnemyIsTargetingPlayer() override { return false; }
     engine::Event<>& OnPlayerRespawn() override { return respawn; }
+    void RespawnPlayer() override {}
+    void KillPlayer() override {}
     engine::Event<> respawn;
 };
 
 class PlayerGameplay : public IPlayerGameplayFacade {
 public:
     IPlayerCombatService& Combat() override { return combat; }
+    IPlayerExpeditionService& Expedition() override { std::abort(); }
     IPlayerSpawnerService& Spawner() override { std::abort(); }
     IPlayerReviveService& Reviving() override { std::abort(); }
     IDamageable* GetPlayer() override { return nullptr; }
+    engine::Vector3 GetPlayerPosition() override { return engine::Vector3::zero; }
     RespawningCombat combat;
 };
 

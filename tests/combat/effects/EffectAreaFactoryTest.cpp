@@ -8,7 +8,9 @@
 #include "combat/effects/IExplosionConfig.h"
 #include "combat/projectiles/Projectile.h"
 #include "combat/projectiles/ProjectilePool.h"
+#include "foundation/frame/CoroutineRunner.h"
 #include "tests/assets/AssetsFixture.h"
+#include "tests/combat/damage/BlastDoubles.h"
 
 namespace assets_test {
 namespace {
@@ -23,9 +25,27 @@ struct Blast final : game::IExplosionConfig {
 };
 
 // The default explosion, damage area and projectile templates by address and GUID.
-class EffectAreaFactoryTest : public AssetsFixture {
+// What the explosions made here are injected with, made before the container that binds them.
+struct BlastServices {
+    game::damage_test::NoShakes shakes_;
+    game::damage_test::RecordedPool returned_;
+    game::damage_test::DeliveringFacade damage_;
+};
+
+class EffectAreaFactoryTest : protected BlastServices, public AssetsFixture {
 protected:
-    EffectAreaFactoryTest() {
+    EffectAreaFactoryTest()
+        : AssetsFixture([this](engine::DiContainer& c) {
+              auto* runner =
+                  world_.CreateGameObject("Runner")->AddComponent<game::CoroutineRunner>();
+              c.Bind<game::ICoroutineRunner>().To<game::CoroutineRunner>().FromInstance(*runner);
+              c.Bind<game::IShakeHandlerService>().To<game::damage_test::NoShakes>().FromInstance(
+                  shakes_);
+              c.Bind<game::IEffectAreaFactory>().To<game::damage_test::RecordedPool>().FromInstance(
+                  returned_);
+              c.Bind<game::IDamageFacade>().To<game::damage_test::DeliveringFacade>().FromInstance(
+                  damage_);
+          }) {
         auto& types = engine::TypeRegistry::Global();
         types.Register<game::Explosion>("Explosion");
         types.Register<game::DamageArea>("DamageArea");

@@ -56,6 +56,7 @@ public:
         grants.push_back("now " + key + " " + std::to_string(amount) + " " + std::string(source) +
                          " " + std::to_string(static_cast<int>(method)));
     }
+    void ForceCollect() override { grants.push_back("force"); }
     static std::string Hundredths(float value) { return std::to_string(std::lround(value * 100)); }
     std::vector<std::string> grants;
 };
@@ -171,6 +172,7 @@ class SetExpeditionType final : public IZonesQueries {
 public:
     bool IsInExpedition() const override { return true; }
     bool IsBossFight() const override { return bossFight; }
+    int CurrentLevelNumber() override { return 1; }
     SpecificExpedition GetLastCompletedExpedition() override { return {}; }
     SpecificExpedition GetLastCompletedExpedition(ExpeditionZoneName) override { return {}; }
     const ExpeditionLevelConfigEditor* GetZoneLevelConfig(ExpeditionZoneName, int) override {

@@ -122,6 +122,7 @@ public:
     IBossFightCalculatorService& Calculator() override {
         throw std::logic_error("no boss numbers here");
     }
+    IBossRewardsService& Rewards() override { throw std::logic_error("no boss rewards here"); }
     void IncreaseKillsCount(EnemyType type) override { kills.push_back(type); }
     EnemyType CurrentBossType() const override { return EnemyType{}; }
     int CurrentBossDifficulty() const override { return 0; }
@@ -147,9 +148,11 @@ public:
 class FakePlayerFacade final : public IPlayerGameplayFacade {
 public:
     IPlayerCombatService& Combat() override { throw std::logic_error("unused"); }
+    IPlayerExpeditionService& Expedition() override { throw std::logic_error("unused"); }
     IPlayerSpawnerService& Spawner() override { throw std::logic_error("unused"); }
     IPlayerReviveService& Reviving() override { throw std::logic_error("unused"); }
     IDamageable* GetPlayer() override { return &player; }
+    engine::Vector3 GetPlayerPosition() override { return engine::Vector3::zero; }
     FakePlayer player;
 };
 

@@ -103,6 +103,7 @@ public:
 class FakeShop final : public IShopManager {
 public:
     std::shared_ptr<ShopSaveData> GetShopData() override { return shop; }
+    bool IsShopAvailable() override { return true; }
     std::shared_ptr<ShopSaveData> shop = std::make_shared<ShopSaveData>();
 };
 
@@ -110,6 +111,8 @@ class FakePremium final : public IPremiumFacade {
 public:
     void RefreshBanner() override {}
     bool IsVipActive() override { return vip; }
+    bool CanGetRewardForFree() override { return false; }
+    bool CanSkipTimeForFree() override { return false; }
     bool vip = false;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioClock.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "tests/flow/composition/SessionFixture.h"
+#include "tests/flow/composition/SpawnedPlayer.h"
 #include "ui/hud/GameplayDialog.h"
 #include "ui/hud/PauseDialog.h"
 
@@ -34,13 +35,8 @@ protected:
         ASSERT_NE(music, nullptr);
     }
     PlayerBehaviour* PlacePlayer() {
-        IAssets& assets = Project<IAssets>();
-        const auto prefab = assets.LoadUntyped("Character/Player").As<engine::Template>();
-        if (prefab == nullptr) {
-            return nullptr;
-        }
         PlayerBehaviour* player =
-            assets.Instantiate<PlayerBehaviour>(*prefab, engine::Vector3::zero);
+            session_test::SpawnedPlayerAt(*session->Project(), engine::Vector3::zero);
         session->StepFrame(1.0F / 60.0F);
         return player;
     }
@@ -80,8 +76,7 @@ TEST_F(HubMusic, TheHubPlaysTheExploreThemeSectionAfterSectionAndAHitSpeedsItUp)
     EXPECT_EQ(Track(1).CurrentSection()->name, "A");
     ASSERT_TRUE(Track(1).sources[1]->ScheduledStart().has_value());
 
-    // The spawner is not built yet: the player is placed, and the controller bound to it as a
-    // play state's entry does.
+    // The play state bound the controller to the spawned player on entry.
     PlayerBehaviour* player = PlacePlayer();
     ASSERT_NE(player, nullptr);
     controller->Init();

@@ -1,17 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "config/IConfigsService.h"
+#include "config/records/ResourceConfigs.h"
+#include "config/records/WeaponConfig.h"
 #include "engine/storage/WriteBatch.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
 #include "persistence/save/SaveDataRegistry.h"
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/SessionFixture.h"
+#include "ui/dialogs/InfoRemoteDialog.h"
+#include "ui/dialogs/PlainDialogs.h"
 #include "ui/hud/AnimatedValueText.h"
 #include "ui/hud/CollectedResourceInfoWidget.h"
 #include "ui/hud/GameplayDialog.h"
@@ -60,6 +68,72 @@ TEST_F(HudInGame, TheHubHudShowsTheSavedCurrenciesAndCountsANewResource) {
     session->Loop().RunFrames(60, 1.0F / 60.0F);
     EXPECT_EQ(Shown(header.FindWidget("Wood")), "5");
     EXPECT_EQ(header.FindWidget("Wood")->gameObject()->ActiveSelf(), true);
+}
+
+TEST_F(HudInGame, ARemoteMessageOpensOnEnteringTheHubAndTheInfoButtonAcknowledgesIt) {
+    StoreHubPlayerWithCurrencies();
+    // The remote message arrives before the hub loads.
+    engine::ScopedSubscription arrives(session->OnStateEntered, [&](const std::string& state) {
+        if (state == "LoadLevelState") {
+            Project<IConfigsService>().RemoteGameConfig().infoPopupMessage =
+                "Double loot this weekend";
+        }
+    });
+    session->Start();
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    session->Loop().RunFrames(30, 1.0F / 60.0F);
+
+    auto* info = SceneUi().GetDialog<InfoRemoteDialog>();
+    ASSERT_NE(info, nullptr) << "the hub places the info dialog";
+    EXPECT_TRUE(info->IsActive());
+    EXPECT_EQ(info->informationText->GetText(), "Double loot this weekend");
+    EXPECT_EQ(info->buttonText->GetText(), "OK");
+    info->infoButton->ForceClick();
+    session->Loop().RunFrames(30, 1.0F / 60.0F);
+    EXPECT_FALSE(info->IsActive());
+    EXPECT_EQ(Project<ISaveDataService>().LoadData<GameSaveDataV2>()->displayedInfoMessage,
+              "Double loot this weekend");
+    EXPECT_NE(SceneUi().GetDialog<ComingSoonDialog>(), nullptr);
+    EXPECT_NE(SceneUi().GetDialog<TutorialDialog>(), nullptr);
+    EXPECT_NE(SceneUi().GetDialog<MiscDialog>(), nullptr);
+    EXPECT_NE(SceneUi().GetDialog<TopFlexibleDialogs>(), nullptr);
+}
+
+// Until the particle flights land, the flights out of the header end at once with their
+// callbacks; the icon into the backpack flies for its second.
+TEST_F(HudInGame, FlightsIntoTheBackpackAndOutOfTheHeaderCompleteInTheHub) {
+    StoreHubPlayerWithCurrencies();
+    session->Start();
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    session->Loop().RunFrames(30, 1.0F / 60.0F);
+    GameplayDialog& hud = Hud();
+    // The shipped cost of the tool's second level, as the camp's upgrade passes it.
+    const auto tool = Project<IConfigsService>().HarvestingToolConfig();
+    ASSERT_TRUE(tool != nullptr && tool->levels.size() > 1);
+    const std::vector<UpgradeResources>& cost = tool->levels[1].upgradeResources;
+    ASSERT_FALSE(cost.empty());
+    const ResourceBaseConfig* first = cost.front().resource.Get();
+    ASSERT_NE(first, nullptr);
+
+    int repaired = 0;
+    hud.MoveResourceToUpgradables(
+        cost, *hud.transform(), [&] { ++repaired; }, std::nullopt);
+    int stored = 0;
+    hud.MoveSpriteToInventory({0, 0, 0}, first->sprite, -1.0F, [&] { ++stored; });
+    session->Loop().RunFrames(6, 1.0F / 60.0F);
+    EXPECT_EQ(repaired, 0) << "it waits 0.15 s";
+    session->Loop().RunFrames(6, 1.0F / 60.0F);
+    EXPECT_EQ(repaired, static_cast<int>(cost.size()));
+    EXPECT_NE(hud.GetResourcesHeader()->FindWidget(first->key), nullptr);
+    EXPECT_EQ(stored, 0);
+    session->Loop().RunFrames(60, 1.0F / 60.0F);
+    EXPECT_EQ(stored, 1);
+
+    // No shop yet: tapping the coins does nothing, not even a click.
+    int clicks = 0;
+    hud.GetResourcesHeader()->SoftCurrencyWidget()->OnClick.Subscribe([&] { ++clicks; });
+    hud.GetResourcesHeader()->SoftCurrencyWidget()->ForceClick();
+    EXPECT_EQ(clicks, 0);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "player/core/IPlayerCoreFacade.h"
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/RestartableSession.h"
+#include "tests/flow/composition/SpawnedPlayer.h"
 
 namespace game {
 namespace {
@@ -31,14 +32,12 @@ protected:
     void StoreHubPlayer(const InventorySaveData& inventory) {
         ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, inventory)).Ok());
     }
-    // The hub's player, made from its template as the spawn does.
+    // The hub's player, as its spawn point made it.
     PlayerBehaviour& PlacePlayer() {
-        IAssets& assets = Resolve<IAssets>();
-        const auto prefab = assets.LoadUntyped("Character/Player").As<engine::Template>();
         PlayerBehaviour* player =
-            prefab ? assets.Instantiate<PlayerBehaviour>(*prefab, engine::Vector3::zero) : nullptr;
+            session_test::SpawnedPlayerAt(*session->Project(), engine::Vector3::zero);
         if (player == nullptr) {
-            throw std::runtime_error("the player template did not load");
+            throw std::runtime_error("the hub has no player");
         }
         return *player;
     }

@@ -30,8 +30,8 @@ const std::vector<std::string> kBaseAndGameplaySet = {
     // base bindings
     "InstantiatorSetter", "UIManagerSetter", "MapTypeSetter", "LootDropHolder",
     // services
-    "ScreenshotService", "UIManager", "UiInfoService", "CurrencyFlight", "ItemAnimation",
-    "UiFactory", "PauseDialogKinds",
+    "ScreenshotService", "UIManager", "UiInfoService", "CurrencyFlight", "SpriteFlight",
+    "RewardDialogKind", "ItemAnimation", "UiFactory", "PauseDialogKinds", "CounterTapDialogs",
     // gameplay services
     "PlayerFactory", "Scene", "WorldObjectsService", "PlayerTeleport", "PaidSkipDialogs",
     "ConverterFacade", "TapAnimationService", "GameplayFade", "CustomProgressService",

@@ -11,6 +11,7 @@
 #include "engine/tasks/TaskScheduler.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "tests/flow/composition/SessionFixture.h"
+#include "tests/flow/composition/SpawnedPlayer.h"
 
 namespace game::session_test {
 
@@ -23,7 +24,7 @@ struct QuietRunner {
     }
 };
 
-// A running game in which the test places the player from its template on a wide ground and
+// A running game in which the test spawns the scene's player on a wide ground and
 // moves it around by whole frames.
 class HubStage : private QuietRunner, public Session {
 protected:
@@ -34,10 +35,7 @@ protected:
         engine::GameObject* ground = session->World().CreateGameObject("Ground");
         ground->transform()->SetPosition({0.0F, -0.5F, 0.0F});
         ground->AddComponent<engine::BoxCollider>()->SetSize({200.0F, 1.0F, 200.0F});
-        IAssets& assets = Project<IAssets>();
-        const auto prefab = assets.LoadUntyped("Character/Player").As<engine::Template>();
-        ASSERT_NE(prefab, nullptr);
-        player = assets.Instantiate<PlayerBehaviour>(*prefab, at);
+        player = SpawnedPlayerAt(*session->Project(), at);
         ASSERT_NE(player, nullptr);
         Frames(10);
     }

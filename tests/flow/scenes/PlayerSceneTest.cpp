@@ -23,10 +23,12 @@
 #include "persistence/save/SaveDataRegistry.h"
 #include "player/behaviour/PlayerAnimation.h"
 #include "player/behaviour/PlayerBehaviour.h"
+#include "player/behaviour/PlayerHarvesting.h"
 #include "player/core/IPlayerCalculatorFacade.h"
 #include "player/core/IPlayerCoreFacade.h"
 #include "support/FakeGameCamera.h"
 #include "tests/flow/composition/SessionFixture.h"
+#include "tests/flow/composition/SpawnedPlayer.h"
 #include "ui/world/FloatingHealthbar.h"
 
 namespace game {
@@ -67,12 +69,7 @@ protected:
     }
 
     PlayerBehaviour* PlacePlayer() {
-        IAssets& assets = Project<IAssets>();
-        const auto prefab = assets.LoadUntyped("Character/Player").As<engine::Template>();
-        if (prefab == nullptr) {
-            return nullptr;
-        }
-        return assets.Instantiate<PlayerBehaviour>(*prefab, engine::Vector3::zero);
+        return session_test::SpawnedPlayerAt(*session->Project(), engine::Vector3::zero);
     }
 
     void Frames(int count) {
@@ -137,7 +134,7 @@ TEST_F(PlayerScene, ThePlayerWalksAlongTheCameraTurnsWithTheStickAndStops) {
 
 // The template's root: the player, its plugins in the order they initialise, its identifier, its
 // statuses and artifacts, the component that ticks the animation, and the controller; the model
-// carries the animation player and events.
+// carries the animation player and events, the harvesting its tool, look point and swings.
 TEST_F(PlayerScene, TheTemplateCarriesThePlayerAndItsPluginsInOrder) {
     EnterHub();
     PlayerBehaviour* player = PlacePlayer();
@@ -148,10 +145,17 @@ TEST_F(PlayerScene, TheTemplateCarriesThePlayerAndItsPluginsInOrder) {
         components.push_back(engine::ShortTypeNameOf(*root.ComponentAt(i)));
     }
     EXPECT_THAT(components, ::testing::ElementsAre(
-                                "Transform", "PlayerBehaviour", "PlayerAnimation",
-                                "PlayerEquipment", "PlayerCombat", "UniqueId", "StatusOwner",
+                                "Transform", "PlayerBehaviour", "PlayerAnimation", "PlayerEffects",
+                                "PlayerEquipment", "PlayerHarvesting", "PlayerCombat",
+                                "PlayerObjectiveNavigation", "UniqueId", "StatusOwner",
                                 "ArtifactsOwner", "UpdatableGameObject", "CharacterController"));
-    ASSERT_EQ(player->Plugins().size(), 3U);
+    ASSERT_EQ(player->Plugins().size(), 6U);
+    auto* harvesting = player->GetPlugin<PlayerHarvesting>();
+    ASSERT_NE(harvesting, nullptr);
+    EXPECT_NE(harvesting->ToolView(), nullptr) << "the crowbar";
+    EXPECT_NE(harvesting->lookPoint.Get(), nullptr);
+    EXPECT_NE(harvesting->hitClip.clip.Get(), nullptr);
+    EXPECT_NE(harvesting->cantHitClip.clip.Get(), nullptr);
     auto* animation = player->GetPlugin<PlayerAnimation>();
     ASSERT_NE(animation, nullptr);
     ASSERT_NE(animation->Player(), nullptr);

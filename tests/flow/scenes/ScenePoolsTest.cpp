@@ -119,7 +119,9 @@ TEST_F(ScenePools, TheCampWarmsUpItsPoolsWithoutALoadErrorAndMakesItsPlayers) {
     }
 
     // Each call makes a new injected player; the scene keeps one player at a time, so the
-    // first goes before the second comes.
+    // spawn point's player and then the first go before the next comes.
+    ASSERT_NE(PlayerBehaviour::Instance(), nullptr);
+    PlayerBehaviour::Instance()->gameObject()->Destroy();
     PlayerBehaviour* first = probe->playerFactory->CreatePlayer();
     ASSERT_NE(first, nullptr);
     const engine::GameObject* firstObject = first->gameObject();

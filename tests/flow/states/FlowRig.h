@@ -135,6 +135,10 @@ public:
     void SendPlayerStateChanged() override {}
     void SendTrinketUpgraded(const TrinketUpgradeAnalyticsData&) override {}
     void SendCharmUpgraded(const CharmUpgradeAnalyticsData&) override {}
+    void SendEquipmentMerged(const Equipment&, const std::vector<const Equipment*>&) override {}
+    void SendEquipmentUpgrade(const EquipmentUpgradeData&) override {}
+    void SendEquipmentDowngrade(const EquipmentDowngradeData&) override {}
+    void SendEquipmentLevelDown(const EquipmentLevelDownData&) override {}
     void SendChunkUnlocked(MapType, const std::vector<BuildingBehaviour*>&, int) override {}
     bool IsWeakCPU() const override { return false; }
     FramerateTypeId Framerate() const override { return FramerateTypeId::Mid; }
@@ -149,6 +153,8 @@ public:
     void LevelStart(int, const std::string&) override {}
     void LevelComplete(int, const std::string&) override {}
     void ShowGDPRPopup() override {}
+    bool RewardedAvailable(const std::string&) override { return false; }
+    void SendEvent(const std::string&, const std::string&) override {}
     engine::Task<void> InitializeAsync() override { return Written("async initializations"); }
     void StartAutoSaving() override { Write("auto save started"); }
     void StopAutoSaving() override {}
@@ -282,15 +288,32 @@ public:
     engine::NavigationSystem* AstarPath() const override { return nullptr; }
     void SetAstarPath(engine::NavigationSystem*) override {}
     IPlayerCombatService& Combat() override { return *this; }
+    IPlayerExpeditionService& Expedition() override { throw std::logic_error("unused"); }
     IPlayerSpawnerService& Spawner() override { return *this; }
     IPlayerReviveService& Reviving() override { return *this; }
     IDamageable* GetPlayer() override { return nullptr; }
+    engine::Vector3 GetPlayerPosition() override { return engine::Vector3::zero; }
+    bool AnyEnemyIsTargetingPlayer() override { return false; }
     engine::Event<>& OnPlayerRespawn() override { return respawn; }
+    void RespawnPlayer() override {}
+    void KillPlayer() override {}
+    bool PlayerHasSpawned() const override { return false; }
+    IPlayerSpawnStrategy* Strategy() override { return nullptr; }
+    engine::Event<>& OnPlayerSpawned() override { return spawned; }
+    void SpawnAt(const engine::Vector3&) override {}
+    engine::Vector3 GetCurrentSpawnSpot() override { return engine::Vector3::zero; }
+    IPlayerSpawnStrategyFactory& StrategyFactory() override { throw std::logic_error("unused"); }
+    void DisposeStrategy() override {}
+    void KeepStrategy(std::unique_ptr<IPlayerSpawnStrategy>) override {}
     void StartSpawnSequence() override { Write("player spawn"); }
     void SetStrategy(ReviveStrategy) override { Write("harvesting revive"); }
+    std::string GetInfoPopupMessage() override { return {}; }
+    void SaveInfoMessageAsViewed() override {}
     engine::Task<void> TryShowInfoPopup() override { return Written("info popup"); }
     void RefreshBanner() override { Write("banner refreshed"); }
     bool IsVipActive() override { return false; }
+    bool CanGetRewardForFree() override { return false; }
+    bool CanSkipTimeForFree() override { return false; }
     void Add(IUpdatable*) override {}
     void Remove(IUpdatable*) override {}
     bool IsActive() const override { return updatesActive; }
@@ -308,6 +331,7 @@ public:
     engine::Event<> mapInitialized;
     engine::Event<const MapConfig&> enterMap;
     engine::Event<> respawn;
+    engine::Event<> spawned;
 };
 
 class Input : public Recorder, public IInputService {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -52,7 +53,9 @@ protected:
             {"address":"ResourceLootDrop","path":"drop.json","kind":"template"},
             {"address":"EquipmentLootDrop","path":"drop.json","kind":"template"},
             {"address":"HealthLootDrop","path":"powerup.json","kind":"template"},
-            {"address":"PowerupLootDrop","path":"powerup.json","kind":"template"}]})");
+            {"address":"PowerupLootDrop","path":"powerup.json","kind":"template"},
+            {"address":"WorldEquipmentChest","path":"chest.json","kind":"template"}]})");
+        data_.Write("chest.json", R"({"objects":[{"name":"WorldEquipmentChest"}]})");
         data_.Write(
             "powerup.json",
             R"({"objects":[{"name":"Powerup","components":[{"type":"ScriptedPowerup"}]}]})");
@@ -92,6 +95,11 @@ protected:
 
     game::ItemsFactory factory{assets_, world_};
 };
+
+TEST_F(ItemsFactoryTest, TheEquipmentChestIsWarmedUpIntoTheCommonCategory) {
+    const std::vector<std::string> common = assets_.CategoryKeys("common");
+    EXPECT_NE(std::find(common.begin(), common.end(), "WorldEquipmentChest"), common.end());
+}
 
 TEST_F(ItemsFactoryTest, AGivenBackDropServesTheNextTakeAndTheFirstMadeFreeOneGoesFirst) {
     ScriptedDrop& first = Drop("Wood");

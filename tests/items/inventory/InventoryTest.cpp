@@ -37,6 +37,10 @@ public:
     void SendPlayerStateChanged() override { journal_.push_back("player state"); }
     void SendTrinketUpgraded(const TrinketUpgradeAnalyticsData&) override {}
     void SendCharmUpgraded(const CharmUpgradeAnalyticsData&) override {}
+    void SendEquipmentMerged(const Equipment&, const std::vector<const Equipment*>&) override {}
+    void SendEquipmentUpgrade(const EquipmentUpgradeData&) override {}
+    void SendEquipmentDowngrade(const EquipmentDowngradeData&) override {}
+    void SendEquipmentLevelDown(const EquipmentLevelDownData&) override {}
     void SendChunkUnlocked(MapType, const std::vector<BuildingBehaviour*>&, int) override {}
 
 private:

@@ -46,6 +46,8 @@ public:
     void LevelStart(int, const std::string&) override {}
     void LevelComplete(int, const std::string&) override {}
     void ShowGDPRPopup() override {}
+    bool RewardedAvailable(const std::string&) override { return false; }
+    void SendEvent(const std::string&, const std::string&) override {}
     bool initialized = true;
 };
 

@@ -101,12 +101,17 @@ TEST_F(PlayerEquipmentTest, CombatPowerChangesAreReportedOnlyOnceTheObjectiveIsD
     core.stats.refreshed.Raise();
     calculator.combatPower = 300;
     trinkets.charmUpgraded.Raise();
-    EXPECT_THAT(reported, ElementsAre(std::pair(200, 260), std::pair(260, 300)));
+    calculator.combatPower = 340;
+    Equipment upgraded;
+    plugin.EquipmentUpgrade().OnEquipmentUpgrade().Raise(upgraded);
+    EXPECT_THAT(reported,
+                ElementsAre(std::pair(200, 260), std::pair(260, 300), std::pair(300, 340)));
 
     scenes.started.Raise();
     calculator.combatPower = 10;
     trinkets.trinketUpgraded.Raise();
-    EXPECT_EQ(reported.size(), 2U);
+    upgrade.upgraded.Raise(upgraded);
+    EXPECT_EQ(reported.size(), 3U);
 }
 
 TEST_F(PlayerEquipmentTest, WornBonusesMakeTheMultipliers) {

@@ -78,6 +78,7 @@ struct PlayerServices {
     test_support::FakeSaveDataService saves;
     test_support::FakeInventory inventory;
     core_test::FakeTrinkets trinkets;
+    core_test::FakeEquipmentUpgrade upgrade;
     core_test::FakeObjectives objectives;
     ScriptedInput input;
     config_test::ServiceRig configs;
@@ -99,6 +100,8 @@ protected:
                   saves);
               c.Bind<IInventory>().To<test_support::FakeInventory>().FromInstance(inventory);
               c.Bind<ITrinketsFacade>().To<core_test::FakeTrinkets>().FromInstance(trinkets);
+              c.Bind<IEquipmentUpgrade>().To<core_test::FakeEquipmentUpgrade>().FromInstance(
+                  upgrade);
               c.Bind<ICompletedObjectives>().To<core_test::FakeObjectives>().FromInstance(
                   objectives);
               c.Bind<IInputService>().To<ScriptedInput>().FromInstance(input);

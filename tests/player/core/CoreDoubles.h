@@ -6,11 +6,13 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/records/ItemType.h"
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
+#include "foundation/contracts/items/IEquipmentUpgrade.h"
 #include "foundation/contracts/items/ITrinketsFacade.h"
 #include "foundation/contracts/liveops/IPerkService.h"
 #include "foundation/contracts/objectives/ICompletedObjectives.h"
@@ -52,6 +54,24 @@ public:
     int health = 0;
     engine::Event<> trinketUpgraded;
     engine::Event<> charmUpgraded;
+};
+
+// An upgrade that only raises its event when the test says so.
+class FakeEquipmentUpgrade : public IEquipmentUpgrade {
+public:
+    bool TryUpgrade(Equipment&, bool, UpgradeResult& result) override {
+        result = UpgradeResult::Error;
+        return false;
+    }
+    std::pair<UpgradeResult, int> UpgradeEquipment(Equipment&, bool) override {
+        return {UpgradeResult::Error, 0};
+    }
+    bool IsUpgradeAvailable(const Equipment&) override { return false; }
+    bool AnyUpgradeAvailable(const std::vector<Equipment*>&) override { return false; }
+    bool AnyEquippedUpgradeAvailable(const std::vector<Equipment*>&) override { return false; }
+    engine::Event<Equipment&>& OnEquipmentUpgrade() override { return upgraded; }
+
+    engine::Event<Equipment&> upgraded;
 };
 
 // A rig whose strategy writes down each slot it dresses; without one it logs as the rig does.

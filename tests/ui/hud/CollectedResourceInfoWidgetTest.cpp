@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
@@ -132,6 +134,63 @@ TEST_F(CollectedResourceInfoWidgetTest, TheDisappearAnimationFadesOutThenHandsTh
     EXPECT_LT(counter.canvasGroup->Alpha(), 0.5F);
     scene.Run(0.1F, 0.01F);
     EXPECT_FALSE(counter.gameObject()->ActiveSelf());
+}
+
+// A tap opens the shop on the currency's group or the inventory on the resource, in hubs and
+// the tutorial zone only; with no shop or no server time nothing happens, not even OnClick.
+TEST_F(CollectedResourceInfoWidgetTest, ATapOpensTheShopOrTheInventoryWhereTheCounterIsLive) {
+    TappedShopDialog& shopDialog = *Make("Shop", [](engine::GameObject& o) {
+                                        o.AddComponent<TappedShopDialog>();
+                                    }).GetComponent<TappedShopDialog>();
+    TappedInventoryDialog& inventoryDialog = *Make("Inventory", [](engine::GameObject& o) {
+                                                  o.AddComponent<TappedInventoryDialog>();
+                                              }).GetComponent<TappedInventoryDialog>();
+    hudUi.Register(shopDialog);
+    hudUi.Register(inventoryDialog);
+    struct Case {
+        const char* key;
+        MapType map;
+        bool shopAvailable;
+        bool serverTime;
+        bool clicked;
+        std::vector<ShopGroupType> groups;
+        std::vector<std::string> resources;
+    };
+    const Case cases[] = {
+        {"currency_gems", MapType::CampHub, true, true, true, {ShopGroupType::HardCurrency}, {}},
+        {"currency_coins",
+         MapType::TutorialZone,
+         true,
+         true,
+         true,
+         {ShopGroupType::SoftCurrency},
+         {}},
+        {"Wood", MapType::CampHub, true, true, true, {}, {"Wood"}},
+        {"currency_coins", MapType::Expedition, true, true, true, {}, {}},
+        {"currency_coins", MapType::CampHub, false, true, false, {}, {}},
+        {"Wood", MapType::CampHub, true, false, false, {}, {}},
+    };
+    for (const Case& c : cases) {
+        mapType.SetMapType(c.map);
+        shop.available = c.shopAvailable;
+        time.serverTimeReceived = c.serverTime;
+        shopDialog.groups.clear();
+        inventoryDialog.resources.clear();
+        CollectedResourceInfoWidget& counter = Bound(c.key, 1);
+        int clicks = 0;
+        counter.OnClick.Subscribe([&] { ++clicks; });
+        counter.ForceClick();
+        EXPECT_EQ(clicks, c.clicked ? 1 : 0) << c.key << " " << int(c.map);
+        EXPECT_EQ(shopDialog.groups, c.groups) << c.key << " " << int(c.map);
+        EXPECT_EQ(inventoryDialog.resources, c.resources) << c.key << " " << int(c.map);
+    }
+}
+
+TEST_F(CollectedResourceInfoWidgetTest, ATapWithoutTheScreenInTheSceneIsLogged) {
+    engine::LogCapture log;
+    CollectedResourceInfoWidget& counter = Bound("Wood", 1);
+    counter.ForceClick();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "TappedInventoryDialog"));
 }
 
 }  // namespace

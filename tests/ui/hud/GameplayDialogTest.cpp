@@ -1,22 +1,28 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "assets/pools/GameObjectPool.h"
 #include "config/records/DatabaseConfig.h"
 #include "config/records/ResourceConfigs.h"
+#include "config/records/WeaponConfig.h"
 #include "engine/core/Log.h"
+#include "engine/tasks/RoutineRunner.h"
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/contracts/audiofx/ISpriteFlight.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
+#include "foundation/contracts/items/IInventoryButton.h"
 #include "foundation/contracts/liveops/IBannerState.h"
 #include "foundation/contracts/objectives/ICinematicEvents.h"
 #include "foundation/scenes/Scene.h"
+#include "tests/support/FakeGameCamera.h"
 #include "tests/support/FakeLocalization.h"
 #include "tests/ui/hud/HudFixture.h"
 #include "ui/core/Button.h"
@@ -74,6 +80,22 @@ public:
 
 class PlainDialog : public Dialog {};
 
+// Keeps every flight it is shown; the test lands them.
+class RecordingSpriteFlight : public ISpriteFlight {
+public:
+    void Show(SpriteFlightData data) override { shown.push_back(std::move(data)); }
+    std::vector<SpriteFlightData> shown;
+};
+
+// The backpack's looks as the flights into it drive them.
+class FakeBackpack : public Button, public IInventoryButton {
+public:
+    void ToggleBackpackState(bool isOpen) override { states.push_back(isOpen); }
+    void ReceiveEquipmentAnimation() override { ++received; }
+    std::vector<bool> states;
+    int received = 0;
+};
+
 // Fills the values into the texts.
 class FillingLocalization : public test_support::FakeLocalization {
 public:
@@ -93,6 +115,8 @@ protected:
         child->Bind<IHarvestToolUpgrade>().To<FakeTool>().FromInstance(tool);
         child->Bind<ILocalizationService>().To<FillingLocalization>().FromInstance(localization);
         child->Bind<IBannerState>().To<FakeBanner>().FromInstance(banner);
+        child->Bind<ISpriteFlight>().To<RecordingSpriteFlight>().FromInstance(flights);
+        child->Bind<FloatingInfoPool>().FromInstance(MakeWorldIcons());
         child->Build();
         MarkSceneReady();
     }
@@ -147,6 +171,69 @@ protected:
 
     static float Alpha(const GameplayDialog& hud) { return hud.canvasGroup->Alpha(); }
 
+    // The scene's pool of world icons, ten of them.
+    FloatingInfoPool& MakeWorldIcons() {
+        auto dormant = scene.GetWorld().Dormant();
+        engine::GameObject* pool = scene.GetWorld().CreateGameObject("FloatingInfoPool");
+        for (int i = 0; i < 10; ++i) {
+            engine::GameObject* object = scene.GetWorld().CreateGameObject("Icon");
+            object->transform()->SetParent(pool->transform());
+            worldIcons.push_back(object->AddComponent<ResourceCurrency>());
+            object->SetActive(false);
+        }
+        auto* floating = pool->AddComponent<FloatingInfoPool>();
+        container.Instantiator().InjectGameObject(*pool);
+        return *floating;
+    }
+    int WorldIconsFlying() const {
+        int count = 0;
+        for (const ResourceCurrency* icon : worldIcons) {
+            count += icon->gameObject()->ActiveSelf() ? 1 : 0;
+        }
+        return count;
+    }
+    // A game camera looking down +z from the origin.
+    void MakeGameCamera() {
+        auto dormant = scene.GetWorld().Dormant();
+        engine::GameObject* object = scene.GetWorld().CreateGameObject("GameCamera");
+        object->AddComponent<engine::Camera>();
+        object->AddComponent<test_support::FakeGameCamera>();
+    }
+    const ResourceBaseConfig& Config(const std::string& key) {
+        return *configs.service.Database()->FindResourceConfig(key);
+    }
+    // A cost entry as a loaded configuration holds it: the reference resolved to its asset.
+    UpgradeResources Cost(const std::string& key, int amount) {
+        std::shared_ptr<const ResourceBaseConfig> config(&Config(key),
+                                                         [](const ResourceBaseConfig*) {});
+        return {engine::AssetRef<ResourceBaseConfig>(key, std::move(config)), amount};
+    }
+    FakeBackpack& GiveBackpack(GameplayDialog& hud) {
+        FakeBackpack* backpack = nullptr;
+        {
+            auto dormant = scene.GetWorld().Dormant();
+            engine::RectTransform& rect =
+                scene.AddRect("Backpack", hud.GetComponent<engine::RectTransform>());
+            rect.SetAnchoredPosition({300.0F, 0.0F});
+            backpack = rect.gameObject()->AddComponent<FakeBackpack>();
+            child->Instantiator().InjectGameObject(*rect.gameObject());
+        }
+        hud.inventoryButton = backpack;
+        return *backpack;
+    }
+    void GiveCurrencyPool(GameplayDialog& hud, int icons) {
+        auto dormant = scene.GetWorld().Dormant();
+        engine::RectTransform& pool =
+            scene.AddRect("CurrencyPool", hud.GetComponent<engine::RectTransform>());
+        for (int i = 0; i < icons; ++i) {
+            engine::GameObject& object = *scene.AddRect("Icon", &pool).gameObject();
+            object.AddComponent<ResourceCurrency>();
+            object.SetActive(false);
+        }
+        hud.currencyPool = pool.gameObject()->AddComponent<GameObjectPool>();
+        child->Instantiator().InjectGameObject(*pool.gameObject());
+    }
+
     // A flight dialog whose pool holds 20 icons.
     ResourceFlightDialog& MakeFlightDialog() {
         ResourceFlightDialog* dialog = nullptr;
@@ -178,6 +265,8 @@ protected:
     }
 
     std::vector<ResourceCurrency*> icons;
+    std::vector<ResourceCurrency*> worldIcons;
+    RecordingSpriteFlight flights;
 
     CoveringUiManager ui;
     FakeCinematics cinematics;
@@ -376,6 +465,110 @@ TEST_F(GameplayDialogTest, AFlightOfAnUnknownKeyIsLoggedAndCompletesAtOnce) {
               nullptr);
     EXPECT_EQ(completed, 1);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no_such_resource"));
+}
+
+// Each entry flies 1 to 8 world icons, one entry per frame; the completion follows the last.
+TEST_F(GameplayDialogTest, TheHeaderFliesOneToEightWorldIconsPerEntryFrameByFrame) {
+    MakeGameCamera();
+    GameplayDialog& hud = MakeHud();
+    hud.GetResourcesHeader()->defaultResourceTransform = &scene.AddRect("DefaultTarget");
+    engine::Transform& target = scene.AddRect("Camp");
+    struct Case {
+        int amount;
+        int icons;
+    };
+    for (const Case c : {Case{0, 1}, Case{1, 1}, Case{5, 5}, Case{20, 8}}) {
+        scene.Run(3.0F);  // the last icons have landed
+        ASSERT_EQ(WorldIconsFlying(), 0);
+        int completed = 0;
+        engine::RoutineRunner::Current().Start(hud.MoveCurrencyUIToWorldPos(
+            {Cost("Wood", c.amount), Cost("Metal", 1)}, target, [&] { ++completed; },
+            std::nullopt));
+        EXPECT_EQ(WorldIconsFlying(), c.icons) << c.amount;
+        EXPECT_EQ(completed, 0);
+        scene.Step(0.01F);
+        EXPECT_EQ(WorldIconsFlying(), c.icons + 1) << "the second entry flies a frame later";
+        scene.Step(0.01F);
+        EXPECT_EQ(completed, 1);
+    }
+}
+
+TEST_F(GameplayDialogTest, TheWorldIconsLandOnTheTargetPlusTheOffset) {
+    MakeGameCamera();
+    GameplayDialog& hud = MakeHud();
+    hud.GetResourcesHeader()->defaultResourceTransform = &scene.AddRect("DefaultTarget");
+    engine::Transform& target = scene.AddRect("Camp");
+    target.SetPosition({4.0F, 0.0F, 10.0F});
+    engine::RoutineRunner::Current().Start(hud.MoveCurrencyUIToWorldPos(
+        {Cost("Wood", 1)}, target, {}, engine::Vector3(0.0F, 2.0F, 0.0F)));
+    ResourceCurrency* icon = worldIcons.front();
+    engine::Vector3 last;
+    for (int frame = 0; frame < 300 && icon->gameObject()->ActiveSelf(); ++frame) {
+        last = icon->transform()->Position();
+        scene.Step(0.01F);
+    }
+    EXPECT_FALSE(icon->gameObject()->ActiveSelf()) << "it lands and goes back to the pool";
+    EXPECT_NEAR(last.y, 2.0F, 0.1F);
+    EXPECT_NEAR(last.x, 4.0F, 0.1F);
+}
+
+TEST_F(GameplayDialogTest, UpgradeFlightsLeaveTheHeaderAfterTheirDelayWithTheOffsetAdded) {
+    GameplayDialog& hud = MakeHud();
+    hud.GetResourcesHeader()->defaultResourceTransform = &scene.AddRect("DefaultTarget");
+    engine::Transform& building = scene.AddRect("Building");
+    building.SetPosition({1.0F, 2.0F, 3.0F});
+    int completed = 0;
+    hud.MoveResourceToUpgradables(
+        {Cost("Wood", 250), Cost("Metal", 3)}, building, [&] { ++completed; },
+        engine::Vector3(0.0F, 1.0F, 0.0F));
+    scene.Run(0.14F, 0.01F);
+    EXPECT_TRUE(flights.shown.empty()) << "they wait 0.15 s";
+    scene.Run(0.02F, 0.01F);
+    ASSERT_EQ(flights.shown.size(), 2U);
+    const SpriteFlightData& wood = flights.shown[0];
+    EXPECT_EQ(wood.flightType, FlightType::FromUI);
+    EXPECT_EQ(wood.solidAmount, 100);
+    EXPECT_EQ(wood.maxParticles, 100);
+    EXPECT_EQ(wood.size, -1.0F);
+    EXPECT_EQ(wood.targetPosition, engine::Vector3(1.0F, 3.0F, 3.0F));
+    EXPECT_EQ(flights.shown[1].solidAmount, 3);
+    for (SpriteFlightData& flight : flights.shown) {
+        flight.onEnd();
+    }
+    EXPECT_EQ(completed, 2) << "every entry's flight ends with the completion";
+}
+
+TEST_F(GameplayDialogTest, ASpriteFliesIntoTheBackpackOverTheChosenDuration) {
+    GameplayDialog& hud = MakeHud();
+    FakeBackpack& backpack = GiveBackpack(hud);
+    GiveCurrencyPool(hud, 2);
+    struct Case {
+        float durationOverride;
+        float lands;
+    };
+    for (const Case c : {Case{-1.0F, 1.0F}, Case{0.0F, 0.0F}, Case{0.4F, 0.4F}}) {
+        scene.Run(2.0F);
+        int done = 0;
+        backpack.received = 0;
+        hud.MoveSpriteToInventory({0, 0, 0}, "icon", c.durationOverride, [&] { ++done; });
+        EXPECT_EQ(backpack.states.back(), true) << "the backpack opens";
+        float elapsed = 0.0F;
+        while (done == 0 && elapsed < 2.0F) {
+            scene.Step(0.01F);
+            elapsed += 0.01F;
+        }
+        EXPECT_EQ(done, 1) << c.durationOverride;
+        EXPECT_EQ(backpack.received, 1) << c.durationOverride;
+        EXPECT_NEAR(elapsed, c.lands, 0.021F) << c.durationOverride;
+    }
+}
+
+TEST_F(GameplayDialogTest, ASpriteWithoutAnIconLeftStillCompletes) {
+    GameplayDialog& hud = MakeHud();
+    GiveCurrencyPool(hud, 0);
+    int done = 0;
+    hud.MoveSpriteToInventory({0, 0, 0}, "icon", -1.0F, [&] { ++done; });
+    EXPECT_EQ(done, 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestScene.h"
+#include "foundation/contracts/items/IInventoryDialog.h"
 #include "foundation/contracts/items/IResourceStock.h"
+#include "foundation/contracts/shop/IShopDialog.h"
+#include "foundation/contracts/shop/IShopManager.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "foundation/frame/CoroutineRunner.h"
 #include "tests/config/ConfigTestSupport.h"
@@ -25,6 +29,7 @@
 #include "ui/UiFixture.h"
 #include "ui/hud/AnimatedValueText.h"
 #include "ui/hud/CollectedResourceInfoWidget.h"
+#include "ui/hud/CounterTapDialogs.h"
 
 namespace game::testing {
 
@@ -48,6 +53,25 @@ public:
     engine::Event<const std::string&> changed;
 };
 
+class FakeShopManager : public IShopManager {
+public:
+    std::shared_ptr<ShopSaveData> GetShopData() override { return nullptr; }
+    bool IsShopAvailable() override { return available; }
+    bool available = true;
+};
+
+// The shop and inventory screens as the counters open them.
+class TappedShopDialog : public Dialog, public IShopDialog {
+public:
+    void OpenTo(ShopGroupType group) override { groups.push_back(group); }
+    std::vector<ShopGroupType> groups;
+};
+class TappedInventoryDialog : public Dialog, public IInventoryDialog {
+public:
+    void OpenOnResources(const std::string& key) override { resources.push_back(key); }
+    std::vector<std::string> resources;
+};
+
 // A headless UI scene with the shipped configuration, a routine runner for the counts and
 // fakes for the stock, the clock and the scene changes.
 class HudFixture : public ::testing::Test {
@@ -61,6 +85,9 @@ protected:
         container.Bind<ITimeService>().To<test_support::FakeTimeService>().FromInstance(time);
         container.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
         container.Bind<ISounds>().To<FakeSounds>().FromInstance(sounds);
+        container.Bind<IShopManager>().To<FakeShopManager>().FromInstance(shop);
+        container.Bind<IUIManager>().To<FakeUiManager>().FromInstance(hudUi);
+        container.Bind<CounterTapDialogs>().FromInstance(tapDialogs);
         container.BindInterfacesAndSelfTo<CoroutineRunner>()
             .FromNewComponentOnNewGameObject()
             .NonLazy();
@@ -122,6 +149,11 @@ protected:
     engine::UiTestScene scene;
     FakeSounds sounds;
     FakeResourceStock stock;
+    FakeShopManager shop;
+    FakeUiManager hudUi{scene.RootCanvas()};
+    std::shared_ptr<CounterTapDialogs> tapDialogs =
+        std::make_shared<CounterTapDialogs>(CounterTapDialogs{
+            DialogTypeId::Of<TappedShopDialog>(), DialogTypeId::Of<TappedInventoryDialog>()});
     MapTypeProvider mapType;
     test_support::FakeTimeService time;
     test_support::FakeSceneService scenes;

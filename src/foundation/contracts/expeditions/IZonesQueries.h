@@ -19,6 +19,8 @@ public:
     // The loaded scene is an expedition (a regular run or a boss fight).
     virtual bool IsInExpedition() const = 0;
     virtual bool IsBossFight() const = 0;
+    // The current run's level counted over all zones, from 1.
+    virtual int CurrentLevelNumber() = 0;
     // The highest completed level of the highest zone; VacationDistrict with -1 when none is.
     virtual SpecificExpedition GetLastCompletedExpedition() = 0;
     // The highest level index among the zone's records; VacationDistrict with -1 for none.

@@ -5,7 +5,9 @@ namespace game {
 // Saved and configured by number.
 enum class ChallengeTrigger : int {
     Destroy_Resources = 8,
+    Upgrade_Equipment = 12,
     Complete_Expedition = 14,
+    Merge_Equipment = 18,
 };
 
 // The challenges as the features that advance them reach them.

@@ -8,6 +8,9 @@ public:
     virtual ~IPremiumFacade() = default;
     virtual void RefreshBanner() = 0;
     virtual bool IsVipActive() = 0;
+    // Rewards and timer skips that a premium player takes without an advertisement.
+    virtual bool CanGetRewardForFree() = 0;
+    virtual bool CanSkipTimeForFree() = 0;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/contracts/platform/EquipmentCraftingAnalyticsData.h"
 #include "foundation/contracts/platform/ResourceMovementData.h"
 #include "foundation/contracts/platform/TrinketAnalyticsData.h"
 #include "foundation/contracts/world/MapType.h"
@@ -25,6 +26,12 @@ public:
     virtual void SendPlayerStateChanged() = 0;
     virtual void SendTrinketUpgraded(const TrinketUpgradeAnalyticsData& data) = 0;
     virtual void SendCharmUpgraded(const CharmUpgradeAnalyticsData& data) = 0;
+    // The result piece and the pieces the merge used, the target first.
+    virtual void SendEquipmentMerged(const Equipment& result,
+                                     const std::vector<const Equipment*>& used) = 0;
+    virtual void SendEquipmentUpgrade(const EquipmentUpgradeData& data) = 0;
+    virtual void SendEquipmentDowngrade(const EquipmentDowngradeData& data) = 0;
+    virtual void SendEquipmentLevelDown(const EquipmentLevelDownData& data) = 0;
     // "chunk_unlocked": the map, the unlocked chunk's buildings and the harvest tool's level.
     virtual void SendChunkUnlocked(MapType mapType,
                                    const std::vector<BuildingBehaviour*>& buildings,

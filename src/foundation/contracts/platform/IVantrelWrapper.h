@@ -22,6 +22,10 @@ public:
     virtual void LevelComplete(int level, const std::string& context) = 0;
     // Opens the SDK's consent popup, where the player can withdraw consent.
     virtual void ShowGDPRPopup() = 0;
+    // Whether the ad mediation has a rewarded advertisement ready for the placement.
+    virtual bool RewardedAvailable(const std::string& placement) = 0;
+    // A custom analytics event with its context JSON text.
+    virtual void SendEvent(const std::string& eventName, const std::string& context) = 0;
 };
 
 }  // namespace game

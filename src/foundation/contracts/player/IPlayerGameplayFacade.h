@@ -1,21 +1,12 @@
 #pragma once
 
-#include "engine/core/Event.h"
+#include "engine/math/Vector3.h"
 #include "foundation/contracts/combat/IDamageable.h"
+#include "foundation/contracts/player/IPlayerCombatService.h"
+#include "foundation/contracts/player/IPlayerExpeditionService.h"
+#include "foundation/contracts/player/IPlayerSpawnerService.h"
 
 namespace game {
-
-class IPlayerCombatService {
-public:
-    virtual ~IPlayerCombatService() = default;
-    virtual engine::Event<>& OnPlayerRespawn() = 0;
-};
-
-class IPlayerSpawnerService {
-public:
-    virtual ~IPlayerSpawnerService() = default;
-    virtual void StartSpawnSequence() = 0;
-};
 
 // How the player comes back after a defeat in each play mode.
 enum class ReviveStrategy { Harvesting };
@@ -31,10 +22,13 @@ class IPlayerGameplayFacade {
 public:
     virtual ~IPlayerGameplayFacade() = default;
     virtual IPlayerCombatService& Combat() = 0;
+    virtual IPlayerExpeditionService& Expedition() = 0;
     virtual IPlayerSpawnerService& Spawner() = 0;
     virtual IPlayerReviveService& Reviving() = 0;
-    // The player in the scene; null before it is spawned.
+    // The current scene's player, asked anew on every call; null before one is created.
     virtual IDamageable* GetPlayer() = 0;
+    // The origin without a player.
+    virtual engine::Vector3 GetPlayerPosition() = 0;
 };
 
 }  // namespace game

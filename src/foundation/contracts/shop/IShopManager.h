@@ -12,6 +12,8 @@ public:
     virtual ~IShopManager() = default;
     // The held shop record.
     virtual std::shared_ptr<ShopSaveData> GetShopData() = 0;
+    // Whether the shop can be opened now.
+    virtual bool IsShopAvailable() = 0;
 };
 
 }  // namespace game

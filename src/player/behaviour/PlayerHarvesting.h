@@ -1,0 +1,151 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/animation/ClipTransition.h"
+#include "engine/core/Event.h"
+#include "engine/di/Injectable.h"
+#include "engine/physics/Layers.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/schema/Schema.h"
+#include "player/behaviour/HarvestTargets.h"
+#include "player/behaviour/IPlayerPlugin.h"
+
+namespace engine {
+class Collider;
+}
+
+namespace game {
+
+class IBoostsService;
+class IConfigsService;
+class IHarvestToolUpgrade;
+class IInputService;
+class IPlayerCombatPlugin;
+class IPlayerCombatState;
+class IPlayerCoreFacade;
+class IPlayerGameplayFacade;
+class ISaveDataService;
+class ISceneService;
+class MapTypeProvider;
+class PlayerAnimation;
+class PlayerBehaviour;
+class PlayerEffects;
+class PlayerEquipment;
+class PlayerLookPoint;
+class PlayerMovement;
+struct WeaponUpgradeConfig;
+namespace pending {
+class WeaponView;
+}
+
+// Breaks resources with the harvest tool: searches ten times a second for breakable objects
+// around the player, turns to the weakest and nearest, swings while the player stands still and
+// hands the tool's damage to the targets in front when the swing reaches its hit event. A
+// target the tool is too weak for is struck once per target change, so its notice shows once.
+class PlayerHarvesting final : public engine::Component,
+                               public IPlayerPlugin,
+                               public engine::IInjectable {
+public:
+    static constexpr float FindTargetInterval = 0.1F;
+    static constexpr std::size_t kColliderBuffer = 100;
+
+    engine::Ref<pending::WeaponView> weaponView;  // set in the template
+    engine::Ref<PlayerLookPoint> lookPoint;       // set in the template
+    float attackRange = 1.3F;
+    float attackAngle = 170.0F;             // full opening, degrees
+    float rotationToTargetSpeed = 2000.0F;  // degrees per second
+    engine::LayerMask attackCheckMask = 0;  // what blocks the reach
+    engine::ClipTransition hitClip;
+    engine::ClipTransition cantHitClip;
+
+    static void Describe(engine::Schema<PlayerHarvesting>& s);
+
+    void InjectFrom(engine::IInstantiator& instantiator) override;
+    void Construct(ISaveDataService& saveDataService, IBoostsService& boostsService,
+                   IHarvestToolUpgrade& harvestToolUpgrade, ISceneService& sceneService,
+                   MapTypeProvider& mapTypeProvider, IConfigsService& configsService,
+                   IPlayerGameplayFacade& playerGameplayFacade, IPlayerCoreFacade& playerCore,
+                   IInputService& input);
+    void Init(PlayerBehaviour& player) override;
+
+    int CurrentWeaponLevel() const;
+    // The tool's damage at its level, without any multiplier; 0 without a tool configuration.
+    int OriginalDamage() const;
+    pending::WeaponView* ToolView() const { return weaponView.Get(); }
+    Destructable* CurrentTarget() const { return currentTarget_.Get(); }
+    void SetCurrentTarget(Destructable* target);
+    bool IsHarvesting() const { return isHarvesting_; }
+    void SetIsHarvesting(bool value);
+    bool CanAttackTarget(const Destructable& target) const;
+    void SetHarvestingEnabled(bool value) { canAttack_ = value; }
+    void SetSpeed(float speedOverride) { speedOverride_ = speedOverride; }
+    float SpeedOverride() const { return speedOverride_; }
+    const std::string& CurrentWeaponID() const { return currentWeaponId_; }
+    void Equip(const std::string& weaponId);
+    float GetFinalSpeed() const;
+    float SpeedIncrease() const { return (GetFinalSpeed() - harvestSpeed_) / harvestSpeed_; }
+    float GetDamage() const;
+    const DestructableList& TargetsInRange() const { return targetsInRange_; }
+    const DestructableList& TargetsAround() const { return targetsAround_; }
+
+    engine::Event<> OnHarvestStart;
+    engine::Event<> OnHarvestEnd;
+    engine::Event<> OnEquipWeapon;
+
+protected:
+    void Update() override;
+    void OnDestroy() override { Unsubscribe(); }
+
+private:
+    const WeaponUpgradeConfig* UpgradeConfig() const;
+    HarvestTargets GetTargetsInRange();
+    bool IsDestructibleReachable(const Destructable& target) const;
+    void ProcessTargeting();
+    Destructable* ChooseFrom(const DestructableList& targets) const;
+    void ProcessLookAtTarget();
+    void ProcessAnimationStates();
+    void Swing(Destructable& target);
+    void DoHit();
+    void RefreshDamageBoostEffect();
+    void Unsubscribe();
+    bool StickHasInput() const;
+    bool InFullCombat() const;
+
+    ISaveDataService* saveDataService_ = nullptr;
+    IBoostsService* boostsService_ = nullptr;
+    IHarvestToolUpgrade* harvestToolUpgrade_ = nullptr;
+    ISceneService* sceneService_ = nullptr;
+    MapTypeProvider* mapTypeProvider_ = nullptr;
+    IConfigsService* configsService_ = nullptr;
+    IPlayerGameplayFacade* playerGameplayFacade_ = nullptr;
+    IPlayerCoreFacade* playerCore_ = nullptr;
+    IInputService* input_ = nullptr;
+
+    engine::Ref<PlayerBehaviour> ownerPlayer_;
+    PlayerAnimation* animation_ = nullptr;
+    IPlayerCombatPlugin* combatPlugin_ = nullptr;
+    IPlayerCombatState* combatState_ = nullptr;
+    PlayerEquipment* playerEquipment_ = nullptr;
+    PlayerEffects* effects_ = nullptr;
+    PlayerMovement* movement_ = nullptr;
+
+    engine::Ref<Destructable> currentTarget_;
+    DestructableList targetsInRange_;
+    DestructableList targetsAround_;
+    DestructableList attackedTargets_;
+    std::array<engine::Collider*, kColliderBuffer> collidersCache_{};
+    std::string currentWeaponId_;
+    float speedOverride_ = 0.0F;
+    float harvestSpeed_ = 1.0F;
+    float findTargetTimer_ = 0.0F;
+    bool canAttack_ = false;
+    bool isHarvesting_ = false;
+    bool blockHarvesting_ = false;
+    mutable bool pastTopLevelLogged_ = false;
+    engine::SubscriptionBag subscriptions_;
+};
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "foundation/contracts/ui/IUIManager.h"
+
+namespace game {
+
+// The screens a HUD counter opens when tapped, from subsystems above the UI layer, named by
+// the composition: the shop (as an IShopDialog) and the inventory (as an IInventoryDialog).
+struct CounterTapDialogs {
+    DialogTypeId shop;
+    DialogTypeId inventory;
+};
+
+}  // namespace game

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "economy/collecting/ResourceCollecting.h"
+#include "engine/core/Log.h"
+#include "foundation/contracts/nests/IZombieNestsGameplayFacade.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
+#include "persistence/records/Resource.h"
+#include "support/FakeSceneService.h"
+#include "tests/economy/loot/LootFixture.h"
+
+namespace game {
+namespace {
+
+class Nest final : public IZombieNestsGameplayFacade, public IZombieNestsGameplayProgress {
+public:
+    IZombieNestsGameplayProgress& GameplayProgress() override { return *this; }
+    void AccumulateMutagen(int amount) override { mutagen += amount; }
+    int mutagen = 0;
+};
+
+// A scene without a UI manager; the delays are run by hand.
+class ResourceCollectingTest : public ::testing::Test {
+protected:
+    int Wood() { return inventory.GetResource("Wood")->Amount(); }
+    void RunDelays() {
+        std::vector<loot_test::ManualRunner::Pending> due = std::move(runner.delays);
+        runner.delays.clear();
+        for (auto& delay : due) {
+            delay.then();
+        }
+    }
+
+    engine::LogCapture log;
+    loot_test::StockInventory inventory;
+    UIManagerProvider noUi;
+    loot_test::ManualRunner runner;
+    test_support::FakeSceneService scenes;
+    Nest nest;
+    ResourceCollecting collecting{inventory, noUi, {&nest}, runner, scenes};
+    ResourceCollecting withoutNest{inventory, noUi, {}, runner, scenes};
+};
+
+TEST_F(ResourceCollectingTest, WithoutAUiManagerItCreditsAtOnceThenCallsBack) {
+    std::vector<int> seen;
+    collecting.CollectWithUi(
+        "Wood", 4, {}, "world", 1.0F, 0.5F, [&] { seen.push_back(Wood()); },
+        ResourceCollectMethod::Inventory);
+    EXPECT_EQ(seen, std::vector<int>{4});
+    collecting.CollectWithUi("Wood", 1, {}, "world", 1.0F, 0.5F, nullptr,
+                             ResourceCollectMethod::Inventory);
+    EXPECT_EQ(Wood(), 5);
+}
+
+TEST_F(ResourceCollectingTest, AUiWithoutTheGameplayHudCreditsAtOnce) {
+    engine::World world;
+    engine::Canvas* canvas = world.CreateGameObject("Canvas")->AddComponent<engine::Canvas>();
+    testing::FakeUiManager ui{*canvas};
+    UIManagerProvider provider;
+    provider.UIManager = &ui;
+    ResourceCollecting hudless{inventory, provider, {}, runner, scenes};
+    int completed = 0;
+    hudless.CollectWithUi(
+        "Wood", 3, {}, "world", 1.0F, 0.5F, [&] { ++completed; }, ResourceCollectMethod::Inventory);
+    EXPECT_EQ(Wood(), 3);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(hudless.IconsInFlight(), 0U);
+}
+
+TEST_F(ResourceCollectingTest, MutagenIsCreditedOneRealSecondLaterWhateverTheKey) {
+    const std::string id =
+        collecting.CollectWithDelay(ResourceCollecting::kMutagenDelay, "AnyKey", 7, "combat",
+                                    ResourceCollectMethod::ZombieNestsStorage);
+    ASSERT_EQ(runner.delays.size(), 1U);
+    EXPECT_FLOAT_EQ(runner.delays[0].duration, 1.0F);
+    EXPECT_EQ(nest.mutagen, 0);
+    RunDelays();
+    EXPECT_EQ(nest.mutagen, 7);
+    EXPECT_EQ(collecting.PendingOperations(), 0U);
+
+    collecting.ImmediateCollect(id);
+    EXPECT_EQ(nest.mutagen, 7);
+    EXPECT_TRUE(log.Contains("ResourceCollecting: Operation with id " + id + " not found"));
+}
+
+TEST_F(ResourceCollectingTest, MutagenWithoutANestIsLoggedAndNotCredited) {
+    withoutNest.ImmediateCollect("Mutagen", 3, "combat", ResourceCollectMethod::ZombieNestsStorage);
+    EXPECT_TRUE(log.Contains(
+        "ResourceCollecting: zombieNestsGameplayFacade is null, cannot collect mutagen"));
+    EXPECT_EQ(inventory.GetResource("Mutagen")->Amount(), 0);
+}
+
+TEST_F(ResourceCollectingTest, AnUnknownMethodThrows) {
+    const auto unknown = static_cast<ResourceCollectMethod>(7);
+    try {
+        collecting.ImmediateCollect("Wood", 1, "world", unknown);
+        FAIL() << "no throw";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "Resource collect method 7 not implemented");
+    }
+    EXPECT_EQ(Wood(), 0);
+}
+
+TEST_F(ResourceCollectingTest, ForceCollectMakesEveryWaitingCreditOnceAndEmptiesTheList) {
+    collecting.CollectWithDelay(5.0F, "Wood", 2, "produce", ResourceCollectMethod::Inventory);
+    collecting.CollectWithDelay(5.0F, "Wood", 3, "produce", ResourceCollectMethod::Inventory);
+    collecting.ForceCollect();
+    EXPECT_EQ(Wood(), 5);
+    EXPECT_EQ(collecting.PendingOperations(), 0U);
+    collecting.ForceCollect();
+    EXPECT_EQ(Wood(), 5) << "a second run credits nothing";
+}
+
+TEST_F(ResourceCollectingTest, TheStartOfASceneChangeMakesWhatIsPendingAndCreditsLaterOnesAtOnce) {
+    collecting.CollectWithDelay(5.0F, "Wood", 2, "produce", ResourceCollectMethod::Inventory);
+    scenes.started.Raise();
+    EXPECT_EQ(Wood(), 2);
+    collecting.CollectWithUi("Mutagen", 4, {}, "combat", 1.0F, 0.5F, nullptr,
+                             ResourceCollectMethod::ZombieNestsStorage);
+    EXPECT_EQ(nest.mutagen, 4) << "no delay is left to run once the scene goes";
+    RunDelays();
+    EXPECT_EQ(Wood(), 2) << "a credit made early is not made again";
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "config/IConfigsService.h"
+#include "config/records/WeaponConfig.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tasks/RoutineRunner.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/liveops/IBoostsService.h"
+#include "foundation/contracts/player/IPlayerGameplayFacade.h"
+#include "liveops/PendingLiveOpsServices.h"
+#include "persistence/records/InventorySaveData.h"
+#include "persistence/records/Resource.h"
+#include "player/behaviour/PlayerAnimation.h"
+#include "player/behaviour/PlayerBehaviour.h"
+#include "player/behaviour/PlayerEffects.h"
+#include "player/behaviour/PlayerHarvesting.h"
+#include "player/core/IPlayerCoreFacade.h"
+#include "player/core/IPlayerStats.h"
+#include "player/gameplay/ExpeditionSpawnStrategy.h"
+#include "tests/flow/composition/CompleteHubSave.h"
+#include "tests/flow/composition/SessionFixture.h"
+#include "tests/flow/scenes/ScenePiles.h"
+#include "world/destructibles/ResourceBehaviour.h"
+
+namespace game {
+namespace {
+
+constexpr float kFrame = 1.0F / 60.0F;
+constexpr const char* kPileA = "7d0c3f52-9a41-4e1b-b6a2-51c0e8f4a101";
+constexpr const char* kPileB = "7d0c3f52-9a41-4e1b-b6a2-51c0e8f4a102";
+const engine::Vector3 kFarAway{0.0F, -50.0F, 0.0F};
+
+struct CleanInput {
+    CleanInput() {
+        engine::RoutineRunner::Current().StopAll();
+        engine::TaskScheduler::Current().Reset();
+        engine::Input::ResetForTests();
+    }
+    ~CleanInput() { engine::Input::ResetForTests(); }
+};
+
+// The whole game over the shipped data, entered from a hub save: the scene's spawn point made
+// the player and the hub's play state placed it.
+class CampHubHarvest : private CleanInput, public session_test::Session {
+protected:
+    void EnterHub() {
+        StoreHubPlayer();
+        session->Start();
+        ASSERT_TRUE(RunUntilState("HarvestingState"));
+        Frames(2);
+        player = PlayerBehaviour::Instance();
+        ASSERT_NE(player, nullptr);
+        harvesting = player->GetPlugin<PlayerHarvesting>();
+        ASSERT_NE(harvesting, nullptr);
+    }
+    void Frames(int count) {
+        session->RunUntil([] { return false; }, count, kFrame);
+    }
+    bool Within(int frames, const std::function<bool()>& done) {
+        return session->RunUntil(done, frames, kFrame);
+    }
+    void Stick(float x, float y) {
+        engine::Input::SetAxis("Horizontal", x);
+        engine::Input::SetAxis("Vertical", y);
+    }
+    IPlayerGameplayFacade& Gameplay() { return Project<IPlayerGameplayFacade>(); }
+    ResourceBehaviour& Pile(const char* id) { return *FindPile(session->World(), id); }
+    // The player stands at `spot` looking along +z, every pile out of reach.
+    void StandAt(const engine::Vector3& spot) {
+        for (const char* id : {kPileA, kPileB}) {
+            Pile(id).transform()->SetPosition(kFarAway);
+        }
+        Gameplay().Spawner().SpawnAt(spot);
+        player->transform()->SetForward(engine::Vector3::forward);
+        Frames(15);
+    }
+    void Put(const char* id, const engine::Vector3& at, int level) {
+        ResourceBehaviour& pile = Pile(id);
+        pile.Respawn();
+        pile.SetLevel(level);
+        pile.transform()->SetPosition(at);
+    }
+
+    PlayerBehaviour* player = nullptr;
+    PlayerHarvesting* harvesting = nullptr;
+};
+
+TEST_F(CampHubHarvest, ThePlayerSpawnsAtTheCentreWalksIntoAPileAndBreaksItAt15AHit) {
+    EnterHub();
+    EXPECT_TRUE(Gameplay().Spawner().PlayerHasSpawned());
+    EXPECT_TRUE(player->gameObject()->ActiveInHierarchy());
+    EXPECT_LT(engine::Vector3::Distance(player->transform()->Position(), engine::Vector3::zero),
+              0.1F)
+        << "the centre spawn of a player past the first objective";
+    ResourceBehaviour& pile = Pile(kPileA);
+    std::vector<int> hits;
+    const engine::ScopedSubscription damaged(
+        pile.OnDamageTaken(), [&](const DamageArgs& args) { hits.push_back(args.damage); });
+    const int wood = Project<IInventory>().GetResource("Wood")->Amount();
+
+    Stick(0.5547F, 0.8321F);  // straight at the pile
+    Frames(180);
+    Stick(0.0F, 0.0F);
+    ASSERT_TRUE(Within(400, [&] { return pile.IsDead(); })) << "health " << pile.CurrentHealth();
+
+    EXPECT_EQ(hits, (std::vector<int>{15, 15, 15})) << "tool level 1 of the shipped tool";
+    EXPECT_TRUE(Within(600, [&] {
+        return Project<IInventory>().GetResource("Wood")->Amount() >= wood + 6;
+    })) << "the three stages of 2 are collected";
+    EXPECT_TRUE(Within(60, [&] { return !harvesting->IsHarvesting(); }));
+}
+
+// Each case puts the piles around a player standing still and looking along +z.
+struct TargetCase {
+    const char* name;
+    engine::Vector3 pileA;  // level 1
+    engine::Vector3 pileB;
+    int levelB;
+    const char* struck;  // the pile whose health goes down, or none
+};
+
+TEST_F(CampHubHarvest, TargetsAreChosenTurnedToAndStruckByLevelThenDistance) {
+    EnterHub();
+    const engine::Vector3 spot{-6.0F, 0.0F, 4.0F};
+    const TargetCase cases[] = {
+        {"a pile beside the player is turned to and struck", spot + engine::Vector3{1.2F, 0, 0},
+         kFarAway, 1, kPileA},
+        {"level 1 beats a nearer level 2", spot + engine::Vector3{0, 0, 1.7F},
+         spot + engine::Vector3{0, 0, 1.1F}, 2, kPileA},
+    };
+    for (const TargetCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        StandAt(spot);
+        Put(kPileA, c.pileA, 1);
+        Put(kPileB, c.pileB, c.levelB);
+        ASSERT_TRUE(Within(120, [&] { return Pile(c.struck).CurrentHealth() < 45; }));
+        EXPECT_EQ(harvesting->CurrentTarget(), &Pile(c.struck));
+        EXPECT_EQ(Pile(kPileB).CurrentHealth(), 45);
+        const engine::Vector3 toTarget = Pile(c.struck).transform()->Position() - spot;
+        EXPECT_LT(engine::Vector3::Angle(player->transform()->Forward(), toTarget), 85.0F);
+    }
+}
+
+TEST_F(CampHubHarvest, ATooStrongPileAloneShowsItsNoticeOnceAndTheStickStopsEverySwing) {
+    EnterHub();
+    const engine::Vector3 spot{-6.0F, 0.0F, 4.0F};
+    StandAt(spot);
+    Put(kPileB, spot + engine::Vector3{0, 0, 1.1F}, 2);
+    int notices = 0;
+    bool shown = false;
+    for (int frame = 0; frame < 300; ++frame) {
+        Frames(1);
+        const bool now = Pile(kPileB).ShownInfo() != nullptr;
+        notices += now && !shown ? 1 : 0;
+        shown = now;
+    }
+    EXPECT_EQ(notices, 1) << "struck once until the target changes";
+    EXPECT_EQ(Pile(kPileB).CurrentHealth(), 45);
+
+    Put(kPileA, spot + engine::Vector3{0, 0, 1.2F}, 1);
+    Pile(kPileB).transform()->SetPosition(kFarAway);
+    ASSERT_TRUE(Within(120, [&] { return harvesting->IsHarvesting(); }))
+        << "a target gone out of reach gives way to the one in reach";
+    int ends = 0;
+    const engine::ScopedSubscription ended(harvesting->OnHarvestEnd, [&] { ++ends; });
+    Stick(1.0F, 0.0F);
+    Frames(2);
+    EXPECT_FALSE(harvesting->IsHarvesting());
+    EXPECT_EQ(ends, 1);
+    const int health = Pile(kPileA).CurrentHealth();
+    player->GetPlugin<PlayerAnimation>()->AnimationEvents()->OnHit.Raise();
+    EXPECT_EQ(Pile(kPileA).CurrentHealth(), health) << "a hit event with the stick held";
+}
+
+TEST_F(CampHubHarvest, ARespawnHealsAtTheSpawnSpotWithoutASpawnEventAndKillSparesTheInvincible) {
+    EnterHub();
+    const engine::Vector3 revivePoint{3.0F, 0.0F, -3.0F};
+    Gameplay().Spawner().SetStrategy<ExpeditionSpawnStrategy>(engine::ExtraArgs::Of(revivePoint));
+    int spawns = 0;
+    int respawns = 0;
+    const engine::ScopedSubscription spawned(Gameplay().Spawner().OnPlayerSpawned(),
+                                             [&] { ++spawns; });
+    const engine::ScopedSubscription respawned(Gameplay().Combat().OnPlayerRespawn(),
+                                               [&] { ++respawns; });
+
+    player->ToggleIndestructible(true);
+    Gameplay().Combat().KillPlayer();
+    EXPECT_EQ(player->CurrentHealth(), player->MaxHealth()) << "invincible";
+    player->ToggleIndestructible(false);
+    Gameplay().Combat().KillPlayer();
+    EXPECT_TRUE(player->IsDead());
+
+    Gameplay().Combat().RespawnPlayer();
+    EXPECT_EQ(player->CurrentHealth(), player->MaxHealth());
+    EXPECT_LT(engine::Vector3::Distance(player->transform()->Position(), revivePoint), 0.01F);
+    EXPECT_EQ(respawns, 1);
+    EXPECT_EQ(spawns, 0) << "a respawn is no spawn";
+    EXPECT_FALSE(Gameplay().Expedition().IsInsideMainCombatArea()) << "a hub";
+
+    Gameplay().Spawner().SpawnAt(revivePoint);
+    EXPECT_EQ(spawns, 1);
+    EXPECT_EQ(Gameplay().GetPlayerPosition(), revivePoint);
+}
+
+TEST_F(CampHubHarvest, AToolLevelPastTheConfigsListUsesItsTopLevelLoggedOnce) {
+    InventorySaveData inventory;
+    WeaponSaveData tool;
+    tool.id = "9e53a97b-3cd2-58cd-a46d-9ea952e06e77";
+    tool.level = 999;
+    inventory.weapons.push_back(tool);
+    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, inventory)).Ok());
+    engine::LogCapture log;
+    session->Start();
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    harvesting = PlayerBehaviour::Instance()->GetPlugin<PlayerHarvesting>();
+    ASSERT_NE(harvesting, nullptr);
+    const auto config = Project<IConfigsService>().HarvestingToolConfig();
+    ASSERT_NE(config, nullptr);
+
+    EXPECT_EQ(harvesting->CurrentWeaponLevel(), 999);
+    EXPECT_EQ(harvesting->OriginalDamage(), config->levels.back().damage);
+    EXPECT_EQ(harvesting->OriginalDamage(), config->levels.back().damage);
+    int logged = 0;
+    for (const engine::LogEntry& entry : log.Entries()) {
+        logged += entry.message.find("past the") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(logged, 1);
+}
+
+// The tool's 15 at level 1, the boost and the damage power-up's +50 %, in float and rounded
+// half to even; the boost also switches its effect on the player.
+TEST_F(CampHubHarvest, TheDamageMultipliesTheToolsDamageByTheBoostAndThePowerUp) {
+    EnterHub();
+    auto& boosts = dynamic_cast<pending::BoostsService&>(Project<IBoostsService>());
+    Project<IConfigsService>().RemoteGameConfig().damageBoostMultiplier = 2.0F;
+    auto* effects = player->GetPlugin<PlayerEffects>();
+    ASSERT_NE(effects, nullptr);
+    EXPECT_EQ(harvesting->GetDamage(), 15.0F) << "no boost ever bought";
+
+    boosts.SetDamageBoost(true);
+    EXPECT_EQ(harvesting->GetDamage(), 30.0F);
+    EXPECT_TRUE(effects->damageBoostVfx->ActiveSelf());
+    Project<IPlayerCoreFacade>().Stats().PickupPowerup(true, false);
+    EXPECT_EQ(harvesting->GetDamage(), 45.0F) << "2 x 15 x 1.5";
+    Project<IConfigsService>().RemoteGameConfig().damageBoostMultiplier = 3.0F;
+    EXPECT_EQ(harvesting->GetDamage(), 68.0F) << "67.5, half to even";
+    boosts.SetDamageBoost(false);
+    EXPECT_EQ(harvesting->GetDamage(), 22.0F) << "22.5, half to even";
+    EXPECT_FALSE(effects->damageBoostVfx->ActiveSelf());
+}
+
+TEST_F(CampHubHarvest, APowerUpShowsItsAuraUntilItsEventSaysItEnded) {
+    EnterHub();
+    auto* effects = player->GetPlugin<PlayerEffects>();
+    ASSERT_NE(effects, nullptr);
+    ASSERT_TRUE(effects->damagePowerUp);
+    IPlayerStats& stats = Project<IPlayerCoreFacade>().Stats();
+    stats.OnDamagePowerupChange().Raise(true);
+    EXPECT_TRUE(effects->damagePowerUp->ActiveSelf());
+    EXPECT_FALSE(effects->speedPowerUp->ActiveSelf());
+    stats.OnDamagePowerupChange().Raise(false);
+    EXPECT_FALSE(effects->damagePowerUp->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace game

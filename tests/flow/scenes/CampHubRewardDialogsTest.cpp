@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "assets/IAssets.h"
+#include "assets/pools/GameObjectPool.h"
+#include "config/IConfigsService.h"
+#include "config/records/DatabaseConfig.h"
+#include "economy/PendingEconomyServices.h"
+#include "economy/resources/IRewardService.h"
+#include "economy/ui/ResourceInfoDialog.h"
+#include "economy/ui/RewardDialog.h"
+#include "economy/ui/ShortageDialog.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scenefile/Template.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "foundation/contracts/config/ILocalizationService.h"
+#include "foundation/contracts/config/ITimeService.h"
+#include "foundation/contracts/hub/IHarvestToolUpgrade.h"
+#include "foundation/contracts/items/IInventory.h"
+#include "items/PendingItemsServices.h"
+#include "tests/flow/composition/SessionFixture.h"
+#include "ui/core/Button.h"
+#include "world/services/IWorldObjectsService.h"
+
+namespace game {
+namespace {
+
+constexpr float kFrame = 1.0F / 60.0F;
+
+class CampHubRewardDialogs : public session_test::Session {
+protected:
+    void StartInHub() {
+        StoreHubPlayer();
+        session->Start();
+        ASSERT_TRUE(RunUntilState("HarvestingState"));
+        Run(0.5F);
+        reward = SceneUi().GetDialog<RewardDialog>();
+        ASSERT_NE(reward, nullptr) << "placed in the hub";
+    }
+    void Run(float seconds) {
+        session->RunUntil([] { return false; }, static_cast<int>(seconds / kFrame + 0.5F), kFrame);
+    }
+    void Tap() {
+        engine::Input::SetMouseButton(0, true);
+        session->StepFrame(kFrame);
+        engine::Input::SetMouseButton(0, false);
+        session->StepFrame(kFrame);
+    }
+    static CustomItemData Item(const std::string& key, int count) {
+        return {key, count, "Sprites/Resources/" + key, {}};
+    }
+    std::vector<pending::DisplayResource*> Cells(GameObjectPool& pool) {
+        std::vector<pending::DisplayResource*> active;
+        for (auto* cell :
+             pool.gameObject()->GetComponentsInChildren<pending::DisplayResource>(true)) {
+            if (cell->gameObject()->ActiveInHierarchy()) {
+                active.push_back(cell);
+            }
+        }
+        return active;
+    }
+
+    RewardDialog* reward = nullptr;
+};
+
+TEST_F(CampHubRewardDialogs, OneRewardDropsIntoTheBackpackAndATapClosesItOnce) {
+    StartInHub();
+    int done = 0;
+    reward->ShowRewards(Item("Wood", 5), [&] { ++done; });
+    Run(0.1F);
+    EXPECT_TRUE(reward->IsActive());
+    EXPECT_TRUE(reward->animatedRewardObject->ActiveInHierarchy());
+    EXPECT_FALSE(reward->gridRewardObject->ActiveInHierarchy());
+    ASSERT_EQ(Cells(*reward->animatedRewardPool).size(), 1U);
+    EXPECT_EQ(Cells(*reward->animatedRewardPool)[0]->shown.count, 5);
+    EXPECT_TRUE(reward->backpackAnimation->Showing());
+    Tap();
+    EXPECT_EQ(done, 1);
+    Run(2.0F);  // the backpack ends too, and closes nothing twice
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(reward->IsActive());
+}
+
+TEST_F(CampHubRewardDialogs, TwoRewardsPopIntoTheGridAndTheClaimButtonFadesInAfterSevenTenths) {
+    StartInHub();
+    int done = 0;
+    reward->ShowRewards(
+        {Item("Wood", 5), Item("Metal", 2)}, [&] { ++done; }, false);
+    EXPECT_TRUE(reward->gridRewardObject->ActiveInHierarchy());
+    EXPECT_FALSE(reward->claimButton->gameObject()->ActiveInHierarchy());
+    Run(0.25F);
+    const std::vector<pending::DisplayResource*> cells = Cells(*reward->gridRewardPool);
+    ASSERT_EQ(cells.size(), 2U) << "placed 0.2 s after opening";
+    EXPECT_FLOAT_EQ(cells[1]->delay, 0.15F);
+    Tap();
+    EXPECT_TRUE(reward->IsActive()) << "a tap does not close the grid";
+    Run(0.4F);
+    EXPECT_FALSE(reward->claimButton->gameObject()->ActiveInHierarchy()) << "not before 0.7 s";
+    Run(0.15F);
+    EXPECT_TRUE(reward->claimButton->gameObject()->ActiveInHierarchy());
+    Run(0.4F);
+    EXPECT_NEAR(reward->claimButtonCanvasGroup->Alpha(), 1.0F, 1e-3F);
+    reward->claimButton->OnClick.Raise();
+    reward->OnClose();
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(CampHubRewardDialogs, EmptyOrUnconfiguredRewardsOpenNothingAndFinishAtOnce) {
+    StartInHub();
+    int done = 0;
+    reward->ShowRewards(
+        {}, [&] { ++done; }, false);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(reward->IsActive());
+    auto unknown = std::make_shared<ResourceHolder>();
+    unknown->key = "NoSuchResource";
+    unknown->count = 3;
+    Project<IRewardService>().OnRewardGranted().Raise(ItemHolders{unknown, nullptr});
+    EXPECT_FALSE(reward->IsActive());
+    auto wood = std::make_shared<ResourceHolder>();
+    wood->key = "Wood";
+    wood->count = 3;
+    Project<IRewardService>().OnRewardGranted().Raise(ItemHolders{unknown, wood});
+    EXPECT_TRUE(reward->IsActive()) << "a grant is shown";
+    EXPECT_TRUE(reward->animatedRewardObject->ActiveInHierarchy());
+}
+
+// The destructibles the tool of each level can break, as the world service answers them.
+class ToolDestructibles final : public IWorldObjectsService {
+public:
+    ResourceBehaviour* TryGetResourceTarget(const std::string&) override { return nullptr; }
+    IPlacedLootResource* TryGetLootDropTarget(const std::string&) override { return nullptr; }
+    engine::Transform* FindClosestResourceSource(const std::string&) override { return nullptr; }
+    std::vector<const DestructibleData*> GetLocationDestructiblesForLevel(MapType, int) override {
+        return {};
+    }
+    std::vector<const DestructibleData*> GetLocationDestructibles(MapType, int) override {
+        return {};
+    }
+    std::vector<const DestructibleData*> GetAllDestructibles(int level) override {
+        std::vector<const DestructibleData*> breakable;
+        for (const auto& [needs, data] : all) {
+            if (needs <= level) {
+                breakable.push_back(&data);
+            }
+        }
+        return breakable;
+    }
+    std::vector<std::pair<int, DestructibleData>> all;
+};
+
+class ToolLevel final : public IHarvestToolUpgrade {
+public:
+    int GetToolLevel() override { return level; }
+    bool IsMaxLevel() override { return false; }
+    int level = 1;
+};
+
+TEST_F(CampHubRewardDialogs, TheInformationListsWhatTheToolCanBreakOnceAndRebuildsOnChange) {
+    StartInHub();
+    engine::Task<ResourceInfoDialog*> loading = SceneUi().GetDialogAsync<ResourceInfoDialog>();
+    ASSERT_TRUE(session->RunUntil([&] { return loading.IsCompleted(); }, 120, kFrame))
+        << "made from its template";
+    ResourceInfoDialog* info = loading.Result();
+    ASSERT_NE(info, nullptr);
+    ToolDestructibles world;
+    for (const auto& [level, name, address] :
+         {std::tuple{1, "Wood Pile", "Resources/WoodPile"},
+          std::tuple{1, "Wood Pile again", "Resources/WoodPile"},
+          std::tuple{2, "Scrap Car", "Resources/ScrapCar"}}) {
+        engine::Task<std::shared_ptr<const engine::Template>> prefab =
+            Project<IAssets>().LoadAsync<const engine::Template>(address);
+        ASSERT_TRUE(session->RunUntil([&] { return prefab.IsCompleted(); }, 60, kFrame));
+        DestructibleData data;
+        data.name = name;
+        data.destructiblePrefab = engine::AssetRef<engine::Template>(address, prefab.Result());
+        world.all.emplace_back(level, std::move(data));
+    }
+    ToolLevel tool;
+    info->Construct(tool, Project<IConfigsService>(), Project<IInventory>(), world,
+                    Project<ILocalizationService>());
+
+    info->Setup("Wood");
+    ASSERT_EQ(info->Sources().size(), 1U) << "one template is listed once";
+    EXPECT_EQ(info->Sources()[0]->name, "Wood Pile");
+    EXPECT_FLOAT_EQ(info->holderRectTransform->SizeDelta().y, 1500.0F);
+    EXPECT_EQ(info->resourceNameText->GetText(), "Wood");
+    EXPECT_EQ(info->resourceInfoText->GetText(),
+              "Planks and logs for repairs.<br>Break wood piles with your tool to gather it.");
+    info->Setup("Metal");
+    EXPECT_TRUE(info->Sources().empty()) << "the car needs a stronger tool";
+    EXPECT_FLOAT_EQ(info->holderRectTransform->SizeDelta().y, 750.0F);
+    tool.level = 2;
+    info->Setup("Metal");
+    ASSERT_EQ(info->Sources().size(), 1U) << "a new tool level rebuilds the list";
+    EXPECT_EQ(info->Sources()[0]->name, "Scrap Car");
+    info->Setup("NoSuchResource");
+    EXPECT_FALSE(info->IsActive());
+}
+
+TEST_F(CampHubRewardDialogs, AShortageDialogWaitsForTheServerTime) {
+    StartInHub();
+    auto* gems = SceneUi().GetDialog<NotEnoughGemsDialog>();
+    ASSERT_NE(gems, nullptr);
+    ASSERT_NE(SceneUi().GetDialog<NotEnoughCoinsDialog>(), nullptr);
+    gems->Open(15000, nullptr);
+    EXPECT_EQ(gems->IsActive(), Project<ITimeService>().ServerTimeReceived());
+    if (gems->IsActive()) {
+        EXPECT_EQ(gems->missingAmount->GetText(), "15.0K");
+    }
+}
+
+}  // namespace
+}  // namespace game
