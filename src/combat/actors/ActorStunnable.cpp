@@ -28,6 +28,15 @@ void ActorStunnable::Stun(float duration) {
     PlayThen(prepareAnimation, &ActorStunnable::StartLoop);
 }
 
+void ActorStunnable::OnDisable() {
+    if (!isStunned_) {
+        return;
+    }
+    StopRoutine(routine_);
+    isStunned_ = false;
+    SwitchNavigationAndCombat(true);
+}
+
 void ActorStunnable::PlayThen(const engine::ClipTransition& clip, void (ActorStunnable::*next)()) {
     if (clip.clip.Get() == nullptr || actorAnimation_ == nullptr) {
         (this->*next)();

@@ -28,6 +28,8 @@ public:
 
 protected:
     void OnInit(ActorView& actorView) override;
+    // A pooled actor put away mid-stun must not come back stunned or without its combat.
+    void OnDisable() override;
 
 private:
     // Plays the clip and goes on with `next` at its end; at once without the clip.

@@ -287,5 +287,19 @@ TEST_F(ActorMotion, AStunWithoutLoopClipIsLoggedAndStillEndsAfterItsTime) {
     EXPECT_TRUE(combat->ActorEnabled());
 }
 
+TEST_F(ActorMotion, AnActorPutAwayMidStunComesBackNeitherStunnedNorWithoutItsCombat) {
+    auto& stun = *actor->GetComponent<ActorStunnable>();
+    stun.loopAnimation = Transition(MakeClip("StunLoop", 0.5F, true), 0.0F);
+    stun.Stun(3.0F);
+    Frames(30);
+    ASSERT_TRUE(stun.IsStunned());
+    actor->SetActive(false);
+    actor->SetActive(true);
+    EXPECT_FALSE(stun.IsStunned());
+    EXPECT_TRUE(combat->ActorEnabled());
+    Frames(200);
+    EXPECT_TRUE(combat->ActorEnabled()) << "the old stun's timer does not run on";
+}
+
 }  // namespace
 }  // namespace game::actor_test
