@@ -8,6 +8,7 @@
 #include "audiofx/AudioFxProjectInstaller.h"
 #include "config/IConfigsService.h"
 #include "economy/EconomyProjectInstaller.h"
+#include "economy/ui/RewardDialog.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -56,8 +57,8 @@ void ServicesInstaller::InstallBindings() {
     c.BindInterfacesTo<UiInfoService>();
     c.BindInterfacesTo<pending::CurrencyFlight>();
     c.BindInterfacesTo<pending::SpriteFlight>();
-    // No reward dialog yet: item animations of non-currency items are logged and not shown.
-    c.Bind<RewardDialogKind>().FromInstance(std::make_shared<RewardDialogKind>());
+    c.Bind<RewardDialogKind>().FromInstance(
+        std::make_shared<RewardDialogKind>(RewardDialogKind{DialogTypeId::Of<RewardDialog>()}));
     c.BindInterfacesTo<ItemAnimation>();
     c.BindInterfacesTo<UiFactory>();
     c.Bind<PauseDialogKinds>().FromInstance(std::make_shared<PauseDialogKinds>(PauseDialogKinds{
