@@ -24,7 +24,6 @@
 #include "foundation/scenes/ISceneService.h"
 #include "foundation/scenes/InstantiatorProvider.h"
 #include "foundation/scenes/Scene.h"
-#include "persistence/records/InventorySaveData.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "player/core/IPlayerCoreFacade.h"
 #include "tests/flow/composition/CompleteHubSave.h"
@@ -137,12 +136,7 @@ TEST_F(CampHubDamage, AWalkersBlastFromTheFactorySparesItsAlliesAndGoesBackToIts
 
 // The player's tool at level 3 breaks level-3 piles, not level-4 ones.
 TEST_F(CampHubDamage, ABlastHitsAPileTheToolCanBreakWithTwiceTheToolsDamageAndSkipsAStrongerOne) {
-    InventorySaveData inventory;
-    WeaponSaveData tool;
-    tool.id = "9e53a97b-3cd2-58cd-a46d-9ea952e06e77";
-    tool.level = 3;
-    inventory.weapons.push_back(tool);
-    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, inventory)).Ok());
+    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSaveWithToolLevel(3)).Ok());
     ASSERT_NO_FATAL_FAILURE(EnterHub());
     const auto toolConfig = Project<IConfigsService>().HarvestingToolConfig();
     ASSERT_TRUE(toolConfig != nullptr && toolConfig->levels.size() > 3);
