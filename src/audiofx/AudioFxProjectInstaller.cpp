@@ -2,20 +2,26 @@
 
 #include "audiofx/PendingAudioFxServices.h"
 #include "audiofx/camera/ShakeHandlerService.h"
+#include "audiofx/tweening/EaseService.h"
+#include "audiofx/tweening/TapAnimationService.h"
+#include "audiofx/vfx/CurrencyFlight.h"
 #include "audiofx/vfx/DamageEffectAreaPool.h"
 #include "audiofx/vfx/DeathSplashVfxPool.h"
 #include "audiofx/vfx/IndicatorsPool.h"
 #include "audiofx/vfx/IndicatorsService.h"
 #include "audiofx/vfx/LootDropVfxPlayer.h"
+#include "audiofx/vfx/ParticleBurstInstaller.h"
+#include "audiofx/vfx/ParticleBurstService.h"
 #include "audiofx/vfx/VfxFactory.h"
+#include "config/IConfigsService.h"
 #include "engine/di/DiContainer.h"
 
 namespace game {
 
 void AudioFxProjectInstaller::BindParticlesAndEasing(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::ParticleBurstService>()
-        .FromSubContainerResolve<pending::ParticleBurstInstaller>();
-    container.BindInterfacesTo<pending::EaseService>();
+    container.BindInterfacesTo<ParticleBurstService>()
+        .FromSubContainerResolve<ParticleBurstInstaller>();
+    container.BindInterfacesTo<EaseService>();
 }
 
 void AudioFxProjectInstaller::BindCameraShake(engine::DiContainer& container) {
@@ -44,6 +50,15 @@ void AudioFxProjectInstaller::BindLootDropVfx(engine::DiContainer& container) {
 
 void AudioFxProjectInstaller::BindDamageEffectAreaPool(engine::DiContainer& container) {
     container.BindInterfacesTo<DamageEffectAreaPool>();
+}
+
+void AudioFxProjectInstaller::BindCurrencyFlight(engine::DiContainer& container,
+                                                 engine::Transform& parent) {
+    container.BindInterfacesTo<CurrencyFlight>().FromNewComponentOnNewGameObject(&parent).NonLazy();
+}
+
+void AudioFxProjectInstaller::BindTapAnimationService(engine::DiContainer& container) {
+    container.BindInterfacesTo<TapAnimationService>();
 }
 
 }  // namespace game

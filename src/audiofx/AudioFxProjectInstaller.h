@@ -2,6 +2,7 @@
 
 namespace engine {
 class DiContainer;
+class Transform;
 }  // namespace engine
 
 namespace game {
@@ -20,6 +21,10 @@ public:
     static void BindVfxFactory(engine::DiContainer& container);
     static void BindLootDropVfx(engine::DiContainer& container);
     static void BindDamageEffectAreaPool(engine::DiContainer& container);
+    // A scene's currency flights: an instance of its own, under `parent` so it lives in the
+    // scene being built, that takes the pooled flights.
+    static void BindCurrencyFlight(engine::DiContainer& container, engine::Transform& parent);
+    static void BindTapAnimationService(engine::DiContainer& container);
 };
 
 }  // namespace game

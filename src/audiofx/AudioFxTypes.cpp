@@ -25,17 +25,24 @@
 #include "audiofx/camera/CameraTargetSetters.h"
 #include "audiofx/camera/ShakeGlobalSettings.h"
 #include "audiofx/camera/ShakeHandlerExecutor.h"
-#include "audiofx/tap/TapAnimationSequence.h"
+#include "audiofx/tweening/ImageFillTapAnimationWidget.h"
+#include "audiofx/tweening/TapAnimationDialog.h"
+#include "audiofx/tweening/TapAnimationSequence.h"
+#include "audiofx/tweening/VoltageTapAnimationWidget.h"
+#include "audiofx/vfx/CurrencyFlight.h"
 #include "audiofx/vfx/DeathSplashVfx.h"
 #include "audiofx/vfx/EffectPool.h"
 #include "audiofx/vfx/FlashComponent.h"
+#include "audiofx/vfx/FlightPool.h"
 #include "audiofx/vfx/HordeAnimationManager.h"
 #include "audiofx/vfx/MaterialController.h"
+#include "audiofx/vfx/ParticleBurst.h"
 #include "audiofx/vfx/ParticleHandler.h"
 #include "audiofx/vfx/ParticlePlayers.h"
 #include "audiofx/vfx/ParticlesAnimationEvent.h"
 #include "audiofx/vfx/PoolableVfx.h"
 #include "audiofx/vfx/ShaderAnimation.h"
+#include "audiofx/vfx/SpriteFlight.h"
 #include "audiofx/vfx/TransformEffects.h"
 #include "audiofx/vfx/UnscaledPlayers.h"
 #include "audiofx/vfx/Vfx.h"
@@ -84,8 +91,13 @@ inline void Describe(Schema<ParticleBurst>& s) {
     s.Field("count", &ParticleBurst::count);
 }
 
+inline void Describe(Schema<ParticleShape>& s) {
+    s.Field("scale", &ParticleShape::scale);
+}
+
 inline void Describe(Schema<ParticleSystem>& s) {
     s.Computed("main", &ParticleSystem::Main, &ParticleSystem::SetMain);
+    s.Computed("shape", &ParticleSystem::Shape, &ParticleSystem::SetShape);
     s.Computed(
         "burst", [](const ParticleSystem& system) { return system.GetBurst(0); },
         [](ParticleSystem& system, const std::optional<ParticleBurst>& burst) {
@@ -158,6 +170,14 @@ void RegisterAudioFxTypes(engine::TypeRegistry& types) {
     types.Register<Vfx>("Vfx");
     types.Register<EffectPool>("EffectPool");
     types.Register<TapAnimationSequence>("TapAnimationSequence");
+    types.Register<TapAnimationDialog>("TapAnimationDialog");
+    types.Register<ImageFillTapAnimationWidget>("ImageFillTapAnimationWidget");
+    types.Register<VoltageTapAnimationWidget>("VoltageTapAnimationWidget");
+    types.Register<FlightPool>("FlightPool");
+    types.Register<ParticleBurst>("ParticleBurst");
+    types.Register<CurrencyFlight>("CurrencyFlight");
+    types.Register<SpriteFlight>("SpriteFlight");
+    SpriteFlights::SetFlier(&SpriteFlight::Show);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "world/map/Map.h"
 #include "world/map/MapChunk.h"
 #include "world/triggers/CollisionTrigger.h"
+#include "world/triggers/EnemyTrigger.h"
 #include "world/triggers/PlayerProximityTrigger.h"
 
 // A world object's mesh is chosen by its code (a resource's health); nothing is set in files.
@@ -28,6 +29,7 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
     types.Register<ResourceRespawner>("ResourceRespawner");
     types.Register<UniqueId>("UniqueId");
     types.Register<CollisionTrigger>("CollisionTrigger");
+    types.Register<EnemyTrigger>("EnemyTrigger");
     types.Register<PlayerProximityTrigger>("PlayerProximityTrigger");
 }
 

@@ -68,7 +68,7 @@ public:
     engine::Event<bool> toggle;
 };
 
-// Counts the resets; no direction is ever given.
+// Counts the resets; no direction is ever given, taps only when a test sets them.
 class FakeInputService : public IInputService {
 public:
     engine::Event<bool>& OnInputToggle() override { return toggle; }
@@ -79,12 +79,13 @@ public:
     void SetInputChanged(bool) override {}
     void Toggle(bool) override {}
     void ResetInput() override { ++resets; }
-    bool IsTapReceived() const override { return false; }
-    bool IsTapHeld() const override { return false; }
+    bool IsTapReceived() const override { return tap; }
+    bool IsTapHeld() const override { return tap; }
     bool IsTapReleased() const override { return false; }
     engine::Event<engine::Vector2>& OnInputDirectionChanged() override { return direction; }
 
     int resets = 0;
+    bool tap = false;  // a tap on the frames a test sets it
     engine::Event<bool> toggle;
     engine::Event<engine::Vector2> direction;
 };

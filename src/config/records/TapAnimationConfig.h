@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -35,6 +36,8 @@ struct EnumInfo<TapAnimationWidgetType> {
 class TapAnimationConfig : public engine::NamedAsset {
 public:
     TapAnimationWidgetType id = TapAnimationWidgetType::Lock;
+    std::string viewTemplate;  // the widget template's address
+    std::string tutorialText;  // localization key of the instruction
 
     static void Describe(engine::Schema<TapAnimationConfig>& s);
 };

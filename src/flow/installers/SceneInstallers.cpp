@@ -6,6 +6,7 @@
 #include "assets/InstantiatorSetter.h"
 #include "assets/pools/GameObjectPool.h"
 #include "audiofx/AudioFxProjectInstaller.h"
+#include "audiofx/vfx/SceneSpriteFlight.h"
 #include "config/IConfigsService.h"
 #include "economy/EconomyProjectInstaller.h"
 #include "economy/ui/RewardDialog.h"
@@ -16,6 +17,7 @@
 #include "expeditions/ExpeditionsProjectInstaller.h"
 #include "expeditions/ui/ExpeditionPauseDialog.h"
 #include "flow/factories/UiFactory.h"
+#include "foundation/contracts/audiofx/ICurrencyFlight.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/curtains/GameplayFade.h"
 #include "foundation/scenes/Scene.h"
@@ -55,8 +57,8 @@ void ServicesInstaller::InstallBindings() {
     c.BindInterfacesTo<pending::ScreenshotService>();
     c.BindInterfacesTo<UIManager>().FromInstance(*uiManager_);
     c.BindInterfacesTo<UiInfoService>();
-    c.BindInterfacesTo<pending::CurrencyFlight>();
-    c.BindInterfacesTo<pending::SpriteFlight>();
+    AudioFxProjectInstaller::BindCurrencyFlight(c, *uiManager_->transform());
+    c.BindInterfacesTo<SceneSpriteFlight>();
     c.Bind<RewardDialogKind>().FromInstance(
         std::make_shared<RewardDialogKind>(RewardDialogKind{DialogTypeId::Of<RewardDialog>()}));
     c.BindInterfacesTo<ItemAnimation>();
@@ -77,7 +79,7 @@ void GameplayServicesInstaller::InstallBindings() {
     c.BindInterfacesTo<pending::PlayerTeleport>();
     ShopProjectInstaller::BindPaidSkipDialogs(c);
     EconomyProjectInstaller::BindConverters(c);
-    c.BindInterfacesTo<pending::TapAnimationService>();
+    AudioFxProjectInstaller::BindTapAnimationService(c);
     if (gameplayFade_ == nullptr) {
         throw engine::DiError("GameplayServicesInstaller: the scene names no GameplayFade");
     }

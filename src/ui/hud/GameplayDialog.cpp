@@ -539,17 +539,16 @@ void GameplayDialog::MoveResourceToUpgradables(
 void GameplayDialog::FlyToUpgradable(const ResourceBaseConfig& config, int amount,
                                      engine::Transform* start, const engine::Vector3& destination,
                                      std::function<void()> onCompleted) {
-    SpriteFlightData flight;
-    flight.sprite = config.sprite;
-    flight.flightType = FlightType::FromUI;
-    flight.solidAmount = std::clamp(amount, 1, kMaxFlightParticles);
-    flight.onEnd = std::move(onCompleted);
-    flight.spawnSound = config.spawnSpriteSound;
-    flight.spawnPosition = start != nullptr ? start->Position() : destination;
-    flight.targetPosition = destination;
-    flight.size = -1.0f;
-    flight.countSound = config.countSoundSE;
-    flight.maxParticles = kMaxFlightParticles;
+    SpriteFlightData::Shape shape;
+    shape.sprite = config.sprite;
+    shape.flightType = FlightType::FromUI;
+    shape.onEnd = std::move(onCompleted);
+    shape.spawnSound = config.spawnSpriteSound;
+    shape.spawnPosition = start != nullptr ? start->Position() : destination;
+    shape.targetPosition = destination;
+    shape.countSound = config.countSoundSE;
+    SpriteFlightData flight =
+        SpriteFlightData::WithSolidAmount(std::move(shape), amount, kMaxFlightParticles);
     spriteFlight_->Show(std::move(flight));
     if (!config.spawnSpriteSound.empty()) {
         if (ISounds* sounds = GetSounds()) {

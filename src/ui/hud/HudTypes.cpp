@@ -10,12 +10,14 @@
 #include "ui/hud/BannerOffsetChecker.h"
 #include "ui/hud/CollectedResourceInfoWidget.h"
 #include "ui/hud/ConstrainToScreenSize.h"
+#include "ui/hud/CurrencyWidget.h"
 #include "ui/hud/ExpandableArrowButton.h"
 #include "ui/hud/ExpandableElementButton.h"
 #include "ui/hud/ExpandableFeatureWidget.h"
 #include "ui/hud/ExpandableRaceEventWidget.h"
 #include "ui/hud/ExpandableTravelWidget.h"
 #include "ui/hud/FramerateButton.h"
+#include "ui/hud/HeaderDialog.h"
 #include "ui/hud/OverlayDialog.h"
 #include "ui/hud/PauseMiscWidget.h"
 #include "ui/hud/ResourceCurrency.h"
@@ -37,6 +39,8 @@ void RegisterHudTypes(engine::TypeRegistry& types) {
     types.Register<ResourceCurrency>("ResourceCurrency");
     types.Register<ResourceFlightDialog>("ResourceFlightDialog");
     types.Register<UISpriteFlightSequence>("UISpriteFlightSequence");
+    types.Register<HeaderDialog>("HeaderDialog");
+    types.Register<CurrencyWidget>("CurrencyWidget");
     types.Register<FadeDialog>("FadeDialog");
     types.Register<ComingSoonDialog>("ComingSoonDialog");
     types.Register<TutorialDialog>("TutorialDialog");

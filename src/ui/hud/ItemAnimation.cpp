@@ -43,7 +43,7 @@ void ItemAnimation::Animate(engine::Transform& pivot, const IItemConfig& config,
     if (key == Constants::SOFT_CURRENCY_KEY || key == Constants::HARD_CURRENCY_KEY) {
         const CurrencyType type = key == Constants::SOFT_CURRENCY_KEY ? CurrencyType::SoftCurrency
                                                                       : CurrencyType::HardCurrency;
-        currencyFlight_.Show(pivot.Position(), type, static_cast<float>(count));
+        currencyFlight_.Show(pivot.Position(), type, count, {}, {}, {});
         return;
     }
     if (IRewardDialog* rewards = RewardDialog()) {

@@ -13,6 +13,11 @@
 #include "foundation/contracts/audiofx/ISpriteFlight.h"
 
 namespace game {
+namespace {
+
+constexpr int kMaxParticles = 100;
+
+}  // namespace
 
 void UISpriteFlightData::Describe(engine::Schema<UISpriteFlightData>& s) {
     s.Field("target", &UISpriteFlightData::target);
@@ -62,15 +67,16 @@ void UISpriteFlightSequence::Fly(const UISpriteFlightData& entry, const engine::
                            entry.resourceKey + "\" has no resource or no target; it flies nothing");
         return;
     }
-    SpriteFlightData flight;
-    flight.sprite = config->sprite;
-    flight.flightType = FlightType::FromUI;
-    flight.solidAmount = entry.spritesAmount;
-    flight.spawnSound = config->spawnSpriteSound;
-    flight.spawnPosition = start;
-    flight.targetPosition = target->Position();
-    flight.size = entry.spritesSize;
-    flight.countSound = config->countSoundSE;
+    SpriteFlightData::Shape shape;
+    shape.sprite = config->sprite;
+    shape.flightType = FlightType::FromUI;
+    shape.spawnSound = config->spawnSpriteSound;
+    shape.spawnPosition = start;
+    shape.targetPosition = target->Position();
+    shape.size = entry.spritesSize;
+    shape.countSound = config->countSoundSE;
+    SpriteFlightData flight =
+        SpriteFlightData::WithSolidAmount(std::move(shape), entry.spritesAmount, kMaxParticles);
     if (entry.isAnimatingTargetOnEnd) {
         flight.onEnd = [punched = entry.target, punch = entry.targetScaleMultiplier,
                         duration = entry.targetScaleDuration, vibrato = entry.targetVibrato] {

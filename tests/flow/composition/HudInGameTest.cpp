@@ -99,8 +99,8 @@ TEST_F(HudInGame, ARemoteMessageOpensOnEnteringTheHubAndTheInfoButtonAcknowledge
     EXPECT_NE(SceneUi().GetDialog<TopFlexibleDialogs>(), nullptr);
 }
 
-// Until the particle flights land, the flights out of the header end at once with their
-// callbacks; the icon into the backpack flies for its second.
+// The flights out of the header leave after 0.15 s and end as their particles land; the icon
+// into the backpack flies for its second.
 TEST_F(HudInGame, FlightsIntoTheBackpackAndOutOfTheHeaderCompleteInTheHub) {
     StoreHubPlayerWithCurrencies();
     session->Start();
@@ -122,12 +122,13 @@ TEST_F(HudInGame, FlightsIntoTheBackpackAndOutOfTheHeaderCompleteInTheHub) {
     hud.MoveSpriteToInventory({0, 0, 0}, first->sprite, -1.0F, [&] { ++stored; });
     session->Loop().RunFrames(6, 1.0F / 60.0F);
     EXPECT_EQ(repaired, 0) << "it waits 0.15 s";
-    session->Loop().RunFrames(6, 1.0F / 60.0F);
-    EXPECT_EQ(repaired, static_cast<int>(cost.size()));
     EXPECT_NE(hud.GetResourcesHeader()->FindWidget(first->key), nullptr);
     EXPECT_EQ(stored, 0);
     session->Loop().RunFrames(60, 1.0F / 60.0F);
     EXPECT_EQ(stored, 1);
+    EXPECT_TRUE(session->RunUntil([&] { return repaired == static_cast<int>(cost.size()); }, 60 * 5,
+                                  1.0F / 60.0F))
+        << "every burst lands; ended " << repaired;
 
     // No shop yet: tapping the coins does nothing, not even a click.
     int clicks = 0;

@@ -30,7 +30,7 @@ const std::vector<std::string> kBaseAndGameplaySet = {
     // base bindings
     "InstantiatorSetter", "UIManagerSetter", "MapTypeSetter", "LootDropHolder",
     // services
-    "ScreenshotService", "UIManager", "UiInfoService", "CurrencyFlight", "SpriteFlight",
+    "ScreenshotService", "UIManager", "UiInfoService", "CurrencyFlight", "SceneSpriteFlight",
     "RewardDialogKind", "ItemAnimation", "UiFactory", "PauseDialogKinds", "CounterTapDialogs",
     // gameplay services
     "PlayerFactory", "Scene", "WorldObjectsService", "PlayerTeleport", "PaidSkipDialogs",

@@ -127,7 +127,15 @@ TEST_F(CampHubLoot, BreakingAWoodPileDropsWoodThatIsCollectedCountedSavedAndKept
     bool saved = false;
     const engine::ScopedSubscription saving(Project<ISaveDataService>().OnLocalSave(),
                                             [&] { saved = true; });
-    ASSERT_TRUE(session->RunUntil([&] { return saved; }, 60 * 15, kFrame)) << "the auto save";
+    // The auto save commits on the store's worker and reports on a later frame; waiting for the
+    // worker each frame keeps a loaded machine from outrunning it with simulated frames.
+    ASSERT_TRUE(session->RunUntil(
+        [&] {
+            session->Host().Settings().WaitForWrites();
+            return saved;
+        },
+        60 * 15, kFrame))
+        << "the auto save";
     EXPECT_EQ(StoredWood(), before + dropped);
 
     Project<IGameStateMachine>().RebootGame();

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "assets/pools/GameObjectPool.h"
-#include "audiofx/tap/TapAnimationSequence.h"
+#include "audiofx/tweening/BaseTapAnimationWidget.h"
+#include "audiofx/tweening/TapAnimationDialog.h"
+#include "audiofx/tweening/TapAnimationSequence.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -15,6 +17,7 @@
 #include "persistence/save/SaveDataRegistry.h"
 #include "tests/flow/scenes/HubStage.h"
 #include "ui/core/Button.h"
+#include "ui/hud/GameplayDialog.h"
 #include "ui/popups/ModularPopupDisplay.h"
 #include "ui/popups/ModularPopupKinds.h"
 #include "ui/world/WorldDialog.h"
@@ -89,6 +92,19 @@ protected:
         ASSERT_TRUE(session->RunUntil([&] { return saved; }, 60, kFrame));
     }
 
+    // The shed door's lock in the entered hub, its completions counted.
+    void EnterHubAtTheShedDoor() {
+        session->Start();
+        ASSERT_NO_FATAL_FAILURE(EnterHub());
+        shed = Named("ShedDoor");
+        taps = shed->GetComponentInChildren<TapAnimationSequence>(true);
+        ASSERT_NE(taps, nullptr);
+        completed =
+            engine::ScopedSubscription(taps->OnEndAnimationsCompleted(), [this] { ++completions; });
+        tapDialog = SceneUi().GetDialog<TapAnimationDialog>();
+        ASSERT_NE(tapDialog, nullptr) << "the camp's UI carries the tap dialog";
+        Stand(shed->transform()->Position());
+    }
     std::string Errors() const {
         std::string errors;
         for (const engine::LogEntry& entry : log.Entries()) {
@@ -98,6 +114,12 @@ protected:
         }
         return errors;
     }
+
+    engine::GameObject* shed = nullptr;
+    TapAnimationSequence* taps = nullptr;
+    TapAnimationDialog* tapDialog = nullptr;
+    int completions = 0;
+    engine::ScopedSubscription completed;
 };
 
 TEST_F(CampHubPopups, HitsShowNumbersAndABarFromTheScenesPoolAndTheCarSaysItsLevel) {
@@ -173,11 +195,67 @@ TEST_F(CampHubPopups, TheShedDoorsPopupStartsItsTapAnimation) {
     Stand(Named("ShedDoor")->transform()->Position());
     ASSERT_TRUE(popup->gameObject()->ActiveSelf());
     popup->PrimaryButton()->ForceClick();
-    EXPECT_TRUE(taps->IsStarted());
+    EXPECT_TRUE(taps->IsActive());
     EXPECT_FALSE(popup->gameObject()->ActiveSelf());
+    taps->CancelSequence();  // a running sequence holds the player at the door
     Stand({0.0F, 0.0F, -30.0F});
     Stand(Named("ShedDoor")->transform()->Position());
     EXPECT_TRUE(popup->gameObject()->ActiveSelf()) << "the next visit offers it again";
+}
+
+TEST_F(CampHubPopups, TheShedDoorsLockIsTappedOpen) {
+    ASSERT_NO_FATAL_FAILURE(EnterHubAtTheShedDoor());
+    DefaultBaseModularPopup* popup = PopupOf("ShedDoor");
+    ASSERT_NE(popup, nullptr) << Errors();
+    popup->PrimaryButton()->ForceClick();
+    ASSERT_TRUE(taps->IsActive()) << Errors();
+    ASSERT_TRUE(session->RunUntil([&] { return tapDialog->IsActive(); }, 300, kFrame)) << Errors();
+    const engine::Vector3 spot = Named("TapSpot")->transform()->Position();
+    EXPECT_NEAR(player->transform()->Position().x, spot.x, 0.025F);
+    EXPECT_NEAR(player->transform()->Position().z, spot.z, 0.025F);
+    EXPECT_FALSE(SceneUi().GetDialog<GameplayDialog>()->IsActive()) << "the HUD steps aside";
+    EXPECT_FALSE(Named("ClosedSign")->ActiveSelf());
+
+    tapDialog->tutorialButton->ForceClick();
+    ASSERT_TRUE(
+        session->RunUntil([&] { return tapDialog->CurrentWidget() != nullptr; }, 60, kFrame))
+        << Errors();
+    for (int tap = 0; tap < 200 && taps->IsActive(); ++tap) {
+        engine::Input::BeginTouch(0, {540.0F, 600.0F});
+        Frames(1);
+        engine::Input::EndTouch(0);
+        Frames(1);
+    }
+    EXPECT_FALSE(taps->IsActive()) << "the taps filled the lock";
+    EXPECT_FALSE(Named("Lock")->ActiveSelf());
+    ASSERT_TRUE(session->RunUntil([&] { return completions > 0; }, 120, kFrame));
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(SceneUi().GetDialog<GameplayDialog>()->IsActive());
+    EXPECT_TRUE(session->RunUntil([&] { return !tapDialog->IsActive(); }, 120, kFrame))
+        << "the widget's unlock clip closes the dialog";
+}
+
+TEST_F(CampHubPopups, ACancelledLockRestoresTheDoorAndTheHudAndAutoCompletesOnce) {
+    ASSERT_NO_FATAL_FAILURE(EnterHubAtTheShedDoor());
+    taps->StartAction();
+    taps->StartAction();
+    EXPECT_EQ(log.Count("Tap animation sequence is already started"), 1);
+    ASSERT_TRUE(session->RunUntil([&] { return tapDialog->IsActive(); }, 300, kFrame)) << Errors();
+    taps->AutoComplete();
+    EXPECT_EQ(completions, 0) << "a running sequence is finished by the player";
+
+    taps->CancelSequence();
+    Frames(30);
+    EXPECT_FALSE(taps->IsActive());
+    EXPECT_FALSE(tapDialog->IsActive());
+    EXPECT_TRUE(Named("ClosedSign")->ActiveSelf());
+    EXPECT_TRUE(Named("Lock")->ActiveSelf());
+    EXPECT_TRUE(SceneUi().GetDialog<GameplayDialog>()->IsActive());
+    EXPECT_EQ(completions, 0) << "a cancellation is no completion";
+
+    taps->AutoComplete();
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(Named("ClosedSign")->ActiveSelf());
 }
 
 }  // namespace

@@ -528,7 +528,7 @@ TEST_F(GameplayDialogTest, UpgradeFlightsLeaveTheHeaderAfterTheirDelayWithTheOff
     const SpriteFlightData& wood = flights.shown[0];
     EXPECT_EQ(wood.flightType, FlightType::FromUI);
     EXPECT_EQ(wood.solidAmount, 100);
-    EXPECT_EQ(wood.maxParticles, 100);
+    EXPECT_FLOAT_EQ(wood.spread, 1.0F) << "at most 100 particles";
     EXPECT_EQ(wood.size, -1.0F);
     EXPECT_EQ(wood.targetPosition, engine::Vector3(1.0F, 3.0F, 3.0F));
     EXPECT_EQ(flights.shown[1].solidAmount, 3);

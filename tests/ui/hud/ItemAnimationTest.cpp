@@ -21,11 +21,15 @@ public:
     struct Burst {
         engine::Vector3 from;
         CurrencyType type;
-        float count;
+        int count;
     };
-    void Show(const engine::Vector3& spawnPosition, CurrencyType type, float normalizedCount,
-              Action, Action, Action) override {
-        bursts.push_back({spawnPosition, type, normalizedCount});
+    void Show(const engine::Vector3&, CurrencyType, float, Callback, Callback, const std::string&,
+              const std::string&) override {
+        ADD_FAILURE() << "item animations fly a count of icons, not a normalized burst";
+    }
+    void Show(const engine::Vector3& spawnPosition, CurrencyType type, int amount, Callback,
+              Callback, Callback) override {
+        bursts.push_back({spawnPosition, type, amount});
     }
     std::vector<Burst> bursts;
 };
@@ -71,7 +75,7 @@ TEST_F(ItemAnimationTest, CurrenciesBurstFromThePivotAndOtherItemsShowAsOneRewar
     animation.Animate(pivot, Config("currency_gems"), 3);
     ASSERT_EQ(flights.bursts.size(), 2U);
     EXPECT_EQ(flights.bursts[0].type, CurrencyType::SoftCurrency);
-    EXPECT_EQ(flights.bursts[0].count, 25.0F);
+    EXPECT_EQ(flights.bursts[0].count, 25);
     EXPECT_EQ(flights.bursts[0].from, engine::Vector3(5.0F, 6.0F, 0.0F));
     EXPECT_EQ(flights.bursts[1].type, CurrencyType::HardCurrency);
     EXPECT_TRUE(rewardDialog->shown.empty());

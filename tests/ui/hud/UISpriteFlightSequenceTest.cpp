@@ -60,7 +60,7 @@ TEST_F(UISpriteFlightSequenceTest, AfterItsDelayEveryEntryBurstsToItsTargetInOrd
     EXPECT_EQ(flights.shown[0].solidAmount, 12);
     EXPECT_EQ(flights.shown[0].size, 40.0F);
     EXPECT_EQ(flights.shown[0].flightType, FlightType::FromUI);
-    EXPECT_EQ(flights.shown[0].maxParticles, 100);
+    EXPECT_FLOAT_EQ(flights.shown[0].spread, 0.12F) << "12 of at most 100 particles";
     EXPECT_EQ(flights.shown[0].spawnPosition, engine::Vector3(1.0F, 2.0F, 0.0F));
     EXPECT_EQ(flights.shown[0].targetPosition, coins.Position());
     EXPECT_EQ(flights.shown[1].solidAmount, 3);

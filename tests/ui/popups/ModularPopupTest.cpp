@@ -75,7 +75,8 @@ class RecordedTaps : public engine::Component, public ITapAnimationSequence {
 public:
     void StartAction() override { ++starts; }
     void AutoComplete() override { ended.Raise(); }
-    bool IsStarted() const override { return starts > 0; }
+    void CancelSequence() override {}
+    bool IsActive() const override { return starts > 0; }
     engine::Event<>& OnEndAnimationsCompleted() override { return ended; }
     int starts = 0;
     engine::Event<> ended;

@@ -8,12 +8,15 @@ namespace game {
 class ITapAnimationSequence {
 public:
     virtual ~ITapAnimationSequence() = default;
-    // Starts the sequence; an already started one logs and does nothing.
+    // Starts the sequence; an active one logs and does nothing.
     virtual void StartAction() = 0;
-    // Completes the sequence at once unless it is running.
+    // Puts the target in its end state without the player, unless the sequence is active.
     virtual void AutoComplete() = 0;
-    virtual bool IsStarted() const = 0;
-    // Raised at the end of its closing animations.
+    // Restores the player and the hidden objects; an inactive sequence does nothing.
+    virtual void CancelSequence() = 0;
+    // From StartAction until the sequence completes or is cancelled.
+    virtual bool IsActive() const = 0;
+    // Raised at the end of its closing animations, and by AutoComplete.
     virtual engine::Event<>& OnEndAnimationsCompleted() = 0;
 };
 

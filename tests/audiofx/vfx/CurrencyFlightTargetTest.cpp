@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "audiofx/vfx/CurrencyFlight.h"
+#include "audiofx/vfx/FlightPool.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Transform.h"
+#include "engine/tasks/RoutineRunner.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
+#include "shop/ShopDialog.h"
+#include "tests/ui/UiFixture.h"
+#include "ui/hud/HeaderDialog.h"
+
+namespace game {
+namespace {
+
+// The scene UI's flight pool, the header with its counters and a shop, on the UI fixtures.
+class CurrencyFlightTarget : public testing::UiFixture {
+protected:
+    CurrencyFlightTarget() {
+        engine::Time::ResetForTests();
+        sounds.events.softCurrencyFlight = "coinsBurst";
+        sounds.events.softCurrencyCount = "coinsCount";
+        sounds.events.hardCurrencyFlight = "gemsBurst";
+        sounds.events.hardCurrencyCount = "gemsCount";
+        shop = &MakeDialog<ShopDialog>("Shop", false, DialogType::Fullscreen);
+        header = &MakeDialog<HeaderDialog>("Header", false, DialogType::HUD);
+        for (auto [name, field] : {std::pair{"Soft", &HeaderDialog::softCurrency},
+                                   std::pair{"Hard", &HeaderDialog::hardCurrency},
+                                   std::pair{"Perk", &HeaderDialog::perkCurrency}}) {
+            engine::GameObject& counter = Make(
+                name, [](engine::GameObject& object) { object.AddComponent<CurrencyWidget>(); },
+                header->GetComponent<engine::RectTransform>());
+            counter.transform()->SetPosition({name[0] == 'S' ? 100.0f : 300.0f, 900.0f, 0.0f});
+            header->*field = counter.GetComponent<CurrencyWidget>();
+        }
+        Make("FlightPool", [this](engine::GameObject& object) {
+            object.AddComponent<FlightPool>();
+            for (CurrencyType type : {CurrencyType::HardCurrency, CurrencyType::PerkBooster}) {
+                engine::GameObject* child =
+                    scene.GetWorld().CreateGameObject("Flight", *object.transform());
+                auto* system = child->AddComponent<engine::ParticleSystem>();
+                engine::ParticleMainSettings main;
+                main.loop = false;
+                main.startLifetime = engine::MinMaxValue::Constant(100.0f);
+                main.startSpeed = engine::MinMaxValue::Constant(0.0f);
+                system->SetMain(main);
+                system->SetBurst(0, {0.0f, 50});
+                auto* flight = child->AddComponent<CurrencyFlight>();
+                flight->type = type;
+                flight->targetSystem = system;
+                flight->flySpeed = 2000.0f;
+                flight->connectDistance = 5.0f;
+                child->SetActive(false);
+            }
+        });
+        service = Make("CurrencyFlight", [](engine::GameObject& object) {
+                      object.AddComponent<CurrencyFlight>();
+                  }).GetComponent<CurrencyFlight>();
+    }
+    ~CurrencyFlightTarget() override {
+        engine::RoutineRunner::Current().StopAll();
+        engine::TaskScheduler::Current().Reset();
+        engine::TweenManager::Current().KillAll();
+        engine::Time::ResetForTests();
+    }
+    int Played(const std::string& sound) const {
+        return static_cast<int>(std::count(sounds.played.begin(), sounds.played.end(), sound));
+    }
+
+    engine::FrameLoop loop{scene.GetWorld()};
+    ShopDialog* shop = nullptr;
+    HeaderDialog* header = nullptr;
+    CurrencyFlight* service = nullptr;
+};
+
+TEST_F(CurrencyFlightTarget, GemsFlyIntoTheOpenShopsHeaderCounterWhichPopsOnEachArrival) {
+    ASSERT_EQ(FlightPool::Current(), scene.GetWorld().FindObjectOfType<FlightPool>(true));
+    shop->Open();
+    int impacts = 0;
+    int popsRunningAtEnd = 0;
+    engine::Transform* icon = header->hardCurrency->Icon();
+    service->Show(
+        {500.0f, 500.0f, 0.0f}, CurrencyType::HardCurrency, 5, {}, [&] { ++impacts; },
+        [&] {
+            popsRunningAtEnd = engine::TweenManager::Current().KillTarget(
+                static_cast<const engine::Object*>(icon));
+        });
+    loop.RunFrames(300, 1.0f / 60.0f);
+    EXPECT_EQ(impacts, 5);
+    EXPECT_GE(popsRunningAtEnd, 1) << "the counter pops as icons land";
+    EXPECT_EQ(Played("gemsBurst"), 5);
+    EXPECT_EQ(Played("gemsCount"), 5);
+}
+
+TEST_F(CurrencyFlightTarget, PerkBoostersSoundLikeGems) {
+    shop->Open();
+    service->Show({500.0f, 500.0f, 0.0f}, CurrencyType::PerkBooster, 3, {}, {}, {});
+    loop.RunFrames(300, 1.0f / 60.0f);
+    EXPECT_EQ(Played("gemsBurst"), 3);
+    EXPECT_EQ(Played("coinsBurst"), 0);
+}
+
+}  // namespace
+}  // namespace game
