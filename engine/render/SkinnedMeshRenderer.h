@@ -10,6 +10,9 @@
 
 namespace engine {
 
+template <typename T>
+class Schema;
+
 // A mesh bent by bones. Its bounds follow the mesh in the root bone's space (the object's own
 // when there is no root bone) unless code overrides them, locally or in the world.
 class SkinnedMeshRenderer final : public Renderer {
@@ -33,6 +36,10 @@ public:
     // Headless there is no posed geometry: the shared mesh is handed out and the call counted.
     void BakeMesh(Mesh& out);
     int BakeCount() const { return bakeCount_; }
+
+    // In a template: "materialSlots", the names of its slots, each a material of no shader
+    // (headless nothing is shaded; property blocks are what the game writes per slot).
+    static void Describe(Schema<SkinnedMeshRenderer>& s);
 
 protected:
     Bounds LocalBounds() const override;

@@ -1,1 +1,1 @@
-set(MODULE_DEPS engine_core engine_math engine_scene engine_time engine_random)
+set(MODULE_DEPS engine_core engine_math engine_scene engine_time engine_random engine_schema)

@@ -1,14 +1,23 @@
 #include "combat/CombatTypes.h"
 
+#include "combat/actors/AINavigation.h"
+#include "combat/actors/ActorAnimations.h"
 #include "combat/actors/ActorEnemy.h"
 #include "combat/actors/ActorHealth.h"
 #include "combat/actors/ActorHealthbarDisplay.h"
+#include "combat/actors/ActorLocomotion.h"
+#include "combat/actors/ActorSkin.h"
+#include "combat/actors/ActorStunnable.h"
 #include "combat/actors/ActorView.h"
+#include "combat/actors/AggresiveLocomotion.h"
 #include "combat/actors/Boss.h"
 #include "combat/actors/BossStats.h"
+#include "combat/actors/Combat.h"
 #include "combat/actors/DamageTextDisplay.h"
 #include "combat/actors/EnemyStats.h"
 #include "combat/actors/HitEffectDisplay.h"
+#include "combat/actors/Knockback.h"
+#include "combat/actors/WaypointOwner.h"
 #include "combat/damage/AlertOnExplode.h"
 #include "combat/damage/AttractEnemiesOnDeath.h"
 #include "combat/damage/StatusOwner.h"
@@ -35,6 +44,15 @@ void RegisterCombatTypes(engine::TypeRegistry& types) {
     types.Register<DamageTextDisplay>("DamageTextDisplay");
     types.Register<HitEffectDisplay>("HitEffectDisplay");
     types.Register<StatusOwner>("StatusOwner");
+    types.Register<ActorAnimations>("ActorAnimations");
+    types.Register<ActorLocomotion>("ActorLocomotion");
+    types.Register<AggresiveLocomotion>("AggresiveLocomotion");
+    types.Register<AINavigation>("AINavigation");
+    types.Register<Combat>("Combat");
+    types.Register<Knockback>("Knockback");
+    types.Register<ActorStunnable>("ActorStunnable");
+    types.Register<ActorSkin>("ActorSkin");
+    types.Register<WaypointOwner>("WaypointOwner");
     types.Register<AlertOnExplode>("AlertOnExplode");
     types.Register<AttractEnemiesOnDeath>("AttractEnemiesOnDeath");
     types.Register<WorldDamageEffect>("WorldDamageEffect");

@@ -55,6 +55,5 @@ struct EnemyUnlockService final : Placeholder<EnemyUnlockService, Serves<IEnemyU
     void Initialize() override {}
     void Dispose() override {}
 };
-struct EnemyPool final : Placeholder<EnemyPool, Serves<IEnemyPool>> {};
 
 }  // namespace game::pending

@@ -1,5 +1,7 @@
 #include "config/ConfigRecords.h"
 
+#include "engine/render/RenderTypes.h"
+
 namespace game {
 
 // Registered from three sources, so no one compile instantiates every record's schema.
@@ -7,6 +9,8 @@ void RegisterConfigTypes(engine::TypeRegistry& types) {
     RegisterWorldConfigTypes(types);
     RegisterItemAndEconomyConfigTypes(types);
     RegisterProgressConfigTypes(types);
+    // The enemy looks refer to textures and meshes.
+    engine::RegisterRenderTypes(types);
 }
 
 }  // namespace game

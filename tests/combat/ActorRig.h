@@ -30,6 +30,7 @@
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "support/FakeSceneService.h"
 #include "world/destructibles/HealthFixture.h"
+#include "world/navigation/AstarService.h"
 
 namespace game::actor_test {
 
@@ -54,6 +55,9 @@ public:
         }
         return nullptr;
     }
+    std::shared_ptr<const ExpeditionZoneConfigEditor> GetCurrentZoneConfig() override {
+        return currentZone;
+    }
     void AddLevel(ExpeditionZoneName zone, int index, int enemyLevel) {
         ExpeditionLevelConfigEditor level;
         level.enemyLevel = enemyLevel;
@@ -67,6 +71,7 @@ public:
     std::vector<std::pair<SpecificExpedition, ExpeditionLevelConfigEditor>> levels;
     std::vector<ExpeditionZoneName> asked;
     std::vector<int> readIndexes;
+    std::shared_ptr<const ExpeditionZoneConfigEditor> currentZone;
 };
 
 // Boss numbers by a per-kind table: base health and damage at every difficulty, scaled by the
@@ -110,6 +115,16 @@ public:
     engine::Event<const std::string&> ended;
 };
 
+// Parts are made by the tests themselves, not taken from a pool.
+class NoEnemyPool final : public IEnemyPool {
+public:
+    engine::Task<ActorEnemy*> TakeEnemy(EnemyType, int, engine::Vector3,
+                                        engine::CancellationToken) override {
+        return engine::Task<ActorEnemy*>::FromResult(nullptr);
+    }
+    void Put(ActorEnemy*) override {}
+};
+
 // The fakes an actor's parts are injected with, made before the container that binds them.
 struct ActorFakes {
     UIManagerProvider uiProvider;
@@ -121,6 +136,7 @@ struct ActorFakes {
     MapTypeProvider mapType;
     FakeGuidance guidance;
     GuidanceEventsProvider guidanceProvider;
+    NoEnemyPool pool;
 
     void Bind(engine::DiContainer& c) {
         configs.service.Load();
@@ -141,7 +157,8 @@ struct ActorFakes {
         c.BindInterfacesAndSelfTo<EnemyGuidanceService>();
         c.BindInterfacesTo<pending::EnemyUnlockService>();
         c.BindInterfacesTo<EnemyRegistryService>();
-        c.BindInterfacesTo<pending::EnemyPool>();
+        c.Bind<IEnemyPool>().To<NoEnemyPool>().FromInstance(pool);
+        c.BindInterfacesAndSelfTo<AstarService>();
     }
 };
 

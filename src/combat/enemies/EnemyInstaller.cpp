@@ -4,7 +4,9 @@
 #include "combat/enemies/EnemyCombatService.h"
 #include "combat/enemies/EnemyFacade.h"
 #include "combat/enemies/EnemyGuidanceService.h"
+#include "combat/enemies/EnemyPool.h"
 #include "combat/enemies/EnemyRegistryService.h"
+#include "config/IConfigsService.h"
 #include "foundation/contracts/expeditions/IZonesQueries.h"
 #include "foundation/contracts/objectives/GuidanceEventsProvider.h"
 #include "foundation/scenes/ISceneService.h"
@@ -19,7 +21,7 @@ void EnemyInstaller::InstallBindings() {
     c.BindInterfacesTo<EnemyGuidanceService>();
     c.BindInterfacesTo<pending::EnemyUnlockService>();
     c.BindInterfacesTo<EnemyRegistryService>();
-    c.BindInterfacesTo<pending::EnemyPool>();
+    c.BindInterfacesTo<EnemyPool>();
 }
 
 }  // namespace game

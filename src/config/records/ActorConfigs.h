@@ -3,11 +3,6 @@
 #include <string>
 
 #include "engine/assets/NamedAsset.h"
-#include "engine/schema/References.h"
-
-namespace engine {
-class Template;
-}  // namespace engine
 
 namespace game {
 
@@ -20,7 +15,9 @@ public:
 // What every character has: its template, display name and the multipliers of its numbers.
 class CharacterConfig : public ActorConfig {
 public:
-    engine::AssetRef<engine::Template> characterAssetRef;
+    // The actor template by catalog GUID or address, loaded only when an actor is made: a
+    // loaded reference would read the template, whose view refers back to this configuration.
+    std::string characterAssetRef;
     // Localization key of the display name.
     std::string uniqueName = "Character";
     float healthMultiplier = 1.0F;

@@ -7,7 +7,17 @@ void EnemyConfig2::Describe(engine::Schema<EnemyConfig2>& s) {
     s.Field("smallIcon", &EnemyConfig2::smallIcon);
     s.Field("enemyType", &EnemyConfig2::enemyType);
     s.Field("lootTableConfig", &EnemyConfig2::lootTableConfig);
+    s.Field("variations", &EnemyConfig2::variations);
     s.Field("runningSpeed", &EnemyConfig2::runningSpeed);
+}
+
+void EnemyVariation::Describe(engine::Schema<EnemyVariation>& s) {
+    s.Field("variationName", &EnemyVariation::variationName);
+    s.Field("appearInZones", &EnemyVariation::appearInZones);
+    s.Field("mesh", &EnemyVariation::mesh);
+    s.Field("textureVariations", &EnemyVariation::textureVariations);
+    s.Field("eyeLocalPosition", &EnemyVariation::eyeLocalPosition);
+    s.Field("eyeScale", &EnemyVariation::eyeScale);
 }
 
 void EnemyAbilityConfig::Describe(engine::Schema<EnemyAbilityConfig>& s) {

@@ -3,9 +3,11 @@
 #include <array>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "config/balance/EnemyType.h"
 #include "config/records/ActorConfigs.h"
+#include "config/records/EnemyVariation.h"
 #include "config/records/HeldConfigs.h"
 #include "config/records/SpriteAddress.h"
 #include "engine/assets/NamedAsset.h"
@@ -42,6 +44,8 @@ public:
     SpriteAddress smallIcon;
     EnemyType enemyType{};
     engine::AssetRef<LootTableConfig> lootTableConfig;
+    // Looks per zone.
+    std::vector<EnemyVariation> variations;
     float runningSpeed = 0.0F;
 
     static void Describe(engine::Schema<EnemyConfig2>& s);

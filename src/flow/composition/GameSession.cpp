@@ -13,6 +13,7 @@
 #include "engine/di/TypeName.h"
 #include "engine/navigation/NavigationTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Application.h"
@@ -93,6 +94,7 @@ void GameSession::RegisterTypes() {
     engine::RegisterNavigationTypes(engine::TypeRegistry::Global());
     engine::behaviour::RegisterBehaviourTypes(engine::TypeRegistry::Global());
     engine::RegisterPhysicsTypes(engine::TypeRegistry::Global());
+    engine::RegisterRenderTypes(engine::TypeRegistry::Global());
     RegisterWorldUiTypes();
     RegisterPopupTypes();
     RegisterPlayerTypes();

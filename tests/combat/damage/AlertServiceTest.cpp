@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/actors/ICombat.h"
+#include "combat/actors/Combat.h"
 #include "combat/damage/AlertService.h"
 #include "combat/damage/AttractEnemiesOnDeath.h"
 #include "combat/damage/IAlertable.h"
@@ -12,32 +12,18 @@
 namespace game::damage_test {
 namespace {
 
-// A combat part that takes an alerting party as its target once, until the target is cleared,
-// as enemies' combat parts do.
-class ListeningCombat final : public ActorComponent, public ICombat, public IAlertable {
-public:
-    static void Describe(engine::Schema<ListeningCombat>&) {}
-    void Notify(IDamageable& target) override {
-        if (this->target == nullptr) {
-            this->target = &target;
-        }
-    }
-    IDamageable* target = nullptr;
-};
-
 class AlertServiceTest : public DamageRig {
 protected:
     ActorEnemy& MakeListener(const std::string& name, float x) {
-        engine::GameObject& object =
-            MakeActor<ActorHealth, EnemyStats, ListeningCombat, ActorEnemy>(
-                name, ConfigOf(EnemyType::Walker));
+        engine::GameObject& object = MakeActor<ActorHealth, EnemyStats, Combat, ActorEnemy>(
+            name, ConfigOf(EnemyType::Walker));
         object.transform()->SetPosition({x, 0.0F, 0.0F});
         auto& enemy = *object.GetComponent<ActorEnemy>();
         enemy.Stats()->SetLevel(1);
         return enemy;
     }
     static IDamageable* TargetOf(const ActorEnemy& enemy) {
-        return enemy.gameObject()->GetComponent<ListeningCombat>()->target;
+        return enemy.gameObject()->GetComponent<Combat>()->Target();
     }
     AlertService alerts{Enemies()};
 };

@@ -3,25 +3,36 @@
 #include <string>
 #include <vector>
 
+#include "combat/actors/AINavigation.h"
 #include "combat/actors/ActorEnemy.h"
 #include "combat/actors/Boss.h"
+#include "combat/actors/Combat.h"
 #include "combat/actors/EnemyStats.h"
-#include "combat/actors/IAINavigation.h"
 #include "combat/actors/IActorSkin.h"
-#include "combat/actors/ICombat.h"
 #include "combat/enemies/EnemyTypeExtensions.h"
+#include "engine/navigation/PathFollower.h"
 #include "engine/scene/Transform.h"
 #include "tests/combat/ActorRig.h"
 
 namespace game::actor_test {
 namespace {
 
-class FakeNavigation final : public ActorComponent, public IAINavigation {};
-class FakeCombat final : public ActorComponent, public ICombat {};
+// Records the outline switches.
 class FakeSkin final : public ActorComponent, public IActorSkin {
 public:
+    engine::MaterialPropertyBlock& PropertyBlock() override { return block; }
+    engine::Transform* Model() const override { return nullptr; }
+    const std::vector<engine::SkinnedMeshRenderer*>& Renderers() const override {
+        return renderers;
+    }
+    const EnemyVariation* Variation() const override { return nullptr; }
+    engine::SkinnedMeshRenderer* SkinRenderer() const override { return nullptr; }
     void ToggleSilluette(bool value) override { silhouettes.push_back(value); }
+    void SetTexture(std::shared_ptr<const engine::Texture>) override {}
+
     std::vector<bool> silhouettes;
+    engine::MaterialPropertyBlock block;
+    std::vector<engine::SkinnedMeshRenderer*> renderers;
 };
 
 class EnemyServices : public ActorRig {
@@ -29,8 +40,8 @@ protected:
     // A live walker with every part the death and the pauses reach.
     ActorEnemy& Walker(const engine::Vector3& at = engine::Vector3::zero) {
         auto& object =
-            MakeActor<ActorHealth, EnemyStats, FakeNavigation, FakeCombat, FakeSkin, ActorEnemy>(
-                "walker", ConfigOf(EnemyType::Walker));
+            MakeActor<engine::PathFollower, ActorHealth, EnemyStats, AINavigation, Combat, FakeSkin,
+                      ActorEnemy>("walker", ConfigOf(EnemyType::Walker));
         object.transform()->SetPosition(at);
         auto& enemy = *object.GetComponent<ActorEnemy>();
         enemy.Stats()->SetLevel(1);
@@ -148,9 +159,10 @@ TEST_F(EnemyServices, TheFirstSceneChangeEmptiesTheRegistryWithoutEvents) {
 
 TEST_F(EnemyServices, PausingSwitchesOnlyTheRegisteredPartsThatExist) {
     ActorEnemy& armed = Walker();
-    auto& unarmed = *MakeActor<ActorHealth, EnemyStats, FakeNavigation, ActorEnemy>(
-                         "unarmed", ConfigOf(EnemyType::Walker))
-                         .GetComponent<ActorEnemy>();
+    auto& unarmed =
+        *MakeActor<engine::PathFollower, ActorHealth, EnemyStats, AINavigation, ActorEnemy>(
+             "unarmed", ConfigOf(EnemyType::Walker))
+             .GetComponent<ActorEnemy>();
     Enemies().Combat().PauseAllCombat(true);
     EXPECT_FALSE(armed.Combat()->ActorEnabled());
     EXPECT_EQ(unarmed.Combat(), nullptr);

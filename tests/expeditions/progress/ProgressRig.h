@@ -107,6 +107,11 @@ public:
                               IEnemyGuidanceService {
         void Initialize() override {}
         void Dispose() override {}
+        engine::Task<ActorEnemy*> TakeEnemy(EnemyType, int, engine::Vector3,
+                                            engine::CancellationToken) override {
+            return engine::Task<ActorEnemy*>::FromResult(nullptr);
+        }
+        void Put(ActorEnemy*) override {}
     } services;
     engine::Event<IEnemy&> death;
     std::vector<const IEnemy*> bosses;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "foundation/contracts/expeditions/ExpeditionZoneName.h"
 #include "foundation/contracts/expeditions/SpecificExpedition.h"
 
 namespace game {
 
 struct ExpeditionLevelConfigEditor;
+class ExpeditionZoneConfigEditor;
 
 // The zones as the layers below the expeditions read them: whether a run is being played, the
 // last completed levels and a level's configuration.
@@ -25,6 +28,10 @@ public:
     // Null when the zone or the index is missing.
     virtual const ExpeditionLevelConfigEditor* GetZoneLevelConfig(ExpeditionZoneName zone,
                                                                   int levelIndex) = 0;
+    // The configuration of the zone being played; none where no zones are kept.
+    virtual std::shared_ptr<const ExpeditionZoneConfigEditor> GetCurrentZoneConfig() {
+        return nullptr;
+    }
 };
 
 }  // namespace game

@@ -1,0 +1,56 @@
+#include "engine/render/RenderTypes.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/schema/Schema.h"
+
+namespace engine {
+
+void Texture::Describe(Schema<Texture>& s) {
+    s.Field("name", &Texture::name);
+    s.Field("width", &Texture::width);
+    s.Field("height", &Texture::height);
+}
+
+void Mesh::Describe(Schema<Mesh>& s) {
+    s.Field("name", &Mesh::name);
+    s.Computed(
+        "center", [](const Mesh& mesh) { return mesh.bounds.Center(); },
+        [](Mesh& mesh, Vector3 center) { mesh.bounds.SetCenter(center); });
+    s.Computed(
+        "size", [](const Mesh& mesh) { return mesh.bounds.Size(); },
+        [](Mesh& mesh, Vector3 size) { mesh.bounds.SetSize(size); });
+}
+
+void SkinnedMeshRenderer::Describe(Schema<SkinnedMeshRenderer>& s) {
+    s.Computed(
+        "materialSlots",
+        [](const SkinnedMeshRenderer& renderer) {
+            std::vector<std::string> names;
+            for (const auto& material : renderer.SharedMaterials()) {
+                names.push_back(material != nullptr ? material->Name() : std::string());
+            }
+            return names;
+        },
+        [](SkinnedMeshRenderer& renderer, std::vector<std::string> names) {
+            std::vector<std::shared_ptr<Material>> materials;
+            for (std::string& name : names) {
+                materials.push_back(std::make_shared<Material>(std::move(name)));
+            }
+            renderer.SetSharedMaterials(std::move(materials));
+        });
+}
+
+void RegisterRenderTypes(TypeRegistry& types) {
+    types.Register<Texture>("Texture");
+    types.Register<Mesh>("Mesh");
+    types.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+}
+
+}  // namespace engine

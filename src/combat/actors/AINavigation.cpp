@@ -1,0 +1,108 @@
+#include "combat/actors/AINavigation.h"
+
+#include "combat/actors/ActorView.h"
+#include "config/records/ActorConfigs.h"
+#include "engine/core/Log.h"
+#include "engine/di/Instantiator.h"
+#include "engine/math/Mathf.h"
+#include "engine/scene/GameObject.h"
+#include "world/INavigationService.h"
+
+namespace game {
+
+void AINavigation::InjectFrom(engine::IInstantiator& instantiator) {
+    ActorComponent::InjectFrom(instantiator);
+    instantiator.InjectMethod(*this, &AINavigation::Construct);
+}
+
+void AINavigation::Construct(INavigationService& navigationService) {
+    navigationService_ = &navigationService;
+}
+
+void AINavigation::OnInit(ActorView& actorView) {
+    config_ = actorView.GetConfig<CharacterConfig>();
+    pathFollower_ = GetComponent<engine::PathFollower>();
+    if (!pathFollower_) {
+        engine::log::Error("[AINavigation] \"" + gameObject()->Name() +
+                           "\" has no path follower; it cannot walk");
+        return;
+    }
+    const float multiplier = config_ != nullptr ? config_->speedMultiplier : 1.0F;
+    defaultSpeed_ = pathFollower_->maxSpeed * multiplier;
+    defaultRotationSpeed_ = pathFollower_->rotationSpeed;
+    pathFollower_->maxSpeed = defaultSpeed_;
+}
+
+engine::Vector3 AINavigation::Velocity() const {
+    // A follower switched off keeps the velocity of its last walk.
+    return pathFollower_ && pathFollower_->Enabled() ? pathFollower_->Velocity()
+                                                     : engine::Vector3::zero;
+}
+
+float AINavigation::MaxSpeed() const {
+    return pathFollower_ ? pathFollower_->maxSpeed : 0.0F;
+}
+
+void AINavigation::SetSpeed(float speed) {
+    if (pathFollower_) {
+        pathFollower_->maxSpeed = speed;
+    }
+}
+
+void AINavigation::SetRotationSpeed(float speed) {
+    if (pathFollower_) {
+        pathFollower_->rotationSpeed = speed;
+    }
+}
+
+bool AINavigation::DestinationReached() const {
+    if (!pathFollower_ || !pathFollower_->HasDestination()) {
+        return false;
+    }
+    return engine::Vector3::Distance(transform()->Position(), pathFollower_->Destination()) <=
+           2.0F * pathFollower_->endReachedDistance;
+}
+
+void AINavigation::MoveTo(const engine::Vector3& position) {
+    if (pathFollower_) {
+        pathFollower_->isStopped = false;
+        pathFollower_->SetDestination(position);
+    }
+}
+
+void AINavigation::Stop() {
+    if (pathFollower_) {
+        pathFollower_->isStopped = true;
+    }
+}
+
+void AINavigation::SetEnabled(bool value) {
+    if (!value && pathFollower_) {
+        Stop();
+        MoveTo(transform()->Position());
+    }
+    SwitchFollower(value);
+}
+
+void AINavigation::Freeze(bool value) {
+    if (pathFollower_) {
+        pathFollower_->canMove = !value;
+        pathFollower_->enableRotation = !value;
+    }
+    SetEnabled(!value);
+}
+
+void AINavigation::SwitchFollower(bool value) {
+    if (!pathFollower_ || navigationService_ == nullptr ||
+        navigationService_->AstarPath() == nullptr) {
+        return;
+    }
+    pathFollower_->SetEnabled(value);
+}
+
+void AINavigation::Process(float& deltaTime) {
+    const float real = Velocity().Magnitude();
+    speed_ += (real - speed_) * engine::Mathf::Clamp(deltaTime * kSpeedFollowRate, 0.0F, 1.0F);
+}
+
+}  // namespace game
