@@ -164,12 +164,15 @@ void EquipmentLootDrop::OnCollisionEnter(const engine::Collision& collision) {
     }
 }
 
+// The piece is credited here, before its icon flies: a scene change ends the flight unlanded.
 void EquipmentLootDrop::OnPickupDone() {
     lootDropVfx_->PlayAt(transform()->Position());
     Grant();
-    const auto* hud = uiManager_->GetDialog<GameplayDialog>();
-    const float flight =
-        PickedUpImmediately() || hud == nullptr ? 0.0F : hud->MoveSpriteToInventoryDuration;
+    auto* hud = PickedUpImmediately() ? nullptr : uiManager_->GetDialog<GameplayDialog>();
+    if (hud != nullptr && heldEquipment_ != nullptr) {
+        hud->MoveSpriteToInventory(transform()->Position(), heldEquipment_->icon, -1.0F, nullptr);
+    }
+    const float flight = hud == nullptr ? 0.0F : hud->MoveSpriteToInventoryDuration;
     coroutineRunner_->Stop(returnRoutine_);
     returnRoutine_ = GiveBackAfter(*coroutineRunner_, *itemsFactory_, pickupAfterTime + flight);
 }

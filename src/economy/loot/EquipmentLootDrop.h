@@ -27,8 +27,8 @@ class IPlayerCoreFacade;
 class IUIManager;
 
 // An equipment piece (or `count` of them) or an amount of a material, lying on layer 6 until
-// the player's own object touches it or its timer runs out. Until the HUD flies the icon to the
-// backpack, the grant is made at once; the drop goes back after its flight time.
+// the player's own object touches it or its timer runs out. The grant is made at pickup; a
+// piece's icon then flies to the HUD's backpack, and the drop goes back after the flight time.
 class EquipmentLootDrop final : public TimedLootDrop, public IEquipmentLootDrop {
 public:
     static constexpr int kCollisionLayer = 6;

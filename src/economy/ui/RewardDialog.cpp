@@ -111,6 +111,17 @@ void RewardDialog::ShowRewards(const CustomItemData& singleItemData, std::functi
     ShowRewards(std::vector<CustomItemData>{singleItemData}, std::move(onDone), false);
 }
 
+void RewardDialog::ShowRewards(std::vector<RewardDialogItem> rewards, bool forceGrid,
+                               std::function<void()> onCompleted) {
+    std::vector<CustomItemData> items;
+    items.reserve(rewards.size());
+    for (RewardDialogItem& reward : rewards) {
+        items.push_back({std::move(reward.key), reward.count, std::move(reward.icon),
+                         std::move(reward.background)});
+    }
+    ShowRewards(std::move(items), std::move(onCompleted), forceGrid);
+}
+
 void RewardDialog::ShowRewards(std::vector<CustomItemData> rewardData, std::function<void()> onDone,
                                bool forceGrid) {
     std::erase_if(rewardData, IsEmpty);

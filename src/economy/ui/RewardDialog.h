@@ -9,6 +9,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
 #include "engine/tasks/RoutineRunner.h"
+#include "foundation/contracts/economy/IRewardDialog.h"
 #include "ui/core/Dialog.h"
 
 namespace engine {
@@ -32,7 +33,7 @@ class BackpackAnimation;
 // Shows what the player just received: one item drops into the backpack, several pop into a
 // grid one after another. It also shows every grant the reward service announces. One
 // completion callback at a time; it runs once, at the first close.
-class RewardDialog final : public Dialog {
+class RewardDialog final : public Dialog, public IRewardDialog {
 public:
     static constexpr std::size_t MAX_REWARDS_FOR_ANIMATED = 1;
 
@@ -61,6 +62,9 @@ public:
     void ShowRewards(std::vector<CustomItemData> rewardData, std::function<void()> onDone,
                      bool forceGrid);
     void ShowRewards(const CustomItemData& singleItemData, std::function<void()> onDone);
+    // The rows of the screens below the economy, shown as the entries above.
+    void ShowRewards(std::vector<RewardDialogItem> rewards, bool forceGrid,
+                     std::function<void()> onCompleted) override;
     void Process(float deltaTime) override;
     // A close of a showing already closed is ignored.
     void OnClose();

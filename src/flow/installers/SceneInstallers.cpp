@@ -9,6 +9,7 @@
 #include "audiofx/vfx/SceneSpriteFlight.h"
 #include "config/IConfigsService.h"
 #include "economy/EconomyProjectInstaller.h"
+#include "economy/ui/RewardDialog.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -58,8 +59,8 @@ void ServicesInstaller::InstallBindings() {
     c.BindInterfacesTo<UiInfoService>();
     AudioFxProjectInstaller::BindCurrencyFlight(c, *uiManager_->transform());
     c.BindInterfacesTo<SceneSpriteFlight>();
-    // No reward dialog yet: item animations of non-currency items are logged and not shown.
-    c.Bind<RewardDialogKind>().FromInstance(std::make_shared<RewardDialogKind>());
+    c.Bind<RewardDialogKind>().FromInstance(
+        std::make_shared<RewardDialogKind>(RewardDialogKind{DialogTypeId::Of<RewardDialog>()}));
     c.BindInterfacesTo<ItemAnimation>();
     c.BindInterfacesTo<UiFactory>();
     c.Bind<PauseDialogKinds>().FromInstance(std::make_shared<PauseDialogKinds>(PauseDialogKinds{

@@ -127,9 +127,9 @@ int PlayerHarvesting::CurrentWeaponLevel() const {
     return harvestToolUpgrade_ != nullptr ? harvestToolUpgrade_->GetToolLevel() : 0;
 }
 
-int PlayerHarvesting::OriginalDamage() const {
+float PlayerHarvesting::OriginalDamage() const {
     const WeaponUpgradeConfig* upgrade = UpgradeConfig();
-    return upgrade != nullptr ? upgrade->damage : 0;
+    return upgrade != nullptr ? static_cast<float>(upgrade->damage) : 0.0F;
 }
 
 float PlayerHarvesting::GetDamage() const {
@@ -138,8 +138,8 @@ float PlayerHarvesting::GetDamage() const {
     const float boostMultiplier = boost.value_or(false) ? remote.damageBoostMultiplier : 1.0F;
     const float powerup = playerCore_->Stats().GetDamagePowerupMultiplier();
     // In float, in this order: the products must round as the shipped balance expects.
-    const float damage = boostMultiplier * static_cast<float>(OriginalDamage()) *
-                         static_cast<float>(remote.damageMultiplier) * powerup;
+    const float damage =
+        boostMultiplier * OriginalDamage() * static_cast<float>(remote.damageMultiplier) * powerup;
     return static_cast<float>(engine::Mathf::RoundToInt(damage));
 }
 

@@ -10,6 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
+#include "foundation/contracts/player/IPlayerHarvestTool.h"
 #include "player/behaviour/HarvestTargets.h"
 #include "player/behaviour/IPlayerPlugin.h"
 
@@ -45,8 +46,10 @@ class WeaponView;
 // around the player, turns to the weakest and nearest, swings while the player stands still and
 // hands the tool's damage to the targets in front when the swing reaches its hit event. A
 // target the tool is too weak for is struck once per target change, so its notice shows once.
+// It is also the player's harvest tool as blasts that break resources read it.
 class PlayerHarvesting final : public engine::Component,
                                public IPlayerPlugin,
+                               public IPlayerHarvestTool,
                                public engine::IInjectable {
 public:
     static constexpr float FindTargetInterval = 0.1F;
@@ -73,13 +76,13 @@ public:
 
     int CurrentWeaponLevel() const;
     // The tool's damage at its level, without any multiplier; 0 without a tool configuration.
-    int OriginalDamage() const;
+    float OriginalDamage() const override;
     pending::WeaponView* ToolView() const { return weaponView.Get(); }
     Destructable* CurrentTarget() const { return currentTarget_.Get(); }
     void SetCurrentTarget(Destructable* target);
     bool IsHarvesting() const { return isHarvesting_; }
     void SetIsHarvesting(bool value);
-    bool CanAttackTarget(const Destructable& target) const;
+    bool CanAttackTarget(const Destructable& target) const override;
     void SetHarvestingEnabled(bool value) { canAttack_ = value; }
     void SetSpeed(float speedOverride) { speedOverride_ = speedOverride; }
     float SpeedOverride() const { return speedOverride_; }

@@ -22,4 +22,14 @@ inline engine::WriteBatch CompleteHubSave(GameSaveDataV2 progress,
     return batch;
 }
 
+// The same for a player whose harvest tool (the shipped "HarvestToolConfig") is at this level.
+inline engine::WriteBatch CompleteHubSaveWithToolLevel(int level) {
+    InventorySaveData inventory;
+    WeaponSaveData tool;
+    tool.id = "9e53a97b-3cd2-58cd-a46d-9ea952e06e77";
+    tool.level = level;
+    inventory.weapons.push_back(tool);
+    return CompleteHubSave({}, inventory);
+}
+
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "assets/AssetReference.h"
 #include "combat/actors/ActorEnemy.h"
@@ -24,8 +26,10 @@
 #include "foundation/scenes/Scene.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "player/core/IPlayerCoreFacade.h"
+#include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/SessionFixture.h"
 #include "tests/flow/composition/SpawnedPlayer.h"
+#include "tests/flow/scenes/ScenePiles.h"
 #include "ui/world/FloatingDamageInfo.h"
 
 namespace game {
@@ -39,6 +43,9 @@ class CampHubDamage : public session_test::Session {
 protected:
     void RunToHub() {
         StoreHubPlayer();
+        EnterHub();
+    }
+    void EnterHub() {
         session->Start();
         ASSERT_TRUE(RunUntilState("HarvestingState"));
         session->RunUntil([] { return false; }, 10, kFrame);
@@ -125,6 +132,39 @@ TEST_F(CampHubDamage, AWalkersBlastFromTheFactorySparesItsAlliesAndGoesBackToIts
         session->RunUntil([&] { return !explosion->gameObject()->ActiveSelf(); }, 180, kFrame))
         << "back in the pool once its effect has played";
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "xplosion"));
+}
+
+// The player's tool at level 3 breaks level-3 piles, not level-4 ones.
+TEST_F(CampHubDamage, ABlastHitsAPileTheToolCanBreakWithTwiceTheToolsDamageAndSkipsAStrongerOne) {
+    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSaveWithToolLevel(3)).Ok());
+    ASSERT_NO_FATAL_FAILURE(EnterHub());
+    const auto toolConfig = Project<IConfigsService>().HarvestingToolConfig();
+    ASSERT_TRUE(toolConfig != nullptr && toolConfig->levels.size() > 3);
+    const engine::Vector3 spot{-6.0F, 0.0F, 4.0F};
+    ResourceBehaviour* breakable =
+        FindPile(session->World(), "7d0c3f52-9a41-4e1b-b6a2-51c0e8f4a101");
+    ResourceBehaviour* stronger =
+        FindPile(session->World(), "7d0c3f52-9a41-4e1b-b6a2-51c0e8f4a102");
+    ASSERT_TRUE(breakable != nullptr && stronger != nullptr);
+    std::vector<int> breakableHits;
+    std::vector<int> strongerHits;
+    std::vector<engine::ScopedSubscription> hitsTaken;
+    for (auto [pile, level, offset, hits] : {std::tuple{breakable, 3, 1.0F, &breakableHits},
+                                             std::tuple{stronger, 4, -1.0F, &strongerHits}}) {
+        pile->Respawn();
+        pile->SetLevel(level);
+        pile->transform()->SetPosition(spot + engine::Vector3(offset, 0.0F, 0.0F));
+        hitsTaken.emplace_back(pile->OnDamageTaken(),
+                               [hits](const DamageArgs& args) { hits->push_back(args.damage); });
+    }
+    ActorEnemy& owner = MakeWalker("Owner", spot + engine::Vector3(40.0F, 0.0F, 0.0F));
+
+    auto task = Project<IEffectAreaFactory>().CreateExplosion(
+        AssetReference("prefab_explosion"), 3.0F, 1.0F, 2.0F, owner.Damageable(), spot, 7);
+    ASSERT_TRUE(session->RunUntil([&] { return task.IsDone(); }, 30, kFrame));
+    ASSERT_NE(task.Result(), nullptr);
+    EXPECT_EQ(breakableHits, std::vector<int>{2 * toolConfig->levels[3].damage});
+    EXPECT_TRUE(strongerHits.empty());
 }
 
 TEST_F(CampHubDamage, AStatusOnThePlayerChangesTheRealStatsUntilThePlayerGoes) {

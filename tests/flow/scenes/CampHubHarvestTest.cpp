@@ -15,7 +15,6 @@
 #include "foundation/contracts/liveops/IBoostsService.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "liveops/PendingLiveOpsServices.h"
-#include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
 #include "player/behaviour/PlayerAnimation.h"
 #include "player/behaviour/PlayerBehaviour.h"
@@ -210,12 +209,7 @@ TEST_F(CampHubHarvest, ARespawnHealsAtTheSpawnSpotWithoutASpawnEventAndKillSpare
 }
 
 TEST_F(CampHubHarvest, AToolLevelPastTheConfigsListUsesItsTopLevelLoggedOnce) {
-    InventorySaveData inventory;
-    WeaponSaveData tool;
-    tool.id = "9e53a97b-3cd2-58cd-a46d-9ea952e06e77";
-    tool.level = 999;
-    inventory.weapons.push_back(tool);
-    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, inventory)).Ok());
+    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSaveWithToolLevel(999)).Ok());
     engine::LogCapture log;
     session->Start();
     ASSERT_TRUE(RunUntilState("HarvestingState"));

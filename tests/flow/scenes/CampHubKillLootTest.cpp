@@ -5,7 +5,11 @@
 
 #include "config/IConfigsService.h"
 #include "config/balance/EnemyType.h"
+#include "config/balance/QualityGrade.h"
+#include "config/records/DatabaseConfig.h"
+#include "config/records/EquipmentConfigs.h"
 #include "economy/collecting/ResourceCollecting.h"
+#include "economy/loot/EquipmentLootDrop.h"
 #include "economy/loot/ILootDropHolder.h"
 #include "economy/loot/ResourceLootDrop.h"
 #include "economy/rewarded/IRewardedService.h"
@@ -17,6 +21,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/economy/ILootDropService.h"
 #include "foundation/contracts/items/IInventory.h"
@@ -33,6 +38,7 @@
 #include "ui/hud/AnimatedValueText.h"
 #include "ui/hud/CollectedResourceInfoWidget.h"
 #include "ui/hud/GameplayDialog.h"
+#include "ui/hud/ResourceCurrency.h"
 #include "ui/hud/ResourcesHeader.h"
 
 namespace game {
@@ -117,6 +123,32 @@ protected:
         session->RunUntil([&] { return drop.Collected(); }, 30, kFrame);
     }
 
+    // A piece lying in the hub, not yet collected.
+    EquipmentLootDrop* DropPiece(const EquipmentConfig& piece, const engine::Vector3& at) {
+        Project<IItemsFactory>()
+            .CreateEquipmentLootDrop(at, piece, QualityGrade{}, "combat", std::nullopt)
+            .Forget();
+        Run(0.1F);
+        for (EquipmentLootDrop* drop : World().FindObjectsOfType<EquipmentLootDrop>(false)) {
+            if (!drop->Collected()) {
+                return drop;
+            }
+        }
+        return nullptr;
+    }
+    // The HUD icons in flight that show this sprite.
+    int IconsShowing(const std::string& sprite) {
+        int flying = 0;
+        for (ResourceCurrency* icon : World().FindObjectsOfType<ResourceCurrency>(false)) {
+            const engine::Image* image = icon->resourceImage.Get();
+            flying += image != nullptr && image->GetSprite() != nullptr &&
+                              image->GetSprite()->name == sprite
+                          ? 1
+                          : 0;
+        }
+        return flying;
+    }
+
     SceneReach* reach = nullptr;
 };
 
@@ -147,6 +179,36 @@ TEST_F(CampHubKillLoot, APickedUpDropIsCreditedAsItsIconLandsAndAMidFlightSceneC
     EXPECT_EQ(Amount("Wood"), 12) << "the scene change credits the icon in flight";
     ASSERT_TRUE(RunUntilState("HarvestingState"));
     EXPECT_EQ(Amount("Wood"), 12) << "and the credit was saved";
+}
+
+TEST_F(CampHubKillLoot, APickedUpPieceIsHeldAtOnceWhileItsIconFliesToTheBackpack) {
+    StartInHub();
+    const auto database = Project<IConfigsService>().Database();
+    ASSERT_TRUE(database != nullptr && !database->equipment.empty());
+    const EquipmentConfig* piece = database->equipment.front().Get();
+    ASSERT_TRUE(piece != nullptr && !piece->icon.empty());
+    IInventory& inventory = Project<IInventory>();
+    const std::size_t held = inventory.Items().size();
+    EquipmentLootDrop* drop = DropPiece(*piece, {0.0F, 1.0F, 0.0F});
+    ASSERT_NE(drop, nullptr);
+
+    drop->PickUp();
+    EXPECT_EQ(inventory.Items().size(), held + 1) << "held before its icon lands";
+    session->StepFrame(kFrame);
+    EXPECT_EQ(IconsShowing(piece->icon), 1) << "its icon flies to the backpack";
+    Run(1.5F);
+    EXPECT_EQ(IconsShowing(piece->icon), 0) << "and lands";
+    EXPECT_EQ(inventory.Items().size(), held + 1) << "the landing credits nothing more";
+
+    drop = DropPiece(*piece, {1.0F, 1.0F, 0.0F});
+    ASSERT_NE(drop, nullptr);
+    drop->PickUp();
+    session->StepFrame(kFrame);
+    ASSERT_EQ(IconsShowing(piece->icon), 1);
+    Project<IGameStateMachine>().RebootGame();
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    EXPECT_EQ(Project<IInventory>().Items().size(), held + 2)
+        << "a scene change in mid-flight keeps the piece";
 }
 
 TEST_F(CampHubKillLoot, ForceCollectMakesEveryIconAndDelayedCreditOnce) {

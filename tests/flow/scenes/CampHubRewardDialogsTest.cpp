@@ -10,11 +10,14 @@
 #include "assets/pools/GameObjectPool.h"
 #include "config/IConfigsService.h"
 #include "config/records/DatabaseConfig.h"
+#include "config/records/ResourceConfigs.h"
 #include "economy/PendingEconomyServices.h"
 #include "economy/resources/IRewardService.h"
 #include "economy/ui/ResourceInfoDialog.h"
 #include "economy/ui/RewardDialog.h"
 #include "economy/ui/ShortageDialog.h"
+#include "engine/di/Injectable.h"
+#include "engine/di/Instantiator.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scenefile/Template.h"
@@ -25,15 +28,29 @@
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/items/IInventory.h"
+#include "foundation/scenes/ISceneService.h"
+#include "foundation/scenes/InstantiatorProvider.h"
+#include "foundation/scenes/Scene.h"
 #include "items/PendingItemsServices.h"
 #include "tests/flow/composition/SessionFixture.h"
 #include "ui/core/Button.h"
+#include "ui/hud/IItemAnimation.h"
 #include "world/services/IWorldObjectsService.h"
 
 namespace game {
 namespace {
 
 constexpr float kFrame = 1.0F / 60.0F;
+
+// Reaches the scene's item animation the way a scene object does.
+class AnimationReach final : public engine::Component, public engine::IInjectable {
+public:
+    void InjectFrom(engine::IInstantiator& instantiator) override {
+        instantiator.InjectMethod(*this, &AnimationReach::Construct);
+    }
+    void Construct(IItemAnimation& itemAnimation) { animation = &itemAnimation; }
+    IItemAnimation* animation = nullptr;
+};
 
 class CampHubRewardDialogs : public session_test::Session {
 protected:
@@ -111,6 +128,24 @@ TEST_F(CampHubRewardDialogs, TwoRewardsPopIntoTheGridAndTheClaimButtonFadesInAft
     reward->claimButton->OnClick.Raise();
     reward->OnClose();
     EXPECT_EQ(done, 1);
+}
+
+TEST_F(CampHubRewardDialogs, AnItemAnimationOfAResourceOpensThePlacedRewardDialog) {
+    StartInHub();
+    engine::World& world = Project<ISceneService>().CurrentScene()->GetWorld();
+    auto* reach = world.CreateGameObject("AnimationReach")->AddComponent<AnimationReach>();
+    Project<InstantiatorProvider>().Instantiator().InjectGameObject(*reach->gameObject());
+    ASSERT_NE(reach->animation, nullptr);
+    const auto wood = Project<IConfigsService>().GetResourceBaseConfig("Wood");
+    ASSERT_NE(wood, nullptr);
+
+    reach->animation->Animate(*reach->transform(), *wood, 4);
+    Run(0.1F);
+    EXPECT_TRUE(reward->IsActive());
+    ASSERT_EQ(Cells(*reward->animatedRewardPool).size(), 1U);
+    EXPECT_EQ(Cells(*reward->animatedRewardPool)[0]->shown.count, 4);
+    EXPECT_EQ(Cells(*reward->animatedRewardPool)[0]->shown.icon, wood->Icon());
+    EXPECT_FALSE(log.Contains("no reward dialog"));
 }
 
 TEST_F(CampHubRewardDialogs, EmptyOrUnconfiguredRewardsOpenNothingAndFinishAtOnce) {
