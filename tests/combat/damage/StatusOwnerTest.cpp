@@ -32,6 +32,8 @@ protected:
         core.modifiable.stats[PlayerStatTypeId::CriticalDamageMultiplier] = 1.5F;
         core.modifiable.stats[PlayerStatTypeId::DamageAddition] = 10.0F;
     }
+    // The player's statuses are lost as its object dies, and they reach the core.
+    ~StatusOwnerTest() override { test_support::DestroyAllObjects(world); }
     float Stat(PlayerStatTypeId stat) { return core.Stats().GetStat(stat); }
 
     engine::LogCapture log;
