@@ -25,8 +25,7 @@ void BannerChecker::OnDisable() {
 }
 
 void BannerChecker::Refresh() {
-    isBannerEnabled_ = bannerState_ != nullptr && bannerState_->IsBannerEnabled();
-    Apply(isBannerEnabled_);
+    Apply(bannerState_ != nullptr && bannerState_->IsBannerEnabled());
 }
 
 }  // namespace game

@@ -26,7 +26,6 @@ protected:
 
 private:
     IBannerState* bannerState_ = nullptr;
-    bool isBannerEnabled_ = false;
     engine::ScopedSubscription noAdsPurchased_;
 };
 
