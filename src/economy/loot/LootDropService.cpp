@@ -237,13 +237,13 @@ engine::Task<void> LootDropService::DropRandomEquipment(int count, engine::Vecto
     if (database == nullptr) {
         co_return;
     }
-    for (int i = 0; i < count; ++i) {
-        std::vector<const EquipmentConfig*> all;
-        for (const auto& equipment : database->equipment) {
-            if (equipment.Get() != nullptr) {
-                all.push_back(equipment.Get());
-            }
+    std::vector<const EquipmentConfig*> all;
+    for (const auto& equipment : database->equipment) {
+        if (equipment.Get() != nullptr) {
+            all.push_back(equipment.Get());
         }
+    }
+    for (int i = 0; i < count; ++i) {
         const EquipmentConfig* candidate = PickUniform(all);
         PlayerBehaviour* player = playerCore_.PlayerProvider().GetPlayer();
         const PlayerEquipment* worn =
