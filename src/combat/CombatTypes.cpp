@@ -18,6 +18,7 @@
 #include "combat/actors/HitEffectDisplay.h"
 #include "combat/actors/Knockback.h"
 #include "combat/actors/WaypointOwner.h"
+#include "combat/ai/AiTypes.h"
 #include "combat/damage/AlertOnExplode.h"
 #include "combat/damage/AttractEnemiesOnDeath.h"
 #include "combat/damage/StatusOwner.h"
@@ -60,6 +61,7 @@ void RegisterCombatTypes(engine::TypeRegistry& types) {
     types.Register<RangeIndicator>("RangeIndicator");
     types.Register<SpawnShadow>("SpawnShadow");
     types.Register<EnableWaypoint>("EnableWaypoint");
+    RegisterAiTypes(types);
 }
 
 }  // namespace game

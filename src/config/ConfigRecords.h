@@ -7,6 +7,7 @@
 #include "config/records/CameraFollowTargetConfig.h"
 #include "config/records/DatabaseConfig.h"
 #include "config/records/EncounterConfigs.h"
+#include "config/records/EnemyAbilityConfigs.h"
 #include "config/records/EnemyConfigs.h"
 #include "config/records/ExpeditionConfigs.h"
 #include "config/records/FeatureUnlockConfig.h"

@@ -6,9 +6,11 @@
 #include "combat/actors/IActorSkin.h"
 #include "combat/actors/IActorStats.h"
 #include "combat/actors/ICombat.h"
+#include "combat/ai/InjectIntoAIBehavior.h"
 #include "combat/enemies/IEnemyFacade.h"
 #include "config/records/EnemyConfigs.h"
 #include "engine/behaviour/BehaviourTreeComponent.h"
+#include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
 #include "foundation/contracts/combat/IActorHealth.h"
 #include "player/behaviour/IActorAnimation.h"
@@ -21,6 +23,7 @@ void ActorEnemy::Describe(engine::Schema<ActorEnemy>& s) {
 
 void ActorEnemy::InjectFrom(engine::IInstantiator& instantiator) {
     ActorComponent::InjectFrom(instantiator);
+    instantiator_ = &instantiator;
     instantiator.InjectMethod(*this, &ActorEnemy::Construct);
 }
 
@@ -78,6 +81,18 @@ void ActorEnemy::SetDamageable(bool value) {
     if (health_ != nullptr) {
         health_->SetDamageable(value);
     }
+}
+
+void ActorEnemy::SetBehaviourTree(engine::AssetRef<engine::behaviour::BehaviourTree> tree) {
+    if (behaviorTree_ == nullptr || instantiator_ == nullptr) {
+        engine::log::Error("[ActorEnemy] " + gameObject()->Name() +
+                           " has no behaviour tree component to take a tree");
+        return;
+    }
+    behaviorTree_->DisableBehaviour();
+    behaviorTree_->SetBehaviour(std::move(tree));
+    InjectIntoAIBehavior::ForceInject(*behaviorTree_, *instantiator_);
+    behaviorTree_->EnableBehaviour();
 }
 
 void ActorEnemy::Start() {

@@ -2,10 +2,12 @@
 
 #include "combat/actors/ActorComponent.h"
 #include "combat/enemies/IEnemy.h"
+#include "engine/schema/References.h"
 #include "engine/schema/Schema.h"
 #include "foundation/contracts/combat/Team.h"
 
 namespace engine::behaviour {
+class BehaviourTree;
 class BehaviourTreeComponent;
 }  // namespace engine::behaviour
 
@@ -51,6 +53,8 @@ public:
     EnemyType Type() const override;
     bool AutoEnableBehavior() const { return autoEnableBehavior; }
     void SetDamageable(bool value);
+    // Stops the tree, gives it the asset, hands the services to the new tasks and starts it.
+    void SetBehaviourTree(engine::AssetRef<engine::behaviour::BehaviourTree> tree);
 
 protected:
     void Start() override;
@@ -62,6 +66,7 @@ private:
     void OnDeath();
 
     IEnemyFacade* enemyFacade_ = nullptr;
+    engine::IInstantiator* instantiator_ = nullptr;
     const EnemyConfig2* config_ = nullptr;
     IActorHealth* health_ = nullptr;
     IAINavigation* navigation_ = nullptr;

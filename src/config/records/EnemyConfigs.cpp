@@ -23,6 +23,9 @@ void EnemyVariation::Describe(engine::Schema<EnemyVariation>& s) {
 void EnemyAbilityConfig::Describe(engine::Schema<EnemyAbilityConfig>& s) {
     s.Base<engine::NamedAsset>();
     s.Field("enemyType", &EnemyAbilityConfig::enemyType);
+    s.Field("cooldown", &EnemyAbilityConfig::cooldown);
+    s.Field("range", &EnemyAbilityConfig::range);
+    s.Field("fieldOfView", &EnemyAbilityConfig::fieldOfView);
 }
 
 }  // namespace game

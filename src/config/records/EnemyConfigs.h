@@ -11,6 +11,7 @@
 #include "config/records/HeldConfigs.h"
 #include "config/records/SpriteAddress.h"
 #include "engine/assets/NamedAsset.h"
+#include "engine/math/Vector2.h"
 #include "foundation/utils/EnumInfo.h"
 
 namespace game {
@@ -51,10 +52,19 @@ public:
     static void Describe(engine::Schema<EnemyConfig2>& s);
 };
 
-// Base of the enemy ability kinds.
+// Base of the enemy ability kinds: the kinds it serves and the gates every ability passes.
 class EnemyAbilityConfig : public engine::NamedAsset {
 public:
     EnemyType enemyType{};
+    float cooldown = 0.0F;  // seconds
+    // x the nearest, y the farthest distance to the target, in metres.
+    engine::Vector2 range;
+    float fieldOfView = 0.0F;  // full opening angle, degrees
+
+    EnemyType GetEnemyType() const { return enemyType; }
+    float Cooldown() const { return cooldown; }
+    const engine::Vector2& Range() const { return range; }
+    float FieldOfView() const { return fieldOfView; }
 
     static void Describe(engine::Schema<EnemyAbilityConfig>& s);
 };

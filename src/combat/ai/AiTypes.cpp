@@ -1,0 +1,71 @@
+#include "combat/ai/AiTypes.h"
+
+#include "combat/ai/AbilityCooldown.h"
+#include "combat/ai/AbilitySequence.h"
+#include "combat/ai/ActorStateConditions.h"
+#include "combat/ai/AnimationEventHandler.h"
+#include "combat/ai/CanLaunchAbility.h"
+#include "combat/ai/DeathRagdollNode.h"
+#include "combat/ai/EnemyAbilityOwner.h"
+#include "combat/ai/InjectIntoAIBehavior.h"
+#include "combat/ai/MovementActions.h"
+#include "combat/ai/SharedTypes.h"
+#include "combat/ai/StateActions.h"
+#include "combat/ai/TargetActions.h"
+#include "combat/ai/TargetConditions.h"
+#include "combat/damage/RagdollOnDeath.h"
+#include "combat/damage/TargetScanner.h"
+#include "engine/behaviour/BehaviourTypes.h"
+#include "engine/schema/TypeRegistry.h"
+
+namespace game {
+
+namespace {
+
+void RegisterTasks(engine::behaviour::BehaviourTypes& tasks) {
+    tasks.RegisterVariable<Team>("team");
+    tasks.RegisterVariable<engine::ClipTransition>("clipTransition");
+    tasks.RegisterTask<AbilitySequence>("AbilitySequence");
+    tasks.RegisterTask<AbilityCooldown>("AbilityCooldown");
+    tasks.RegisterTask<CanLaunchAbility>("CanLaunchAbility");
+    tasks.RegisterTask<IsAbilityReadyNode>("IsAbilityReadyNode");
+    tasks.RegisterTask<HasTargetNode>("HasTargetNode");
+    tasks.RegisterTask<CanSeeTargetNode>("CanSeeTargetNode");
+    tasks.RegisterTask<IsAliveNode>("IsAliveNode");
+    tasks.RegisterTask<IsDamageableNode>("IsDamageableNode");
+    tasks.RegisterTask<IsCombatEnabledNode>("IsCombatEnabledNode");
+    tasks.RegisterTask<IsNavigationEnabledNode>("IsNavigationEnabledNode");
+    tasks.RegisterTask<IsKnockedNode>("IsKnockedNode");
+    tasks.RegisterTask<IsNotified>("IsNotified");
+    tasks.RegisterTask<IsInMinMaxRange>("IsInMinMaxRange");
+    tasks.RegisterTask<IsInAbilityRangeNode>("IsInAbilityRangeNode");
+    tasks.RegisterTask<IsInAbilityFOVNode>("IsInAbilityFOVNode");
+    tasks.RegisterTask<IdleNode>("IdleNode");
+    tasks.RegisterTask<WalkNode>("WalkNode");
+    tasks.RegisterTask<SeekNode>("SeekNode");
+    tasks.RegisterTask<WanderNode>("WanderNode");
+    tasks.RegisterTask<RotateTowardsTargetNode>("RotateTowardsTargetNode");
+    tasks.RegisterTask<SetCombatSpeedNode>("SetCombatSpeedNode");
+    tasks.RegisterTask<SetDamageable>("SetDamageable");
+    tasks.RegisterTask<EnableNavigation>("EnableNavigation");
+    tasks.RegisterTask<PlaySingleAnimationNode>("PlaySingleAnimationNode");
+    tasks.RegisterTask<StunNode>("StunNode");
+    tasks.RegisterTask<NotifyNode>("NotifyNode");
+    tasks.RegisterTask<EncounterNotifyNode>("EncounterNotifyNode");
+    tasks.RegisterTask<TargetScannerNode>("TargetScannerNode");
+    tasks.RegisterTask<KnockbackNode>("KnockbackNode");
+    tasks.RegisterTask<DeathRagdollNode>("DeathRagdollNode");
+}
+
+}  // namespace
+
+void RegisterAiTypes(engine::TypeRegistry& types) {
+    types.Register<EnemyAbilityOwner>("EnemyAbilityOwner");
+    types.Register<AnimationEventHandler>("AnimationEventHandler");
+    types.Register<InjectIntoAIBehavior>("InjectIntoAIBehavior");
+    types.Register<TargetScanner>("TargetScanner");
+    types.Register<RagdollOnDeath>("RagdollOnDeath");
+    RegisterTasks(engine::behaviour::BehaviourTypes::Global());
+}
+
+}  // namespace game
