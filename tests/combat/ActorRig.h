@@ -122,7 +122,9 @@ public:
                                         engine::CancellationToken) override {
         return engine::Task<ActorEnemy*>::FromResult(nullptr);
     }
-    void Put(ActorEnemy*) override {}
+    void Put(ActorEnemy* enemy) override { put.push_back(enemy); }
+
+    std::vector<ActorEnemy*> put;
 };
 
 // The fakes an actor's parts are injected with, made before the container that binds them.
@@ -167,7 +169,14 @@ struct ActorFakes {
 // templates are.
 class ActorRig : protected ActorFakes, public health_test::HealthFixture {
 protected:
-    ActorRig() : HealthFixture([this](engine::DiContainer& c) { ActorFakes::Bind(c); }) {
+    // `more` adds the bindings of a suite built on this one.
+    explicit ActorRig(const Binder& more = {})
+        : HealthFixture([this, more](engine::DiContainer& c) {
+              ActorFakes::Bind(c);
+              if (more) {
+                  more(c);
+              }
+          }) {
         uiProvider.UIManager = &ui;
     }
     // The actors go before the container whose services they hold.

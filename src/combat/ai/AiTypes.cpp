@@ -13,6 +13,8 @@
 #include "combat/ai/StateActions.h"
 #include "combat/ai/TargetActions.h"
 #include "combat/ai/TargetConditions.h"
+#include "combat/damage/EnemyStickyHolder.h"
+#include "combat/damage/FakeZombieRunner.h"
 #include "combat/damage/RagdollOnDeath.h"
 #include "combat/damage/TargetScanner.h"
 #include "engine/behaviour/BehaviourTypes.h"
@@ -65,6 +67,8 @@ void RegisterAiTypes(engine::TypeRegistry& types) {
     types.Register<InjectIntoAIBehavior>("InjectIntoAIBehavior");
     types.Register<TargetScanner>("TargetScanner");
     types.Register<RagdollOnDeath>("RagdollOnDeath");
+    types.Register<EnemyStickyHolder>("EnemyStickyHolder");
+    types.Register<FakeZombieRunner>("FakeZombieRunner");
     RegisterTasks(engine::behaviour::BehaviourTypes::Global());
 }
 

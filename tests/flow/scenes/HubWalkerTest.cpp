@@ -4,13 +4,18 @@
 
 #include "combat/actors/ActorEnemy.h"
 #include "combat/actors/IAINavigation.h"
+#include "combat/actors/ICombat.h"
 #include "combat/enemies/IEnemyFacade.h"
 #include "combat/enemies/IEnemyServices.h"
+#include "engine/behaviour/BehaviourTreeComponent.h"
 #include "engine/navigation/PathFollower.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/contracts/combat/IDamageFacade.h"
+#include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "tests/flow/composition/SessionFixture.h"
 
 namespace game {
@@ -133,6 +138,63 @@ TEST_F(HubWalker, ThePoolHandsOutDistinctEnemiesAndPlacesNothingForAMissingKindO
     EXPECT_FALSE(first->gameObject()->ActiveSelf());
     EXPECT_EQ(TakeWalker({0.0F, 0.0F, -10.0F}), first);
     EXPECT_EQ(first->transform()->Position(), (engine::Vector3{0.0F, 0.0F, -10.0F}));
+}
+
+// The shipped walker with its authored tree: it finds the player and walks up to it over the
+// hub's grid; a facade hit kills it, its hips drop as a ragdoll, its model sinks and the pool
+// takes it back, and the next take hands out the same body whole, its tree running again.
+TEST_F(HubWalker, AWalkerWithItsTreeSeeksThePlayerDiesFallsSinksAndComesBackWhole) {
+    StoreHubPlayer();
+    session->Start();
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    IPlayerGameplayFacade& gameplay = Project<IPlayerGameplayFacade>();
+    const engine::Vector3 player = gameplay.GetPlayerPosition();
+    ActorEnemy* walker = TakeWalker(player + engine::Vector3{6.0F, 0.0F, 0.0F});
+    ASSERT_NE(walker, nullptr);
+    auto* tree = walker->GetComponent<engine::behaviour::BehaviourTreeComponent>();
+    ASSERT_NE(tree, nullptr);
+    EXPECT_TRUE(tree->IsRunning());
+    ICombat& combat = *walker->Combat();
+    ASSERT_TRUE(session->RunUntil(
+        [&] {
+            return combat.Target() == gameplay.GetPlayer() &&
+                   FlatDistance(walker->transform()->Position(), gameplay.GetPlayerPosition()) <
+                       2.0F;
+        },
+        900, kFrame));
+    EXPECT_TRUE(combat.IsNotified());
+
+    engine::Transform* model = walker->Skin()->Model();
+    const engine::Vector3 modelAt = model->LocalPosition();
+    engine::Transform* hips = nullptr;
+    for (int i = 0; i < walker->transform()->ChildCount(); ++i) {
+        engine::Transform* child = walker->transform()->GetChild(i);
+        if (child->gameObject()->Name() == "Hips") {
+            hips = child;
+        }
+    }
+    ASSERT_NE(hips, nullptr);
+    const float hipsHeight = hips->Position().y;
+    Project<IDamageFacade>().ApplyDamage(DamageArgs(1000000, nullptr, walker->Damageable(), 0.0F,
+                                                    3.0F, gameplay.GetPlayerPosition()));
+    EXPECT_FALSE(walker->Alive());
+    for (int frame = 0; frame < 30; ++frame) {
+        session->StepFrame(kFrame);
+    }
+    EXPECT_FALSE(hips->GetComponent<engine::Rigidbody>()->IsKinematic());
+    EXPECT_FALSE(walker->GetComponent<engine::CapsuleCollider>()->Enabled());
+    EXPECT_LT(hips->Position().y, hipsHeight);  // it falls
+
+    ASSERT_TRUE(session->RunUntil([&] { return !walker->gameObject()->ActiveSelf(); },
+                                  static_cast<int>(9.0F / kFrame), kFrame));
+    EXPECT_EQ(TakeWalker(player + engine::Vector3{6.0F, 0.0F, 0.0F}), walker);
+    EXPECT_TRUE(walker->Alive());
+    EXPECT_TRUE(tree->IsRunning());
+    EXPECT_EQ(model->LocalPosition(), modelAt);
+    EXPECT_TRUE(hips->GetComponent<engine::Rigidbody>()->IsKinematic());
+    EXPECT_TRUE(walker->GetComponent<engine::CapsuleCollider>()->Enabled());
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "not found"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "[Behaviour]"));
 }
 
 }  // namespace

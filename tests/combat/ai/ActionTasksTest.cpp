@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "combat/actors/AINavigation.h"
+#include "combat/ai/ActorStateConditions.h"
+#include "combat/ai/MovementActions.h"
+#include "combat/ai/StateActions.h"
+#include "combat/ai/TargetActions.h"
+#include "engine/math/Mathf.h"
+#include "engine/navigation/PathFollower.h"
+#include "tests/combat/ai/AiRig.h"
+
+namespace game::ai_test {
+namespace {
+
+using engine::behaviour::TaskStatus;
+using engine::behaviour::TreeBuilder;
+
+class ActionTasks : public AiRig {
+protected:
+    template <typename T>
+    static std::shared_ptr<const engine::behaviour::BehaviourTree> Single(const T& task) {
+        TreeBuilder b("Single");
+        return b.Root(b.Node(task)).Build();
+    }
+    // Runs the tree once from its root, frame by frame, until it ends; the frames it took.
+    int RunToEnd(engine::GameObject& enemy, float dt, int limit = 1000) {
+        auto& tree = TreeOf(enemy);
+        tree.restartWhenComplete = false;
+        tree.EnableBehaviour();
+        for (int frame = 1; frame <= limit; ++frame) {
+            Tick(1, dt);
+            if (!tree.IsRunning()) {
+                return frame;
+            }
+        }
+        return -1;
+    }
+};
+
+TEST_F(ActionTasks, IdlingLastsItsTimePlusARandomExtraWithinTheBounds) {
+    engine::GameObject& enemy = Enemy(Single(IdleNode{}));
+    for (int run = 0; run < 20; ++run) {
+        const int frames = RunToEnd(enemy, 0.05F);
+        const float duration = TreeOf(enemy).FindTasks<IdleNode>()[0]->Duration();
+        EXPECT_GE(duration, 3.7F);
+        EXPECT_LE(duration, 4.1F);
+        EXPECT_EQ(frames, static_cast<int>(std::ceil(duration / 0.05F - 1e-3F)));
+    }
+}
+
+TEST_F(ActionTasks, SeekingStopsWithinOneAndAHalfMetresAndWalksBeyond) {
+    for (const auto& [distance, moves] : {std::pair{1.5F, false}, std::pair{1.51F, true}}) {
+        SCOPED_TRACE(distance);
+        engine::GameObject& enemy =
+            Enemy<engine::PathFollower, AINavigation, Combat>(Single(SeekNode{}));
+        ActorHealth& target = Target(Team::Player, {0.0F, 0.0F, distance});
+        enemy.GetComponent<Combat>()->SetTarget(&target);
+        TreeOf(enemy).restartWhenComplete = false;
+        TreeOf(enemy).EnableBehaviour();
+        Tick(1, 0.05F);
+        EXPECT_EQ(TreeOf(enemy).IsRunning(), moves);
+        auto& follower = *enemy.GetComponent<engine::PathFollower>();
+        EXPECT_EQ(follower.HasDestination() && !follower.isStopped, moves);
+        enemy.Destroy();
+        target.gameObject()->Destroy();
+    }
+    // Without a target it fails.
+    engine::GameObject& alone =
+        Enemy<engine::PathFollower, AINavigation, Combat>(Single(SeekNode{}));
+    TreeOf(alone).restartWhenComplete = false;
+    TreeOf(alone).EnableBehaviour();
+    Tick(1, 0.05F);
+    EXPECT_EQ(TreeOf(alone).Tree()->Status(), TaskStatus::Failure);
+}
+
+TEST_F(ActionTasks, TurningTowardsATargetThirtyDegreesOffTakesAboutFourPointTwoDegreesAFrame) {
+    engine::GameObject& enemy =
+        Enemy<engine::PathFollower, AINavigation, Combat>(Single(RotateTowardsTargetNode{}));
+    const float radians = 30.0F * engine::Mathf::Deg2Rad;
+    ActorHealth& target =
+        Target(Team::Player, {5.0F * std::sin(radians), 0.0F, 5.0F * std::cos(radians)});
+    enemy.GetComponent<Combat>()->SetTarget(&target);
+    auto& tree = TreeOf(enemy);
+    tree.restartWhenComplete = false;
+    tree.EnableBehaviour();
+    std::vector<float> angles;
+    while (tree.IsRunning() && angles.size() < 20) {
+        Tick(1, 1.0F / 60.0F);
+        angles.push_back(
+            engine::Vector3::Angle(enemy.transform()->Forward(), target.transform()->Position()));
+    }
+    ASSERT_GE(angles.size(), 2u);
+    EXPECT_NEAR(30.0F - angles[0], 250.0F / 60.0F, 0.05F);
+    // It ends on the first tick whose measured angle (before that tick's turn) is at most 10.
+    EXPECT_GT(angles[angles.size() - 2], 10.0F - 250.0F / 60.0F);
+    EXPECT_LE(angles[angles.size() - 2], 10.0F);
+}
+
+TEST_F(ActionTasks, NotifyingAlertsTheNeighboursOnlyTheFirstTime) {
+    engine::GameObject& enemy = Enemy<Combat>(Single(NotifyNode{}));
+    ActorHealth& target = Target(Team::Player, {0.0F, 0.0F, 3.0F});
+    auto& combat = *enemy.GetComponent<Combat>();
+    combat.SetTarget(&target);
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(RunToEnd(enemy, 0.05F), 1);
+    }
+    EXPECT_TRUE(combat.IsNotified());
+    ASSERT_EQ(alerts.alerts.size(), 1u);
+    EXPECT_EQ(alerts.alerts[0].first, &target);
+    EXPECT_FLOAT_EQ(alerts.alerts[0].second, 12.0F);
+}
+
+TEST_F(ActionTasks, AStunWithoutTheStunnablePartSaysSoAndSucceedsAtOnce) {
+    engine::GameObject& enemy = Enemy(Single(StunNode{}));
+    EXPECT_EQ(RunToEnd(enemy, 0.05F), 1);
+    EXPECT_EQ(TreeOf(enemy).Tree()->Status(), TaskStatus::Success);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "ActorStunnable component is missing"));
+}
+
+}  // namespace
+}  // namespace game::ai_test
