@@ -46,7 +46,9 @@ void DeathRagdollNode::OnAwake() {
             continue;
         }
         engine::Transform& limb = *bodies[i]->transform();
-        limbs_.push_back({bodies[i], limb.LocalPosition(), limb.LocalRotation()});
+        auto* collider = bodies[i]->GetComponent<engine::Collider>();
+        limbs_.push_back({bodies[i], collider, collider != nullptr && collider->IsTrigger(),
+                          limb.LocalPosition(), limb.LocalRotation()});
     }
 }
 
@@ -80,6 +82,7 @@ void DeathRagdollNode::Activate(const engine::Vector3& origin, float force) {
         actorAnimation_->SetActorEnabled(false);
     }
     SetLimbsKinematic(false);
+    SetLimbsSolid(true);
     const float resistance =
         characterConfig_ != nullptr ? characterConfig_->knockBackResistance : 0.0F;
     std::vector<engine::Rigidbody*> bodies;
@@ -125,6 +128,14 @@ void DeathRagdollNode::StartSinking() {
         .OnComplete(putAway);
 }
 
+void DeathRagdollNode::SetLimbsSolid(bool solid) {
+    for (const Limb& limb : limbs_) {
+        if (limb.collider != nullptr) {
+            limb.collider->SetTrigger(solid ? false : limb.trigger);
+        }
+    }
+}
+
 void DeathRagdollNode::SetLimbsKinematic(bool kinematic) {
     for (const Limb& limb : limbs_) {
         limb.body->SetKinematic(kinematic);
@@ -134,6 +145,7 @@ void DeathRagdollNode::SetLimbsKinematic(bool kinematic) {
 // The pool hands the body out again: limbs, model and colliders as they were.
 void DeathRagdollNode::OnEnd() {
     SetLimbsKinematic(true);
+    SetLimbsSolid(false);
     for (const Limb& limb : limbs_) {
         limb.body->SetVelocity(engine::Vector3::zero);
         limb.body->transform()->SetLocalPosition(limb.localPosition);

@@ -46,14 +46,19 @@ protected:
     void OnEnd() override;
 
 private:
+    // A limb's collider is a trigger while the enemy lives, so it does not push the body it
+    // sits in; the ragdoll makes it solid.
     struct Limb {
         engine::Rigidbody* body;
+        engine::Collider* collider;
+        bool trigger;
         engine::Vector3 localPosition;
         engine::Quaternion localRotation;
     };
 
     void Activate(const engine::Vector3& origin, float force);
     void SetLimbsKinematic(bool kinematic);
+    void SetLimbsSolid(bool solid);
     void StartSinking();
 
     IActorHealth* actorHealth_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include "combat/actors/ActorEnemy.h"
 #include "combat/actors/IAINavigation.h"
+#include "combat/actors/IActorSkin.h"
 #include "combat/actors/ICombat.h"
 #include "combat/enemies/IEnemyFacade.h"
 #include "combat/enemies/IEnemyServices.h"
@@ -50,6 +51,10 @@ TEST_F(HubWalker, AWalkerFromThePoolWalksTheHubGridStopsAtItsDestinationAndIsPus
     ActorEnemy* walker = TakeWalker(start);
     ASSERT_NE(walker, nullptr);
     EXPECT_TRUE(walker->Alive());
+    // The walk is the test's own: the walker's tree, started by its first frame, would idle
+    // and wander it.
+    session->StepFrame(kFrame);
+    walker->GetComponent<engine::behaviour::BehaviourTreeComponent>()->DisableBehaviour();
     IAINavigation& navigation = *walker->Navigation();
     engine::PathFollower& follower = *navigation.Path();
     EXPECT_EQ(FlatDistance(walker->transform()->Position(), start), 0.0F);
