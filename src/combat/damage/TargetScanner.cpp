@@ -24,6 +24,13 @@ void TargetScanner::InjectFrom(engine::IInstantiator& instantiator) {
     instantiator.InjectMethod(*this, &TargetScanner::Construct);
 }
 
+// The view may initialise its parts before or after this part's injection; the range is set
+// once both the configuration and the balance are at hand.
+void TargetScanner::Construct(IConfigsService& configsService) {
+    configsService_ = &configsService;
+    UpdateAggroRange();
+}
+
 void TargetScanner::OnInit(ActorView& actorView) {
     actorHealth_ = actorView.Get<IActorHealth>();
     abilityOwner_ = actorView.Get<IAbilityOwner>();

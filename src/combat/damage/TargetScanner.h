@@ -28,7 +28,7 @@ public:
     static void Describe(engine::Schema<TargetScanner>& s);
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
-    void Construct(IConfigsService& configsService) { configsService_ = &configsService; }
+    void Construct(IConfigsService& configsService);
 
     // Positive infinity keeps a living target however far it runs.
     void SetAggroDuration(float seconds) { aggroDuration_ = seconds; }

@@ -59,7 +59,7 @@ TEST_F(AbilityFramework, ASuccessClosesTheGateUntilTheDecisionTimeOfALivingEnemy
     IAbilityOwner& owner = OwnerOf(enemy);
     TreeOf(enemy).EnableBehaviour();
     EXPECT_TRUE(owner.CanLaunchAbility());  // a fresh enemy may act at once
-    Tick(1, 0.25F);  // the frame of the success counts
+    Tick(1, 0.25F);                         // the frame of the success counts
     EXPECT_EQ(ProbeAbility::runs, 1);
     EXPECT_FALSE(owner.CanLaunchAbility());
     Tick(2, 0.25F);  // 0.75 s of the 1 s
@@ -190,7 +190,7 @@ TEST_F(AbilityFramework, RangeAndFieldOfViewGateTheAbilityOnDistanceAndAngle) {
         AbilitySequence sequence;
         sequence.ignoreDecisionTime = true;
         engine::GameObject& enemy =
-            Enemy(b.Root(b.Node(sequence, {test, b.Node(ProbeAbility{})})).Build());
+            Enemy<Combat>(b.Root(b.Node(sequence, {test, b.Node(ProbeAbility{})})).Build());
         const float radians = c.degrees * engine::Mathf::Deg2Rad;
         ActorHealth& target = Target(
             Team::Player, {c.distance * std::sin(radians), 0.0F, c.distance * std::cos(radians)});
