@@ -14,12 +14,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/contracts/audiofx/Events.h"
+#include "foundation/contracts/audiofx/IHitFlash.h"
 #include "foundation/contracts/audiofx/ISounds.h"
 #include "foundation/contracts/debug/IDiagnosisService.h"
 #include "foundation/contracts/liveops/IChallengesFacade.h"
 #include "foundation/contracts/player/IPlayerResourceStats.h"
+#include "foundation/contracts/ui/IUIManager.h"
 #include "foundation/frame/ICoroutineRunner.h"
 #include "foundation/utils/Helper.h"
+#include "ui/dialogs/HarvestingDialogs.h"
 #include "world/INavigationService.h"
 #include "world/destructibles/IResourcePlugin.h"
 #include "world/destructibles/ResourceLootDropBehaviour.h"
@@ -167,6 +170,9 @@ void ResourceBehaviour::GetHarvestingHit(IDamageable& attacker,
     }
     onHit_.Raise();
     if (harvestingHitInfo.dealerLevel < Level()) {
+        if (IHitFlash* flash = GetComponent<IHitFlash>()) {
+            flash->HitFailFlash(kHitFlashSeconds);
+        }
         PlayShakeAnimation();
         if (ShownInfo() == nullptr && sounds_ != nullptr) {
             engine::SoundParameters delayed;
@@ -191,6 +197,9 @@ DamageArgs ResourceBehaviour::CalculateFinalDamageArguments(DamageArgs rawDamage
 
 void ResourceBehaviour::TakeDamage(DamageArgs damageArgs) {
     PlayShakeAnimation();
+    if (IHitFlash* flash = GetComponent<IHitFlash>()) {
+        flash->HitFlash(kHitFlashSeconds);
+    }
     if (damageArgs.damage < 1) {
         return;
     }
@@ -267,6 +276,10 @@ engine::Routine ResourceBehaviour::DeathSequence(DamageArgs damageArgs) {
     }
     if (!Id.empty() && worldObjectsSaveService_ != nullptr) {
         worldObjectsSaveService_->AddToDestroyedResources(Id);
+    }
+    if (InterstitialDialog* interstitial =
+            UiManager() != nullptr ? UiManager()->GetDialog<InterstitialDialog>() : nullptr) {
+        interstitial->RequestInterstitial();
     }
     if (challenges_ != nullptr) {
         challenges_->IncreaseTrigger(ChallengeTrigger::Destroy_Resources, 1);

@@ -37,6 +37,7 @@ public:
     static constexpr float kDeathDelaySeconds = 0.1F;
     static constexpr float kRescanSize = 8.0F;
     static constexpr float kHitSoundDelaySeconds = 0.1F;
+    static constexpr float kHitFlashSeconds = 0.2F;
 
     std::string Id;  // GUID; empty: works, but reads and writes no saved state
     std::int32_t level = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "foundation/contracts/audiofx/IHitFlash.h"
 #include "tests/world/destructibles/ResourceFixture.h"
 #include "ui/world/FloatingInfo.h"
 
@@ -16,8 +17,18 @@ using ::testing::ElementsAre;
 
 class ResourceBehaviourTest : public ResourceFixture {};
 
+// Keeps each flash as "hit 0.2" or "fail 0.2".
+class RecordingFlash final : public engine::Component, public IHitFlash {
+public:
+    void HitFlash(float seconds) override { flashes.push_back("hit " + Seconds(seconds)); }
+    void HitFailFlash(float seconds) override { flashes.push_back("fail " + Seconds(seconds)); }
+    static std::string Seconds(float seconds) { return std::to_string(seconds).substr(0, 3); }
+    std::vector<std::string> flashes;
+};
+
 TEST_F(ResourceBehaviourTest, ATooLowToolShowsTheHintOnceAndDealsNoDamage) {
     ResourceBehaviour& crate = MakeResource({.level = 5});
+    auto* flash = crate.gameObject()->AddComponent<RecordingFlash>();
     int hits = 0;
     crate.OnHit().Subscribe([&] { ++hits; });
     Harvest(crate, 4, 4);
@@ -28,6 +39,7 @@ TEST_F(ResourceBehaviourTest, ATooLowToolShowsTheHintOnceAndDealsNoDamage) {
     EXPECT_TRUE(Camp().damagedResources.empty());
     Harvest(crate, 4, 5);
     EXPECT_EQ(crate.CurrentHealth(), 6);
+    EXPECT_THAT(flash->flashes, ElementsAre("fail 0.2", "fail 0.2", "hit 0.2"));
 }
 
 TEST_F(ResourceBehaviourTest, TheDoubleDamageChanceDoublesEveryHitAtOneAndNoneAtZero) {
@@ -163,8 +175,10 @@ TEST_F(ResourceBehaviourTest, TheKillingHitSavesAtOnceAndTheDeathFollowsTheClip)
     Harvest(pile, 15);
     EXPECT_TRUE(saveService.IsDestroyedResource(pile.Id));
     EXPECT_TRUE(Camp().damagedResources.empty());
+    EXPECT_EQ(interstitial->Requests(), 0);
     Frames(28, 0.02F);  // 0.56 s: not yet past 0.1 s and the 0.5 s clip
     EXPECT_EQ(died, 0);
+    EXPECT_EQ(interstitial->Requests(), 1) << "asked once the 100 ms wait is over";
     EXPECT_TRUE(pile.gameObject()->ActiveSelf());
     Frames(5, 0.02F);
     EXPECT_EQ(died, 1);
