@@ -24,6 +24,7 @@
 #include "foundation/utils/Helper.h"
 #include "ui/dialogs/HarvestingDialogs.h"
 #include "world/INavigationService.h"
+#include "world/destructibles/ICustomOnHitResource.h"
 #include "world/destructibles/IResourcePlugin.h"
 #include "world/destructibles/ResourceLootDropBehaviour.h"
 #include "world/services/IWorldObjectsSaveService.h"
@@ -104,7 +105,7 @@ void ResourceBehaviour::Init(const std::string& overrideGuid) {
     }
     InitHealth(FullHealth());
     if (!overrideGuid.empty()) {
-        Id = overrideGuid;
+        SetGUID(overrideGuid);
     }
     const bool saved = !Id.empty() && worldObjectsSaveService_ != nullptr;
     if (Id.empty()) {
@@ -130,8 +131,14 @@ void ResourceBehaviour::Init(const std::string& overrideGuid) {
         engine::log::Error("Stacked resources contains missed reference (\"" +
                            gameObject()->Name() + "\")");
     }
+    customOnHitResource_ = GetComponent<ICustomOnHitResource>();
     initialized_ = true;
     onInit_.Raise();
+}
+
+void ResourceBehaviour::SetGUID(const std::string& guid) {
+    Id = guid;
+    engine::log::Info("New guid set for object");
 }
 
 engine::Transform* ResourceBehaviour::ObjectiveFocusTransform() const {
@@ -169,6 +176,9 @@ void ResourceBehaviour::GetHarvestingHit(IDamageable& attacker,
         return;
     }
     onHit_.Raise();
+    if (customOnHitResource_ != nullptr && customOnHitResource_->TryOnHit(*this)) {
+        return;
+    }
     if (harvestingHitInfo.dealerLevel < Level()) {
         if (IHitFlash* flash = GetComponent<IHitFlash>()) {
             flash->HitFailFlash(kHitFlashSeconds);

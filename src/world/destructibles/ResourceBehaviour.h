@@ -20,6 +20,7 @@ namespace game {
 
 class IChallengesFacade;
 class ICoroutineRunner;
+class ICustomOnHitResource;
 class IDiagnosisService;
 class INavigationService;
 class IPlayerResourceStats;
@@ -67,6 +68,7 @@ public:
     // Health from the save (or the starting damage), the mesh, the destroyed state. A non-empty
     // override replaces the GUID first.
     void Init(const std::string& overrideGuid = {});
+    void SetGUID(const std::string& guid);
     bool Initialized() const { return initialized_; }
     std::int32_t Level() const override { return level; }
     float NormalizedStartingHealth() const;
@@ -110,6 +112,7 @@ private:
     IPlayerResourceStats* playerStats_ = nullptr;
     IChallengesFacade* challenges_ = nullptr;
     IDiagnosisService* diagnosisService_ = nullptr;
+    ICustomOnHitResource* customOnHitResource_ = nullptr;
     engine::MeshRenderer* cachedMeshRenderer_ = nullptr;
     std::vector<std::shared_ptr<const engine::Mesh>> meshes_;
     engine::RoutineHandle dieCoroutine_;

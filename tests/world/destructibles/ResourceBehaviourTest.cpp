@@ -9,6 +9,7 @@
 #include "foundation/contracts/audiofx/IHitFlash.h"
 #include "tests/world/destructibles/ResourceFixture.h"
 #include "ui/world/FloatingInfo.h"
+#include "world/destructibles/ICustomOnHitResource.h"
 
 namespace game::health_test {
 namespace {
@@ -111,6 +112,48 @@ TEST_F(ResourceBehaviourTest, ASavedDestroyedResourceStaysInactiveWithoutHealth)
         EXPECT_EQ(resource.CurrentHealth(), 0);
         EXPECT_TRUE(resource.Initialized());
     }
+}
+
+// A rule that consumes the hit leaves no damage and no too-low-level hint; one that lets it
+// pass leaves the resource's own rules.
+TEST_F(ResourceBehaviourTest, ACustomHitRuleMayTakeTheHitOver) {
+    struct Rule final : engine::Component, ICustomOnHitResource {
+        bool CanHit() const override { return !consume; }
+        bool TryOnHit(ResourceBehaviour&) override {
+            ++asked;
+            return consume;
+        }
+        bool consume = true;
+        int asked = 0;
+    };
+    struct Case {
+        bool consume;
+        int health;
+        std::size_t hints;
+    };
+    for (const Case c : {Case{true, 10, 0}, Case{false, 10, 1}}) {
+        SCOPED_TRACE(c.consume);
+        ResourceBehaviour& box = MakeResource({.id = c.consume ? "taken" : "passed", .level = 5});
+        Rule* rule = box.gameObject()->AddComponent<Rule>();
+        rule->consume = c.consume;
+        box.Init();
+        int hits = 0;
+        box.OnHit().Subscribe([&] { ++hits; });
+        Harvest(box, 4, 4);
+        EXPECT_EQ(rule->asked, 1);
+        EXPECT_EQ(hits, 1);
+        EXPECT_EQ(box.CurrentHealth(), c.health);
+        EXPECT_EQ(box.ShownInfo() != nullptr ? 1U : 0U, c.hints);
+    }
+}
+
+// A chest's resource is keyed by the chest: its saved health is found under the override.
+TEST_F(ResourceBehaviourTest, AnOverrideIdRestoresTheHealthSavedUnderIt) {
+    Camp().damagedResources.push_back({"chest-7", 3});
+    ResourceBehaviour& chest = MakeResource({.id = ""});
+    chest.Init("chest-7");
+    EXPECT_EQ(chest.Id, "chest-7");
+    EXPECT_EQ(chest.CurrentHealth(), 3);
 }
 
 TEST_F(ResourceBehaviourTest, AResourceWithoutGuidWorksButNeverTouchesTheSave) {
