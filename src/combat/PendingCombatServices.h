@@ -48,12 +48,4 @@ struct BossesConfigsService final : Placeholder<BossesConfigsService> {};
 using BossFacadeInstaller =
     FeatureInstaller<BossFacade, BossTokensService, BossFightCalculatorService, BossRewardsService,
                      BossDataProviderService, BossesConfigsService>;
-// No enemies spawn yet and no rule unlocks a kind.
-struct EnemySpawningService final
-    : Placeholder<EnemySpawningService, Serves<IEnemySpawningService>> {};
-struct EnemyUnlockService final : Placeholder<EnemyUnlockService, Serves<IEnemyUnlockService>> {
-    void Initialize() override {}
-    void Dispose() override {}
-};
-
 }  // namespace game::pending
