@@ -18,7 +18,7 @@
 #include "engine/di/DiContainer.h"
 #include "foundation/contracts/expeditions/IZonesQueries.h"
 #include "foundation/contracts/objectives/GuidanceEventsProvider.h"
-#include "foundation/contracts/player/IPlayerCombatService.h"
+#include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "foundation/scenes/ISceneService.h"
 #include "world/WorldProjectInstaller.h"
 

@@ -1,13 +1,13 @@
 #include "combat/enemies/ClearHubOnPlayerRespawn.h"
 
 #include "combat/enemies/IEnemyFacade.h"
-#include "foundation/contracts/player/IPlayerCombatService.h"
+#include "foundation/contracts/player/IPlayerGameplayFacade.h"
 
 namespace game {
 
-ClearHubOnPlayerRespawn::ClearHubOnPlayerRespawn(IPlayerCombatService& playerCombat,
+ClearHubOnPlayerRespawn::ClearHubOnPlayerRespawn(IPlayerGameplayFacade& playerGameplay,
                                                  IEnemyFacade& enemyFacade)
-    : respawn_(playerCombat.OnPlayerRespawn(),
+    : respawn_(playerGameplay.Combat().OnPlayerRespawn(),
                [&enemyFacade] { enemyFacade.Spawning().DisableAvailableEnemies(); }) {}
 
 }  // namespace game

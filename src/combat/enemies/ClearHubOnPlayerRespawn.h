@@ -6,16 +6,16 @@
 namespace game {
 
 class IEnemyFacade;
-class IPlayerCombatService;
+class IPlayerGameplayFacade;
 
 // A player respawn in a hub returns the hub's clearable enemies to the pool. Made at start-up,
 // so it clears before any scene piece that spawns anew on the same respawn.
 class ClearHubOnPlayerRespawn final {
 public:
-    using Deps = engine::Deps<IPlayerCombatService, IEnemyFacade>;
+    using Deps = engine::Deps<IPlayerGameplayFacade, IEnemyFacade>;
     using Contracts = engine::Contracts<>;
 
-    ClearHubOnPlayerRespawn(IPlayerCombatService& playerCombat, IEnemyFacade& enemyFacade);
+    ClearHubOnPlayerRespawn(IPlayerGameplayFacade& playerGameplay, IEnemyFacade& enemyFacade);
 
 private:
     engine::ScopedSubscription respawn_;

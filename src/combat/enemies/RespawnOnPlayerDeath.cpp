@@ -6,7 +6,7 @@
 #include "combat/enemies/IEnemyFacade.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
-#include "foundation/contracts/player/IPlayerCombatService.h"
+#include "foundation/contracts/player/IPlayerGameplayFacade.h"
 
 namespace game {
 
@@ -15,10 +15,10 @@ void RespawnOnPlayerDeath::InjectFrom(engine::IInstantiator& instantiator) {
     instantiator.InjectMethod(*this, &RespawnOnPlayerDeath::Construct);
 }
 
-void RespawnOnPlayerDeath::Construct(IPlayerCombatService& playerCombat,
+void RespawnOnPlayerDeath::Construct(IPlayerGameplayFacade& playerGameplay,
                                      IEnemyFacade& enemyFacade) {
     spawner_ = GetComponent<IActorSpawner>();
-    playerCombat_ = &playerCombat;
+    playerGameplay_ = &playerGameplay;
     enemyFacade_ = &enemyFacade;
     if (spawner_ != nullptr) {
         spawned_ = engine::ScopedSubscription(spawner_->OnSpawn(),
@@ -34,8 +34,8 @@ void RespawnOnPlayerDeath::OnSpawned(ActorView& actor) {
 }
 
 void RespawnOnPlayerDeath::OnEnable() {
-    if (playerCombat_ != nullptr) {
-        respawn_ = engine::ScopedSubscription(playerCombat_->OnPlayerRespawn(),
+    if (playerGameplay_ != nullptr) {
+        respawn_ = engine::ScopedSubscription(playerGameplay_->Combat().OnPlayerRespawn(),
                                               [this] { OnPlayerRespawn(); });
     }
 }

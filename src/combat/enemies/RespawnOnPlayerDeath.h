@@ -9,7 +9,7 @@ namespace game {
 
 class IActorSpawner;
 class IEnemyFacade;
-class IPlayerCombatService;
+class IPlayerGameplayFacade;
 
 // When the player respawns, the actors its spawn point spawned that are still in play go back
 // to the pool and a new one is spawned. A body that died here and was handed out again by the
@@ -19,7 +19,7 @@ public:
     static void Describe(engine::Schema<RespawnOnPlayerDeath>&) {}
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
-    void Construct(IPlayerCombatService& playerCombat, IEnemyFacade& enemyFacade);
+    void Construct(IPlayerGameplayFacade& playerGameplay, IEnemyFacade& enemyFacade);
 
 protected:
     void OnEnable() override;
@@ -30,7 +30,7 @@ private:
     void OnSpawned(ActorView& actor);
 
     IActorSpawner* spawner_ = nullptr;
-    IPlayerCombatService* playerCombat_ = nullptr;
+    IPlayerGameplayFacade* playerGameplay_ = nullptr;
     IEnemyFacade* enemyFacade_ = nullptr;
     engine::ScopedSubscription respawn_;
     engine::ScopedSubscription spawned_;

@@ -1,5 +1,6 @@
 #include "combat/enemies/SpawnerTypes.h"
 
+#include "combat/enemies/AutoChunkSpawning.h"
 #include "combat/enemies/AutoSpawning.h"
 #include "combat/enemies/EnemySpawner2.h"
 #include "combat/enemies/RespawnOnPlayerDeath.h"
@@ -13,6 +14,7 @@ namespace game {
 void RegisterSpawnerTypes(engine::TypeRegistry& types) {
     types.Register<EnemySpawner2>("EnemySpawner2");
     types.Register<AutoSpawning>("AutoSpawning");
+    types.Register<AutoChunkSpawning>("AutoChunkSpawning");
     types.Register<SpawnTrigger>("SpawnTrigger");
     types.Register<SingleTimeEnemySpawn>("SingleTimeEnemySpawn");
     types.Register<UnclearableEnemySpawn>("UnclearableEnemySpawn");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/enemies/AutoChunkSpawning.h"
 #include "combat/enemies/AutoSpawning.h"
 #include "combat/enemies/RespawnOnPlayerDeath.h"
 #include "combat/enemies/SingleTimeEnemySpawn.h"
@@ -12,6 +13,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "tests/combat/enemies/SpawnerRig.h"
+#include "world/map/MapChunk.h"
 
 namespace game::actor_test {
 namespace {
@@ -41,6 +43,27 @@ TEST_F(SpawnerComponents, AutoSpawningSpawnsAtStartAndAgainOnlyTheCooldownAfterA
         Frames(2, 1.0F);
         EXPECT_EQ(point.SpawnedActors().size(), canRespawn ? 2U : 1U) << canRespawn;
     }
+}
+
+TEST_F(SpawnerComponents, AChunkPointWaitsForItsLockedChunkAndSpawnsWhenItUnlocks) {
+    engine::GameObject* area = scene.GetWorld().CreateGameObject("Chunk");
+    actors.emplace_back(area);
+    auto* chunk = area->AddComponent<MapChunk>();
+    chunk->SetUnlock(false, false);
+    EnemySpawner2& point = SpawnPoint<AutoChunkSpawning>("chunk point");
+    point.transform()->SetParent(area->transform());
+    Frames(3);
+    EXPECT_TRUE(point.SpawnedActors().empty()) << "its chunk is locked";
+    chunk->SetUnlock(true, false);
+    EXPECT_EQ(point.SpawnedActors().size(), 1U) << "at once";
+    chunk->SetUnlock(false, false);
+    chunk->SetUnlock(true, false);
+    EXPECT_EQ(point.SpawnedActors().size(), 1U) << "the first spawn only";
+
+    EnemySpawner2& open = SpawnPoint<AutoChunkSpawning>("open chunk point");
+    open.transform()->SetParent(area->transform());
+    Frames(1);
+    EXPECT_EQ(open.SpawnedActors().size(), 1U) << "an unlocked chunk spawns at start";
 }
 
 TEST_F(SpawnerComponents, ATriggerSpawnsOnceWhileItsEnemyLivesAndAgainAfterTheCooldown) {

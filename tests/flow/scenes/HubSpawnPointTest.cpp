@@ -4,6 +4,7 @@
 #include <string>
 
 #include "combat/actors/ActorEnemy.h"
+#include "combat/actors/ActorView.h"
 #include "combat/actors/IActorStats.h"
 #include "combat/enemies/AutoSpawning.h"
 #include "combat/enemies/EnemySpawner2.h"
