@@ -10,7 +10,7 @@
 #include "combat/damage/StatusesInstaller.h"
 #include "combat/effects/EffectAreaFactory.h"
 #include "combat/enemies/ClearHubOnPlayerRespawn.h"
-#include "combat/enemies/EnemyExpeditionTrackerService.h"
+#include "combat/enemies/EnemyExpeditionTrackerFactory.h"
 #include "combat/enemies/EnemyFacade.h"
 #include "combat/enemies/EnemyInstaller.h"
 #include "combat/projectiles/ProjectilePool.h"
@@ -40,10 +40,10 @@ void CombatProjectInstaller::BindStatusesAndDamage(engine::DiContainer& containe
 }
 
 void CombatProjectInstaller::BindEnemies(engine::DiContainer& container) {
-    container.BindInterfacesTo<EnemyExpeditionTrackerService>();
     container.BindInterfacesTo<EnemyFacade>().FromSubContainerResolve<EnemyInstaller>().NonLazy();
     container.BindInterfacesAndSelfTo<ClearHubOnPlayerRespawn>().NonLazy();
     container.BindInterfacesTo<RicochetService>();
+    container.BindInterfacesTo<EnemyExpeditionTrackerFactory>();
 }
 
 void CombatProjectInstaller::BindActorsAndNavigation(engine::DiContainer& container) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "combat/enemies/IEnemyExpeditionTrackerService.h"
 #include "config/balance/EnemyType.h"
 #include "engine/core/Event.h"
 #include "engine/math/Vector3.h"
@@ -45,15 +46,6 @@ public:
     virtual EnemyType JoinWithUnlocked(EnemyType mask) = 0;
     // 0 until the first scene after the boot scene.
     virtual EnemyType UnlockedEnemyTypes() const = 0;
-};
-
-// Counts the kinds spawned in the current expedition scene and takes a capped kind out of the
-// masks asked for.
-class IEnemyExpeditionTrackerService {
-public:
-    virtual ~IEnemyExpeditionTrackerService() = default;
-    virtual void FilterAvailableEnemies(EnemyType& mask) = 0;
-    virtual void RegisterEnemyType(EnemyType enemyType) = 0;
 };
 
 // Every enemy put into the world comes from here, fully reset for its kind, level and place,
