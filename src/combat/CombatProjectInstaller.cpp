@@ -9,12 +9,16 @@
 #include "combat/damage/StatusFacade.h"
 #include "combat/damage/StatusesInstaller.h"
 #include "combat/effects/EffectAreaFactory.h"
+#include "combat/enemies/ClearHubOnPlayerRespawn.h"
+#include "combat/enemies/EnemyExpeditionTrackerFactory.h"
 #include "combat/enemies/EnemyFacade.h"
 #include "combat/enemies/EnemyInstaller.h"
 #include "combat/projectiles/ProjectilePool.h"
+#include "config/IConfigsService.h"
 #include "engine/di/DiContainer.h"
 #include "foundation/contracts/expeditions/IZonesQueries.h"
 #include "foundation/contracts/objectives/GuidanceEventsProvider.h"
+#include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "foundation/scenes/ISceneService.h"
 #include "world/WorldProjectInstaller.h"
 
@@ -37,8 +41,9 @@ void CombatProjectInstaller::BindStatusesAndDamage(engine::DiContainer& containe
 
 void CombatProjectInstaller::BindEnemies(engine::DiContainer& container) {
     container.BindInterfacesTo<EnemyFacade>().FromSubContainerResolve<EnemyInstaller>().NonLazy();
+    container.BindInterfacesAndSelfTo<ClearHubOnPlayerRespawn>().NonLazy();
     container.BindInterfacesTo<RicochetService>();
-    container.BindInterfacesTo<pending::EnemyExpeditionTrackerFactory>();
+    container.BindInterfacesTo<EnemyExpeditionTrackerFactory>();
 }
 
 void CombatProjectInstaller::BindActorsAndNavigation(engine::DiContainer& container) {

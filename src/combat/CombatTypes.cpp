@@ -3,26 +3,32 @@
 #include "combat/actors/AINavigation.h"
 #include "combat/actors/ActorAnimations.h"
 #include "combat/actors/ActorEnemy.h"
+#include "combat/actors/ActorEnemySounds.h"
 #include "combat/actors/ActorHealth.h"
 #include "combat/actors/ActorHealthbarDisplay.h"
 #include "combat/actors/ActorLocomotion.h"
 #include "combat/actors/ActorSkin.h"
 #include "combat/actors/ActorStunnable.h"
 #include "combat/actors/ActorView.h"
+#include "combat/actors/AddWaypointOnNotify.h"
 #include "combat/actors/AggresiveLocomotion.h"
 #include "combat/actors/Boss.h"
 #include "combat/actors/BossStats.h"
 #include "combat/actors/Combat.h"
 #include "combat/actors/DamageTextDisplay.h"
+#include "combat/actors/DropBossLootOnDeath.h"
+#include "combat/actors/DropLootOnDeath.h"
 #include "combat/actors/EnemyStats.h"
 #include "combat/actors/HitEffectDisplay.h"
 #include "combat/actors/Knockback.h"
+#include "combat/actors/SpawnEnemiesOnHealthChange.h"
 #include "combat/actors/WaypointOwner.h"
 #include "combat/ai/AiTypes.h"
 #include "combat/damage/AlertOnExplode.h"
 #include "combat/damage/AttractEnemiesOnDeath.h"
 #include "combat/damage/StatusOwner.h"
 #include "combat/effects/WorldDamageEffect.h"
+#include "combat/enemies/SpawnerTypes.h"
 #include "combat/projectiles/EnableWaypoint.h"
 #include "combat/projectiles/RangeIndicator.h"
 #include "combat/projectiles/SpawnShadow.h"
@@ -61,6 +67,12 @@ void RegisterCombatTypes(engine::TypeRegistry& types) {
     types.Register<RangeIndicator>("RangeIndicator");
     types.Register<SpawnShadow>("SpawnShadow");
     types.Register<EnableWaypoint>("EnableWaypoint");
+    types.Register<ActorEnemySounds>("ActorEnemySounds");
+    types.Register<DropLootOnDeath>("DropLootOnDeath");
+    types.Register<DropBossLootOnDeath>("DropBossLootOnDeath");
+    types.Register<AddWaypointOnNotify>("AddWaypointOnNotify");
+    types.Register<SpawnEnemiesOnHealthChange>("SpawnEnemiesOnHealthChange");
+    RegisterSpawnerTypes(types);
     RegisterAiTypes(types);
 }
 

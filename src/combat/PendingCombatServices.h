@@ -1,10 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "combat/bosses/IBossFacade.h"
-#include "combat/enemies/IEnemyExpeditionTrackerFactory.h"
 #include "combat/enemies/IEnemyServices.h"
 #include "foundation/binding/Placeholders.h"
 #include "world/INavigationService.h"
@@ -50,24 +48,4 @@ struct BossesConfigsService final : Placeholder<BossesConfigsService> {};
 using BossFacadeInstaller =
     FeatureInstaller<BossFacade, BossTokensService, BossFightCalculatorService, BossRewardsService,
                      BossDataProviderService, BossesConfigsService>;
-// No enemies spawn yet and no rule unlocks a kind.
-struct EnemySpawningService final
-    : Placeholder<EnemySpawningService, Serves<IEnemySpawningService>> {};
-struct EnemyUnlockService final : Placeholder<EnemyUnlockService, Serves<IEnemyUnlockService>> {
-    void Initialize() override {}
-    void Dispose() override {}
-};
-
-// No spawning yet: the zones facade's tracker counts nothing and caps no kind.
-struct EnemyExpeditionTrackerFactory final
-    : Placeholder<EnemyExpeditionTrackerFactory, Serves<IEnemyExpeditionTrackerFactory>> {
-    struct Tracker final : IEnemyExpeditionTrackerService {
-        void FilterAvailableEnemies(EnemyType&) override {}
-        void RegisterEnemyType(EnemyType) override {}
-    };
-    std::unique_ptr<IEnemyExpeditionTrackerService> Create(IZonesQueries&) override {
-        return std::make_unique<Tracker>();
-    }
-};
-
 }  // namespace game::pending

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -11,12 +13,18 @@
 #include "combat/actors/ActorsService.h"
 #include "combat/bosses/IBossFacade.h"
 #include "combat/enemies/EnemyCombatService.h"
+#include "combat/enemies/EnemyExpeditionTrackerService.h"
 #include "combat/enemies/EnemyFacade.h"
 #include "combat/enemies/EnemyGuidanceService.h"
 #include "combat/enemies/EnemyRegistryService.h"
+#include "combat/enemies/EnemySpawningService.h"
+#include "combat/enemies/EnemyUnlockService.h"
+#include "combat/enemies/FakeHubMaps.h"
+#include "combat/enemies/SideDoubles.h"
 #include "config/ConfigTestSupport.h"
 #include "config/records/EnemyConfigs.h"
 #include "config/records/ExpeditionConfigs.h"
+#include "engine/audio/SoundEventLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/Instantiator.h"
@@ -26,8 +34,10 @@
 #include "foundation/contracts/nests/IZombieNestEnemyCalculator.h"
 #include "foundation/contracts/nests/IZombieNestsLevelsService.h"
 #include "foundation/contracts/objectives/GuidanceEventsProvider.h"
+#include "foundation/contracts/objectives/ICompletedObjectives.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
+#include "support/FakeSaveDataService.h"
 #include "support/FakeSceneService.h"
 #include "world/destructibles/HealthFixture.h"
 #include "world/navigation/AstarService.h"
@@ -58,6 +68,10 @@ public:
     std::shared_ptr<const ExpeditionZoneConfigEditor> GetCurrentZoneConfig() override {
         return currentZone;
     }
+    bool IsLevelCompleted(ExpeditionZoneName zone, int levelIndex) override {
+        return std::find(completed.begin(), completed.end(),
+                         SpecificExpedition(zone, levelIndex)) != completed.end();
+    }
     void AddLevel(ExpeditionZoneName zone, int index, int enemyLevel) {
         ExpeditionLevelConfigEditor level;
         level.enemyLevel = enemyLevel;
@@ -69,6 +83,7 @@ public:
     SpecificExpedition lastCompleted{ExpeditionZoneName::VacationDistrict, -1};
     SpecificExpedition lastCompletedInZone{ExpeditionZoneName::VacationDistrict, -1};
     std::vector<std::pair<SpecificExpedition, ExpeditionLevelConfigEditor>> levels;
+    std::vector<SpecificExpedition> completed;
     std::vector<ExpeditionZoneName> asked;
     std::vector<int> readIndexes;
     std::shared_ptr<const ExpeditionZoneConfigEditor> currentZone;
@@ -115,16 +130,29 @@ public:
     engine::Event<const std::string&> ended;
 };
 
-// Parts are made by the tests themselves, not taken from a pool.
+// Parts are made by the tests themselves; a test that spawns sets `make`, which places one
+// enemy of the kind at the position. Every put is kept.
 class NoEnemyPool final : public IEnemyPool {
 public:
-    engine::Task<ActorEnemy*> TakeEnemy(EnemyType, int, engine::Vector3,
+    engine::Task<ActorEnemy*> TakeEnemy(EnemyType type, int level, engine::Vector3 position,
                                         engine::CancellationToken) override {
-        return engine::Task<ActorEnemy*>::FromResult(nullptr);
+        taken.push_back(type);
+        return engine::Task<ActorEnemy*>::FromResult(make ? make(type, level, position) : nullptr);
     }
     void Put(ActorEnemy* enemy) override { put.push_back(enemy); }
 
+    std::function<ActorEnemy*(EnemyType, int, engine::Vector3)> make;
+    std::vector<EnemyType> taken;
     std::vector<ActorEnemy*> put;
+};
+
+// Nothing completed, no map unlocked unless listed.
+class FakeProgress final : public ICompletedObjectives {
+public:
+    bool IsObjectiveCompleted(const std::string& guid) override {
+        return std::find(completed.begin(), completed.end(), guid) != completed.end();
+    }
+    std::vector<std::string> completed;
 };
 
 // The fakes an actor's parts are injected with, made before the container that binds them.
@@ -139,6 +167,15 @@ struct ActorFakes {
     FakeGuidance guidance;
     GuidanceEventsProvider guidanceProvider;
     NoEnemyPool pool;
+    FakeProgress progress;
+    FakeHubMaps maps;
+    RecordingLoot loot;
+    RecordingWaypoints waypoints;
+    EveryKeySounds soundEvents;
+    FakePlayerGameplay player;
+    test_support::FakeSaveDataService saves;
+    RecordingAlerts alerts;
+    engine::SoundEventLibrary soundLibrary{soundEvents};
 
     void Bind(engine::DiContainer& c) {
         configs.service.Load();
@@ -155,9 +192,19 @@ struct ActorFakes {
         c.BindInterfacesAndSelfTo<ActorsService>();
         c.BindInterfacesAndSelfTo<EnemyFacade>();
         c.BindInterfacesTo<EnemyCombatService>();
-        c.BindInterfacesTo<pending::EnemySpawningService>();
+        c.BindInterfacesTo<EnemyExpeditionTrackerService>();
+        c.BindInterfacesTo<EnemySpawningService>();
         c.BindInterfacesAndSelfTo<EnemyGuidanceService>();
-        c.BindInterfacesTo<pending::EnemyUnlockService>();
+        c.Bind<ILootDropService>().To<RecordingLoot>().FromInstance(loot);
+        c.Bind<IWaypointManagerProvider>().To<RecordingWaypoints>().FromInstance(waypoints);
+        c.Bind<engine::SoundEventLibrary>().FromInstance(soundLibrary);
+        c.Bind<IPlayerGameplayFacade>().To<FakePlayerGameplay>().FromInstance(player);
+        c.Bind<IPlayerCombatService>().To<FakePlayerGameplay>().FromInstance(player);
+        c.Bind<IAlertService>().To<RecordingAlerts>().FromInstance(alerts);
+        c.Bind<ISaveDataService>().To<test_support::FakeSaveDataService>().FromInstance(saves);
+        c.Bind<ICompletedObjectives>().To<FakeProgress>().FromInstance(progress);
+        c.Bind<IMapsService>().To<FakeHubMaps>().FromInstance(maps);
+        c.BindInterfacesTo<EnemyUnlockService>();
         c.BindInterfacesTo<EnemyRegistryService>();
         c.Bind<IEnemyPool>().To<NoEnemyPool>().FromInstance(pool);
         c.BindInterfacesAndSelfTo<AstarService>();

@@ -3,6 +3,7 @@
 #include "combat/actors/ActorEnemy.h"
 #include "combat/actors/ActorSkin.h"
 #include "combat/actors/ActorView.h"
+#include "combat/actors/DropLootOnDeath.h"
 #include "combat/actors/IAINavigation.h"
 #include "combat/actors/IActorStats.h"
 #include "combat/actors/WaypointOwner.h"
@@ -117,6 +118,10 @@ void EnemyPool::Setup(const EnemyConfig2& config, ActorEnemy& enemy, int level,
     WaypointOwner* waypoint = nullptr;
     if (view != nullptr && view->TryGet(waypoint)) {
         waypoint->Setup(WaypointType::Enemy, config.smallIcon);
+    }
+    // A wave switches it off for one life only.
+    if (auto* loot = enemy.GetComponent<DropLootOnDeath>()) {
+        loot->SetEnabled(true);
     }
     auto* tree = enemy.GetComponent<engine::behaviour::BehaviourTreeComponent>();
     if (enemy.AutoEnableBehavior() && tree != nullptr) {

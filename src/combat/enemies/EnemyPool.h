@@ -14,7 +14,7 @@ class IConfigsService;
 
 // The enemies of every kind, one list per kind's template. At start-up one of each kind is
 // made in advance; a take reuses a parked one or makes a new one and sets it up for its
-// spawn: level, navigation at the spot, animation, look, waypoint, behaviour, bodies and
+// spawn: level, navigation at the spot, animation, look, waypoint, loot, behaviour, bodies and
 // collider. Parked enemies live in the scene that was current when they were made and go
 // with it.
 class EnemyPool final : public AbstractPoolV2, public IEnemyPool {

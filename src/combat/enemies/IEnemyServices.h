@@ -1,6 +1,10 @@
 #pragma once
 
+#include <vector>
+
+#include "combat/enemies/IEnemyExpeditionTrackerService.h"
 #include "config/balance/EnemyType.h"
+#include "engine/core/Event.h"
 #include "engine/math/Vector3.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
@@ -8,19 +12,40 @@
 namespace game {
 
 class ActorEnemy;
+class EnemySpawner2;
 
-// Spawns enemies at spawn points; built with the spawning feature.
+// Puts enemies into the world and takes the hub's back: the scene's spawn points as cached,
+// and the enemies that must outlive a clear-out.
 class IEnemySpawningService {
 public:
     virtual ~IEnemySpawningService() = default;
+    // Stores the active spawn points of the loaded scene; the expedition builder calls it.
+    virtual void CacheEnemySpawners() = 0;
+    // The enemy stands 0.15 m above the position, is counted for the expedition caps and is
+    // announced; none when the pool places nothing.
+    virtual engine::Task<ActorEnemy*> SpawnEnemy(EnemyType enemyType, engine::Vector3 position,
+                                                 int level,
+                                                 engine::CancellationToken cancellationToken) = 0;
+    // Outside expeditions every registered enemy but the unclearable ones goes back to the pool.
+    virtual void DisableAvailableEnemies() = 0;
+    // Counted: an enemy registered twice needs two unregisters.
+    virtual void RegisterUnclearableEnemy(ActorEnemy& enemy) = 0;
+    virtual void UnregisterUnclearableEnemy(ActorEnemy& enemy) = 0;
+    // The cached spawn points; empty until cached.
+    virtual std::vector<EnemySpawner2*> GetExistingSpawners() = 0;
+    virtual engine::Event<ActorEnemy&>& OnEnemySpawned() = 0;
 };
 
-// The rules that unlock enemy kinds.
+// The enemy kinds the player has progressed far enough to meet.
 class IEnemyUnlockService {
 public:
     virtual ~IEnemyUnlockService() = default;
-    virtual void Initialize() = 0;
     virtual void Dispose() = 0;
+    virtual void Initialize() = 0;
+    // The mask narrowed to the unlocked kinds; bosses only in boss fights.
+    virtual EnemyType JoinWithUnlocked(EnemyType mask) = 0;
+    // 0 until the first scene after the boot scene.
+    virtual EnemyType UnlockedEnemyTypes() const = 0;
 };
 
 // Every enemy put into the world comes from here, fully reset for its kind, level and place,

@@ -107,6 +107,19 @@ public:
                               IEnemyGuidanceService {
         void Initialize() override {}
         void Dispose() override {}
+        EnemyType JoinWithUnlocked(EnemyType) override { return EnemyType{}; }
+        EnemyType UnlockedEnemyTypes() const override { return EnemyType{}; }
+        void CacheEnemySpawners() override {}
+        engine::Task<ActorEnemy*> SpawnEnemy(EnemyType, engine::Vector3, int,
+                                             engine::CancellationToken) override {
+            return engine::Task<ActorEnemy*>::FromResult(nullptr);
+        }
+        void DisableAvailableEnemies() override {}
+        void RegisterUnclearableEnemy(ActorEnemy&) override {}
+        void UnregisterUnclearableEnemy(ActorEnemy&) override {}
+        std::vector<EnemySpawner2*> GetExistingSpawners() override { return {}; }
+        engine::Event<ActorEnemy&>& OnEnemySpawned() override { return spawned; }
+        engine::Event<ActorEnemy&> spawned;
         engine::Task<ActorEnemy*> TakeEnemy(EnemyType, int, engine::Vector3,
                                             engine::CancellationToken) override {
             return engine::Task<ActorEnemy*>::FromResult(nullptr);

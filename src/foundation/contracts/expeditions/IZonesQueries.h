@@ -28,6 +28,12 @@ public:
     // Null when the zone or the index is missing.
     virtual const ExpeditionLevelConfigEditor* GetZoneLevelConfig(ExpeditionZoneName zone,
                                                                   int levelIndex) = 0;
+    // Where no zones are kept nothing is completed.
+    virtual bool IsLevelCompleted(ExpeditionZoneName zone, int levelIndex) {
+        (void)zone;
+        (void)levelIndex;
+        return false;
+    }
     // The configuration of the zone being played; none where no zones are kept.
     virtual std::shared_ptr<const ExpeditionZoneConfigEditor> GetCurrentZoneConfig() {
         return nullptr;

@@ -1,0 +1,27 @@
+#include "combat/enemies/AutoChunkSpawning.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "world/map/MapChunk.h"
+
+namespace game {
+
+void AutoChunkSpawning::OnCreated() {
+    MapChunk* chunk = GetComponentInParent<MapChunk>();
+    if (chunk == nullptr) {
+        engine::log::Error("AutoChunkSpawning on " + gameObject()->Name() +
+                           " is in no map chunk; it spawns at once");
+        SpawnNow();
+        return;
+    }
+    if (chunk->IsChunkUnlocked()) {
+        SpawnNow();
+        return;
+    }
+    chunkUnlocked_ = engine::ScopedSubscription(chunk->OnChunkUnlocked(), [this] {
+        chunkUnlocked_.Reset();
+        SpawnNow();
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#include "combat/enemies/SpawnerTypes.h"
+
+#include "combat/enemies/AutoChunkSpawning.h"
+#include "combat/enemies/AutoSpawning.h"
+#include "combat/enemies/EnemySpawner2.h"
+#include "combat/enemies/RespawnOnPlayerDeath.h"
+#include "combat/enemies/SingleTimeEnemySpawn.h"
+#include "combat/enemies/SpawnEnemiesInWaves.h"
+#include "combat/enemies/SpawnTrigger.h"
+#include "combat/enemies/UnclearableEnemySpawn.h"
+
+namespace game {
+
+void RegisterSpawnerTypes(engine::TypeRegistry& types) {
+    types.Register<EnemySpawner2>("EnemySpawner2");
+    types.Register<AutoSpawning>("AutoSpawning");
+    types.Register<AutoChunkSpawning>("AutoChunkSpawning");
+    types.Register<SpawnTrigger>("SpawnTrigger");
+    types.Register<SingleTimeEnemySpawn>("SingleTimeEnemySpawn");
+    types.Register<UnclearableEnemySpawn>("UnclearableEnemySpawn");
+    types.Register<RespawnOnPlayerDeath>("RespawnOnPlayerDeath");
+    types.Register<SpawnEnemiesInWaves>("SpawnEnemiesInWaves");
+}
+
+}  // namespace game
