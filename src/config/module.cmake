@@ -1,2 +1,3 @@
 set(MODULE_DEPS engine_core engine_math engine_format engine_schema engine_assets engine_scenefile
-    engine_tasks engine_random engine_time engine_tween engine_render game_foundation)
+    engine_tasks engine_random engine_time engine_tween engine_render engine_animation
+    game_foundation)
