@@ -90,22 +90,18 @@ void CombatWeaponView::CreateVisuals(const CombatWeaponConfig* config) {
     if (config == nullptr) {
         return;
     }
-    if (config->visual.empty() || assets_ == nullptr) {
-        // A weapon without a model still fights; there is just nothing to show.
-        return;
+    // A weapon without a model still fights; there is just nothing to show.
+    if (const std::shared_ptr<engine::Template> model =
+            config->visual.empty() || assets_ == nullptr
+                ? nullptr
+                : assets_->Load<engine::Template>(config->visual)) {
+        if (auto* visual = assets_->Instantiate<CombatWeaponVisual>(*model, engine::Vector3::zero,
+                                                                    transform())) {
+            visual_ = visual;
+            ResetLocalPose(*visual->transform());
+            visual->Init(*this, animationEvents.Get(), isPreviewWeapon);
+        }
     }
-    const std::shared_ptr<engine::Template> model = assets_->Load<engine::Template>(config->visual);
-    if (model == nullptr) {
-        return;
-    }
-    auto* visual =
-        assets_->Instantiate<CombatWeaponVisual>(*model, engine::Vector3::zero, transform());
-    if (visual == nullptr) {
-        return;
-    }
-    visual_ = visual;
-    ResetLocalPose(*visual->transform());
-    visual->Init(*this, animationEvents.Get(), isPreviewWeapon);
     if (combatPlugin_ != nullptr && combatPlugin_->InCombat()) {
         AppearInHand();
     } else {

@@ -51,7 +51,8 @@ protected:
             batch.SetString(type->Key(), type->Write(*type->Create()));
         }
         batch.SetString(GameSaveDataV2::Type().Key(), GameSaveDataV2::Type().Write(progress));
-        batch.SetString(InventorySaveData::Type().Key(), InventorySaveData::Type().Write(inventory));
+        batch.SetString(InventorySaveData::Type().Key(),
+                        InventorySaveData::Type().Write(inventory));
         ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
         session->Start();
         ASSERT_TRUE(RunUntilState("HarvestingState"));

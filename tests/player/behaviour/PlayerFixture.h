@@ -91,7 +91,7 @@ struct PlayerServices {
     combat_test::RecordingAlerts alerts;
     combat_test::SwitchedCinematics cinematics;
     GuidanceEventsProvider guidance;
-    test_support::NoAssets assets;
+    combat_test::CountingAssets assets;
     combat_test::RecordingReviveDialogs reviveDialogs;
     UIManagerProvider uiProvider;
 };
@@ -125,7 +125,7 @@ protected:
               c.Bind<ICinematicState>().To<combat_test::SwitchedCinematics>().FromInstance(
                   cinematics);
               c.Bind<GuidanceEventsProvider>().FromInstance(guidance);
-              c.Bind<IAssets>().To<test_support::NoAssets>().FromInstance(assets);
+              c.Bind<IAssets>().To<combat_test::CountingAssets>().FromInstance(assets);
               c.Bind<IReviveDialogs>().To<combat_test::RecordingReviveDialogs>().FromInstance(
                   reviveDialogs);
               c.Bind<UIManagerProvider>().FromInstance(uiProvider);

@@ -12,6 +12,7 @@
 #include "foundation/contracts/objectives/ICinematicState.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "foundation/contracts/player/IReviveDialogs.h"
+#include "support/NoAssets.h"
 
 namespace game::combat_test {
 
@@ -96,6 +97,16 @@ public:
     }
     void OpenZombieNestsResult() override { opened.push_back("ZombieNestsResultDialog"); }
     std::vector<std::string> opened;
+};
+
+// Counts the loads asked of it; loads nothing.
+class CountingAssets : public test_support::NoAssets {
+public:
+    engine::LoadedAsset LoadUntyped(std::string_view key) override {
+        loads.emplace_back(key);
+        return {};
+    }
+    std::vector<std::string> loads;
 };
 
 }  // namespace game::combat_test
