@@ -30,8 +30,6 @@ void PlayerProjectInstaller::BindPlayerCalculator(engine::DiContainer& container
 }
 
 void PlayerProjectInstaller::BindPlayerGameplay(engine::DiContainer& container) {
-    // The revive strategies are made in the scenes and open these.
-    container.BindInterfacesTo<pending::ReviveDialogs>();
     container.BindInterfacesTo<PlayerGameplayFacade>()
         .FromSubContainerResolve<PlayerGameplayInstaller>()
         .NonLazy();

@@ -31,7 +31,6 @@ void ResetLocalPose(engine::Transform& transform) {
 }  // namespace
 
 void CombatWeaponVisual::Describe(engine::Schema<CombatWeaponVisual>& s) {
-    s.Field("physicsCollider", &CombatWeaponVisual::physicsCollider);
     s.Field("attackVfx", &CombatWeaponVisual::attackVfx);
     s.Field("slideTransform", &CombatWeaponVisual::slideTransform);
     s.Field("attachedMagObject", &CombatWeaponVisual::attachedMagObject);
@@ -52,6 +51,7 @@ engine::Rigidbody* CombatWeaponVisual::Body() const {
 }
 
 void CombatWeaponVisual::Init(CombatWeaponView& view, AnimationEvents* events, bool isPreview) {
+    physicsCollider = gameObject()->GetComponent<engine::Collider>();
     if (engine::Collider* collider = physicsCollider.Get()) {
         collider->SetEnabled(false);
     }
@@ -64,14 +64,14 @@ void CombatWeaponVisual::Init(CombatWeaponView& view, AnimationEvents* events, b
             events->OnEvent, [this](const std::string& name) { AnimationEvent(name); });
     }
     const int layer = isPreview ? view.gameObject()->Layer() : kCarriedLayer;
-    for (const engine::Ref<engine::Renderer>& ref : meshRenderers) {
-        engine::Renderer* renderer = ref.Get();
+    for (const engine::Ref<engine::MeshRenderer>& ref : meshRenderers) {
+        engine::MeshRenderer* renderer = ref.Get();
         if (renderer == nullptr) {
             continue;
         }
         renderer->gameObject()->SetLayer(layer);
         renderer->InstanceMaterial();
-        const engine::Ref<engine::Renderer> alive = ref;
+        const engine::Ref<engine::Renderer> alive(ref.Get());
         engine::WhenSettled(GetShader(isPreview), [alive](const auto& load) {
             engine::Renderer* target = alive.Get();
             if (target == nullptr || !load.IsCompleted() || load.Result() == nullptr) {

@@ -8,8 +8,8 @@
 #include "engine/di/Injectable.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -35,12 +35,13 @@ public:
     static constexpr const char* kPreviewShader = "LightGradientSurf";
     static constexpr const char* kCarriedShader = "LightGradientSurf_Siluette";
 
+    // The model's own collider, found at Init like its body.
     engine::Ref<engine::Collider> physicsCollider;
     engine::Ref<engine::ParticleSystem> attackVfx;
     engine::Ref<engine::Transform> slideTransform;
     engine::Ref<engine::GameObject> attachedMagObject;
     engine::AssetRef<engine::Template> clipPrefab;
-    std::vector<engine::Ref<engine::Renderer>> meshRenderers;
+    std::vector<engine::Ref<engine::MeshRenderer>> meshRenderers;
 
     engine::Event<> OnShoot;
     engine::Event<> OnReload;

@@ -123,7 +123,8 @@ std::vector<IDamageable*>& PlayerCombatVision::GetEnemiesInRange(
     const engine::Camera* camera = rig != nullptr ? rig->Camera() : engine::Camera::Main();
     for (IDamageable* enemy : enemies_->Enemies()) {
         if (IsValidEnemy(enemy) && EnemyIsVisible(*enemy, -1.0F).first &&
-            enemy->GetTransform() != nullptr && Extensions::IsOnScreen(camera, *enemy->GetTransform())) {
+            enemy->GetTransform() != nullptr &&
+            Extensions::IsOnScreen(camera, *enemy->GetTransform())) {
             result.push_back(enemy);
         }
     }

@@ -17,16 +17,16 @@ namespace game {
 namespace {
 
 std::unique_ptr<IPlayerReviveStrategy> Make(engine::IInstantiator& instantiator,
-                                            ReviveStrategy strategy) {
+                                            ReviveStrategy strategy, IReviveDialogs& dialogs) {
     switch (strategy) {
         case ReviveStrategy::Harvesting:
             return instantiator.Instantiate<HarvestingReviveStrategy>();
         case ReviveStrategy::Expedition:
-            return instantiator.Instantiate<ExpeditionReviveStrategy>();
+            return instantiator.Instantiate<ExpeditionReviveStrategy>(dialogs);
         case ReviveStrategy::BossFight:
-            return instantiator.Instantiate<BossFightReviveStrategy>();
+            return instantiator.Instantiate<BossFightReviveStrategy>(dialogs);
         case ReviveStrategy::ZombieNests:
-            return instantiator.Instantiate<ZombieNestsReviveStrategy>();
+            return instantiator.Instantiate<ZombieNestsReviveStrategy>(dialogs);
     }
     return nullptr;
 }
@@ -35,7 +35,7 @@ std::unique_ptr<IPlayerReviveStrategy> Make(engine::IInstantiator& instantiator,
 
 void PlayerReviveService::SetStrategy(ReviveStrategy strategy) {
     Dispose();
-    strategy_ = Make(instantiatorProvider_.Instantiator(), strategy);
+    strategy_ = Make(instantiatorProvider_.Instantiator(), strategy, dialogs_);
 }
 
 void PlayerReviveService::RevivePlayer() {

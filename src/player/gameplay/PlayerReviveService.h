@@ -5,6 +5,7 @@
 #include "engine/di/Declarations.h"
 #include "engine/di/Lifecycle.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
+#include "foundation/contracts/player/IReviveDialogs.h"
 
 namespace game {
 
@@ -14,11 +15,11 @@ class InstantiatorProvider;
 // one disposes the one before, and so does the end of the run.
 class PlayerReviveService final : public IPlayerReviveService, public engine::IDisposable {
 public:
-    using Deps = engine::Deps<InstantiatorProvider>;
+    using Deps = engine::Deps<InstantiatorProvider, IReviveDialogs>;
     using Contracts = engine::Contracts<IPlayerReviveService, engine::IDisposable>;
 
-    explicit PlayerReviveService(InstantiatorProvider& instantiatorProvider)
-        : instantiatorProvider_(instantiatorProvider) {}
+    PlayerReviveService(InstantiatorProvider& instantiatorProvider, IReviveDialogs& dialogs)
+        : instantiatorProvider_(instantiatorProvider), dialogs_(dialogs) {}
     ~PlayerReviveService() override { Dispose(); }
 
     IPlayerReviveStrategy* CurrentStrategy() const override { return strategy_.get(); }
@@ -29,6 +30,8 @@ public:
 
 private:
     InstantiatorProvider& instantiatorProvider_;
+    // Handed to the paid strategies, which the scene's container makes.
+    IReviveDialogs& dialogs_;
     std::unique_ptr<IPlayerReviveStrategy> strategy_;
 };
 

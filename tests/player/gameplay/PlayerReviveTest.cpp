@@ -42,7 +42,7 @@ protected:
     ExpeditionsSaveData& Expeditions() { return *saves.LoadData<ExpeditionsSaveData>(); }
 
     InstantiatorProvider instantiators{container.Instantiator()};
-    PlayerReviveService service{instantiators};
+    PlayerReviveService service{instantiators, reviveDialogs};
     PlayerBehaviour* player = nullptr;
     FadeDialog* fade = nullptr;
     DefeatDialog* defeat = nullptr;
