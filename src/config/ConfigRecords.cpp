@@ -1,5 +1,6 @@
 #include "config/ConfigRecords.h"
 
+#include "engine/animation/AnimationTypes.h"
 #include "engine/render/RenderTypes.h"
 
 namespace game {
@@ -11,6 +12,8 @@ void RegisterConfigTypes(engine::TypeRegistry& types) {
     RegisterProgressConfigTypes(types);
     // The enemy looks refer to textures and meshes.
     engine::RegisterRenderTypes(types);
+    // The combat weapons refer to their clips.
+    engine::RegisterAnimationTypes(types);
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "config/ConfigRecords.h"
+#include "config/records/CombatWeaponConfig.h"
 #include "config/records/UltimateWeaponConfig.h"
 
 namespace game {

@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "config/ConfigsServiceHeld.h"
+#include "config/records/CombatWeaponConfig.h"
 #include "config/records/HarvestToolConfigTools.h"
 #include "config/records/TradingConfigsTools.h"
 #include "engine/core/Log.h"

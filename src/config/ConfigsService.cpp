@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/ConfigsServiceHeld.h"
+#include "config/records/CombatWeaponConfig.h"
 #include "engine/random/Random.h"
 #include "foundation/utils/Helper.h"
 #include "foundation/utils/RandomPicks.h"

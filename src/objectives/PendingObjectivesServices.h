@@ -34,6 +34,8 @@ struct TutorialService final : Placeholder<TutorialService, Serves<ITutorialEven
 // and follow sequences.
 struct CinematicsService final : Placeholder<CinematicsService, Serves<ICinematicsService>> {
     using Deps = engine::Deps<IInputService>;
+    using Contracts =
+        engine::Contracts<IPlaceholder<CinematicsService>, ICinematicsService, ICinematicState>;
     explicit CinematicsService(IInputService& input) : input_(input) {}
 
     void PlayObjectiveCameraPan(ICameraBehaviour*, Objective& objective,

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <string>
+
+#include "engine/animation/ClipTransition.h"
+#include "engine/core/Log.h"
 #include "engine/schema/Schema.h"
 #include "foundation/binding/Placeholders.h"
-#include "foundation/contracts/player/IPlayerCombatState.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
-#include "player/behaviour/IPlayerCombatPlugin.h"
-#include "player/behaviour/IPlayerPlugin.h"
+#include "foundation/contracts/player/IReviveDialogs.h"
 #include "player/core/IPlayerRigAssetProvider.h"
 #include "player/core/IPlayerRigService.h"
 #include "player/core/IPlayerSkinService.h"
@@ -32,42 +34,26 @@ struct SkinsFacade final : Placeholder<SkinsFacade> {};
 struct SkinsUnlockService final : Placeholder<SkinsUnlockService> {};
 struct SkinsOfferService final : Placeholder<SkinsOfferService> {};
 using SkinsInstaller = FeatureInstaller<SkinsFacade, SkinsUnlockService, SkinsOfferService>;
-// Revives follow later: setting the strategy keeps nothing.
-struct PlayerReviveService final : Placeholder<PlayerReviveService, Serves<IPlayerReviveService>> {
-    void SetStrategy(ReviveStrategy) override {}
+// The paid revive offer and the run result screens belong to their features, not built yet:
+// asking for one says so, so a death away from the hubs is not silently stuck.
+struct ReviveDialogs final : Placeholder<ReviveDialogs, Serves<IReviveDialogs>> {
+    void OpenPaidRevive() override { NotBuilt("PaidReviveDialog"); }
+    void OpenExpeditionResultWithoutCancel() override { NotBuilt("ExpeditionResultDialog"); }
+    void OpenZombieNestsResult() override { NotBuilt("ZombieNestsResultDialog"); }
+    static void NotBuilt(const char* dialog) {
+        engine::log::Error(std::string("[PlayerReviveService] ") + dialog + " is not built yet");
+    }
 };
 
-// Player plugins, placed on the player's template under their own names.
-// Holds the combat switch only: never in combat, never shoots, no enemy in range, no
-// ultimate, no combat locomotion.
-class PlayerCombat final : public ComponentPlaceholder<PlayerCombat>,
-                           public IPlayerPlugin,
-                           public IPlayerCombatPlugin,
-                           public IPlayerCombatState {
+// The ultimate is not built yet: never activated, so it never takes over normal combat.
+class PlayerCombatUltimate {
 public:
-    static void Describe(engine::Schema<PlayerCombat>&) {}
-
-    void Init(PlayerBehaviour&) override { SceneInstance<IPlayerCombatState>::Set(this); }
-    bool CombatEnabled() const override { return combatEnabled_; }
-    void SetCombatEnabled(bool value) override { combatEnabled_ = value; }
-    void ToggleCombat(bool value) override { combatEnabled_ = value; }
-    bool UltimateWeaponEngaged() const override { return false; }
-    bool IsInFullCombat() const override { return false; }
-    const engine::LinearMixerTransition* CombatLocomotion() const override { return nullptr; }
-    engine::Event<>& OnCombatStart() override { return combatStart_; }
-    engine::Event<>& OnCombatEnd() override { return combatEnd_; }
-    engine::Event<>& TakeShot() override { return takeShot_; }
-    int EnemiesInCombatRange() const override { return 0; }
-    bool InCombat() const override { return false; }
-
-protected:
-    void OnDestroy() override { SceneInstance<IPlayerCombatState>::Clear(this); }
-
-private:
-    bool combatEnabled_ = true;
-    engine::Event<> combatStart_;
-    engine::Event<> combatEnd_;
-    engine::Event<> takeShot_;
+    bool UltimateWeaponActivated() const { return false; }
+    bool ShouldStopNormalCombat() const { return false; }
+    float GetAttackRange() const { return 0.0F; }
+    const engine::LinearMixerTransition* GetLocomotion() const { return nullptr; }
+    void Process() {}
+    void Dispose() {}
 };
 // The harvest tool's model is not built yet: it only knows whether it is in the hand.
 class WeaponView final : public ComponentPlaceholder<WeaponView> {
@@ -76,6 +62,8 @@ public:
 
     void ToggleWeaponVisual(bool inHand) { inHand_ = inHand; }
     void ResetToPlayer() { inHand_ = false; }
+    // Nothing falls yet: the tool just leaves the hand.
+    void Drop() { inHand_ = false; }
     bool InHand() const { return inHand_; }
 
 private:

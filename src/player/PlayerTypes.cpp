@@ -10,6 +10,10 @@
 #include "player/behaviour/PlayerHarvesting.h"
 #include "player/behaviour/PlayerLookPoint.h"
 #include "player/behaviour/PlayerObjectiveNavigation.h"
+#include "player/combat/CombatWeaponView.h"
+#include "player/combat/CombatWeaponVisual.h"
+#include "player/combat/PlayerCombat.h"
+#include "player/dialogs/DefeatDialog.h"
 #include "player/gameplay/PlayerSpawnPointHub.h"
 
 namespace game {
@@ -26,7 +30,10 @@ void RegisterPlayerTypes(engine::TypeRegistry& types) {
     types.Register<PlayerHarvesting>("PlayerHarvesting");
     types.Register<PlayerLookPoint>("PlayerLookPoint");
     types.Register<pending::WeaponView>("WeaponView");
-    types.Register<pending::PlayerCombat>("PlayerCombat");
+    types.Register<PlayerCombat>("PlayerCombat");
+    types.Register<CombatWeaponView>("CombatWeaponView");
+    types.Register<CombatWeaponVisual>("CombatWeaponVisual");
+    types.Register<DefeatDialog>("DefeatDialog");
     types.Register<PlayerObjectiveNavigation>("PlayerObjectiveNavigation");
     types.Register<PlayerSpawnPointHub>("PlayerSpawnPointHub");
     types.Register<UpdatableGameObject>("UpdatableGameObject");

@@ -126,6 +126,7 @@ class FakeGuidance final : public IGuidanceEvents {
 public:
     engine::Event<const std::string&>& OnGuidanceStart() override { return started; }
     engine::Event<const std::string&>& OnGuidanceEnd() override { return ended; }
+    bool GuidanceInProgress() const override { return false; }
     engine::Event<const std::string&> started;
     engine::Event<const std::string&> ended;
 };

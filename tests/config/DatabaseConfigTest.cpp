@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "config/records/CombatWeaponConfig.h"
 #include "config/records/DatabaseConfig.h"
 #include "config/records/FontConfig.h"
 #include "engine/core/Log.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "config/records/CombatWeaponConfig.h"
 #include "config/records/EquipmentConfigs.h"
 #include "config/records/LootTableConfig.h"
 #include "engine/core/Log.h"

@@ -34,6 +34,7 @@ void WriteSlot(engine::Renderer& renderer, int slot, engine::MaterialPropertyBlo
 void MaterialController::Describe(engine::Schema<MaterialController>& s) {
     s.Field("skipRestoringValuesAfterAnimations",
             &MaterialController::skipRestoringValuesAfterAnimations);
+    s.Implements<IHitFlash>();
 }
 
 void MaterialController::InjectFrom(engine::IInstantiator& from) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "combat/actors/ActorEnemy.h"
+#include "combat/actors/ICombat.h"
 #include "config/records/ExpeditionConfigs.h"
 #include "engine/core/Log.h"
 #include "foundation/contracts/combat/IActorHealth.h"
@@ -72,6 +73,16 @@ std::vector<IDamageable*> EnemyFacade::Enemies() const {
         }
     }
     return enemies;
+}
+
+bool EnemyFacade::AnyEnemyTargets(const IDamageable& target) const {
+    return std::any_of(registry_.Enemies().begin(), registry_.Enemies().end(),
+                       [&target](const engine::Ref<ActorEnemy>& entry) {
+                           const ActorEnemy* enemy = entry.Get();
+                           return enemy != nullptr && enemy->Alive() &&
+                                  enemy->Combat() != nullptr &&
+                                  enemy->Combat()->Target() == &target;
+                       });
 }
 
 }  // namespace game

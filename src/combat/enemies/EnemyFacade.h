@@ -57,6 +57,8 @@ public:
 
     // The player's side counts and picks the registered enemies by their health.
     std::vector<IDamageable*> Enemies() const override;
+    bool AnyEnemyTargets(const IDamageable& target) const override;
+    bool AnyBossAlive() const override { return registry_.IsAnyBossAlive(); }
 
     engine::Task<void> InitializeAsync() override;
     void Dispose() override { unlock_.Dispose(); }

@@ -18,6 +18,7 @@ void RangeIndicator::Describe(engine::Schema<RangeIndicator>& s) {
     s.Field("rotationSpeed", &RangeIndicator::rotationSpeed);
     s.Field("resolution", &RangeIndicator::resolution);
     s.Field("lineRenderer", &RangeIndicator::lineRenderer);
+    s.Implements<IRangeIndicator>();
 }
 
 void RangeIndicator::Start() {

@@ -8,13 +8,14 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
+#include "foundation/contracts/combat/IRangeIndicator.h"
 
 namespace game {
 
 // The ring of the player's weapon range: detached from its parent, it follows the player just
 // above the ground and turns slowly. A new range is reached gradually, and a range of 0 eases
 // the ring down to nothing and fades it out (it fades below a radius of 0.5).
-class RangeIndicator final : public engine::Component {
+class RangeIndicator final : public engine::Component, public IRangeIndicator {
 public:
     static constexpr float MIN_Y_POSITION = 0.15F;
     static constexpr float kEaseRate = 6.0F;
@@ -28,7 +29,7 @@ public:
 
     static void Describe(engine::Schema<RangeIndicator>& s);
 
-    void SetRange(float newRange);
+    void SetRange(float newRange) override;
     void ClearPoints();
     float DrawnRange() const { return lastRange_; }
 

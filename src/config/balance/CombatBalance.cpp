@@ -5,6 +5,7 @@
 #include <string>
 
 #include "config/balance/BalanceMath.h"
+#include "config/records/CombatWeaponConfig.h"
 #include "config/records/EquipmentConfigs.h"
 #include "config/records/ExpeditionConfigs.h"
 #include "config/records/UltimateWeaponConfig.h"

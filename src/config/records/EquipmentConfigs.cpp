@@ -102,9 +102,4 @@ void BodyEquipmentConfig::Describe(engine::Schema<BodyEquipmentConfig>& s) {
     });
 }
 
-void CombatWeaponConfig::Describe(engine::Schema<CombatWeaponConfig>& s) {
-    s.Base<EquipmentConfig>();
-    s.Field("damagePerBullet", &CombatWeaponConfig::damagePerBullet);
-}
-
 }  // namespace game

@@ -66,13 +66,4 @@ public:
     static void Describe(engine::Schema<BodyEquipmentConfig>& s);
 };
 
-class CombatWeaponConfig : public EquipmentConfig {
-public:
-    int damagePerBullet = 0;
-
-    ItemType GetType() const override { return ItemType::Weapon; }
-
-    static void Describe(engine::Schema<CombatWeaponConfig>& s);
-};
-
 }  // namespace game

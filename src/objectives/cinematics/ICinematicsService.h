@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "foundation/contracts/objectives/ICinematicState.h"
+
 namespace engine {
 class Transform;
 }
@@ -14,15 +16,13 @@ struct CameraFollowSequenceElement;
 class Objective;
 
 // Cinematics and camera pans.
-class ICinematicsService {
+class ICinematicsService : public ICinematicState {
 public:
     virtual ~ICinematicsService() = default;
     // Pans the camera from the player to the objective's target; calls the objective's
     // OnCameraPanned on arrival and OnCameraReturned when back. Nothing while a pan runs.
     virtual void PlayObjectiveCameraPan(ICameraBehaviour* camera, Objective& objective,
                                         const CameraFollowTargetConfig& config) = 0;
-    // True while a cinematic shows.
-    virtual bool IsShowingCinematic() const = 0;
     // True while a pan runs whose config does not force offset areas on.
     virtual bool IgnoreCameraOffsetArea() const = 0;
     // Pans the camera to `followTarget`, holds, and returns it to what it followed before.

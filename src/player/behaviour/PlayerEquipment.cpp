@@ -5,6 +5,7 @@
 
 #include "config/IConfigsService.h"
 #include "config/balance/BalanceMath.h"
+#include "config/records/CombatWeaponConfig.h"
 #include "config/records/UltimateWeaponConfig.h"
 #include "engine/di/Instantiator.h"
 #include "foundation/contracts/items/IEquipmentUpgrade.h"

@@ -4,12 +4,15 @@
 
 #include "engine/core/Log.h"
 #include "foundation/contracts/combat/IDamageFacade.h"
+#include "foundation/contracts/combat/IEnemyRegistry.h"
 #include "foundation/contracts/expeditions/ICurrentZone.h"
 #include "foundation/contracts/player/IPlayerExpeditionService.h"
 #include "foundation/contracts/player/IPlayerSpawnerService.h"
 #include "player/PendingPlayerServices.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "player/behaviour/PlayerHarvesting.h"
+#include "player/combat/CombatWeaponView.h"
+#include "player/combat/PlayerCombat.h"
 #include "player/core/IPlayerCoreFacade.h"
 #include "player/core/IPlayerProviderService.h"
 #include "player/gameplay/CombatAreaZones.h"
@@ -31,6 +34,11 @@ void PlayerCombatService::RespawnPlayer() {
             tool->ResetToPlayer();
         }
     }
+    if (auto* combat = player->GetPlugin<PlayerCombat>()) {
+        if (CombatWeaponView* weapon = combat->WeaponView()) {
+            weapon->ResetToPlayer();
+        }
+    }
     player->Heal(player->MaxHealth());
     player->transform()->SetPosition(spawner_.GetCurrentSpawnSpot());
     if (controller != nullptr) {
@@ -39,6 +47,11 @@ void PlayerCombatService::RespawnPlayer() {
     player->Movement().PlayIdleAnimation();
     playerRespawn_.Raise();
     RefreshCombatArea();
+}
+
+bool PlayerCombatService::AnyEnemyIsTargetingPlayer() {
+    PlayerBehaviour* player = playerCore_.PlayerProvider().GetPlayer();
+    return player != nullptr && enemies_.AnyEnemyTargets(*player);
 }
 
 void PlayerCombatService::KillPlayer() {

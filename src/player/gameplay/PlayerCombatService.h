@@ -8,6 +8,7 @@ namespace game {
 
 class ICurrentZone;
 class IDamageFacade;
+class IEnemyRegistry;
 class IPlayerCoreFacade;
 class IPlayerExpeditionService;
 class IPlayerSpawnerService;
@@ -19,20 +20,21 @@ public:
         "[PlayerCombatService] RespawnPlayer without a player in the scene";
 
     using Deps = engine::Deps<IPlayerCoreFacade, IPlayerExpeditionService, IPlayerSpawnerService,
-                              ICurrentZone, IDamageFacade>;
+                              ICurrentZone, IDamageFacade, IEnemyRegistry>;
     using Contracts = engine::Contracts<IPlayerCombatService>;
 
     PlayerCombatService(IPlayerCoreFacade& playerCore, IPlayerExpeditionService& expedition,
                         IPlayerSpawnerService& spawner, ICurrentZone& currentZone,
-                        IDamageFacade& damageFacade)
+                        IDamageFacade& damageFacade, IEnemyRegistry& enemies)
         : playerCore_(playerCore),
           expedition_(expedition),
           spawner_(spawner),
           currentZone_(currentZone),
-          damageFacade_(damageFacade) {}
+          damageFacade_(damageFacade),
+          enemies_(enemies) {}
 
-    // No enemy picks a combat target yet, so none is after the player.
-    bool AnyEnemyIsTargetingPlayer() override { return false; }
+    // A live registered enemy has the scene's player as its combat target.
+    bool AnyEnemyIsTargetingPlayer() override;
     engine::Event<>& OnPlayerRespawn() override { return playerRespawn_; }
     void RespawnPlayer() override;
     void KillPlayer() override;
@@ -45,6 +47,7 @@ private:
     IPlayerSpawnerService& spawner_;
     ICurrentZone& currentZone_;
     IDamageFacade& damageFacade_;
+    IEnemyRegistry& enemies_;
     engine::Event<> playerRespawn_;
 };
 

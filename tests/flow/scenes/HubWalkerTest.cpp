@@ -18,6 +18,7 @@
 #include "foundation/contracts/combat/IDamageFacade.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "tests/flow/composition/SessionFixture.h"
+#include "tests/flow/scenes/PoolWalker.h"
 
 namespace game {
 namespace {
@@ -28,12 +29,7 @@ constexpr int kWallLayer = 17;
 class HubWalker : public session_test::Session {
 protected:
     ActorEnemy* TakeWalker(const engine::Vector3& at) {
-        engine::Task<ActorEnemy*> take =
-            Project<IEnemyFacade>().Pool().TakeEnemy(EnemyType::Walker, 1, at, {});
-        if (!session->RunUntil([&] { return take.IsCompleted(); }, 120, kFrame)) {
-            return nullptr;
-        }
-        return take.Result();
+        return session_test::TakeWalker(*session, Project<IEnemyFacade>(), at);
     }
     static float FlatDistance(const engine::Vector3& a, const engine::Vector3& b) {
         return engine::Vector3::Distance({a.x, 0.0F, a.z}, {b.x, 0.0F, b.z});

@@ -6,6 +6,7 @@
 
 #include "assets/IAssets.h"
 #include "config/IConfigsService.h"
+#include "config/records/CombatWeaponConfig.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/di/TypeName.h"
@@ -18,17 +19,21 @@
 #include "flow/composition/GameSession.h"
 #include "foundation/contracts/combat/IDamageFacade.h"
 #include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/save/SaveDataRegistry.h"
 #include "player/behaviour/PlayerAnimation.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "player/behaviour/PlayerHarvesting.h"
+#include "player/combat/PlayerCombat.h"
 #include "player/core/IPlayerCalculatorFacade.h"
 #include "player/core/IPlayerCoreFacade.h"
+#include "player/dialogs/DefeatDialog.h"
 #include "support/FakeGameCamera.h"
 #include "tests/flow/composition/SessionFixture.h"
 #include "tests/flow/composition/SpawnedPlayer.h"
+#include "tests/flow/scenes/PoolWalker.h"
 #include "ui/world/FloatingHealthbar.h"
 
 namespace game {
@@ -52,6 +57,22 @@ class PlayerScene : private CleanScheduler, public session_test::Session {
 protected:
     void EnterHub() {
         StoreHubPlayer();
+        session->Start();
+        ASSERT_TRUE(RunUntilState("HarvestingState"));
+    }
+    // A returning hub player, every record stored, with this inventory.
+    void EnterHubWith(const InventorySaveData& inventory) {
+        GameSaveDataV2 progress;
+        progress.completedLevel = 3;
+        progress.completedTutorials.push_back("BreakingResourceTutorial");
+        engine::WriteBatch batch;
+        for (const SaveRecordType* type : SaveDataRegistry::Types()) {
+            batch.SetString(type->Key(), type->Write(*type->Create()));
+        }
+        batch.SetString(GameSaveDataV2::Type().Key(), GameSaveDataV2::Type().Write(progress));
+        batch.SetString(InventorySaveData::Type().Key(),
+                        InventorySaveData::Type().Write(inventory));
+        ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
         session->Start();
         ASSERT_TRUE(RunUntilState("HarvestingState"));
     }
@@ -188,21 +209,10 @@ TEST_F(PlayerScene, AHitOnThePlayerShowsItsBarInTheHub) {
 // starts the player core in its row, and the player's health counts the shirt.
 TEST_F(PlayerScene, ThePlayerStartsWithTheBaseHealthPlusTheWornShirt) {
     const std::string scoutShirt = "9c099ad4-9709-5392-a0f2-f2ab9c2b6acb";
-    GameSaveDataV2 progress;
-    progress.completedLevel = 3;
-    progress.completedTutorials.push_back("BreakingResourceTutorial");
     InventorySaveData inventory;
     inventory.inventoryItems.emplace_back("shirt-1", scoutShirt, QualityGrade{}, false, 3);
     inventory.playerEquipmentData.equippedShirtItem = "shirt-1";
-    engine::WriteBatch batch;
-    for (const SaveRecordType* type : SaveDataRegistry::Types()) {
-        batch.SetString(type->Key(), type->Write(*type->Create()));
-    }
-    batch.SetString(GameSaveDataV2::Type().Key(), GameSaveDataV2::Type().Write(progress));
-    batch.SetString(InventorySaveData::Type().Key(), InventorySaveData::Type().Write(inventory));
-    ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
-    session->Start();
-    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    EnterHubWith(inventory);
     EXPECT_TRUE(Project<IPlayerCoreFacade>().Stats().IsInitialized());
     EXPECT_EQ(
         Project<IPlayerCoreFacade>().Stats().GetStat(PlayerStatTypeId::CriticalDamageMultiplier),
@@ -234,6 +244,53 @@ TEST_F(PlayerScene, APowerupCountsDownOnceAFrameInTheHub) {
     EXPECT_EQ(stats.GetDamagePowerupMultiplier(), 1.5F);
     Frames(60);
     EXPECT_NEAR(stats.DamagePowerup().secondsLeft, 29.0F, 0.05F);
+}
+
+// A walker from the pool stands a few steps from a player wearing the shipped Pistol: the
+// automatic fire finds it, turns to it and shoots it dead through the damage facade.
+TEST_F(PlayerScene, ThePlayerWearingThePistolShootsAWalkerDead) {
+    constexpr const char* kPistol = "80b66b6c-018a-4360-8d91-4834701c8ed4";
+    InventorySaveData inventory;
+    inventory.inventoryItems.emplace_back("gun-1", kPistol, QualityGrade{}, false, 1);
+    inventory.playerEquipmentData.equippedCombatWeaponItem = "gun-1";
+    EnterHubWith(inventory);
+    PlayerBehaviour* player = PlayerBehaviour::Instance();
+    ASSERT_NE(player, nullptr);
+    auto* combat = player->GetPlugin<PlayerCombat>();
+    ASSERT_NE(combat, nullptr);
+    ASSERT_NE(combat->WeaponConfig(), nullptr);
+    EXPECT_EQ(combat->WeaponConfig()->Id, kPistol);
+    int shots = 0;
+    const engine::ScopedSubscription counted(combat->TakeShot(), [&] { ++shots; });
+    ActorEnemy* walker = session_test::TakeWalker(
+        *session, Project<IEnemyFacade>(),
+        player->transform()->Position() + engine::Vector3(2.0F, 0.0F, 2.0F));
+    ASSERT_NE(walker, nullptr);
+    ASSERT_TRUE(session->RunUntil([&] { return !walker->Alive(); }, 1800, kFrame));
+    EXPECT_GT(shots, 0);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "[PlayerCombat]"));
+}
+
+// Without a weapon a death in the hub opens the defeat screen, which respawns the player at
+// full health and closes.
+TEST_F(PlayerScene, AHubDeathPlaysTheDefeatDialogAndRespawnsThePlayerAtFullHealth) {
+    EnterHub();
+    PlayerBehaviour* player = PlayerBehaviour::Instance();
+    ASSERT_NE(player, nullptr);
+    auto* defeat = SceneUi().GetDialog<DefeatDialog>();
+    ASSERT_NE(defeat, nullptr);
+    int respawns = 0;
+    const engine::ScopedSubscription respawned(
+        Project<IPlayerGameplayFacade>().Combat().OnPlayerRespawn(), [&] { ++respawns; });
+    Project<IPlayerGameplayFacade>().Combat().KillPlayer();
+    EXPECT_FALSE(player->Alive());
+    ASSERT_TRUE(session->RunUntil([&] { return defeat->IsActive(); }, 30, kFrame));
+    ASSERT_TRUE(session->RunUntil([&] { return player->Alive(); }, 300, kFrame));
+    EXPECT_EQ(player->CurrentHealth(), player->MaxHealth());
+    EXPECT_EQ(respawns, 1);
+    ASSERT_TRUE(session->RunUntil([&] { return !defeat->IsActive(); }, 120, kFrame));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "PlayerReviveService"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "[DefeatDialog]"));
 }
 
 }  // namespace

@@ -306,7 +306,10 @@ public:
     void DisposeStrategy() override {}
     void KeepStrategy(std::unique_ptr<IPlayerSpawnStrategy>) override {}
     void StartSpawnSequence() override { Write("player spawn"); }
+    IPlayerReviveStrategy* CurrentStrategy() const override { return nullptr; }
     void SetStrategy(ReviveStrategy) override { Write("harvesting revive"); }
+    void RevivePlayer() override {}
+    void ReviveRejected() override {}
     std::string GetInfoPopupMessage() override { return {}; }
     void SaveInfoMessageAsViewed() override {}
     engine::Task<void> TryShowInfoPopup() override { return Written("info popup"); }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "config/records/CombatWeaponConfig.h"
 #include "engine/random/Random.h"
 #include "items/equipment/EquipmentBonuses.h"
 #include "items/equipment/EquipmentCreation.h"

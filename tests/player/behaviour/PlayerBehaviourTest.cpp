@@ -38,7 +38,7 @@ TEST_F(PlayerBehaviourTest, PluginsAreInitialisedOnceInComponentOrderBeforeTheMo
     ASSERT_EQ(plugins.size(), 5U);
     EXPECT_NE(dynamic_cast<PlayerAnimation*>(plugins[0]), nullptr);
     EXPECT_NE(dynamic_cast<PlayerEquipment*>(plugins[3]), nullptr);
-    EXPECT_NE(dynamic_cast<pending::PlayerCombat*>(plugins[4]), nullptr);
+    EXPECT_NE(dynamic_cast<PlayerCombat*>(plugins[4]), nullptr);
     player.InitPlugins();
     EXPECT_THAT(journal, ElementsAre("first", "second"));
     EXPECT_EQ(player.GetPlugin<IPlayerCombatPlugin>(),

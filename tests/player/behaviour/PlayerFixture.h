@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/tasks/RoutineRunner.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/frame/CoroutineRunner.h"
 #include "foundation/frame/UpdatableGameObject.h"
 #include "foundation/frame/UpdateService.h"
@@ -18,12 +19,15 @@
 #include "player/behaviour/PlayerAnimation.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "player/behaviour/PlayerEquipment.h"
+#include "player/combat/PlayerCombat.h"
 #include "support/FakeGameCamera.h"
 #include "support/FakeInventory.h"
 #include "support/FakeSaveDataService.h"
 #include "support/FakeSceneService.h"
+#include "support/NoAssets.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/engine/animation/AnimationTestSupport.h"
+#include "tests/player/combat/CombatDoubles.h"
 #include "tests/player/core/CoreDoubles.h"
 #include "tests/world/destructibles/HealthFixture.h"
 #include "ui/input/IInputService.h"
@@ -82,6 +86,14 @@ struct PlayerServices {
     core_test::FakeObjectives objectives;
     ScriptedInput input;
     config_test::ServiceRig configs;
+    combat_test::ListedEnemies enemies;
+    combat_test::RecordingGameplay gameplay;
+    combat_test::RecordingAlerts alerts;
+    combat_test::SwitchedCinematics cinematics;
+    GuidanceEventsProvider guidance;
+    combat_test::CountingAssets assets;
+    combat_test::RecordingReviveDialogs reviveDialogs;
+    UIManagerProvider uiProvider;
 };
 
 // A ground, the player as its template builds it (in code, so each test can change it) and
@@ -106,6 +118,17 @@ protected:
                   objectives);
               c.Bind<IInputService>().To<ScriptedInput>().FromInstance(input);
               c.Bind<IConfigsService>().To<ConfigsService>().FromInstance(configs.service);
+              c.Bind<IEnemyRegistry>().To<combat_test::ListedEnemies>().FromInstance(enemies);
+              c.Bind<IPlayerGameplayFacade>().To<combat_test::RecordingGameplay>().FromInstance(
+                  gameplay);
+              c.Bind<IAlertService>().To<combat_test::RecordingAlerts>().FromInstance(alerts);
+              c.Bind<ICinematicState>().To<combat_test::SwitchedCinematics>().FromInstance(
+                  cinematics);
+              c.Bind<GuidanceEventsProvider>().FromInstance(guidance);
+              c.Bind<IAssets>().To<combat_test::CountingAssets>().FromInstance(assets);
+              c.Bind<IReviveDialogs>().To<combat_test::RecordingReviveDialogs>().FromInstance(
+                  reviveDialogs);
+              c.Bind<UIManagerProvider>().FromInstance(uiProvider);
               c.BindInterfacesAndSelfTo<CoroutineRunner>()
                   .FromNewComponentOnNewGameObject()
                   .NonLazy();
@@ -136,7 +159,7 @@ protected:
                 root->AddComponent<PlayerEquipment>();
             }
             if (parts.combat) {
-                root->AddComponent<pending::PlayerCombat>();
+                root->AddComponent<PlayerCombat>();
             }
             root->AddComponent<UpdatableGameObject>();
             auto* controller = root->AddComponent<engine::CharacterController>();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "config/records/CombatWeaponConfig.h"
 #include "config/records/EquipmentConfigs.h"
 #include "persistence/records/ItemRecords.h"
 

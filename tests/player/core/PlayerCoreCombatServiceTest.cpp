@@ -37,6 +37,8 @@ private:
 class ListedEnemies : public IEnemyRegistry {
 public:
     std::vector<IDamageable*> Enemies() const override { return enemies; }
+    bool AnyEnemyTargets(const IDamageable&) const override { return false; }
+    bool AnyBossAlive() const override { return false; }
     std::vector<IDamageable*> enemies;
 };
 

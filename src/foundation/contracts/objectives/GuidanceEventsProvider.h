@@ -14,6 +14,8 @@ public:
     virtual ~IGuidanceEvents() = default;
     virtual engine::Event<const std::string&>& OnGuidanceStart() = 0;
     virtual engine::Event<const std::string&>& OnGuidanceEnd() = 0;
+    // A step has started and not yet ended; the player holds fire meanwhile.
+    virtual bool GuidanceInProgress() const = 0;
 };
 
 // How project services reach the current scene's guidance dialog; empty while the scene has

@@ -9,12 +9,31 @@
 namespace game {
 
 // How the player comes back after a defeat in each play mode.
-enum class ReviveStrategy { Harvesting };
+enum class ReviveStrategy { Harvesting, Expedition, BossFight, ZombieNests };
 
+// What follows the player's death in one play mode. Made when its mode starts, it follows the
+// deaths of the player that existed then; disposing it stops that.
+class IPlayerReviveStrategy {
+public:
+    virtual ~IPlayerReviveStrategy() = default;
+    virtual void RevivePlayer() = 0;
+    virtual void ReviveRejected() = 0;
+    virtual void Dispose() = 0;
+};
+
+// Holds the current play mode's revive strategy; the defeat and revive dialogs call back into
+// it. Setting a strategy disposes the one before.
 class IPlayerReviveService {
 public:
+    static constexpr const char* kNoStrategyError = "PlayerReviveService: Strategy is not set";
+
     virtual ~IPlayerReviveService() = default;
+    // Null until a strategy is set.
+    virtual IPlayerReviveStrategy* CurrentStrategy() const = 0;
     virtual void SetStrategy(ReviveStrategy strategy) = 0;
+    // Without a strategy both log kNoStrategyError and do nothing.
+    virtual void RevivePlayer() = 0;
+    virtual void ReviveRejected() = 0;
 };
 
 // The player's in-play services as the game flow reaches them.

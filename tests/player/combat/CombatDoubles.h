@@ -1,0 +1,112 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "foundation/contracts/combat/IAlertService.h"
+#include "foundation/contracts/combat/IDamageable.h"
+#include "foundation/contracts/combat/IEnemyRegistry.h"
+#include "foundation/contracts/objectives/GuidanceEventsProvider.h"
+#include "foundation/contracts/objectives/ICinematicState.h"
+#include "foundation/contracts/player/IPlayerGameplayFacade.h"
+#include "foundation/contracts/player/IReviveDialogs.h"
+#include "support/NoAssets.h"
+
+namespace game::combat_test {
+
+// The registered enemies as the test lists them.
+class ListedEnemies : public IEnemyRegistry {
+public:
+    std::vector<IDamageable*> Enemies() const override { return enemies; }
+    bool AnyEnemyTargets(const IDamageable& target) const override {
+        return targeting != nullptr && targeting == &target;
+    }
+    bool AnyBossAlive() const override { return bossAlive; }
+
+    std::vector<IDamageable*> enemies;
+    const IDamageable* targeting = nullptr;
+    bool bossAlive = false;
+};
+
+// Every alert, as "x z range".
+class RecordingAlerts : public IAlertService {
+public:
+    void Alert(IDamageable&, const engine::Vector3& pivot, float range) override {
+        alerts.push_back(std::to_string(static_cast<int>(pivot.x)) + " " +
+                         std::to_string(static_cast<int>(pivot.z)) + " " +
+                         std::to_string(static_cast<int>(range)));
+    }
+    std::vector<std::string> alerts;
+};
+
+class SwitchedCinematics : public ICinematicState {
+public:
+    bool IsShowingCinematic() const override { return showing; }
+    bool showing = false;
+};
+
+class HeldGuidance : public IGuidanceEvents {
+public:
+    engine::Event<const std::string&>& OnGuidanceStart() override { return started; }
+    engine::Event<const std::string&>& OnGuidanceEnd() override { return ended; }
+    bool GuidanceInProgress() const override { return inProgress; }
+    bool inProgress = false;
+    engine::Event<const std::string&> started;
+    engine::Event<const std::string&> ended;
+};
+
+// The in-play services around the player: the respawns and kills it is asked for, the revive
+// calls, and which enemy is after the player.
+class RecordingGameplay : public IPlayerGameplayFacade,
+                          public IPlayerCombatService,
+                          public IPlayerReviveService {
+public:
+    IPlayerCombatService& Combat() override { return *this; }
+    IPlayerExpeditionService& Expedition() override { throw std::logic_error("unused"); }
+    IPlayerSpawnerService& Spawner() override { throw std::logic_error("unused"); }
+    IPlayerReviveService& Reviving() override { return *this; }
+    IDamageable* GetPlayer() override { return player; }
+    engine::Vector3 GetPlayerPosition() override { return engine::Vector3::zero; }
+
+    bool AnyEnemyIsTargetingPlayer() override { return targeted; }
+    engine::Event<>& OnPlayerRespawn() override { return respawn; }
+    void RespawnPlayer() override {
+        journal.push_back("respawn");
+        respawn.Raise();
+    }
+    void KillPlayer() override { journal.push_back("kill"); }
+
+    IPlayerReviveStrategy* CurrentStrategy() const override { return nullptr; }
+    void SetStrategy(ReviveStrategy) override {}
+    void RevivePlayer() override { journal.push_back("revive"); }
+    void ReviveRejected() override { journal.push_back("rejected"); }
+
+    IDamageable* player = nullptr;
+    bool targeted = false;
+    std::vector<std::string> journal;
+    engine::Event<> respawn;
+};
+
+class RecordingReviveDialogs : public IReviveDialogs {
+public:
+    void OpenPaidRevive() override { opened.push_back("PaidReviveDialog"); }
+    void OpenExpeditionResultWithoutCancel() override {
+        opened.push_back("ExpeditionResultDialog without cancel");
+    }
+    void OpenZombieNestsResult() override { opened.push_back("ZombieNestsResultDialog"); }
+    std::vector<std::string> opened;
+};
+
+// Counts the loads asked of it; loads nothing.
+class CountingAssets : public test_support::NoAssets {
+public:
+    engine::LoadedAsset LoadUntyped(std::string_view key) override {
+        loads.emplace_back(key);
+        return {};
+    }
+    std::vector<std::string> loads;
+};
+
+}  // namespace game::combat_test

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "player/combat/CombatWeaponView.h"
+#include "tests/player/combat/CombatFixture.h"
+
+namespace game::combat_test {
+namespace {
+
+// The weapon view on a child of the player, with its holster and grip points, bound to the
+// player's combat as the template binds it; model loads are counted, none is made.
+class CombatWeaponViewTest : public CombatFixture {
+protected:
+    CombatWeaponView& ViewOn(PlayerBehaviour& player) {
+        engine::World& world = scene.GetWorld();
+        for (const char* name : {"Back", "Hip", "Hand"}) {
+            points.push_back(world.CreateGameObject(name, *player.transform())->transform());
+        }
+        CombatWeaponView& view = Make<CombatWeaponView>("CombatWeapon");
+        view.weaponBackTransform = points[0];
+        view.weaponHipTransform = points[1];
+        view.weaponHandTransform = points[2];
+        combat->weaponView = &view;
+        view.Init(*combat, nullptr);
+        combat->UpdateAppearance(ItemType::Weapon);
+        return view;
+    }
+    engine::Transform* Place(const CombatWeaponView& view) { return view.transform()->Parent(); }
+
+    std::vector<engine::Transform*> points;
+};
+
+// Out of combat on its holster, in the hand in combat, back when combat ends; a dropped weapon
+// ignores moves until it is given back, which puts it on its holster.
+TEST_F(CombatWeaponViewTest, TheWeaponFollowsCombatBetweenHolsterAndHand) {
+    weapon->visual = "Weapon_Test";
+    weapon->holsterType = HolsterType::Hip;
+    PlayerBehaviour& player = ArmedPlayer();
+    combat->vision.visibilityLayerMask = engine::LayerBit(kEnemyLayer);
+    CombatWeaponView& view = ViewOn(player);
+    EXPECT_EQ(assets.loads, (std::vector<std::string>{"Weapon_Test"}));
+    EXPECT_EQ(Place(view), points[1]);
+    AddEnemy({0.0F, 0.0F, 4.0F});
+    Frame();
+    ASSERT_TRUE(combat->InCombat());
+    EXPECT_EQ(Place(view), points[2]);
+    enemies.enemies.clear();
+    RunFor(2.0F);
+    ASSERT_FALSE(combat->InCombat());
+    EXPECT_EQ(Place(view), points[1]);
+
+    view.Drop();
+    view.Drop();
+    EXPECT_TRUE(view.IsDropped());
+    view.AppearInHand();
+    EXPECT_EQ(Place(view), points[1]);
+    view.ResetToPlayer();
+    EXPECT_FALSE(view.IsDropped());
+
+    // The same configuration again keeps the model; a Back holster rests on the back.
+    combat->UpdateAppearance(ItemType::Weapon);
+    EXPECT_EQ(assets.loads.size(), 1U);
+    weapon->holsterType = HolsterType::Back;
+    view.AppearOnBack();
+    EXPECT_EQ(Place(view), points[0]);
+}
+
+TEST_F(CombatWeaponViewTest, TheAppearTweenRunsWhileTheGameIsPaused) {
+    PlayerBehaviour& player = ArmedPlayer();
+    CombatWeaponView& view = ViewOn(player);
+    engine::Time::SetTimeScale(0.0F);
+    view.AppearInHand();
+    EXPECT_EQ(view.transform()->LocalScale(), engine::Vector3::zero);
+    Frames(30);
+    EXPECT_EQ(view.transform()->LocalScale(), engine::Vector3::one);
+    engine::Time::SetTimeScale(1.0F);
+}
+
+TEST_F(CombatWeaponViewTest, WithoutAWeaponTheViewIsHidden) {
+    PlayerBehaviour& player = UnarmedPlayer();
+    CombatWeaponView& view = ViewOn(player);
+    EXPECT_FALSE(view.gameObject()->ActiveSelf());
+    EXPECT_TRUE(assets.loads.empty());
+}
+
+}  // namespace
+}  // namespace game::combat_test

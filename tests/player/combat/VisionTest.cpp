@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/math/Quaternion.h"
+#include "tests/player/combat/CombatFixture.h"
+
+namespace game::combat_test {
+namespace {
+
+// The circle as the vision sets it.
+class RecordingRing final : public engine::Component, public IRangeIndicator {
+public:
+    void SetRange(float value) override { range = value; }
+    float range = -1.0F;
+};
+
+class VisionTest : public CombatFixture {
+protected:
+    PlayerCombatVision& Vision() {
+        if (combat == nullptr) {
+            ArmedPlayer();
+            combat->vision.visibilityLayerMask =
+                engine::LayerBit(kWallLayer) | engine::LayerBit(kEnemyLayer);
+        }
+        return combat->vision;
+    }
+    static engine::Vector3 At(float degrees, float distance) {
+        const float radians = degrees * 3.14159265F / 180.0F;
+        return {distance * std::sin(radians), 0.0F, distance * std::cos(radians)};
+    }
+    static float Yaw(const PlayerBehaviour& player) {
+        const engine::Vector3 forward = player.transform()->Forward();
+        return std::atan2(forward.x, forward.z) * 180.0F / 3.14159265F;
+    }
+};
+
+TEST_F(VisionTest, WallsHideEnemiesExceptOneTouchingThePlayer) {
+    PlayerCombatVision& vision = Vision();
+    AddWall({0.0F, 1.5F, 0.2F});
+    Destructable& touching = AddEnemy({0.0F, 0.0F, 0.4F});
+    Destructable& behind = AddEnemy({0.0F, 0.0F, 3.0F});
+    EXPECT_TRUE(vision.EnemyIsVisible(touching, -1.0F).first);
+    EXPECT_FALSE(vision.EnemyIsVisible(behind, -1.0F).first);
+    vision.RefreshVision();
+    EXPECT_EQ(vision.EnemiesInSight(), (std::vector<IDamageable*>{&touching}));
+}
+
+TEST_F(VisionTest, AnEnemyOffScreenIsNeverInSight) {
+    PlayerCombatVision& vision = Vision();
+    AddEnemy({0.0F, 0.0F, 3.0F});
+    vision.RefreshVision();
+    EXPECT_EQ(vision.EnemiesInSight().size(), 1U);
+    engine::Camera::Main()->transform()->SetForward({0.0F, 1.0F, 0.0F});
+    vision.RefreshVision();
+    EXPECT_TRUE(vision.EnemiesInSight().empty());
+}
+
+// Range 6 with knockback 0.5 reaches 7.5 once a target is engaged, 6 again after a change.
+TEST_F(VisionTest, AnEngagedTargetWidensTheRangeUntilTheTargetChanges) {
+    weapon->attackRange = 6.0F;
+    weapon->knockbackForce = 0.5F;
+    PlayerCombatVision& vision = Vision();
+    Destructable& near = AddEnemy({0.0F, 0.0F, 3.0F});
+    Destructable& other = AddEnemy({-2.0F, 0.0F, 3.0F});
+    EXPECT_FLOAT_EQ(vision.GetCurrentWeaponRange(), 6.0F);
+    RunFor(1.5F);
+    ASSERT_FALSE(shotTimes.empty());
+    EXPECT_EQ(vision.CurrentTarget(), &near);
+    EXPECT_FLOAT_EQ(vision.GetCurrentWeaponRange(), 7.5F);
+    vision.SetTarget(&other);
+    EXPECT_FLOAT_EQ(vision.GetCurrentWeaponRange(), 6.0F);
+}
+
+TEST_F(VisionTest, TheFirstRegisteredOfEquallyNearEnemiesIsTheClosest) {
+    PlayerCombatVision& vision = Vision();
+    Destructable& first = AddEnemy({3.0F, 0.0F, 1.0F});
+    AddEnemy({-3.0F, 0.0F, 1.0F});
+    vision.RefreshVision();
+    EXPECT_EQ(vision.GetClosestEnemy(), &first);
+}
+
+TEST_F(VisionTest, AnEnemyInTheWayBecomesTheTarget) {
+    PlayerCombatVision& vision = Vision();
+    Destructable& far = AddEnemy({0.0F, 0.0F, 6.0F});
+    Destructable& blocker = AddEnemy({0.0F, 0.0F, 3.0F});
+    vision.RefreshVision();
+    vision.SetTarget(&far);
+    EXPECT_EQ(vision.CurrentTargetVisibility(), std::make_pair(false, false));
+    EXPECT_EQ(vision.CurrentTarget(), &blocker);
+}
+
+// 40 degrees off is visible but not faced (0.766 < 0.8); the player turns at 750 degrees a
+// second and fires once it faces the target.
+TEST_F(VisionTest, ATargetFortyDegreesOffIsTurnedToBeforeTheFirstShot) {
+    PlayerCombatVision& vision = Vision();
+    PlayerBehaviour& player = *PlayerBehaviour::Instance();
+    Destructable& enemy = AddEnemy(At(40.0F, 4.0F));
+    vision.RefreshVision();
+    vision.SetTarget(&enemy);
+    EXPECT_EQ(vision.CurrentTargetVisibility(), std::make_pair(true, false));
+    Frame();  // combat starts
+    ASSERT_TRUE(combat->InCombat());
+    float yaw = Yaw(player);
+    for (int frame = 0; frame < 4; ++frame) {
+        Frame();
+        const float turned = Yaw(player) - yaw;
+        EXPECT_LE(turned, 750.0F / 60.0F + 0.01F);
+        yaw = Yaw(player);
+    }
+    EXPECT_NEAR(yaw, 40.0F, 0.01F);
+    EXPECT_TRUE(shotTimes.empty());
+    RunFor(1.5F);
+    EXPECT_FALSE(shotTimes.empty());
+}
+
+TEST_F(VisionTest, TheRangeCircleShowsARangeShareOnlyInCombatAndOutsideCinematics) {
+    weapon->attackRange = 6.0F;
+    PlayerCombatVision& vision = Vision();
+    RecordingRing& ring = Make<RecordingRing>("Ring");
+    vision.combatRangeRenderer = &ring;
+    Frame();
+    EXPECT_FLOAT_EQ(ring.range, 0.0F);
+    AddEnemy({0.0F, 0.0F, 5.0F});
+    Frames(2);
+    ASSERT_TRUE(combat->InCombat());
+    EXPECT_NEAR(ring.range, 6.0F * 0.17F, 1e-5F);
+    cinematics.showing = true;
+    Frame();
+    EXPECT_FLOAT_EQ(ring.range, 0.0F);
+}
+
+}  // namespace
+}  // namespace game::combat_test
