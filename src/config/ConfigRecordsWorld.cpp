@@ -25,6 +25,7 @@ void RegisterWorldConfigTypes(engine::TypeRegistry& types) {
     types.Register<NpcConfig>("NpcConfig");
     types.Register<WorldGambleChestConfig>("WorldGambleChestConfig");
     types.Register<CameraFollowTargetConfig>("CameraFollowTargetConfig");
+    types.Register<BossLevelConfig>("BossLevelConfig");
 }
 
 }  // namespace game

@@ -29,6 +29,7 @@
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "support/FakeSceneService.h"
+#include "tests/combat/bosses/UnaskedBosses.h"
 #include "world/destructibles/HealthFixture.h"
 #include "world/navigation/AstarService.h"
 
@@ -76,7 +77,7 @@ public:
 
 // Boss numbers by a per-kind table: base health and damage at every difficulty, scaled by the
 // multiplier for a boss's own health.
-class FakeBosses final : public IBossFacade, public IBossFightCalculatorService {
+class FakeBosses final : public test_support::UnaskedBosses {
 public:
     IBossFightCalculatorService& Calculator() override { return *this; }
     IBossRewardsService& Rewards() override { throw std::logic_error("no boss rewards here"); }
