@@ -4,7 +4,6 @@
 
 #include "config/records/ArtifactConfig.h"
 #include "config/records/AssetCollectionConfig.h"
-#include "config/records/BossLevelConfig.h"
 #include "config/records/CameraFollowTargetConfig.h"
 #include "config/records/DatabaseConfig.h"
 #include "config/records/EncounterConfigs.h"

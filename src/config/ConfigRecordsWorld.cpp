@@ -1,4 +1,5 @@
 #include "config/ConfigRecords.h"
+#include "config/records/BossLevelConfig.h"
 
 namespace game {
 
