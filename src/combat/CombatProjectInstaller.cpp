@@ -27,9 +27,7 @@
 namespace game {
 
 void CombatProjectInstaller::BindBosses(engine::DiContainer& container) {
-    container.BindInterfacesTo<BossFacade>()
-        .FromSubContainerResolve<BossFacadeInstaller>()
-        .NonLazy();
+    container.BindInterfacesTo<BossFacade>().FromSubContainerResolve<BossFacadeInstaller>();
 }
 
 void CombatProjectInstaller::BindStatusesAndDamage(engine::DiContainer& container) {

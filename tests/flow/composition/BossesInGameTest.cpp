@@ -9,6 +9,8 @@
 #include "config/records/BossLevelConfig.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "persistence/records/ExpeditionsSaveData.h"
+#include "persistence/records/InventorySaveData.h"
+#include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/RestartableSession.h"
 
 namespace game {
@@ -38,6 +40,7 @@ protected:
 
 TEST_F(BossesInGame, TheShippedHotelBossIsFoundAndKillsAndTheTicketClockSurviveAReboot) {
     Boot();
+    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, InventorySaveData{})).Ok());
     RunToHub();
     const std::shared_ptr<const BossLevelConfig> hotel =
         Await(Bosses().Configs().GetBossLevelConfig(ExpeditionZoneName::VacationDistrict));
