@@ -1,7 +1,11 @@
 #include "combat/CombatProjectInstaller.h"
 
-#include "combat/PendingCombatServices.h"
 #include "combat/actors/ActorsService.h"
+#include "combat/bosses/BossFacade.h"
+#include "combat/bosses/BossFacadeInstaller.h"
+#include "combat/bosses/IBossDataProviderService.h"
+#include "combat/bosses/IBossTokensService.h"
+#include "combat/bosses/IBossesConfigsService.h"
 #include "combat/damage/AlertService.h"
 #include "combat/damage/DamageFacade.h"
 #include "combat/damage/DamagingInstaller.h"
@@ -19,14 +23,14 @@
 #include "foundation/contracts/expeditions/IZonesQueries.h"
 #include "foundation/contracts/objectives/GuidanceEventsProvider.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/scenes/ISceneService.h"
 #include "world/WorldProjectInstaller.h"
 
 namespace game {
 
 void CombatProjectInstaller::BindBosses(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::BossFacade>()
-        .FromSubContainerResolve<pending::BossFacadeInstaller>();
+    container.BindInterfacesTo<BossFacade>().FromSubContainerResolve<BossFacadeInstaller>();
 }
 
 void CombatProjectInstaller::BindStatusesAndDamage(engine::DiContainer& container) {

@@ -1,4 +1,5 @@
 #include "config/ConfigRecords.h"
+#include "config/records/BossLevelConfig.h"
 
 namespace game {
 
@@ -42,6 +43,7 @@ void RegisterWorldConfigTypes(engine::TypeRegistry& types) {
     types.Register<NpcConfig>("NpcConfig");
     types.Register<WorldGambleChestConfig>("WorldGambleChestConfig");
     types.Register<CameraFollowTargetConfig>("CameraFollowTargetConfig");
+    types.Register<BossLevelConfig>("BossLevelConfig");
 }
 
 }  // namespace game

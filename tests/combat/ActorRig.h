@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "combat/PendingCombatServices.h"
 #include "combat/actors/ActorHealth.h"
 #include "combat/actors/ActorView.h"
 #include "combat/actors/ActorsService.h"
@@ -39,6 +38,7 @@
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "support/FakeSaveDataService.h"
 #include "support/FakeSceneService.h"
+#include "tests/combat/bosses/UnaskedBosses.h"
 #include "world/destructibles/HealthFixture.h"
 #include "world/navigation/AstarService.h"
 
@@ -91,7 +91,7 @@ public:
 
 // Boss numbers by a per-kind table: base health and damage at every difficulty, scaled by the
 // multiplier for a boss's own health.
-class FakeBosses final : public IBossFacade, public IBossFightCalculatorService {
+class FakeBosses final : public test_support::UnaskedBosses {
 public:
     IBossFightCalculatorService& Calculator() override { return *this; }
     IBossRewardsService& Rewards() override { throw std::logic_error("no boss rewards here"); }

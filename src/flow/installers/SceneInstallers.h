@@ -3,7 +3,6 @@
 #include "assets/PendingAssetServices.h"
 #include "audiofx/PendingAudioFxServices.h"
 #include "audiofx/vfx/IndicatorsService.h"
-#include "combat/PendingCombatServices.h"
 #include "debug/PendingDebugServices.h"
 #include "economy/PendingEconomyServices.h"
 #include "engine/di/DiContainer.h"

@@ -22,6 +22,7 @@
 #include "support/FakeInventory.h"
 #include "support/QuietItemsFactory.h"
 #include "support/WorldFrames.h"
+#include "tests/combat/bosses/UnaskedBosses.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/player/core/CoreDoubles.h"
 
@@ -144,9 +145,7 @@ public:
 };
 
 // One boss whose limited reward is a pack of 2 DogTags until it is taken.
-class OneRewardBoss final : public IBossFacade,
-                            public IBossFightCalculatorService,
-                            public IBossRewardsService {
+class OneRewardBoss final : public test_support::UnaskedBosses {
 public:
     IBossFightCalculatorService& Calculator() override { return *this; }
     IBossRewardsService& Rewards() override { return *this; }

@@ -18,6 +18,7 @@
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "foundation/scenes/InstantiatorProvider.h"
 #include "support/FakeInventory.h"
+#include "tests/combat/bosses/UnaskedBosses.h"
 #include "tests/expeditions/zones/ZonesFacadeRig.h"
 
 namespace progress_test {
@@ -130,7 +131,7 @@ public:
     std::vector<const IEnemy*> bosses;
 };
 
-class FakeBosses final : public IBossFacade {
+class FakeBosses final : public test_support::UnaskedBosses {
 public:
     IBossFightCalculatorService& Calculator() override {
         throw std::logic_error("no boss numbers here");
