@@ -107,9 +107,9 @@ TEST_F(ActionTasks, NotifyingAlertsTheNeighboursOnlyTheFirstTime) {
         EXPECT_EQ(RunToEnd(enemy, 0.05F), 1);
     }
     EXPECT_TRUE(combat.IsNotified());
-    ASSERT_EQ(alerts.alerts.size(), 1u);
-    EXPECT_EQ(alerts.alerts[0].first, &target);
-    EXPECT_FLOAT_EQ(alerts.alerts[0].second, 12.0F);
+    ASSERT_EQ(alerts.callers.size(), 1u);
+    EXPECT_EQ(alerts.callers[0].first, &target);
+    EXPECT_FLOAT_EQ(alerts.callers[0].second, 12.0F);
 }
 
 TEST_F(ActionTasks, AStunWithoutTheStunnablePartSaysSoAndSucceedsAtOnce) {

@@ -15,7 +15,6 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/Transform.h"
 #include "engine/schema/TypeRegistry.h"
-#include "foundation/contracts/combat/IAlertService.h"
 #include "foundation/frame/CoroutineRunner.h"
 #include "tests/combat/ActorRig.h"
 
@@ -38,22 +37,14 @@ protected:
     }
 };
 
-class RecordedAlerts final : public IAlertService {
-public:
-    void Alert(IDamageable& owner, const engine::Vector3&, float range) override {
-        alerts.emplace_back(&owner, range);
-    }
-    std::vector<std::pair<IDamageable*, float>> alerts;
-};
-
-// Enemies with trees over a physics world, a routine runner for cooldowns and recorded alerts.
+// Enemies with trees over a physics world and a routine runner for cooldowns; the actor rig
+// records the alerts.
 class AiRig : public actor_test::ActorRig {
 protected:
     AiRig()
         : ActorRig([this](engine::DiContainer& c) {
               runner = scene.GetWorld().CreateGameObject("Runner")->AddComponent<CoroutineRunner>();
               c.Bind<ICoroutineRunner>().To<CoroutineRunner>().FromInstance(*runner);
-              c.Bind<IAlertService>().To<RecordedAlerts>().FromInstance(alerts);
           }) {
         RegisterAiTypes(engine::TypeRegistry::Global());
         engine::behaviour::BehaviourTypes::Global().RegisterTask<ProbeAbility>("ProbeAbility");
@@ -123,7 +114,6 @@ protected:
         }
     }
 
-    RecordedAlerts alerts;
     CoroutineRunner* runner = nullptr;
     engine::PhysicsWorld physics{scene.GetWorld()};
 };

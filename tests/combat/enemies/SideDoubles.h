@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/ISoundEventSource.h"
@@ -88,13 +89,15 @@ public:
 // Keeps every alert ("<range> at <x>,<y>,<z>").
 class RecordingAlerts final : public IAlertService {
 public:
-    void Alert(IDamageable&, const engine::Vector3& pivot, float range) override {
+    void Alert(IDamageable& owner, const engine::Vector3& pivot, float range) override {
+        callers.emplace_back(&owner, range);
         alerts.push_back(std::to_string(static_cast<int>(range)) + " at " +
                          std::to_string(static_cast<int>(pivot.x)) + "," +
                          std::to_string(static_cast<int>(pivot.y)) + "," +
                          std::to_string(static_cast<int>(pivot.z)));
     }
-    std::vector<std::string> alerts;
+    std::vector<std::string> alerts;                      // "range at x,y,z"
+    std::vector<std::pair<IDamageable*, float>> callers;  // who alerted, how far
 };
 
 }  // namespace game

@@ -17,6 +17,8 @@
 #include "engine/scene/Transform.h"
 #include "foundation/contracts/combat/IDamageFacade.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
+#include "player/behaviour/IPlayerCombatPlugin.h"
+#include "player/behaviour/PlayerBehaviour.h"
 #include "tests/flow/composition/SessionFixture.h"
 #include "tests/flow/scenes/PoolWalker.h"
 
@@ -31,6 +33,15 @@ protected:
     ActorEnemy* TakeWalker(const engine::Vector3& at) {
         return session_test::TakeWalker(*session, Project<IEnemyFacade>(), at);
     }
+    // The hub player carries its weapon and would shoot the walker off its walk; these tests
+    // are about the walker.
+    static void HoldThePlayersFire() {
+        PlayerBehaviour* player = PlayerBehaviour::Instance();
+        ASSERT_NE(player, nullptr);
+        auto* combat = player->GetPlugin<IPlayerCombatPlugin>();
+        ASSERT_NE(combat, nullptr);
+        combat->SetCombatEnabled(false);
+    }
     static float FlatDistance(const engine::Vector3& a, const engine::Vector3& b) {
         return engine::Vector3::Distance({a.x, 0.0F, a.z}, {b.x, 0.0F, b.z});
     }
@@ -43,6 +54,7 @@ TEST_F(HubWalker, AWalkerFromThePoolWalksTheHubGridStopsAtItsDestinationAndIsPus
     StoreHubPlayer();
     session->Start();
     ASSERT_TRUE(RunUntilState("HarvestingState"));
+    ASSERT_NO_FATAL_FAILURE(HoldThePlayersFire());
     const engine::Vector3 start{-5.5F, 0.0F, -5.5F};
     ActorEnemy* walker = TakeWalker(start);
     ASSERT_NE(walker, nullptr);
@@ -148,6 +160,7 @@ TEST_F(HubWalker, AWalkerWithItsTreeSeeksThePlayerDiesFallsSinksAndComesBackWhol
     StoreHubPlayer();
     session->Start();
     ASSERT_TRUE(RunUntilState("HarvestingState"));
+    ASSERT_NO_FATAL_FAILURE(HoldThePlayersFire());
     IPlayerGameplayFacade& gameplay = Project<IPlayerGameplayFacade>();
     const engine::Vector3 player = gameplay.GetPlayerPosition();
     ActorEnemy* walker = TakeWalker(player + engine::Vector3{6.0F, 0.0F, 0.0F});
