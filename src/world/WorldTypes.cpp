@@ -10,8 +10,11 @@
 #include "world/map/Map.h"
 #include "world/map/MapChunk.h"
 #include "world/triggers/CollisionTrigger.h"
+#include "world/triggers/DefendZone.h"
 #include "world/triggers/EnemyTrigger.h"
+#include "world/triggers/Lift.h"
 #include "world/triggers/PlayerProximityTrigger.h"
+#include "world/triggers/RotationStepsSequence.h"
 
 // A world object's mesh is chosen by its code (a resource's health); nothing is set in files.
 namespace engine {
@@ -33,6 +36,9 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
     types.Register<CollisionTrigger>("CollisionTrigger");
     types.Register<EnemyTrigger>("EnemyTrigger");
     types.Register<PlayerProximityTrigger>("PlayerProximityTrigger");
+    types.Register<DefendZone>("DefendZone");
+    types.Register<Lift>("Lift");
+    types.Register<RotationStepsSequence>("RotationStepsSequence");
 }
 
 }  // namespace game

@@ -1,10 +1,9 @@
 #include "ui/popups/ModularPopupStartTapAnimation.h"
 
 #include "engine/di/Instantiator.h"
-#include "engine/scene/Transform.h"
 #include "foundation/contracts/ui/IUIManager.h"
 #include "ui/core/Button.h"
-#include "ui/dialogs/InformationalDialog.h"
+#include "ui/popups/EnemiesNearRefusal.h"
 
 namespace game {
 
@@ -38,14 +37,7 @@ void ModularPopupStartTapAnimation::OnDisable() {
 }
 
 void ModularPopupStartTapAnimation::HandleClick() {
-    // No enemy trigger counts as one without enemies.
-    const IEnemyTrigger* enemies = enemyTrigger.Get();
-    if (enemies != nullptr && enemies->IsAnyAliveEnemyInTrigger()) {
-        auto* messages =
-            uiManager_ != nullptr ? uiManager_->GetDialog<InformationalDialog>() : nullptr;
-        if (Button* button = primaryButton_.Get(); messages != nullptr && button != nullptr) {
-            messages->ShowLocalized(button->transform()->Position(), ENEMIES_NEAR, kMessageSeconds);
-        }
+    if (RefuseWhileEnemiesNear(enemyTrigger.Get(), uiManager_, primaryButton_.Get())) {
         return;
     }
     if (ITapAnimationSequence* sequence = tapAnimationSequence.Get()) {

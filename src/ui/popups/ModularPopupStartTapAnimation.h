@@ -16,9 +16,6 @@ class IUIManager;
 // enemy stands in the enemy trigger: then a short "ENEMIES_NEAR" message floats over the button.
 class ModularPopupStartTapAnimation : public ModularPopupHandler, public ICompletable {
 public:
-    static constexpr const char* ENEMIES_NEAR = "ENEMIES_NEAR";
-    static constexpr float kMessageSeconds = 1.5F;
-
     engine::Ref<ITapAnimationSequence> tapAnimationSequence;
     engine::Ref<IEnemyTrigger> enemyTrigger;
 

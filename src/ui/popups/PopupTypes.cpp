@@ -3,6 +3,7 @@
 #include "ui/popups/ModularPopupBridge.h"
 #include "ui/popups/ModularPopupDisplay.h"
 #include "ui/popups/ModularPopupGameObjectsActivator.h"
+#include "ui/popups/ModularPopupInteractWithRotationStepsSequence.h"
 #include "ui/popups/ModularPopupKinds.h"
 #include "ui/popups/ModularPopupLiftHandlers.h"
 #include "ui/popups/ModularPopupObjectiveCompletion.h"
@@ -32,6 +33,8 @@ void RegisterPopupTypes(engine::TypeRegistry& types) {
     types.Register<ModularPopupMoveLift>("ModularPopupMoveLift");
     types.Register<ModularPopupObjectiveCompletion>("ModularPopupObjectiveCompletion");
     types.Register<ModularPopupSetLiftVisuals>("ModularPopupSetLiftVisuals");
+    types.Register<ModularPopupInteractWithRotationStepsSequence>(
+        "ModularPopupInteractWithRotationStepsSequence");
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "audiofx/tweening/TapAnimationDialog.h"
 #include "audiofx/tweening/TapAnimationSequence.h"
 #include "combat/actors/ActorEnemy.h"
+#include "combat/actors/ActorHealthbarDisplay.h"
 #include "combat/enemies/IEnemyFacade.h"
 #include "combat/enemies/IEnemyServices.h"
 #include "engine/animation/AnimationPlayer.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/storage/WriteBatch.h"
 #include "engine/ui/Text.h"
+#include "foundation/contracts/combat/IDamageFacade.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/states/IGameStateMachine.h"
 #include "persistence/save/SaveDataRegistry.h"
@@ -180,6 +182,38 @@ TEST_F(CampHubPopups, HitsShowNumbersAndABarFromTheScenesPoolAndTheCarSaysItsLev
     EXPECT_TRUE(ShownFromPool<FloatingHealthbar>().empty());
     EXPECT_TRUE(ShownFromPool<FloatingDamageInfo>().empty());
     EXPECT_TRUE(ShownFromPool<FloatingInfo>().empty());
+}
+
+// A walker from the running game's pool, hit through the damage facade: its bar shows from the
+// scene's pool and follows it, and fades once the fight has been over for a while.
+TEST_F(CampHubPopups, AWalkersBarShowsWhenItIsHitAndFadesAfterTheFight) {
+    session->Start();
+    ASSERT_NO_FATAL_FAILURE(EnterHub());
+    engine::Task<ActorEnemy*> take = Project<IEnemyFacade>().Pool().TakeEnemy(
+        EnemyType::Walker, 1, engine::Vector3{-5.5F, 0.0F, -5.5F}, {});
+    ASSERT_TRUE(session->RunUntil([&] { return take.IsCompleted(); }, 120, kFrame));
+    ActorEnemy* walker = take.Result();
+    ASSERT_NE(walker, nullptr);
+    auto* display = walker->GetComponent<ActorHealthbarDisplay>();
+    ASSERT_NE(display, nullptr) << "the shipped walker carries a bar";
+    EXPECT_EQ(display->Healthbar(), nullptr) << "no bar before a hit";
+
+    auto& damage = Project<IDamageFacade>();
+    damage.ApplyDamage(DamageArgs(1, nullptr, walker->Damageable()));
+    Frames(60);
+    damage.ApplyDamage(DamageArgs(1, nullptr, walker->Damageable()));
+    ASSERT_TRUE(walker->Alive());
+    FloatingHealthbar* bar = display->Healthbar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(ShownFromPool<FloatingHealthbar>(), std::vector<FloatingHealthbar*>{bar});
+    EXPECT_EQ(bar->ShownHealth(), walker->CurrentHealth());
+
+    Frames(90);  // 1.5 s after the last hit: still there
+    EXPECT_EQ(display->Healthbar(), bar);
+    Frames(60 * 2);  // past its 2 s and the fade
+    EXPECT_EQ(display->Healthbar(), nullptr);
+    EXPECT_TRUE(ShownFromPool<FloatingHealthbar>().empty());
+    EXPECT_TRUE(walker->Alive());
 }
 
 TEST_F(CampHubPopups, TheYardGateOpensFromItsPopupAndStaysOpenAfterAReboot) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "assets/pools/GameObjectPool.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/core/Log.h"
@@ -25,15 +28,20 @@
 #include "foundation/contracts/world/IEnemyTrigger.h"
 #include "foundation/contracts/world/ILift.h"
 #include "foundation/contracts/world/IPlayerProximityTrigger.h"
+#include "foundation/contracts/world/IRotationStepsSequence.h"
+#include "foundation/frame/CoroutineRunner.h"
 #include "foundation/scenes/ISceneService.h"
 #include "foundation/scenes/InstantiatorProvider.h"
 #include "tests/support/FakeLocalization.h"
 #include "tests/support/FakeSceneService.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/core/Button.h"
+#include "ui/dialogs/InfoText.h"
+#include "ui/dialogs/InformationalDialog.h"
 #include "ui/popups/ModularPopupBridge.h"
 #include "ui/popups/ModularPopupDisplay.h"
 #include "ui/popups/ModularPopupGameObjectsActivator.h"
+#include "ui/popups/ModularPopupInteractWithRotationStepsSequence.h"
 #include "ui/popups/ModularPopupKinds.h"
 #include "ui/popups/ModularPopupLiftHandlers.h"
 #include "ui/popups/ModularPopupObjectiveCompletion.h"
@@ -125,6 +133,22 @@ public:
     engine::Event<> completed;
 };
 
+// Turns only when told to finish the turn it was asked for.
+class Turns : public engine::Component, public IRotationStepsSequence {
+public:
+    void Rotate(std::function<void()> onComplete) override {
+        ++turns;
+        pending = std::move(onComplete);
+    }
+    void EndTurn() {
+        if (pending) {
+            std::exchange(pending, nullptr)();
+        }
+    }
+    int turns = 0;
+    std::function<void()> pending;
+};
+
 // Objectives by id: completing one records it once per call.
 class Objectives : public ISceneObjectives {
 public:
@@ -203,6 +227,22 @@ protected:
         dormant.reset();
         display = object->GetComponent<ModularPopupDisplay>();
         popup = display != nullptr ? display->ModularPopup() : nullptr;
+    }
+    // The screen's floating messages, with one text to show; before Assemble.
+    InfoText* AddMessages() {
+        // A message starts its animation a frame after it shows.
+        scene.GetWorld().CreateGameObject("Runner")->AddComponent<CoroutineRunner>()->Construct();
+        engine::RectTransform& rect = scene.AddRect("InformationalDialog");
+        rect.gameObject()->AddComponent<engine::CanvasGroup>();
+        auto* messages = rect.gameObject()->AddComponent<InformationalDialog>();
+        engine::RectTransform& poolRect = scene.AddRect("InfoTextPool", &rect);
+        messages->infoTextPool = poolRect.gameObject()->AddComponent<GameObjectPool>();
+        engine::GameObject& item = *scene.AddRect("InfoText", &poolRect).gameObject();
+        auto* text = item.AddComponent<InfoText>();
+        text->text = item.AddComponent<engine::Text>();
+        container.Instantiator().InjectGameObject(*rect.gameObject());
+        ui.Register(*messages);
+        return text;
     }
     Button* PrimaryButton() const {
         auto* owner = dynamic_cast<IPrimaryButtonOwner*>(popup);
@@ -392,6 +432,75 @@ TEST_F(ModularPopupTest, ALivingEnemyNearRefusesTheTapAnimationAndTheMessageSays
     EXPECT_FALSE(Shown());
     start->Complete();
     EXPECT_EQ(completions, 1);
+}
+
+// Both handlers that refuse while enemies are near: the refusal floats the localized
+// "ENEMIES_NEAR" over the button for 1.5 s and starts nothing; with no enemy trigger set, or
+// none alive in it, the click goes through.
+TEST_F(ModularPopupTest, ALivingEnemyNearRefusesTheClickWithAMessageForOneAndAHalfSeconds) {
+    localization.texts["ENEMIES_NEAR"] = "Enemies near!";
+    struct Case {
+        const char* handler;
+        bool withTrigger;
+    };
+    InfoText* message = nullptr;  // one message dialog serves every case
+    for (const Case& c : {Case{"tap animation", true}, Case{"rotation", true},
+                          Case{"tap animation", false}, Case{"rotation", false}}) {
+        SCOPED_TRACE(std::string(c.handler) + (c.withTrigger ? " with trigger" : " without"));
+        NewObject();
+        AddDisplay();
+        Add<ModularPopupBridge>()->hideOnPrimaryButtonClick = false;
+        if (message == nullptr) {
+            message = AddMessages();
+        }
+        auto* enemies = Add<Enemies>();
+        enemies->alive = true;
+        IEnemyTrigger* set = c.withTrigger ? enemies : nullptr;
+        auto* taps = Add<RecordedTaps>();
+        auto* turns = Add<Turns>();
+        if (std::string(c.handler) == "rotation") {
+            auto* rotate = Add<ModularPopupInteractWithRotationStepsSequence>();
+            rotate->rotationStepsSequence = turns;
+            rotate->enemyTrigger = set;
+        } else {
+            auto* start = Add<ModularPopupStartTapAnimation>();
+            start->tapAnimationSequence = taps;
+            start->enemyTrigger = set;
+        }
+        Assemble();
+        trigger->Enter();
+        PrimaryButton()->ForceClick();
+        const int started = taps->starts + turns->turns;
+        if (!c.withTrigger) {
+            EXPECT_EQ(started, 1) << "a missing trigger counts as one without enemies";
+            EXPECT_FALSE(message->gameObject()->ActiveSelf());
+            continue;
+        }
+        EXPECT_EQ(started, 0);
+        ASSERT_TRUE(message->gameObject()->ActiveSelf());
+        EXPECT_EQ(message->text->GetText(), "Enemies near!");
+        // A message ends a quarter of its lifetime after it: 1.875 s for 1.5 s.
+        scene.Run(1.8F);
+        EXPECT_TRUE(message->gameObject()->ActiveSelf());
+        scene.Run(0.2F);
+        EXPECT_FALSE(message->gameObject()->ActiveSelf());
+    }
+}
+
+// The rotation handler turns the piece once per click; the popup the bridge hid on the click
+// comes back when the turn ends.
+TEST_F(ModularPopupTest, ARotationClickTurnsThePieceAndThePopupReturnsWhenTheTurnEnds) {
+    AddDisplay();
+    Add<ModularPopupBridge>();
+    auto* turns = Add<Turns>();
+    Add<ModularPopupInteractWithRotationStepsSequence>()->rotationStepsSequence = turns;
+    Assemble();
+    trigger->Enter();
+    PrimaryButton()->ForceClick();
+    EXPECT_EQ(turns->turns, 1);
+    EXPECT_FALSE(Shown()) << "hidden while it turns";
+    turns->EndTurn();
+    EXPECT_TRUE(Shown());
 }
 
 TEST_F(ModularPopupTest, AHandlerWithoutADisplayBeforeItLogsAndSubscribesNothing) {
