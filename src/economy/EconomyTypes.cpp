@@ -1,5 +1,6 @@
 #include "economy/EconomyTypes.h"
 
+#include "economy/EconomyUiElements.h"
 #include "economy/PendingEconomyServices.h"
 #include "economy/loot/EquipmentLootDrop.h"
 #include "economy/loot/HealthLootDrop.h"
@@ -29,6 +30,8 @@ void RegisterEconomyTypes(engine::TypeRegistry& types) {
     types.Register<NotEnoughCoinsDialog>("NotEnoughCoinsDialog");
     types.Register<NotEnoughGemsDialog>("NotEnoughGemsDialog");
     types.Register<pending::DisplayResource>("DisplayResource");
+    types.Register<Trader>("Trader");
+    types.Register<TraderFloatingExpandingWidget>("TraderFloatingExpandingWidget");
 }
 
 }  // namespace game

@@ -6,7 +6,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "economy/EconomyUiElements.h"
 #include "economy/trading/ITradeService.h"
+#include "economy/trading/Trader.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tasks/RoutineRunner.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/time/Application.h"
@@ -140,6 +143,23 @@ TEST_F(TradesInGame, ATradePaysAtOnceCompletesAfterTheWaitAndItsCoinsOutliveTheS
     EXPECT_EQ(Held("currency_coins"), coins + 50);
     EXPECT_EQ(Held("Wood"), 0);
     EXPECT_FALSE(Find(next, kPlanks).Started());
+}
+
+TEST_F(TradesInGame, TheHubsTraderGetsItsWidgetShownWhileItsChunkIsUnlocked) {
+    Boot();
+    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, {})).Ok());
+    RunToHub();
+    session->StepFrame(1.0F / 60.0F);
+    std::vector<Trader*> traders = session->World().FindObjectsOfType<Trader>(true);
+    ASSERT_EQ(traders.size(), 1U);
+    Trader& trader = *traders[0];
+    EXPECT_EQ(trader.TradeType(), TradeType::Trader);
+    TraderFloatingExpandingWidget* widget = trader.Widget();
+    ASSERT_NE(widget, nullptr);
+    EXPECT_TRUE(widget->gameObject()->ActiveSelf());
+    EXPECT_EQ(widget->Followed(), &trader);
+    EXPECT_EQ(widget->ExpandDistance(), 4.0F);
+    EXPECT_EQ(trader.HeldNotice(), nullptr);
 }
 
 TEST_F(TradesInGame, ATradeStartedBeforeARestartIsClaimedInTheNextRun) {
