@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -10,83 +8,25 @@
 #include "economy/trading/ITradeService.h"
 #include "economy/trading/Trader.h"
 #include "engine/scene/GameObject.h"
-#include "engine/tasks/RoutineRunner.h"
-#include "engine/tasks/TaskScheduler.h"
-#include "engine/time/Application.h"
-#include "engine/time/Time.h"
-#include "flow/composition/GameSession.h"
-#include "flow/composition/ShippedGameConfig.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "persistence/records/Resource.h"
-#include "server/LocalServer.h"
-#include "server/backend/GameBackendRoutes.h"
-#include "server/maker/MakerConfigRoutes.h"
 #include "tests/flow/composition/CompleteHubSave.h"
-#include "tests/flow/composition/ShippedSessionOptions.h"
+#include "tests/flow/composition/ServerBackedSession.h"
 
 namespace game {
 namespace {
 
-constexpr const char* kAppToken = "trades-in-game-token";
-constexpr const char* kBackendKey = "trades-in-game-backend";
-constexpr const char* kPlayGamesSecret = "trades-in-game-play-games";
-constexpr std::int64_t kServerStart = 1'800'000'000;
 constexpr const char* kPlanks = "Planks for coins";
 
 // Runs of the game against the local server's clock from one save folder, trading with the
 // hub's trader through the project's trade service.
-class TradesInGame : public ::testing::Test {
+class TradesInGame : public session_test::ServerBackedSession {
 protected:
-    TradesInGame()
-        : folder(std::filesystem::temp_directory_path() /
-                 ("ashcamp-trades-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(folder);
-        auto& maker = server.AddModule<localserver::MakerConfigRoutes>();
-        maker.SetAppToken(kAppToken);
-        maker.SetDocument(kShippedGameId, kShippedAppVersion,
-                          ShippedGameConfigDocument(ASHCAMP_SOURCE_DIR "/data"));
-        localserver::GameBackendOptions backend;
-        backend.serverKey = kBackendKey;
-        backend.googleSecret = kPlayGamesSecret;
-        server.AddModule<localserver::GameBackendRoutes>(server.Clock(), std::move(backend));
-        if (!server.Start(0)) {
-            throw std::runtime_error("the local server did not start");
-        }
-        server.Clock().Set(kServerStart);
-    }
-    ~TradesInGame() override {
-        Stop();
-        server.Stop();
-        std::filesystem::remove_all(folder);
-    }
+    TradesInGame() : ServerBackedSession("trades-in-game") {}
 
-    void Boot() {
-        engine::Time::ResetForTests();
-        engine::Application::ResetForTests();
-        PlatformOptions options = ShippedSessionOptions(folder);
-        options.vantrelEndpoint = server.BaseUrl();
-        options.gameId = kShippedGameId;
-        options.appToken = kAppToken;
-        gamekit::ServerConfigRecord backend;
-        backend.Port = server.Port();
-        backend.Key = kBackendKey;
-        options.backend = backend;
-        options.playGamesSecret = kPlayGamesSecret;
-        session = std::make_unique<GameSession>(std::move(options));
-    }
-    void Stop() {
-        session.reset();
-        engine::RoutineRunner::Current().StopAll();
-        engine::TaskScheduler::Current().Reset();
-        engine::Application::ResetForTests();
-    }
     ITradeService& RunToHub() {
-        session->Start();
-        if (!session->RunUntil([&] { return session->ActiveStateName() == "HarvestingState"; }, 900,
-                               1.0F / 60.0F)) {
-            throw std::runtime_error("the hub was not reached");
-        }
+        ServerBackedSession::RunToHub();
         return session->Project()->Resolve<ITradeService>();
     }
     void BootWithStock() {
@@ -108,10 +48,6 @@ protected:
     int Held(const std::string& key) {
         return session->Project()->Resolve<IInventory>().GetResource(key)->Amount();
     }
-
-    std::filesystem::path folder;
-    localserver::LocalServer server{{.dataFolder = folder}};
-    std::unique_ptr<GameSession> session;
 };
 
 TEST_F(TradesInGame, ATradePaysAtOnceCompletesAfterTheWaitAndItsCoinsOutliveTheSession) {
