@@ -6,7 +6,9 @@
 #include "economy/loot/HealthLootDrop.h"
 #include "economy/loot/PowerupLootDrop.h"
 #include "economy/loot/ResourceLootDrop.h"
+#include "economy/trading/Trader.h"
 #include "economy/ui/ResourceInfoDialog.h"
+#include "economy/ui/ResourceOfferButtons.h"
 #include "economy/ui/RewardDialog.h"
 #include "economy/ui/ShortageDialog.h"
 #include "engine/render/SpriteRenderer.h"
@@ -31,6 +33,10 @@ void RegisterEconomyTypes(engine::TypeRegistry& types) {
     types.Register<NotEnoughGemsDialog>("NotEnoughGemsDialog");
     types.Register<pending::DisplayResource>("DisplayResource");
     types.Register<Trader>("Trader");
+    types.Register<GetMissingResourceButton>("GetMissingResourceButton");
+    types.Register<GetMoreResourcesButton>("GetMoreResourcesButton");
+    types.Register<SkipToolUpgradeWithGemsButton>("SkipToolUpgradeWithGemsButton");
+    types.Register<SkipWithGemsButton>("SkipWithGemsButton");
     types.Register<TraderFloatingExpandingWidget>("TraderFloatingExpandingWidget");
 }
 
