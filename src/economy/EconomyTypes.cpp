@@ -7,6 +7,7 @@
 #include "economy/loot/PowerupLootDrop.h"
 #include "economy/loot/ResourceLootDrop.h"
 #include "economy/trading/Trader.h"
+#include "economy/ui/GetPerkBoostersWidget.h"
 #include "economy/ui/ResourceInfoDialog.h"
 #include "economy/ui/ResourceOfferButtons.h"
 #include "economy/ui/RewardDialog.h"
@@ -37,6 +38,7 @@ void RegisterEconomyTypes(engine::TypeRegistry& types) {
     types.Register<GetMoreResourcesButton>("GetMoreResourcesButton");
     types.Register<SkipToolUpgradeWithGemsButton>("SkipToolUpgradeWithGemsButton");
     types.Register<SkipWithGemsButton>("SkipWithGemsButton");
+    types.Register<GetPerkBoostersWidget>("GetPerkBoostersWidget");
     types.Register<TraderFloatingExpandingWidget>("TraderFloatingExpandingWidget");
 }
 
