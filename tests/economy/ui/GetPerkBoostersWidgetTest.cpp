@@ -32,9 +32,9 @@ protected:
         shortage = &MakeDialog<NotEnoughGemsDialog>("Shortage", false, DialogType::Popup);
         shortage->missingAmount = NewText("Missing");
         shortage->Construct(time);
-        Make("Widget", [&](engine::GameObject& object) {
-            widget = object.AddComponent<GetPerkBoostersWidget>();
-        });
+        // Made outside the fixture's container, which binds none of the economy's services.
+        widget = scene.AddRect("Widget").gameObject()->AddComponent<GetPerkBoostersWidget>();
+        widget->Widget::Construct(ui, sounds);
         widget->buyPriceText = NewText("Price");
         widget->neededBoostsText = NewText("Needed");
         widget->buyButton = NewButton("Buy");
