@@ -12,6 +12,7 @@
 #include "economy/ui/ResourceOfferButtons.h"
 #include "economy/ui/RewardDialog.h"
 #include "economy/ui/ShortageDialog.h"
+#include "economy/ui/SkipTradePopup.h"
 #include "engine/render/SpriteRenderer.h"
 
 // A drop's sprite is chosen by its code (the resource it holds); nothing is set in files.
@@ -39,6 +40,7 @@ void RegisterEconomyTypes(engine::TypeRegistry& types) {
     types.Register<SkipToolUpgradeWithGemsButton>("SkipToolUpgradeWithGemsButton");
     types.Register<SkipWithGemsButton>("SkipWithGemsButton");
     types.Register<GetPerkBoostersWidget>("GetPerkBoostersWidget");
+    types.Register<SkipTradePopup>("SkipTradePopup");
     types.Register<TraderFloatingExpandingWidget>("TraderFloatingExpandingWidget");
 }
 
