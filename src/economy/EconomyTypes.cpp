@@ -8,6 +8,7 @@
 #include "economy/loot/ResourceLootDrop.h"
 #include "economy/trading/Trader.h"
 #include "economy/ui/GetPerkBoostersWidget.h"
+#include "economy/ui/NotEnoughMaterialsDialog.h"
 #include "economy/ui/ResourceInfoDialog.h"
 #include "economy/ui/ResourceOfferButtons.h"
 #include "economy/ui/RewardDialog.h"
@@ -41,6 +42,7 @@ void RegisterEconomyTypes(engine::TypeRegistry& types) {
     types.Register<SkipWithGemsButton>("SkipWithGemsButton");
     types.Register<GetPerkBoostersWidget>("GetPerkBoostersWidget");
     types.Register<SkipTradePopup>("SkipTradePopup");
+    types.Register<NotEnoughMaterialsDialog>("NotEnoughMaterialsDialog");
     types.Register<TraderFloatingExpandingWidget>("TraderFloatingExpandingWidget");
 }
 
