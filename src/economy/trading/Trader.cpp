@@ -21,7 +21,6 @@
 namespace game {
 
 void Trader::Describe(engine::Schema<Trader>& s) {
-    s.Field("npcMapIcon", &Trader::npcMapIcon);
     s.Field("expandDistance", &Trader::expandDistance);
     s.Field("tradeType", &Trader::tradeType);
 }

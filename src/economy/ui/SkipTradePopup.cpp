@@ -90,8 +90,8 @@ bool SkipTradePopup::PressedOnAButton() const {
     const engine::EventSystem* events = engine::EventSystem::Current();
     const engine::GameObject* selected =
         events != nullptr ? events->CurrentSelectedGameObject() : nullptr;
-    for (const Button* button :
-         {static_cast<const Button*>(skipWithGemsButton.Get()), skipWithAdButton.Get()}) {
+    const Button* buttons[] = {skipWithGemsButton.Get(), skipWithAdButton.Get()};
+    for (const Button* button : buttons) {
         if (button != nullptr && (button->HeldDown() || button->gameObject() == selected)) {
             return true;
         }

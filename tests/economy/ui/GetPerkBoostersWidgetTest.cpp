@@ -3,6 +3,7 @@
 #include "economy/ui/GetPerkBoostersWidget.h"
 #include "economy/ui/ShortageDialog.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "items/inventory/Inventory.h"
 #include "persistence/records/Resource.h"
@@ -10,6 +11,7 @@
 #include "support/FakeSaveDataService.h"
 #include "support/FakeTimeService.h"
 #include "support/QuietAnalytics.h"
+#include "support/WorldFrames.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/economy/EconomyTestDoubles.h"
 #include "tests/ui/UiFixture.h"
@@ -29,9 +31,14 @@ protected:
         inventory.InitializeAsync().Forget();
         localization.texts["YOU_NEED"] = "You need";
         owner = &MakeDialog<BoosterUpgradeDialog>("Upgrade", false, DialogType::Popup);
-        shortage = &MakeDialog<NotEnoughGemsDialog>("Shortage", false, DialogType::Popup);
+        // The shortage is made by hand: the fixture's container has no time service to give it.
+        engine::GameObject& shortageObject = *scene.AddRect("Shortage").gameObject();
+        shortageObject.AddComponent<engine::CanvasGroup>();
+        shortage = shortageObject.AddComponent<NotEnoughGemsDialog>();
         shortage->missingAmount = NewText("Missing");
         shortage->Construct(time);
+        ui.Register(*shortage);
+        shortageObject.SetActive(false);
         // Made outside the fixture's container, which binds none of the economy's services.
         widget = scene.AddRect("Widget").gameObject()->AddComponent<GetPerkBoostersWidget>();
         widget->Widget::Construct(ui, sounds);
