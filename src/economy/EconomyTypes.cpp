@@ -7,6 +7,7 @@
 #include "economy/loot/PowerupLootDrop.h"
 #include "economy/loot/ResourceLootDrop.h"
 #include "economy/trading/Trader.h"
+#include "economy/trading/TrainController.h"
 #include "economy/ui/GetPerkBoostersWidget.h"
 #include "economy/ui/NotEnoughMaterialsDialog.h"
 #include "economy/ui/ResourceInfoDialog.h"
@@ -14,6 +15,7 @@
 #include "economy/ui/RewardDialog.h"
 #include "economy/ui/ShortageDialog.h"
 #include "economy/ui/SkipTradePopup.h"
+#include "economy/ui/TrainDialog.h"
 #include "engine/render/SpriteRenderer.h"
 
 // A drop's sprite is chosen by its code (the resource it holds); nothing is set in files.
@@ -36,6 +38,9 @@ void RegisterEconomyTypes(engine::TypeRegistry& types) {
     types.Register<NotEnoughGemsDialog>("NotEnoughGemsDialog");
     types.Register<pending::DisplayResource>("DisplayResource");
     types.Register<Trader>("Trader");
+    types.Register<TrainController>("TrainController");
+    types.Register<TraderDialog>("TraderDialog");
+    types.Register<TrainDialog>("TrainDialog");
     types.Register<GetMissingResourceButton>("GetMissingResourceButton");
     types.Register<GetMoreResourcesButton>("GetMoreResourcesButton");
     types.Register<SkipToolUpgradeWithGemsButton>("SkipToolUpgradeWithGemsButton");
