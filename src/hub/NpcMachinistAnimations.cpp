@@ -3,6 +3,7 @@
 namespace game {
 
 void NpcMachinistAnimations::Describe(engine::Schema<NpcMachinistAnimations>& s) {
+    s.Base<MachinistNpc>();
     s.Field("model", &NpcMachinistAnimations::model);
 }
 
