@@ -38,6 +38,7 @@ void CombatProjectInstaller::BindStatusesAndDamage(engine::DiContainer& containe
 void CombatProjectInstaller::BindEnemies(engine::DiContainer& container) {
     container.BindInterfacesTo<EnemyFacade>().FromSubContainerResolve<EnemyInstaller>().NonLazy();
     container.BindInterfacesTo<RicochetService>();
+    container.BindInterfacesTo<pending::EnemyExpeditionTrackerFactory>();
 }
 
 void CombatProjectInstaller::BindActorsAndNavigation(engine::DiContainer& container) {

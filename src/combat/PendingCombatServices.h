@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "combat/bosses/IBossFacade.h"
+#include "combat/enemies/IEnemyExpeditionTrackerFactory.h"
 #include "combat/enemies/IEnemyServices.h"
 #include "foundation/binding/Placeholders.h"
 #include "world/INavigationService.h"
@@ -54,6 +56,18 @@ struct EnemySpawningService final
 struct EnemyUnlockService final : Placeholder<EnemyUnlockService, Serves<IEnemyUnlockService>> {
     void Initialize() override {}
     void Dispose() override {}
+};
+
+// No spawning yet: the zones facade's tracker counts nothing and caps no kind.
+struct EnemyExpeditionTrackerFactory final
+    : Placeholder<EnemyExpeditionTrackerFactory, Serves<IEnemyExpeditionTrackerFactory>> {
+    struct Tracker final : IEnemyExpeditionTrackerService {
+        void FilterAvailableEnemies(EnemyType&) override {}
+        void RegisterEnemyType(EnemyType) override {}
+    };
+    std::unique_ptr<IEnemyExpeditionTrackerService> Create(IZonesQueries&) override {
+        return std::make_unique<Tracker>();
+    }
 };
 
 }  // namespace game::pending

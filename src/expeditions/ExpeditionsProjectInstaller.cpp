@@ -1,6 +1,7 @@
 #include "expeditions/ExpeditionsProjectInstaller.h"
 
 #include "combat/bosses/IBossFacade.h"
+#include "combat/enemies/IEnemyExpeditionTrackerFactory.h"
 #include "combat/enemies/IEnemyFacade.h"
 #include "config/IConfigsService.h"
 #include "engine/di/DiContainer.h"
@@ -26,8 +27,13 @@
 
 namespace game {
 
+// The spawners reach the facade's own tracker, which the facade makes.
 void ExpeditionsProjectInstaller::BindZones(engine::DiContainer& container) {
     container.BindInterfacesTo<ZonesFacade>();
+    container.Bind<IEnemyExpeditionTrackerService>().FromMethod(
+        [](engine::DiContainer& c) -> IEnemyExpeditionTrackerService& {
+            return c.Resolve<IZonesFacade>().EnemyExpeditionTracker();
+        });
 }
 
 void ExpeditionsProjectInstaller::BindSceneRegistries(engine::DiContainer& container) {

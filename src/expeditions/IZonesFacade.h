@@ -16,6 +16,7 @@
 namespace game {
 
 class ExpeditionZoneConfigEditor;
+class IEnemyExpeditionTrackerService;
 class ResourceBaseConfig;
 struct ExpeditionLevelConfigEditor;
 struct ExpeditionLevelSaveData;
@@ -33,6 +34,8 @@ public:
     virtual ~IZonesFacade() = default;
 
     virtual IMapsService& MapsService() = 0;
+    // The one spawn counter of the expeditions, made with the facade and living as long.
+    virtual IEnemyExpeditionTrackerService& EnemyExpeditionTracker() = 0;
     virtual engine::Event<>& OnNewExpeditionBadgeUpdated() = 0;
 
     // The current run, set by the expedition loading step.

@@ -4,6 +4,7 @@
 #include "world/actors/UniqueId.h"
 #include "world/destructibles/ResourceBehaviour.h"
 #include "world/destructibles/ResourceLootDropBehaviour.h"
+#include "world/destructibles/ResourcePile.h"
 #include "world/destructibles/ResourceRespawner.h"
 #include "world/map/HarvestSceneDataProvider.h"
 #include "world/map/Map.h"
@@ -27,6 +28,7 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
     types.Register<ResourceBehaviour>("ResourceBehaviour");
     types.Register<ResourceLootDropBehaviour>("ResourceLootDropBehaviour");
     types.Register<ResourceRespawner>("ResourceRespawner");
+    types.Register<ResourcePile>("ResourcePile");
     types.Register<UniqueId>("UniqueId");
     types.Register<CollisionTrigger>("CollisionTrigger");
     types.Register<EnemyTrigger>("EnemyTrigger");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/enemies/IEnemyExpeditionTrackerService.h"
 #include "expeditions/IZonesFacade.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 
@@ -13,6 +14,7 @@ public:
     using LevelConfig = const game::ExpeditionLevelConfigEditor*;
     using Record = game::ExpeditionLevelSaveData;
 
+    game::IEnemyExpeditionTrackerService& EnemyExpeditionTracker() override { return tracker_; }
     engine::Event<>& OnNewExpeditionBadgeUpdated() override { return badgeUpdated_; }
     void SetCurrentZoneAndLevel(Zone, int, game::ExpeditionType) override {}
     game::ExpeditionType GetCurrentType() const override {
@@ -68,6 +70,12 @@ public:
 #endif
 
 private:
+    struct NoTracker final : game::IEnemyExpeditionTrackerService {
+        void FilterAvailableEnemies(game::EnemyType&) override {}
+        void RegisterEnemyType(game::EnemyType) override {}
+    };
+
+    NoTracker tracker_;
     engine::Event<> badgeUpdated_;
     Record record_;
 };

@@ -4,9 +4,13 @@
 #include <cmath>
 
 #include "audiofx/tweening/TapAnimationDialog.h"
+#include "config/IConfigsService.h"
+#include "config/records/DatabaseConfig.h"
+#include "config/records/HapticPresetName.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/animation/AnimationState.h"
 #include "engine/core/Log.h"
+#include "engine/device/Haptics.h"
 #include "engine/di/Instantiator.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/GameObject.h"
@@ -55,8 +59,11 @@ void TapAnimationSequence::InjectFrom(engine::IInstantiator& instantiator) {
 
 void TapAnimationSequence::Construct(ITapAnimationService& tapAnimationService,
                                      IUIManager& uiManager, ISceneService& sceneService,
-                                     IInputService& input) {
+                                     IInputService& input, engine::IHaptics& haptics,
+                                     IConfigsService& configs) {
     tapAnimationService_ = &tapAnimationService;
+    haptics_ = &haptics;
+    configs_ = &configs;
     uiManager_ = &uiManager;
     sceneService_ = &sceneService;
     input_ = &input;
@@ -256,12 +263,28 @@ void TapAnimationSequence::PlayTargetClips(const std::vector<AnimancerClipTuple>
     }
 }
 
+void TapAnimationSequence::PlayTapHaptic() {
+    if (haptics_ == nullptr || configs_ == nullptr) {
+        return;
+    }
+    auto database = configs_->Database();
+    const HapticsDb* table = database != nullptr ? database->hapticsDb.Get() : nullptr;
+    if (table == nullptr) {
+        engine::log::Warning("[TapAnimationSequence] no haptics table, the tap is not felt");
+        return;
+    }
+    haptics_->Play(HapticPresetName(table->mediumImpact));
+}
+
 void TapAnimationSequence::Update() {
     if (!isActive_) {
         return;
     }
-    if (input_ != nullptr && input_->IsTapReceived() && isProgressStatic) {
-        idleSwitchTimer_ = 0.0f;
+    if (input_ != nullptr && input_->IsTapReceived()) {
+        if (isProgressStatic) {
+            idleSwitchTimer_ = 0.0f;
+        }
+        PlayTapHaptic();
     }
     if (ShouldCancel()) {
         CancelSequence();

@@ -19,11 +19,13 @@ class AnimationPlayer;
 class AnimationState;
 class CharacterController;
 class GameObject;
+class IHaptics;
 class Transform;
 }  // namespace engine
 
 namespace game {
 
+class IConfigsService;
 class IEnemyTrigger;
 class IInputService;
 class ISceneService;
@@ -65,7 +67,8 @@ public:
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
     void Construct(ITapAnimationService& tapAnimationService, IUIManager& uiManager,
-                   ISceneService& sceneService, IInputService& input);
+                   ISceneService& sceneService, IInputService& input, engine::IHaptics& haptics,
+                   IConfigsService& configs);
 
     void StartAction() override;
     void AutoComplete() override;
@@ -92,11 +95,14 @@ private:
     static void SetActive(const std::vector<engine::Ref<engine::GameObject>>& objects, bool active);
     void PlayTargetClips(const std::vector<AnimancerClipTuple>& tuples, float speed, bool record);
     void Unsubscribe();
+    void PlayTapHaptic();
 
     ITapAnimationService* tapAnimationService_ = nullptr;
     IUIManager* uiManager_ = nullptr;
     ISceneService* sceneService_ = nullptr;
     IInputService* input_ = nullptr;
+    engine::IHaptics* haptics_ = nullptr;
+    IConfigsService* configs_ = nullptr;
     engine::Ref<engine::Transform> player_;
     engine::Ref<engine::CharacterController> playerController_;
     engine::Ref<engine::AnimationPlayer> playerAnimationPlayer_;

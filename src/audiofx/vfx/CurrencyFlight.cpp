@@ -10,6 +10,8 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/contracts/audiofx/ISounds.h"
 #include "foundation/contracts/ui/IUIManager.h"
+#include "liveops/BattlepassDialog.h"
+#include "liveops/BonusUpgradeDialog.h"
 #include "shop/ShopDialog.h"
 #include "ui/hud/GameplayDialog.h"
 #include "ui/hud/HeaderDialog.h"
@@ -20,6 +22,13 @@ namespace {
 
 bool IsOpen(const Dialog* dialog) {
     return dialog != nullptr && dialog->IsActive();
+}
+
+// These screens show the header, so their rewards land on its counters.
+bool HeaderScreenIsOpen(IUIManager& uiManager) {
+    return IsOpen(uiManager.GetDialog<ShopDialog>()) ||
+           IsOpen(uiManager.GetDialog<BattlepassDialog>()) ||
+           IsOpen(uiManager.GetDialog<BonusUpgradeDialog>());
 }
 
 }  // namespace
@@ -54,7 +63,7 @@ void CurrencyFlight::Show(const engine::Vector3& spawnPosition, CurrencyType cur
                           Callback onFirstImpact, Callback onImpact, Callback onEnd) {
     engine::Transform* target = nullptr;
     CurrencyWidget* counter = nullptr;
-    if (uiManager_ != nullptr && IsOpen(uiManager_->GetDialog<ShopDialog>())) {
+    if (uiManager_ != nullptr && HeaderScreenIsOpen(*uiManager_)) {
         if (auto* header = uiManager_->GetDialog<HeaderDialog>()) {
             counter = header->Counter(currency);
             target = counter != nullptr ? counter->Icon() : nullptr;

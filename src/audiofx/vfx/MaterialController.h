@@ -14,6 +14,7 @@
 #include "engine/tween/Tween.h"
 #include "foundation/contracts/audiofx/IHitFlash.h"
 #include "foundation/utils/TweenGroup.h"
+#include "world/map/ILockable.h"
 
 namespace game {
 
@@ -31,7 +32,10 @@ struct MaterialControllerValues {
 // shared materials stay shared: a white hit flash, a coloured failed-hit flash, a short
 // breakable highlight and the objective pulse. One flash runs at a time: a new one first
 // completes the running one, whose restore then puts the cached slot values back.
-class MaterialController : public engine::Component, public engine::IInjectable, public IHitFlash {
+class MaterialController : public engine::Component,
+                           public engine::IInjectable,
+                           public IHitFlash,
+                           public ILockable {
 public:
     static constexpr float kObjectiveFlashSeconds = 1.2f;
     static constexpr float kBreakableFlashStart = 0.2f;
@@ -47,9 +51,11 @@ public:
     void InjectFrom(engine::IInstantiator& from) override;
     void Construct(IConfigsService& configsService);
 
-    const std::vector<engine::Ref<engine::Renderer>>& Renderers() const { return renderers_; }
+    const std::vector<engine::Ref<engine::Renderer>>& Renderers() const override {
+        return renderers_;
+    }
     void HitFlash(float animTime) override;
-    void HitFailFlash(float animTime);
+    void HitFailFlash(float animTime) override;
     void BreakableFlash(float animTime);
     void ObjectiveFlash();
     // The pulse on one renderer through the caller's block, without a restore.

@@ -232,7 +232,14 @@ void DatabaseConfig::Describe(engine::Schema<DatabaseConfig>& s) {
 
 void DestructibleData::Describe(engine::Schema<DestructibleData>& s) {
     s.Field("name", &DestructibleData::name);
-    s.Field("destructiblePrefab", &DestructibleData::destructiblePrefab);
+    // Only the address is read here: the template's components are world types that readers
+    // of the configuration alone do not register. The world loads it when it lists them.
+    s.Computed(
+        "destructiblePrefab",
+        [](const DestructibleData& data) { return data.destructiblePrefab.Key(); },
+        [](DestructibleData& data, std::string address) {
+            data.destructiblePrefab = engine::AssetRef<engine::Template>(std::move(address));
+        });
 }
 
 }  // namespace game

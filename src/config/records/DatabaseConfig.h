@@ -24,7 +24,8 @@ void Describe(engine::Schema<SmartArray<T>>& s) {
     s.Field("items", &SmartArray<T>::items);
 }
 
-// One destructible of the world, by its template.
+// One destructible of the world, by its template. A record read from a file holds the
+// template's address only; the world's lists hand out entries with the template loaded.
 struct DestructibleData {
     std::string name = "New Destructible";
     engine::AssetRef<engine::Template> destructiblePrefab;

@@ -25,6 +25,7 @@ public:
                    IWaypointManagerProvider& waypointManagerProvider);
 
     void Awake() override;
+    void Init() override { LootPickable::Init(); }
     virtual bool IsCollected();
 
     std::string GrantedResourceKey() const override;

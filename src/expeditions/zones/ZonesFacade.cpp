@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/enemies/IEnemyExpeditionTrackerFactory.h"
 #include "config/IConfigsService.h"
 #include "config/records/ExpeditionConfigs.h"
 #include "config/records/ResourceConfigs.h"
@@ -32,12 +33,14 @@ int LevelCount(const ExpeditionZoneConfigEditor& zoneConfig) {
 
 ZonesFacade::ZonesFacade(IConfigsService& configsService, ISaveDataService& saveDataService,
                          IMapsService& mapsService, IGarageProgressService& garageProgressService,
-                         MapTypeProvider& mapTypeProvider)
+                         MapTypeProvider& mapTypeProvider,
+                         IEnemyExpeditionTrackerFactory& enemyExpeditionTrackerFactory)
     : configsService_(configsService),
       saveDataService_(saveDataService),
       mapsService_(mapsService),
       garageProgressService_(garageProgressService),
-      mapTypeProvider_(mapTypeProvider) {}
+      mapTypeProvider_(mapTypeProvider),
+      enemyExpeditionTracker_(enemyExpeditionTrackerFactory.Create(*this)) {}
 
 void ZonesFacade::SetCurrentZoneAndLevel(ExpeditionZoneName zone, int levelIndex,
                                          ExpeditionType type) {

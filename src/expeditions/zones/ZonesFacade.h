@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/enemies/IEnemyExpeditionTrackerService.h"
 #include "engine/di/Declarations.h"
 #include "expeditions/IZonesFacade.h"
 #include "foundation/contracts/expeditions/ICurrentZone.h"
@@ -14,6 +15,7 @@
 namespace game {
 
 class IConfigsService;
+class IEnemyExpeditionTrackerFactory;
 class IGarageProgressService;
 class ISaveDataService;
 class MapTypeProvider;
@@ -22,15 +24,20 @@ class MapTypeProvider;
 // loads at every call so it never holds a stale copy.
 class ZonesFacade final : public IZonesFacade, public ICurrentZone {
 public:
-    using Deps = engine::Deps<IConfigsService, ISaveDataService, IMapsService,
-                              IGarageProgressService, MapTypeProvider>;
+    using Deps =
+        engine::Deps<IConfigsService, ISaveDataService, IMapsService, IGarageProgressService,
+                     MapTypeProvider, IEnemyExpeditionTrackerFactory>;
     using Contracts = engine::Contracts<IZonesFacade, IZonesQueries, ICurrentZone>;
 
     ZonesFacade(IConfigsService& configsService, ISaveDataService& saveDataService,
                 IMapsService& mapsService, IGarageProgressService& garageProgressService,
-                MapTypeProvider& mapTypeProvider);
+                MapTypeProvider& mapTypeProvider,
+                IEnemyExpeditionTrackerFactory& enemyExpeditionTrackerFactory);
 
     IMapsService& MapsService() override { return mapsService_; }
+    IEnemyExpeditionTrackerService& EnemyExpeditionTracker() override {
+        return *enemyExpeditionTracker_;
+    }
     engine::Event<>& OnNewExpeditionBadgeUpdated() override { return newBadgeUpdated_; }
 
     void SetCurrentZoneAndLevel(ExpeditionZoneName zone, int levelIndex,
@@ -117,6 +124,8 @@ private:
     // Handed out during a boss fight for a level without a record; never stored.
     ExpeditionLevelSaveData bossFightBlank_;
     std::set<std::string> loggedBadKeys_;
+    // Last: it is handed the finished facade.
+    std::unique_ptr<IEnemyExpeditionTrackerService> enemyExpeditionTracker_;
 };
 
 }  // namespace game

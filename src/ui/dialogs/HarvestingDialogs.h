@@ -33,9 +33,17 @@ public:
 private:
     std::deque<Notification> queued_;
 };
+// Asked for an interstitial advertisement after each destroyed resource. The countdown bar and
+// the advertisement come with the ads; until then it only keeps count of the requests.
 class InterstitialDialog : public Dialog {
 public:
     static void Describe(engine::Schema<InterstitialDialog>&) {}
+
+    void RequestInterstitial() { ++requests_; }
+    int Requests() const { return requests_; }
+
+private:
+    int requests_ = 0;
 };
 
 }  // namespace game

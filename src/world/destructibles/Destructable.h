@@ -81,6 +81,7 @@ public:
     FloatingInfo* ShownInfo() const { return floatingInfo_.Get(); }
 
 protected:
+    IUIManager* UiManager() const { return uiManager_; }
     virtual void WriteLevel(std::int32_t level) { level_ = level; }
     // For kinds that restore a saved health; raises nothing.
     void SetCurrentHealth(std::int32_t health) { currentHealth_ = health; }

@@ -14,13 +14,17 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/contracts/audiofx/Events.h"
+#include "foundation/contracts/audiofx/IHitFlash.h"
 #include "foundation/contracts/audiofx/ISounds.h"
 #include "foundation/contracts/debug/IDiagnosisService.h"
 #include "foundation/contracts/liveops/IChallengesFacade.h"
 #include "foundation/contracts/player/IPlayerResourceStats.h"
+#include "foundation/contracts/ui/IUIManager.h"
 #include "foundation/frame/ICoroutineRunner.h"
 #include "foundation/utils/Helper.h"
+#include "ui/dialogs/HarvestingDialogs.h"
 #include "world/INavigationService.h"
+#include "world/destructibles/ICustomOnHitResource.h"
 #include "world/destructibles/IResourcePlugin.h"
 #include "world/destructibles/ResourceLootDropBehaviour.h"
 #include "world/services/IWorldObjectsSaveService.h"
@@ -101,7 +105,7 @@ void ResourceBehaviour::Init(const std::string& overrideGuid) {
     }
     InitHealth(FullHealth());
     if (!overrideGuid.empty()) {
-        Id = overrideGuid;
+        SetGUID(overrideGuid);
     }
     const bool saved = !Id.empty() && worldObjectsSaveService_ != nullptr;
     if (Id.empty()) {
@@ -127,8 +131,14 @@ void ResourceBehaviour::Init(const std::string& overrideGuid) {
         engine::log::Error("Stacked resources contains missed reference (\"" +
                            gameObject()->Name() + "\")");
     }
+    customOnHitResource_ = GetComponent<ICustomOnHitResource>();
     initialized_ = true;
     onInit_.Raise();
+}
+
+void ResourceBehaviour::SetGUID(const std::string& guid) {
+    Id = guid;
+    engine::log::Info("New guid set for object");
 }
 
 engine::Transform* ResourceBehaviour::ObjectiveFocusTransform() const {
@@ -166,7 +176,13 @@ void ResourceBehaviour::GetHarvestingHit(IDamageable& attacker,
         return;
     }
     onHit_.Raise();
+    if (customOnHitResource_ != nullptr && customOnHitResource_->TryOnHit(*this)) {
+        return;
+    }
     if (harvestingHitInfo.dealerLevel < Level()) {
+        if (IHitFlash* flash = GetComponent<IHitFlash>()) {
+            flash->HitFailFlash(kHitFlashSeconds);
+        }
         PlayShakeAnimation();
         if (ShownInfo() == nullptr && sounds_ != nullptr) {
             engine::SoundParameters delayed;
@@ -191,6 +207,9 @@ DamageArgs ResourceBehaviour::CalculateFinalDamageArguments(DamageArgs rawDamage
 
 void ResourceBehaviour::TakeDamage(DamageArgs damageArgs) {
     PlayShakeAnimation();
+    if (IHitFlash* flash = GetComponent<IHitFlash>()) {
+        flash->HitFlash(kHitFlashSeconds);
+    }
     if (damageArgs.damage < 1) {
         return;
     }
@@ -267,6 +286,10 @@ engine::Routine ResourceBehaviour::DeathSequence(DamageArgs damageArgs) {
     }
     if (!Id.empty() && worldObjectsSaveService_ != nullptr) {
         worldObjectsSaveService_->AddToDestroyedResources(Id);
+    }
+    if (InterstitialDialog* interstitial =
+            UiManager() != nullptr ? UiManager()->GetDialog<InterstitialDialog>() : nullptr) {
+        interstitial->RequestInterstitial();
     }
     if (challenges_ != nullptr) {
         challenges_->IncreaseTrigger(ChallengeTrigger::Destroy_Resources, 1);

@@ -20,6 +20,7 @@ namespace game {
 
 class IChallengesFacade;
 class ICoroutineRunner;
+class ICustomOnHitResource;
 class IDiagnosisService;
 class INavigationService;
 class IPlayerResourceStats;
@@ -37,6 +38,7 @@ public:
     static constexpr float kDeathDelaySeconds = 0.1F;
     static constexpr float kRescanSize = 8.0F;
     static constexpr float kHitSoundDelaySeconds = 0.1F;
+    static constexpr float kHitFlashSeconds = 0.2F;
 
     std::string Id;  // GUID; empty: works, but reads and writes no saved state
     std::int32_t level = 0;
@@ -66,6 +68,7 @@ public:
     // Health from the save (or the starting damage), the mesh, the destroyed state. A non-empty
     // override replaces the GUID first.
     void Init(const std::string& overrideGuid = {});
+    void SetGUID(const std::string& guid);
     bool Initialized() const { return initialized_; }
     std::int32_t Level() const override { return level; }
     float NormalizedStartingHealth() const;
@@ -109,6 +112,7 @@ private:
     IPlayerResourceStats* playerStats_ = nullptr;
     IChallengesFacade* challenges_ = nullptr;
     IDiagnosisService* diagnosisService_ = nullptr;
+    ICustomOnHitResource* customOnHitResource_ = nullptr;
     engine::MeshRenderer* cachedMeshRenderer_ = nullptr;
     std::vector<std::shared_ptr<const engine::Mesh>> meshes_;
     engine::RoutineHandle dieCoroutine_;

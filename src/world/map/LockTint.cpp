@@ -73,6 +73,22 @@ void StartUnlockTint(const engine::Ref<engine::Renderer>& renderer,
                             }));
 }
 
+void StartSpriteFadeOut(const engine::Ref<engine::SpriteRenderer>& sprite, float duration,
+                        TweenGroup& tweens) {
+    const engine::SpriteRenderer* live = sprite.Get();
+    if (live == nullptr) {
+        return;
+    }
+    engine::Color transparent = live->GetColor();
+    transparent.a = 0.0F;
+    tweens.Add(Fade<engine::Color>(live->GetColor(), transparent, duration,
+                                   [sprite](const engine::Color& color) {
+                                       if (engine::SpriteRenderer* shown = sprite.Get()) {
+                                           shown->SetColor(color);
+                                       }
+                                   }));
+}
+
 void SetAlpha(engine::Renderer& renderer, float alpha) {
     Rewrite(renderer, [&](engine::MaterialPropertyBlock& block) {
         block.SetFloat(ShaderIds::Alpha(), alpha);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Ref.h"
 
 namespace game {
@@ -14,6 +15,10 @@ void ApplyLockedTint(engine::Renderer& renderer, const DecorationConfig& decorat
 // Fades the tint out over `duration` (out-sine): the flash to 0 and the colour to white.
 void StartUnlockTint(const engine::Ref<engine::Renderer>& renderer,
                      const DecorationConfig& decoration, float duration, TweenGroup& tweens);
+
+// Fades a sprite of the locked area to transparent over `duration` (out-sine).
+void StartSpriteFadeOut(const engine::Ref<engine::SpriteRenderer>& sprite, float duration,
+                        TweenGroup& tweens);
 
 // The locked-area mesh's fade value.
 void SetAlpha(engine::Renderer& renderer, float alpha);

@@ -6,6 +6,7 @@
 #include "config/records/DecorationConfig.h"
 #include "engine/di/Instantiator.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "foundation/contracts/economy/IPlacedLootResource.h"
@@ -14,8 +15,10 @@
 #include "foundation/contracts/hub/StaticNpc.h"
 #include "foundation/contracts/objectives/IObjectiveProgress.h"
 #include "foundation/contracts/platform/IAnalyticsService.h"
+#include "foundation/contracts/platform/IVantrelWrapper.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "world/destructibles/ResourceBehaviour.h"
+#include "world/destructibles/ResourcePile.h"
 #include "world/map/ILockable.h"
 #include "world/map/LockTint.h"
 #include "world/map/LockableController.h"
@@ -24,9 +27,15 @@ namespace game {
 
 void MapChunk::Describe(engine::Schema<MapChunk>& s) {
     s.Field("Guid", &MapChunk::Guid);
+    s.Field("CachedHidableObjects", &MapChunk::CachedHidableObjects);
     s.Field("forceLocked", &MapChunk::forceLocked);
     s.Field("completeObjectiveToUnlock", &MapChunk::completeObjectiveToUnlock);
+    s.Field("chunkLockedOverlay", &MapChunk::chunkLockedOverlay);
+    s.Field("chunkPermanentOverlay", &MapChunk::chunkPermanentOverlay);
     s.Field("lockedAreaHolder", &MapChunk::lockedAreaHolder);
+    s.Field("lockedSpriteRenderer", &MapChunk::lockedSpriteRenderer);
+    s.Field("padlockSpriteRenderer", &MapChunk::padlockSpriteRenderer);
+    s.Field("padlockSpriteRenderers", &MapChunk::padlockSpriteRenderers);
     s.Field("lockedAreaMesh", &MapChunk::lockedAreaMesh);
     s.Field("isObjectsTinted", &MapChunk::isObjectsTinted);
     s.Field("chunkGameObjects", &MapChunk::chunkGameObjects);
@@ -38,12 +47,13 @@ void MapChunk::InjectFrom(engine::IInstantiator& instantiator) {
 
 void MapChunk::Construct(ILockableController& lockableController, IConfigsService& configsService,
                          MapTypeProvider& mapTypeProvider, IHarvestToolUpgrade& harvestToolUpgrade,
-                         IAnalyticsService& analyticsService) {
+                         IAnalyticsService& analyticsService, IVantrelWrapper& vantrel) {
     lockableController_ = &lockableController;
     configsService_ = &configsService;
     mapTypeProvider_ = &mapTypeProvider;
     harvestToolUpgrade_ = &harvestToolUpgrade;
     analyticsService_ = &analyticsService;
+    vantrel_ = &vantrel;
 }
 
 const DecorationConfig& MapChunk::Decoration() const {
@@ -62,6 +72,9 @@ void MapChunk::Init() {
     resources_ = GetResources();
     for (ResourceBehaviour* resource : resources_) {
         resource->Init();
+    }
+    for (IPlacedLootResource* loot : GetLootResources()) {
+        loot->Init();
     }
     buildings_ = GetBuildings();
     for (BuildingBehaviour* building : buildings_) {
@@ -84,6 +97,8 @@ void MapChunk::Init() {
             engine::ScopedSubscription(objective->OnObjectiveCompleted(),
                                        [this](const std::string&) { SetUnlock(true, true); });
     }
+    SetUpResourcePiles();
+    ToggleHidables(true);
     initialized_ = true;
     onInit_.Raise();
 }
@@ -119,6 +134,23 @@ void MapChunk::SetUnlock(bool unlocked, bool doAnimation) {
     }
 }
 
+// Decided once, at start: a pile hidden here stays hidden even when an advertisement gets ready.
+void MapChunk::SetUpResourcePiles() {
+    if (vantrel_ != nullptr && vantrel_->RewardedAvailable(ResourcePile::kRewardedPlacement)) {
+        return;
+    }
+    for (ResourcePile* pile : gameObject()->GetComponentsInChildren<ResourcePile>(false)) {
+        pile->gameObject()->SetActive(false);
+    }
+}
+
+std::vector<engine::Ref<engine::SpriteRenderer>> MapChunk::LockSprites() const {
+    std::vector<engine::Ref<engine::SpriteRenderer>> sprites{lockedSpriteRenderer,
+                                                             padlockSpriteRenderer};
+    sprites.insert(sprites.end(), padlockSpriteRenderers.begin(), padlockSpriteRenderers.end());
+    return sprites;
+}
+
 void MapChunk::ShowUnlock(bool doAnimation) {
     const float duration = doAnimation ? Decoration().chunkUnlockAnimationTime : 0.0F;
     DisplayLockedAreaMesh(true);
@@ -138,6 +170,9 @@ void MapChunk::ShowUnlock(bool doAnimation) {
                             DisplayLockedAreaMesh(false);
                         }
                     }));
+    for (const engine::Ref<engine::SpriteRenderer>& sprite : LockSprites()) {
+        StartSpriteFadeOut(sprite, duration, tweens_);
+    }
     onChunkUnlocked_.Raise();
     if (analyticsService_ != nullptr) {
         analyticsService_->SendChunkUnlocked(
@@ -149,6 +184,14 @@ void MapChunk::ShowUnlock(bool doAnimation) {
 void MapChunk::ShowLock() {
     SetLockedAreaMeshAlpha(1.0F);
     DisplayLockedAreaMesh(true);
+    const DecorationConfig& decoration = Decoration();
+    for (const engine::Ref<engine::SpriteRenderer>& sprite : LockSprites()) {
+        if (engine::SpriteRenderer* live = sprite.Get()) {
+            live->SetColor(static_cast<engine::Color>(live == lockedSpriteRenderer.Get()
+                                                          ? decoration.chunkPlaneHiddenColor
+                                                          : decoration.chunkObjectsPadlockColor));
+        }
+    }
 }
 
 void MapChunk::SetLocked(bool value, bool doAnimation) {
@@ -192,6 +235,23 @@ void MapChunk::SetLockedAreaMeshAlpha(float value) {
 void MapChunk::DisplayLockedAreaMesh(bool state) {
     if (engine::MeshRenderer* mesh = lockedAreaMesh.Get()) {
         mesh->gameObject()->SetActive(state);
+    }
+}
+
+void MapChunk::DisplayLockedAreaOverlay(bool state) {
+    if (engine::GameObject* permanent = chunkPermanentOverlay.Get()) {
+        permanent->SetActive(state);
+    }
+    if (engine::GameObject* locked = chunkLockedOverlay.Get()) {
+        locked->SetActive(state && !Unlocked());
+    }
+}
+
+void MapChunk::ToggleHidables(bool value) {
+    for (const engine::Ref<engine::GameObject>& hidable : CachedHidableObjects) {
+        if (hidable) {
+            hidable->SetActive(value);
+        }
     }
 }
 

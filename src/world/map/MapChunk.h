@@ -13,6 +13,7 @@
 namespace engine {
 class MeshRenderer;
 class Renderer;
+class SpriteRenderer;
 }  // namespace engine
 
 namespace game {
@@ -26,6 +27,7 @@ class ILockable;
 class ILockableController;
 class IObjectiveProgress;
 class IPlacedLootResource;
+class IVantrelWrapper;
 class MapTypeProvider;
 class ResourceBehaviour;
 class StaticNpc;
@@ -33,13 +35,22 @@ class StaticNpc;
 // One area of a map, locked until its objective completes (never, when force-locked). While
 // locked its resources cannot be hit and, when tinted, its objects are tinted and its locked
 // area shown; the objective's completion unlocks it with a fade, reported at once. It also
-// initialises the objects in it: NPCs, resources, loot, then buildings.
+// initialises the objects in it: NPCs, resources, loot, then buildings; hides its resource piles
+// for the scene when no rewarded advertisement is ready, and shows its hidable decoration.
 class MapChunk : public engine::Component, public engine::IInjectable {
 public:
     std::string Guid;
+    // Its decoration on the hidable layer.
+    std::vector<engine::Ref<engine::GameObject>> CachedHidableObjects;
     bool forceLocked = false;
     engine::Ref<IObjectiveProgress> completeObjectiveToUnlock;
+    // Map-screen overlays: one shown only while locked, one whenever overlays are shown.
+    engine::Ref<engine::GameObject> chunkLockedOverlay;
+    engine::Ref<engine::GameObject> chunkPermanentOverlay;
     engine::Ref<engine::GameObject> lockedAreaHolder;
+    engine::Ref<engine::SpriteRenderer> lockedSpriteRenderer;
+    engine::Ref<engine::SpriteRenderer> padlockSpriteRenderer;
+    std::vector<engine::Ref<engine::SpriteRenderer>> padlockSpriteRenderers;
     engine::Ref<engine::MeshRenderer> lockedAreaMesh;
     // Without lock visuals it unlocks quietly: no fade, no event, no analytics.
     bool isObjectsTinted = true;
@@ -51,7 +62,7 @@ public:
     void InjectFrom(engine::IInstantiator& instantiator) override;
     void Construct(ILockableController& lockableController, IConfigsService& configsService,
                    MapTypeProvider& mapTypeProvider, IHarvestToolUpgrade& harvestToolUpgrade,
-                   IAnalyticsService& analyticsService);
+                   IAnalyticsService& analyticsService, IVantrelWrapper& vantrel);
 
     // Once; later calls do nothing.
     void Init();
@@ -76,6 +87,10 @@ public:
 
     void SetLockedAreaMeshAlpha(float value);
     void DisplayLockedAreaMesh(bool state);
+    void DisplayLockedAreaOverlay(bool state);
+    void ToggleHidables(bool value);
+    void ShowAllHidables() { ToggleHidables(true); }
+    void HideAllHidables() { ToggleHidables(false); }
 
     engine::Event<>& OnInit() { return onInit_; }
     engine::Event<>& OnChunkUnlocked() { return onChunkUnlocked_; }
@@ -84,12 +99,16 @@ private:
     const DecorationConfig& Decoration() const;
     void ShowUnlock(bool doAnimation);
     void ShowLock();
+    // The lock's sprites: the plane and every padlock, each if set.
+    std::vector<engine::Ref<engine::SpriteRenderer>> LockSprites() const;
+    void SetUpResourcePiles();
 
     ILockableController* lockableController_ = nullptr;
     IConfigsService* configsService_ = nullptr;
     MapTypeProvider* mapTypeProvider_ = nullptr;
     IHarvestToolUpgrade* harvestToolUpgrade_ = nullptr;
     IAnalyticsService* analyticsService_ = nullptr;
+    IVantrelWrapper* vantrel_ = nullptr;
     bool isLocked_ = false;
     bool initialized_ = false;
     std::vector<engine::Ref<engine::Renderer>> meshRenderers_;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 
+#include "assets/IAssets.h"
 #include "config/IConfigsService.h"
 #include "config/records/DatabaseConfig.h"
 #include "config/records/MapConfig.h"
@@ -167,14 +168,36 @@ engine::Transform* WorldObjectsService::FindClosestResourceSource(const std::str
     return nullptr;
 }
 
+const std::vector<DestructibleData>& WorldObjectsService::Loaded(
+    const std::vector<DestructibleData>& source) {
+    const auto [at, added] = loaded_.try_emplace(&source);
+    if (!added) {
+        return at->second;
+    }
+    for (DestructibleData data : source) {
+        const std::string& address = data.destructiblePrefab.Key();
+        if (data.destructiblePrefab.Get() == nullptr && !address.empty()) {
+            std::shared_ptr<const engine::Template> prefab =
+                assets_.LoadUntyped(address).As<const engine::Template>();
+            if (prefab == nullptr) {
+                engine::log::Error("Destructible \"" + data.name + "\": \"" + address +
+                                   "\" is no template; it is not listed");
+            }
+            data.destructiblePrefab = engine::AssetRef<engine::Template>(address, prefab);
+        }
+        at->second.push_back(std::move(data));
+    }
+    return at->second;
+}
+
 std::vector<const DestructibleData*> WorldObjectsService::GetLocationDestructiblesForLevel(
     MapType mapType, int weaponLevel) {
-    return DestructiblesOfLevel(MapDestructibles(configsService_, mapType), weaponLevel);
+    return DestructiblesOfLevel(Loaded(MapDestructibles(configsService_, mapType)), weaponLevel);
 }
 
 std::vector<const DestructibleData*> WorldObjectsService::GetLocationDestructibles(
     MapType mapType, int weaponLevel) {
-    return DestructiblesUpToLevel(MapDestructibles(configsService_, mapType), weaponLevel);
+    return DestructiblesUpToLevel(Loaded(MapDestructibles(configsService_, mapType)), weaponLevel);
 }
 
 std::vector<const DestructibleData*> WorldObjectsService::GetAllDestructibles(int weaponLevel) {
@@ -182,7 +205,7 @@ std::vector<const DestructibleData*> WorldObjectsService::GetAllDestructibles(in
     if (database == nullptr) {
         return {};
     }
-    return DestructiblesUpToLevel(database->destructibles, weaponLevel);
+    return DestructiblesUpToLevel(Loaded(database->destructibles), weaponLevel);
 }
 
 }  // namespace game

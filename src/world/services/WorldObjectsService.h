@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -8,21 +9,25 @@
 
 namespace game {
 
+class IAssets;
 class IConfigsService;
 class IHarvestToolUpgrade;
 class IMap;
 
 // Answers the world queries over the live scene: the resources of its unlocked chunks, the
-// loot lying under its map and the destructible lists of the configuration. The player's
-// position is read once per query.
+// loot lying under its map and the destructible lists of the configuration, whose templates it
+// loads on first use. The player's position is read once per query.
 class WorldObjectsService final : public IWorldObjectsService {
 public:
-    using Deps = engine::Deps<IMap, IHarvestToolUpgrade, IConfigsService>;
+    using Deps = engine::Deps<IMap, IHarvestToolUpgrade, IConfigsService, IAssets>;
     using Contracts = engine::Contracts<IWorldObjectsService>;
 
     WorldObjectsService(IMap& map, IHarvestToolUpgrade& harvestToolUpgrade,
-                        IConfigsService& configsService)
-        : map_(map), harvestToolUpgrade_(harvestToolUpgrade), configsService_(configsService) {}
+                        IConfigsService& configsService, IAssets& assets)
+        : map_(map),
+          harvestToolUpgrade_(harvestToolUpgrade),
+          configsService_(configsService),
+          assets_(assets) {}
 
     ResourceBehaviour* TryGetResourceTarget(const std::string& resourceKey) override;
     IPlacedLootResource* TryGetLootDropTarget(const std::string& resourceKey) override;
@@ -34,9 +39,15 @@ public:
     std::vector<const DestructibleData*> GetAllDestructibles(int weaponLevel) override;
 
 private:
+    // The list with each template loaded, once per list; an entry whose template does not
+    // load keeps none (logged) and is left out of every answer.
+    const std::vector<DestructibleData>& Loaded(const std::vector<DestructibleData>& source);
+
     IMap& map_;
     IHarvestToolUpgrade& harvestToolUpgrade_;
     IConfigsService& configsService_;
+    IAssets& assets_;
+    std::map<const std::vector<DestructibleData>*, std::vector<DestructibleData>> loaded_;
 };
 
 // The level a destructible's template gives its resource; none without a resource.

@@ -5,6 +5,7 @@
 
 #include "audiofx/vfx/CurrencyFlight.h"
 #include "audiofx/vfx/FlightPool.h"
+#include "engine/core/Log.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Transform.h"
@@ -12,6 +13,8 @@
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
+#include "liveops/BattlepassDialog.h"
+#include "liveops/BonusUpgradeDialog.h"
 #include "shop/ShopDialog.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/hud/HeaderDialog.h"
@@ -19,7 +22,8 @@
 namespace game {
 namespace {
 
-// The scene UI's flight pool, the header with its counters and a shop, on the UI fixtures.
+// The scene UI's flight pool, the header with its counters and the three screens that show the
+// header, on the UI fixtures.
 class CurrencyFlightTarget : public testing::UiFixture {
 protected:
     CurrencyFlightTarget() {
@@ -29,6 +33,9 @@ protected:
         sounds.events.hardCurrencyFlight = "gemsBurst";
         sounds.events.hardCurrencyCount = "gemsCount";
         shop = &MakeDialog<ShopDialog>("Shop", false, DialogType::Fullscreen);
+        battlepass = &MakeDialog<BattlepassDialog>("Battlepass", false, DialogType::Fullscreen);
+        bonusUpgrade =
+            &MakeDialog<BonusUpgradeDialog>("BonusUpgrade", false, DialogType::Fullscreen);
         header = &MakeDialog<HeaderDialog>("Header", false, DialogType::HUD);
         for (auto [name, field] : {std::pair{"Soft", &HeaderDialog::softCurrency},
                                    std::pair{"Hard", &HeaderDialog::hardCurrency},
@@ -75,13 +82,33 @@ protected:
 
     engine::FrameLoop loop{scene.GetWorld()};
     ShopDialog* shop = nullptr;
+    BattlepassDialog* battlepass = nullptr;
+    BonusUpgradeDialog* bonusUpgrade = nullptr;
     HeaderDialog* header = nullptr;
     CurrencyFlight* service = nullptr;
 };
 
-TEST_F(CurrencyFlightTarget, GemsFlyIntoTheOpenShopsHeaderCounterWhichPopsOnEachArrival) {
+enum class HeaderScreen { Shop, Battlepass, BonusUpgrade };
+
+class CurrencyFlightIntoHeader : public CurrencyFlightTarget,
+                                 public ::testing::WithParamInterface<HeaderScreen> {
+protected:
+    Dialog& Screen() {
+        switch (GetParam()) {
+            case HeaderScreen::Shop:
+                return *shop;
+            case HeaderScreen::Battlepass:
+                return *battlepass;
+            case HeaderScreen::BonusUpgrade:
+                return *bonusUpgrade;
+        }
+        return *shop;
+    }
+};
+
+TEST_P(CurrencyFlightIntoHeader, GemsFlyIntoTheHeaderCounterWhichPopsOnEachArrival) {
     ASSERT_EQ(FlightPool::Current(), scene.GetWorld().FindObjectOfType<FlightPool>(true));
-    shop->Open();
+    Screen().Open();
     int impacts = 0;
     int popsRunningAtEnd = 0;
     engine::Transform* icon = header->hardCurrency->Icon();
@@ -96,6 +123,25 @@ TEST_F(CurrencyFlightTarget, GemsFlyIntoTheOpenShopsHeaderCounterWhichPopsOnEach
     EXPECT_GE(popsRunningAtEnd, 1) << "the counter pops as icons land";
     EXPECT_EQ(Played("gemsBurst"), 5);
     EXPECT_EQ(Played("gemsCount"), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreensShowingTheHeader, CurrencyFlightIntoHeader,
+                         ::testing::Values(HeaderScreen::Shop, HeaderScreen::Battlepass,
+                                           HeaderScreen::BonusUpgrade));
+
+TEST_F(CurrencyFlightTarget, WithoutAPoolNothingFliesAndTheLackIsLogged) {
+    engine::LogCapture log;
+    shop->Open();
+    scene.GetWorld().FindObjectOfType<FlightPool>(true)->gameObject()->Destroy();
+    loop.RunFrames(1, 1.0f / 60.0f);
+    ASSERT_EQ(FlightPool::Current(), nullptr) << "a destroyed pool reads as none";
+    int impacts = 0;
+    service->Show({500.0f, 500.0f, 0.0f}, CurrencyType::HardCurrency, 5, {}, [&] { ++impacts; },
+                  {});
+    loop.RunFrames(60, 1.0f / 60.0f);
+    EXPECT_EQ(log.Count("Pool is null"), 1);
+    EXPECT_EQ(impacts, 0);
+    EXPECT_EQ(Played("gemsBurst"), 0);
 }
 
 TEST_F(CurrencyFlightTarget, PerkBoostersSoundLikeGems) {

@@ -20,6 +20,7 @@ namespace {
 class RecordingFlash final : public engine::Component, public IHitFlash {
 public:
     void HitFlash(float animTime) override { flashes.push_back(animTime); }
+    void HitFailFlash(float) override {}
     std::vector<float> flashes;
 };
 

@@ -97,5 +97,14 @@ TEST(ZonesFacadeCompletionTest, ViewingANewBadgeTellsTheMap) {
     EXPECT_FALSE(rig.Saved());
 }
 
+// The spawners count through the facade's own tracker, made once with the facade itself.
+TEST(ZonesFacadeTest, MakesItsEnemyTrackerOnceHandingItselfOver) {
+    ZonesRig rig;
+    ZonesFacade& zones = rig.Start();
+    ASSERT_EQ(rig.trackers.handedOver.size(), 1u);
+    EXPECT_EQ(rig.trackers.handedOver[0], static_cast<IZonesQueries*>(&zones));
+    EXPECT_EQ(&zones.EnemyExpeditionTracker(), rig.trackers.made);
+}
+
 }  // namespace
 }  // namespace zones_test

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <set>
+#include <vector>
 
+#include "combat/enemies/IEnemyExpeditionTrackerFactory.h"
 #include "expeditions/zones/ZonesFacade.h"
 #include "foundation/contracts/hub/IGarageProgressService.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
@@ -43,6 +46,23 @@ public:
     int truckLevelIndex = 0;
 };
 
+// Remembers what the facade handed over for each tracker it made.
+class FakeTrackerFactory final : public IEnemyExpeditionTrackerFactory {
+public:
+    struct Tracker final : IEnemyExpeditionTrackerService {
+        void FilterAvailableEnemies(EnemyType&) override {}
+        void RegisterEnemyType(EnemyType) override {}
+    };
+    std::unique_ptr<IEnemyExpeditionTrackerService> Create(IZonesQueries& zones) override {
+        handedOver.push_back(&zones);
+        auto tracker = std::make_unique<Tracker>();
+        made = tracker.get();
+        return tracker;
+    }
+    std::vector<IZonesQueries*> handedOver;
+    IEnemyExpeditionTrackerService* made = nullptr;
+};
+
 // The facade over a copy of the shipped data (VacationDistrict 3 levels, ShoppingMall 2,
 // TrainCrash 2) that a test may edit before Start.
 class ZonesRig {
@@ -55,7 +75,8 @@ public:
     ZonesFacade& Start() {
         configs = std::make_unique<config_test::ServiceRig>(data.Root());
         configs->service.Load();
-        facade = std::make_unique<ZonesFacade>(configs->service, saves, maps, garage, mapType);
+        facade =
+            std::make_unique<ZonesFacade>(configs->service, saves, maps, garage, mapType, trackers);
         return *facade;
     }
     ExpeditionsSaveData& Expeditions() { return *saves.LoadData<ExpeditionsSaveData>(); }
@@ -72,6 +93,7 @@ public:
     FakeMaps maps;
     FakeGarage garage;
     MapTypeProvider mapType;
+    FakeTrackerFactory trackers;
     std::unique_ptr<ZonesFacade> facade;
 };
 

@@ -7,6 +7,11 @@
 #include "audiofx/tweening/BaseTapAnimationWidget.h"
 #include "audiofx/tweening/TapAnimationDialog.h"
 #include "audiofx/tweening/TapAnimationSequence.h"
+#include "combat/actors/ActorEnemy.h"
+#include "combat/enemies/IEnemyFacade.h"
+#include "combat/enemies/IEnemyServices.h"
+#include "engine/animation/AnimationPlayer.h"
+#include "engine/animation/AnimationState.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -104,6 +109,30 @@ protected:
         tapDialog = SceneUi().GetDialog<TapAnimationDialog>();
         ASSERT_NE(tapDialog, nullptr) << "the camp's UI carries the tap dialog";
         Stand(shed->transform()->Position());
+    }
+    // Taps on the lock, two frames each, until the shown progress reaches the goal.
+    void TapUntil(float progress) {
+        for (int tap = 0; tap < 200 && Shown() < progress; ++tap) {
+            engine::Input::BeginTouch(0, {540.0F, 600.0F});
+            Frames(1);
+            engine::Input::EndTouch(0);
+            Frames(1);
+        }
+        ASSERT_GE(Shown(), progress) << Errors();
+    }
+    // The progress the lock's widget shows.
+    float Shown() const {
+        const BaseTapAnimationWidget* widget = tapDialog->CurrentWidget();
+        return widget != nullptr ? widget->CurrentProgress() : -1.0F;
+    }
+    void StartTapping() {
+        taps->StartAction();
+        ASSERT_TRUE(session->RunUntil([&] { return tapDialog->IsActive(); }, 300, kFrame))
+            << Errors();
+        tapDialog->tutorialButton->ForceClick();
+        ASSERT_TRUE(
+            session->RunUntil([&] { return tapDialog->CurrentWidget() != nullptr; }, 300, kFrame))
+            << Errors();
     }
     std::string Errors() const {
         std::string errors;
@@ -220,13 +249,18 @@ TEST_F(CampHubPopups, TheShedDoorsLockIsTappedOpen) {
     ASSERT_TRUE(
         session->RunUntil([&] { return tapDialog->CurrentWidget() != nullptr; }, 60, kFrame))
         << Errors();
-    for (int tap = 0; tap < 200 && taps->IsActive(); ++tap) {
+    const auto& felt = session->Host().Haptics().Plays();
+    const std::size_t feltBefore = felt.size();
+    int touches = 0;
+    for (; touches < 200 && taps->IsActive(); ++touches) {
         engine::Input::BeginTouch(0, {540.0F, 600.0F});
         Frames(1);
         engine::Input::EndTouch(0);
         Frames(1);
     }
     EXPECT_FALSE(taps->IsActive()) << "the taps filled the lock";
+    ASSERT_EQ(felt.size() - feltBefore, static_cast<std::size_t>(touches)) << "one bump a tap";
+    EXPECT_EQ(felt.back().preset, "mediumImpact");
     EXPECT_FALSE(Named("Lock")->ActiveSelf());
     ASSERT_TRUE(session->RunUntil([&] { return completions > 0; }, 120, kFrame));
     EXPECT_EQ(completions, 1);
@@ -256,6 +290,61 @@ TEST_F(CampHubPopups, ACancelledLockRestoresTheDoorAndTheHudAndAutoCompletesOnce
     taps->AutoComplete();
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(Named("ClosedSign")->ActiveSelf());
+}
+
+TEST_F(CampHubPopups, AWalkerAtTheDoorCancelsTheTapsRestoresTheDoorAndRewindsItsClips) {
+    ASSERT_NO_FATAL_FAILURE(EnterHubAtTheShedDoor());
+    ASSERT_NO_FATAL_FAILURE(StartTapping());
+    ASSERT_NO_FATAL_FAILURE(TapUntil(0.3F));
+    ASSERT_FALSE(taps->targetLoopTuples.empty());
+    const AnimancerClipTuple& doorLoop = taps->targetLoopTuples.front();
+    engine::AnimationState* loop = doorLoop.AnimationPlayer->GetState(doorLoop.ClipTransition);
+    ASSERT_NE(loop, nullptr) << "the door's loop follows the taps";
+
+    engine::GameObject* check = Named("EnemyCheck");
+    ASSERT_NE(check, nullptr);
+    engine::Task<ActorEnemy*> walker = Project<IEnemyFacade>().Pool().TakeEnemy(
+        EnemyType::Walker, 1, check->transform()->Position(), {});
+    ASSERT_TRUE(session->RunUntil([&] { return !taps->IsActive(); }, 30, kFrame))
+        << "an enemy at the door ends the taps";
+    Frames(2);
+    EXPECT_FALSE(tapDialog->IsActive());
+    EXPECT_TRUE(Named("ClosedSign")->ActiveSelf());
+    EXPECT_TRUE(Named("Lock")->ActiveSelf());
+    EXPECT_TRUE(SceneUi().GetDialog<GameplayDialog>()->IsActive());
+    EXPECT_LT(loop->Speed(), 0.0F) << "the door's clip runs back to closed";
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(CampHubPopups, AStaticLockKeepsItsProgressAcrossACancel) {
+    ASSERT_NO_FATAL_FAILURE(EnterHubAtTheShedDoor());
+    taps->isProgressStatic = true;
+    ASSERT_NO_FATAL_FAILURE(StartTapping());
+    ASSERT_NO_FATAL_FAILURE(TapUntil(0.4F));
+    Frames(60);  // the shown value eases onto the tapped one
+    const float reached = Shown();
+    Frames(60);
+    EXPECT_FLOAT_EQ(Shown(), reached) << "a static lock does not decay";
+    taps->CancelSequence();
+    Frames(5);
+    EXPECT_FALSE(tapDialog->IsActive());
+
+    ASSERT_NO_FATAL_FAILURE(StartTapping());
+    Frames(60);
+    EXPECT_NEAR(Shown(), reached, 1e-3F) << "the taps resume where they stopped";
+    taps->CancelSequence();
+}
+
+TEST_F(CampHubPopups, ALockWithoutATapSpotWalksThePlayerOntoTheDoorItself) {
+    ASSERT_NO_FATAL_FAILURE(EnterHubAtTheShedDoor());
+    taps->targetTransform = {};
+    taps->StartAction();
+    ASSERT_TRUE(session->RunUntil([&] { return tapDialog->IsActive(); }, 300, kFrame)) << Errors();
+    EXPECT_EQ(log.Count("Target transform is not assigned, using current transform instead"), 1);
+    const engine::Vector3 door = taps->transform()->Position();
+    EXPECT_NEAR(player->transform()->Position().x, door.x, 0.025F);
+    EXPECT_NEAR(player->transform()->Position().z, door.z, 0.025F);
+    taps->CancelSequence();
 }
 
 }  // namespace

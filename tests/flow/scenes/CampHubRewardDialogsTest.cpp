@@ -28,10 +28,12 @@
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/scenes/ISceneService.h"
 #include "foundation/scenes/InstantiatorProvider.h"
 #include "foundation/scenes/Scene.h"
 #include "items/PendingItemsServices.h"
+#include "persistence/records/InventorySaveData.h"
 #include "tests/flow/composition/SessionFixture.h"
 #include "ui/core/Button.h"
 #include "ui/hud/IItemAnimation.h"
@@ -239,6 +241,33 @@ TEST_F(CampHubRewardDialogs, TheInformationListsWhatTheToolCanBreakOnceAndRebuil
     EXPECT_EQ(info->Sources()[0]->name, "Scrap Car");
     info->Setup("NoSuchResource");
     EXPECT_FALSE(info->IsActive());
+}
+
+// The dialog as the camp makes it, over the shipped database and the scene's world service:
+// the wood pile and the scrap car are the real sources, each for the tool that breaks it.
+TEST_F(CampHubRewardDialogs, TheShippedInformationListsTheCampsRealSources) {
+    StartInHub();
+    engine::Task<ResourceInfoDialog*> loading = SceneUi().GetDialogAsync<ResourceInfoDialog>();
+    ASSERT_TRUE(session->RunUntil([&] { return loading.IsCompleted(); }, 120, kFrame));
+    ResourceInfoDialog* info = loading.Result();
+    ASSERT_NE(info, nullptr);
+    std::vector<WeaponSaveData>& weapons =
+        Project<ISaveDataService>().LoadData<InventorySaveData>()->weapons;
+    if (weapons.empty()) {
+        weapons.emplace_back();
+    }
+    weapons.front().level = 1;
+
+    info->Setup("Wood");
+    ASSERT_EQ(info->Sources().size(), 1U);
+    EXPECT_EQ(info->Sources()[0]->name, "Wood Pile");
+    EXPECT_FLOAT_EQ(info->holderRectTransform->SizeDelta().y, 1500.0F);
+    info->Setup("Metal");
+    EXPECT_TRUE(info->Sources().empty()) << "the car needs a tool of level 2";
+    weapons.front().level = 2;
+    info->Setup("Metal");
+    ASSERT_EQ(info->Sources().size(), 1U);
+    EXPECT_EQ(info->Sources()[0]->name, "Scrap Car");
 }
 
 TEST_F(CampHubRewardDialogs, AShortageDialogWaitsForTheServerTime) {

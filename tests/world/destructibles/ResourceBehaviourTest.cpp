@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "foundation/contracts/audiofx/IHitFlash.h"
 #include "tests/world/destructibles/ResourceFixture.h"
 #include "ui/world/FloatingInfo.h"
+#include "world/destructibles/ICustomOnHitResource.h"
 
 namespace game::health_test {
 namespace {
@@ -16,8 +18,18 @@ using ::testing::ElementsAre;
 
 class ResourceBehaviourTest : public ResourceFixture {};
 
+// Keeps each flash as "hit 0.2" or "fail 0.2".
+class RecordingFlash final : public engine::Component, public IHitFlash {
+public:
+    void HitFlash(float seconds) override { flashes.push_back("hit " + Seconds(seconds)); }
+    void HitFailFlash(float seconds) override { flashes.push_back("fail " + Seconds(seconds)); }
+    static std::string Seconds(float seconds) { return std::to_string(seconds).substr(0, 3); }
+    std::vector<std::string> flashes;
+};
+
 TEST_F(ResourceBehaviourTest, ATooLowToolShowsTheHintOnceAndDealsNoDamage) {
     ResourceBehaviour& crate = MakeResource({.level = 5});
+    auto* flash = crate.gameObject()->AddComponent<RecordingFlash>();
     int hits = 0;
     crate.OnHit().Subscribe([&] { ++hits; });
     Harvest(crate, 4, 4);
@@ -28,6 +40,7 @@ TEST_F(ResourceBehaviourTest, ATooLowToolShowsTheHintOnceAndDealsNoDamage) {
     EXPECT_TRUE(Camp().damagedResources.empty());
     Harvest(crate, 4, 5);
     EXPECT_EQ(crate.CurrentHealth(), 6);
+    EXPECT_THAT(flash->flashes, ElementsAre("fail 0.2", "fail 0.2", "hit 0.2"));
 }
 
 TEST_F(ResourceBehaviourTest, TheDoubleDamageChanceDoublesEveryHitAtOneAndNoneAtZero) {
@@ -101,6 +114,48 @@ TEST_F(ResourceBehaviourTest, ASavedDestroyedResourceStaysInactiveWithoutHealth)
     }
 }
 
+// A rule that consumes the hit leaves no damage and no too-low-level hint; one that lets it
+// pass leaves the resource's own rules.
+TEST_F(ResourceBehaviourTest, ACustomHitRuleMayTakeTheHitOver) {
+    struct Rule final : engine::Component, ICustomOnHitResource {
+        bool CanHit() const override { return !consume; }
+        bool TryOnHit(ResourceBehaviour&) override {
+            ++asked;
+            return consume;
+        }
+        bool consume = true;
+        int asked = 0;
+    };
+    struct Case {
+        bool consume;
+        int health;
+        std::size_t hints;
+    };
+    for (const Case c : {Case{true, 10, 0}, Case{false, 10, 1}}) {
+        SCOPED_TRACE(c.consume);
+        ResourceBehaviour& box = MakeResource({.id = c.consume ? "taken" : "passed", .level = 5});
+        Rule* rule = box.gameObject()->AddComponent<Rule>();
+        rule->consume = c.consume;
+        box.Init();
+        int hits = 0;
+        box.OnHit().Subscribe([&] { ++hits; });
+        Harvest(box, 4, 4);
+        EXPECT_EQ(rule->asked, 1);
+        EXPECT_EQ(hits, 1);
+        EXPECT_EQ(box.CurrentHealth(), c.health);
+        EXPECT_EQ(box.ShownInfo() != nullptr ? 1U : 0U, c.hints);
+    }
+}
+
+// A chest's resource is keyed by the chest: its saved health is found under the override.
+TEST_F(ResourceBehaviourTest, AnOverrideIdRestoresTheHealthSavedUnderIt) {
+    Camp().damagedResources.push_back({"chest-7", 3});
+    ResourceBehaviour& chest = MakeResource({.id = ""});
+    chest.Init("chest-7");
+    EXPECT_EQ(chest.Id, "chest-7");
+    EXPECT_EQ(chest.CurrentHealth(), 3);
+}
+
 TEST_F(ResourceBehaviourTest, AResourceWithoutGuidWorksButNeverTouchesTheSave) {
     Camp().destroyedObjects.push_back("");
     ResourceBehaviour& pile = MakeResource({.id = ""});
@@ -163,8 +218,10 @@ TEST_F(ResourceBehaviourTest, TheKillingHitSavesAtOnceAndTheDeathFollowsTheClip)
     Harvest(pile, 15);
     EXPECT_TRUE(saveService.IsDestroyedResource(pile.Id));
     EXPECT_TRUE(Camp().damagedResources.empty());
+    EXPECT_EQ(interstitial->Requests(), 0);
     Frames(28, 0.02F);  // 0.56 s: not yet past 0.1 s and the 0.5 s clip
     EXPECT_EQ(died, 0);
+    EXPECT_EQ(interstitial->Requests(), 1) << "asked once the 100 ms wait is over";
     EXPECT_TRUE(pile.gameObject()->ActiveSelf());
     Frames(5, 0.02F);
     EXPECT_EQ(died, 1);

@@ -18,6 +18,7 @@
 #include "support/QuietItemsFactory.h"
 #include "tests/world/MapSaves.h"
 #include "tests/world/destructibles/HealthFixture.h"
+#include "ui/dialogs/HarvestingDialogs.h"
 #include "world/INavigationService.h"
 #include "world/destructibles/ResourceBehaviour.h"
 #include "world/destructibles/ResourceLootDropBehaviour.h"
@@ -112,6 +113,10 @@ protected:
               }
           }) {
         runner = &dynamic_cast<CoroutineRunner&>(container.Resolve<ICoroutineRunner>());
+        interstitial = scene.GetWorld()
+                           .CreateGameObject("InterstitialDialog")
+                           ->AddComponent<InterstitialDialog>();
+        ui.Register(*interstitial);
         hitClip->length = 0.2F;
         deathClip->length = kDeathClipSeconds;
     }
@@ -182,6 +187,7 @@ protected:
     QuietDiagnosis diagnosis;
     RecordingChallenges challenges;
     CoroutineRunner* runner = nullptr;
+    InterstitialDialog* interstitial = nullptr;
     std::shared_ptr<engine::AnimationClip> hitClip = std::make_shared<engine::AnimationClip>();
     std::shared_ptr<engine::AnimationClip> deathClip = std::make_shared<engine::AnimationClip>();
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/world/map/MapFixture.h"
+#include "world/destructibles/ResourcePile.h"
 
 namespace game::health_test {
 namespace {
@@ -17,6 +18,7 @@ TEST_F(MapChunkTest, AChunkWithoutObjectiveStartsUnlockedQuietly) {
     EXPECT_TRUE(placed.resource->CanBeDamaged());
     EXPECT_FALSE(ColorOf(*placed.resource).has_value());
     EXPECT_FALSE(AlphaOf(*placed.lockedArea).has_value());
+    EXPECT_EQ(placed.plane->GetColor(), engine::Color::white);
     EXPECT_TRUE(analytics.sent.empty());
 }
 
@@ -32,6 +34,10 @@ TEST_F(MapChunkTest, AnIncompleteObjectiveLocksTheChunkUntilItCompletes) {
               static_cast<engine::Color>(Decoration().chunkObjectsHiddenColor));
     EXPECT_EQ(AlphaOf(*placed.lockedArea), 1.0F);
     EXPECT_TRUE(placed.lockedArea->gameObject()->ActiveSelf());
+    EXPECT_EQ(placed.plane->GetColor(),
+              static_cast<engine::Color>(Decoration().chunkPlaneHiddenColor));
+    EXPECT_EQ(placed.padlock->GetColor(),
+              static_cast<engine::Color>(Decoration().chunkObjectsPadlockColor));
     EXPECT_EQ(unlocked, 0);
 
     objective->Complete();
@@ -45,6 +51,8 @@ TEST_F(MapChunkTest, AnIncompleteObjectiveLocksTheChunkUntilItCompletes) {
     FadeFrames(static_cast<int>(fade / 0.05F) + 2, 0.05F);
     EXPECT_FALSE(placed.lockedArea->gameObject()->ActiveSelf());
     EXPECT_EQ(ColorOf(*placed.resource), engine::Color::white);
+    EXPECT_FLOAT_EQ(placed.plane->GetColor().a, 0.0F) << "the lock's sprites faded out";
+    EXPECT_FLOAT_EQ(placed.padlock->GetColor().a, 0.0F);
 }
 
 TEST_F(MapChunkTest, AnUntintedChunkUnlocksItsResourcesQuietly) {
@@ -88,12 +96,13 @@ TEST_F(MapChunkTest, TheMapInitialisesOnceAndEachChunkItsObjectsInOrder) {
             add(*child);
         }
     }
+    PlaceIn<RecordingLoot>(*placed.chunk, "Taken loot", false);
     placed.resource->OnInit().Subscribe([this] { journal.push_back("resource"); });
     int initialised = 0;
     map->OnMapInitialized().Subscribe([&] { ++initialised; });
     map->Init();
     map->Init();
-    EXPECT_THAT(journal, ElementsAre("npc", "resource", "building"));
+    EXPECT_THAT(journal, ElementsAre("npc", "resource", "loot", "building"));
     EXPECT_EQ(initialised, 1);
     EXPECT_EQ(map->GetResourceBehaviours(), std::vector<ResourceBehaviour*>{placed.resource});
     EXPECT_EQ(mapProvider.Map, map);
@@ -115,6 +124,53 @@ TEST_F(MapChunkTest, LookupsAnswerWhatTheMapHolds) {
     map->SetMapLocation(MapLocation::Hub);
     map->SetMapLocation(MapLocation::Bunker);
     EXPECT_THAT(changes, ElementsAre(MapLocation::Bunker));
+}
+
+// Decided at start: without a ready rewarded advertisement the piles go for the whole scene.
+TEST_F(MapChunkTest, ResourcePilesStayOnlyWhileARewardedAdIsReadyAtStart) {
+    for (const bool ready : {true, false}) {
+        SCOPED_TRACE(ready);
+        ads.ready = ready;
+        ads.asked.clear();
+        Placed placed = PlaceChunk(ready ? "with ad" : "without ad", nullptr);
+        ResourcePile* pile = PlaceIn<ResourcePile>(*placed.chunk, "Pile");
+        placed.chunk->Init();
+        EXPECT_THAT(ads.asked, ElementsAre("AD_REWARDED_RESOURCE_PILE"));
+        EXPECT_EQ(pile->gameObject()->ActiveSelf(), ready);
+        ads.ready = true;
+        Frames(2, 0.1F);
+        EXPECT_EQ(pile->gameObject()->ActiveSelf(), ready);
+    }
+}
+
+TEST_F(MapChunkTest, HidablesShowAtStartAndOverlaysFollowTheLock) {
+    PlacedObjective* objective = MakeObjective();
+    Placed placed = PlaceChunk("locked", objective);
+    engine::GameObject* hidable = scene.GetWorld().CreateGameObject("Fence");
+    hidable->SetActive(false);
+    engine::GameObject* lockedOverlay = scene.GetWorld().CreateGameObject("Locked overlay");
+    engine::GameObject* permanentOverlay = scene.GetWorld().CreateGameObject("Overlay");
+    placed.chunk->CachedHidableObjects = {hidable, nullptr};
+    placed.chunk->chunkLockedOverlay = lockedOverlay;
+    placed.chunk->chunkPermanentOverlay = permanentOverlay;
+    map->Init();
+    EXPECT_TRUE(hidable->ActiveSelf());
+    placed.chunk->HideAllHidables();
+    EXPECT_FALSE(hidable->ActiveSelf());
+
+    struct Case {
+        bool completed;
+        bool shown;
+        bool lockedShown;
+    };
+    for (const Case c :
+         {Case{false, true, true}, Case{false, false, false}, Case{true, true, false}}) {
+        SCOPED_TRACE(::testing::Message() << c.completed << c.shown);
+        objective->completed = c.completed;
+        placed.chunk->DisplayLockedAreaOverlay(c.shown);
+        EXPECT_EQ(permanentOverlay->ActiveSelf(), c.shown);
+        EXPECT_EQ(lockedOverlay->ActiveSelf(), c.lockedShown);
+    }
 }
 
 }  // namespace

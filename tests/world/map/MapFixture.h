@@ -10,11 +10,14 @@
 #include "config/ConfigsService.h"
 #include "config/records/DatabaseConfig.h"
 #include "engine/render/ShaderProperty.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenManager.h"
+#include "foundation/contracts/economy/IPlacedLootResource.h"
 #include "foundation/contracts/hub/BuildingBehaviour.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/hub/StaticNpc.h"
 #include "foundation/contracts/objectives/IObjectiveProgress.h"
+#include "foundation/contracts/platform/IVantrelWrapper.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "support/QuietAnalytics.h"
 #include "tests/config/ConfigTestSupport.h"
@@ -46,6 +49,11 @@ inline Journal* initJournal = nullptr;
 struct RecordingNpc : StaticNpc {
     void Init(MapChunk&) override { initJournal->push_back("npc"); }
 };
+struct RecordingLoot : engine::Component, IPlacedLootResource {
+    void Init() override { initJournal->push_back("loot"); }
+    std::string GrantedResourceKey() const override { return "Wood"; }
+    engine::Transform& PlacedTransform() override { return *transform(); }
+};
 struct RecordingBuilding : BuildingBehaviour {
     void Init(MapChunk& chunk) override {
         BuildingBehaviour::Init(chunk);
@@ -61,6 +69,23 @@ public:
                        std::to_string(buildings.size()) + " " + std::to_string(toolLevel));
     }
     Journal sent;
+};
+
+// Only the rewarded advertisement's readiness matters to a map.
+struct RewardedAds : IVantrelWrapper {
+    bool Initialized() const override { return true; }
+    int GetServerTime() override { return -1; }
+    const VantrelInfo* GetVantrelInfo() const override { return nullptr; }
+    void LevelStart(int, const std::string&) override {}
+    void LevelComplete(int, const std::string&) override {}
+    void ShowGDPRPopup() override {}
+    bool RewardedAvailable(const std::string& placement) override {
+        asked.push_back(placement);
+        return ready;
+    }
+    void SendEvent(const std::string&, const std::string&) override {}
+    bool ready = true;
+    std::vector<std::string> asked;
 };
 
 struct ToolAtThree : IHarvestToolUpgrade {
@@ -80,6 +105,7 @@ protected:
               c.Bind<IHarvestToolUpgrade>().To<ToolAtThree>().FromInstance(tool);
               c.Bind<IAnalyticsService>().To<ChunkAnalytics>().FromInstance(analytics);
               c.Bind<MapProvider>().FromInstance(mapProvider);
+              c.Bind<IVantrelWrapper>().To<RewardedAds>().FromInstance(ads);
           }) {
         configs.service.Load();
         initJournal = &journal;
@@ -97,6 +123,8 @@ protected:
         MapChunk* chunk;
         ResourceBehaviour* resource;
         engine::MeshRenderer* lockedArea;
+        engine::SpriteRenderer* plane;
+        engine::SpriteRenderer* padlock;
     };
     Placed PlaceChunk(const std::string& guid, PlacedObjective* objective, bool tinted = true,
                       bool forceLocked = false) {
@@ -105,22 +133,31 @@ protected:
         engine::GameObject* area = scene.GetWorld().CreateGameObject("Locked area");
         MapChunk* chunk = nullptr;
         engine::MeshRenderer* lockedArea = nullptr;
+        engine::SpriteRenderer* plane = nullptr;
+        engine::SpriteRenderer* padlock = nullptr;
         {
             auto dormant = scene.GetWorld().Dormant();
             object->transform()->SetParent(mapObject->transform());
             resource.transform()->SetParent(object->transform());
             area->transform()->SetParent(object->transform());
             lockedArea = area->AddComponent<engine::MeshRenderer>();
+            plane =
+                scene.GetWorld().CreateGameObject("Plane")->AddComponent<engine::SpriteRenderer>();
+            padlock = scene.GetWorld()
+                          .CreateGameObject("Padlock")
+                          ->AddComponent<engine::SpriteRenderer>();
             chunk = object->AddComponent<MapChunk>();
             chunk->Guid = guid;
             chunk->completeObjectiveToUnlock = objective;
             chunk->isObjectsTinted = tinted;
             chunk->forceLocked = forceLocked;
             chunk->lockedAreaMesh = lockedArea;
+            chunk->lockedSpriteRenderer = plane;
+            chunk->padlockSpriteRenderers.emplace_back(padlock);
             chunk->chunkGameObjects.emplace_back(resource.gameObject());
             container.Instantiator().InjectGameObject(*object);
         }
-        return {chunk, &resource, lockedArea};
+        return {chunk, &resource, lockedArea, plane, padlock};
     }
     // Frames with their tweens.
     void FadeFrames(int frames, float dt) {
@@ -128,6 +165,15 @@ protected:
             Frames(1, dt);
             engine::TweenManager::Current().Update(dt, dt);
         }
+    }
+    // A child object of the chunk carrying T.
+    template <typename T>
+    T* PlaceIn(MapChunk& chunk, const std::string& name, bool active = true) {
+        engine::GameObject* child = scene.GetWorld().CreateGameObject(name);
+        auto dormant = scene.GetWorld().Dormant();
+        child->transform()->SetParent(chunk.transform());
+        child->SetActive(active);
+        return child->AddComponent<T>();
     }
     PlacedObjective* MakeObjective() {
         return scene.GetWorld().CreateGameObject("Objective")->AddComponent<PlacedObjective>();
@@ -142,6 +188,7 @@ protected:
     MapTypeProvider mapTypes;
     ToolAtThree tool;
     ChunkAnalytics analytics;
+    RewardedAds ads;
     MapProvider mapProvider;
     Journal journal;
     engine::GameObject* mapObject = nullptr;

@@ -12,6 +12,8 @@ namespace game {
 class IPlacedLootResource {
 public:
     virtual ~IPlacedLootResource() = default;
+    // Run once by the chunk that holds it.
+    virtual void Init() = 0;
     // Empty when the placed object names no resource.
     virtual std::string GrantedResourceKey() const = 0;
     virtual engine::Transform& PlacedTransform() = 0;
