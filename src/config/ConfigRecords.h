@@ -27,6 +27,7 @@
 #include "config/records/StoreProductConfig.h"
 #include "config/records/TapAnimationConfig.h"
 #include "config/records/TradeOffers.h"
+#include "config/records/TrainTradeOfferConfig.h"
 #include "config/records/TrinketConfig.h"
 #include "config/records/TrinketsDatabase.h"
 #include "config/records/WeaponConfig.h"

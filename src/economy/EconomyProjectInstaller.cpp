@@ -14,6 +14,7 @@
 #include "economy/loot/LootDropService.h"
 #include "economy/resources/RewardService.h"
 #include "economy/rewarded/RewardedSkipService.h"
+#include "economy/trading/TradingInstaller.h"
 #include "engine/di/DiContainer.h"
 #include "foundation/contracts/expeditions/IZonesQueries.h"
 #include "foundation/contracts/items/IItemsFactory.h"
@@ -38,7 +39,7 @@ void EconomyProjectInstaller::BindRewards(engine::DiContainer& container) {
 }
 
 void EconomyProjectInstaller::BindTrading(engine::DiContainer& container) {
-    container.Install<pending::TradingInstaller>();
+    container.Install<TradingInstaller>();
 }
 
 void EconomyProjectInstaller::BindLootDrops(engine::DiContainer& container) {

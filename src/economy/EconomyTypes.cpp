@@ -1,13 +1,21 @@
 #include "economy/EconomyTypes.h"
 
+#include "economy/EconomyUiElements.h"
 #include "economy/PendingEconomyServices.h"
 #include "economy/loot/EquipmentLootDrop.h"
 #include "economy/loot/HealthLootDrop.h"
 #include "economy/loot/PowerupLootDrop.h"
 #include "economy/loot/ResourceLootDrop.h"
+#include "economy/trading/Trader.h"
+#include "economy/trading/TrainController.h"
+#include "economy/ui/GetPerkBoostersWidget.h"
+#include "economy/ui/NotEnoughMaterialsDialog.h"
 #include "economy/ui/ResourceInfoDialog.h"
+#include "economy/ui/ResourceOfferButtons.h"
 #include "economy/ui/RewardDialog.h"
 #include "economy/ui/ShortageDialog.h"
+#include "economy/ui/SkipTradePopup.h"
+#include "economy/ui/TrainDialog.h"
 #include "engine/render/SpriteRenderer.h"
 
 // A drop's sprite is chosen by its code (the resource it holds); nothing is set in files.
@@ -29,6 +37,18 @@ void RegisterEconomyTypes(engine::TypeRegistry& types) {
     types.Register<NotEnoughCoinsDialog>("NotEnoughCoinsDialog");
     types.Register<NotEnoughGemsDialog>("NotEnoughGemsDialog");
     types.Register<pending::DisplayResource>("DisplayResource");
+    types.Register<Trader>("Trader");
+    types.Register<TrainController>("TrainController");
+    types.Register<TraderDialog>("TraderDialog");
+    types.Register<TrainDialog>("TrainDialog");
+    types.Register<GetMissingResourceButton>("GetMissingResourceButton");
+    types.Register<GetMoreResourcesButton>("GetMoreResourcesButton");
+    types.Register<SkipToolUpgradeWithGemsButton>("SkipToolUpgradeWithGemsButton");
+    types.Register<SkipWithGemsButton>("SkipWithGemsButton");
+    types.Register<GetPerkBoostersWidget>("GetPerkBoostersWidget");
+    types.Register<SkipTradePopup>("SkipTradePopup");
+    types.Register<NotEnoughMaterialsDialog>("NotEnoughMaterialsDialog");
+    types.Register<TraderFloatingExpandingWidget>("TraderFloatingExpandingWidget");
 }
 
 }  // namespace game

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "economy/trading/Trader.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/schema/Schema.h"
 
 namespace game {
 
@@ -8,7 +11,22 @@ namespace game {
 // only their objects.
 class TraderOfferWidget : public engine::Component {};
 class TrainOfferWidget final : public TraderOfferWidget {};
-class TraderFloatingExpandingWidget final : public engine::Component {};
+// Floats over a trader; it keeps the trader it follows and the player distance within which it
+// expands.
+class TraderFloatingExpandingWidget final : public engine::Component {
+public:
+    static void Describe(engine::Schema<TraderFloatingExpandingWidget>&) {}
+    void Setup(Trader& trader, float expandDistance) {
+        trader_ = &trader;
+        expandDistance_ = expandDistance;
+    }
+    Trader* Followed() const { return trader_.Get(); }
+    float ExpandDistance() const { return expandDistance_; }
+
+private:
+    engine::Ref<Trader> trader_;
+    float expandDistance_ = 0.0F;
+};
 class MerchantFloatingExpandingWidget final : public engine::Component {};
 
 }  // namespace game

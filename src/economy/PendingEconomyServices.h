@@ -17,11 +17,6 @@ struct DestructibleData;
 
 namespace game::pending {
 
-struct TradeOffersCreator final : Placeholder<TradeOffersCreator> {};
-struct TradeService final : Placeholder<TradeService, WithAsyncInit, WithTick> {};
-struct TradeDataConverter final : Placeholder<TradeDataConverter> {};
-using TradingInstaller = PlainInstaller<TradeOffersCreator, TradeService, TradeDataConverter>;
-
 // Scene services.
 // Knows no building, tool, garage or scavenger goal yet: nothing is still required.
 struct ConvertersInfo final : Placeholder<ConvertersInfo, Serves<IConvertersInfo>> {

@@ -1,6 +1,6 @@
 #include "hub/MapTraderInfo.h"
 
-#include "economy/Trader.h"
+#include "economy/trading/Trader.h"
 
 namespace game {
 

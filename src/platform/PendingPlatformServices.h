@@ -1,9 +1,13 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "engine/scene/Component.h"
 #include "foundation/binding/Placeholders.h"
 #include "foundation/contracts/platform/IAnalyticsService.h"
 #include "foundation/contracts/platform/ILevelEventsService.h"
+#include "foundation/contracts/platform/IWatchedAdsTrackService.h"
 #include "platform/ICrashReporterService.h"
 
 // The platform services services of the project composition not built yet, as do-nothing
@@ -34,7 +38,16 @@ struct ResourceStateAnalyticsService final : Placeholder<ResourceStateAnalyticsS
 using AnalyticsInstaller = FeatureInstaller<
     AnalyticsService, AndSelf<AnalyticsSenderService>, AndSelf<ResourceMovementAnalyticsService>,
     AndSelf<EquipmentStateAnalyticsService>, AndSelf<ResourceStateAnalyticsService>>;
-struct WatchedAdsTrackService final : Placeholder<WatchedAdsTrackService, WithAsyncInit> {};
+// Shows no advertisement (none is ever watched) and counts none.
+struct WatchedAdsTrackService final
+    : Placeholder<WatchedAdsTrackService, WithAsyncInit, Serves<IWatchedAdsTrackService>> {
+    void ShowRewarded(const std::string&, std::function<void(bool)> done) override {
+        if (done) {
+            done(false);
+        }
+    }
+    void ResetWatchedAds(const std::string&) override {}
+};
 struct LevelEventsService final : Placeholder<LevelEventsService, Serves<ILevelEventsService>> {
     void SendCurrentLevelEventStart() override {}
     int GetCurrentEventLevelIndex() override { return 0; }

@@ -18,7 +18,6 @@ ASHCAMP_HELD_CONFIG(MerchantSellResourcesConfig);
 ASHCAMP_HELD_CONFIG(CarVisualsConfig);
 ASHCAMP_HELD_CONFIG(MerchantItemsConfig);
 ASHCAMP_HELD_CONFIG(ScavengersConfig);
-ASHCAMP_HELD_CONFIG(TrainTradeOfferConfig);
 ASHCAMP_HELD_CONFIG(LightConfig);
 ASHCAMP_HELD_CONFIG(BattlepassConfig);
 ASHCAMP_HELD_CONFIG(BattlepassPurchaseWidgetConfig);

@@ -6,7 +6,7 @@
 
 #include "economy/EconomyUiElements.h"
 #include "economy/SmallProduceDialog.h"
-#include "economy/Trader.h"
+#include "economy/trading/Trader.h"
 #include "engine/core/Log.h"
 #include "engine/random/Random.h"
 #include "engine/scene/Ref.h"

@@ -51,6 +51,7 @@ public:
         shown.push_back(placement);
         pending = std::move(done);
     }
+    void ResetWatchedAds(const std::string&) override {}
     std::vector<std::string> shown;
     std::function<void(bool)> pending;
 };

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -10,30 +8,16 @@
 #include "economy/converters/ProduceConverter.h"
 #include "economy/converters/ResourceConverter.h"
 #include "engine/di/Instantiator.h"
-#include "engine/tasks/RoutineRunner.h"
-#include "engine/tasks/TaskScheduler.h"
-#include "engine/time/Application.h"
-#include "engine/time/Time.h"
-#include "flow/composition/GameSession.h"
-#include "flow/composition/ShippedGameConfig.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/scenes/InstantiatorProvider.h"
 #include "persistence/records/Resource.h"
-#include "server/LocalServer.h"
-#include "server/backend/GameBackendRoutes.h"
-#include "server/maker/MakerConfigRoutes.h"
 #include "tests/flow/composition/CompleteHubSave.h"
-#include "tests/flow/composition/ShippedSessionOptions.h"
+#include "tests/flow/composition/ServerBackedSession.h"
 #include "ui/dialogs/HarvestingDialogs.h"
 
 namespace game {
 namespace {
-
-constexpr const char* kAppToken = "converters-in-game-token";
-constexpr const char* kBackendKey = "converters-in-game-backend";
-constexpr const char* kPlayGamesSecret = "converters-in-game-play-games";
-constexpr std::int64_t kServerStart = 1'800'000'000;
 
 // Reaches the hub scene's facade through the scene's own container.
 struct FacadeProbe {
@@ -44,57 +28,12 @@ struct FacadeProbe {
 
 // Two runs of the game against the local server's clock from one save folder: what the hub's
 // machines made in the first is held in the second, and time moved on the server counts.
-class ConvertersInGame : public ::testing::Test {
+class ConvertersInGame : public session_test::ServerBackedSession {
 protected:
-    ConvertersInGame()
-        : folder(std::filesystem::temp_directory_path() /
-                 ("ashcamp-converters-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(folder);
-        auto& maker = server.AddModule<localserver::MakerConfigRoutes>();
-        maker.SetAppToken(kAppToken);
-        maker.SetDocument(kShippedGameId, kShippedAppVersion,
-                          ShippedGameConfigDocument(ASHCAMP_SOURCE_DIR "/data"));
-        localserver::GameBackendOptions backend;
-        backend.serverKey = kBackendKey;
-        backend.googleSecret = kPlayGamesSecret;
-        server.AddModule<localserver::GameBackendRoutes>(server.Clock(), std::move(backend));
-        if (!server.Start(0)) {
-            throw std::runtime_error("the local server did not start");
-        }
-        server.Clock().Set(kServerStart);
-    }
-    ~ConvertersInGame() override {
-        Stop();
-        server.Stop();
-        std::filesystem::remove_all(folder);
-    }
+    ConvertersInGame() : ServerBackedSession("converters-in-game") {}
 
-    void Boot() {
-        engine::Time::ResetForTests();
-        engine::Application::ResetForTests();
-        PlatformOptions options = ShippedSessionOptions(folder);
-        options.vantrelEndpoint = server.BaseUrl();
-        options.gameId = kShippedGameId;
-        options.appToken = kAppToken;
-        gamekit::ServerConfigRecord backend;
-        backend.Port = server.Port();
-        backend.Key = kBackendKey;
-        options.backend = backend;
-        options.playGamesSecret = kPlayGamesSecret;
-        session = std::make_unique<GameSession>(std::move(options));
-    }
-    void Stop() {
-        session.reset();
-        engine::RoutineRunner::Current().StopAll();
-        engine::TaskScheduler::Current().Reset();
-        engine::Application::ResetForTests();
-    }
     IConverterFacade& RunToHub() {
-        session->Start();
-        if (!session->RunUntil([&] { return session->ActiveStateName() == "HarvestingState"; }, 900,
-                               1.0F / 60.0F)) {
-            throw std::runtime_error("the hub was not reached");
-        }
+        ServerBackedSession::RunToHub();
         probe = session->Project()
                     ->Resolve<InstantiatorProvider>()
                     .Instantiator()
@@ -114,9 +53,6 @@ protected:
         return session->Project()->Resolve<IInventory>().GetResource(key)->Amount();
     }
 
-    std::filesystem::path folder;
-    localserver::LocalServer server{{.dataFolder = folder}};
-    std::unique_ptr<GameSession> session;
     std::unique_ptr<FacadeProbe> probe;
 };
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/EconomyUiElements.h"
-#include "economy/Trader.h"
+#include "economy/trading/Trader.h"
 #include "engine/core/Log.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/ui/Image.h"

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "foundation/contracts/platform/EquipmentCraftingAnalyticsData.h"
 #include "foundation/contracts/platform/ResourceMovementData.h"
+#include "foundation/contracts/platform/TradeAnalyticsData.h"
 #include "foundation/contracts/platform/TrinketAnalyticsData.h"
 #include "foundation/contracts/world/MapType.h"
 
@@ -36,6 +38,14 @@ public:
     virtual void SendChunkUnlocked(MapType mapType,
                                    const std::vector<BuildingBehaviour*>& buildings,
                                    int toolLevel) = 0;
+    // A timer the player waits on began: what runs it and for how many seconds. Empty by
+    // default, so senders that do not report timers need not answer.
+    virtual void SendTimerStarted(std::string_view source, int durationSeconds) {
+        (void)source;
+        (void)durationSeconds;
+    }
+    virtual void SendTradeStarted(const TradeStartedData& data) { (void)data; }
+    virtual void SendTradeClaimed(const TradeClaimedData& data) { (void)data; }
 };
 
 }  // namespace game
