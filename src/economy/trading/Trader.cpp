@@ -53,12 +53,12 @@ engine::Task<void> Trader::CreateWidget() {
         co_return;
     }
     const engine::Ref<Trader> self(this);
+    const std::string name = gameObject()->Name();  // the trader may be gone after the wait
     TraderFloatingExpandingWidget* widget = nullptr;
     try {
         widget = co_await uiFactory_->CreateTraderFloatingInfoWidget();
     } catch (const std::exception& error) {
-        engine::log::Error("Trader \"" + gameObject()->Name() +
-                           "\" has no trade widget: " + error.what());
+        engine::log::Error("Trader \"" + name + "\" has no trade widget: " + error.what());
         co_return;
     }
     if (self.Get() == nullptr) {

@@ -109,12 +109,20 @@ void SkipTradePopup::SkipWithAd() {
     adData.identifier = AD_LIMIT_KEY;
     adData.adLimit = ads.traderTimeRewardAdLimit;
     adData.resetIntervals = ads.traderTimeRewardResetIntervals;
-    rewardedService_->TrySkipForWatchingAd(
-        AD_KEY, [this] { OnSkipped(); }, adData);
+    rewardedService_->TrySkipForWatchingAd(AD_KEY, SkippedCallback(), adData);
 }
 
 void SkipTradePopup::SkipWithGems() {
-    rewardedService_->TryGetRewardForGems(GEMS_KEY, gemsCost_, SOURCE, [this] { OnSkipped(); });
+    rewardedService_->TryGetRewardForGems(GEMS_KEY, gemsCost_, SOURCE, SkippedCallback());
+}
+
+std::function<void()> SkipTradePopup::SkippedCallback() {
+    // An ad or purchase can end after the popup left with its scene.
+    return [self = engine::Ref<SkipTradePopup>(this)] {
+        if (SkipTradePopup* popup = self.Get()) {
+            popup->OnSkipped();
+        }
+    };
 }
 
 void SkipTradePopup::OnSkipped() {

@@ -54,6 +54,7 @@ private:
     void SkipWithAd();
     void SkipWithGems();
     void OnSkipped();
+    std::function<void()> SkippedCallback();
     bool PressedOnAButton() const;
 
     IRewardedService* rewardedService_ = nullptr;

@@ -182,6 +182,7 @@ const std::vector<DestructibleData>& WorldObjectsService::Loaded(
             if (prefab == nullptr) {
                 engine::log::Error("Destructible \"" + data.name + "\": \"" + address +
                                    "\" is no template; it is not listed");
+                continue;
             }
             data.destructiblePrefab = engine::AssetRef<engine::Template>(address, prefab);
         }

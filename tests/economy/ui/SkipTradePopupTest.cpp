@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "economy/rewarded/IRewardedService.h"
@@ -42,7 +43,11 @@ struct FakeRewarded : IRewardedService {
     RewardedResult TrySkipForWatchingAd(const std::string& key, Reward reward,
                                         const RewardAdData& data) override {
         asked.push_back(key + " " + data.identifier);
-        reward();
+        if (holdAd) {
+            heldAd = std::move(reward);
+        } else {
+            reward();
+        }
         return RewardedResult::Success;
     }
     bool RewardedAdAvailable(const std::string&) override { return adReady; }
@@ -52,6 +57,8 @@ struct FakeRewarded : IRewardedService {
     engine::Event<const std::string&>& OnRewardedGive() override { return given; }
 
     bool adReady = false;
+    bool holdAd = false;  // the ad's reward waits in `heldAd` until the test runs it
+    Reward heldAd;
     int gems = 0;
     std::vector<std::string> asked;
     engine::Event<const std::string&> given;
@@ -162,6 +169,20 @@ TEST_F(SkipTradePopupTest, ASkipPaidWithGemsOrAnAdRewardsAndClosesAShortfallKeep
               (std::vector<std::string>{"skip_trade_wait_time_hard_outcome 12 trader:skip_progress",
                                         "skip_trade_wait_time_hard_outcome 12 trader:skip_progress",
                                         "AD_REWARDED_SKIP_TRADE_TIME tr_generic_time"}));
+}
+
+TEST_F(SkipTradePopupTest, AnAdEndingAfterThePopupIsGoneRewardsNothingAndTouchesNothing) {
+    rewarded.adReady = true;
+    rewarded.holdAd = true;
+    popup->Setup(
+        {0.0F, 0.0F}, [this] { ++rewards; }, 12);
+    popup->skipWithAdButton->OnClick.Raise();
+    ASSERT_TRUE(rewarded.heldAd);
+    popup->gameObject()->Destroy();
+    test_support::StepWorld(world, 1.0F / 60.0F);
+
+    rewarded.heldAd();
+    EXPECT_EQ(rewards, 0);
 }
 
 }  // namespace
