@@ -149,10 +149,12 @@ bool PlayerCombat::IsHarvesting() const {
 
 void PlayerCombat::Update() {
     if (!isProcessCombat_) {
+        vision.ForgetEnemies();
         return;
     }
     vision.Process();
     if (!PlayerAlive() || !combatEnabled_) {
+        vision.ForgetEnemies();
         return;
     }
     if (inCombat_) {

@@ -113,6 +113,11 @@ void PlayerCombatVision::RefreshVision() {
     FilterEnemiesInCombatRange(GetEnemiesInRange(enemiesInSight_), enemiesInRange_);
 }
 
+void PlayerCombatVision::ForgetEnemies() {
+    enemiesInSight_.clear();
+    enemiesInRange_.clear();
+}
+
 std::vector<IDamageable*>& PlayerCombatVision::GetEnemiesInRange(
     std::vector<IDamageable*>& result) {
     result.clear();

@@ -61,6 +61,9 @@ public:
     // Late in the frame: the marker follows the target, a target out of sight is replaced.
     void ProcessCurrentTarget();
     void RefreshVision();
+    // Drops the sight lists in frames that do not refresh them, so no later frame reads an
+    // enemy that left meanwhile.
+    void ForgetEnemies();
     std::vector<IDamageable*>& GetEnemiesInRange(std::vector<IDamageable*>& result);
     std::vector<IDamageable*>& FilterEnemiesInCombatRange(
         const std::vector<IDamageable*>& cachedEnemies, std::vector<IDamageable*>& result);
