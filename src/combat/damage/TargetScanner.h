@@ -32,6 +32,7 @@ public:
 
     // Positive infinity keeps a living target however far it runs.
     void SetAggroDuration(float seconds) { aggroDuration_ = seconds; }
+    float AggroDuration() const { return aggroDuration_; }
     float AggroRange() const { return aggroRange_; }
 
     void Process(float& deltaTime) override;

@@ -1,9 +1,12 @@
 #include "combat/enemies/SpawnEnemiesInWaves.h"
 
+#include <limits>
+
 #include <utility>
 
 #include "combat/actors/ActorView.h"
 #include "combat/actors/DropLootOnDeath.h"
+#include "combat/damage/TargetScanner.h"
 #include "combat/enemies/EnemySpawner2.h"
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
@@ -121,6 +124,9 @@ engine::Task<bool> SpawnEnemiesInWaves::SpawnOne(engine::Ref<SpawnEnemiesInWaves
                                      [waves](ActorView& dead) { waves->OnEnemyDied(dead); });
     ++waves->allSpawnedEnemies_;
     if (waves->forceAggroPlayer) {
+        if (auto* scanner = enemy->GetComponent<TargetScanner>()) {
+            scanner->SetAggroDuration(std::numeric_limits<float>::infinity());  // hunts for good
+        }
         IDamageable* player = waves->playerGameplayFacade_->GetPlayer();
         if (player != nullptr) {
             waves->alertService_->Alert(*player, waves->playerGameplayFacade_->GetPlayerPosition(),

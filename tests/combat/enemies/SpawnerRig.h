@@ -9,6 +9,7 @@
 #include "combat/actors/DropLootOnDeath.h"
 #include "combat/actors/EnemyStats.h"
 #include "combat/actors/WaypointOwner.h"
+#include "combat/damage/TargetScanner.h"
 #include "combat/enemies/EnemySpawner2.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -30,7 +31,7 @@ protected:
                 if (config->enemyType == type) {
                     auto& object = MakeActor<ActorHealth, EnemyStats, Combat, WaypointOwner,
                                              AddWaypointOnNotify, ActorEnemySounds, DropLootOnDeath,
-                                             ActorEnemy>("enemy", config);
+                                             TargetScanner, ActorEnemy>("enemy", config);
                     object.transform()->SetPosition(at);
                     auto* enemy = object.GetComponent<ActorEnemy>();
                     enemy->Stats()->SetLevel(level);

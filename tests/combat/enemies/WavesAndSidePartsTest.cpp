@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "combat/actors/SpawnEnemiesOnHealthChange.h"
+#include "combat/damage/TargetScanner.h"
 #include "combat/enemies/SpawnEnemiesInWaves.h"
 #include "config/records/EnemyConfigs.h"
 #include "engine/audio/SoundEventLibrary.h"
@@ -101,6 +103,13 @@ TEST_F(Waves, ForcedAggroTakesThePointsInTurnAndAlertsOverThreeHundredMetres) {
         EXPECT_EQ(alerts.alerts,
                   force ? std::vector<std::string>(6, "300 at 4,0,7") : std::vector<std::string>{})
             << suffix;
+        for (EnemySpawner2* point : points) {
+            for (const auto& spawned : point->SpawnedActors()) {
+                const auto* scanner = spawned->GetComponent<TargetScanner>();
+                ASSERT_NE(scanner, nullptr);
+                EXPECT_EQ(std::isinf(scanner->AggroDuration()), force) << suffix;
+            }
+        }
         waves.Deactivate();
     }
 }
