@@ -43,8 +43,9 @@ class AiRig : public actor_test::ActorRig {
 protected:
     AiRig()
         : ActorRig([this](engine::DiContainer& c) {
-              runner = scene.GetWorld().CreateGameObject("Runner")->AddComponent<CoroutineRunner>();
-              c.Bind<ICoroutineRunner>().To<CoroutineRunner>().FromInstance(*runner);
+              // Only the fixture's bases exist yet: nothing of the rig's own is touched here.
+              c.Bind<ICoroutineRunner>().To<CoroutineRunner>().FromInstance(
+                  *scene.GetWorld().CreateGameObject("Runner")->AddComponent<CoroutineRunner>());
           }) {
         RegisterAiTypes(engine::TypeRegistry::Global());
         engine::behaviour::BehaviourTypes::Global().RegisterTask<ProbeAbility>("ProbeAbility");
@@ -114,7 +115,6 @@ protected:
         }
     }
 
-    CoroutineRunner* runner = nullptr;
     engine::PhysicsWorld physics{scene.GetWorld()};
 };
 
