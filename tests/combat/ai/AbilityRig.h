@@ -235,6 +235,25 @@ protected:
         return enemy;
     }
 
+    // A tree of that one task.
+    template <typename T>
+    static std::shared_ptr<const engine::behaviour::BehaviourTree> Single(const T& task) {
+        engine::behaviour::TreeBuilder b("Single");
+        return b.Root(b.Node(task)).Build();
+    }
+    // Runs the tree once from its root in frames of 1/60 s; the frames it took, -1 past `limit`.
+    int RunToEnd(engine::GameObject& enemy, int limit = 600) {
+        auto& tree = TreeOf(enemy);
+        tree.restartWhenComplete = false;
+        tree.EnableBehaviour();
+        for (int frame = 1; frame <= limit; ++frame) {
+            Tick(1, 1.0F / 60.0F);
+            if (!tree.IsRunning()) {
+                return frame;
+            }
+        }
+        return -1;
+    }
     // A target that outlives many hits.
     ActorHealth& Tough(Team team, const engine::Vector3& at) {
         ActorHealth& target = Target(team, at);

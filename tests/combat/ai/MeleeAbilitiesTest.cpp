@@ -27,30 +27,12 @@ constexpr int kChargeWallLayer = 17;
 
 class MeleeAbilities : public AbilityRig {
 protected:
-    template <typename T>
-    static std::shared_ptr<const engine::behaviour::BehaviourTree> Single(const T& task) {
-        TreeBuilder b("Single");
-        return b.Root(b.Node(task)).Build();
-    }
     engine::GameObject& Wall(const engine::Vector3& at, int layer = kChargeWallLayer) {
         engine::GameObject* wall = scene.GetWorld().CreateGameObject("Wall");
         wall->SetLayer(layer);
         wall->transform()->SetPosition(at);
         wall->AddComponent<engine::BoxCollider>()->SetSize({6.0F, 2.0F, 0.5F});
         return *wall;
-    }
-    // Frames until the tree stops running, at most `limit`.
-    int RunToEnd(engine::GameObject& enemy, int limit = 600) {
-        auto& tree = TreeOf(enemy);
-        tree.restartWhenComplete = false;
-        tree.EnableBehaviour();
-        for (int frame = 1; frame <= limit; ++frame) {
-            Tick(1, kFrame);
-            if (!tree.IsRunning()) {
-                return frame;
-            }
-        }
-        return -1;
     }
 };
 

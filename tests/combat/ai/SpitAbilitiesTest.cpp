@@ -11,30 +11,8 @@ namespace game::ai_test {
 namespace {
 
 using engine::behaviour::TaskStatus;
-using engine::behaviour::TreeBuilder;
 
-constexpr float kFrame = 1.0F / 60.0F;
-
-class SpitAbilities : public AbilityRig {
-protected:
-    template <typename T>
-    static std::shared_ptr<const engine::behaviour::BehaviourTree> Single(const T& task) {
-        TreeBuilder b("Single");
-        return b.Root(b.Node(task)).Build();
-    }
-    int RunToEnd(engine::GameObject& enemy, int limit = 600) {
-        auto& tree = TreeOf(enemy);
-        tree.restartWhenComplete = false;
-        tree.EnableBehaviour();
-        for (int frame = 1; frame <= limit; ++frame) {
-            Tick(1, kFrame);
-            if (!tree.IsRunning()) {
-                return frame;
-            }
-        }
-        return -1;
-    }
-};
+using SpitAbilities = AbilityRig;
 
 // Out of range the spit falls short on the line to the target, at the range's maximum; it
 // leaves a metre above the spitter with the spitter's damage. Without a target it fails.

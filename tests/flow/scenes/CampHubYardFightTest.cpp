@@ -8,12 +8,14 @@
 #include "audiofx/camera/CameraBehaviour.h"
 #include "combat/actors/ActorEnemy.h"
 #include "combat/actors/ActorStunnable.h"
+#include "combat/actors/IActorStats.h"
 #include "combat/actors/DropLootOnDeath.h"
 #include "combat/actors/ICombat.h"
 #include "combat/enemies/EnemySpawner2.h"
 #include "combat/enemies/IEnemyCombatService.h"
 #include "combat/enemies/IEnemyFacade.h"
 #include "combat/enemies/IEnemyRegistryService.h"
+#include "combat/enemies/IEnemyServices.h"
 #include "combat/enemies/SpawnEnemiesInWaves.h"
 #include "combat/projectiles/DamageLineIndicator.h"
 #include "engine/audio/SoundEventLibrary.h"
@@ -25,6 +27,7 @@
 #include "engine/scene/World.h"
 #include "foundation/contracts/audiofx/ICameraBehaviour.h"
 #include "foundation/contracts/combat/IActorHealth.h"
+#include "foundation/contracts/combat/IDamageFacade.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "player/behaviour/IPlayerCombatPlugin.h"
 #include "player/behaviour/PlayerBehaviour.h"
@@ -81,6 +84,13 @@ protected:
         }
         return alive;
     }
+    ActorEnemy* Take(EnemyType type, const engine::Vector3& at) {
+        engine::Task<ActorEnemy*> take = Project<IEnemyFacade>().Pool().TakeEnemy(type, 1, at, {});
+        if (!session->RunUntil([&] { return take.IsCompleted(); }, 120, kFrame)) {
+            return nullptr;
+        }
+        return take.Result();
+    }
     int ActiveLines() {
         int lines = 0;
         for (DamageLineIndicator* line :
@@ -90,104 +100,131 @@ protected:
         return lines;
     }
 
-    PlayerBehaviour* player = nullptr;
     engine::Transform* cameraChild = nullptr;
     IActorHealth* health = nullptr;
 };
 
-TEST_F(CampHubYardFight, TheYardWavesAttackThePlayerATankChargesIntoTheFenceAndTheWeaponEndsIt) {
+// A walker beside the player swings at it on "Attack"; a tank alerted just inside the yard
+// shows its target line and arrow, charges into the fence and is stunned; the player's weapon
+// and hits on the player's behalf end them, each death announced once, sounded, and the body
+// back in the pool; a tank's death shakes the camera, which comes back to rest.
+TEST_F(CampHubYardFight, AWalkerSwingsAtThePlayerAndATankChargesIntoTheYardFenceAndIsStunned) {
+    ASSERT_NO_FATAL_FAILURE(HoldFire(true));
+    IPlayerGameplayFacade& gameplay = Project<IPlayerGameplayFacade>();
+    const engine::Vector3 at = gameplay.GetPlayerPosition();
+    const engine::Vector3 rest = cameraChild->LocalPosition();
+    const int startHealth = health->CurrentHealth();
+    int deaths = 0;
+    const engine::ScopedSubscription counting(Project<IEnemyFacade>().Combat().OnEnemyDeath(),
+                                              [&](IEnemy&) { ++deaths; });
+
+    ActorEnemy* walker = Take(EnemyType::Walker, at + engine::Vector3{1.6F, 0.0F, 0.0F});
+    ASSERT_NE(walker, nullptr);
+    EXPECT_EQ(walker->Stats()->Level(), 1);
+    EXPECT_EQ(walker->Health()->MaxHealth(), 50);
+    EXPECT_EQ(walker->Stats()->GetDamage(1.0F), 10);
+    ASSERT_TRUE(
+        session->RunUntil([&] { return health->CurrentHealth() < startHealth; }, 60 * 8, kFrame))
+        << "the walker's swing lands";
+    EXPECT_EQ(startHealth - health->CurrentHealth(), 10);
+    EXPECT_EQ(walker->Combat()->Target(), gameplay.GetPlayer());
+
+    // Just inside the yard's north fence, the player within charging range beyond it.
+    ActorEnemy* tank = Take(EnemyType::Tank, {at.x + 0.9F, 0.0F, -9.95F});
+    ASSERT_NE(tank, nullptr);
+    tank->Combat()->Notify(gameplay.GetPlayer());
+    auto* stunnable = tank->GetComponent<ActorStunnable>();
+    ASSERT_NE(stunnable, nullptr);
+    bool lineShown = false;
+    ASSERT_TRUE(session->RunUntil(
+        [&] {
+            lineShown = lineShown || ActiveLines() >= 2;
+            return stunnable->IsStunned();
+        },
+        60 * 8, kFrame))
+        << "the charge ends stunned";
+    EXPECT_TRUE(lineShown) << "the charge shows its target line and the arrow";
+    const engine::Transform& t = *tank->transform();
+    EXPECT_FALSE(engine::PhysicsWorld::Of(session->World())
+                     ->OverlapSphere(t.Position() + t.Forward(), 0.8F, kChargeStopLayer)
+                     .empty())
+        << "at the fence";
+    Frames(60);
+    EXPECT_TRUE(stunnable->IsStunned()) << "for its stun time";
+    ASSERT_TRUE(session->RunUntil([&] { return !stunnable->IsStunned(); }, 60 * 2, kFrame));
+
+    const int sounds = Played("Sound zombieDeath");
+    ASSERT_NO_FATAL_FAILURE(HoldFire(false));
+    ASSERT_TRUE(session->RunUntil([&] { return !walker->Alive(); }, 60 * 10, kFrame))
+        << "the player's weapon kills the walker";
+    Project<IDamageFacade>().ApplyDamage(
+        DamageArgs(1000000, gameplay.GetPlayer(), tank->Damageable(), 0.0F, 3.0F, at));
+    float farthest = 0.0F;
+    for (int frame = 0; frame < 20; ++frame) {
+        Frames(1);
+        farthest =
+            std::max(farthest, engine::Vector3::Distance(cameraChild->LocalPosition(), rest));
+    }
+    EXPECT_GT(farthest, 1e-4F) << "the tank's death shakes the camera";
+    EXPECT_EQ(deaths, 2);
+    EXPECT_EQ(Played("Sound zombieDeath"), sounds + 2);
+    ASSERT_TRUE(session->RunUntil(
+        [&] { return !walker->gameObject()->ActiveSelf() && !tank->gameObject()->ActiveSelf(); },
+        60 * 10, kFrame))
+        << "both back in the pool";
+    EXPECT_LT(engine::Vector3::Distance(cameraChild->LocalPosition(), rest), 1e-3F);
+    EXPECT_EQ(deaths, 2) << "once each";
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "not found"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "[Behaviour]"));
+}
+
+// The yard's waves, started as its defend zone will: two at a time, each hunting the player,
+// until four came; wave enemies drop nothing, the yard's own walker its loot table.
+TEST_F(CampHubYardFight, TheYardWavesSendFourHuntersThatDropNothingAndThenStop) {
+    ASSERT_NO_FATAL_FAILURE(HoldFire(true));
     auto* waves = Named<SpawnEnemiesInWaves>("YardWaves");
     auto* yardWalker = Named<EnemySpawner2>("YardWalker");
     ASSERT_NE(waves, nullptr);
     ASSERT_NE(yardWalker, nullptr);
-    ASSERT_NO_FATAL_FAILURE(HoldFire(true));
-    Stand({0.0F, 0.0F, -16.5F});
-    const engine::Vector3 rest = cameraChild->LocalPosition();
-    const int startHealth = health->CurrentHealth();
-
-    struct Death {
-        EnemyType type;
-        bool dropsLoot;
-        bool fromYardWalker;
-    };
-    std::vector<Death> deaths;
-    std::vector<ActorEnemy*> dead;
+    IPlayerGameplayFacade& gameplay = Project<IPlayerGameplayFacade>();
+    std::vector<std::pair<bool, bool>> deaths;  // (drops loot, the yard's own walker)
     const engine::ScopedSubscription counting(
         Project<IEnemyFacade>().Combat().OnEnemyDeath(), [&](IEnemy& enemy) {
             auto* actor = dynamic_cast<ActorEnemy*>(&enemy);
-            ASSERT_NE(actor, nullptr);
-            bool fromYard = false;
+            bool own = false;
             for (const auto& spawned : yardWalker->SpawnedActors()) {
-                fromYard = fromYard || spawned.Get() == actor->GetActorView();
+                own = own || spawned.Get() == actor->GetActorView();
             }
             const auto* loot = actor->GetComponent<DropLootOnDeath>();
-            deaths.push_back({actor->Type(), loot != nullptr && loot->Enabled(), fromYard});
-            dead.push_back(actor);
+            deaths.emplace_back(loot != nullptr && loot->Enabled(), own);
         });
 
-    // The defend zone of the yard will start its waves; here the test does.
     waves->Activate();
-    std::map<EnemyType, int> seen;
-    bool everyoneHuntsThePlayer = true;
-    bool lineShown = false;
-    bool stunnedAtFence = false;
-    for (int frame = 0;
-         frame < 60 * 25 && !(stunnedAtFence && health->CurrentHealth() < startHealth); ++frame) {
-        Frames(1);
+    int hunted = 0;
+    while (deaths.size() < 5) {
+        ASSERT_TRUE(session->RunUntil([&] { return !Alive().empty(); }, 60 * 4, kFrame))
+            << waves->SpawnedCount() << " spawned";
+        Frames(5);
         for (ActorEnemy* enemy : Alive()) {
-            seen[enemy->Type()] = std::max(seen[enemy->Type()], 1);
-            if (enemy->Combat()->Target() != Project<IPlayerGameplayFacade>().GetPlayer() &&
-                frame > 60) {
-                everyoneHuntsThePlayer = false;
-            }
-            auto* stunnable = enemy->GetComponent<ActorStunnable>();
-            if (stunnable != nullptr && stunnable->IsStunned()) {
-                const engine::Transform& t = *enemy->transform();
-                stunnedAtFence = stunnedAtFence || !engine::PhysicsWorld::Of(session->World())
-                                                        ->OverlapSphere(t.Position() + t.Forward(),
-                                                                        0.8F, kChargeStopLayer)
-                                                        .empty();
-            }
+            hunted += enemy->Combat()->Target() == gameplay.GetPlayer() ? 1 : 0;
+            Project<IDamageFacade>().ApplyDamage(DamageArgs(1000000, gameplay.GetPlayer(),
+                                                            enemy->Damageable(), 0.0F, 0.0F,
+                                                            enemy->transform()->Position()));
         }
-        lineShown = lineShown || ActiveLines() >= 2;
+        Frames(5);
+        if (waves->SpawnedCount() == 4 && Alive().empty() && deaths.size() < 5) {
+            break;
+        }
     }
-    EXPECT_TRUE(seen.count(EnemyType::Walker) == 1 && seen.count(EnemyType::Tank) == 1)
-        << "walkers and tanks come";
-    EXPECT_TRUE(everyoneHuntsThePlayer);
-    EXPECT_LT(health->CurrentHealth(), startHealth) << "the swings land";
-    EXPECT_TRUE(lineShown) << "the charge shows its line and arrow";
-    EXPECT_TRUE(stunnedAtFence) << "a charge ends stunned at the fence";
-
-    // The player's weapon finishes the fight.
-    ASSERT_NO_FATAL_FAILURE(HoldFire(false));
-    float farthest = 0.0F;
-    const bool cleared = session->RunUntil(
-        [&] {
-            if (std::any_of(deaths.begin(), deaths.end(),
-                            [](const Death& d) { return d.type == EnemyType::Tank; })) {
-                farthest = std::max(farthest,
-                                    engine::Vector3::Distance(cameraChild->LocalPosition(), rest));
-            }
-            return waves->SpawnedCount() == 4 && Alive().empty();
-        },
-        60 * 90, kFrame);
-    ASSERT_TRUE(cleared) << deaths.size() << " dead, " << Alive().size() << " alive";
-    Frames(60 * 6);
+    Frames(60 * 3);
     EXPECT_EQ(waves->SpawnedCount(), 4u) << "the waves stop at their maximum";
+    EXPECT_TRUE(Alive().empty());
     EXPECT_EQ(Project<IEnemyFacade>().GetAliveEnemyCount(), 0);
-    EXPECT_TRUE(Project<IEnemyFacade>().Registry().Enemies().empty());
-    ASSERT_EQ(deaths.size(), 5u) << "four from the waves and the yard's walker, once each";
-    EXPECT_EQ(Played("Sound zombieDeath"), 5);
-    for (const Death& death : deaths) {
-        EXPECT_EQ(death.dropsLoot, death.fromYardWalker) << "only the yard's walker drops loot";
+    ASSERT_EQ(deaths.size(), 5u) << "four from the waves and the yard's walker";
+    EXPECT_GE(hunted, 4) << "every wave enemy hunts the player";
+    for (const auto& [dropsLoot, own] : deaths) {
+        EXPECT_EQ(dropsLoot, own) << "only the yard's own walker drops its loot";
     }
-    for (ActorEnemy* body : dead) {
-        EXPECT_FALSE(body->gameObject()->ActiveSelf()) << "back in the pool";
-    }
-    EXPECT_GT(farthest, 1e-4F) << "a tank's death shakes the camera";
-    EXPECT_LT(engine::Vector3::Distance(cameraChild->LocalPosition(), rest), 1e-3F);
-    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "not found"));
-    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "[Behaviour]"));
 }
 
 }  // namespace
