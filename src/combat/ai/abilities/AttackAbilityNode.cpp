@@ -3,8 +3,6 @@
 #include <span>
 
 #include "combat/actors/CombatHelper.h"
-#include "combat/actors/IAINavigation.h"
-#include "combat/actors/IActorLocomotion.h"
 #include "combat/actors/IActorStats.h"
 #include "combat/ai/IAnimationEventHandler.h"
 #include "combat/ai/abilities/AbilitySounds.h"
@@ -29,17 +27,14 @@ void AttackAbilityNode::Construct(IDamageFacade& damageFacade, engine::SoundEven
 void AttackAbilityNode::OnAwake() {
     ContinousAbilityNode::OnAwake();
     if (ActorView* view = GetActorView(); view != nullptr) {
-        navigation_ = view->Get<IAINavigation>();
-        actorLocomotion_ = view->Get<IActorLocomotion>();
+        movement_.Fetch(*view);
         stats_ = view->Get<IActorStats>();
     }
 }
 
 void AttackAbilityNode::OnStart() {
     ContinousAbilityNode::OnStart();
-    if (navigation_ != nullptr) {
-        navigation_->SetEnabled(false);
-    }
+    movement_.Hold();
     StartAttack();
 }
 
@@ -85,12 +80,7 @@ void AttackAbilityNode::OnAttack() {
 
 void AttackAbilityNode::OnEnd() {
     ContinousAbilityNode::OnEnd();
-    if (navigation_ != nullptr) {
-        navigation_->SetEnabled(true);
-    }
-    if (actorLocomotion_ != nullptr) {
-        actorLocomotion_->PlayLocomotion(AnimationPlayMode::Default);
-    }
+    movement_.Release();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/ai/AbilityNode.h"
+#include "combat/ai/abilities/AbilityMovement.h"
 #include "config/records/EnemyAbilityConfigs.h"
 
 namespace engine {
@@ -9,9 +10,7 @@ class SoundEventLibrary;
 
 namespace game {
 
-class IActorLocomotion;
 class IActorStats;
-class IAINavigation;
 class IDamageFacade;
 
 // One melee swing per run: the clips take turns, and at the clip's "Attack" event every foe
@@ -38,8 +37,7 @@ private:
     void OnAttack();
 
     int attackIndex_ = 0;
-    IAINavigation* navigation_ = nullptr;
-    IActorLocomotion* actorLocomotion_ = nullptr;
+    AbilityMovement movement_;
     IActorStats* stats_ = nullptr;
     IDamageFacade* damageFacade_ = nullptr;
     engine::SoundEventLibrary* sounds_ = nullptr;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "combat/actors/IAINavigation.h"
-#include "combat/actors/IActorLocomotion.h"
 #include "combat/actors/IActorStats.h"
 #include "combat/ai/IAnimationEventHandler.h"
 #include "engine/physics/Collider.h"
@@ -46,8 +44,7 @@ void ChargeAbility::Construct(IShakeHandlerService& shakeHandlerService,
 void ChargeAbility::OnAwake() {
     AbilityNode::OnAwake();
     if (ActorView* view = GetActorView(); view != nullptr) {
-        navigation_ = view->Get<IAINavigation>();
-        actorLocomotion_ = view->Get<IActorLocomotion>();
+        movement_.Fetch(*view);
         stats_ = view->Get<IActorStats>();
     }
 }
@@ -58,9 +55,7 @@ void ChargeAbility::OnStart() {
     if (Config() == nullptr || AbilityOwner() == nullptr) {
         return;
     }
-    if (navigation_ != nullptr) {
-        navigation_->SetEnabled(false);
-    }
+    movement_.Hold();
     const engine::Vector3 forward = AbilityOwner()->transform()->Forward();
     targetDirection_ = {forward.x, 0.0F, forward.z};
     IAnimationEventHandler* handler =
@@ -144,12 +139,7 @@ void ChargeAbility::OnEnd() {
     AbilityNode::OnEnd();
     isCharging_ = false;
     damageables_.clear();
-    if (navigation_ != nullptr) {
-        navigation_->SetEnabled(true);
-    }
-    if (actorLocomotion_ != nullptr) {
-        actorLocomotion_->PlayLocomotion(AnimationPlayMode::Default);
-    }
+    movement_.Release();
 }
 
 }  // namespace game

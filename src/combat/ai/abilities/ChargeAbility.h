@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "combat/ai/AbilityNode.h"
+#include "combat/ai/abilities/AbilityMovement.h"
 #include "config/records/EnemyAbilityConfigs.h"
 #include "engine/behaviour/SharedVariable.h"
 #include "engine/math/Vector3.h"
@@ -10,8 +11,6 @@
 
 namespace game {
 
-class IActorLocomotion;
-class IAINavigation;
 class IActorStats;
 class IDamageFacade;
 class IDamageable;
@@ -53,8 +52,7 @@ private:
     bool isCharging_ = false;
     engine::Vector3 targetDirection_;
     std::vector<IDamageable*> damageables_;
-    IAINavigation* navigation_ = nullptr;
-    IActorLocomotion* actorLocomotion_ = nullptr;
+    AbilityMovement movement_;
     IActorStats* stats_ = nullptr;
     IShakeHandlerService* shakeHandlerService_ = nullptr;
     IDamageFacade* damageFacade_ = nullptr;

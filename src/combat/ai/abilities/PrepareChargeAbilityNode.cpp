@@ -1,7 +1,5 @@
 #include "combat/ai/abilities/PrepareChargeAbilityNode.h"
 
-#include "combat/actors/IAINavigation.h"
-#include "combat/actors/IActorLocomotion.h"
 #include "combat/actors/ICombat.h"
 #include "combat/ai/IAnimationEventHandler.h"
 #include "combat/ai/abilities/AbilitySounds.h"
@@ -35,8 +33,7 @@ void PrepareChargeAbilityNode::Construct(IIndicatorsService& indicatorsService,
 void PrepareChargeAbilityNode::OnAwake() {
     ContinousAbilityNode::OnAwake();
     if (ActorView* view = GetActorView(); view != nullptr) {
-        navigation_ = view->Get<IAINavigation>();
-        actorLocomotion_ = view->Get<IActorLocomotion>();
+        movement_.Fetch(*view);
         combat_ = view->Get<ICombat>();
     }
 }
@@ -55,9 +52,7 @@ void PrepareChargeAbilityNode::OnStart() {
         ThrowFailure();
         return;
     }
-    if (navigation_ != nullptr) {
-        navigation_->SetEnabled(false);
-    }
+    movement_.Hold();
     if (indicatorsService_ != nullptr) {
         indicator_ = indicatorsService_->DisplayTargetLineIndicator(
             *AbilityOwner()->transform(), *target_->GetTransform(), config->prepartionDuration);
@@ -104,12 +99,7 @@ void PrepareChargeAbilityNode::OnEnd() {
     ContinousAbilityNode::OnEnd();
     target_ = nullptr;
     indicator_ = {};
-    if (navigation_ != nullptr) {
-        navigation_->SetEnabled(true);
-    }
-    if (actorLocomotion_ != nullptr) {
-        actorLocomotion_->PlayLocomotion(AnimationPlayMode::Default);
-    }
+    movement_.Release();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "combat/ai/AbilityNode.h"
+#include "combat/ai/abilities/AbilityMovement.h"
 #include "config/records/EnemyAbilityConfigs.h"
 #include "engine/tasks/Task.h"
 
@@ -13,8 +14,6 @@ class SoundEventLibrary;
 namespace game {
 
 class DamageLineIndicator;
-class IActorLocomotion;
-class IAINavigation;
 class ICombat;
 class IDamageable;
 class IIndicatorsService;
@@ -43,8 +42,7 @@ private:
     IDamageable* target_ = nullptr;
     bool preparing_ = false;
     engine::Task<std::pair<DamageLineIndicator*, DamageLineIndicator*>> indicator_;
-    IAINavigation* navigation_ = nullptr;
-    IActorLocomotion* actorLocomotion_ = nullptr;
+    AbilityMovement movement_;
     ICombat* combat_ = nullptr;
     IIndicatorsService* indicatorsService_ = nullptr;
     engine::SoundEventLibrary* sounds_ = nullptr;

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "assets/AssetReference.h"
-#include "combat/actors/IAINavigation.h"
-#include "combat/actors/IActorLocomotion.h"
 #include "combat/actors/IActorStats.h"
 #include "combat/actors/ICombat.h"
 #include "combat/ai/IAnimationEventHandler.h"
@@ -39,8 +37,7 @@ void SpitAbilityBase::Construct(IProjectilePool& projectilePool,
 void SpitAbilityBase::OnAwake() {
     AbilityNode::OnAwake();
     if (ActorView* view = GetActorView(); view != nullptr) {
-        navigation_ = view->Get<IAINavigation>();
-        actorLocomotion_ = view->Get<IActorLocomotion>();
+        movement_.Fetch(*view);
         combat_ = view->Get<ICombat>();
     }
 }
@@ -62,9 +59,7 @@ void SpitAbilityBase::OnStart() {
         ThrowFailure();
         return;
     }
-    if (navigation_ != nullptr) {
-        navigation_->SetEnabled(false);
-    }
+    movement_.Hold();
     engine::Transform& self = *AbilityOwner()->transform();
     if (engine::Vector3 point; Aim(point) && (point - self.Position()).Magnitude() > 1e-5F) {
         self.SetForward((point - self.Position()).Normalized());
@@ -105,12 +100,7 @@ void SpitAbilityBase::OnEnd() {
     AbilityNode::OnEnd();
     launching_ = {};
     launched_ = false;
-    if (navigation_ != nullptr) {
-        navigation_->SetEnabled(true);
-    }
-    if (actorLocomotion_ != nullptr) {
-        actorLocomotion_->PlayLocomotion(AnimationPlayMode::Default);
-    }
+    movement_.Release();
 }
 
 bool SpitAbilityNode::CanStart() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/ai/AbilityNode.h"
+#include "combat/ai/abilities/AbilityMovement.h"
 #include "config/records/EnemyAbilityConfigs.h"
 #include "engine/behaviour/SharedVariable.h"
 #include "engine/tasks/Task.h"
@@ -11,8 +12,6 @@ class SoundEventLibrary;
 
 namespace game {
 
-class IActorLocomotion;
-class IAINavigation;
 class ICombat;
 class IProjectilePool;
 class Projectile;
@@ -49,8 +48,7 @@ private:
 
     engine::Task<Projectile*> launching_;
     bool launched_ = false;
-    IAINavigation* navigation_ = nullptr;
-    IActorLocomotion* actorLocomotion_ = nullptr;
+    AbilityMovement movement_;
     ICombat* combat_ = nullptr;
     IProjectilePool* projectilePool_ = nullptr;
     engine::SoundEventLibrary* sounds_ = nullptr;

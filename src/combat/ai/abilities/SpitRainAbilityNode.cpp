@@ -1,8 +1,6 @@
 #include "combat/ai/abilities/SpitRainAbilityNode.h"
 
 #include "assets/AssetReference.h"
-#include "combat/actors/IAINavigation.h"
-#include "combat/actors/IActorLocomotion.h"
 #include "combat/actors/IActorStats.h"
 #include "combat/actors/ICombat.h"
 #include "combat/ai/IAnimationEventHandler.h"
@@ -34,8 +32,7 @@ void SpitRainAbilityNode::Construct(IProjectilePool& projectilePool,
 void SpitRainAbilityNode::OnAwake() {
     AbilityNode::OnAwake();
     if (ActorView* view = GetActorView(); view != nullptr) {
-        navigation_ = view->Get<IAINavigation>();
-        actorLocomotion_ = view->Get<IActorLocomotion>();
+        movement_.Fetch(*view);
         combat_ = view->Get<ICombat>();
     }
 }
@@ -48,9 +45,7 @@ void SpitRainAbilityNode::OnStart() {
         return;
     }
     target_ = combat_ != nullptr ? combat_->Target() : nullptr;
-    if (navigation_ != nullptr) {
-        navigation_->SetEnabled(false);
-    }
+    movement_.Hold();
     IAnimationEventHandler* handler = AbilityOwner()->PlayAnimation(config->prepareAnimation);
     if (handler == nullptr) {
         return;  // no clips, no events: it runs until the tree ends it
@@ -110,12 +105,7 @@ void SpitRainAbilityNode::Volley() {
 void SpitRainAbilityNode::OnEnd() {
     AbilityNode::OnEnd();
     target_ = nullptr;
-    if (navigation_ != nullptr) {
-        navigation_->SetEnabled(true);
-    }
-    if (actorLocomotion_ != nullptr) {
-        actorLocomotion_->PlayLocomotion(AnimationPlayMode::Default);
-    }
+    movement_.Release();
 }
 
 }  // namespace game

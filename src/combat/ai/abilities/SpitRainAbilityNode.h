@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/ai/AbilityNode.h"
+#include "combat/ai/abilities/AbilityMovement.h"
 #include "config/records/EnemyAbilityConfigs.h"
 
 namespace engine {
@@ -9,8 +10,6 @@ class SoundEventLibrary;
 
 namespace game {
 
-class IActorLocomotion;
-class IAINavigation;
 class ICombat;
 class IDamageable;
 class IProjectilePool;
@@ -44,8 +43,7 @@ private:
 
     int createdProjectiles_ = 0;
     IDamageable* target_ = nullptr;
-    IAINavigation* navigation_ = nullptr;
-    IActorLocomotion* actorLocomotion_ = nullptr;
+    AbilityMovement movement_;
     ICombat* combat_ = nullptr;
     IProjectilePool* projectilePool_ = nullptr;
     engine::SoundEventLibrary* sounds_ = nullptr;
