@@ -32,6 +32,7 @@
 #include "combat/effects/WorldDamageEffect.h"
 #include "combat/enemies/SpawnerTypes.h"
 #include "combat/projectiles/EnableWaypoint.h"
+#include "combat/projectiles/ProjectileTypes.h"
 #include "combat/projectiles/RangeIndicator.h"
 #include "combat/projectiles/SpawnShadow.h"
 #include "engine/render/LineRenderer.h"
@@ -78,6 +79,7 @@ void RegisterCombatTypes(engine::TypeRegistry& types) {
     types.Register<SpawnEnemiesOnHealthChange>("SpawnEnemiesOnHealthChange");
     RegisterSpawnerTypes(types);
     RegisterAiTypes(types);
+    RegisterProjectileTypes(types);
 }
 
 }  // namespace game
