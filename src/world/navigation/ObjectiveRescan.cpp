@@ -18,9 +18,8 @@ void ObjectiveRescan::InjectFrom(engine::IInstantiator& instantiator) {
     instantiator.InjectMethod(*this, &ObjectiveRescan::Construct);
 }
 
-void ObjectiveRescan::Construct(IObjectiveIdEvents& completions,
-                                ICompletedObjectives& objectives, ISceneService& sceneService,
-                                ICoroutineRunner& coroutineRunner,
+void ObjectiveRescan::Construct(IObjectiveIdEvents& completions, ICompletedObjectives& objectives,
+                                ISceneService& sceneService, ICoroutineRunner& coroutineRunner,
                                 INavigationService& navigationService) {
     objectives_ = &objectives;
     coroutineRunner_ = &coroutineRunner;
