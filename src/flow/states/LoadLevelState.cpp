@@ -65,7 +65,7 @@ void LoadLevelState::Enter() {
     } else if (level == Constants::ZOMBIE_NESTS_SCENE_NAME) {
         zombieNests_.ContinueZombieNest();
     } else {
-        EnterLevelScene(stateMachine_, ChooseLevel());
+        EnterLevelScene(stateMachine_, level);
     }
 }
 
@@ -107,7 +107,11 @@ std::string LoadLevelState::ChooseLevel() {
     if (level > 0 || !configsService_.RemoteGameConfig().disableIntroDrivingScene) {
         return std::string(Constants::SceneIndexName().At(level + 2));
     }
+    // Without the drive the tutorial is the first level, played from a clean record.
     save->completedLevel = 1;
+    if (!save->TutorialCompleted()) {
+        ResetProgress();
+    }
     return std::string(Constants::TUTORIAL_ZONE_SCENE_NAME);
 }
 
