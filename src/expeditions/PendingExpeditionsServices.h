@@ -25,7 +25,9 @@ struct ExpeditionLocationGenerator final : ComponentPlaceholder<ExpeditionLocati
 // exists.
 struct ExpeditionBuilder final
     : Placeholder<ExpeditionBuilder, WithInit, Serves<IExpeditionBuilder>> {
-    IExpeditionBuilder& SetZoneConfig(std::shared_ptr<const ExpeditionZoneConfigEditor>) override {
+    IExpeditionBuilder& SetZoneConfig(
+        std::shared_ptr<const ExpeditionZoneConfigEditor> zoneConfig) override {
+        zone = std::move(zoneConfig);
         return *this;
     }
     IExpeditionBuilder& SetLevelIndex(int) override { return *this; }
@@ -43,12 +45,16 @@ struct ExpeditionBuilder final
         }
         return engine::CompletedTask();
     }
-    engine::Task<engine::GameObject*> BuildBossFight(const BossLevelConfig&,
+    std::shared_ptr<const ExpeditionZoneConfigEditor> GetCurrentZoneConfig() const override {
+        return zone;
+    }
+    engine::Task<engine::GameObject*> BuildBossFight(std::shared_ptr<const BossLevelConfig>,
                                                      ExpeditionZoneName) override {
         engine::log::Error("[ExpeditionBuilder] No boss arena can be built yet");
         return engine::Task<engine::GameObject*>::FromResult(nullptr);
     }
 
+    std::shared_ptr<const ExpeditionZoneConfigEditor> zone;
     std::function<void()> chunksGenerated;
 };
 struct ExpeditionFinisher final : Placeholder<ExpeditionFinisher, WithInit, WithTick> {};

@@ -1,21 +1,28 @@
 #pragma once
 
+#include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
+#include "ui/core/Button.h"
 #include "ui/core/Dialog.h"
 
 namespace game {
 
-// The run's own HUD beside the gameplay dialog. A boss fight makes its button that shows the
-// nearest objective non-interactable.
-class ExpeditionGameplayDialog : public Dialog {
+// The run's own HUD beside the gameplay dialog.
+class ExpeditionGameplayDialog final : public Dialog {
 public:
-    static void Describe(engine::Schema<ExpeditionGameplayDialog>&) {}
+    engine::Ref<Button> showNearestObjectiveButton;
 
-    void SetPanInteractable(bool interactable) { panInteractable_ = interactable; }
-    bool PanInteractable() const { return panInteractable_; }
+    static void Describe(engine::Schema<ExpeditionGameplayDialog>& s) {
+        s.Field("showNearestObjectiveButton",
+                &ExpeditionGameplayDialog::showNearestObjectiveButton);
+    }
 
-private:
-    bool panInteractable_ = true;
+    // Boss arenas switch the pan to the nearest objective off.
+    void SetPanInteractable(bool interactable) {
+        if (Button* button = showNearestObjectiveButton.Get()) {
+            button->SetInteractable(interactable, true);
+        }
+    }
 };
 
 }  // namespace game

@@ -47,7 +47,7 @@ engine::Task<bool> BuildBossFightState::Build() {
     zonesFacade_.ResetCurrentLevelProgressSaveData();
     expeditionBuilder_.SetLevelIndex(zonesFacade_.CurrentLevelIndex());
     engine::GameObject* arena =
-        co_await expeditionBuilder_.BuildBossFight(*bossLevelConfig, zoneConfig->ZoneName);
+        co_await expeditionBuilder_.BuildBossFight(bossLevelConfig, zoneConfig->ZoneName);
     map_.Init();
     if (auto* introduction =
             arena != nullptr ? arena->GetComponentInChildren<BossIntroduction>() : nullptr) {

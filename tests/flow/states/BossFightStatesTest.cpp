@@ -40,7 +40,7 @@ TEST_F(BossFightStates, TheArenaIsBuiltIntroducedAndPlayedWithoutCountingAnAttem
 
     EXPECT_EQ(ActiveState(), "BossFightState");
     EXPECT_EQ(introduction->IntroducedBoss(), EnemyType::HotelBoss);
-    EXPECT_FALSE(runDialogs.gameplay->PanInteractable());
+    EXPECT_FALSE(runDialogs.panButton->Interactable());
     EXPECT_EQ(zones.record.attemptsCount, 0);
     EXPECT_FALSE(Expeditions()->unfinishedExpeditionData.has_value());
     EXPECT_THAT(journal, Not(Contains("expedition start sent for attempt 0")));

@@ -110,7 +110,7 @@ TEST_F(ExpeditionStates, APlayerWhoDiedInTheUnfinishedRunSeesTheResultHalfASecon
     RunFrames(20);
 
     EXPECT_TRUE(runDialogs.result->IsActive());
-    EXPECT_FALSE(runDialogs.result->CancelOffered());
+    EXPECT_FALSE(runDialogs.stayButton->gameObject()->ActiveSelf());
 }
 
 struct MissingCase {
@@ -195,6 +195,20 @@ TEST_F(ExpeditionStates, AnExpeditionSceneIsBuiltWhenItsModeIsDecided) {
 
     EXPECT_EQ(ActiveState(), "ExpeditionState");
     EXPECT_THAT(journal, Contains("builder seed 110"));
+}
+
+TEST_F(ExpeditionStates, ABossFightBuiltAsALevelCountsTheAttemptButRecordsNoRun) {
+    FreshRecord();
+    zones.SetCurrentZoneAndLevel(kZone, 1, ExpeditionType::BossFight);
+    mapType.SetMapType(MapType::Expedition);
+
+    machine->Enter<DecideGameModeState>();
+    RunFrames();
+
+    EXPECT_EQ(zones.record.attemptsCount, 1);
+    EXPECT_EQ(zones.record.seed, 111U);
+    EXPECT_FALSE(Expeditions()->currentlyInExpedition);
+    EXPECT_FALSE(Expeditions()->unfinishedExpeditionData.has_value());
 }
 
 TEST_F(ExpeditionStates, AnUnknownTypeSetsTheLevelAndLoadsNothing) {

@@ -126,7 +126,10 @@ public:
         chunksGenerated();
         return engine::CompletedTask();
     }
-    engine::Task<engine::GameObject*> BuildBossFight(const BossLevelConfig&,
+    std::shared_ptr<const ExpeditionZoneConfigEditor> GetCurrentZoneConfig() const override {
+        return nullptr;
+    }
+    engine::Task<engine::GameObject*> BuildBossFight(std::shared_ptr<const BossLevelConfig>,
                                                      ExpeditionZoneName zone) override {
         Write("arena built in " + EnumText(zone));
         return engine::Task<engine::GameObject*>::FromResult(arena);
@@ -364,8 +367,12 @@ public:
           journal_(journal) {
         gameplay = world.CreateGameObject("ExpeditionGameplayDialog")
                        ->AddComponent<ExpeditionGameplayDialog>();
+        panButton = world.CreateGameObject("PanButton")->AddComponent<Button>();
+        gameplay->showNearestObjectiveButton = panButton;
         result = world.CreateGameObject("ExpeditionResultDialog")
                      ->AddComponent<ExpeditionResultDialog>();
+        stayButton = world.CreateGameObject("StayButton")->AddComponent<Button>();
+        result->closeButton = stayButton;
         Register(*gameplay);
         Register(*result);
     }
@@ -387,7 +394,9 @@ public:
     using Dialogs::OpenDialog;
 
     ExpeditionGameplayDialog* gameplay = nullptr;
+    Button* panButton = nullptr;
     ExpeditionResultDialog* result = nullptr;
+    Button* stayButton = nullptr;
 
 private:
     Journal& journal_;
