@@ -18,6 +18,7 @@
 #include "nests/run/IZombieNestsGameplayServices.h"
 #include "nests/ui/ZombieNestsObjectiveDialog.h"
 #include "persistence/records/ZombieNestsData.h"
+#include "support/WorldFrames.h"
 #include "world/destructibles/ResourceLootDropBehaviour.h"
 
 namespace game::states_test {
@@ -188,7 +189,9 @@ protected:
         nestDialogs.Register(*objective);
         configs.RemoteGameConfig().zombieNestBalance.regularBarrelsInLevel = 15;
     }
+    // The dialogs and the runner go before the doubles they reach.
     ~NestStates() override {
+        test_support::DestroyAllObjects(engineWorld);
         engine::RoutineRunner::Current().StopAll();
         engine::TaskScheduler::Current().Reset();
         scene.reset();

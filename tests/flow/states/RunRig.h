@@ -33,6 +33,7 @@
 #include "persistence/records/ResourceInfo.h"
 #include "player/core/IPlayerCoreFacade.h"
 #include "support/QuietAnalytics.h"
+#include "support/WorldFrames.h"
 
 // Doubles of the expedition scene's services, in a scene container over the flow rig's
 // project services, so the run states are made the way the game makes them.
@@ -421,7 +422,9 @@ protected:
         c.Build();
         provider.SetInstantiator(c.Instantiator(), {});
     }
+    // The dialogs and the runner go before the doubles they reach.
     ~RunRig() override {
+        test_support::DestroyAllObjects(engineWorld);
         engine::RoutineRunner::Current().StopAll();
         engine::TaskScheduler::Current().Reset();
         scene.reset();
