@@ -6,10 +6,12 @@
 #include "combat/actors/ActorView.h"
 #include "combat/actors/DisableEffectsOnDeath.h"
 #include "combat/actors/MachineGun.h"
+#include "combat/damage/EnemyStickyHolder.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scenefile/Template.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
 #include "support/WorldFrames.h"
@@ -131,6 +133,43 @@ TEST_F(CarriedParts, AGunStillLyingWhenItsBodyIsPooledGoesBackHidden) {
     object.SetActive(false);
     EXPECT_FALSE(body.ActiveSelf());
     EXPECT_EQ(body.transform()->Parent(), hand.transform());
+}
+
+TEST_F(CarriedParts, ProjectilesStickToFreeBonesUntilTheBodyIsPutAway) {
+    const engine::TemplateParseResult arrow =
+        engine::ParseTemplate(R"({"objects": [{"name": "Arrow"}]})", "Arrow.json", {});
+    ASSERT_TRUE(arrow.Ok()) << arrow.error;
+    auto& object = MakeActor<ActorHealth, EnemyStickyHolder>("pincushion");
+    auto& holder = *object.GetComponent<EnemyStickyHolder>();
+    engine::Transform* chest = Child(object, "Chest").transform();
+    engine::Transform* head = Child(object, "Head").transform();
+    holder.boneInfos.resize(2);
+    holder.boneInfos[0].boneTransform = chest;
+    holder.boneInfos[1].boneTransform = head;
+    holder.Init(*object.GetComponent<ActorView>());
+    auto& health = *object.GetComponent<ActorHealth>();
+    health.SetMaxHealth(100);
+    const auto hit = [&](bool withArrow) {
+        health.TakeDamage(DamageArgs(1, nullptr, &health, 0.0F, 0.0F, engine::Vector3::zero,
+                                     withArrow ? arrow.value : nullptr));
+    };
+
+    hit(false);
+    EXPECT_EQ(holder.StuckCount(), 0U) << "a hit without a projectile leaves nothing";
+    hit(true);
+    hit(true);
+    hit(true);
+    EXPECT_EQ(holder.StuckCount(), 2U) << "one per bone, then none";
+    EXPECT_EQ(chest->ChildCount(), 1);
+    EXPECT_EQ(head->ChildCount(), 1);
+
+    object.SetActive(false);
+    Frames(1, 0.05F);
+    EXPECT_EQ(holder.StuckCount(), 0U);
+    EXPECT_EQ(chest->ChildCount(), 0);
+    object.SetActive(true);
+    hit(true);
+    EXPECT_EQ(holder.StuckCount(), 1U) << "the bones are free again for the next life";
 }
 
 }  // namespace
