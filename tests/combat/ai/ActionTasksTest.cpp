@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "combat/actors/AINavigation.h"
+#include "combat/actors/ActorEnemy.h"
 #include "combat/actors/AggresiveLocomotion.h"
+#include "combat/actors/EnemyStats.h"
 #include "combat/ai/ActorStateConditions.h"
 #include "combat/ai/MovementActions.h"
 #include "combat/ai/StateActions.h"
@@ -144,6 +146,47 @@ TEST_F(ActionTasks, NotifyingAlertsTheNeighboursOnlyTheFirstTime) {
     ASSERT_EQ(alerts.callers.size(), 1u);
     EXPECT_EQ(alerts.callers[0].first, &target);
     EXPECT_FLOAT_EQ(alerts.callers[0].second, 12.0F);
+}
+
+TEST_F(ActionTasks, ASwappedTreeRunsAtOnceWithItsTasksInjected) {
+    engine::GameObject& enemy =
+        Enemy<EnemyStats, Combat, ActorEnemy>(Single(IdleNode{}), engine::Vector3::zero);
+    ActorHealth& target = Target(Team::Player, {0.0F, 0.0F, 3.0F});
+    enemy.GetComponent<Combat>()->SetTarget(&target);
+    auto& tree = TreeOf(enemy);
+    tree.EnableBehaviour();
+    Tick(1, 0.05F);
+    ASSERT_TRUE(alerts.callers.empty());
+
+    std::shared_ptr<const engine::behaviour::BehaviourTree> notify = Single(NotifyNode{});
+    enemy.GetComponent<ActorEnemy>()->SetBehaviourTree(
+        engine::AssetRef<engine::behaviour::BehaviourTree>("notify", notify));
+    EXPECT_TRUE(tree.IsRunning());
+    Tick(1, 0.05F);
+    ASSERT_EQ(alerts.callers.size(), 1u) << "the new tree's notice reached the alert service";
+    EXPECT_TRUE(tree.FindTasks<IdleNode>().empty());
+}
+
+TEST_F(ActionTasks, AnEnemysTreeStartsOnItsOwnOnlyWithAutoEnable) {
+    for (const bool autoEnable : {false, true}) {
+        SCOPED_TRACE(autoEnable);
+        engine::GameObject* object = scene.GetWorld().CreateGameObject("enemy");
+        {
+            auto dormant = scene.GetWorld().Dormant();
+            object->AddComponent<ActorView>()->config =
+                engine::AssetRef<ActorConfig>("config", ConfigOf(EnemyType::Walker));
+            object->AddComponent<ActorHealth>();
+            object->AddComponent<ActorEnemy>()->autoEnableBehavior = autoEnable;
+            auto* tree = object->AddComponent<engine::behaviour::BehaviourTreeComponent>();
+            tree->startWhenEnabled = false;
+            tree->behaviour =
+                engine::AssetRef<engine::behaviour::BehaviourTree>("idle", Single(IdleNode{}));
+            container.Instantiator().InjectGameObject(*object);
+        }
+        actors.emplace_back(object);
+        Tick(2, 0.05F);
+        EXPECT_EQ(TreeOf(*object).IsRunning(), autoEnable);
+    }
 }
 
 TEST_F(ActionTasks, AStunWithoutTheStunnablePartSaysSoAndSucceedsAtOnce) {
