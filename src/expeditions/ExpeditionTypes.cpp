@@ -1,13 +1,27 @@
 #include "expeditions/ExpeditionTypes.h"
 
+#include "expeditions/ExpeditionUiElements.h"
 #include "expeditions/chunks/ExpeditionChunk.h"
 #include "expeditions/registries/LootUniqueItem.h"
+#include "expeditions/ui/BossDefeatedDialog.h"
+#include "expeditions/ui/ExpeditionCompletedDialog.h"
+#include "expeditions/ui/ExpeditionGameplayDialog.h"
+#include "expeditions/ui/ExpeditionResultDialog.h"
+#include "expeditions/ui/GatesDialogs.h"
+#include "expeditions/ui/LeaveExpeditionWidget.h"
 
 namespace game {
 
 void RegisterExpeditionTypes(engine::TypeRegistry& types) {
     types.Register<ExpeditionChunk>("ExpeditionChunk");
     types.Register<LootUniqueItem>("LootUniqueItem");
+    types.Register<ExpeditionSingleObjectiveWidget>("ExpeditionSingleObjectiveWidget");
+    types.Register<ExpeditionGameplayDialog>("ExpeditionGameplayDialog");
+    types.Register<LeaveExpeditionWidget>("LeaveExpeditionWidget");
+    types.Register<ExpeditionCompletedDialog>("ExpeditionCompletedDialog");
+    types.Register<BossDefeatedDialog>("BossDefeatedDialog");
+    types.Register<ExpeditionResultDialog>("ExpeditionResultDialog");
+    types.Register<GatesDialogs>("GatesDialogs");
 }
 
 }  // namespace game

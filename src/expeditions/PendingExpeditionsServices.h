@@ -16,7 +16,6 @@ struct ExpeditionLocationGenerator final : ComponentPlaceholder<ExpeditionLocati
     static void Describe(engine::Schema<ExpeditionLocationGenerator>&) {}
 };
 struct ExpeditionBuilder final : Placeholder<ExpeditionBuilder, WithInit> {};
-struct ExpeditionFinisher final : Placeholder<ExpeditionFinisher, WithInit, WithTick> {};
 struct ExpeditionsFactory final : Placeholder<ExpeditionsFactory> {};
 
 }  // namespace game::pending

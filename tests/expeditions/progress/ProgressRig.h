@@ -143,12 +143,13 @@ public:
     std::vector<EnemyType> kills;
 };
 
-// Only its death event matters here.
+// Only its death event and whether it lives matter here.
 class FakePlayer final : public IDamageable {
 public:
     engine::GameObject* GetGameObject() const override { return nullptr; }
     engine::Transform* GetTransform() const override { return nullptr; }
-    bool Alive() const override { return true; }
+    bool Alive() const override { return alive; }
+    bool alive = true;
     game::Team Team() const override { return game::Team::Player; }
     bool Invincible() const override { return false; }
     void TakeDamage(DamageArgs) override {}
