@@ -4,11 +4,13 @@
 #include "expeditions/chunks/ExpeditionChunk.h"
 #include "expeditions/registries/LootUniqueItem.h"
 #include "expeditions/ui/BossDefeatedDialog.h"
+#include "expeditions/ui/ExpeditionCollectedResourcesMultiplier.h"
 #include "expeditions/ui/ExpeditionCompletedDialog.h"
 #include "expeditions/ui/ExpeditionGameplayDialog.h"
 #include "expeditions/ui/ExpeditionResultDialog.h"
 #include "expeditions/ui/GatesDialogs.h"
 #include "expeditions/ui/LeaveExpeditionWidget.h"
+#include "expeditions/ui/LootBadges.h"
 
 namespace game {
 
@@ -22,6 +24,10 @@ void RegisterExpeditionTypes(engine::TypeRegistry& types) {
     types.Register<BossDefeatedDialog>("BossDefeatedDialog");
     types.Register<ExpeditionResultDialog>("ExpeditionResultDialog");
     types.Register<GatesDialogs>("GatesDialogs");
+    types.Register<ExpeditionCollectedResourcesMultiplier>(
+        "ExpeditionCollectedResourcesMultiplier");
+    types.Register<BonusStickerWidget>("BonusStickerWidget");
+    types.Register<VipBadgeWidget>("VipBadgeWidget");
 }
 
 }  // namespace game
