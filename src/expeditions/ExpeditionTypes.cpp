@@ -4,10 +4,13 @@
 #include "expeditions/chunks/ExpeditionChunk.h"
 #include "expeditions/registries/LootUniqueItem.h"
 #include "expeditions/ui/BossDefeatedDialog.h"
+#include "expeditions/ui/BossWidget.h"
+#include "expeditions/ui/ExpeditionBossFightResultWidget.h"
 #include "expeditions/ui/ExpeditionCollectedResourcesMultiplier.h"
 #include "expeditions/ui/ExpeditionCompletedDialog.h"
 #include "expeditions/ui/ExpeditionGameplayDialog.h"
 #include "expeditions/ui/ExpeditionResultDialog.h"
+#include "expeditions/ui/ExpeditionResultDialogAnimations.h"
 #include "expeditions/ui/GatesDialogs.h"
 #include "expeditions/ui/LeaveExpeditionWidget.h"
 #include "expeditions/ui/LootBadges.h"
@@ -24,9 +27,12 @@ void RegisterExpeditionTypes(engine::TypeRegistry& types) {
     types.Register<BossDefeatedDialog>("BossDefeatedDialog");
     types.Register<ExpeditionResultDialog>("ExpeditionResultDialog");
     types.Register<GatesDialogs>("GatesDialogs");
+    types.Register<ExpeditionResultDialogAnimations>("ExpeditionResultDialogAnimations");
     types.Register<ExpeditionCollectedResourcesMultiplier>(
         "ExpeditionCollectedResourcesMultiplier");
     types.Register<BonusStickerWidget>("BonusStickerWidget");
+    types.Register<BossWidget>("BossWidget");
+    types.Register<ExpeditionBossFightResultWidget>("ExpeditionBossFightResultWidget");
     types.Register<VipBadgeWidget>("VipBadgeWidget");
 }
 

@@ -13,6 +13,7 @@
 #include "expeditions/run/IResourceMultiplierService.h"
 #include "expeditions/ui/ExpeditionGameplayDialog.h"
 #include "expeditions/ui/ExpeditionPauseDialog.h"
+#include "expeditions/ui/ExpeditionResultDialogAnimations.h"
 #include "foundation/contracts/audiofx/IMusicController.h"
 #include "foundation/contracts/audiofx/ISounds.h"
 #include "foundation/contracts/combat/IDamageable.h"
@@ -36,7 +37,7 @@ void ExpeditionResultDialog::Describe(engine::Schema<ExpeditionResultDialog>& s)
     s.Field("closeButton", static_cast<engine::Ref<Button> ExpeditionResultDialog::*>(
                                &ExpeditionResultDialog::closeButton));
     s.Field("objectivesBlock", &ExpeditionResultDialog::objectivesBlock);
-    s.Field("bossFightBlock", &ExpeditionResultDialog::bossFightBlock);
+    s.Field("bossFightResultWidget", &ExpeditionResultDialog::bossFightResultWidget);
     s.Field("buttonsHolderRecTransform", &ExpeditionResultDialog::buttonsHolderRecTransform);
     s.Field("buttonPositionExpeditionIncomplete",
             &ExpeditionResultDialog::buttonPositionExpeditionIncomplete);
@@ -95,9 +96,13 @@ void ExpeditionResultDialog::Process(float deltaTime) {
 
 void ExpeditionResultDialog::Open() {
     Dialog::Open();
-    if (engine::GameObject* boss = bossFightBlock.Get()) {
-        boss->SetActive(zonesFacade_ != nullptr &&
-                        zonesFacade_->GetCurrentType() == ExpeditionType::BossFight);
+    if (ExpeditionBossFightResultWidget* boss = bossFightResultWidget.Get()) {
+        const bool bossFight =
+            zonesFacade_ != nullptr && zonesFacade_->GetCurrentType() == ExpeditionType::BossFight;
+        boss->gameObject()->SetActive(bossFight);
+        if (bossFight) {
+            boss->Setup();
+        }
     }
     SetupButtons(true);
 }
@@ -117,6 +122,11 @@ void ExpeditionResultDialog::BeforeOpen() {
     }
     timeService_->PauseGame(0.0F);
     pausedGame_ = true;
+    // The finisher's card leads straight into a full-size header, once.
+    if (auto* animations = GetComponent<ExpeditionResultDialogAnimations>()) {
+        animations->Open(isAnimatingHeader_, expeditionProgress_->IsExpeditionCompleted());
+    }
+    isAnimatingHeader_ = true;
     FillHeader(expeditionProgress_->IsExpeditionCompleted());
     if (engine::GameObject* objectives = objectivesBlock.Get()) {
         objectives->SetActive(zonesFacade_->GetCurrentType() != ExpeditionType::BossFight);

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "expeditions/ui/ExpeditionBossFightResultWidget.h"
 #include "ui/core/Dialog.h"
 
 namespace game {
@@ -38,7 +39,7 @@ public:
 
     // Set in the scene.
     engine::Ref<engine::GameObject> objectivesBlock;
-    engine::Ref<engine::GameObject> bossFightBlock;
+    engine::Ref<ExpeditionBossFightResultWidget> bossFightResultWidget;
     engine::Ref<engine::RectTransform> buttonsHolderRecTransform;
     engine::Ref<engine::RectTransform> buttonPositionExpeditionIncomplete;
     engine::Ref<engine::RectTransform> buttonPositionExpeditionComplete;

@@ -13,9 +13,11 @@
 #include "expeditions/run/IResourceHandleService.h"
 #include "expeditions/run/IResourceMultiplierService.h"
 #include "expeditions/ui/BossDefeatedDialog.h"
+#include "expeditions/ui/BossWidget.h"
 #include "expeditions/ui/ExpeditionCompletedDialog.h"
 #include "expeditions/ui/ExpeditionGameplayDialog.h"
 #include "expeditions/ui/ExpeditionResultDialog.h"
+#include "expeditions/ui/ExpeditionResultDialogAnimations.h"
 #include "foundation/contracts/audiofx/IMusicController.h"
 #include "foundation/curtains/ILoadingCurtain.h"
 #include "foundation/scenes/Scene.h"
@@ -224,6 +226,7 @@ public:
     Button& CompleteButton() const { return *LeaveWidget().completeExpeditionButton.Get(); }
     Button& Leave() const { return *result->leaveButton.Get(); }
     std::string Header() const { return result->headerText.Get()->GetText(); }
+    float HeaderScale() const { return result->headerText.Get()->transform()->LocalScale().x; }
 
     engine::UiTestScene scene;
     progress_test::ProgressRig run;
@@ -279,18 +282,38 @@ private:
         widget->completeExpeditionButton =
             scene.AddRect("Complete", &leave).gameObject()->AddComponent<Button>();
         dialog.leaveExpeditionWidget = widget;
+        engine::RectTransform& boss =
+            scene.AddRect("Boss", dialog.GetComponent<engine::RectTransform>());
+        auto* bar = boss.gameObject()->AddComponent<BossWidget>();
+        bar->healthBar = scene.AddRect("Bar", &boss).gameObject()->AddComponent<ProgressBar>();
+        bar->healthBarGhost =
+            scene.AddRect("Ghost", &boss).gameObject()->AddComponent<ProgressBar>();
+        bar->bossNameText = scene.AddRect("Name", &boss).gameObject()->AddComponent<engine::Text>();
+        boss.gameObject()->SetActive(false);  // only the first aggro shows it
+        dialog.bossWidget = bar;
     }
     // Header and level texts, the stay button with its label, the leave button.
     void FillResult(ExpeditionResultDialog& dialog) {
         auto* root = dialog.GetComponent<engine::RectTransform>();
-        dialog.headerText =
-            scene.AddRect("Header", root).gameObject()->AddComponent<engine::Text>();
+        engine::RectTransform& header = scene.AddRect("Header", root);
+        dialog.headerText = header.gameObject()->AddComponent<engine::Text>();
+        dialog.gameObject()->AddComponent<ExpeditionResultDialogAnimations>()->headerRectTransform =
+            &header;
         dialog.levelText = scene.AddRect("Level", root).gameObject()->AddComponent<engine::Text>();
         engine::RectTransform& stay = scene.AddRect("Stay", root);
         dialog.closeButton = stay.gameObject()->AddComponent<Button>();
         dialog.closeButton.Get()->buttonText =
             scene.AddRect("Label", &stay).gameObject()->AddComponent<engine::Text>();
         dialog.leaveButton = scene.AddRect("Leave", root).gameObject()->AddComponent<Button>();
+        engine::RectTransform& boss = scene.AddRect("BossResult", root);
+        auto* section = boss.gameObject()->AddComponent<ExpeditionBossFightResultWidget>();
+        section->bossHealthbar =
+            scene.AddRect("Bar", &boss).gameObject()->AddComponent<ProgressBar>();
+        section->bossDefeated = scene.AddRect("Defeated", &boss).gameObject();
+        section->bossUndefeated = scene.AddRect("Undefeated", &boss).gameObject();
+        section->bossNameText =
+            scene.AddRect("Name", &boss).gameObject()->AddComponent<engine::Text>();
+        dialog.bossFightResultWidget = section;
     }
 };
 

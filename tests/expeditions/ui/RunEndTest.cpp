@@ -102,12 +102,17 @@ TEST_F(RunEndTest, TheResultOpensOncePointTwoSecondsAfterTheStopWithEverythingCo
     EXPECT_EQ(rig.loot.forced, 1);
     EXPECT_EQ(rig.run.rig.saves.localPasses, std::vector<bool>{true});
     EXPECT_EQ(rig.Header(), "COMPLETED");
-    EXPECT_FALSE(rig.result->IsAnimatingHeader());
+    EXPECT_FLOAT_EQ(rig.HeaderScale(), 1.0F);  // straight after the card: no pop
+    EXPECT_TRUE(rig.result->IsAnimatingHeader());
     EXPECT_EQ(rig.clock.pauses, 1);
 
     rig.Run(5.0F);  // once per scene
     EXPECT_EQ(rig.collecting.forced, 1);
     EXPECT_EQ(rig.run.rig.saves.localPasses.size(), 1u);
+
+    rig.result->Close();  // stay, then the HUD's button opens it again: the header pops in
+    rig.result->Open();
+    EXPECT_FLOAT_EQ(rig.HeaderScale(), 0.6F);
 }
 
 TEST_F(RunEndTest, ABossFightShowsTheBossDefeatedCard) {
