@@ -13,7 +13,7 @@
 #include "expeditions/run/IResourceHandleService.h"
 #include "expeditions/run/IResourceMultiplierService.h"
 #include "expeditions/run/LootBonus.h"
-#include "foundation/contracts/audiofx/ISounds.h"
+#include "expeditions/ui/EventSound.h"
 #include "foundation/contracts/liveops/IPremiumFacade.h"
 #include "foundation/contracts/shop/IOfferFacade.h"
 #include "foundation/contracts/shop/IStoreFacade.h"
@@ -107,9 +107,7 @@ void ExpeditionCollectedResourcesMultiplier::Setup() {
         buy->SetText(storeFacade_->GetProductPrice(StoreProductTypeId::IncreasedLoot, 1.0F));
     }
     CheckForMultiplier();
-    if (ISounds* sounds = GetSounds()) {
-        sounds->Play2D(kAppearSound, {});
-    }
+    PlayEventSound(GetSounds(), &Events::expeditionResultResourcesAppear);
 }
 
 void ExpeditionCollectedResourcesMultiplier::HideAll() {

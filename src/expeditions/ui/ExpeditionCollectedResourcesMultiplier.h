@@ -38,7 +38,6 @@ public:
     static constexpr float kBonusTextDuration = 0.5F;
     static constexpr const char* kAdKey = "AD_REWARDED_EXPEDITION_LOOT_MULTIPLIER";
     static constexpr const char* kAdIdentifier = "extra_resources";
-    static constexpr const char* kAppearSound = "expeditionResultResourcesAppear";
 
     engine::Ref<engine::RectTransform> panel;
     engine::Ref<Button> watchAdButton;

@@ -139,7 +139,7 @@ void ExpeditionResultDialog::FillHeader(bool completed) {
     }
     if (engine::Text* header = headerText.Get()) {
         header->SetText(
-            localizationService_->GetLocalizedString(completed ? kCompletedKey : kIncompleteKey));
+            localizationService_->GetLocalizedString(kHeaderTexts[completed ? 0 : 1]));
     }
     if (engine::Text* level = levelText.Get()) {
         const auto zone = zonesFacade_->GetCurrentZoneConfig();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/Event.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Ref.h"
@@ -34,8 +36,8 @@ class ExpeditionResultDialog final : public Dialog {
 public:
     static constexpr float kCloseButtonDelay = 0.9F;
     static constexpr float kCloseButtonFade = 0.5F;
-    static constexpr const char* kCompletedKey = "COMPLETED";
-    static constexpr const char* kIncompleteKey = "INCOMPLETE";
+    // The header: completed, then incomplete.
+    static constexpr std::array<const char*, 2> kHeaderTexts = {"COMPLETED", "INCOMPLETE"};
 
     // Set in the scene.
     engine::Ref<engine::GameObject> objectivesBlock;

@@ -1,6 +1,6 @@
 #include "expeditions/ui/LootBadges.h"
 
-#include "foundation/contracts/audiofx/ISounds.h"
+#include "expeditions/ui/EventSound.h"
 
 namespace game {
 
@@ -21,11 +21,9 @@ bool LootBadgeWidget::Shown() const {
     return group != nullptr && group->Alpha() > 0.0F;
 }
 
-void LootBadgeWidget::Appear(const char* sound) {
+void LootBadgeWidget::Appear(SoundEventKey Events::*sound) {
     Show();
-    if (ISounds* sounds = GetSounds(); sounds != nullptr && sound != nullptr) {
-        sounds->Play2D(sound, {});
-    }
+    PlayEventSound(GetSounds(), sound);
     ++appearances_;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
 #include "engine/ui/CanvasGroup.h"
+#include "foundation/contracts/audiofx/Events.h"
 #include "ui/core/Widget.h"
 
 namespace game {
@@ -19,8 +20,8 @@ public:
     int Appearances() const { return appearances_; }
 
 protected:
-    // Shows the badge, plays its sound when set and restarts its appear clip.
-    void Appear(const char* sound);
+    // Shows the badge, plays its sound when the events name one and restarts its appear clip.
+    void Appear(SoundEventKey Events::*sound);
 
 private:
     int appearances_ = 0;
@@ -29,19 +30,18 @@ private:
 // The "bonus" sticker after the bonus text or the VIP badge.
 class BonusStickerWidget final : public LootBadgeWidget {
 public:
-    static constexpr const char* kAppearSound = "expeditionResultBonusStickerAppear";
     bool audible = true;
 
     static void Describe(engine::Schema<BonusStickerWidget>& s);
-    void PlayAppearAnimation() { Appear(audible ? kAppearSound : nullptr); }
+    void PlayAppearAnimation() {
+        Appear(audible ? &Events::expeditionResultBonusStickerAppear : nullptr);
+    }
 };
 
 class VipBadgeWidget final : public LootBadgeWidget {
 public:
-    static constexpr const char* kAppearSound = "expeditionResultVipBadgeAppear";
-
     static void Describe(engine::Schema<VipBadgeWidget>& s);
-    void PlayAppearAnimation() { Appear(kAppearSound); }
+    void PlayAppearAnimation() { Appear(&Events::expeditionResultVipBadgeAppear); }
 };
 
 }  // namespace game

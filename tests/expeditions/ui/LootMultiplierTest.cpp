@@ -82,6 +82,9 @@ class LootMultiplierPanel : public ::testing::Test {
 protected:
     LootMultiplierPanel() : ui(scene.RootCanvas()) {
         configs.service.Load();
+        sounds.events.expeditionResultResourcesAppear = "Sound resourcesAppear";
+        sounds.events.expeditionResultVipBadgeAppear = "Sound vipBadgeAppear";
+        sounds.events.expeditionResultBonusStickerAppear = "Sound stickerAppear";
         container.Bind<ISounds>().To<testing::FakeSounds>().FromInstance(sounds);
         container.Bind<IUIManager>().To<testing::FakeUiManager>().FromInstance(ui);
         container.Bind<IRewardedService>().To<FakeRewarded>().FromInstance(rewarded);
@@ -152,7 +155,7 @@ TEST_F(LootMultiplierPanel, WithoutTheBonusThePanelGrowsAndOffersBothButtons) {
     panel->Setup();
     EXPECT_EQ(panel->multiplierText.Get()->GetText(), "<color=green>+15%</color>");
     EXPECT_FLOAT_EQ(Height(), 240.0F);
-    EXPECT_EQ(sounds.Plays("expeditionResultResourcesAppear"), 1);
+    EXPECT_EQ(sounds.Plays("Sound resourcesAppear"), 1);
     scene.Run(0.44F);
     EXPECT_FLOAT_EQ(Height(), 240.0F);
     EXPECT_TRUE(ButtonsHidden());
@@ -188,7 +191,8 @@ TEST_F(LootMultiplierPanel, AVipPlayerSeesTheBadgeWhenTheGrowEndsThenTheSticker)
     EXPECT_TRUE(Sticker().Shown());
     EXPECT_TRUE(ButtonsHidden());
     EXPECT_FALSE(BonusTextShown());
-    EXPECT_EQ(sounds.Plays("expeditionResultVipBadgeAppear"), 1);
+    EXPECT_EQ(sounds.Plays("Sound vipBadgeAppear"), 1);
+    EXPECT_EQ(sounds.Plays("Sound stickerAppear"), 1);
 
     panel->Setup();  // expanded already: no grow, so no badge again
     scene.Run(2.0F);
