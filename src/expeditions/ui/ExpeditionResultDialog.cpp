@@ -138,8 +138,7 @@ void ExpeditionResultDialog::FillHeader(bool completed) {
         image->SetSprite(completed ? completedSprite.Shared() : inCompletedSprite.Shared());
     }
     if (engine::Text* header = headerText.Get()) {
-        header->SetText(
-            localizationService_->GetLocalizedString(kHeaderTexts[completed ? 0 : 1]));
+        header->SetText(localizationService_->GetLocalizedString(kHeaderTexts[completed ? 0 : 1]));
     }
     if (engine::Text* level = levelText.Get()) {
         const auto zone = zonesFacade_->GetCurrentZoneConfig();
