@@ -5,6 +5,7 @@
 #include "expeditions/registries/LootUniqueItem.h"
 #include "expeditions/ui/BossDefeatedDialog.h"
 #include "expeditions/ui/BossWidget.h"
+#include "expeditions/ui/CollectedItemsList.h"
 #include "expeditions/ui/ExpeditionBossFightResultWidget.h"
 #include "expeditions/ui/ExpeditionCollectedResourcesMultiplier.h"
 #include "expeditions/ui/ExpeditionCompletedDialog.h"
@@ -32,6 +33,8 @@ void RegisterExpeditionTypes(engine::TypeRegistry& types) {
         "ExpeditionCollectedResourcesMultiplier");
     types.Register<BonusStickerWidget>("BonusStickerWidget");
     types.Register<BossWidget>("BossWidget");
+    types.Register<CollectedLootWidget>("CollectedLootWidget");
+    types.Register<CollectedResourcesWidget>("CollectedResourcesWidget");
     types.Register<ExpeditionBossFightResultWidget>("ExpeditionBossFightResultWidget");
     types.Register<VipBadgeWidget>("VipBadgeWidget");
 }

@@ -21,7 +21,7 @@ int SortGroup(const IItemConfig* config) {
     return 2;
 }
 
-bool IsGathered(const IItemConfig* config) {
+bool IsGatheredConfig(const IItemConfig* config) {
     return config != nullptr && HasSource(config->Source(), SourceType::Gatherable);
 }
 
@@ -47,6 +47,10 @@ std::vector<CollectedItem> ResourceItems(const CollectedAmounts& resources,
 
 }  // namespace
 
+bool IsGathered(const CollectedItem& item) {
+    return IsGatheredConfig(item.config.get());
+}
+
 std::vector<CollectedItem> CollectedLootItems(const std::vector<Equipment>& equipment,
                                               const CollectedAmounts& resources,
                                               const ResourceLookup& lookup) {
@@ -57,7 +61,8 @@ std::vector<CollectedItem> CollectedLootItems(const std::vector<Equipment>& equi
     }
     std::ranges::move(ResourceItems(resources, lookup), std::back_inserter(items));
     SortForDisplay(items);
-    std::erase_if(items, [](const CollectedItem& item) { return IsGathered(item.config.get()); });
+    std::erase_if(items,
+                  [](const CollectedItem& item) { return IsGatheredConfig(item.config.get()); });
     return items;
 }
 
@@ -66,7 +71,7 @@ std::vector<CollectedItem> CollectedResourceItems(const CollectedAmounts& resour
     std::vector<CollectedItem> items = ResourceItems(resources, lookup);
     SortForDisplay(items);
     std::erase_if(items, [showCoins](const CollectedItem& item) {
-        return !IsGathered(item.config.get()) && !(showCoins && item.key == kCoinsKey);
+        return !IsGatheredConfig(item.config.get()) && !(showCoins && item.key == kCoinsKey);
     });
     return items;
 }

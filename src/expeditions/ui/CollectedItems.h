@@ -36,6 +36,9 @@ std::vector<CollectedItem> CollectedLootItems(const std::vector<Equipment>& equi
 std::vector<CollectedItem> CollectedResourceItems(const CollectedAmounts& resources,
                                                   const ResourceLookup& lookup, bool showCoins);
 
+// Gathered from the world: only these carry the loot bonus.
+bool IsGathered(const CollectedItem& item);
+
 // Fewer entries than this are centred; from this many on the list scrolls to each new one.
 inline constexpr int kCollectedItemsToScroll = 4;
 constexpr bool CentresCollectedItems(int count) {

@@ -13,6 +13,7 @@
 #include "expeditions/run/IResourceHandleService.h"
 #include "expeditions/run/IResourceMultiplierService.h"
 #include "expeditions/run/LootBonus.h"
+#include "expeditions/ui/CollectedItems.h"
 #include "expeditions/ui/EventSound.h"
 #include "foundation/contracts/liveops/IPremiumFacade.h"
 #include "foundation/contracts/shop/IOfferFacade.h"
@@ -40,6 +41,7 @@ std::string LootBonusPercentText(float lootModifier) {
 void ExpeditionCollectedResourcesMultiplier::Describe(
     engine::Schema<ExpeditionCollectedResourcesMultiplier>& s) {
     using M = ExpeditionCollectedResourcesMultiplier;
+    s.Field("collectedResourcesWidget", &M::collectedResourcesWidget);
     s.Field("panel", &M::panel);
     s.Field("watchAdButton", &M::watchAdButton);
     s.Field("buyButton", &M::buyButton);
@@ -88,6 +90,17 @@ void ExpeditionCollectedResourcesMultiplier::OnEnable() {
     if (Button* ad = watchAdButton.Get()) {
         adSubscription_ = engine::ScopedSubscription(ad->OnClick, [this] { WatchAd(); });
     }
+    listSubscriptions_.Clear();
+    if (CollectedResourcesWidget* list = collectedResourcesWidget.Get()) {
+        listSubscriptions_.Add(list->OnSetup, [this] { Setup(); });
+        listSubscriptions_.Add(list->OnDialogClosed, [this] { Collapse(); });
+        listSubscriptions_.Add(
+            list->OnResourceWidgetSetup,
+            [this](const std::vector<engine::Ref<SingleCollectedItemWidget>>& items) {
+                SetItemWidgets(items);
+            });
+        listSubscriptions_.Add(list->OnResourcesCleared, [this] { itemWidgets_.clear(); });
+    }
 }
 
 void ExpeditionCollectedResourcesMultiplier::OnDisable() {
@@ -95,6 +108,7 @@ void ExpeditionCollectedResourcesMultiplier::OnDisable() {
     pendingShows_.Kill();
     buySubscription_.Reset();
     adSubscription_.Reset();
+    listSubscriptions_.Clear();
 }
 
 float ExpeditionCollectedResourcesMultiplier::LootModifier() const {
@@ -261,13 +275,16 @@ void ExpeditionCollectedResourcesMultiplier::MultiplyExistingWidgets() {
         if (widget == nullptr) {
             continue;
         }
+        // Only gathered resources carry the bonus, as the payment on leave does.
+        const bool multiplied =
+            active && IsGathered(CollectedItem{widget->ItemConfig(), widget->ID(), 0, {}});
         const int amount =
-            active ? AmountWithLootBonus(widget->Amount(), LootModifier()) : widget->Amount();
-        widget->Setup(widget->ItemConfig(), amount, active, {});
+            multiplied ? AmountWithLootBonus(widget->Amount(), LootModifier()) : widget->Amount();
+        widget->Setup(widget->ItemConfig(), amount, multiplied, {});
         if (engine::RectTransform* rect = widget->RectTransform()) {
             rect->SetLocalScale(engine::Vector3::one);
         }
-        if (active) {
+        if (multiplied) {
             runningTweens_.Add(widget->PlayTextPopAnimation());
         }
     }

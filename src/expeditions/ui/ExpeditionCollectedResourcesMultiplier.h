@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "expeditions/ExpeditionPooledWidgets.h"
+#include "expeditions/ui/CollectedItemsList.h"
 #include "expeditions/ui/LootBadges.h"
 #include "foundation/utils/TweenGroup.h"
 #include "ui/core/Button.h"
@@ -39,6 +40,7 @@ public:
     static constexpr const char* kAdKey = "AD_REWARDED_EXPEDITION_LOOT_MULTIPLIER";
     static constexpr const char* kAdIdentifier = "extra_resources";
 
+    engine::Ref<CollectedResourcesWidget> collectedResourcesWidget;
     engine::Ref<engine::RectTransform> panel;
     engine::Ref<Button> watchAdButton;
     engine::Ref<Button> buyButton;
@@ -102,6 +104,7 @@ private:
     bool isExpanded_ = false;
     engine::ScopedSubscription buySubscription_;
     engine::ScopedSubscription adSubscription_;
+    engine::SubscriptionBag listSubscriptions_;
 };
 
 }  // namespace game

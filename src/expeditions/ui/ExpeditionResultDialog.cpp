@@ -37,6 +37,8 @@ void ExpeditionResultDialog::Describe(engine::Schema<ExpeditionResultDialog>& s)
     s.Field("closeButton", static_cast<engine::Ref<Button> ExpeditionResultDialog::*>(
                                &ExpeditionResultDialog::closeButton));
     s.Field("objectivesBlock", &ExpeditionResultDialog::objectivesBlock);
+    s.Field("collectedLootWidget", &ExpeditionResultDialog::collectedLootWidget);
+    s.Field("collectedResourcesWidget", &ExpeditionResultDialog::collectedResourcesWidget);
     s.Field("bossFightResultWidget", &ExpeditionResultDialog::bossFightResultWidget);
     s.Field("buttonsHolderRecTransform", &ExpeditionResultDialog::buttonsHolderRecTransform);
     s.Field("buttonPositionExpeditionIncomplete",
@@ -130,6 +132,12 @@ void ExpeditionResultDialog::BeforeOpen() {
     FillHeader(expeditionProgress_->IsExpeditionCompleted());
     if (engine::GameObject* objectives = objectivesBlock.Get()) {
         objectives->SetActive(zonesFacade_->GetCurrentType() != ExpeditionType::BossFight);
+    }
+    if (CollectedLootWidget* loot = collectedLootWidget.Get()) {
+        loot->Setup();
+    }
+    if (CollectedResourcesWidget* resources = collectedResourcesWidget.Get()) {
+        resources->Setup(resourceMultiplierService_->LootMultiplierActive());
     }
 }
 

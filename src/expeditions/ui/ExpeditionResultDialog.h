@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "expeditions/ui/CollectedItemsList.h"
 #include "expeditions/ui/ExpeditionBossFightResultWidget.h"
 #include "ui/core/Dialog.h"
 
@@ -41,6 +42,8 @@ public:
 
     // Set in the scene.
     engine::Ref<engine::GameObject> objectivesBlock;
+    engine::Ref<CollectedLootWidget> collectedLootWidget;
+    engine::Ref<CollectedResourcesWidget> collectedResourcesWidget;
     engine::Ref<ExpeditionBossFightResultWidget> bossFightResultWidget;
     engine::Ref<engine::RectTransform> buttonsHolderRecTransform;
     engine::Ref<engine::RectTransform> buttonPositionExpeditionIncomplete;

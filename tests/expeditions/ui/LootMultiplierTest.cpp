@@ -114,6 +114,10 @@ protected:
         wood = item.gameObject()->AddComponent<SingleCollectedItemWidget>();
         wood->amountText =
             scene.AddRect("Amount", &item).gameObject()->AddComponent<engine::Text>();
+        engine::RectTransform& coinItem = scene.AddRect("Coins", &root);
+        coins = coinItem.gameObject()->AddComponent<SingleCollectedItemWidget>();
+        coins->amountText =
+            scene.AddRect("Amount", &coinItem).gameObject()->AddComponent<engine::Text>();
         container.Instantiator().InjectGameObject(*root.gameObject());
     }
     ~LootMultiplierPanel() override { test_support::DestroyAllObjects(scene.GetWorld()); }
@@ -149,6 +153,7 @@ protected:
     engine::DiContainer container{scene.GetWorld()};
     ExpeditionCollectedResourcesMultiplier* panel = nullptr;
     SingleCollectedItemWidget* wood = nullptr;
+    SingleCollectedItemWidget* coins = nullptr;
 };
 
 TEST_F(LootMultiplierPanel, WithoutTheBonusThePanelGrowsAndOffersBothButtons) {
@@ -214,8 +219,16 @@ TEST_F(LootMultiplierPanel, AnOwnedProductShowsTheBonusTextThenTheSticker) {
 }
 
 TEST_F(LootMultiplierPanel, AGrantedAdvertisementTurnsTheBonusOnAndPopsTheMultipliedAmounts) {
-    wood->Setup(nullptr, 30, false, {});
-    panel->SetItemWidgets({engine::Ref<SingleCollectedItemWidget>(wood)});
+    auto woodConfig = std::make_shared<ResourceConfig>();
+    woodConfig->key = "wood";
+    woodConfig->sourceType = SourceType::Gatherable;
+    auto coinsConfig = std::make_shared<ResourceConfig>();
+    coinsConfig->key = "currency_coins";
+    coinsConfig->sourceType = SourceType::Currency;
+    wood->Setup(woodConfig, 30, false, {});
+    coins->Setup(coinsConfig, 120, false, {});
+    panel->SetItemWidgets({engine::Ref<SingleCollectedItemWidget>(wood),
+                           engine::Ref<SingleCollectedItemWidget>(coins)});
     panel->Setup();
     scene.Run(1.0F);
     panel->watchAdButton.Get()->ForceClick();
@@ -227,6 +240,8 @@ TEST_F(LootMultiplierPanel, AGrantedAdvertisementTurnsTheBonusOnAndPopsTheMultip
     EXPECT_TRUE(tally.active);
     EXPECT_EQ(wood->Amount(), 34);
     EXPECT_EQ(wood->amountText.Get()->GetColor(), engine::Color(0.0F, 1.0F, 0.0F, 1.0F));
+    EXPECT_EQ(coins->Amount(), 120);  // coins carry no bonus
+    EXPECT_NE(coins->amountText.Get()->GetColor(), engine::Color(0.0F, 1.0F, 0.0F, 1.0F));
     EXPECT_TRUE(ButtonsHidden());
     scene.Run(0.6F);
     EXPECT_EQ(wood->amountText.Get()->transform()->LocalScale(), engine::Vector3::one);
