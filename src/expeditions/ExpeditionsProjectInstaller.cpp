@@ -4,14 +4,18 @@
 #include "combat/enemies/IEnemyExpeditionTrackerFactory.h"
 #include "combat/enemies/IEnemyFacade.h"
 #include "config/IConfigsService.h"
+#include "economy/collecting/IResourceCollecting.h"
+#include "economy/loot/ILootDropHolder.h"
 #include "engine/di/DiContainer.h"
 #include "expeditions/progress/ExpeditionProgress.h"
 #include "expeditions/registries/ChestRegistryService.h"
 #include "expeditions/registries/UniqueItemRegistryService.h"
+#include "expeditions/run/ExpeditionFinisher.h"
 #include "expeditions/run/ExpeditionReferences.h"
 #include "expeditions/run/ExpeditionResourceHandleService.h"
 #include "expeditions/world/ExpeditionWorldObjectsSaveService.h"
 #include "expeditions/zones/ZonesFacade.h"
+#include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/hub/IGarageProgressService.h"
 #include "foundation/contracts/hub/INpcService.h"
 #include "foundation/contracts/items/IInventory.h"
@@ -21,7 +25,9 @@
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "foundation/contracts/shop/IShopManager.h"
+#include "foundation/contracts/ui/IUIManager.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
+#include "foundation/scenes/ISceneService.h"
 #include "foundation/scenes/InstantiatorProvider.h"
 #include "world/services/IWorldObjectsSaveService.h"
 
@@ -51,6 +57,10 @@ void ExpeditionsProjectInstaller::BindReferences(engine::DiContainer& container)
 
 void ExpeditionsProjectInstaller::BindResourceHandle(engine::DiContainer& container) {
     container.BindInterfacesTo<ExpeditionResourceHandleService>();
+}
+
+void ExpeditionsProjectInstaller::BindFinisher(engine::DiContainer& container) {
+    container.BindInterfacesAndSelfTo<ExpeditionFinisher>();
 }
 
 void ExpeditionsProjectInstaller::BindWorldObjectsSave(engine::DiContainer& container) {

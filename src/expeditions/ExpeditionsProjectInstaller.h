@@ -17,6 +17,7 @@ public:
     static void BindProgress(engine::DiContainer& container);
     static void BindReferences(engine::DiContainer& container);
     static void BindResourceHandle(engine::DiContainer& container);
+    static void BindFinisher(engine::DiContainer& container);
     static void BindWorldObjectsSave(engine::DiContainer& container);
 };
 

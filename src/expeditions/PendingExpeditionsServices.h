@@ -57,7 +57,6 @@ struct ExpeditionBuilder final
     std::shared_ptr<const ExpeditionZoneConfigEditor> zone;
     std::function<void()> chunksGenerated;
 };
-struct ExpeditionFinisher final : Placeholder<ExpeditionFinisher, WithInit, WithTick> {};
 struct ExpeditionsFactory final : Placeholder<ExpeditionsFactory> {};
 
 }  // namespace game::pending

@@ -2,8 +2,13 @@
 
 #include <memory>
 
+#include <vector>
+
+#include "config/records/OfferConfig.h"
+#include "engine/core/Log.h"
 #include "foundation/binding/Placeholders.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/shop/IOfferFacade.h"
 #include "foundation/contracts/shop/IShopManager.h"
 #include "foundation/contracts/shop/IStoreFacade.h"
 #include "persistence/records/ShopSaveData.h"
@@ -29,7 +34,15 @@ struct ShopCrateManager final : Placeholder<ShopCrateManager> {};
 struct ShopSaveService final : Placeholder<ShopSaveService> {};
 using ShopManagerInstaller =
     FeatureInstaller<ShopManager, SoftPurchaseService, ShopCrateManager, ShopSaveService>;
-struct OfferFacade final : Placeholder<OfferFacade, WithAsyncInit, WithDispose> {};
+// No offer is configured yet: each request is kept and logged, so a button that asks is seen.
+struct OfferFacade final
+    : Placeholder<OfferFacade, WithAsyncInit, WithDispose, Serves<IOfferFacade>> {
+    void ShowOffer(OfferTypeId type) override {
+        shown.push_back(type);
+        engine::log::Info("Create OfferConfig for <b>" + EnumText(type) + "</b>");
+    }
+    std::vector<OfferTypeId> shown;
+};
 struct OffersTimeService final : Placeholder<OffersTimeService> {};
 struct OfferInfoService final : Placeholder<OfferInfoService> {};
 struct OfferSaveService final : Placeholder<OfferSaveService> {};

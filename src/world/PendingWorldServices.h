@@ -11,6 +11,7 @@
 #include "world/IBuildingVisibilityService.h"
 #include "world/ICompassService.h"
 #include "world/actors/IActorRepositoryService.h"
+#include "world/chests/IWorldGambleChestRepository.h"
 #include "world/waypoints/IWaypointManager.h"
 
 // The world and map services of the project composition not built yet, as do-nothing
@@ -32,7 +33,11 @@ struct WaypointManagerProvider final
     : Placeholder<WaypointManagerProvider, Serves<IWaypointManagerProvider>> {
     IWaypointManager* WaypointManager() override { return nullptr; }
 };
-struct WorldGambleChestRepository final : Placeholder<WorldGambleChestRepository> {};
+// No gamble chest is kept yet, so there is nothing to forget.
+struct WorldGambleChestRepository final
+    : Placeholder<WorldGambleChestRepository, Serves<IWorldGambleChestRepository>> {
+    void Clear() override {}
+};
 struct WorldChestsService final : Placeholder<WorldChestsService> {};
 struct WorldChestFactory final : Placeholder<WorldChestFactory, WithInit> {};
 // Shows nothing; keeps every call in order ("Display 1", "Disable 1", "DisableAll", ...),

@@ -56,7 +56,6 @@ void Describe(engine::Schema<BossDifficultyButtonWidget>&) {}
 void Describe(engine::Schema<BossLimitedResourceRewardWidget>&) {}
 void Describe(engine::Schema<BossLimitedEquipmentRewardWidget>&) {}
 void Describe(engine::Schema<BossAvatarWidget>&) {}
-void Describe(engine::Schema<SingleCollectedItemWidget>&) {}
 void Describe(engine::Schema<WireWidget>&) {}
 void Describe(engine::Schema<BattlepassRewardPreviewWidget>&) {}
 void Describe(engine::Schema<FeatureUnlockRequirementCell>&) {}

@@ -202,7 +202,7 @@ void ExpeditionsInstaller::InstallBindings() {
     c.BindInterfacesTo<pending::ExpeditionLocationGenerator>().FromInstance(
         *expeditionLocationGenerator_);
     ExpeditionsProjectInstaller::BindReferences(c);
-    c.BindInterfacesTo<pending::ExpeditionFinisher>();
+    ExpeditionsProjectInstaller::BindFinisher(c);
     c.BindInterfacesTo<pending::ExpeditionsFactory>();
     ExpeditionsProjectInstaller::BindResourceHandle(c);
 }

@@ -9,6 +9,7 @@
 
 #include "combat/bosses/IBossFacade.h"
 #include "combat/enemies/IEnemyFacade.h"
+#include "combat/enemies/IEnemyRegistryService.h"
 #include "config/records/ExpeditionConfigs.h"
 #include "engine/di/DiContainer.h"
 #include "expeditions/progress/ExpeditionProgress.h"
@@ -82,7 +83,7 @@ public:
     IEnemySpawningService& Spawning() override { return services; }
     IEnemyCombatService& Combat() override { return *this; }
     IEnemyUnlockService& Unlock() override { return services; }
-    IEnemyRegistryService& Registry() override { throw std::logic_error("no registry here"); }
+    IEnemyRegistryService& Registry() override { return registry; }
     IEnemyPool& Pool() override { return services; }
     IEnemyGuidanceService& Guidance() override { return services; }
     int GetAliveEnemyCount() override { return 0; }
@@ -128,6 +129,26 @@ public:
         }
         void Put(ActorEnemy*) override {}
     } services;
+    // Only the registration events.
+    struct EventsOnlyRegistry final : IEnemyRegistryService {
+        const std::vector<engine::Ref<ActorEnemy>>& Enemies() const override { return none; }
+        bool HasAnyEnemy() const override { return false; }
+        bool IsAnyBossAlive() const override { return false; }
+        std::vector<ActorEnemy*> GetBossEnemies() const override { return {}; }
+        ActorEnemy* GetClosestEnemyTo(const engine::Vector3&,
+                                      std::span<ActorEnemy* const>) const override {
+            return nullptr;
+        }
+        int GetAliveEnemyCount() const override { return 0; }
+        void Register(ActorEnemy& enemy) override { registered.Raise(enemy); }
+        void Unregister(ActorEnemy& enemy) override { unregistered.Raise(enemy); }
+        void Clear() override {}
+        engine::Event<ActorEnemy&>& OnEnemyRegistered() override { return registered; }
+        engine::Event<ActorEnemy&>& OnEnemyUnregistered() override { return unregistered; }
+        std::vector<engine::Ref<ActorEnemy>> none;
+        engine::Event<ActorEnemy&> registered;
+        engine::Event<ActorEnemy&> unregistered;
+    } registry;
     engine::Event<IEnemy&> death;
     std::vector<const IEnemy*> bosses;
 };
@@ -144,12 +165,13 @@ public:
     std::vector<EnemyType> kills;
 };
 
-// Only its death event matters here.
+// Only its death event and whether it lives matter here.
 class FakePlayer final : public IDamageable {
 public:
     engine::GameObject* GetGameObject() const override { return nullptr; }
     engine::Transform* GetTransform() const override { return nullptr; }
-    bool Alive() const override { return true; }
+    bool Alive() const override { return alive; }
+    bool alive = true;
     game::Team Team() const override { return game::Team::Player; }
     bool Invincible() const override { return false; }
     void TakeDamage(DamageArgs) override {}

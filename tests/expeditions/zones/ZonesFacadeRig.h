@@ -26,7 +26,7 @@ public:
         return unlockedZones.contains(zone);
     }
     bool IsMapBadgeActive(MapType) override { return false; }
-    void LoadCurrentMap(std::function<void()>) override {}
+    void LoadCurrentMap(std::function<void()>) override { ++currentMapLoads; }
     void EnterMap(std::shared_ptr<const MapConfig>) override {}
     void SetCurrentMap(std::shared_ptr<const MapConfig>) override {}
     void SetMapBadgeActive(MapType, bool) override {}
@@ -38,6 +38,7 @@ public:
 
     std::set<ExpeditionZoneName> unlockedZones;
     engine::Event<const MapConfig&> enterMap;
+    int currentMapLoads = 0;
 };
 
 class FakeGarage final : public IGarageProgressService {

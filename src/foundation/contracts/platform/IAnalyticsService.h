@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/contracts/platform/EquipmentCraftingAnalyticsData.h"
+#include "foundation/contracts/platform/ExpeditionAnalyticsData.h"
 #include "foundation/contracts/platform/ResourceMovementData.h"
 #include "foundation/contracts/platform/TradeAnalyticsData.h"
 #include "foundation/contracts/platform/TrinketAnalyticsData.h"
@@ -57,6 +58,9 @@ public:
     }
     virtual void SendBossFightStarted(const BossFightStartedData& data) { (void)data; }
     virtual void SendBossFightFinished(const BossFightFinishedData& data) { (void)data; }
+    // A left expedition run, completed or not.
+    virtual void SendExpeditionCompleted(const ExpeditionCompletedData& data) { (void)data; }
+    virtual void SendExpeditionFailed(const ExpeditionFailedData& data) { (void)data; }
 };
 
 }  // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace game {
+
+enum class OfferTypeId : int;
+
+// The shop's offers as other features open them.
+class IOfferFacade {
+public:
+    virtual ~IOfferFacade() = default;
+    // Shows the offer of that type when it can be displayed.
+    virtual void ShowOffer(OfferTypeId type) = 0;
+};
+
+}  // namespace game
