@@ -27,6 +27,7 @@
 #include "ui/core/AssignableDialogAnimation.h"
 #include "ui/core/Button.h"
 #include "ui/dialogs/FailDialog.h"
+#include "objectives/hud/ObjectiveDialog.h"
 #include "ui/dialogs/HarvestingDialogs.h"
 #include "ui/hud/GameplayDialog.h"
 #include "ui/hud/PauseDialog.h"
