@@ -27,7 +27,6 @@
 #include "ui/core/AssignableDialogAnimation.h"
 #include "ui/core/Button.h"
 #include "ui/dialogs/FailDialog.h"
-#include "objectives/hud/ObjectiveDialog.h"
 #include "ui/dialogs/HarvestingDialogs.h"
 #include "ui/hud/GameplayDialog.h"
 #include "ui/hud/PauseDialog.h"
@@ -74,7 +73,6 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<DialogsParent>("DialogsParent");
     types.Register<Button>("Button");
     types.Register<AssignableDialogAnimation>("AssignableDialogAnimation");
-    types.Register<ObjectiveDialog>("ObjectiveDialog");
     types.Register<GameplayDialog>("GameplayDialog");
     types.Register<ActionCompletedNotificationDialog>("ActionCompletedNotificationDialog");
     types.Register<InterstitialDialog>("InterstitialDialog");

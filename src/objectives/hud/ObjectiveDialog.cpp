@@ -121,6 +121,8 @@ void ObjectiveDialog::Construct(
     tapAnimationService_ = &tapAnimationService;
     inputService_ = &inputService;
     guidance_ = &guidance;
+    // Hidden until its objective is shown, so a scene without objectives shows no panel.
+    Hide();
     UpdateObjective().Forget();
     Subscribe();
 }
