@@ -16,6 +16,7 @@
 #include "foundation/frame/CoroutineRunner.h"
 #include "objectives/popups/SpeechBubble.h"
 #include "support/FakeSceneService.h"
+#include "support/StandingPlayer.h"
 #include "support/WorldFrames.h"
 #include "ui/UiFixture.h"
 #include "ui/core/Button.h"
@@ -24,35 +25,8 @@ namespace {
 
 using namespace game;
 
-class Walker : public IDamageable {
-public:
-    explicit Walker(engine::GameObject& object) : object_(object) {}
-    engine::GameObject* GetGameObject() const override { return &object_; }
-    engine::Transform* GetTransform() const override { return object_.transform(); }
-    bool Alive() const override { return true; }
-    game::Team Team() const override { return game::Team::Player; }
-    bool Invincible() const override { return false; }
-    void TakeDamage(DamageArgs) override {}
-    void SetDamageable(bool) override {}
-    engine::Event<const DamageArgs&>& OnDamageTaken() override { return damageTaken_; }
-    engine::Event<ActorView*, const DamageArgs&>& OnDeath() override { return death_; }
-
-private:
-    engine::GameObject& object_;
-    engine::Event<const DamageArgs&> damageTaken_;
-    engine::Event<ActorView*, const DamageArgs&> death_;
-};
-
-class Gameplay : public IPlayerGameplayFacade {
-public:
-    IPlayerCombatService& Combat() override { std::abort(); }
-    IPlayerExpeditionService& Expedition() override { std::abort(); }
-    IPlayerSpawnerService& Spawner() override { std::abort(); }
-    IPlayerReviveService& Reviving() override { std::abort(); }
-    IDamageable* GetPlayer() override { return player; }
-    engine::Vector3 GetPlayerPosition() override { return engine::Vector3::zero; }
-    IDamageable* player = nullptr;
-};
+using Walker = test_support::StandingPlayer;
+using Gameplay = test_support::PlayerOnlyGameplay;
 
 // One pooled bubble as its template builds it, over an NPC and a player the test moves.
 class Bubble : public ::testing::Test {
