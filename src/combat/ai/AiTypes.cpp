@@ -49,12 +49,14 @@ void RegisterTasks(engine::behaviour::BehaviourTypes& tasks) {
     tasks.RegisterTask<IsInMinMaxRange>("IsInMinMaxRange");
     tasks.RegisterTask<IsInAbilityRangeNode>("IsInAbilityRangeNode");
     tasks.RegisterTask<IsInAbilityFOVNode>("IsInAbilityFOVNode");
+    tasks.RegisterTask<IsTargetInBuilding>("IsTargetInBuilding");
     tasks.RegisterTask<IdleNode>("IdleNode");
     tasks.RegisterTask<WalkNode>("WalkNode");
     tasks.RegisterTask<SeekNode>("SeekNode");
     tasks.RegisterTask<WanderNode>("WanderNode");
     tasks.RegisterTask<RotateTowardsTargetNode>("RotateTowardsTargetNode");
     tasks.RegisterTask<SetCombatSpeedNode>("SetCombatSpeedNode");
+    tasks.RegisterTask<SetRunMovementNode>("SetRunMovementNode");
     tasks.RegisterTask<SetDamageable>("SetDamageable");
     tasks.RegisterTask<EnableNavigation>("EnableNavigation");
     tasks.RegisterTask<PlaySingleAnimationNode>("PlaySingleAnimationNode");
