@@ -3,6 +3,10 @@
 #include "objectives/Checkpoint.h"
 #include "objectives/Objective.h"
 #include "objectives/ObjectiveRegistry.h"
+#include "objectives/hud/ObjectiveDialog.h"
+#include "objectives/popups/SmallResourcePreview.h"
+#include "objectives/popups/SpeechBubble.h"
+#include "objectives/tutorial/DefendZoneDialog.h"
 #include "objectives/tutorial/ObjectiveLevelEvents.h"
 
 namespace game {
@@ -12,6 +16,10 @@ void RegisterObjectiveTypes(engine::TypeRegistry& types) {
     types.Register<ObjectiveRegistry>("ObjectiveRegistry");
     types.Register<ObjectiveLevelEvents>("ObjectiveLevelEvents");
     types.Register<Checkpoint>("Checkpoint");
+    types.Register<ObjectiveDialog>("ObjectiveDialog");
+    types.Register<SmallResourcePreview>("SmallResourcePreview");
+    types.Register<DefendZoneDialog>("DefendZoneDialog");
+    types.Register<SpeechBubble>("SpeechBubble");
 }
 
 }  // namespace game

@@ -7,11 +7,12 @@
 #include "objectives/CheckpointService.h"
 #include "objectives/ObjectiveSystem.h"
 #include "objectives/PendingObjectivesServices.h"
+#include "objectives/hud/ObjectiveHighlight.h"
 
 namespace game {
 
 void ObjectivesProjectInstaller::BindObjectiveHighlight(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::ObjectiveHighlight>();
+    container.BindInterfacesTo<ObjectiveHighlight>();
 }
 
 void ObjectivesProjectInstaller::BindCheckpoints(engine::DiContainer& container) {

@@ -9,7 +9,6 @@
 #include "foundation/contracts/objectives/ICinematicEvents.h"
 #include "foundation/contracts/objectives/ITutorialEvents.h"
 #include "foundation/utils/Async.h"
-#include "objectives/IObjectiveHighlight.h"
 #include "objectives/Objective.h"
 #include "objectives/cinematics/CameraShots.h"
 #include "objectives/cinematics/ICinematicsService.h"
@@ -19,12 +18,6 @@
 // do-nothing stand-ins with the lifecycle capabilities of their rows.
 namespace game::pending {
 
-// Only keeps the flag.
-struct ObjectiveHighlight final : Placeholder<ObjectiveHighlight, Serves<IObjectiveHighlight>> {
-    bool IsObjectiveHighlighted() override { return highlighted; }
-    void SetObjectiveHighlighted(bool value) override { highlighted = value; }
-    bool highlighted = false;
-};
 // No tutorial runs yet, so it never completes.
 struct TutorialService final : Placeholder<TutorialService, Serves<ITutorialEvents>> {
     engine::Event<>& OnTutorialCompleted() override { return tutorialCompleted; }
@@ -44,6 +37,7 @@ struct CinematicsService final : Placeholder<CinematicsService, Serves<ICinemati
     }
     // No cinematic plays before the cinematics land.
     bool IsShowingCinematic() const override { return false; }
+    bool IsCameraPanning() const override { return panRunning_; }
     bool IgnoreCameraOffsetArea() const override { return ignoreCameraOffsetArea_; }
     void PlayCameraPan(ICameraBehaviour* camera, engine::Transform& followTarget,
                        const CameraFollowTargetConfig& config) override {

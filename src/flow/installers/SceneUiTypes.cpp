@@ -73,7 +73,6 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<DialogsParent>("DialogsParent");
     types.Register<Button>("Button");
     types.Register<AssignableDialogAnimation>("AssignableDialogAnimation");
-    types.Register<ObjectiveDialog>("ObjectiveDialog");
     types.Register<GameplayDialog>("GameplayDialog");
     types.Register<ActionCompletedNotificationDialog>("ActionCompletedNotificationDialog");
     types.Register<InterstitialDialog>("InterstitialDialog");

@@ -19,6 +19,7 @@
 #include "foundation/frame/IUpdateService.h"
 #include "objectives/IObjectiveSystem.h"
 #include "ui/IInfoPopupService.h"
+#include "objectives/hud/ObjectiveDialog.h"
 #include "ui/dialogs/HarvestingDialogs.h"
 #include "ui/hud/GameplayDialog.h"
 #include "ui/hud/OverlayDialog.h"

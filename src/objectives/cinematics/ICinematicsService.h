@@ -23,6 +23,8 @@ public:
     // OnCameraPanned on arrival and OnCameraReturned when back. Nothing while a pan runs.
     virtual void PlayObjectiveCameraPan(ICameraBehaviour* camera, Objective& objective,
                                         const CameraFollowTargetConfig& config) = 0;
+    // A camera pan is under way; the objective panel ignores presses meanwhile.
+    virtual bool IsCameraPanning() const { return false; }
     // True while a pan runs whose config does not force offset areas on.
     virtual bool IgnoreCameraOffsetArea() const = 0;
     // Pans the camera to `followTarget`, holds, and returns it to what it followed before.

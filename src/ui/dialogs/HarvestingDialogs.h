@@ -10,10 +10,6 @@
 namespace game {
 
 // The hub's gameplay dialogs, opened by type when hub play starts.
-class ObjectiveDialog : public Dialog {
-public:
-    static void Describe(engine::Schema<ObjectiveDialog>&) {}
-};
 // One in-game toast: an icon, and the localization keys of its title and body.
 struct Notification {
     std::string spriteInfo;

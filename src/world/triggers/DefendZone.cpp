@@ -29,6 +29,14 @@ void DefendZone::Activate() {
     onActivated_.Raise();
 }
 
+void DefendZone::Deactivate() {
+    if (!active_) {
+        return;
+    }
+    active_ = false;
+    onDeactivated_.Raise();
+}
+
 void DefendZone::AutoComplete() {
     SetAllActive(objectsToEnableOnComplete, true);
     SetAllActive(objectsToDisableOnComplete, false);

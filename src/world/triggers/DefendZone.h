@@ -23,6 +23,8 @@ public:
 
     void Activate() override;
     void AutoComplete() override;
+    // Clears the activated state and raises OnDeactivated; nothing when not activated.
+    void Deactivate();
     bool IsActive() const { return active_; }
 
     engine::Event<>& OnActivated() override { return onActivated_; }

@@ -53,8 +53,7 @@ struct CampWithTwoObjectives {
     config_test::DataCopy data;
 };
 
-// The whole game over that data, the objectives driven as the objective panel drives the
-// system.
+// The whole game over that data; the test refreshes the system as the objective panel does.
 class CampHubObjectives : private CampWithTwoObjectives, public session_test::Session {
 protected:
     CampHubObjectives() : Session(data.Root()) { StoreHubPlayer(); }
@@ -125,7 +124,9 @@ TEST_F(CampHubObjectives, ACompletedObjectiveStaysDoneThroughASavePassAndAReboot
     Objective* rebuilt = Objectives().Objectives().front().Get();
     ASSERT_NE(rebuilt, nullptr);
     EXPECT_TRUE(rebuilt->Completed());
-    EXPECT_EQ(Objectives().GetCurrentObjective(), nullptr);
+    ASSERT_NE(Objectives().GetCurrentObjective(), nullptr)
+        << "the camp's objective panel has started the first open objective";
+    EXPECT_EQ(Objectives().GetCurrentObjective()->Id(), kSecond);
     RefreshAsThePanel();
     EXPECT_EQ(Objectives().GetCurrentObjective()->Id(), kSecond);
     EXPECT_TRUE(Project<ICheckpointService>().IsCheckpointCompleted("PLANE_LANDED"));

@@ -46,6 +46,7 @@
 #include "support/NullZonesFacade.h"
 #include "support/QuietMap.h"
 #include "ui/UiFixture.h"
+#include "objectives/hud/ObjectiveDialog.h"
 #include "ui/dialogs/HarvestingDialogs.h"
 #include "ui/hud/GameplayDialog.h"
 #include "ui/hud/OverlayDialog.h"

@@ -12,41 +12,15 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
+#include "support/StandingPlayer.h"
 #include "support/WorldFrames.h"
 #include "world/triggers/Lift.h"
 
 namespace game {
 namespace {
 
-class Rider : public IDamageable {
-public:
-    explicit Rider(engine::GameObject& object) : object_(object) {}
-    engine::GameObject* GetGameObject() const override { return &object_; }
-    engine::Transform* GetTransform() const override { return object_.transform(); }
-    bool Alive() const override { return true; }
-    game::Team Team() const override { return game::Team::Player; }
-    bool Invincible() const override { return false; }
-    void TakeDamage(DamageArgs) override {}
-    void SetDamageable(bool) override {}
-    engine::Event<const DamageArgs&>& OnDamageTaken() override { return damageTaken_; }
-    engine::Event<ActorView*, const DamageArgs&>& OnDeath() override { return death_; }
-
-private:
-    engine::GameObject& object_;
-    engine::Event<const DamageArgs&> damageTaken_;
-    engine::Event<ActorView*, const DamageArgs&> death_;
-};
-
-class Gameplay : public IPlayerGameplayFacade {
-public:
-    IPlayerCombatService& Combat() override { std::abort(); }
-    IPlayerExpeditionService& Expedition() override { std::abort(); }
-    IPlayerSpawnerService& Spawner() override { std::abort(); }
-    IPlayerReviveService& Reviving() override { std::abort(); }
-    IDamageable* GetPlayer() override { return player; }
-    engine::Vector3 GetPlayerPosition() override { return engine::Vector3::zero; }
-    IDamageable* player = nullptr;
-};
+using Rider = test_support::StandingPlayer;
+using Gameplay = test_support::PlayerOnlyGameplay;
 
 engine::ClipTransition Clip(const char* name, float length) {
     auto clip = std::make_shared<engine::AnimationClip>();
