@@ -3,6 +3,13 @@
 #include "objectives/Checkpoint.h"
 #include "objectives/Objective.h"
 #include "objectives/ObjectiveRegistry.h"
+#include "objectives/kinds/AssembleObjective.h"
+#include "objectives/kinds/CompleteMainObjectiveWhenBuildingDone.h"
+#include "objectives/kinds/ConvertResourcesFromCourierObjective.h"
+#include "objectives/kinds/ConvertResourcesObjective.h"
+#include "objectives/kinds/DeliverResourceObjective.h"
+#include "objectives/kinds/DeliverResourceToNpcObjective.h"
+#include "objectives/kinds/GatherEquipmentObjective.h"
 #include "objectives/tutorial/ObjectiveLevelEvents.h"
 
 namespace game {
@@ -12,6 +19,13 @@ void RegisterObjectiveTypes(engine::TypeRegistry& types) {
     types.Register<ObjectiveRegistry>("ObjectiveRegistry");
     types.Register<ObjectiveLevelEvents>("ObjectiveLevelEvents");
     types.Register<Checkpoint>("Checkpoint");
+    types.Register<AssembleObjective>("AssembleObjective");
+    types.Register<DeliverResourceObjective>("DeliverResourceObjective");
+    types.Register<DeliverResourceToNpcObjective>("DeliverResourceToNpcObjective");
+    types.Register<ConvertResourcesObjective>("ConvertResourcesObjective");
+    types.Register<ConvertResourcesFromCourierObjective>("ConvertResourcesFromCourierObjective");
+    types.Register<GatherEquipmentObjective>("GatherEquipmentObjective");
+    types.Register<CompleteMainObjectiveWhenBuildingDone>("CompleteMainObjectiveWhenBuildingDone");
 }
 
 }  // namespace game

@@ -1,2 +1,3 @@
 set(MODULE_DEPS engine_core engine_math engine_tasks engine_di engine_scene engine_schema engine_render
-    game_foundation game_config game_ui game_persistence game_world game_player)
+    game_foundation game_config game_ui game_persistence game_world game_player game_items
+    game_economy)

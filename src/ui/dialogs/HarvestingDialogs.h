@@ -13,6 +13,17 @@ namespace game {
 class ObjectiveDialog : public Dialog {
 public:
     static void Describe(engine::Schema<ObjectiveDialog>&) {}
+
+    // The refresh animation comes with the objective panel; until then the requests are
+    // counted.
+    void PlayRefreshObjectiveAnimation(bool showHint) {
+        (void)showHint;
+        ++refreshAnimations_;
+    }
+    int RefreshAnimations() const { return refreshAnimations_; }
+
+private:
+    int refreshAnimations_ = 0;
 };
 // One in-game toast: an icon, and the localization keys of its title and body.
 struct Notification {
