@@ -6,6 +6,8 @@
 #include "hub/buildings/GiveResourceOnAssemble.h"
 #include "hub/buildings/RepairableBuildingAnimation.h"
 #include "hub/buildings/RepairableBuildingBehaviour.h"
+#include "hub/buildings/RequiredObjectiveInteraction.h"
+#include "hub/buildings/ResourceConverterBehaviour.h"
 #include "hub/camp/CampHubScene.h"
 
 namespace game {
@@ -18,6 +20,8 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<ActionProgressFloatingInfo>("ActionProgressFloatingInfo");
     types.Register<RepairableBuildingAnimation>("RepairableBuildingAnimation");
     types.Register<GiveResourceOnAssemble>("GiveResourceOnAssemble");
+    types.Register<RequiredObjectiveInteraction>("RequiredObjectiveInteraction");
+    types.Register<ResourceConverterBehaviour>("ResourceConverterBehaviour");
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "foundation/contracts/shop/IPaidSkipDialogs.h"
 #include "foundation/utils/TimeHelper.h"
 #include "hub/buildings/RepairableBuildingBehaviour.h"
+#include "hub/buildings/ResourceConverterBehaviour.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/core/Button.h"
 #include "ui/world/WorldSpaceDialog.h"
@@ -131,8 +132,9 @@ void ActionProgressFloatingInfo::Process() {
     const bool running = progress < 1.0F && building.SecondsLeft() > 0;
     SetOpened(inside || running);
     const bool repairable = dynamic_cast<RepairableBuildingBehaviour*>(&building) != nullptr;
+    const bool converter = dynamic_cast<ResourceConverterBehaviour*>(&building) != nullptr;
     if (engine::GameObject* body = upgradeInfo.Get()) {
-        body->SetActive(progress < 1.0F && repairable);
+        body->SetActive(converter || (progress < 1.0F && repairable));
     }
     SetShown(progressBar.Get(), running);
     SetShown(claimButton.Get(), progress >= 1.0F);
@@ -167,6 +169,10 @@ RewardAdData ActionProgressFloatingInfo::SkipAdData() const {
     if (dynamic_cast<const RepairableBuildingBehaviour*>(building) != nullptr) {
         return {"rb_" + building->Id + "_time_skip", ads.repairableBuildingTimeRewardAdLimit,
                 ads.repairableBuildingTimeRewardResetIntervals};
+    }
+    if (dynamic_cast<const ResourceConverterBehaviour*>(building) != nullptr) {
+        return {"rc_" + building->Id + "_time_skip", ads.resourceConverterTimeRewardAdLimit,
+                ads.resourceConverterTimeRewardResetIntervals};
     }
     const int nextLevel = harvestToolUpgrade_->GetToolLevel() + 1;
     return {"bt_" + std::to_string(nextLevel) + "_time_skip", ads.toolUpgradeTimeRewardAdLimit,

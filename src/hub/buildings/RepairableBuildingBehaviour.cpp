@@ -22,6 +22,7 @@
 #include "hub/buildings/ActionProgressFloatingInfo.h"
 #include "hub/buildings/ClaimDialog.h"
 #include "hub/buildings/IRepairableFacade.h"
+#include "hub/buildings/RequiredObjectiveInteraction.h"
 #include "objectives/IObjectiveSystem.h"
 #include "persistence/records/MapSaveData.h"
 #include "persistence/records/Resource.h"
@@ -444,6 +445,10 @@ bool RepairableBuildingBehaviour::IsClaimed() const {
 }
 
 bool RepairableBuildingBehaviour::CanBeShownInMap() const {
+    const auto* gate = GetComponent<RequiredObjectiveInteraction>();
+    if (gate != nullptr && !gate->ObjectivesCompleted()) {
+        return false;
+    }
     return ObjectivesToShowCompleted() && !assembled_;
 }
 

@@ -30,6 +30,7 @@
 #include "support/FakeSaveDataService.h"
 #include "support/FakeSceneService.h"
 #include "support/FakeTimeService.h"
+#include "support/NoConverters.h"
 #include "support/QuietAnalytics.h"
 #include "support/WorldFrames.h"
 #include "tests/config/ConfigTestSupport.h"
@@ -161,6 +162,7 @@ protected:
         c.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
         c.Bind<IResourceCollecting>().To<Flights>().FromInstance(flights);
         c.Bind<ISounds>().To<game::testing::FakeSounds>().FromInstance(sounds);
+        c.Bind<IConverterFacade>().To<test_support::NoConverters>().FromInstance(converters);
         c.Build();
         claim = &MakeDialog<ClaimDialog>("ClaimDialog");
         notices = &MakeDialog<ActionCompletedNotificationDialog>("Notices");
@@ -251,6 +253,7 @@ protected:
     SkipDialogs skipDialogs;
     Flights flights;
     game::testing::FakeSounds sounds;
+    test_support::NoConverters converters;
     NoCurtain curtain;
     engine::DiContainer container{scene.GetWorld()};
     ClaimDialog* claim = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "hub/buildings/ActionProgressFloatingInfo.h"
 #include "hub/buildings/GiveResourceOnAssemble.h"
+#include "hub/buildings/ResourceConverterBehaviour.h"
 #include "tests/hub/buildings/BuildingFixture.h"
 #include "ui/core/Button.h"
 #include "ui/world/WorldSpaceDialog.h"
@@ -126,6 +127,31 @@ TEST_F(BuildingPanel, TheSkipOffersTheBuildingsTimerUnderItsAdIdentity) {
     ASSERT_EQ(skipDialogs.skips.size(), 2U);
     EXPECT_EQ(skipDialogs.skips.back().adData.identifier, "bt_6_time_skip");
     EXPECT_EQ(skipDialogs.skips.back().adData.adLimit, 2);
+}
+
+TEST_F(BuildingPanel, AConverterBuildingWithoutItsConverterIsNamedAndSkipsAsAConverter) {
+    auto sawmill = std::make_shared<ResourceConverterConfig>();
+    sawmill->name = "Sawmill";
+    sawmill->convertTo = engine::AssetRef<ResourceConfig>(
+        "WoodenPlank", std::dynamic_pointer_cast<const ResourceConfig>(
+                           configs.service.GetResourceBaseConfig("WoodenPlank")));
+    ResourceConverterBehaviour* building = nullptr;
+    {
+        auto dormant = scene.GetWorld().Dormant();
+        building = scene.GetWorld()
+                       .CreateGameObject("Sawmill")
+                       ->AddComponent<ResourceConverterBehaviour>();
+        building->Id = "sawmill-guid";
+        building->config = engine::AssetRef<ResourceConverterConfig>("Sawmill", sawmill);
+        container.Instantiator().InjectGameObject(*building->gameObject());
+    }
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Converter for Sawmill is null"));
+    EXPECT_EQ(building->Converter(), nullptr);
+    EXPECT_EQ(building->GetDebugName(), "WoodenPlank_resource_converter");
+    EXPECT_FALSE(building->CanPerformAction());
+    ActionProgressFloatingInfo* panel = Show(*building);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->SkipAdData().identifier, "rc_sawmill-guid_time_skip");
 }
 
 TEST_F(BuildingPanel, ClaimingFromThePanelFinishesTheBuildingAndReturnsThePanel) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/remote/RemoteGameConfig.h"
+#include "hub/buildings/RequiredObjectiveInteraction.h"
 #include "tests/hub/buildings/BuildingFixture.h"
 
 namespace buildings_test {
@@ -263,6 +264,44 @@ TEST_F(RepairableBuilding, TheRegistryListsEachBuildingOnceUntilTheSceneChanges)
     EXPECT_EQ(facade.Registry().RepairableBuildings().size(), 1U);
     scenes.started.Raise();
     EXPECT_TRUE(facade.Registry().RepairableBuildings().empty());
+}
+
+TEST_F(RepairableBuilding, ObjectivesGateTheTriggerTheToggledObjectsAndTheMapMarker) {
+    constexpr const char* kGate = "0c1d2e3f-4a5b-4c6d-8e7f-901a2b3c4d5e";
+    auto& open = MakeBuilding("open", {Pack("Wood", 1)});
+    RequiredObjectiveInteraction* gate = nullptr;
+    engine::GameObject* sign = nullptr;
+    auto& gated = MakeBuilding("gated", {Pack("Wood", 1)});
+    {
+        auto dormant = scene.GetWorld().Dormant();
+        sign = scene.GetWorld().CreateGameObject("Sign", *gated.transform());
+        gate = gated.gameObject()->AddComponent<RequiredObjectiveInteraction>();
+        gate->requiredObjectives = {kGate};
+        gate->proximityTrigger = gated.proximityTrigger;
+        gate->toggleObjects = {engine::Ref<engine::GameObject>(sign)};
+        container.Instantiator().InjectGameObject(*gated.gameObject());
+    }
+    auto* emptyGate = open.gameObject()->AddComponent<RequiredObjectiveInteraction>();
+    EXPECT_TRUE(emptyGate->ObjectivesCompleted()) << "an empty list gates nothing";
+    EXPECT_TRUE(open.CanBeShownInMap());
+
+    EXPECT_FALSE(sign->ActiveSelf());
+    EXPECT_FALSE(gated.proximityTrigger->AllowedToOpen());
+    EXPECT_FALSE(gated.CanBeShownInMap());
+    saves.GetCurrentMapData().completedObjectives.push_back(kGate);
+    objectives.UpdateObjective();
+    EXPECT_TRUE(sign->ActiveSelf());
+    EXPECT_TRUE(gated.proximityTrigger->AllowedToOpen());
+    EXPECT_TRUE(gated.CanBeShownInMap());
+
+    gated.requiresObjectiveToShow = {"still-open-objective"};
+    EXPECT_FALSE(gated.CanBeShownInMap()) << "listed although requireObjective is off";
+    gated.requiresObjectiveToShow.clear();
+    inventory.Hold("Wood", 1);
+    gated.PlaceResources("Wood", nullptr, {});
+    gated.StartAction();
+    gated.FinishAction();
+    EXPECT_FALSE(gated.CanBeShownInMap()) << "assembled";
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "objectives/kinds/DeliverResourceToNpcObjective.h"
 #include "objectives/kinds/GatherEquipmentObjective.h"
 #include "support/FakeInventory.h"
+#include "support/NoConverters.h"
 #include "support/QuietAnalytics.h"
 #include "support/WorldFrames.h"
 #include "tests/objectives/ObjectiveSceneFixture.h"
@@ -71,29 +72,12 @@ public:
     std::map<std::string, std::shared_ptr<Resource>> held;
 };
 
-class NoConverters : public IConverterFacade {
-public:
-    IConverterBalance& Balance() override { throw std::logic_error("no balance"); }
-    IConvertersInfo& ConvertersInfo() override { throw std::logic_error("no info"); }
-    const std::vector<IConverter*>& Converters() const override { return converters; }
-    IConverter* GetConverter(const ConverterConfig&) override { return nullptr; }
-    bool IsNotificationActive() override { return false; }
-    engine::Event<IConverter&>& OnConverterCompleted() override { return event; }
-    engine::Event<IConverter&>& OnConvertedClaimed() override { return event; }
-    engine::Event<IConverter&>& OnConverterCancelled() override { return event; }
-    void HandleConverterCompleted(IConverter&) override {}
-    void HandleConverterClaimed(IConverter&) override {}
-    void HandleConverterCanceled(IConverter&) override {}
-    std::vector<IConverter*> converters;
-    engine::Event<IConverter&> event;
-};
-
 // The kinds' collaborators, made before the objective scene binds them.
 struct KindFakes {
     Holdings inventory;
     test_support::QuietAnalytics analytics;
     UIManagerProvider uiManagerProvider;
-    NoConverters converters;
+    test_support::NoConverters converters;
 };
 
 class ObjectiveKinds : protected KindFakes, public ObjectiveScene {
@@ -104,7 +88,7 @@ protected:
               c.Bind<IAnalyticsService>().To<test_support::QuietAnalytics>().FromInstance(
                   analytics);
               c.Bind<UIManagerProvider>().FromInstance(uiManagerProvider);
-              c.Bind<IConverterFacade>().To<NoConverters>().FromInstance(converters);
+              c.Bind<IConverterFacade>().To<test_support::NoConverters>().FromInstance(converters);
           }) {
         configs.service.Load();
     }
