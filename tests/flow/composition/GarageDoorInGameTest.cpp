@@ -67,6 +67,15 @@ protected:
     bool Step(const std::function<bool()>& until) {
         return session->RunUntil(until, 600, 1.0F / 60.0F);
     }
+    // An instant save pass of every record, then the run ends.
+    void SaveAndStop() {
+        bool saved = false;
+        const engine::ScopedSubscription pass(Project<ISaveDataService>().OnLocalSave(),
+                                              [&] { saved = true; });
+        Project<ISaveDataService>().SaveLocalProgress(true);
+        ASSERT_TRUE(Step([&] { return saved; }));
+        Stop();
+    }
 };
 
 TEST_F(GarageDoorInGame, TheDoorTakesTheWoodAssemblesOnServerTimeAcrossARebootAndIsClaimed) {
@@ -91,7 +100,7 @@ TEST_F(GarageDoorInGame, TheDoorTakesTheWoodAssemblesOnServerTimeAcrossARebootAn
     ASSERT_EQ(panels.size(), 1U);
     EXPECT_EQ(panels.front()->Target(), &door);
     EXPECT_FALSE(door.Constructed());
-    Stop();
+    SaveAndStop();
 
     // Mid-wait the game closes; the server's clock runs on.
     server.Clock().Set(kServerStart + 60);
@@ -128,8 +137,7 @@ TEST_F(GarageDoorInGame, TheDoorTakesTheWoodAssemblesOnServerTimeAcrossARebootAn
     EXPECT_TRUE(done->Completed());
     EXPECT_THAT(Project<ISaveDataService>().GetCurrentMapData().completedObjectives,
                 ::testing::Contains(kDoorObjective));
-    session->StepFrame(1.0F / 60.0F);
-    Stop();
+    SaveAndStop();
 
     Boot();
     RunToHub();
