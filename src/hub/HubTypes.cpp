@@ -8,6 +8,7 @@
 #include "hub/buildings/RepairableBuildingBehaviour.h"
 #include "hub/buildings/RequiredObjectiveInteraction.h"
 #include "hub/buildings/ResourceConverterBehaviour.h"
+#include "hub/buildings/ShowComingSoonDialogOnAssemble.h"
 #include "hub/camp/CampHubScene.h"
 
 namespace game {
@@ -22,6 +23,7 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<GiveResourceOnAssemble>("GiveResourceOnAssemble");
     types.Register<RequiredObjectiveInteraction>("RequiredObjectiveInteraction");
     types.Register<ResourceConverterBehaviour>("ResourceConverterBehaviour");
+    types.Register<ShowComingSoonDialogOnAssemble>("ShowComingSoonDialogOnAssemble");
 }
 
 }  // namespace game

@@ -9,8 +9,10 @@
 #include "hub/buildings/ActionProgressFloatingInfo.h"
 #include "hub/buildings/GiveResourceOnAssemble.h"
 #include "hub/buildings/ResourceConverterBehaviour.h"
+#include "hub/buildings/ShowComingSoonDialogOnAssemble.h"
 #include "tests/hub/buildings/BuildingFixture.h"
 #include "ui/core/Button.h"
+#include "ui/dialogs/PlainDialogs.h"
 #include "ui/world/WorldSpaceDialog.h"
 
 namespace buildings_test {
@@ -199,6 +201,22 @@ TEST_F(BuildingPanel, AnAssembledBuildingRainsSingleUnitsBesideIt) {
         EXPECT_LE(from.y, origin.y + 1.0F);
         EXPECT_FLOAT_EQ(from.z, origin.z);
     }
+}
+
+TEST_F(BuildingPanel, AnAssembledBuildingCanAnnounceWhatComesNext) {
+    auto& comingSoon = MakeDialog<ComingSoonDialog>("ComingSoonDialog");
+    auto& building = MakeBuilding(kGarage, {Pack("Wood", 1)});
+    {
+        auto dormant = scene.GetWorld().Dormant();
+        building.gameObject()->AddComponent<ShowComingSoonDialogOnAssemble>();
+        container.Instantiator().InjectGameObject(*building.gameObject());
+    }
+    inventory.Hold("Wood", 1);
+    building.PlaceResources("Wood", nullptr, {});
+    building.StartAction();
+    EXPECT_FALSE(comingSoon.IsActive());
+    building.FinishAction();
+    EXPECT_TRUE(comingSoon.IsActive());
 }
 
 }  // namespace
