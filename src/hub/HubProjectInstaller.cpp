@@ -4,9 +4,11 @@
 #include "engine/di/DiContainer.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/scenes/ISceneService.h"
 #include "foundation/states/IGameStateMachine.h"
 #include "foundation/states/IHarvestingStateEntry.h"
 #include "hub/PendingHubServices.h"
+#include "hub/buildings/RepairableFacade.h"
 #include "hub/maps/MapsService.h"
 #include "hub/timers/CustomProgressService.h"
 #include "objectives/IObjectiveHighlight.h"
@@ -25,6 +27,10 @@ void HubProjectInstaller::BindHubServices(engine::DiContainer& container) {
 void HubProjectInstaller::BindScavengers(engine::DiContainer& container) {
     container.BindInterfacesTo<pending::ScavengersFacade>()
         .FromSubContainerResolve<pending::ScavengersInstaller>();
+}
+
+void HubProjectInstaller::BindRepairables(engine::DiContainer& container) {
+    container.BindInterfacesTo<RepairableFacade>();
 }
 
 void HubProjectInstaller::BindNotifications(engine::DiContainer& container) {

@@ -1,6 +1,14 @@
 #include "hub/HubTypes.h"
 
 #include "hub/NpcMachinistAnimations.h"
+#include "hub/buildings/ActionProgressFloatingInfo.h"
+#include "hub/buildings/ClaimDialog.h"
+#include "hub/buildings/GiveResourceOnAssemble.h"
+#include "hub/buildings/RepairableBuildingAnimation.h"
+#include "hub/buildings/RepairableBuildingBehaviour.h"
+#include "hub/buildings/RequiredObjectiveInteraction.h"
+#include "hub/buildings/ResourceConverterBehaviour.h"
+#include "hub/buildings/ShowComingSoonDialogOnAssemble.h"
 #include "hub/camp/CampHubScene.h"
 
 namespace game {
@@ -8,6 +16,14 @@ namespace game {
 void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<CampHubScene>("CampHubScene");
     types.Register<NpcMachinistAnimations>("NpcMachinistAnimations");
+    types.Register<RepairableBuildingBehaviour>("RepairableBuildingBehaviour");
+    types.Register<ClaimDialog>("ClaimDialog");
+    types.Register<ActionProgressFloatingInfo>("ActionProgressFloatingInfo");
+    types.Register<RepairableBuildingAnimation>("RepairableBuildingAnimation");
+    types.Register<GiveResourceOnAssemble>("GiveResourceOnAssemble");
+    types.Register<RequiredObjectiveInteraction>("RequiredObjectiveInteraction");
+    types.Register<ResourceConverterBehaviour>("ResourceConverterBehaviour");
+    types.Register<ShowComingSoonDialogOnAssemble>("ShowComingSoonDialogOnAssemble");
 }
 
 }  // namespace game

@@ -4,6 +4,13 @@
 #include "objectives/Objective.h"
 #include "objectives/ObjectiveRegistry.h"
 #include "objectives/hud/ObjectiveDialog.h"
+#include "objectives/kinds/AssembleObjective.h"
+#include "objectives/kinds/CompleteMainObjectiveWhenBuildingDone.h"
+#include "objectives/kinds/ConvertResourcesFromCourierObjective.h"
+#include "objectives/kinds/ConvertResourcesObjective.h"
+#include "objectives/kinds/DeliverResourceObjective.h"
+#include "objectives/kinds/DeliverResourceToNpcObjective.h"
+#include "objectives/kinds/GatherEquipmentObjective.h"
 #include "objectives/popups/SmallResourcePreview.h"
 #include "objectives/popups/SpeechBubble.h"
 #include "objectives/tutorial/DefendZoneDialog.h"
@@ -20,6 +27,13 @@ void RegisterObjectiveTypes(engine::TypeRegistry& types) {
     types.Register<SmallResourcePreview>("SmallResourcePreview");
     types.Register<DefendZoneDialog>("DefendZoneDialog");
     types.Register<SpeechBubble>("SpeechBubble");
+    types.Register<AssembleObjective>("AssembleObjective");
+    types.Register<DeliverResourceObjective>("DeliverResourceObjective");
+    types.Register<DeliverResourceToNpcObjective>("DeliverResourceToNpcObjective");
+    types.Register<ConvertResourcesObjective>("ConvertResourcesObjective");
+    types.Register<ConvertResourcesFromCourierObjective>("ConvertResourcesFromCourierObjective");
+    types.Register<GatherEquipmentObjective>("GatherEquipmentObjective");
+    types.Register<CompleteMainObjectiveWhenBuildingDone>("CompleteMainObjectiveWhenBuildingDone");
 }
 
 }  // namespace game

@@ -18,7 +18,6 @@
 // stand-ins with the lifecycle capabilities of their rows.
 namespace game::pending {
 
-struct RepairableFacade final : Placeholder<RepairableFacade> {};
 struct LightService final : Placeholder<LightService, WithTick> {};
 // Hides nothing, whatever it follows; answers the roof test for real.
 struct BuildingVisibilityService final

@@ -25,10 +25,6 @@ void WorldProjectInstaller::BindMapTypeProvider(engine::DiContainer& container) 
     container.BindInterfacesAndSelfTo<MapTypeProvider>();
 }
 
-void WorldProjectInstaller::BindRepairables(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::RepairableFacade>();
-}
-
 void WorldProjectInstaller::BindLights(engine::DiContainer& container) {
     container.BindInterfacesTo<pending::LightService>();
 }

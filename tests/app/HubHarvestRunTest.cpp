@@ -20,6 +20,7 @@ using ::testing::Not;
 
 constexpr const char* kPileA = "7d0c3f52-9a41-4e1b-b6a2-51c0e8f4a101";
 constexpr const char* kPileC = "7d0c3f52-9a41-4e1b-b6a2-51c0e8f4a104";
+constexpr const char* kGarageDoorObjective = "9a70fb47-9290-4312-b302-65202970b5a4";
 constexpr int kFrames = 1300;
 
 const std::filesystem::path kScript = ASHCAMP_SOURCE_DIR "/tests/app/scripts/HubHarvest.input";
@@ -50,7 +51,10 @@ int SavedHealth(const game::MapSaveData& map, const std::string& guid) {
 // swing; what the world and the inventory kept survives the next start.
 TEST(HubHarvestRun, TheScriptedPlayerBreaksAPileKeepsTheWoodAndTheWorldStaysSoAfterARestart) {
     SaveFolder save;
-    save.StoreRecord(HubPlayer());
+    // The script starts in the camp's centre, where a player past the garage door arrives.
+    game::GameSaveDataV2 player = HubPlayer();
+    player.mapsData[game::MapType::CampHub].completedObjectives.push_back(kGarageDoorObjective);
+    save.StoreRecord(player);
 
     const RunResult played = RunAshcamp(save, kFrames, {}, kScript);
 

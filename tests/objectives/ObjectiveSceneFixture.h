@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,7 +79,8 @@ public:
 // afterwards, as a loaded scene's objects do.
 class ObjectiveScene : public ::testing::Test {
 protected:
-    ObjectiveScene() {
+    // `bindMore` adds the bindings of a derived fixture before the container is built.
+    explicit ObjectiveScene(const std::function<void(engine::DiContainer&)>& bindMore = {}) {
         auto& c = container;
         c.Bind<ISaveDataService>().To<MapSaves>().FromInstance(saves);
         c.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
@@ -92,6 +94,9 @@ protected:
         c.BindInterfacesAndSelfTo<pending::CinematicsService>();
         c.BindInterfacesTo<ObjectiveSystem>();
         c.BindInterfacesTo<CheckpointService>();
+        if (bindMore) {
+            bindMore(c);
+        }
         c.Build();
     }
     ~ObjectiveScene() override {
@@ -124,6 +129,8 @@ protected:
         }
         return *objective;
     }
+    // Only inside Construct: the object is injected with the others.
+    void Placing(engine::GameObject& object) { placing_.push_back(&object); }
     ObjectiveRegistry& AddRegistry(const std::vector<Objective*>& objectives) {
         engine::GameObject* object = world.CreateGameObject("Registry");
         placing_.push_back(object);

@@ -204,7 +204,7 @@ void BootstrapMonoInstaller::BindFeatureFacades() {
     ItemsProjectInstaller::BindTrinkets(c);
     CombatProjectInstaller::BindBosses(c);
     ShopProjectInstaller::BindPaidProducts(c);
-    WorldProjectInstaller::BindRepairables(c);
+    HubProjectInstaller::BindRepairables(c);
     PlayerProjectInstaller::BindPlayerCalculator(c);
     ItemsProjectInstaller::BindEquipmentRefund(c);
     LiveOpsProjectInstaller::BindFeatureUnlocks(c);

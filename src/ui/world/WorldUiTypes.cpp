@@ -6,7 +6,6 @@
 #include "ui/controls/HealthbarColorPreset.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/controls/TimedActionProgress.h"
-#include "ui/world/ActionProgressFloatingInfo.h"
 #include "ui/world/WorldDialog.h"
 #include "ui/world/WorldSpaceDialog.h"
 
@@ -15,7 +14,6 @@ namespace game {
 void RegisterWorldUiTypes(engine::TypeRegistry& types) {
     types.Register<WorldDialog>("WorldDialog");
     types.Register<WorldSpaceDialog>("WorldSpaceDialog");
-    types.Register<ActionProgressFloatingInfo>("ActionProgressFloatingInfo");
     types.Register<FloatingTextInfo>("FloatingTextInfo");
     types.Register<FloatingCurrencyInfo>("FloatingCurrencyInfo");
     types.Register<FloatingDamageInfo>("FloatingDamageInfo");

@@ -1,5 +1,8 @@
 #include "world/triggers/PlayerProximityTrigger.h"
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/GameObject.h"
+
 namespace game {
 
 void PlayerProximityTrigger::OnEnter(engine::GameObject& triggeringObject) {
@@ -17,6 +20,12 @@ void PlayerProximityTrigger::OnExit(engine::GameObject& triggeringObject) {
 void PlayerProximityTrigger::OnDisable() {
     // An inactive trigger reports nothing; the player is counted in again on the next enter.
     playerInTrigger_ = false;
+}
+
+void PlayerProximityTrigger::SetColliderSize(float size) {
+    if (auto* box = GetComponent<engine::BoxCollider>()) {
+        box->SetSize({size, box->Size().y, size});
+    }
 }
 
 }  // namespace game

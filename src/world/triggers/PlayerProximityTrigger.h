@@ -23,6 +23,12 @@ public:
     engine::Event<>& OnEnterTrigger() override { return onEnterTrigger_; }
     engine::Event<>& OnExitTrigger() override { return onExitTrigger_; }
     bool PlayerInTrigger() const override { return playerInTrigger_; }
+    // Inside and allowed to open: what the buildings and popups that open here ask.
+    bool PlayerInActivatedTrigger() const { return playerInTrigger_ && allowedToOpen_; }
+    void ToggleAllowedToOpen(bool allowed) { allowedToOpen_ = allowed; }
+    bool AllowedToOpen() const { return allowedToOpen_; }
+    // The volume's ground footprint becomes size by size; its height stays.
+    void SetColliderSize(float size);
 
 protected:
     std::vector<int> CollisionLayers() const override { return {kPlayerLayer}; }
@@ -34,6 +40,7 @@ private:
     engine::Event<> onEnterTrigger_;
     engine::Event<> onExitTrigger_;
     bool playerInTrigger_ = false;
+    bool allowedToOpen_ = true;
 };
 
 }  // namespace game

@@ -52,10 +52,12 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
-    void StoreHubPlayer() {
+    // A player past the tutorial, with these objectives of the camp done.
+    void StoreHubPlayer(const std::vector<std::string>& campCompleted = {}) {
         GameSaveDataV2 record;
         record.completedLevel = 3;
         record.completedTutorials.push_back("BreakingResourceTutorial");
+        record.mapsData[MapType::CampHub].completedObjectives = campCompleted;
         engine::WriteBatch batch;
         batch.SetString(GameSaveDataV2::Type().Key(), GameSaveDataV2::Type().Write(record));
         ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());

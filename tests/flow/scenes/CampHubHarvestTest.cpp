@@ -49,8 +49,9 @@ struct CleanInput {
 // the player and the hub's play state placed it.
 class CampHubHarvest : private CleanInput, public session_test::Session {
 protected:
+    // A player past the camp's first objective, the garage door.
     void EnterHub() {
-        StoreHubPlayer();
+        StoreHubPlayer({"9a70fb47-9290-4312-b302-65202970b5a4"});
         session->Start();
         ASSERT_TRUE(RunUntilState("HarvestingState"));
         Frames(2);

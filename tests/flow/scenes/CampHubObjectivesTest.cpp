@@ -27,8 +27,8 @@ namespace {
 constexpr const char* kFirst = "3e9a1c57-42b8-4d1f-a6e0-7c5b9d2f8a11";
 constexpr const char* kSecond = "3e9a1c57-42b8-4d1f-a6e0-7c5b9d2f8a12";
 
-// Two objectives of the camp, each with its story level, and their registry, as a scene
-// author places them.
+// Two objectives of the camp, each with its story level, as a scene author places them; the
+// camp's registry lists them in place of its own.
 std::string TwoObjectives() {
     auto objective = [](const char* name, const char* guid, int level) {
         return std::string(R"({"name": ")") + name +
@@ -37,9 +37,7 @@ std::string TwoObjectives() {
                R"(", "showCompassArrows": false}}, {"type": "ObjectiveLevelEvents", )" +
                R"("fields": {"completeLevel": )" + std::to_string(level) + "}}]},";
     };
-    return objective("firstObjective", kFirst, 1) + objective("secondObjective", kSecond, 2) +
-           R"({"name": "Objectives", "components": [{"type": "ObjectiveRegistry", "fields": )" +
-           R"({"objectives": [{"ref": "firstObjective"}, {"ref": "secondObjective"}]}}]},)";
+    return objective("firstObjective", kFirst, 1) + objective("secondObjective", kSecond, 2);
 }
 
 // The shipped data with the two objectives in the camp. Made before the session, which also
@@ -49,6 +47,8 @@ struct CampWithTwoObjectives {
         engine::RoutineRunner::Current().StopAll();
         engine::TaskScheduler::Current().Reset();
         data.Edit("scenes/CampHub.json", "\"objects\": [", "\"objects\": [" + TwoObjectives());
+        data.Edit("scenes/CampHub.json", R"("ref": "garageDoorObjective")",
+                  R"("ref": "firstObjective"}, {"ref": "secondObjective")");
     }
     config_test::DataCopy data;
 };

@@ -159,7 +159,7 @@ TEST_F(HubWalker, ThePoolHandsOutDistinctEnemiesAndPlacesNothingForAMissingKindO
 // hub's grid; a facade hit kills it, its hips drop as a ragdoll, its model sinks and the pool
 // takes it back, and the next take hands out the same body whole, its tree running again.
 TEST_F(HubWalker, AWalkerWithItsTreeSeeksThePlayerDiesFallsSinksAndComesBackWhole) {
-    StoreHubPlayer();
+    StoreHubPlayer({"9a70fb47-9290-4312-b302-65202970b5a4"});  // past the garage door
     session->Start();
     ASSERT_TRUE(RunUntilState("HarvestingState"));
     ASSERT_NO_FATAL_FAILURE(HoldThePlayersFire());

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "foundation/contracts/platform/EquipmentCraftingAnalyticsData.h"
 #include "foundation/contracts/platform/ExpeditionAnalyticsData.h"
+#include "foundation/contracts/platform/ItemUpgradedData.h"
 #include "foundation/contracts/platform/ResourceMovementData.h"
 #include "foundation/contracts/platform/TradeAnalyticsData.h"
 #include "foundation/contracts/platform/TrinketAnalyticsData.h"
@@ -49,6 +52,13 @@ public:
         (void)durationSeconds;
     }
     virtual void SendTradeStarted(const TradeStartedData& data) { (void)data; }
+    virtual void SendItemUpgraded(const ItemUpgradedData& data) { (void)data; }
+    // An objective done: its object's name and the resources it asked for.
+    virtual void SendObjectiveCompleted(const std::string& objectiveName,
+                                        const std::vector<std::pair<std::string, int>>& required) {
+        (void)objectiveName;
+        (void)required;
+    }
     virtual void SendTradeClaimed(const TradeClaimedData& data) { (void)data; }
     // A level's run began: its record and the worn weapon (null when none is worn).
     virtual void SendExpeditionStart(const ExpeditionLevelSaveData& level,

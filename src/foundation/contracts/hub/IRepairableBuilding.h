@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+
+namespace engine {
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class ResourceBaseConfig;
+struct ResourceInfo;
+struct ResourcePack;
+
+// A hub building repaired with resources, as the objectives that watch it see it: what it
+// requires, what has been placed into it, whether it is assembled (claimed), and its moments.
+class IRepairableBuilding {
+public:
+    virtual ~IRepairableBuilding() = default;
+
+    virtual engine::Event<>& AssembleCompleted() = 0;
+    virtual engine::Event<>& Initialized() = 0;
+    virtual engine::Event<const ResourceBaseConfig&>& ResourcesPlaced() = 0;
+
+    virtual bool IsAssembled() const = 0;
+    virtual const std::vector<ResourcePack>& RequiredItems() const = 0;
+    // Amount of the first placed entry of the key; 0 without one.
+    virtual int PlacedAmountOf(const std::string& key) const = 0;
+    virtual engine::Transform* BuildingTransform() const = 0;
+};
+
+}  // namespace game

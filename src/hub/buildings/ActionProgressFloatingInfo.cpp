@@ -1,0 +1,199 @@
+#include "hub/buildings/ActionProgressFloatingInfo.h"
+#include "hub/buildings/BuildingClaim.h"
+
+#include "assets/pools/GameObjectPool.h"
+#include "config/IConfigsService.h"
+#include "config/remote/RemoteGameConfig.h"
+#include "engine/di/Instantiator.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/contracts/config/ILocalizationService.h"
+#include "foundation/contracts/config/ITimeService.h"
+#include "foundation/contracts/hub/IHarvestToolUpgrade.h"
+#include "foundation/contracts/shop/IPaidSkipDialogs.h"
+#include "foundation/utils/TimeHelper.h"
+#include "hub/buildings/RepairableBuildingBehaviour.h"
+#include "hub/buildings/ResourceConverterBehaviour.h"
+#include "ui/controls/ProgressBar.h"
+#include "ui/core/Button.h"
+#include "ui/world/WorldSpaceDialog.h"
+#include "world/waypoints/IWaypointManager.h"
+
+namespace game {
+namespace {
+
+constexpr int kMaxOfflineToolLevel = 2;
+
+void SetShown(const engine::Component* part, bool shown) {
+    if (part != nullptr) {
+        part->gameObject()->SetActive(shown);
+    }
+}
+
+}  // namespace
+
+void ActionProgressFloatingInfo::Describe(engine::Schema<ActionProgressFloatingInfo>& s) {
+    s.Field("upgradeInfo", &ActionProgressFloatingInfo::upgradeInfo);
+    s.Field("progressBar", &ActionProgressFloatingInfo::progressBar);
+    s.Field("timer", &ActionProgressFloatingInfo::timer);
+    s.Field("claimButton", &ActionProgressFloatingInfo::claimButton);
+    s.Field("skipProgressButton", &ActionProgressFloatingInfo::skipProgressButton);
+    s.Field("rewardImage", &ActionProgressFloatingInfo::rewardImage);
+}
+
+ActionProgressFloatingInfo* ActionProgressFloatingInfo::Show(
+    WorldSpaceDialog& layer, ITimeService& timeService, IHarvestToolUpgrade& harvestToolUpgrade,
+    BuildingBehaviour& building, const engine::Vector3& offset) {
+    const bool earlyHub = harvestToolUpgrade.GetToolLevel() <= kMaxOfflineToolLevel;
+    GameObjectPool* pool = layer.floatingInfoPool.Get();
+    if ((!timeService.HasConnection() && !earlyHub) || pool == nullptr) {
+        return nullptr;
+    }
+    auto* panel = pool->Take<ActionProgressFloatingInfo>();
+    if (panel != nullptr) {
+        panel->Setup(building, offset);
+    }
+    return panel;
+}
+
+void ActionProgressFloatingInfo::InjectFrom(engine::IInstantiator& instantiator) {
+    instantiator.InjectMethod(*this, &ActionProgressFloatingInfo::Construct);
+}
+
+void ActionProgressFloatingInfo::Construct(IConfigsService& configsService,
+                                           IHarvestToolUpgrade& harvestToolUpgrade,
+                                           ILocalizationService& localizationService,
+                                           IPaidSkipDialogs& paidSkipDialogs,
+                                           IWaypointManagerProvider& waypointManagerProvider) {
+    configsService_ = &configsService;
+    harvestToolUpgrade_ = &harvestToolUpgrade;
+    localizationService_ = &localizationService;
+    paidSkipDialogs_ = &paidSkipDialogs;
+    waypointManagerProvider_ = &waypointManagerProvider;
+}
+
+void ActionProgressFloatingInfo::Setup(BuildingBehaviour& building, const engine::Vector3& offset) {
+    attachedToBuilding_ = &building;
+    offset_ = offset;
+    if (ProgressBar* bar = progressBar.Get()) {
+        bar->DirectValue(building.ActionProgress());
+    }
+    SetClaimImage();
+    LateUpdate();
+}
+
+void ActionProgressFloatingInfo::SetClaimImage() {
+    auto* repairable = dynamic_cast<RepairableBuildingBehaviour*>(attachedToBuilding_.Get());
+    engine::Image* picture = rewardImage.Get();
+    if (repairable != nullptr && picture != nullptr && repairable->IsRepairInProgress()) {
+        picture->SetSprite(repairable->sprite.Shared());
+    }
+}
+
+void ActionProgressFloatingInfo::OnEnable() {
+    buttons_.Clear();
+    if (Button* claim = claimButton.Get()) {
+        buttons_.Add(claim->OnClick, [this] { ClaimClicked(); });
+    }
+    if (Button* skip = skipProgressButton.Get()) {
+        buttons_.Add(skip->OnClick, [this] { SkipProgressButtonClicked(); });
+    }
+    SetOpened(true);
+}
+
+void ActionProgressFloatingInfo::OnDisable() {
+    opened_ = false;
+    buttons_.Clear();
+}
+
+void ActionProgressFloatingInfo::SetOpened(bool opened) {
+    if (opened_ == opened) {
+        return;
+    }
+    opened_ = opened;
+    SetShown(timer.Get(), opened);
+}
+
+void ActionProgressFloatingInfo::LateUpdate() {
+    if (attachedToBuilding_) {
+        Process();
+    }
+}
+
+void ActionProgressFloatingInfo::Process() {
+    BuildingBehaviour& building = *attachedToBuilding_.Get();
+    if (!claimShowed_ && building.SecondsLeft() == 0) {
+        claimShowed_ = true;
+        OnShowClaim.Raise();
+    }
+    const bool inside = building.PlayerInside();
+    const float progress = building.ActionProgress();
+    const bool running = progress < 1.0F && building.SecondsLeft() > 0;
+    SetOpened(inside || running);
+    const bool repairable = dynamic_cast<RepairableBuildingBehaviour*>(&building) != nullptr;
+    const bool converter = dynamic_cast<ResourceConverterBehaviour*>(&building) != nullptr;
+    if (engine::GameObject* body = upgradeInfo.Get()) {
+        body->SetActive(converter || (progress < 1.0F && repairable));
+    }
+    SetShown(progressBar.Get(), running);
+    SetShown(claimButton.Get(), progress >= 1.0F);
+    SetShown(skipProgressButton.Get(),
+             running && inside && building.SecondsLeft() > kSkipShownAboveSeconds);
+    transform()->SetPosition(building.transform()->Position() + offset_);
+    if (!running) {
+        return;
+    }
+    if (ProgressBar* bar = progressBar.Get()) {
+        bar->DirectValue(progress);
+    }
+    if (engine::Text* text = timer.Get(); text != nullptr && localizationService_ != nullptr) {
+        text->SetText(Helper::Time().SecondsToFormattedTime(building.SecondsLeft(),
+                                                            *localizationService_, false, true));
+    }
+}
+
+void ActionProgressFloatingInfo::ClaimClicked() {
+    BuildingBehaviour* building = attachedToBuilding_.Get();
+    if (building == nullptr) {
+        return;
+    }
+    ClaimBuilding(*building, waypointManagerProvider_);
+    OnClaimButtonClicked.Raise();
+    gameObject()->SetActive(false);
+}
+
+RewardAdData ActionProgressFloatingInfo::SkipAdData() const {
+    const BuildingBehaviour* building = attachedToBuilding_.Get();
+    const auto& ads = configsService_->RemoteGameConfig().advertismentBalance;
+    if (dynamic_cast<const RepairableBuildingBehaviour*>(building) != nullptr) {
+        return {"rb_" + building->Id + "_time_skip", ads.repairableBuildingTimeRewardAdLimit,
+                ads.repairableBuildingTimeRewardResetIntervals};
+    }
+    if (dynamic_cast<const ResourceConverterBehaviour*>(building) != nullptr) {
+        return {"rc_" + building->Id + "_time_skip", ads.resourceConverterTimeRewardAdLimit,
+                ads.resourceConverterTimeRewardResetIntervals};
+    }
+    const int nextLevel = harvestToolUpgrade_->GetToolLevel() + 1;
+    return {"bt_" + std::to_string(nextLevel) + "_time_skip", ads.toolUpgradeTimeRewardAdLimit,
+            ads.toolUpgradeTimeRewardResetIntervals};
+}
+
+void ActionProgressFloatingInfo::SkipProgressButtonClicked() {
+    BuildingBehaviour* building = attachedToBuilding_.Get();
+    if (building == nullptr || paidSkipDialogs_ == nullptr) {
+        return;
+    }
+    engine::Ref<BuildingBehaviour> target(building);
+    paidSkipDialogs_->OpenPaidSkipProgress(
+        {building->GetProgressStartTime().value_or(std::string()), building->actionDuration,
+         [target](const std::string& startTime) {
+             if (BuildingBehaviour* alive = target.Get()) {
+                 alive->SetStartTime(startTime);
+             }
+         },
+         building->SkipWithAdKey(), building->SkipWithGemsKey(),
+         "skip_progress:" + building->GetDebugName(), SkipAdData()});
+}
+
+}  // namespace game

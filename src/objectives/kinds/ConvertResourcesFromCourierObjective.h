@@ -1,0 +1,32 @@
+#pragma once
+
+#include "config/records/ConverterConfig.h"
+#include "engine/core/Event.h"
+#include "objectives/Objective.h"
+
+namespace game {
+
+class IConverterFacade;
+class ISceneService;
+enum class ConverterState;
+
+// Start a conversion from the courier: done when a conversion of the converter is started and
+// paid for while this objective is current; claims, skips and cancels do not count.
+class ConvertResourcesFromCourierObjective : public Objective {
+public:
+    engine::AssetRef<ConverterConfig> converterConfig;
+
+    static void Describe(engine::Schema<ConvertResourcesFromCourierObjective>& s);
+
+    void InjectFrom(engine::IInstantiator& instantiator) override;
+    void ConstructCourier(IConverterFacade& converterFacade, ISceneService& sceneService);
+
+    void StartObjective() override;
+
+private:
+    void OnStateChanged(ConverterState state);
+
+    engine::SubscriptionBag listeners_;
+};
+
+}  // namespace game

@@ -1,0 +1,151 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
+#include "hub/buildings/ActionProgressFloatingInfo.h"
+#include "hub/buildings/ClaimDialog.h"
+#include "hub/buildings/IRepairableFacade.h"
+#include "hub/buildings/RepairableBuildingBehaviour.h"
+#include "objectives/IObjectiveSystem.h"
+#include "objectives/Objective.h"
+#include "objectives/kinds/AssembleObjective.h"
+#include "persistence/records/GameSaveDataV2.h"
+#include "persistence/records/Resource.h"
+#include "tests/flow/composition/CompleteHubSave.h"
+#include "tests/flow/composition/ServerBackedSession.h"
+#include "tests/flow/composition/SpawnedPlayer.h"
+#include "ui/dialogs/HarvestingDialogs.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kDoorObjective = "9a70fb47-9290-4312-b302-65202970b5a4";
+constexpr const char* kDoor = "5e1f0c8a-7b42-4d93-a6c1-3f28b9d4e710";
+
+// Runs of the shipped game from one save folder against the local server's clock, repairing
+// the camp's garage door as the repair dialog, the timer and the claim dialog do.
+class GarageDoorInGame : public session_test::ServerBackedSession {
+protected:
+    GarageDoorInGame() : ServerBackedSession("garage-door-in-game") {}
+
+    void BootWithWood() {
+        Boot();
+        InventorySaveData stock;
+        stock.collectedResources.emplace_back("Wood", 10, false);
+        ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, stock)).Ok());
+    }
+    template <typename T>
+    T& Project() {
+        return session->Project()->Resolve<T>();
+    }
+    // The camp's door, as the registry of the loaded scene holds it.
+    RepairableBuildingBehaviour& Door() {
+        RepairableBuildingBehaviour* door =
+            Project<IRepairableFacade>().Registry().Get(RepairableBuildingType::Garage);
+        if (door == nullptr) {
+            throw std::logic_error("the camp has no garage door");
+        }
+        return *door;
+    }
+    // As the objective panel drives the system.
+    Objective* CurrentObjective() {
+        Project<IObjectiveSystem>().UpdateObjective();
+        Project<IObjectiveSystem>().StartCurrentObjective();
+        return Project<IObjectiveSystem>().GetCurrentObjective();
+    }
+    int Held(const std::string& key) { return Project<IInventory>().GetResource(key)->Amount(); }
+    IUIManager& Ui() { return *Project<UIManagerProvider>().UIManager; }
+    bool Step(const std::function<bool()>& until) {
+        return session->RunUntil(until, 600, 1.0F / 60.0F);
+    }
+    // An instant save pass of every record, then the run ends.
+    void SaveAndStop() {
+        bool saved = false;
+        const engine::ScopedSubscription pass(Project<ISaveDataService>().OnLocalSave(),
+                                              [&] { saved = true; });
+        Project<ISaveDataService>().SaveLocalProgress(true);
+        ASSERT_TRUE(Step([&] { return saved; }));
+        Stop();
+    }
+};
+
+TEST_F(GarageDoorInGame, TheDoorTakesTheWoodAssemblesOnServerTimeAcrossARebootAndIsClaimed) {
+    BootWithWood();
+    RunToHub();
+    auto* objective = dynamic_cast<AssembleObjective*>(CurrentObjective());
+    ASSERT_NE(objective, nullptr) << "the door's objective leads the camp";
+    EXPECT_EQ(objective->Id(), kDoorObjective);
+    RepairableBuildingBehaviour& door = Door();
+    EXPECT_EQ(door.Id, kDoor);
+    EXPECT_FALSE(door.Assembled());
+    EXPECT_EQ(door.RepairDuration(), 3);
+
+    door.PlaceResources("Wood", nullptr, {});
+    EXPECT_EQ(Held("Wood"), 0);
+    ASSERT_TRUE(door.CanPerformAction());
+    door.StartAction();
+    ASSERT_TRUE(door.IsRepairInProgress());
+    session->StepFrame(1.0F / 60.0F);
+    std::vector<ActionProgressFloatingInfo*> panels =
+        session->World().FindObjectsOfType<ActionProgressFloatingInfo>(false);
+    ASSERT_EQ(panels.size(), 1U);
+    EXPECT_EQ(panels.front()->Target(), &door);
+    EXPECT_FALSE(door.Constructed());
+    SaveAndStop();
+
+    // Mid-wait the game closes; the server's clock runs on.
+    server.Clock().Set(kServerStart + 60);
+    Boot();
+    RunToHub();
+    Objective* waiting = CurrentObjective();
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_EQ(waiting->Id(), kDoorObjective);
+    EXPECT_FALSE(waiting->Completed()) << "assembling is not yet claimed";
+    RepairableBuildingBehaviour& restored = Door();
+    EXPECT_TRUE(restored.IsRepairInProgress());
+    ASSERT_TRUE(Step([&] { return restored.Constructed(); }));
+    auto* notices = Ui().GetDialog<ActionCompletedNotificationDialog>();
+    ASSERT_NE(notices, nullptr);
+    ASSERT_FALSE(notices->Queued().empty());
+    EXPECT_EQ(notices->Queued().back().bodyInfo, "ASSEMBLED");
+    EXPECT_EQ(notices->Queued().back().titleInfo, "GARAGE_DOOR");
+
+    ASSERT_NE(session_test::SpawnedPlayerAt(*session->Project(), restored.transform()->Position()),
+              nullptr);
+    auto* claim = Ui().GetDialog<ClaimDialog>();
+    ASSERT_NE(claim, nullptr);
+    ASSERT_TRUE(Step([&] { return claim->IsActive(); })) << "standing at the finished door";
+    EXPECT_EQ(claim->CurrentBuilding(), &restored);
+    claim->Claim();
+    EXPECT_TRUE(restored.Assembled());
+    Objective* done = nullptr;
+    for (const auto& listed : Project<IObjectiveSystem>().Objectives()) {
+        if (listed && listed->Id() == kDoorObjective) {
+            done = listed.Get();
+        }
+    }
+    ASSERT_NE(done, nullptr);
+    EXPECT_TRUE(done->Completed());
+    EXPECT_THAT(Project<ISaveDataService>().GetCurrentMapData().completedObjectives,
+                ::testing::Contains(kDoorObjective));
+    SaveAndStop();
+
+    Boot();
+    RunToHub();
+    EXPECT_TRUE(Door().Assembled());
+    EXPECT_EQ(Held("Wood"), 0);
+    EXPECT_TRUE(Project<IObjectiveSystem>().IsObjectiveCompleted(kDoorObjective));
+    EXPECT_TRUE(Project<IRepairableFacade>().IsAssembledOnAnyMap(std::string(kDoor)));
+}
+
+}  // namespace
+}  // namespace game

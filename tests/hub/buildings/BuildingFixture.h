@@ -1,0 +1,267 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/records/ResourcePack.h"
+#include "economy/collecting/IResourceCollecting.h"
+#include "engine/core/Log.h"
+#include "engine/di/DiContainer.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "foundation/contracts/hub/IHarvestToolUpgrade.h"
+#include "foundation/contracts/shop/IPaidSkipDialogs.h"
+#include "foundation/curtains/ILoadingCurtain.h"
+#include "foundation/scenes/Scene.h"
+#include "foundation/utils/TimeHelper.h"
+#include "hub/buildings/ClaimDialog.h"
+#include "hub/buildings/RepairableBuildingBehaviour.h"
+#include "hub/buildings/RepairableFacade.h"
+#include "objectives/ObjectiveSystem.h"
+#include "persistence/records/GameSaveDataV2.h"
+#include "persistence/records/Resource.h"
+#include "support/FakeInventory.h"
+#include "support/FakeLocalization.h"
+#include "support/FakeSaveDataService.h"
+#include "support/FakeSceneService.h"
+#include "support/FakeTimeService.h"
+#include "support/NoConverters.h"
+#include "support/QuietAnalytics.h"
+#include "support/WorldFrames.h"
+#include "tests/config/ConfigTestSupport.h"
+#include "tests/ui/UiFixture.h"
+#include "ui/dialogs/HarvestingDialogs.h"
+#include "world/map/MapChunk.h"
+#include "world/triggers/PlayerProximityTrigger.h"
+#include "world/waypoints/IWaypointManager.h"
+
+namespace buildings_test {
+
+using namespace game;
+
+// The held records, the current map's entry handed out as the real service does.
+class MapSaves : public test_support::FakeSaveDataService {
+public:
+    MapSaveData& GetCurrentMapData() override {
+        return LoadData<GameSaveDataV2>()->mapsData[currentMap];
+    }
+    std::vector<RepairableBuildingData>& Buildings(MapType map = MapType::CampHub) {
+        return LoadData<GameSaveDataV2>()->mapsData[map].repairableBuildingsData;
+    }
+    MapType currentMap = MapType::CampHub;
+};
+
+// Resources held by key.
+class Holdings : public test_support::FakeInventory {
+public:
+    Resource* GetResource(const std::string& key) override {
+        auto found = held.find(key);
+        return found != held.end() ? found->second.get() : nullptr;
+    }
+    void Hold(const std::string& key, int amount) {
+        held[key] = std::make_shared<Resource>(key, amount);
+    }
+    int Amount(const std::string& key) {
+        const Resource* resource = GetResource(key);
+        return resource != nullptr ? resource->Amount() : 0;
+    }
+    std::map<std::string, std::shared_ptr<Resource>> held;
+};
+
+class Tool : public IHarvestToolUpgrade {
+public:
+    int GetToolLevel() override { return level; }
+    bool IsMaxLevel() override { return false; }
+    int level = 3;
+};
+
+// "add <tag>" / "remove <tag>".
+class Waypoints : public IWaypointManager, public IWaypointManagerProvider {
+public:
+    void AddWaypoint(const std::string& tag, engine::Transform*, WaypointType, bool) override {
+        journal.push_back("add " + tag);
+    }
+    void RemoveWaypoint(const std::string& tag, bool) override {
+        journal.push_back("remove " + tag);
+    }
+    IWaypointManager* WaypointManager() override { return this; }
+    std::vector<std::string> journal;
+};
+
+class Analytics : public test_support::QuietAnalytics {
+public:
+    void SendTimerStarted(std::string_view source, int seconds) override {
+        timers.push_back(std::string(source) + " " + std::to_string(seconds));
+    }
+    void SendItemUpgraded(const ItemUpgradedData& data) override { upgrades.push_back(data); }
+    std::vector<std::string> timers;
+    std::vector<ItemUpgradedData> upgrades;
+};
+
+class SkipDialogs : public IPaidSkipDialogs {
+public:
+    void OpenPaidSkipProgress(PaidSkipProgressRequest request) override {
+        skips.push_back(std::move(request));
+    }
+    void OpenPaidGetResource(PaidGetResourceRequest) override {}
+    std::vector<PaidSkipProgressRequest> skips;
+};
+
+// "<key> x<amount> <source> from <x>,<y>".
+class Flights : public IResourceCollecting {
+public:
+    void CollectWithUi(const std::string& key, int amount, const engine::Vector3& from,
+                       std::string_view source, float, float duration, std::function<void()>,
+                       ResourceCollectMethod) override {
+        starts.push_back(from);
+        journal.push_back(key + " x" + std::to_string(amount) + " " + std::string(source) + " " +
+                          std::to_string(duration));
+    }
+    void ImmediateCollect(const std::string&, int, std::string_view,
+                          ResourceCollectMethod) override {}
+    void ForceCollect() override {}
+    std::vector<std::string> journal;
+    std::vector<engine::Vector3> starts;
+};
+
+class NoCurtain : public ILoadingCurtain {
+public:
+    float GetCutoutTransitionDuration() const override { return 0.0F; }
+    void ShowCutout(Callback onComplete) override { onComplete(); }
+    void Show(float, Callback onComplete, bool) override { onComplete(); }
+    void Hide(float, Callback onComplete) override { onComplete(); }
+    bool IsVisible() const override { return false; }
+};
+
+// A hub scene's building services over fakes, the real repairable facade and objective
+// system, and the dialogs a building drives. The scene counts as ready until the fixture
+// ends, which starts a scene change.
+class BuildingScene : public ::testing::Test {
+protected:
+    BuildingScene() : ui(scene.RootCanvas()), facade(saves, scenes), objectives(saves, scenes) {
+        configs.service.Load();
+        Helper::Time().AttachTimeService(time);
+        auto& c = container;
+        c.Bind<ITimeService>().To<test_support::FakeTimeService>().FromInstance(time);
+        c.Bind<IHarvestToolUpgrade>().To<Tool>().FromInstance(tool);
+        c.Bind<IUIManager>().To<game::testing::FakeUiManager>().FromInstance(ui);
+        c.Bind<IWaypointManagerProvider>().To<Waypoints>().FromInstance(waypoints);
+        c.Bind<ISaveDataService>().To<MapSaves>().FromInstance(saves);
+        c.Bind<IInventory>().To<Holdings>().FromInstance(inventory);
+        c.Bind<IConfigsService>().To<ConfigsService>().FromInstance(configs.service);
+        c.Bind<IObjectiveSystem>().To<ObjectiveSystem>().FromInstance(objectives);
+        c.Bind<IRepairableFacade>().To<RepairableFacade>().FromInstance(facade);
+        c.Bind<IAnalyticsService>().To<Analytics>().FromInstance(analytics);
+        c.Bind<ILocalizationService>().To<test_support::FakeLocalization>().FromInstance(texts);
+        c.Bind<IPaidSkipDialogs>().To<SkipDialogs>().FromInstance(skipDialogs);
+        c.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
+        c.Bind<IResourceCollecting>().To<Flights>().FromInstance(flights);
+        c.Bind<ISounds>().To<game::testing::FakeSounds>().FromInstance(sounds);
+        c.Bind<IConverterFacade>().To<test_support::NoConverters>().FromInstance(converters);
+        c.Build();
+        claim = &MakeDialog<ClaimDialog>("ClaimDialog");
+        notices = &MakeDialog<ActionCompletedNotificationDialog>("Notices");
+        chunk = scene.GetWorld().CreateGameObject("Chunk")->AddComponent<MapChunk>();
+        readyScene = scene.GetWorld().CreateGameObject("Scene")->AddComponent<Scene>();
+        readyScene->Construct(scenes, time, curtain, ui, analytics);
+        readyScene->Init();
+    }
+    ~BuildingScene() override {
+        scenes.started.Raise();
+        test_support::DestroyAllObjects(scene.GetWorld());
+        Helper::Time().DetachTimeService(time);
+    }
+
+    template <typename D>
+    D& MakeDialog(const std::string& name) {
+        auto dormant = scene.GetWorld().Dormant();
+        engine::RectTransform& rect = scene.AddRect(name);
+        rect.gameObject()->AddComponent<engine::CanvasGroup>();
+        D* dialog = rect.gameObject()->AddComponent<D>();
+        container.Instantiator().InjectGameObject(*rect.gameObject());
+        ui.Register(*dialog);
+        rect.gameObject()->SetActive(false);
+        return *dialog;
+    }
+
+    ResourcePack Pack(const std::string& key, int amount) {
+        ResourcePack pack;
+        auto config = configs.service.GetResourceBaseConfig(key);
+        pack.resource = engine::AssetRef<ResourceBaseConfig>(key, config);
+        pack.amount = amount;
+        return pack;
+    }
+
+    // A building of the type with its trigger child, injected and started as a chunk and a
+    // ready scene start it.
+    template <typename B = RepairableBuildingBehaviour>
+    B& MakeBuilding(const std::string& id, std::vector<ResourcePack> requirements,
+                    RepairableBuildingType type = RepairableBuildingType::Garage) {
+        B* building = nullptr;
+        {
+            auto dormant = scene.GetWorld().Dormant();
+            engine::GameObject* object = scene.GetWorld().CreateGameObject("Building " + id);
+            building = object->AddComponent<B>();
+            building->Id = id;
+            building->requiredItems = std::move(requirements);
+            building->repairableBuildingType = type;
+            building->titleText = "GARAGE_DOOR";
+            engine::GameObject* trigger =
+                scene.GetWorld().CreateGameObject("Trigger", *object->transform());
+            building->proximityTrigger = trigger->AddComponent<PlayerProximityTrigger>();
+            container.Instantiator().InjectGameObject(*object);
+        }
+        building->Init(*chunk);
+        return *building;
+    }
+
+    void Frame() { test_support::StepWorld(scene.GetWorld(), 1.0F / 60.0F); }
+    void Advance(int seconds) { time.now = time.now.AddSeconds(seconds); }
+    std::string StartedSecondsAgo(int seconds) const {
+        return time.now.AddSeconds(-seconds).Format("yyyy/MM/dd HH:mm:ss");
+    }
+    // The player walks into the trigger.
+    void Enter(PlayerProximityTrigger& trigger) {
+        if (player == nullptr) {
+            player = scene.GetWorld().CreateGameObject("Player");
+            player->SetLayer(PlayerProximityTrigger::kPlayerLayer);
+            playerCollider = player->AddComponent<engine::BoxCollider>();
+        }
+        trigger.OnTriggerEnter(*playerCollider);
+    }
+    void Leave(PlayerProximityTrigger& trigger) { trigger.OnTriggerExit(*playerCollider); }
+
+    engine::LogCapture log;
+    engine::UiTestScene scene;
+    game::testing::FakeUiManager ui;
+    test_support::FakeTimeService time;
+    Tool tool;
+    Waypoints waypoints;
+    MapSaves saves;
+    Holdings inventory;
+    config_test::ServiceRig configs;
+    test_support::FakeSceneService scenes;
+    RepairableFacade facade;
+    ObjectiveSystem objectives;
+    Analytics analytics;
+    test_support::FakeLocalization texts;
+    SkipDialogs skipDialogs;
+    Flights flights;
+    game::testing::FakeSounds sounds;
+    test_support::NoConverters converters;
+    NoCurtain curtain;
+    engine::DiContainer container{scene.GetWorld()};
+    ClaimDialog* claim = nullptr;
+    ActionCompletedNotificationDialog* notices = nullptr;
+    MapChunk* chunk = nullptr;
+    Scene* readyScene = nullptr;
+    engine::GameObject* player = nullptr;
+    engine::BoxCollider* playerCollider = nullptr;
+};
+
+}  // namespace buildings_test
