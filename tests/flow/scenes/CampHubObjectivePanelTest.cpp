@@ -51,13 +51,16 @@ protected:
         panel = SceneUi().GetDialog<ObjectiveDialog>();
         ASSERT_NE(panel, nullptr) << "the camp's UI carries the objective panel";
     }
-    // The garage and tool objectives in their order, registered as a scene's registry does.
+    // The camp's own garage objective, then a tool objective, registered as a longer scene
+    // registry would list them.
     void RegisterCampObjectives() {
         engine::IInstantiator& scene = Project<InstantiatorProvider>().Instantiator();
         std::vector<engine::GameObject*> made;
         {
             auto dormant = session->World().Dormant();
-            garage = Place("AssembleGarageDoor", "OBJECTIVE_REPAIR_GARAGE", kGarage, made);
+            garage = Project<IObjectiveSystem>().GetCurrentObjective();
+            ASSERT_NE(garage, nullptr);
+            ASSERT_EQ(garage->Id(), kGarage);
             tool = Place("UpgradeTool", "OBJECTIVE_UPGRADE_TOOL_INDEX", kTool, made);
             engine::GameObject* object = session->World().CreateGameObject("ObjectiveRegistry");
             auto* registry = object->AddComponent<ObjectiveRegistry>();
@@ -118,14 +121,14 @@ protected:
     Objective* tool = nullptr;
 };
 
-TEST_F(CampHubObjectivePanel, WaitsHiddenForARegistryThenLeadsThroughTheObjectivesAndCloses) {
+TEST_F(CampHubObjectivePanel, LeadsThroughTheRegisteredObjectivesAndCloses) {
     ASSERT_NO_FATAL_FAILURE(EnterHub());
     EXPECT_TRUE(panel->IsActive()) << "hub play opens the panel";
     Seconds(1.0F);
-    EXPECT_EQ(Alpha(), 0.0F) << "no registry yet: hidden, waiting";
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "registered no objectives"));
+    EXPECT_EQ(Title(), "Repair the garage door") << "the camp's own registry leads with the door";
+    EXPECT_EQ(Alpha(), 1.0F);
 
-    RegisterCampObjectives();
+    ASSERT_NO_FATAL_FAILURE(RegisterCampObjectives());
     EXPECT_EQ(Title(), "Repair the garage door");
     EXPECT_EQ(panel->progressBarText->GetText(), "0/1");
     EXPECT_EQ(Alpha(), 1.0F);
