@@ -5,6 +5,11 @@
 #include "combat/enemies/IEnemyFacade.h"
 #include "config/IConfigsService.h"
 #include "engine/di/DiContainer.h"
+#include "assets/IAssets.h"
+#include "engine/scene/World.h"
+#include "expeditions/build/ExpeditionBuilder.h"
+#include "expeditions/build/ExpeditionsFactory.h"
+#include "expeditions/generation/ExpeditionLocationGenerator.h"
 #include "expeditions/progress/ExpeditionProgress.h"
 #include "expeditions/registries/ChestRegistryService.h"
 #include "expeditions/registries/UniqueItemRegistryService.h"
@@ -23,6 +28,10 @@
 #include "foundation/contracts/shop/IShopManager.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "foundation/scenes/InstantiatorProvider.h"
+#include "foundation/contracts/items/IItemsFactory.h"
+#include "ui/input/IInputService.h"
+#include "world/INavigationService.h"
+#include "world/chests/IWorldChestFactory.h"
 #include "world/services/IWorldObjectsSaveService.h"
 
 namespace game {
@@ -43,6 +52,19 @@ void ExpeditionsProjectInstaller::BindSceneRegistries(engine::DiContainer& conta
 
 void ExpeditionsProjectInstaller::BindProgress(engine::DiContainer& container) {
     container.BindInterfacesTo<ExpeditionProgress>();
+}
+
+void ExpeditionsProjectInstaller::BindBuilder(engine::DiContainer& container) {
+    container.BindInterfacesTo<ExpeditionBuilder>();
+}
+
+void ExpeditionsProjectInstaller::BindLocationGenerator(engine::DiContainer& container,
+                                                        ExpeditionLocationGenerator& generator) {
+    container.BindInterfacesTo<ExpeditionLocationGenerator>().FromInstance(generator);
+}
+
+void ExpeditionsProjectInstaller::BindFactory(engine::DiContainer& container) {
+    container.BindInterfacesTo<ExpeditionsFactory>();
 }
 
 void ExpeditionsProjectInstaller::BindReferences(engine::DiContainer& container) {

@@ -11,12 +11,7 @@ namespace game::pending {
 struct ExpeditionMapZoneWidgetPool final : Placeholder<ExpeditionMapZoneWidgetPool> {};
 struct ExpeditionMapHubPool final : Placeholder<ExpeditionMapHubPool> {};
 
-// The expedition scene's own services; the generator is a component of the scene.
-struct ExpeditionLocationGenerator final : ComponentPlaceholder<ExpeditionLocationGenerator> {
-    static void Describe(engine::Schema<ExpeditionLocationGenerator>&) {}
-};
-struct ExpeditionBuilder final : Placeholder<ExpeditionBuilder, WithInit> {};
+// The expedition scene's own services.
 struct ExpeditionFinisher final : Placeholder<ExpeditionFinisher, WithInit, WithTick> {};
-struct ExpeditionsFactory final : Placeholder<ExpeditionsFactory> {};
 
 }  // namespace game::pending
