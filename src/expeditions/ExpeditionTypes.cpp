@@ -4,6 +4,7 @@
 #include "expeditions/generation/ExpeditionLocationGenerator.h"
 #include "expeditions/registries/LootUniqueItem.h"
 #include "expeditions/scene/ExpeditionArriveTruck.h"
+#include "expeditions/scene/LastEnemiesWatchers.h"
 #include "expeditions/scene/SpawnPointMarkers.h"
 
 namespace game {
@@ -15,6 +16,8 @@ void RegisterExpeditionTypes(engine::TypeRegistry& types) {
     types.Register<ExpeditionArriveTruck>("ExpeditionArriveTruck");
     types.Register<ResourceEquipmentChestSpawnPoint>("ResourceEquipmentChestSpawnPoint");
     types.Register<UniqueItemSpawnPoint>("UniqueItemSpawnPoint");
+    types.Register<LastEnemiesAggro>("LastEnemiesAggro");
+    types.Register<LastEnemiesWaypoints>("LastEnemiesWaypoints");
 }
 
 }  // namespace game

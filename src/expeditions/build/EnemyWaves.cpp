@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "combat/enemies/EnemySpawner2.h"
+#include "combat/enemies/IActorSpawner.h"
 #include "combat/enemies/IEnemyFacade.h"
 #include "config/records/ExpeditionConfigs.h"
 #include "engine/core/Log.h"
 #include "engine/random/Random.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Waits.h"
 #include "expeditions/progress/IExpeditionProgress.h"
@@ -16,7 +17,7 @@
 
 namespace game {
 
-void EnemyWaves::SetSpawners(std::vector<EnemySpawner2*> spawners) {
+void EnemyWaves::SetSpawners(const std::vector<IActorSpawner*>& spawners) {
     spawners_.assign(spawners.begin(), spawners.end());
 }
 
@@ -28,23 +29,23 @@ int EnemyWaves::WaveAmount() const {
     return static_cast<int>(std::clamp<long long>(amount, 0, WaveEnemyCountLimit));
 }
 
-std::vector<EnemySpawner2*> EnemyWaves::OffScreenSpawners() const {
+std::vector<IActorSpawner*> EnemyWaves::OffScreenSpawners() const {
     const ICameraBehaviour* camera = ICameraBehaviour::Instance();
     const engine::Camera* view = camera != nullptr ? camera->Camera() : nullptr;
-    std::vector<EnemySpawner2*> all;
-    std::vector<EnemySpawner2*> offScreen;
-    for (const engine::Ref<EnemySpawner2>& entry : spawners_) {
-        EnemySpawner2* spawner = entry.Get();
-        if (spawner == nullptr) {
+    std::vector<IActorSpawner*> all;
+    std::vector<IActorSpawner*> offScreen;
+    for (const engine::Ref<IActorSpawner>& entry : spawners_) {
+        const engine::Ref<engine::Component> component = entry.As<engine::Component>();
+        if (!component) {
             continue;
         }
-        all.push_back(spawner);
-        if (!Extensions::IsOnScreen(view, *spawner->transform())) {
-            offScreen.push_back(spawner);
+        all.push_back(entry.Get());
+        if (!Extensions::IsOnScreen(view, *component->transform())) {
+            offScreen.push_back(entry.Get());
         }
     }
     // Every spawner in sight: a wave from them beats no wave at all.
-    std::vector<EnemySpawner2*> chosen = offScreen.empty() ? all : offScreen;
+    std::vector<IActorSpawner*> chosen = offScreen.empty() ? all : offScreen;
     for (int i = static_cast<int>(chosen.size()) - 1; i > 0; --i) {
         std::swap(chosen[static_cast<std::size_t>(i)],
                   chosen[static_cast<std::size_t>(engine::Random::Range(0, i + 1))]);
@@ -69,10 +70,10 @@ engine::Task<void> EnemyWaves::RunWave(std::shared_ptr<EnemyWaves> waves) {
     }
     waves->spawnWaveInProgress_ = true;
     const int amount = waves->WaveAmount();
-    const std::vector<EnemySpawner2*> spawners = waves->OffScreenSpawners();
-    std::vector<engine::Ref<EnemySpawner2>> order(spawners.begin(), spawners.end());
+    const std::vector<IActorSpawner*> spawners = waves->OffScreenSpawners();
+    std::vector<engine::Ref<IActorSpawner>> order(spawners.begin(), spawners.end());
     for (int n = 0; n < amount && !order.empty() && !waves->stopped_; ++n) {
-        EnemySpawner2* spawner = order[static_cast<std::size_t>(n) % order.size()].Get();
+        IActorSpawner* spawner = order[static_cast<std::size_t>(n) % order.size()].Get();
         if (spawner != nullptr) {
             co_await spawner->Spawn();
         }

@@ -12,7 +12,7 @@ class Camera;
 
 namespace game {
 
-class EnemySpawner2;
+class IActorSpawner;
 class IEnemyFacade;
 class IExpeditionProgress;
 
@@ -28,8 +28,8 @@ public:
     EnemyWaves(IExpeditionProgress& progress, IEnemyFacade& enemyFacade)
         : progress_(progress), enemyFacade_(enemyFacade) {}
 
-    // Kept in the given order (the builder sorts them by GUID).
-    void SetSpawners(std::vector<EnemySpawner2*> spawners);
+    // Kept in the given order (the builder sorts them by GUID); each is a scene component.
+    void SetSpawners(const std::vector<IActorSpawner*>& spawners);
     // Amount: the kill goal minus kills minus enemies alive, within [0, 20].
     int WaveAmount() const;
     // Completes when this wave has spawned all its enemies (or at once without spawners).
@@ -42,11 +42,11 @@ public:
 
 private:
     static engine::Task<void> RunWave(std::shared_ptr<EnemyWaves> waves);
-    std::vector<EnemySpawner2*> OffScreenSpawners() const;
+    std::vector<IActorSpawner*> OffScreenSpawners() const;
 
     IExpeditionProgress& progress_;
     IEnemyFacade& enemyFacade_;
-    std::vector<engine::Ref<EnemySpawner2>> spawners_;
+    std::vector<engine::Ref<IActorSpawner>> spawners_;
     bool spawnWaveInProgress_ = false;
     bool stopped_ = false;
 };

@@ -44,24 +44,25 @@ namespace {
 
 constexpr const char* kLog = "[ExpeditionBuilder] ";
 
-std::vector<EnemySpawner2*> SpawnersByGuid(const engine::World& world) {
-    std::vector<EnemySpawner2*> spawners = world.FindObjectsOfType<EnemySpawner2>(false);
-    std::stable_sort(spawners.begin(), spawners.end(),
-                     [](const EnemySpawner2* a, const EnemySpawner2* b) {
-                         return a->guid < b->guid;
-                     });
-    return spawners;
+std::vector<IActorSpawner*> SpawnersByGuid(const engine::World& world) {
+    std::vector<EnemySpawner2*> found = world.FindObjectsOfType<EnemySpawner2>(false);
+    std::stable_sort(
+        found.begin(), found.end(),
+        [](const EnemySpawner2* a, const EnemySpawner2* b) { return a->guid < b->guid; });
+    return {found.begin(), found.end()};
 }
 
 }  // namespace
 
-ExpeditionBuilder::ExpeditionBuilder(
-    IExpeditionLocationGenerator& generator, IExpeditionsFactory& factory,
-    IItemsFactory& itemsFactory, IExpeditionProgress& progress, IChallengesFacade& challenges,
-    ExpeditionReferences& references, IConfigsService& configs, IZonesFacade& zones,
-    IEnemyFacade& enemyFacade, INavigationService& navigation, IBossFacade& bossFacade,
-    IPlayerGameplayFacade& playerGameplay, IWorldChestFactory& chestFactory,
-    IInputService& input, engine::World& world)
+ExpeditionBuilder::ExpeditionBuilder(IExpeditionLocationGenerator& generator,
+                                     IExpeditionsFactory& factory, IItemsFactory& itemsFactory,
+                                     IExpeditionProgress& progress, IChallengesFacade& challenges,
+                                     ExpeditionReferences& references, IConfigsService& configs,
+                                     IZonesFacade& zones, IEnemyFacade& enemyFacade,
+                                     INavigationService& navigation, IBossFacade& bossFacade,
+                                     IPlayerGameplayFacade& playerGameplay,
+                                     IWorldChestFactory& chestFactory, IInputService& input,
+                                     engine::World& world)
     : generator_(generator),
       factory_(factory),
       itemsFactory_(itemsFactory),
@@ -79,7 +80,9 @@ ExpeditionBuilder::ExpeditionBuilder(
       world_(world),
       waves_(std::make_shared<EnemyWaves>(progress, enemyFacade)) {}
 
-ExpeditionBuilder::~ExpeditionBuilder() { waves_->Stop(); }
+ExpeditionBuilder::~ExpeditionBuilder() {
+    waves_->Stop();
+}
 
 void ExpeditionBuilder::Initialize() {
     if (zones_.GetCurrentType() == ExpeditionType::BossFight) {
@@ -100,7 +103,9 @@ IExpeditionBuilder& ExpeditionBuilder::SetZoneConfig(
     return *this;
 }
 
-IExpeditionBuilder& ExpeditionBuilder::SetLevelIndex(int) { return *this; }
+IExpeditionBuilder& ExpeditionBuilder::SetLevelIndex(int) {
+    return *this;
+}
 
 IExpeditionBuilder& ExpeditionBuilder::SetLevelConfig(const ExpeditionLevelConfigEditor* level) {
     level_ = level;
@@ -225,8 +230,7 @@ void ExpeditionBuilder::SetCameraBounds() const {
         engine::log::Error(std::string(kLog) + "No game camera to bound");
         return;
     }
-    camera->SetBounds(zone_->cameraMinX, zone_->cameraMaxX, zone_->cameraMinZ,
-                      zone_->cameraMaxZ);
+    camera->SetBounds(zone_->cameraMinX, zone_->cameraMaxX, zone_->cameraMinZ, zone_->cameraMaxZ);
 }
 
 void ExpeditionBuilder::StartArrival() {
@@ -247,8 +251,8 @@ void ExpeditionBuilder::TeleportCameraToPlayer() {
     ICameraBehaviour* camera = ICameraBehaviour::Instance();
     PlayerBehaviour* player = PlayerBehaviour::Instance();
     if (camera != nullptr && player != nullptr) {
-        camera->SetFollowTarget(*player->transform(), player->cameraFollowTargetConfig.Get(),
-                                false, true, true);
+        camera->SetFollowTarget(*player->transform(), player->cameraFollowTargetConfig.Get(), false,
+                                true, true);
     }
 }
 

@@ -41,11 +41,11 @@ class ExpeditionBuilder final : public IExpeditionBuilder,
                                 public engine::IInitializable,
                                 public engine::IDisposable {
 public:
-    using Deps = engine::Deps<IExpeditionLocationGenerator, IExpeditionsFactory, IItemsFactory,
-                              IExpeditionProgress, IChallengesFacade, ExpeditionReferences,
-                              IConfigsService, IZonesFacade, IEnemyFacade, INavigationService,
-                              IBossFacade, IPlayerGameplayFacade, IWorldChestFactory,
-                              IInputService, engine::World>;
+    using Deps =
+        engine::Deps<IExpeditionLocationGenerator, IExpeditionsFactory, IItemsFactory,
+                     IExpeditionProgress, IChallengesFacade, ExpeditionReferences, IConfigsService,
+                     IZonesFacade, IEnemyFacade, INavigationService, IBossFacade,
+                     IPlayerGameplayFacade, IWorldChestFactory, IInputService, engine::World>;
     using Contracts =
         engine::Contracts<IExpeditionBuilder, engine::IInitializable, engine::IDisposable>;
 
@@ -61,7 +61,8 @@ public:
     void Initialize() override;
     void Dispose() override;
 
-    IExpeditionBuilder& SetZoneConfig(std::shared_ptr<const ExpeditionZoneConfigEditor> zone) override;
+    IExpeditionBuilder& SetZoneConfig(
+        std::shared_ptr<const ExpeditionZoneConfigEditor> zone) override;
     IExpeditionBuilder& SetLevelIndex(int index) override;
     IExpeditionBuilder& SetLevelConfig(const ExpeditionLevelConfigEditor* level) override;
     IExpeditionBuilder& SetGeneratingSeed(std::uint32_t seed) override;

@@ -96,6 +96,8 @@ engine::Task<ChunkTemplates> ExpeditionsFactory::LoadExpeditionChunksPrefabs(
     co_return co_await engine::WhenAll(std::move(loads));
 }
 
-void ExpeditionsFactory::Dispose() { assets_.CleanUpCategory(kCategory); }
+void ExpeditionsFactory::Dispose() {
+    assets_.CleanUpCategory(kCategory);
+}
 
 }  // namespace game

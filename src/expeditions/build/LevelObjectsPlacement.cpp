@@ -18,9 +18,8 @@ namespace game {
 template <typename TMarker>
 std::vector<TMarker*> MarkersByGuid(const engine::World& world) {
     std::vector<TMarker*> markers = world.FindObjectsOfType<TMarker>(false);
-    std::stable_sort(markers.begin(), markers.end(), [](const TMarker* a, const TMarker* b) {
-        return a->Guid < b->Guid;
-    });
+    std::stable_sort(markers.begin(), markers.end(),
+                     [](const TMarker* a, const TMarker* b) { return a->Guid < b->Guid; });
     return markers;
 }
 

@@ -25,7 +25,8 @@ struct ChunkTemplate {
     std::string Name() const;
 
     // None when no root of the template carries an ExpeditionChunk, or its fields do not read.
-    static std::shared_ptr<const ChunkTemplate> Read(std::shared_ptr<const engine::Template> prefab);
+    static std::shared_ptr<const ChunkTemplate> Read(
+        std::shared_ptr<const engine::Template> prefab);
 };
 
 }  // namespace game

@@ -20,7 +20,9 @@ void ExpeditionLocationGenerator::InjectFrom(engine::IInstantiator& instantiator
     instantiator.InjectMethod(*this, &ExpeditionLocationGenerator::Construct);
 }
 
-void ExpeditionLocationGenerator::Construct(IAssets& assets) { assets_ = &assets; }
+void ExpeditionLocationGenerator::Construct(IAssets& assets) {
+    assets_ = &assets;
+}
 
 void ExpeditionLocationGenerator::Generate(std::uint32_t seed, const ChunkTemplates& primaryChunks,
                                            const ChunkTemplates& specialChunks,

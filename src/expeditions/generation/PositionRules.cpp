@@ -53,15 +53,15 @@ void AppendRule(Flag flag, int size, std::vector<engine::Vector2Int>& anchors) {
 }
 
 constexpr std::array<Flag, 9> RuleOrder{
-    Flag::LeftUpperCorner, Flag::RightUpperCorner,  Flag::Middle,
+    Flag::LeftUpperCorner,  Flag::RightUpperCorner,  Flag::Middle,
     Flag::LeftBottomCorner, Flag::RightBottomCorner, Flag::MiddleTop,
-    Flag::MiddleBottom,    Flag::MiddleLeft,        Flag::MiddleRight,
+    Flag::MiddleBottom,     Flag::MiddleLeft,        Flag::MiddleRight,
 };
 
 constexpr std::array<Flag, 9> AscendingOrder{
-    Flag::LeftUpperCorner, Flag::LeftBottomCorner, Flag::Middle,
+    Flag::LeftUpperCorner,  Flag::LeftBottomCorner,  Flag::Middle,
     Flag::RightUpperCorner, Flag::RightBottomCorner, Flag::MiddleBottom,
-    Flag::MiddleTop,       Flag::MiddleLeft,       Flag::MiddleRight,
+    Flag::MiddleTop,        Flag::MiddleLeft,        Flag::MiddleRight,
 };
 
 }  // namespace

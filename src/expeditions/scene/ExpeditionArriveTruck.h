@@ -32,8 +32,8 @@ public:
     static void Describe(engine::Schema<ExpeditionArriveTruck>& s);
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
-    void Construct(INavigationService& navigation, IEnemyFacade& enemyFacade,
-                   IInputService& input, ISounds& sounds, IPlayerGameplayFacade& playerGameplay);
+    void Construct(INavigationService& navigation, IEnemyFacade& enemyFacade, IInputService& input,
+                   ISounds& sounds, IPlayerGameplayFacade& playerGameplay);
 
     // Once; a second call does nothing.
     void StartAnimation();

@@ -40,8 +40,7 @@ inline std::shared_ptr<const engine::Template> ChunkFile(const std::string& name
         engine::ComponentSpec component;
         component.type = ExpeditionType("ExpeditionChunk");
         component.fields = engine::JsonValue::MakeObject(
-            {{"GridPositionPreference",
-              engine::JsonValue::Integer(static_cast<int>(preference))},
+            {{"GridPositionPreference", engine::JsonValue::Integer(static_cast<int>(preference))},
              {"shape", engine::ToJsonValue(shape)}});
         root.components.push_back(std::move(component));
     }

@@ -70,9 +70,9 @@ protected:
 TEST_F(Factory, KeepsReferenceOrderWhenLaterLoadsFinishFirst) {
     const engine::Task<game::ChunkTemplates> loads =
         factory.LoadExpeditionChunksPrefabs({Ref("A"), Ref("B"), Ref("C")});
-    ASSERT_EQ(assets.requests, (std::vector<std::string>{"A in ExpeditionsFactory",
-                                                         "B in ExpeditionsFactory",
-                                                         "C in ExpeditionsFactory"}))
+    ASSERT_EQ(assets.requests,
+              (std::vector<std::string>{"A in ExpeditionsFactory", "B in ExpeditionsFactory",
+                                        "C in ExpeditionsFactory"}))
         << "every load starts before any finishes";
     assets.Finish(2, ChunkFile("C", GridPositionPreference::Middle, 1));
     assets.Finish(0, ChunkFile("A", GridPositionPreference::LeftBottomCorner, 2));

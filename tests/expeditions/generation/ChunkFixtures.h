@@ -29,10 +29,9 @@ inline game::Array2DBool Shape(int side, std::vector<std::pair<int, int>> cells 
     return shape;
 }
 
-inline std::shared_ptr<const game::ChunkTemplate> Chunk(std::string name,
-                                                        GridPositionPreference preference,
-                                                        int side = 1,
-                                                        std::vector<std::pair<int, int>> cells = {}) {
+inline std::shared_ptr<const game::ChunkTemplate> Chunk(
+    std::string name, GridPositionPreference preference, int side = 1,
+    std::vector<std::pair<int, int>> cells = {}) {
     engine::NodeSpec root;
     root.name = std::move(name);
     auto chunk = std::make_shared<game::ChunkTemplate>();
@@ -42,7 +41,9 @@ inline std::shared_ptr<const game::ChunkTemplate> Chunk(std::string name,
     return chunk;
 }
 
-inline GridPositionPreference NoFlags() { return static_cast<GridPositionPreference>(0); }
+inline GridPositionPreference NoFlags() {
+    return static_cast<GridPositionPreference>(0);
+}
 
 // Copies are plain objects named after their template's root, made where asked.
 class NamingAssets final : public test_support::NoAssets {

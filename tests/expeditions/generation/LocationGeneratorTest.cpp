@@ -110,31 +110,41 @@ TEST_F(LocationGenerator, PhasesPlaceByTheirOwnRules) {
     const std::vector<Case> cases{
         {"the primary phase has one attempt: its second template is never tried",
          {Chunk("P1", Flag::RightUpperCorner), Chunk("P2", Flag::LeftBottomCorner)},
-         {}, {}, {},
+         {},
+         {},
+         {},
          "., ., P1 / ., ., . / ., ., ."},
         {"a secondary template fitting none of its first cells is skipped",
-         {Chunk("P", Flag::Middle)}, {},
+         {Chunk("P", Flag::Middle)},
+         {},
          {Chunk("S1", Flag::RightUpperCorner), Chunk("S2", Flag::Middle),
           Chunk("S3", Flag::LeftBottomCorner)},
          {},
          "., ., S1 / ., P, . / S3, ., ."},
         {"a secondary template is never placed by a fallback scan",
-         {Chunk("P", Flag::Middle, 2)}, {}, {Chunk("S", Flag::Middle)}, {},
+         {Chunk("P", Flag::Middle, 2)},
+         {},
+         {Chunk("S", Flag::Middle)},
+         {},
          "., P, P / ., P, P / ., ., ."},
         {"a special template fitting nowhere ends the special phase",
-         {Chunk("P", Flag::LeftBottomCorner, 2)}, 
+         {Chunk("P", Flag::LeftBottomCorner, 2)},
          {Chunk("X1", Flag::RightUpperCorner), Chunk("X2", Flag::Middle, 2),
           Chunk("X3", Flag::LeftUpperCorner)},
-         {}, {},
+         {},
+         {},
          "., ., . / P, P, . / P, P, ."},
         {"a fill template without flags ends the fill phase",
-         {}, {}, {},
+         {},
+         {},
+         {},
          {Chunk("A", Flag::LeftBottomCorner), Chunk("B", Flag::LeftUpperCorner),
           Chunk("C", NoFlags())},
          "B, ., . / ., ., . / ., ., ."},
         {"the fill phase places each template once and stops when the grid is full",
          {Chunk("P", Flag::LeftBottomCorner, 3, {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}})},
-         {}, {},
+         {},
+         {},
          {Chunk("A", Flag::LeftUpperCorner), Chunk("B", Flag::LeftUpperCorner),
           Chunk("C", Flag::LeftUpperCorner), Chunk("D", Flag::LeftUpperCorner)},
          "C, D, A / P, P, P / P, P, P"},
@@ -162,10 +172,11 @@ TEST_F(LocationGenerator, AMissingTemplateUsesUpTheAttemptsOfItsPhase) {
 }
 
 TEST_F(LocationGenerator, TheSameSeedAndListsGiveTheSameCellsEveryTime) {
-    const ChunkTemplates primary{Chunk("P1", Flag::Middle, 2), Chunk("P2", Flag::LeftBottomCorner, 2)};
-    const ChunkTemplates fill{Chunk("A", Flag::LeftUpperCorner), Chunk("B", Flag::RightBottomCorner),
-                              Chunk("C", Flag::MiddleTop), Chunk("D", Flag::MiddleRight),
-                              Chunk("E", Flag::MiddleLeft)};
+    const ChunkTemplates primary{Chunk("P1", Flag::Middle, 2),
+                                 Chunk("P2", Flag::LeftBottomCorner, 2)};
+    const ChunkTemplates fill{Chunk("A", Flag::LeftUpperCorner),
+                              Chunk("B", Flag::RightBottomCorner), Chunk("C", Flag::MiddleTop),
+                              Chunk("D", Flag::MiddleRight), Chunk("E", Flag::MiddleLeft)};
     const std::string first = Generate(10, primary, {}, {}, fill);
     EXPECT_EQ(Generate(10, primary, {}, {}, fill), first);
     EXPECT_EQ(generator->transform()->ChildCount(), 6) << "a clean-up removed the first copies";
