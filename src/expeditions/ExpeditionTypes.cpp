@@ -4,6 +4,7 @@
 #include "expeditions/generation/ExpeditionLocationGenerator.h"
 #include "expeditions/registries/LootUniqueItem.h"
 #include "expeditions/scene/ExpeditionArriveTruck.h"
+#include "expeditions/scene/ExpeditionOneWayTeleport.h"
 #include "expeditions/scene/LastEnemiesWatchers.h"
 #include "expeditions/scene/SpawnPointMarkers.h"
 
@@ -16,6 +17,8 @@ void RegisterExpeditionTypes(engine::TypeRegistry& types) {
     types.Register<ExpeditionArriveTruck>("ExpeditionArriveTruck");
     types.Register<ResourceEquipmentChestSpawnPoint>("ResourceEquipmentChestSpawnPoint");
     types.Register<UniqueItemSpawnPoint>("UniqueItemSpawnPoint");
+    types.Register<ExpeditionOneWayTeleportEnter>("ExpeditionOneWayTeleportEnter");
+    types.Register<ExpeditionOneWayTeleportExit>("ExpeditionOneWayTeleportExit");
     types.Register<LastEnemiesAggro>("LastEnemiesAggro");
     types.Register<LastEnemiesWaypoints>("LastEnemiesWaypoints");
 }

@@ -8,6 +8,7 @@
 namespace game {
 
 void VehicleVisuals::Describe(engine::Schema<VehicleVisuals>& s) {
+    s.Implements<IVehicleVisuals>();
     s.Field("animationPlayer", &VehicleVisuals::animationPlayer);
     s.Field("arriveToExpedition", &VehicleVisuals::arriveToExpedition);
 }
@@ -30,6 +31,7 @@ void VehicleVisuals::StopAnimation() {
 }
 
 void VehicleVisualsChanger::Describe(engine::Schema<VehicleVisualsChanger>& s) {
+    s.Implements<IVehicleVisualsChanger>();
     s.Field("visuals", &VehicleVisualsChanger::visuals);
 }
 

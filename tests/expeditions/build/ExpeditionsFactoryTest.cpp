@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "config/records/BossLevelConfig.h"
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/tasks/TaskCompletionSource.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "expeditions/build/ExpeditionsFactory.h"
@@ -30,6 +33,12 @@ public:
         return load.GetTask();
     }
     void CleanUpCategory(const std::string& category) override { cleaned.push_back(category); }
+    engine::GameObject* InstantiateCopy(const engine::Template& prefab,
+                                        const game::Placement& placement) override {
+        copies.push_back(prefab.Source());
+        placements.push_back(placement);
+        return nullptr;
+    }
 
     void Finish(std::size_t index, std::shared_ptr<const engine::Template> prefab) {
         engine::LoadedAsset asset;
@@ -47,6 +56,8 @@ public:
     std::vector<std::string> requests;
     std::vector<std::pair<std::string, engine::TaskCompletionSource<engine::LoadedAsset>>> pending;
     std::vector<std::string> cleaned;
+    std::vector<std::string> copies;
+    std::vector<game::Placement> placements;
 };
 
 engine::AssetRef<engine::Template> Ref(const std::string& key) {
@@ -111,6 +122,28 @@ TEST_F(Factory, AFailedLoadFaultsTheListAfterNamingItsKey) {
     EXPECT_TRUE(loads.IsFaulted());
     loads.Exception();
     EXPECT_EQ(capture.Count("[ExpeditionsFactory] Failed to load Broken"), 1);
+}
+
+TEST_F(Factory, ABossArenaStandsAtItsOffsetUnderTheParentWhateverTheZone) {
+    game::BossLevelConfig boss;
+    boss.arenaReference = Ref("Arena");
+    boss.arenaOffset = {12.0F, 0.0F, -40.0F};
+    engine::World world;
+    engine::Transform& parent = *world.CreateGameObject("Generator")->transform();
+    for (const auto zone :
+         {game::ExpeditionZoneName::VacationDistrict, game::ExpeditionZoneName::TrainCrash}) {
+        const std::size_t load = assets.pending.size();
+        const engine::Task<engine::GameObject*> arena =
+            factory.CreateEncounterWorld(boss, zone, parent);
+        assets.Finish(load, ChunkFile("Arena", GridPositionPreference::Middle, 0));
+        EXPECT_TRUE(arena.IsCompleted());
+        ASSERT_EQ(assets.placements.size(), load + 1);
+        const game::Placement& placed = assets.placements.back();
+        ASSERT_TRUE(placed.at.has_value());
+        EXPECT_EQ(*placed.at, boss.arenaOffset);
+        EXPECT_EQ(placed.rotation, engine::Vector3::zero);
+        EXPECT_EQ(placed.parent, &parent);
+    }
 }
 
 TEST_F(Factory, DisposeFreesItsCategory) {

@@ -15,6 +15,7 @@
 #include "expeditions/generation/ExpeditionLocationGenerator.h"
 #include "expeditions/run/ExpeditionReferences.h"
 #include "expeditions/scene/ExpeditionArriveTruck.h"
+#include "foundation/contracts/audiofx/ICameraBehaviour.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "foundation/contracts/world/IMap.h"
 #include "foundation/scenes/ISceneService.h"
@@ -73,14 +74,23 @@ protected:
         session->Start();
         ASSERT_TRUE(RunUntilState("HarvestingState"));
         Project<IZonesFacade>().SetCurrentZoneAndLevel(zone, level, ExpeditionType::Expedition);
-        Project<ISceneService>().LoadScene("Expedition");
+        // The scene loader builds a scene before it unloads the one before, so the camp's
+        // player and camera would still hold their roles when the expedition's wake.
+        PlayerBehaviour::Instance()->gameObject()->Destroy();
+        if (ICameraBehaviour* camera = ICameraBehaviour::Instance()) {
+            camera->Rig().gameObject()->Destroy();
+        }
+        LoadAndWait("Expedition");
+        scene = Project<InstantiatorProvider>().Instantiator().Instantiate<SceneServices>();
+    }
+    void LoadAndWait(const std::string& name) {
+        Project<ISceneService>().LoadScene(name);
         ASSERT_TRUE(session->RunUntil(
             [&] {
-                return session->ActiveSceneName() == "Expedition" &&
+                return session->ActiveSceneName() == name &&
                        !Project<ISceneService>().ChangingScene();
             },
             600, kFrame));
-        scene = Project<InstantiatorProvider>().Instantiator().Instantiate<SceneServices>();
     }
     void Build(std::uint32_t seed) {
         IZonesFacade& zones = Project<IZonesFacade>();
@@ -104,6 +114,26 @@ protected:
         return session->World().FindObjectOfType<ExpeditionLocationGenerator>();
     }
 
+    std::string Errors() const {
+        std::string errors;
+        for (const auto& entry : log.Entries()) {
+            if (entry.level == engine::LogLevel::Error) {
+                errors += entry.message + "\n";
+            }
+        }
+        return errors;
+    }
+    static std::string Failure(const engine::Task<void>& task) {
+        try {
+            if (const std::exception_ptr error = task.Exception()) {
+                std::rethrow_exception(error);
+            }
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return "still pending";
+    }
+
     std::unique_ptr<SceneServices> scene;
     engine::Task<void> built;
 };
@@ -113,7 +143,7 @@ TEST_F(ExpeditionScene, BuildsVacationDistrictLevelZeroAndTheTruckBringsThePlaye
     ASSERT_NE(scene, nullptr);
     Build(0);
     ASSERT_TRUE(Within(120, [&] { return built.IsDone(); }));
-    ASSERT_TRUE(built.IsCompleted()) << log.Entries().size();
+    ASSERT_TRUE(built.IsCompleted()) << Failure(built);
 
     ASSERT_NE(Generator(), nullptr);
     ASSERT_NE(Generator()->Grid(), nullptr);
@@ -136,7 +166,7 @@ TEST_F(ExpeditionScene, BuildsVacationDistrictLevelZeroAndTheTruckBringsThePlaye
     ASSERT_TRUE(Within(400, [&] { return spawned == 1; }));
     EXPECT_TRUE(Project<IInputService>().Enabled());
     PlayerBehaviour* player = PlayerBehaviour::Instance();
-    ASSERT_NE(player, nullptr);
+    ASSERT_NE(player, nullptr) << Errors();
     EXPECT_TRUE(player->gameObject()->ActiveInHierarchy());
     EXPECT_LT(
         engine::Vector3::Distance(player->transform()->Position(), truck->PlayerAppearPosition()),
