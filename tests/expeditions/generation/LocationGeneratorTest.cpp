@@ -10,6 +10,7 @@
 #include "foundation/utils/MTRandomModule.h"
 #include "support/WorldFrames.h"
 #include "tests/expeditions/generation/ChunkFixtures.h"
+#include "tests/expeditions/generation/GridRows.h"
 
 namespace generation_test {
 namespace {
@@ -17,19 +18,6 @@ namespace {
 using game::ChunkTemplates;
 using game::ExpeditionLocationGenerator;
 using Flag = GridPositionPreference;
-
-// Rows from z = size-1 down to z = 0, cells "x0, x1, ..." named by their chunk ("." empty).
-std::string Rows(const game::ExpeditionsGrid& grid) {
-    std::string rows;
-    for (int z = grid.Size() - 1; z >= 0; --z) {
-        for (int x = 0; x < grid.Size(); ++x) {
-            const engine::GameObject* chunk = grid.GetGridObject(x, z)->GetExpeditionChunk();
-            rows += (x > 0 ? ", " : "") + (chunk != nullptr ? chunk->Name() : std::string("."));
-        }
-        rows += z > 0 ? " / " : "";
-    }
-    return rows;
-}
 
 class LocationGenerator : public ::testing::Test {
 protected:

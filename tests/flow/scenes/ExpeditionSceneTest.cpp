@@ -22,12 +22,15 @@
 #include "foundation/scenes/InstantiatorProvider.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "player/behaviour/PlayerBehaviour.h"
+#include "tests/expeditions/generation/GridRows.h"
 #include "tests/flow/composition/SessionFixture.h"
 #include "ui/input/IInputService.h"
 #include "world/destructibles/ResourceBehaviour.h"
 
 namespace game {
 namespace {
+
+using generation_test::Rows;
 
 constexpr float kFrame = 1.0F / 60.0F;
 
@@ -51,19 +54,6 @@ struct SceneServices {
     ExpeditionReferences& references;
     IEnemyFacade& enemies;
 };
-
-// Rows from z = 2 down to z = 0, each cell named by its chunk.
-std::string Rows(const ExpeditionsGrid& grid) {
-    std::string rows;
-    for (int z = grid.Size() - 1; z >= 0; --z) {
-        for (int x = 0; x < grid.Size(); ++x) {
-            const engine::GameObject* chunk = grid.GetGridObject(x, z)->GetExpeditionChunk();
-            rows += (x > 0 ? ", " : "") + (chunk != nullptr ? chunk->Name() : std::string("."));
-        }
-        rows += z > 0 ? " / " : "";
-    }
-    return rows;
-}
 
 // The whole game over the shipped data: from the camp into the "Expedition" scene, whose level
 // is built as the expedition build state does it.
