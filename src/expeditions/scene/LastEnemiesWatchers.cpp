@@ -22,7 +22,13 @@ void LastEnemiesWatcher::Construct(IExpeditionProgress& progress, IEnemyFacade& 
     progress_ = &progress;
     enemyFacade_ = &enemyFacade;
     playerGameplay_ = &playerGameplay;
-    enemyDeath_ = engine::ScopedSubscription(enemyFacade.Combat().OnEnemyDeath(),
+}
+
+void LastEnemiesWatcher::Start() {
+    if (enemyFacade_ == nullptr) {
+        return;
+    }
+    enemyDeath_ = engine::ScopedSubscription(enemyFacade_->Combat().OnEnemyDeath(),
                                              [this](IEnemy&) { HandleEnemyDeath(); });
 }
 

@@ -23,6 +23,9 @@ public:
                    IPlayerGameplayFacade& playerGameplay);
 
 protected:
+    // Subscribed once the scene runs, so the run's progress has counted a kill before a
+    // watcher reads what is left.
+    void Start() override;
     virtual std::int32_t Threshold() const = 0;
     virtual void Reach(ActorEnemy& enemy) = 0;
     IPlayerGameplayFacade* PlayerGameplay() const { return playerGameplay_; }

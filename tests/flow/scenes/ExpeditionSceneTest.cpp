@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "combat/actors/ActorEnemy.h"
+#include "combat/actors/ActorHealth.h"
+#include "combat/actors/Combat.h"
+#include "combat/actors/WaypointOwner.h"
 #include "combat/enemies/IEnemyFacade.h"
 #include "config/records/ExpeditionConfigs.h"
 #include "engine/input/Input.h"
@@ -16,6 +20,7 @@
 #include "expeditions/run/ExpeditionReferences.h"
 #include "expeditions/scene/ExpeditionArriveTruck.h"
 #include "foundation/contracts/audiofx/ICameraBehaviour.h"
+#include "foundation/contracts/combat/DamageArgs.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "foundation/contracts/world/IMap.h"
 #include "foundation/scenes/ISceneService.h"
@@ -162,6 +167,50 @@ TEST_F(ExpeditionScene, BuildsVacationDistrictLevelZeroAndTheTruckBringsThePlaye
         engine::Vector3::Distance(player->transform()->Position(), truck->PlayerAppearPosition()),
         0.5F);
     EXPECT_TRUE(Project<IPlayerGameplayFacade>().Spawner().PlayerHasSpawned());
+}
+
+// With at most 4 kills still needed every living enemy hunts the player.
+TEST_F(ExpeditionScene, TheLastEnemiesGoForThePlayer) {
+    EnterExpedition(ExpeditionZoneName::VacationDistrict, 0);
+    ASSERT_NE(scene, nullptr);
+    Build(0);
+    ASSERT_TRUE(Within(400, [&] {
+        return built.IsCompleted() && PlayerBehaviour::Instance() != nullptr &&
+               Project<IPlayerGameplayFacade>().Spawner().PlayerHasSpawned() &&
+               scene->enemies.GetAliveEnemyCount() == 6;
+    }));
+    ASSERT_NE(Project<IPlayerGameplayFacade>().GetPlayer(), nullptr);
+    auto Living = [&] {
+        std::vector<ActorEnemy*> living;
+        for (const auto& entry : scene->enemies.Registry().Enemies()) {
+            if (entry && entry->Alive()) {
+                living.push_back(entry.Get());
+            }
+        }
+        return living;
+    };
+    auto KillOne = [&] {
+        ActorEnemy* enemy = Living().front();
+        enemy->GetComponent<ActorHealth>()->TakeDamage(DamageArgs(999999, nullptr, nullptr));
+        Frames(2);
+    };
+    for (ActorEnemy* enemy : Living()) {
+        enemy->GetComponent<Combat>()->SetTarget(nullptr);
+    }
+    KillOne();  // 5 still needed: nothing changes
+    for (ActorEnemy* enemy : Living()) {
+        EXPECT_EQ(enemy->GetComponent<Combat>()->Target(), nullptr);
+    }
+    KillOne();  // 4 still needed
+    const std::vector<ActorEnemy*> living = Living();
+    ASSERT_FALSE(living.empty());
+    for (ActorEnemy* enemy : living) {
+        EXPECT_EQ(enemy->GetComponent<Combat>()->Target(),
+                  Project<IPlayerGameplayFacade>().GetPlayer());
+        if (const auto* waypoint = enemy->GetComponent<WaypointOwner>()) {
+            EXPECT_TRUE(waypoint->IsActivated());
+        }
+    }
 }
 
 // The layout of each seed comes from the shipped chunk lists of the zone.
