@@ -158,6 +158,7 @@ public:
     void HandleEnemyDeath(ActorEnemy&) override {}
     engine::Event<IEnemy&>& OnEnemyDeath() override { return death; }
 
+    bool TrySpawnEnemiesAround(int) override { return false; }
     void CacheEnemySpawners() override { journal_.Add("cache spawners"); }
     engine::Task<ActorEnemy*> SpawnEnemy(EnemyType, engine::Vector3, int,
                                          engine::CancellationToken) override {
