@@ -2,7 +2,12 @@
 
 #include "expeditions/ExpeditionUiElements.h"
 #include "expeditions/chunks/ExpeditionChunk.h"
+#include "expeditions/generation/ExpeditionLocationGenerator.h"
 #include "expeditions/registries/LootUniqueItem.h"
+#include "expeditions/scene/ExpeditionArriveTruck.h"
+#include "expeditions/scene/ExpeditionOneWayTeleport.h"
+#include "expeditions/scene/LastEnemiesWatchers.h"
+#include "expeditions/scene/SpawnPointMarkers.h"
 #include "expeditions/ui/BossDefeatedDialog.h"
 #include "expeditions/ui/BossWidget.h"
 #include "expeditions/ui/CollectedItemsList.h"
@@ -37,6 +42,14 @@ void RegisterExpeditionTypes(engine::TypeRegistry& types) {
     types.Register<CollectedResourcesWidget>("CollectedResourcesWidget");
     types.Register<ExpeditionBossFightResultWidget>("ExpeditionBossFightResultWidget");
     types.Register<VipBadgeWidget>("VipBadgeWidget");
+    types.Register<ExpeditionLocationGenerator>("ExpeditionLocationGenerator");
+    types.Register<ExpeditionArriveTruck>("ExpeditionArriveTruck");
+    types.Register<ResourceEquipmentChestSpawnPoint>("ResourceEquipmentChestSpawnPoint");
+    types.Register<UniqueItemSpawnPoint>("UniqueItemSpawnPoint");
+    types.Register<ExpeditionOneWayTeleportEnter>("ExpeditionOneWayTeleportEnter");
+    types.Register<ExpeditionOneWayTeleportExit>("ExpeditionOneWayTeleportExit");
+    types.Register<LastEnemiesAggro>("LastEnemiesAggro");
+    types.Register<LastEnemiesWaypoints>("LastEnemiesWaypoints");
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "expeditions/ExpeditionsProjectInstaller.h"
 
+#include "assets/IAssets.h"
 #include "combat/bosses/IBossFacade.h"
 #include "combat/enemies/IEnemyExpeditionTrackerFactory.h"
 #include "combat/enemies/IEnemyFacade.h"
@@ -7,6 +8,10 @@
 #include "economy/collecting/IResourceCollecting.h"
 #include "economy/loot/ILootDropHolder.h"
 #include "engine/di/DiContainer.h"
+#include "engine/scene/World.h"
+#include "expeditions/build/ExpeditionBuilder.h"
+#include "expeditions/build/ExpeditionsFactory.h"
+#include "expeditions/generation/ExpeditionLocationGenerator.h"
 #include "expeditions/progress/ExpeditionProgress.h"
 #include "expeditions/registries/ChestRegistryService.h"
 #include "expeditions/registries/UniqueItemRegistryService.h"
@@ -20,6 +25,7 @@
 #include "foundation/contracts/hub/INpcService.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/items/IInventoryCollectingTracker.h"
+#include "foundation/contracts/items/IItemsFactory.h"
 #include "foundation/contracts/liveops/IChallengesFacade.h"
 #include "foundation/contracts/liveops/IPremiumFacade.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
@@ -29,6 +35,9 @@
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "foundation/scenes/ISceneService.h"
 #include "foundation/scenes/InstantiatorProvider.h"
+#include "ui/input/IInputService.h"
+#include "world/INavigationService.h"
+#include "world/chests/IWorldChestFactory.h"
 #include "world/services/IWorldObjectsSaveService.h"
 
 namespace game {
@@ -49,6 +58,19 @@ void ExpeditionsProjectInstaller::BindSceneRegistries(engine::DiContainer& conta
 
 void ExpeditionsProjectInstaller::BindProgress(engine::DiContainer& container) {
     container.BindInterfacesTo<ExpeditionProgress>();
+}
+
+void ExpeditionsProjectInstaller::BindBuilder(engine::DiContainer& container) {
+    container.BindInterfacesTo<ExpeditionBuilder>();
+}
+
+void ExpeditionsProjectInstaller::BindLocationGenerator(engine::DiContainer& container,
+                                                        ExpeditionLocationGenerator& generator) {
+    container.BindInterfacesTo<ExpeditionLocationGenerator>().FromInstance(generator);
+}
+
+void ExpeditionsProjectInstaller::BindFactory(engine::DiContainer& container) {
+    container.BindInterfacesTo<ExpeditionsFactory>();
 }
 
 void ExpeditionsProjectInstaller::BindReferences(engine::DiContainer& container) {

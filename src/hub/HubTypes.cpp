@@ -10,6 +10,7 @@
 #include "hub/buildings/ResourceConverterBehaviour.h"
 #include "hub/buildings/ShowComingSoonDialogOnAssemble.h"
 #include "hub/camp/CampHubScene.h"
+#include "hub/garage/VehicleVisuals.h"
 
 namespace game {
 
@@ -24,6 +25,8 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<RequiredObjectiveInteraction>("RequiredObjectiveInteraction");
     types.Register<ResourceConverterBehaviour>("ResourceConverterBehaviour");
     types.Register<ShowComingSoonDialogOnAssemble>("ShowComingSoonDialogOnAssemble");
+    types.Register<VehicleVisuals>("VehicleVisuals");
+    types.Register<VehicleVisualsChanger>("VehicleVisualsChanger");
 }
 
 }  // namespace game

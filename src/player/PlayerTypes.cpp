@@ -14,6 +14,7 @@
 #include "player/combat/CombatWeaponVisual.h"
 #include "player/combat/PlayerCombat.h"
 #include "player/dialogs/DefeatDialog.h"
+#include "player/gameplay/PlayerSpawnPoint.h"
 #include "player/gameplay/PlayerSpawnPointHub.h"
 
 namespace game {
@@ -35,6 +36,7 @@ void RegisterPlayerTypes(engine::TypeRegistry& types) {
     types.Register<CombatWeaponVisual>("CombatWeaponVisual");
     types.Register<DefeatDialog>("DefeatDialog");
     types.Register<PlayerObjectiveNavigation>("PlayerObjectiveNavigation");
+    types.Register<PlayerSpawnPoint>("PlayerSpawnPoint");
     types.Register<PlayerSpawnPointHub>("PlayerSpawnPointHub");
     types.Register<UpdatableGameObject>("UpdatableGameObject");
 }

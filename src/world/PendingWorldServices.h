@@ -11,6 +11,7 @@
 #include "world/IBuildingVisibilityService.h"
 #include "world/ICompassService.h"
 #include "world/actors/IActorRepositoryService.h"
+#include "world/chests/IWorldChestFactory.h"
 #include "world/chests/IWorldGambleChestRepository.h"
 #include "world/waypoints/IWaypointManager.h"
 
@@ -38,7 +39,23 @@ struct WorldGambleChestRepository final
     void Clear() override {}
 };
 struct WorldChestsService final : Placeholder<WorldChestsService> {};
-struct WorldChestFactory final : Placeholder<WorldChestFactory, WithInit> {};
+// Makes no chest; keeps every request in order ("chest <id>" or "gamble <id>").
+struct WorldChestFactory final
+    : Placeholder<WorldChestFactory, WithInit, Serves<IWorldChestFactory>> {
+    engine::Task<void> CreateWorldEquipmentChest(std::string id, engine::Vector3,
+                                                 engine::Quaternion) override {
+        requests.push_back("chest " + id);
+        return engine::CompletedTask();
+    }
+    engine::Task<void> CreateWorldEquipmentGambleChest(std::string id, engine::Vector3,
+                                                       engine::Quaternion,
+                                                       MTRandomModule&) override {
+        requests.push_back("gamble " + id);
+        return engine::CompletedTask();
+    }
+
+    std::vector<std::string> requests;
+};
 // Shows nothing; keeps every call in order ("Display 1", "Disable 1", "DisableAll", ...),
 // each display numbered from 1.
 struct CompassService final : Placeholder<CompassService, WithTick, Serves<ICompassService>> {

@@ -35,6 +35,9 @@ public:
         followed = &target;
         follows.push_back({false, snapToPos, snapToRot});
     }
+    void SetBounds(float minX, float maxX, float minZ, float maxZ) override {
+        bounds = {minX, maxX, minZ, maxZ};
+    }
     bool InRangeOfFollowTarget() const override { return inRange; }
     float CameraPanDurationSensitivity() const override { return 12.0f; }
     engine::Transform* CachedFollowTarget() const override { return followed; }
@@ -42,6 +45,8 @@ public:
         return followConfig;
     }
     bool inRange = true;
+    // minX, maxX, minZ, maxZ of the last SetBounds.
+    std::vector<float> bounds;
 
 protected:
     void Awake() override { game::SceneInstance<game::ICameraBehaviour>::Set(this); }

@@ -51,6 +51,12 @@ public:
                          const engine::Vector3& targetRotation, float positionSmoothing,
                          bool snapToPos, bool snapToRot, float cameraLerpSpeed) override;
 
+    void SetBounds(float newMinX, float newMaxX, float newMinZ, float newMaxZ) override {
+        minX = newMinX;
+        maxX = newMaxX;
+        minZ = newMinZ;
+        maxZ = newMaxZ;
+    }
     // Within 3 units (inclusive) of where the rig is heading.
     bool InRangeOfFollowTarget() const override;
     // The cached config's offset, zero without one.

@@ -1,11 +1,43 @@
 #include "config/records/ExpeditionConfigs.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace game {
+
+namespace {
+
+using TemplateRefs = std::vector<engine::AssetRef<engine::Template>>;
+
+// Chunk templates and grounds are read by address only: their components are world types that
+// readers of the configuration alone do not register. The expedition factory loads them.
+template <typename R>
+void AddressesField(engine::Schema<R>& s, const char* name, TemplateRefs R::*member) {
+    s.Computed(
+        name,
+        [member](const R& record) {
+            std::vector<std::string> keys;
+            for (const auto& reference : record.*member) {
+                keys.push_back(reference.Key());
+            }
+            return keys;
+        },
+        [member](R& record, std::vector<std::string> keys) {
+            TemplateRefs references;
+            for (std::string& key : keys) {
+                references.emplace_back(std::move(key));
+            }
+            record.*member = std::move(references);
+        });
+}
+
+}  // namespace
 
 void ExpeditionLevelConfigEditor::Describe(engine::Schema<ExpeditionLevelConfigEditor>& s) {
     using R = ExpeditionLevelConfigEditor;
-    s.Field("specialChunksReferences", &R::specialChunksReferences);
-    s.Field("primaryChunksOverrideReferences", &R::primaryChunksOverrideReferences);
+    AddressesField(s, "specialChunksReferences", &R::specialChunksReferences);
+    AddressesField(s, "primaryChunksOverrideReferences", &R::primaryChunksOverrideReferences);
     s.Field("enemyKillsCount", &R::enemyKillsCount);
     s.Field("equipmentChestsCount", &R::equipmentChestsCount);
     s.Field("itemsToCollect", &R::itemsToCollect);
@@ -37,10 +69,14 @@ void ExpeditionZoneConfigEditor::Describe(engine::Schema<ExpeditionZoneConfigEdi
     s.Field("RequiredCombatPower", &R::RequiredCombatPower);
     s.Field("RequiredCarLevel", &R::RequiredCarLevel);
     s.Field("Levels", &R::Levels);
-    s.Field("PrimaryChunks", &R::PrimaryChunks);
-    s.Field("SecondaryChunks", &R::SecondaryChunks);
-    s.Field("OneByOneChunks", &R::OneByOneChunks);
-    s.Field("Ground", &R::Ground);
+    AddressesField(s, "PrimaryChunks", &R::PrimaryChunks);
+    AddressesField(s, "SecondaryChunks", &R::SecondaryChunks);
+    AddressesField(s, "OneByOneChunks", &R::OneByOneChunks);
+    s.Computed(
+        "Ground", [](const R& zone) { return zone.Ground.Key(); },
+        [](R& zone, std::string address) {
+            zone.Ground = engine::AssetRef<engine::Template>(std::move(address));
+        });
     s.Field("GroundPosition", &R::GroundPosition);
     s.Field("GroundRotation", &R::GroundRotation);
     s.Field("PlayerSpawnPoint", &R::PlayerSpawnPoint);

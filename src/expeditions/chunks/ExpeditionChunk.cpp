@@ -3,6 +3,7 @@
 namespace game {
 
 void ExpeditionChunk::Describe(engine::Schema<ExpeditionChunk>& s) {
+    s.Base<MapChunk>();
     s.Field("GridPositionPreference", &ExpeditionChunk::GridPositionPreference);
     s.Field("shape", &ExpeditionChunk::shape);
     s.Field("gizmoGridOriginOffsetX", &ExpeditionChunk::gizmoGridOriginOffsetX);

@@ -3,14 +3,14 @@
 #include <cstdint>
 
 #include "config/records/ExpeditionChunkRecords.h"
-#include "engine/scene/Component.h"
 #include "engine/schema/Schema.h"
+#include "world/map/MapChunk.h"
 
 namespace game {
 
 // The root of a chunk template: where on the expedition grid it would rather stand and which
 // cells it covers from its anchor. Expedition chunks are never locked.
-class ExpeditionChunk final : public engine::Component {
+class ExpeditionChunk final : public MapChunk {
 public:
     game::GridPositionPreference GridPositionPreference =
         game::GridPositionPreference::LeftBottomCorner;
@@ -21,7 +21,7 @@ public:
 
     static void Describe(engine::Schema<ExpeditionChunk>& s);
 
-    bool IsChunkUnlocked() const { return true; }
+    bool IsChunkUnlocked() const override { return true; }
 };
 
 }  // namespace game

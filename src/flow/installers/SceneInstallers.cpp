@@ -198,12 +198,11 @@ void ExpeditionsInstaller::InstallBindings() {
     }
     auto& c = Container();
     ExpeditionsProjectInstaller::BindProgress(c);
-    c.BindInterfacesTo<pending::ExpeditionBuilder>();
-    c.BindInterfacesTo<pending::ExpeditionLocationGenerator>().FromInstance(
-        *expeditionLocationGenerator_);
+    ExpeditionsProjectInstaller::BindBuilder(c);
+    ExpeditionsProjectInstaller::BindLocationGenerator(c, *expeditionLocationGenerator_);
     ExpeditionsProjectInstaller::BindReferences(c);
     ExpeditionsProjectInstaller::BindFinisher(c);
-    c.BindInterfacesTo<pending::ExpeditionsFactory>();
+    ExpeditionsProjectInstaller::BindFactory(c);
     ExpeditionsProjectInstaller::BindResourceHandle(c);
 }
 
@@ -277,7 +276,6 @@ void RegisterInstallerTypes(engine::TypeRegistry& types) {
     types.Register<CarGameplaySceneMonoInstaller>("CarGameplaySceneMonoInstaller");
     types.Register<ExpeditionSceneMonoInstaller>("ExpeditionSceneMonoInstaller");
     types.Register<ZombieNestSceneMonoInstaller>("ZombieNestSceneMonoInstaller");
-    types.Register<pending::ExpeditionLocationGenerator>("ExpeditionLocationGenerator");
     types.Register<LocationMonoInstaller>("LocationMonoInstaller");
     types.Register<GatheringLocationMonoInstaller>("GatheringLocationMonoInstaller");
     types.Register<CarGameplayLocationMonoInstaller>("CarGameplayLocationMonoInstaller");

@@ -12,6 +12,7 @@
 #include "engine/sceneload/SceneLoader.h"
 #include "engine/schema/Schema.h"
 #include "expeditions/PendingExpeditionsServices.h"
+#include "expeditions/generation/ExpeditionLocationGenerator.h"
 #include "foundation/binding/Placeholders.h"
 #include "foundation/binding/PlainAbstractInstaller.h"
 #include "foundation/contracts/world/MapType.h"
@@ -153,8 +154,7 @@ public:
 // scene's location generator.
 class ExpeditionSceneMonoInstaller : public SceneMonoInstaller {
 public:
-    engine::Ref<pending::ExpeditionLocationGenerator>
-        expeditionLocationGenerator;  // set in the scene
+    engine::Ref<ExpeditionLocationGenerator> expeditionLocationGenerator;  // set in the scene
 
     static void Describe(engine::Schema<ExpeditionSceneMonoInstaller>& s);
 
@@ -167,13 +167,13 @@ protected:
 class ExpeditionsInstaller : public PlainAbstractInstaller {
 public:
     ExpeditionsInstaller(engine::DiContainer& container,
-                         pending::ExpeditionLocationGenerator* expeditionLocationGenerator)
+                         ExpeditionLocationGenerator* expeditionLocationGenerator)
         : PlainAbstractInstaller(container),
           expeditionLocationGenerator_(expeditionLocationGenerator) {}
     void InstallBindings() override;
 
 private:
-    pending::ExpeditionLocationGenerator* expeditionLocationGenerator_;
+    ExpeditionLocationGenerator* expeditionLocationGenerator_;
 };
 
 // "ZombieNests": the gameplay set, notifications and the nest run's facade with its services in

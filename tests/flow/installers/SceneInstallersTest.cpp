@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](engine::GameObject& o) {
                       auto* installer = o.AddComponent<ExpeditionSceneMonoInstaller>();
                       installer->expeditionLocationGenerator =
-                          o.AddComponent<pending::ExpeditionLocationGenerator>();
+                          o.AddComponent<ExpeditionLocationGenerator>();
                       return installer;
                   },
                   {"NotificationInstaller", "ExpeditionProgress", "ExpeditionBuilder",

@@ -112,7 +112,7 @@ TEST(Array2D, GridItemGridStartsEmptyAndKeepsItsItems) {
     }
     EXPECT_EQ(visited, 9);
 
-    const auto item = std::make_shared<GridItem>(GridItem{2, 1});
+    const auto item = std::make_shared<GridItem>(GridItem{2, 1, {}});
     grid.SetCell(2, 1, item);
     EXPECT_EQ(grid.GetCell(2, 1), item);
     EXPECT_EQ(grid.GetCell(1, 2), nullptr);

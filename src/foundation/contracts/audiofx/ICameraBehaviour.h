@@ -31,6 +31,8 @@ public:
     virtual void SetFollowTarget(engine::Transform& target, const engine::Vector3& positionOffset,
                                  const engine::Vector3& targetRotation, float positionSmoothing,
                                  bool snapToPos, bool snapToRot, float cameraLerpSpeed) = 0;
+    // After following, the rig's x stays in [minX, maxX] and its z in [minZ, maxZ].
+    virtual void SetBounds(float minX, float maxX, float minZ, float maxZ) = 0;
     // The rig is within 3 units of where it is heading.
     virtual bool InRangeOfFollowTarget() const = 0;
     // Pans last (distance clamped to 10..20) / this seconds.

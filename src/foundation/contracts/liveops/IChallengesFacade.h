@@ -5,6 +5,7 @@ namespace game {
 // Saved and configured by number.
 enum class ChallengeTrigger : int {
     Destroy_Resources = 8,
+    Load_Expedition = 11,
     Upgrade_Equipment = 12,
     Complete_Expedition = 14,
     Merge_Equipment = 18,

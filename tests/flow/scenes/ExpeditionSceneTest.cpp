@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "combat/actors/ActorEnemy.h"
+#include "combat/actors/ActorHealth.h"
+#include "combat/actors/Combat.h"
+#include "combat/actors/WaypointOwner.h"
+#include "combat/enemies/IEnemyFacade.h"
+#include "config/records/ExpeditionConfigs.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tasks/RoutineRunner.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "expeditions/IExpeditionBuilder.h"
+#include "expeditions/IZonesFacade.h"
+#include "expeditions/generation/ExpeditionLocationGenerator.h"
+#include "expeditions/run/ExpeditionReferences.h"
+#include "expeditions/scene/ExpeditionArriveTruck.h"
+#include "foundation/contracts/audiofx/ICameraBehaviour.h"
+#include "foundation/contracts/combat/DamageArgs.h"
+#include "foundation/contracts/player/IPlayerGameplayFacade.h"
+#include "foundation/contracts/world/IMap.h"
+#include "foundation/scenes/ISceneService.h"
+#include "foundation/scenes/InstantiatorProvider.h"
+#include "persistence/records/ExpeditionsSaveData.h"
+#include "player/behaviour/PlayerBehaviour.h"
+#include "tests/expeditions/generation/GridRows.h"
+#include "tests/flow/composition/SessionFixture.h"
+#include "ui/input/IInputService.h"
+#include "world/destructibles/ResourceBehaviour.h"
+
+namespace game {
+namespace {
+
+using generation_test::Rows;
+
+constexpr float kFrame = 1.0F / 60.0F;
+
+struct CleanInput {
+    CleanInput() {
+        engine::RoutineRunner::Current().StopAll();
+        engine::TaskScheduler::Current().Reset();
+        engine::Input::ResetForTests();
+    }
+    ~CleanInput() { engine::Input::ResetForTests(); }
+};
+
+// What the expedition build state takes from the scene's container.
+struct SceneServices {
+    using Deps = engine::Deps<IExpeditionBuilder, IMap, ExpeditionReferences, IEnemyFacade>;
+    SceneServices(IExpeditionBuilder& builder, IMap& map, ExpeditionReferences& references,
+                  IEnemyFacade& enemies)
+        : builder(builder), map(map), references(references), enemies(enemies) {}
+    IExpeditionBuilder& builder;
+    IMap& map;
+    ExpeditionReferences& references;
+    IEnemyFacade& enemies;
+};
+
+// The whole game over the shipped data: from the camp into the "Expedition" scene, whose level
+// is built as the expedition build state does it.
+class ExpeditionScene : private CleanInput, public session_test::Session {
+protected:
+    void EnterExpedition(ExpeditionZoneName zone, int level) {
+        StoreHubPlayer();
+        session->Start();
+        ASSERT_TRUE(RunUntilState("HarvestingState"));
+        Project<IZonesFacade>().SetCurrentZoneAndLevel(zone, level, ExpeditionType::Expedition);
+        // The scene loader builds a scene before it unloads the one before, so the camp's
+        // player and camera would still hold their roles when the expedition's wake.
+        PlayerBehaviour::Instance()->gameObject()->Destroy();
+        if (ICameraBehaviour* camera = ICameraBehaviour::Instance()) {
+            camera->Rig().gameObject()->Destroy();
+        }
+        LoadAndWait("Expedition");
+        scene = Project<InstantiatorProvider>().Instantiator().Instantiate<SceneServices>();
+    }
+    void LoadAndWait(const std::string& name) {
+        Project<ISceneService>().LoadScene(name);
+        ASSERT_TRUE(session->RunUntil(
+            [&] {
+                return session->ActiveSceneName() == name &&
+                       !Project<ISceneService>().ChangingScene();
+            },
+            600, kFrame));
+    }
+    void Build(std::uint32_t seed) {
+        IZonesFacade& zones = Project<IZonesFacade>();
+        const auto zone = zones.GetCurrentZoneConfig();
+        ASSERT_NE(zone, nullptr);
+        IMap& map = scene->map;
+        built = scene->builder.SetZoneConfig(zone)
+                    .SetLevelIndex(zones.CurrentLevelIndex())
+                    .SetLevelConfig(zones.GetCurrentZoneLevelConfig())
+                    .SetGeneratingSeed(seed)
+                    .OnChunksGenerated([&map] { map.Init(); })
+                    .Build();
+    }
+    void Frames(int count) {
+        session->RunUntil([] { return false; }, count, kFrame);
+    }
+    bool Within(int frames, const std::function<bool()>& done) {
+        return session->RunUntil(done, frames, kFrame);
+    }
+    ExpeditionLocationGenerator* Generator() {
+        return session->World().FindObjectOfType<ExpeditionLocationGenerator>();
+    }
+
+    std::string Errors() const {
+        std::string errors;
+        for (const auto& entry : log.Entries()) {
+            if (entry.level == engine::LogLevel::Error) {
+                errors += entry.message + "\n";
+            }
+        }
+        return errors;
+    }
+    static std::string Failure(const engine::Task<void>& task) {
+        try {
+            if (const std::exception_ptr error = task.Exception()) {
+                std::rethrow_exception(error);
+            }
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return "still pending";
+    }
+
+    std::unique_ptr<SceneServices> scene;
+    engine::Task<void> built;
+};
+
+TEST_F(ExpeditionScene, BuildsVacationDistrictLevelZeroAndTheTruckBringsThePlayerIn) {
+    EnterExpedition(ExpeditionZoneName::VacationDistrict, 0);
+    ASSERT_NE(scene, nullptr);
+    Build(0);
+    ASSERT_TRUE(Within(120, [&] { return built.IsDone(); }));
+    ASSERT_TRUE(built.IsCompleted()) << Failure(built);
+
+    ASSERT_NE(Generator(), nullptr);
+    ASSERT_NE(Generator()->Grid(), nullptr);
+    EXPECT_EQ(Rows(*Generator()->Grid()),
+              "VD_Garden, VD_Kiosk, VD_Hotel / VD_Plaza, VD_Plaza, VD_Pier / "
+              "VD_Plaza, VD_Plaza, VD_StreetSouth");
+    EXPECT_EQ(scene->map.MapChunks().size(), 6u) << "the map took the placed chunks";
+
+    ASSERT_TRUE(Within(30, [&] { return scene->enemies.GetAliveEnemyCount() >= 6; }));
+    Frames(10);
+    EXPECT_EQ(scene->enemies.GetAliveEnemyCount(), 6) << "the first wave is the kill goal";
+
+    // The truck arrives with the joystick off, then puts the player down and hands it back.
+    ASSERT_TRUE(scene->references.ExpeditionArriveTruck);
+    auto* truck = scene->references.ExpeditionArriveTruck->GetComponent<ExpeditionArriveTruck>();
+    ASSERT_NE(truck, nullptr);
+    int spawned = 0;
+    const engine::ScopedSubscription onSpawn(truck->OnPlayerSpawn(), [&] { ++spawned; });
+    EXPECT_FALSE(Project<IInputService>().Enabled());
+    ASSERT_TRUE(Within(400, [&] { return spawned == 1; }));
+    EXPECT_TRUE(Project<IInputService>().Enabled());
+    PlayerBehaviour* player = PlayerBehaviour::Instance();
+    ASSERT_NE(player, nullptr) << Errors();
+    EXPECT_TRUE(player->gameObject()->ActiveInHierarchy());
+    EXPECT_LT(
+        engine::Vector3::Distance(player->transform()->Position(), truck->PlayerAppearPosition()),
+        0.5F);
+    EXPECT_TRUE(Project<IPlayerGameplayFacade>().Spawner().PlayerHasSpawned());
+}
+
+// With at most 4 kills still needed every living enemy hunts the player.
+TEST_F(ExpeditionScene, TheLastEnemiesGoForThePlayer) {
+    EnterExpedition(ExpeditionZoneName::VacationDistrict, 0);
+    ASSERT_NE(scene, nullptr);
+    Build(0);
+    ASSERT_TRUE(Within(400, [&] {
+        return built.IsCompleted() && PlayerBehaviour::Instance() != nullptr &&
+               Project<IPlayerGameplayFacade>().Spawner().PlayerHasSpawned() &&
+               scene->enemies.GetAliveEnemyCount() == 6;
+    }));
+    ASSERT_NE(Project<IPlayerGameplayFacade>().GetPlayer(), nullptr);
+    auto Living = [&] {
+        std::vector<ActorEnemy*> living;
+        for (const auto& entry : scene->enemies.Registry().Enemies()) {
+            if (entry && entry->Alive()) {
+                living.push_back(entry.Get());
+            }
+        }
+        return living;
+    };
+    auto KillOne = [&] {
+        ActorEnemy* enemy = Living().front();
+        enemy->GetComponent<ActorHealth>()->TakeDamage(DamageArgs(999999, nullptr, nullptr));
+        Frames(2);
+    };
+    for (ActorEnemy* enemy : Living()) {
+        enemy->GetComponent<Combat>()->SetTarget(nullptr);
+    }
+    KillOne();  // 5 still needed: nothing changes
+    for (ActorEnemy* enemy : Living()) {
+        EXPECT_EQ(enemy->GetComponent<Combat>()->Target(), nullptr);
+    }
+    KillOne();  // 4 still needed
+    const std::vector<ActorEnemy*> living = Living();
+    ASSERT_FALSE(living.empty());
+    for (ActorEnemy* enemy : living) {
+        EXPECT_EQ(enemy->GetComponent<Combat>()->Target(),
+                  Project<IPlayerGameplayFacade>().GetPlayer());
+        if (const auto* waypoint = enemy->GetComponent<WaypointOwner>()) {
+            EXPECT_TRUE(waypoint->IsActivated());
+        }
+    }
+}
+
+// The layout of each seed comes from the shipped chunk lists of the zone.
+TEST_F(ExpeditionScene, OtherSeedsGiveTheirOwnGoldenCells) {
+    struct Case {
+        std::uint32_t seed;
+        const char* layout;
+    };
+    EnterExpedition(ExpeditionZoneName::VacationDistrict, 0);
+    ASSERT_NE(scene, nullptr);
+    IZonesFacade& zones = Project<IZonesFacade>();
+    ExpeditionLocationGenerator& generator = *Generator();
+    for (const Case& c :
+         std::vector<Case>{{1,
+                            "VD_StreetNorth, VD_Garden, VD_Hotel / VD_Plaza, VD_Plaza, VD_Pier / "
+                            "VD_Plaza, VD_Plaza, VD_Beach"},
+                           {10,
+                            "VD_Garden, VD_Kiosk, VD_Hotel / VD_Plaza, VD_Plaza, VD_Pier / "
+                            "VD_Plaza, VD_Plaza, VD_StreetNorth"}}) {
+        Build(c.seed);
+        ASSERT_TRUE(Within(120, [&] { return built.IsDone(); }));
+        ASSERT_TRUE(built.IsCompleted());
+        EXPECT_EQ(Rows(*generator.Grid()), c.layout) << "seed " << c.seed;
+        EXPECT_NE(zones.GetCurrentZoneConfig(), nullptr);
+    }
+}
+
+// A run left and entered again is built from its record: the same seed gives the same cells,
+// the kills made count towards the first wave and what was broken stays broken.
+TEST_F(ExpeditionScene, AResumedRunIsTheLevelLeft) {
+    constexpr const char* kBrokenPile = "80adfd12-8bd1-5b12-b346-32162b33ede0";
+    EnterExpedition(ExpeditionZoneName::VacationDistrict, 0);
+    ASSERT_NE(scene, nullptr);
+    ExpeditionLevelSaveData& record = Project<IZonesFacade>().GetCurrentLevelSaveData();
+    record.seed = 0;
+    record.killedZombies = 4;
+    record.destroyedObjects.push_back(kBrokenPile);
+    Build(record.seed);
+    ASSERT_TRUE(Within(120, [&] { return built.IsDone(); }));
+    ASSERT_TRUE(built.IsCompleted());
+
+    EXPECT_EQ(Rows(*Generator()->Grid()),
+              "VD_Garden, VD_Kiosk, VD_Hotel / VD_Plaza, VD_Plaza, VD_Pier / "
+              "VD_Plaza, VD_Plaza, VD_StreetSouth");
+    Frames(30);
+    EXPECT_EQ(scene->enemies.GetAliveEnemyCount(), 2) << "6 to kill, 4 killed before";
+    bool brokenPileShows = false;
+    for (const ResourceBehaviour* pile :
+         session->World().FindObjectsOfType<ResourceBehaviour>(false)) {
+        brokenPileShows = brokenPileShows || pile->Id == kBrokenPile;
+    }
+    EXPECT_FALSE(brokenPileShows);
+}
+
+}  // namespace
+}  // namespace game
