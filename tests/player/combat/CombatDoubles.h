@@ -7,7 +7,9 @@
 #include "engine/math/Vector3.h"
 #include "foundation/contracts/combat/IAlertService.h"
 #include "foundation/contracts/combat/IDamageable.h"
+#include "foundation/contracts/combat/IEnemyDeaths.h"
 #include "foundation/contracts/combat/IEnemyRegistry.h"
+#include "foundation/contracts/combat/IExplosionSpawner.h"
 #include "foundation/contracts/objectives/GuidanceEventsProvider.h"
 #include "foundation/contracts/objectives/ICinematicState.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
@@ -28,6 +30,33 @@ public:
     std::vector<IDamageable*> enemies;
     const IDamageable* targeting = nullptr;
     bool bossAlive = false;
+};
+
+// Enemy deaths the test announces.
+class AnnouncedDeaths : public IEnemyDeaths {
+public:
+    engine::Event<>& OnAnyEnemyDeath() override { return died; }
+    engine::Event<> died;
+};
+
+// Every explosion asked for, with what it was asked with.
+class RecordingExplosions : public IExplosionSpawner {
+public:
+    struct Blast {
+        std::string templateGuid;
+        float radius = 0.0F;
+        float lifeTime = 0.0F;
+        float knockbackForce = 0.0F;
+        IDamageable* owner = nullptr;
+        engine::Vector3 position;
+        int damage = 0;
+    };
+    void SpawnExplosion(const std::string& templateGuid, float radius, float lifeTime,
+                        float knockbackForce, IDamageable* owner, engine::Vector3 position,
+                        int damage) override {
+        blasts.push_back({templateGuid, radius, lifeTime, knockbackForce, owner, position, damage});
+    }
+    std::vector<Blast> blasts;
 };
 
 // Every alert, as "x z range".
