@@ -4,10 +4,11 @@
 
 #include "config/records/UltimateWeaponConfig.h"
 #include "engine/math/AnimationCurve.h"
-#include "engine/scenefile/Template.h"
-#include "engine/schema/References.h"
 
 namespace game {
+
+// The templates of the kinds are named by address and loaded when first used: their
+// components belong to the player, which the configuration database does not know.
 
 // A grenade thrown at the current target; it explodes where the target stood at the throw.
 class GrenadeUltimateWeaponConfig final : public UltimateWeaponConfig {
@@ -17,7 +18,7 @@ public:
     engine::ClipTransition attackAnimation;  // carries the event "UltimateAttack"
     engine::LinearMixerTransition locomotionAnimation;
     engine::AnimationCurve grenadeEase;  // no keys: the jumps run linearly
-    engine::AssetRef<engine::Template> grenadePrefab;
+    std::string grenadePrefab;           // template address, loaded at the first throw
     SoundEventAddress throwSound;
     SoundEventAddress explodeSound;
     std::string explosionPrefab;  // the explosion template's catalog GUID
@@ -37,8 +38,8 @@ public:
 // A charge laid at the player's feet; the next use detonates it.
 class PlantedExplosiveUltimateWeaponConfig final : public UltimateWeaponConfig {
 public:
-    engine::AssetRef<engine::Template> placedExplosivePrefab;
-    std::string explosionPrefab;  // the explosion template's catalog GUID
+    std::string placedExplosivePrefab;  // template address, loaded at the first use
+    std::string explosionPrefab;        // the explosion template's catalog GUID
     int baseDamage = 50;
     float radius = 5.0f;
     float knockbackForce = 5.0f;
@@ -56,9 +57,9 @@ class AdrenalineUltimateWeaponConfig final : public UltimateWeaponConfig {
 public:
     float addedSpeed = 0.2f;
     float addedDamage = 0.2f;
-    float duration = 10.0f;  // seconds
-    engine::AssetRef<engine::Template> adrenalineVfx;
-    engine::AssetRef<engine::Template> adrenalineStopVfx;
+    float duration = 10.0f;     // seconds
+    std::string adrenalineVfx;  // template addresses, loaded at the first use
+    std::string adrenalineStopVfx;
     SoundEventAddress adrenalineStartSound;
     SoundEventAddress adrenalineStopSound;
 
@@ -68,7 +69,7 @@ public:
 // A flying turret that follows the player and fires lasers for a while.
 class DroneUltimateWeaponConfig final : public UltimateWeaponConfig {
 public:
-    engine::AssetRef<engine::Template> dronePrefab;
+    std::string dronePrefab;  // template address, loaded at the first use
     int baseDamage = 50;
     float attackRange = 7.0f;  // scan radius around the player, not a combat range
     float duration = 10.0f;    // flying time after the first shot

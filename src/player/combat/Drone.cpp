@@ -122,6 +122,9 @@ void Drone::ShootTwice(IDamageable* owner, IDamageable& target, std::int32_t dam
 void Drone::ShootPosition(IDamageable* owner, IDamageable& target, std::int32_t damage) {
     GameObjectPool* pool = projectilePool.Get();
     if (DroneLaser* laser = pool != nullptr ? pool->Take<DroneLaser>() : nullptr) {
+        // A laser the pool had to copy is made beside one in flight: it leaves from the pool.
+        laser->transform()->SetParent(pool->transform(), false);
+        laser->transform()->SetLocalPosition(engine::Vector3::zero);
         laser->Setup(owner, target, damage);
     }
     if (engine::ParticleSystem* vfx = shootVfx.Get()) {

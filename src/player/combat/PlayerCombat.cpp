@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "assets/IAssets.h"
 #include "config/IConfigsService.h"
 #include "config/balance/BalanceMath.h"
 #include "config/records/CombatWeaponConfig.h"
@@ -89,7 +90,7 @@ void PlayerCombat::Construct(IConfigsService& configsService, ISceneService& sce
                              IPlayerCoreFacade& playerCore, IInputService& input,
                              IDamageFacade& damageFacade, GuidanceEventsProvider& guidance,
                              MapTypeProvider& mapTypeProvider, IExplosionSpawner& explosions,
-                             IEnemyDeaths& enemyDeaths) {
+                             IEnemyDeaths& enemyDeaths, IAssets& assets) {
     configsService_ = &configsService;
     sceneService_ = &sceneService;
     playerGameplay_ = &playerGameplay;
@@ -103,6 +104,7 @@ void PlayerCombat::Construct(IConfigsService& configsService, ISceneService& sce
     damageFacade_ = &damageFacade;
     guidance_ = &guidance;
     ultimateServices_.configs = &configsService;
+    ultimateServices_.assets = &assets;
     ultimateServices_.sceneService = &sceneService;
     ultimateServices_.mapTypeProvider = &mapTypeProvider;
     ultimateServices_.explosions = &explosions;

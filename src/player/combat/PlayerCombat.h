@@ -24,6 +24,7 @@
 namespace game {
 
 class CombatWeaponConfig;
+class IAssets;
 class CombatWeaponView;
 class GuidanceEventsProvider;
 class IAlertService;
@@ -78,7 +79,7 @@ public:
                    IPlayerCalculatorFacade& playerCalculator, IPlayerCoreFacade& playerCore,
                    IInputService& input, IDamageFacade& damageFacade,
                    GuidanceEventsProvider& guidance, MapTypeProvider& mapTypeProvider,
-                   IExplosionSpawner& explosions, IEnemyDeaths& enemyDeaths);
+                   IExplosionSpawner& explosions, IEnemyDeaths& enemyDeaths, IAssets& assets);
     void Init(PlayerBehaviour& player) override;
 
     PlayerCombatVision& Vision() { return vision; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "assets/IAssets.h"
 #include "config/IConfigsService.h"
 #include "config/records/UltimateWeaponConfig.h"
 #include "engine/format/NumberText.h"
@@ -144,6 +145,20 @@ void PlayerCombatUltimate::RegisterUltimateUsed(float ultimateDuration, float de
     lastUltimateUseTime_ = Now();
     ultimateCooldown_ = Helper::RollChance(chance) ? 0.0F : GetUltimateWeaponCooldown();
     ultimateTimerDelay_ = delay;
+}
+
+const engine::Template* PlayerCombatUltimate::LoadTemplate(const std::string& address) {
+    if (address.empty() || services_.assets == nullptr) {
+        return nullptr;
+    }
+    auto found = templates_.find(address);
+    if (found == templates_.end()) {
+        found = templates_
+                    .emplace(address,
+                             services_.assets->LoadUntyped(address).As<const engine::Template>())
+                    .first;
+    }
+    return found->second.get();
 }
 
 float PlayerCombatUltimate::EquippedBonus(int equipmentBonus) const {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "config/records/ItemType.h"
@@ -12,8 +14,9 @@
 #include "player/combat/UltimateServices.h"
 
 namespace engine {
+class Template;
 class Transform;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -66,6 +69,9 @@ public:
     std::pair<float, float> TimeLeftUntilUltimateEnds() const;
     void RegisterUltimateUsed(float ultimateDuration, float delay);
 
+    // The template under the address, loaded once; none (logged by the asset service) when it
+    // cannot be loaded or the address is empty.
+    const engine::Template* LoadTemplate(const std::string& address);
     // The percent bonus of the equipped ultimate item; 0 without one.
     float EquippedBonus(int equipmentBonus) const;
 
@@ -91,6 +97,7 @@ private:
     float activeUltimateDuration_ = 0.0F;
     float ultimateTimerDelay_ = 0.0F;
     float ultimateCooldown_ = 0.0F;
+    std::map<std::string, std::shared_ptr<const engine::Template>> templates_;
     engine::Event<> ultimateAttackStart_;
     engine::SubscriptionBag subscriptions_;
 };

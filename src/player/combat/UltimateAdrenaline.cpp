@@ -65,19 +65,20 @@ void UltimateAdrenaline::StartAttack(const UltimateWeaponConfig& config, const O
 }
 
 engine::GameObject* UltimateAdrenaline::Effect(engine::Ref<engine::GameObject>& effect,
-                                               const engine::AssetRef<engine::Template>& source) {
+                                               const std::string& source) {
     if (effect) {
         PlayEffect(effect.Get());
         return effect.Get();
     }
     PlayerBehaviour* player = ultimate_.Player();
     engine::IInstantiator* instantiator = ultimate_.Services().instantiator;
-    if (source.Get() == nullptr || player == nullptr || instantiator == nullptr) {
+    const engine::Template* prefab = ultimate_.LoadTemplate(source);
+    if (prefab == nullptr || player == nullptr || instantiator == nullptr) {
         return nullptr;
     }
     engine::InstantiateOptions options;
     options.parent = player->transform();
-    engine::GameObject* made = instantiator->InstantiatePrefab(*source.Get(), options);
+    engine::GameObject* made = instantiator->InstantiatePrefab(*prefab, options);
     if (made != nullptr) {
         made->transform()->SetLocalPosition(engine::Vector3::zero);
         made->transform()->SetLocalRotation(engine::Quaternion::identity);

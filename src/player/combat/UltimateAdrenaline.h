@@ -1,9 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
-#include "engine/scenefile/Template.h"
-#include "engine/schema/References.h"
 #include "player/combat/UltimateAction.h"
 #include "player/core/StatModifier.h"
 
@@ -32,8 +32,7 @@ public:
 private:
     void Start(const AdrenalineUltimateWeaponConfig& config);
     void Stop();
-    engine::GameObject* Effect(engine::Ref<engine::GameObject>& effect,
-                               const engine::AssetRef<engine::Template>& source);
+    engine::GameObject* Effect(engine::Ref<engine::GameObject>& effect, const std::string& source);
 
     float remainderTime_ = 0.0F;
     bool adrenalineStarted_ = false;

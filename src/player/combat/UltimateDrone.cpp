@@ -88,7 +88,7 @@ void UltimateDrone::StartAttack(const UltimateWeaponConfig& config, const OnStar
 bool UltimateDrone::Spawn(const DroneUltimateWeaponConfig& config) {
     PlayerBehaviour* player = ultimate_.Player();
     engine::IInstantiator* instantiator = ultimate_.Services().instantiator;
-    const engine::Template* prefab = config.dronePrefab.Get();
+    const engine::Template* prefab = ultimate_.LoadTemplate(config.dronePrefab);
     if (prefab == nullptr) {
         engine::log::Error("[UltimateDrone] The ultimate \"" + config.Id +
                            "\" has no drone template; no drone flies");

@@ -144,7 +144,7 @@ void UltimateGrenade::GrenadeUltimateAttack(const GrenadeUltimateWeaponConfig& c
         CallOff();
         return;
     }
-    const engine::Template* prefab = config.grenadePrefab.Get();
+    const engine::Template* prefab = ultimate_.LoadTemplate(config.grenadePrefab);
     if (prefab == nullptr || config.explosionPrefab.empty()) {
         engine::log::Error("[UltimateGrenade] The ultimate \"" + config.Id +
                            "\" has no grenade or explosion template; nothing is thrown");

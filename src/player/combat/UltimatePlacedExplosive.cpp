@@ -70,7 +70,7 @@ void UltimatePlacedExplosive::StartAttack(const UltimateWeaponConfig& config,
 }
 
 void UltimatePlacedExplosive::LayCharge(const PlantedExplosiveUltimateWeaponConfig& config) {
-    const engine::Template* prefab = config.placedExplosivePrefab.Get();
+    const engine::Template* prefab = ultimate_.LoadTemplate(config.placedExplosivePrefab);
     PlayerBehaviour* player = ultimate_.Player();
     if (prefab == nullptr || config.explosionPrefab.empty()) {
         engine::log::Error("[UltimatePlacedExplosive] The ultimate \"" + config.Id +

@@ -6,6 +6,7 @@ class IInstantiator;
 
 namespace game {
 
+class IAssets;
 class IConfigsService;
 class IEnemyDeaths;
 class IEnemyRegistry;
@@ -21,6 +22,7 @@ class MapTypeProvider;
 // What the combat plugin hands its ultimate, which passes it on to the four actions.
 struct UltimateServices {
     IConfigsService* configs = nullptr;
+    IAssets* assets = nullptr;
     engine::IInstantiator* instantiator = nullptr;
     ISceneService* sceneService = nullptr;
     MapTypeProvider* mapTypeProvider = nullptr;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "engine/scenefile/Template.h"
 #include "foundation/contracts/combat/IAlertService.h"
 #include "foundation/contracts/combat/IDamageable.h"
 #include "foundation/contracts/combat/IEnemyDeaths.h"
@@ -133,9 +136,16 @@ class CountingAssets : public test_support::NoAssets {
 public:
     engine::LoadedAsset LoadUntyped(std::string_view key) override {
         loads.emplace_back(key);
-        return {};
+        const auto held = templates.find(std::string(key));
+        if (held == templates.end()) {
+            return {};
+        }
+        return {std::const_pointer_cast<engine::Template>(held->second), typeid(engine::Template),
+                nullptr, held->first};
     }
     std::vector<std::string> loads;
+    // Templates the test holds under their addresses.
+    std::map<std::string, std::shared_ptr<const engine::Template>> templates;
 };
 
 }  // namespace game::combat_test

@@ -14,10 +14,9 @@
 namespace game::ultimate_test {
 
 // A template of one empty object, for the thrown and laid objects whose looks play no part.
-inline engine::AssetRef<engine::Template> EmptyTemplate(const std::string& name) {
-    engine::TemplateParseResult parsed =
-        engine::ParseTemplate(R"({"objects":[{"name":")" + name + R"("}]})", name + ".json");
-    return engine::AssetRef<engine::Template>(name, parsed.value);
+inline std::shared_ptr<const engine::Template> EmptyTemplate(const std::string& name) {
+    return engine::ParseTemplate(R"({"objects":[{"name":")" + name + R"("}]})", name + ".json")
+        .value;
 }
 
 // The combat arena with a player wearing the weapon and one of four ultimates made in code,
@@ -29,14 +28,16 @@ protected:
     UltimateFixture() {
         mapType.SetMapType(MapType::Expedition);
         grenade->Id = "grenade";
-        grenade->grenadePrefab = EmptyTemplate("Grenade");
+        assets.templates["Grenade"] = EmptyTemplate("Grenade");
+        assets.templates["Charge"] = EmptyTemplate("Charge");
+        grenade->grenadePrefab = "Grenade";
         grenade->explosionPrefab = kBlast;
         grenade->attackAnimation = player_test::Transition(throwClip);
         grenade->radius = 3.0F;
         grenade->lifetime = 0.5F;
         grenade->knockbackForce = 5.0F;
         charge->Id = "charge";
-        charge->placedExplosivePrefab = EmptyTemplate("Charge");
+        charge->placedExplosivePrefab = "Charge";
         charge->explosionPrefab = kBlast;
         adrenaline->Id = "adrenaline";
         drone->Id = "drone";
