@@ -166,23 +166,31 @@ bool UltimateWeaponButton::InCombat() const {
     return combat != nullptr && combat->InCombat();
 }
 
-void UltimateWeaponButton::FadeOut() {
+void UltimateWeaponButton::FadeIn() {
     if (engine::CanvasGroup* group = canvasGroup.Get()) {
-        Extensions::Hide(*group, kFadeTime, tweenGroup_);
+        fadedOut_ = false;
+        Extensions::Show(*group, kFadeTime, tweenGroup_);
     }
+}
+
+void UltimateWeaponButton::FadeOut() {
+    // The frame step repeats the rule out of combat: one fade is enough.
+    engine::CanvasGroup* group = canvasGroup.Get();
+    if (group == nullptr || fadedOut_) {
+        return;
+    }
+    fadedOut_ = true;
+    Extensions::Hide(*group, kFadeTime, tweenGroup_);
 }
 
 void UltimateWeaponButton::CheckIfToShowButton() {
     if (!combatPlugin_ || !equipmentPlugin_) {
         return;
     }
-    engine::CanvasGroup* group = canvasGroup.Get();
-    if (group != nullptr) {
-        if (UltimateEquipped() && input_->Enabled() && (IsOutsideHubAndTutorial() || InCombat())) {
-            Extensions::Show(*group, kFadeTime, tweenGroup_);
-        } else {
-            FadeOut();
-        }
+    if (UltimateEquipped() && input_->Enabled() && (IsOutsideHubAndTutorial() || InCombat())) {
+        FadeIn();
+    } else {
+        FadeOut();
     }
     RefreshIcon();
 }
@@ -208,9 +216,7 @@ void UltimateWeaponButton::HandleCombatStart() {
         ChangeState(ultimate.UltimateWeaponActivated() ? UltimateButtonState::Prepared
                                                        : UltimateButtonState::Ready);
     }
-    if (engine::CanvasGroup* group = canvasGroup.Get()) {
-        Extensions::Show(*group, kFadeTime, tweenGroup_);
-    }
+    FadeIn();
 }
 
 void UltimateWeaponButton::HandleCombatEnd() {

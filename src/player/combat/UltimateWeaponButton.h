@@ -89,6 +89,7 @@ private:
     bool UltimateEquipped() const;
     bool InCombat() const;
     void SetInteractable(bool value);
+    void FadeIn();
     void FadeOut();
 
     MapTypeProvider* mapTypeProvider_ = nullptr;
@@ -100,6 +101,7 @@ private:
     engine::Ref<PlayerEquipment> equipmentPlugin_;
     UltimateButtonState currentState_ = UltimateButtonState::Cooldown;
     bool canProcess_ = false;
+    bool fadedOut_ = false;
     TweenGroup tweenGroup_;
     engine::SubscriptionBag enabledSubscriptions_;
     engine::SubscriptionBag playerSubscriptions_;

@@ -16,6 +16,7 @@
 #include "foundation/contracts/objectives/GuidanceEventsProvider.h"
 #include "foundation/contracts/objectives/ICinematicState.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
+#include "foundation/contracts/player/IPlayerSpawnerService.h"
 #include "foundation/contracts/player/IReviveDialogs.h"
 #include "support/NoAssets.h"
 
@@ -89,6 +90,28 @@ public:
     engine::Event<const std::string&> ended;
 };
 
+// A spawner whose spawn the test announces.
+class AnnouncedSpawner : public IPlayerSpawnerService {
+public:
+    bool PlayerHasSpawned() const override { return spawned; }
+    IPlayerSpawnStrategy* Strategy() override { return nullptr; }
+    engine::Event<>& OnPlayerSpawned() override { return spawnedEvent; }
+    void SpawnAt(const engine::Vector3&) override {
+        spawned = true;
+        spawnedEvent.Raise();
+    }
+    void StartSpawnSequence() override {}
+    engine::Vector3 GetCurrentSpawnSpot() override { return engine::Vector3::zero; }
+
+    bool spawned = false;
+    engine::Event<> spawnedEvent;
+
+protected:
+    IPlayerSpawnStrategyFactory& StrategyFactory() override { throw std::logic_error("unused"); }
+    void DisposeStrategy() override {}
+    void KeepStrategy(std::unique_ptr<IPlayerSpawnStrategy>) override {}
+};
+
 // The in-play services around the player: the respawns and kills it is asked for, the revive
 // calls, and which enemy is after the player.
 class RecordingGameplay : public IPlayerGameplayFacade,
@@ -97,7 +120,7 @@ class RecordingGameplay : public IPlayerGameplayFacade,
 public:
     IPlayerCombatService& Combat() override { return *this; }
     IPlayerExpeditionService& Expedition() override { throw std::logic_error("unused"); }
-    IPlayerSpawnerService& Spawner() override { throw std::logic_error("unused"); }
+    IPlayerSpawnerService& Spawner() override { return spawner; }
     IPlayerReviveService& Reviving() override { return *this; }
     IDamageable* GetPlayer() override { return player; }
     engine::Vector3 GetPlayerPosition() override { return engine::Vector3::zero; }
@@ -116,6 +139,7 @@ public:
     void ReviveRejected() override { journal.push_back("rejected"); }
 
     IDamageable* player = nullptr;
+    AnnouncedSpawner spawner;
     bool targeted = false;
     std::vector<std::string> journal;
     engine::Event<> respawn;
