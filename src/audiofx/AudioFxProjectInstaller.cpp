@@ -12,6 +12,7 @@
 #include "audiofx/vfx/LootDropVfxPlayer.h"
 #include "audiofx/vfx/ParticleBurstInstaller.h"
 #include "audiofx/vfx/ParticleBurstService.h"
+#include "audiofx/vfx/ResourceVfxPlayer.h"
 #include "audiofx/vfx/VfxFactory.h"
 #include "config/IConfigsService.h"
 #include "engine/di/DiContainer.h"
@@ -46,6 +47,10 @@ void AudioFxProjectInstaller::BindVfxFactory(engine::DiContainer& container) {
 
 void AudioFxProjectInstaller::BindLootDropVfx(engine::DiContainer& container) {
     container.BindInterfacesTo<LootDropVfxPlayer>();
+}
+
+void AudioFxProjectInstaller::BindResourceVfx(engine::DiContainer& container) {
+    container.BindInterfacesTo<ResourceVfxPlayer>();
 }
 
 void AudioFxProjectInstaller::BindDamageEffectAreaPool(engine::DiContainer& container) {

@@ -20,6 +20,7 @@ public:
     static void BindDeathSplashVfxPool(engine::DiContainer& container);
     static void BindVfxFactory(engine::DiContainer& container);
     static void BindLootDropVfx(engine::DiContainer& container);
+    static void BindResourceVfx(engine::DiContainer& container);
     static void BindDamageEffectAreaPool(engine::DiContainer& container);
     // A scene's currency flights: an instance of its own, under `parent` so it lives in the
     // scene being built, that takes the pooled flights.

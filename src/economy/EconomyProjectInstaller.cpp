@@ -14,6 +14,8 @@
 #include "economy/loot/LootDropService.h"
 #include "economy/resources/RewardService.h"
 #include "economy/rewarded/RewardedSkipService.h"
+#include "economy/sources/ResourceSupply.h"
+#include "economy/trading/ITradeService.h"
 #include "economy/trading/TradingInstaller.h"
 #include "engine/di/DiContainer.h"
 #include "foundation/contracts/expeditions/IZonesQueries.h"
@@ -58,6 +60,10 @@ void EconomyProjectInstaller::BindConverters(engine::DiContainer& container) {
     container.BindInterfacesTo<ConverterFacade>()
         .FromSubContainerResolve<ConvertersInstaller>()
         .NonLazy();
+}
+
+void EconomyProjectInstaller::BindResourceSupply(engine::DiContainer& container) {
+    container.BindInterfacesTo<ResourceSupply>();
 }
 
 void EconomyProjectInstaller::BindConvertersFactory(engine::DiContainer& container) {

@@ -20,6 +20,8 @@ public:
     static void BindResourceCollecting(engine::DiContainer& container);
     static void BindConverters(engine::DiContainer& container);
     static void BindConvertersFactory(engine::DiContainer& container);
+    // Where the converters and the trader supply a resource, for the world's guidance.
+    static void BindResourceSupply(engine::DiContainer& container);
 };
 
 }  // namespace game

@@ -6,8 +6,10 @@
 #include "economy/loot/HealthLootDrop.h"
 #include "economy/loot/PowerupLootDrop.h"
 #include "economy/loot/ResourceLootDrop.h"
+#include "economy/producers/Produce.h"
 #include "economy/trading/Trader.h"
 #include "economy/trading/TrainController.h"
+#include "economy/ui/CourierDialog.h"
 #include "economy/ui/GetPerkBoostersWidget.h"
 #include "economy/ui/NotEnoughMaterialsDialog.h"
 #include "economy/ui/ResourceInfoDialog.h"
@@ -41,6 +43,8 @@ void RegisterEconomyTypes(engine::TypeRegistry& types) {
     types.Register<TrainController>("TrainController");
     types.Register<TraderDialog>("TraderDialog");
     types.Register<TrainDialog>("TrainDialog");
+    types.Register<CourierDialog>("CourierDialog");
+    types.Register<Produce>("Produce");
     types.Register<GetMissingResourceButton>("GetMissingResourceButton");
     types.Register<GetMoreResourcesButton>("GetMoreResourcesButton");
     types.Register<SkipToolUpgradeWithGemsButton>("SkipToolUpgradeWithGemsButton");

@@ -127,7 +127,10 @@ void ObjectiveSystem::CompleteSceneObjectives(const std::string& objectiveId) {
 void ObjectiveSystem::RaiseCompleted() {
     Objective* completed = currentObjective_ ? currentObjective_.Get() : displayedObjective_.Get();
     if (completed != nullptr) {
+        // A copy: a handler may unregister the objective.
+        const std::string id = completed->Id();
         objectiveCompleted_.Raise(*completed);
+        objectiveIdCompleted_.Raise(id);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/di/Declarations.h"
 #include "engine/di/Lifecycle.h"
+#include "foundation/contracts/objectives/IObjectiveCompletions.h"
 #include "foundation/contracts/objectives/IObjectiveOrder.h"
 #include "objectives/IObjectiveSystem.h"
 
@@ -20,12 +21,13 @@ class MapSaveData;
 // the next registration only the saved lists answer.
 class ObjectiveSystem final : public IObjectiveSystem,
                               public IObjectiveOrder,
+                              public IObjectiveCompletions,
                               public engine::IDisposable {
 public:
     using Deps = engine::Deps<ISaveDataService, ISceneService>;
-    using Contracts =
-        engine::Contracts<IObjectiveSystem, ISceneObjectives, ICompletedObjectives,
-                          IDisplayedObjectiveEvents, IObjectiveOrder, engine::IDisposable>;
+    using Contracts = engine::Contracts<IObjectiveSystem, ISceneObjectives, ICompletedObjectives,
+                                        IDisplayedObjectiveEvents, IObjectiveOrder,
+                                        IObjectiveCompletions, engine::IDisposable>;
 
     ObjectiveSystem(ISaveDataService& saveDataService, ISceneService& sceneService);
 
@@ -36,6 +38,9 @@ public:
     engine::Event<Objective&>& OnObjectiveProgressUpdated() override { return progressUpdated_; }
     engine::Event<>& OnDisplayObjectiveChanged() override { return displayChanged_; }
     engine::Event<Objective&>& OnObjectiveCompleted() override { return objectiveCompleted_; }
+    engine::Event<const std::string&>& OnObjectiveIdCompleted() override {
+        return objectiveIdCompleted_;
+    }
     engine::Event<Objective&>& OnObjectiveStarted() override { return objectiveStarted_; }
     engine::Event<>& OnInitialized() override { return initializedEvent_; }
 
@@ -70,6 +75,7 @@ private:
     engine::Event<Objective&> progressUpdated_;
     engine::Event<> displayChanged_;
     engine::Event<Objective&> objectiveCompleted_;
+    engine::Event<const std::string&> objectiveIdCompleted_;
     engine::Event<Objective&> objectiveStarted_;
     engine::Event<> initializedEvent_;
     engine::SubscriptionId sceneChangeStarted_ = 0;

@@ -2,7 +2,9 @@
 
 #include "config/IConfigsService.h"
 #include "engine/di/DiContainer.h"
+#include "foundation/contracts/economy/IResourceSupply.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
+#include "foundation/contracts/objectives/ICompletedObjectives.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/world/IMap.h"
 #include "foundation/contracts/world/MapTypeProvider.h"

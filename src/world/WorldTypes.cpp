@@ -1,4 +1,7 @@
 #include "world/WorldTypes.h"
+#include "world/navigation/RecalculateNavmeshGloballyOnObjectiveCompleted.h"
+#include "world/navigation/RequestNavigationRescanOnDefendZoneComplete.h"
+#include "world/navigation/RequestNavigationRescanOnObjectiveCompleted.h"
 
 #include "engine/render/MeshRenderer.h"
 #include "world/actors/UniqueId.h"
@@ -39,6 +42,12 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
     types.Register<EnemyTrigger>("EnemyTrigger");
     types.Register<PlayerProximityTrigger>("PlayerProximityTrigger");
     types.Register<DefendZone>("DefendZone");
+    types.Register<RecalculateNavmeshGloballyOnObjectiveCompleted>(
+        "RecalculateNavmeshGloballyOnObjectiveCompleted");
+    types.Register<RequestNavigationRescanOnObjectiveCompleted>(
+        "RequestNavigationRescanOnObjectiveCompleted");
+    types.Register<RequestNavigationRescanOnDefendZoneComplete>(
+        "RequestNavigationRescanOnDefendZoneComplete");
     types.Register<Lift>("Lift");
     types.Register<RotationStepsSequence>("RotationStepsSequence");
 }

@@ -13,15 +13,11 @@ void LootDropVfxPlayer::PlayAt(const engine::Vector3& position) {
         ReportMissing("has no VfxPool");
         return;
     }
-    LootDropVfx* puff = pool_->Take<LootDropVfx>();
-    if (puff == nullptr) {
-        ReportMissing("has no LootDropVfx in its VfxPool");
-        return;
-    }
-    puff->Setup(position);
     // The burst plays as a copy from the effect pool, so the pooled element is free again at
     // once; left active, every pick-up would copy it anew.
-    puff->gameObject()->SetActive(false);
+    if (!PlayPooledVfx<LootDropVfx>(*pool_, position)) {
+        ReportMissing("has no LootDropVfx in its VfxPool");
+    }
 }
 
 void LootDropVfxPlayer::ReportMissing(const char* what) {

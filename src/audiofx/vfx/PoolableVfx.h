@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/pools/GameObjectPool.h"
 #include "assets/pools/IPoolable.h"
 #include "audiofx/vfx/ParticleController.h"
 
@@ -28,5 +29,18 @@ class LootDropVfx final : public PoolableVfx {
 public:
     static void Describe(engine::Schema<LootDropVfx>& s) { s.Base<PoolableVfx>(); }
 };
+
+// Plays a copy of the pool's element of that kind at the position and frees the element at
+// once (the copy plays from the effect pool); false when the pool holds none.
+template <typename T>
+bool PlayPooledVfx(VfxPool& pool, const engine::Vector3& position) {
+    T* vfx = pool.Take<T>();
+    if (vfx == nullptr) {
+        return false;
+    }
+    vfx->Setup(position);
+    vfx->gameObject()->SetActive(false);
+    return true;
+}
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
 #include "engine/tasks/Task.h"
+#include "foundation/contracts/economy/IWorldTrader.h"
 #include "foundation/contracts/hub/StaticNpc.h"
 
 namespace game {
@@ -21,7 +22,7 @@ class UIManagerProvider;
 // puts the floating trade widget over itself, shown while the chunk is unlocked. A hub entered
 // without the server-time connection gets no widget for that scene, and a player who comes
 // within `expandDistance` while offline sees the no-connection notice instead.
-class Trader : public StaticNpc, public engine::IInjectable {
+class Trader : public StaticNpc, public IWorldTrader, public engine::IInjectable {
 public:
     float expandDistance = 4.0F;                          // set in the scene
     game::TradeType tradeType = game::TradeType::Trader;  // set in the scene
@@ -33,6 +34,7 @@ public:
                    UIManagerProvider& uiManagerProvider, IPlayerGameplayFacade& playerFacade);
     void Init(MapChunk& chunk) override;
 
+    engine::Transform& TraderTransform() override { return *transform(); }
     game::TradeType TradeType() const { return tradeType; }
     TraderFloatingExpandingWidget* Widget() const { return traderWidget_.Get(); }
     NoConnectionFlyingDialog* HeldNotice() const { return connectivityDialog_.Get(); }

@@ -79,6 +79,7 @@ void GameplayServicesInstaller::InstallBindings() {
     c.BindInterfacesTo<pending::PlayerTeleport>();
     ShopProjectInstaller::BindPaidSkipDialogs(c);
     EconomyProjectInstaller::BindConverters(c);
+    EconomyProjectInstaller::BindResourceSupply(c);
     AudioFxProjectInstaller::BindTapAnimationService(c);
     if (gameplayFade_ == nullptr) {
         throw engine::DiError("GameplayServicesInstaller: the scene names no GameplayFade");
@@ -112,6 +113,7 @@ void GameplayCreationalInstaller::InstallBindings() {
     BindScenePool(c, floatingInfoPool_, "FloatingInfoPool");
     BindScenePool(c, vfxPool_, "VfxPool");
     AudioFxProjectInstaller::BindLootDropVfx(c);
+    AudioFxProjectInstaller::BindResourceVfx(c);
     AudioFxProjectInstaller::BindVfxFactory(c);
     WorldProjectInstaller::BindFlyingBirdFactory(c);
     c.BindInterfacesTo<pending::TraderOfferItemsPool>();

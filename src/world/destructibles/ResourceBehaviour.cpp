@@ -11,10 +11,12 @@
 #include "engine/di/Instantiator.h"
 #include "engine/random/Random.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/contracts/audiofx/Events.h"
 #include "foundation/contracts/audiofx/IHitFlash.h"
+#include "foundation/contracts/audiofx/IResourceVfx.h"
 #include "foundation/contracts/audiofx/ISounds.h"
 #include "foundation/contracts/debug/IDiagnosisService.h"
 #include "foundation/contracts/liveops/IChallengesFacade.h"
@@ -37,9 +39,11 @@ void ResourceBehaviour::Describe(engine::Schema<ResourceBehaviour>& s) {
     s.Field("level", &ResourceBehaviour::level);
     s.Field("health", &ResourceBehaviour::health);
     s.Field("resourceConfig", &ResourceBehaviour::resourceConfig);
+    s.Field("objectIcon", &ResourceBehaviour::objectIcon);
     s.Field("animancer", &ResourceBehaviour::animancer);
     s.Field("hitSoundEvent", &ResourceBehaviour::hitSoundEvent);
     s.Field("hitClip", &ResourceBehaviour::hitClip);
+    s.Field("hitVfx", &ResourceBehaviour::hitVfx);
     s.Field("deathClip", &ResourceBehaviour::deathClip);
     s.Field("visualMeshObject", &ResourceBehaviour::visualMeshObject);
     s.Field("healthMeshes", &ResourceBehaviour::healthMeshes);
@@ -58,7 +62,7 @@ void ResourceBehaviour::Construct(IWorldObjectsSaveService& worldObjectsSaveServ
                                   INavigationService& navigationService, ISounds& sounds,
                                   ICoroutineRunner& coroutineRunner,
                                   IPlayerResourceStats& playerStats, IChallengesFacade& challenges,
-                                  IDiagnosisService& diagnosisService) {
+                                  IDiagnosisService& diagnosisService, IResourceVfx& resourceVfx) {
     worldObjectsSaveService_ = &worldObjectsSaveService;
     navigationService_ = &navigationService;
     sounds_ = &sounds;
@@ -66,6 +70,7 @@ void ResourceBehaviour::Construct(IWorldObjectsSaveService& worldObjectsSaveServ
     playerStats_ = &playerStats;
     challenges_ = &challenges;
     diagnosisService_ = &diagnosisService;
+    resourceVfx_ = &resourceVfx;
 }
 
 void ResourceBehaviour::Awake() {
@@ -217,6 +222,9 @@ void ResourceBehaviour::TakeDamage(DamageArgs damageArgs) {
     if (!Id.empty() && worldObjectsSaveService_ != nullptr) {
         worldObjectsSaveService_->UpdateDamagedResource(Id, CurrentHealth());
     }
+    if (resourceVfx_ != nullptr) {
+        resourceVfx_->PlayHitSparkAt(transform()->Position());
+    }
     const float fraction = static_cast<float>(CurrentHealth()) / static_cast<float>(MaxHealth());
     SetActiveModel(fraction);
     PlayHitSounds(fraction);
@@ -242,9 +250,18 @@ void ResourceBehaviour::PlayShakeAnimation() {
         if (hitClip.clip.Get() != nullptr) {
             player->Play(hitClip, 0.0F);
         }
+        if (engine::ParticleSystem* vfx = hitVfx.Get()) {
+            vfx->Play();
+        }
         return;
     }
     engine::log::Error("Resource \"" + gameObject()->Name() + "\" has no AnimationPlayer");
+}
+
+bool ResourceBehaviour::IsDuplicate(const std::vector<ResourceBehaviour*>& resources) const {
+    return std::any_of(resources.begin(), resources.end(), [this](const ResourceBehaviour* other) {
+        return other != nullptr && other->objectIcon == objectIcon;
+    });
 }
 
 bool ResourceBehaviour::HasAnimationPlayer() {
@@ -277,6 +294,8 @@ engine::Routine ResourceBehaviour::DeathSequence(DamageArgs damageArgs) {
     if (config == nullptr || config->destroyedVfx.empty()) {
         engine::log::Warning(std::string("Assign resource vfx in the config for ") +
                              (config != nullptr ? config->key : resourceConfig.Key()));
+    } else if (resourceVfx_ != nullptr) {
+        resourceVfx_->PlayDestroyedAt(config->destroyedVfx, transform()->Position());
     }
     float clipLength = 0.0F;
     if (HasAnimationPlayer() && deathClip.clip.Get() != nullptr) {

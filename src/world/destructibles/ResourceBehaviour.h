@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "config/records/SpriteAddress.h"
 #include "engine/animation/ClipTransition.h"
 #include "engine/render/Mesh.h"
 #include "engine/tasks/RoutineRunner.h"
@@ -14,6 +15,7 @@
 namespace engine {
 class AnimationPlayer;
 class MeshRenderer;
+class ParticleSystem;
 }  // namespace engine
 
 namespace game {
@@ -24,6 +26,7 @@ class ICustomOnHitResource;
 class IDiagnosisService;
 class INavigationService;
 class IPlayerResourceStats;
+class IResourceVfx;
 class ISounds;
 class IWorldObjectsSaveService;
 class ResourceConfig;
@@ -44,9 +47,11 @@ public:
     std::int32_t level = 0;
     std::int32_t health = 1;
     engine::AssetRef<ResourceConfig> resourceConfig;
+    SpriteAddress objectIcon;  // shared by every resource of one kind
     engine::Ref<engine::AnimationPlayer> animancer;
     std::string hitSoundEvent;  // the resource's own hit sound; empty: none
     engine::ClipTransition hitClip;
+    engine::Ref<engine::ParticleSystem> hitVfx;  // played on every hit when set
     engine::ClipTransition deathClip;
     engine::Ref<engine::GameObject> visualMeshObject;
     // Healthy, damaged, badly damaged.
@@ -63,7 +68,8 @@ public:
     void Construct(IWorldObjectsSaveService& worldObjectsSaveService,
                    INavigationService& navigationService, ISounds& sounds,
                    ICoroutineRunner& coroutineRunner, IPlayerResourceStats& playerStats,
-                   IChallengesFacade& challenges, IDiagnosisService& diagnosisService);
+                   IChallengesFacade& challenges, IDiagnosisService& diagnosisService,
+                   IResourceVfx& resourceVfx);
 
     // Health from the save (or the starting damage), the mesh, the destroyed state. A non-empty
     // override replaces the GUID first.
@@ -73,6 +79,8 @@ public:
     std::int32_t Level() const override { return level; }
     float NormalizedStartingHealth() const;
     engine::Transform* ObjectiveFocusTransform() const;
+    // Whether a resource of the list has this one's icon, where each kind is listed once.
+    bool IsDuplicate(const std::vector<ResourceBehaviour*>& resources) const;
     // A locked chunk's resources cannot be harvested or targeted.
     void SetLocked(bool value) { SetDamageable(!value); }
     // Back with its starting health, active and able to drop its loot again.
@@ -108,6 +116,7 @@ private:
     IWorldObjectsSaveService* worldObjectsSaveService_ = nullptr;
     INavigationService* navigationService_ = nullptr;
     ISounds* sounds_ = nullptr;
+    IResourceVfx* resourceVfx_ = nullptr;
     ICoroutineRunner* coroutineRunner_ = nullptr;
     IPlayerResourceStats* playerStats_ = nullptr;
     IChallengesFacade* challenges_ = nullptr;

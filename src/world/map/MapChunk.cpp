@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "foundation/contracts/economy/IPlacedLootResource.h"
+#include "foundation/contracts/economy/IProduceSource.h"
 #include "foundation/contracts/hub/BuildingBehaviour.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/hub/StaticNpc.h"
@@ -269,6 +270,10 @@ std::vector<IPlacedLootResource*> MapChunk::GetLootResources() const {
 
 std::vector<StaticNpc*> MapChunk::GetStaticNpcs() const {
     return gameObject()->GetComponentsInChildren<StaticNpc>(true);
+}
+
+std::vector<IProduceSource*> MapChunk::GetProduces() const {
+    return gameObject()->GetComponentsInChildren<IProduceSource>(true);
 }
 
 }  // namespace game

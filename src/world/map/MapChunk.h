@@ -23,6 +23,7 @@ class DecorationConfig;
 class IAnalyticsService;
 class IConfigsService;
 class IHarvestToolUpgrade;
+class IProduceSource;
 class ILockable;
 class ILockableController;
 class IObjectiveProgress;
@@ -80,6 +81,8 @@ public:
     // Inactive ones included.
     std::vector<IPlacedLootResource*> GetLootResources() const;
     std::vector<StaticNpc*> GetStaticNpcs() const;
+    // Inactive ones too.
+    std::vector<IProduceSource*> GetProduces() const;
 
     // Gathered by Init.
     const std::vector<ResourceBehaviour*>& ResourceBehaviours() const { return resources_; }

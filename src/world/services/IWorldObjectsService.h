@@ -12,6 +12,7 @@ class Transform;
 namespace game {
 
 class IPlacedLootResource;
+class IProduceSource;
 class ResourceBehaviour;
 struct DestructibleData;
 
@@ -25,7 +26,21 @@ public:
     virtual ResourceBehaviour* TryGetResourceTarget(const std::string& resourceKey) = 0;
     // The nearest active loot of the key lying under the map, or null.
     virtual IPlacedLootResource* TryGetLootDropTarget(const std::string& resourceKey) = 0;
-    // Where to guide the player for the key; null (logged) when nothing gives it.
+    // The first produce building of an unlocked chunk, inactive ones too, that makes the key.
+    virtual IProduceSource* TryGetClosestProduce(const std::string& resourceKey) = 0;
+    // Once the trader is met: the first active trader of an unlocked chunk when a trader's trade
+    // offers the key. Without one, an offering trade opens the scene's trader dialog if it has
+    // one (true, no transform). False when nothing offers the key.
+    virtual bool TryGetClosestTrader(const std::string& resourceKey,
+                                     engine::Transform*& foundTrader) = 0;
+    // The first unlocked converter to the key: true with its building's transform, or true
+    // with none for a converter without a building (the courier's dialog opens once the
+    // courier is met). False when none converts to it.
+    virtual bool TryGetClosestConverter(const std::string& resourceKey,
+                                        engine::Transform*& foundConverter) = 0;
+    // Where to guide the player for the key, trying resources, lying loot, converters, traders
+    // and produce buildings in that order; null when the first that answers has no place (it
+    // opened a dialog instead), null (logged) when nothing gives it.
     virtual engine::Transform* FindClosestResourceSource(const std::string& resourceKey) = 0;
     // The map's destructibles of exactly that level, in list order.
     virtual std::vector<const DestructibleData*> GetLocationDestructiblesForLevel(

@@ -13,7 +13,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/contracts/economy/IPlacedLootResource.h"
+#include "foundation/contracts/economy/IProduceSource.h"
+#include "foundation/contracts/economy/IResourceSupply.h"
+#include "foundation/contracts/economy/IWorldTrader.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
+#include "foundation/contracts/objectives/ICompletedObjectives.h"
 #include "foundation/contracts/player/IPlayerCombatState.h"
 #include "foundation/contracts/world/IMap.h"
 #include "world/destructibles/ResourceBehaviour.h"
@@ -157,12 +161,67 @@ IPlacedLootResource* WorldObjectsService::TryGetLootDropTarget(const std::string
     return nearest;
 }
 
+IProduceSource* WorldObjectsService::TryGetClosestProduce(const std::string& resourceKey) {
+    for (MapChunk* chunk : map_.GetUnlockedChunks()) {
+        for (IProduceSource* produce : chunk->GetProduces()) {
+            if (produce->Produces(resourceKey)) {
+                return produce;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool WorldObjectsService::TryGetClosestTrader(const std::string& resourceKey,
+                                              engine::Transform*& foundTrader) {
+    foundTrader = nullptr;
+    if (!objectives_.IsObjectiveCompleted(kTraderMetObjective)) {
+        return false;
+    }
+    // The trader's trades are shared by every trader, so any standing one sells the key.
+    if (!supply_.TraderOffers(resourceKey)) {
+        return false;
+    }
+    for (MapChunk* chunk : map_.GetUnlockedChunks()) {
+        const std::vector<IWorldTrader*> traders =
+            chunk->gameObject()->GetComponentsInChildren<IWorldTrader>(false);
+        if (!traders.empty()) {
+            foundTrader = &traders.front()->TraderTransform();
+            return true;
+        }
+    }
+    return supply_.TryOpenTraderDialog();
+}
+
+bool WorldObjectsService::TryGetClosestConverter(const std::string& resourceKey,
+                                                 engine::Transform*& foundConverter) {
+    foundConverter = nullptr;
+    const std::optional<IResourceSupply::ConverterMatch> match =
+        supply_.FindConverterTo(resourceKey);
+    if (!match) {
+        return false;
+    }
+    if (match->building != nullptr) {
+        foundConverter = match->building;
+    } else if (objectives_.IsObjectiveCompleted(kCourierMetObjective)) {
+        supply_.OpenCourierDialog();
+    }
+    return true;
+}
+
 engine::Transform* WorldObjectsService::FindClosestResourceSource(const std::string& resourceKey) {
     if (ResourceBehaviour* resource = TryGetResourceTarget(resourceKey)) {
         return resource->ObjectiveFocusTransform();
     }
     if (IPlacedLootResource* loot = TryGetLootDropTarget(resourceKey)) {
         return &loot->PlacedTransform();
+    }
+    engine::Transform* found = nullptr;
+    if (TryGetClosestConverter(resourceKey, found) || TryGetClosestTrader(resourceKey, found)) {
+        return found;
+    }
+    if (IProduceSource* produce = TryGetClosestProduce(resourceKey)) {
+        return &produce->ProduceTransform();
     }
     engine::log::Info("Couldn't find a source for " + resourceKey + " resource");
     return nullptr;

@@ -10,6 +10,8 @@
 namespace game {
 
 class IAssets;
+class ICompletedObjectives;
+class IResourceSupply;
 class IConfigsService;
 class IHarvestToolUpgrade;
 class IMap;
@@ -19,18 +21,31 @@ class IMap;
 // loads on first use. The player's position is read once per query.
 class WorldObjectsService final : public IWorldObjectsService {
 public:
-    using Deps = engine::Deps<IMap, IHarvestToolUpgrade, IConfigsService, IAssets>;
+    using Deps = engine::Deps<IMap, IResourceSupply, IHarvestToolUpgrade, IConfigsService,
+                              ICompletedObjectives, IAssets>;
     using Contracts = engine::Contracts<IWorldObjectsService>;
 
-    WorldObjectsService(IMap& map, IHarvestToolUpgrade& harvestToolUpgrade,
-                        IConfigsService& configsService, IAssets& assets)
+    // Met by the player before guidance may send them to a trader, resp. the courier.
+    static constexpr const char* kTraderMetObjective = "d8f07483-0fc5-499d-b901-7e8633e9d0ed";
+    static constexpr const char* kCourierMetObjective = "a8e2b4fc-77c1-40d5-a00a-ce1c80f83ff5";
+
+    WorldObjectsService(IMap& map, IResourceSupply& supply, IHarvestToolUpgrade& harvestToolUpgrade,
+                        IConfigsService& configsService, ICompletedObjectives& objectives,
+                        IAssets& assets)
         : map_(map),
+          supply_(supply),
           harvestToolUpgrade_(harvestToolUpgrade),
           configsService_(configsService),
+          objectives_(objectives),
           assets_(assets) {}
 
     ResourceBehaviour* TryGetResourceTarget(const std::string& resourceKey) override;
     IPlacedLootResource* TryGetLootDropTarget(const std::string& resourceKey) override;
+    IProduceSource* TryGetClosestProduce(const std::string& resourceKey) override;
+    bool TryGetClosestTrader(const std::string& resourceKey,
+                             engine::Transform*& foundTrader) override;
+    bool TryGetClosestConverter(const std::string& resourceKey,
+                                engine::Transform*& foundConverter) override;
     engine::Transform* FindClosestResourceSource(const std::string& resourceKey) override;
     std::vector<const DestructibleData*> GetLocationDestructiblesForLevel(MapType mapType,
                                                                           int weaponLevel) override;
@@ -44,8 +59,10 @@ private:
     const std::vector<DestructibleData>& Loaded(const std::vector<DestructibleData>& source);
 
     IMap& map_;
+    IResourceSupply& supply_;
     IHarvestToolUpgrade& harvestToolUpgrade_;
     IConfigsService& configsService_;
+    ICompletedObjectives& objectives_;
     IAssets& assets_;
     std::map<const std::vector<DestructibleData>*, std::vector<DestructibleData>> loaded_;
 };

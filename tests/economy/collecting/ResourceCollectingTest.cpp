@@ -26,13 +26,7 @@ public:
 class ResourceCollectingTest : public ::testing::Test {
 protected:
     int Wood() { return inventory.GetResource("Wood")->Amount(); }
-    void RunDelays() {
-        std::vector<loot_test::ManualRunner::Pending> due = std::move(runner.delays);
-        runner.delays.clear();
-        for (auto& delay : due) {
-            delay.then();
-        }
-    }
+    void RunDelays() { runner.RunDelays(); }
 
     engine::LogCapture log;
     loot_test::StockInventory inventory;

@@ -32,6 +32,7 @@
 #include "support/FakeInventory.h"
 #include "support/FakeLocalization.h"
 #include "support/FakeSceneService.h"
+#include "support/ManualCoroutineRunner.h"
 #include "support/QuietItemsFactory.h"
 #include "support/WorldFrames.h"
 #include "tests/config/ConfigTestSupport.h"
@@ -61,29 +62,7 @@ public:
     std::vector<std::string> grants;
 };
 
-// Keeps each delay, to run by hand; nothing else is used by the drops.
-class ManualRunner final : public ICoroutineRunner {
-public:
-    struct Pending {
-        float duration;
-        std::function<void()> then;
-    };
-    void Stop(const engine::RoutineHandle&) override {}
-    void KillRunningCoroutines() override {}
-    engine::RoutineHandle StartCoroutine(engine::Routine, bool) override { return {}; }
-    engine::RoutineHandle Delay(float duration, std::function<void()> then) override {
-        delays.push_back({duration, std::move(then)});
-        return {};
-    }
-    engine::RoutineHandle DelayScaled(float, std::function<void()>) override { return {}; }
-    engine::RoutineHandle SkipFrame(std::function<void()>) override { return {}; }
-    engine::RoutineHandle SkipFixedFrame(std::function<void()>) override { return {}; }
-    bool IsValid() const override { return true; }
-    engine::RoutineHandle WaitUntil(std::function<bool()>, std::function<void()>) override {
-        return {};
-    }
-    std::vector<Pending> delays;
-};
+using ManualRunner = test_support::ManualCoroutineRunner;
 
 class RecordingPuffs final : public ILootDropVfx {
 public:

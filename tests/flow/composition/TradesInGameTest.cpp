@@ -6,19 +6,26 @@
 #include <string>
 #include <vector>
 
+#include "config/records/DatabaseConfig.h"
 #include "economy/EconomyUiElements.h"
 #include "economy/trading/ITradeService.h"
 #include "economy/trading/Trader.h"
 #include "economy/trading/TrainController.h"
 #include "economy/ui/TrainDialog.h"
+#include "engine/core/Log.h"
+#include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/ui/IUIManager.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
+#include "foundation/scenes/InstantiatorProvider.h"
+#include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/Resource.h"
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/ServerBackedSession.h"
+#include "world/services/WorldObjectsService.h"
 
 namespace game {
 namespace {
@@ -106,6 +113,39 @@ TEST_F(TradesInGame, TheHubsTraderAndTheTrainsMachinistGetTheirWidgetsWhileTheCh
     }
     std::sort(types.begin(), types.end());
     EXPECT_EQ(types, (std::vector<TradeType>{TradeType::Trader, TradeType::Train}));
+}
+
+// Reaches the scene's guidance as a scene component would.
+class GuidanceProbe : public engine::Component, public engine::IInjectable {
+public:
+    void InjectFrom(engine::IInstantiator& instantiator) override {
+        instantiator.InjectMethod(*this, &GuidanceProbe::Construct);
+    }
+    void Construct(IWorldObjectsService& service) { guidance = &service; }
+    IWorldObjectsService* guidance = nullptr;
+};
+
+TEST_F(TradesInGame, GuidanceToWhatTheTraderSellsLeadsToATraderOnceTheTraderIsMet) {
+    engine::LogCapture log;
+    Boot();
+    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, {})).Ok());
+    RunToHub();
+    engine::GameObject* object = session->World().CreateGameObject("Guidance probe");
+    auto* probe = object->AddComponent<GuidanceProbe>();
+    session->Project()->Resolve<InstantiatorProvider>().Instantiator().InjectGameObject(*object);
+    ASSERT_NE(probe->guidance, nullptr);
+
+    EXPECT_EQ(probe->guidance->FindClosestResourceSource("currency_coins"), nullptr);
+    EXPECT_TRUE(log.Contains("Couldn't find a source for currency_coins resource"));
+
+    session->Project()
+        ->Resolve<ISaveDataService>()
+        .LoadData<GameSaveDataV2>()
+        ->mapsData.At(MapType::CampHub)
+        .completedObjectives.push_back(WorldObjectsService::kTraderMetObjective);
+    engine::Transform* found = probe->guidance->FindClosestResourceSource("currency_coins");
+    ASSERT_NE(found, nullptr);
+    EXPECT_NE(found->gameObject()->GetComponent<Trader>(), nullptr);
 }
 
 TEST_F(TradesInGame, TheTrainLeavesAsItsDialogClosesAfterAStartAndIsBackWhenTheTradeIsDone) {

@@ -34,15 +34,16 @@ const std::vector<std::string> kBaseAndGameplaySet = {
     "RewardDialogKind", "ItemAnimation", "UiFactory", "PauseDialogKinds", "CounterTapDialogs",
     // gameplay services
     "PlayerFactory", "Scene", "WorldObjectsService", "PlayerTeleport", "PaidSkipDialogs",
-    "ConverterFacade", "TapAnimationService", "GameplayFade", "CustomProgressService",
-    "NpcEncounterRegistryService", "UniqueItemRegistryService", "ChestRegistryService",
-    "ResourceCollecting", "WaypointArrowService", "PlayerResourceStats",
+    "ConverterFacade", "ResourceSupply", "TapAnimationService", "GameplayFade",
+    "CustomProgressService", "NpcEncounterRegistryService", "UniqueItemRegistryService",
+    "ChestRegistryService", "ResourceCollecting", "WaypointArrowService", "PlayerResourceStats",
     // pools and factories
-    "DeathSplashVfxPool", "FloatingInfoPool", "VfxPool", "LootDropVfxPlayer", "VfxFactory",
-    "FlyingBirdFactory", "TraderOfferItemsPool", "TrainOfferItemsPool", "FlyingBirdPool",
-    "DamageEffectAreaPool", "GarageObjectiveWidgetPool", "ExpeditionMapZoneWidgetPool",
-    "ExpeditionMapHubPool", "LockableController", "ShopCrateFactory", "ItemWidgetUiPool", "UiPool",
-    "ConverterFactory", "IndicatorsService", "PopupFactory", "EnvironmentFactory", "CellViewPool"};
+    "DeathSplashVfxPool", "FloatingInfoPool", "VfxPool", "LootDropVfxPlayer", "ResourceVfxPlayer",
+    "VfxFactory", "FlyingBirdFactory", "TraderOfferItemsPool", "TrainOfferItemsPool",
+    "FlyingBirdPool", "DamageEffectAreaPool", "GarageObjectiveWidgetPool",
+    "ExpeditionMapZoneWidgetPool", "ExpeditionMapHubPool", "LockableController", "ShopCrateFactory",
+    "ItemWidgetUiPool", "UiPool", "ConverterFactory", "IndicatorsService", "PopupFactory",
+    "EnvironmentFactory", "CellViewPool"};
 
 struct SceneKind {
     const char* name;

@@ -9,6 +9,7 @@
 #include "engine/tasks/RoutineRunner.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "foundation/contracts/objectives/ICheckpointService.h"
+#include "foundation/contracts/objectives/IObjectiveCompletions.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/platform/IVantrelWrapper.h"
 #include "foundation/states/IGameStateMachine.h"
@@ -94,8 +95,13 @@ TEST_F(CampHubObjectives, ACompletedObjectiveStaysDoneThroughASavePassAndAReboot
     std::vector<std::string> completed;
     const engine::ScopedSubscription raised(Objectives().OnObjectiveCompleted(),
                                             [&](Objective& o) { completed.push_back(o.Id()); });
+    std::vector<std::string> completedIds;
+    const engine::ScopedSubscription raisedById(
+        Project<IObjectiveCompletions>().OnObjectiveIdCompleted(),
+        [&](const std::string& id) { completedIds.push_back(id); });
     first->CompleteObjective();
     EXPECT_THAT(completed, ::testing::ElementsAre(kFirst));
+    EXPECT_THAT(completedIds, ::testing::ElementsAre(kFirst));
     EXPECT_THAT(CampCompleted(), ::testing::Contains(kFirst).Times(1));
     RefreshAsThePanel();
     EXPECT_EQ(Objectives().GetCurrentObjective()->Id(), kSecond);

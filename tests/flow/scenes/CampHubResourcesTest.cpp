@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "audiofx/vfx/ParticleController.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -47,6 +48,15 @@ protected:
             grid != nullptr ? grid->NodeContaining(object.transform()->Position()) : std::nullopt;
         return cell.has_value() && grid->IsWalkable(cell->index);
     }
+    // Effect copies playing under the scene's effect pool whose object is named so.
+    int Playing(const std::string& name) {
+        int playing = 0;
+        for (ParticleController* effect :
+             session->World().FindObjectsOfType<ParticleController>(false)) {
+            playing += effect->gameObject()->Name().find(name) != std::string::npos ? 1 : 0;
+        }
+        return playing;
+    }
     void SaveAndWait() {
         bool saved = false;
         const engine::ScopedSubscription pass(Project<ISaveDataService>().OnLocalSave(),
@@ -86,6 +96,24 @@ TEST_F(CampHubResources, ADamagedPileKeepsItsHealthAndADestroyedOneStaysGoneAfte
     EXPECT_FALSE(reloadedDestroyed->gameObject()->ActiveSelf());
     EXPECT_EQ(reloadedDestroyed->CurrentHealth(), 0);
     EXPECT_TRUE(Pile("7d0c3f52-9a41-4e1b-b6a2-51c0e8f4a103")->gameObject()->ActiveSelf());
+}
+
+TEST_F(CampHubResources, AStruckPileSparksAndABrokenOneBurstsIntoItsDestructionEffect) {
+    session->Start();
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    ResourceBehaviour* pile = Pile(kDestroyedPile);
+    ASSERT_NE(pile, nullptr);
+    Hit(*pile, 12);
+    EXPECT_EQ(Playing("HitSparkVfx"), 1);
+    Hit(*pile, 33);
+    ASSERT_TRUE(session->RunUntil([&] { return Playing("Effects_ResourceDestroyed") == 1; }, 30,
+                                  1.0F / 60.0F));
+    ASSERT_TRUE(session->RunUntil([&] { return pile->IsDead(); }, 120, 1.0F / 60.0F));
+    session->RunUntil([] { return false; }, 120, 1.0F / 60.0F);
+    EXPECT_EQ(Playing("HitSparkVfx"), 0) << "each copy switches itself off when done";
+    EXPECT_EQ(Playing("Effects_ResourceDestroyed"), 0);
+    EXPECT_FALSE(log.Contains("ResourceVfxPlayer"));
+    EXPECT_FALSE(log.Contains("Assign resource vfx"));
 }
 
 }  // namespace

@@ -175,6 +175,9 @@ class ToolDestructibles final : public IWorldObjectsService {
 public:
     ResourceBehaviour* TryGetResourceTarget(const std::string&) override { return nullptr; }
     IPlacedLootResource* TryGetLootDropTarget(const std::string&) override { return nullptr; }
+    IProduceSource* TryGetClosestProduce(const std::string&) override { return nullptr; }
+    bool TryGetClosestTrader(const std::string&, engine::Transform*&) override { return false; }
+    bool TryGetClosestConverter(const std::string&, engine::Transform*&) override { return false; }
     engine::Transform* FindClosestResourceSource(const std::string&) override { return nullptr; }
     std::vector<const DestructibleData*> GetLocationDestructiblesForLevel(MapType, int) override {
         return {};

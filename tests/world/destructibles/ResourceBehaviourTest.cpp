@@ -100,6 +100,7 @@ TEST_F(ResourceBehaviourTest, EveryHitIsSavedAndTheMeshFollowsTheHealth) {
     EXPECT_EQ(saveService.GetResourceHealth(pile.Id), 3);
     pile.TakeDamage(DamageArgs{});  // a zero hit changes and saves nothing
     EXPECT_EQ(saveService.GetResourceHealth(pile.Id), 3);
+    EXPECT_THAT(vfx.played, ElementsAre("spark 4 6")) << "a spark for the hit that took health";
 }
 
 TEST_F(ResourceBehaviourTest, ASavedDestroyedResourceStaysInactiveWithoutHealth) {
@@ -219,7 +220,10 @@ TEST_F(ResourceBehaviourTest, TheKillingHitSavesAtOnceAndTheDeathFollowsTheClip)
     EXPECT_TRUE(saveService.IsDestroyedResource(pile.Id));
     EXPECT_TRUE(Camp().damagedResources.empty());
     EXPECT_EQ(interstitial->Requests(), 0);
+    EXPECT_THAT(vfx.played, ElementsAre("spark 4 6"));
     Frames(28, 0.02F);  // 0.56 s: not yet past 0.1 s and the 0.5 s clip
+    EXPECT_THAT(vfx.played, ElementsAre("spark 4 6", "Effects/WoodBurst 4 6"))
+        << "the destruction effect plays after the 100 ms wait";
     EXPECT_EQ(died, 0);
     EXPECT_EQ(interstitial->Requests(), 1) << "asked once the 100 ms wait is over";
     EXPECT_TRUE(pile.gameObject()->ActiveSelf());
@@ -249,6 +253,7 @@ TEST_F(ResourceBehaviourTest, AMissingDestructionEffectIsWarnedAndTheDeathGoesOn
     EXPECT_TRUE(
         log.Contains(engine::LogLevel::Warning, "Assign resource vfx in the config for Wood"));
     EXPECT_TRUE(pile.IsDead());
+    EXPECT_THAT(vfx.played, ElementsAre("spark 4 6"));
 }
 
 TEST_F(ResourceBehaviourTest, ARemovedDyingResourceStillReportsItsDeathOnce) {
@@ -278,6 +283,17 @@ TEST_F(ResourceBehaviourTest, ARespawnedResourceIsBackAndDiesAgain) {
 }
 
 // Real seconds: a slowed game does not slow the respawn.
+TEST_F(ResourceBehaviourTest, AKindIsADuplicateOnceAResourceWithItsIconIsListed) {
+    ResourceBehaviour& pile = MakeResource({.id = "pile"});
+    ResourceBehaviour& otherPile = MakeResource({.id = "other pile"});
+    ResourceBehaviour& car = MakeResource({.id = "car"});
+    pile.objectIcon = otherPile.objectIcon = "Sprites/Destructibles/WoodPile";
+    car.objectIcon = "Sprites/Destructibles/ScrapCar";
+    EXPECT_FALSE(pile.IsDuplicate({}));
+    EXPECT_FALSE(pile.IsDuplicate({&car, nullptr}));
+    EXPECT_TRUE(pile.IsDuplicate({&car, &otherPile}));
+}
+
 TEST_F(ResourceBehaviourTest, TheRespawnerWaitsFifteenRealSecondsEvenWhenSlowed) {
     ResourceBehaviour& pile = MakeResource({.respawns = true});
     engine::Time::SetTimeScale(0.5F);

@@ -10,6 +10,7 @@
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
+#include "foundation/contracts/audiofx/IResourceVfx.h"
 #include "foundation/contracts/debug/IDiagnosisService.h"
 #include "foundation/contracts/items/IItemsFactory.h"
 #include "foundation/contracts/liveops/IChallengesFacade.h"
@@ -45,7 +46,7 @@ public:
     std::vector<std::string> drops;
 };
 
-// Each local rescan as "x y z edge".
+// Each local rescan as "x z edge size"; whole rescans counted.
 class RecordingNavigation : public INavigationService {
 public:
     void RequestLocalRescan(engine::Vector3 position, float size) override {
@@ -53,11 +54,29 @@ public:
                           std::to_string(static_cast<int>(position.z)) + " edge " +
                           std::to_string(static_cast<int>(size)));
     }
-    engine::Task<void> GlobalRescan() override { return engine::CompletedTask(); }
+    engine::Task<void> GlobalRescan() override {
+        ++globalRescans;
+        return engine::CompletedTask();
+    }
     void SetGraphBounds(const engine::Bounds&) override {}
     engine::NavigationSystem* AstarPath() const override { return nullptr; }
     void SetAstarPath(engine::NavigationSystem*) override {}
     std::vector<std::string> rescans;
+    int globalRescans = 0;
+};
+
+// Each effect as "spark x z" or "<address> x z".
+class RecordingResourceVfx : public IResourceVfx {
+public:
+    void PlayHitSparkAt(const engine::Vector3& at) override { played.push_back("spark" + At(at)); }
+    void PlayDestroyedAt(const std::string& address, const engine::Vector3& at) override {
+        played.push_back(address + At(at));
+    }
+    static std::string At(const engine::Vector3& at) {
+        return " " + std::to_string(static_cast<int>(at.x)) + " " +
+               std::to_string(static_cast<int>(at.z));
+    }
+    std::vector<std::string> played;
 };
 
 // Each step as "trigger amount".
@@ -108,6 +127,7 @@ protected:
               c.Bind<IItemsFactory>().To<RecordingItemsFactory>().FromInstance(items);
               c.Bind<IDiagnosisService>().To<QuietDiagnosis>().FromInstance(diagnosis);
               c.Bind<IChallengesFacade>().To<RecordingChallenges>().FromInstance(challenges);
+              c.Bind<IResourceVfx>().To<RecordingResourceVfx>().FromInstance(vfx);
               if (bind) {
                   bind(c);
               }
@@ -186,6 +206,7 @@ protected:
     RecordingItemsFactory items;
     QuietDiagnosis diagnosis;
     RecordingChallenges challenges;
+    RecordingResourceVfx vfx;
     CoroutineRunner* runner = nullptr;
     InterstitialDialog* interstitial = nullptr;
     std::shared_ptr<engine::AnimationClip> hitClip = std::make_shared<engine::AnimationClip>();

@@ -3,11 +3,16 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "config/records/DatabaseConfig.h"
 #include "engine/scenefile/Template.h"
+#include "foundation/contracts/economy/IProduceSource.h"
+#include "foundation/contracts/economy/IResourceSupply.h"
+#include "foundation/contracts/economy/IWorldTrader.h"
+#include "foundation/contracts/objectives/ICompletedObjectives.h"
 #include "support/NoAssets.h"
 #include "tests/world/map/MapFixture.h"
 #include "world/services/WaypointArrowService.h"
@@ -70,8 +75,38 @@ protected:
         bool IsMaxLevel() override { return false; }
         int level = 2;
     } toolLevel;
+    // Converters and trades as the economy would answer, counting the dialogs it opens.
+    struct Supply : IResourceSupply {
+        std::optional<ConverterMatch> FindConverterTo(const std::string& key) override {
+            return key == converterKey ? converter : std::nullopt;
+        }
+        bool TraderOffers(const std::string& key) override { return key == traderKey; }
+        bool TryOpenTraderDialog() override {
+            traderDialogs += hasTraderDialog ? 1 : 0;
+            return hasTraderDialog;
+        }
+        void OpenCourierDialog() override { ++courierDialogs; }
+        std::string converterKey;
+        std::optional<ConverterMatch> converter;
+        std::string traderKey;
+        bool hasTraderDialog = false;
+        int traderDialogs = 0;
+        int courierDialogs = 0;
+    } supply;
+    struct Met : ICompletedObjectives {
+        bool IsObjectiveCompleted(const std::string& guid) override { return done.count(guid) > 0; }
+        std::set<std::string> done;
+    } objectives;
     TemplateAssets assets;
-    WorldObjectsService service{*map, toolLevel, configs.service, assets};
+    WorldObjectsService service{*map, supply, toolLevel, configs.service, objectives, assets};
+};
+
+struct StandingTrader : engine::Component, IWorldTrader {
+    engine::Transform& TraderTransform() override { return *transform(); }
+};
+struct FuelProducer : engine::Component, IProduceSource {
+    bool Produces(const std::string& key) const override { return key == "Fuel"; }
+    engine::Transform& ProduceTransform() override { return *transform(); }
 };
 
 TEST_F(WorldObjectsServiceTest, ABreakableResourceBeatsANearerOneTheToolCannotBreak) {
@@ -107,6 +142,126 @@ TEST_F(WorldObjectsServiceTest, TheSourceOfAResourceIsItsFocusPoint) {
     ResourceBehaviour& pile = Place(chunk, "pile", 1, {3, 0, 0});
     map->Init();
     EXPECT_EQ(service.FindClosestResourceSource("Wood"), pile.transform());
+}
+
+// Which source guidance answers for "Fuel" when only some of them give it.
+struct SourceCase {
+    const char* name;
+    bool converter = false;
+    bool converterBuilding = false;
+    bool courierMet = false;
+    bool traderTrade = false;
+    bool traderMet = false;
+    bool traderStanding = false;
+    bool traderDialog = false;
+    bool producer = false;
+    const char* expected = "none";
+    int courierDialogs = 0;
+    int traderDialogs = 0;
+};
+
+TEST_F(WorldObjectsServiceTest, GuidanceTriesConvertersThenTradersThenProducers) {
+    const SourceCase cases[] = {
+        {.name = "a converter's building comes first",
+         .converter = true,
+         .converterBuilding = true,
+         .traderTrade = true,
+         .traderMet = true,
+         .traderStanding = true,
+         .producer = true,
+         .expected = "building"},
+        {.name = "a converter without building answers with the courier once met",
+         .converter = true,
+         .courierMet = true,
+         .traderTrade = true,
+         .traderMet = true,
+         .traderStanding = true,
+         .courierDialogs = 1},
+        {.name = "a converter without building before the courier shows nothing",
+         .converter = true,
+         .traderTrade = true,
+         .traderMet = true,
+         .traderStanding = true},
+        {.name = "a met trader",
+         .traderTrade = true,
+         .traderMet = true,
+         .traderStanding = true,
+         .producer = true,
+         .expected = "trader"},
+        {.name = "an unmet trader is passed over",
+         .traderTrade = true,
+         .traderStanding = true,
+         .producer = true,
+         .expected = "producer"},
+        {.name = "a trader who sells something else is passed over",
+         .traderMet = true,
+         .traderStanding = true,
+         .producer = true,
+         .expected = "producer"},
+        {.name = "no trader standing opens the trader dialog",
+         .traderTrade = true,
+         .traderMet = true,
+         .traderDialog = true,
+         .producer = true,
+         .traderDialogs = 1},
+        {.name = "no trader standing and no dialog falls to the producer",
+         .traderTrade = true,
+         .traderMet = true,
+         .producer = true,
+         .expected = "producer"},
+        {.name = "nothing gives it"},
+    };
+    MapChunk& chunk = *PlaceChunk("camp", nullptr).chunk;
+    engine::GameObject* building = scene.GetWorld().CreateGameObject("Converter building");
+    StandingTrader* trader = PlaceIn<StandingTrader>(chunk, "trader");
+    // An inactive producer still counts.
+    FuelProducer* producer = PlaceIn<FuelProducer>(chunk, "producer", false);
+    map->Init();
+    for (const SourceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        supply = {};
+        objectives.done.clear();
+        log.Clear();
+        supply.converterKey = c.converter ? "Fuel" : "";
+        supply.converter =
+            IResourceSupply::ConverterMatch{c.converterBuilding ? building->transform() : nullptr};
+        supply.traderKey = c.traderTrade ? "Fuel" : "Metal";
+        supply.hasTraderDialog = c.traderDialog;
+        if (c.courierMet) {
+            objectives.done.insert(WorldObjectsService::kCourierMetObjective);
+        }
+        if (c.traderMet) {
+            objectives.done.insert(WorldObjectsService::kTraderMetObjective);
+        }
+        trader->gameObject()->SetActive(c.traderStanding);
+        producer->transform()->SetParent(c.producer ? chunk.transform() : nullptr);
+
+        const engine::Transform* found = service.FindClosestResourceSource("Fuel");
+        const std::map<const engine::Transform*, std::string> names = {
+            {nullptr, "none"},
+            {building->transform(), "building"},
+            {trader->transform(), "trader"},
+            {producer->transform(), "producer"}};
+        EXPECT_EQ(names.at(found), c.expected);
+        EXPECT_EQ(supply.courierDialogs, c.courierDialogs);
+        EXPECT_EQ(supply.traderDialogs, c.traderDialogs);
+        const bool logged =
+            log.Contains(engine::LogLevel::Info, "Couldn't find a source for Fuel resource");
+        EXPECT_EQ(logged, std::string(c.name) == "nothing gives it");
+    }
+}
+
+TEST_F(WorldObjectsServiceTest, SourcesInLockedChunksAreNeverAnswered) {
+    MapChunk& locked = *PlaceChunk("locked", MakeObjective()).chunk;
+    PlaceIn<StandingTrader>(locked, "trader");
+    PlaceIn<FuelProducer>(locked, "producer");
+    map->Init();
+    objectives.done.insert(WorldObjectsService::kTraderMetObjective);
+    supply.traderKey = "Fuel";
+    engine::Transform* trader = nullptr;
+    EXPECT_FALSE(service.TryGetClosestTrader("Fuel", trader));
+    EXPECT_EQ(trader, nullptr);
+    EXPECT_EQ(service.TryGetClosestProduce("Fuel"), nullptr);
 }
 
 TEST(WaypointArrowServiceTest, TheTargetIsKeptUntilReset) {
