@@ -64,7 +64,7 @@ void Drone::Start() {
     transform()->SetLocalScale(engine::Vector3::zero);
     tweens_.push_back(
         engine::DoScale(*transform(), 1.0F, 0.4F).SetEase(engine::Ease::OutBack).SetLink(Watch()));
-    if (engine::Collider* collider = myCollider.Get()) {
+    if (engine::SphereCollider* collider = myCollider.Get()) {
         collider->SetEnabled(false);
     }
     if (config_ != nullptr) {
@@ -169,7 +169,7 @@ void Drone::StopDrone() {
     if (killed_) {
         return;
     }
-    if (engine::Collider* collider = myCollider.Get()) {
+    if (engine::SphereCollider* collider = myCollider.Get()) {
         collider->SetEnabled(true);
     }
     killed_ = true;

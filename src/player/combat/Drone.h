@@ -7,7 +7,7 @@
 #include "engine/animation/ClipTransition.h"
 #include "engine/di/Injectable.h"
 #include "engine/math/Vector3.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -33,7 +33,7 @@ public:
 
     engine::Ref<GameObjectPool> projectilePool;
     engine::Ref<engine::Rigidbody> myBody;
-    engine::Ref<engine::Collider> myCollider;
+    engine::Ref<engine::SphereCollider> myCollider;  // its body while it falls
     engine::Ref<engine::LineRenderer> lineRenderer;
     engine::Ref<engine::ParticleSystem> shootVfx;
     engine::Ref<engine::ParticleSystem> deathVfx;

@@ -6,7 +6,9 @@
 #include "assets/IAssets.h"
 #include "config/IConfigsService.h"
 #include "config/records/UltimateWeaponConfig.h"
+#include "engine/di/Instantiator.h"
 #include "engine/format/NumberText.h"
+#include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "foundation/contracts/combat/IEnemyDeaths.h"
 #include "foundation/contracts/world/MapTypeExtensions.h"
@@ -23,6 +25,7 @@
 #include "player/combat/UltimateDrone.h"
 #include "player/combat/UltimateGrenade.h"
 #include "player/combat/UltimatePlacedExplosive.h"
+#include "player/core/IPlayerCalculatorFacade.h"
 #include "player/core/IPlayerCoreFacade.h"
 #include "player/core/IPlayerEquipmentService.h"
 #include "player/core/IPlayerStats.h"
@@ -159,6 +162,28 @@ const engine::Template* PlayerCombatUltimate::LoadTemplate(const std::string& ad
                     .first;
     }
     return found->second.get();
+}
+
+engine::GameObject* PlayerCombatUltimate::Instantiate(const engine::Template& prefab,
+                                                      const engine::InstantiateOptions& options) {
+    PlayerBehaviour* player = Player();
+    if (player == nullptr) {
+        return nullptr;
+    }
+    return services_.instantiator != nullptr
+               ? services_.instantiator->InstantiatePrefab(prefab, options)
+               : engine::Instantiate(player->GetWorld(), prefab, options);
+}
+
+int PlayerCombatUltimate::WeaponDamage(const UltimateWeaponConfig& config) const {
+    const int attack = services_.calculator != nullptr ? services_.calculator->GetTotalAttack() : 0;
+    return services_.configs != nullptr
+               ? services_.configs->RemoteGameConfig().combatBalance.GetWeaponDamage(config, attack)
+               : config.GetDamage();
+}
+
+float PlayerCombatUltimate::DamagePowerupMultiplier() const {
+    return services_.core != nullptr ? services_.core->Stats().GetDamagePowerupMultiplier() : 1.0F;
 }
 
 float PlayerCombatUltimate::EquippedBonus(int equipmentBonus) const {

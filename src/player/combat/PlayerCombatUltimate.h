@@ -11,9 +11,11 @@
 #include "engine/animation/ClipTransition.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
+#include "engine/scenefile/Instantiate.h"
 #include "player/combat/UltimateServices.h"
 
 namespace engine {
+class GameObject;
 class Template;
 class Transform;
 }  // namespace engine
@@ -72,6 +74,12 @@ public:
     // The template under the address, loaded once; none (logged by the asset service) when it
     // cannot be loaded or the address is empty.
     const engine::Template* LoadTemplate(const std::string& address);
+    // An injected copy of the template; none without a player.
+    engine::GameObject* Instantiate(const engine::Template& prefab,
+                                    const engine::InstantiateOptions& options);
+    // The balance's damage of the configuration at the player's total attack.
+    int WeaponDamage(const UltimateWeaponConfig& config) const;
+    float DamagePowerupMultiplier() const;
     // The percent bonus of the equipped ultimate item; 0 without one.
     float EquippedBonus(int equipmentBonus) const;
 

@@ -5,11 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "config/IConfigsService.h"
 #include "config/balance/BalanceMath.h"
 #include "config/records/UltimateKindConfigs.h"
 #include "engine/core/Log.h"
-#include "engine/di/Instantiator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
@@ -21,9 +19,6 @@
 #include "player/behaviour/PlayerHarvesting.h"
 #include "player/combat/Drone.h"
 #include "player/combat/PlayerCombatUltimate.h"
-#include "player/core/IPlayerCalculatorFacade.h"
-#include "player/core/IPlayerCoreFacade.h"
-#include "player/core/IPlayerStats.h"
 #include "world/destructibles/ResourceBehaviour.h"
 
 namespace game {
@@ -87,14 +82,13 @@ void UltimateDrone::StartAttack(const UltimateWeaponConfig& config, const OnStar
 
 bool UltimateDrone::Spawn(const DroneUltimateWeaponConfig& config) {
     PlayerBehaviour* player = ultimate_.Player();
-    engine::IInstantiator* instantiator = ultimate_.Services().instantiator;
     const engine::Template* prefab = ultimate_.LoadTemplate(config.dronePrefab);
     if (prefab == nullptr) {
         engine::log::Error("[UltimateDrone] The ultimate \"" + config.Id +
                            "\" has no drone template; no drone flies");
         return false;
     }
-    if (player == nullptr || instantiator == nullptr) {
+    if (player == nullptr) {
         return false;
     }
     firstShotMade_ = false;
@@ -104,7 +98,7 @@ bool UltimateDrone::Spawn(const DroneUltimateWeaponConfig& config) {
     engine::InstantiateOptions options;
     options.position = player->transform()->Position() - player->transform()->Forward() * 8.0F +
                        engine::Vector3{0.0F, 6.0F, 0.0F};
-    engine::GameObject* made = instantiator->InstantiatePrefab(*prefab, options);
+    engine::GameObject* made = ultimate_.Instantiate(*prefab, options);
     Drone* drone = made != nullptr ? made->GetComponent<Drone>() : nullptr;
     if (drone == nullptr) {
         if (made != nullptr) {
@@ -211,7 +205,6 @@ void UltimateDrone::Attack(const DroneUltimateWeaponConfig& config) {
 
 void UltimateDrone::Shoot(const DroneUltimateWeaponConfig& config, IDamageable& target,
                           bool resource) {
-    const UltimateServices& services = ultimate_.Services();
     PlayerBehaviour& player = *ultimate_.Player();
     int damage = 0;
     if (resource) {
@@ -219,15 +212,9 @@ void UltimateDrone::Shoot(const DroneUltimateWeaponConfig& config, IDamageable& 
         damage = balance::RoundHalfEven(
             (harvesting != nullptr ? harvesting->OriginalDamage() : 0.0F) * kResourceDamageFactor);
     } else {
-        const int attack =
-            services.calculator != nullptr ? services.calculator->GetTotalAttack() : 0;
-        damage = services.configs != nullptr
-                     ? services.configs->RemoteGameConfig().combatBalance.GetWeaponDamage(
-                           static_cast<const UltimateWeaponConfig&>(config), attack)
-                     : config.baseDamage;
+        damage = ultimate_.WeaponDamage(config);
     }
-    const float powerup =
-        services.core != nullptr ? services.core->Stats().GetDamagePowerupMultiplier() : 1.0F;
+    const float powerup = ultimate_.DamagePowerupMultiplier();
     const float bonus =
         ultimate_.EquippedBonus(static_cast<int>(EquipmentBonus::IncreasedDroneDamage));
     damage = balance::RoundHalfEven(powerup * (1.0F + bonus / 100.0F) * static_cast<float>(damage));

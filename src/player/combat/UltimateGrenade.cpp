@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "config/IConfigsService.h"
 #include "config/balance/BalanceMath.h"
 #include "config/records/UltimateKindConfigs.h"
 #include "engine/core/Log.h"
-#include "engine/di/Instantiator.h"
 #include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -22,9 +20,6 @@
 #include "player/combat/CombatWeaponView.h"
 #include "player/combat/PlayerCombat.h"
 #include "player/combat/PlayerCombatUltimate.h"
-#include "player/core/IPlayerCalculatorFacade.h"
-#include "player/core/IPlayerCoreFacade.h"
-#include "player/core/IPlayerStats.h"
 #include "ui/input/IInputService.h"
 
 namespace game {
@@ -159,10 +154,7 @@ void UltimateGrenade::GrenadeUltimateAttack(const GrenadeUltimateWeaponConfig& c
     engine::InstantiateOptions options;
     options.position = from + engine::Vector3{0.0F, 1.0F, 0.0F};
     options.rotation = engine::Quaternion::Euler(RandomEuler());
-    engine::IInstantiator* instantiator = ultimate_.Services().instantiator;
-    engine::GameObject* grenade = instantiator != nullptr
-                                      ? instantiator->InstantiatePrefab(*prefab, options)
-                                      : engine::Instantiate(player->GetWorld(), *prefab, options);
+    engine::GameObject* grenade = ultimate_.Instantiate(*prefab, options);
     if (grenade == nullptr) {
         return;
     }
@@ -220,13 +212,8 @@ void UltimateGrenade::Explode(const GrenadeUltimateWeaponConfig& config,
     const engine::Vector3 at = grenade.transform()->Position();
     grenade.Destroy();
     const UltimateServices& services = ultimate_.Services();
-    const int attack = services.calculator != nullptr ? services.calculator->GetTotalAttack() : 0;
-    const float powerup =
-        services.core != nullptr ? services.core->Stats().GetDamagePowerupMultiplier() : 1.0F;
-    const int base = services.configs != nullptr
-                         ? services.configs->RemoteGameConfig().combatBalance.GetWeaponDamage(
-                               static_cast<const UltimateWeaponConfig&>(config), attack)
-                         : config.baseDamage;
+    const float powerup = ultimate_.DamagePowerupMultiplier();
+    const int base = ultimate_.WeaponDamage(config);
     const int damage = balance::RoundHalfEven(powerup * static_cast<float>(base));
     if (services.sounds != nullptr) {
         services.sounds->PlayAt(config.explodeSound, at);

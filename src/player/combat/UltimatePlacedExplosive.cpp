@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "config/IConfigsService.h"
 #include "config/balance/BalanceMath.h"
 #include "config/records/UltimateKindConfigs.h"
 #include "engine/core/Log.h"
-#include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/contracts/audiofx/ISounds.h"
@@ -15,10 +13,8 @@
 #include "player/behaviour/PlayerBehaviour.h"
 #include "player/behaviour/PlayerEquipment.h"
 #include "player/combat/PlayerCombatUltimate.h"
-#include "player/core/IPlayerCalculatorFacade.h"
 #include "player/core/IPlayerCoreFacade.h"
 #include "player/core/IPlayerEquipmentService.h"
-#include "player/core/IPlayerStats.h"
 
 namespace game {
 
@@ -83,10 +79,7 @@ void UltimatePlacedExplosive::LayCharge(const PlantedExplosiveUltimateWeaponConf
     engine::InstantiateOptions options;
     options.position = kParkedCharge;
     options.rotation = engine::Quaternion::identity;
-    engine::IInstantiator* instantiator = ultimate_.Services().instantiator;
-    engine::GameObject* charge = instantiator != nullptr
-                                     ? instantiator->InstantiatePrefab(*prefab, options)
-                                     : engine::Instantiate(player->GetWorld(), *prefab, options);
+    engine::GameObject* charge = ultimate_.Instantiate(*prefab, options);
     if (charge == nullptr) {
         return;
     }
@@ -113,13 +106,8 @@ void UltimatePlacedExplosive::Detonate() {
     charge->Destroy();
     placedExplosive_ = nullptr;
     const UltimateServices& services = ultimate_.Services();
-    const int attack = services.calculator != nullptr ? services.calculator->GetTotalAttack() : 0;
-    const float powerup =
-        services.core != nullptr ? services.core->Stats().GetDamagePowerupMultiplier() : 1.0F;
-    const int base = services.configs != nullptr
-                         ? services.configs->RemoteGameConfig().combatBalance.GetWeaponDamage(
-                               static_cast<const UltimateWeaponConfig&>(config), attack)
-                         : config.baseDamage;
+    const float powerup = ultimate_.DamagePowerupMultiplier();
+    const int base = ultimate_.WeaponDamage(config);
     const float extra =
         ultimate_.EquippedBonus(static_cast<int>(EquipmentBonus::IncreasePlacedExplosiveDamage));
     const int damage = balance::RoundHalfEven(
