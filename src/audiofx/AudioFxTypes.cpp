@@ -6,6 +6,7 @@
 #include "audiofx/audio/DynamicMusicSystem.h"
 #include "audiofx/audio/MapDialogSoundEvents.h"
 #include "audiofx/audio/MixerVolumeSetter.h"
+#include "audiofx/audio/Music.h"
 #include "audiofx/audio/MusicController.h"
 #include "audiofx/audio/MusicVolumeAdjusterObject.h"
 #include "audiofx/audio/PlayerSoundAnimEvents.h"
@@ -133,6 +134,7 @@ void RegisterAudioFxTypes(engine::TypeRegistry& types) {
     types.Register<PurchaseSound>("PurchaseSound");
     types.Register<RepairableSounds>("RepairableSounds");
     types.Register<AnimationSound>("AnimationSound");
+    types.Register<Music>("Music");
     types.Register<engine::Camera>("Camera");
     types.Register<CameraBehaviour>("CameraBehaviour");
     types.Register<DelayedCameraTargetSetter>("DelayedCameraTargetSetter");

@@ -16,11 +16,13 @@
 #include "combat/actors/BossStats.h"
 #include "combat/actors/Combat.h"
 #include "combat/actors/DamageTextDisplay.h"
+#include "combat/actors/DisableEffectsOnDeath.h"
 #include "combat/actors/DropBossLootOnDeath.h"
 #include "combat/actors/DropLootOnDeath.h"
 #include "combat/actors/EnemyStats.h"
 #include "combat/actors/HitEffectDisplay.h"
 #include "combat/actors/Knockback.h"
+#include "combat/actors/MachineGun.h"
 #include "combat/actors/SpawnEnemiesOnHealthChange.h"
 #include "combat/actors/WaypointOwner.h"
 #include "combat/ai/AiTypes.h"
@@ -30,6 +32,7 @@
 #include "combat/effects/WorldDamageEffect.h"
 #include "combat/enemies/SpawnerTypes.h"
 #include "combat/projectiles/EnableWaypoint.h"
+#include "combat/projectiles/ProjectileTypes.h"
 #include "combat/projectiles/RangeIndicator.h"
 #include "combat/projectiles/SpawnShadow.h"
 #include "engine/render/LineRenderer.h"
@@ -69,11 +72,14 @@ void RegisterCombatTypes(engine::TypeRegistry& types) {
     types.Register<EnableWaypoint>("EnableWaypoint");
     types.Register<ActorEnemySounds>("ActorEnemySounds");
     types.Register<DropLootOnDeath>("DropLootOnDeath");
+    types.Register<DisableEffectsOnDeath>("DisableEffectsOnDeath");
+    types.Register<MachineGun>("MachineGun");
     types.Register<DropBossLootOnDeath>("DropBossLootOnDeath");
     types.Register<AddWaypointOnNotify>("AddWaypointOnNotify");
     types.Register<SpawnEnemiesOnHealthChange>("SpawnEnemiesOnHealthChange");
     RegisterSpawnerTypes(types);
     RegisterAiTypes(types);
+    RegisterProjectileTypes(types);
 }
 
 }  // namespace game

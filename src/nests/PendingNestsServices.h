@@ -5,6 +5,9 @@
 #include "foundation/contracts/nests/IZombieNestEnemyCalculator.h"
 #include "foundation/contracts/nests/IZombieNestsLevelsService.h"
 #include "nests/IZombieNestsCoreFacade.h"
+#include "nests/run/IZombieNestBarrelsRegistry.h"
+#include "nests/run/IZombieNestsGameplayServices.h"
+#include "persistence/records/ZombieNestsData.h"
 
 // The zombie nests services of the project composition not built yet, as do-nothing
 // stand-ins with the lifecycle capabilities of their rows.
@@ -17,14 +20,31 @@ struct ZombieNestsCoreFacade final
     : Placeholder<ZombieNestsCoreFacade, WithAsyncInit, WithDispose, Serves<IZombieNestsCoreFacade>,
                   Serves<IZombieNestsLevelsService>, Serves<IZombieNestCalculatorService>,
                   Serves<IZombieNestEnemyCalculator>>,
-      IZombieNestsGlobalProgressService {
+      IZombieNestsGlobalProgressService,
+      IZombieNestsSaveService,
+      IZombieNestsCalculator {
     IZombieNestsGlobalProgressService& GlobalProgress() override { return *this; }
+    IZombieNestsLevelsService& Levels() override { return *this; }
+    IZombieNestsSaveService& Saves() override { return *this; }
+    IZombieNestsCalculator& Calculator() override { return *this; }
     int GetLastUncompletedLevelNumber() override { return 1; }
+    int GetCurrentLevel() override { return 1; }
+    int GetCurrentNestCollectedMutagen() override { return 0; }
     int CalculateTotalMutagensToCollect(int) override { return 0; }
+    int CalculateMutagenPerRegularBarrel(int) override { return 0; }
+    int CalculateMutagenFromFinalBarrels(int) override { return 0; }
+    std::uint32_t GetCurrentSeed() override { return 0; }
+    ZombieNestsData& GetZombieNestsSaveData() override { return nests; }
+    bool HasAmountOfMutagenInBarrel(const std::string&) override { return false; }
+    int GetMutagenInBarrel(const std::string&) override { return 0; }
+    void SetMutagenInBarrel(const std::string&, int) override {}
+    void SaveFirstTimePlay() override {}
     float CalculateHp(int) override { return 0.0F; }
     float CalculateDamage(int) override { return 0.0F; }
     bool HasUnfinishedNestData() override { return false; }
     void ContinueZombieNest() override {}
+
+    ZombieNestsData nests;
 };
 struct ZombieNestsGlobalProgressService final : Placeholder<ZombieNestsGlobalProgressService> {};
 struct ZombieNestsSaveService final : Placeholder<ZombieNestsSaveService> {};
@@ -41,8 +61,39 @@ using ZombieNestsCoreInstaller =
 struct OpenGetMoreGasMasksCommand final : Placeholder<OpenGetMoreGasMasksCommand> {};
 
 // Scene services of a nest run.
-struct ZombieNestsGameplayFacade final
-    : Placeholder<ZombieNestsGameplayFacade, WithInit, WithTick> {};
+// A nest level without chunks, barrels or puddles, built at once.
+struct ZombieNestsGameplayFacade final : Placeholder<ZombieNestsGameplayFacade, WithInit, WithTick,
+                                                     Serves<IZombieNestsGameplayServices>>,
+                                         IZombieNestGameplayProgressService,
+                                         IZombieNestsGeneratorService,
+                                         IZombieNestBarrelsRegistry,
+                                         IZombieNestGooPuddleRegistry,
+                                         IZombieNestsCompletableHandlersRegistry {
+    IZombieNestsGameplayProgress& GameplayProgress() override { return *this; }
+    IZombieNestGameplayProgressService& GameplayProgressService() override { return *this; }
+    IZombieNestsGeneratorService& GeneratorService() override { return *this; }
+    IZombieNestBarrelsRegistry& BarrelsRegistry() override { return *this; }
+    IZombieNestGooPuddleRegistry& PuddlesRegistry() override { return *this; }
+    IZombieNestsCompletableHandlersRegistry& CompletableHandlersRegistry() override {
+        return *this;
+    }
+    void AccumulateMutagen(int) override {}
+    bool IsLevelBuildingFinished() const override { return buildingFinished; }
+    void SetIsLevelBuildingFinished(bool finished) override { buildingFinished = finished; }
+    void CheckForDefeat() override {}
+    void CheckForAllMutagenCollected() override {}
+    engine::Task<void> GenerateChunks(MTRandomModule&) override { return engine::CompletedTask(); }
+    const std::vector<IZombieNestBarrel*>& Barrels() const override { return none; }
+    const std::vector<IZombieNestBarrel*>& FinalBarrels() const override { return none; }
+    int GetMutagenInBarrelsAmount() const override { return 0; }
+    void UnregisterBarrel(IZombieNestBarrel&) override {}
+    const std::vector<IZombieNestGooPuddle*>& Puddles() const override { return noPuddles; }
+    void RestoreState() override {}
+
+    bool buildingFinished = false;
+    std::vector<IZombieNestBarrel*> none;
+    std::vector<IZombieNestGooPuddle*> noPuddles;
+};
 struct ZombieNestsChunkFactory final : Placeholder<ZombieNestsChunkFactory> {};
 struct ZombieNestBarrelsRegistryService final : Placeholder<ZombieNestBarrelsRegistryService> {};
 struct ZombieNestGameplayProgressService final : Placeholder<ZombieNestGameplayProgressService> {};

@@ -81,8 +81,15 @@ void ObjectiveSystem::StartCurrentObjective() {
     current->StartObjective();
     displayChanged_.Raise();
     if (Objective* started = currentObjective_.Get()) {
+        const std::string id = started->Id();
         objectiveStarted_.Raise(*started);
+        objectiveIdStarted_.Raise(id);
     }
+}
+
+std::string ObjectiveSystem::CurrentObjectiveId() {
+    const Objective* current = currentObjective_.Get();
+    return current != nullptr ? current->Id() : std::string();
 }
 
 bool ObjectiveSystem::IsFirstObjectiveOnScene() {

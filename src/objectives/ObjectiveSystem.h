@@ -6,7 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/di/Declarations.h"
 #include "engine/di/Lifecycle.h"
-#include "foundation/contracts/objectives/IObjectiveCompletions.h"
+#include "foundation/contracts/objectives/IObjectiveIdEvents.h"
 #include "foundation/contracts/objectives/IObjectiveOrder.h"
 #include "objectives/IObjectiveSystem.h"
 
@@ -21,13 +21,13 @@ class MapSaveData;
 // the next registration only the saved lists answer.
 class ObjectiveSystem final : public IObjectiveSystem,
                               public IObjectiveOrder,
-                              public IObjectiveCompletions,
+                              public IObjectiveIdEvents,
                               public engine::IDisposable {
 public:
     using Deps = engine::Deps<ISaveDataService, ISceneService>;
     using Contracts = engine::Contracts<IObjectiveSystem, ISceneObjectives, ICompletedObjectives,
                                         IDisplayedObjectiveEvents, IObjectiveOrder,
-                                        IObjectiveCompletions, engine::IDisposable>;
+                                        IObjectiveIdEvents, engine::IDisposable>;
 
     ObjectiveSystem(ISaveDataService& saveDataService, ISceneService& sceneService);
 
@@ -41,6 +41,10 @@ public:
     engine::Event<const std::string&>& OnObjectiveIdCompleted() override {
         return objectiveIdCompleted_;
     }
+    engine::Event<const std::string&>& OnObjectiveIdStarted() override {
+        return objectiveIdStarted_;
+    }
+    std::string CurrentObjectiveId() override;
     engine::Event<Objective&>& OnObjectiveStarted() override { return objectiveStarted_; }
     engine::Event<>& OnInitialized() override { return initializedEvent_; }
 
@@ -76,6 +80,7 @@ private:
     engine::Event<> displayChanged_;
     engine::Event<Objective&> objectiveCompleted_;
     engine::Event<const std::string&> objectiveIdCompleted_;
+    engine::Event<const std::string&> objectiveIdStarted_;
     engine::Event<Objective&> objectiveStarted_;
     engine::Event<> initializedEvent_;
     engine::SubscriptionId sceneChangeStarted_ = 0;

@@ -11,6 +11,9 @@ class IBuildingVisibilityService {
 public:
     virtual ~IBuildingVisibilityService() = default;
     virtual void SetTargetTransform(engine::Transform& target) = 0;
+    // Whether a building (layer 10) stands over the transform: a ray from 1.5 m above it,
+    // along its up axis, hits one.
+    virtual bool IsInBuilding(const engine::Transform& transform) = 0;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Ref.h"
 #include "foundation/binding/Placeholders.h"
+#include "world/BuildingRoof.h"
 #include "world/IBuildingVisibilityService.h"
 #include "world/ICompassService.h"
 #include "world/actors/IActorRepositoryService.h"
@@ -18,10 +19,13 @@ namespace game::pending {
 
 struct RepairableFacade final : Placeholder<RepairableFacade> {};
 struct LightService final : Placeholder<LightService, WithTick> {};
-// Hides nothing, whatever it follows.
+// Hides nothing, whatever it follows; answers the roof test for real.
 struct BuildingVisibilityService final
     : Placeholder<BuildingVisibilityService, WithTick, Serves<IBuildingVisibilityService>> {
     void SetTargetTransform(engine::Transform&) override {}
+    bool IsInBuilding(const engine::Transform& transform) override {
+        return IsUnderBuilding(transform);
+    }
 };
 // No scene has a waypoint manager yet.
 struct WaypointManagerProvider final

@@ -34,6 +34,7 @@
 #include "foundation/contracts/nests/IZombieNestsLevelsService.h"
 #include "foundation/contracts/objectives/GuidanceEventsProvider.h"
 #include "foundation/contracts/objectives/ICompletedObjectives.h"
+#include "foundation/contracts/objectives/IObjectiveIdEvents.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "support/FakeSaveDataService.h"
@@ -148,12 +149,23 @@ public:
 };
 
 // Nothing completed, no map unlocked unless listed.
-class FakeProgress final : public ICompletedObjectives {
+class FakeProgress final : public ICompletedObjectives, public IObjectiveIdEvents {
 public:
     bool IsObjectiveCompleted(const std::string& guid) override {
         return std::find(completed.begin(), completed.end(), guid) != completed.end();
     }
+    engine::Event<const std::string&>& OnObjectiveIdCompleted() override { return completedId; }
+    engine::Event<const std::string&>& OnObjectiveIdStarted() override { return startedId; }
+    std::string CurrentObjectiveId() override { return current; }
+    // Makes it current and says so.
+    void Start(const std::string& id) {
+        current = id;
+        startedId.Raise(id);
+    }
     std::vector<std::string> completed;
+    std::string current;
+    engine::Event<const std::string&> completedId;
+    engine::Event<const std::string&> startedId;
 };
 
 // The fakes an actor's parts are injected with, made before the container that binds them.
@@ -204,6 +216,7 @@ struct ActorFakes {
         c.Bind<IAlertService>().To<RecordingAlerts>().FromInstance(alerts);
         c.Bind<ISaveDataService>().To<test_support::FakeSaveDataService>().FromInstance(saves);
         c.Bind<ICompletedObjectives>().To<FakeProgress>().FromInstance(progress);
+        c.Bind<IObjectiveIdEvents>().To<FakeProgress>().FromInstance(progress);
         c.Bind<IMapsService>().To<FakeHubMaps>().FromInstance(maps);
         c.BindInterfacesTo<EnemyUnlockService>();
         c.BindInterfacesTo<EnemyRegistryService>();

@@ -12,6 +12,7 @@
 #include "liveops/SkinsBattlepassDialog.h"
 #include "player/behaviour/IPlayerCombatPlugin.h"
 #include "player/behaviour/PlayerBehaviour.h"
+#include "player/behaviour/PlayerHarvesting.h"
 #include "shop/ShopDialog.h"
 #include "ui/core/Dialog.h"
 
@@ -113,6 +114,16 @@ void MusicController::BindPlayer() {
         SetState(MusicState::CombatFast);
         PulseLowHealth();
     });
+    if (auto* harvesting = player->GetPlugin<PlayerHarvesting>()) {
+        // Back to the tool means back to exploring, unless a fight is still on.
+        for (engine::Event<>* event : {&harvesting->OnEquipWeapon, &harvesting->OnHarvestStart}) {
+            playerSubscriptions_.Add(*event, [this] {
+                if (!isInActiveCombat_) {
+                    ForceMusicStateExplore();
+                }
+            });
+        }
+    }
     PlayerMovement& movement = player->Movement();
     playerSubscriptions_.Add(movement.OnPlayerStartMoving, [this] {
         AdjustVolume("AdjustingVolume", kMusicVolumeAdjuster, -3.0f, 5.0f);

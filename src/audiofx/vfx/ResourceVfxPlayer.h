@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "assets/pools/GeneralFactory.h"
 #include "assets/pools/GameObjectPool.h"
+#include "assets/pools/GeneralFactory.h"
 #include "engine/di/Declarations.h"
 #include "engine/scene/Ref.h"
 #include "foundation/contracts/audiofx/IResourceVfx.h"

@@ -38,4 +38,18 @@ void AggresiveLocomotion::Process(float&) {
                  actorMovement_->MaxSpeed(), paused_);
 }
 
+void AggresiveLocomotion::SetCombatMovementClip(std::size_t index,
+                                                const engine::MixerInput& input) {
+    if (index >= combatMovement_->inputs.size()) {
+        return;
+    }
+    if (combatMovement_ != &changedCombatMovement_) {
+        changedCombatMovement_ = *combatMovement_;
+        combatMovement_ = &changedCombatMovement_;
+    }
+    engine::MixerInput& changed = changedCombatMovement_.inputs[index];
+    changed.clip = input.clip;
+    changed.speed = input.speed;
+}
+
 }  // namespace game

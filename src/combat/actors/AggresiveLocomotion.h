@@ -36,6 +36,7 @@ public:
     void SetCombatLocomotion(const engine::LinearMixerTransition& transition) override {
         combatMovement_ = &transition;
     }
+    void SetCombatMovementClip(std::size_t index, const engine::MixerInput& input) override;
     void Process(float& deltaTime) override;
 
     // The cycle last played.
@@ -48,6 +49,8 @@ protected:
 private:
     const engine::LinearMixerTransition* movement_ = &movementTransition;
     const engine::LinearMixerTransition* combatMovement_ = &combatMovementTransition;
+    // The combat cycle with a swapped clip, owned here so the cycle it copies stays as it was.
+    engine::LinearMixerTransition changedCombatMovement_;
     const engine::LinearMixerTransition* transition_ = &movementTransition;
     bool paused_ = false;
     LocomotionBlend blend_;

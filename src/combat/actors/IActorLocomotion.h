@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "combat/actors/IActorComponent.h"
 #include "engine/animation/ClipTransition.h"
 #include "player/behaviour/IActorAnimation.h"
@@ -22,6 +24,9 @@ class IAggresiveLocomotion : public IActorLocomotion {
 public:
     virtual const engine::LinearMixerTransition* CombatMovementTransition() const = 0;
     virtual void SetCombatLocomotion(const engine::LinearMixerTransition& transition) = 0;
+    // From now on the combat cycle blends this clip and speed in at that input; the
+    // threshold stays. An index past the cycle's inputs changes nothing.
+    virtual void SetCombatMovementClip(std::size_t index, const engine::MixerInput& input) = 0;
 };
 
 }  // namespace game

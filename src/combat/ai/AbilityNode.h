@@ -80,7 +80,7 @@ private:
 };
 
 // An ability action that, once its subclass calls StartContinous, runs for that many seconds
-// of scaled game time and then succeeds.
+// of scaled game time and then succeeds; a ThrowFailure fails it at once.
 template <typename TConfig>
 class ContinousAbilityNode : public AbilityNode<TConfig> {
 public:
@@ -105,6 +105,9 @@ protected:
         }
         if (this->StoredStatus() == engine::behaviour::TaskStatus::Inactive) {
             return engine::behaviour::TaskStatus::Running;
+        }
+        if (this->StoredStatus() == engine::behaviour::TaskStatus::Failure) {
+            return engine::behaviour::TaskStatus::Failure;
         }
         timelapsed_ += engine::Time::DeltaTime();
         return timelapsed_ <= duration_ ? engine::behaviour::TaskStatus::Running

@@ -13,6 +13,13 @@
 #include "combat/ai/StateActions.h"
 #include "combat/ai/TargetActions.h"
 #include "combat/ai/TargetConditions.h"
+#include "combat/ai/abilities/AttackAbilityNode.h"
+#include "combat/ai/abilities/ChargeAbility.h"
+#include "combat/ai/abilities/ExplodeAbilityNode.h"
+#include "combat/ai/abilities/PrepareChargeAbilityNode.h"
+#include "combat/ai/abilities/PrepareExplodeAbilityNode.h"
+#include "combat/ai/abilities/SpitAbilityNode.h"
+#include "combat/ai/abilities/SpitRainAbilityNode.h"
 #include "combat/damage/EnemyStickyHolder.h"
 #include "combat/damage/FakeZombieRunner.h"
 #include "combat/damage/RagdollOnDeath.h"
@@ -42,12 +49,14 @@ void RegisterTasks(engine::behaviour::BehaviourTypes& tasks) {
     tasks.RegisterTask<IsInMinMaxRange>("IsInMinMaxRange");
     tasks.RegisterTask<IsInAbilityRangeNode>("IsInAbilityRangeNode");
     tasks.RegisterTask<IsInAbilityFOVNode>("IsInAbilityFOVNode");
+    tasks.RegisterTask<IsTargetInBuilding>("IsTargetInBuilding");
     tasks.RegisterTask<IdleNode>("IdleNode");
     tasks.RegisterTask<WalkNode>("WalkNode");
     tasks.RegisterTask<SeekNode>("SeekNode");
     tasks.RegisterTask<WanderNode>("WanderNode");
     tasks.RegisterTask<RotateTowardsTargetNode>("RotateTowardsTargetNode");
     tasks.RegisterTask<SetCombatSpeedNode>("SetCombatSpeedNode");
+    tasks.RegisterTask<SetRunMovementNode>("SetRunMovementNode");
     tasks.RegisterTask<SetDamageable>("SetDamageable");
     tasks.RegisterTask<EnableNavigation>("EnableNavigation");
     tasks.RegisterTask<PlaySingleAnimationNode>("PlaySingleAnimationNode");
@@ -57,6 +66,14 @@ void RegisterTasks(engine::behaviour::BehaviourTypes& tasks) {
     tasks.RegisterTask<TargetScannerNode>("TargetScannerNode");
     tasks.RegisterTask<KnockbackNode>("KnockbackNode");
     tasks.RegisterTask<DeathRagdollNode>("DeathRagdollNode");
+    tasks.RegisterTask<AttackAbilityNode>("AttackAbilityNode");
+    tasks.RegisterTask<PrepareChargeAbilityNode>("PrepareChargeAbilityNode");
+    tasks.RegisterTask<ChargeAbility>("ChargeAbility");
+    tasks.RegisterTask<PrepareExplodeAbilityNode>("PrepareExplodeAbilityNode");
+    tasks.RegisterTask<ExplodeAbilityNode>("ExplodeAbilityNode");
+    tasks.RegisterTask<SpitAbilityNode>("SpitAbilityNode");
+    tasks.RegisterTask<SpitInPositionAbilityNode>("SpitInPositionAbilityNode");
+    tasks.RegisterTask<SpitRainAbilityNode>("SpitRainAbilityNode");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "combat/actors/ActorStunnable.h"
 #include "combat/actors/IAINavigation.h"
+#include "combat/actors/IActorLocomotion.h"
 #include "combat/actors/IActorMovement.h"
 #include "combat/ai/TreeActor.h"
 #include "config/records/EnemyConfigs.h"
@@ -25,6 +26,26 @@ void SetCombatSpeedNode::OnStart() {
     }
     actorMovement_->SetSpeed(isRunning.Value() ? config_->runningSpeed
                                                : config_->combatSpeedMultiplier);
+}
+
+void SetRunMovementNode::OnAwake() {
+    ActorView* view = ActorViewOf(*this);
+    config_ = view != nullptr ? view->GetConfig<EnemyConfig2>() : nullptr;
+    locomotion_ = view != nullptr ? view->Get<IAggresiveLocomotion>() : nullptr;
+}
+
+void SetRunMovementNode::OnStart() {
+    isRunning.SetValue(true);
+    if (config_ == nullptr || locomotion_ == nullptr) {
+        return;
+    }
+    const engine::LinearMixerTransition* combat = locomotion_->CombatMovementTransition();
+    if (config_->runningTransition.inputs.size() < 2 || combat == nullptr ||
+        combat->inputs.size() < 2) {
+        engine::log::Error(kTooFewClips);
+        return;
+    }
+    locomotion_->SetCombatMovementClip(1, config_->runningTransition.inputs[1]);
 }
 
 void SetDamageable::OnAwake() {

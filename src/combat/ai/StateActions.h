@@ -9,6 +9,7 @@ namespace game {
 class ActorStunnable;
 class EnemyConfig2;
 class IActorAnimation;
+class IAggresiveLocomotion;
 class IActorHealth;
 class IActorMovement;
 class IAINavigation;
@@ -32,6 +33,28 @@ protected:
 private:
     const EnemyConfig2* config_ = nullptr;
     IActorMovement* actorMovement_ = nullptr;
+};
+
+// Marks the enemy running and gives its combat cycle the running clip: the second clip and
+// speed of the configuration's running transition replace the cycle's second ones.
+class SetRunMovementNode final : public engine::behaviour::Action {
+public:
+    static constexpr const char* kTooFewClips = "Not enough animations in transitions";
+
+    engine::behaviour::SharedVariable<bool> isRunning;
+
+    static void Describe(engine::Schema<SetRunMovementNode>& s) {
+        s.Base<Action>();
+        s.Field("isRunning", &SetRunMovementNode::isRunning);
+    }
+
+protected:
+    void OnAwake() override;
+    void OnStart() override;
+
+private:
+    const EnemyConfig2* config_ = nullptr;
+    IAggresiveLocomotion* locomotion_ = nullptr;
 };
 
 class SetDamageable final : public engine::behaviour::Action {

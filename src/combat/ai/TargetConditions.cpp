@@ -7,9 +7,11 @@
 #include "combat/ai/IAbilityOwner.h"
 #include "combat/ai/TreeActor.h"
 #include "config/records/EnemyConfigs.h"
+#include "engine/di/Instantiator.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/Transform.h"
 #include "foundation/contracts/combat/IDamageable.h"
+#include "world/IBuildingVisibilityService.h"
 
 namespace game {
 
@@ -80,6 +82,25 @@ bool IsInAbilityFOVNode::CanExecute() {
         std::fabs(engine::Vector3::SignedAngle(self.Forward(), toTarget, engine::Vector3::up)),
         kMinimumAngle, 360.0F);
     return angle < config->FieldOfView() / 2.0F || toTarget.Magnitude() < kCloseDistance;
+}
+
+void IsTargetInBuilding::InjectFrom(engine::IInstantiator& instantiator) {
+    instantiator.InjectMethod(*this, &IsTargetInBuilding::Construct);
+}
+
+void IsTargetInBuilding::Construct(IBuildingVisibilityService& buildingVisibilityService) {
+    buildingVisibilityService_ = &buildingVisibilityService;
+}
+
+void IsTargetInBuilding::OnAwake() {
+    combat_ = ActorPartOf<ICombat>(*this);
+}
+
+bool IsTargetInBuilding::CanExecute() {
+    const IDamageable* target = combat_ != nullptr ? combat_->Target() : nullptr;
+    const engine::Transform* at = target != nullptr ? target->GetTransform() : nullptr;
+    return at != nullptr && buildingVisibilityService_ != nullptr &&
+           buildingVisibilityService_->IsInBuilding(*at);
 }
 
 }  // namespace game

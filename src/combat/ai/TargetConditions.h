@@ -2,10 +2,12 @@
 
 #include "combat/ai/AbilityConditional.h"
 #include "engine/behaviour/SharedVariable.h"
+#include "engine/di/Injectable.h"
 
 namespace game {
 
 class IAbilityOwner;
+class IBuildingVisibilityService;
 class ICombat;
 
 // Tests of the enemy's current target; each fails when there is none. Distances are in three
@@ -69,6 +71,24 @@ protected:
     bool CanExecute() override;
 
 private:
+    ICombat* combat_ = nullptr;
+};
+
+// The target stands inside a building, as the building service finds it; fails without a
+// target.
+class IsTargetInBuilding final : public AbilityConditional, public engine::IInjectable {
+public:
+    static void Describe(engine::Schema<IsTargetInBuilding>& s) { s.Base<AbilityConditional>(); }
+
+    void InjectFrom(engine::IInstantiator& instantiator) override;
+    void Construct(IBuildingVisibilityService& buildingVisibilityService);
+
+protected:
+    void OnAwake() override;
+    bool CanExecute() override;
+
+private:
+    IBuildingVisibilityService* buildingVisibilityService_ = nullptr;
     ICombat* combat_ = nullptr;
 };
 

@@ -5,9 +5,13 @@
 #include "combat/actors/ActorEnemy.h"
 #include "combat/enemies/EnemySpawner2.h"
 #include "combat/enemies/IEnemyRegistryService.h"
+#include "engine/camera/Camera.h"
+#include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "foundation/contracts/player/IPlayerCombatState.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
+#include "foundation/utils/TransformExtensions.h"
 
 namespace game {
 
@@ -20,6 +24,32 @@ EnemySpawningService::EnemySpawningService(IEnemyPool& enemyPool, MapTypeProvide
       tracker_(tracker),
       enemyRegistry_(enemyRegistry),
       world_(world) {}
+
+bool EnemySpawningService::TrySpawnEnemiesAround(int howMany) {
+    const std::vector<EnemySpawner2*> cached = GetExistingSpawners();
+    if (cached.empty()) {
+        return false;
+    }
+    const engine::Vector3 player = CurrentPlayerPosition();
+    const engine::Camera* camera = engine::Camera::Main();
+    std::vector<EnemySpawner2*> near;
+    for (EnemySpawner2* spawner : cached) {
+        const engine::Transform& at = *spawner->transform();
+        if (engine::Vector3::Distance(at.Position(), player) <= kTrackedSpawnerDistance &&
+            !Extensions::IsOnScreen(camera, at)) {
+            near.push_back(spawner);
+        }
+    }
+    if (static_cast<int>(near.size()) < howMany) {
+        return false;
+    }
+    for (std::size_t i = 0; i < near.size(); ++i) {
+        EnemySpawner2* drawn =
+            near[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(near.size())))];
+        drawn->Spawn().Forget();
+    }
+    return true;
+}
 
 void EnemySpawningService::CacheEnemySpawners() {
     enemySpawners_.clear();

@@ -21,6 +21,7 @@ class MapTypeProvider;
 class EnemySpawningService final : public IEnemySpawningService {
 public:
     static constexpr float kSpawnLift = 0.15F;
+    static constexpr float kTrackedSpawnerDistance = 10.0F;
 
     using Deps = engine::Deps<IEnemyPool, MapTypeProvider, IEnemyExpeditionTrackerService,
                               IEnemyRegistryService, engine::World>;
@@ -29,6 +30,8 @@ public:
     EnemySpawningService(IEnemyPool& enemyPool, MapTypeProvider& mapTypeProvider,
                          IEnemyExpeditionTrackerService& tracker,
                          IEnemyRegistryService& enemyRegistry, engine::World& world);
+
+    bool TrySpawnEnemiesAround(int howMany) override;
 
     void CacheEnemySpawners() override;
     engine::Task<ActorEnemy*> SpawnEnemy(EnemyType enemyType, engine::Vector3 position, int level,

@@ -19,6 +19,10 @@ class EnemySpawner2;
 class IEnemySpawningService {
 public:
     virtual ~IEnemySpawningService() = default;
+    // When at least `howMany` cached spawn points stand within 10 m of the player off screen,
+    // starts one spawn per such point from points drawn among them (with repetition) and
+    // answers true; else spawns nothing.
+    virtual bool TrySpawnEnemiesAround(int howMany) = 0;
     // Stores the active spawn points of the loaded scene; the expedition builder calls it.
     virtual void CacheEnemySpawners() = 0;
     // The enemy stands 0.15 m above the position, is counted for the expedition caps and is

@@ -3,9 +3,12 @@
 #include "combat/enemies/AutoChunkSpawning.h"
 #include "combat/enemies/AutoSpawning.h"
 #include "combat/enemies/EnemySpawner2.h"
+#include "combat/enemies/MilitaryEncounterSpawner.h"
 #include "combat/enemies/RespawnOnPlayerDeath.h"
 #include "combat/enemies/SingleTimeEnemySpawn.h"
 #include "combat/enemies/SpawnEnemiesInWaves.h"
+#include "combat/enemies/SpawnEnemyOnDeath.h"
+#include "combat/enemies/SpawnEnemyOnObjectiveStart.h"
 #include "combat/enemies/SpawnTrigger.h"
 #include "combat/enemies/UnclearableEnemySpawn.h"
 
@@ -20,6 +23,9 @@ void RegisterSpawnerTypes(engine::TypeRegistry& types) {
     types.Register<UnclearableEnemySpawn>("UnclearableEnemySpawn");
     types.Register<RespawnOnPlayerDeath>("RespawnOnPlayerDeath");
     types.Register<SpawnEnemiesInWaves>("SpawnEnemiesInWaves");
+    types.Register<SpawnEnemyOnDeath>("SpawnEnemyOnDeath");
+    types.Register<SpawnEnemyOnObjectiveStart>("SpawnEnemyOnObjectiveStart");
+    types.Register<MilitaryEncounterSpawner>("MilitaryEncounterSpawner");
 }
 
 }  // namespace game

@@ -6,15 +6,16 @@
 
 namespace game {
 
-// Where a projectile flies: after a transform while it lives, otherwise to a fixed position.
+// Where a projectile should go: a followed transform or a fixed point, never both. The point
+// trajectories read only the point, the seeker only the transform; a request made from a
+// transform keeps the point at the origin.
 struct TargetPositionRequest {
-    engine::Ref<engine::Transform> followed;
-    engine::Vector3 position = engine::Vector3::zero;
+    TargetPositionRequest() = default;
+    explicit TargetPositionRequest(engine::Transform& followed) : transform(&followed) {}
+    explicit TargetPositionRequest(const engine::Vector3& point) : position(point) {}
 
-    engine::Vector3 Position() const {
-        const engine::Transform* target = followed.Get();
-        return target != nullptr ? target->Position() : position;
-    }
+    engine::Ref<engine::Transform> transform;
+    engine::Vector3 position = engine::Vector3::zero;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@ void EnemyConfig2::Describe(engine::Schema<EnemyConfig2>& s) {
     s.Field("lootTableConfig", &EnemyConfig2::lootTableConfig);
     s.Field("variations", &EnemyConfig2::variations);
     s.Field("runningSpeed", &EnemyConfig2::runningSpeed);
+    s.Field("runningTransition", &EnemyConfig2::runningTransition);
 }
 
 void EnemyVariation::Describe(engine::Schema<EnemyVariation>& s) {

@@ -10,6 +10,7 @@
 #include "config/records/EnemyVariation.h"
 #include "config/records/HeldConfigs.h"
 #include "config/records/SpriteAddress.h"
+#include "engine/animation/ClipTransition.h"
 #include "engine/assets/NamedAsset.h"
 #include "engine/math/Vector2.h"
 #include "foundation/utils/EnumInfo.h"
@@ -48,6 +49,8 @@ public:
     // Looks per zone.
     std::vector<EnemyVariation> variations;
     float runningSpeed = 0.0F;
+    // Its second clip and speed become the combat cycle's while the enemy runs.
+    engine::LinearMixerTransition runningTransition;
 
     static void Describe(engine::Schema<EnemyConfig2>& s);
 };

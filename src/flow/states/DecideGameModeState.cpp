@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "flow/states/BuildExpeditionState.h"
 #include "flow/states/DrivingState.h"
 #include "flow/states/HarvestingState.h"
-#include "flow/states/PlaceholderStates.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "foundation/states/IGameStateMachine.h"
 #include "foundation/utils/EnumInfo.h"
@@ -29,7 +29,7 @@ void DecideGameModeState::Enter() {
             stateMachine_.Enter<DrivingState>();
             return;
         case MapType::Expedition:
-            stateMachine_.Enter<pending::BuildExpeditionState>();
+            stateMachine_.Enter<BuildExpeditionState>();
             return;
         default:
             throw std::runtime_error("DecideGameModeState: Unknown map type: " + EnumText(mapType));

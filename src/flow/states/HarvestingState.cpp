@@ -2,6 +2,7 @@
 
 #include "config/IConfigsService.h"
 #include "expeditions/IZonesFacade.h"
+#include "flow/states/PlayModeSteps.h"
 #include "foundation/contracts/audiofx/ISounds.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/debug/IDiagnosisService.h"
@@ -75,7 +76,7 @@ void HarvestingState::Enter() {
     inputService_.Toggle(true);
     playerGameplay_.Spawner().StartSpawnSequence();
     // The music follows the spawned player.
-    StartMusic();
+    StartExploreMusic(sounds_);
     infoPopupService_.TryShowInfoPopup().Forget();
     playerGameplay_.Reviving().SetStrategy(ReviveStrategy::Harvesting);
     tickableManager_.SetIsPaused(false);
@@ -94,14 +95,6 @@ void HarvestingState::AttachHandlers() {
                                                 [this] { map_.SetMapLocation(MapLocation::Hub); });
     objectiveCompleted_ = engine::ScopedSubscription(objectiveSystem_.OnObjectiveCompleted(),
                                                      [this](Objective&) { CheckBanner(); });
-}
-
-void HarvestingState::StartMusic() {
-    sounds_.InitVolumes();
-    if (IMusicController* music = sounds_.MusicController()) {
-        music->Init();
-        music->ForceMusicStateExplore();
-    }
 }
 
 void HarvestingState::OpenGameplayDialogs() {

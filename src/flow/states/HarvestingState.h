@@ -52,7 +52,6 @@ public:
 
 private:
     void AttachHandlers();
-    void StartMusic();
     void OpenGameplayDialogs();
     void CheckBanner();
     void OnGamePausedChanged(bool paused);

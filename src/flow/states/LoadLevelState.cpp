@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "expeditions/IZonesFacade.h"
 #include "flow/states/DecideGameModeState.h"
-#include "flow/states/PlaceholderStates.h"
+#include "flow/states/LoadExpeditionState.h"
 #include "foundation/contracts/debug/IDiagnosisService.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/platform/ILevelEventsService.h"
@@ -65,7 +65,7 @@ void LoadLevelState::Enter() {
     } else if (level == Constants::ZOMBIE_NESTS_SCENE_NAME) {
         zombieNests_.ContinueZombieNest();
     } else {
-        EnterLevelScene(stateMachine_, ChooseLevel());
+        EnterLevelScene(stateMachine_, level);
     }
 }
 
@@ -93,9 +93,11 @@ std::string LoadLevelState::ChooseLevel() {
     if (level > kLastOpeningLevel) {
         const auto expeditions = saveDataService_.LoadData<ExpeditionsSaveData>();
         if (expeditions->currentlyInExpedition && expeditions->unfinishedExpeditionData) {
-            return ZoneLevelExists(*expeditions->unfinishedExpeditionData)
-                       ? std::string(Constants::EXPEDITION_SCENE_NAME)
-                       : CurrentHubSceneName();
+            if (ZoneLevelExists(*expeditions->unfinishedExpeditionData)) {
+                return std::string(Constants::EXPEDITION_SCENE_NAME);
+            }
+            ForgetUnfinishedExpedition(expeditions);
+            return CurrentHubSceneName();
         }
         if (zombieNests_.GlobalProgress().HasUnfinishedNestData()) {
             return std::string(Constants::ZOMBIE_NESTS_SCENE_NAME);
@@ -105,7 +107,11 @@ std::string LoadLevelState::ChooseLevel() {
     if (level > 0 || !configsService_.RemoteGameConfig().disableIntroDrivingScene) {
         return std::string(Constants::SceneIndexName().At(level + 2));
     }
+    // Without the drive the tutorial is the first level, played from a clean record.
     save->completedLevel = 1;
+    if (!save->TutorialCompleted()) {
+        ResetProgress();
+    }
     return std::string(Constants::TUTORIAL_ZONE_SCENE_NAME);
 }
 
@@ -133,6 +139,18 @@ bool LoadLevelState::ZoneLevelExists(const CurrentExpeditionSaveData& unfinished
                                            unfinished.currentExpeditionLevelIndex) != nullptr;
 }
 
+// Cleared, so no later boot tries the removed level again; the record itself stays.
+void LoadLevelState::ForgetUnfinishedExpedition(
+    const std::shared_ptr<ExpeditionsSaveData>& expeditions) {
+    const CurrentExpeditionSaveData& unfinished = *expeditions->unfinishedExpeditionData;
+    engine::log::Error("[LoadLevelState] The unfinished expedition names zone " +
+                       std::to_string(static_cast<int>(unfinished.currentExpeditionZoneName)) +
+                       " level " + std::to_string(unfinished.currentExpeditionLevelIndex) +
+                       ", which no longer exists; it is not resumed");
+    expeditions->currentlyInExpedition = false;
+    saveDataService_.SaveData(expeditions);
+}
+
 std::string LoadLevelState::CurrentHubSceneName() {
     std::string hub = zonesFacade_.MapsService().GetCurrentHubSceneName();
     if (!IsHubScene(hub)) {
@@ -146,7 +164,7 @@ std::string LoadLevelState::CurrentHubSceneName() {
 void LoadLevelState::EnterUnfinishedExpedition() {
     const auto expeditions = saveDataService_.LoadData<ExpeditionsSaveData>();
     const CurrentExpeditionSaveData& unfinished = *expeditions->unfinishedExpeditionData;
-    stateMachine_.Enter<pending::LoadExpeditionState, ExpeditionZoneName, int, ExpeditionType>(
+    stateMachine_.Enter<LoadExpeditionState, ExpeditionZoneName, int, ExpeditionType>(
         unfinished.currentExpeditionZoneName, unfinished.currentExpeditionLevelIndex,
         unfinished.currentExpeditionType);
 }

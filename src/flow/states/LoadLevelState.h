@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <string>
 #include "config/IConfigsService.h"
 #include "engine/di/Declarations.h"
@@ -42,6 +44,7 @@ private:
     void RecordDevice();
     void ResetProgress();
     bool ZoneLevelExists(const CurrentExpeditionSaveData& unfinished);
+    void ForgetUnfinishedExpedition(const std::shared_ptr<ExpeditionsSaveData>& expeditions);
     std::string CurrentHubSceneName();
     void EnterUnfinishedExpedition();
     static void EnterLevelScene(IGameStateMachine& machine, const std::string& scene);

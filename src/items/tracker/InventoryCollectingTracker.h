@@ -41,8 +41,8 @@ public:
     void Clear();
     // Restores a resumed run's saved totals without asking the strategy, so nothing is saved
     // twice; keys without a resource and amounts of 0 or less are skipped.
-    void Add(const std::vector<ResourceInfo>& resources);
-    void Add(const std::vector<Equipment>& equipment);
+    void Add(const std::vector<ResourceInfo>& resources) override;
+    void Add(const std::vector<Equipment>& equipment) override;
 
     // After each counted resource gain.
     engine::Event<>& OnResourcesUpdated() { return resourcesUpdated_; }

@@ -2,7 +2,7 @@
 
 #include "engine/di/Instantiator.h"
 #include "foundation/contracts/objectives/ICompletedObjectives.h"
-#include "foundation/contracts/objectives/IObjectiveCompletions.h"
+#include "foundation/contracts/objectives/IObjectiveIdEvents.h"
 #include "foundation/frame/ICoroutineRunner.h"
 #include "foundation/scenes/ISceneService.h"
 #include "world/INavigationService.h"
@@ -18,9 +18,8 @@ void ObjectiveRescan::InjectFrom(engine::IInstantiator& instantiator) {
     instantiator.InjectMethod(*this, &ObjectiveRescan::Construct);
 }
 
-void ObjectiveRescan::Construct(IObjectiveCompletions& completions,
-                                ICompletedObjectives& objectives, ISceneService& sceneService,
-                                ICoroutineRunner& coroutineRunner,
+void ObjectiveRescan::Construct(IObjectiveIdEvents& completions, ICompletedObjectives& objectives,
+                                ISceneService& sceneService, ICoroutineRunner& coroutineRunner,
                                 INavigationService& navigationService) {
     objectives_ = &objectives;
     coroutineRunner_ = &coroutineRunner;

@@ -13,7 +13,7 @@ namespace game {
 class ICompletedObjectives;
 class ICoroutineRunner;
 class INavigationService;
-class IObjectiveCompletions;
+class IObjectiveIdEvents;
 class ISceneService;
 
 // A grid rescan that waits for an objective: it hears the objective's completion until the
@@ -29,7 +29,7 @@ public:
     static void Describe(engine::Schema<ObjectiveRescan>& s);
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
-    void Construct(IObjectiveCompletions& completions, ICompletedObjectives& objectives,
+    void Construct(IObjectiveIdEvents& completions, ICompletedObjectives& objectives,
                    ISceneService& sceneService, ICoroutineRunner& coroutineRunner,
                    INavigationService& navigationService);
 

@@ -29,11 +29,6 @@ namespace game {
 namespace {
 
 // The scene player's position: its combat state is a component on the player's object.
-engine::Vector3 PlayerPosition() {
-    const auto* player = dynamic_cast<const engine::Component*>(IPlayerCombatState::Current());
-    return player != nullptr ? player->transform()->Position() : engine::Vector3::zero;
-}
-
 bool DropsKey(const ResourceBehaviour& resource, const std::string& key) {
     const ResourceLootDropBehaviour* loot = resource.lootDropBehaviour.Get();
     if (loot == nullptr) {
@@ -121,7 +116,7 @@ std::vector<const DestructibleData*> DestructiblesOfLevel(
 }
 
 ResourceBehaviour* WorldObjectsService::TryGetResourceTarget(const std::string& resourceKey) {
-    const engine::Vector3 player = PlayerPosition();
+    const engine::Vector3 player = CurrentPlayerPosition();
     const int toolLevel = harvestToolUpgrade_.GetToolLevel();
     std::vector<ResourceBehaviour*> breakable;
     std::vector<ResourceBehaviour*> tooHigh;
@@ -146,7 +141,7 @@ IPlacedLootResource* WorldObjectsService::TryGetLootDropTarget(const std::string
     }
     IPlacedLootResource* nearest = nullptr;
     float nearestDistance = 0.0F;
-    const engine::Vector3 player = PlayerPosition();
+    const engine::Vector3 player = CurrentPlayerPosition();
     for (IPlacedLootResource* loot :
          mapObject->GetComponentsInChildren<IPlacedLootResource>(false)) {
         if (loot->GrantedResourceKey() != resourceKey) {

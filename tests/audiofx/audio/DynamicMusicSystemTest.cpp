@@ -178,10 +178,28 @@ TEST_F(DynamicMusicSystemTest, BadSectionsTracksAndFadesFallBackSafely) {
     EXPECT_FALSE(rig.Source(0, 1).ScheduledStart().has_value());
     EXPECT_EQ(track.CurrentSection()->name, "A");
 
+    // Names that match nothing change nothing.
+    rig.music->GoToSectionAllTracks("NoSuchSection", "NoSuchFill");
+    EXPECT_FALSE(track.HasQueuedSection());
+    EXPECT_EQ(track.NextTransition(), nullptr);
+
     track.UpdateFadeTargetAndDuration(0.0f, 0.0f);
     rig.Frame(0.0f);
     EXPECT_EQ(track.volume, 0.0f);
     EXPECT_EQ(rig.Source(0, 0).Volume(), 0.0f);
+}
+
+TEST_F(DynamicMusicSystemTest, ANamelessSectionIsNeverSwitchedTo) {
+    music::Section nameless = MakeSection("", 10.0, 0.25, 4.0, 0.5);
+    nameless.name.reset();
+    music::Track& track = rig.AddTrack({MakeSection("A", 0.0, 0.5, 4.0, 0.5), nameless});
+    rig.Wake();
+    StartAtTen();
+    rig.music->QueueSectionNextAllTracks(false);
+    ASSERT_TRUE(track.HasQueuedSection());
+    rig.Run(4.0);
+    EXPECT_EQ(track.CurrentSection()->name, "A");
+    EXPECT_FALSE(rig.Source(0, 1).ScheduledStart().has_value());
 }
 
 TEST_F(DynamicMusicSystemTest, AStopAfterASectionEndsPlaybackAfterItsTail) {

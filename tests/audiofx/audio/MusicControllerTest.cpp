@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "audiofx/audio/AudioRigSupport.h"
 #include "engine/tween/TweenManager.h"
 #include "items/inventory/InventoryDialog.h"
@@ -148,6 +152,65 @@ TEST_F(MusicControllerTest, MovingLowersTheMusicAndStoppingSoonAfterStillBringsI
     player.Movement().OnPlayerStopMoving.Raise();
     Run(3.1f);
     EXPECT_FLOAT_EQ(rig.Mixer("MusicVolumeAdjuster"), 0.0f);
+}
+
+TEST_F(MusicControllerTest, GameEventsNameTheirStatesAndTheAmbushSoundsItsStinger) {
+    struct Case {
+        const char* what;
+        void (MusicController::*handler)();
+        bool mall;
+        const char* state;
+    };
+    for (const Case c :
+         {Case{"gates", &MusicController::HandleTruckHitGates, false, "Driving"},
+          Case{"ambush", &MusicController::HandleEnemyAmbush, false, "CombatFast"},
+          Case{"leave", &MusicController::HandleExpeditionResultsLeaveClick, false, "Explore"},
+          Case{"mall", &MusicController::ForceMusicStateExplore, true, "Mall"}}) {
+        SCOPED_TRACE(c.what);
+        rig.controller->_PlayerEnteredMall = c.mall;
+        rig.music->GoToState("Sad");
+        (rig.controller->*c.handler)();
+        EXPECT_EQ(rig.State(), c.state);
+    }
+    EXPECT_EQ(rig.Plays("ambushStinger"), 1);
+}
+
+TEST_F(MusicControllerTest, CinematicsAndCameraFocusMoveTheirParametersAndGiveThemBack) {
+    struct Step {
+        std::function<void(MusicController&)> act;
+        float seconds;
+        std::vector<std::pair<const char*, float>> expected;
+    };
+    const std::vector<Step> steps{
+        {[](MusicController& m) { m.HandleCinematicStart(true, true, 0.5f, 0.25f); },
+         0.6f,
+         {{"MusicVolumeAdjuster", -80.0f}, {"MuffleFreq", 2500.0f}}},
+        {[](MusicController& m) { m.HandleCinematicEnd(true, true, 0.5f, 0.25f); },
+         0.3f,
+         {{"MusicVolumeAdjuster", 0.0f}, {"MuffleFreq", 22000.0f}}},
+        {[](MusicController& m) { m.CameraFocusMode(true); },
+         1.1f,
+         {{"MuffleFreq", 2500.0f}, {"FoleyVol", -25.0f}, {"CountVol", -80.0f}}},
+        // The focus owns the muffle: a dialog's request meanwhile changes nothing.
+        {[](MusicController& m) { m.Muffle(1500.0f, &m.MusicSystem); },
+         0.6f,
+         {{"MuffleFreq", 2500.0f}}},
+        {[](MusicController& m) { m.CameraFocusMode(false); },
+         1.1f,
+         {{"MuffleFreq", 22000.0f}, {"FoleyVol", 0.0f}, {"CountVol", -5.0f}}},
+        // A cinematic without fade time lands at once.
+        {[](MusicController& m) { m.HandleCinematicStart(false, true, 0.0f, 0.0f); },
+         0.0f,
+         {{"MuffleFreq", 2500.0f}, {"MusicVolumeAdjuster", 0.0f}}},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        steps[i].act(*rig.controller);
+        Run(steps[i].seconds);
+        for (const auto& [parameter, value] : steps[i].expected) {
+            EXPECT_FLOAT_EQ(rig.Mixer(parameter), value) << parameter;
+        }
+    }
 }
 
 TEST_F(MusicControllerTest, ParametersTheMixerDoesNotExposeAreIgnoredQuietly) {

@@ -6,6 +6,7 @@
 #include "audiofx/audio/DialogSoundEvents.h"
 #include "audiofx/audio/FadeAudioSource.h"
 #include "audiofx/audio/MapDialogSoundEvents.h"
+#include "audiofx/audio/Music.h"
 #include "audiofx/audio/PurchaseSound.h"
 #include "audiofx/audio/RepairableSounds.h"
 #include "audiofx/audio/SoundOnEnableDisable.h"
@@ -193,6 +194,36 @@ TEST_F(SoundHooksTest, AClipSoundStopsWhenTheModelMovesToAnotherClipNotWhenItRes
     model->SetActive(false);
     EXPECT_EQ(stops("engine"), 1);
     EXPECT_EQ(rig.library.Records().size(), 4u);
+}
+
+TEST_F(SoundHooksTest, AMusicStartFadesOutTheMusicBeforeItAndAnEmptyOneLeavesItPlaying) {
+    const auto music = [&](const std::string& event) {
+        auto* component = scene.GetWorld().CreateGameObject(event)->AddComponent<Music>();
+        component->MusicEvent = event;
+        component->Construct(rig.library);
+        return component;
+    };
+    Music* camp = music("campTheme");
+    Music* night = music("nightTheme");
+    Music* silent = music("");
+    const auto clipEvent = [](const char* name) {
+        engine::AnimationEvent event;
+        event.functionName = name;
+        return event;
+    };
+    camp->MusicStart();
+    EXPECT_TRUE(night->OnAnimationEvent(clipEvent("MusicStart")));
+    EXPECT_FALSE(night->OnAnimationEvent(clipEvent("MusicStop")));
+    silent->MusicStart();
+
+    const std::vector<engine::SoundRecord>& records = rig.library.Records();
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].mode, engine::SoundMode::Music);
+    EXPECT_EQ(records[1].action, engine::SoundRecord::Action::Stop);
+    EXPECT_EQ(records[1].key, "campTheme");
+    EXPECT_FLOAT_EQ(records[1].fadeOut, Music::kFadeOutOthers);
+    EXPECT_EQ(records[2].key, "nightTheme");
+    EXPECT_EQ(records[2].mode, engine::SoundMode::Music);
 }
 
 TEST_F(SoundHooksTest, ASourceFadeMovesOverItsDurationAndOneOfNoLengthLandsAtOnce) {

@@ -74,7 +74,7 @@ protected:
 TEST_F(ActorReactions, APushTravelsItsForceLessResistanceAndStopsShortOfWalls) {
     struct Case {
         const char* what;
-        EnemyType kind;  // the walker resists nothing, the tank 0.7
+        EnemyType kind;  // the walker resists nothing, the tank 0.6
         float force;
         float wallGap;  // from the actor's box to the wall; -1: no wall
         float expected;
@@ -83,7 +83,7 @@ TEST_F(ActorReactions, APushTravelsItsForceLessResistanceAndStopsShortOfWalls) {
     };
     const Case cases[] = {
         {"open ground", EnemyType::Walker, 2.0F, -1.0F, 2.0F, true, false},
-        {"resisting", EnemyType::Tank, 2.0F, -1.0F, 0.6F, true, false},
+        {"resisting", EnemyType::Tank, 2.0F, -1.0F, 0.8F, true, false},
         {"no force", EnemyType::Walker, 0.0F, -1.0F, 0.0F, false, false},
         {"full resistance", EnemyType::TrainBoss, 2.0F, -1.0F, 0.0F, false, false},
         {"a wall 0.4 away", EnemyType::Walker, 2.0F, 0.4F, 0.4F, true, false},

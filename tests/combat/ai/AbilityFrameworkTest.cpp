@@ -19,18 +19,18 @@ using engine::behaviour::TaskStatus;
 using engine::behaviour::TreeBuilder;
 
 // An ability of a kind no shipped configuration serves the walker.
-class WalkerAttackProbe final : public AbilityNode<AttackEnemyAbilityConfig> {
+class WalkerSkullProbe final : public AbilityNode<SkullEnemyAbilityConfig> {
 public:
-    static void Describe(engine::Schema<WalkerAttackProbe>& s) {
-        s.Base<AbilityNode<AttackEnemyAbilityConfig>>();
+    static void Describe(engine::Schema<WalkerSkullProbe>& s) {
+        s.Base<AbilityNode<SkullEnemyAbilityConfig>>();
     }
 };
 
 class AbilityFramework : public AiRig {
 protected:
     AbilityFramework() {
-        engine::behaviour::BehaviourTypes::Global().RegisterTask<WalkerAttackProbe>(
-            "WalkerAttackProbe");
+        engine::behaviour::BehaviourTypes::Global().RegisterTask<WalkerSkullProbe>(
+            "WalkerSkullProbe");
         ability.cooldown = 1.0F;
         ability.range = {2.0F, 6.0F};
         ability.fieldOfView = 90.0F;
@@ -145,7 +145,7 @@ TEST_F(AbilityFramework, TheFirstAbilityTaskDepthFirstGivesItsConfigurationToThe
 
 TEST_F(AbilityFramework, WithoutAConfigurationOrAnAbilityTaskTheAbilityFails) {
     TreeBuilder b("Unconfigured");
-    auto missing = b.Root(b.Node(AbilitySequence{}, {b.Node(WalkerAttackProbe{})})).Build();
+    auto missing = b.Root(b.Node(AbilitySequence{}, {b.Node(WalkerSkullProbe{})})).Build();
     engine::GameObject& walker = Enemy(missing);
     auto& tree = TreeOf(walker);
     tree.restartWhenComplete = false;
@@ -153,7 +153,7 @@ TEST_F(AbilityFramework, WithoutAConfigurationOrAnAbilityTaskTheAbilityFails) {
     Tick(1, 0.25F);
     EXPECT_EQ(tree.Tree()->Status(), TaskStatus::Failure);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
-                             "Enemy ability config of type AttackEnemyAbilityConfig not found"));
+                             "Enemy ability config of type SkullEnemyAbilityConfig not found"));
     EXPECT_TRUE(OwnerOf(walker).CanLaunchAbility());  // a failed sequence leaves the gate open
 
     TreeBuilder e("Empty");

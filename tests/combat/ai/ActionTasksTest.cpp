@@ -3,13 +3,16 @@
 #include <cmath>
 
 #include "combat/actors/AINavigation.h"
+#include "combat/actors/AggresiveLocomotion.h"
 #include "combat/ai/ActorStateConditions.h"
 #include "combat/ai/MovementActions.h"
 #include "combat/ai/StateActions.h"
 #include "combat/ai/TargetActions.h"
+#include "combat/ai/TargetConditions.h"
 #include "engine/math/Mathf.h"
 #include "engine/navigation/PathFollower.h"
 #include "tests/combat/ai/AiRig.h"
+#include "world/IBuildingVisibilityService.h"
 
 namespace game::ai_test {
 namespace {
@@ -17,8 +20,39 @@ namespace {
 using engine::behaviour::TaskStatus;
 using engine::behaviour::TreeBuilder;
 
-class ActionTasks : public AiRig {
+// Answers the roof test as told and keeps what it was asked about.
+class RoofAnswers final : public IBuildingVisibilityService {
+public:
+    void SetTargetTransform(engine::Transform&) override {}
+    bool IsInBuilding(const engine::Transform& transform) override {
+        asked.push_back(&transform);
+        return inside;
+    }
+    bool inside = false;
+    std::vector<const engine::Transform*> asked;
+};
+
+// Made before the rig whose container binds it.
+struct RoofFakes {
+    RoofAnswers roofs;
+};
+
+class ActionTasks : protected RoofFakes, public AiRig {
 protected:
+    ActionTasks()
+        : AiRig([this](engine::DiContainer& c) {
+              c.Bind<IBuildingVisibilityService>().To<RoofAnswers>().FromInstance(roofs);
+          }) {}
+
+    static engine::MixerInput Input(const std::string& clip, float threshold, float speed) {
+        engine::MixerInput input;
+        input.clip = engine::AssetRef<engine::AnimationClip>(
+            clip, std::make_shared<engine::AnimationClip>());
+        input.threshold = threshold;
+        input.speed = speed;
+        return input;
+    }
+
     template <typename T>
     static std::shared_ptr<const engine::behaviour::BehaviourTree> Single(const T& task) {
         TreeBuilder b("Single");
@@ -117,6 +151,55 @@ TEST_F(ActionTasks, AStunWithoutTheStunnablePartSaysSoAndSucceedsAtOnce) {
     EXPECT_EQ(RunToEnd(enemy, 0.05F), 1);
     EXPECT_EQ(TreeOf(enemy).Tree()->Status(), TaskStatus::Success);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "ActorStunnable component is missing"));
+}
+
+TEST_F(ActionTasks, RunningGivesTheCombatCycleTheRunningClipOrSaysTheCyclesAreTooShort) {
+    for (const std::size_t runningClips : {2U, 1U}) {
+        SCOPED_TRACE(runningClips);
+        auto config = std::make_shared<EnemyConfig2>(*ConfigOf(EnemyType::Walker));
+        config->runningTransition.inputs = {Input("walk", 0.0F, 1.0F), Input("sprint", 1.0F, 1.4F)};
+        config->runningTransition.inputs.resize(runningClips);
+        engine::GameObject& enemy =
+            Enemy<AggresiveLocomotion>(Single(SetRunMovementNode{}), engine::Vector3::zero, config);
+        auto& locomotion = *enemy.GetComponent<AggresiveLocomotion>();
+        locomotion.combatMovementTransition.inputs = {Input("idle", 0.0F, 1.0F),
+                                                      Input("jog", 2.0F, 1.0F)};
+        log.Clear();
+        RunToEnd(enemy, 0.05F);
+        EXPECT_EQ(TreeOf(enemy).Tree()->Status(), TaskStatus::Success);
+        const engine::LinearMixerTransition& cycle = *locomotion.CombatMovementTransition();
+        const bool swapped = runningClips == 2;
+        EXPECT_EQ(cycle.inputs[1].clip.Key(), swapped ? "sprint" : "jog");
+        EXPECT_FLOAT_EQ(cycle.inputs[1].speed, swapped ? 1.4F : 1.0F);
+        EXPECT_FLOAT_EQ(cycle.inputs[1].threshold, 2.0F) << "the threshold stays";
+        EXPECT_EQ(cycle.inputs[0].clip.Key(), "idle");
+        EXPECT_EQ(locomotion.combatMovementTransition.inputs[1].clip.Key(), "jog")
+            << "the template's own cycle is left as it was";
+        EXPECT_EQ(log.Contains(engine::LogLevel::Error, SetRunMovementNode::kTooFewClips),
+                  !swapped);
+        enemy.Destroy();
+    }
+}
+
+TEST_F(ActionTasks, AnAbilityMayAskWhetherItsTargetIsInsideABuilding) {
+    engine::GameObject& enemy = Enemy<Combat>(Single(IsTargetInBuilding{}));
+    TreeOf(enemy).restartWhenComplete = false;
+    TreeOf(enemy).EnableBehaviour();
+    Tick(1, 0.05F);
+    EXPECT_EQ(TreeOf(enemy).Tree()->Status(), TaskStatus::Failure) << "no target";
+    EXPECT_TRUE(roofs.asked.empty());
+
+    ActorHealth& target = Target(Team::Player, {0.0F, 0.0F, 3.0F});
+    enemy.GetComponent<Combat>()->SetTarget(&target);
+    for (const bool inside : {false, true}) {
+        roofs.inside = inside;
+        TreeOf(enemy).EnableBehaviour();
+        Tick(1, 0.05F);
+        EXPECT_EQ(TreeOf(enemy).Tree()->Status(),
+                  inside ? TaskStatus::Success : TaskStatus::Failure);
+    }
+    ASSERT_FALSE(roofs.asked.empty());
+    EXPECT_EQ(roofs.asked.back(), target.transform());
 }
 
 }  // namespace

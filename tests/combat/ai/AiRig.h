@@ -41,11 +41,15 @@ protected:
 // records the alerts.
 class AiRig : public actor_test::ActorRig {
 protected:
-    AiRig()
-        : ActorRig([this](engine::DiContainer& c) {
+    // `more` adds the bindings of a suite built on this one.
+    explicit AiRig(const Binder& more = {})
+        : ActorRig([this, more](engine::DiContainer& c) {
               // Only the fixture's bases exist yet: nothing of the rig's own is touched here.
               c.Bind<ICoroutineRunner>().To<CoroutineRunner>().FromInstance(
                   *scene.GetWorld().CreateGameObject("Runner")->AddComponent<CoroutineRunner>());
+              if (more) {
+                  more(c);
+              }
           }) {
         RegisterAiTypes(engine::TypeRegistry::Global());
         engine::behaviour::BehaviourTypes::Global().RegisterTask<ProbeAbility>("ProbeAbility");

@@ -111,7 +111,7 @@ TEST_F(EffectAreaFactoryTest, AProjectileStartsWhereAskedTowardsItsTarget) {
                                                         nullptr, {1.0F, 1.0F, 1.0F}, target, 12));
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->transform()->Position(), engine::Vector3(1.0F, 1.0F, 1.0F));
-    EXPECT_EQ(shot->Target().Position(), target.position);
+    EXPECT_EQ(shot->Target().position, target.position);
     EXPECT_EQ(shot->Damage(), 12);
     EXPECT_TRUE(shot->gameObject()->ActiveSelf());
     ASSERT_NE(Holder("ProjectilePool"), nullptr);

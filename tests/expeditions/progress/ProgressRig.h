@@ -110,6 +110,7 @@ public:
         void Dispose() override {}
         EnemyType JoinWithUnlocked(EnemyType) override { return EnemyType{}; }
         EnemyType UnlockedEnemyTypes() const override { return EnemyType{}; }
+        bool TrySpawnEnemiesAround(int) override { return false; }
         void CacheEnemySpawners() override {}
         engine::Task<ActorEnemy*> SpawnEnemy(EnemyType, engine::Vector3, int,
                                              engine::CancellationToken) override {

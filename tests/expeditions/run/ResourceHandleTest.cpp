@@ -81,6 +81,8 @@ public:
     }
     const std::vector<Equipment>& CollectedEquipment() const override { return equipment; }
     void StartTracking() override { tracking = true; }
+    void Add(const std::vector<ResourceInfo>&) override {}
+    void Add(const std::vector<Equipment>&) override {}
     void Dispose() override { tracking = false; }
     std::vector<std::pair<std::string, int>> resources;
     std::vector<Equipment> equipment;

@@ -9,7 +9,7 @@
 #include "engine/tasks/RoutineRunner.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "foundation/contracts/objectives/ICheckpointService.h"
-#include "foundation/contracts/objectives/IObjectiveCompletions.h"
+#include "foundation/contracts/objectives/IObjectiveIdEvents.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/platform/IVantrelWrapper.h"
 #include "foundation/states/IGameStateMachine.h"
@@ -97,7 +97,7 @@ TEST_F(CampHubObjectives, ACompletedObjectiveStaysDoneThroughASavePassAndAReboot
                                             [&](Objective& o) { completed.push_back(o.Id()); });
     std::vector<std::string> completedIds;
     const engine::ScopedSubscription raisedById(
-        Project<IObjectiveCompletions>().OnObjectiveIdCompleted(),
+        Project<IObjectiveIdEvents>().OnObjectiveIdCompleted(),
         [&](const std::string& id) { completedIds.push_back(id); });
     first->CompleteObjective();
     EXPECT_THAT(completed, ::testing::ElementsAre(kFirst));

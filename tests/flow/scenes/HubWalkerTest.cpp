@@ -125,12 +125,14 @@ TEST_F(HubWalker, ThePoolHandsOutDistinctEnemiesAndPlacesNothingForAMissingKindO
         },
         600, kFrame));
     EXPECT_EQ(mostParked, 2u);
+    // The yard's own walker is out already.
+    const int yard = Project<IEnemyFacade>().GetAliveEnemyCount();
     ActorEnemy* first = TakeWalker({-4.0F, 0.0F, -14.0F});
     ActorEnemy* second = TakeWalker({-2.0F, 0.0F, -14.0F});
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first, second);
-    EXPECT_EQ(Project<IEnemyFacade>().GetAliveEnemyCount(), 2);
+    EXPECT_EQ(Project<IEnemyFacade>().GetAliveEnemyCount(), yard + 2);
 
     IEnemyPool& pool = Project<IEnemyFacade>().Pool();
     engine::Task<ActorEnemy*> missing =
@@ -145,7 +147,7 @@ TEST_F(HubWalker, ThePoolHandsOutDistinctEnemiesAndPlacesNothingForAMissingKindO
         pool.TakeEnemy(EnemyType::Walker, 1, engine::Vector3::zero, cancel.Token());
     ASSERT_TRUE(session->RunUntil([&] { return cancelled.IsCompleted(); }, 60, kFrame));
     EXPECT_EQ(cancelled.Result(), nullptr);
-    EXPECT_EQ(Project<IEnemyFacade>().GetAliveEnemyCount(), 2);
+    EXPECT_EQ(Project<IEnemyFacade>().GetAliveEnemyCount(), yard + 2);
 
     pool.Put(first);
     EXPECT_FALSE(first->gameObject()->ActiveSelf());

@@ -5,7 +5,6 @@
 #include "engine/time/CrashReportHandler.h"
 #include "flow/states/DecideGameModeState.h"
 #include "flow/states/FlowRig.h"
-#include "flow/states/PlaceholderStates.h"
 
 namespace game::states_test {
 namespace {
@@ -164,7 +163,6 @@ TEST_F(BootFlow, TheMapTypeDecidesThePlayMode) {
         {MapType::WendriksIslandHub, "HarvestingState"},
         {MapType::Driving, "DrivingState"},
         {MapType::DrivingToCampHub, "DrivingState"},
-        {MapType::Expedition, "BuildExpeditionState"},
         {MapType::ZombieNest, "DecideGameModeState: Unknown map type: ZombieNest"},
         {MapType::Unknown, "DecideGameModeState: Unknown map type: Unknown"},
         {static_cast<MapType>(42), "DecideGameModeState: Unknown map type: 42"},

@@ -272,6 +272,11 @@ public:
         return nullptr;
     }
     IZombieNestsGlobalProgressService& GlobalProgress() override { return *this; }
+    IZombieNestsLevelsService& Levels() override { throw std::logic_error("unused"); }
+    IZombieNestsSaveService& Saves() override { throw std::logic_error("unused"); }
+    IZombieNestsCalculator& Calculator() override { throw std::logic_error("unused"); }
+    int GetCurrentLevel() override { return 1; }
+    int GetCurrentNestCollectedMutagen() override { return 0; }
     void ContinueZombieNest() override { Write("zombie nest continued"); }
     bool HasUnfinishedNestData() override { return unfinishedNest; }
     void SendCurrentLevelEventStart() override { Write("level event start"); }

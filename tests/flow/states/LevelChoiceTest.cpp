@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                    .completedLevel = 3,
                    .tutorialCompleted = true,
                    .expedition = Expedition::KnownLevel,
-                   .state = "LoadExpeditionState"},
+                   .scene = "Expedition"},
         ChoiceCase{.name = "VanishedExpeditionLevelLoadsTheHub",
                    .completedLevel = 3,
                    .tutorialCompleted = true,
@@ -175,6 +175,28 @@ TEST_F(FlowRig, ANestRunIsContinuedThroughTheNestsFacade) {
     machine->Enter<LoadLevelState>();
     EXPECT_THAT(journal,
                 ElementsAre("-> LoadLevelState", "level event start", "zombie nest continued"));
+}
+
+// Left flagged, every boot would look for the removed level again.
+TEST_F(FlowRig, AnUnfinishedRunOfARemovedLevelIsForgottenAtBoot) {
+    MainSave()->completedLevel = 4;
+    MainSave()->completedTutorials.push_back("BreakingResourceTutorial");
+    auto expeditions = saves.LoadData<ExpeditionsSaveData>();
+    expeditions->currentlyInExpedition = true;
+    CurrentExpeditionSaveData unfinished;
+    unfinished.currentExpeditionLevelIndex = 9;
+    unfinished.currentExpeditionSeed = 42;
+    expeditions->unfinishedExpeditionData = unfinished;
+    saves.SaveData(expeditions);
+
+    machine->Enter<LoadLevelState>();
+
+    EXPECT_THAT(scenes.loadRequests, ElementsAre("CampHub"));
+    const auto saved = saves.LoadData<ExpeditionsSaveData>();
+    EXPECT_FALSE(saved->currentlyInExpedition);
+    ASSERT_TRUE(saved->unfinishedExpeditionData);
+    EXPECT_EQ(saved->unfinishedExpeditionData->currentExpeditionSeed, 42U);
+    EXPECT_TRUE(log.Contains("zone 0 level 9, which no longer exists"));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "foundation/contracts/objectives/ICompletedObjectives.h"
-#include "foundation/contracts/objectives/IObjectiveCompletions.h"
+#include "foundation/contracts/objectives/IObjectiveIdEvents.h"
 #include "support/FakeSceneService.h"
 #include "support/ManualCoroutineRunner.h"
 #include "support/WorldFrames.h"
@@ -25,16 +25,19 @@ using health_test::RecordingNavigation;
 
 const std::string kGate = "gate-objective";
 
-class Objectives : public ICompletedObjectives, public IObjectiveCompletions {
+class Objectives : public ICompletedObjectives, public IObjectiveIdEvents {
 public:
     bool IsObjectiveCompleted(const std::string& guid) override { return done.count(guid) > 0; }
     engine::Event<const std::string&>& OnObjectiveIdCompleted() override { return completed; }
+    engine::Event<const std::string&>& OnObjectiveIdStarted() override { return started; }
+    std::string CurrentObjectiveId() override { return {}; }
     void Complete(const std::string& id) {
         done.insert(id);
         completed.Raise(id);
     }
     std::set<std::string> done;
     engine::Event<const std::string&> completed;
+    engine::Event<const std::string&> started;
 };
 
 class RescanComponentsTest : public ::testing::Test {

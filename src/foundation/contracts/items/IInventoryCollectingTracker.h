@@ -9,6 +9,7 @@
 namespace game {
 
 struct Equipment;
+struct ResourceInfo;
 
 // Which gains a tracker counts, and what else each counted gain does.
 class IInventoryCollectingStrategy {
@@ -29,6 +30,9 @@ public:
     virtual int CollectedAmount(const std::string& key) const = 0;
     virtual const std::vector<Equipment>& CollectedEquipment() const = 0;
     virtual void StartTracking() = 0;
+    // Restores a resumed run's saved totals without counting them as new gains.
+    virtual void Add(const std::vector<ResourceInfo>& resources) = 0;
+    virtual void Add(const std::vector<Equipment>& equipment) = 0;
     // Stops counting.
     virtual void Dispose() = 0;
 };

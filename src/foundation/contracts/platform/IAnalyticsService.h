@@ -12,6 +12,9 @@
 namespace game {
 
 class BuildingBehaviour;
+struct BossFightFinishedData;
+struct BossFightStartedData;
+struct ExpeditionLevelSaveData;
 
 // The analytics hub as the scenes and the boot flow reach it; the platform subsystem implements it.
 class IAnalyticsService {
@@ -46,6 +49,14 @@ public:
     }
     virtual void SendTradeStarted(const TradeStartedData& data) { (void)data; }
     virtual void SendTradeClaimed(const TradeClaimedData& data) { (void)data; }
+    // A level's run began: its record and the worn weapon (null when none is worn).
+    virtual void SendExpeditionStart(const ExpeditionLevelSaveData& level,
+                                     const Equipment* weapon) {
+        (void)level;
+        (void)weapon;
+    }
+    virtual void SendBossFightStarted(const BossFightStartedData& data) { (void)data; }
+    virtual void SendBossFightFinished(const BossFightFinishedData& data) { (void)data; }
 };
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 #include "foundation/utils/SceneInstance.h"
 
 namespace game {
@@ -18,5 +21,12 @@ public:
     // The implementing component calls SceneInstance<IPlayerCombatState>::Set on awake and
     // Clear on destroy.
 };
+
+// Where the current scene player stands, for readers below the player; the origin while none
+// exists.
+inline engine::Vector3 CurrentPlayerPosition() {
+    const auto* player = dynamic_cast<const engine::Component*>(IPlayerCombatState::Current());
+    return player != nullptr ? player->transform()->Position() : engine::Vector3::zero;
+}
 
 }  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/audio/SoundEvent.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class SoundEventLibrary;
+}  // namespace engine
+
+namespace game::AbilitySounds {
+
+// Plays an ability's sound by its event name at a point; an unset sound, or no library,
+// plays nothing.
+void PlayAt(engine::SoundEventLibrary* sounds, const engine::SoundEvent& sound,
+            const engine::Vector3& position);
+
+}  // namespace game::AbilitySounds

@@ -1,0 +1,42 @@
+#include "flow/states/LoadExpeditionState.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "flow/states/BuildBossFightState.h"
+#include "flow/states/BuildExpeditionState.h"
+#include "foundation/utils/Constants.h"
+#include "foundation/utils/EnumInfo.h"
+
+namespace game {
+
+LoadExpeditionState::LoadExpeditionState(IGameStateMachine& stateMachine, IZonesFacade& zonesFacade)
+    : stateMachine_(stateMachine), zonesFacade_(zonesFacade) {}
+
+void LoadExpeditionState::Enter() {
+    LoadExpeditionScene<BuildExpeditionState>();
+}
+
+void LoadExpeditionState::Enter(ExpeditionZoneName zoneName, int levelIndex, ExpeditionType type) {
+    zonesFacade_.SetCurrentZoneAndLevel(zoneName, levelIndex, type);
+    switch (type) {
+        case ExpeditionType::Expedition:
+            LoadExpeditionScene<BuildExpeditionState>();
+            return;
+        case ExpeditionType::BossFight:
+            LoadExpeditionScene<BuildBossFightState>();
+            return;
+    }
+    engine::log::Error("[LoadExpeditionState] Unknown expedition type " +
+                       std::to_string(static_cast<int>(type)) + "; nothing is loaded");
+}
+
+template <typename TBuildState>
+void LoadExpeditionState::LoadExpeditionScene() {
+    IGameStateMachine& machine = stateMachine_;
+    machine.EnterLoadSceneState(LoadSceneParameters(
+        std::string(Constants::EXPEDITION_SCENE_NAME), true,
+        [&machine] { machine.Enter<TBuildState>(); }, 0.0F));
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+struct ResourceDropStage;
+
+// A regular or final barrel of a nest level: the stages of loot it drops when broken.
+class IZombieNestBarrel {
+public:
+    virtual ~IZombieNestBarrel() = default;
+    virtual const std::string& Guid() const = 0;
+    // The barrel object's name, for logs.
+    virtual std::string Name() const = 0;
+    virtual void SetActive(bool state) = 0;
+    virtual std::vector<ResourceDropStage>& ResourceDropStages() = 0;
+};
+
+}  // namespace game

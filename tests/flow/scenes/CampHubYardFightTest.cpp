@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "audiofx/camera/CameraBehaviour.h"
+#include "combat/actors/ActorEnemy.h"
+#include "combat/actors/ActorStunnable.h"
+#include "combat/actors/DropLootOnDeath.h"
+#include "combat/actors/IActorStats.h"
+#include "combat/actors/ICombat.h"
+#include "combat/enemies/EnemySpawner2.h"
+#include "combat/enemies/IEnemyCombatService.h"
+#include "combat/enemies/IEnemyFacade.h"
+#include "combat/enemies/IEnemyRegistryService.h"
+#include "combat/enemies/IEnemyServices.h"
+#include "combat/enemies/SpawnEnemiesInWaves.h"
+#include "combat/projectiles/DamageLineIndicator.h"
+#include "engine/audio/SoundEventLibrary.h"
+#include "engine/camera/Camera.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/random/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "foundation/contracts/audiofx/ICameraBehaviour.h"
+#include "foundation/contracts/combat/IActorHealth.h"
+#include "foundation/contracts/combat/IDamageFacade.h"
+#include "foundation/contracts/player/IPlayerGameplayFacade.h"
+#include "player/behaviour/IPlayerCombatPlugin.h"
+#include "player/behaviour/PlayerBehaviour.h"
+#include "tests/flow/scenes/HubStage.h"
+
+namespace game {
+namespace {
+
+constexpr engine::LayerMask kChargeStopLayer = engine::LayerBit(17);
+
+// The shipped camp with its yard: fences, two wave spawn points, the waves and the yard's own
+// walker. The player stands in the yard, between the spawn points and the south fence.
+class CampHubYardFight : public session_test::HubStage {
+protected:
+    void SetUp() override {
+        StoreHubPlayer();
+        engine::Random::InitState(47);
+        session->Start();
+        ASSERT_TRUE(RunUntilState("HarvestingState"));
+        player = PlayerBehaviour::Instance();
+        ASSERT_NE(player, nullptr);
+        auto* cameraBehaviour = dynamic_cast<CameraBehaviour*>(ICameraBehaviour::Instance());
+        ASSERT_TRUE(cameraBehaviour != nullptr && cameraBehaviour->Camera() != nullptr);
+        cameraChild = cameraBehaviour->Camera()->transform();
+        health = dynamic_cast<IActorHealth*>(Project<IPlayerGameplayFacade>().GetPlayer());
+        ASSERT_NE(health, nullptr);
+    }
+    template <typename T>
+    T* Named(const std::string& name) {
+        for (T* part : session->World().FindObjectsOfType<T>(true)) {
+            if (part->gameObject()->Name() == name) {
+                return part;
+            }
+        }
+        return nullptr;
+    }
+    int Played(const std::string& key) {
+        const auto& records = session->Host().SoundLibrary().Records();
+        return static_cast<int>(std::count_if(records.begin(), records.end(), [&](const auto& r) {
+            return r.action == engine::SoundRecord::Action::Play && r.key == key;
+        }));
+    }
+    void HoldFire(bool hold) {
+        auto* combat = player->GetPlugin<IPlayerCombatPlugin>();
+        ASSERT_NE(combat, nullptr);
+        combat->SetCombatEnabled(!hold);
+    }
+    std::vector<ActorEnemy*> Alive() {
+        std::vector<ActorEnemy*> alive;
+        for (const auto& enemy : Project<IEnemyFacade>().Registry().Enemies()) {
+            if (enemy.Get() != nullptr && enemy->Alive()) {
+                alive.push_back(enemy.Get());
+            }
+        }
+        return alive;
+    }
+    ActorEnemy* Take(EnemyType type, const engine::Vector3& at) {
+        engine::Task<ActorEnemy*> take = Project<IEnemyFacade>().Pool().TakeEnemy(type, 1, at, {});
+        if (!session->RunUntil([&] { return take.IsCompleted(); }, 120, kFrame)) {
+            return nullptr;
+        }
+        return take.Result();
+    }
+    int ActiveLines() {
+        int lines = 0;
+        for (DamageLineIndicator* line :
+             session->World().FindObjectsOfType<DamageLineIndicator>(false)) {
+            lines += line->gameObject()->ActiveInHierarchy() ? 1 : 0;
+        }
+        return lines;
+    }
+
+    engine::Transform* cameraChild = nullptr;
+    IActorHealth* health = nullptr;
+};
+
+// A walker beside the player swings at it on "Attack"; a tank alerted just inside the yard
+// shows its target line and arrow, charges into the fence and is stunned; the player's weapon
+// and hits on the player's behalf end them, each death announced once, sounded, and the body
+// back in the pool; a tank's death shakes the camera, which comes back to rest.
+TEST_F(CampHubYardFight, AWalkerSwingsAtThePlayerAndATankChargesIntoTheYardFenceAndIsStunned) {
+    ASSERT_NO_FATAL_FAILURE(HoldFire(true));
+    IPlayerGameplayFacade& gameplay = Project<IPlayerGameplayFacade>();
+    const engine::Vector3 at = gameplay.GetPlayerPosition();
+    const engine::Vector3 rest = cameraChild->LocalPosition();
+    const int startHealth = health->CurrentHealth();
+    int deaths = 0;
+    const engine::ScopedSubscription counting(Project<IEnemyFacade>().Combat().OnEnemyDeath(),
+                                              [&](IEnemy&) { ++deaths; });
+
+    ActorEnemy* walker = Take(EnemyType::Walker, at + engine::Vector3{1.6F, 0.0F, 0.0F});
+    ASSERT_NE(walker, nullptr);
+    EXPECT_EQ(walker->Stats()->Level(), 1);
+    EXPECT_EQ(walker->Health()->MaxHealth(), 50);
+    EXPECT_EQ(walker->Stats()->GetDamage(1.0F), 10);
+    ASSERT_TRUE(
+        session->RunUntil([&] { return health->CurrentHealth() < startHealth; }, 60 * 8, kFrame))
+        << "the walker's swing lands";
+    EXPECT_EQ(startHealth - health->CurrentHealth(), 10);
+    EXPECT_EQ(walker->Combat()->Target(), gameplay.GetPlayer());
+
+    // Just inside the yard's north fence, the player within charging range beyond it.
+    ActorEnemy* tank = Take(EnemyType::Tank, {at.x + 0.9F, 0.0F, -9.95F});
+    ASSERT_NE(tank, nullptr);
+    tank->Combat()->Notify(gameplay.GetPlayer());
+    auto* stunnable = tank->GetComponent<ActorStunnable>();
+    ASSERT_NE(stunnable, nullptr);
+    bool lineShown = false;
+    ASSERT_TRUE(session->RunUntil(
+        [&] {
+            lineShown = lineShown || ActiveLines() >= 2;
+            return stunnable->IsStunned();
+        },
+        60 * 8, kFrame))
+        << "the charge ends stunned";
+    EXPECT_TRUE(lineShown) << "the charge shows its target line and the arrow";
+    const engine::Transform& t = *tank->transform();
+    EXPECT_FALSE(engine::PhysicsWorld::Of(session->World())
+                     ->OverlapSphere(t.Position() + t.Forward(), 0.8F, kChargeStopLayer)
+                     .empty())
+        << "at the fence";
+    Frames(60);
+    EXPECT_TRUE(stunnable->IsStunned()) << "for its stun time";
+    ASSERT_TRUE(session->RunUntil([&] { return !stunnable->IsStunned(); }, 60 * 2, kFrame));
+
+    const int sounds = Played("Sound zombieDeath");
+    ASSERT_NO_FATAL_FAILURE(HoldFire(false));
+    ASSERT_TRUE(session->RunUntil([&] { return !walker->Alive(); }, 60 * 10, kFrame))
+        << "the player's weapon kills the walker";
+    Project<IDamageFacade>().ApplyDamage(
+        DamageArgs(1000000, gameplay.GetPlayer(), tank->Damageable(), 0.0F, 3.0F, at));
+    float farthest = 0.0F;
+    for (int frame = 0; frame < 20; ++frame) {
+        Frames(1);
+        farthest =
+            std::max(farthest, engine::Vector3::Distance(cameraChild->LocalPosition(), rest));
+    }
+    EXPECT_GT(farthest, 1e-4F) << "the tank's death shakes the camera";
+    EXPECT_EQ(deaths, 2);
+    EXPECT_EQ(Played("Sound zombieDeath"), sounds + 2);
+    ASSERT_TRUE(session->RunUntil(
+        [&] { return !walker->gameObject()->ActiveSelf() && !tank->gameObject()->ActiveSelf(); },
+        60 * 10, kFrame))
+        << "both back in the pool";
+    EXPECT_LT(engine::Vector3::Distance(cameraChild->LocalPosition(), rest), 1e-3F);
+    EXPECT_EQ(deaths, 2) << "once each";
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "not found"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "[Behaviour]"));
+}
+
+// The yard's waves, started as its defend zone will: two at a time, each hunting the player,
+// until four came; wave enemies drop nothing, the yard's own walker its loot table.
+TEST_F(CampHubYardFight, TheYardWavesSendFourHuntersThatDropNothingAndThenStop) {
+    ASSERT_NO_FATAL_FAILURE(HoldFire(true));
+    auto* waves = Named<SpawnEnemiesInWaves>("YardWaves");
+    auto* yardWalker = Named<EnemySpawner2>("YardWalker");
+    ASSERT_NE(waves, nullptr);
+    ASSERT_NE(yardWalker, nullptr);
+    IPlayerGameplayFacade& gameplay = Project<IPlayerGameplayFacade>();
+    std::vector<std::pair<bool, bool>> deaths;  // (drops loot, the yard's own walker)
+    const engine::ScopedSubscription counting(
+        Project<IEnemyFacade>().Combat().OnEnemyDeath(), [&](IEnemy& enemy) {
+            auto* actor = dynamic_cast<ActorEnemy*>(&enemy);
+            bool own = false;
+            for (const auto& spawned : yardWalker->SpawnedActors()) {
+                own = own || spawned.Get() == actor->GetActorView();
+            }
+            const auto* loot = actor->GetComponent<DropLootOnDeath>();
+            deaths.emplace_back(loot != nullptr && loot->Enabled(), own);
+        });
+
+    waves->Activate();
+    int hunted = 0;
+    while (deaths.size() < 5) {
+        ASSERT_TRUE(session->RunUntil([&] { return !Alive().empty(); }, 60 * 4, kFrame))
+            << waves->SpawnedCount() << " spawned";
+        Frames(5);
+        for (ActorEnemy* enemy : Alive()) {
+            hunted += enemy->Combat()->Target() == gameplay.GetPlayer() ? 1 : 0;
+            Project<IDamageFacade>().ApplyDamage(DamageArgs(1000000, gameplay.GetPlayer(),
+                                                            enemy->Damageable(), 0.0F, 0.0F,
+                                                            enemy->transform()->Position()));
+        }
+        Frames(5);
+        if (waves->SpawnedCount() == 4 && Alive().empty() && deaths.size() < 5) {
+            break;
+        }
+    }
+    Frames(60 * 3);
+    EXPECT_EQ(waves->SpawnedCount(), 4u) << "the waves stop at their maximum";
+    EXPECT_TRUE(Alive().empty());
+    EXPECT_EQ(Project<IEnemyFacade>().GetAliveEnemyCount(), 0);
+    ASSERT_EQ(deaths.size(), 5u) << "four from the waves and the yard's walker";
+    EXPECT_GE(hunted, 4) << "every wave enemy hunts the player";
+    for (const auto& [dropsLoot, own] : deaths) {
+        EXPECT_EQ(dropsLoot, own) << "only the yard's own walker drops its loot";
+    }
+}
+
+}  // namespace
+}  // namespace game

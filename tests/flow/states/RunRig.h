@@ -1,0 +1,450 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "combat/bosses/BossFightAnalyticsData.h"
+#include "combat/bosses/BossIntroduction.h"
+#include "combat/bosses/IBossDataProviderService.h"
+#include "combat/bosses/IBossFacade.h"
+#include "combat/bosses/IBossesConfigsService.h"
+#include "combat/enemies/IEnemyFacade.h"
+#include "config/records/BossLevelConfig.h"
+#include "config/records/ExpeditionConfigs.h"
+#include "engine/tasks/TaskCompletionSource.h"
+#include "expeditions/IExpeditionBuilder.h"
+#include "expeditions/progress/BossExpeditionStrategy.h"
+#include "expeditions/progress/IExpeditionProgress.h"
+#include "expeditions/progress/RegularExpeditionStrategy.h"
+#include "expeditions/run/IResourceHandleService.h"
+#include "expeditions/ui/ExpeditionGameplayDialog.h"
+#include "expeditions/ui/ExpeditionResultDialog.h"
+#include "expeditions/zones/ExpeditionSeed.h"
+#include "flow/states/FlowRig.h"
+#include "foundation/contracts/hub/INpcService.h"
+#include "foundation/contracts/items/IInventoryCollectingTracker.h"
+#include "foundation/frame/CoroutineRunner.h"
+#include "persistence/records/ExpeditionsSaveData.h"
+#include "persistence/records/ResourceInfo.h"
+#include "player/core/IPlayerCoreFacade.h"
+#include "support/QuietAnalytics.h"
+#include "support/WorldFrames.h"
+
+// Doubles of the expedition scene's services, in a scene container over the flow rig's
+// project services, so the run states are made the way the game makes them.
+namespace game::states_test {
+
+// The entries in this order, others allowed between them.
+inline ::testing::AssertionResult InOrder(const Journal& journal,
+                                          const std::vector<std::string>& steps) {
+    std::size_t at = 0;
+    for (const std::string& entry : journal) {
+        if (at < steps.size() && entry == steps[at]) {
+            ++at;
+        }
+    }
+    if (at == steps.size()) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "missing or out of order: \"" << steps[at] << "\"";
+}
+
+// One zone with two levels; any other zone or level has no configuration.
+class Zones : public Recorder, public test_support::NullZonesFacade {
+public:
+    explicit Zones(Journal& journal) : Recorder(journal) {
+        auto config = std::make_shared<ExpeditionZoneConfigEditor>();
+        config->ZoneName = zone;
+        config->Levels.resize(2);
+        zoneConfig = config;
+    }
+    void SetCurrentZoneAndLevel(Zone z, int level, ExpeditionType type) override {
+        currentZone = z;
+        currentLevel = level;
+        currentType = type;
+        Write("current " + EnumText(z) + " level " + std::to_string(level));
+    }
+    IMapsService& MapsService() override { throw std::logic_error("unused"); }
+    ExpeditionType GetCurrentType() const override { return currentType; }
+    int CurrentLevelIndex() const override { return currentLevel; }
+    ZoneConfig GetCurrentZoneConfig() override { return GetZoneConfig(currentZone); }
+    LevelConfig GetCurrentZoneLevelConfig() override {
+        return GetZoneLevelConfig(currentZone, currentLevel);
+    }
+    ZoneConfig GetZoneConfig(Zone z) override { return z == zone ? zoneConfig : nullptr; }
+    LevelConfig GetZoneLevelConfig(Zone z, int level) override {
+        if (z != zone || level < 0 || level >= static_cast<int>(zoneConfig->Levels.size())) {
+            return nullptr;
+        }
+        return &zoneConfig->Levels[static_cast<std::size_t>(level)];
+    }
+    Record& GetCurrentLevelSaveData() override { return record; }
+    std::uint32_t GetSeedFor(Zone z, int level, int attempts) const override {
+        return ExpeditionSeedFor(static_cast<int>(z), level, attempts);
+    }
+    void ResetCurrentLevelProgressSaveData() override { Write("level progress reset"); }
+    void LeaveIncompleteLevel() override { Write("level left incomplete"); }
+
+    Zone zone = Zone::ShoppingMall;
+    std::shared_ptr<ExpeditionZoneConfigEditor> zoneConfig;
+    Zone currentZone = Zone::VacationDistrict;
+    int currentLevel = 0;
+    ExpeditionType currentType = ExpeditionType::Expedition;
+    Record record;
+};
+
+class Builder : public Recorder, public IExpeditionBuilder {
+public:
+    using Recorder::Recorder;
+    IExpeditionBuilder& SetZoneConfig(std::shared_ptr<const ExpeditionZoneConfigEditor>) override {
+        return *this;
+    }
+    IExpeditionBuilder& SetLevelIndex(int level) override {
+        Write("builder level " + std::to_string(level));
+        return *this;
+    }
+    IExpeditionBuilder& SetLevelConfig(const ExpeditionLevelConfigEditor*) override {
+        return *this;
+    }
+    IExpeditionBuilder& SetGeneratingSeed(std::uint32_t seed) override {
+        Write("builder seed " + std::to_string(seed));
+        return *this;
+    }
+    IExpeditionBuilder& OnChunksGenerated(std::function<void()> callback) override {
+        chunksGenerated = std::move(callback);
+        return *this;
+    }
+    engine::Task<void> Build() override {
+        if (!failure.empty()) {
+            throw std::runtime_error(failure);
+        }
+        Write("build");
+        chunksGenerated();
+        return engine::CompletedTask();
+    }
+    std::shared_ptr<const ExpeditionZoneConfigEditor> GetCurrentZoneConfig() const override {
+        return nullptr;
+    }
+    engine::Task<engine::GameObject*> BuildBossFight(std::shared_ptr<const BossLevelConfig>,
+                                                     ExpeditionZoneName zone) override {
+        Write("arena built in " + EnumText(zone));
+        return engine::Task<engine::GameObject*>::FromResult(arena);
+    }
+
+    std::function<void()> chunksGenerated;
+    std::string failure;  // set: Build throws it
+    engine::GameObject* arena = nullptr;
+};
+
+class Progress : public Recorder, public IExpeditionProgress {
+public:
+    Progress(Journal& journal, engine::IInstantiator& instantiator)
+        : Recorder(journal), instantiator_(instantiator) {}
+    bool IsExpeditionCompleted() const override { return false; }
+    int KilledEnemies() const override { return 0; }
+    int OpenedEquipmentChests() const override { return 0; }
+    const ExpeditionLevelConfigEditor* CurrentExpeditionLevelConfig() const override {
+        return nullptr;
+    }
+    const std::vector<std::string>& CollectedUniqueItemsIds() const override { return ids_; }
+    IExpeditionProgressStrategy& Strategy() override { return *strategy_; }
+    engine::Event<>& OnProgressUpdated() override { return updated_; }
+    engine::Event<>& OnExpeditionCompleted() override { return completed_; }
+    void Setup(const ExpeditionLevelConfigEditor*) override {}
+    void Refresh() override {}
+    bool IsEnemyKillsObjectiveCompleted() const override { return false; }
+    int KillsLeft() const override { return 0; }
+    bool IsBossFight() const override { return false; }
+
+protected:
+    engine::IInstantiator& StrategyInstantiator() override { return instantiator_; }
+    void UseStrategy(std::unique_ptr<IExpeditionProgressStrategy> strategy) override {
+        Write(std::string(dynamic_cast<BossExpeditionStrategy*>(strategy.get()) ? "boss"
+                                                                                : "regular") +
+              " strategy");
+        strategy_ = std::move(strategy);
+    }
+
+private:
+    engine::IInstantiator& instantiator_;
+    std::unique_ptr<IExpeditionProgressStrategy> strategy_;
+    std::vector<std::string> ids_;
+    engine::Event<> updated_;
+    engine::Event<> completed_;
+};
+
+class Tracker : public IInventoryCollectingTracker {
+public:
+    const std::vector<std::pair<std::string, int>>& CollectedResources() const override {
+        return resources;
+    }
+    int CollectedAmount(const std::string&) const override { return 0; }
+    const std::vector<Equipment>& CollectedEquipment() const override { return equipment; }
+    void StartTracking() override {}
+    void Add(const std::vector<ResourceInfo>& saved) override {
+        for (const ResourceInfo& info : saved) {
+            resources.emplace_back(info.Key.value_or(""), info.Amount);
+        }
+    }
+    void Add(const std::vector<Equipment>& saved) override {
+        equipment.insert(equipment.end(), saved.begin(), saved.end());
+    }
+    void Dispose() override {}
+    std::vector<std::pair<std::string, int>> resources;
+    std::vector<Equipment> equipment;
+};
+
+// The player's core and in-play services, the run's tally and the analytics the runs send.
+class Player : public Recorder,
+               public test_support::QuietAnalytics,
+               public IPlayerCoreFacade,
+               public IPlayerEquipmentService,
+               public IPlayerGameplayFacade,
+               public IPlayerReviveService,
+               public IResourceHandleService,
+               public INpcService {
+public:
+    using Recorder::Recorder;
+    void SendExpeditionStart(const ExpeditionLevelSaveData& level,
+                             const game::Equipment*) override {
+        Write("expedition start sent for attempt " + std::to_string(level.attemptsCount));
+    }
+    void SendEquipmentStateChanged() override { Write("equipment state sent"); }
+    void SendBossFightStarted(const BossFightStartedData& data) override {
+        started.push_back(data);
+    }
+    void SendBossFightFinished(const BossFightFinishedData& data) override {
+        finished.push_back(data);
+    }
+    IPlayerStats& Stats() override { throw std::logic_error("unused"); }
+    IPlayerEquipmentService& Equipment() override { return *this; }
+    IPlayerRigService& Rig() override { throw std::logic_error("unused"); }
+    IPlayerSkinService& Skins() override { throw std::logic_error("unused"); }
+    IPlayerProviderService& PlayerProvider() override { throw std::logic_error("unused"); }
+    IPlayerCoreCombatService& CoreCombat() override { throw std::logic_error("unused"); }
+    void UnEquip(const game::Equipment&) override {}
+    void Equip(const game::Equipment&) override {}
+    engine::Event<ItemType>& OnEquip() override { return equip_; }
+    engine::Event<ItemType>& OnUnEquip() override { return equip_; }
+    game::Equipment* GetEquippedWeapon() override { return nullptr; }
+    IPlayerCombatService& Combat() override { throw std::logic_error("unused"); }
+    IPlayerExpeditionService& Expedition() override { throw std::logic_error("unused"); }
+    IPlayerSpawnerService& Spawner() override { throw std::logic_error("unused"); }
+    IPlayerReviveService& Reviving() override { return *this; }
+    IDamageable* GetPlayer() override { return nullptr; }
+    engine::Vector3 GetPlayerPosition() override { return engine::Vector3::zero; }
+    IPlayerReviveStrategy* CurrentStrategy() const override { return nullptr; }
+    void SetStrategy(ReviveStrategy strategy) override {
+        Write("revive strategy " + std::to_string(static_cast<int>(strategy)));
+    }
+    void RevivePlayer() override {}
+    void ReviveRejected() override {}
+    IInventoryCollectingTracker& InventoryCollectingTracker() override { return tracker; }
+    const std::vector<game::Equipment>& GetCollectedEquipment() override {
+        return tracker.equipment;
+    }
+    CollectedAmounts GetCollectedResources() override { return tracker.resources; }
+    CollectedAmounts GetCollectedGatherableResources() override { return tracker.resources; }
+    engine::Event<const std::string&>& OnNpcSave() override { return npcSave_; }
+    void RefreshEncounters() override {}
+    const std::vector<INpcEncounter*>& NpcEncounters() override { return encounters_; }
+    bool IsNpcSaved(const std::string&) override { return false; }
+
+    Tracker tracker;
+    std::vector<BossFightStartedData> started;
+    std::vector<BossFightFinishedData> finished;
+
+private:
+    engine::Event<ItemType> equip_;
+    engine::Event<const std::string&> npcSave_;
+    std::vector<INpcEncounter*> encounters_;
+};
+
+class Boss : public IEnemy {
+public:
+    explicit Boss(bool alive) : alive_(alive) {}
+    bool Alive() const override { return alive_; }
+    bool IsBoss() const override { return true; }
+    EnemyType Type() const override { return EnemyType::HotelBoss; }
+
+private:
+    bool alive_;
+};
+
+// The boss services over one configured arena, and the registry's bosses.
+class Arena : public IBossFacade,
+              public IBossesConfigsService,
+              public IBossDataProviderService,
+              public IEnemyFacade,
+              public IEnemyCombatService {
+public:
+    Arena() {
+        auto config = std::make_shared<BossLevelConfig>();
+        config->zoneName = ExpeditionZoneName::ShoppingMall;
+        config->enemyType = EnemyType::HotelBoss;
+        bossLevelConfig = config;
+    }
+    IBossTokensService& Tokens() override { throw std::logic_error("unused"); }
+    IBossFightCalculatorService& Calculator() override { throw std::logic_error("unused"); }
+    IBossRewardsService& Rewards() override { throw std::logic_error("unused"); }
+    IBossDataProviderService& DataProvider() override { return *this; }
+    IBossesConfigsService& Configs() override { return *this; }
+    engine::Task<bool> IsZoneHasBoss(ExpeditionZoneName) override {
+        return engine::Task<bool>::FromResult(true);
+    }
+    void IncreaseKillsCount(EnemyType) override { ++kills; }
+    int GetKillsCount(EnemyType type) override { return type == EnemyType::HotelBoss ? kills : 0; }
+    int GetAvailableDifficultyForCP(int, const BossLevelConfig&) override { return 1; }
+    EnemyType CurrentBossType() const override { return EnemyType::HotelBoss; }
+    int CurrentBossDifficulty() const override { return 3; }
+    engine::Task<std::shared_ptr<const BossLevelConfig>> GetBossLevelConfig(
+        EnemyType, engine::CancellationToken) override {
+        return engine::Task<std::shared_ptr<const BossLevelConfig>>::FromResult(nullptr);
+    }
+    engine::Task<std::shared_ptr<const BossLevelConfig>> GetBossLevelConfig(
+        ExpeditionZoneName zone) override {
+        return engine::Task<std::shared_ptr<const BossLevelConfig>>::FromResult(
+            bossLevelConfig && bossLevelConfig->zoneName == zone ? bossLevelConfig : nullptr);
+    }
+    engine::Task<BossLevelConfigs> GetBossLevelsConfigs(engine::CancellationToken) override {
+        return engine::Task<BossLevelConfigs>::FromResult({});
+    }
+    void SetCurrentBossType(EnemyType) override {}
+    void SetCurrentBossDifficulty(int) override {}
+    ExpeditionZoneName ZoneName() const override { return ExpeditionZoneName::ShoppingMall; }
+    void SetZoneName(ExpeditionZoneName) override {}
+    engine::Task<int> GetUnlockedDifficultiesAmount(ExpeditionZoneName) override {
+        return engine::Task<int>::FromResult(0);
+    }
+    engine::Task<BossStatistics> GetBossStatistics(ExpeditionZoneName) override {
+        throw std::logic_error("unused");
+    }
+    void Register(ActorEnemy&) override {}
+    void Unregister(ActorEnemy&) override {}
+    int GlobalLevel() const override { return 1; }
+    IEnemySpawningService& Spawning() override { throw std::logic_error("unused"); }
+    IEnemyCombatService& Combat() override { return *this; }
+    void PauseAllCombat(bool) override {}
+    void PauseAllNavigation(bool) override {}
+    void HandleEnemyDeath(ActorEnemy&) override {}
+    engine::Event<IEnemy&>& OnEnemyDeath() override { return enemyDeath; }
+    IEnemyUnlockService& Unlock() override { throw std::logic_error("unused"); }
+    IEnemyRegistryService& Registry() override { throw std::logic_error("unused"); }
+    IEnemyPool& Pool() override { throw std::logic_error("unused"); }
+    IEnemyGuidanceService& Guidance() override { throw std::logic_error("unused"); }
+    int GetAliveEnemyCount() override { return 0; }
+    void SetEnemyLevel(int level) override { enemyLevel = level; }
+    std::vector<const IEnemy*> GetBossEnemies() override {
+        std::vector<const IEnemy*> list;
+        for (const Boss& boss : bosses) {
+            list.push_back(&boss);
+        }
+        return list;
+    }
+    void SetLastExpeditionEnemyLevel(ExpeditionZoneName) override {}
+    bool IsAnyBossAlive() override { return false; }
+    bool HasAnyEnemy() override { return false; }
+    ActorEnemy* GetClosestEnemyTo(const engine::Vector3&, std::span<ActorEnemy* const>) override {
+        return nullptr;
+    }
+
+    std::shared_ptr<BossLevelConfig> bossLevelConfig;
+    std::vector<Boss> bosses;
+    engine::Event<IEnemy&> enemyDeath;
+    int kills = 0;
+    int enemyLevel = 0;
+};
+
+// The run's dialogs, registered with a manager that writes what is opened and closed.
+class RunDialogs : public Dialogs {
+public:
+    RunDialogs(engine::World& world, Journal& journal)
+        : Dialogs(*world.CreateGameObject("RunCanvas")->AddComponent<engine::Canvas>(), journal),
+          journal_(journal) {
+        gameplay = world.CreateGameObject("ExpeditionGameplayDialog")
+                       ->AddComponent<ExpeditionGameplayDialog>();
+        panButton = world.CreateGameObject("PanButton")->AddComponent<Button>();
+        gameplay->showNearestObjectiveButton = panButton;
+        result = world.CreateGameObject("ExpeditionResultDialog")
+                     ->AddComponent<ExpeditionResultDialog>();
+        stayButton = world.CreateGameObject("StayButton")->AddComponent<Button>();
+        result->closeButton = stayButton;
+        Register(*gameplay);
+        Register(*result);
+    }
+    void OpenDialog(std::type_index type, Callback callBack) override {
+        if (type == typeid(ExpeditionGameplayDialog)) {
+            journal_.push_back("open ExpeditionGameplayDialog");
+            return;
+        }
+        Dialogs::OpenDialog(type, std::move(callBack));
+    }
+    void CloseDialog(std::type_index type, Callback callBack) override {
+        if (type == typeid(ExpeditionGameplayDialog)) {
+            journal_.push_back("close ExpeditionGameplayDialog");
+            return;
+        }
+        Dialogs::CloseDialog(type, std::move(callBack));
+    }
+    using Dialogs::CloseDialog;
+    using Dialogs::OpenDialog;
+
+    ExpeditionGameplayDialog* gameplay = nullptr;
+    Button* panButton = nullptr;
+    ExpeditionResultDialog* result = nullptr;
+    Button* stayButton = nullptr;
+
+private:
+    Journal& journal_;
+};
+
+// The expedition scene's container over the flow rig's, holding the run's doubles; its
+// instantiator makes the states, as a loaded scene's does.
+class RunRig : public FlowRig {
+protected:
+    RunRig() {
+        auto& c = *scene;
+        c.Bind<IZonesFacade>().To<Zones>().FromInstance(zones);
+        c.Bind<IExpeditionBuilder>().To<Builder>().FromInstance(builder);
+        c.Bind<IExpeditionProgress>().To<Progress>().FromInstance(progressService);
+        c.Bind<IAnalyticsService, IPlayerCoreFacade, IPlayerGameplayFacade, IResourceHandleService,
+               INpcService>()
+            .To<Player>()
+            .FromInstance(player);
+        c.Bind<IBossFacade, IEnemyFacade>().To<Arena>().FromInstance(arena);
+        c.Bind<IUIManager>().To<RunDialogs>().FromInstance(runDialogs);
+        c.Bind<ICoroutineRunner>().To<CoroutineRunner>().FromInstance(*runner);
+        c.Build();
+        provider.SetInstantiator(c.Instantiator(), {});
+    }
+    // The dialogs and the runner go before the doubles they reach.
+    ~RunRig() override {
+        test_support::DestroyAllObjects(engineWorld);
+        engine::RoutineRunner::Current().StopAll();
+        engine::TaskScheduler::Current().Reset();
+        scene.reset();
+    }
+
+    // The scene load the expedition asked for finishes.
+    void FinishExpeditionLoad() { FinishSceneChange("Expedition", MapType::Expedition); }
+    std::shared_ptr<ExpeditionsSaveData> Expeditions() {
+        return saves.LoadData<ExpeditionsSaveData>();
+    }
+
+    std::unique_ptr<engine::DiContainer> scene = container.CreateSubContainer();
+    Zones zones{journal};
+    Builder builder{journal};
+    Progress progressService{journal, scene->Instantiator()};
+    Player player{journal};
+    Arena arena;
+    RunDialogs runDialogs{engineWorld, journal};
+    CoroutineRunner* runner =
+        engineWorld.CreateGameObject("Runner")->AddComponent<CoroutineRunner>();
+};
+
+}  // namespace game::states_test
