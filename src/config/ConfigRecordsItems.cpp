@@ -1,5 +1,6 @@
 #include "config/ConfigRecords.h"
 #include "config/records/CombatWeaponConfig.h"
+#include "config/records/UltimateKindConfigs.h"
 #include "config/records/UltimateWeaponConfig.h"
 
 namespace game {
@@ -31,6 +32,10 @@ void RegisterItemAndEconomyConfigTypes(engine::TypeRegistry& types) {
     types.Register<OfferConfig>("OfferConfig");
     types.Register<SkinConfig>("SkinConfig");
     types.Register<UltimateWeaponConfig>("UltimateWeaponConfig");
+    types.Register<GrenadeUltimateWeaponConfig>("GrenadeUltimateWeaponConfig");
+    types.Register<PlantedExplosiveUltimateWeaponConfig>("PlantedExplosiveUltimateWeaponConfig");
+    types.Register<AdrenalineUltimateWeaponConfig>("AdrenalineUltimateWeaponConfig");
+    types.Register<DroneUltimateWeaponConfig>("DroneUltimateWeaponConfig");
 }
 
 }  // namespace game

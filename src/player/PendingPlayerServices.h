@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/animation/ClipTransition.h"
 #include "engine/core/Log.h"
 #include "engine/schema/Schema.h"
 #include "foundation/binding/Placeholders.h"
@@ -45,16 +44,6 @@ struct ReviveDialogs final : Placeholder<ReviveDialogs, Serves<IReviveDialogs>> 
     }
 };
 
-// The ultimate is not built yet: never activated, so it never takes over normal combat.
-class PlayerCombatUltimate {
-public:
-    bool UltimateWeaponActivated() const { return false; }
-    bool ShouldStopNormalCombat() const { return false; }
-    float GetAttackRange() const { return 0.0F; }
-    const engine::LinearMixerTransition* GetLocomotion() const { return nullptr; }
-    void Process() {}
-    void Dispose() {}
-};
 // The harvest tool's model is not built yet: it only knows whether it is in the hand.
 class WeaponView final : public ComponentPlaceholder<WeaponView> {
 public:

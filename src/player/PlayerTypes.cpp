@@ -3,6 +3,7 @@
 #include "foundation/frame/UpdatableGameObject.h"
 #include "player/PendingPlayerServices.h"
 #include "player/behaviour/AnimationEvents.h"
+#include "player/behaviour/PlacedExplosiveVisuals.h"
 #include "player/behaviour/PlayerAnimation.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "player/behaviour/PlayerEffects.h"
@@ -10,9 +11,15 @@
 #include "player/behaviour/PlayerHarvesting.h"
 #include "player/behaviour/PlayerLookPoint.h"
 #include "player/behaviour/PlayerObjectiveNavigation.h"
+#include "player/behaviour/PowerupManager.h"
+#include "player/behaviour/SpeedPowerupTimer.h"
+#include "player/behaviour/TimerWidget.h"
 #include "player/combat/CombatWeaponView.h"
 #include "player/combat/CombatWeaponVisual.h"
+#include "player/combat/Drone.h"
+#include "player/combat/DroneLaser.h"
 #include "player/combat/PlayerCombat.h"
+#include "player/combat/UltimateWeaponButton.h"
 #include "player/dialogs/DefeatDialog.h"
 #include "player/gameplay/PlayerSpawnPoint.h"
 #include "player/gameplay/PlayerSpawnPointHub.h"
@@ -39,6 +46,13 @@ void RegisterPlayerTypes(engine::TypeRegistry& types) {
     types.Register<PlayerSpawnPoint>("PlayerSpawnPoint");
     types.Register<PlayerSpawnPointHub>("PlayerSpawnPointHub");
     types.Register<UpdatableGameObject>("UpdatableGameObject");
+    types.Register<PlacedExplosiveVisuals>("PlacedExplosiveVisuals");
+    types.Register<Drone>("Drone");
+    types.Register<DroneLaser>("DroneLaser");
+    types.Register<UltimateWeaponButton>("UltimateWeaponButton");
+    types.Register<TimerWidget>("TimerWidget");
+    types.Register<SpeedPowerupTimer>("SpeedPowerupTimer");
+    types.Register<PowerupManager>("PowerupManager");
 }
 
 }  // namespace game

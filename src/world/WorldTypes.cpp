@@ -9,6 +9,7 @@
 #include "world/destructibles/ResourceLootDropBehaviour.h"
 #include "world/destructibles/ResourcePile.h"
 #include "world/destructibles/ResourceRespawner.h"
+#include "world/lights/LightSource.h"
 #include "world/map/HarvestSceneDataProvider.h"
 #include "world/map/Map.h"
 #include "world/map/MapChunk.h"
@@ -29,6 +30,7 @@ namespace game {
 void RegisterWorldTypes(engine::TypeRegistry& types) {
     types.Register<engine::MeshRenderer>("MeshRenderer");
     types.Register<Map>("Map");
+    types.Register<LightSource>("LightSource");
     types.Register<MapChunk>("MapChunk");
     types.Register<HarvestSceneDataProvider>("HarvestSceneDataProvider");
     types.Register<ResourceBehaviour>("ResourceBehaviour");

@@ -44,6 +44,14 @@ engine::Task<DamageArea*> EffectAreaFactory::CreateDamageArea(AssetReference dam
     co_return area;
 }
 
+void EffectAreaFactory::SpawnExplosion(const std::string& templateGuid, float radius,
+                                       float lifeTime, float knockbackForce, IDamageable* owner,
+                                       engine::Vector3 position, int damage) {
+    CreateExplosion(AssetReference(templateGuid), radius, lifeTime, knockbackForce, owner, position,
+                    damage)
+        .Forget();
+}
+
 engine::Task<LineExplosion*> EffectAreaFactory::CreateLineExplosion(AssetReference assetRef) {
     return Take<LineExplosion>(std::move(assetRef));
 }

@@ -6,15 +6,19 @@
 #include "assets/pools/AbstractPoolV2.h"
 #include "combat/effects/IEffectAreaFactory.h"
 #include "engine/di/Declarations.h"
+#include "foundation/contracts/combat/IExplosionSpawner.h"
 
 namespace game {
 
 // One copy each of the default explosion and damage area is made in advance; later takes of
 // those templates by reference reuse them.
-class EffectAreaFactory final : public AbstractPoolV2, public IEffectAreaFactory {
+class EffectAreaFactory final : public AbstractPoolV2,
+                                public IEffectAreaFactory,
+                                public IExplosionSpawner {
 public:
     using Deps = engine::Deps<IAssets, engine::World>;
-    using Contracts = engine::Contracts<IEffectAreaFactory, engine::IInitializable>;
+    using Contracts =
+        engine::Contracts<IEffectAreaFactory, IExplosionSpawner, engine::IInitializable>;
 
     using AbstractPoolV2::AbstractPoolV2;
     using IComponentPool::Put;
@@ -33,6 +37,9 @@ public:
                                                engine::Vector3 position, float radius,
                                                float lifeTime, float interval, int damage) override;
     engine::Task<LineExplosion*> CreateLineExplosion(AssetReference assetRef) override;
+    void SpawnExplosion(const std::string& templateGuid, float radius, float lifeTime,
+                        float knockbackForce, IDamageable* owner, engine::Vector3 position,
+                        int damage) override;
 
 protected:
     std::string GetName() const override { return "EffectAreaPool"; }

@@ -25,10 +25,12 @@ EnemyFacade::EnemyFacade(ISceneService& sceneService, IZonesQueries& zones,
       guidance_(guidance),
       unlock_(unlock),
       pool_(pool),
-      sceneChangeStarted_(sceneService.OnSceneChangeStarted(), [this] {
-          registry_.Clear();
-          sceneChangeStarted_.Reset();
-      }) {}
+      sceneChangeStarted_(sceneService.OnSceneChangeStarted(),
+                          [this] {
+                              registry_.Clear();
+                              sceneChangeStarted_.Reset();
+                          }),
+      enemyDeath_(combat.OnEnemyDeath(), [this](IEnemy&) { anyEnemyDeath_.Raise(); }) {}
 
 engine::Task<void> EnemyFacade::InitializeAsync() {
     unlock_.Initialize();

@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/di/Declarations.h"
 #include "engine/di/Lifecycle.h"
+#include "foundation/contracts/combat/IEnemyDeaths.h"
 #include "foundation/contracts/combat/IEnemyRegistry.h"
 #include "foundation/contracts/expeditions/SpecificExpedition.h"
 #include "foundation/frame/IAsyncInitializable.h"
@@ -20,14 +21,15 @@ class IZonesQueries;
 // once (later scenes' enemies unregister themselves).
 class EnemyFacade final : public IEnemyFacade,
                           public IEnemyRegistry,
+                          public IEnemyDeaths,
                           public IAsyncInitializable,
                           public engine::IDisposable {
 public:
     using Deps =
         engine::Deps<ISceneService, IZonesQueries, IEnemyRegistryService, IEnemyCombatService,
                      IEnemySpawningService, IEnemyGuidanceService, IEnemyUnlockService, IEnemyPool>;
-    using Contracts =
-        engine::Contracts<IEnemyFacade, IEnemyRegistry, IAsyncInitializable, engine::IDisposable>;
+    using Contracts = engine::Contracts<IEnemyFacade, IEnemyRegistry, IEnemyDeaths,
+                                        IAsyncInitializable, engine::IDisposable>;
 
     EnemyFacade(ISceneService& sceneService, IZonesQueries& zones, IEnemyRegistryService& registry,
                 IEnemyCombatService& combat, IEnemySpawningService& spawning,
@@ -59,6 +61,7 @@ public:
     std::vector<IDamageable*> Enemies() const override;
     bool AnyEnemyTargets(const IDamageable& target) const override;
     bool AnyBossAlive() const override { return registry_.IsAnyBossAlive(); }
+    engine::Event<>& OnAnyEnemyDeath() override { return anyEnemyDeath_; }
 
     engine::Task<void> InitializeAsync() override;
     void Dispose() override { unlock_.Dispose(); }
@@ -75,6 +78,8 @@ private:
     IEnemyPool& pool_;
     int globalLevel_ = 0;
     engine::ScopedSubscription sceneChangeStarted_;
+    engine::Event<> anyEnemyDeath_;
+    engine::ScopedSubscription enemyDeath_;
 };
 
 }  // namespace game

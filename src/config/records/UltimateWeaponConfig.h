@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/records/EquipmentConfigs.h"
+#include "engine/animation/ClipTransition.h"
 
 namespace game {
 
@@ -11,6 +12,8 @@ public:
     float cooldown = 20.0f;  // seconds
 
     ItemType GetType() const override { return ItemType::Ultimate; }
+    // The walk blend while the ultimate is armed; none keeps the weapon's own.
+    virtual const engine::LinearMixerTransition* GetLocomotion() const { return nullptr; }
     // How far the ultimate reaches; 0 when it has no range of its own.
     virtual float GetAttackRange() const { return 0.0f; }
     // The base damage before the player's attack scales it.

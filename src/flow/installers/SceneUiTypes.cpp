@@ -30,6 +30,7 @@
 #include "ui/dialogs/HarvestingDialogs.h"
 #include "ui/hud/GameplayDialog.h"
 #include "ui/hud/PauseDialog.h"
+#include "ui/hud/StatDisplay.h"
 #include "ui/input/FloatingJoystick.h"
 #include "ui/input/JoystickDialog.h"
 #include "ui/manager/DialogsParent.h"
@@ -74,6 +75,7 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<Button>("Button");
     types.Register<AssignableDialogAnimation>("AssignableDialogAnimation");
     types.Register<GameplayDialog>("GameplayDialog");
+    types.Register<StatDisplay>("StatDisplay");
     types.Register<ActionCompletedNotificationDialog>("ActionCompletedNotificationDialog");
     types.Register<InterstitialDialog>("InterstitialDialog");
     types.Register<PaidSkipProgressDialog>("PaidSkipProgressDialog");

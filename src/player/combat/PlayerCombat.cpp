@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "assets/IAssets.h"
 #include "config/IConfigsService.h"
 #include "config/balance/BalanceMath.h"
 #include "config/records/CombatWeaponConfig.h"
@@ -19,10 +20,13 @@
 #include "foundation/contracts/audiofx/ISounds.h"
 #include "foundation/contracts/combat/IAlertService.h"
 #include "foundation/contracts/combat/IDamageFacade.h"
+#include "foundation/contracts/combat/IEnemyDeaths.h"
 #include "foundation/contracts/combat/IEnemyRegistry.h"
+#include "foundation/contracts/combat/IExplosionSpawner.h"
 #include "foundation/contracts/objectives/GuidanceEventsProvider.h"
 #include "foundation/contracts/objectives/ICinematicState.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
+#include "foundation/contracts/world/MapTypeProvider.h"
 #include "foundation/scenes/ISceneService.h"
 #include "player/behaviour/PlayerAnimation.h"
 #include "player/behaviour/PlayerBehaviour.h"
@@ -71,9 +75,11 @@ void PlayerCombat::Describe(engine::Schema<PlayerCombat>& s) {
     s.Field("playerMaterialController", &PlayerCombat::playerMaterialController);
     s.Field("deathClip", &PlayerCombat::deathClip);
     s.Field("vision", &PlayerCombat::vision);
+    s.Field("ultimateWeaponHolder", &PlayerCombat::ultimateWeaponHolder);
 }
 
 void PlayerCombat::InjectFrom(engine::IInstantiator& instantiator) {
+    ultimateServices_.instantiator = &instantiator;
     instantiator.InjectMethod(*this, &PlayerCombat::Construct);
 }
 
@@ -82,7 +88,9 @@ void PlayerCombat::Construct(IConfigsService& configsService, ISceneService& sce
                              ISounds& sounds, ICinematicState& cinematics,
                              IAlertService& alertService, IPlayerCalculatorFacade& playerCalculator,
                              IPlayerCoreFacade& playerCore, IInputService& input,
-                             IDamageFacade& damageFacade, GuidanceEventsProvider& guidance) {
+                             IDamageFacade& damageFacade, GuidanceEventsProvider& guidance,
+                             MapTypeProvider& mapTypeProvider, IExplosionSpawner& explosions,
+                             IEnemyDeaths& enemyDeaths, IAssets& assets) {
     configsService_ = &configsService;
     sceneService_ = &sceneService;
     playerGameplay_ = &playerGameplay;
@@ -95,6 +103,18 @@ void PlayerCombat::Construct(IConfigsService& configsService, ISceneService& sce
     input_ = &input;
     damageFacade_ = &damageFacade;
     guidance_ = &guidance;
+    ultimateServices_.configs = &configsService;
+    ultimateServices_.assets = &assets;
+    ultimateServices_.sceneService = &sceneService;
+    ultimateServices_.mapTypeProvider = &mapTypeProvider;
+    ultimateServices_.explosions = &explosions;
+    ultimateServices_.enemyDeaths = &enemyDeaths;
+    ultimateServices_.enemies = &enemies;
+    ultimateServices_.calculator = &playerCalculator;
+    ultimateServices_.gameplay = &playerGameplay;
+    ultimateServices_.core = &playerCore;
+    ultimateServices_.input = &input;
+    ultimateServices_.sounds = &sounds;
 }
 
 void PlayerCombat::Init(PlayerBehaviour& player) {
@@ -126,6 +146,8 @@ void PlayerCombat::Init(PlayerBehaviour& player) {
         view->Init(*this, harvestPlugin_);
     }
     UpdateAppearance(ItemType::Weapon);
+    ultimate_.ultimateWeaponHolder = ultimateWeaponHolder;
+    ultimate_.Init(*this, player, ultimateServices_);
     if (sceneService_ != nullptr) {
         sceneChange_ = engine::ScopedSubscription(sceneService_->OnSceneChangeStarted(), [this] {
             ultimate_.Dispose();

@@ -18,21 +18,26 @@
 #include "player/PendingPlayerServices.h"
 #include "player/behaviour/IPlayerCombatPlugin.h"
 #include "player/behaviour/IPlayerPlugin.h"
+#include "player/combat/PlayerCombatUltimate.h"
 #include "player/combat/PlayerCombatVision.h"
 
 namespace game {
 
 class CombatWeaponConfig;
+class IAssets;
 class CombatWeaponView;
 class GuidanceEventsProvider;
 class IAlertService;
 class IDamageFacade;
+class IEnemyDeaths;
+class IExplosionSpawner;
 class IInputService;
 class IPlayerCalculatorFacade;
 class IPlayerCoreFacade;
 class IPlayerGameplayFacade;
 class ISceneService;
 class ISounds;
+class MapTypeProvider;
 class PlayerAnimation;
 class PlayerBehaviour;
 class PlayerEquipment;
@@ -62,6 +67,8 @@ public:
     engine::Ref<IHitFlash> playerMaterialController;
     std::vector<engine::ClipTransition> deathClip;
     PlayerCombatVision vision;
+    // The embedded ultimate's hand object, set in the template.
+    engine::Ref<engine::Transform> ultimateWeaponHolder;
 
     static void Describe(engine::Schema<PlayerCombat>& s);
 
@@ -71,11 +78,13 @@ public:
                    ICinematicState& cinematics, IAlertService& alertService,
                    IPlayerCalculatorFacade& playerCalculator, IPlayerCoreFacade& playerCore,
                    IInputService& input, IDamageFacade& damageFacade,
-                   GuidanceEventsProvider& guidance);
+                   GuidanceEventsProvider& guidance, MapTypeProvider& mapTypeProvider,
+                   IExplosionSpawner& explosions, IEnemyDeaths& enemyDeaths, IAssets& assets);
     void Init(PlayerBehaviour& player) override;
 
     PlayerCombatVision& Vision() { return vision; }
-    const pending::PlayerCombatUltimate& Ultimate() const { return ultimate_; }
+    const PlayerCombatUltimate& Ultimate() const { return ultimate_; }
+    PlayerCombatUltimate& Ultimate() { return ultimate_; }
     CombatWeaponView* WeaponView() const { return weaponView.Get(); }
     const CombatWeaponConfig* WeaponConfig() const { return weaponConfig_; }
     void SetWeaponConfig(const CombatWeaponConfig* config) { weaponConfig_ = config; }
@@ -105,7 +114,7 @@ public:
     void DamageTarget();
 
     // The plugin as movement, animation and the music see it.
-    bool UltimateWeaponEngaged() const override { return ultimate_.UltimateWeaponActivated(); }
+    bool UltimateWeaponEngaged() const override { return ultimate_.UltimateWeaponEngaged(); }
     bool IsInFullCombat() const override { return PlayerIsInFullCombat(); }
     const engine::LinearMixerTransition* CombatLocomotion() const override {
         return GetCombatLocomotion();
@@ -157,7 +166,8 @@ private:
     PlayerEquipment* equipmentPlugin_ = nullptr;
     PlayerAnimation* animationPlugin_ = nullptr;
     PlayerHarvesting* harvestPlugin_ = nullptr;
-    pending::PlayerCombatUltimate ultimate_;
+    PlayerCombatUltimate ultimate_;
+    UltimateServices ultimateServices_;
 
     const CombatWeaponConfig* weaponConfig_ = nullptr;
     bool targetIsEngaged_ = false;

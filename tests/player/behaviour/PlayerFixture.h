@@ -11,6 +11,7 @@
 #include "engine/tasks/RoutineRunner.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
+#include "foundation/contracts/world/MapTypeProvider.h"
 #include "foundation/frame/CoroutineRunner.h"
 #include "foundation/frame/UpdatableGameObject.h"
 #include "foundation/frame/UpdateService.h"
@@ -94,6 +95,9 @@ struct PlayerServices {
     combat_test::CountingAssets assets;
     combat_test::RecordingReviveDialogs reviveDialogs;
     UIManagerProvider uiProvider;
+    MapTypeProvider mapType;
+    combat_test::RecordingExplosions explosions;
+    combat_test::AnnouncedDeaths enemyDeaths;
 };
 
 // A ground, the player as its template builds it (in code, so each test can change it) and
@@ -129,6 +133,10 @@ protected:
               c.Bind<IReviveDialogs>().To<combat_test::RecordingReviveDialogs>().FromInstance(
                   reviveDialogs);
               c.Bind<UIManagerProvider>().FromInstance(uiProvider);
+              c.Bind<MapTypeProvider>().FromInstance(mapType);
+              c.Bind<IExplosionSpawner>().To<combat_test::RecordingExplosions>().FromInstance(
+                  explosions);
+              c.Bind<IEnemyDeaths>().To<combat_test::AnnouncedDeaths>().FromInstance(enemyDeaths);
               c.BindInterfacesAndSelfTo<CoroutineRunner>()
                   .FromNewComponentOnNewGameObject()
                   .NonLazy();

@@ -1,16 +1,22 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "engine/scenefile/Template.h"
 #include "foundation/contracts/combat/IAlertService.h"
 #include "foundation/contracts/combat/IDamageable.h"
+#include "foundation/contracts/combat/IEnemyDeaths.h"
 #include "foundation/contracts/combat/IEnemyRegistry.h"
+#include "foundation/contracts/combat/IExplosionSpawner.h"
 #include "foundation/contracts/objectives/GuidanceEventsProvider.h"
 #include "foundation/contracts/objectives/ICinematicState.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
+#include "foundation/contracts/player/IPlayerSpawnerService.h"
 #include "foundation/contracts/player/IReviveDialogs.h"
 #include "support/NoAssets.h"
 
@@ -28,6 +34,33 @@ public:
     std::vector<IDamageable*> enemies;
     const IDamageable* targeting = nullptr;
     bool bossAlive = false;
+};
+
+// Enemy deaths the test announces.
+class AnnouncedDeaths : public IEnemyDeaths {
+public:
+    engine::Event<>& OnAnyEnemyDeath() override { return died; }
+    engine::Event<> died;
+};
+
+// Every explosion asked for, with what it was asked with.
+class RecordingExplosions : public IExplosionSpawner {
+public:
+    struct Blast {
+        std::string templateGuid;
+        float radius = 0.0F;
+        float lifeTime = 0.0F;
+        float knockbackForce = 0.0F;
+        IDamageable* owner = nullptr;
+        engine::Vector3 position;
+        int damage = 0;
+    };
+    void SpawnExplosion(const std::string& templateGuid, float radius, float lifeTime,
+                        float knockbackForce, IDamageable* owner, engine::Vector3 position,
+                        int damage) override {
+        blasts.push_back({templateGuid, radius, lifeTime, knockbackForce, owner, position, damage});
+    }
+    std::vector<Blast> blasts;
 };
 
 // Every alert, as "x z range".
@@ -57,6 +90,28 @@ public:
     engine::Event<const std::string&> ended;
 };
 
+// A spawner whose spawn the test announces.
+class AnnouncedSpawner : public IPlayerSpawnerService {
+public:
+    bool PlayerHasSpawned() const override { return spawned; }
+    IPlayerSpawnStrategy* Strategy() override { return nullptr; }
+    engine::Event<>& OnPlayerSpawned() override { return spawnedEvent; }
+    void SpawnAt(const engine::Vector3&) override {
+        spawned = true;
+        spawnedEvent.Raise();
+    }
+    void StartSpawnSequence() override {}
+    engine::Vector3 GetCurrentSpawnSpot() override { return engine::Vector3::zero; }
+
+    bool spawned = false;
+    engine::Event<> spawnedEvent;
+
+protected:
+    IPlayerSpawnStrategyFactory& StrategyFactory() override { throw std::logic_error("unused"); }
+    void DisposeStrategy() override {}
+    void KeepStrategy(std::unique_ptr<IPlayerSpawnStrategy>) override {}
+};
+
 // The in-play services around the player: the respawns and kills it is asked for, the revive
 // calls, and which enemy is after the player.
 class RecordingGameplay : public IPlayerGameplayFacade,
@@ -65,7 +120,7 @@ class RecordingGameplay : public IPlayerGameplayFacade,
 public:
     IPlayerCombatService& Combat() override { return *this; }
     IPlayerExpeditionService& Expedition() override { throw std::logic_error("unused"); }
-    IPlayerSpawnerService& Spawner() override { throw std::logic_error("unused"); }
+    IPlayerSpawnerService& Spawner() override { return spawner; }
     IPlayerReviveService& Reviving() override { return *this; }
     IDamageable* GetPlayer() override { return player; }
     engine::Vector3 GetPlayerPosition() override { return engine::Vector3::zero; }
@@ -84,6 +139,7 @@ public:
     void ReviveRejected() override { journal.push_back("rejected"); }
 
     IDamageable* player = nullptr;
+    AnnouncedSpawner spawner;
     bool targeted = false;
     std::vector<std::string> journal;
     engine::Event<> respawn;
@@ -104,9 +160,16 @@ class CountingAssets : public test_support::NoAssets {
 public:
     engine::LoadedAsset LoadUntyped(std::string_view key) override {
         loads.emplace_back(key);
-        return {};
+        const auto held = templates.find(std::string(key));
+        if (held == templates.end()) {
+            return {};
+        }
+        return {std::const_pointer_cast<engine::Template>(held->second), typeid(engine::Template),
+                nullptr, held->first};
     }
     std::vector<std::string> loads;
+    // Templates the test holds under their addresses.
+    std::map<std::string, std::shared_ptr<const engine::Template>> templates;
 };
 
 }  // namespace game::combat_test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -90,7 +91,7 @@ public:
     std::vector<ItemType> dressed;
 };
 
-// Stats with set values and a power-up multiplier; nothing runs.
+// Stats with set values, a power-up multiplier and the modifiers held; nothing runs.
 class FakeStats : public IPlayerStats {
 public:
     bool IsInitialized() const override { return true; }
@@ -110,11 +111,17 @@ public:
     void PickupPowerup(bool, bool) override {}
     std::map<PlayerStatTypeId, float> GetAllActiveBonuses() override { return stats; }
     void Initialize() override {}
-    void AddStatModifier(StatModifier) override {}
-    void RemoveStatModifier(StatModifier) override {}
+    void AddStatModifier(StatModifier modifier) override { modifiers.push_back(modifier); }
+    void RemoveStatModifier(StatModifier modifier) override {
+        const auto found = std::find(modifiers.begin(), modifiers.end(), modifier);
+        if (found != modifiers.end()) {
+            modifiers.erase(found);
+        }
+    }
     void Tick() override {}
 
     std::map<PlayerStatTypeId, float> stats;
+    std::vector<StatModifier> modifiers;
     float damageMultiplier = 1.0F;
     float speedMultiplier = 1.0F;
     PowerupBonus powerup;
