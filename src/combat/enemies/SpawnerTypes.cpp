@@ -7,6 +7,7 @@
 #include "combat/enemies/RespawnOnPlayerDeath.h"
 #include "combat/enemies/SingleTimeEnemySpawn.h"
 #include "combat/enemies/SpawnEnemiesInWaves.h"
+#include "combat/enemies/SpawnEnemiesOnBuildingAssemble.h"
 #include "combat/enemies/SpawnEnemyOnDeath.h"
 #include "combat/enemies/SpawnEnemyOnObjectiveStart.h"
 #include "combat/enemies/SpawnTrigger.h"
@@ -24,6 +25,7 @@ void RegisterSpawnerTypes(engine::TypeRegistry& types) {
     types.Register<RespawnOnPlayerDeath>("RespawnOnPlayerDeath");
     types.Register<SpawnEnemiesInWaves>("SpawnEnemiesInWaves");
     types.Register<SpawnEnemyOnDeath>("SpawnEnemyOnDeath");
+    types.Register<SpawnEnemiesOnBuildingAssemble>("SpawnEnemiesOnBuildingAssemble");
     types.Register<SpawnEnemyOnObjectiveStart>("SpawnEnemyOnObjectiveStart");
     types.Register<MilitaryEncounterSpawner>("MilitaryEncounterSpawner");
 }

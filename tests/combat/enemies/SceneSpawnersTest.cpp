@@ -4,9 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "combat/enemies/SingleTimeEnemySpawn.h"
+#include "combat/enemies/SpawnEnemiesOnBuildingAssemble.h"
 #include "combat/enemies/SpawnEnemyOnDeath.h"
 #include "combat/enemies/SpawnEnemyOnObjectiveStart.h"
+#include "foundation/contracts/hub/BuildingBehaviour.h"
+#include "foundation/contracts/hub/IRepairableBuilding.h"
 #include "foundation/contracts/player/IPlayerCombatState.h"
+#include "persistence/records/GameSaveDataV2.h"
 #include "tests/combat/enemies/SpawnerRig.h"
 
 namespace game::actor_test {
@@ -18,6 +23,24 @@ public:
     bool InCombat() const override { return false; }
     void Awake() override { SceneInstance<IPlayerCombatState>::Set(this); }
     void OnDestroy() override { SceneInstance<IPlayerCombatState>::Clear(this); }
+};
+
+// A repaired building as the spawners see it: its two moments and whether it is assembled.
+class WatchedBuilding final : public BuildingBehaviour, public IRepairableBuilding {
+public:
+    engine::Event<>& AssembleCompleted() override { return assembleCompleted; }
+    engine::Event<>& Initialized() override { return initialized; }
+    engine::Event<const ResourceBaseConfig&>& ResourcesPlaced() override { return placed; }
+    bool IsAssembled() const override { return assembled; }
+    const std::vector<ResourcePack>& RequiredItems() const override { return required; }
+    int PlacedAmountOf(const std::string&) const override { return 0; }
+    engine::Transform* BuildingTransform() const override { return transform(); }
+
+    bool assembled = false;
+    engine::Event<> assembleCompleted;
+    engine::Event<> initialized;
+    engine::Event<const ResourceBaseConfig&> placed;
+    std::vector<ResourcePack> required;
 };
 
 class SceneSpawners : public SpawnerRig {
@@ -41,8 +64,10 @@ protected:
         {
             auto dormant = scene.GetWorld().Dormant();
             part = object->AddComponent<T>();
-            for (EnemySpawner2* point : points) {
-                part->enemySpawners.emplace_back(point);
+            if constexpr (requires { part->enemySpawners; }) {
+                for (EnemySpawner2* point : points) {
+                    part->enemySpawners.emplace_back(point);
+                }
             }
             if (setUp) {
                 setUp(*part);
@@ -158,6 +183,39 @@ TEST_F(SceneSpawners, EnemiesAroundThePlayerComeOnlyFromEnoughNearbyPoints) {
     Frames(2);
     EXPECT_EQ(SpawnedBy(near), 3U) << "one spawn per nearby point, whatever was asked";
     EXPECT_EQ(SpawnedBy(far), 0U);
+}
+
+TEST_F(SceneSpawners, AnAssembledBuildingCallsInItsPointsButNotTheEliminatedOnes) {
+    for (const bool assembledAtLoad : {true, false}) {
+        SCOPED_TRACE(assembledAtLoad);
+        engine::GameObject* object = scene.GetWorld().CreateGameObject("workshop");
+        actors.emplace_back(object);
+        auto* building = object->AddComponent<WatchedBuilding>();
+        building->assembled = assembledAtLoad;
+        EnemySpawner2& open = SpawnPoint("open");
+        EnemySpawner2& eliminated = SpawnPoint<SingleTimeEnemySpawn>("eliminated");
+        eliminated.guid = "9d1c2e3f-0000-4000-8000-00000000000a";
+        saves.LoadData<GameSaveDataV2>()->eliminatedSpawners = {eliminated.guid};
+        EnemySpawner2& gone = SpawnPoint("gone");
+        PlaceScenePart<SpawnEnemiesOnBuildingAssemble>(
+            {}, [&](SpawnEnemiesOnBuildingAssemble& part) {
+                part.repairableBuildingToObserve = building;
+                part.spawners = {engine::Ref<EnemySpawner2>(&open),
+                                 engine::Ref<EnemySpawner2>(&eliminated),
+                                 engine::Ref<EnemySpawner2>(&gone)};
+            });
+        gone.gameObject()->Destroy();
+        building->initialized.Raise();
+        Frames(2);
+        EXPECT_EQ(open.SpawnedActors().size(), assembledAtLoad ? 1U : 0U);
+        if (!assembledAtLoad) {
+            building->assembled = true;
+            building->assembleCompleted.Raise();
+            Frames(2);
+            EXPECT_EQ(open.SpawnedActors().size(), 1U);
+        }
+        EXPECT_TRUE(eliminated.SpawnedActors().empty());
+    }
 }
 
 }  // namespace
