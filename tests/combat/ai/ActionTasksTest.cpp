@@ -6,6 +6,7 @@
 #include "combat/actors/ActorEnemy.h"
 #include "combat/actors/AggresiveLocomotion.h"
 #include "combat/actors/EnemyStats.h"
+#include "combat/actors/Knockback.h"
 #include "combat/ai/ActorStateConditions.h"
 #include "combat/ai/MovementActions.h"
 #include "combat/ai/StateActions.h"
@@ -187,6 +188,53 @@ TEST_F(ActionTasks, AnEnemysTreeStartsOnItsOwnOnlyWithAutoEnable) {
         Tick(2, 0.05F);
         EXPECT_EQ(TreeOf(*object).IsRunning(), autoEnable);
     }
+}
+
+TEST_F(ActionTasks, WanderingHeadsAboutFourMetresTowardsThePlayerAndGivesUpAfterTenSeconds) {
+    player.position = {0.0F, 0.0F, 20.0F};
+    engine::GameObject& enemy =
+        Enemy<engine::PathFollower, AINavigation, Combat>(Single(WanderNode{}));
+    auto& follower = *enemy.GetComponent<engine::PathFollower>();
+    auto& tree = TreeOf(enemy);
+    tree.restartWhenComplete = false;
+    for (int run = 0; run < 20; ++run) {
+        tree.EnableBehaviour();
+        Tick(1, 0.05F);
+        ASSERT_TRUE(follower.HasDestination());
+        const engine::Vector3 aim = follower.Destination() - engine::Vector3{0.0F, 0.0F, 4.0F};
+        EXPECT_LE(std::hypot(aim.x, aim.z), 3.0F + 1e-3F) << "4 m towards the player, 3 m scatter";
+        tree.DisableBehaviour();
+        enemy.transform()->SetPosition(engine::Vector3::zero);
+    }
+    follower.isStopped = true;  // never arrives
+    const int frames = RunToEnd(enemy, 0.5F);
+    EXPECT_EQ(frames, 20) << "given up after 10 s";
+    EXPECT_EQ(tree.Tree()->Status(), TaskStatus::Success);
+}
+
+TEST_F(ActionTasks, AKnockedEnemyTurnsToTheBlowAndWaitsOutItsClip) {
+    KnockbackNode node;
+    engine::ClipTransition clip;
+    auto knock = std::make_shared<engine::AnimationClip>();
+    knock->length = 0.5F;
+    clip.clip = engine::AssetRef<engine::AnimationClip>("knock", knock);
+    node.knockbackAnimation.SetValue(clip);
+    engine::GameObject& enemy = Enemy<Knockback>(Single(node));
+    auto& health = *enemy.GetComponent<ActorHealth>();
+    health.TakeDamage(DamageArgs(1, nullptr, &health, 0.0F, 0.0F, {5.0F, 3.0F, 0.0F}));
+    auto& knockback = *enemy.GetComponent<Knockback>();
+    knockback.SetIsKnocked(true);
+    auto& tree = TreeOf(enemy);
+    tree.restartWhenComplete = false;
+    tree.EnableBehaviour();
+    Tick(1, 0.05F);
+    EXPECT_NEAR(enemy.transform()->Forward().x, 1.0F, 1e-4F) << "faces the blow, level";
+    Tick(8, 0.05F);  // 0.45 s
+    EXPECT_TRUE(tree.IsRunning());
+    Tick(3, 0.05F);
+    EXPECT_FALSE(knockback.IsKnocked());
+    Tick(1, 0.05F);
+    EXPECT_EQ(tree.Tree()->Status(), TaskStatus::Success);
 }
 
 TEST_F(ActionTasks, AStunWithoutTheStunnablePartSaysSoAndSucceedsAtOnce) {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "combat/actors/ActorEnemy.h"
+#include "combat/damage/FakeZombieRunner.h"
 #include "combat/damage/RagdollOnDeath.h"
 #include "combat/damage/RagdollPush.h"
 #include "combat/damage/TargetScanner.h"
@@ -115,6 +116,28 @@ TEST_F(ScannerAndRagdoll, ADeadEnemySettlesSinksAndGoesBackToThePoolAboutEightSe
         enemy.Destroy();
         Tick(1, 0.125F);
     }
+}
+
+TEST_F(ScannerAndRagdoll, AFakeRunnerRunsItsPathOutAndBackForEver) {
+    engine::GameObject* object = scene.GetWorld().CreateGameObject("runner");
+    object->transform()->SetPosition({2.0F, 0.0F, 0.0F});
+    {
+        auto dormant = scene.GetWorld().Dormant();
+        auto* runner = object->AddComponent<FakeZombieRunner>();
+        runner->path = {engine::Vector3::zero, {3.0F, 0.0F, 0.0F}};  // 2 s a metre
+        container.Instantiator().InjectGameObject(*object);
+    }
+    actors.emplace_back(object);
+    const auto x = [object] { return object->transform()->Position().x; };
+    Tick(60, 0.05F);  // 3 s
+    EXPECT_NEAR(x(), 3.5F, 0.1F);
+    Tick(60, 0.05F);  // 6 s: the end of the path
+    EXPECT_NEAR(x(), 5.0F, 0.1F);
+    EXPECT_GT(object->transform()->Forward().x, 0.9F) << "turned along its way";
+    Tick(60, 0.05F);  // 9 s: on the way back
+    EXPECT_NEAR(x(), 3.5F, 0.1F);
+    Tick(60, 0.05F);
+    EXPECT_NEAR(x(), 2.0F, 0.1F);
 }
 
 }  // namespace
