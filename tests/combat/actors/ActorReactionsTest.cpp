@@ -111,6 +111,20 @@ TEST_F(ActorReactions, APushTravelsItsForceLessResistanceAndStopsShortOfWalls) {
     }
 }
 
+TEST_F(ActorReactions, AWalkerAgainstAWallDoesNotMoveButIsHeldForAPushsTime) {
+    Knockback& pushed = Pushable({0.0F, 0.5F, 0.0F});
+    Wall({1.0F, 0.5F, 0.0F}, {1.0F, 1.0F, 1.0F});  // touching its box
+    auto* follower = pushed.GetComponent<engine::PathFollower>();
+    Hit(pushed, 2.0F, {-1.0F, 0.5F, 0.0F});
+    EXPECT_TRUE(follower->isStopped);
+    Frames(8);  // 8 of 60 s after the hit
+    EXPECT_FLOAT_EQ(follower->rotationSpeed, 0.0F) << "still held";
+    EXPECT_NEAR(pushed.transform()->Position().x, 0.0F, 0.01F);
+    Frames(2);  // past 0.15 s
+    EXPECT_FLOAT_EQ(follower->rotationSpeed, 360.0F) << "released";
+    EXPECT_NEAR(pushed.transform()->Position().x, 0.0F, 0.01F);
+}
+
 TEST_F(ActorReactions, OnlyAnExplosiveHitKnocksDown) {
     Knockback& pushed = Pushable({0.0F, 0.5F, 0.0F});
     Hit(pushed, 1.0F, {-1.0F, 0.5F, 0.0F});
