@@ -6,14 +6,20 @@
 #include "combat/actors/ActorEnemy.h"
 #include "combat/actors/AggresiveLocomotion.h"
 #include "combat/actors/EnemyStats.h"
+#include "combat/actors/IActorStats.h"
 #include "combat/actors/Knockback.h"
+#include "combat/actors/WaypointOwner.h"
 #include "combat/ai/ActorStateConditions.h"
 #include "combat/ai/MovementActions.h"
 #include "combat/ai/StateActions.h"
 #include "combat/ai/TargetActions.h"
 #include "combat/ai/TargetConditions.h"
+#include "combat/ai/TreeActor.h"
+#include "combat/enemies/EnemyPool.h"
 #include "engine/math/Mathf.h"
 #include "engine/navigation/PathFollower.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "tests/combat/ai/AiRig.h"
 #include "world/IBuildingVisibilityService.h"
 
@@ -33,6 +39,29 @@ public:
     }
     bool inside = false;
     std::vector<const engine::Transform*> asked;
+};
+
+// What an enemy looks like when its tree wakes, as "level x z navigation waypoint kinematic
+// collider".
+class SetUpProbe final : public engine::behaviour::Action {
+public:
+    static inline std::string seen;
+
+    static void Describe(engine::Schema<SetUpProbe>& s) { s.Base<Action>(); }
+
+protected:
+    void OnAwake() override {
+        ActorView* view = ActorViewOf(*this);
+        const engine::Vector3 at = transform()->Position();
+        seen = std::to_string(ActorPartOf<IActorStats>(*this)->Level()) + " " +
+               std::to_string(static_cast<int>(at.x)) + " " +
+               std::to_string(static_cast<int>(at.z)) + " " +
+               (ActorPartOf<IAINavigation>(*this)->ActorEnabled() ? "on" : "off") + " " +
+               (view->Get<WaypointOwner>()->WaypointIdentifier().empty() ? "none" : "set") + " " +
+               (gameObject()->GetComponent<engine::Rigidbody>()->IsKinematic() ? "kinematic"
+                                                                               : "dynamic") +
+               " " + (gameObject()->GetComponent<engine::BoxCollider>()->Enabled() ? "on" : "off");
+    }
 };
 
 // Made before the rig whose container binds it.
@@ -235,6 +264,25 @@ TEST_F(ActionTasks, AKnockedEnemyTurnsToTheBlowAndWaitsOutItsClip) {
     EXPECT_FALSE(knockback.IsKnocked());
     Tick(1, 0.05F);
     EXPECT_EQ(tree.Tree()->Status(), TaskStatus::Success);
+}
+
+TEST_F(ActionTasks, ASpawnedEnemysTreeWakesAfterItsPlaceAndLookButBeforeItsBodyAndCollider) {
+    engine::behaviour::BehaviourTypes::Global().RegisterTask<SetUpProbe>("SetUpProbe");
+    engine::GameObject& object =
+        Enemy<engine::BoxCollider, engine::Rigidbody, engine::PathFollower, EnemyStats,
+              AINavigation, WaypointOwner, ActorEnemy>(Single(SetUpProbe{}), engine::Vector3::zero);
+    auto& enemy = *object.GetComponent<ActorEnemy>();
+    auto* body = object.GetComponent<engine::Rigidbody>();
+    auto* collider = object.GetComponent<engine::BoxCollider>();
+    body->SetKinematic(true);
+    collider->SetEnabled(false);
+    enemy.Navigation()->SetActorEnabled(false);
+    SetUpProbe::seen.clear();
+
+    EnemyPool::Setup(*ConfigOf(EnemyType::Walker), enemy, 10, {4.0F, 0.0F, 2.0F});
+    EXPECT_EQ(SetUpProbe::seen, "10 4 2 on set kinematic off");
+    EXPECT_FALSE(body->IsKinematic());
+    EXPECT_TRUE(collider->Enabled());
 }
 
 TEST_F(ActionTasks, AStunWithoutTheStunnablePartSaysSoAndSucceedsAtOnce) {
