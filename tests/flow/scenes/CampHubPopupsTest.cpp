@@ -11,6 +11,8 @@
 #include "combat/actors/ActorHealthbarDisplay.h"
 #include "combat/enemies/IEnemyFacade.h"
 #include "combat/enemies/IEnemyServices.h"
+#include "config/IConfigsService.h"
+#include "config/records/TapAnimationConfig.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/animation/AnimationState.h"
 #include "engine/input/Input.h"
@@ -301,6 +303,25 @@ TEST_F(CampHubPopups, TheShedDoorsLockIsTappedOpen) {
     EXPECT_TRUE(SceneUi().GetDialog<GameplayDialog>()->IsActive());
     EXPECT_TRUE(session->RunUntil([&] { return !tapDialog->IsActive(); }, 120, kFrame))
         << "the widget's unlock clip closes the dialog";
+}
+
+TEST_F(CampHubPopups, ALockWhoseTemplateHasNoTapWidgetSaysSoAndShowsNothing) {
+    ASSERT_NO_FATAL_FAILURE(EnterHubAtTheShedDoor());
+    for (const auto& config : Project<IConfigsService>().GetAllTapAnimationConfigs()) {
+        // A template that loads but carries no tap widget.
+        const_cast<TapAnimationConfig&>(*config).viewTemplate = "Effects_HitSpark";
+    }
+    PopupOf("ShedDoor")->PrimaryButton()->ForceClick();
+    ASSERT_TRUE(session->RunUntil([&] { return tapDialog->IsActive(); }, 300, kFrame)) << Errors();
+    tapDialog->tutorialButton->ForceClick();
+    ASSERT_TRUE(session->RunUntil(
+        [&] { return log.Contains(engine::LogLevel::Error, "Widget for tap animation by id"); }, 60,
+        kFrame));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, " is null"));
+    EXPECT_EQ(tapDialog->CurrentWidget(), nullptr);
+    EXPECT_EQ(tapDialog->widgetHolder->ChildCount(), 0) << "the copy without a widget is gone";
+    EXPECT_TRUE(tapDialog->IsActive()) << "the dialog stays open without a widget";
+    taps->CancelSequence();
 }
 
 TEST_F(CampHubPopups, ACancelledLockRestoresTheDoorAndTheHudAndAutoCompletesOnce) {
