@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -275,6 +276,7 @@ void UltimateWeaponButton::ChangeState(UltimateButtonState state) {
         case UltimateButtonState::Prepared:
             if (engine::GameObject* marker = deactivateImage.Get()) {
                 engine::Transform& t = *marker->transform();
+                engine::TweenManager::Current().KillTarget(&t);  // a quick re-arm restarts it
                 t.SetLocalScale(engine::Vector3::one * 0.5F);
                 tweenGroup_.Add(engine::DoScale(t, 1.0F, kPopTime)
                                     .SetEase(engine::Ease::OutBack)
