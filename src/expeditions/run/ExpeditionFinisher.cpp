@@ -128,6 +128,8 @@ void ExpeditionFinisher::TickSlowDown(float realDelta) {
         cachedTimeScale_ =
             std::clamp(cachedTimeScale_ - (kSlowDownMultiplier * realDelta), 0.0F, 1.0F);
         engine::Time::SetTimeScale(cachedTimeScale_);
+    } else {
+        cachedTimeScale_ = 0.0F;  // stopped already by something else: the result still comes
     }
     if (cachedTimeScale_ > 0.0F) {
         return;

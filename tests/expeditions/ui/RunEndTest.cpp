@@ -89,6 +89,15 @@ TEST_F(RunEndTest, APauseDuringTheSlowDownFreezesItUntilTheGameResumes) {
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0F);
 }
 
+TEST_F(RunEndTest, TimeStoppedByAnotherHandDuringTheSlowDownStillLeadsToTheResult) {
+    CompleteAndReachSlowDown();
+    rig.Run(0.2F);
+    engine::Time::SetTimeScale(0.0F);
+    const float resultAfter = RunUntil([this] { return rig.result->IsActive(); }, 5.0F);
+    EXPECT_TRUE(rig.result->IsActive());
+    EXPECT_NEAR(resultAfter, 1.2F, 0.05F);
+}
+
 TEST_F(RunEndTest, TheResultOpensOncePointTwoSecondsAfterTheStopWithEverythingCollectedAndSaved) {
     CompleteAndReachSlowDown();
     RunUntil([] { return engine::Time::TimeScale() == 0.0F; });
