@@ -21,7 +21,6 @@ public:
         s.Field("isEnabled", &MilitaryEncounterSpawner::isEnabled_);
     }
 
-    bool IsEnabled() const { return isEnabled_; }
     void SetEnabled(bool enabled) { isEnabled_ = enabled; }
 
 private:
