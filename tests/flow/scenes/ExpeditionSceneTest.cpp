@@ -11,6 +11,7 @@
 #include "combat/enemies/IEnemyFacade.h"
 #include "config/records/ExpeditionConfigs.h"
 #include "engine/input/Input.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/RoutineRunner.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -19,6 +20,8 @@
 #include "expeditions/generation/ExpeditionLocationGenerator.h"
 #include "expeditions/run/ExpeditionReferences.h"
 #include "expeditions/scene/ExpeditionArriveTruck.h"
+#include "expeditions/scene/ExpeditionOneWayTeleport.h"
+#include "foundation/contracts/audiofx/ICameraBehaviour.h"
 #include "foundation/contracts/combat/DamageArgs.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "foundation/contracts/world/IMap.h"
@@ -206,6 +209,44 @@ TEST_F(ExpeditionScene, TheLastEnemiesGoForThePlayer) {
             EXPECT_TRUE(waypoint->IsActivated());
         }
     }
+}
+
+// A one-way teleport without an exit in the level sends the player to its fallback point
+// behind the curtain, the camera keeping its offset, and the player is then in the main area.
+TEST_F(ExpeditionScene, TheOneWayTeleportMovesThePlayerAndTheCameraTogether) {
+    EnterExpedition(ExpeditionZoneName::VacationDistrict, 0);
+    ASSERT_NE(scene, nullptr);
+    Build(0);
+    ASSERT_TRUE(Within(400, [&] {
+        return built.IsCompleted() && PlayerBehaviour::Instance() != nullptr &&
+               Project<IPlayerGameplayFacade>().Spawner().PlayerHasSpawned();
+    }));
+    ASSERT_EQ(session->World().FindObjectOfType<ExpeditionOneWayTeleportExit>(), nullptr);
+    ICameraBehaviour* camera = ICameraBehaviour::Instance();
+    ASSERT_NE(camera, nullptr);
+    PlayerBehaviour& player = *PlayerBehaviour::Instance();
+    const engine::Vector3 offset = camera->Rig().Position() - player.transform()->Position();
+    IPlayerGameplayFacade& players = Project<IPlayerGameplayFacade>();
+    players.Expedition().ExitMainCombatArea();
+
+    auto* teleport = session->World()
+                         .CreateGameObject("TeleportEnter")
+                         ->AddComponent<ExpeditionOneWayTeleportEnter>();
+    teleport->InjectFrom(Project<InstantiatorProvider>().Instantiator());
+    engine::GameObject* walker = session->World().CreateGameObject("Walker");
+    walker->SetLayer(ExpeditionOneWayTeleportEnter::kPlayerLayer);
+    teleport->OnTriggerEnter(*walker->AddComponent<engine::SphereCollider>());
+    Frames(5);
+    EXPECT_FALSE(players.Expedition().IsInsideMainCombatArea()) << "not before the curtain";
+    ASSERT_TRUE(Within(120, [&] { return players.Expedition().IsInsideMainCombatArea(); }));
+
+    EXPECT_LT(
+        engine::Vector3::Distance(player.transform()->Position(), teleport->fallbackExitPosition),
+        0.01F);
+    EXPECT_LT(engine::Vector3::Distance(camera->Rig().Position() - player.transform()->Position(),
+                                        offset),
+              0.01F)
+        << "the camera keeps its offset";
 }
 
 // The layout of each seed comes from the shipped chunk lists of the zone.
