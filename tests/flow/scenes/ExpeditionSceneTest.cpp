@@ -18,9 +18,11 @@
 #include "expeditions/IExpeditionBuilder.h"
 #include "expeditions/IZonesFacade.h"
 #include "expeditions/generation/ExpeditionLocationGenerator.h"
+#include "expeditions/registries/LootUniqueItem.h"
 #include "expeditions/run/ExpeditionReferences.h"
 #include "expeditions/scene/ExpeditionArriveTruck.h"
 #include "expeditions/scene/ExpeditionOneWayTeleport.h"
+#include "expeditions/scene/SpawnPointMarkers.h"
 #include "foundation/contracts/audiofx/ICameraBehaviour.h"
 #include "foundation/contracts/combat/DamageArgs.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
@@ -144,6 +146,19 @@ TEST_F(ExpeditionScene, BuildsVacationDistrictLevelZeroAndTheTruckBringsThePlaye
               "VD_Garden, VD_Kiosk, VD_Hotel / VD_Plaza, VD_Plaza, VD_Pier / "
               "VD_Plaza, VD_Plaza, VD_StreetSouth");
     EXPECT_EQ(scene->map.MapChunks().size(), 6u) << "the map took the placed chunks";
+
+    // The level's gold bracelet lies on one of the item markers.
+    const auto items = session->World().FindObjectsOfType<LootUniqueItem>();
+    ASSERT_EQ(items.size(), 1u) << Errors();
+    EXPECT_EQ(items[0]->Id, "2a070104-97a2-5cca-9578-44db89defcd6");
+    bool onAMarker = false;
+    for (const UniqueItemSpawnPoint* marker :
+         session->World().FindObjectsOfType<UniqueItemSpawnPoint>(true)) {
+        onAMarker =
+            onAMarker || engine::Vector3::Distance(marker->transform()->Position(),
+                                                   items[0]->transform()->Position()) < 0.01F;
+    }
+    EXPECT_TRUE(onAMarker);
 
     ASSERT_TRUE(Within(30, [&] { return scene->enemies.GetAliveEnemyCount() >= 6; }));
     Frames(10);
