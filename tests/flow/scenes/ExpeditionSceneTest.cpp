@@ -30,6 +30,7 @@
 #include "foundation/scenes/ISceneService.h"
 #include "foundation/scenes/InstantiatorProvider.h"
 #include "persistence/records/ExpeditionsSaveData.h"
+#include "player/behaviour/IPlayerCombatPlugin.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "tests/expeditions/generation/GridRows.h"
 #include "tests/flow/composition/SessionFixture.h"
@@ -180,6 +181,12 @@ TEST_F(ExpeditionScene, BuildsVacationDistrictLevelZeroAndTheTruckBringsThePlaye
         engine::Vector3::Distance(player->transform()->Position(), truck->PlayerAppearPosition()),
         0.5F);
     EXPECT_TRUE(Project<IPlayerGameplayFacade>().Spawner().PlayerHasSpawned());
+
+    // The player lands out of the truck unable to shoot, and fights once the landing is over.
+    auto* combat = player->GetPlugin<IPlayerCombatPlugin>();
+    ASSERT_NE(combat, nullptr);
+    EXPECT_FALSE(combat->CombatEnabled());
+    EXPECT_TRUE(Within(120, [&] { return combat->CombatEnabled(); }));
 }
 
 // With at most 4 kills still needed every living enemy hunts the player.
