@@ -4,6 +4,8 @@
 
 #include "combat/ai/InjectIntoAIBehavior.h"
 #include "combat/ai/TreeActor.h"
+#include "engine/assets/AssetRegistry.h"
+#include "engine/behaviour/BehaviourTree.h"
 #include "engine/behaviour/BehaviourTreeComponent.h"
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
@@ -41,12 +43,14 @@ void SwitchBehaviorNode::InjectFrom(engine::IInstantiator& instantiator) {
     instantiator.InjectMethod(*this, &SwitchBehaviorNode::Construct);
 }
 
-void SwitchBehaviorNode::Construct(engine::IInstantiator& diContainer) {
+void SwitchBehaviorNode::Construct(engine::IInstantiator& diContainer,
+                                   engine::AssetRegistry& assets) {
     diContainer_ = &diContainer;
+    assets_ = &assets;
 }
 
 TaskStatus SwitchBehaviorNode::OnUpdate() {
-    if (behavior.Empty() && !warned_) {
+    if (behavior.empty() && !warned_) {
         warned_ = true;
         engine::log::Error("[SwitchBehaviorNode] The tree \"" + Tree().Name() +
                            "\" has a switch without a behaviour to switch to");
@@ -59,11 +63,23 @@ void SwitchBehaviorNode::OnEnd() {
     auto* component = object != nullptr
                           ? object->GetComponent<engine::behaviour::BehaviourTreeComponent>()
                           : nullptr;
-    if (Status() != TaskStatus::Success || behavior.Empty() || component == nullptr) {
+    if (Status() != TaskStatus::Success || behavior.empty() || component == nullptr) {
+        return;
+    }
+    auto tree =
+        assets_ != nullptr ? assets_->Load<engine::behaviour::BehaviourTree>(behavior) : nullptr;
+    if (tree == nullptr) {
+        if (std::exchange(warned_, true)) {
+            return;
+        }
+        engine::log::Error("[SwitchBehaviorNode] The tree \"" + behavior +
+                           "\" cannot be loaded; \"" + Tree().Name() + "\" goes on");
         return;
     }
     component->DisableBehaviour();
-    component->StartRoutine(SwitchNextFrame(component, behavior, diContainer_));
+    component->StartRoutine(SwitchNextFrame(
+        component, engine::AssetRef<engine::behaviour::BehaviourTree>(behavior, std::move(tree)),
+        diContainer_));
 }
 
 void TurnOffDamageableNode::OnStart() {
