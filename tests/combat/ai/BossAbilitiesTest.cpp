@@ -267,6 +267,7 @@ TEST_F(BossAbilities, AStompFansItsLinesAndProjectilesAtTheTruncatedAnglesAndFre
         ASSERT_GT(RunToEnd(boss), 0);
         EXPECT_EQ(finish->Status(), TaskStatus::Success);
     }
+    EXPECT_EQ(log.Count("has no projectiles: the stomp throws nothing"), 1);
 }
 
 // The hold turns at the end speed from its first frame when its blend time is 0, and at the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -188,11 +189,28 @@ TEST_F(GunnerAndPhaseTasks, TheWindmillGateAllowsItsAttacksWithTheLastFinalThenR
               (std::vector<std::string>{"Attack", "Attack", "FinalAttack", "Attack"}));
     EXPECT_EQ(*component.Variables()->Get<int>("Count"), 1);
     EXPECT_EQ(effectAreas.lineExplosions, 16) << "four lines an attack";
+
+    // Without lines an attack explodes nowhere and divides by nothing; without attacks the gate
+    // never passes. Each is logged once.
+    config.damageZoneAmount = 0;
+    component.EnableBehaviour();
+    ASSERT_GT(Until([&] { return !component.IsRunning(); }), 0);
+    EXPECT_EQ(component.Tree()->Status(), TaskStatus::Success);
+    EXPECT_EQ(effectAreas.lineExplosions, 16);
+    config.attackAmount = 0;
+    for (int run = 0; run < 2; ++run) {
+        component.EnableBehaviour();
+        ASSERT_GT(Until([&] { return !component.IsRunning(); }), 0);
+        EXPECT_EQ(component.Tree()->Status(), TaskStatus::Failure);
+    }
+    EXPECT_EQ(log.Count("has no lines"), 1);
+    EXPECT_EQ(log.Count("has no attacks to make"), 1);
 }
 
 // The fan spreads evenly over the telegraphs that have arrived (two are 180° apart before the
 // third) and, once all four are there, lies at the angle and every 90° from it.
 TEST_F(GunnerAndPhaseTasks, TheWindmillFanSpreadsOverTheTelegraphsThatHaveArrived) {
+    const engine::RandomStateScope seeded(7);
     auto& config = Serve<WindmillEnemyAbilityConfig>(EnemyType::Tank);
     config.damageZoneAmount = 4;
     config.holdDuration = 2.0F;
@@ -211,8 +229,8 @@ TEST_F(GunnerAndPhaseTasks, TheWindmillFanSpreadsOverTheTelegraphsThatHaveArrive
     const auto angle = [&] { return *tree.Variables()->Get<float>("Angle"); };
     const auto expectFan = [&](int arrived) {
         for (int k = 0; k < arrived; ++k) {
-            EXPECT_NEAR(Wrapped(Yaw(*lines[k]->transform()) - angle()), 360.0F / arrived * k, 1e-2F)
-                << k << " of " << arrived;
+            const float off = Wrapped(Yaw(*lines[k]->transform()) - angle() - 360.0F / arrived * k);
+            EXPECT_NEAR(std::min(off, 360.0F - off), 0.0F, 1e-2F) << k << " of " << arrived;
         }
     };
     const auto arrive = [&] {

@@ -1,6 +1,7 @@
 #include "combat/ai/abilities/StompAbilityNodes.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "assets/AssetReference.h"
@@ -11,6 +12,7 @@
 #include "combat/projectiles/DamageLineIndicator.h"
 #include "combat/projectiles/IProjectilePool.h"
 #include "engine/audio/SoundEventLibrary.h"
+#include "engine/core/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
@@ -228,6 +230,10 @@ void FinishStompAbilityNode::Stomp() {
         return;
     }
     stomped_ = true;
+    if (Config()->projectilesAmount <= 0 && !std::exchange(warnedFan_, true)) {
+        engine::log::Warning("[FinishStompAbilityNode] " + Config()->name +
+                             " has no projectiles: the stomp throws nothing");
+    }
     PoolLines(*this, indicatorsPool_);
     if (projectilePool_ != nullptr) {
         StartRoutine(LaunchFan(projectilePool_, AbilityOwner(),

@@ -86,6 +86,7 @@ private:
     void Stomp();
 
     bool stomped_ = false;
+    bool warnedFan_ = false;
     engine::Rigidbody* rigidbody_ = nullptr;
     IProjectilePool* projectilePool_ = nullptr;
     IIndicatorsPool* indicatorsPool_ = nullptr;

@@ -1,5 +1,7 @@
 #include "combat/ai/abilities/WindmillAbilityNodes.h"
 
+#include <utility>
+
 #include "assets/AssetReference.h"
 #include "combat/actors/IAINavigation.h"
 #include "combat/actors/IActorSkin.h"
@@ -173,6 +175,10 @@ void WindmillAttackAbilityNode::OnStart() {
     const WindmillEnemyAbilityConfig* config = Config();
     if (config == nullptr || AbilityOwner() == nullptr) {
         return;
+    }
+    if (config->damageZoneAmount <= 0 && !std::exchange(warnedLines_, true)) {
+        engine::log::Warning("[WindmillAttackAbilityNode] " + config->name +
+                             " has no lines: its attacks explode nowhere");
     }
     const bool final = config->attackAmount == attackCount.Value() + 1;
     AbilitySounds::PlayAt(sounds_, final ? config->finalAttackSfx : config->attackSfx,

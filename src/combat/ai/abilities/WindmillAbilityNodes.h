@@ -103,6 +103,7 @@ protected:
     void OnStart() override;
 
 private:
+    bool warnedLines_ = false;
     IEffectAreaFactory* effectAreaFactory_ = nullptr;
     engine::SoundEventLibrary* sounds_ = nullptr;
 };
