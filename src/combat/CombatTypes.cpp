@@ -27,6 +27,7 @@
 #include "combat/actors/WaypointOwner.h"
 #include "combat/ai/AiTypes.h"
 #include "combat/bosses/BossIntroduction.h"
+#include "combat/bosses/MovieStudioBossIntroduction.h"
 #include "combat/damage/AlertOnExplode.h"
 #include "combat/damage/AttractEnemiesOnDeath.h"
 #include "combat/damage/StatusOwner.h"
@@ -52,6 +53,7 @@ void RegisterCombatTypes(engine::TypeRegistry& types) {
     types.Register<BossStats>("BossStats");
     types.Register<Boss>("Boss");
     types.Register<BossIntroduction>("BossIntroduction");
+    types.Register<MovieStudioBossIntroduction>("MovieStudioBossIntroduction");
     types.Register<ActorHealthbarDisplay>("ActorHealthbarDisplay");
     types.Register<DamageTextDisplay>("DamageTextDisplay");
     types.Register<HitEffectDisplay>("HitEffectDisplay");

@@ -7,8 +7,10 @@
 #include "combat/actors/EnemyStats.h"
 #include "combat/ai/MovementActions.h"
 #include "combat/bosses/BossIntroduction.h"
+#include "combat/bosses/MovieStudioBossIntroduction.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "foundation/contracts/audiofx/IHitFlash.h"
 #include "foundation/contracts/expeditions/IExpeditionStrategyActivation.h"
@@ -35,6 +37,15 @@ class CountedActivation final : public IExpeditionStrategyActivation {
 public:
     void ActivateStrategy() override { ++activations; }
     int activations = 0;
+};
+
+// Counts the dust's plays and stops.
+class CountedDust final : public engine::Component, public IParticleEffect {
+public:
+    void PlayUntilDisabled() override { ++plays; }
+    void Stop() override { ++stops; }
+    int plays = 0;
+    int stops = 0;
 };
 
 struct ActivationFake {
@@ -162,6 +173,77 @@ TEST_F(BossIntroductionTest,
     EXPECT_EQ(run.activations, 0);
     EXPECT_EQ(shots->plays, 0);
 }
+
+struct DoorCase {
+    const char* name;
+    std::vector<engine::Vector3> torqueOptions;
+    bool spins;
+};
+
+class MovieStudioDoor : public BossIntroductionTest,
+                        public ::testing::WithParamInterface<DoorCase> {};
+
+// Hits at 0.5 s and at 0.5 + 0.4 + 0.3 s after the entry; the door falls free only at the second,
+// pushed through its centre, so it spins only by a torque option.
+TEST_P(MovieStudioDoor, IsHitTwiceOnTimeAndFreedOnlyAtTheSecondHit) {
+    engine::GameObject* doorObject = scene.GetWorld().CreateGameObject("Door");
+    actors.emplace_back(doorObject);
+    doorObject->transform()->SetPosition({0.0F, 1.0F, 12.0F});
+    doorObject->AddComponent<engine::BoxCollider>()->SetSize({3.0F, 2.0F, 0.2F});
+    auto* door = doorObject->AddComponent<engine::Rigidbody>();
+    door->SetKinematic(true);
+    door->SetUseGravity(false);
+    engine::GameObject* studio = scene.GetWorld().CreateGameObject("StudioIntroduction");
+    actors.emplace_back(studio);
+    MovieStudioBossIntroduction* movie = nullptr;
+    CountedDust* dust = nullptr;
+    {
+        auto dormant = scene.GetWorld().Dormant();
+        dust = studio->AddComponent<CountedDust>();
+        movie = studio->AddComponent<MovieStudioBossIntroduction>();
+        movie->trigger = trigger;
+        movie->sequence = shots;
+        movie->delayBeforeTweenHit = 0.5F;
+        movie->tweenDuration = 0.4F;
+        movie->delayBeforeForceHit = 0.3F;
+        movie->tweenPunchValue = {0.0F, 20.0F, 0.0F};
+        movie->doorRigidbody = door;
+        movie->dropForce = {0.0F, 0.0F, 5.0F};
+        movie->torqueOptions = GetParam().torqueOptions;
+        movie->particleController = dust;
+        container.Instantiator().InjectGameObject(*studio);
+    }
+    EXPECT_TRUE(light.IsActive()) << "the studio turns its lights on";
+    engine::Task<void> started = movie->StartIntroduction(EnemyType::HotelBoss);
+    Tick(2, 0.05F);
+    started.Forget();
+
+    trigger->OnTriggerEnter(*player);
+    EXPECT_EQ(run.activations, 1) << "the boss is revealed at once";
+    Tick(9, 0.05F);  // 0.45 s
+    EXPECT_EQ(dust->plays, 0);
+    Tick(2, 0.05F);  // 0.55 s
+    EXPECT_EQ(dust->plays, 1);
+    EXPECT_TRUE(door->IsKinematic());
+    Tick(2, 0.05F);
+    EXPECT_NE(doorObject->transform()->LocalRotation().EulerAngles().y, 0.0F)
+        << "the punch turns the door";
+    Tick(10, 0.05F);  // 1.15 s
+    EXPECT_TRUE(door->IsKinematic());
+    EXPECT_EQ(dust->stops, 0);
+    Tick(4, 0.05F);  // 1.35 s
+    EXPECT_FALSE(door->IsKinematic());
+    EXPECT_EQ(dust->stops, 1);
+    EXPECT_EQ(dust->plays, 2);
+    EXPECT_GT(door->Velocity().z, 0.0F);
+    EXPECT_EQ(door->AngularVelocity().Magnitude() > 0.01F, GetParam().spins);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Torque, MovieStudioDoor,
+    ::testing::Values(DoorCase{"NoOptionsNoSpin", {}, false},
+                      DoorCase{"OneOptionSpins", {engine::Vector3(0.0F, 3.0F, 0.0F)}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace game::ai_test
