@@ -65,13 +65,8 @@ engine::Task<void> BossIntroduction::StartIntroduction(EnemyType bossEnemyType) 
         co_return;
     }
     const engine::LifetimeWatch alive = Watch();
-    ActorEnemy* boss = nullptr;
-    try {
-        boss = co_await CreateBoss(bossEnemyType);
-    } catch (const std::exception& error) {
-        engine::log::Error(error.what());
-        throw;
-    }
+    // A fault reaches the build step's Forget, which logs it.
+    ActorEnemy* boss = co_await CreateBoss(bossEnemyType);
     if (alive.Expired()) {
         co_return;  // the arena went with its scene while the boss was made
     }
