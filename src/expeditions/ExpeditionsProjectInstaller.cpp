@@ -9,6 +9,7 @@
 #include "economy/loot/ILootDropHolder.h"
 #include "engine/di/DiContainer.h"
 #include "engine/scene/World.h"
+#include "expeditions/PendingExpeditionsServices.h"
 #include "expeditions/build/ExpeditionBuilder.h"
 #include "expeditions/build/ExpeditionsFactory.h"
 #include "expeditions/generation/ExpeditionLocationGenerator.h"
@@ -49,6 +50,7 @@ void ExpeditionsProjectInstaller::BindZones(engine::DiContainer& container) {
         [](engine::DiContainer& c) -> IEnemyExpeditionTrackerService& {
             return c.Resolve<IZonesFacade>().EnemyExpeditionTracker();
         });
+    container.BindInterfacesTo<pending::ExpeditionMapTransition>();
 }
 
 void ExpeditionsProjectInstaller::BindSceneRegistries(engine::DiContainer& container) {

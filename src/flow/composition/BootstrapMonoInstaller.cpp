@@ -15,6 +15,7 @@
 #include "flow/states/BootstrapState.h"
 #include "flow/states/GameStateMachine.h"
 #include "flow/states/HarvestingStateEntry.h"
+#include "flow/states/LoadExpeditionStateEntry.h"
 #include "foundation/FoundationProjectInstaller.h"
 #include "hub/HubProjectInstaller.h"
 #include "items/ItemsProjectInstaller.h"
@@ -225,6 +226,7 @@ void BootstrapMonoInstaller::BindStateMachineServices() {
     auto& c = Container();
     c.BindInterfacesTo<GameStateMachine>();
     c.BindInterfacesTo<HarvestingStateEntry>();
+    c.BindInterfacesTo<LoadExpeditionStateEntry>();
     FoundationProjectInstaller::BindStatesFactory(c);
     PlatformProjectInstaller::BindSdkWrapper(c);
 }
