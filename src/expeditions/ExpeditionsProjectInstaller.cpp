@@ -1,3 +1,4 @@
+#include "expeditions/map/ExpeditionMapNodePools.h"
 #include "expeditions/ExpeditionsProjectInstaller.h"
 
 #include "assets/IAssets.h"
@@ -87,6 +88,11 @@ void ExpeditionsProjectInstaller::BindFinisher(engine::DiContainer& container) {
 
 void ExpeditionsProjectInstaller::BindWorldObjectsSave(engine::DiContainer& container) {
     container.BindInterfacesTo<ExpeditionWorldObjectsSaveService>();
+}
+
+void ExpeditionsProjectInstaller::BindMapNodePools(engine::DiContainer& container) {
+    container.BindInterfacesTo<ExpeditionMapZoneWidgetPool>();
+    container.BindInterfacesTo<ExpeditionMapHubPool>();
 }
 
 }  // namespace game

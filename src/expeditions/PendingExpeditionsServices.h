@@ -6,8 +6,4 @@
 // stand-ins with the lifecycle capabilities of their rows.
 namespace game::pending {
 
-// Scene services.
-struct ExpeditionMapZoneWidgetPool final : Placeholder<ExpeditionMapZoneWidgetPool> {};
-struct ExpeditionMapHubPool final : Placeholder<ExpeditionMapHubPool> {};
-
 }  // namespace game::pending

@@ -14,6 +14,7 @@
 #include "expeditions/ExpeditionsProjectInstaller.h"
 #include "flow/states/BootstrapState.h"
 #include "flow/states/GameStateMachine.h"
+#include "flow/states/ExpeditionStateEntry.h"
 #include "flow/states/HarvestingStateEntry.h"
 #include "foundation/FoundationProjectInstaller.h"
 #include "hub/HubProjectInstaller.h"
@@ -225,6 +226,7 @@ void BootstrapMonoInstaller::BindStateMachineServices() {
     auto& c = Container();
     c.BindInterfacesTo<GameStateMachine>();
     c.BindInterfacesTo<HarvestingStateEntry>();
+    c.BindInterfacesTo<ExpeditionStateEntry>();
     FoundationProjectInstaller::BindStatesFactory(c);
     PlatformProjectInstaller::BindSdkWrapper(c);
 }
