@@ -58,6 +58,17 @@ void ExpeditionZoneLevelsDialog::Construct(IUiFactory& uiFactory, IInventory& in
         engine::ScopedSubscription(inventory.OnAnyResourceChanged(), [this] { RefreshGasText(); });
 }
 
+// Cards hang one under the other from the content's top.
+void ExpeditionZoneLevelsDialog::PlaceInColumn(ExpeditionZoneLevelWidget& card, int index) {
+    if (engine::RectTransform* rect = card.rectTransform.Get()) {
+        rect->SetAnchors({0.5F, 1.0F}, {0.5F, 1.0F});
+        rect->SetPivot({0.5F, 0.5F});
+        rect->SetAnchoredPosition(
+            {0.0F, -(static_cast<float>(index) + 0.5F) * (ExpeditionZoneLevelWidget::kCardHeight +
+                                                          kCardSpacing)});
+    }
+}
+
 void ExpeditionZoneLevelsDialog::RefreshGasText() {
     if (engine::Text* text = currentGasText.Get()) {
         const Resource* gas = inventory_->GetResource("Gas");
@@ -125,7 +136,7 @@ engine::Task<void> ExpeditionZoneLevelsDialog::SetupLevelWidgets(ExpeditionZoneN
     cards_.clear();
     highestUnlockedLevelIndex_ = 0;
     engine::RectTransform* parent = levelsContent.Get();
-    const engine::Vector3 origin = parent != nullptr ? parent->Position() : engine::Vector3::zero;
+    const engine::Vector3 origin = engine::Vector3::zero;
     for (int i = 0; i < levelsCount; ++i) {
         ExpeditionZoneLevelWidget* card =
             co_await uiFactory_->CreateExpeditionZoneLevel(parent, ExpeditionType::Expedition, origin);
@@ -133,6 +144,7 @@ engine::Task<void> ExpeditionZoneLevelsDialog::SetupLevelWidgets(ExpeditionZoneN
             co_return;
         }
         card->SetOwner(this);
+        PlaceInColumn(*card, i);
         cards_.emplace_back(card);
         card->Setup(zoneName, i, ExpeditionType::Expedition).Forget();
         if (i > 0 && zonesFacade_->GetZoneLevelSaveData(zoneName, i - 1).isCompleted) {
@@ -150,6 +162,7 @@ engine::Task<void> ExpeditionZoneLevelsDialog::SetupLevelWidgets(ExpeditionZoneN
             co_return;
         }
         boss->SetOwner(this);
+        PlaceInColumn(*boss, levelsCount);
         cards_.emplace_back(boss);
         boss->Setup(zoneName, 0, ExpeditionType::BossFight).Forget();
         ++highestUnlockedLevelIndex_;
@@ -158,12 +171,12 @@ engine::Task<void> ExpeditionZoneLevelsDialog::SetupLevelWidgets(ExpeditionZoneN
 
 float ExpeditionZoneLevelsDialog::ContentYFor(int index) const {
     const ExpeditionZoneLevelWidget* card = cards_[static_cast<std::size_t>(index)].Get();
-    const engine::ScrollRect* scroll = mainScrollRect.Get();
-    const engine::RectTransform* viewport = scroll != nullptr ? scroll->viewport.Get() : nullptr;
+    const engine::RectTransform* content = levelsContent.Get();
+    const engine::RectTransform* viewport = content != nullptr ? content->ParentRect() : nullptr;
     const float viewportHeight = viewport != nullptr ? viewport->Size().y : 0.0F;
-    const float cardY = card != nullptr && card->rectTransform ? card->rectTransform->AnchoredPosition().y
-                                                               : 0.0F;
-    // Cards hang down from the content's top; the card's middle goes to the viewport's middle.
+    const float cardY =
+        card != nullptr && card->rectTransform ? card->rectTransform->AnchoredPosition().y : 0.0F;
+    // The card's middle goes to the viewport's middle; the column never scrolls below its top.
     return std::max(0.0F, -cardY - viewportHeight / 2.0F);
 }
 

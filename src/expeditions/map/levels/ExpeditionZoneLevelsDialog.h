@@ -28,6 +28,8 @@ class IZonesFacade;
 // and the zone has a boss; it opens scrolled to the card to play.
 class ExpeditionZoneLevelsDialog final : public Dialog {
 public:
+    static constexpr float kCardSpacing = 40.0F;
+
     std::vector<engine::Ref<engine::Text>> zoneTitleText;
     engine::Ref<engine::Text> levelsProgressText;
     engine::Ref<ProgressBar> levelsProgressBar;
@@ -59,6 +61,7 @@ public:
 private:
     engine::Task<void> SetupLevelWidgets(ExpeditionZoneName zoneName, int levelsCount);
     void RefreshGasText();
+    void PlaceInColumn(ExpeditionZoneLevelWidget& card, int index);
     void Focus(const LevelsFocus& focus);
     float ContentYFor(int index) const;
 
