@@ -1,5 +1,5 @@
-#include "expeditions/map/ExpeditionMapNodePools.h"
 #include "expeditions/ExpeditionsProjectInstaller.h"
+#include "expeditions/map/ExpeditionMapNodePools.h"
 
 #include "assets/IAssets.h"
 #include "combat/bosses/IBossFacade.h"

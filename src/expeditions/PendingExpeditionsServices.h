@@ -4,6 +4,4 @@
 
 // The expeditions services of the project composition not built yet, as do-nothing
 // stand-ins with the lifecycle capabilities of their rows.
-namespace game::pending {
-
-}  // namespace game::pending
+namespace game::pending {}  // namespace game::pending

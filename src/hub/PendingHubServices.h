@@ -54,9 +54,7 @@ struct GarageProgressService final
 struct GarageObjectivesService final : Placeholder<GarageObjectivesService> {};
 // The garage dialog is not built yet: a request is logged, and nothing closes it.
 struct GarageDialogs final : Placeholder<GarageDialogs, Serves<IGarageDialogs>> {
-    void OpenGarageDialog(std::function<void()>) override {
-        engine::log::Info("OpenGarageDialog");
-    }
+    void OpenGarageDialog(std::function<void()>) override { engine::log::Info("OpenGarageDialog"); }
 };
 // No NPC is placed yet: no encounters, nobody saved.
 struct NpcService final : Placeholder<NpcService, Serves<INpcService>> {

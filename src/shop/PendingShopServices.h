@@ -52,8 +52,7 @@ using OffersInstaller = FeatureInstaller<OfferFacade, OffersTimeService, OfferIn
                                          OfferSaveService, OffersFactory>;
 struct GameStartOffersService final : Placeholder<GameStartOffersService, WithAsyncInit> {};
 // No paid product is sold yet: each request is logged, so a shortfall that asks is seen.
-struct PaidProductsFacade final
-    : Placeholder<PaidProductsFacade, Serves<IPaidProductsFacade>> {
+struct PaidProductsFacade final : Placeholder<PaidProductsFacade, Serves<IPaidProductsFacade>> {
     void OpenGetMoreGasDialog(int requiredAmount, const std::string& adPlacementKey,
                               const std::string& hardOutcomeKey,
                               const std::string& source) override {
@@ -61,8 +60,7 @@ struct PaidProductsFacade final
                           adPlacementKey + ", " + hardOutcomeKey + ", " + source + ")");
     }
     void OpenLowCombatPowerDialog(int requiredCombatPower) override {
-        engine::log::Info("OpenLowCombatPowerDialog(" + std::to_string(requiredCombatPower) +
-                          ")");
+        engine::log::Info("OpenLowCombatPowerDialog(" + std::to_string(requiredCombatPower) + ")");
     }
 };
 struct StoreFacade final : Placeholder<StoreFacade, WithAsyncInit, Serves<IStoreFacade>>,

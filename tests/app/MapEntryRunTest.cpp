@@ -75,9 +75,10 @@ TEST(MapEntryRun, WithoutGasTheCardAsksForMoreAndTheRunStaysInTheCamp) {
     const RunResult run = RunAshcamp(save, kFrames, {}, kScript);
 
     ASSERT_EQ(run.exitCode, 0) << run.log;
-    EXPECT_THAT(run.log, HasSubstr("OpenGetMoreGasDialog(5, AD_ENTER_EXPEDITION_GET_MISSING_RESOURCE, "
-                                   "get_expedition_missing_resource_hard_outcome, "
-                                   "get_more_resource:expedition_enter)"));
+    EXPECT_THAT(run.log,
+                HasSubstr("OpenGetMoreGasDialog(5, AD_ENTER_EXPEDITION_GET_MISSING_RESOURCE, "
+                          "get_expedition_missing_resource_hard_outcome, "
+                          "get_more_resource:expedition_enter)"));
     EXPECT_THAT(run.states, Not(Contains("ExpeditionState")));
     EXPECT_THAT(run.summary, HasSubstr("scene CampHub"));
 }

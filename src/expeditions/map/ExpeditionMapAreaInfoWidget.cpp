@@ -63,13 +63,10 @@ void ExpeditionMapAreaInfoWidget::InjectFrom(engine::IInstantiator& instantiator
     instantiator.InjectMethod(*this, &ExpeditionMapAreaInfoWidget::Construct);
 }
 
-void ExpeditionMapAreaInfoWidget::Construct(IZonesFacade& zonesFacade,
-                                            IGarageProgressService& garageProgress,
-                                            ILocalizationService& localization,
-                                            ICompletedObjectives& objectives,
-                                            IBossFacade& bossFacade,
-                                            IPlayerCalculatorFacade& playerCalculator,
-                                            IGarageDialogs& garageDialogs) {
+void ExpeditionMapAreaInfoWidget::Construct(
+    IZonesFacade& zonesFacade, IGarageProgressService& garageProgress,
+    ILocalizationService& localization, ICompletedObjectives& objectives, IBossFacade& bossFacade,
+    IPlayerCalculatorFacade& playerCalculator, IGarageDialogs& garageDialogs) {
     zonesFacade_ = &zonesFacade;
     garageProgress_ = &garageProgress;
     localization_ = &localization;
@@ -246,7 +243,8 @@ void ExpeditionMapAreaInfoWidget::OnEnterClicked() {
     SetShown(bossNotification, false);
     ExpeditionMapZoneWidget* zone = parentZone_.Get();
     IUIManager* uiManager = GetUIManager();
-    auto* levels = uiManager != nullptr ? uiManager->GetDialog<ExpeditionZoneLevelsDialog>() : nullptr;
+    auto* levels =
+        uiManager != nullptr ? uiManager->GetDialog<ExpeditionZoneLevelsDialog>() : nullptr;
     if (zone == nullptr || levels == nullptr) {
         engine::log::Error("[ExpeditionMapAreaInfoWidget] No zone levels dialog to open");
         return;

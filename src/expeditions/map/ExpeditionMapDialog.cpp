@@ -35,8 +35,8 @@ constexpr const char* kGasKey = "Gas";
 }  // namespace
 
 void ExpeditionMapDialog::Describe(engine::Schema<ExpeditionMapDialog>& s) {
-    s.Field("closeButton",
-            static_cast<engine::Ref<Button> ExpeditionMapDialog::*>(&ExpeditionMapDialog::closeButton));
+    s.Field("closeButton", static_cast<engine::Ref<Button> ExpeditionMapDialog::*>(
+                               &ExpeditionMapDialog::closeButton));
     s.Field("scrollRect", &ExpeditionMapDialog::scrollRect);
     s.Field("content", &ExpeditionMapDialog::content);
     s.Field("infoWidgetsHolder", &ExpeditionMapDialog::infoWidgetsHolder);
@@ -93,9 +93,9 @@ std::vector<ExpeditionMapLayout::Map> ExpeditionMapDialog::LayoutMaps() {
             for (const auto& zoneRef : config->expeditionZones) {
                 const ExpeditionZoneConfigEditor* zone = zoneRef.Get();
                 if (zone == nullptr) {
-                    engine::log::Error("[ExpeditionMapDialog] The map " + EnumText(config->mapType) +
-                                       " names the unknown zone \"" + zoneRef.Key() +
-                                       "\": skipped");
+                    engine::log::Error("[ExpeditionMapDialog] The map " +
+                                       EnumText(config->mapType) + " names the unknown zone \"" +
+                                       zoneRef.Key() + "\": skipped");
                     continue;
                 }
                 map.zones.push_back({zone->ZoneName, zone->CanBeUnlocked});
@@ -198,8 +198,8 @@ void ExpeditionMapDialog::BeforeOpen() {
     if (ExpeditionMapZoneWidget* next = nullptr;
         isInitialized_ &&
         (next = GetZoneWidget(zonesFacade_->GetNextToPlayZoneName())) != nullptr) {
-        SetContentY(ExpeditionMapLayout::ContentYFor(ExpeditionMapLayout::kOpenJumpOffset,
-                                                     next->GetRectTransform()->AnchoredPosition().y));
+        SetContentY(ExpeditionMapLayout::ContentYFor(
+            ExpeditionMapLayout::kOpenJumpOffset, next->GetRectTransform()->AnchoredPosition().y));
     }
 }
 
@@ -253,20 +253,20 @@ void ExpeditionMapDialog::ScrollTo(ExpeditionZoneName zoneName,
     engine::DoAnchorPosY(*rect, y, scrollDuration)
         .SetUpdate(true)
         .SetLink(Watch())
-        .OnComplete([target = engine::Ref<ExpeditionMapZoneWidget>(zone),
-                     done = std::move(onComplete)] {
-            if (ExpeditionMapZoneWidget* reached = target.Get(); reached && done) {
-                done(*reached);
-            }
-        });
+        .OnComplete(
+            [target = engine::Ref<ExpeditionMapZoneWidget>(zone), done = std::move(onComplete)] {
+                if (ExpeditionMapZoneWidget* reached = target.Get(); reached && done) {
+                    done(*reached);
+                }
+            });
 }
 
 void ExpeditionMapDialog::ScrollTo(MapType mapType) {
     for (const engine::Ref<ExpeditionMapHubWidget>& hub : hubWidgets_) {
         if (hub && hub->GetMapConfig() && hub->GetMapConfig()->mapType == mapType) {
-            SetContentY(ExpeditionMapLayout::ContentYFor(
-                ExpeditionMapLayout::kHubScrollOffset,
-                hub->GetRectTransform()->AnchoredPosition().y));
+            SetContentY(
+                ExpeditionMapLayout::ContentYFor(ExpeditionMapLayout::kHubScrollOffset,
+                                                 hub->GetRectTransform()->AnchoredPosition().y));
             hub->Flash();
             return;
         }
@@ -317,8 +317,7 @@ void ExpeditionMapDialog::PlayZoomAnimation(engine::Vector3 position,
         .SetLink(Watch());
 }
 
-void ExpeditionMapDialog::StartLoadExpeditionSequence(ExpeditionZoneName zoneName,
-                                                      int levelIndex) {
+void ExpeditionMapDialog::StartLoadExpeditionSequence(ExpeditionZoneName zoneName, int levelIndex) {
     HideCloseButton();
     PlayZoomAnimation(ZoomPointOf(zoneName), [entry = stateEntry_, zoneName, levelIndex] {
         entry->EnterLoadExpeditionState(zoneName, levelIndex, ExpeditionType::Expedition);

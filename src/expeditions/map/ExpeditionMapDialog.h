@@ -49,9 +49,9 @@ public:
     void InjectFrom(engine::IInstantiator& instantiator) override;
     using Dialog::Construct;
     void Construct(IInventory& inventory, ITimeService& timeService, IConfigsService& configs,
-                   ISceneService& sceneService, ILoadingCurtain& curtain, IExpeditionStateEntry& stateEntry,
-                   IZonesFacade& zonesFacade, IExpeditionMapZoneWidgetPool& zonePool,
-                   IExpeditionMapHubPool& hubPool);
+                   ISceneService& sceneService, ILoadingCurtain& curtain,
+                   IExpeditionStateEntry& stateEntry, IZonesFacade& zonesFacade,
+                   IExpeditionMapZoneWidgetPool& zonePool, IExpeditionMapHubPool& hubPool);
 
     // A missing node logs and changes nothing.
     void ScrollTo(ExpeditionZoneName zoneName);

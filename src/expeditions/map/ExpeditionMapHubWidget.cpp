@@ -44,7 +44,9 @@ void ExpeditionMapHubWidget::Setup(std::shared_ptr<const MapConfig> mapConfig,
     }
 }
 
-void ExpeditionMapHubWidget::Flash() { FlashImage(flashImage.Get(), flashDuration, Watch()); }
+void ExpeditionMapHubWidget::Flash() {
+    FlashImage(flashImage.Get(), flashDuration, Watch());
+}
 
 engine::Vector3 ExpeditionMapHubWidget::AttachedWidgetPosition() const {
     if (const engine::Image* image = hubImage.Get()) {

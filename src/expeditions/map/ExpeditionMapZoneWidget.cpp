@@ -137,6 +137,8 @@ void ExpeditionMapZoneWidget::RemoveAttachedInfoWidget() {
     attachedInfoWidget_.Reset();
 }
 
-void ExpeditionMapZoneWidget::Flash() { FlashImage(flashImage.Get(), flashDuration, Watch()); }
+void ExpeditionMapZoneWidget::Flash() {
+    FlashImage(flashImage.Get(), flashDuration, Watch());
+}
 
 }  // namespace game

@@ -7,7 +7,9 @@ namespace {
 
 constexpr float kMinimumScale = 0.6F;
 
-float ScaleFor(float v) { return v < kMinimumScale ? kMinimumScale : std::min(v, 1.0F); }
+float ScaleFor(float v) {
+    return v < kMinimumScale ? kMinimumScale : std::min(v, 1.0F);
+}
 
 }  // namespace
 

@@ -34,8 +34,9 @@ TEST(LevelEntry, ChecksGasFirstThenCombatPowerAndSpendsOnlyOnEntry) {
         map_test::HeldInventory inventory;
         game::Resource& gas = inventory.Hold("Gas", c.gas);
         std::vector<std::string> sources;
-        gas.OnAmountChanged.Subscribe(
-            [&](game::Resource&, int, int, std::string_view source) { sources.emplace_back(source); });
+        gas.OnAmountChanged.Subscribe([&](game::Resource&, int, int, std::string_view source) {
+            sources.emplace_back(source);
+        });
         map_test::RecordingPaidProducts paid;
         map_test::SetCombatPower player;
         player.power = c.combatPower;

@@ -35,7 +35,7 @@ TEST(LevelsFocus, ScrollsTakeTheDistanceOver800WithinLimitsAndNoneForShortOnes) 
         float distance;
         std::optional<float> seconds;
     } cases[] = {
-        {50.0F, std::nullopt}, {-50.0F, std::nullopt}, {51.0F, 0.42F},  {800.0F, 1.0F},
+        {50.0F, std::nullopt}, {-50.0F, std::nullopt}, {51.0F, 0.42F}, {800.0F, 1.0F},
         {-800.0F, 1.0F},       {2000.0F, 1.2F},        {400.0F, 0.5F},
     };
     for (const auto& c : cases) {

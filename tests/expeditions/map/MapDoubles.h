@@ -1,10 +1,10 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <stdexcept>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,8 +58,7 @@ public:
     }
     int GetRequiredCombatPower(Zone zone, int) override { return combatPower[zone]; }
     bool IsZoneReached(Zone zone) override { return reached.contains(zone); }
-    std::optional<game::SpecificExpedition> GetExpeditionWithItem(
-        const std::string& key) override {
+    std::optional<game::SpecificExpedition> GetExpeditionWithItem(const std::string& key) override {
         const auto found = itemLevels.find(key);
         return found != itemLevels.end() ? std::optional(found->second) : std::nullopt;
     }

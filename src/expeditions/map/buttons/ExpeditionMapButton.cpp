@@ -68,12 +68,12 @@ void ExpeditionMapButton::OnEnable() {
         return;
     }
     RefreshState();
-    resourceAdded_ = engine::ScopedSubscription(inventory_->OnResourceAdded(),
-                                                [this](Resource& resource, int) {
-                                                    if (CountsForNotices(resource)) {
-                                                        RefreshState();
-                                                    }
-                                                });
+    resourceAdded_ =
+        engine::ScopedSubscription(inventory_->OnResourceAdded(), [this](Resource& resource, int) {
+            if (CountsForNotices(resource)) {
+                RefreshState();
+            }
+        });
     resourceRemoved_ = engine::ScopedSubscription(inventory_->OnResourceRemoved(),
                                                   [this](Resource& resource, int) {
                                                       if (CountsForNotices(resource)) {

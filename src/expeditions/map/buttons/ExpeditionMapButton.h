@@ -29,9 +29,9 @@ public:
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
     void Construct(ISaveDataService& saveDataService, IZonesFacade& zonesFacade,
-                   ICheckpointService& checkpoints, IInventory& inventory,
-                   IConfigsService& configs, IPlayerCalculatorFacade& playerCalculator,
-                   IFeatureUnlocks& featureUnlocks, IUIManager& uiManager);
+                   ICheckpointService& checkpoints, IInventory& inventory, IConfigsService& configs,
+                   IPlayerCalculatorFacade& playerCalculator, IFeatureUnlocks& featureUnlocks,
+                   IUIManager& uiManager);
 
     void ClickPerformed() override;
     void UpdateView() override {}

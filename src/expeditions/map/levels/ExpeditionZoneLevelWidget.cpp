@@ -62,14 +62,11 @@ void ExpeditionZoneLevelWidget::InjectFrom(engine::IInstantiator& instantiator) 
     instantiator.InjectMethod(*this, &ExpeditionZoneLevelWidget::Construct);
 }
 
-void ExpeditionZoneLevelWidget::Construct(IInventory& inventory, IZonesFacade& zonesFacade,
-                                          IUiFactory& uiFactory,
-                                          IWorldObjectsSaveService& worldObjects,
-                                          INpcService& npcService,
-                                          ILocalizationService& localization,
-                                          IPaidProductsFacade& paidProducts,
-                                          IPlayerCalculatorFacade& playerCalculator,
-                                          IUIManager& uiManager) {
+void ExpeditionZoneLevelWidget::Construct(
+    IInventory& inventory, IZonesFacade& zonesFacade, IUiFactory& uiFactory,
+    IWorldObjectsSaveService& worldObjects, INpcService& npcService,
+    ILocalizationService& localization, IPaidProductsFacade& paidProducts,
+    IPlayerCalculatorFacade& playerCalculator, IUIManager& uiManager) {
     inventory_ = &inventory;
     zonesFacade_ = &zonesFacade;
     uiFactory_ = &uiFactory;
@@ -101,7 +98,8 @@ void ExpeditionZoneLevelWidget::OnDisable() {
 
 const ExpeditionLevelConfigEditor* ExpeditionZoneLevelWidget::LevelConfig() {
     const auto zone = zonesFacade_->GetZoneConfig(zoneName_);
-    if (zone == nullptr || levelIndex_ < 0 || levelIndex_ >= static_cast<int>(zone->Levels.size())) {
+    if (zone == nullptr || levelIndex_ < 0 ||
+        levelIndex_ >= static_cast<int>(zone->Levels.size())) {
         return nullptr;
     }
     return &zone->Levels[static_cast<std::size_t>(levelIndex_)];

@@ -64,8 +64,8 @@ void ExpeditionZoneLevelsDialog::PlaceInColumn(ExpeditionZoneLevelWidget& card, 
         rect->SetAnchors({0.5F, 1.0F}, {0.5F, 1.0F});
         rect->SetPivot({0.5F, 0.5F});
         rect->SetAnchoredPosition(
-            {0.0F, -(static_cast<float>(index) + 0.5F) * (ExpeditionZoneLevelWidget::kCardHeight +
-                                                          kCardSpacing)});
+            {0.0F, -(static_cast<float>(index) + 0.5F) *
+                       (ExpeditionZoneLevelWidget::kCardHeight + kCardSpacing)});
     }
 }
 
@@ -138,8 +138,8 @@ engine::Task<void> ExpeditionZoneLevelsDialog::SetupLevelWidgets(ExpeditionZoneN
     engine::RectTransform* parent = levelsContent.Get();
     const engine::Vector3 origin = engine::Vector3::zero;
     for (int i = 0; i < levelsCount; ++i) {
-        ExpeditionZoneLevelWidget* card =
-            co_await uiFactory_->CreateExpeditionZoneLevel(parent, ExpeditionType::Expedition, origin);
+        ExpeditionZoneLevelWidget* card = co_await uiFactory_->CreateExpeditionZoneLevel(
+            parent, ExpeditionType::Expedition, origin);
         if (alive.Expired()) {
             co_return;
         }
@@ -156,8 +156,8 @@ engine::Task<void> ExpeditionZoneLevelsDialog::SetupLevelWidgets(ExpeditionZoneN
         co_return;
     }
     if (hasBoss && zonesFacade_->IsZoneAllLevelsCompleted(zoneName)) {
-        ExpeditionZoneLevelWidget* boss =
-            co_await uiFactory_->CreateExpeditionZoneLevel(parent, ExpeditionType::BossFight, origin);
+        ExpeditionZoneLevelWidget* boss = co_await uiFactory_->CreateExpeditionZoneLevel(
+            parent, ExpeditionType::BossFight, origin);
         if (alive.Expired()) {
             co_return;
         }
@@ -193,7 +193,8 @@ void ExpeditionZoneLevelsDialog::Focus(const LevelsFocus& focus) {
         if (content != nullptr) {
             content->SetAnchoredPosition({content->AnchoredPosition().x, target});
         }
-        for (const auto& [index, delay] : LevelsFocus::PopIns(focus.index, static_cast<int>(cards_.size()))) {
+        for (const auto& [index, delay] :
+             LevelsFocus::PopIns(focus.index, static_cast<int>(cards_.size()))) {
             if (ExpeditionZoneLevelWidget* card = cards_[static_cast<std::size_t>(index)].Get()) {
                 card->PlayOpenAnimation(delay);
             }
@@ -212,13 +213,14 @@ void ExpeditionZoneLevelsDialog::Focus(const LevelsFocus& focus) {
     if (engine::ScrollRect* scroll = mainScrollRect.Get()) {
         scroll->SetEnabled(false);
         engine::TweenManager::Current()
-            .DelayedCall(glowAnimationDuration,
-                         [scroll = engine::Ref<engine::ScrollRect>(scroll)] {
-                             if (engine::ScrollRect* dragged = scroll.Get()) {
-                                 dragged->SetEnabled(true);
-                             }
-                         },
-                         true)
+            .DelayedCall(
+                glowAnimationDuration,
+                [scroll = engine::Ref<engine::ScrollRect>(scroll)] {
+                    if (engine::ScrollRect* dragged = scroll.Get()) {
+                        dragged->SetEnabled(true);
+                    }
+                },
+                true)
             .SetLink(Watch());
     }
 }

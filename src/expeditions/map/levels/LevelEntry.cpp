@@ -40,7 +40,8 @@ LevelEntry::Outcome LevelEntry::TryEnter(ExpeditionZoneName zone, int levelIndex
         return Outcome::NotEnoughGas;
     }
     if (!HaveEnoughCombatPower(zone, levelIndex)) {
-        paidProducts_.OpenLowCombatPowerDialog(zonesFacade_.GetRequiredCombatPower(zone, levelIndex));
+        paidProducts_.OpenLowCombatPowerDialog(
+            zonesFacade_.GetRequiredCombatPower(zone, levelIndex));
         return Outcome::NotEnoughCombatPower;
     }
     // The checks passed, yet an entry that was not paid for must not start.

@@ -22,8 +22,8 @@ struct LevelsFocus {
     bool smooth = false;
 
     // requested -1 asks for no level; highest is the highest unlocked card index.
-    static LevelsFocus Decide(ExpeditionZoneName zone, int requested, int highest,
-                              int levelsCount, bool forcedSmoothScroll);
+    static LevelsFocus Decide(ExpeditionZoneName zone, int requested, int highest, int levelsCount,
+                              bool forcedSmoothScroll);
     // Seconds of an animated scroll over the distance; none for 50 units or less.
     static std::optional<float> ScrollDuration(float distance);
     // The cards that pop in around the focus, with their delays; only existing indices.

@@ -6,7 +6,8 @@ namespace game {
 
 std::vector<ObjectiveLine> ObjectiveLinesOf(const ObjectiveLineFacts& facts) {
     std::vector<ObjectiveLine> lines;
-    lines.push_back({ObjectiveLine::Kind::Kill, "KILL", facts.enemyKillsCount, false, false, {}, {}});
+    lines.push_back(
+        {ObjectiveLine::Kind::Kill, "KILL", facts.enemyKillsCount, false, false, {}, {}});
     lines.push_back(
         {ObjectiveLine::Kind::Chests, "FIND", facts.equipmentChestsCount, false, false, {}, {}});
     const std::size_t firstItemLine = lines.size();
