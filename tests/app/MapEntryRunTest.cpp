@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "persistence/records/ExpeditionsSaveData.h"
@@ -81,6 +82,23 @@ TEST(MapEntryRun, WithoutGasTheCardAsksForMoreAndTheRunStaysInTheCamp) {
                           "get_more_resource:expedition_enter)"));
     EXPECT_THAT(run.states, Not(Contains("ExpeditionState")));
     EXPECT_THAT(run.summary, HasSubstr("scene CampHub"));
+}
+
+// A tap names its element; one that is not there is reported by its path and the run goes on.
+TEST(MapEntryRun, ATapNeedsAPathAndAMissingElementIsNamed) {
+    SaveFolder save;
+    std::filesystem::create_directories(save.Path());
+    const std::filesystem::path script = save.Path() / "tap.input";
+
+    std::ofstream(script) << "5 tap\n";
+    const RunResult refused = RunAshcamp(save, 10, {}, script);
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_THAT(refused.log, HasSubstr("tap.input:1: tap needs the path of a UI element"));
+
+    std::ofstream(script) << "5 tap UI/Dialogs/Nowhere[1]\n";
+    const RunResult missing = RunAshcamp(save, 10, {}, script);
+    EXPECT_EQ(missing.exitCode, 0);
+    EXPECT_THAT(missing.log, HasSubstr("tap: no active UI element at \"UI/Dialogs/Nowhere[1]\""));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "expeditions/map/ExpeditionMapDialog.h"
 #include "expeditions/map/ExpeditionMapZoneWidget.h"
 #include "expeditions/map/MapWarning.h"
+#include "expeditions/map/ShowObject.h"
 #include "expeditions/map/levels/ExpeditionZoneLevelsDialog.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/hub/IGarageDialogs.h"
@@ -20,12 +21,6 @@
 
 namespace game {
 namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* target = object.Get()) {
-        target->SetActive(shown);
-    }
-}
 
 void Write(const engine::Ref<engine::Text>& text, std::string value) {
     if (engine::Text* target = text.Get()) {

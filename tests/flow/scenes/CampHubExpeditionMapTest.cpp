@@ -41,7 +41,8 @@ protected:
         engine::WriteBatch batch;
         batch.SetString(ExpeditionsSaveData::Type().Key(),
                         ExpeditionsSaveData::Type().Write(expeditions));
-        batch.SetString(InventorySaveData::Type().Key(), InventorySaveData::Type().Write(inventory));
+        batch.SetString(InventorySaveData::Type().Key(),
+                        InventorySaveData::Type().Write(inventory));
         ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
         session->Start();
         ASSERT_TRUE(RunUntilState("HarvestingState"));
@@ -145,11 +146,34 @@ TEST_F(CampHubExpeditionMap, ACardPaysItsGasAndTheMapZoomsIntoTheRun) {
     EXPECT_EQ(zooms, 1);
     EXPECT_FALSE(levels->IsActive());
     EXPECT_FALSE(map->closeButton->gameObject()->ActiveSelf());
-    const int panFrames = static_cast<int>((map->cameraPanDuration + map->cutoutCloseDelay) / kFrame);
+    const int panFrames =
+        static_cast<int>((map->cameraPanDuration + map->cutoutCloseDelay) / kFrame);
     Frames(panFrames - 6);
     EXPECT_EQ(session->ActiveStateName(), "HarvestingState") << "still panning";
     ASSERT_TRUE(RunUntilState("LoadExpeditionState"));
     EXPECT_EQ(zooms, 1);
+}
+
+// Past the garage door the panel's garage button hands over to the garage and closes the map;
+// a locked card answers with its warning for its lifetime.
+TEST_F(CampHubExpeditionMap, TheGarageButtonAndALockedCardAnswerAsTheyShould) {
+    StartInCamp();
+    OpenMap();
+    levels->Open(Zone::VacationDistrict, -1, false).Forget();
+    Frames(40);
+
+    levels->Cards()[2]->OnLockedOverlayClicked();
+    levels->Cards()[1]->OnLockedOverlayClicked();
+
+    EXPECT_EQ(log.Count("\"COMPLETE_PREVIOUS_LEVEL\" for 2"), 1) << "only the locked card";
+    levels->Close();
+    Frames(10);
+    ExpeditionMapAreaInfoWidget* panel = Node(Zone::VacationDistrict).AttachedInfoWidget();
+    ASSERT_NE(panel, nullptr);
+    panel->HandleGoToGarageButtonClick();
+    Frames(5);
+    EXPECT_FALSE(map->IsActive());
+    EXPECT_EQ(log.Count("OpenGarageDialog"), 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/di/Instantiator.h"
 #include "expeditions/IZonesFacade.h"
 #include "expeditions/map/ExpeditionMapDialog.h"
+#include "expeditions/map/ShowObject.h"
 #include "expeditions/map/buttons/BossFightNotice.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/liveops/IFeatureUnlocks.h"
@@ -18,12 +19,6 @@
 
 namespace game {
 namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* target = object.Get()) {
-        target->SetActive(shown);
-    }
-}
 
 bool CountsForNotices(const Resource& resource) {
     return resource.Key() == BossFightNotice::kGasKey ||

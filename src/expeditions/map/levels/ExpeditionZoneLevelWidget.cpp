@@ -3,7 +3,6 @@
 #include "assets/factories/IUiFactory.h"
 #include "config/records/ExpeditionConfigs.h"
 #include "engine/core/Log.h"
-#include "engine/di/Instantiator.h"
 #include "engine/math/Color.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
@@ -11,6 +10,7 @@
 #include "expeditions/IZonesFacade.h"
 #include "expeditions/map/ExpeditionMapDialog.h"
 #include "expeditions/map/MapWarning.h"
+#include "expeditions/map/ShowObject.h"
 #include "expeditions/map/levels/ExpeditionLevelObjectiveWidget.h"
 #include "expeditions/map/levels/ExpeditionZoneLevelsDialog.h"
 #include "expeditions/map/levels/LevelEntry.h"
@@ -27,16 +27,6 @@
 #include "world/services/IWorldObjectsSaveService.h"
 
 namespace game {
-namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* target = object.Get()) {
-        target->SetActive(shown);
-    }
-}
-
-}  // namespace
-
 void ExpeditionZoneLevelWidget::Describe(engine::Schema<ExpeditionZoneLevelWidget>& s) {
     s.Field("rectTransform", &ExpeditionZoneLevelWidget::rectTransform);
     s.Field("bossAvatarObject", &ExpeditionZoneLevelWidget::bossAvatarObject);
@@ -58,30 +48,29 @@ void ExpeditionZoneLevelWidget::Describe(engine::Schema<ExpeditionZoneLevelWidge
     s.Field("warningTextLifetime", &ExpeditionZoneLevelWidget::warningTextLifetime);
 }
 
-void ExpeditionZoneLevelWidget::InjectFrom(engine::IInstantiator& instantiator) {
-    instantiator.InjectMethod(*this, &ExpeditionZoneLevelWidget::Construct);
-}
-
-void ExpeditionZoneLevelWidget::Construct(
-    IInventory& inventory, IZonesFacade& zonesFacade, IUiFactory& uiFactory,
-    IWorldObjectsSaveService& worldObjects, INpcService& npcService,
-    ILocalizationService& localization, IPaidProductsFacade& paidProducts,
-    IPlayerCalculatorFacade& playerCalculator, IUIManager& uiManager) {
-    inventory_ = &inventory;
-    zonesFacade_ = &zonesFacade;
-    uiFactory_ = &uiFactory;
-    worldObjects_ = &worldObjects;
-    npcService_ = &npcService;
-    localization_ = &localization;
-    paidProducts_ = &paidProducts;
-    playerCalculator_ = &playerCalculator;
-    uiManager_ = &uiManager;
+void ExpeditionZoneLevelWidget::Bind(ExpeditionZoneLevelsDialog& owner, const Services& services) {
+    owner_ = &owner;
+    inventory_ = &services.inventory;
+    zonesFacade_ = &services.zonesFacade;
+    uiFactory_ = &services.uiFactory;
+    worldObjects_ = &services.worldObjects;
+    npcService_ = &services.npcService;
+    localization_ = &services.localization;
+    paidProducts_ = &services.paidProducts;
+    playerCalculator_ = &services.playerCalculator;
+    uiManager_ = services.uiManager;
     if (IsActiveAndEnabled()) {
-        OnEnable();
+        Subscribe();
     }
 }
 
 void ExpeditionZoneLevelWidget::OnEnable() {
+    if (owner_ != nullptr) {
+        Subscribe();
+    }
+}
+
+void ExpeditionZoneLevelWidget::Subscribe() {
     if (Button* enter = enterLevelButton.Get()) {
         enterClick_ = engine::ScopedSubscription(enter->OnClick, [this] { OnEnterLevelClicked(); });
     }
@@ -256,7 +245,7 @@ void ExpeditionZoneLevelWidget::OnEnterLevelClicked() {
         case LevelEntry::Outcome::Entered:
             break;
     }
-    auto* map = uiManager_->GetDialog<ExpeditionMapDialog>();
+    auto* map = uiManager_ != nullptr ? uiManager_->GetDialog<ExpeditionMapDialog>() : nullptr;
     if (owner_ != nullptr) {
         owner_->SetWidgetsInteractive(false);
         owner_->Close();

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/di/Injectable.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
@@ -31,9 +30,22 @@ class IZonesFacade;
 struct ExpeditionLevelConfigEditor;
 
 // One level card of the zone levels dialog (or the boss card): its state stickers, the gas
-// and combat power it asks, its objective lines, and the button that enters it.
-class ExpeditionZoneLevelWidget final : public engine::Component, public engine::IInjectable {
+// and combat power it asks, its objective lines, and the button that enters it. The dialog
+// that makes it hands it the services.
+class ExpeditionZoneLevelWidget final : public engine::Component {
 public:
+    struct Services {
+        IInventory& inventory;
+        IZonesFacade& zonesFacade;
+        IUiFactory& uiFactory;
+        IWorldObjectsSaveService& worldObjects;
+        INpcService& npcService;
+        ILocalizationService& localization;
+        IPaidProductsFacade& paidProducts;
+        IPlayerCalculatorFacade& playerCalculator;
+        IUIManager* uiManager;
+    };
+
     static constexpr float kCardWidth = 900.0F;
     static constexpr float kCardHeight = 360.0F;
     static constexpr float kShortfallPunch = 0.5F;
@@ -61,17 +73,12 @@ public:
 
     static void Describe(engine::Schema<ExpeditionZoneLevelWidget>& s);
 
-    void InjectFrom(engine::IInstantiator& instantiator) override;
-    void Construct(IInventory& inventory, IZonesFacade& zonesFacade, IUiFactory& uiFactory,
-                   IWorldObjectsSaveService& worldObjects, INpcService& npcService,
-                   ILocalizationService& localization, IPaidProductsFacade& paidProducts,
-                   IPlayerCalculatorFacade& playerCalculator, IUIManager& uiManager);
+    void Bind(ExpeditionZoneLevelsDialog& owner, const Services& services);
 
     engine::Task<void> Setup(ExpeditionZoneName zoneName, int levelIndex, ExpeditionType type);
     void PlayOpenAnimation(float delay);
     void PlayHighlightAnimation(float delay);
     void SetInteractable(bool interactable);
-    void SetOwner(ExpeditionZoneLevelsDialog* owner) { owner_ = owner; }
 
     void OnEnterLevelClicked();
     void OnLockedOverlayClicked();
@@ -89,6 +96,7 @@ protected:
     void OnDisable() override;
 
 private:
+    void Subscribe();
     void SetupVisuals();
     engine::Task<void> AddObjectiveLines();
     void PlayNotEnoughCombatPowerAnimation();

@@ -15,11 +15,14 @@
 #include "expeditions/IZonesFacade.h"
 #include "expeditions/map/levels/ExpeditionZoneLevelWidget.h"
 #include "foundation/contracts/config/ILocalizationService.h"
+#include "foundation/contracts/hub/INpcService.h"
 #include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/shop/IPaidProductsFacade.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/Resource.h"
 #include "player/core/IPlayerCalculatorFacade.h"
 #include "ui/core/Button.h"
+#include "world/services/IWorldObjectsSaveService.h"
 
 namespace game {
 
@@ -42,11 +45,14 @@ void ExpeditionZoneLevelsDialog::InjectFrom(engine::IInstantiator& instantiator)
     instantiator.InjectMethod(*this, &ExpeditionZoneLevelsDialog::Construct);
 }
 
-void ExpeditionZoneLevelsDialog::Construct(IUiFactory& uiFactory, IInventory& inventory,
-                                           IZonesFacade& zonesFacade, IConfigsService& configs,
-                                           ILocalizationService& localization,
-                                           IBossFacade& bossFacade,
-                                           IPlayerCalculatorFacade& playerCalculator) {
+void ExpeditionZoneLevelsDialog::Construct(
+    IUiFactory& uiFactory, IInventory& inventory, IZonesFacade& zonesFacade,
+    IConfigsService& configs, ILocalizationService& localization, IBossFacade& bossFacade,
+    IPlayerCalculatorFacade& playerCalculator, IWorldObjectsSaveService& worldObjects,
+    INpcService& npcService, IPaidProductsFacade& paidProducts) {
+    worldObjects_ = &worldObjects;
+    npcService_ = &npcService;
+    paidProducts_ = &paidProducts;
     uiFactory_ = &uiFactory;
     inventory_ = &inventory;
     zonesFacade_ = &zonesFacade;
@@ -56,6 +62,11 @@ void ExpeditionZoneLevelsDialog::Construct(IUiFactory& uiFactory, IInventory& in
     playerCalculator_ = &playerCalculator;
     inventoryChanged_ =
         engine::ScopedSubscription(inventory.OnAnyResourceChanged(), [this] { RefreshGasText(); });
+}
+
+void ExpeditionZoneLevelsDialog::BindCard(ExpeditionZoneLevelWidget& card) {
+    card.Bind(*this, {*inventory_, *zonesFacade_, *uiFactory_, *worldObjects_, *npcService_,
+                      *localization_, *paidProducts_, *playerCalculator_, GetUIManager()});
 }
 
 // Cards hang one under the other from the content's top.
@@ -143,7 +154,7 @@ engine::Task<void> ExpeditionZoneLevelsDialog::SetupLevelWidgets(ExpeditionZoneN
         if (alive.Expired()) {
             co_return;
         }
-        card->SetOwner(this);
+        BindCard(*card);
         PlaceInColumn(*card, i);
         cards_.emplace_back(card);
         card->Setup(zoneName, i, ExpeditionType::Expedition).Forget();
@@ -161,7 +172,7 @@ engine::Task<void> ExpeditionZoneLevelsDialog::SetupLevelWidgets(ExpeditionZoneN
         if (alive.Expired()) {
             co_return;
         }
-        boss->SetOwner(this);
+        BindCard(*boss);
         PlaceInColumn(*boss, levelsCount);
         cards_.emplace_back(boss);
         boss->Setup(zoneName, 0, ExpeditionType::BossFight).Forget();

@@ -20,8 +20,11 @@ class IBossFacade;
 class IConfigsService;
 class IInventory;
 class ILocalizationService;
+class INpcService;
+class IPaidProductsFacade;
 class IPlayerCalculatorFacade;
 class IUiFactory;
+class IWorldObjectsSaveService;
 class IZonesFacade;
 
 // The levels of one zone as a column of cards, a boss card last once every level is done
@@ -46,7 +49,9 @@ public:
     using Dialog::Construct;
     void Construct(IUiFactory& uiFactory, IInventory& inventory, IZonesFacade& zonesFacade,
                    IConfigsService& configs, ILocalizationService& localization,
-                   IBossFacade& bossFacade, IPlayerCalculatorFacade& playerCalculator);
+                   IBossFacade& bossFacade, IPlayerCalculatorFacade& playerCalculator,
+                   IWorldObjectsSaveService& worldObjects, INpcService& npcService,
+                   IPaidProductsFacade& paidProducts);
 
     // focusLevelIndexOverride -1 asks for no level.
     engine::Task<void> Open(ExpeditionZoneName zoneName, int focusLevelIndexOverride,
@@ -62,6 +67,7 @@ private:
     engine::Task<void> SetupLevelWidgets(ExpeditionZoneName zoneName, int levelsCount);
     void RefreshGasText();
     void PlaceInColumn(ExpeditionZoneLevelWidget& card, int index);
+    void BindCard(ExpeditionZoneLevelWidget& card);
     void Focus(const LevelsFocus& focus);
     float ContentYFor(int index) const;
 
@@ -72,6 +78,9 @@ private:
     ILocalizationService* localization_ = nullptr;
     IBossFacade* bossFacade_ = nullptr;
     IPlayerCalculatorFacade* playerCalculator_ = nullptr;
+    IWorldObjectsSaveService* worldObjects_ = nullptr;
+    INpcService* npcService_ = nullptr;
+    IPaidProductsFacade* paidProducts_ = nullptr;
     std::vector<engine::Ref<ExpeditionZoneLevelWidget>> cards_;
     int highestUnlockedLevelIndex_ = 0;
     ExpeditionZoneName currentExpeditionName_ = ExpeditionZoneName::VacationDistrict;
