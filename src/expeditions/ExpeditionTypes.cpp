@@ -8,6 +8,7 @@
 #include "expeditions/map/ExpeditionMapHubWidget.h"
 #include "expeditions/map/ExpeditionMapZoneWidget.h"
 #include "expeditions/map/buttons/ExpeditionMapButton.h"
+#include "expeditions/map/buttons/ExpeditionUniqueItemButtonWidget.h"
 #include "expeditions/map/levels/ExpeditionLevelObjectiveWidget.h"
 #include "expeditions/map/levels/ExpeditionZoneLevelWidget.h"
 #include "expeditions/map/levels/ExpeditionZoneLevelsDialog.h"
@@ -60,6 +61,7 @@ void RegisterExpeditionTypes(engine::TypeRegistry& types) {
     types.Register<ExpeditionZoneLevelWidget>("ExpeditionZoneLevelWidget");
     types.Register<ExpeditionLevelObjectiveWidget>("ExpeditionLevelObjectiveWidget");
     types.Register<ExpeditionMapButton>("ExpeditionMapButton");
+    types.Register<ExpeditionUniqueItemButtonWidget>("ExpeditionUniqueItemButtonWidget");
     types.Register<ResourceEquipmentChestSpawnPoint>("ResourceEquipmentChestSpawnPoint");
     types.Register<UniqueItemSpawnPoint>("UniqueItemSpawnPoint");
     types.Register<ExpeditionOneWayTeleportEnter>("ExpeditionOneWayTeleportEnter");
