@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "expeditions/map/levels/ExpeditionZoneLevelsDialog.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/items/IInventory.h"
+#include "foundation/curtains/ILoadingCurtain.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
@@ -146,11 +148,20 @@ TEST_F(CampHubExpeditionMap, ACardPaysItsGasAndTheMapZoomsIntoTheRun) {
     EXPECT_EQ(zooms, 1);
     EXPECT_FALSE(levels->IsActive());
     EXPECT_FALSE(map->closeButton->gameObject()->ActiveSelf());
-    const int panFrames =
-        static_cast<int>((map->cameraPanDuration + map->cutoutCloseDelay) / kFrame);
-    Frames(panFrames - 6);
-    EXPECT_EQ(session->ActiveStateName(), "HarvestingState") << "still panning";
-    ASSERT_TRUE(RunUntilState("LoadExpeditionState"));
+    // The cut-out starts 0.2 s after the pan less its own length, and the state follows it.
+    const float cutout = Project<ILoadingCurtain>().GetCutoutTransitionDuration();
+    const float expected = map->cameraPanDuration - cutout + map->cutoutCloseDelay + cutout;
+    const auto entered = [this] {
+        return std::find(states.begin(), states.end(), "LoadExpeditionState") != states.end();
+    };
+    int frames = 0;
+    while (!entered() && frames < 300) {
+        Frames(1);
+        ++frames;
+    }
+    ASSERT_TRUE(entered());
+    EXPECT_NEAR(static_cast<float>(frames) * kFrame, expected, 3 * kFrame)
+        << "a cut-out of " << cutout << " s";
     EXPECT_EQ(zooms, 1);
 }
 
