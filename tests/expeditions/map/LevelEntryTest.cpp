@@ -89,4 +89,24 @@ TEST(LevelEntry, AnUnknownLevelEntersNothing) {
     EXPECT_EQ(gas.Amount(), 10);
 }
 
+// An inventory that reports enough gas it cannot hand over: the entry is refused, not
+// started unpaid.
+TEST(LevelEntry, AGasSpendThatFailsEntersNothing) {
+    struct ClaimsGas final : map_test::HeldInventory {
+        bool HaveEnoughResourceAmount(const std::string&, int) override { return true; }
+    };
+    map_test::ConfiguredZones zones;
+    zones.Configure(Zone::VacationDistrict, {5});
+    ClaimsGas inventory;
+    game::Resource& gas = inventory.Hold("Gas", 2);
+    map_test::RecordingPaidProducts paid;
+    map_test::SetCombatPower player;
+    LevelEntry entry(inventory, paid, player, zones);
+
+    EXPECT_EQ(entry.TryEnter(Zone::VacationDistrict, 0), Outcome::SpendRefused);
+    EXPECT_EQ(gas.Amount(), 2);
+    inventory.held.clear();
+    EXPECT_EQ(entry.TryEnter(Zone::VacationDistrict, 0), Outcome::SpendRefused) << "no gas stock";
+}
+
 }  // namespace
