@@ -1,4 +1,5 @@
 #include "expeditions/ExpeditionsProjectInstaller.h"
+#include "expeditions/map/ExpeditionMapNodePools.h"
 
 #include "assets/IAssets.h"
 #include "combat/bosses/IBossFacade.h"
@@ -89,6 +90,11 @@ void ExpeditionsProjectInstaller::BindFinisher(engine::DiContainer& container) {
 
 void ExpeditionsProjectInstaller::BindWorldObjectsSave(engine::DiContainer& container) {
     container.BindInterfacesTo<ExpeditionWorldObjectsSaveService>();
+}
+
+void ExpeditionsProjectInstaller::BindMapNodePools(engine::DiContainer& container) {
+    container.BindInterfacesTo<ExpeditionMapZoneWidgetPool>();
+    container.BindInterfacesTo<ExpeditionMapHubPool>();
 }
 
 }  // namespace game

@@ -10,11 +10,6 @@
 // stand-ins with the lifecycle capabilities of their rows.
 namespace game::pending {
 
-// Scene services.
-struct ExpeditionMapZoneWidgetPool final : Placeholder<ExpeditionMapZoneWidgetPool> {};
-struct ExpeditionMapHubPool final : Placeholder<ExpeditionMapHubPool> {};
-
-// Project services.
 // Until the map has its dialogs: nothing to close and no zoom, so a run starts at once.
 struct ExpeditionMapTransition final
     : Placeholder<ExpeditionMapTransition, Serves<IExpeditionMapTransition>> {

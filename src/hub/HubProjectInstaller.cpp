@@ -19,6 +19,7 @@ void HubProjectInstaller::BindHubServices(engine::DiContainer& container) {
     container.BindInterfacesTo<pending::HarvestToolUpgrade>();
     container.BindInterfacesTo<pending::GarageProgressService>();
     container.BindInterfacesTo<pending::GarageObjectivesService>();
+    container.BindInterfacesTo<pending::GarageDialogs>();
     container.BindInterfacesTo<pending::NpcService>();
     // The one instance the zones facade hands out.
     container.BindInterfacesTo<MapsService>();

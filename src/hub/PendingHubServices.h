@@ -1,12 +1,15 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "config/IConfigsService.h"
 #include "config/records/WeaponConfig.h"
+#include "engine/core/Log.h"
 #include "foundation/binding/Placeholders.h"
+#include "foundation/contracts/hub/IGarageDialogs.h"
 #include "foundation/contracts/hub/IGarageProgressService.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/hub/IIdleCoinsCalculator.h"
@@ -49,6 +52,10 @@ struct GarageProgressService final
     int GetVehicleCurrentLevelIndex() override { return 0; }
 };
 struct GarageObjectivesService final : Placeholder<GarageObjectivesService> {};
+// The garage dialog is not built yet: a request is logged, and nothing closes it.
+struct GarageDialogs final : Placeholder<GarageDialogs, Serves<IGarageDialogs>> {
+    void OpenGarageDialog(std::function<void()>) override { engine::log::Info("OpenGarageDialog"); }
+};
 // No NPC is placed yet: no encounters, nobody saved.
 struct NpcService final : Placeholder<NpcService, Serves<INpcService>> {
     engine::Event<const std::string&>& OnNpcSave() override { return npcSaved; }

@@ -121,8 +121,7 @@ void GameplayCreationalInstaller::InstallBindings() {
     WorldProjectInstaller::BindFlyingBirdPool(c);
     AudioFxProjectInstaller::BindDamageEffectAreaPool(c);
     c.BindInterfacesTo<pending::GarageObjectiveWidgetPool>();
-    c.BindInterfacesTo<pending::ExpeditionMapZoneWidgetPool>();
-    c.BindInterfacesTo<pending::ExpeditionMapHubPool>();
+    ExpeditionsProjectInstaller::BindMapNodePools(c);
     c.BindInterfacesTo<LockableController>();
     c.BindInterfacesTo<pending::ShopCrateFactory>();
     c.BindInterfacesTo<pending::ItemWidgetUiPool>();
