@@ -19,7 +19,6 @@
 #include "expeditions/generation/ExpeditionLocationGenerator.h"
 #include "expeditions/run/ExpeditionReferences.h"
 #include "expeditions/scene/ExpeditionArriveTruck.h"
-#include "foundation/contracts/audiofx/ICameraBehaviour.h"
 #include "foundation/contracts/combat/DamageArgs.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "foundation/contracts/world/IMap.h"
@@ -69,12 +68,6 @@ protected:
         session->Start();
         ASSERT_TRUE(RunUntilState("HarvestingState"));
         Project<IZonesFacade>().SetCurrentZoneAndLevel(zone, level, ExpeditionType::Expedition);
-        // The scene loader builds a scene before it unloads the one before, so the camp's
-        // player and camera would still hold their roles when the expedition's wake.
-        PlayerBehaviour::Instance()->gameObject()->Destroy();
-        if (ICameraBehaviour* camera = ICameraBehaviour::Instance()) {
-            camera->Rig().gameObject()->Destroy();
-        }
         LoadAndWait("Expedition");
         scene = Project<InstantiatorProvider>().Instantiator().Instantiate<SceneServices>();
     }
@@ -136,6 +129,8 @@ protected:
 TEST_F(ExpeditionScene, BuildsVacationDistrictLevelZeroAndTheTruckBringsThePlayerIn) {
     EnterExpedition(ExpeditionZoneName::VacationDistrict, 0);
     ASSERT_NE(scene, nullptr);
+    // The camp's one-of-a-kind player and camera are gone before the expedition's wake.
+    EXPECT_EQ(Errors().find("already exists"), std::string::npos) << Errors();
     Build(0);
     ASSERT_TRUE(Within(120, [&] { return built.IsDone(); }));
     ASSERT_TRUE(built.IsCompleted()) << Failure(built);
