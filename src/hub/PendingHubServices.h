@@ -7,11 +7,11 @@
 #include "config/IConfigsService.h"
 #include "config/records/WeaponConfig.h"
 #include "foundation/binding/Placeholders.h"
-#include "foundation/contracts/hub/IGarageProgressService.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/hub/IIdleCoinsCalculator.h"
 #include "foundation/contracts/hub/INpcService.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
+#include "hub/garage/GarageNotificationService.h"
 #include "persistence/records/InventorySaveData.h"
 
 // The hub services of the project composition not built yet, as do-nothing
@@ -43,12 +43,6 @@ private:
     ISaveDataService& saveDataService_;
     IConfigsService& configsService_;
 };
-// The truck stays at its first level.
-struct GarageProgressService final
-    : Placeholder<GarageProgressService, Serves<IGarageProgressService>> {
-    int GetVehicleCurrentLevelIndex() override { return 0; }
-};
-struct GarageObjectivesService final : Placeholder<GarageObjectivesService> {};
 // No NPC is placed yet: no encounters, nobody saved.
 struct NpcService final : Placeholder<NpcService, Serves<INpcService>> {
     engine::Event<const std::string&>& OnNpcSave() override { return npcSaved; }
@@ -75,18 +69,16 @@ using ScavengersInstaller =
                      ScavengersOffersService>;
 struct HarvestToolNotificationService final
     : Placeholder<HarvestToolNotificationService, WithTick> {};
-struct GarageNotificationService final : Placeholder<GarageNotificationService, WithTick> {};
 struct TraderNotificationService final : Placeholder<TraderNotificationService, WithTick> {};
 struct TrainNotificationService final : Placeholder<TrainNotificationService, WithTick> {};
 struct ScavengersNotificationService final
     : Placeholder<ScavengersNotificationService, WithAsyncInit, WithTick> {};
 using NotificationServicesInstaller =
-    PlainInstaller<HarvestToolNotificationService, GarageNotificationService,
+    PlainInstaller<HarvestToolNotificationService, game::GarageNotificationService,
                    TraderNotificationService, TrainNotificationService,
                    ScavengersNotificationService>;
 
 // Scene services.
 struct NpcEncounterRegistryService final : Placeholder<NpcEncounterRegistryService> {};
-struct GarageObjectiveWidgetPool final : Placeholder<GarageObjectiveWidgetPool> {};
 
 }  // namespace game::pending

@@ -120,7 +120,7 @@ void GameplayCreationalInstaller::InstallBindings() {
     c.BindInterfacesTo<pending::TrainOfferItemsPool>();
     WorldProjectInstaller::BindFlyingBirdPool(c);
     AudioFxProjectInstaller::BindDamageEffectAreaPool(c);
-    c.BindInterfacesTo<pending::GarageObjectiveWidgetPool>();
+    HubProjectInstaller::BindGarageObjectiveWidgetPool(c);
     c.BindInterfacesTo<pending::ExpeditionMapZoneWidgetPool>();
     c.BindInterfacesTo<pending::ExpeditionMapHubPool>();
     c.BindInterfacesTo<LockableController>();
