@@ -1,5 +1,8 @@
 #include "hub/garage/GarageObjectiveWidget.h"
 
+#include <utility>
+#include <vector>
+
 #include "config/IConfigsService.h"
 #include "config/records/GarageConfig.h"
 #include "engine/di/Instantiator.h"
@@ -10,6 +13,7 @@
 #include "foundation/contracts/hub/IGarageObjectivesService.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/liveops/IPremiumFacade.h"
+#include "foundation/contracts/platform/IAnalyticsService.h"
 #include "foundation/contracts/shop/IPaidSkipDialogs.h"
 #include "foundation/contracts/ui/IUIManager.h"
 #include "foundation/utils/TimeHelper.h"
@@ -89,13 +93,14 @@ void GarageObjectiveWidget::InjectFrom(engine::IInstantiator& instantiator) {
 void GarageObjectiveWidget::ConstructCard(IGarageObjectivesService& objectives,
                                           IConfigsService& configs, IInventory& inventory,
                                           IZonesFacade& zones, IPaidSkipDialogs& paidDialogs,
-                                          IPremiumFacade& premium) {
+                                          IPremiumFacade& premium, IAnalyticsService& analytics) {
     objectives_ = &objectives;
     configs_ = &configs;
     inventory_ = &inventory;
     zones_ = &zones;
     paidDialogs_ = &paidDialogs;
     premium_ = &premium;
+    analytics_ = &analytics;
 }
 
 void GarageObjectiveWidget::OnEnable() {
@@ -302,6 +307,16 @@ void GarageObjectiveWidget::Claim() {
     }
     // The gear flight comes with the effects; the card is done at once.
     OnDisappearAnimationOver.Raise(*this);
+    const CarLevelObjectivesConfig* config =
+        objectives_->GetLevelObjectiveConfig(carLevelIndex_, objectiveIndex_);
+    const int reward = config != nullptr ? config->reward : 0;
+    std::vector<std::pair<std::string, int>> price;
+    for (std::size_t i = 0; config != nullptr && i < config->requiredResources.size(); ++i) {
+        price.emplace_back(KeyOf(config->requiredResources[i]),
+                           config->requiredResources[i].amount);
+    }
+    analytics_->SendTruckUpgraded(carLevelIndex_ + 1, reward,
+                                  objectives_->GetCollectedGears(carLevelIndex_) - reward, price);
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 
 namespace game {
 
+class IAnalyticsService;
 class IConfigsService;
 class IGarageObjectivesService;
 class IInventory;
@@ -54,7 +55,7 @@ public:
     void InjectFrom(engine::IInstantiator& instantiator) override;
     void ConstructCard(IGarageObjectivesService& objectives, IConfigsService& configs,
                        IInventory& inventory, IZonesFacade& zones, IPaidSkipDialogs& paidDialogs,
-                       IPremiumFacade& premium);
+                       IPremiumFacade& premium, IAnalyticsService& analytics);
 
     void Setup(int carLevelIndex, int objectiveIndex, float appearDelay);
     int CarLevelIndex() const { return carLevelIndex_; }
@@ -92,6 +93,7 @@ private:
     IZonesFacade* zones_ = nullptr;
     IPaidSkipDialogs* paidDialogs_ = nullptr;
     IPremiumFacade* premium_ = nullptr;
+    IAnalyticsService* analytics_ = nullptr;
     int carLevelIndex_ = 0;
     int objectiveIndex_ = 0;
     float appearDelay_ = 0.0f;

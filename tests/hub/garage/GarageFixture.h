@@ -52,7 +52,18 @@ public:
     void SendTimerStarted(std::string_view source, int seconds) override {
         timers.push_back(std::string(source) + " " + std::to_string(seconds));
     }
+    void SendTruckUpgraded(int level, int gained, int total,
+                           const std::vector<std::pair<std::string, int>>& price) override {
+        upgrades.push_back({level, gained, total, price});
+    }
+    struct Upgrade {
+        int level;
+        int gained;
+        int total;
+        std::vector<std::pair<std::string, int>> price;
+    };
     std::vector<std::string> timers;
+    std::vector<Upgrade> upgrades;
 };
 
 // One unique item: the "Key" resource comes from the item "key_item".

@@ -123,6 +123,7 @@ protected:
         c.Bind<IInventory>().To<Stock>().FromInstance(rig.stock);
         c.Bind<IPaidSkipDialogs>().To<PaidDialogs>().FromInstance(paid);
         c.Bind<IPremiumFacade>().To<Premium>().FromInstance(premium);
+        c.Bind<IAnalyticsService>().To<Analytics>().FromInstance(rig.analytics);
         c.Bind<IUIManager>().To<game::testing::FakeUiManager>().FromInstance(ui);
         c.Bind<ISounds>().To<game::testing::FakeSounds>().FromInstance(sounds);
         c.Build();
