@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/schema/Schema.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Text.h"
@@ -37,7 +38,7 @@ public:
 
     engine::Ref<engine::Text> progressText;
     engine::Ref<engine::Text> carLevel;
-    engine::Ref<engine::Transform> objectivesContent;
+    engine::Ref<engine::RectTransform> objectivesContent;
     engine::Ref<engine::GameObject> noUpgradesInfo;
     std::vector<engine::Ref<engine::ParticleSystem>> particlesToPlayOnLevelUpgrade;
 
