@@ -53,13 +53,22 @@ void VehicleVisualsChanger::OnEnable() {
     HandleVisualIndex(progress_->GetVehicleVisualsIndex(), false, ShouldPlayIdleAnimation());
 }
 
+bool VehicleVisualsChanger::VacationLevelCompleted(int levelIndex) {
+    // Read from the records that exist: asking for a level's record by index would create it.
+    for (const ExpeditionLevelSaveData* record :
+         zones_->GetZoneAllLevelsSaveData(ExpeditionZoneName::VacationDistrict)) {
+        if (record != nullptr && record->levelIndex == levelIndex) {
+            return record->isCompleted;
+        }
+    }
+    return false;
+}
+
 void VehicleVisualsChanger::HandleExpeditionProgress() {
     const int visuals = progress_->GetVehicleVisualsIndex();
-    if (visuals == 0 &&
-        zones_->GetZoneLevelSaveData(ExpeditionZoneName::VacationDistrict, 2).isCompleted) {
+    if (visuals == 0 && VacationLevelCompleted(2)) {
         progress_->SetVehicleVisualsIndex(1);
-    } else if (visuals == 1 &&
-               zones_->GetZoneLevelSaveData(ExpeditionZoneName::VacationDistrict, 4).isCompleted) {
+    } else if (visuals == 1 && VacationLevelCompleted(4)) {
         progress_->SetVehicleVisualsIndex(2);
     }
 }

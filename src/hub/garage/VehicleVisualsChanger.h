@@ -44,6 +44,7 @@ protected:
 private:
     // One step at most per run: VacationDistrict level 2 done moves 0 to 1, level 4 done 1 to 2.
     void HandleExpeditionProgress();
+    bool VacationLevelCompleted(int levelIndex);
     void HandleVisualIndex(int index, bool showUpdate, bool playIdle);
     void HandleObjectiveClaimed();
     void PlayIdleAtEnd(engine::AnimationState* state);

@@ -79,7 +79,21 @@ public:
     Record& GetZoneLevelSaveData(Zone zone, int level) override {
         return records[{static_cast<int>(zone), level}];
     }
-    void Complete(Zone zone, int level) { GetZoneLevelSaveData(zone, level).isCompleted = true; }
+    std::vector<Record*> GetZoneAllLevelsSaveData(Zone zone) override {
+        std::vector<Record*> levels;
+        for (auto& [key, record] : records) {
+            if (key.first == static_cast<int>(zone)) {
+                levels.push_back(&record);
+            }
+        }
+        return levels;
+    }
+    void Complete(Zone zone, int level) {
+        Record& record = GetZoneLevelSaveData(zone, level);
+        record.zoneName = zone;
+        record.levelIndex = level;
+        record.isCompleted = true;
+    }
     IMapsService& MapsService() override { return maps; }
     std::map<std::pair<int, int>, Record> records;
     FakeHubMaps maps;

@@ -53,6 +53,7 @@ TEST_F(TruckVisuals, WithoutProgressTheSavedModelIsPlacedQuietly) {
     rig.Record()->carCurrentVisuals = 1;
     VehicleVisualsChanger& changer = Make<VehicleVisualsChanger>("GarageTruck");
     EXPECT_EQ(assets.made, std::vector<std::string>{"Truck_Visuals1"});
+    EXPECT_TRUE(zones.records.empty()) << "reading the progress creates no level records";
     EXPECT_FALSE(Playing(changer, changer.PlacedVisuals()->visualsUpdatedAnimation));
     // Enabling again with the same index places nothing new.
     changer.gameObject()->SetActive(false);
