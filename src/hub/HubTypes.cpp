@@ -10,7 +10,15 @@
 #include "hub/buildings/ResourceConverterBehaviour.h"
 #include "hub/buildings/ShowComingSoonDialogOnAssemble.h"
 #include "hub/camp/CampHubScene.h"
+#include "hub/garage/GarageCarRotator.h"
+#include "hub/garage/GarageDialog.h"
+#include "hub/garage/GarageObjectiveWidget.h"
+#include "hub/garage/GarageVehicleHandler.h"
+#include "hub/garage/TruckUpgradeDialog.h"
+#include "hub/garage/VehiclePositionHandler.h"
 #include "hub/garage/VehicleVisuals.h"
+#include "hub/garage/VehicleVisualsChanger.h"
+#include "hub/npcs/NpcMechanicAnimations.h"
 
 namespace game {
 
@@ -27,6 +35,14 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<ShowComingSoonDialogOnAssemble>("ShowComingSoonDialogOnAssemble");
     types.Register<VehicleVisuals>("VehicleVisuals");
     types.Register<VehicleVisualsChanger>("VehicleVisualsChanger");
+    types.Register<VehicleVisualsChangerGarage>("VehicleVisualsChangerGarage");
+    types.Register<GarageCarRotator>("GarageCarRotator");
+    types.Register<GarageDialog>("GarageDialog");
+    types.Register<TruckUpgradeDialog>("TruckUpgradeDialog");
+    types.Register<GarageObjectiveWidget>("GarageObjectiveWidget");
+    types.Register<GarageVehicleHandler>("GarageVehicleHandler");
+    types.Register<VehiclePositionHandler>("VehiclePositionHandler");
+    types.Register<NpcMechanicAnimations>("NpcMechanicAnimations");
 }
 
 }  // namespace game

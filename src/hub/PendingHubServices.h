@@ -10,11 +10,11 @@
 #include "engine/core/Log.h"
 #include "foundation/binding/Placeholders.h"
 #include "foundation/contracts/hub/IGarageDialogs.h"
-#include "foundation/contracts/hub/IGarageProgressService.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/hub/IIdleCoinsCalculator.h"
 #include "foundation/contracts/hub/INpcService.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
+#include "hub/garage/GarageNotificationService.h"
 #include "persistence/records/InventorySaveData.h"
 
 // The hub services of the project composition not built yet, as do-nothing
@@ -46,12 +46,6 @@ private:
     ISaveDataService& saveDataService_;
     IConfigsService& configsService_;
 };
-// The truck stays at its first level.
-struct GarageProgressService final
-    : Placeholder<GarageProgressService, Serves<IGarageProgressService>> {
-    int GetVehicleCurrentLevelIndex() override { return 0; }
-};
-struct GarageObjectivesService final : Placeholder<GarageObjectivesService> {};
 // The garage dialog is not built yet: a request is logged, and nothing closes it.
 struct GarageDialogs final : Placeholder<GarageDialogs, Serves<IGarageDialogs>> {
     void OpenGarageDialog(std::function<void()>) override { engine::log::Info("OpenGarageDialog"); }
@@ -82,18 +76,16 @@ using ScavengersInstaller =
                      ScavengersOffersService>;
 struct HarvestToolNotificationService final
     : Placeholder<HarvestToolNotificationService, WithTick> {};
-struct GarageNotificationService final : Placeholder<GarageNotificationService, WithTick> {};
 struct TraderNotificationService final : Placeholder<TraderNotificationService, WithTick> {};
 struct TrainNotificationService final : Placeholder<TrainNotificationService, WithTick> {};
 struct ScavengersNotificationService final
     : Placeholder<ScavengersNotificationService, WithAsyncInit, WithTick> {};
 using NotificationServicesInstaller =
-    PlainInstaller<HarvestToolNotificationService, GarageNotificationService,
+    PlainInstaller<HarvestToolNotificationService, game::GarageNotificationService,
                    TraderNotificationService, TrainNotificationService,
                    ScavengersNotificationService>;
 
 // Scene services.
 struct NpcEncounterRegistryService final : Placeholder<NpcEncounterRegistryService> {};
-struct GarageObjectiveWidgetPool final : Placeholder<GarageObjectiveWidgetPool> {};
 
 }  // namespace game::pending

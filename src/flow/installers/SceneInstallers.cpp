@@ -120,7 +120,7 @@ void GameplayCreationalInstaller::InstallBindings() {
     c.BindInterfacesTo<pending::TrainOfferItemsPool>();
     WorldProjectInstaller::BindFlyingBirdPool(c);
     AudioFxProjectInstaller::BindDamageEffectAreaPool(c);
-    c.BindInterfacesTo<pending::GarageObjectiveWidgetPool>();
+    HubProjectInstaller::BindGarageObjectiveWidgetPool(c);
     ExpeditionsProjectInstaller::BindMapNodePools(c);
     c.BindInterfacesTo<LockableController>();
     c.BindInterfacesTo<pending::ShopCrateFactory>();
