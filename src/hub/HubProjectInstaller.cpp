@@ -11,12 +11,13 @@
 #include "hub/buildings/RepairableFacade.h"
 #include "hub/maps/MapsService.h"
 #include "hub/timers/CustomProgressService.h"
+#include "hub/tool/HarvestToolUpgrade.h"
 #include "objectives/IObjectiveHighlight.h"
 
 namespace game {
 
 void HubProjectInstaller::BindHubServices(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::HarvestToolUpgrade>();
+    container.BindInterfacesTo<HarvestToolUpgrade>();
     container.BindInterfacesTo<pending::GarageProgressService>();
     container.BindInterfacesTo<pending::GarageObjectivesService>();
     container.BindInterfacesTo<pending::NpcService>();

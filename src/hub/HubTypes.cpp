@@ -2,6 +2,7 @@
 
 #include "hub/NpcMachinistAnimations.h"
 #include "hub/buildings/ActionProgressFloatingInfo.h"
+#include "hub/buildings/CampBehaviour.h"
 #include "hub/buildings/ClaimDialog.h"
 #include "hub/buildings/GiveResourceOnAssemble.h"
 #include "hub/buildings/RepairableBuildingAnimation.h"
@@ -11,6 +12,9 @@
 #include "hub/buildings/ShowComingSoonDialogOnAssemble.h"
 #include "hub/camp/CampHubScene.h"
 #include "hub/garage/VehicleVisuals.h"
+#include "hub/tool/ToolUpgradeDialog.h"
+#include "hub/tool/WeaponUpgradeAnimEvents.h"
+#include "hub/tool/WeaponUpgradedNotificationDialog.h"
 
 namespace game {
 
@@ -27,6 +31,10 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<ShowComingSoonDialogOnAssemble>("ShowComingSoonDialogOnAssemble");
     types.Register<VehicleVisuals>("VehicleVisuals");
     types.Register<VehicleVisualsChanger>("VehicleVisualsChanger");
+    types.Register<CampBehaviour>("CampBehaviour");
+    types.Register<ToolUpgradeDialog>("ToolUpgradeDialog");
+    types.Register<WeaponUpgradedNotificationDialog>("WeaponUpgradedNotificationDialog");
+    types.Register<WeaponUpgradeAnimEvents>("WeaponUpgradeAnimEvents");
 }
 
 }  // namespace game

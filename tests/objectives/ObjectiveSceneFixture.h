@@ -27,6 +27,7 @@
 #include "support/FakeSceneService.h"
 #include "support/JoystickInput.h"
 #include "tests/config/ConfigTestSupport.h"
+#include "tests/support/ToolLevelStub.h"
 #include "world/PendingWorldServices.h"
 
 namespace objectives_test {
@@ -46,7 +47,7 @@ public:
     MapType currentMap = MapType::CampHub;
 };
 
-class FakeTool : public IHarvestToolUpgrade {
+class FakeTool : public test_support::ToolLevelStub {
 public:
     int GetToolLevel() override { return 1; }
     bool IsMaxLevel() override { return maxLevel; }

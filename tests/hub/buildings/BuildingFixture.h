@@ -34,6 +34,7 @@
 #include "support/QuietAnalytics.h"
 #include "support/WorldFrames.h"
 #include "tests/config/ConfigTestSupport.h"
+#include "tests/support/ToolLevelStub.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/dialogs/HarvestingDialogs.h"
 #include "world/map/MapChunk.h"
@@ -73,7 +74,7 @@ public:
     std::map<std::string, std::shared_ptr<Resource>> held;
 };
 
-class Tool : public IHarvestToolUpgrade {
+class Tool : public test_support::ToolLevelStub {
 public:
     int GetToolLevel() override { return level; }
     bool IsMaxLevel() override { return false; }

@@ -10,6 +10,8 @@ public:
     virtual ~IOfferFacade() = default;
     // Shows the offer of that type when it can be displayed.
     virtual void ShowOffer(OfferTypeId type) = 0;
+    // The limited offer of that type has been started for the player.
+    virtual bool IsLimitedOfferStarted(OfferTypeId type) = 0;
 };
 
 }  // namespace game
