@@ -5,6 +5,9 @@
 #include "objectives/ObjectiveRegistry.h"
 #include "objectives/hud/ObjectiveDialog.h"
 #include "objectives/kinds/AssembleObjective.h"
+#include "objectives/kinds/RemoveResourceAfterObjectiveCompleted.h"
+#include "objectives/kinds/StartTradeObjective.h"
+#include "objectives/kinds/ToolUpgradeObjective.h"
 #include "objectives/kinds/CompleteMainObjectiveWhenBuildingDone.h"
 #include "objectives/kinds/ConvertResourcesFromCourierObjective.h"
 #include "objectives/kinds/ConvertResourcesObjective.h"
@@ -28,6 +31,9 @@ void RegisterObjectiveTypes(engine::TypeRegistry& types) {
     types.Register<DefendZoneDialog>("DefendZoneDialog");
     types.Register<SpeechBubble>("SpeechBubble");
     types.Register<AssembleObjective>("AssembleObjective");
+    types.Register<ToolUpgradeObjective>("ToolUpgradeObjective");
+    types.Register<StartTradeObjective>("StartTradeObjective");
+    types.Register<RemoveResourceAfterObjectiveCompleted>("RemoveResourceAfterObjectiveCompleted");
     types.Register<DeliverResourceObjective>("DeliverResourceObjective");
     types.Register<DeliverResourceToNpcObjective>("DeliverResourceToNpcObjective");
     types.Register<ConvertResourcesObjective>("ConvertResourcesObjective");

@@ -28,6 +28,7 @@
 #include "support/JoystickInput.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/support/ToolLevelStub.h"
+#include "config/records/WeaponConfig.h"
 #include "world/PendingWorldServices.h"
 
 namespace objectives_test {
@@ -49,9 +50,15 @@ public:
 
 class FakeTool : public test_support::ToolLevelStub {
 public:
-    int GetToolLevel() override { return 1; }
+    int GetToolLevel() override { return level; }
     bool IsMaxLevel() override { return maxLevel; }
+    std::shared_ptr<const WeaponConfig> GetToolsConfig() override { return config; }
+    const WeaponUpgradeConfig* GetUpgradeToNextLevel() override {
+        return config != nullptr ? config->GetUpgradeConfig(level + 1) : nullptr;
+    }
+    int level = 1;
     bool maxLevel = false;
+    std::shared_ptr<WeaponConfig> config;
 };
 
 // The level reports as "start 2 <context>" and "complete 2 <context>".

@@ -7,7 +7,6 @@
 #include "config/records/ResourceConfigs.h"
 #include "config/records/WeaponConfig.h"
 #include "engine/core/Log.h"
-#include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/platform/IAnalyticsService.h"
 #include "foundation/contracts/platform/ItemUpgradedData.h"
@@ -15,7 +14,6 @@
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "hub/tool/WeaponUpgradedNotificationDialog.h"
 #include "persistence/records/InventorySaveData.h"
-#include "persistence/records/Resource.h"
 
 namespace game {
 namespace {
@@ -29,12 +27,11 @@ int DamageOf(const WeaponUpgradeConfig* config) {
 }  // namespace
 
 HarvestToolUpgrade::HarvestToolUpgrade(ISaveDataService& saveDataService,
-                                       IConfigsService& configsService, IInventory& inventory,
+                                       IConfigsService& configsService,
                                        IAnalyticsService& analyticsService,
                                        UIManagerProvider& uiManagerProvider)
     : saveDataService_(saveDataService),
       configsService_(configsService),
-      inventory_(inventory),
       analyticsService_(analyticsService),
       uiManagerProvider_(uiManagerProvider) {}
 
@@ -99,11 +96,17 @@ bool HarvestToolUpgrade::CanUpgrade() {
     return std::all_of(next->upgradeResources.begin(), next->upgradeResources.end(),
                        [this](const UpgradeResources& price) {
                            const ResourceBaseConfig* resource = price.resource.Get();
-                           const Resource* held = resource != nullptr
-                                                      ? inventory_.GetResource(resource->key)
-                                                      : nullptr;
-                           return held != nullptr && held->Amount() >= price.amount;
+                           return resource != nullptr &&
+                                  HeldAmount(resource->key) >= price.amount;
                        });
+}
+
+int HarvestToolUpgrade::HeldAmount(const std::string& key) {
+    const auto inventory = saveDataService_.LoadData<InventorySaveData>();
+    const auto& held = inventory->collectedResources;
+    const auto found = std::find_if(held.begin(), held.end(),
+                                    [&key](const ResourceInfo& entry) { return entry.Key == key; });
+    return found != held.end() ? found->Amount : 0;
 }
 
 int HarvestToolUpgrade::GetUpgradeDuration() {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Event.h"
 #include "engine/di/Declarations.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
-#include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/platform/IAnalyticsService.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/frame/IAsyncInitializable.h"
@@ -21,12 +21,14 @@ struct WeaponSaveData;
 // so a record replaced by a cloud sync is read as it is. Only a performed camp upgrade saves.
 class HarvestToolUpgrade final : public IHarvestToolUpgrade, public IAsyncInitializable {
 public:
-    using Deps = engine::Deps<ISaveDataService, IConfigsService, IInventory, IAnalyticsService,
+    // Not the inventory, which reads the tool level itself: the held amounts are read from the
+    // inventory record, which the inventory updates on every change.
+    using Deps = engine::Deps<ISaveDataService, IConfigsService, IAnalyticsService,
                               UIManagerProvider>;
     using Contracts = engine::Contracts<IHarvestToolUpgrade, IAsyncInitializable>;
 
     HarvestToolUpgrade(ISaveDataService& saveDataService, IConfigsService& configsService,
-                       IInventory& inventory, IAnalyticsService& analyticsService,
+                       IAnalyticsService& analyticsService,
                        UIManagerProvider& uiManagerProvider);
 
     // Keeps the saved level within the configuration's levels; a configuration of fewer than
@@ -51,12 +53,12 @@ private:
     WeaponSaveData& CurrentTool(InventorySaveData& inventory);
     int LevelCount();
     int Clamped(int level);
+    int HeldAmount(const std::string& key);
     void ShowUpgradedDialog(int oldLevel, int newLevel);
     void ReportUpgrade(int level);
 
     ISaveDataService& saveDataService_;
     IConfigsService& configsService_;
-    IInventory& inventory_;
     IAnalyticsService& analyticsService_;
     UIManagerProvider& uiManagerProvider_;
     engine::Event<> toolLevelUpdated_;

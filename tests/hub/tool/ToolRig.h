@@ -17,7 +17,9 @@
 #include "foundation/contracts/platform/ItemUpgradedData.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "hub/tool/HarvestToolUpgrade.h"
+#include "hub/tool/WeaponUpgradeAnimEvents.h"
 #include "hub/tool/WeaponUpgradedNotificationDialog.h"
+#include "engine/ui/Text.h"
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
 #include "support/FakeInventory.h"
@@ -53,19 +55,18 @@ private:
     RegistryConfigAssets inner_;
 };
 
-class Stock : public test_support::FakeInventory {
+// The inventory record's held amounts, as the inventory keeps them on every change.
+class Stock {
 public:
-    Resource* GetResource(const std::string& key) override {
-        auto& held = stock[key];
-        if (!held) {
-            held = std::make_shared<Resource>(key, 0);
-        }
-        return held.get();
-    }
+    explicit Stock(test_support::FakeSaveDataService& saves) : saves_(saves) {}
     void Hold(const std::string& key, int amount) {
-        stock[key] = std::make_shared<Resource>(key, amount);
+        auto& held = saves_.LoadData<InventorySaveData>()->collectedResources;
+        std::erase_if(held, [&key](const ResourceInfo& entry) { return entry.Key == key; });
+        held.emplace_back(key, amount, true);
     }
-    std::map<std::string, std::shared_ptr<Resource>> stock;
+
+private:
+    test_support::FakeSaveDataService& saves_;
 };
 
 // "upgraded <previous>-><next> damage <previous>-><next> spent <key>x<amount>..." and
@@ -90,6 +91,16 @@ public:
     std::vector<std::string> journal;
 };
 
+// Texts with their values put in.
+class FillingTexts : public test_support::FakeLocalization {
+public:
+    std::string GetLocalizedString(const std::string& key, const TextValues& values) override {
+        std::string text = FakeLocalization::GetLocalizedString(key, values);
+        FillTextValues(text, values);
+        return text;
+    }
+};
+
 // The upgrade service over held records, the shipped configuration with the tool's levels
 // of the test, and a scene holding the upgraded dialog.
 class ToolRig : public ::testing::Test {
@@ -103,6 +114,14 @@ protected:
         engine::RectTransform& rect = scene.AddRect("Upgraded");
         rect.gameObject()->AddComponent<engine::CanvasGroup>();
         dialog = rect.gameObject()->AddComponent<WeaponUpgradedNotificationDialog>();
+        auto text = [&](const std::string& name) {
+            return scene.AddRect(name, &rect).gameObject()->AddComponent<engine::Text>();
+        };
+        dialog->titleLevel = text("Title");
+        dialog->oldDamage = text("Old");
+        dialog->newDamage = text("New");
+        events = scene.AddRect("Tool", &rect).gameObject()->AddComponent<WeaponUpgradeAnimEvents>();
+        dialog->weaponUpgradeEvents = events;
         dialog->ConstructUpgraded(texts, service);
         ui.Register(*dialog);
         rect.gameObject()->SetActive(false);
@@ -163,14 +182,15 @@ protected:
     ConfigsService configs{assets, scenes, diagnosis, remote};
     std::vector<std::shared_ptr<ResourceBaseConfig>> resources;
     test_support::FakeSaveDataService saves;
-    Stock stock;
+    Stock stock{saves};
     ToolAnalytics analytics;
-    test_support::FakeLocalization texts;
+    FillingTexts texts;
     engine::UiTestScene scene;
     game::testing::FakeUiManager ui;
     UIManagerProvider provider;
-    HarvestToolUpgrade service{saves, configs, stock, analytics, provider};
+    HarvestToolUpgrade service{saves, configs, analytics, provider};
     WeaponUpgradedNotificationDialog* dialog = nullptr;
+    WeaponUpgradeAnimEvents* events = nullptr;
     int raised = 0;
     engine::ScopedSubscription counting{service.OnToolLevelUpdated(), [this] { ++raised; }};
 };
