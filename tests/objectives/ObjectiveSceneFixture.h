@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "config/records/WeaponConfig.h"
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
 #include "engine/scene/GameObject.h"
@@ -28,7 +29,6 @@
 #include "support/JoystickInput.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/support/ToolLevelStub.h"
-#include "config/records/WeaponConfig.h"
 #include "world/PendingWorldServices.h"
 
 namespace objectives_test {

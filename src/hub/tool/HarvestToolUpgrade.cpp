@@ -96,8 +96,7 @@ bool HarvestToolUpgrade::CanUpgrade() {
     return std::all_of(next->upgradeResources.begin(), next->upgradeResources.end(),
                        [this](const UpgradeResources& price) {
                            const ResourceBaseConfig* resource = price.resource.Get();
-                           return resource != nullptr &&
-                                  HeldAmount(resource->key) >= price.amount;
+                           return resource != nullptr && HeldAmount(resource->key) >= price.amount;
                        });
 }
 

@@ -23,13 +23,12 @@ class HarvestToolUpgrade final : public IHarvestToolUpgrade, public IAsyncInitia
 public:
     // Not the inventory, which reads the tool level itself: the held amounts are read from the
     // inventory record, which the inventory updates on every change.
-    using Deps = engine::Deps<ISaveDataService, IConfigsService, IAnalyticsService,
-                              UIManagerProvider>;
+    using Deps =
+        engine::Deps<ISaveDataService, IConfigsService, IAnalyticsService, UIManagerProvider>;
     using Contracts = engine::Contracts<IHarvestToolUpgrade, IAsyncInitializable>;
 
     HarvestToolUpgrade(ISaveDataService& saveDataService, IConfigsService& configsService,
-                       IAnalyticsService& analyticsService,
-                       UIManagerProvider& uiManagerProvider);
+                       IAnalyticsService& analyticsService, UIManagerProvider& uiManagerProvider);
 
     // Keeps the saved level within the configuration's levels; a configuration of fewer than
     // two entries has no level to upgrade to and is logged.

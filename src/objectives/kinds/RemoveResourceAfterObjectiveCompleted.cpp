@@ -34,9 +34,9 @@ void RemoveResourceAfterObjectiveCompleted::OnEnable() {
     if (objectiveSystem_ == nullptr) {
         return;
     }
-    completed_ = engine::ScopedSubscription(
-        objectiveSystem_->OnObjectiveCompleted(),
-        [this](Objective& objective) { ObjectiveCompleted(objective); });
+    completed_ =
+        engine::ScopedSubscription(objectiveSystem_->OnObjectiveCompleted(),
+                                   [this](Objective& objective) { ObjectiveCompleted(objective); });
 }
 
 void RemoveResourceAfterObjectiveCompleted::OnDisable() {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/schema/References.h"
 #include "engine/core/Event.h"
 #include "engine/di/Injectable.h"
 #include "engine/scene/Component.h"
+#include "engine/schema/References.h"
 #include "engine/schema/Schema.h"
 
 namespace game {

@@ -1,10 +1,10 @@
 #include "objectives/kinds/StartTradeObjective.h"
 
-#include "engine/di/Instantiator.h"
-#include "engine/scene/GameObject.h"
 #include "economy/trading/ITradeService.h"
 #include "economy/trading/TradeData.h"
 #include "economy/trading/Trader.h"
+#include "engine/di/Instantiator.h"
+#include "engine/scene/GameObject.h"
 #include "foundation/scenes/ISceneService.h"
 #include "objectives/IObjectiveSystem.h"
 

@@ -31,8 +31,7 @@ void ToolUpgradeObjective::InjectFrom(engine::IInstantiator& instantiator) {
 }
 
 void ToolUpgradeObjective::ConstructToolUpgrade(IHarvestToolUpgrade& harvestToolUpgrade,
-                                                ISceneService& sceneService,
-                                                IInventory& inventory,
+                                                ISceneService& sceneService, IInventory& inventory,
                                                 ILocalizationService& localizationService) {
     harvestToolUpgrade_ = &harvestToolUpgrade;
     inventory_ = &inventory;

@@ -104,8 +104,7 @@ TEST_F(CampToolUpgradeInGame, TheCampUpgradesTheToolOnServerTimeAcrossRebootsAnd
     ASSERT_EQ(price.size(), 1U) << "level 2 costs Wood alone";
     EXPECT_EQ(price[0]->valueText->CurrentValue(), 15);
     const auto database = Project<IConfigsService>().Database();
-    const engine::Color green =
-        static_cast<engine::Color>(database->decorationConfig.Get()->green);
+    const engine::Color green = static_cast<engine::Color>(database->decorationConfig.Get()->green);
     EXPECT_EQ(price[0]->valueText->valueText->GetColor(), green) << "15 held of 15";
 
     dialog->UpgradeClicked();

@@ -5,14 +5,14 @@
 
 #include "config/records/OfferConfig.h"
 #include "economy/rewarded/IRewardedService.h"
-#include "objectives/PendingObjectivesServices.h"
-#include "support/JoystickInput.h"
 #include "foundation/contracts/shop/IOfferFacade.h"
 #include "hub/buildings/ActionProgressFloatingInfo.h"
 #include "hub/buildings/CampBehaviour.h"
 #include "hub/tool/ToolUpgradeDialog.h"
 #include "hub/tool/WeaponUpgradedNotificationDialog.h"
+#include "objectives/PendingObjectivesServices.h"
 #include "persistence/records/InventorySaveData.h"
+#include "support/JoystickInput.h"
 #include "tests/hub/buildings/BuildingFixture.h"
 
 namespace buildings_test {
@@ -48,9 +48,7 @@ public:
 class Offers : public IOfferFacade {
 public:
     void ShowOffer(OfferTypeId type) override { shown.push_back(EnumText(type)); }
-    bool IsLimitedOfferStarted(OfferTypeId type) override {
-        return EnumText(type) == startedOffer;
-    }
+    bool IsLimitedOfferStarted(OfferTypeId type) override { return EnumText(type) == startedOffer; }
     std::vector<std::string> shown;
     std::string startedOffer;
 };
@@ -135,8 +133,9 @@ TEST_F(CampScene, TheToolLevelAndTheCampsRecordsChooseTheMode) {
         bool campUpgrade;
     };
     MakeCamp();
-    for (const Case& c : {Case{19, std::nullopt, false}, Case{20, std::nullopt, true},
-                          Case{20, MapType::AirportHub, false}, Case{25, MapType::CampHub, false}}) {
+    for (const Case& c :
+         {Case{19, std::nullopt, false}, Case{20, std::nullopt, true},
+          Case{20, MapType::AirportHub, false}, Case{25, MapType::CampHub, false}}) {
         SCOPED_TRACE(::testing::Message() << "level " << c.level);
         saves.Buildings(MapType::CampHub).clear();
         saves.Buildings(MapType::AirportHub).clear();

@@ -51,8 +51,8 @@ TEST(ToolUpgradePriceTest, HelpGoesToAnUntradeableMissingResourceBeforeATradeabl
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.offered.value_or("none"));
-        const auto offered = price::ResourceToOffer(
-            cost, [&](const std::string& key) { return c.held.at(key); });
+        const auto offered =
+            price::ResourceToOffer(cost, [&](const std::string& key) { return c.held.at(key); });
         ASSERT_EQ(offered.has_value(), c.offered.has_value());
         if (offered) {
             EXPECT_EQ(offered->resource.Get()->key, *c.offered);
