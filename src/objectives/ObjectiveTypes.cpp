@@ -12,6 +12,7 @@
 #include "objectives/kinds/DeliverResourceToNpcObjective.h"
 #include "objectives/kinds/GatherEquipmentObjective.h"
 #include "objectives/kinds/RemoveResourceAfterObjectiveCompleted.h"
+#include "objectives/kinds/RescueNpcInHubObjective.h"
 #include "objectives/kinds/StartTradeObjective.h"
 #include "objectives/kinds/ToolUpgradeObjective.h"
 #include "objectives/popups/SmallResourcePreview.h"
@@ -33,6 +34,7 @@ void RegisterObjectiveTypes(engine::TypeRegistry& types) {
     types.Register<AssembleObjective>("AssembleObjective");
     types.Register<ToolUpgradeObjective>("ToolUpgradeObjective");
     types.Register<StartTradeObjective>("StartTradeObjective");
+    types.Register<RescueNpcInHubObjective>("RescueNpcInHubObjective");
     types.Register<RemoveResourceAfterObjectiveCompleted>("RemoveResourceAfterObjectiveCompleted");
     types.Register<DeliverResourceObjective>("DeliverResourceObjective");
     types.Register<DeliverResourceToNpcObjective>("DeliverResourceToNpcObjective");

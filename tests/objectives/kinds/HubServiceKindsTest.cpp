@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
+#include <set>
+#include "config/records/NpcConfig.h"
 #include "config/records/ResourceConfigs.h"
 #include "config/records/WeaponConfig.h"
 #include "economy/trading/ITradeService.h"
 #include "economy/trading/Trader.h"
+#include "foundation/contracts/hub/INpcService.h"
 #include "objectives/kinds/RemoveResourceAfterObjectiveCompleted.h"
+#include "objectives/kinds/RescueNpcInHubObjective.h"
 #include "objectives/kinds/StartTradeObjective.h"
 #include "objectives/kinds/ToolUpgradeObjective.h"
 #include "support/FakeInventory.h"
@@ -57,9 +61,21 @@ public:
     engine::Event<const TradeOffer&> claimed;
 };
 
+class Npcs : public INpcService {
+public:
+    engine::Event<const std::string&>& OnNpcSave() override { return saved; }
+    void RefreshEncounters() override {}
+    const std::vector<INpcEncounter*>& NpcEncounters() override { return encounters; }
+    bool IsNpcSaved(const std::string& id) override { return savedBefore.contains(id); }
+    engine::Event<const std::string&> saved;
+    std::vector<INpcEncounter*> encounters;
+    std::set<std::string> savedBefore;
+};
+
 struct HubFakes {
     Stock inventory;
     Trades trades;
+    Npcs npcs;
 };
 
 class HubServiceKinds : protected HubFakes, public ObjectiveScene {
@@ -68,6 +84,7 @@ protected:
         : ObjectiveScene([this](engine::DiContainer& c) {
               c.Bind<IInventory>().To<Stock>().FromInstance(inventory);
               c.Bind<ITradeService>().To<Trades>().FromInstance(trades);
+              c.Bind<INpcService>().To<Npcs>().FromInstance(npcs);
           }) {
         configs.service.Load();
         auto tool_ = std::make_shared<WeaponConfig>();
@@ -182,6 +199,29 @@ TEST_F(HubServiceKinds, TheRemoverEmptiesItsResourceWhenItsObjectiveCompletes) {
     Refresh();
     second->CompleteObjective();
     EXPECT_EQ(inventory.GetResource("Wood")->Amount(), 0);
+}
+
+TEST_F(HubServiceKinds, AnNpcSavedEarlierCompletesItsRescueAsTheSceneInjectsIt) {
+    auto saved = std::make_shared<NpcConfig>();
+    saved->Id = "npc-saved";
+    auto waiting = std::make_shared<NpcConfig>();
+    waiting->Id = "npc-waiting";
+    npcs.savedBefore = {"npc-saved"};
+    RescueNpcInHubObjective* early = nullptr;
+    RescueNpcInHubObjective* later = nullptr;
+    Construct([&] {
+        early = &AddKind<RescueNpcInHubObjective>("early");
+        early->npcConfig = engine::AssetRef<NpcConfig>("saved", saved);
+        later = &AddKind<RescueNpcInHubObjective>("later");
+        later->npcConfig = engine::AssetRef<NpcConfig>("waiting", waiting);
+        AddRegistry({early, later});
+    });
+    EXPECT_TRUE(early->Completed());
+    EXPECT_FALSE(later->Completed());
+    npcs.saved.Raise("npc-other");
+    EXPECT_FALSE(later->Completed());
+    npcs.saved.Raise("npc-waiting");
+    EXPECT_TRUE(later->Completed());
 }
 
 }  // namespace
