@@ -23,12 +23,13 @@
 #include "hub/garage/GarageProgressService.h"
 #include "hub/maps/MapsService.h"
 #include "hub/timers/CustomProgressService.h"
+#include "hub/tool/HarvestToolUpgrade.h"
 #include "objectives/IObjectiveHighlight.h"
 
 namespace game {
 
 void HubProjectInstaller::BindHubServices(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::HarvestToolUpgrade>();
+    container.BindInterfacesTo<HarvestToolUpgrade>();
     container.BindInterfacesTo<GarageProgressService>();
     container.BindInterfacesTo<GarageObjectivesService>();
     container.BindInterfacesTo<pending::GarageDialogs>();

@@ -2,6 +2,7 @@
 
 #include "hub/NpcMachinistAnimations.h"
 #include "hub/buildings/ActionProgressFloatingInfo.h"
+#include "hub/buildings/CampBehaviour.h"
 #include "hub/buildings/ClaimDialog.h"
 #include "hub/buildings/GiveResourceOnAssemble.h"
 #include "hub/buildings/RepairableBuildingAnimation.h"
@@ -19,6 +20,9 @@
 #include "hub/garage/VehicleVisuals.h"
 #include "hub/garage/VehicleVisualsChanger.h"
 #include "hub/npcs/NpcMechanicAnimations.h"
+#include "hub/tool/ToolUpgradeDialog.h"
+#include "hub/tool/WeaponUpgradeAnimEvents.h"
+#include "hub/tool/WeaponUpgradedNotificationDialog.h"
 
 namespace game {
 
@@ -43,6 +47,10 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<GarageVehicleHandler>("GarageVehicleHandler");
     types.Register<VehiclePositionHandler>("VehiclePositionHandler");
     types.Register<NpcMechanicAnimations>("NpcMechanicAnimations");
+    types.Register<CampBehaviour>("CampBehaviour");
+    types.Register<ToolUpgradeDialog>("ToolUpgradeDialog");
+    types.Register<WeaponUpgradedNotificationDialog>("WeaponUpgradedNotificationDialog");
+    types.Register<WeaponUpgradeAnimEvents>("WeaponUpgradeAnimEvents");
 }
 
 }  // namespace game

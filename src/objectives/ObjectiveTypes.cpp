@@ -11,6 +11,10 @@
 #include "objectives/kinds/DeliverResourceObjective.h"
 #include "objectives/kinds/DeliverResourceToNpcObjective.h"
 #include "objectives/kinds/GatherEquipmentObjective.h"
+#include "objectives/kinds/RemoveResourceAfterObjectiveCompleted.h"
+#include "objectives/kinds/RescueNpcInHubObjective.h"
+#include "objectives/kinds/StartTradeObjective.h"
+#include "objectives/kinds/ToolUpgradeObjective.h"
 #include "objectives/popups/SmallResourcePreview.h"
 #include "objectives/popups/SpeechBubble.h"
 #include "objectives/tutorial/DefendZoneDialog.h"
@@ -28,6 +32,10 @@ void RegisterObjectiveTypes(engine::TypeRegistry& types) {
     types.Register<DefendZoneDialog>("DefendZoneDialog");
     types.Register<SpeechBubble>("SpeechBubble");
     types.Register<AssembleObjective>("AssembleObjective");
+    types.Register<ToolUpgradeObjective>("ToolUpgradeObjective");
+    types.Register<StartTradeObjective>("StartTradeObjective");
+    types.Register<RescueNpcInHubObjective>("RescueNpcInHubObjective");
+    types.Register<RemoveResourceAfterObjectiveCompleted>("RemoveResourceAfterObjectiveCompleted");
     types.Register<DeliverResourceObjective>("DeliverResourceObjective");
     types.Register<DeliverResourceToNpcObjective>("DeliverResourceToNpcObjective");
     types.Register<ConvertResourcesObjective>("ConvertResourcesObjective");

@@ -42,6 +42,7 @@ struct OfferFacade final
         shown.push_back(type);
         engine::log::Info("Create OfferConfig for <b>" + EnumText(type) + "</b>");
     }
+    bool IsLimitedOfferStarted(OfferTypeId) override { return false; }
     std::vector<OfferTypeId> shown;
 };
 struct OffersTimeService final : Placeholder<OffersTimeService> {};

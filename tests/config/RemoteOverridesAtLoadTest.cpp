@@ -91,7 +91,7 @@ TEST(RemoteOverridesAtLoadTest, ToolOverridesChangeACopyOfTheShippedTool) {
     rig.remote.config.harvestToolUpgradeOverride = {
         {2, {{"Metal", 30}}, 77, 500},
         {3, {}, -1, 0},                    // changes nothing
-        {4, {{"Unobtainium", 1}}, 66, 0},  // fails after setting the damage
+        {4, {{"Unobtainium", 1}}, 66, 0},  // fails whole: not even the damage
         {99, {}, 5, 5},                    // no such level
         {std::numeric_limits<int>::max(), {}, 5, 5},
     };
@@ -109,7 +109,7 @@ TEST(RemoteOverridesAtLoadTest, ToolOverridesChangeACopyOfTheShippedTool) {
     EXPECT_EQ(tool->levels[3].damage, shipped->levels[3].damage);
     EXPECT_EQ(tool->levels[3].toolUpgradeDuration, shipped->levels[3].toolUpgradeDuration);
     EXPECT_EQ(tool->levels[3].upgradeResources.size(), 1u);
-    EXPECT_EQ(tool->levels[4].damage, 66);
+    EXPECT_EQ(tool->levels[4].damage, shipped->levels[4].damage);
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "Tool upgrade lvl 5 override is failed"));
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "Tool upgrade lvl 100 override is failed"));
     // The one-based level shown is held at the largest int rather than overflowing.

@@ -31,6 +31,7 @@
 #include "objectives/popups/SmallResourcePreview.h"
 #include "support/FakeInventory.h"
 #include "support/WorldFrames.h"
+#include "tests/support/ToolLevelStub.h"
 #include "ui/UiFixture.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/core/Button.h"
@@ -53,7 +54,7 @@ public:
     int shown = 0;
 };
 
-class ToolAt : public IHarvestToolUpgrade {
+class ToolAt : public test_support::ToolLevelStub {
 public:
     int GetToolLevel() override { return level; }
     bool IsMaxLevel() override { return false; }
