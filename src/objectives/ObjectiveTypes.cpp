@@ -3,6 +3,8 @@
 #include "objectives/Checkpoint.h"
 #include "objectives/Objective.h"
 #include "objectives/ObjectiveRegistry.h"
+#include "objectives/cinematics/Cinematic.h"
+#include "objectives/cinematics/ObjectiveCompletedCinematicTrigger.h"
 #include "objectives/hud/ObjectiveDialog.h"
 #include "objectives/kinds/AssembleObjective.h"
 #include "objectives/kinds/CompleteMainObjectiveWhenBuildingDone.h"
@@ -13,6 +15,8 @@
 #include "objectives/kinds/GatherEquipmentObjective.h"
 #include "objectives/popups/SmallResourcePreview.h"
 #include "objectives/popups/SpeechBubble.h"
+#include "objectives/reactions/DisableObjectsOnObjectiveCompleted.h"
+#include "objectives/reactions/EnableObjectsOnObjectiveCompleted.h"
 #include "objectives/tutorial/DefendZoneDialog.h"
 #include "objectives/tutorial/ObjectiveLevelEvents.h"
 
@@ -34,6 +38,10 @@ void RegisterObjectiveTypes(engine::TypeRegistry& types) {
     types.Register<ConvertResourcesFromCourierObjective>("ConvertResourcesFromCourierObjective");
     types.Register<GatherEquipmentObjective>("GatherEquipmentObjective");
     types.Register<CompleteMainObjectiveWhenBuildingDone>("CompleteMainObjectiveWhenBuildingDone");
+    types.Register<Cinematic>("Cinematic");
+    types.Register<ObjectiveCompletedCinematicTrigger>("ObjectiveCompletedCinematicTrigger");
+    types.Register<DisableObjectsOnObjectiveCompleted>("DisableObjectsOnObjectiveCompleted");
+    types.Register<EnableObjectsOnObjectiveCompleted>("EnableObjectsOnObjectiveCompleted");
 }
 
 }  // namespace game

@@ -17,6 +17,8 @@ public:
     engine::Ref<engine::Camera> camera;
     engine::Transform* followed = nullptr;
     const game::CameraFollowTargetConfig* followConfig = nullptr;
+    // The target rotation of the last explicit follow.
+    engine::Vector3 rotation;
     // lookAtTarget, snapToPos, snapToRot of each request.
     std::vector<std::vector<bool>> follows;
 
@@ -30,9 +32,11 @@ public:
         followConfig = config;
         follows.push_back({lookAtTarget, snapToPos, snapToRot});
     }
-    void SetFollowTarget(engine::Transform& target, const engine::Vector3&, const engine::Vector3&,
-                         float, bool snapToPos, bool snapToRot, float) override {
+    void SetFollowTarget(engine::Transform& target, const engine::Vector3&,
+                         const engine::Vector3& targetRotation, float, bool snapToPos,
+                         bool snapToRot, float) override {
         followed = &target;
+        rotation = targetRotation;
         follows.push_back({false, snapToPos, snapToRot});
     }
     void SetBounds(float minX, float maxX, float minZ, float maxZ) override {
