@@ -30,6 +30,7 @@ public:
                          bool lookAtTarget, bool snapToPos, bool snapToRot) override {
         followed = &target;
         followConfig = config;
+        cached = &target;
         follows.push_back({lookAtTarget, snapToPos, snapToRot});
     }
     void SetFollowTarget(engine::Transform& target, const engine::Vector3&,
@@ -44,10 +45,12 @@ public:
     }
     bool InRangeOfFollowTarget() const override { return inRange; }
     float CameraPanDurationSensitivity() const override { return 12.0f; }
-    engine::Transform* CachedFollowTarget() const override { return followed; }
+    // Only the config overload changes what the camera comes back to.
+    engine::Transform* CachedFollowTarget() const override { return cached; }
     const game::CameraFollowTargetConfig* CachedFollowConfig() const override {
         return followConfig;
     }
+    engine::Transform* cached = nullptr;
     bool inRange = true;
     // minX, maxX, minZ, maxZ of the last SetBounds.
     std::vector<float> bounds;
