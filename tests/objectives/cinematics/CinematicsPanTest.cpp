@@ -154,7 +154,7 @@ TEST_F(CinematicsPan, APositionPanDestroysItsPanTransformAndShowsThePlayerAgain)
     int reached = 0;
     service->PlayCameraPan(
         camera, {3.0f, 0.0f, 3.0f}, {}, [&] { ++reached; }, true);
-    Frames(1);
+    SecondsUntil([&] { return arrivals > 0; });
     engine::Transform* pan = camera->followed;
     ASSERT_NE(pan, nullptr);
     EXPECT_EQ(pan->gameObject()->Name(), "PanTransform");
