@@ -3,7 +3,9 @@
 #include "objectives/Checkpoint.h"
 #include "objectives/Objective.h"
 #include "objectives/ObjectiveRegistry.h"
+#include "objectives/cinematics/CheckpointCompletedCinematicTrigger.h"
 #include "objectives/cinematics/Cinematic.h"
+#include "objectives/cinematics/LoadSceneAfterCinematic.h"
 #include "objectives/cinematics/ObjectiveCompletedCinematicTrigger.h"
 #include "objectives/hud/ObjectiveDialog.h"
 #include "objectives/kinds/AssembleObjective.h"
@@ -40,6 +42,8 @@ void RegisterObjectiveTypes(engine::TypeRegistry& types) {
     types.Register<CompleteMainObjectiveWhenBuildingDone>("CompleteMainObjectiveWhenBuildingDone");
     types.Register<Cinematic>("Cinematic");
     types.Register<ObjectiveCompletedCinematicTrigger>("ObjectiveCompletedCinematicTrigger");
+    types.Register<CheckpointCompletedCinematicTrigger>("CheckpointCompletedCinematicTrigger");
+    types.Register<LoadSceneAfterCinematic>("LoadSceneAfterCinematic");
     types.Register<DisableObjectsOnObjectiveCompleted>("DisableObjectsOnObjectiveCompleted");
     types.Register<EnableObjectsOnObjectiveCompleted>("EnableObjectsOnObjectiveCompleted");
 }

@@ -11,14 +11,21 @@
 
 namespace test_support {
 
-// Cinematics that play nothing: a play is refused, pans are only counted (objective pans by
-// the objective's GUID), and the events are there for tests to raise.
+// Cinematics that play nothing: plays are kept and answered with `acceptPlays` (then
+// `onPlay` runs), pans are only counted (objective pans by the objective's GUID), and the
+// events are there for tests to raise.
 class QuietCinematics : public game::ICinematicsService, public game::ICinematicEvents {
 public:
     using Contracts =
         engine::Contracts<game::ICinematicsService, game::ICinematicState, game::ICinematicEvents>;
 
-    bool Play(game::Cinematic*, std::function<void()>, bool) override { return false; }
+    bool Play(game::Cinematic* cinematic, std::function<void()>, bool) override {
+        plays.push_back(cinematic);
+        if (acceptPlays && onPlay) {
+            onPlay();
+        }
+        return acceptPlays;
+    }
     bool IsShowingCinematic() const override { return false; }
     bool IsCameraPanning() const override { return false; }
     bool IgnoreCameraOffsetArea() const override { return false; }
@@ -42,6 +49,9 @@ public:
     engine::Event<>& OnIntroCinematicStart() override { return introStart; }
     engine::Event<>& OnIntroCinematicEnd() override { return introEnd; }
 
+    std::vector<game::Cinematic*> plays;
+    bool acceptPlays = false;
+    std::function<void()> onPlay;
     std::vector<std::string> objectivePans;
     engine::Event<game::Cinematic&> cinematicStart;
     engine::Event<game::Cinematic&> cinematicEnd;
