@@ -17,8 +17,11 @@
 #include "objectives/kinds/GatherEquipmentObjective.h"
 #include "objectives/popups/SmallResourcePreview.h"
 #include "objectives/popups/SpeechBubble.h"
+#include "objectives/reactions/CinematicReaction.h"
 #include "objectives/reactions/DisableObjectsOnObjectiveCompleted.h"
 #include "objectives/reactions/EnableObjectsOnObjectiveCompleted.h"
+#include "objectives/reactions/PilotMapHandler.h"
+#include "objectives/reactions/RequiredObjectiveObjectsSwitcher.h"
 #include "objectives/tutorial/DefendZoneDialog.h"
 #include "objectives/tutorial/ObjectiveLevelEvents.h"
 
@@ -46,6 +49,10 @@ void RegisterObjectiveTypes(engine::TypeRegistry& types) {
     types.Register<LoadSceneAfterCinematic>("LoadSceneAfterCinematic");
     types.Register<DisableObjectsOnObjectiveCompleted>("DisableObjectsOnObjectiveCompleted");
     types.Register<EnableObjectsOnObjectiveCompleted>("EnableObjectsOnObjectiveCompleted");
+    types.Register<RequiredObjectiveObjectsSwitcher>("RequiredObjectiveObjectsSwitcher");
+    types.Register<PilotMapHandler>("PilotMapHandler");
+    types.Register<DisableObjectsWhileCinematicActive>("DisableObjectsWhileCinematicActive");
+    types.Register<SwitchObjectsStateOnCinematicEnd>("SwitchObjectsStateOnCinematicEnd");
 }
 
 }  // namespace game
