@@ -55,6 +55,12 @@ void ObjectiveCompletedCinematicTrigger::Construct(ICinematicsService& cinematic
     });
 }
 
+void ObjectiveCompletedCinematicTrigger::OnDestroy() {
+    if (coroutineRunner_ != nullptr) {
+        coroutineRunner_->Stop(trigger_);
+    }
+}
+
 void ObjectiveCompletedCinematicTrigger::OnObjectiveCompleted(Objective& objective) {
     if (objective.Id() != objectiveId ||
         (!blockCinematicObjectiveId.empty() &&

@@ -36,6 +36,10 @@ public:
     void Construct(ICinematicsService& cinematics, ICoroutineRunner& coroutineRunner,
                    IObjectiveSystem& objectives, ISceneService& scenes, UIManagerProvider& ui);
 
+protected:
+    // The start is a routine of the shared runner: it must not outlive the trigger.
+    void OnDestroy() override;
+
 private:
     void OnObjectiveCompleted(Objective& objective);
     engine::Routine Trigger();
