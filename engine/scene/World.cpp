@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneTree.h"
@@ -48,8 +49,26 @@ bool World::SetActiveScene(Scene& scene) {
     }
     Scene* previous = activeScene_;
     activeScene_ = &scene;
-    ActiveSceneChanged.Raise(previous, &scene);
+    if (activeSceneHoldDepth_ == 0) {
+        ActiveSceneChanged.Raise(previous, &scene);
+    }
     return true;
+}
+
+void World::BeginActiveSceneHold() {
+    if (activeSceneHoldDepth_++ == 0) {
+        activeBeforeHold_ = activeScene_;
+    }
+}
+
+void World::EndActiveSceneHold() {
+    if (--activeSceneHoldDepth_ > 0) {
+        return;
+    }
+    Scene* previous = std::exchange(activeBeforeHold_, nullptr);
+    if (previous != activeScene_ && activeScene_ != nullptr) {
+        ActiveSceneChanged.Raise(previous, activeScene_);
+    }
 }
 
 Scene* World::FindScene(std::string_view name) const {
@@ -101,7 +120,17 @@ void World::UnloadScene(Scene& scene) {
             }
         }
     }
-    SyncLifecycle(disabled);
+    // At once, even while dormant: every OnDisable of the scene before any OnDestroy.
+    for (GameObject* object : disabled) {
+        if (object->Destroyed()) {
+            continue;
+        }
+        for (Component* component : detail::ComponentsOf(*object)) {
+            if (component->enableCalled_ && !component->Destroyed() && !component->destroying_) {
+                DisableComponent(*component);
+            }
+        }
+    }
     for (GameObject* root : roots) {
         DestroyObject(*root);
     }

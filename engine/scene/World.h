@@ -33,6 +33,11 @@ public:
     // Refused (false) for an unloaded scene or the persistent scene. Raises ActiveSceneChanged.
     bool SetActiveScene(Scene& scene);
     Event<Scene*, Scene*> ActiveSceneChanged;  // (previous, new)
+    // While an ActiveSceneChangeHold lives, ActiveSceneChanged is not raised; when the last
+    // one ends it is raised once, (the scene active when the first began, the one active
+    // now), if they differ. A scene swap announces the new scene only once it is awake.
+    class ActiveSceneChangeHold;
+    [[nodiscard]] ActiveSceneChangeHold HoldActiveSceneChange();
     // The first loaded scene of that name (not the persistent one), or nullptr.
     Scene* FindScene(std::string_view name) const;
     // Loaded scenes in load order; the persistent scene comes last.
@@ -80,29 +85,32 @@ public:
         return nullptr;
     }
 
-    // --- dormancy (for injection before Awake) ---
-    // While a DormantScope lives, no Awake/OnEnable runs: objects can be built (or cloned)
-    // and injected first. When the last scope ends, every object touched meanwhile is woken
-    // in creation order, exactly as if it had just been activated.
-    class DormantScope {
+    // Ends a begin/end pair of the world's when it goes out of scope (movable, not copyable).
+    template <void (World::*Begin)(), void (World::*End)()>
+    class Scope {
     public:
-        explicit DormantScope(World& world) : world_(&world) { world_->BeginDormant(); }
-        ~DormantScope() {
+        explicit Scope(World& world) : world_(&world) { (world_->*Begin)(); }
+        ~Scope() {
             if (world_ != nullptr) {
-                world_->EndDormant();
+                (world_->*End)();
             }
         }
-        DormantScope(DormantScope&& other) noexcept : world_(other.world_) {
-            other.world_ = nullptr;
-        }
-        DormantScope(const DormantScope&) = delete;
-        DormantScope& operator=(const DormantScope&) = delete;
-        DormantScope& operator=(DormantScope&&) = delete;
+        Scope(Scope&& other) noexcept : world_(other.world_) { other.world_ = nullptr; }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+        Scope& operator=(Scope&&) = delete;
 
     private:
         World* world_;
     };
-    [[nodiscard]] DormantScope Dormant() { return DormantScope(*this); }
+
+    // --- dormancy (for injection before Awake) ---
+    // While a DormantScope lives, no Awake/OnEnable runs: objects can be built (or cloned)
+    // and injected first. When the last scope ends, every object touched meanwhile is woken
+    // in creation order, exactly as if it had just been activated. Unloading a scene still
+    // disables and destroys its objects at once.
+    class DormantScope;
+    [[nodiscard]] DormantScope Dormant();
     bool IsDormant() const { return dormantDepth_ > 0; }
 
     // Grows on every change of any transform's local pose or parent, so a cache of world
@@ -158,6 +166,8 @@ private:
     void BumpPoseVersion() { ++poseVersion_; }
     void BeginDormant() { ++dormantDepth_; }
     void EndDormant();
+    void BeginActiveSceneHold();
+    void EndActiveSceneHold();
 
     struct DelayedDestroy {
         Ref<GameObject> target;
@@ -177,9 +187,30 @@ private:
     std::vector<DelayedDestroy> delayedDestroys_;
     double scaledClock_ = 0.0;
     int dormantDepth_ = 0;
+    int activeSceneHoldDepth_ = 0;
+    Scene* activeBeforeHold_ = nullptr;
     int busy_ = 0;
     std::uint64_t poseVersion_ = 0;
     std::vector<Ref<GameObject>> dormantTouched_;
 };
+
+class World::DormantScope : public World::Scope<&World::BeginDormant, &World::EndDormant> {
+public:
+    using Scope::Scope;
+};
+
+inline World::DormantScope World::Dormant() {
+    return DormantScope(*this);
+}
+
+class World::ActiveSceneChangeHold
+    : public World::Scope<&World::BeginActiveSceneHold, &World::EndActiveSceneHold> {
+public:
+    using Scope::Scope;
+};
+
+inline World::ActiveSceneChangeHold World::HoldActiveSceneChange() {
+    return ActiveSceneChangeHold(*this);
+}
 
 }  // namespace engine

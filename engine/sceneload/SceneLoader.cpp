@@ -77,37 +77,52 @@ bool SceneLoader::Activate(detail::SceneLoadState& state) {
 
 bool SceneLoader::Build(detail::SceneLoadState& state) {
     state.activated = true;
+    Scene* previous = world_.ActiveScene();
     Scene& scene = world_.CreateScene(state.name);
-    const SceneBuildResult built = BuildScene(world_, scene, *state.file, setup_);
-    state.file.reset();
-    if (!built.Ok()) {
-        world_.UnloadScene(scene);
-        Fail(state, built.error);
-        return false;
+    {
+        // A single-mode scene is active from the start, so whatever its set-up and wake-up
+        // make lands in it; it is set up and woken only once the scenes it replaces are gone,
+        // so nothing in it meets the objects it replaces; it is announced once it is awake.
+        auto announceWhenAwake = world_.HoldActiveSceneChange();
+        if (state.mode == SceneLoadMode::Single) {
+            world_.SetActiveScene(scene);
+        }
+        auto dormant = world_.Dormant();
+        const SceneBuildResult built = BuildScene(world_, scene, *state.file, nullptr);
+        state.file.reset();
+        if (!built.Ok()) {
+            if (previous != nullptr) {
+                world_.SetActiveScene(*previous);
+            }
+            world_.UnloadScene(scene);
+            Fail(state, built.error);
+            return false;
+        }
+        if (state.mode == SceneLoadMode::Single) {
+            UnloadOthers(scene, previous);
+        }
+        if (setup_) {
+            setup_(scene);
+        }
     }
     state.scene = &scene;
-    if (state.mode == SceneLoadMode::Single) {
-        UnloadOthers(scene);
-    }
     state.progress = 1.0F;
     state.succeeded = true;
     state.done = true;
     return true;
 }
 
-// Unloads every loaded scene but `kept`, the active one last, so the world hands the active
-// role to `kept` only when nothing else is left.
-void SceneLoader::UnloadOthers(Scene& kept) {
-    Scene* active = world_.ActiveScene();
+// Unloads every loaded scene but `kept`, the one that was active last.
+void SceneLoader::UnloadOthers(Scene& kept, Scene* previous) {
     for (Scene* scene : world_.LoadedScenes()) {
-        if (scene != &kept && scene != active && scene != &world_.PersistentScene()) {
+        if (scene != &kept && scene != previous && scene != &world_.PersistentScene()) {
             SceneUnloading.Raise(*scene);
             world_.UnloadScene(*scene);
         }
     }
-    if (active != nullptr && active != &kept && active->IsLoaded()) {
-        SceneUnloading.Raise(*active);
-        world_.UnloadScene(*active);
+    if (previous != nullptr && previous != &kept && previous->IsLoaded()) {
+        SceneUnloading.Raise(*previous);
+        world_.UnloadScene(*previous);
     }
 }
 

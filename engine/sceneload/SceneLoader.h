@@ -17,12 +17,14 @@ namespace engine {
 // Loads scenes by catalog key (address or GUID of a "scene" asset) into the world.
 //
 // A load reads the file in a later frame than the request, so the requester's scene never
-// dies inside the call. Activation builds the scene's objects, runs the scene setup (before
-// anything in the scene wakes), then:
-//   Single:   every other loaded scene is unloaded (SceneUnloading first), the active one last,
-//             so the world's ActiveSceneChanged(old, new) comes once the old objects are gone
-//             and before the handle reports done;
-//   Additive: the scene is added beside the others and does not become active.
+// dies inside the call. Activation builds the scene's objects, then:
+//   Single:   the new scene becomes the active one; every other loaded scene is unloaded
+//             (SceneUnloading first), the one active before last; only then is the new scene
+//             set up and woken, and the world's ActiveSceneChanged(old, new) comes once it is
+//             awake and before the handle reports done. A scene that fails to build is dropped
+//             and the old ones stay;
+//   Additive: the scene is set up and woken beside the others and does not become active.
+// The scene setup always runs before anything in the scene wakes.
 // Main thread only.
 class SceneLoader {
 public:
@@ -50,7 +52,7 @@ private:
     Task<void> Run(std::shared_ptr<detail::SceneLoadState> state, bool activateOnLoad);
     bool Activate(detail::SceneLoadState& state);
     bool Build(detail::SceneLoadState& state);
-    void UnloadOthers(Scene& kept);
+    void UnloadOthers(Scene& kept, Scene* previous);
     static void Fail(detail::SceneLoadState& state, std::string error);
 
     World& world_;

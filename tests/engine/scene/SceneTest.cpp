@@ -53,6 +53,39 @@ TEST(SceneTest, UnloadDisablesThenDestroysAllButSurvivors) {
     EXPECT_EQ(world.FindScene("level"), nullptr);
 }
 
+// A scene swap: the next scene is built dormant, the old one unloaded, and only then does
+// the next wake and get announced.
+TEST(SceneTest, SwapUnloadsTheOldSceneBeforeTheNewOneWakesAndAnnouncesOnce) {
+    std::vector<std::string> journal;
+    World world;
+    Scene& level = world.CreateScene("level");
+    ASSERT_TRUE(world.SetActiveScene(level));
+    world.CreateGameObject("camera", &level)->AddComponent<Recorder>(journal);
+    world.CreateGameObject("player", &level)->AddComponent<Recorder>(journal);
+    std::vector<std::pair<Scene*, Scene*>> changes;
+    world.ActiveSceneChanged.Subscribe(
+        [&](Scene* from, Scene* to) { changes.emplace_back(from, to); });
+    journal.clear();
+
+    Scene* next = nullptr;
+    {
+        auto hold = world.HoldActiveSceneChange();
+        auto dormant = world.Dormant();
+        next = &world.CreateScene("next");
+        world.CreateGameObject("newCamera", next)->AddComponent<Recorder>(journal);
+        world.UnloadScene(*world.FindScene("Untitled"));
+        world.UnloadScene(level);
+        EXPECT_EQ(world.ActiveScene(), next);
+        EXPECT_TRUE(changes.empty());  // held
+        EXPECT_THAT(journal, ElementsAre("camera.OnDisable", "player.OnDisable", "camera.OnDestroy",
+                                         "player.OnDestroy"));
+        journal.clear();
+    }
+    EXPECT_THAT(journal, ElementsAre("newCamera.Awake", "newCamera.OnEnable"));
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0], std::make_pair(&level, next));
+}
+
 TEST(SceneTest, RefusesWhatWouldLeaveNoSceneOrBreakTheRules) {
     World world;
     Scene& only = *world.ActiveScene();

@@ -40,7 +40,10 @@ protected:
             {"address": "Camp", "kind": "scene", "path": "Camp.json"},
             {"address": "Shore", "guid": "8d0c2a53-6f0e-4f4a-9d59-4a3c1f1b2e77", "kind": "scene",
              "path": "Shore.json"},
+            {"address": "Broken", "kind": "scene", "path": "Broken.json"},
             {"address": "Notes", "kind": "text", "path": "Notes.txt"}]})");
+        data.Write("Broken.json", R"({"objects": [{"name": "Root", "components": [
+            {"type": "LoadProbe", "fields": {"tag": 5}}]}]})");
         data.Write("Camp.json", SceneWithProbe("camp"));
         data.Write("Shore.json", SceneWithProbe("shore"));
         data.Write("Notes.txt", "not a scene");
@@ -77,7 +80,9 @@ TEST_F(SceneLoaderTest, SingleLoadReplacesTheScenesAndAnnouncesTheNewOneBeforeIt
 
     current = loader.LoadSceneAsync("8d0c2a53-6f0e-4f4a-9d59-4a3c1f1b2e77");  // Shore by GUID
     Finish();
-    EXPECT_THAT(journal, ElementsAre("setup:Shore", "awake:shore", "unloading:Camp", "destroy:camp",
+    // The old scene is gone before the new one is set up and wakes, so a one-of-a-kind object
+    // of each never meets the other.
+    EXPECT_THAT(journal, ElementsAre("unloading:Camp", "destroy:camp", "setup:Shore", "awake:shore",
                                      "active:Camp->Shore (loading)"));
     EXPECT_TRUE(current.Succeeded());
     EXPECT_FLOAT_EQ(current.PercentComplete(), 1.0F);
@@ -95,7 +100,7 @@ TEST_F(SceneLoaderTest, LoadWithoutActivationHoldsAtNinetyPercentUntilActivated)
     EXPECT_TRUE(journal.empty());
 
     EXPECT_TRUE(current.Activate());
-    EXPECT_THAT(journal, ElementsAre("setup:Camp", "awake:camp", "unloading:Untitled",
+    EXPECT_THAT(journal, ElementsAre("unloading:Untitled", "setup:Camp", "awake:camp",
                                      "active:Untitled->Camp (done)"));
     EXPECT_FLOAT_EQ(current.PercentComplete(), 1.0F);
     EXPECT_EQ(loader.ActiveSceneName(), "Camp");
@@ -138,6 +143,20 @@ TEST_F(SceneLoaderTest, FailedLoadsEndDoneWithoutSuccessAndLeaveTheWorldAlone) {
         EXPECT_EQ(current.LoadedScene(), nullptr);
     }
     EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(SceneLoaderTest, SceneThatFailsToBuildLeavesTheOldOneInPlace) {
+    current = loader.LoadSceneAsync("Camp");
+    Finish();
+    journal.clear();
+    engine::LogCapture log;
+    current = loader.LoadSceneAsync("Broken");
+    Finish();
+    EXPECT_FALSE(current.Succeeded());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Scene \"Broken\" not loaded"));
+    EXPECT_TRUE(journal.empty());  // the camp was never unloaded
+    EXPECT_EQ(loader.ActiveSceneName(), "Camp");
+    EXPECT_EQ(world.FindScene("Broken"), nullptr);
 }
 
 TEST_F(SceneLoaderTest, ThrowingSceneSetupFailsTheLoadInsteadOfLeavingItPending) {

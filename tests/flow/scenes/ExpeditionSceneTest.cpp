@@ -11,6 +11,7 @@
 #include "combat/enemies/IEnemyFacade.h"
 #include "config/records/ExpeditionConfigs.h"
 #include "engine/input/Input.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/RoutineRunner.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -19,6 +20,7 @@
 #include "expeditions/generation/ExpeditionLocationGenerator.h"
 #include "expeditions/run/ExpeditionReferences.h"
 #include "expeditions/scene/ExpeditionArriveTruck.h"
+#include "expeditions/scene/ExpeditionOneWayTeleport.h"
 #include "foundation/contracts/audiofx/ICameraBehaviour.h"
 #include "foundation/contracts/combat/DamageArgs.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
@@ -69,12 +71,6 @@ protected:
         session->Start();
         ASSERT_TRUE(RunUntilState("HarvestingState"));
         Project<IZonesFacade>().SetCurrentZoneAndLevel(zone, level, ExpeditionType::Expedition);
-        // The scene loader builds a scene before it unloads the one before, so the camp's
-        // player and camera would still hold their roles when the expedition's wake.
-        PlayerBehaviour::Instance()->gameObject()->Destroy();
-        if (ICameraBehaviour* camera = ICameraBehaviour::Instance()) {
-            camera->Rig().gameObject()->Destroy();
-        }
         LoadAndWait("Expedition");
         scene = Project<InstantiatorProvider>().Instantiator().Instantiate<SceneServices>();
     }
@@ -136,6 +132,8 @@ protected:
 TEST_F(ExpeditionScene, BuildsVacationDistrictLevelZeroAndTheTruckBringsThePlayerIn) {
     EnterExpedition(ExpeditionZoneName::VacationDistrict, 0);
     ASSERT_NE(scene, nullptr);
+    // The camp's one-of-a-kind player and camera are gone before the expedition's wake.
+    EXPECT_EQ(Errors().find("already exists"), std::string::npos) << Errors();
     Build(0);
     ASSERT_TRUE(Within(120, [&] { return built.IsDone(); }));
     ASSERT_TRUE(built.IsCompleted()) << Failure(built);
@@ -211,6 +209,44 @@ TEST_F(ExpeditionScene, TheLastEnemiesGoForThePlayer) {
             EXPECT_TRUE(waypoint->IsActivated());
         }
     }
+}
+
+// A one-way teleport without an exit in the level sends the player to its fallback point
+// behind the curtain, the camera keeping its offset, and the player is then in the main area.
+TEST_F(ExpeditionScene, TheOneWayTeleportMovesThePlayerAndTheCameraTogether) {
+    EnterExpedition(ExpeditionZoneName::VacationDistrict, 0);
+    ASSERT_NE(scene, nullptr);
+    Build(0);
+    ASSERT_TRUE(Within(400, [&] {
+        return built.IsCompleted() && PlayerBehaviour::Instance() != nullptr &&
+               Project<IPlayerGameplayFacade>().Spawner().PlayerHasSpawned();
+    }));
+    ASSERT_EQ(session->World().FindObjectOfType<ExpeditionOneWayTeleportExit>(), nullptr);
+    ICameraBehaviour* camera = ICameraBehaviour::Instance();
+    ASSERT_NE(camera, nullptr);
+    PlayerBehaviour& player = *PlayerBehaviour::Instance();
+    const engine::Vector3 offset = camera->Rig().Position() - player.transform()->Position();
+    IPlayerGameplayFacade& players = Project<IPlayerGameplayFacade>();
+    players.Expedition().ExitMainCombatArea();
+
+    auto* teleport = session->World()
+                         .CreateGameObject("TeleportEnter")
+                         ->AddComponent<ExpeditionOneWayTeleportEnter>();
+    teleport->InjectFrom(Project<InstantiatorProvider>().Instantiator());
+    engine::GameObject* walker = session->World().CreateGameObject("Walker");
+    walker->SetLayer(ExpeditionOneWayTeleportEnter::kPlayerLayer);
+    teleport->OnTriggerEnter(*walker->AddComponent<engine::SphereCollider>());
+    Frames(5);
+    EXPECT_FALSE(players.Expedition().IsInsideMainCombatArea()) << "not before the curtain";
+    ASSERT_TRUE(Within(120, [&] { return players.Expedition().IsInsideMainCombatArea(); }));
+
+    EXPECT_LT(
+        engine::Vector3::Distance(player.transform()->Position(), teleport->fallbackExitPosition),
+        0.01F);
+    EXPECT_LT(engine::Vector3::Distance(camera->Rig().Position() - player.transform()->Position(),
+                                        offset),
+              0.01F)
+        << "the camera keeps its offset";
 }
 
 // The layout of each seed comes from the shipped chunk lists of the zone.
