@@ -118,10 +118,11 @@ TEST_F(Reactions, ASceneLoadedWithTheObjectiveDoneStartsCompletedWithoutEvents) 
     EXPECT_EQ(completions, 0);
 }
 
-TEST_F(Reactions, TheDisplayedObjectivesCompletionSwitchesEveryMemberAtOnce) {
+TEST_F(Reactions, TheDisplayedObjectivesCompletionAndThePanelsRefreshSwitchEveryMember) {
     Members m = Place({kGate});
     Refresh();
     system().GetCurrentObjective()->CompleteObjective();
+    Refresh();  // the pilot's map follows display changes only
     Expect(m, &Row::completed, "completed");
 }
 
