@@ -3,6 +3,10 @@
 #include "objectives/Checkpoint.h"
 #include "objectives/Objective.h"
 #include "objectives/ObjectiveRegistry.h"
+#include "objectives/cinematics/CheckpointCompletedCinematicTrigger.h"
+#include "objectives/cinematics/Cinematic.h"
+#include "objectives/cinematics/LoadSceneAfterCinematic.h"
+#include "objectives/cinematics/ObjectiveCompletedCinematicTrigger.h"
 #include "objectives/hud/ObjectiveDialog.h"
 #include "objectives/kinds/AssembleObjective.h"
 #include "objectives/kinds/CompleteMainObjectiveWhenBuildingDone.h"
@@ -17,6 +21,11 @@
 #include "objectives/kinds/ToolUpgradeObjective.h"
 #include "objectives/popups/SmallResourcePreview.h"
 #include "objectives/popups/SpeechBubble.h"
+#include "objectives/reactions/CinematicReaction.h"
+#include "objectives/reactions/DisableObjectsOnObjectiveCompleted.h"
+#include "objectives/reactions/EnableObjectsOnObjectiveCompleted.h"
+#include "objectives/reactions/PilotMapHandler.h"
+#include "objectives/reactions/RequiredObjectiveObjectsSwitcher.h"
 #include "objectives/tutorial/DefendZoneDialog.h"
 #include "objectives/tutorial/ObjectiveLevelEvents.h"
 
@@ -42,6 +51,16 @@ void RegisterObjectiveTypes(engine::TypeRegistry& types) {
     types.Register<ConvertResourcesFromCourierObjective>("ConvertResourcesFromCourierObjective");
     types.Register<GatherEquipmentObjective>("GatherEquipmentObjective");
     types.Register<CompleteMainObjectiveWhenBuildingDone>("CompleteMainObjectiveWhenBuildingDone");
+    types.Register<Cinematic>("Cinematic");
+    types.Register<ObjectiveCompletedCinematicTrigger>("ObjectiveCompletedCinematicTrigger");
+    types.Register<CheckpointCompletedCinematicTrigger>("CheckpointCompletedCinematicTrigger");
+    types.Register<LoadSceneAfterCinematic>("LoadSceneAfterCinematic");
+    types.Register<DisableObjectsOnObjectiveCompleted>("DisableObjectsOnObjectiveCompleted");
+    types.Register<EnableObjectsOnObjectiveCompleted>("EnableObjectsOnObjectiveCompleted");
+    types.Register<RequiredObjectiveObjectsSwitcher>("RequiredObjectiveObjectsSwitcher");
+    types.Register<PilotMapHandler>("PilotMapHandler");
+    types.Register<DisableObjectsWhileCinematicActive>("DisableObjectsWhileCinematicActive");
+    types.Register<SwitchObjectsStateOnCinematicEnd>("SwitchObjectsStateOnCinematicEnd");
 }
 
 }  // namespace game

@@ -20,13 +20,13 @@
 #include "objectives/Objective.h"
 #include "objectives/ObjectiveRegistry.h"
 #include "objectives/ObjectiveSystem.h"
-#include "objectives/PendingObjectivesServices.h"
 #include "objectives/tutorial/ObjectiveLevelEvents.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "support/FakeLocalization.h"
 #include "support/FakeSaveDataService.h"
 #include "support/FakeSceneService.h"
 #include "support/JoystickInput.h"
+#include "support/QuietCinematics.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/support/ToolLevelStub.h"
 #include "world/PendingWorldServices.h"
@@ -99,7 +99,7 @@ protected:
         c.BindInterfacesAndSelfTo<pending::CompassService>();
         c.BindInterfacesTo<pending::WaypointManagerProvider>();
         c.Bind<IInputService>().To<test_support::JoystickInput>().FromInstance(input);
-        c.BindInterfacesAndSelfTo<pending::CinematicsService>();
+        c.BindInterfacesAndSelfTo<test_support::QuietCinematics>();
         c.BindInterfacesTo<ObjectiveSystem>();
         c.BindInterfacesTo<CheckpointService>();
         if (bindMore) {
