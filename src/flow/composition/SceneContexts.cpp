@@ -1,5 +1,7 @@
 #include "flow/composition/SceneContexts.h"
 
+#include <vector>
+
 #include "engine/di/MonoInstaller.h"
 #include "engine/scene/GameObject.h"
 
@@ -23,13 +25,15 @@ void SceneContexts::Build(engine::Scene& scene) {
     context.container = project_().CreateSubContainer();
     // Set up before it becomes the active scene: its services place their objects by it.
     context.container->Bind<engine::Scene>().FromInstance(scene);
-    for (engine::GameObject* root : scene.RootObjects()) {
+    for (engine::GameObject* root : std::vector<engine::GameObject*>(scene.RootObjects())) {
         for (auto* installer : root->GetComponentsInChildren<engine::MonoInstaller>(true)) {
             installer->InstallInto(*context.container);
         }
     }
     context.container->Build();
-    for (engine::GameObject* root : scene.RootObjects()) {
+    // A copy: what the injected services make lands in this (active) scene meanwhile.
+    const std::vector<engine::GameObject*> roots = scene.RootObjects();
+    for (engine::GameObject* root : roots) {
         context.container->Instantiator().InjectGameObject(*root);
     }
     context.hook = std::make_unique<engine::FrameLoopHook>(loop_, context.container->Kernel());

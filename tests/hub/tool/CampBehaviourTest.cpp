@@ -10,9 +10,9 @@
 #include "hub/buildings/CampBehaviour.h"
 #include "hub/tool/ToolUpgradeDialog.h"
 #include "hub/tool/WeaponUpgradedNotificationDialog.h"
-#include "objectives/PendingObjectivesServices.h"
 #include "persistence/records/InventorySaveData.h"
 #include "support/JoystickInput.h"
+#include "support/QuietCinematics.h"
 #include "tests/hub/buildings/BuildingFixture.h"
 
 namespace buildings_test {
@@ -61,7 +61,8 @@ protected:
         campContainer->Bind<IOfferFacade>().To<Offers>().FromInstance(offers);
         campContainer->Bind<IRewardedService>().To<NoRewards>().FromInstance(rewards);
         campContainer->Bind<IInputService>().To<test_support::JoystickInput>().FromInstance(input);
-        campContainer->BindInterfacesTo<pending::CinematicsService>();
+        campContainer->Bind<ICinematicsService>().To<test_support::QuietCinematics>().FromInstance(
+            cinematics);
         campContainer->Build();
         toolDialog = &MakeCampDialog<ToolUpgradeDialog>("ToolUpgradeDialog");
         upgraded = &MakeCampDialog<WeaponUpgradedNotificationDialog>("Upgraded");
@@ -117,6 +118,7 @@ protected:
         }
     }
 
+    test_support::QuietCinematics cinematics;
     Offers offers;
     NoRewards rewards;
     test_support::JoystickInput input;

@@ -54,6 +54,7 @@ void ExpeditionZoneLevelWidget::Bind(ExpeditionZoneLevelsDialog& owner, const Se
     zonesFacade_ = &services.zonesFacade;
     uiFactory_ = &services.uiFactory;
     worldObjects_ = &services.worldObjects;
+    assets_ = &services.assets;
     npcService_ = &services.npcService;
     localization_ = &services.localization;
     paidProducts_ = &services.paidProducts;
@@ -163,7 +164,7 @@ engine::Task<void> ExpeditionZoneLevelWidget::AddObjectiveLines() {
     ObjectiveLineFacts facts;
     facts.enemyKillsCount = level->enemyKillsCount;
     facts.equipmentChestsCount = level->equipmentChestsCount;
-    facts.items = LevelUniqueItems(*level);
+    facts.items = LevelUniqueItems(*level, *assets_);
     facts.npcId = level->npcConfig.Empty() ? std::string() : level->npcConfig.Key();
     facts.isItemCollected = [this](const std::string& id) {
         return worldObjects_->IsUniqueItemCollected(id);

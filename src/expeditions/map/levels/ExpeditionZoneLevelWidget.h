@@ -18,6 +18,7 @@ namespace game {
 class Button;
 class ExpeditionLevelObjectiveWidget;
 class ExpeditionZoneLevelsDialog;
+class IAssets;
 class IInventory;
 class ILocalizationService;
 class INpcService;
@@ -43,6 +44,7 @@ public:
         ILocalizationService& localization;
         IPaidProductsFacade& paidProducts;
         IPlayerCalculatorFacade& playerCalculator;
+        IAssets& assets;
         IUIManager* uiManager;
     };
 
@@ -106,6 +108,7 @@ private:
     IZonesFacade* zonesFacade_ = nullptr;
     IUiFactory* uiFactory_ = nullptr;
     IWorldObjectsSaveService* worldObjects_ = nullptr;
+    IAssets* assets_ = nullptr;
     INpcService* npcService_ = nullptr;
     ILocalizationService* localization_ = nullptr;
     IPaidProductsFacade* paidProducts_ = nullptr;

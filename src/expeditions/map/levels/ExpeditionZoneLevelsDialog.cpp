@@ -1,5 +1,7 @@
 #include "expeditions/map/levels/ExpeditionZoneLevelsDialog.h"
 
+#include "assets/IAssets.h"
+
 #include <algorithm>
 
 #include "assets/factories/IUiFactory.h"
@@ -49,7 +51,8 @@ void ExpeditionZoneLevelsDialog::Construct(
     IUiFactory& uiFactory, IInventory& inventory, IZonesFacade& zonesFacade,
     IConfigsService& configs, ILocalizationService& localization, IBossFacade& bossFacade,
     IPlayerCalculatorFacade& playerCalculator, IWorldObjectsSaveService& worldObjects,
-    INpcService& npcService, IPaidProductsFacade& paidProducts) {
+    INpcService& npcService, IPaidProductsFacade& paidProducts, IAssets& assets) {
+    assets_ = &assets;
     worldObjects_ = &worldObjects;
     npcService_ = &npcService;
     paidProducts_ = &paidProducts;
@@ -65,8 +68,9 @@ void ExpeditionZoneLevelsDialog::Construct(
 }
 
 void ExpeditionZoneLevelsDialog::BindCard(ExpeditionZoneLevelWidget& card) {
-    card.Bind(*this, {*inventory_, *zonesFacade_, *uiFactory_, *worldObjects_, *npcService_,
-                      *localization_, *paidProducts_, *playerCalculator_, GetUIManager()});
+    card.Bind(*this,
+              {*inventory_, *zonesFacade_, *uiFactory_, *worldObjects_, *npcService_,
+               *localization_, *paidProducts_, *playerCalculator_, *assets_, GetUIManager()});
 }
 
 // Cards hang one under the other from the content's top.

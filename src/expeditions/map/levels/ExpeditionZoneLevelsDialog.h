@@ -16,6 +16,7 @@
 namespace game {
 
 class ExpeditionZoneLevelWidget;
+class IAssets;
 class IBossFacade;
 class IConfigsService;
 class IInventory;
@@ -51,7 +52,7 @@ public:
                    IConfigsService& configs, ILocalizationService& localization,
                    IBossFacade& bossFacade, IPlayerCalculatorFacade& playerCalculator,
                    IWorldObjectsSaveService& worldObjects, INpcService& npcService,
-                   IPaidProductsFacade& paidProducts);
+                   IPaidProductsFacade& paidProducts, IAssets& assets);
 
     // focusLevelIndexOverride -1 asks for no level.
     engine::Task<void> Open(ExpeditionZoneName zoneName, int focusLevelIndexOverride,
@@ -79,6 +80,7 @@ private:
     IBossFacade* bossFacade_ = nullptr;
     IPlayerCalculatorFacade* playerCalculator_ = nullptr;
     IWorldObjectsSaveService* worldObjects_ = nullptr;
+    IAssets* assets_ = nullptr;
     INpcService* npcService_ = nullptr;
     IPaidProductsFacade* paidProducts_ = nullptr;
     std::vector<engine::Ref<ExpeditionZoneLevelWidget>> cards_;
