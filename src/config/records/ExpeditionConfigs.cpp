@@ -10,8 +10,9 @@ namespace {
 
 using TemplateRefs = std::vector<engine::AssetRef<engine::Template>>;
 
-// Chunk templates and grounds are read by address only: their components are world types that
-// readers of the configuration alone do not register. The expedition factory loads them.
+// Chunk, ground and unique-item templates are read by address only: their components are world
+// and expedition types that readers of the configuration alone do not register. The expedition
+// factory loads the chunks and grounds, the level's unique-item reader the items.
 template <typename R>
 void AddressesField(engine::Schema<R>& s, const char* name, TemplateRefs R::*member) {
     s.Computed(
@@ -40,7 +41,7 @@ void ExpeditionLevelConfigEditor::Describe(engine::Schema<ExpeditionLevelConfigE
     AddressesField(s, "primaryChunksOverrideReferences", &R::primaryChunksOverrideReferences);
     s.Field("enemyKillsCount", &R::enemyKillsCount);
     s.Field("equipmentChestsCount", &R::equipmentChestsCount);
-    s.Field("itemsToCollect", &R::itemsToCollect);
+    AddressesField(s, "itemsToCollect", &R::itemsToCollect);
     s.Field("requiredGasAmount", &R::requiredGasAmount);
     s.Field("enemyLevel", &R::enemyLevel);
     s.Field("coinsAmount", &R::coinsAmount);

@@ -24,7 +24,7 @@ struct ExpeditionLevelConfigEditor {
     std::vector<engine::AssetRef<engine::Template>> primaryChunksOverrideReferences;
     int enemyKillsCount = 20;
     int equipmentChestsCount = 3;
-    // Unique-item templates, placed and required in this order.
+    // Unique-item templates, placed and required in this order; by address until read.
     std::vector<engine::AssetRef<engine::Template>> itemsToCollect;
     int requiredGasAmount = 5;
     int enemyLevel = 0;

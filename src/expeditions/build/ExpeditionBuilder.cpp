@@ -62,7 +62,7 @@ ExpeditionBuilder::ExpeditionBuilder(IExpeditionLocationGenerator& generator,
                                      INavigationService& navigation, IBossFacade& bossFacade,
                                      IPlayerGameplayFacade& playerGameplay,
                                      IWorldChestFactory& chestFactory, IInputService& input,
-                                     engine::World& world)
+                                     IAssets& assets, engine::World& world)
     : generator_(generator),
       factory_(factory),
       itemsFactory_(itemsFactory),
@@ -77,6 +77,7 @@ ExpeditionBuilder::ExpeditionBuilder(IExpeditionLocationGenerator& generator,
       playerGameplay_(playerGameplay),
       chestFactory_(chestFactory),
       input_(input),
+      assets_(assets),
       world_(world),
       waves_(std::make_shared<EnemyWaves>(progress, enemyFacade)) {}
 
@@ -169,7 +170,7 @@ engine::Task<void> ExpeditionBuilder::BuildRegular() {
     const int debugLevel = DebugTabExpeditions::DebugEnemyLevel;
     enemyFacade_.SetEnemyLevel(debugLevel >= 1 ? debugLevel : level_->enemyLevel);
     waves_->SetSpawners(SpawnersByGuid(world_));
-    PlaceUniqueItems(world_, *level_, seed_, itemsFactory_, LevelName());
+    PlaceUniqueItems(world_, *level_, seed_, itemsFactory_, assets_, LevelName());
     StartFirstWave();
     SetCameraBounds();
     playerGameplay_.Spawner().SetStrategy<ExpeditionSpawnStrategy>(

@@ -19,6 +19,7 @@ namespace game {
 
 class EnemyWaves;
 class ExpeditionReferences;
+class IAssets;
 class IBossFacade;
 class IChallengesFacade;
 class IConfigsService;
@@ -41,11 +42,11 @@ class ExpeditionBuilder final : public IExpeditionBuilder,
                                 public engine::IInitializable,
                                 public engine::IDisposable {
 public:
-    using Deps =
-        engine::Deps<IExpeditionLocationGenerator, IExpeditionsFactory, IItemsFactory,
-                     IExpeditionProgress, IChallengesFacade, ExpeditionReferences, IConfigsService,
-                     IZonesFacade, IEnemyFacade, INavigationService, IBossFacade,
-                     IPlayerGameplayFacade, IWorldChestFactory, IInputService, engine::World>;
+    using Deps = engine::Deps<IExpeditionLocationGenerator, IExpeditionsFactory, IItemsFactory,
+                              IExpeditionProgress, IChallengesFacade, ExpeditionReferences,
+                              IConfigsService, IZonesFacade, IEnemyFacade, INavigationService,
+                              IBossFacade, IPlayerGameplayFacade, IWorldChestFactory, IInputService,
+                              IAssets, engine::World>;
     using Contracts =
         engine::Contracts<IExpeditionBuilder, engine::IInitializable, engine::IDisposable>;
 
@@ -55,7 +56,7 @@ public:
                       IConfigsService& configs, IZonesFacade& zones, IEnemyFacade& enemyFacade,
                       INavigationService& navigation, IBossFacade& bossFacade,
                       IPlayerGameplayFacade& playerGameplay, IWorldChestFactory& chestFactory,
-                      IInputService& input, engine::World& world);
+                      IInputService& input, IAssets& assets, engine::World& world);
     ~ExpeditionBuilder() override;
 
     void Initialize() override;
@@ -104,6 +105,7 @@ private:
     IPlayerGameplayFacade& playerGameplay_;
     IWorldChestFactory& chestFactory_;
     IInputService& input_;
+    IAssets& assets_;
     engine::World& world_;
 
     std::shared_ptr<const ExpeditionZoneConfigEditor> zone_;

@@ -68,8 +68,8 @@ engine::Task<void> PlaceEquipmentChests(const engine::World& world,
 std::vector<engine::GameObject*> PlaceUniqueItems(const engine::World& world,
                                                   const ExpeditionLevelConfigEditor& level,
                                                   std::uint32_t seed, IItemsFactory& itemsFactory,
-                                                  const std::string& where) {
-    const std::vector<LevelUniqueItem> items = LevelUniqueItems(level);
+                                                  IAssets& assets, const std::string& where) {
+    const std::vector<LevelUniqueItem> items = LevelUniqueItems(level, assets);
     if (items.empty()) {
         return {};
     }

@@ -13,6 +13,7 @@ class World;
 
 namespace game {
 
+class IAssets;
 class IItemsFactory;
 class IWorldChestFactory;
 struct ExpeditionLevelConfigEditor;
@@ -34,6 +35,6 @@ engine::Task<void> PlaceEquipmentChests(const engine::World& world,
 std::vector<engine::GameObject*> PlaceUniqueItems(const engine::World& world,
                                                   const ExpeditionLevelConfigEditor& level,
                                                   std::uint32_t seed, IItemsFactory& itemsFactory,
-                                                  const std::string& where);
+                                                  IAssets& assets, const std::string& where);
 
 }  // namespace game

@@ -26,7 +26,7 @@ ExpeditionProgress::ExpeditionProgress(IInventory& inventory, IZonesFacade& zone
                                        IEnemyFacade& enemyFacade,
                                        InstantiatorProvider& instantiatorProvider,
                                        IPlayerGameplayFacade& playerGameplayFacade,
-                                       ISaveDataService& saveDataService)
+                                       ISaveDataService& saveDataService, IAssets& assets)
     : inventory_(inventory),
       zonesFacade_(zonesFacade),
       worldObjectsSaveService_(worldObjectsSaveService),
@@ -36,6 +36,7 @@ ExpeditionProgress::ExpeditionProgress(IInventory& inventory, IZonesFacade& zone
       instantiatorProvider_(instantiatorProvider),
       playerGameplayFacade_(playerGameplayFacade),
       saveDataService_(saveDataService),
+      assets_(assets),
       strategy_(std::make_unique<DefaultProgressStrategy>()) {}
 
 void ExpeditionProgress::Initialize() {
@@ -126,7 +127,7 @@ std::vector<std::string> ExpeditionProgress::CollectedItemsOfLevel() {
         return {};
     }
     std::vector<std::string> ids;
-    for (const LevelUniqueItem& item : LevelUniqueItems(*levelConfig_)) {
+    for (const LevelUniqueItem& item : LevelUniqueItems(*levelConfig_, assets_)) {
         if (worldObjectsSaveService_.IsUniqueItemCollected(item.id)) {
             ids.push_back(item.id);
         }
@@ -157,7 +158,7 @@ void ExpeditionProgress::ForceCompleteExpedition() {
     for (INpcEncounter* encounter : npcService_.NpcEncounters()) {
         encounter->InitSaving();
     }
-    for (const LevelUniqueItem& item : LevelUniqueItems(*levelConfig_)) {
+    for (const LevelUniqueItem& item : LevelUniqueItems(*levelConfig_, assets_)) {
         collectedUniqueItemsIds_.push_back(item.id);
         worldObjectsSaveService_.AddUniqueItemToCollected(item.id);
         Resource* resource = item.resource ? inventory_.GetResource(item.resource->key) : nullptr;

@@ -6,6 +6,7 @@
 
 namespace game {
 
+class IAssets;
 class IChallengesFacade;
 class IEnemyFacade;
 class IInventory;
@@ -22,7 +23,7 @@ class ExpeditionProgress final : public IExpeditionProgress,
 public:
     using Deps = engine::Deps<IInventory, IZonesFacade, IWorldObjectsSaveService, IChallengesFacade,
                               INpcService, IEnemyFacade, InstantiatorProvider,
-                              IPlayerGameplayFacade, ISaveDataService>;
+                              IPlayerGameplayFacade, ISaveDataService, IAssets>;
     using Contracts =
         engine::Contracts<IExpeditionProgress, engine::IInitializable, engine::IDisposable>;
 
@@ -31,7 +32,7 @@ public:
                        IChallengesFacade& challengesFacade, INpcService& npcService,
                        IEnemyFacade& enemyFacade, InstantiatorProvider& instantiatorProvider,
                        IPlayerGameplayFacade& playerGameplayFacade,
-                       ISaveDataService& saveDataService);
+                       ISaveDataService& saveDataService, IAssets& assets);
 
     void Initialize() override;
     void Dispose() override;
@@ -81,6 +82,7 @@ private:
     InstantiatorProvider& instantiatorProvider_;
     IPlayerGameplayFacade& playerGameplayFacade_;
     ISaveDataService& saveDataService_;
+    IAssets& assets_;
 
     const ExpeditionLevelConfigEditor* levelConfig_ = nullptr;
     bool isExpeditionCompleted_ = false;

@@ -8,6 +8,7 @@
 #include "foundation/contracts/audiofx/ICameraBehaviour.h"
 #include "foundation/contracts/audiofx/ISounds.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
+#include "player/behaviour/PlayerAnimation.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "ui/input/IInputService.h"
 #include "world/INavigationService.h"
@@ -76,6 +77,9 @@ void ExpeditionArriveTruck::PutPlayerIn() {
     playerGameplay_->Spawner().SpawnAt(PlayerAppearPosition());
     if (PlayerBehaviour* player = PlayerBehaviour::Instance()) {
         FollowWithCamera(*player->transform());
+        if (auto* animation = player->GetPlugin<PlayerAnimation>()) {
+            animation->PlayLandingAnimation();
+        }
     }
     ResumeEnemiesNextFrame(engine::Ref<ExpeditionArriveTruck>(this)).Forget();
 }

@@ -34,12 +34,14 @@ int LevelCount(const ExpeditionZoneConfigEditor& zoneConfig) {
 ZonesFacade::ZonesFacade(IConfigsService& configsService, ISaveDataService& saveDataService,
                          IMapsService& mapsService, IGarageProgressService& garageProgressService,
                          MapTypeProvider& mapTypeProvider,
-                         IEnemyExpeditionTrackerFactory& enemyExpeditionTrackerFactory)
+                         IEnemyExpeditionTrackerFactory& enemyExpeditionTrackerFactory,
+                         IAssets& assets)
     : configsService_(configsService),
       saveDataService_(saveDataService),
       mapsService_(mapsService),
       garageProgressService_(garageProgressService),
       mapTypeProvider_(mapTypeProvider),
+      assets_(assets),
       enemyExpeditionTracker_(enemyExpeditionTrackerFactory.Create(*this)) {}
 
 void ZonesFacade::SetCurrentZoneAndLevel(ExpeditionZoneName zone, int levelIndex,
@@ -315,7 +317,7 @@ std::optional<SpecificExpedition> ZonesFacade::GetExpeditionWithItem(const std::
     for (const auto& zoneConfig : Zones()) {
         for (int level = 0; level < LevelCount(*zoneConfig); ++level) {
             const auto items =
-                LevelUniqueItems(zoneConfig->Levels[static_cast<std::size_t>(level)]);
+                LevelUniqueItems(zoneConfig->Levels[static_cast<std::size_t>(level)], assets_);
             const bool holds = std::ranges::any_of(items, [&](const LevelUniqueItem& item) {
                 return item.resource && item.resource->key == itemKey;
             });

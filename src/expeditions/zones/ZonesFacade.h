@@ -14,6 +14,7 @@
 
 namespace game {
 
+class IAssets;
 class IConfigsService;
 class IEnemyExpeditionTrackerFactory;
 class IGarageProgressService;
@@ -26,13 +27,13 @@ class ZonesFacade final : public IZonesFacade, public ICurrentZone {
 public:
     using Deps =
         engine::Deps<IConfigsService, ISaveDataService, IMapsService, IGarageProgressService,
-                     MapTypeProvider, IEnemyExpeditionTrackerFactory>;
+                     MapTypeProvider, IEnemyExpeditionTrackerFactory, IAssets>;
     using Contracts = engine::Contracts<IZonesFacade, IZonesQueries, ICurrentZone>;
 
     ZonesFacade(IConfigsService& configsService, ISaveDataService& saveDataService,
                 IMapsService& mapsService, IGarageProgressService& garageProgressService,
                 MapTypeProvider& mapTypeProvider,
-                IEnemyExpeditionTrackerFactory& enemyExpeditionTrackerFactory);
+                IEnemyExpeditionTrackerFactory& enemyExpeditionTrackerFactory, IAssets& assets);
 
     IMapsService& MapsService() override { return mapsService_; }
     IEnemyExpeditionTrackerService& EnemyExpeditionTracker() override {
@@ -117,6 +118,7 @@ private:
     IMapsService& mapsService_;
     IGarageProgressService& garageProgressService_;
     MapTypeProvider& mapTypeProvider_;
+    IAssets& assets_;
     engine::Event<> newBadgeUpdated_;
     ExpeditionZoneName currentZone_ = ExpeditionZoneName::VacationDistrict;
     int currentLevelIndex_ = 0;

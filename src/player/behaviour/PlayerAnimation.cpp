@@ -40,6 +40,9 @@ void PlayerAnimation::PlayLandingAnimation() {
     if (engine::CharacterController* controller = characterController.Get()) {
         controller->SetEnabled(false);
     }
+    if (auto* combat = owner->GetPlugin<IPlayerCombatPlugin>()) {
+        combat->ToggleCombat(false);
+    }
     StopAllAnimations();
     PlaySingleAnimation(
         landingAnimation,

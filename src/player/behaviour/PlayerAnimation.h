@@ -19,8 +19,9 @@ public:
     void Init(PlayerBehaviour& player) override;
     bool BlockAnimations() const override;
     void Tick() override;
-    // Only while the player is alive: the controller is off until the landing has played,
-    // then combat is switched on.
+    // Only while the player is alive: the controller and combat are off until the landing
+    // has played. Combat is switched off only when the landing can play, so a missing clip
+    // never leaves the player unable to fight.
     void PlayLandingAnimation();
 
 private:

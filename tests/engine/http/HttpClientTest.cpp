@@ -275,7 +275,13 @@ TEST(HttpClientCancellation, CancellingEndsTheTaskAndFreesTheTransfer) {
         HttpRequest hold;
         hold.url = server.Url("/hold");
         auto held = client->Send(hold, source.Token());
-        auto queued = client->Send(hold);  // waits for the only worker
+        // Waits for the only worker. After a token cancel it is served, which it can only be
+        // once the held transfer was aborted; the other ways cancel it too.
+        HttpRequest later = hold;
+        if (how == How::Token) {
+            later.url = server.Url("/echo");
+        }
+        auto queued = client->Send(later);
         for (int i = 0; i < 10000 && server.HoldsStarted() == 0; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -294,12 +300,13 @@ TEST(HttpClientCancellation, CancellingEndsTheTaskAndFreesTheTransfer) {
         }
         ASSERT_TRUE(PumpUntilDone(held));
         EXPECT_TRUE(held.IsCancelled());
-        if (how == How::Token) {
-            EXPECT_TRUE(queued.IsPending());
-            client->CancelAll();
-        }
         ASSERT_TRUE(PumpUntilDone(queued));
-        EXPECT_TRUE(queued.IsCancelled());
+        if (how == How::Token) {
+            ASSERT_FALSE(queued.IsCancelled());
+            EXPECT_EQ(queued.Result().status, 200);
+        } else {
+            EXPECT_TRUE(queued.IsCancelled());
+        }
 
         if (client) {
             HttpRequest echo;

@@ -14,6 +14,7 @@
 #include "expeditions/run/ExpeditionReferences.h"
 #include "foundation/contracts/debug/DebugTabExpeditions.h"
 #include "support/FakeGameCamera.h"
+#include "support/NoAssets.h"
 #include "support/NullZonesFacade.h"
 #include "support/QuietItemsFactory.h"
 #include "support/WorldFrames.h"
@@ -167,11 +168,12 @@ protected:
     JournalPlayers players{journal};
     JournalChests chests{journal};
     JournalInput input{journal};
+    test_support::NoAssets assets;
     JournalSounds sounds{journal};
     test_support::FakeGameCamera* camera = nullptr;
-    ExpeditionBuilder builder{generator,  factory,         items,  progress, challenges,
-                              references, configs.service, zones,  enemies,  navigation,
-                              bosses,     players,         chests, input,    world};
+    ExpeditionBuilder builder{generator,       factory, items,   progress,   challenges, references,
+                              configs.service, zones,   enemies, navigation, bosses,     players,
+                              chests,          input,   assets,  world};
 };
 
 TEST_F(Builder, BuildsTheLevelStepByStepAndRaisesTheLoadTriggerOnce) {

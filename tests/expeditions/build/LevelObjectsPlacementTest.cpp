@@ -12,6 +12,7 @@
 #include "expeditions/build/LevelObjectsPlacement.h"
 #include "expeditions/scene/SpawnPointMarkers.h"
 #include "foundation/utils/MTRandomModule.h"
+#include "support/NoAssets.h"
 #include "support/QuietItemsFactory.h"
 #include "support/WorldFrames.h"
 #include "tests/expeditions/zones/UniqueItemTemplate.h"
@@ -90,6 +91,7 @@ protected:
     engine::World world;
     ExpeditionLevelConfigEditor level;
     PlacingItems items{world};
+    test_support::NoAssets assets;
     engine::LogCapture log;
     int next = 0;
 };
@@ -117,7 +119,7 @@ TEST_F(Placement, TooFewMarkersPlaceNoneOfThatKind) {
     level.equipmentChestsCount = 2;
     Items({"one", "two"});
     EXPECT_TRUE(Chests(0, false).empty());
-    EXPECT_TRUE(PlaceUniqueItems(world, level, 0, items, "zone level").empty());
+    EXPECT_TRUE(PlaceUniqueItems(world, level, 0, items, assets, "zone level").empty());
     EXPECT_EQ(log.Count("No spawn points in order to spawn all military boxes"), 1);
     EXPECT_EQ(log.Count("No spawn points in order to spawn all unique items"), 1);
 }
@@ -125,7 +127,7 @@ TEST_F(Placement, TooFewMarkersPlaceNoneOfThatKind) {
 TEST_F(Placement, NoChestsAndNoItemsAskedForPlaceNothingAndLogNothing) {
     level.equipmentChestsCount = 0;
     EXPECT_TRUE(Chests(0, false).empty());
-    EXPECT_TRUE(PlaceUniqueItems(world, level, 0, items, "zone level").empty());
+    EXPECT_TRUE(PlaceUniqueItems(world, level, 0, items, assets, "zone level").empty());
     EXPECT_TRUE(log.Entries().empty());
 }
 
@@ -133,7 +135,7 @@ TEST_F(Placement, UniqueItemsLieOnSeededMarkersAndAnUnknownIdIsNamedAndSkipped) 
     Markers<UniqueItemSpawnPoint>({"b", "a", "c"});
     Items({"ring", "unknown"});
     const std::vector<engine::GameObject*> placed =
-        PlaceUniqueItems(world, level, 0, items, "VacationDistrict level 0");
+        PlaceUniqueItems(world, level, 0, items, assets, "VacationDistrict level 0");
     // Seed 0 draws 1, 2 of three: markers b (x 0) and c (x 2).
     EXPECT_EQ(items.placed, (std::vector<std::string>{"ring at 0"}));
     EXPECT_EQ(placed.size(), 1u);

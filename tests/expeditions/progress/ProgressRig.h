@@ -205,9 +205,9 @@ public:
         instantiators = std::make_unique<InstantiatorProvider>(container.Instantiator());
         zones.SetCurrentZoneAndLevel(ExpeditionZoneName::VacationDistrict, 2,
                                      ExpeditionType::Expedition);
-        progress =
-            std::make_unique<ExpeditionProgress>(inventory, zones, worldObjects, challenges, npcs,
-                                                 enemies, *instantiators, players, rig.saves);
+        progress = std::make_unique<ExpeditionProgress>(inventory, zones, worldObjects, challenges,
+                                                        npcs, enemies, *instantiators, players,
+                                                        rig.saves, rig.assets);
         progress->Initialize();
     }
     ~ProgressRig() { progress->Dispose(); }

@@ -10,6 +10,7 @@
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "support/FakeSaveDataService.h"
+#include "support/NoAssets.h"
 #include "tests/config/ConfigTestSupport.h"
 
 namespace zones_test {
@@ -76,8 +77,8 @@ public:
     ZonesFacade& Start() {
         configs = std::make_unique<config_test::ServiceRig>(data.Root());
         configs->service.Load();
-        facade =
-            std::make_unique<ZonesFacade>(configs->service, saves, maps, garage, mapType, trackers);
+        facade = std::make_unique<ZonesFacade>(configs->service, saves, maps, garage, mapType,
+                                               trackers, assets);
         return *facade;
     }
     ExpeditionsSaveData& Expeditions() { return *saves.LoadData<ExpeditionsSaveData>(); }
@@ -95,6 +96,7 @@ public:
     FakeGarage garage;
     MapTypeProvider mapType;
     FakeTrackerFactory trackers;
+    test_support::NoAssets assets;
     std::unique_ptr<ZonesFacade> facade;
 };
 

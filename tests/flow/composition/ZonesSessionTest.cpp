@@ -20,9 +20,11 @@
 #include "expeditions/run/IResourceHandleService.h"
 #include "expeditions/run/IResourceMultiplierService.h"
 #include "foundation/contracts/hub/INpcService.h"
+#include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/GameSaveDataV2.h"
+#include "persistence/records/Resource.h"
 #include "persistence/save/SaveDataRegistry.h"
 #include "tests/flow/composition/SessionFixture.h"
 #include "world/services/IWorldObjectsSaveService.h"
@@ -186,8 +188,8 @@ TEST_F(Session, AStoredRecordOpensTheZonesInOrder) {
     EXPECT_EQ(zones.GetZoneLevelSaveData(ExpeditionZoneName::ShoppingMall, 0).seed, 100u);
 }
 
-// Kills reach the run's progress through the composed enemy facade; the goals are met once,
-// whatever dies afterwards.
+// Kills reach the run's progress through the composed enemy facade, the shipped level's gold
+// bracelet through the inventory; the goals are met once, whatever dies afterwards.
 TEST_F(RunSession, ARunsGoalsAreCountedOnce) {
     StartFirstLevelRun();
     progress->Refresh();
@@ -200,8 +202,14 @@ TEST_F(RunSession, ARunsGoalsAreCountedOnce) {
         deaths.Raise(walker);
     }
     EXPECT_FALSE(progress->IsExpeditionCompleted());
-    deaths.Raise(walker);  // the sixth: the shipped level's goal
+    deaths.Raise(walker);  // the sixth: the shipped level's kill goal
     deaths.Raise(walker);
+    EXPECT_FALSE(progress->IsExpeditionCompleted()) << "the gold bracelet is still to find";
+    scene->Resolve<IWorldObjectsSaveService>().AddUniqueItemToCollected(
+        "2a070104-97a2-5cca-9578-44db89defcd6");
+    Resource* bracelet = Project<IInventory>().GetResource("GoldBracelet");
+    ASSERT_NE(bracelet, nullptr);
+    bracelet->Add(1, "test");
     EXPECT_TRUE(progress->IsExpeditionCompleted());
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(log.Count("Expedition Completed"), 1);

@@ -11,20 +11,26 @@
 #include "combat/enemies/IEnemyFacade.h"
 #include "config/records/ExpeditionConfigs.h"
 #include "engine/input/Input.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/RoutineRunner.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "expeditions/IExpeditionBuilder.h"
 #include "expeditions/IZonesFacade.h"
 #include "expeditions/generation/ExpeditionLocationGenerator.h"
+#include "expeditions/registries/LootUniqueItem.h"
 #include "expeditions/run/ExpeditionReferences.h"
 #include "expeditions/scene/ExpeditionArriveTruck.h"
+#include "expeditions/scene/ExpeditionOneWayTeleport.h"
+#include "expeditions/scene/SpawnPointMarkers.h"
+#include "foundation/contracts/audiofx/ICameraBehaviour.h"
 #include "foundation/contracts/combat/DamageArgs.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "foundation/contracts/world/IMap.h"
 #include "foundation/scenes/ISceneService.h"
 #include "foundation/scenes/InstantiatorProvider.h"
 #include "persistence/records/ExpeditionsSaveData.h"
+#include "player/behaviour/IPlayerCombatPlugin.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "tests/expeditions/generation/GridRows.h"
 #include "tests/flow/composition/SessionFixture.h"
@@ -142,6 +148,19 @@ TEST_F(ExpeditionScene, BuildsVacationDistrictLevelZeroAndTheTruckBringsThePlaye
               "VD_Plaza, VD_Plaza, VD_StreetSouth");
     EXPECT_EQ(scene->map.MapChunks().size(), 6u) << "the map took the placed chunks";
 
+    // The level's gold bracelet lies on one of the item markers.
+    const auto items = session->World().FindObjectsOfType<LootUniqueItem>();
+    ASSERT_EQ(items.size(), 1u) << Errors();
+    EXPECT_EQ(items[0]->Id, "2a070104-97a2-5cca-9578-44db89defcd6");
+    bool onAMarker = false;
+    for (const UniqueItemSpawnPoint* marker :
+         session->World().FindObjectsOfType<UniqueItemSpawnPoint>(true)) {
+        onAMarker =
+            onAMarker || engine::Vector3::Distance(marker->transform()->Position(),
+                                                   items[0]->transform()->Position()) < 0.01F;
+    }
+    EXPECT_TRUE(onAMarker);
+
     ASSERT_TRUE(Within(30, [&] { return scene->enemies.GetAliveEnemyCount() >= 6; }));
     Frames(10);
     EXPECT_EQ(scene->enemies.GetAliveEnemyCount(), 6) << "the first wave is the kill goal";
@@ -162,6 +181,12 @@ TEST_F(ExpeditionScene, BuildsVacationDistrictLevelZeroAndTheTruckBringsThePlaye
         engine::Vector3::Distance(player->transform()->Position(), truck->PlayerAppearPosition()),
         0.5F);
     EXPECT_TRUE(Project<IPlayerGameplayFacade>().Spawner().PlayerHasSpawned());
+
+    // The player lands out of the truck unable to shoot, and fights once the landing is over.
+    auto* combat = player->GetPlugin<IPlayerCombatPlugin>();
+    ASSERT_NE(combat, nullptr);
+    EXPECT_FALSE(combat->CombatEnabled());
+    EXPECT_TRUE(Within(120, [&] { return combat->CombatEnabled(); }));
 }
 
 // With at most 4 kills still needed every living enemy hunts the player.
@@ -206,6 +231,44 @@ TEST_F(ExpeditionScene, TheLastEnemiesGoForThePlayer) {
             EXPECT_TRUE(waypoint->IsActivated());
         }
     }
+}
+
+// A one-way teleport without an exit in the level sends the player to its fallback point
+// behind the curtain, the camera keeping its offset, and the player is then in the main area.
+TEST_F(ExpeditionScene, TheOneWayTeleportMovesThePlayerAndTheCameraTogether) {
+    EnterExpedition(ExpeditionZoneName::VacationDistrict, 0);
+    ASSERT_NE(scene, nullptr);
+    Build(0);
+    ASSERT_TRUE(Within(400, [&] {
+        return built.IsCompleted() && PlayerBehaviour::Instance() != nullptr &&
+               Project<IPlayerGameplayFacade>().Spawner().PlayerHasSpawned();
+    }));
+    ASSERT_EQ(session->World().FindObjectOfType<ExpeditionOneWayTeleportExit>(), nullptr);
+    ICameraBehaviour* camera = ICameraBehaviour::Instance();
+    ASSERT_NE(camera, nullptr);
+    PlayerBehaviour& player = *PlayerBehaviour::Instance();
+    const engine::Vector3 offset = camera->Rig().Position() - player.transform()->Position();
+    IPlayerGameplayFacade& players = Project<IPlayerGameplayFacade>();
+    players.Expedition().ExitMainCombatArea();
+
+    auto* teleport = session->World()
+                         .CreateGameObject("TeleportEnter")
+                         ->AddComponent<ExpeditionOneWayTeleportEnter>();
+    teleport->InjectFrom(Project<InstantiatorProvider>().Instantiator());
+    engine::GameObject* walker = session->World().CreateGameObject("Walker");
+    walker->SetLayer(ExpeditionOneWayTeleportEnter::kPlayerLayer);
+    teleport->OnTriggerEnter(*walker->AddComponent<engine::SphereCollider>());
+    Frames(5);
+    EXPECT_FALSE(players.Expedition().IsInsideMainCombatArea()) << "not before the curtain";
+    ASSERT_TRUE(Within(120, [&] { return players.Expedition().IsInsideMainCombatArea(); }));
+
+    EXPECT_LT(
+        engine::Vector3::Distance(player.transform()->Position(), teleport->fallbackExitPosition),
+        0.01F);
+    EXPECT_LT(engine::Vector3::Distance(camera->Rig().Position() - player.transform()->Position(),
+                                        offset),
+              0.01F)
+        << "the camera keeps its offset";
 }
 
 // The layout of each seed comes from the shipped chunk lists of the zone.

@@ -103,16 +103,25 @@ TEST_F(PlayerAnimationTest, DisablingFreezesThePoseAndSwitchesThePlayerOffAFrame
     EXPECT_FLOAT_EQ(MainTime(), frozen);
 }
 
-TEST_F(PlayerAnimationTest, TheLandingSwitchesTheControllerOffUntilItHasPlayed) {
+TEST_F(PlayerAnimationTest, TheLandingSwitchesTheControllerAndCombatOffUntilItHasPlayed) {
     auto* controller = player.GetComponent<engine::CharacterController>();
     auto* combat = player.GetPlugin<IPlayerCombatPlugin>();
-    combat->ToggleCombat(false);
     animation.PlayLandingAnimation();
     EXPECT_FALSE(controller->Enabled());
+    EXPECT_FALSE(combat->CombatEnabled());
     EXPECT_EQ(MainClip(), landing.get());
     Frames(50);
     EXPECT_TRUE(controller->Enabled());
     EXPECT_TRUE(combat->CombatEnabled());
+}
+
+TEST_F(PlayerAnimationTest, ALandingThatCannotPlayLeavesCombatOn) {
+    auto* combat = player.GetPlugin<IPlayerCombatPlugin>();
+    animation.landingAnimation = engine::ClipTransition{};
+    engine::LogCapture log;
+    animation.PlayLandingAnimation();
+    EXPECT_TRUE(combat->CombatEnabled());
+    EXPECT_TRUE(player.GetComponent<engine::CharacterController>()->Enabled());
 }
 
 TEST_F(PlayerAnimationTest, ClipEventsReachTheirHandlersAndAnUnknownOneIsLoggedOnce) {
