@@ -16,6 +16,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "expeditions/IZonesFacade.h"
+#include "expeditions/registries/LootUniqueItem.h"
 #include "expeditions/ui/ExpeditionGameplayDialog.h"
 #include "expeditions/ui/ExpeditionPauseDialog.h"
 #include "expeditions/ui/ExpeditionResultDialog.h"
@@ -164,12 +165,18 @@ TEST_F(ExpeditionRun, TheSceneHoldsTheRunScreensAndTheFirstAttemptIsRecorded) {
     EXPECT_NE(Level(0).seed, 0u) << "the next attempt's seed";
 }
 
-// The kill goal met: the finisher stops time and shows the completed result; leaving settles
-// the level once and goes home.
+// The kill goal met and the item picked up: the finisher stops time and shows the completed result;
+// leaving settles the level once and goes home.
 TEST_F(ExpeditionRun, ACompletedRunGoesHomeAndIsCountedOnce) {
     EnterLevel(0);
     ASSERT_TRUE(Within(60, [&] { return Project<IEnemyFacade>().GetAliveEnemyCount() >= 6; }));
     KillAllEnemies();
+    // The level's gold bracelet: the player steps onto it and picks it up.
+    const auto items = session->World().FindObjectsOfType<LootUniqueItem>();
+    ASSERT_EQ(items.size(), 1u);
+    const engine::Ref<LootUniqueItem> bracelet(items[0]);
+    Player()->GetTransform()->SetPosition(bracelet->transform()->Position());
+    ASSERT_TRUE(Within(300, [&] { return !bracelet || bracelet->IsCollected(); })) << Errors();
     ASSERT_TRUE(Within(30, [&] { return Level(0).killedZombies >= 6; }))
         << Level(0).killedZombies << " alive " << Project<IEnemyFacade>().GetAliveEnemyCount();
     ASSERT_TRUE(Within(1200, [&] { return Screen<ExpeditionResultDialog>()->IsActive(); }))
