@@ -194,7 +194,7 @@ TEST_F(ExpeditionRun, ACompletedRunGoesHomeAndIsCountedOnce) {
 }
 
 // A death offers the paid revive with its price and a decline that shows only later;
-// declining ends the run in the result without stay, and leaving keeps the level open.
+// declining ends the run in the result without stay.
 TEST_F(ExpeditionRun, ADeclinedReviveEndsTheRunIncomplete) {
     EnterLevel(0);
     KillPlayer();
@@ -212,9 +212,7 @@ TEST_F(ExpeditionRun, ADeclinedReviveEndsTheRunIncomplete) {
     EXPECT_EQ(Header(), "INCOMPLETE");
     EXPECT_FALSE(StayShown());
 
-    LeaveAndGoHome();
-
-    EXPECT_FALSE(Expeditions()->currentlyInExpedition);
+    EXPECT_TRUE(Expeditions()->unfinishedExpeditionData->isDead) << "a restart shows it again";
     EXPECT_FALSE(Level(0).isCompleted);
     EXPECT_EQ(Level(0).attemptsCount, 1);
 }
