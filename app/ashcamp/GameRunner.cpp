@@ -146,7 +146,7 @@ void GameRunner::AfterFrame() {
         return;
     }
     PrintHarvesting();
-    inputScript_.FeedAfterFrame(session_->Loop().FramesStepped());
+    inputScript_.FeedAfterFrame(session_->Loop().FramesStepped(), session_->World());
     if (!listeningToInput_ && session_->Project() != nullptr) {
         listeningToInput_ = true;
         inputDirection_ = engine::ScopedSubscription(

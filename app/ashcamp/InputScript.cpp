@@ -1,11 +1,18 @@
 #include "app/ashcamp/InputScript.h"
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace ashcamp {
 
@@ -100,6 +107,13 @@ std::string ReadStep(const std::string& line, InputScript::Step& step) {
         }
     } else if (action == "touch-up") {
         step.action = InputScript::Action::TouchUp;
+    } else if (action == "tap") {
+        step.action = InputScript::Action::Tap;
+        std::getline(in >> std::ws, step.axis);
+        if (step.axis.empty()) {
+            return "tap needs the path of a UI element";
+        }
+        return {};
     } else if (action == "axis") {
         step.action = InputScript::Action::Axis;
         in >> step.axis;
@@ -117,6 +131,83 @@ std::string ReadStep(const std::string& line, InputScript::Step& step) {
         return "unexpected \"" + rest + "\" after the step";
     }
     return {};
+}
+
+// One step of a path: a name, and which of the same-named siblings ("Card[1]": the second).
+struct PathStep {
+    std::string name;
+    std::size_t index = 0;
+};
+
+std::vector<PathStep> ReadPath(const std::string& path) {
+    std::vector<PathStep> steps;
+    std::istringstream parts(path);
+    for (std::string part; std::getline(parts, part, '/');) {
+        PathStep step{part, 0};
+        const auto open = part.rfind('[');
+        if (open != std::string::npos && part.back() == ']') {
+            char* end = nullptr;
+            const std::string number = part.substr(open + 1, part.size() - open - 2);
+            const unsigned long index = std::strtoul(number.c_str(), &end, 10);
+            if (!number.empty() && *end == '\0') {
+                step = {part.substr(0, open), static_cast<std::size_t>(index)};
+            }
+        }
+        steps.push_back(std::move(step));
+    }
+    return steps;
+}
+
+const engine::Transform* Child(const engine::Transform& parent, const PathStep& step) {
+    std::size_t seen = 0;
+    for (int i = 0; i < parent.ChildCount(); ++i) {
+        const engine::Transform* child = parent.GetChild(i);
+        if (child->gameObject()->Name() == step.name && seen++ == step.index) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+// The active rectangle at a path from a scene root, in the loaded scenes.
+const engine::RectTransform* FindElement(const engine::World& world, const std::string& path) {
+    const std::vector<PathStep> steps = ReadPath(path);
+    if (steps.empty()) {
+        return nullptr;
+    }
+    for (engine::Scene* scene : world.LoadedScenes()) {
+        std::size_t seen = 0;
+        for (engine::GameObject* root : scene->RootObjects()) {
+            if (root->Name() != steps[0].name || seen++ != steps[0].index) {
+                continue;
+            }
+            const engine::Transform* found = root->transform();
+            for (std::size_t i = 1; i < steps.size() && found != nullptr; ++i) {
+                found = Child(*found, steps[i]);
+            }
+            const auto* rect = dynamic_cast<const engine::RectTransform*>(found);
+            if (rect != nullptr && rect->gameObject()->ActiveInHierarchy()) {
+                return rect;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void Tap(const engine::World& world, const std::string& path) {
+    const engine::RectTransform* rect = FindElement(world, path);
+    if (rect == nullptr) {
+        std::fprintf(stderr, "[Error] tap: no active UI element at \"%s\"\n", path.c_str());
+        return;
+    }
+    const auto corners = rect->GetWorldCorners();
+    const engine::Vector3 middle = (corners[0] + corners[2]) * 0.5F;
+    const engine::Canvas* canvas = engine::Canvas::NearestCanvas(*rect);
+    const engine::Vector2 point = engine::RectTransformUtility::WorldToScreenPoint(
+        canvas != nullptr ? canvas->EventCamera() : nullptr, middle);
+    std::printf("input: tap %s at %.0f %.0f\n", path.c_str(), point.x, point.y);
+    std::fflush(stdout);
+    engine::Input::BeginTouch(kFinger, point);
 }
 
 }  // namespace
@@ -140,7 +231,15 @@ InputScript InputScript::Parse(std::string_view text, const std::string& fileNam
         if (!isRange) {
             Step step;
             problem = ReadStep(line, step);
+            const bool tap = step.action == Action::Tap;
+            const long long liftFrame = step.frame + 1;
             script.steps_.push_back(std::move(step));
+            if (tap && problem.empty()) {
+                Step lift;
+                lift.frame = liftFrame;
+                lift.action = Action::TouchUp;
+                script.steps_.push_back(lift);
+            }
         }
         if (!problem.empty()) {
             script.error_ = fileName + ":" + std::to_string(number) + ": " + problem;
@@ -165,7 +264,7 @@ InputScript InputScript::Load(const std::filesystem::path& file) {
     return Parse(text, file.string());
 }
 
-void InputScript::FeedAfterFrame(long long frame) const {
+void InputScript::FeedAfterFrame(long long frame, const engine::World& world) const {
     for (const Step& step : steps_) {
         if (step.frame != frame) {
             continue;
@@ -182,6 +281,9 @@ void InputScript::FeedAfterFrame(long long frame) const {
                 break;
             case Action::Axis:
                 engine::Input::SetAxis(step.axis, step.value);
+                break;
+            case Action::Tap:
+                Tap(world, step.axis);
                 break;
         }
     }

@@ -7,6 +7,10 @@
 
 #include "engine/math/Vector2.h"
 
+namespace engine {
+class World;
+}  // namespace engine
+
 namespace ashcamp {
 
 // What a headless run feeds to the input, frame by frame, as a player would: touches on the
@@ -16,18 +20,22 @@ namespace ashcamp {
 //   <frame> touch-up               it is lifted
 //   <frame> axis <Horizontal|Vertical> <value in -1..1>
 //   <first>-<last> stick <x> <y>   both axes held after <first> up to <last>, then let go
+//   <frame> tap <scene path>       the finger touches the middle of that UI element and is
+//                                  lifted after the next frame; the path names objects from a
+//                                  scene root down ("UI/Dialogs/.../Enter"); "Name[n]" is
+//                                  the n-th (from 0) of same-named siblings
 // Blank lines and lines starting with '#' are skipped. A step is fed after the frame of its
 // number has run, so the next frame reads it.
 class InputScript {
 public:
     static constexpr std::size_t kMaxBytes = 1 << 20;
 
-    enum class Action { TouchDown, TouchMove, TouchUp, Axis };
+    enum class Action { TouchDown, TouchMove, TouchUp, Axis, Tap };
     struct Step {
         long long frame = 0;
         Action action = Action::TouchDown;
         engine::Vector2 position;
-        std::string axis;
+        std::string axis;  // for a tap, the element's path
         float value = 0.0F;
     };
 
@@ -37,8 +45,10 @@ public:
 
     const std::string& Error() const { return error_; }
     const std::vector<Step>& Steps() const { return steps_; }
-    // Feeds the steps of this frame, in file order.
-    void FeedAfterFrame(long long frame) const;
+    // Feeds the steps of this frame, in file order. A tap finds its element among the loaded
+    // scenes of the world; an element that is missing or inactive is reported on the error
+    // stream and nothing is touched.
+    void FeedAfterFrame(long long frame, const engine::World& world) const;
 
 private:
     std::vector<Step> steps_;

@@ -20,11 +20,13 @@
 #include "combat/projectiles/ProjectilePool.h"
 #include "config/IConfigsService.h"
 #include "engine/di/DiContainer.h"
+#include "foundation/contracts/expeditions/IExpeditionMapTransition.h"
 #include "foundation/contracts/expeditions/IZonesQueries.h"
 #include "foundation/contracts/objectives/GuidanceEventsProvider.h"
-#include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "foundation/scenes/ISceneService.h"
+#include "foundation/states/ILoadExpeditionStateEntry.h"
 #include "world/WorldProjectInstaller.h"
 
 namespace game {

@@ -26,6 +26,8 @@
 #include "combat/actors/SpawnEnemiesOnHealthChange.h"
 #include "combat/actors/WaypointOwner.h"
 #include "combat/ai/AiTypes.h"
+#include "combat/bosses/BossIntroduction.h"
+#include "combat/bosses/MovieStudioBossIntroduction.h"
 #include "combat/damage/AlertOnExplode.h"
 #include "combat/damage/AttractEnemiesOnDeath.h"
 #include "combat/damage/StatusOwner.h"
@@ -50,6 +52,8 @@ void RegisterCombatTypes(engine::TypeRegistry& types) {
     types.Register<EnemyStats>("EnemyStats");
     types.Register<BossStats>("BossStats");
     types.Register<Boss>("Boss");
+    types.Register<BossIntroduction>("BossIntroduction");
+    types.Register<MovieStudioBossIntroduction>("MovieStudioBossIntroduction");
     types.Register<ActorHealthbarDisplay>("ActorHealthbarDisplay");
     types.Register<DamageTextDisplay>("DamageTextDisplay");
     types.Register<HitEffectDisplay>("HitEffectDisplay");

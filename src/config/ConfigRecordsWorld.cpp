@@ -1,5 +1,6 @@
 #include "config/ConfigRecords.h"
 #include "config/records/BossLevelConfig.h"
+#include "config/records/VehicleVisualsConfig.h"
 
 namespace game {
 
@@ -26,7 +27,8 @@ void RegisterWorldConfigTypes(engine::TypeRegistry& types) {
     types.Register<HammerSlamEnemyAbilityConfig>("HammerSlamEnemyAbilityConfig");
     types.Register<StompEnemyAbilityConfig>("StompEnemyAbilityConfig");
     types.Register<SuperJumpEnemyAbilityConfig>("SuperJumpEnemyAbilityConfig");
-    types.Register<CarVisualsConfig>("CarVisualsConfig");
+    // The held record with the truck models the garage reads.
+    types.Register<VehicleVisualsConfig>("CarVisualsConfig");
     types.Register<ScavengersConfig>("ScavengersConfig");
     types.Register<GarageConfig>("GarageConfig");
     types.Register<ExpeditionZoneConfigEditor>("ExpeditionZoneConfigEditor");

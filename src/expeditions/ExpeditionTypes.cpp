@@ -3,6 +3,15 @@
 #include "expeditions/ExpeditionUiElements.h"
 #include "expeditions/chunks/ExpeditionChunk.h"
 #include "expeditions/generation/ExpeditionLocationGenerator.h"
+#include "expeditions/map/ExpeditionMapAreaInfoWidget.h"
+#include "expeditions/map/ExpeditionMapDialog.h"
+#include "expeditions/map/ExpeditionMapHubWidget.h"
+#include "expeditions/map/ExpeditionMapZoneWidget.h"
+#include "expeditions/map/buttons/ExpeditionMapButton.h"
+#include "expeditions/map/buttons/ExpeditionUniqueItemButtonWidget.h"
+#include "expeditions/map/levels/ExpeditionLevelObjectiveWidget.h"
+#include "expeditions/map/levels/ExpeditionZoneLevelWidget.h"
+#include "expeditions/map/levels/ExpeditionZoneLevelsDialog.h"
 #include "expeditions/registries/LootUniqueItem.h"
 #include "expeditions/scene/ExpeditionArriveTruck.h"
 #include "expeditions/scene/ExpeditionOneWayTeleport.h"
@@ -44,6 +53,15 @@ void RegisterExpeditionTypes(engine::TypeRegistry& types) {
     types.Register<VipBadgeWidget>("VipBadgeWidget");
     types.Register<ExpeditionLocationGenerator>("ExpeditionLocationGenerator");
     types.Register<ExpeditionArriveTruck>("ExpeditionArriveTruck");
+    types.Register<ExpeditionMapDialog>("ExpeditionMapDialog");
+    types.Register<ExpeditionMapZoneWidget>("ExpeditionMapZoneWidget");
+    types.Register<ExpeditionMapHubWidget>("ExpeditionMapHubWidget");
+    types.Register<ExpeditionMapAreaInfoWidget>("ExpeditionMapAreaInfoWidget");
+    types.Register<ExpeditionZoneLevelsDialog>("ExpeditionZoneLevelsDialog");
+    types.Register<ExpeditionZoneLevelWidget>("ExpeditionZoneLevelWidget");
+    types.Register<ExpeditionLevelObjectiveWidget>("ExpeditionLevelObjectiveWidget");
+    types.Register<ExpeditionMapButton>("ExpeditionMapButton");
+    types.Register<ExpeditionUniqueItemButtonWidget>("ExpeditionUniqueItemButtonWidget");
     types.Register<ResourceEquipmentChestSpawnPoint>("ResourceEquipmentChestSpawnPoint");
     types.Register<UniqueItemSpawnPoint>("UniqueItemSpawnPoint");
     types.Register<ExpeditionOneWayTeleportEnter>("ExpeditionOneWayTeleportEnter");

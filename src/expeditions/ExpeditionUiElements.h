@@ -14,19 +14,6 @@
 
 namespace game {
 
-// Expedition UI elements that the UI factory creates. The level and objective widgets are
-// placed by their own rectangle (set in the template); the map widgets are created free and
-// their pools touch only their objects.
-class ExpeditionZoneLevelWidget final : public engine::Component {
-public:
-    engine::Ref<engine::RectTransform> rectTransform;
-};
-
-class ExpeditionLevelObjectiveWidget final : public engine::Component {
-public:
-    engine::Ref<engine::RectTransform> rectTransform;
-};
-
 // One objective line of the expedition HUD or result: icons, a bar with its "n/m" text, and a
 // checkmark that stays once the goal was reached.
 class ExpeditionSingleObjectiveWidget final : public engine::Component {
@@ -46,9 +33,5 @@ public:
     void RefreshProgress(float progress, float totalProgress);
     void RefreshProgressText(std::string text);
 };
-
-class ExpeditionMapZoneWidget final : public engine::Component {};
-class ExpeditionMapAreaInfoWidget final : public engine::Component {};
-class ExpeditionMapHubWidget final : public engine::Component {};
 
 }  // namespace game

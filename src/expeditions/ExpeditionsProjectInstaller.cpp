@@ -1,4 +1,5 @@
 #include "expeditions/ExpeditionsProjectInstaller.h"
+#include "expeditions/map/ExpeditionMapNodePools.h"
 
 #include "assets/IAssets.h"
 #include "combat/bosses/IBossFacade.h"
@@ -9,6 +10,7 @@
 #include "economy/loot/ILootDropHolder.h"
 #include "engine/di/DiContainer.h"
 #include "engine/scene/World.h"
+#include "expeditions/PendingExpeditionsServices.h"
 #include "expeditions/build/ExpeditionBuilder.h"
 #include "expeditions/build/ExpeditionsFactory.h"
 #include "expeditions/generation/ExpeditionLocationGenerator.h"
@@ -49,6 +51,7 @@ void ExpeditionsProjectInstaller::BindZones(engine::DiContainer& container) {
         [](engine::DiContainer& c) -> IEnemyExpeditionTrackerService& {
             return c.Resolve<IZonesFacade>().EnemyExpeditionTracker();
         });
+    container.BindInterfacesTo<pending::ExpeditionMapTransition>();
 }
 
 void ExpeditionsProjectInstaller::BindSceneRegistries(engine::DiContainer& container) {
@@ -87,6 +90,11 @@ void ExpeditionsProjectInstaller::BindFinisher(engine::DiContainer& container) {
 
 void ExpeditionsProjectInstaller::BindWorldObjectsSave(engine::DiContainer& container) {
     container.BindInterfacesTo<ExpeditionWorldObjectsSaveService>();
+}
+
+void ExpeditionsProjectInstaller::BindMapNodePools(engine::DiContainer& container) {
+    container.BindInterfacesTo<ExpeditionMapZoneWidgetPool>();
+    container.BindInterfacesTo<ExpeditionMapHubPool>();
 }
 
 }  // namespace game

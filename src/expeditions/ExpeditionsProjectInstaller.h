@@ -25,6 +25,8 @@ public:
     static void BindResourceHandle(engine::DiContainer& container);
     static void BindFinisher(engine::DiContainer& container);
     static void BindWorldObjectsSave(engine::DiContainer& container);
+    // A play scene's pools of expedition map nodes.
+    static void BindMapNodePools(engine::DiContainer& container);
 };
 
 }  // namespace game

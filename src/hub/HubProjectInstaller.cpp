@@ -1,24 +1,38 @@
 #include "hub/HubProjectInstaller.h"
 
+#include "assets/factories/IUiFactory.h"
 #include "config/IConfigsService.h"
 #include "engine/di/DiContainer.h"
+#include "engine/scene/World.h"
 #include "foundation/contracts/config/ITimeService.h"
+#include "foundation/contracts/hub/IGarageObjectivesService.h"
+#include "foundation/contracts/hub/IGarageProgressService.h"
+#include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/items/IItemsFactory.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/platform/IAnalyticsService.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
+#include "foundation/contracts/world/MapTypeProvider.h"
 #include "foundation/scenes/ISceneService.h"
 #include "foundation/states/IGameStateMachine.h"
 #include "foundation/states/IHarvestingStateEntry.h"
 #include "hub/PendingHubServices.h"
 #include "hub/buildings/RepairableFacade.h"
+#include "hub/garage/GarageObjectiveWidgetPool.h"
+#include "hub/garage/GarageObjectivesService.h"
+#include "hub/garage/GarageProgressService.h"
 #include "hub/maps/MapsService.h"
 #include "hub/timers/CustomProgressService.h"
+#include "hub/tool/HarvestToolUpgrade.h"
 #include "objectives/IObjectiveHighlight.h"
 
 namespace game {
 
 void HubProjectInstaller::BindHubServices(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::HarvestToolUpgrade>();
-    container.BindInterfacesTo<pending::GarageProgressService>();
-    container.BindInterfacesTo<pending::GarageObjectivesService>();
+    container.BindInterfacesTo<HarvestToolUpgrade>();
+    container.BindInterfacesTo<GarageProgressService>();
+    container.BindInterfacesTo<GarageObjectivesService>();
+    container.BindInterfacesTo<pending::GarageDialogs>();
     container.BindInterfacesTo<pending::NpcService>();
     // The one instance the zones facade hands out.
     container.BindInterfacesTo<MapsService>();
@@ -35,6 +49,10 @@ void HubProjectInstaller::BindRepairables(engine::DiContainer& container) {
 
 void HubProjectInstaller::BindNotifications(engine::DiContainer& container) {
     container.Install<pending::NotificationServicesInstaller>();
+}
+
+void HubProjectInstaller::BindGarageObjectiveWidgetPool(engine::DiContainer& container) {
+    container.BindInterfacesTo<GarageObjectiveWidgetPool>();
 }
 
 void HubProjectInstaller::BindSceneTimers(engine::DiContainer& container) {

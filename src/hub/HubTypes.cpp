@@ -2,6 +2,7 @@
 
 #include "hub/NpcMachinistAnimations.h"
 #include "hub/buildings/ActionProgressFloatingInfo.h"
+#include "hub/buildings/CampBehaviour.h"
 #include "hub/buildings/ClaimDialog.h"
 #include "hub/buildings/GiveResourceOnAssemble.h"
 #include "hub/buildings/RepairableBuildingAnimation.h"
@@ -10,7 +11,18 @@
 #include "hub/buildings/ResourceConverterBehaviour.h"
 #include "hub/buildings/ShowComingSoonDialogOnAssemble.h"
 #include "hub/camp/CampHubScene.h"
+#include "hub/garage/GarageCarRotator.h"
+#include "hub/garage/GarageDialog.h"
+#include "hub/garage/GarageObjectiveWidget.h"
+#include "hub/garage/GarageVehicleHandler.h"
+#include "hub/garage/TruckUpgradeDialog.h"
+#include "hub/garage/VehiclePositionHandler.h"
 #include "hub/garage/VehicleVisuals.h"
+#include "hub/garage/VehicleVisualsChanger.h"
+#include "hub/npcs/NpcMechanicAnimations.h"
+#include "hub/tool/ToolUpgradeDialog.h"
+#include "hub/tool/WeaponUpgradeAnimEvents.h"
+#include "hub/tool/WeaponUpgradedNotificationDialog.h"
 
 namespace game {
 
@@ -27,6 +39,18 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<ShowComingSoonDialogOnAssemble>("ShowComingSoonDialogOnAssemble");
     types.Register<VehicleVisuals>("VehicleVisuals");
     types.Register<VehicleVisualsChanger>("VehicleVisualsChanger");
+    types.Register<VehicleVisualsChangerGarage>("VehicleVisualsChangerGarage");
+    types.Register<GarageCarRotator>("GarageCarRotator");
+    types.Register<GarageDialog>("GarageDialog");
+    types.Register<TruckUpgradeDialog>("TruckUpgradeDialog");
+    types.Register<GarageObjectiveWidget>("GarageObjectiveWidget");
+    types.Register<GarageVehicleHandler>("GarageVehicleHandler");
+    types.Register<VehiclePositionHandler>("VehiclePositionHandler");
+    types.Register<NpcMechanicAnimations>("NpcMechanicAnimations");
+    types.Register<CampBehaviour>("CampBehaviour");
+    types.Register<ToolUpgradeDialog>("ToolUpgradeDialog");
+    types.Register<WeaponUpgradedNotificationDialog>("WeaponUpgradedNotificationDialog");
+    types.Register<WeaponUpgradeAnimEvents>("WeaponUpgradeAnimEvents");
 }
 
 }  // namespace game

@@ -1,54 +1,24 @@
 #pragma once
 
-#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "config/IConfigsService.h"
-#include "config/records/WeaponConfig.h"
+#include "engine/core/Log.h"
 #include "foundation/binding/Placeholders.h"
-#include "foundation/contracts/hub/IGarageProgressService.h"
-#include "foundation/contracts/hub/IHarvestToolUpgrade.h"
+#include "foundation/contracts/hub/IGarageDialogs.h"
 #include "foundation/contracts/hub/IIdleCoinsCalculator.h"
 #include "foundation/contracts/hub/INpcService.h"
-#include "foundation/contracts/persistence/ISaveDataService.h"
-#include "persistence/records/InventorySaveData.h"
+#include "hub/garage/GarageNotificationService.h"
 
 // The hub services of the project composition not built yet, as do-nothing
 // stand-ins with the lifecycle capabilities of their rows.
 namespace game::pending {
 
-// Upgrades follow later: the tool stays at the level the inventory record holds for it (its
-// first weapon entry; level 1 without one) and is at its top at the config's last level.
-struct HarvestToolUpgrade final
-    : Placeholder<HarvestToolUpgrade, WithAsyncInit, Serves<IHarvestToolUpgrade>> {
-    using Deps = engine::Deps<ISaveDataService, IConfigsService>;
-
-    HarvestToolUpgrade(ISaveDataService& saveDataService, IConfigsService& configsService)
-        : saveDataService_(saveDataService), configsService_(configsService) {}
-
-    int GetToolLevel() override {
-        const auto inventory = saveDataService_.LoadData<InventorySaveData>();
-        if (inventory == nullptr || inventory->weapons.empty()) {
-            return 1;
-        }
-        return std::max(1, inventory->weapons.front().level);
-    }
-    bool IsMaxLevel() override {
-        const auto tool = configsService_.HarvestingToolConfig();
-        return tool != nullptr && GetToolLevel() >= static_cast<int>(tool->levels.size()) - 1;
-    }
-
-private:
-    ISaveDataService& saveDataService_;
-    IConfigsService& configsService_;
+// The garage dialog is not built yet: a request is logged, and nothing closes it.
+struct GarageDialogs final : Placeholder<GarageDialogs, Serves<IGarageDialogs>> {
+    void OpenGarageDialog(std::function<void()>) override { engine::log::Info("OpenGarageDialog"); }
 };
-// The truck stays at its first level.
-struct GarageProgressService final
-    : Placeholder<GarageProgressService, Serves<IGarageProgressService>> {
-    int GetVehicleCurrentLevelIndex() override { return 0; }
-};
-struct GarageObjectivesService final : Placeholder<GarageObjectivesService> {};
 // No NPC is placed yet: no encounters, nobody saved.
 struct NpcService final : Placeholder<NpcService, Serves<INpcService>> {
     engine::Event<const std::string&>& OnNpcSave() override { return npcSaved; }
@@ -75,18 +45,16 @@ using ScavengersInstaller =
                      ScavengersOffersService>;
 struct HarvestToolNotificationService final
     : Placeholder<HarvestToolNotificationService, WithTick> {};
-struct GarageNotificationService final : Placeholder<GarageNotificationService, WithTick> {};
 struct TraderNotificationService final : Placeholder<TraderNotificationService, WithTick> {};
 struct TrainNotificationService final : Placeholder<TrainNotificationService, WithTick> {};
 struct ScavengersNotificationService final
     : Placeholder<ScavengersNotificationService, WithAsyncInit, WithTick> {};
 using NotificationServicesInstaller =
-    PlainInstaller<HarvestToolNotificationService, GarageNotificationService,
+    PlainInstaller<HarvestToolNotificationService, game::GarageNotificationService,
                    TraderNotificationService, TrainNotificationService,
                    ScavengersNotificationService>;
 
 // Scene services.
 struct NpcEncounterRegistryService final : Placeholder<NpcEncounterRegistryService> {};
-struct GarageObjectiveWidgetPool final : Placeholder<GarageObjectiveWidgetPool> {};
 
 }  // namespace game::pending

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "config/IConfigsService.h"
 #include "config/records/FeatureUnlockConfig.h"
 #include "foundation/binding/Placeholders.h"
 #include "foundation/contracts/liveops/IBannerState.h"
@@ -59,9 +61,20 @@ struct PremiumFacade final : Placeholder<PremiumFacade, WithAsyncInit, WithDispo
 struct PremiumSaveService final : Placeholder<PremiumSaveService> {};
 struct PremiumTimeService final : Placeholder<PremiumTimeService> {};
 using PremiumInstaller = FeatureInstaller<PremiumFacade, PremiumSaveService, PremiumTimeService>;
-// Nothing unlocks until the feature unlocks land.
+// Unlock configurations name no requirements yet, so a feature is unlocked exactly when it
+// has one; a feature without configuration stays locked.
 struct FeatureUnlockService final : Placeholder<FeatureUnlockService, Serves<IFeatureUnlocks>> {
-    bool IsUnlocked(FeatureTypeId) const override { return false; }
+    using Deps = engine::Deps<IConfigsService>;
+    explicit FeatureUnlockService(IConfigsService& configs) : configs_(configs) {}
+    bool IsUnlocked(FeatureTypeId feature) const override {
+        const auto& all = configs_.GetAllFeatureUnlockConfigs();
+        return std::any_of(all.begin(), all.end(), [feature](const auto& config) {
+            return config != nullptr && config->typeId == feature;
+        });
+    }
+
+private:
+    IConfigsService& configs_;
 };
 struct RaceEventFacade final : Placeholder<RaceEventFacade, WithAsyncInit, WithTick, WithDispose> {
 };

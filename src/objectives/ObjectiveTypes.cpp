@@ -3,6 +3,10 @@
 #include "objectives/Checkpoint.h"
 #include "objectives/Objective.h"
 #include "objectives/ObjectiveRegistry.h"
+#include "objectives/cinematics/CheckpointCompletedCinematicTrigger.h"
+#include "objectives/cinematics/Cinematic.h"
+#include "objectives/cinematics/LoadSceneAfterCinematic.h"
+#include "objectives/cinematics/ObjectiveCompletedCinematicTrigger.h"
 #include "objectives/hud/ObjectiveDialog.h"
 #include "objectives/kinds/AssembleObjective.h"
 #include "objectives/kinds/CompleteMainObjectiveWhenBuildingDone.h"
@@ -11,8 +15,17 @@
 #include "objectives/kinds/DeliverResourceObjective.h"
 #include "objectives/kinds/DeliverResourceToNpcObjective.h"
 #include "objectives/kinds/GatherEquipmentObjective.h"
+#include "objectives/kinds/RemoveResourceAfterObjectiveCompleted.h"
+#include "objectives/kinds/RescueNpcInHubObjective.h"
+#include "objectives/kinds/StartTradeObjective.h"
+#include "objectives/kinds/ToolUpgradeObjective.h"
 #include "objectives/popups/SmallResourcePreview.h"
 #include "objectives/popups/SpeechBubble.h"
+#include "objectives/reactions/CinematicReaction.h"
+#include "objectives/reactions/DisableObjectsOnObjectiveCompleted.h"
+#include "objectives/reactions/EnableObjectsOnObjectiveCompleted.h"
+#include "objectives/reactions/PilotMapHandler.h"
+#include "objectives/reactions/RequiredObjectiveObjectsSwitcher.h"
 #include "objectives/tutorial/DefendZoneDialog.h"
 #include "objectives/tutorial/ObjectiveLevelEvents.h"
 
@@ -28,12 +41,26 @@ void RegisterObjectiveTypes(engine::TypeRegistry& types) {
     types.Register<DefendZoneDialog>("DefendZoneDialog");
     types.Register<SpeechBubble>("SpeechBubble");
     types.Register<AssembleObjective>("AssembleObjective");
+    types.Register<ToolUpgradeObjective>("ToolUpgradeObjective");
+    types.Register<StartTradeObjective>("StartTradeObjective");
+    types.Register<RescueNpcInHubObjective>("RescueNpcInHubObjective");
+    types.Register<RemoveResourceAfterObjectiveCompleted>("RemoveResourceAfterObjectiveCompleted");
     types.Register<DeliverResourceObjective>("DeliverResourceObjective");
     types.Register<DeliverResourceToNpcObjective>("DeliverResourceToNpcObjective");
     types.Register<ConvertResourcesObjective>("ConvertResourcesObjective");
     types.Register<ConvertResourcesFromCourierObjective>("ConvertResourcesFromCourierObjective");
     types.Register<GatherEquipmentObjective>("GatherEquipmentObjective");
     types.Register<CompleteMainObjectiveWhenBuildingDone>("CompleteMainObjectiveWhenBuildingDone");
+    types.Register<Cinematic>("Cinematic");
+    types.Register<ObjectiveCompletedCinematicTrigger>("ObjectiveCompletedCinematicTrigger");
+    types.Register<CheckpointCompletedCinematicTrigger>("CheckpointCompletedCinematicTrigger");
+    types.Register<LoadSceneAfterCinematic>("LoadSceneAfterCinematic");
+    types.Register<DisableObjectsOnObjectiveCompleted>("DisableObjectsOnObjectiveCompleted");
+    types.Register<EnableObjectsOnObjectiveCompleted>("EnableObjectsOnObjectiveCompleted");
+    types.Register<RequiredObjectiveObjectsSwitcher>("RequiredObjectiveObjectsSwitcher");
+    types.Register<PilotMapHandler>("PilotMapHandler");
+    types.Register<DisableObjectsWhileCinematicActive>("DisableObjectsWhileCinematicActive");
+    types.Register<SwitchObjectsStateOnCinematicEnd>("SwitchObjectsStateOnCinematicEnd");
 }
 
 }  // namespace game

@@ -1,13 +1,25 @@
 #include "objectives/ObjectivesProjectInstaller.h"
 
+#include "config/IConfigsService.h"
 #include "engine/di/DiContainer.h"
+#include "foundation/contracts/audiofx/ISounds.h"
+#include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/objectives/GuidanceEventsProvider.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/player/IPlayerGameplayFacade.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
+#include "foundation/curtains/GameplayFadeProvider.h"
+#include "foundation/frame/IUpdateService.h"
 #include "foundation/scenes/ISceneService.h"
 #include "objectives/CheckpointService.h"
 #include "objectives/ObjectiveSystem.h"
 #include "objectives/PendingObjectivesServices.h"
+#include "objectives/cinematics/CinematicsService.h"
 #include "objectives/hud/ObjectiveHighlight.h"
+#include "ui/input/IInputService.h"
+#include "world/IBuildingVisibilityService.h"
+#include "world/ICompassService.h"
+#include "world/map/MapProvider.h"
 
 namespace game {
 
@@ -29,8 +41,7 @@ void ObjectivesProjectInstaller::BindTutorial(engine::DiContainer& container) {
 }
 
 void ObjectivesProjectInstaller::BindCinematics(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::CinematicsService>();
-    container.BindInterfacesTo<pending::CinematicEvents>();
+    container.BindInterfacesTo<CinematicsService>();
 }
 
 }  // namespace game

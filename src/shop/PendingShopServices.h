@@ -1,7 +1,7 @@
 #pragma once
 
 #include <memory>
-
+#include <string>
 #include <vector>
 
 #include "config/records/OfferConfig.h"
@@ -9,6 +9,7 @@
 #include "foundation/binding/Placeholders.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/shop/IOfferFacade.h"
+#include "foundation/contracts/shop/IPaidProductsFacade.h"
 #include "foundation/contracts/shop/IShopManager.h"
 #include "foundation/contracts/shop/IStoreFacade.h"
 #include "persistence/records/ShopSaveData.h"
@@ -41,6 +42,7 @@ struct OfferFacade final
         shown.push_back(type);
         engine::log::Info("Create OfferConfig for <b>" + EnumText(type) + "</b>");
     }
+    bool IsLimitedOfferStarted(OfferTypeId) override { return false; }
     std::vector<OfferTypeId> shown;
 };
 struct OffersTimeService final : Placeholder<OffersTimeService> {};
@@ -50,7 +52,18 @@ struct OffersFactory final : Placeholder<OffersFactory> {};
 using OffersInstaller = FeatureInstaller<OfferFacade, OffersTimeService, OfferInfoService,
                                          OfferSaveService, OffersFactory>;
 struct GameStartOffersService final : Placeholder<GameStartOffersService, WithAsyncInit> {};
-struct PaidProductsFacade final : Placeholder<PaidProductsFacade> {};
+// No paid product is sold yet: each request is logged, so a shortfall that asks is seen.
+struct PaidProductsFacade final : Placeholder<PaidProductsFacade, Serves<IPaidProductsFacade>> {
+    void OpenGetMoreGasDialog(int requiredAmount, const std::string& adPlacementKey,
+                              const std::string& hardOutcomeKey,
+                              const std::string& source) override {
+        engine::log::Info("OpenGetMoreGasDialog(" + std::to_string(requiredAmount) + ", " +
+                          adPlacementKey + ", " + hardOutcomeKey + ", " + source + ")");
+    }
+    void OpenLowCombatPowerDialog(int requiredCombatPower) override {
+        engine::log::Info("OpenLowCombatPowerDialog(" + std::to_string(requiredCombatPower) + ")");
+    }
+};
 struct StoreFacade final : Placeholder<StoreFacade, WithAsyncInit, Serves<IStoreFacade>>,
                            IStorePurchaseService {
     IStorePurchaseService& Purchaser() override { return *this; }

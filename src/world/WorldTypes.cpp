@@ -18,6 +18,7 @@
 #include "world/triggers/EnemyTrigger.h"
 #include "world/triggers/Lift.h"
 #include "world/triggers/PlayerProximityTrigger.h"
+#include "world/triggers/PlayerTrigger.h"
 #include "world/triggers/RotationStepsSequence.h"
 
 // A world object's mesh is chosen by its code (a resource's health); nothing is set in files.
@@ -41,6 +42,7 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
     types.Register<CollisionTrigger>("CollisionTrigger");
     types.Register<EnemyTrigger>("EnemyTrigger");
     types.Register<PlayerProximityTrigger>("PlayerProximityTrigger");
+    types.Register<PlayerTrigger>("PlayerTrigger");
     types.Register<DefendZone>("DefendZone");
     types.Register<RecalculateNavmeshGloballyOnObjectiveCompleted>(
         "RecalculateNavmeshGloballyOnObjectiveCompleted");

@@ -109,6 +109,8 @@ RunResult RunAshcamp(const SaveFolder& save, int frames, const std::filesystem::
             run.states.push_back(line.substr(7));
         } else if (line.rfind("input: direction ", 0) == 0) {
             run.inputs.push_back(line.substr(17));
+        } else if (line.rfind("input: tap ", 0) == 0) {
+            run.taps.push_back(line.substr(11, line.rfind(" at ") - 11));
         } else if (line.rfind("player: harvesting ", 0) == 0) {
             run.harvested.push_back(line.substr(19, line.find(" at ") - 19));
         } else if (line.rfind("summary: ", 0) == 0) {

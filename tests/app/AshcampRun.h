@@ -64,6 +64,7 @@ struct RunResult {
     std::vector<std::string> states;
     std::vector<std::string> inputs;     // the directions printed, "x y"
     std::vector<std::string> harvested;  // what the player started harvesting, "name (health h)"
+    std::vector<std::string> taps;       // the UI elements the script tapped, by path
     std::string summary;
     std::string log;  // what the run wrote to its error stream
 };

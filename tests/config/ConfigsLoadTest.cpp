@@ -50,9 +50,9 @@ TEST(ConfigsLoadTest, LoadsTheShippedDataInOrderInsideOneScope) {
                 s.WireMiniGameConfig() && s.ZombieNestsVisualsConfig() &&
                 s.WorldGambleChestConfig());
     EXPECT_EQ(s.TradeOffers().size(), 2u);
-    EXPECT_EQ(s.EnemyConfigs().size(), 4u);
+    EXPECT_EQ(s.EnemyConfigs().size(), 5u);
     EXPECT_EQ(s.TrinketConfigs().size(), 6u);
-    EXPECT_EQ(s.EnemyAbilityConfigs().size(), 3u);
+    EXPECT_EQ(s.EnemyAbilityConfigs().size(), 6u);
     EXPECT_EQ(s.GetStoreProductConfigs().size(), 3u);
     EXPECT_EQ(s.GetOfferConfigs().size(), 2u);
     EXPECT_EQ(s.GetSkinConfigs().size(), 2u);

@@ -261,7 +261,7 @@ TEST_F(ConfigsLookupTest, EnemyByWeightsDrawsAmongConfigsWithAWeightOfTheirExact
         ++drawn[service_.GetEnemyByWeights(EnemyType{}).Result()];
     }
     EXPECT_EQ(drawn.count(EnemyType::Tank), 0u);
-    EXPECT_EQ(drawn.size(), 3u);  // Walker, Jumper, TrainBoss
+    EXPECT_EQ(drawn.size(), 4u);  // Walker, Jumper, TrainBoss, HotelBoss
     EXPECT_GT(drawn[EnemyType::TrainBoss], drawn[EnemyType::Jumper]);
     const auto walkerOrJumper = static_cast<EnemyType>(static_cast<int>(EnemyType::Walker) |
                                                        static_cast<int>(EnemyType::Jumper));

@@ -57,9 +57,9 @@ TEST(RemoteOverridesAtLoadTest, GarageOverridesChangeTheLoadedAssetItself) {
     ServiceRig rig;
     rig.remote.config.carLevelObjectivesOverrides = {
         {0, 1, 7, 240, {{"Wood", 12}}},
-        {1, 0, 0, 180, {}},                   // durations and reward always written; free
-        {0, 0, 5, 99, {{"Unobtainium", 1}}},  // fails after writing duration and reward
-        {4, 0, 1, 1, {}},                     // no such level
+        {1, 0, 0, 180, {}},  // durations and reward always written; free
+        {0, 0, 5, 99, {{"Wood", 2}, {"Unobtainium", 1}}},  // fails whole: nothing written
+        {4, 0, 1, 1, {}},                                  // no such level
         {std::numeric_limits<int>::max(), 0, 1, 1, {}},
     };
     LogCapture capture;
@@ -73,8 +73,11 @@ TEST(RemoteOverridesAtLoadTest, GarageOverridesChangeTheLoadedAssetItself) {
     EXPECT_EQ(first[1].requiredResources[0].resource.Get()->key, "Wood");
     EXPECT_EQ(first[1].requiredResources[0].amount, 12);
     EXPECT_TRUE(garage->carLevels[1].objectives[0].requiredResources.empty());
-    EXPECT_EQ(first[0].objectiveDurationInSeconds, 99);
+    EXPECT_EQ(first[0].objectiveDurationInSeconds, 60);
+    EXPECT_EQ(first[0].reward, 1);
+    ASSERT_EQ(first[0].requiredResources.size(), 1u);
     EXPECT_EQ(first[0].requiredResources[0].resource.Get()->key, "Wood");  // the old list
+    EXPECT_EQ(first[0].requiredResources[0].amount, 5);
     EXPECT_TRUE(
         capture.Contains(LogLevel::Error, "Garage objective lvl 1 number 0 override is failed"));
     EXPECT_TRUE(
@@ -88,7 +91,7 @@ TEST(RemoteOverridesAtLoadTest, ToolOverridesChangeACopyOfTheShippedTool) {
     rig.remote.config.harvestToolUpgradeOverride = {
         {2, {{"Metal", 30}}, 77, 500},
         {3, {}, -1, 0},                    // changes nothing
-        {4, {{"Unobtainium", 1}}, 66, 0},  // fails after setting the damage
+        {4, {{"Unobtainium", 1}}, 66, 0},  // fails whole: not even the damage
         {99, {}, 5, 5},                    // no such level
         {std::numeric_limits<int>::max(), {}, 5, 5},
     };
@@ -106,7 +109,7 @@ TEST(RemoteOverridesAtLoadTest, ToolOverridesChangeACopyOfTheShippedTool) {
     EXPECT_EQ(tool->levels[3].damage, shipped->levels[3].damage);
     EXPECT_EQ(tool->levels[3].toolUpgradeDuration, shipped->levels[3].toolUpgradeDuration);
     EXPECT_EQ(tool->levels[3].upgradeResources.size(), 1u);
-    EXPECT_EQ(tool->levels[4].damage, 66);
+    EXPECT_EQ(tool->levels[4].damage, shipped->levels[4].damage);
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "Tool upgrade lvl 5 override is failed"));
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "Tool upgrade lvl 100 override is failed"));
     // The one-based level shown is held at the largest int rather than overflowing.

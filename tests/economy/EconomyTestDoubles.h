@@ -4,6 +4,7 @@
 
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/platform/ICurrencyEvents.h"
+#include "tests/support/ToolLevelStub.h"
 
 namespace game::economy_test {
 
@@ -14,7 +15,7 @@ struct QuietCurrencyEvents : ICurrencyEvents {
     void HardOutcome(int, int, std::string_view) override {}
 };
 
-struct FirstTool : IHarvestToolUpgrade {
+struct FirstTool : public test_support::ToolLevelStub {
     int GetToolLevel() override { return 1; }
     bool IsMaxLevel() override { return false; }
 };

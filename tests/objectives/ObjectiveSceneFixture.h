@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "config/records/WeaponConfig.h"
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
 #include "engine/scene/GameObject.h"
@@ -19,14 +20,15 @@
 #include "objectives/Objective.h"
 #include "objectives/ObjectiveRegistry.h"
 #include "objectives/ObjectiveSystem.h"
-#include "objectives/PendingObjectivesServices.h"
 #include "objectives/tutorial/ObjectiveLevelEvents.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "support/FakeLocalization.h"
 #include "support/FakeSaveDataService.h"
 #include "support/FakeSceneService.h"
 #include "support/JoystickInput.h"
+#include "support/QuietCinematics.h"
 #include "tests/config/ConfigTestSupport.h"
+#include "tests/support/ToolLevelStub.h"
 #include "world/PendingWorldServices.h"
 
 namespace objectives_test {
@@ -46,11 +48,17 @@ public:
     MapType currentMap = MapType::CampHub;
 };
 
-class FakeTool : public IHarvestToolUpgrade {
+class FakeTool : public test_support::ToolLevelStub {
 public:
-    int GetToolLevel() override { return 1; }
+    int GetToolLevel() override { return level; }
     bool IsMaxLevel() override { return maxLevel; }
+    std::shared_ptr<const WeaponConfig> GetToolsConfig() override { return config; }
+    const WeaponUpgradeConfig* GetUpgradeToNextLevel() override {
+        return config != nullptr ? config->GetUpgradeConfig(level + 1) : nullptr;
+    }
+    int level = 1;
     bool maxLevel = false;
+    std::shared_ptr<WeaponConfig> config;
 };
 
 // The level reports as "start 2 <context>" and "complete 2 <context>".
@@ -91,7 +99,7 @@ protected:
         c.BindInterfacesAndSelfTo<pending::CompassService>();
         c.BindInterfacesTo<pending::WaypointManagerProvider>();
         c.Bind<IInputService>().To<test_support::JoystickInput>().FromInstance(input);
-        c.BindInterfacesAndSelfTo<pending::CinematicsService>();
+        c.BindInterfacesAndSelfTo<test_support::QuietCinematics>();
         c.BindInterfacesTo<ObjectiveSystem>();
         c.BindInterfacesTo<CheckpointService>();
         if (bindMore) {

@@ -187,7 +187,7 @@ TEST_F(ObjectiveModel, AClickPansTheCameraOnlyToATargetAndTheReturnRestartsTheCo
         objective = &AddObjective("Objective", kFirst);
         target = world.CreateGameObject("Target");
     });
-    auto& cinematics = container.Resolve<pending::CinematicsService>();
+    auto& cinematics = container.Resolve<test_support::QuietCinematics>();
     objective->OnObjectiveClicked();
     objective->SetFollowTarget(target->transform());
     objective->OnObjectiveClicked();

@@ -17,6 +17,8 @@ public:
     engine::Ref<engine::Camera> camera;
     engine::Transform* followed = nullptr;
     const game::CameraFollowTargetConfig* followConfig = nullptr;
+    // The target rotation of the last explicit follow.
+    engine::Vector3 rotation;
     // lookAtTarget, snapToPos, snapToRot of each request.
     std::vector<std::vector<bool>> follows;
 
@@ -28,11 +30,14 @@ public:
                          bool lookAtTarget, bool snapToPos, bool snapToRot) override {
         followed = &target;
         followConfig = config;
+        cached = &target;
         follows.push_back({lookAtTarget, snapToPos, snapToRot});
     }
-    void SetFollowTarget(engine::Transform& target, const engine::Vector3&, const engine::Vector3&,
-                         float, bool snapToPos, bool snapToRot, float) override {
+    void SetFollowTarget(engine::Transform& target, const engine::Vector3&,
+                         const engine::Vector3& targetRotation, float, bool snapToPos,
+                         bool snapToRot, float) override {
         followed = &target;
+        rotation = targetRotation;
         follows.push_back({false, snapToPos, snapToRot});
     }
     void SetBounds(float minX, float maxX, float minZ, float maxZ) override {
@@ -40,10 +45,12 @@ public:
     }
     bool InRangeOfFollowTarget() const override { return inRange; }
     float CameraPanDurationSensitivity() const override { return 12.0f; }
-    engine::Transform* CachedFollowTarget() const override { return followed; }
+    // Only the config overload changes what the camera comes back to.
+    engine::Transform* CachedFollowTarget() const override { return cached; }
     const game::CameraFollowTargetConfig* CachedFollowConfig() const override {
         return followConfig;
     }
+    engine::Transform* cached = nullptr;
     bool inRange = true;
     // minX, maxX, minZ, maxZ of the last SetBounds.
     std::vector<float> bounds;

@@ -8,6 +8,7 @@ namespace game {
 
 void CameraFollowSequence::Describe(engine::Schema<CameraFollowSequence>& s) {
     s.Field("sequenceElements", &CameraFollowSequence::sequenceElements);
+    s.Implements<ICameraFollowSequence>();
 }
 
 void CameraFollowSequence::InjectFrom(engine::IInstantiator& from) {

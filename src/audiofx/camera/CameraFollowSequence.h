@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/schema/Schema.h"
 #include "foundation/contracts/audiofx/CameraFollowSequenceElement.h"
+#include "foundation/contracts/audiofx/ICameraFollowSequence.h"
 
 namespace game {
 
@@ -13,7 +14,9 @@ class ICinematicsService;
 
 // An ordered list of camera shots the cinematics service plays when asked (a boss's
 // introduction); it can be played again.
-class CameraFollowSequence : public engine::Component, public engine::IInjectable {
+class CameraFollowSequence : public engine::Component,
+                             public engine::IInjectable,
+                             public ICameraFollowSequence {
 public:
     std::vector<CameraFollowSequenceElement> sequenceElements;
 
@@ -25,7 +28,7 @@ public:
     const std::vector<CameraFollowSequenceElement>& SequenceElements() const {
         return sequenceElements;
     }
-    void Play();
+    void Play() override;
 
 private:
     ICinematicsService* cinematicsService_ = nullptr;

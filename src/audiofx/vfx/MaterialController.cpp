@@ -35,6 +35,7 @@ void MaterialController::Describe(engine::Schema<MaterialController>& s) {
     s.Field("skipRestoringValuesAfterAnimations",
             &MaterialController::skipRestoringValuesAfterAnimations);
     s.Implements<IHitFlash>();
+    s.Implements<IObjectiveFlash>();
 }
 
 void MaterialController::InjectFrom(engine::IInstantiator& from) {

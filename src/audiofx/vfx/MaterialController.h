@@ -13,6 +13,7 @@
 #include "engine/schema/Schema.h"
 #include "engine/tween/Tween.h"
 #include "foundation/contracts/audiofx/IHitFlash.h"
+#include "foundation/contracts/audiofx/IObjectiveFlash.h"
 #include "foundation/utils/TweenGroup.h"
 #include "world/map/ILockable.h"
 
@@ -35,6 +36,7 @@ struct MaterialControllerValues {
 class MaterialController : public engine::Component,
                            public engine::IInjectable,
                            public IHitFlash,
+                           public IObjectiveFlash,
                            public ILockable {
 public:
     static constexpr float kObjectiveFlashSeconds = 1.2f;
@@ -57,7 +59,7 @@ public:
     void HitFlash(float animTime) override;
     void HitFailFlash(float animTime) override;
     void BreakableFlash(float animTime);
-    void ObjectiveFlash();
+    void ObjectiveFlash() override;
     // The pulse on one renderer through the caller's block, without a restore.
     void SingleObjectObjectiveFlash(engine::MaterialPropertyBlock& block,
                                     engine::Renderer& renderer);

@@ -11,6 +11,7 @@ namespace game {
 
 void ParticleController::Describe(engine::Schema<ParticleController>& s) {
     s.Field("id", &ParticleController::id);
+    s.Implements<IParticleEffect>();
 }
 
 void ParticleController::Awake() {

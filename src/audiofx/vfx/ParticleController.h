@@ -11,6 +11,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
+#include "foundation/contracts/audiofx/IParticleEffect.h"
 #include "foundation/utils/Observable.h"
 
 namespace game {
@@ -19,7 +20,7 @@ namespace game {
 // particle system, with child systems below. It plays in place, at a position or as a pooled
 // copy, stops with its children, and runs its timed end action while the scene's
 // ParticleHandler drives it. Without a particle system it logs once and does nothing.
-class ParticleController : public engine::Component {
+class ParticleController : public engine::Component, public IParticleEffect {
 public:
     // The template's identity and the key of the effect pool; copies keep it.
     std::string id;
@@ -36,7 +37,8 @@ public:
     // which stays untouched. Null (logged) without a pool.
     ParticleController* PlayFromPool(const engine::Vector3& position, ParticleAction action);
     // Lets live particles finish, and zeroes the four timers.
-    void Stop();
+    void Stop() override;
+    void PlayUntilDisabled() override { Play(ParticleAction::Disable); }
     void ResetSystem();
     // Back to the effect pool (deactivated).
     void Put();

@@ -14,12 +14,19 @@
 #include "combat/ai/TargetActions.h"
 #include "combat/ai/TargetConditions.h"
 #include "combat/ai/abilities/AttackAbilityNode.h"
+#include "combat/ai/abilities/BehaviourSwitchNodes.h"
+#include "combat/ai/abilities/CannonAttackAbilityNodes.h"
 #include "combat/ai/abilities/ChargeAbility.h"
 #include "combat/ai/abilities/ExplodeAbilityNode.h"
+#include "combat/ai/abilities/HammerSlamAbilityNodes.h"
 #include "combat/ai/abilities/PrepareChargeAbilityNode.h"
 #include "combat/ai/abilities/PrepareExplodeAbilityNode.h"
 #include "combat/ai/abilities/SpitAbilityNode.h"
 #include "combat/ai/abilities/SpitRainAbilityNode.h"
+#include "combat/ai/abilities/SpreadfireAbilityNodes.h"
+#include "combat/ai/abilities/StompAbilityNodes.h"
+#include "combat/ai/abilities/SuperJumpAbilityNodes.h"
+#include "combat/ai/abilities/WindmillAbilityNodes.h"
 #include "combat/damage/EnemyStickyHolder.h"
 #include "combat/damage/FakeZombieRunner.h"
 #include "combat/damage/RagdollOnDeath.h"
@@ -74,6 +81,30 @@ void RegisterTasks(engine::behaviour::BehaviourTypes& tasks) {
     tasks.RegisterTask<SpitAbilityNode>("SpitAbilityNode");
     tasks.RegisterTask<SpitInPositionAbilityNode>("SpitInPositionAbilityNode");
     tasks.RegisterTask<SpitRainAbilityNode>("SpitRainAbilityNode");
+    tasks.RegisterTask<SpreadfirePrepareAbilityNode>("SpreadfirePrepareAbilityNode");
+    tasks.RegisterTask<SpreadfireReadyAbilityNode>("SpreadfireReadyAbilityNode");
+    tasks.RegisterTask<SpreadfireAbilityNode>("SpreadfireAbilityNode");
+    tasks.RegisterTask<SpreadfireEndAbilityNode>("SpreadfireEndAbilityNode");
+    tasks.RegisterTask<CanLaunchWindmillAttack>("CanLaunchWindmillAttack");
+    tasks.RegisterTask<WindmillPrepareAbilityNode>("WindmillPrepareAbilityNode");
+    tasks.RegisterTask<WindmillLoopAbilityNode>("WindmillLoopAbilityNode");
+    tasks.RegisterTask<WindmillAttackAbilityNode>("WindmillAttackAbilityNode");
+    tasks.RegisterTask<WindmillTeleportAbilityNode>("WindmillTeleportAbilityNode");
+    tasks.RegisterTask<PrepareCannonAttackAbilityNode>("PrepareCannonAttackAbilityNode");
+    tasks.RegisterTask<CannonAttackAbilityNode>("CannonAttackAbilityNode");
+    tasks.RegisterTask<FinishCannonAttackAbilityNode>("FinishCannonAttackAbilityNode");
+    tasks.RegisterTask<PrepareHammerSlamAbilityNode>("PrepareHammerSlamAbilityNode");
+    tasks.RegisterTask<HammerSlamAbilityNode>("HammerSlamAbilityNode");
+    tasks.RegisterTask<FinishHammerSlamAbilityNode>("FinishHammerSlamAbilityNode");
+    tasks.RegisterTask<StartStompAbilityNode>("StartStompAbilityNode");
+    tasks.RegisterTask<StompHoldAbilityNode>("StompHoldAbilityNode");
+    tasks.RegisterTask<FinishStompAbilityNode>("FinishStompAbilityNode");
+    tasks.RegisterTask<StartSuperJumpAbilityNode>("StartSuperJumpAbilityNode");
+    tasks.RegisterTask<SuperJumpAbilityNode>("SuperJumpAbilityNode");
+    tasks.RegisterTask<FinishSuperJumpAbilityNode>("FinishSuperJumpAbilityNode");
+    tasks.RegisterTask<SwitchBehaviorNode>("SwitchBehaviorNode");
+    tasks.RegisterTask<TurnOffDamageableNode>("TurnOffDamageableNode");
+    tasks.RegisterTask<TurnOnDamageableNode>("TurnOnDamageableNode");
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include "combat/bosses/IBossTokensService.h"
 #include "combat/bosses/IBossesConfigsService.h"
 #include "config/records/BossLevelConfig.h"
+#include "foundation/contracts/expeditions/IExpeditionMapTransition.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/scenes/ISceneService.h"
+#include "foundation/states/ILoadExpeditionStateEntry.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 
 namespace game {
@@ -24,6 +26,17 @@ engine::Task<void> BossFacade::InitializeAsync() {
     sceneChangeFinished_ = engine::ScopedSubscription(sceneService_.OnSceneChangeFinished(),
                                                       [this] { tokens_.Initialize(); });
     return engine::CompletedTask();
+}
+
+void BossFacade::StartBossFightLoad() {
+    mapTransition_.CloseZoneLevelsDialog();
+    // The zone is the one selected now; a later change of selection does not move the fight.
+    const ExpeditionZoneName zone = dataProvider_.ZoneName();
+    mapTransition_.PlayExpeditionStartAnimation(zone, [this, zone] { LoadBossFight(zone); });
+}
+
+void BossFacade::LoadBossFight(ExpeditionZoneName zone) {
+    loadExpedition_.EnterLoadExpeditionState(zone, 0, ExpeditionType::BossFight);
 }
 
 engine::Task<bool> BossFacade::IsZoneHasBoss(ExpeditionZoneName zone) {

@@ -8,6 +8,8 @@
 
 namespace game {
 
+class IExpeditionMapTransition;
+class ILoadExpeditionStateEntry;
 class ISaveDataService;
 class ISceneService;
 
@@ -18,16 +20,20 @@ class BossFacade final : public IBossFacade,
                          public engine::IDisposable {
 public:
     using Deps =
-        engine::Deps<ISceneService, ISaveDataService, IBossTokensService, IBossRewardsService,
+        engine::Deps<ISceneService, IExpeditionMapTransition, ISaveDataService,
+                     ILoadExpeditionStateEntry, IBossTokensService, IBossRewardsService,
                      IBossesConfigsService, IBossDataProviderService, IBossFightCalculatorService>;
     using Contracts = engine::Contracts<IBossFacade, IAsyncInitializable, engine::IDisposable>;
 
-    BossFacade(ISceneService& sceneService, ISaveDataService& saveDataService,
+    BossFacade(ISceneService& sceneService, IExpeditionMapTransition& mapTransition,
+               ISaveDataService& saveDataService, ILoadExpeditionStateEntry& loadExpedition,
                IBossTokensService& tokens, IBossRewardsService& rewards,
                IBossesConfigsService& configs, IBossDataProviderService& dataProvider,
                IBossFightCalculatorService& bossFightCalculator)
         : sceneService_(sceneService),
+          mapTransition_(mapTransition),
           saveDataService_(saveDataService),
+          loadExpedition_(loadExpedition),
           tokens_(tokens),
           rewards_(rewards),
           configs_(configs),
@@ -39,6 +45,7 @@ public:
     IBossRewardsService& Rewards() override { return rewards_; }
     IBossDataProviderService& DataProvider() override { return dataProvider_; }
     IBossesConfigsService& Configs() override { return configs_; }
+    void StartBossFightLoad() override;
     engine::Task<bool> IsZoneHasBoss(ExpeditionZoneName zone) override;
     void IncreaseKillsCount(EnemyType bossType) override;
     int GetKillsCount(EnemyType bossType) override;
@@ -50,8 +57,12 @@ public:
     void Dispose() override { sceneChangeFinished_.Reset(); }
 
 private:
+    void LoadBossFight(ExpeditionZoneName zone);
+
     ISceneService& sceneService_;
+    IExpeditionMapTransition& mapTransition_;
     ISaveDataService& saveDataService_;
+    ILoadExpeditionStateEntry& loadExpedition_;
     IBossTokensService& tokens_;
     IBossRewardsService& rewards_;
     IBossesConfigsService& configs_;

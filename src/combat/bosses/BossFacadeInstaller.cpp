@@ -9,11 +9,13 @@
 #include "combat/bosses/BossesConfigsService.h"
 #include "config/IConfigsService.h"
 #include "foundation/contracts/config/ITimeService.h"
+#include "foundation/contracts/expeditions/IExpeditionMapTransition.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/liveops/IFeatureUnlocks.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/frame/ICoroutineRunner.h"
 #include "foundation/scenes/ISceneService.h"
+#include "foundation/states/ILoadExpeditionStateEntry.h"
 #include "player/core/IPlayerCalculatorFacade.h"
 #include "player/core/IPlayerCoreFacade.h"
 

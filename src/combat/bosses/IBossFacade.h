@@ -23,6 +23,9 @@ public:
     virtual IBossRewardsService& Rewards() = 0;
     virtual IBossDataProviderService& DataProvider() = 0;
     virtual IBossesConfigsService& Configs() = 0;
+    // Closes the zone's levels dialog, zooms the map into the selected zone and then loads its
+    // boss fight (level 0).
+    virtual void StartBossFightLoad() = 0;
     virtual engine::Task<bool> IsZoneHasBoss(ExpeditionZoneName zone) = 0;
     // Counted in the held expeditions record; its next save writes it.
     virtual void IncreaseKillsCount(EnemyType bossType) = 0;

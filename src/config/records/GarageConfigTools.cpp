@@ -15,14 +15,16 @@ bool Apply(GarageConfig& config, const CarLevelObjectivesOverride& change,
     if (change.objectiveIndex < 0 || change.objectiveIndex >= static_cast<int>(objectives.size())) {
         return false;
     }
-    CarLevelObjectivesConfig& objective =
-        objectives[static_cast<std::size_t>(change.objectiveIndex)];
-    objective.objectiveDurationInSeconds = change.objectiveDurationInSeconds;
-    objective.reward = change.reward;
+    // The price is resolved before anything is written, so a failing override leaves the
+    // objective as it was instead of a new duration and reward over the old price.
     std::vector<ResourcePack> packs;
     if (!ResolvePacks(change.requiredResources, lookup, packs)) {
         return false;
     }
+    CarLevelObjectivesConfig& objective =
+        objectives[static_cast<std::size_t>(change.objectiveIndex)];
+    objective.objectiveDurationInSeconds = change.objectiveDurationInSeconds;
+    objective.reward = change.reward;
     objective.requiredResources = std::move(packs);
     return true;
 }

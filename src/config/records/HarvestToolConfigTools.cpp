@@ -23,16 +23,17 @@ bool HarvestToolConfigTools::Apply(WeaponConfig& config,
     if (change.level < 0 || change.level >= static_cast<int>(config.levels.size())) {
         return false;
     }
+    // The whole entry is checked before anything is written, so a failing one changes nothing.
+    std::vector<UpgradeResources> resources;
+    if (!ResolvePacks(change.upgradeResources, lookup_, resources)) {
+        return false;
+    }
     WeaponUpgradeConfig& level = config.levels[static_cast<std::size_t>(change.level)];
     if (change.damage > 0) {
         level.damage = change.damage;
     }
     if (change.toolUpgradeDuration > 0) {
         level.toolUpgradeDuration = change.toolUpgradeDuration;
-    }
-    std::vector<UpgradeResources> resources;
-    if (!ResolvePacks(change.upgradeResources, lookup_, resources)) {
-        return false;
     }
     if (!resources.empty()) {
         level.upgradeResources = std::move(resources);

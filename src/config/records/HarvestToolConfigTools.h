@@ -14,7 +14,7 @@ public:
     explicit HarvestToolConfigTools(ResourceLookup lookup) : lookup_(std::move(lookup)) {}
 
     // Changes the config in place, override by override. A failed override (a level outside
-    // the list, an unknown resource key) is logged and keeps what it had already changed.
+    // the list, an unknown resource key) is logged and changes nothing.
     WeaponConfig& ApplyHarvestingToolConfigRemoteOverride(
         WeaponConfig& harvestingToolConfig,
         const std::vector<HarvestToolUpgradeOverride>& overrides) const;

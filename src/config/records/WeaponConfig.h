@@ -37,6 +37,11 @@ public:
 
     // A copy whose levels are copies, so changing it leaves this config as it is.
     std::shared_ptr<WeaponConfig> Clone() const { return std::make_shared<WeaponConfig>(*this); }
+    // The entry of a tool level: levels 0 and 1 both read entry 1; none past the end.
+    const WeaponUpgradeConfig* GetUpgradeConfig(int level) const {
+        const auto index = static_cast<std::size_t>(level < 1 ? 1 : level);
+        return index < levels.size() ? &levels[index] : nullptr;
+    }
 
     static void Describe(engine::Schema<WeaponConfig>& s);
 };

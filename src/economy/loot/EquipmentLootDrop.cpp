@@ -97,7 +97,7 @@ void EquipmentLootDrop::Setup(const engine::Vector3& position, const EquipmentCo
         spriteRenderer->SetSprite(SpriteOf(equipment.icon));
     }
     Hold(&equipment, nullptr, source, 1);
-    SetupCommon(position);
+    SetupCommon(position, equipment.lightRadius);
 }
 
 bool EquipmentLootDrop::Setup(const engine::Vector3& position, const ResourceBaseConfig& material,
@@ -113,7 +113,7 @@ bool EquipmentLootDrop::Setup(const engine::Vector3& position, const ResourceBas
         spriteRenderer->SetSprite(SpriteOf(material.sprite));
     }
     Hold(nullptr, &material, source, count);
-    SetupCommon(position);
+    SetupCommon(position, material.lightRadius);
     return true;
 }
 

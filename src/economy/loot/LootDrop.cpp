@@ -12,6 +12,7 @@
 #include "foundation/contracts/audiofx/ISounds.h"
 #include "foundation/contracts/items/IItemsFactory.h"
 #include "foundation/frame/ICoroutineRunner.h"
+#include "world/lights/LightSource.h"
 
 namespace game {
 
@@ -29,9 +30,14 @@ void LootDrop::InjectFrom(engine::IInstantiator& instantiator) {
 void LootDrop::Construct(ILootDropHolder& lootDropHolder, ISounds& sounds) {
     lootDropHolder_ = &lootDropHolder;
     sounds_ = &sounds;
+    lightSource_ = GetComponentInChildren<LightSource>(true);
 }
 
-void LootDrop::SetupCommon(const engine::Vector3& spawnPosition) {
+LightSource* LootDrop::Light() const {
+    return lightSource_.Get();
+}
+
+void LootDrop::SetupCommon(const engine::Vector3& spawnPosition, float lightRadius) {
     pickupImmediately_ = false;
     collected_ = false;
     transform()->SetPosition(spawnPosition);
@@ -41,6 +47,20 @@ void LootDrop::SetupCommon(const engine::Vector3& spawnPosition) {
         spriteRenderer->transform()->SetForward(camera->Rig().Forward());
     }
     Drop();
+    SetupLight(lightRadius);
+}
+
+void LootDrop::SetupLight(float radius) {
+    if (LightSource* light = Light()) {
+        light->radius = radius;
+        light->Enable(transform());
+    }
+}
+
+void LootDrop::DisableLight() {
+    if (LightSource* light = Light()) {
+        light->Disable();
+    }
 }
 
 void LootDrop::Drop() {
@@ -86,6 +106,7 @@ void LootDrop::PickUp() {
     if (sounds_ != nullptr) {
         sounds_->PlayAt(pickupSound, transform()->Position());
     }
+    DisableLight();
     OnPickupDone();
     pickedUp_.Raise(*this);
     if (auto* body = GetComponent<engine::Rigidbody>()) {
@@ -99,6 +120,7 @@ void LootDrop::PickUpImmediately() {
     }
     collected_ = true;
     pickupImmediately_ = true;
+    DisableLight();
     OnPickupDone();
 }
 

@@ -23,6 +23,7 @@ class ICoroutineRunner;
 class IItemsFactory;
 class ILootDropHolder;
 class ISounds;
+class LightSource;
 
 // A pooled physics drop: thrown out at setup, it lies until a contact on its pickup layer
 // (or its kind's own rule) collects it. Each use grants at most once, however many contacts
@@ -34,6 +35,8 @@ class LootDrop : public engine::Component,
                  public engine::ICollisionHandler {
 public:
     static constexpr float kThrowUp = 10.0F;
+    // The light of a drop whose kind has no configured radius.
+    static constexpr float kDefaultLightRadius = 5.0F;
 
     int dropForce = 3;
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
@@ -53,6 +56,8 @@ public:
     // Grants at once without deactivating the drop; the end of a run collects what is left.
     void PickUpImmediately();
 
+    // The light found among the drop's children when it was made, if any.
+    LightSource* Light() const;
     bool BlockCollisionPickup() const { return blockCollisionPickup_; }
     bool PickedUpImmediately() const { return pickupImmediately_; }
     // Whether this use has granted (or is granting) already.
@@ -69,8 +74,9 @@ public:
     void OnCollisionEnter(const engine::Collision& collision) override;
 
 protected:
-    // The setup every kind ends with: placed, turned to the camera and thrown.
-    void SetupCommon(const engine::Vector3& spawnPosition);
+    // The setup every kind ends with: placed, turned to the camera, thrown and lit with
+    // this radius.
+    void SetupCommon(const engine::Vector3& spawnPosition, float lightRadius = kDefaultLightRadius);
     virtual void OnDrop() {}
     // Turns the target to look along the line from the camera rig to it.
     static void FaceCamera(engine::Transform* target);
@@ -87,9 +93,12 @@ protected:
 
 private:
     void Drop();
+    void SetupLight(float radius);
+    void DisableLight();
     void CollectOnContact(const engine::Collider& other);
 
     engine::Vector3 overridenForce_;
+    engine::Ref<LightSource> lightSource_;
     bool pickupImmediately_ = false;
     bool collected_ = false;
     engine::Event<LootDrop&> pickedUp_;

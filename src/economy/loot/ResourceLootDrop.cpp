@@ -81,7 +81,7 @@ bool ResourceLootDrop::Setup(const ResourceLootDropSetup& setup) {
             engine::Vector3(lootDropScale_, lootDropScale_, lootDropScale_));
     }
     PlaySpawnSound(config->countSoundSE);
-    SetupCommon(setup.position);
+    SetupCommon(setup.position, config->lightRadius);
     return true;
 }
 

@@ -24,8 +24,8 @@ public:
     using Deps = engine::Deps<IInventory, IZonesFacade, IWorldObjectsSaveService, IChallengesFacade,
                               INpcService, IEnemyFacade, InstantiatorProvider,
                               IPlayerGameplayFacade, ISaveDataService, IAssets>;
-    using Contracts =
-        engine::Contracts<IExpeditionProgress, engine::IInitializable, engine::IDisposable>;
+    using Contracts = engine::Contracts<IExpeditionProgress, IExpeditionStrategyActivation,
+                                        engine::IInitializable, engine::IDisposable>;
 
     ExpeditionProgress(IInventory& inventory, IZonesFacade& zonesFacade,
                        IWorldObjectsSaveService& worldObjectsSaveService,

@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/di/Instantiator.h"
 #include "expeditions/progress/IExpeditionProgressStrategy.h"
+#include "foundation/contracts/expeditions/IExpeditionStrategyActivation.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ struct ExpeditionLevelConfigEditor;
 
 // The counters and completion of the run played in the expedition scene. The completion is
 // reported once per scene: OnProgressUpdated, then OnExpeditionCompleted.
-class IExpeditionProgress {
+class IExpeditionProgress : public IExpeditionStrategyActivation {
 public:
     virtual ~IExpeditionProgress() = default;
 
@@ -25,6 +26,7 @@ public:
     virtual const ExpeditionLevelConfigEditor* CurrentExpeditionLevelConfig() const = 0;
     virtual const std::vector<std::string>& CollectedUniqueItemsIds() const = 0;
     virtual IExpeditionProgressStrategy& Strategy() = 0;
+    void ActivateStrategy() override { Strategy().SetActivated(true); }
     virtual engine::Event<>& OnProgressUpdated() = 0;
     virtual engine::Event<>& OnExpeditionCompleted() = 0;
 

@@ -16,6 +16,7 @@
 #include "flow/states/BootstrapState.h"
 #include "flow/states/GameStateMachine.h"
 #include "flow/states/HarvestingStateEntry.h"
+#include "flow/states/LoadExpeditionStateEntry.h"
 #include "foundation/FoundationProjectInstaller.h"
 #include "hub/HubProjectInstaller.h"
 #include "items/ItemsProjectInstaller.h"
@@ -226,6 +227,7 @@ void BootstrapMonoInstaller::BindStateMachineServices() {
     auto& c = Container();
     c.BindInterfacesTo<GameStateMachine>();
     c.BindInterfacesTo<HarvestingStateEntry>();
+    c.BindInterfacesTo<LoadExpeditionStateEntry>();
     FoundationProjectInstaller::BindStatesFactory(c);
     PlatformProjectInstaller::BindSdkWrapper(c);
 }

@@ -69,7 +69,6 @@ void Describe(engine::Schema<DefaultSkinWidget>&) {}
 void Describe(engine::Schema<ZombieNestsAreaWidget>&) {}
 void Describe(engine::Schema<PiggyBankWidget>&) {}
 void Describe(engine::Schema<DiagnosisBlockWidget>&) {}
-void Describe(engine::Schema<ExpeditionMapAreaInfoWidget>&) {}
 
 void RegisterPooledTypes(engine::TypeRegistry& types) {
     types.Register<ItemRequirementWidget>("ItemRequirementWidget");
@@ -118,7 +117,6 @@ void RegisterPooledTypes(engine::TypeRegistry& types) {
     types.Register<ZombieNestsAreaWidget>("ZombieNestsAreaWidget");
     types.Register<PiggyBankWidget>("PiggyBankWidget");
     types.Register<DiagnosisBlockWidget>("DiagnosisBlockWidget");
-    types.Register<ExpeditionMapAreaInfoWidget>("ExpeditionMapAreaInfoWidget");
     types.Register<DamageEffectArea>("DamageEffectArea");
     types.Register<Explosion>("Explosion");
     types.Register<DamageArea>("DamageArea");

@@ -120,9 +120,8 @@ void GameplayCreationalInstaller::InstallBindings() {
     c.BindInterfacesTo<pending::TrainOfferItemsPool>();
     WorldProjectInstaller::BindFlyingBirdPool(c);
     AudioFxProjectInstaller::BindDamageEffectAreaPool(c);
-    c.BindInterfacesTo<pending::GarageObjectiveWidgetPool>();
-    c.BindInterfacesTo<pending::ExpeditionMapZoneWidgetPool>();
-    c.BindInterfacesTo<pending::ExpeditionMapHubPool>();
+    HubProjectInstaller::BindGarageObjectiveWidgetPool(c);
+    ExpeditionsProjectInstaller::BindMapNodePools(c);
     c.BindInterfacesTo<LockableController>();
     c.BindInterfacesTo<pending::ShopCrateFactory>();
     c.BindInterfacesTo<pending::ItemWidgetUiPool>();

@@ -48,13 +48,16 @@ engine::Task<bool> BuildBossFightState::Build() {
     expeditionBuilder_.SetLevelIndex(zonesFacade_.CurrentLevelIndex());
     engine::GameObject* arena =
         co_await expeditionBuilder_.BuildBossFight(bossLevelConfig, zoneConfig->ZoneName);
-    map_.Init();
-    if (auto* introduction =
-            arena != nullptr ? arena->GetComponentInChildren<BossIntroduction>() : nullptr) {
-        introduction->StartIntroduction(bossLevelConfig->enemyType).Forget();
-    } else {
-        engine::log::Error("[BuildBossFightState] The boss arena has no BossIntroduction");
+    if (arena == nullptr) {
+        throw std::runtime_error("the boss arena of " + bossLevelConfig->name +
+                                 " could not be built");
     }
+    auto* introduction = arena->GetComponentInChildren<BossIntroduction>();
+    if (introduction == nullptr) {
+        throw std::runtime_error("the boss arena " + arena->Name() + " has no BossIntroduction");
+    }
+    map_.Init();
+    introduction->StartIntroduction(bossLevelConfig->enemyType).Forget();
     if (auto* gameplayDialog = uiManager_.GetDialog<ExpeditionGameplayDialog>()) {
         gameplayDialog->SetPanInteractable(false);
     } else {

@@ -112,6 +112,11 @@ protected:
 
     ISaveDataService* SaveDataService() const { return saveDataService_; }
     IObjectiveSystem* ObjectiveSystem() const { return objectiveSystem_; }
+    IInventory* Inventory() const { return inventory_; }
+    bool SceneStarted() const { return sceneStarted_; }
+    IConfigsService* ConfigsService() const { return configsService_; }
+    IRepairableFacade* RepairableFacade() const { return repairableFacade_; }
+    IAnalyticsService* AnalyticsService() const { return analyticsService_; }
 
 private:
     void RemoveBrokenRequirements();

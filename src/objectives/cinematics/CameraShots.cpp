@@ -15,9 +15,6 @@
 namespace game::CameraShots {
 namespace {
 
-constexpr float kMinPanDistance = 10.0f;
-constexpr float kMaxPanDistance = 20.0f;
-
 engine::Ref<engine::Transform> CameraChildOf(ICameraBehaviour& camera) {
     engine::Camera* view = camera.Camera();
     return engine::Ref<engine::Transform>(view != nullptr ? view->transform() : nullptr);
@@ -57,44 +54,6 @@ engine::Routine AnimateCameraDepth(engine::Ref<engine::Transform> cameraChild,
         local.z = 0.0f;
         child->SetLocalPosition(local);
     }
-}
-
-engine::Routine Pan(engine::Ref<engine::Transform> followTarget, CameraFollowTargetConfig config,
-                    engine::Ref<engine::Transform> previousTarget,
-                    const CameraFollowTargetConfig* previousConfig, IInputService& input,
-                    std::function<void()> onEnd) {
-    input.Toggle(false);
-    if (config.delay > 0.0f) {
-        co_yield engine::Delay(config.delay);
-    }
-    if (CameraLive() && followTarget.Get() != nullptr) {
-        ICameraBehaviour& live = *ICameraBehaviour::Instance();
-        const PlayerBehaviour* player = PlayerBehaviour::Instance();
-        const float distance = player != nullptr
-                                   ? engine::Vector3::Distance(player->transform()->Position(),
-                                                               followTarget.Get()->Position())
-                                   : kMinPanDistance;
-        const float seconds = std::clamp(distance, kMinPanDistance, kMaxPanDistance) /
-                              live.CameraPanDurationSensitivity();
-        // The rig closes its gap by delta x smoothing each frame: about one pan time to arrive.
-        live.SetFollowTarget(*followTarget.Get(), config.positionOffset, config.targetRotation,
-                             1.0f / seconds, false, config.snapToRotation,
-                             config.cameraRotationLerpSpeed);
-        Async::Start(AnimateCameraDepth(CameraChildOf(live), config.zoomCurve));
-        co_yield WaitInRange();
-        if (config.targetReachedHoldDuration > 0.0f) {
-            co_yield engine::Delay(config.targetReachedHoldDuration);
-        }
-    }
-    // A camera that followed nothing before goes to the player, when there is one.
-    if (ICameraBehaviour* back = ICameraBehaviour::Instance();
-        back != nullptr && previousTarget.Get() != nullptr) {
-        back->SetFollowTarget(*previousTarget.Get(), previousConfig, false, false, false);
-    } else if (PlayerBehaviour* player = PlayerBehaviour::Instance()) {
-        player->FollowCameraToPlayer();
-    }
-    input.Toggle(true);
-    onEnd();
 }
 
 engine::Routine FollowSequence(std::vector<CameraFollowSequenceElement> sequence,

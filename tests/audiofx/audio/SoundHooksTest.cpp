@@ -18,6 +18,7 @@
 #include "objectives/cinematics/ICinematicsService.h"
 #include "player/dialogs/DefeatDialog.h"
 #include "shop/PurchaseConfirmationDialog.h"
+#include "support/QuietCinematics.h"
 #include "tests/player/behaviour/PlayerFixture.h"
 #include "tests/ui/UiFixture.h"
 
@@ -246,15 +247,9 @@ TEST_F(SoundHooksTest, ASourceFadeMovesOverItsDurationAndOneOfNoLengthLandsAtOnc
 }
 
 // Only says whether a cinematic shows.
-class ScriptedCinematics : public ICinematicsService {
+class ScriptedCinematics : public test_support::QuietCinematics {
 public:
     bool IsShowingCinematic() const override { return showing; }
-    void PlayObjectiveCameraPan(ICameraBehaviour*, Objective&,
-                                const CameraFollowTargetConfig&) override {}
-    bool IgnoreCameraOffsetArea() const override { return false; }
-    void PlayCameraPan(ICameraBehaviour*, engine::Transform&,
-                       const CameraFollowTargetConfig&) override {}
-    void PlayCameraFollowSequence(const std::vector<CameraFollowSequenceElement>&) override {}
     bool showing = false;
 };
 

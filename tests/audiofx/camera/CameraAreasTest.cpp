@@ -21,6 +21,7 @@
 #include "objectives/cinematics/ICinematicsService.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "support/JoystickInput.h"
+#include "support/QuietCinematics.h"
 
 namespace game {
 namespace {
@@ -28,15 +29,13 @@ namespace {
 using engine::Vector3;
 
 // Records what the camera components ask of it; `ignoring` stands for a running pan.
-class RecordingCinematics : public ICinematicsService {
+class RecordingCinematics : public test_support::QuietCinematics {
 public:
     struct Pan {
         ICameraBehaviour* camera;
         engine::Transform* target;
     };
-    void PlayObjectiveCameraPan(ICameraBehaviour*, Objective&,
-                                const CameraFollowTargetConfig&) override {}
-    bool IsShowingCinematic() const override { return false; }
+    using QuietCinematics::PlayCameraPan;
     bool IgnoreCameraOffsetArea() const override { return ignoring; }
     void PlayCameraPan(ICameraBehaviour* camera, engine::Transform& followTarget,
                        const CameraFollowTargetConfig&) override {

@@ -16,8 +16,11 @@
 #include "combat/projectiles/IProjectilePool.h"
 #include "combat/projectiles/Projectile.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/assets/AssetRegistry.h"
 #include "engine/navigation/PathFollower.h"
 #include "engine/tasks/Task.h"
+#include "engine/tasks/TaskCompletionSource.h"
+#include "foundation/contracts/audiofx/IIndicatorsPool.h"
 #include "foundation/contracts/audiofx/IIndicatorsService.h"
 #include "foundation/contracts/audiofx/IShakeHandlerService.h"
 #include "player/behaviour/IActorAnimation.h"
@@ -58,13 +61,15 @@ public:
     std::vector<std::string> played;
 };
 
-// Indicators shown at once, with nothing to show: each request is kept.
+// Indicators shown at once, with nothing to show unless the test stocked some: each request
+// is kept. Held line requests arrive only when the test releases them.
 class RecordingIndicators final : public IIndicatorsService {
 public:
     struct Zone {
         engine::Vector3 position;
         float radius = 0.0F;
         float growTime = 0.0F;
+        float stay = 0.0F;
     };
 
     engine::Task<std::pair<DamageLineIndicator*, DamageLineIndicator*>> DisplayTargetLineIndicator(
@@ -76,14 +81,35 @@ public:
     }
     engine::Task<DamageZoneIndicator*> DisplayRadiusIndicator(const AssetReference&,
                                                               const engine::Vector3& position,
-                                                              float radius, float growTime, float,
-                                                              IDamageable*) override {
-        zones.push_back({position, radius, growTime});
-        return engine::Task<DamageZoneIndicator*>::FromResult(nullptr);
+                                                              float radius, float growTime,
+                                                              float stay, IDamageable*) override {
+        zones.push_back({position, radius, growTime, stay});
+        DamageZoneIndicator* zone = zoneStock.empty() ? nullptr : zoneStock.front();
+        if (zone != nullptr) {
+            zoneStock.erase(zoneStock.begin());
+        }
+        return engine::Task<DamageZoneIndicator*>::FromResult(zone);
     }
     engine::Task<DamageLineIndicator*> DisplayLineIndicator(const AssetReference&,
-                                                            engine::Transform&, float) override {
-        return engine::Task<DamageLineIndicator*>::FromResult(nullptr);
+                                                            engine::Transform&,
+                                                            float chargeTime) override {
+        lineCharges.push_back(chargeTime);
+        DamageLineIndicator* line = lineStock.empty() ? nullptr : lineStock.front();
+        if (line != nullptr) {
+            lineStock.erase(lineStock.begin());
+        }
+        if (holdLines) {
+            heldLines.emplace_back();
+            heldLines.back().second = line;
+            return heldLines.back().first.GetTask();
+        }
+        return engine::Task<DamageLineIndicator*>::FromResult(line);
+    }
+    // The oldest held line request arrives.
+    void ReleaseLine() {
+        auto [source, line] = heldLines.front();
+        heldLines.erase(heldLines.begin());
+        source.TrySetResult(line);
     }
     engine::Task<DamageArcIndicator*> DisplayArcIndicator(const AssetReference&, engine::Transform&,
                                                           float) override {
@@ -93,6 +119,47 @@ public:
     std::vector<std::pair<engine::Transform*, engine::Transform*>> lines;
     std::vector<float> lineTimes;
     std::vector<Zone> zones;
+    std::vector<float> lineCharges;
+    std::vector<DamageZoneIndicator*> zoneStock;
+    std::vector<DamageLineIndicator*> lineStock;
+    bool holdLines = false;
+    std::vector<std::pair<engine::TaskCompletionSource<DamageLineIndicator*>, DamageLineIndicator*>>
+        heldLines;
+};
+
+// Puts are kept and park the indicator inactive, as the pool does; takes give nothing.
+class RecordingIndicatorsPool final : public IIndicatorsPool {
+public:
+    void Put(engine::Component* item) override {
+        puts.push_back(item);
+        item->gameObject()->SetActive(false);
+    }
+    void Put(std::vector<engine::Component*>& items) override {
+        for (auto it = items.rbegin(); it != items.rend(); ++it) {
+            Put(*it);
+        }
+        items.clear();
+    }
+    engine::Task<DamageZoneIndicator*> TakeRadiusIndicator(const AssetReference&) override {
+        return engine::Task<DamageZoneIndicator*>::FromResult(nullptr);
+    }
+    engine::Task<DamageLineIndicator*> TakeDamageLineIndicator(const AssetReference&) override {
+        return engine::Task<DamageLineIndicator*>::FromResult(nullptr);
+    }
+    engine::Task<ShadowIndicator*> TakeShadowIndicator(const AssetReference&) override {
+        return engine::Task<ShadowIndicator*>::FromResult(nullptr);
+    }
+    engine::Task<DamageLineIndicator*> TakeTargetArrowIndicator() override {
+        return engine::Task<DamageLineIndicator*>::FromResult(nullptr);
+    }
+    engine::Task<DamageLineIndicator*> TakeTargetLineIndicator() override {
+        return engine::Task<DamageLineIndicator*>::FromResult(nullptr);
+    }
+    engine::Task<DamageArcIndicator*> TakeArcIndicator(const AssetReference&) override {
+        return engine::Task<DamageArcIndicator*>::FromResult(nullptr);
+    }
+
+    std::vector<engine::Component*> puts;
 };
 
 class RecordingShakes final : public IShakeHandlerService {
@@ -140,10 +207,12 @@ public:
         return engine::Task<DamageArea*>::FromResult(nullptr);
     }
     engine::Task<LineExplosion*> CreateLineExplosion(AssetReference) override {
+        ++lineExplosions;
         return engine::Task<LineExplosion*>::FromResult(nullptr);
     }
 
     std::vector<Blast> blasts;
+    int lineExplosions = 0;
 };
 
 // Takes are kept and hand out what the test set (nothing by default); a put deactivates the
@@ -183,6 +252,7 @@ struct AbilityFakes {
     RecordingIndicators indicators;
     RecordingShakes shakes;
     RecordingEffectAreas effectAreas;
+    RecordingIndicatorsPool indicatorsPool;
 };
 
 // Enemies and projectiles whose parts reach recording indicators, shakes, effect areas and
@@ -195,6 +265,8 @@ protected:
               c.Bind<IShakeHandlerService>().To<RecordingShakes>().FromInstance(shakes);
               c.Bind<IEffectAreaFactory>().To<RecordingEffectAreas>().FromInstance(effectAreas);
               c.Bind<IProjectilePool>().To<RecordingProjectiles>().FromInstance(projectiles);
+              c.Bind<IIndicatorsPool>().To<RecordingIndicatorsPool>().FromInstance(indicatorsPool);
+              c.Bind<engine::AssetRegistry>().FromInstance(configs.registry);
           }) {}
 
     // A clip of that length with events at the given times.

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "combat/bosses/BossFacade.h"
 #include "combat/bosses/IBossTokensService.h"
+#include "foundation/contracts/expeditions/IExpeditionMapTransition.h"
+#include "foundation/states/ILoadExpeditionStateEntry.h"
+#include "foundation/utils/EnumInfo.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "support/FakeSceneService.h"
 #include "tests/combat/bosses/BossRig.h"
@@ -21,6 +28,25 @@ public:
     engine::Event<> given;
 };
 
+// The map's steps and the state entry, in the order they happen; the zoom's end is held until
+// the test lets it finish.
+class MapAndStates final : public IExpeditionMapTransition, public ILoadExpeditionStateEntry {
+public:
+    void CloseZoneLevelsDialog() override { journal.push_back("levels closed"); }
+    void PlayExpeditionStartAnimation(ExpeditionZoneName zone,
+                                      std::function<void()> onCompleted) override {
+        journal.push_back("zoom to " + EnumText(zone));
+        zoomEnd = std::move(onCompleted);
+    }
+    void EnterLoadExpeditionState(ExpeditionZoneName zone, int levelIndex,
+                                  ExpeditionType type) override {
+        journal.push_back("load " + EnumText(zone) + " level " + std::to_string(levelIndex) + " " +
+                          EnumText(type));
+    }
+    std::vector<std::string> journal;
+    std::function<void()> zoomEnd;
+};
+
 class BossFacadeTest : public ::testing::Test, protected boss_test::BossRig {
 protected:
     BossFacadeTest() {
@@ -35,7 +61,9 @@ protected:
 
     test_support::FakeSceneService scenes;
     CountingTokens tokens;
-    BossFacade facade{scenes, saves, tokens, rewards, bossConfigs, dataProvider, calculator};
+    MapAndStates map;
+    BossFacade facade{scenes,  map,         saves,        map,       tokens,
+                      rewards, bossConfigs, dataProvider, calculator};
 };
 
 struct PowerCase {
@@ -111,6 +139,19 @@ TEST_F(BossFacadeTest, TheRefillStartsAtInitializationAndAfterEverySceneChange) 
     facade.Dispose();
     scenes.finished.Raise();
     EXPECT_EQ(tokens.starts, 3);
+}
+
+TEST_F(BossFacadeTest, TheFightLoadsOnlyWhenTheMapHasZoomedIntoTheSelectedZone) {
+    dataProvider.SetZoneName(ExpeditionZoneName::TrainCrash);
+
+    facade.StartBossFightLoad();
+    EXPECT_EQ(map.journal, (std::vector<std::string>{"levels closed", "zoom to TrainCrash"}));
+
+    dataProvider.SetZoneName(ExpeditionZoneName::Museum);  // a later pick does not move it
+    ASSERT_TRUE(map.zoomEnd);
+    map.zoomEnd();
+    EXPECT_EQ(map.journal, (std::vector<std::string>{"levels closed", "zoom to TrainCrash",
+                                                     "load TrainCrash level 0 BossFight"}));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ public:
     game::IBossRewardsService& Rewards() override { return *this; }
     game::IBossDataProviderService& DataProvider() override { throw Unasked(); }
     game::IBossesConfigsService& Configs() override { throw Unasked(); }
+    void StartBossFightLoad() override { throw Unasked(); }
     engine::Task<bool> IsZoneHasBoss(game::ExpeditionZoneName) override { throw Unasked(); }
     void IncreaseKillsCount(EnemyType) override { throw Unasked(); }
     int GetKillsCount(EnemyType) override { throw Unasked(); }

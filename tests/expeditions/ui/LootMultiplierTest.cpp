@@ -75,6 +75,7 @@ public:
 class FakeOffers final : public IOfferFacade {
 public:
     void ShowOffer(OfferTypeId type) override { shown.push_back(type); }
+    bool IsLimitedOfferStarted(OfferTypeId) override { return false; }
     std::vector<OfferTypeId> shown;
 };
 

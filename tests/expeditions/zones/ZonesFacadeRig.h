@@ -44,8 +44,17 @@ public:
 
 class FakeGarage final : public IGarageProgressService {
 public:
+    engine::Event<int>& OnCarLevelUpdated() override { return levelUpdated; }
+    engine::Event<int>& OnCarVisualsIndexChanged() override { return visualsChanged; }
+    void IncreaseVehicleLevel() override { ++truckLevelIndex; }
+    void DecreaseVehicleLevel() override { --truckLevelIndex; }
     int GetVehicleCurrentLevelIndex() override { return truckLevelIndex; }
+    void SetVehicleVisualsIndex(int index) override { visualsIndex = index; }
+    int GetVehicleVisualsIndex() override { return visualsIndex; }
     int truckLevelIndex = 0;
+    int visualsIndex = 0;
+    engine::Event<int> levelUpdated;
+    engine::Event<int> visualsChanged;
 };
 
 // Remembers what the facade handed over for each tracker it made.

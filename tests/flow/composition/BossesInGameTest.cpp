@@ -4,12 +4,21 @@
 #include <memory>
 #include <string>
 
+#include "combat/actors/ActorEnemy.h"
+#include "combat/bosses/BossIntroduction.h"
+#include "combat/bosses/IBossDataProviderService.h"
 #include "combat/bosses/IBossFacade.h"
 #include "combat/bosses/IBossesConfigsService.h"
 #include "config/records/BossLevelConfig.h"
+#include "engine/behaviour/BehaviourTreeComponent.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "foundation/contracts/combat/IDamageFacade.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/InventorySaveData.h"
+#include "player/behaviour/PlayerBehaviour.h"
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/RestartableSession.h"
 
@@ -66,6 +75,49 @@ TEST_F(BossesInGame, TheShippedHotelBossIsFoundAndKillsAndTheTicketClockSurviveA
     RunToHub();
     EXPECT_EQ(Bosses().GetKillsCount(EnemyType::HotelBoss), 1);
     EXPECT_EQ(Expeditions().lastTicketResetTime, clockStart) << "no restart of the clock";
+    Stop();
+}
+
+// From the hub, as the boss dialog's enter button does it: the selection, then the facade's load.
+TEST_F(BossesInGame, TheHotelFightIsLoadedFromTheHubAndItsBossWakesWhenThePlayerWalksIn) {
+    Boot();
+    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, InventorySaveData{})).Ok());
+    RunToHub();
+    IBossDataProviderService& selection = Bosses().DataProvider();
+    selection.SetZoneName(ExpeditionZoneName::VacationDistrict);
+    selection.SetCurrentBossType(EnemyType::HotelBoss);
+    selection.SetCurrentBossDifficulty(2);
+
+    Bosses().StartBossFightLoad();
+    ASSERT_TRUE(session->RunUntil([&] { return session->ActiveStateName() == "BossFightState"; },
+                                  900, 1.0F / 60.0F))
+        << "stopped in " << session->ActiveStateName();
+    EXPECT_EQ(session->ActiveSceneName(), "Expedition");
+    engine::World& world = session->World();
+    BossIntroduction* introduction = world.FindObjectOfType<BossIntroduction>();
+    ASSERT_NE(introduction, nullptr) << "the arena is built";
+    EXPECT_NE(introduction->transform()->Parent(), nullptr);
+    EXPECT_EQ(introduction->transform()->Parent()->gameObject()->Name().rfind("Arena_Hotel", 0),
+              0U);
+    ASSERT_TRUE(
+        session->RunUntil([&] { return introduction->BossEnemy() != nullptr; }, 120, 1.0F / 60.0F));
+    ActorEnemy& boss = *introduction->BossEnemy();
+    session->RunUntil([] { return false; }, 10, 1.0F / 60.0F);
+    EXPECT_EQ(boss.Type(), EnemyType::HotelBoss);
+    EXPECT_EQ(boss.CurrentHealth(), 228) << "difficulty 2";
+    EXPECT_EQ(boss.transform()->Position(), engine::Vector3(0.0F, 0.0F, 6.0F));
+    auto& tree = *boss.GetComponent<engine::behaviour::BehaviourTreeComponent>();
+    EXPECT_FALSE(tree.IsRunning());
+    auto& damage = session->Project()->Resolve<IDamageFacade>();
+    damage.ApplyDamage(DamageArgs(10, nullptr, boss.Damageable()));
+    EXPECT_EQ(boss.CurrentHealth(), 228) << "no hit lands before the fight starts";
+
+    PlayerBehaviour* player = PlayerBehaviour::Instance();
+    ASSERT_NE(player, nullptr);
+    introduction->trigger.Get()->OnTriggerEnter(*player->GetComponent<engine::Collider>());
+    EXPECT_TRUE(tree.IsRunning());
+    damage.ApplyDamage(DamageArgs(10, nullptr, boss.Damageable()));
+    EXPECT_LT(boss.CurrentHealth(), 228) << "a hit lands once the player walked in";
     Stop();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/tasks/Cancellation.h"
 #include "engine/ui/Image.h"
 #include "expeditions/ExpeditionUiElements.h"
+#include "expeditions/map/levels/ExpeditionZoneLevelWidget.h"
 #include "foundation/utils/Constants.h"
 #include "hub/MapMarkers.h"
 #include "hub/MapStaticNpcInfo.h"

@@ -7,7 +7,7 @@
 #include "audiofx/camera/CameraShakeCreators.h"
 #include "engine/input/Input.h"
 #include "foundation/contracts/audiofx/IShakeHandlerService.h"
-#include "objectives/PendingObjectivesServices.h"
+#include "objectives/cinematics/ICinematicsService.h"
 #include "tests/flow/scenes/HubStage.h"
 #include "world/destructibles/Destructable.h"
 
@@ -72,21 +72,26 @@ TEST_F(CampHubCamera, TheOffsetAreaShiftsTheCameraWhileThePlayerStandsInIt) {
 }
 
 TEST_F(CampHubCamera, ThePanTriggerPansOnce) {
-    auto* cinematics = dynamic_cast<pending::CinematicsService*>(&Project<ICinematicsService>());
-    ASSERT_NE(cinematics, nullptr);
+    ICinematicsService& cinematics = Project<ICinematicsService>();
+    int pans = 0;
+    const engine::ScopedSubscription focused(cinematics.OnCameraFocusObjectiveStart(),
+                                             [&](engine::Transform&) { ++pans; });
     Stand({0.0F, 0.0F, -12.0F});
-    EXPECT_EQ(cinematics->camerasPanned, 1);
-    EXPECT_TRUE(cinematics->IgnoreCameraOffsetArea());
     Frames(30);  // past the config's delay
+    EXPECT_EQ(pans, 1);
+    EXPECT_TRUE(cinematics.IsCameraPanning());
+    EXPECT_TRUE(cinematics.IgnoreCameraOffsetArea());
     ASSERT_NE(camera->FollowTarget(), nullptr);
     EXPECT_EQ(camera->FollowTarget()->gameObject()->Name(), "CameraPanTarget");
     Frames(600);
-    EXPECT_FALSE(cinematics->IgnoreCameraOffsetArea());
+    EXPECT_FALSE(cinematics.IsCameraPanning());
+    EXPECT_FALSE(cinematics.IgnoreCameraOffsetArea());
     EXPECT_EQ(camera->FollowTarget(), player->transform()) << "back to the player";
 
     Stand({0.0F, 0.0F, 0.0F});
     Stand({0.0F, 0.0F, -12.0F});
-    EXPECT_EQ(cinematics->camerasPanned, 1);
+    Frames(30);
+    EXPECT_EQ(pans, 1);
 }
 
 }  // namespace

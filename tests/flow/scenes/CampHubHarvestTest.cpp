@@ -209,7 +209,9 @@ TEST_F(CampHubHarvest, ARespawnHealsAtTheSpawnSpotWithoutASpawnEventAndKillSpare
     EXPECT_EQ(Gameplay().GetPlayerPosition(), revivePoint);
 }
 
-TEST_F(CampHubHarvest, AToolLevelPastTheConfigsListUsesItsTopLevelLoggedOnce) {
+// The tool's owner keeps a saved level within the configuration at start-up, so the plugin
+// never reads past the list.
+TEST_F(CampHubHarvest, AToolLevelPastTheConfigsListIsKeptAtItsTopLevel) {
     ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSaveWithToolLevel(999)).Ok());
     engine::LogCapture log;
     session->Start();
@@ -219,14 +221,9 @@ TEST_F(CampHubHarvest, AToolLevelPastTheConfigsListUsesItsTopLevelLoggedOnce) {
     const auto config = Project<IConfigsService>().HarvestingToolConfig();
     ASSERT_NE(config, nullptr);
 
-    EXPECT_EQ(harvesting->CurrentWeaponLevel(), 999);
+    EXPECT_EQ(harvesting->CurrentWeaponLevel(), static_cast<int>(config->levels.size()) - 1);
     EXPECT_EQ(harvesting->OriginalDamage(), config->levels.back().damage);
-    EXPECT_EQ(harvesting->OriginalDamage(), config->levels.back().damage);
-    int logged = 0;
-    for (const engine::LogEntry& entry : log.Entries()) {
-        logged += entry.message.find("past the") != std::string::npos ? 1 : 0;
-    }
-    EXPECT_EQ(logged, 1);
+    EXPECT_FALSE(log.Contains("past the"));
 }
 
 // The tool's 15 at level 1, the boost and the damage power-up's +50 %, in float and rounded

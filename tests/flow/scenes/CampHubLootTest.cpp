@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "config/IConfigsService.h"
+#include "config/records/ResourceConfigs.h"
 #include "economy/loot/ILootDropHolder.h"
 #include "economy/loot/ResourceLootDrop.h"
 #include "engine/scene/GameObject.h"
@@ -22,6 +24,7 @@
 #include "ui/hud/ResourcesHeader.h"
 #include "world/destructibles/ResourceBehaviour.h"
 #include "world/destructibles/ResourceLootDropBehaviour.h"
+#include "world/lights/LightSource.h"
 
 namespace game {
 namespace {
@@ -110,8 +113,12 @@ TEST_F(CampHubLoot, BreakingAWoodPileDropsWoodThatIsCollectedCountedSavedAndKept
     const std::vector<ResourceLootDrop*> thrown = LyingDrops();
     ASSERT_EQ(static_cast<int>(thrown.size()), drops) << "every drop lies in the world first";
     EXPECT_EQ(Wood(), before) << "nothing is granted before a drop is collected";
+    const float woodLight = Project<IConfigsService>().GetResourceBaseConfig("Wood")->lightRadius;
     for (ResourceLootDrop* drop : thrown) {
         EXPECT_EQ(drop->gameObject()->Layer(), ResourceLootDrop::kCollisionLayer);
+        ASSERT_NE(drop->Light(), nullptr) << "the template's light child";
+        EXPECT_TRUE(drop->Light()->Lit());
+        EXPECT_FLOAT_EQ(drop->Light()->radius, woodLight);
     }
 
     ASSERT_TRUE(session->RunUntil([&] { return Wood() == before + dropped; }, 600, kFrame))
@@ -122,6 +129,9 @@ TEST_F(CampHubLoot, BreakingAWoodPileDropsWoodThatIsCollectedCountedSavedAndKept
     EXPECT_EQ(sources,
               std::vector<std::string>(static_cast<std::size_t>(drops), "Wood harvesting"));
     EXPECT_TRUE(LyingDrops().empty());
+    for (ResourceLootDrop* drop : thrown) {
+        EXPECT_FALSE(drop->Light()->Lit()) << "a collected drop's light is out";
+    }
     EXPECT_FALSE(log.Contains("show no puff"));
 
     bool saved = false;

@@ -16,6 +16,7 @@
 #include "objectives/IObjectiveSystem.h"
 #include "objectives/Objective.h"
 #include "objectives/ObjectiveRegistry.h"
+#include "objectives/cinematics/ICinematicsService.h"
 #include "objectives/hud/ObjectiveDialog.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/save/SaveDataRegistry.h"
@@ -158,6 +159,13 @@ TEST_F(CampHubObjectivePanel, PressesAreIgnoredWhileTheShedDoorsLockIsTapped) {
     const engine::ScopedSubscription counted(panel->OnObjectiveClick, [&] { ++clicks; });
     panel->showObjectiveButton->ForceClick();
     ASSERT_EQ(clicks, 1) << Errors();
+    // The press pans the camera to the objective; presses wait for its return too.
+    ICinematicsService& cinematics = Project<ICinematicsService>();
+    bool returned = false;
+    const engine::ScopedSubscription back(cinematics.OnCameraFocusObjectiveEnd(),
+                                          [&] { returned = true; });
+    ASSERT_TRUE(
+        session->RunUntil([&] { return returned && !cinematics.IsCameraPanning(); }, 600, kFrame));
 
     engine::GameObject* shed = nullptr;
     for (engine::Transform* found : session->World().FindObjectsOfType<engine::Transform>(true)) {

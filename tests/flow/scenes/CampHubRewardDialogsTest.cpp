@@ -35,6 +35,7 @@
 #include "items/PendingItemsServices.h"
 #include "persistence/records/InventorySaveData.h"
 #include "tests/flow/composition/SessionFixture.h"
+#include "tests/support/ToolLevelStub.h"
 #include "ui/core/Button.h"
 #include "ui/hud/IItemAnimation.h"
 #include "world/services/IWorldObjectsService.h"
@@ -197,7 +198,7 @@ public:
     std::vector<std::pair<int, DestructibleData>> all;
 };
 
-class ToolLevel final : public IHarvestToolUpgrade {
+class ToolLevel final : public test_support::ToolLevelStub {
 public:
     int GetToolLevel() override { return level; }
     bool IsMaxLevel() override { return false; }

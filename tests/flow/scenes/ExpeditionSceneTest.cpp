@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <locale>
 #include <memory>
 #include <string>
 #include <vector>
@@ -293,6 +294,53 @@ TEST_F(ExpeditionScene, OtherSeedsGiveTheirOwnGoldenCells) {
         ASSERT_TRUE(built.IsCompleted());
         EXPECT_EQ(Rows(*generator.Grid()), c.layout) << "seed " << c.seed;
         EXPECT_NE(zones.GetCurrentZoneConfig(), nullptr);
+    }
+}
+
+// Commas for decimals, dots for thousands and a collation that reverses text order: nothing
+// that lays out a level may read or order text through the global locale.
+struct CommaDecimals final : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+struct ReversedCollation final : std::collate<char> {
+    int do_compare(const char* a, const char* aEnd, const char* b,
+                   const char* bEnd) const override {
+        return -std::collate<char>::do_compare(a, aEnd, b, bEnd);
+    }
+};
+class GlobalLocale {
+public:
+    GlobalLocale()
+        : previous_(std::locale::global(std::locale(
+              std::locale(std::locale::classic(), new CommaDecimals), new ReversedCollation))) {}
+    ~GlobalLocale() { std::locale::global(previous_); }
+    GlobalLocale(const GlobalLocale&) = delete;
+    GlobalLocale& operator=(const GlobalLocale&) = delete;
+
+private:
+    std::locale previous_;
+};
+
+TEST_F(ExpeditionScene, TheGoldenCellsHoldUnderAnotherLocale) {
+    const GlobalLocale locale;
+    EnterExpedition(ExpeditionZoneName::VacationDistrict, 0);
+    ASSERT_NE(scene, nullptr);
+    for (const auto& [seed, layout] : std::vector<std::pair<std::uint32_t, std::string>>{
+             {0,
+              "VD_Garden, VD_Kiosk, VD_Hotel / VD_Plaza, VD_Plaza, VD_Pier / "
+              "VD_Plaza, VD_Plaza, VD_StreetSouth"},
+             {1,
+              "VD_StreetNorth, VD_Garden, VD_Hotel / VD_Plaza, VD_Plaza, VD_Pier / "
+              "VD_Plaza, VD_Plaza, VD_Beach"},
+             {10,
+              "VD_Garden, VD_Kiosk, VD_Hotel / VD_Plaza, VD_Plaza, VD_Pier / "
+              "VD_Plaza, VD_Plaza, VD_StreetNorth"}}) {
+        Build(seed);
+        ASSERT_TRUE(Within(120, [&] { return built.IsDone(); }));
+        ASSERT_TRUE(built.IsCompleted()) << Failure(built);
+        EXPECT_EQ(Rows(*Generator()->Grid()), layout) << "seed " << seed;
     }
 }
 

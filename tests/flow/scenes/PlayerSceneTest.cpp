@@ -20,6 +20,7 @@
 #include "foundation/contracts/combat/IDamageFacade.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
+#include "objectives/IObjectiveHighlight.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/save/SaveDataRegistry.h"
@@ -104,6 +105,8 @@ protected:
 
 TEST_F(PlayerScene, ThePlayerWalksAlongTheCameraTurnsWithTheStickAndStops) {
     EnterHub();
+    // The visit's first move would pan the camera to the current objective; this is the stick.
+    Project<IObjectiveHighlight>().SetObjectiveHighlighted(true);
     engine::LogCapture sinceHub;
     PlaceGroundAndCamera();
     PlayerBehaviour* player = PlacePlayer();

@@ -66,6 +66,30 @@ TEST_F(BossFightStates, AZoneWithoutABossLevelSendsTheGameToTheCampWithoutLeavin
     EXPECT_TRUE(log.Contains("boss fight ShoppingMall level 0 failed"));
 }
 
+// A boss fight that cannot be introduced is no fight: back to the camp, with the reason.
+TEST_F(BossFightStates, AnArenaThatIsMissingOrHasNoIntroductionFailsTheBuild) {
+    struct Case {
+        const char* name;
+        bool arenaBuilt;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"no arena", false, "could not be built"},
+                          Case{"no introduction", true, "has no BossIntroduction"}}) {
+        SCOPED_TRACE(c.name);
+        engine::GameObject* bare = engineWorld.CreateGameObject("BareArena");
+        builder.arena = c.arenaBuilt ? bare : nullptr;
+        scenes.loadRequests.clear();
+        log.Clear();
+
+        StartFight();
+
+        EXPECT_THAT(scenes.loadRequests, ElementsAre("Expedition", "CampHub"));
+        EXPECT_TRUE(log.Contains(c.reason));
+        EXPECT_NE(ActiveState(), "BossFightState");
+        bare->Destroy();
+    }
+}
+
 struct FinishCase {
     const char* name;
     std::vector<bool> bossesAlive;  // the registry's bosses, in order

@@ -294,6 +294,7 @@ public:
     IBossRewardsService& Rewards() override { throw std::logic_error("unused"); }
     IBossDataProviderService& DataProvider() override { return *this; }
     IBossesConfigsService& Configs() override { return *this; }
+    void StartBossFightLoad() override {}
     engine::Task<bool> IsZoneHasBoss(ExpeditionZoneName) override {
         return engine::Task<bool>::FromResult(true);
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/records/ResourcePack.h"
+#include "config/records/WeaponConfig.h"
 #include "economy/collecting/IResourceCollecting.h"
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
@@ -24,6 +25,7 @@
 #include "hub/buildings/RepairableFacade.h"
 #include "objectives/ObjectiveSystem.h"
 #include "persistence/records/GameSaveDataV2.h"
+#include "persistence/records/HubActionRecords.h"
 #include "persistence/records/Resource.h"
 #include "support/FakeInventory.h"
 #include "support/FakeLocalization.h"
@@ -34,6 +36,7 @@
 #include "support/QuietAnalytics.h"
 #include "support/WorldFrames.h"
 #include "tests/config/ConfigTestSupport.h"
+#include "tests/support/ToolLevelStub.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/dialogs/HarvestingDialogs.h"
 #include "world/map/MapChunk.h"
@@ -73,11 +76,23 @@ public:
     std::map<std::string, std::shared_ptr<Resource>> held;
 };
 
-class Tool : public IHarvestToolUpgrade {
+class Tool : public test_support::ToolLevelStub {
 public:
     int GetToolLevel() override { return level; }
     bool IsMaxLevel() override { return false; }
+    bool CanUpgrade() override { return canUpgrade; }
+    int GetUpgradeDuration() override { return duration; }
+    const WeaponUpgradeConfig* GetUpgradeToNextLevel() override { return &next; }
+    // A claim raises the level and keeps the claimed weapon id.
+    void UpgradeLevel(const WeaponActionData& claimed) override {
+        claims.push_back(claimed.weaponId.value_or(""));
+        ++level;
+    }
     int level = 3;
+    bool canUpgrade = true;
+    int duration = 120;
+    WeaponUpgradeConfig next;
+    std::vector<std::string> claims;
 };
 
 // "add <tag>" / "remove <tag>".

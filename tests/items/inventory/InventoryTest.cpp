@@ -10,6 +10,7 @@
 #include "items/inventory/Inventory.h"
 #include "support/FakeSaveDataService.h"
 #include "tests/config/ConfigTestSupport.h"
+#include "tests/support/ToolLevelStub.h"
 
 namespace game {
 namespace {
@@ -71,7 +72,7 @@ private:
     Journal& journal_;
 };
 
-class FixedTool : public IHarvestToolUpgrade {
+class FixedTool : public test_support::ToolLevelStub {
 public:
     int GetToolLevel() override { return level; }
     bool IsMaxLevel() override { return false; }

@@ -15,6 +15,7 @@
 #include "support/FakeSaveDataService.h"
 #include "support/QuietAnalytics.h"
 #include "tests/config/ConfigTestSupport.h"
+#include "tests/support/ToolLevelStub.h"
 
 namespace game {
 namespace {
@@ -47,7 +48,7 @@ public:
     void HardOutcome(int, int, std::string_view) override {}
 };
 
-class AnyTool final : public IHarvestToolUpgrade {
+class AnyTool final : public test_support::ToolLevelStub {
 public:
     int GetToolLevel() override { return 1; }
     bool IsMaxLevel() override { return false; }

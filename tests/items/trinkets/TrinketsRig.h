@@ -17,6 +17,7 @@
 #include "support/FakeSaveDataService.h"
 #include "support/QuietAnalytics.h"
 #include "tests/config/ConfigTestSupport.h"
+#include "tests/support/ToolLevelStub.h"
 
 namespace trinkets_test {
 
@@ -50,7 +51,7 @@ public:
     void HardOutcome(int, int, std::string_view) override {}
 };
 
-class FirstTool : public IHarvestToolUpgrade {
+class FirstTool : public test_support::ToolLevelStub {
 public:
     int GetToolLevel() override { return 1; }
     bool IsMaxLevel() override { return false; }

@@ -30,7 +30,9 @@
 #include "objectives/hud/ObjectiveHighlight.h"
 #include "objectives/popups/SmallResourcePreview.h"
 #include "support/FakeInventory.h"
+#include "support/QuietCinematics.h"
 #include "support/WorldFrames.h"
+#include "tests/support/ToolLevelStub.h"
 #include "ui/UiFixture.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/core/Button.h"
@@ -53,7 +55,7 @@ public:
     int shown = 0;
 };
 
-class ToolAt : public IHarvestToolUpgrade {
+class ToolAt : public test_support::ToolLevelStub {
 public:
     int GetToolLevel() override { return level; }
     bool IsMaxLevel() override { return false; }
@@ -74,16 +76,10 @@ public:
     engine::Event<> completed;
 };
 
-class Cinematics : public ICinematicsService {
+class Cinematics : public test_support::QuietCinematics {
 public:
     bool IsShowingCinematic() const override { return showing; }
     bool IsCameraPanning() const override { return panning; }
-    void PlayObjectiveCameraPan(ICameraBehaviour*, Objective&,
-                                const CameraFollowTargetConfig&) override {}
-    bool IgnoreCameraOffsetArea() const override { return false; }
-    void PlayCameraPan(ICameraBehaviour*, engine::Transform&,
-                       const CameraFollowTargetConfig&) override {}
-    void PlayCameraFollowSequence(const std::vector<CameraFollowSequenceElement>&) override {}
     bool showing = false;
     bool panning = false;
 };
@@ -118,7 +114,7 @@ protected:
         c.BindInterfacesTo<pending::WaypointManagerProvider>();
         c.Bind<IInputService>().To<test_support::JoystickInput>().FromInstance(input);
         c.Bind<ICinematicsService>().To<Cinematics>().FromInstance(cinematics);
-        c.Bind<ICinematicEvents>().To<pending::CinematicEvents>().FromInstance(intro);
+        c.Bind<ICinematicEvents>().To<test_support::QuietCinematics>().FromInstance(intro);
         c.Bind<IInventory>().To<test_support::FakeInventory>().FromInstance(inventory);
         c.Bind<ITapAnimationService>().To<Taps>().FromInstance(taps);
         c.Bind<MapTypeProvider>().FromInstance(mapType);
@@ -255,7 +251,7 @@ protected:
     RecordingSdk sdk;
     test_support::JoystickInput input;
     Cinematics cinematics;
-    pending::CinematicEvents intro;
+    test_support::QuietCinematics intro;
     test_support::FakeInventory inventory;
     Taps taps;
     MapTypeProvider mapType;

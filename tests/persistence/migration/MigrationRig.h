@@ -21,6 +21,7 @@
 #include "persistence/migration/MigrationStepFactory.h"
 #include "persistence/migration/SaveMigrationService.h"
 #include "tests/persistence/save/SaveRig.h"
+#include "tests/support/ToolLevelStub.h"
 
 namespace game::migration_test {
 
@@ -43,7 +44,7 @@ public:
     engine::Event<const std::string&> checkpointCompleted;
 };
 
-class FakeToolUpgrade final : public IHarvestToolUpgrade {
+class FakeToolUpgrade final : public test_support::ToolLevelStub {
 public:
     int GetToolLevel() override { return level ? level() : 1; }
     bool IsMaxLevel() override { return false; }

@@ -24,6 +24,7 @@
 #include "foundation/scenes/Scene.h"
 #include "tests/support/FakeGameCamera.h"
 #include "tests/support/FakeLocalization.h"
+#include "tests/support/ToolLevelStub.h"
 #include "tests/ui/hud/HudFixture.h"
 #include "ui/core/Button.h"
 #include "ui/core/DefaultDialogAnimation.h"
@@ -44,7 +45,7 @@ public:
     engine::Event<> end;
 };
 
-class FakeTool : public IHarvestToolUpgrade {
+class FakeTool : public test_support::ToolLevelStub {
 public:
     int GetToolLevel() override { return level; }
     bool IsMaxLevel() override { return false; }

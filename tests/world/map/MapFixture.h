@@ -21,6 +21,7 @@
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "support/QuietAnalytics.h"
 #include "tests/config/ConfigTestSupport.h"
+#include "tests/support/ToolLevelStub.h"
 #include "tests/world/destructibles/ResourceFixture.h"
 #include "world/map/LockTint.h"
 #include "world/map/LockableController.h"
@@ -88,7 +89,7 @@ struct RewardedAds : IVantrelWrapper {
     std::vector<std::string> asked;
 };
 
-struct ToolAtThree : IHarvestToolUpgrade {
+struct ToolAtThree : public test_support::ToolLevelStub {
     int GetToolLevel() override { return 3; }
     bool IsMaxLevel() override { return false; }
 };

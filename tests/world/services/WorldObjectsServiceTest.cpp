@@ -14,6 +14,7 @@
 #include "foundation/contracts/economy/IWorldTrader.h"
 #include "foundation/contracts/objectives/ICompletedObjectives.h"
 #include "support/NoAssets.h"
+#include "tests/support/ToolLevelStub.h"
 #include "tests/world/map/MapFixture.h"
 #include "world/services/WaypointArrowService.h"
 #include "world/services/WorldObjectsService.h"
@@ -70,7 +71,7 @@ protected:
         return found != nullptr ? found->Id : "none";
     }
 
-    struct FixedTool : IHarvestToolUpgrade {
+    struct FixedTool : public test_support::ToolLevelStub {
         int GetToolLevel() override { return level; }
         bool IsMaxLevel() override { return false; }
         int level = 2;

@@ -5,8 +5,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "foundation/contracts/player/ScenePlayerHealth.h"
 #include "support/WorldFrames.h"
+#include "world/destructibles/Destructable.h"
 #include "world/triggers/PlayerProximityTrigger.h"
+#include "world/triggers/PlayerTrigger.h"
 
 namespace game {
 namespace {
@@ -70,6 +73,36 @@ TEST_F(CollisionTriggerTest, TheProximityTriggerReportsThePlayerOnly) {
     trigger->OnTriggerExit(player);
     EXPECT_FALSE(trigger->PlayerInTrigger());
     EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+}
+
+// The scene's player comes after the trigger and dies inside it; a disabled trigger hears no
+// death.
+TEST_F(CollisionTriggerTest, ThePlayersDeathInsideCountsAsLeavingButKeepsThePlayerListed) {
+    auto* trigger = world.CreateGameObject("Arena")->AddComponent<PlayerTrigger>();
+    int exits = 0;
+    trigger->ExitTrigger.Subscribe([&] { ++exits; });
+    test_support::RunWorldFrames(world, 2, 0.05F);  // no player yet: it waits
+    engine::Collider& playerBody = Visitor(PlayerTrigger::kPlayerLayer);
+    auto* health = playerBody.gameObject()->AddComponent<Destructable>();
+    health->InitHealth(10);
+    ScenePlayerHealth::Set(health);
+    trigger->OnTriggerEnter(Visitor(11));
+    trigger->OnTriggerEnter(playerBody);
+    ASSERT_EQ(trigger->ObjectsInTrigger().size(), 1U) << "the player only";
+    test_support::RunWorldFrames(world, 1, 0.05F);
+
+    health->Die(DamageArgs{});
+    EXPECT_EQ(exits, 1);
+    EXPECT_TRUE(trigger->GameObjectInTrigger(*playerBody.gameObject()));
+
+    trigger->SetEnabled(false);
+    auto* next = Visitor(PlayerTrigger::kPlayerLayer).gameObject()->AddComponent<Destructable>();
+    next->InitHealth(10);
+    ScenePlayerHealth::Set(next);
+    test_support::RunWorldFrames(world, 1, 0.05F);
+    next->Die(DamageArgs{});
+    EXPECT_EQ(exits, 1);
+    ScenePlayerHealth::Clear(next);
 }
 
 }  // namespace

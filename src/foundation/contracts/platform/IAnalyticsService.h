@@ -60,6 +60,15 @@ public:
         (void)required;
     }
     virtual void SendTradeClaimed(const TradeClaimedData& data) { (void)data; }
+    // A garage objective claimed: the truck level counted from 1, the gears it gave, the
+    // level's gears before it and the resources it took.
+    virtual void SendTruckUpgraded(int truckLevel, int gainedXp, int totalXp,
+                                   const std::vector<std::pair<std::string, int>>& resources) {
+        (void)truckLevel;
+        (void)gainedXp;
+        (void)totalXp;
+        (void)resources;
+    }
     // A level's run began: its record and the worn weapon (null when none is worn).
     virtual void SendExpeditionStart(const ExpeditionLevelSaveData& level,
                                      const Equipment* weapon) {

@@ -10,6 +10,12 @@ public:
     virtual ~IOfferFacade() = default;
     // Shows the offer of that type when it can be displayed.
     virtual void ShowOffer(OfferTypeId type) = 0;
+    // Whether the limited offer of that type was already started for this player; none is
+    // until the offers keep their saves.
+    virtual bool IsLimitedOfferStarted(OfferTypeId type) {
+        (void)type;
+        return false;
+    }
 };
 
 }  // namespace game

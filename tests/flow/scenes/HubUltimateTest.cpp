@@ -10,12 +10,17 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/storage/WriteBatch.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
+#include "foundation/scenes/ISceneService.h"
 #include "foundation/states/IGameStateMachine.h"
+#include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/InventorySaveData.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "player/behaviour/PowerupManager.h"
+#include "player/behaviour/PowerupTimer.h"
 #include "player/combat/PlayerCombat.h"
 #include "player/combat/UltimateWeaponButton.h"
 #include "player/core/IPlayerCoreFacade.h"
@@ -25,6 +30,7 @@
 #include "tests/flow/scenes/PoolWalker.h"
 #include "ui/core/Button.h"
 #include "ui/hud/GameplayDialog.h"
+#include "ui/input/IInputService.h"
 
 namespace game {
 namespace {
@@ -33,10 +39,12 @@ constexpr float kFrame = 1.0F / 60.0F;
 constexpr const char* kPistol = "80b66b6c-018a-4360-8d91-4834701c8ed4";
 constexpr const char* kGrenade = "e5db42d4-4978-5ca4-a837-8e229ac5cbbe";
 
-// The whole game over the shipped data, in the hub, for a player wearing the Pistol and the
-// shipped grenade ultimate.
+// The whole game over the shipped data, in a hub scene (the camp, or the tutorial zone of a
+// player whose opening level is the tutorial), for a player wearing the Pistol and the shipped
+// grenade ultimate.
 class CampHubUltimate : public session_test::Session {
 protected:
+    virtual std::string SceneName() const { return "CampHub"; }
     void EnterHub() {
         InventorySaveData inventory;
         inventory.inventoryItems.emplace_back("gun-1", kPistol, QualityGrade{}, false, 1);
@@ -44,8 +52,17 @@ protected:
         inventory.playerEquipmentData.equippedCombatWeaponItem = std::string("gun-1");
         inventory.playerEquipmentData.equippedUltimateItem = std::string("ult-1");
         ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, inventory)).Ok());
+        if (SceneName() == "TutorialZone") {
+            GameSaveDataV2 progress;
+            progress.completedLevel = 1;
+            progress.completedTutorials.push_back("BreakingResourceTutorial");
+            engine::WriteBatch batch;
+            batch.SetString(GameSaveDataV2::Type().Key(), GameSaveDataV2::Type().Write(progress));
+            ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
+        }
         session->Start();
         ASSERT_TRUE(RunUntilState("HarvestingState"));
+        ASSERT_EQ(Project<ISceneService>().GetCurrentSceneName(), SceneName());
         Run(0.5F);
     }
     void Run(float seconds) {
@@ -104,9 +121,16 @@ TEST_F(CampHubUltimate, ATapThrowsTheGrenadeWhoseBlastKillsTheWalkersAndTheButto
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Cannot load"));
 }
 
+// The HUD's ultimate and power-up pieces, in each hub scene that carries the HUD. (The tutorial
+// zone has no player of its own yet, so the grenade's throw is the camp's.)
+class HubHud : public CampHubUltimate, public ::testing::WithParamInterface<const char*> {
+protected:
+    std::string SceneName() const override { return GetParam(); }
+};
+
 // A damage power-up's timer counts down on the HUD and hides when its thirty seconds are
 // over; after a reboot the new HUD shows what the power-up's timer data says.
-TEST_F(CampHubUltimate, ADamagePowerupsTimerCountsDownOnTheHudAndHidesAtThirtySeconds) {
+TEST_P(HubHud, ADamagePowerupsTimerCountsDownOnTheHudAndHidesAtThirtySeconds) {
     EnterHub();
     auto* manager = OnTheHud<PowerupManager>();
     ASSERT_NE(manager, nullptr);
@@ -137,6 +161,33 @@ TEST_F(CampHubUltimate, ADamagePowerupsTimerCountsDownOnTheHudAndHidesAtThirtySe
     EXPECT_EQ(again->DamagePowerTimer()->gameObject()->ActiveSelf(),
               data.enabled && data.secondsLeft > 0.0F);
 }
+
+// A tap on the speed power-up's timer opens its tooltip; the stick held still leaves it open,
+// the stick moving closes it.
+TEST_P(HubHud, TheSpeedTooltipClosesWhenTheStickMoves) {
+    EnterHub();
+    auto* manager = OnTheHud<PowerupManager>();
+    ASSERT_NE(manager, nullptr);
+    auto* timer = dynamic_cast<PowerupTimer*>(manager->SpeedPowerTimer());
+    ASSERT_NE(timer, nullptr);
+    Project<IPlayerCoreFacade>().Stats().PickupPowerup(false, true);
+    session->StepFrame(kFrame);
+    ASSERT_TRUE(timer->gameObject()->ActiveSelf());
+    engine::PointerEventData tap;
+    tap.pointerPress = timer->gameObject();
+    timer->OnPointerClick(tap);
+    ASSERT_TRUE(timer->TooltipShown());
+
+    engine::Event<engine::Vector2>& stick = Project<IInputService>().OnInputDirectionChanged();
+    stick.Raise(engine::Vector2::zero);
+    session->StepFrame(kFrame);
+    EXPECT_TRUE(timer->TooltipShown()) << "a stick at rest";
+    stick.Raise(engine::Vector2(0.0F, 1.0F));
+    EXPECT_FALSE(timer->TooltipShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Hubs, HubHud, ::testing::Values("CampHub", "TutorialZone"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace game

@@ -1,0 +1,32 @@
+#include "expeditions/map/levels/ObjectiveLines.h"
+
+#include <algorithm>
+
+namespace game {
+
+std::vector<ObjectiveLine> ObjectiveLinesOf(const ObjectiveLineFacts& facts) {
+    std::vector<ObjectiveLine> lines;
+    lines.push_back(
+        {ObjectiveLine::Kind::Kill, "KILL", facts.enemyKillsCount, false, false, {}, {}});
+    lines.push_back(
+        {ObjectiveLine::Kind::Chests, "FIND", facts.equipmentChestsCount, false, false, {}, {}});
+    const std::size_t firstItemLine = lines.size();
+    for (const UniqueItemTemplate& item : facts.items) {
+        const auto same = std::find_if(
+            lines.begin() + static_cast<std::ptrdiff_t>(firstItemLine), lines.end(),
+            [&item](const ObjectiveLine& line) { return line.resource == item.resource; });
+        if (same != lines.end()) {
+            ++same->amount;
+            continue;
+        }
+        const bool collected = facts.isItemCollected && facts.isItemCollected(item.id);
+        lines.push_back({ObjectiveLine::Kind::Item, "FIND", 1, collected, true, item.resource, {}});
+    }
+    if (!facts.npcId.empty()) {
+        const bool saved = facts.isNpcSaved && facts.isNpcSaved(facts.npcId);
+        lines.push_back({ObjectiveLine::Kind::Npc, "SAVE", 1, saved, true, {}, facts.npcId});
+    }
+    return lines;
+}
+
+}  // namespace game

@@ -1,0 +1,244 @@
+#include "hub/garage/GarageDialog.h"
+
+#include <string>
+
+#include "config/IConfigsService.h"
+#include "config/records/GarageConfig.h"
+#include "config/remote/OfferTypeId.h"
+#include "engine/di/Instantiator.h"
+#include "foundation/contracts/config/ILocalizationService.h"
+#include "foundation/contracts/config/ITimeService.h"
+#include "foundation/contracts/hub/IGarageObjectivesService.h"
+#include "foundation/contracts/hub/IGarageProgressService.h"
+#include "foundation/contracts/shop/IOfferFacade.h"
+#include "foundation/scenes/ISceneService.h"
+#include "hub/garage/GarageObjectiveWidget.h"
+#include "hub/garage/IGarageObjectiveWidgetPool.h"
+#include "hub/garage/TruckUpgradeDialog.h"
+#include "persistence/records/GarageSaveData.h"
+#include "ui/core/Button.h"
+
+namespace game {
+
+namespace {
+
+constexpr OfferTypeId GARAGE_OFFER{13};
+
+}  // namespace
+
+void GarageDialog::Describe(engine::Schema<GarageDialog>& s) {
+    s.Field("closeButton",
+            static_cast<engine::Ref<Button> GarageDialog::*>(&GarageDialog::closeButton));
+    s.Field("progressText", &GarageDialog::progressText);
+    s.Field("carLevel", &GarageDialog::carLevel);
+    s.Field("objectivesContent", &GarageDialog::objectivesContent);
+    s.Field("noUpgradesInfo", &GarageDialog::noUpgradesInfo);
+    s.Field("particlesToPlayOnLevelUpgrade", &GarageDialog::particlesToPlayOnLevelUpgrade);
+}
+
+void GarageDialog::InjectFrom(engine::IInstantiator& instantiator) {
+    Dialog::InjectFrom(instantiator);
+    instantiator.InjectMethod(*this, &GarageDialog::ConstructGarage);
+}
+
+void GarageDialog::ConstructGarage(IGarageObjectiveWidgetPool& pool,
+                                   IGarageObjectivesService& objectives,
+                                   IGarageProgressService& progress, IConfigsService& configs,
+                                   ITimeService& time, ISceneService& scene,
+                                   ILocalizationService& localization, ICoroutineRunner& routines,
+                                   IOfferFacade& offers) {
+    pool_ = &pool;
+    objectives_ = &objectives;
+    progressService_ = &progress;
+    configs_ = &configs;
+    time_ = &time;
+    localization_ = &localization;
+    routines_ = &routines;
+    offers_ = &offers;
+    RefreshCarLevel();
+    sceneSubscriptions_.Clear();
+    // Its timed objectives need the server time: offline the garage closes.
+    sceneSubscriptions_.Add(time.OnConnectionStateRefresh(), [this] {
+        if (IsActive() && !time_->HasConnection()) {
+            Close();
+        }
+    });
+    sceneSubscriptions_.Add(scene.OnSceneChangeStarted(), [this] { sceneSubscriptions_.Clear(); });
+}
+
+void GarageDialog::RefreshCarLevel() {
+    const int level = progressService_->GetVehicleCurrentLevelIndex();
+    if (objectives_->IsAllLevelObjectivesClaimed(level)) {
+        progressService_->IncreaseVehicleLevel();
+    }
+}
+
+void GarageDialog::RefreshCarLevelText(int levelIndex) {
+    if (carLevel) {
+        carLevel->SetText(
+            localization_->GetLocalizedString("LEVEL_INDEX", {std::to_string(levelIndex + 1)}));
+    }
+}
+
+void GarageDialog::RefreshProgress() {
+    const int collected = objectives_->GetCollectedGears(displayedCarLevelIndex_);
+    int required = objectives_->GetGearRequirement(displayedCarLevelIndex_);
+    if (required == 0) {
+        required = NO_REQUIREMENT_DIVISOR;
+    }
+    progress_ = std::min(1.0f, std::max(0.0f, static_cast<float>(collected) / required));
+    if (progressText) {
+        progressText->SetText(std::to_string(collected) + "/" + std::to_string(required));
+    }
+    displayedCarLevelIndex_ = progressService_->GetVehicleCurrentLevelIndex();
+}
+
+void GarageDialog::RefreshNoUpgradesInfo() {
+    if (noUpgradesInfo) {
+        noUpgradesInfo->SetActive(objectives_->GetGearRequirement(displayedCarLevelIndex_) == 0);
+    }
+}
+
+void GarageDialog::ClearWidgets() {
+    for (std::size_t i = 0; i < objectiveWidgets_.size(); ++i) {
+        if (GarageObjectiveWidget* widget = objectiveWidgets_[i].Get()) {
+            widget->OnDisappearAnimationOver.Unsubscribe(widgetSubscriptions_[i]);
+            pool_->Put(*widget);
+        }
+    }
+    objectiveWidgets_.clear();
+    widgetSubscriptions_.clear();
+}
+
+engine::Task<void> GarageDialog::SetupObjectiveWidgets() {
+    ClearWidgets();
+    const int level = progressService_->GetVehicleCurrentLevelIndex();
+    const CarLevelConfig* config = objectives_->GetLevelConfig(level);
+    if (config == nullptr) {
+        co_return;
+    }
+    const engine::Ref<GarageDialog> self(this);
+    for (int i = 0; i < static_cast<int>(config->objectives.size()); ++i) {
+        if (objectives_->GetLevelObjectiveData(level, i).isClaimed) {
+            continue;
+        }
+        GarageObjectiveWidget* widget = co_await pool_->Take();
+        if (!self || widget == nullptr) {
+            co_return;
+        }
+        objectiveWidgets_.emplace_back(widget);
+        if (objectivesContent) {
+            widget->transform()->SetParent(objectivesContent.Get(), false);
+        }
+        widget->transform()->SetLocalScale(engine::Vector3::one);
+        widget->Setup(level, i, static_cast<float>(i) * ANIMATION_DELAY_PER_OBJECTIVE);
+        widgetSubscriptions_.push_back(widget->OnDisappearAnimationOver.Subscribe(
+            [this](GarageObjectiveWidget& done) { OnWidgetDisappeared(done); }));
+    }
+}
+
+void GarageDialog::OnWidgetDisappeared(GarageObjectiveWidget& widget) {
+    RefreshProgress();
+    for (std::size_t i = 0; i < objectiveWidgets_.size(); ++i) {
+        if (objectiveWidgets_[i].Get() == &widget) {
+            widget.OnDisappearAnimationOver.Unsubscribe(widgetSubscriptions_[i]);
+            objectiveWidgets_.erase(objectiveWidgets_.begin() + static_cast<std::ptrdiff_t>(i));
+            widgetSubscriptions_.erase(widgetSubscriptions_.begin() +
+                                       static_cast<std::ptrdiff_t>(i));
+            pool_->Put(widget);
+            return;
+        }
+    }
+}
+
+void GarageDialog::OnEnable() {
+    if (progressService_ == nullptr) {
+        return;
+    }
+    Appear().Forget();
+}
+
+engine::Task<void> GarageDialog::Appear() {
+    levelSubscription_.Clear();
+    levelSubscription_.Add(progressService_->OnCarLevelUpdated(),
+                           [this](int level) { CarLevelUpdated(level); });
+    displayedCarLevelIndex_ = progressService_->GetVehicleCurrentLevelIndex();
+    RefreshCarLevelText(displayedCarLevelIndex_);
+    RefreshProgress();
+    const engine::Ref<GarageDialog> self(this);
+    co_await SetupObjectiveWidgets();
+    if (!self) {
+        co_return;
+    }
+    RefreshNoUpgradesInfo();
+    // A level whose objectives were all claimed elsewhere rises now.
+    RefreshCarLevel();
+}
+
+void GarageDialog::OnDisable() {
+    levelSubscription_.Clear();
+    ClearWidgets();
+}
+
+void GarageDialog::SetCloseInteractable(bool interactable) {
+    if (closeButton) {
+        closeButton->SetInteractable(interactable, false);
+    }
+}
+
+void GarageDialog::CarLevelUpdated(int levelIndex) {
+    SetCloseInteractable(false);
+    for (const auto& particles : particlesToPlayOnLevelUpgrade) {
+        if (particles) {
+            particles->Play();
+        }
+    }
+    routines_->Delay(VISUALS_CHANGE_DELAY, [self = engine::Ref<GarageDialog>(this), levelIndex] {
+        if (!self) {
+            return;
+        }
+        self->RefreshCarLevelText(levelIndex);
+        self->RefreshProgress();
+        self->SetupObjectiveWidgets().Forget();
+        self->RefreshNoUpgradesInfo();
+        if (IUIManager* ui = self->GetUIManager()) {
+            ui->OpenDialog<TruckUpgradeDialog>();
+        }
+        self->SetCloseInteractable(true);
+    });
+}
+
+void GarageDialog::BeforeOpen() {
+    Dialog::BeforeOpen();
+    if (objectivesContent) {
+        const engine::Vector3 at = objectivesContent->LocalPosition();
+        objectivesContent->SetLocalPosition({at.x, 0.0f, at.z});
+    }
+}
+
+void GarageDialog::BeforeClose() {
+    Dialog::BeforeClose();
+    if (progressService_->GetVehicleCurrentLevelIndex() != 1 ||
+        offers_->IsLimitedOfferStarted(GARAGE_OFFER)) {
+        return;
+    }
+    routines_->Stop(offerRoutine_);
+    offerRoutine_ =
+        routines_->Delay(OFFER_DELAY, [offers = offers_] { offers->ShowOffer(GARAGE_OFFER); });
+}
+
+void GarageDialog::FocusOn(int objectiveIndex) {
+    routines_->SkipFrame([self = engine::Ref<GarageDialog>(this), objectiveIndex] {
+        if (!self) {
+            return;
+        }
+        for (const auto& widget : self->objectiveWidgets_) {
+            if (widget && widget->ObjectiveIndex() == objectiveIndex) {
+                widget->PlayHighlightAnimation(0.7f);
+                return;
+            }
+        }
+    });
+}
+
+}  // namespace game

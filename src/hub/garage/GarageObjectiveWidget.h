@@ -1,0 +1,104 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/schema/Schema.h"
+#include "engine/ui/Text.h"
+#include "ui/core/Button.h"
+#include "ui/core/Widget.h"
+
+namespace game {
+
+class IAnalyticsService;
+class IConfigsService;
+class IGarageObjectivesService;
+class IInventory;
+class IPaidSkipDialogs;
+class IPremiumFacade;
+class IZonesFacade;
+struct ResourcePack;
+
+// One garage objective as a card of the garage dialog: its price and reward, the start, the
+// running timer with its skip, the ways to a missing resource, and the claim. It keeps no
+// state: every look is recomputed from the garage services.
+class GarageObjectiveWidget final : public Widget {
+public:
+    static constexpr const char* REWARD_NOT_AVAILABLE = "REWARD_NOT_READY";
+    static constexpr const char* GET_FROM_TRADER = "GET_FROM_TRADER";
+    static constexpr const char* GET_FROM_EXPEDITION = "GET_FROM_EXPEDITION";
+    static constexpr const char* RESOURCE_MISSING = "RESOURCE_MISSING";
+    static constexpr const char* SKIP_WITH_AD_KEY = "AD_REWARDED_SKIP_GARAGE_OBJECTIVE_TIME";
+    static constexpr const char* SKIP_WITH_GEMS_KEY = "skip_garage_objective_hard_outcome";
+
+    engine::Ref<Button> upgradeButton;
+    engine::Ref<Button> claimButton;
+    engine::Ref<Button> skipPopupButton;
+    engine::Ref<Button> getMissingResourcePopupButton;
+    engine::Ref<Button> tradeButton;
+    engine::Ref<Button> goToExpeditionButton;
+    engine::Ref<engine::GameObject> objectiveInfo;
+    engine::Ref<engine::GameObject> requirementsObject;
+    engine::Ref<engine::GameObject> inProgressObject;
+    engine::Ref<engine::GameObject> lockImage;
+    engine::Ref<engine::Text> upgradeTimeText;
+    engine::Ref<engine::Text> objectiveInfoGearsRewardText;
+    engine::Ref<engine::Text> claimButtonGearsRewardText;
+    // One per required pack, in order; packs beyond the list are not shown.
+    std::vector<engine::Ref<engine::Text>> resourceRequirements;
+
+    static void Describe(engine::Schema<GarageObjectiveWidget>& s);
+
+    void InjectFrom(engine::IInstantiator& instantiator) override;
+    void ConstructCard(IGarageObjectivesService& objectives, IConfigsService& configs,
+                       IInventory& inventory, IZonesFacade& zones, IPaidSkipDialogs& paidDialogs,
+                       IPremiumFacade& premium, IAnalyticsService& analytics);
+
+    void Setup(int carLevelIndex, int objectiveIndex, float appearDelay);
+    int CarLevelIndex() const { return carLevelIndex_; }
+    int ObjectiveIndex() const { return objectiveIndex_; }
+    float AppearDelay() const { return appearDelay_; }
+    bool Unlocked() const;
+
+    // Raised with the card when its claim has played out; the dialog pools it then.
+    engine::Event<GarageObjectiveWidget&> OnDisappearAnimationOver;
+
+    // After the delay the card's scale gets a short punch (unscaled time).
+    void PlayHighlightAnimation(float delay);
+    int Highlights() const { return highlights_; }
+
+    void Start();
+    void Skip();
+    void GetMissingResource();
+    void Claim();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override { subscriptions_.Clear(); }
+
+private:
+    void RefreshLockedStatus(bool unlocked);
+    void RefreshVisuals();
+    void RefreshContent();
+    bool ExpeditionWithItemIsAvailable(const ResourcePack* missing);
+    void ApplyStartTime(const std::string& startTime);
+    void ShowInfo(const Button* at, const std::string& key);
+
+    IGarageObjectivesService* objectives_ = nullptr;
+    IConfigsService* configs_ = nullptr;
+    IInventory* inventory_ = nullptr;
+    IZonesFacade* zones_ = nullptr;
+    IPaidSkipDialogs* paidDialogs_ = nullptr;
+    IPremiumFacade* premium_ = nullptr;
+    IAnalyticsService* analytics_ = nullptr;
+    int carLevelIndex_ = 0;
+    int objectiveIndex_ = 0;
+    float appearDelay_ = 0.0f;
+    int highlights_ = 0;
+    engine::SubscriptionBag subscriptions_;
+};
+
+}  // namespace game

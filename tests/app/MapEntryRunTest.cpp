@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "persistence/records/ExpeditionsSaveData.h"
+#include "persistence/records/GameSaveDataV2.h"
+#include "persistence/records/InventorySaveData.h"
+#include "tests/app/AshcampRun.h"
+
+namespace {
+
+using app_test::HubPlayer;
+using app_test::RunAshcamp;
+using app_test::RunResult;
+using app_test::SaveFolder;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+constexpr const char* kGarageDoorObjective = "9a70fb47-9290-4312-b302-65202970b5a4";
+constexpr int kFrames = 700;
+const std::filesystem::path kScript = ASHCAMP_SOURCE_DIR "/tests/app/scripts/MapEntry.input";
+
+int Gas(const game::InventorySaveData& inventory) {
+    for (const game::ResourceInfo& entry : inventory.collectedResources) {
+        if (entry.Key == "Gas") {
+            return entry.Amount;
+        }
+    }
+    return 0;
+}
+
+// Past the garage door, the first level of the first zone done, and this much gas.
+void StoreMapPlayer(const SaveFolder& save, int gas) {
+    game::GameSaveDataV2 player = HubPlayer();
+    player.mapsData[game::MapType::CampHub].completedObjectives.push_back(kGarageDoorObjective);
+    save.StoreRecord(player);
+    game::ExpeditionsSaveData expeditions;
+    game::ExpeditionLevelSaveData first;
+    first.zoneName = game::ExpeditionZoneName::VacationDistrict;
+    first.levelIndex = 0;
+    first.isCompleted = true;
+    expeditions.expeditionsData.Add(
+        game::ExpeditionsDictionary::Key(game::ExpeditionZoneName::VacationDistrict, 0), first);
+    save.StoreRecord(expeditions);
+    game::InventorySaveData inventory;
+    inventory.collectedResources.emplace_back("Gas", gas, false);
+    save.StoreRecord(inventory);
+}
+
+// Map button, the zone's panel, the second level's card: the gas is paid once and the map
+// zooms into the run.
+TEST(MapEntryRun, TappingThroughTheMapPaysTheGasAndStartsTheRun) {
+    SaveFolder save;
+    StoreMapPlayer(save, 10);
+
+    const RunResult run = RunAshcamp(save, kFrames, {}, kScript);
+
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_EQ(run.taps.size(), 3U) << run.log;
+    EXPECT_THAT(run.log, Not(HasSubstr("tap: no active UI element")));
+    EXPECT_THAT(run.log, HasSubstr("Expedition VacationDistrict Level 1")) << "the second card";
+    EXPECT_THAT(run.states, Contains("ExpeditionState")) << run.log;
+    EXPECT_THAT(run.summary, HasSubstr("scene Expedition"));
+    EXPECT_EQ(Gas(save.StoredRecord<game::InventorySaveData>()), 5);
+}
+
+TEST(MapEntryRun, WithoutGasTheCardAsksForMoreAndTheRunStaysInTheCamp) {
+    SaveFolder save;
+    StoreMapPlayer(save, 0);
+
+    const RunResult run = RunAshcamp(save, kFrames, {}, kScript);
+
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_THAT(run.log,
+                HasSubstr("OpenGetMoreGasDialog(5, AD_ENTER_EXPEDITION_GET_MISSING_RESOURCE, "
+                          "get_expedition_missing_resource_hard_outcome, "
+                          "get_more_resource:expedition_enter)"));
+    EXPECT_THAT(run.states, Not(Contains("ExpeditionState")));
+    EXPECT_THAT(run.summary, HasSubstr("scene CampHub"));
+}
+
+// A tap names its element; one that is not there is reported by its path and the run goes on.
+TEST(MapEntryRun, ATapNeedsAPathAndAMissingElementIsNamed) {
+    SaveFolder save;
+    std::filesystem::create_directories(save.Path());
+    const std::filesystem::path script = save.Path() / "tap.input";
+
+    std::ofstream(script) << "5 tap\n";
+    const RunResult refused = RunAshcamp(save, 10, {}, script);
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_THAT(refused.log, HasSubstr("tap.input:1: tap needs the path of a UI element"));
+
+    std::ofstream(script) << "5 tap UI/Dialogs/Nowhere[1]\n";
+    const RunResult missing = RunAshcamp(save, 10, {}, script);
+    EXPECT_EQ(missing.exitCode, 0);
+    EXPECT_THAT(missing.log, HasSubstr("tap: no active UI element at \"UI/Dialogs/Nowhere[1]\""));
+}
+
+}  // namespace

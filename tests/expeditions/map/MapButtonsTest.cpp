@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "config/balance/BossesBalance.h"
+#include "config/records/ResourceConfigs.h"
+#include "expeditions/map/buttons/BossFightNotice.h"
+#include "expeditions/map/buttons/UniqueItemExpeditionTarget.h"
+#include "foundation/contracts/objectives/ICheckpointService.h"
+#include "tests/expeditions/map/MapDoubles.h"
+
+namespace {
+
+using Zone = game::ExpeditionZoneName;
+
+class Checkpoints : public game::ICheckpointService {
+public:
+    engine::Event<const std::string&>& OnCheckpointCompleted() override { return completed_; }
+    bool IsCheckpointCompleted(const std::string& id) override { return done.contains(id); }
+    void CompleteCheckpoint(const std::string& id) override { done.insert(id); }
+
+    std::set<std::string> done;
+
+private:
+    engine::Event<const std::string&> completed_;
+};
+
+TEST(BossFightNotice, NeedsTheFirstBossOpenAndTheGasAndTokensOfAFight) {
+    const struct {
+        bool firstBossOpen;
+        int gas;
+        int tokens;
+        bool active;
+    } cases[] = {
+        {true, 5, 1, true},
+        {true, 4, 1, false},
+        {true, 5, 0, false},
+        {false, 5, 1, false},
+    };
+    for (const auto& c : cases) {
+        Checkpoints checkpoints;
+        if (c.firstBossOpen) {
+            checkpoints.done.insert("FIRST_BOSS_OPEN");
+        }
+        map_test::HeldInventory inventory;
+        inventory.Hold("Gas", c.gas);
+        inventory.Hold("BossToken", c.tokens);
+        EXPECT_EQ(game::BossFightNotice::IsActive(checkpoints, inventory, game::BossesBalance{}),
+                  c.active)
+            << c.gas << " gas, " << c.tokens << " tokens";
+    }
+}
+
+std::shared_ptr<const game::ResourceBaseConfig> ResourceNamed(const std::string& key) {
+    auto config = std::make_shared<game::ResourceConfig>();
+    config->key = key;
+    return config;
+}
+
+TEST(UniqueItemExpeditionTarget, LeadsToTheLevelOfTheFirstItemNotCollected) {
+    map_test::ConfiguredZones zones;
+    zones.itemLevels["Photo"] = {Zone::VacationDistrict, 1};
+    zones.itemLevels["Key"] = {Zone::ShoppingMall, 2};
+    zones.reached = {Zone::VacationDistrict};
+    std::set<std::string> collected = {"a"};
+    const game::UniqueItemExpeditionTarget target(
+        {{"a", ResourceNamed("Photo")}, {"b", ResourceNamed("Key")}},
+        [&](const std::string& id) { return collected.contains(id); });
+
+    EXPECT_EQ(target.FirstNonCollectedKey(), "Key");
+    EXPECT_EQ(target.Level(zones), game::SpecificExpedition(Zone::ShoppingMall, 2));
+    EXPECT_FALSE(target.IsAvailable(zones)) << "its zone is not reached: progress further";
+    zones.reached.insert(Zone::ShoppingMall);
+    EXPECT_TRUE(target.IsAvailable(zones));
+
+    collected.insert("b");
+    EXPECT_TRUE(target.AreAllItemsCollected());
+    EXPECT_TRUE(target.IsAvailable(zones)) << "all collected counts as available";
+}
+
+TEST(UniqueItemExpeditionTarget, AnItemNoLevelHoldsHasNoLevelToLeadTo) {
+    map_test::ConfiguredZones zones;
+    const game::UniqueItemExpeditionTarget target({{"a", ResourceNamed("Photo")}},
+                                                  [](const std::string&) { return false; });
+
+    EXPECT_FALSE(target.HasLevel(zones));
+    EXPECT_TRUE(target.IsAvailable(zones));
+    EXPECT_TRUE(game::UniqueItemExpeditionTarget({}, {}).AreAllItemsCollected());
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/format/TimeSpan.h"
+#include "engine/scene/GameObject.h"
+#include "foundation/contracts/config/ITimeService.h"
+#include "foundation/contracts/hub/IGarageObjectivesService.h"
+#include "foundation/contracts/hub/IGarageProgressService.h"
+#include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
+#include "hub/HubUiElements.h"
+#include "hub/garage/GarageDialog.h"
+#include "hub/garage/GarageObjectiveWidget.h"
+#include "hub/garage/VehicleVisualsChanger.h"
+#include "persistence/records/GameSaveDataV2.h"
+#include "persistence/records/GarageSaveData.h"
+#include "persistence/records/Resource.h"
+#include "tests/flow/composition/CompleteHubSave.h"
+#include "tests/flow/composition/ServerBackedSession.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kDoorObjective = "9a70fb47-9290-4312-b302-65202970b5a4";
+
+// The shipped camp with its garage door repaired, a player holding 5 Wood and 5 Metal, the
+// shipped "GarageConfig" (1 gear for 5 Wood in 60 s, then 2 gears for 5 Metal in 120 s).
+class GarageInGame : public session_test::ServerBackedSession {
+protected:
+    GarageInGame() : ServerBackedSession("garage-in-game") {}
+
+    void BootWithStock() {
+        Boot();
+        GameSaveDataV2 progress;
+        progress.mapsData[MapType::CampHub].completedObjectives.push_back(kDoorObjective);
+        InventorySaveData stock;
+        stock.collectedResources.emplace_back("Wood", 5, false);
+        stock.collectedResources.emplace_back("Metal", 5, false);
+        ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave(progress, stock)).Ok());
+    }
+    template <typename T>
+    T& Project() {
+        return session->Project()->Resolve<T>();
+    }
+    IUIManager& Ui() { return *Project<UIManagerProvider>().UIManager; }
+    bool Step(const std::function<bool()>& until) {
+        return session->RunUntil(until, 600, 1.0F / 60.0F);
+    }
+    int Held(const std::string& key) { return Project<IInventory>().GetResource(key)->Amount(); }
+    VehicleVisualsChanger& CampTruck() {
+        for (auto* changer : session->World().FindObjectsOfType<VehicleVisualsChanger>(true)) {
+            if (changer->gameObject()->Name() == "GarageTruck") {
+                return *changer;
+            }
+        }
+        throw std::logic_error("the camp has no GarageTruck");
+    }
+    // As the mechanic's widget opens it.
+    GarageDialog& OpenGarage() {
+        MechanicFloatingExpandingWidget::OnInteract().Raise();
+        Ui().OpenDialog<GarageDialog>();
+        auto* garage = Ui().GetDialog<GarageDialog>();
+        if (garage == nullptr) {
+            throw std::logic_error("the camp has no GarageDialog");
+        }
+        return *garage;
+    }
+    GarageObjectiveWidget* CardOf(GarageDialog& garage, int objective) {
+        for (const auto& card : garage.ObjectiveWidgets()) {
+            if (card && card->ObjectiveIndex() == objective) {
+                return card.Get();
+            }
+        }
+        return nullptr;
+    }
+    void Later(int seconds) {
+        auto& time = Project<ITimeService>();
+        time.SetDebugTime(time.DebugTime() + engine::TimeSpan::FromSeconds(seconds));
+    }
+    std::string StoredGarage() {
+        return session->Host().Settings().GetString(GarageSaveData::Type().Key());
+    }
+    void SaveAndStop() {
+        bool saved = false;
+        const engine::ScopedSubscription pass(Project<ISaveDataService>().OnLocalSave(),
+                                              [&] { saved = true; });
+        Project<ISaveDataService>().SaveLocalProgress(true);
+        ASSERT_TRUE(Step([&] { return saved; }));
+        Stop();
+    }
+};
+
+TEST_F(GarageInGame, ObjectivesArePaidTimedAndClaimedAndTheTruckRisesAndChangesItsLook) {
+    BootWithStock();
+    RunToHub();
+    VehicleVisualsChanger& truck = CampTruck();
+    EXPECT_TRUE(truck.gameObject()->ActiveInHierarchy()) << "the garage is unlocked";
+    EXPECT_EQ(truck.CurrentVehicleVisualsIndex(), 0);
+
+    GarageDialog& garage = OpenGarage();
+    ASSERT_TRUE(Step([&] { return garage.ObjectiveWidgets().size() == 2U; }));
+    EXPECT_EQ(garage.progressText->GetText(), "0/3");
+
+    GarageObjectiveWidget* wood = CardOf(garage, 0);
+    ASSERT_NE(wood, nullptr);
+    ASSERT_TRUE(wood->upgradeButton->gameObject()->ActiveSelf());
+    wood->upgradeButton->OnClick.Raise();
+    EXPECT_EQ(Held("Wood"), 0);
+    EXPECT_NE(StoredGarage().find("\"startTime\""), std::string::npos) << "saved at once";
+    EXPECT_FALSE(Project<IGarageObjectivesService>().TryClaimObjective(0, 0));
+
+    Later(60);
+    wood->Setup(0, 0, 0.0F);
+    ASSERT_TRUE(wood->claimButton->gameObject()->ActiveSelf());
+    wood->claimButton->OnClick.Raise();
+    ASSERT_TRUE(Step([&] { return garage.ObjectiveWidgets().size() == 1U; }));
+    EXPECT_EQ(garage.progressText->GetText(), "1/3");
+
+    GarageObjectiveWidget* metal = CardOf(garage, 1);
+    ASSERT_NE(metal, nullptr);
+    metal->Setup(0, 1, 0.0F);
+    metal->upgradeButton->OnClick.Raise();
+    EXPECT_EQ(Held("Metal"), 0);
+    Later(120);
+    metal->Setup(0, 1, 0.0F);
+    metal->claimButton->OnClick.Raise();
+    EXPECT_EQ(truck.CurrentVehicleVisualsIndex(), 1);
+    ASSERT_NE(truck.PlacedVisuals(), nullptr);
+    EXPECT_EQ(truck.PlacedVisuals()->gameObject()->Name(), "Truck_Visuals1");
+    EXPECT_EQ(Project<IGarageProgressService>().GetVehicleCurrentLevelIndex(), 1);
+    SaveAndStop();
+
+    Boot();
+    RunToHub();
+    EXPECT_EQ(Project<IGarageProgressService>().GetVehicleCurrentLevelIndex(), 1);
+    EXPECT_EQ(Project<IGarageProgressService>().GetVehicleVisualsIndex(), 1);
+    EXPECT_EQ(CampTruck().CurrentVehicleVisualsIndex(), 1);
+    EXPECT_TRUE(Project<IGarageObjectivesService>().IsObjectiveClaimed(0, 0));
+    EXPECT_TRUE(Project<IGarageObjectivesService>().IsObjectiveClaimed(0, 1));
+    EXPECT_EQ(Project<IGarageObjectivesService>().GetCollectedGears(0), 3);
+    EXPECT_EQ(Held("Wood"), 0);
+    EXPECT_EQ(Held("Metal"), 0);
+}
+
+}  // namespace
+}  // namespace game
