@@ -6,7 +6,6 @@
 #include "engine/schema/Schema.h"
 #include "foundation/binding/Placeholders.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
-#include "foundation/contracts/player/IReviveDialogs.h"
 #include "player/core/IPlayerRigAssetProvider.h"
 #include "player/core/IPlayerRigService.h"
 #include "player/core/IPlayerSkinService.h"
@@ -33,17 +32,6 @@ struct SkinsFacade final : Placeholder<SkinsFacade> {};
 struct SkinsUnlockService final : Placeholder<SkinsUnlockService> {};
 struct SkinsOfferService final : Placeholder<SkinsOfferService> {};
 using SkinsInstaller = FeatureInstaller<SkinsFacade, SkinsUnlockService, SkinsOfferService>;
-// The paid revive offer and the run result screens belong to their features, not built yet:
-// asking for one says so, so a death away from the hubs is not silently stuck.
-struct ReviveDialogs final : Placeholder<ReviveDialogs, Serves<IReviveDialogs>> {
-    void OpenPaidRevive() override { NotBuilt("PaidReviveDialog"); }
-    void OpenExpeditionResultWithoutCancel() override { NotBuilt("ExpeditionResultDialog"); }
-    void OpenZombieNestsResult() override { NotBuilt("ZombieNestsResultDialog"); }
-    static void NotBuilt(const char* dialog) {
-        engine::log::Error(std::string("[PlayerReviveService] ") + dialog + " is not built yet");
-    }
-};
-
 // The harvest tool's model is not built yet: it only knows whether it is in the hand.
 class WeaponView final : public ComponentPlaceholder<WeaponView> {
 public:

@@ -21,6 +21,7 @@
 #include "player/combat/PlayerCombat.h"
 #include "player/combat/UltimateWeaponButton.h"
 #include "player/dialogs/DefeatDialog.h"
+#include "player/dialogs/PaidReviveDialog.h"
 #include "player/gameplay/PlayerSpawnPoint.h"
 #include "player/gameplay/PlayerSpawnPointHub.h"
 
@@ -42,6 +43,7 @@ void RegisterPlayerTypes(engine::TypeRegistry& types) {
     types.Register<CombatWeaponView>("CombatWeaponView");
     types.Register<CombatWeaponVisual>("CombatWeaponVisual");
     types.Register<DefeatDialog>("DefeatDialog");
+    types.Register<PaidReviveDialog>("PaidReviveDialog");
     types.Register<PlayerObjectiveNavigation>("PlayerObjectiveNavigation");
     types.Register<PlayerSpawnPoint>("PlayerSpawnPoint");
     types.Register<PlayerSpawnPointHub>("PlayerSpawnPointHub");

@@ -1,4 +1,5 @@
 #include "flow/composition/BootstrapMonoInstaller.h"
+#include "flow/composition/RunReviveDialogs.h"
 
 #include "assets/AssetsProjectInstaller.h"
 #include "audiofx/AudioFxProjectInstaller.h"
@@ -253,6 +254,7 @@ void BootstrapMonoInstaller::BindCombat() {
     CombatProjectInstaller::BindAlerts(c);
     CombatProjectInstaller::BindEffectAreaFactory(c);
     AudioFxProjectInstaller::BindCameraShake(c);
+    c.BindInterfacesTo<RunReviveDialogs>();
     PlayerProjectInstaller::BindPlayerGameplay(c);
 }
 

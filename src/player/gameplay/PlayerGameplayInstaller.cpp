@@ -25,7 +25,6 @@ void PlayerGameplayInstaller::InstallBindings() {
     c.BindInterfacesTo<PlayerExpeditionService>();
     c.BindInterfacesTo<PlayerSpawnerService>();
     c.BindInterfacesTo<PlayerSpawnStrategyFactory>();
-    c.BindInterfacesTo<pending::ReviveDialogs>();
     c.BindInterfacesTo<PlayerReviveService>();
 }
 

@@ -1,0 +1,51 @@
+#include "flow/composition/RunReviveDialogs.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/tasks/Task.h"
+#include "expeditions/ui/ExpeditionResultDialog.h"
+#include "player/dialogs/PaidReviveDialog.h"
+
+namespace game {
+namespace {
+
+void NoScreen(const std::string& dialog, const std::string& why) {
+    engine::log::Error("[RunReviveDialogs] " + dialog + " cannot open: " + why);
+}
+
+engine::Task<void> OpenLogged(IUIManager& ui) {
+    try {
+        co_await ui.OpenDialogAsync<PaidReviveDialog>();
+    } catch (const std::exception& e) {
+        NoScreen("PaidReviveDialog", e.what());
+    }
+}
+
+}  // namespace
+
+void RunReviveDialogs::OpenPaidRevive() {
+    IUIManager* ui = uiManagerProvider_.UIManager;
+    if (ui == nullptr) {
+        NoScreen("PaidReviveDialog", "no scene UI");
+        return;
+    }
+    OpenLogged(*ui).Forget();
+}
+
+void RunReviveDialogs::OpenExpeditionResultWithoutCancel() {
+    IUIManager* ui = uiManagerProvider_.UIManager;
+    auto* result = ui != nullptr ? ui->GetDialog<ExpeditionResultDialog>() : nullptr;
+    if (result == nullptr) {
+        NoScreen("ExpeditionResultDialog", "the scene has none");
+        return;
+    }
+    result->OpenWithoutCancel();
+}
+
+void RunReviveDialogs::OpenZombieNestsResult() {
+    NoScreen("ZombieNestsResultDialog", "it is not built yet");
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/di/Declarations.h"
+#include "foundation/contracts/player/IReviveDialogs.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
+
+namespace game {
+
+// The revive strategies' screens, found in the current scene's UI: the paid revive offer is
+// made from its template on first use; the expedition result is the scene's own. A scene
+// without the screen asked for logs it, so a death is never silently stuck.
+class RunReviveDialogs final : public IReviveDialogs {
+public:
+    using Deps = engine::Deps<UIManagerProvider>;
+    using Contracts = engine::Contracts<IReviveDialogs>;
+
+    explicit RunReviveDialogs(UIManagerProvider& uiManagerProvider)
+        : uiManagerProvider_(uiManagerProvider) {}
+
+    void OpenPaidRevive() override;
+    void OpenExpeditionResultWithoutCancel() override;
+    // The nest result screen is not built yet: asking for it says so.
+    void OpenZombieNestsResult() override;
+
+private:
+    UIManagerProvider& uiManagerProvider_;
+};
+
+}  // namespace game

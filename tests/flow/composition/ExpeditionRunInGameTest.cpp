@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "combat/actors/ActorEnemy.h"
+#include "combat/actors/ActorHealth.h"
+#include "combat/enemies/IEnemyFacade.h"
+#include "engine/core/Log.h"
+#include "engine/storage/WriteBatch.h"
+#include "engine/tasks/RoutineRunner.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Text.h"
+#include "expeditions/IZonesFacade.h"
+#include "expeditions/registries/LootUniqueItem.h"
+#include "expeditions/ui/ExpeditionGameplayDialog.h"
+#include "expeditions/ui/ExpeditionPauseDialog.h"
+#include "expeditions/ui/ExpeditionResultDialog.h"
+#include "flow/states/LoadExpeditionState.h"
+#include "foundation/contracts/combat/DamageArgs.h"
+#include "foundation/contracts/combat/IDamageable.h"
+#include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/player/IPlayerGameplayFacade.h"
+#include "foundation/states/IGameStateMachine.h"
+#include "foundation/utils/Constants.h"
+#include "persistence/records/ExpeditionsSaveData.h"
+#include "persistence/records/Resource.h"
+#include "player/dialogs/PaidReviveDialog.h"
+#include "tests/flow/composition/SessionFixture.h"
+#include "ui/controls/FlexibleText.h"
+#include "ui/core/Button.h"
+
+namespace game {
+namespace {
+
+constexpr float kFrame = 1.0F / 60.0F;
+
+struct CleanTasks {
+    CleanTasks() {
+        engine::RoutineRunner::Current().StopAll();
+        engine::TaskScheduler::Current().Reset();
+    }
+};
+
+// The whole game over the shipped data: the camp's level card enters the run as the state
+// machine does, and the run goes home through its own result screen.
+class ExpeditionRun : private CleanTasks, public session_test::Session {
+protected:
+    void EnterLevel(int level) {
+        StoreHubPlayer();
+        session->Start();
+        ASSERT_TRUE(RunUntilState("HarvestingState"));
+        Project<IGameStateMachine>().Enter<LoadExpeditionState>(
+            ExpeditionZoneName::VacationDistrict, level, ExpeditionType::Expedition);
+        ASSERT_TRUE(Within(900,
+                           [&] {
+                               return session->ActiveStateName() == "ExpeditionState" &&
+                                      Player() != nullptr &&
+                                      Project<IPlayerGameplayFacade>().Spawner().PlayerHasSpawned();
+                           }))
+            << session->ActiveStateName() << "\n"
+            << Errors();
+    }
+    // A device that was in level 0 when the game stopped: one attempt made with seed 0.
+    void StoreUnfinishedRun(bool dead) {
+        StoreHubPlayer();
+        ExpeditionsSaveData record;
+        ExpeditionLevelSaveData level;
+        level.playedAtLeastOnce = true;
+        level.attemptsCount = 1;
+        level.seed = 1;
+        level.killedZombies = 2;
+        record.expeditionsData.Add(
+            ExpeditionsDictionary::Key(ExpeditionZoneName::VacationDistrict, 0), level);
+        record.currentlyInExpedition = true;
+        CurrentExpeditionSaveData unfinished;
+        unfinished.isDead = dead;
+        record.unfinishedExpeditionData = unfinished;
+        engine::WriteBatch batch;
+        batch.SetString(ExpeditionsSaveData::Type().Key(),
+                        ExpeditionsSaveData::Type().Write(record));
+        ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
+    }
+    bool Within(int frames, const std::function<bool()>& done) {
+        return session->RunUntil(done, frames, kFrame);
+    }
+    IDamageable* Player() { return Project<IPlayerGameplayFacade>().GetPlayer(); }
+    template <typename T>
+    T* Screen() {
+        return SceneUi().GetDialog<T>();
+    }
+    std::shared_ptr<ExpeditionsSaveData> Expeditions() {
+        return Project<ISaveDataService>().LoadData<ExpeditionsSaveData>();
+    }
+    ExpeditionLevelSaveData Level(int index) {
+        const auto expeditions = Expeditions();
+        const auto* level = expeditions->expeditionsData.Find(
+            ExpeditionsDictionary::Key(ExpeditionZoneName::VacationDistrict, index));
+        return level != nullptr ? *level : ExpeditionLevelSaveData{};
+    }
+    // A death leaves the registry, so the living are taken first.
+    void KillAllEnemies() {
+        std::vector<ActorEnemy*> living;
+        for (const auto& entry : Project<IEnemyFacade>().Registry().Enemies()) {
+            if (entry && entry->Alive()) {
+                living.push_back(entry.Get());
+            }
+        }
+        for (ActorEnemy* enemy : living) {
+            enemy->GetComponent<ActorHealth>()->TakeDamage(DamageArgs(999999, nullptr, nullptr));
+        }
+    }
+    void KillPlayer() { Player()->TakeDamage(DamageArgs(999999, nullptr, nullptr)); }
+    // The header in capitals, as the text key it shows.
+    std::string Header() {
+        const engine::Text* text = Screen<ExpeditionResultDialog>()->headerText.Get();
+        std::string header = text != nullptr ? text->GetText() : "<no header>";
+        std::ranges::transform(header, header.begin(),
+                               [](unsigned char c) { return std::toupper(c); });
+        return header;
+    }
+    bool StayShown() {
+        const Button* stay = Screen<ExpeditionResultDialog>()->closeButton.Get();
+        return stay != nullptr && stay->gameObject()->ActiveInHierarchy();
+    }
+    void LeaveAndGoHome() {
+        Button* leave = Screen<ExpeditionResultDialog>()->leaveButton.Get();
+        ASSERT_NE(leave, nullptr);
+        leave->ForceClick();
+        ASSERT_TRUE(Within(900,
+                           [&] {
+                               return session->ActiveSceneName() == "CampHub" &&
+                                      session->ActiveStateName() == "HarvestingState";
+                           }))
+            << session->ActiveSceneName() << " " << session->ActiveStateName() << "\n"
+            << Errors();
+    }
+    std::string Errors() const {
+        std::string errors;
+        for (const auto& entry : log.Entries()) {
+            if (entry.level == engine::LogLevel::Error) {
+                errors += entry.message + "\n";
+            }
+        }
+        return errors;
+    }
+};
+
+TEST_F(ExpeditionRun, TheSceneHoldsTheRunScreensAndTheFirstAttemptIsRecorded) {
+    EnterLevel(0);
+    EXPECT_NE(Screen<ExpeditionGameplayDialog>(), nullptr);
+    EXPECT_NE(Screen<ExpeditionResultDialog>(), nullptr);
+    EXPECT_NE(Screen<ExpeditionPauseDialog>(), nullptr);
+    EXPECT_NE(Screen<PaidReviveDialog>(), nullptr);
+    const auto expeditions = Expeditions();
+    EXPECT_TRUE(expeditions->currentlyInExpedition);
+    ASSERT_TRUE(expeditions->unfinishedExpeditionData.has_value());
+    EXPECT_EQ(expeditions->unfinishedExpeditionData->currentExpeditionSeed, 0u);
+    EXPECT_EQ(Level(0).attemptsCount, 1);
+    EXPECT_NE(Level(0).seed, 0u) << "the next attempt's seed";
+}
+
+// The kill goal met and the item picked up: the finisher stops time and shows the completed result;
+// leaving settles the level once and goes home.
+TEST_F(ExpeditionRun, ACompletedRunGoesHomeAndIsCountedOnce) {
+    EnterLevel(0);
+    ASSERT_TRUE(Within(60, [&] { return Project<IEnemyFacade>().GetAliveEnemyCount() >= 6; }));
+    KillAllEnemies();
+    // The level's gold bracelet: the player steps onto it and picks it up.
+    const auto items = session->World().FindObjectsOfType<LootUniqueItem>();
+    ASSERT_EQ(items.size(), 1u);
+    const engine::Ref<LootUniqueItem> bracelet(items[0]);
+    Player()->GetTransform()->SetPosition(bracelet->transform()->Position());
+    ASSERT_TRUE(Within(300, [&] { return !bracelet || bracelet->IsCollected(); })) << Errors();
+    ASSERT_TRUE(Within(30, [&] { return Level(0).killedZombies >= 6; }))
+        << Level(0).killedZombies << " alive " << Project<IEnemyFacade>().GetAliveEnemyCount();
+    ASSERT_TRUE(Within(1200, [&] { return Screen<ExpeditionResultDialog>()->IsActive(); }))
+        << Errors();
+    EXPECT_EQ(Header(), "COMPLETED");
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0F);
+
+    LeaveAndGoHome();
+
+    const auto expeditions = Expeditions();
+    EXPECT_FALSE(expeditions->currentlyInExpedition);
+    EXPECT_TRUE(Level(0).isCompleted);
+    EXPECT_EQ(Level(0).timesExpeditionCompletedAmount, 1);
+    EXPECT_EQ(expeditions->completedExpeditionsAmount, 1);
+}
+
+// A death offers the paid revive with its price and a decline that shows only later;
+// declining ends the run in the result without stay.
+TEST_F(ExpeditionRun, ADeclinedReviveEndsTheRunIncomplete) {
+    EnterLevel(0);
+    KillPlayer();
+    ASSERT_TRUE(Within(60, [&] { return Screen<PaidReviveDialog>()->IsActive(); })) << Errors();
+    PaidReviveDialog& revive = *Screen<PaidReviveDialog>();
+    EXPECT_EQ(revive.gemReviveFlexText->text(), "30");
+    EXPECT_FALSE(revive.noThanksButton->Interactable());
+    ASSERT_TRUE(Within(180, [&] { return revive.noThanksButton->Interactable(); }));
+
+    revive.noThanksButton->ForceClick();
+
+    ASSERT_TRUE(Within(120, [&] { return Screen<ExpeditionResultDialog>()->IsActive(); }))
+        << Errors();
+    EXPECT_FALSE(revive.IsActive());
+    EXPECT_EQ(Header(), "INCOMPLETE");
+    EXPECT_FALSE(StayShown());
+
+    EXPECT_TRUE(Expeditions()->unfinishedExpeditionData->isDead) << "a restart shows it again";
+    EXPECT_FALSE(Level(0).isCompleted);
+    EXPECT_EQ(Level(0).attemptsCount, 1);
+}
+
+// Short of the price nothing is spent and the offer stays; paying takes the price in gems and
+// brings the player back behind the fade.
+TEST_F(ExpeditionRun, APaidReviveSpendsTheGemsAndRespawnsThePlayer) {
+    EnterLevel(0);
+    Resource* gems = Project<IInventory>().GetResource(std::string(Constants::HARD_CURRENCY_KEY));
+    ASSERT_NE(gems, nullptr);
+    ASSERT_TRUE(gems->Amount() <= 10 || gems->TrySpend(gems->Amount() - 10, "test"));
+    gems->Add(10 - gems->Amount(), "test");
+    KillPlayer();
+    ASSERT_TRUE(Within(60, [&] { return Screen<PaidReviveDialog>()->IsActive(); })) << Errors();
+
+    Screen<PaidReviveDialog>()->reviveButton->ForceClick();
+    EXPECT_EQ(gems->Amount(), 10) << "short of the price: nothing is spent";
+    EXPECT_TRUE(Screen<PaidReviveDialog>()->IsActive()) << "and the offer stays";
+    EXPECT_NE(Errors().find(PaidReviveDialog::kNoGemsShopError), std::string::npos);
+
+    gems->Add(25, "test");
+    Screen<PaidReviveDialog>()->reviveButton->ForceClick();
+
+    EXPECT_EQ(gems->Amount(), 5);
+    EXPECT_FALSE(Screen<PaidReviveDialog>()->IsActive());
+    ASSERT_TRUE(Within(240, [&] { return Player() != nullptr && Player()->Alive(); })) << Errors();
+    const auto expeditions = Expeditions();
+    ASSERT_TRUE(expeditions->unfinishedExpeditionData.has_value());
+    EXPECT_EQ(expeditions->unfinishedExpeditionData->revivesAmount, 1);
+    EXPECT_FALSE(expeditions->unfinishedExpeditionData->isDead);
+    EXPECT_FALSE(Screen<ExpeditionResultDialog>()->IsActive());
+}
+
+// A restart boots into the unfinished run and adds no attempt; a player who died there sees
+// the result without stay half a second after the build.
+class ExpeditionRestart : public ExpeditionRun, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ExpeditionRestart, BootsIntoTheUnfinishedRun) {
+    const bool dead = GetParam();
+    StoreUnfinishedRun(dead);
+    session->Start();
+    ASSERT_TRUE(Within(900,
+                       [&] {
+                           return session->ActiveSceneName() == "Expedition" &&
+                                  session->ActiveStateName() == "ExpeditionState";
+                       }))
+        << session->ActiveStateName() << "\n"
+        << Errors();
+    const bool resultOpen =
+        Within(45, [&] { return Screen<ExpeditionResultDialog>()->IsActive(); });
+    EXPECT_EQ(resultOpen, dead);
+    if (dead) {
+        EXPECT_FALSE(StayShown());
+    }
+    EXPECT_EQ(Level(0).attemptsCount, 1);
+    EXPECT_EQ(Level(0).seed, 1u);
+    EXPECT_TRUE(Expeditions()->currentlyInExpedition);
+}
+
+INSTANTIATE_TEST_SUITE_P(AliveOrDead, ExpeditionRestart, ::testing::Bool());
+
+}  // namespace
+}  // namespace game
