@@ -116,14 +116,18 @@ bool SceneLoader::Build(detail::SceneLoadState& state) {
 void SceneLoader::UnloadOthers(Scene& kept, Scene* previous) {
     for (Scene* scene : world_.LoadedScenes()) {
         if (scene != &kept && scene != previous && scene != &world_.PersistentScene()) {
-            SceneUnloading.Raise(*scene);
-            world_.UnloadScene(*scene);
+            Unload(*scene);
         }
     }
     if (previous != nullptr && previous != &kept && previous->IsLoaded()) {
-        SceneUnloading.Raise(*previous);
-        world_.UnloadScene(*previous);
+        Unload(*previous);
     }
+}
+
+void SceneLoader::Unload(Scene& scene) {
+    SceneUnloading.Raise(scene);
+    world_.UnloadScene(scene);
+    SceneUnloaded.Raise(scene);
 }
 
 void SceneLoader::Fail(detail::SceneLoadState& state, std::string error) {

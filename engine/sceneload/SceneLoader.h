@@ -35,8 +35,10 @@ public:
     // Runs for each scene this loader builds, with every object made and every field set,
     // before any of them wakes: where a scene's container is made and its objects injected.
     void SetSceneSetup(std::function<void(Scene&)> setup) { setup_ = std::move(setup); }
-    // Raised before a single-mode load unloads a scene.
+    // Raised before a single-mode load unloads a scene, and once its objects are gone: what
+    // they use while they go (the scene's services) is let go at the second.
     Event<Scene&> SceneUnloading;
+    Event<Scene&> SceneUnloaded;
     Event<Scene*, Scene*>& ActiveSceneChanged() { return world_.ActiveSceneChanged; }
 
     SceneLoadHandle LoadSceneAsync(std::string key, SceneLoadMode mode = SceneLoadMode::Single,
@@ -53,6 +55,7 @@ private:
     bool Activate(detail::SceneLoadState& state);
     bool Build(detail::SceneLoadState& state);
     void UnloadOthers(Scene& kept, Scene* previous);
+    void Unload(Scene& scene);
     static void Fail(detail::SceneLoadState& state, std::string error);
 
     World& world_;

@@ -12,7 +12,7 @@ SceneContexts::SceneContexts(engine::SceneLoader& loader, engine::FrameLoop& loo
     : loader_(loader), loop_(loop), project_(std::move(project)) {
     loader_.SetSceneSetup([this](engine::Scene& scene) { Build(scene); });
     unloading_ = engine::ScopedSubscription(
-        loader_.SceneUnloading, [this](engine::Scene& scene) { contexts_.erase(&scene); });
+        loader_.SceneUnloaded, [this](engine::Scene& scene) { contexts_.erase(&scene); });
 }
 
 SceneContexts::~SceneContexts() {

@@ -56,6 +56,8 @@ protected:
         });
         loader.SceneUnloading.Subscribe(
             [](engine::Scene& scene) { journal.push_back("unloading:" + scene.Name()); });
+        loader.SceneUnloaded.Subscribe(
+            [](engine::Scene& scene) { journal.push_back("unloaded:" + scene.Name()); });
         journal.clear();
     }
     void Finish() {
@@ -82,8 +84,8 @@ TEST_F(SceneLoaderTest, SingleLoadReplacesTheScenesAndAnnouncesTheNewOneBeforeIt
     Finish();
     // The old scene is gone before the new one is set up and wakes, so a one-of-a-kind object
     // of each never meets the other.
-    EXPECT_THAT(journal, ElementsAre("unloading:Camp", "destroy:camp", "setup:Shore", "awake:shore",
-                                     "active:Camp->Shore (loading)"));
+    EXPECT_THAT(journal, ElementsAre("unloading:Camp", "destroy:camp", "unloaded:Camp",
+                                     "setup:Shore", "awake:shore", "active:Camp->Shore (loading)"));
     EXPECT_TRUE(current.Succeeded());
     EXPECT_FLOAT_EQ(current.PercentComplete(), 1.0F);
     EXPECT_EQ(current.LoadedScene(), world.ActiveScene());
@@ -100,8 +102,8 @@ TEST_F(SceneLoaderTest, LoadWithoutActivationHoldsAtNinetyPercentUntilActivated)
     EXPECT_TRUE(journal.empty());
 
     EXPECT_TRUE(current.Activate());
-    EXPECT_THAT(journal, ElementsAre("unloading:Untitled", "setup:Camp", "awake:camp",
-                                     "active:Untitled->Camp (done)"));
+    EXPECT_THAT(journal, ElementsAre("unloading:Untitled", "unloaded:Untitled", "setup:Camp",
+                                     "awake:camp", "active:Untitled->Camp (done)"));
     EXPECT_FLOAT_EQ(current.PercentComplete(), 1.0F);
     EXPECT_EQ(loader.ActiveSceneName(), "Camp");
 

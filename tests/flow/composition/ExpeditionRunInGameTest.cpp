@@ -215,6 +215,10 @@ TEST_F(ExpeditionRun, ADeclinedReviveEndsTheRunIncomplete) {
     EXPECT_TRUE(Expeditions()->unfinishedExpeditionData->isDead) << "a restart shows it again";
     EXPECT_FALSE(Level(0).isCompleted);
     EXPECT_EQ(Level(0).attemptsCount, 1);
+
+    LeaveAndGoHome();
+    EXPECT_FALSE(Expeditions()->currentlyInExpedition);
+    EXPECT_FALSE(Level(0).isCompleted);
 }
 
 // Short of the price nothing is spent and the offer stays; paying takes the price in gems and

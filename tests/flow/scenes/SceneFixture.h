@@ -162,7 +162,7 @@ protected:
         world.DontDestroyOnLoad(*service->gameObject());
 
         loader.SetSceneSetup([this](engine::Scene& scene) { BuildSceneContainer(scene); });
-        loader.SceneUnloading.Subscribe(
+        loader.SceneUnloaded.Subscribe(
             [this](engine::Scene& scene) { sceneContainers.erase(&scene); });
         logObserver = engine::log::AddObserver([this](engine::LogLevel, std::string_view line) {
             if (line.find("Scene was changed") != std::string_view::npos ||
