@@ -288,8 +288,8 @@ TEST_F(GarageDialogs, TheTruckDialogNamesTheNewZoneAndAFirstZoneHasNoReminder) {
     texts.texts["ZONE_VACATION_DISTRICT"] = "Vacation District";
     truck->descriptionText = Child(*truck->GetComponent<engine::RectTransform>(), "Description")
                                  ->AddComponent<engine::Text>();
-    truck->infoText = Child(*truck->GetComponent<engine::RectTransform>(), "Info")
-                          ->AddComponent<engine::Text>();
+    truck->infoText =
+        Child(*truck->GetComponent<engine::RectTransform>(), "Info")->AddComponent<engine::Text>();
     truck->Setup();  // level index 0: the shipped first zone asks for truck level 1
     EXPECT_EQ(truck->descriptionText->GetText(), "Vacation District*");
     EXPECT_FALSE(truck->infoText->gameObject()->ActiveSelf());
