@@ -10,10 +10,10 @@
 #include "economy/loot/ILootDropHolder.h"
 #include "engine/di/DiContainer.h"
 #include "engine/scene/World.h"
-#include "expeditions/PendingExpeditionsServices.h"
 #include "expeditions/build/ExpeditionBuilder.h"
 #include "expeditions/build/ExpeditionsFactory.h"
 #include "expeditions/generation/ExpeditionLocationGenerator.h"
+#include "expeditions/map/ExpeditionMapTransition.h"
 #include "expeditions/progress/ExpeditionProgress.h"
 #include "expeditions/registries/ChestRegistryService.h"
 #include "expeditions/registries/UniqueItemRegistryService.h"
@@ -51,7 +51,7 @@ void ExpeditionsProjectInstaller::BindZones(engine::DiContainer& container) {
         [](engine::DiContainer& c) -> IEnemyExpeditionTrackerService& {
             return c.Resolve<IZonesFacade>().EnemyExpeditionTracker();
         });
-    container.BindInterfacesTo<pending::ExpeditionMapTransition>();
+    container.BindInterfacesTo<ExpeditionMapTransition>();
 }
 
 void ExpeditionsProjectInstaller::BindSceneRegistries(engine::DiContainer& container) {

@@ -86,6 +86,10 @@ engine::Task<void> BossIntroduction::StartIntroduction(EnemyType bossEnemyType) 
         co_return;
     }
     entered_ = engine::ScopedSubscription(arenaTrigger->EnterTrigger, [this] { OnTriggered(); });
+    // A player who walked in while the boss was being made starts the fight now.
+    if (!arenaTrigger->ObjectsInTrigger().empty()) {
+        OnTriggered();
+    }
 }
 
 void BossIntroduction::OnTriggered() {

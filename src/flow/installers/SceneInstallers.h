@@ -11,7 +11,6 @@
 #include "engine/scene/Ref.h"
 #include "engine/sceneload/SceneLoader.h"
 #include "engine/schema/Schema.h"
-#include "expeditions/PendingExpeditionsServices.h"
 #include "expeditions/generation/ExpeditionLocationGenerator.h"
 #include "foundation/binding/Placeholders.h"
 #include "foundation/binding/PlainAbstractInstaller.h"

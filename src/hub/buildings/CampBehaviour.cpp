@@ -97,8 +97,9 @@ void CampBehaviour::OnDestroy() {
 
 void CampBehaviour::OnSceneStart() {
     RepairableBuildingBehaviour::OnSceneStart();
-    if (SaveDataService() == nullptr) {
-        return;
+    if (SaveDataService() == nullptr || RepairableFacade() == nullptr ||
+        HarvestToolUpgrade() == nullptr) {
+        return;  // not injected: a camp that cannot work is left alone
     }
     canBeOpened_ = true;
     const auto inventory = SaveDataService()->LoadData<InventorySaveData>();

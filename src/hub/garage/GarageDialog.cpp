@@ -108,6 +108,7 @@ void GarageDialog::ClearWidgets() {
     }
     objectiveWidgets_.clear();
     widgetSubscriptions_.clear();
+    ++widgetsGeneration_;
 }
 
 engine::Task<void> GarageDialog::SetupObjectiveWidgets() {
@@ -118,12 +119,18 @@ engine::Task<void> GarageDialog::SetupObjectiveWidgets() {
         co_return;
     }
     const engine::Ref<GarageDialog> self(this);
+    const int generation = widgetsGeneration_;
     for (int i = 0; i < static_cast<int>(config->objectives.size()); ++i) {
         if (objectives_->GetLevelObjectiveData(level, i).isClaimed) {
             continue;
         }
         GarageObjectiveWidget* widget = co_await pool_->Take();
         if (!self || widget == nullptr) {
+            co_return;
+        }
+        // Closed, reopened or set up again while the card was made: this setup is over.
+        if (generation != widgetsGeneration_) {
+            pool_->Put(*widget);
             co_return;
         }
         objectiveWidgets_.emplace_back(widget);

@@ -89,6 +89,8 @@ private:
     IOfferFacade* offers_ = nullptr;
     std::vector<engine::Ref<GarageObjectiveWidget>> objectiveWidgets_;
     std::vector<engine::SubscriptionId> widgetSubscriptions_;
+    // Grows at every clearing, so a setup that waited for a card knows it is stale.
+    int widgetsGeneration_ = 0;
     int displayedCarLevelIndex_ = 0;
     float progress_ = 0.0f;
     engine::RoutineHandle offerRoutine_;

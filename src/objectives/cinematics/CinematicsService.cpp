@@ -354,8 +354,15 @@ engine::Routine CinematicsService::PanRoutine(PanRequest request) {
     engine::Transform* target = request.target.Get();
     if (camera == nullptr || target == nullptr) {
         engine::log::Warning("[CinematicsService] the camera or the pan target is gone; pan ended");
+        GiveInputBack(request.inputAllowed);
         panRoutine_ = {};
         EndPan();
+        if (request.destroyTarget && target != nullptr) {
+            target->gameObject()->Destroy();
+        }
+        if (engine::Transform* player = PlayerTransform()) {
+            buildingVisibility_.SetTargetTransform(*player);
+        }
         co_return;
     }
     const engine::Transform* player = PlayerTransform();
@@ -400,8 +407,8 @@ engine::Routine CinematicsService::PanRoutine(PanRequest request) {
         }
     }
     focusEnd_.Raise();
-    if (back != nullptr) {
-        buildingVisibility_.SetTargetTransform(*back);
+    if (engine::Transform* seen = back != nullptr ? back : PlayerTransform()) {
+        buildingVisibility_.SetTargetTransform(*seen);
     }
     if (request.fade) {
         HidePanFade(true);
@@ -410,12 +417,7 @@ engine::Routine CinematicsService::PanRoutine(PanRequest request) {
         co_yield engine::Delay(p * 0.7f);
     }
     cameraPanning_ = false;
-    if (!request.inputAllowed) {
-        input_.Toggle(true);
-        input_.ResetInput();
-        StopPlayer();
-    }
-    panInputOff_ = false;
+    GiveInputBack(request.inputAllowed);
     co_yield engine::WaitForEndOfFrame();
     panRoutine_ = {};
     EndPan();
@@ -430,6 +432,16 @@ engine::Routine CinematicsService::PanRoutine(PanRequest request) {
             buildingVisibility_.SetTargetTransform(*player);
         }
     }
+}
+
+// A pan that took the input away gives it back, reset, with the player stopped.
+void CinematicsService::GiveInputBack(bool inputWasAllowed) {
+    if (!inputWasAllowed) {
+        input_.Toggle(true);
+        input_.ResetInput();
+        StopPlayer();
+    }
+    panInputOff_ = false;
 }
 
 void CinematicsService::EndPan() {
@@ -451,7 +463,7 @@ void CinematicsService::ShowCurrentObjective(const CameraFollowTargetConfig&) {
 
 void CinematicsService::PlayCameraFollowSequence(
     const std::vector<CameraFollowSequenceElement>& sequence) {
-    Async::Start(sequences_.PlayCameraFollowSequence(sequence), false);
+    Async::Start(sequences_.PlayCameraFollowSequence(sequence));
 }
 
 void CinematicsService::OnSceneChangeStarted() {

@@ -119,6 +119,7 @@ private:
                   const CameraFollowTargetConfig& config, PanRequest request);
     engine::Routine PanRoutine(PanRequest request);
     void EndPan();
+    void GiveInputBack(bool inputWasAllowed);
     bool FadeRequired(const engine::Transform& target) const;
     engine::Transform* PlayerTransform() const;
     void ShowPanFade(bool fade);

@@ -147,6 +147,14 @@ TEST_F(BossIntroductionTest, ThePlayersFirstEntryStartsTheFightAndLaterOnesDoNot
     EXPECT_EQ(shots->plays, 1);
 }
 
+TEST_F(BossIntroductionTest, APlayerWhoWalkedInWhileTheBossWasMadeStartsTheFight) {
+    trigger->OnTriggerEnter(*player);
+    ActorEnemy& boss = Start();
+    EXPECT_EQ(run.activations, 1);
+    EXPECT_TRUE(Shown(boss));
+    EXPECT_FALSE(boss.Invincible());
+}
+
 TEST_F(BossIntroductionTest, AnotherLayerEnteringWakesNothing) {
     ActorEnemy& boss = Start();
     engine::GameObject* zombie = scene.GetWorld().CreateGameObject("Zombie");

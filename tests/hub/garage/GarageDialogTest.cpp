@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/tasks/TaskCompletionSource.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -201,7 +203,14 @@ protected:
         rect.gameObject()->SetActive(false);
         return *dialog;
     }
-    engine::Task<GarageObjectiveWidget*> Take() override { co_return &Card(); }
+    engine::Task<GarageObjectiveWidget*> Take() override {
+        if (holdCards) {
+            held.emplace_back();
+            GarageObjectiveWidget* card = co_await held.back().GetTask();
+            co_return card;
+        }
+        co_return &Card();
+    }
     void Put(GarageObjectiveWidget& widget) override { put.push_back(&widget); }
     void Open() {
         garage->gameObject()->SetActive(true);
@@ -216,6 +225,9 @@ protected:
     TruckUpgradeDialog* truck = nullptr;
     GarageDialog* garage = nullptr;
     std::vector<GarageObjectiveWidget*> put;
+    // While set, each card is handed out only when the test releases it.
+    bool holdCards = false;
+    std::vector<engine::TaskCompletionSource<GarageObjectiveWidget*>> held;
 };
 
 TEST_F(GarageDialogs, OpenObjectivesGetCardsWithDelaysByTheirIndex) {
@@ -234,6 +246,25 @@ TEST_F(GarageDialogs, OpenObjectivesGetCardsWithDelaysByTheirIndex) {
     EXPECT_EQ(put.size(), 1U);
     EXPECT_EQ(garage->ObjectiveWidgets().size(), 1U);
     EXPECT_EQ(ProgressText(), "3/7");
+}
+
+// A card made after the garage was closed goes back to the pool instead of onto the closed
+// dialog, and a reopening shows each open objective once.
+TEST_F(GarageDialogs, ACardMadeAfterTheGarageClosedGoesBackToThePool) {
+    holdCards = true;
+    Open();
+    ASSERT_EQ(held.size(), 1U);
+    garage->gameObject()->SetActive(false);
+    GarageObjectiveWidget& late = Card();
+    held[0].TrySetResult(&late);
+    Frames(1);
+    EXPECT_TRUE(garage->ObjectiveWidgets().empty());
+    ASSERT_EQ(put.size(), 1U);
+    EXPECT_EQ(put[0], &late);
+
+    holdCards = false;
+    Open();
+    EXPECT_EQ(garage->ObjectiveWidgets().size(), 3U);
 }
 
 TEST_F(GarageDialogs, ALevelClaimedElsewhereRisesOnceThenTheTruckDialogFollows) {

@@ -279,7 +279,8 @@ TEST_F(CinematicTriggers, TheEndOfItsCinematicLoadsTheIndexedSceneIntoHubPlay) {
         }
         mine->gameObject()->SetActive(false);
         cinematics().cinematicEnd.Raise(*mine);
-        EXPECT_LE(stateMachine.loads.size(), 1U) << "a disabled loader stops listening";
+        EXPECT_EQ(stateMachine.loads.size(), c.scene != nullptr ? 1U : 0U)
+            << "a disabled loader stops listening";
     }
 }
 
