@@ -1,6 +1,7 @@
 #include "engine/sceneload/SceneLoader.h"
 
 #include <exception>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/scenefile/Instantiate.h"
@@ -80,20 +81,14 @@ bool SceneLoader::Build(detail::SceneLoadState& state) {
     Scene* previous = world_.ActiveScene();
     Scene& scene = world_.CreateScene(state.name);
     {
-        // A single-mode scene is active from the start, so whatever its set-up and wake-up
-        // make lands in it; it is set up and woken only once the scenes it replaces are gone,
-        // so nothing in it meets the objects it replaces; it is announced once it is awake.
+        // The new scene is set up and woken only once the scenes it replaces are gone (it
+        // takes the active role as the one before goes), so nothing in it meets the objects it
+        // replaces; it is announced once it is awake.
         auto announceWhenAwake = world_.HoldActiveSceneChange();
-        if (state.mode == SceneLoadMode::Single) {
-            world_.SetActiveScene(scene);
-        }
         auto dormant = world_.Dormant();
         const SceneBuildResult built = BuildScene(world_, scene, *state.file, nullptr);
         state.file.reset();
         if (!built.Ok()) {
-            if (previous != nullptr) {
-                world_.SetActiveScene(*previous);
-            }
             world_.UnloadScene(scene);
             Fail(state, built.error);
             return false;
@@ -101,15 +96,28 @@ bool SceneLoader::Build(detail::SceneLoadState& state) {
         if (state.mode == SceneLoadMode::Single) {
             UnloadOthers(scene, previous);
         }
-        if (setup_) {
-            setup_(scene);
-        }
+        SetUp(scene);
     }
     state.scene = &scene;
     state.progress = 1.0F;
     state.succeeded = true;
     state.done = true;
     return true;
+}
+
+// A set-up that throws leaves nothing of the scene to wake without its services.
+void SceneLoader::SetUp(Scene& scene) {
+    if (!setup_) {
+        return;
+    }
+    try {
+        setup_(scene);
+    } catch (...) {
+        for (GameObject* root : std::vector<GameObject*>(scene.RootObjects())) {
+            root->Destroy();
+        }
+        throw;
+    }
 }
 
 // Unloads every loaded scene but `kept`, the one that was active last.

@@ -18,11 +18,12 @@ namespace engine {
 //
 // A load reads the file in a later frame than the request, so the requester's scene never
 // dies inside the call. Activation builds the scene's objects, then:
-//   Single:   the new scene becomes the active one; every other loaded scene is unloaded
-//             (SceneUnloading first), the one active before last; only then is the new scene
-//             set up and woken, and the world's ActiveSceneChanged(old, new) comes once it is
-//             awake and before the handle reports done. A scene that fails to build is dropped
-//             and the old ones stay;
+//   Single:   every other loaded scene is unloaded (SceneUnloading before, SceneUnloaded
+//             after), the active one last, so what their objects make meanwhile dies with
+//             them; the new scene takes the active role as the last goes; only then is it set
+//             up and woken, and the world's ActiveSceneChanged(old, new) comes once it is awake
+//             and before the handle reports done. A scene that fails to build is dropped and
+//             the old ones stay; one whose set-up throws is emptied before anything in it wakes;
 //   Additive: the scene is set up and woken beside the others and does not become active.
 // The scene setup always runs before anything in the scene wakes.
 // Main thread only.
@@ -56,6 +57,7 @@ private:
     bool Build(detail::SceneLoadState& state);
     void UnloadOthers(Scene& kept, Scene* previous);
     void Unload(Scene& scene);
+    void SetUp(Scene& scene);
     static void Fail(detail::SceneLoadState& state, std::string error);
 
     World& world_;

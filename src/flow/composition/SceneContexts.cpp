@@ -23,7 +23,7 @@ SceneContexts::~SceneContexts() {
 void SceneContexts::Build(engine::Scene& scene) {
     Context context;
     context.container = project_().CreateSubContainer();
-    // Set up before it becomes the active scene: its services place their objects by it.
+    // Its services place their objects by it, whichever scene is active.
     context.container->Bind<engine::Scene>().FromInstance(scene);
     for (engine::GameObject* root : std::vector<engine::GameObject*>(scene.RootObjects())) {
         for (auto* installer : root->GetComponentsInChildren<engine::MonoInstaller>(true)) {
@@ -31,7 +31,7 @@ void SceneContexts::Build(engine::Scene& scene) {
         }
     }
     context.container->Build();
-    // A copy: what the injected services make lands in this (active) scene meanwhile.
+    // A copy: what the injected services make may land in this scene meanwhile.
     const std::vector<engine::GameObject*> roots = scene.RootObjects();
     for (engine::GameObject* root : roots) {
         context.container->Instantiator().InjectGameObject(*root);

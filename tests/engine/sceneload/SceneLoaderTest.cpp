@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,7 +25,11 @@ public:
 
 protected:
     void Awake() override { journal.push_back("awake:" + tag); }
-    void OnDestroy() override { journal.push_back("destroy:" + tag); }
+    // Something made while the scene goes, in whatever scene is active then.
+    void OnDestroy() override {
+        journal.push_back("destroy:" + tag);
+        gameObject()->GetWorld().CreateGameObject("LeftBy_" + tag);
+    }
 };
 
 std::string SceneWithProbe(const std::string& tag) {
@@ -90,6 +95,8 @@ TEST_F(SceneLoaderTest, SingleLoadReplacesTheScenesAndAnnouncesTheNewOneBeforeIt
     EXPECT_FLOAT_EQ(current.PercentComplete(), 1.0F);
     EXPECT_EQ(current.LoadedScene(), world.ActiveScene());
     EXPECT_EQ(world.LoadedScenes().size(), 2u);  // the new one and the persistent one
+    EXPECT_TRUE(world.ActiveScene()->RootObjects().size() == 1u)
+        << "what the camp made while it went died with it";
 }
 
 TEST_F(SceneLoaderTest, LoadWithoutActivationHoldsAtNinetyPercentUntilActivated) {
@@ -170,6 +177,8 @@ TEST_F(SceneLoaderTest, ThrowingSceneSetupFailsTheLoadInsteadOfLeavingItPending)
     EXPECT_FALSE(current.Succeeded());
     EXPECT_EQ(current.Error(), "no container");
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Scene \"Camp\" not loaded: no container"));
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "awake:camp"), 0)
+        << "nothing wakes without its services";
 }
 
 }  // namespace

@@ -127,14 +127,15 @@ engine::Task<void> ExpeditionZoneLevelsDialog::Open(ExpeditionZoneName zoneName,
         progress->SetText(std::to_string(std::clamp(completed, 0, levelsCount)) + "/" +
                           std::to_string(levelsCount));
     }
+    const int opening = openings_ + 1;  // the one the setup below takes
     co_await SetupLevelWidgets(zoneName, levelsCount);
-    if (alive.Expired()) {
+    if (alive.Expired() || opening != openings_) {
         co_return;
     }
     focus_ = LevelsFocus::Decide(zoneName, focusLevelIndexOverride, highestUnlockedLevelIndex_,
                                  levelsCount, forcedSmoothScroll);
     co_await engine::NextFrame();
-    if (alive.Expired()) {
+    if (alive.Expired() || opening != openings_) {
         co_return;
     }
     Focus(focus_);
@@ -143,6 +144,9 @@ engine::Task<void> ExpeditionZoneLevelsDialog::Open(ExpeditionZoneName zoneName,
 engine::Task<void> ExpeditionZoneLevelsDialog::SetupLevelWidgets(ExpeditionZoneName zoneName,
                                                                  int levelsCount) {
     const engine::LifetimeWatch alive = Watch();
+    // A newer opening takes the column over; this one stops at its next wait.
+    const int opening = ++openings_;
+    const auto superseded = [&] { return alive.Expired() || opening != openings_; };
     for (const engine::Ref<ExpeditionZoneLevelWidget>& card : cards_) {
         if (card) {
             card->gameObject()->Destroy();
@@ -155,7 +159,10 @@ engine::Task<void> ExpeditionZoneLevelsDialog::SetupLevelWidgets(ExpeditionZoneN
     for (int i = 0; i < levelsCount; ++i) {
         ExpeditionZoneLevelWidget* card = co_await uiFactory_->CreateExpeditionZoneLevel(
             parent, ExpeditionType::Expedition, origin);
-        if (alive.Expired()) {
+        if (superseded()) {
+            if (!alive.Expired()) {
+                card->gameObject()->Destroy();
+            }
             co_return;
         }
         BindCard(*card);
@@ -167,13 +174,16 @@ engine::Task<void> ExpeditionZoneLevelsDialog::SetupLevelWidgets(ExpeditionZoneN
         }
     }
     const bool hasBoss = co_await bossFacade_->IsZoneHasBoss(zoneName);
-    if (alive.Expired()) {
+    if (superseded()) {
         co_return;
     }
     if (hasBoss && zonesFacade_->IsZoneAllLevelsCompleted(zoneName)) {
         ExpeditionZoneLevelWidget* boss = co_await uiFactory_->CreateExpeditionZoneLevel(
             parent, ExpeditionType::BossFight, origin);
-        if (alive.Expired()) {
+        if (superseded()) {
+            if (!alive.Expired()) {
+                boss->gameObject()->Destroy();
+            }
             co_return;
         }
         BindCard(*boss);

@@ -81,6 +81,7 @@ private:
     IPlayerCalculatorFacade* playerCalculator_ = nullptr;
     IWorldObjectsSaveService* worldObjects_ = nullptr;
     IAssets* assets_ = nullptr;
+    int openings_ = 0;
     INpcService* npcService_ = nullptr;
     IPaidProductsFacade* paidProducts_ = nullptr;
     std::vector<engine::Ref<ExpeditionZoneLevelWidget>> cards_;
