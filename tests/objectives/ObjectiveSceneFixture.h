@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
@@ -108,8 +109,11 @@ protected:
         c.Build();
     }
     ~ObjectiveScene() override {
-        for (engine::GameObject* object : placed_) {
-            object->Destroy();
+        // Held by handle: a test may have destroyed some of them already.
+        for (const engine::Ref<engine::GameObject>& object : placed_) {
+            if (object) {
+                object->Destroy();
+            }
         }
         engine::TaskScheduler::Current().Reset();
     }
@@ -124,7 +128,9 @@ protected:
                 container.Instantiator().InjectGameObject(*object);
             }
         }
-        placed_.insert(placed_.end(), placing_.begin(), placing_.end());
+        for (engine::GameObject* object : placing_) {
+            placed_.emplace_back(object);
+        }
     }
     // Only inside Construct.
     Objective& AddObjective(const std::string& name, const std::string& id, int level = 0) {
@@ -170,7 +176,7 @@ protected:
 
 private:
     std::vector<engine::GameObject*> placing_;
-    std::vector<engine::GameObject*> placed_;
+    std::vector<engine::Ref<engine::GameObject>> placed_;
 };
 
 }  // namespace objectives_test
