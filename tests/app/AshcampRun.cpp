@@ -10,6 +10,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "persistence/backend/PlayGamesStandIn.h"
 
 namespace app_test {
@@ -62,6 +64,18 @@ void SaveFolder::StoreText(const std::string& key, const std::string& text) cons
     batch.SetString(key, text);
     ASSERT_TRUE(opened.settings->Apply(batch).Ok());
     ASSERT_TRUE(opened.settings->Flush().Ok());
+}
+
+void SaveFolder::StoreSave(const std::string& fixture) const {
+    const std::filesystem::path file =
+        std::filesystem::path(ASHCAMP_SOURCE_DIR "/tests/data/saves") / (fixture + ".json");
+    std::ifstream in(file);
+    ASSERT_TRUE(in) << file;
+    const nlohmann::json save = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(save.is_object()) << file << " is not a JSON object";
+    for (const auto& [key, record] : save.items()) {
+        StoreText(key, record.dump());
+    }
 }
 
 void SaveFolder::StoreInt(const std::string& key, int value) const {

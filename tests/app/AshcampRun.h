@@ -40,6 +40,9 @@ public:
         StoreText(T::Type().Key(), T::Type().Write(record));
     }
     void StoreText(const std::string& key, const std::string& text) const;
+    // Stores every record of a save fixture in tests/data/saves: a JSON object from record
+    // key to the record's document.
+    void StoreSave(const std::string& fixture) const;
     void StoreInt(const std::string& key, int value) const;
     // The record a run left on the device.
     template <typename T>

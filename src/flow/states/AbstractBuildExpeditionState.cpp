@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/di/TypeName.h"
+#include "expeditions/ui/ExpeditionGameplayDialog.h"
 #include "flow/states/HarvestingState.h"
 #include "flow/states/PlayModeSteps.h"
 #include "foundation/utils/Constants.h"
@@ -54,6 +55,8 @@ engine::Task<void> AbstractBuildExpeditionState::RunEntry() {
     }
     navigationService_.GlobalRescan().Forget();
     uiManager_.OpenDialog<GameplayDialog>();
+    // The run's own HUD opens with the main one; nothing else shows it at the start of play.
+    uiManager_.OpenDialog<ExpeditionGameplayDialog>();
     uiManager_.OpenDialog<ActionCompletedNotificationDialog>();
     uiManager_.OpenDialog<InterstitialDialog>();
     EnterNextState();

@@ -17,9 +17,9 @@
 namespace game {
 
 // The entry shared by the builds of the expedition scene: curtain, banner, music, the build,
-// navigation rescan, the gameplay dialogs, the next state, curtain. A build that throws never
-// leaves the curtain up: it is logged, a regular run is left as incomplete (so the next boot
-// does not resume into the same failure) and the camp is loaded.
+// navigation rescan, the gameplay dialogs with the run's HUD, the next state, curtain. A build that
+// throws never leaves the curtain up: it is logged, a regular run is left as incomplete (so the
+// next boot does not resume into the same failure) and the camp is loaded.
 class AbstractBuildExpeditionState : public IState, public IEnter {
 public:
     AbstractBuildExpeditionState(IGameStateMachine& stateMachine, ILoadingCurtain& loadingCurtain,

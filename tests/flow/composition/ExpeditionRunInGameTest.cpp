@@ -34,6 +34,8 @@
 #include "tests/flow/composition/SessionFixture.h"
 #include "ui/controls/FlexibleText.h"
 #include "ui/core/Button.h"
+#include "ui/dialogs/HarvestingDialogs.h"
+#include "ui/hud/GameplayDialog.h"
 
 namespace game {
 namespace {
@@ -153,7 +155,13 @@ protected:
 
 TEST_F(ExpeditionRun, TheSceneHoldsTheRunScreensAndTheFirstAttemptIsRecorded) {
     EnterLevel(0);
-    EXPECT_NE(Screen<ExpeditionGameplayDialog>(), nullptr);
+    // Both HUDs are up when play starts.
+    ASSERT_NE(Screen<GameplayDialog>(), nullptr);
+    ASSERT_NE(Screen<ExpeditionGameplayDialog>(), nullptr);
+    EXPECT_TRUE(Screen<GameplayDialog>()->IsActive());
+    EXPECT_TRUE(Screen<ExpeditionGameplayDialog>()->IsActive());
+    EXPECT_NE(Screen<ActionCompletedNotificationDialog>(), nullptr);
+    EXPECT_NE(Screen<InterstitialDialog>(), nullptr);
     EXPECT_NE(Screen<ExpeditionResultDialog>(), nullptr);
     EXPECT_NE(Screen<ExpeditionPauseDialog>(), nullptr);
     EXPECT_NE(Screen<PaidReviveDialog>(), nullptr);

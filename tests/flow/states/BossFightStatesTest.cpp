@@ -45,10 +45,10 @@ TEST_F(BossFightStates, TheArenaIsBuiltIntroducedAndPlayedWithoutCountingAnAttem
     EXPECT_FALSE(Expeditions()->unfinishedExpeditionData.has_value());
     EXPECT_THAT(journal, Not(Contains("expedition start sent for attempt 0")));
     EXPECT_TRUE(InOrder(
-        journal,
-        {"boss strategy", "level progress reset", "builder level 0", "arena built in ShoppingMall",
-         "map init", "progress curtain hidden after 0.3 s", "navigation rescan",
-         "open GameplayDialog", "revive strategy 2", "curtain hidden over 0.2 s"}));
+        journal, {"boss strategy", "level progress reset", "builder level 0",
+                  "arena built in ShoppingMall", "map init", "progress curtain hidden after 0.3 s",
+                  "navigation rescan", "open GameplayDialog", "open ExpeditionGameplayDialog",
+                  "revive strategy 2", "curtain hidden over 0.2 s"}));
     ASSERT_EQ(player.started.size(), 1U);
     EXPECT_EQ(player.started[0].ZoneName, "ShoppingMall");
     EXPECT_EQ(player.started[0].BossName, "HotelBoss");

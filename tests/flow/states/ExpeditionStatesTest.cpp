@@ -57,12 +57,12 @@ TEST_F(ExpeditionStates, AFirstAttemptBuildsFromTheAttemptZeroSeedAndRecordsTheR
     EXPECT_EQ(expeditions->unfinishedExpeditionData->currentExpeditionZoneName, kZone);
     EXPECT_EQ(expeditions->unfinishedExpeditionData->currentExpeditionLevelIndex, 1);
     EXPECT_TRUE(InOrder(
-        journal,
-        {"current ShoppingMall level 1", "regular strategy", "level progress reset",
-         "builder seed 110", "build", "map init", "expedition start sent for attempt 1",
-         "equipment state sent", "progress curtain hidden after 0.3 s", "navigation rescan",
-         "open GameplayDialog", "open ActionCompletedNotificationDialog", "open InterstitialDialog",
-         "revive strategy 1", "tickables released", "curtain hidden over 0.2 s"}));
+        journal, {"current ShoppingMall level 1", "regular strategy", "level progress reset",
+                  "builder seed 110", "build", "map init", "expedition start sent for attempt 1",
+                  "equipment state sent", "progress curtain hidden after 0.3 s",
+                  "navigation rescan", "open GameplayDialog", "open ExpeditionGameplayDialog",
+                  "open ActionCompletedNotificationDialog", "open InterstitialDialog",
+                  "revive strategy 1", "tickables released", "curtain hidden over 0.2 s"}));
     EXPECT_TRUE(log.Contains("Generated expedition with seed 110"));
     EXPECT_TRUE(log.Contains("Expedition ShoppingMall Level 1"));
 }
