@@ -14,6 +14,10 @@
 #include "engine/tasks/RoutineRunner.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "expeditions/IZonesFacade.h"
 #include "expeditions/registries/LootUniqueItem.h"
@@ -117,6 +121,21 @@ protected:
             enemy->GetComponent<ActorHealth>()->TakeDamage(DamageArgs(999999, nullptr, nullptr));
         }
     }
+    // A finger at the element's middle reaches it first: nothing of another dialog lies over it.
+    static bool TappableAt(const Button& element) {
+        const auto* rect = element.GetComponent<engine::RectTransform>();
+        const engine::Canvas* canvas =
+            rect != nullptr ? engine::Canvas::NearestCanvas(*rect) : nullptr;
+        engine::EventSystem* events = engine::EventSystem::Current();
+        if (rect == nullptr || events == nullptr) {
+            return false;
+        }
+        const auto corners = rect->GetWorldCorners();
+        const auto hits = events->RaycastAll(engine::RectTransformUtility::WorldToScreenPoint(
+            canvas != nullptr ? canvas->EventCamera() : nullptr, (corners[0] + corners[2]) * 0.5F));
+        return !hits.empty() && hits.front().gameObject &&
+               hits.front().gameObject->transform()->IsChildOf(*element.transform());
+    }
     void KillPlayer() { Player()->TakeDamage(DamageArgs(999999, nullptr, nullptr)); }
     // The header in capitals, as the text key it shows.
     std::string Header() {
@@ -191,6 +210,7 @@ TEST_F(ExpeditionRun, ACompletedRunGoesHomeAndIsCountedOnce) {
         << Errors();
     EXPECT_EQ(Header(), "COMPLETED");
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0F);
+    EXPECT_TRUE(TappableAt(*Screen<ExpeditionResultDialog>()->leaveButton));
 
     LeaveAndGoHome();
 
