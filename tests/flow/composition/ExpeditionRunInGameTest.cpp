@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,10 +111,10 @@ protected:
         return level != nullptr ? *level : ExpeditionLevelSaveData{};
     }
     // A death leaves the registry, so the living are taken first.
-    void KillAllEnemies() {
+    void KillEnemies(std::size_t most = std::numeric_limits<std::size_t>::max()) {
         std::vector<ActorEnemy*> living;
         for (const auto& entry : Project<IEnemyFacade>().Registry().Enemies()) {
-            if (entry && entry->Alive()) {
+            if (entry && entry->Alive() && living.size() < most) {
                 living.push_back(entry.Get());
             }
         }
@@ -197,7 +198,7 @@ TEST_F(ExpeditionRun, TheSceneHoldsTheRunScreensAndTheFirstAttemptIsRecorded) {
 TEST_F(ExpeditionRun, ACompletedRunGoesHomeAndIsCountedOnce) {
     EnterLevel(0);
     ASSERT_TRUE(Within(60, [&] { return Project<IEnemyFacade>().GetAliveEnemyCount() >= 6; }));
-    KillAllEnemies();
+    KillEnemies();
     // The level's gold bracelet: the player steps onto it and picks it up.
     const auto items = session->World().FindObjectsOfType<LootUniqueItem>();
     ASSERT_EQ(items.size(), 1u);
@@ -247,6 +248,34 @@ TEST_F(ExpeditionRun, ADeclinedReviveEndsTheRunIncomplete) {
     LeaveAndGoHome();
     EXPECT_FALSE(Expeditions()->currentlyInExpedition);
     EXPECT_FALSE(Level(0).isCompleted);
+}
+
+// Level 1 unarmed: two kills, then a death and the revive refused. Leaving goes home with the
+// level not completed, its kills kept and the next attempt's seed in place.
+TEST_F(ExpeditionRun, ADefeatInLevelOneKeepsItsKillsAndTheNextSeed) {
+    EnterLevel(1);
+    ASSERT_TRUE(Within(60, [&] { return Project<IEnemyFacade>().GetAliveEnemyCount() >= 2; }));
+    KillEnemies(2);
+    ASSERT_TRUE(Within(30, [&] { return Level(1).killedZombies == 2; })) << Level(1).killedZombies;
+    KillPlayer();
+    ASSERT_TRUE(Within(60, [&] { return Screen<PaidReviveDialog>()->IsActive(); })) << Errors();
+    Button& noThanks = *Screen<PaidReviveDialog>()->noThanksButton;
+    ASSERT_TRUE(Within(180, [&] { return noThanks.Interactable(); }));
+    noThanks.ForceClick();
+    ASSERT_TRUE(Within(120, [&] { return Screen<ExpeditionResultDialog>()->IsActive(); }))
+        << Errors();
+    EXPECT_EQ(Header(), "INCOMPLETE");
+    EXPECT_FALSE(StayShown());
+    EXPECT_TRUE(TappableAt(*Screen<ExpeditionResultDialog>()->leaveButton));
+
+    LeaveAndGoHome();
+
+    EXPECT_FALSE(Expeditions()->currentlyInExpedition);
+    const ExpeditionLevelSaveData level = Level(1);
+    EXPECT_FALSE(level.isCompleted);
+    EXPECT_EQ(level.killedZombies, 2);
+    EXPECT_EQ(level.attemptsCount, 1);
+    EXPECT_EQ(level.seed, 11U);
 }
 
 // Short of the price nothing is spent and the offer stays; paying takes the price in gems and
