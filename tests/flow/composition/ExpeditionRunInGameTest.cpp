@@ -10,6 +10,7 @@
 #include "combat/actors/ActorEnemy.h"
 #include "combat/actors/ActorHealth.h"
 #include "combat/enemies/IEnemyFacade.h"
+#include "economy/loot/ILootDropHolder.h"
 #include "engine/core/Log.h"
 #include "engine/storage/WriteBatch.h"
 #include "engine/tasks/RoutineRunner.h"
@@ -31,6 +32,7 @@
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
+#include "foundation/scenes/InstantiatorProvider.h"
 #include "foundation/states/IGameStateMachine.h"
 #include "foundation/utils/Constants.h"
 #include "persistence/records/ExpeditionsSaveData.h"
@@ -52,6 +54,13 @@ struct CleanTasks {
         engine::RoutineRunner::Current().StopAll();
         engine::TaskScheduler::Current().Reset();
     }
+};
+
+// What the current scene's container holds of the drops on the ground.
+struct SceneDrops {
+    using Deps = engine::Deps<ILootDropHolder>;
+    explicit SceneDrops(ILootDropHolder& holder) : holder(holder) {}
+    ILootDropHolder& holder;
 };
 
 // The whole game over the shipped data: the camp's level card enters the run as the state
@@ -95,6 +104,14 @@ protected:
     }
     bool Within(int frames, const std::function<bool()>& done) {
         return session->RunUntil(done, frames, kFrame);
+    }
+    // No drop of the scene is left lying on the ground.
+    bool DropsSwept() {
+        return Project<InstantiatorProvider>()
+            .Instantiator()
+            .Instantiate<SceneDrops>()
+            ->holder.LootDrops()
+            .empty();
     }
     IDamageable* Player() { return Project<IPlayerGameplayFacade>().GetPlayer(); }
     template <typename T>
@@ -212,6 +229,12 @@ TEST_F(ExpeditionRun, ACompletedRunGoesHomeAndIsCountedOnce) {
     EXPECT_EQ(Header(), "COMPLETED");
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0F);
     EXPECT_TRUE(TappableAt(*Screen<ExpeditionResultDialog>()->leaveButton));
+    // The finisher waited for the kills' drops to be swept up; the loot list shows them.
+    EXPECT_TRUE(DropsSwept());
+    const ExpeditionResultDialog& result = *Screen<ExpeditionResultDialog>();
+    ASSERT_TRUE(
+        Within(300, [&] { return !result.collectedLootWidget->IsItemsAppearAnimationPlaying(); }));
+    EXPECT_FALSE(result.collectedLootWidget->Items().empty());
 
     LeaveAndGoHome();
 
