@@ -197,6 +197,7 @@ TEST_F(ExpeditionRun, TheSceneHoldsTheRunScreensAndTheFirstAttemptIsRecorded) {
     ASSERT_NE(Screen<ExpeditionGameplayDialog>(), nullptr);
     EXPECT_TRUE(Screen<GameplayDialog>()->IsActive());
     EXPECT_TRUE(Screen<ExpeditionGameplayDialog>()->IsActive());
+    EXPECT_FALSE(Screen<GameplayDialog>()->expeditionMapButton->ActiveSelf()) << "camp only";
     EXPECT_NE(Screen<ActionCompletedNotificationDialog>(), nullptr);
     EXPECT_NE(Screen<InterstitialDialog>(), nullptr);
     EXPECT_NE(Screen<ExpeditionResultDialog>(), nullptr);
