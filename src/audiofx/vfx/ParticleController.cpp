@@ -95,6 +95,11 @@ ParticleController* ParticleController::PlayFromPool(const engine::Vector3& posi
     return copy;
 }
 
+engine::Transform* ParticleController::PlayCopyUntilDisabled(const engine::Vector3& position) {
+    ParticleController* copy = PlayFromPool(position, ParticleAction::Disable);
+    return copy != nullptr ? copy->transform() : nullptr;
+}
+
 void ParticleController::Stop() {
     engine::ParticleSystem* system = ParticleSystem();
     if (system == nullptr) {
