@@ -12,6 +12,7 @@ namespace game {
 void ParticleController::Describe(engine::Schema<ParticleController>& s) {
     s.Field("id", &ParticleController::id);
     s.Implements<IParticleEffect>();
+    s.Implements<IPooledParticleEffect>();
 }
 
 void ParticleController::Awake() {
