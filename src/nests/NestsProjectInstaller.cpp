@@ -1,9 +1,11 @@
 #include "nests/NestsProjectInstaller.h"
 
+#include "config/IConfigsService.h"
 #include "engine/di/DiContainer.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "nests/PendingNestsServices.h"
 #include "nests/ZombieNestsWorldObjectsSaveService.h"
+#include "nests/run/ZombieNestsResourceHandleService.h"
 
 namespace game {
 
@@ -18,6 +20,10 @@ void NestsProjectInstaller::BindZombieNestsCommands(engine::DiContainer& contain
 
 void NestsProjectInstaller::BindNestWorldObjectsSave(engine::DiContainer& container) {
     container.BindInterfacesTo<ZombieNestsWorldObjectsSaveService>();
+}
+
+void NestsProjectInstaller::BindNestResourceHandle(engine::DiContainer& container) {
+    container.BindInterfacesTo<ZombieNestsResourceHandleService>();
 }
 
 }  // namespace game

@@ -16,6 +16,8 @@ public:
     // Scene rows.
     // The saved world objects of the nest run in progress.
     static void BindNestWorldObjectsSave(engine::DiContainer& container);
+    // What the nest run in progress has collected.
+    static void BindNestResourceHandle(engine::DiContainer& container);
 };
 
 }  // namespace game

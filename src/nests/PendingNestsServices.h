@@ -119,6 +119,5 @@ using ZombieNestsGameplayInstaller =
                      ZombieNestsCompletableHandlersRegistry, ZombieNestBarrelsWaypointsService,
                      ZombieNestEnemySpawningService, ZombieNestsEnemyTrackerService,
                      ZombieNestFinishService, ZombieNestWaypointArrowService>;
-struct ZombieNestsResourceHandleService final : Placeholder<ZombieNestsResourceHandleService> {};
 
 }  // namespace game::pending

@@ -1,16 +1,34 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Event.h"
+#include "engine/schema/Schema.h"
 #include "shop/PurchaseResult.h"
 #include "ui/core/Dialog.h"
 
 namespace game {
 
-// The purchase confirmation, not built yet beyond its result event, which its sound hook
-// listens to.
+// The purchase confirmation, built only as far as its result: describing the goods and paying
+// come with the shop. Each set-up names the one callback of that purchase; listeners of the
+// result event (its sound hook) keep hearing every result, since a set-up replaces only the
+// callback.
 class PurchaseConfirmationDialog final : public Dialog {
 public:
+    using Done = std::function<void(PurchaseResult)>;
+
+    static void Describe(engine::Schema<PurchaseConfirmationDialog>&) {}
+
+    // Opens for one purchase; `onDone` replaces an earlier set-up's callback.
+    void Setup(Done onDone);
+    // The purchase button's result: listeners hear it, the set-up's callback takes it once,
+    // and the dialog closes whatever the result.
+    void PurchaseClicked(PurchaseResult result);
+
     engine::Event<PurchaseResult> OnPurchase;
+
+private:
+    Done onDone_;
 };
 
 }  // namespace game

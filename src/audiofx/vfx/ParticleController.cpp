@@ -12,6 +12,7 @@ namespace game {
 void ParticleController::Describe(engine::Schema<ParticleController>& s) {
     s.Field("id", &ParticleController::id);
     s.Implements<IParticleEffect>();
+    s.Implements<IPooledParticleEffect>();
 }
 
 void ParticleController::Awake() {
@@ -93,6 +94,11 @@ ParticleController* ParticleController::PlayFromPool(const engine::Vector3& posi
         copy->Play(position, action);
     }
     return copy;
+}
+
+engine::Transform* ParticleController::PlayCopyUntilDisabled(const engine::Vector3& position) {
+    ParticleController* copy = PlayFromPool(position, ParticleAction::Disable);
+    return copy != nullptr ? copy->transform() : nullptr;
 }
 
 void ParticleController::Stop() {

@@ -12,6 +12,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
 #include "foundation/contracts/audiofx/IParticleEffect.h"
+#include "foundation/contracts/audiofx/IPooledParticleEffect.h"
 #include "foundation/utils/Observable.h"
 
 namespace game {
@@ -20,7 +21,9 @@ namespace game {
 // particle system, with child systems below. It plays in place, at a position or as a pooled
 // copy, stops with its children, and runs its timed end action while the scene's
 // ParticleHandler drives it. Without a particle system it logs once and does nothing.
-class ParticleController : public engine::Component, public IParticleEffect {
+class ParticleController : public engine::Component,
+                           public IParticleEffect,
+                           public IPooledParticleEffect {
 public:
     // The template's identity and the key of the effect pool; copies keep it.
     std::string id;
@@ -36,6 +39,7 @@ public:
     // Plays a copy from the effect pool at `position`, treating this one as the template,
     // which stays untouched. Null (logged) without a pool.
     ParticleController* PlayFromPool(const engine::Vector3& position, ParticleAction action);
+    engine::Transform* PlayCopyUntilDisabled(const engine::Vector3& position) override;
     // Lets live particles finish, and zeroes the four timers.
     void Stop() override;
     void PlayUntilDisabled() override { Play(ParticleAction::Disable); }

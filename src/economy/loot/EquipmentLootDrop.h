@@ -7,6 +7,7 @@
 #include "economy/loot/TimedLootDrop.h"
 #include "engine/math/Color.h"
 #include "foundation/contracts/economy/EquipmentLootDrop.h"
+#include "foundation/utils/Constants.h"
 
 namespace engine {
 class GameObject;
@@ -31,7 +32,7 @@ class IUIManager;
 // piece's icon then flies to the HUD's backpack, and the drop goes back after the flight time.
 class EquipmentLootDrop final : public TimedLootDrop, public IEquipmentLootDrop {
 public:
-    static constexpr int kCollisionLayer = 6;
+    static constexpr int kCollisionLayer = Constants::LOOT_LAYER;
     static constexpr float kCountSoundVolume = 0.5F;
 
     std::vector<engine::Ref<engine::ParticleSystem>> qualityVfx;

@@ -4,6 +4,7 @@
 #include "config/remote/RemoteGameConfig.h"
 #include "engine/di/Instantiator.h"
 #include "engine/math/Guid.h"
+#include "engine/scene/Transform.h"
 #include "foundation/contracts/items/IItemsFactory.h"
 #include "foundation/contracts/ui/IUIManager.h"
 #include "player/behaviour/PlayerBehaviour.h"
@@ -11,6 +12,11 @@
 #include "world/waypoints/IWaypointManager.h"
 
 namespace game {
+
+void HealthLootDrop::Describe(engine::Schema<HealthLootDrop>& s) {
+    s.Base<TimedLootDrop>();
+    s.Field("healthPickUpVfx", &HealthLootDrop::healthPickUpVfx);
+}
 
 void HealthLootDrop::InjectFrom(engine::IInstantiator& instantiator) {
     TimedLootDrop::InjectFrom(instantiator);
@@ -47,8 +53,23 @@ void HealthLootDrop::OnPickupDone() {
         if (auto* dialog = uiManager_->GetDialog<WorldDialog>()) {
             dialog->ShowHealingInfo(heal, *player->transform());
         }
+        PlayHealEffectOn(*player->transform());
     }
     itemsFactory_->Put(*this);
+}
+
+// The copy rides on the player until it switches itself off.
+void HealthLootDrop::PlayHealEffectOn(engine::Transform& player) {
+    IPooledParticleEffect* model = healthPickUpVfx.Get();
+    engine::Transform* copy =
+        model != nullptr ? model->PlayCopyUntilDisabled(player.Position()) : nullptr;
+    if (copy == nullptr) {
+        return;
+    }
+    copy->SetParent(&player, false);
+    copy->SetLocalPosition(engine::Vector3{});
+    copy->SetLocalRotation(engine::Quaternion::identity);
+    copy->SetLocalScale(engine::Vector3{1.0F, 1.0F, 1.0F});
 }
 
 void HealthLootDrop::RemoveWaypoint() {

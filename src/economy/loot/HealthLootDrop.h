@@ -4,7 +4,10 @@
 
 #include "economy/loot/TimedLootDrop.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Ref.h"
+#include "foundation/contracts/audiofx/IPooledParticleEffect.h"
 #include "foundation/contracts/economy/HealthLootDrop.h"
+#include "foundation/utils/Constants.h"
 
 namespace game {
 
@@ -17,10 +20,13 @@ class IWaypointManagerProvider;
 // collider (layer 8) or its timer. It is not held for the run's end.
 class HealthLootDrop final : public TimedLootDrop, public IHealthLootDrop {
 public:
-    static constexpr int kCollisionLayer = 12;
-    static constexpr int kPickupLayer = 8;
+    static constexpr int kCollisionLayer = Constants::EQUIPMENT_LAYER;
+    static constexpr int kPickupLayer = Constants::PLAYER_LAYER;
 
-    static void Describe(engine::Schema<HealthLootDrop>& s) { s.Base<TimedLootDrop>(); }
+    // The heal's effect model; its copies play on the healed player.
+    engine::Ref<IPooledParticleEffect> healthPickUpVfx;
+
+    static void Describe(engine::Schema<HealthLootDrop>& s);
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
     void ConstructHealth(IConfigsService& configsService, IItemsFactory& itemsFactory,
@@ -38,6 +44,7 @@ protected:
 
 private:
     void RemoveWaypoint();
+    void PlayHealEffectOn(engine::Transform& player);
 
     IConfigsService* configsService_ = nullptr;
     IItemsFactory* itemsFactory_ = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/schema/Schema.h"
 #include "engine/tasks/RoutineRunner.h"
 #include "foundation/contracts/audiofx/Events.h"
+#include "foundation/utils/Constants.h"
 
 namespace engine {
 class Rigidbody;
@@ -66,9 +67,9 @@ public:
     engine::Event<LootDrop&>& OnPickup() { return pickedUp_; }
 
     // The layer a contact must be on to collect the drop.
-    virtual int GetPickupLayer() const { return 0; }
+    virtual int GetPickupLayer() const { return Constants::DEFAULT_LAYER; }
     // The layer the drop's object is put on at setup.
-    virtual int GetCollisionLayer() const { return 0; }
+    virtual int GetCollisionLayer() const { return Constants::DEFAULT_LAYER; }
 
     void OnTriggerEnter(engine::Collider& other) override;
     void OnCollisionEnter(const engine::Collision& collision) override;

@@ -10,6 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
+#include "foundation/utils/Constants.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -27,7 +28,7 @@ class LootPickable : public engine::Component,
                      public engine::IInjectable,
                      public engine::ITriggerHandler {
 public:
-    static constexpr int kPickupLayer = 8;
+    static constexpr int kPickupLayer = Constants::PLAYER_LAYER;
 
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
     std::string Id;

@@ -5,6 +5,7 @@
 #include "config/records/SpriteAddress.h"
 #include "economy/loot/LootDrop.h"
 #include "foundation/contracts/economy/PowerupLootDrop.h"
+#include "foundation/utils/Constants.h"
 
 namespace engine {
 class Collider;
@@ -21,7 +22,7 @@ class IWaypointManagerProvider;
 // faster, and grants its bonus within reach. It is not timed and not held for the run's end.
 class PowerupLootDrop final : public LootDrop, public IPowerupLootDrop {
 public:
-    static constexpr int kCollisionLayer = 12;
+    static constexpr int kCollisionLayer = Constants::EQUIPMENT_LAYER;
     static constexpr float kHomingDelay = 1.0F;
     static constexpr float kNearDistance = 3.0F;
     static constexpr float kFarAcceleration = 2.5F;

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tasks/RoutineRunner.h"
 #include "foundation/contracts/economy/ResourceLootDrop.h"
+#include "foundation/utils/Constants.h"
 
 namespace engine {
 class GameObject;
@@ -24,8 +25,8 @@ class IResourceCollecting;
 // once its flight is over.
 class ResourceLootDrop final : public TimedLootDrop, public IResourceLootDrop {
 public:
-    static constexpr int kCollisionLayer = 15;
-    static constexpr int kPickupLayer = 8;
+    static constexpr int kCollisionLayer = Constants::TRIGGER_LAYER;
+    static constexpr int kPickupLayer = Constants::PLAYER_LAYER;
     static constexpr float kCountSoundPitch = 2.0F;
     static constexpr float kCountSoundVolume = 0.75F;
     static constexpr float kMaxSoundDelay = 0.1F;

@@ -3,6 +3,7 @@
 #include "config/IConfigsService.h"
 #include "config/records/ResourceConfigs.h"
 #include "expeditions/run/ExpeditionCollectingStrategy.h"
+#include "expeditions/run/GatherableResources.h"
 #include "expeditions/run/LootBonus.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/liveops/IPremiumFacade.h"
@@ -42,7 +43,7 @@ CollectedAmounts ExpeditionResourceHandleService::GetCollectedResources() {
     }
     const float modifier = configsService_.RemoteGameConfig().lootModifier;
     for (auto& [key, amount] : amounts) {
-        if (IsGatherable(key)) {
+        if (IsGatherable(key, configsService_)) {
             amount = AmountWithLootBonus(amount, modifier);
         }
     }
@@ -50,13 +51,7 @@ CollectedAmounts ExpeditionResourceHandleService::GetCollectedResources() {
 }
 
 CollectedAmounts ExpeditionResourceHandleService::GetCollectedGatherableResources() {
-    CollectedAmounts gathered;
-    for (const auto& entry : tracker_->CollectedResources()) {
-        if (IsGatherable(entry.first)) {
-            gathered.push_back(entry);
-        }
-    }
-    return gathered;
+    return GatherableOnly(tracker_->CollectedResources(), configsService_);
 }
 
 bool ExpeditionResourceHandleService::LootMultiplierActive() {
@@ -86,11 +81,6 @@ void ExpeditionResourceHandleService::CollectMultipliedResources() {
 
 void ExpeditionResourceHandleService::Dispose() {
     tracker_->Dispose();
-}
-
-bool ExpeditionResourceHandleService::IsGatherable(const std::string& key) const {
-    const auto config = configsService_.GetResourceBaseConfig(key);
-    return config && HasSource(config->sourceType, SourceType::Gatherable);
 }
 
 }  // namespace game

@@ -44,8 +44,6 @@ public:
     void Dispose() override;
 
 private:
-    bool IsGatherable(const std::string& key) const;
-
     IInventory& inventory_;
     IShopManager& shopManager_;
     IConfigsService& configsService_;

@@ -213,7 +213,7 @@ void ZombieNestSceneMonoInstaller::InstallBindings() {
         .BindInterfacesTo<pending::ZombieNestsGameplayFacade>()
         .FromSubContainerResolve<pending::ZombieNestsGameplayInstaller>();
     NestsProjectInstaller::BindNestWorldObjectsSave(Container());
-    Container().BindInterfacesTo<pending::ZombieNestsResourceHandleService>();
+    NestsProjectInstaller::BindNestResourceHandle(Container());
 }
 
 void CarGameplaySceneMonoInstaller::InstallBindings() {

@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "expeditions/ui/ExpeditionPauseDialog.h"
+#include "hub/maps/MapDialog.h"
 #include "minigames/CircuitWidget.h"
 #include "minigames/PieceRotatingMinigameWidget.h"
 #include "nests/ui/ZombieNestsPauseDialog.h"
@@ -23,6 +24,7 @@
 #include "persistence/dialogs/NoConnectionDialog.h"
 #include "persistence/dialogs/NoConnectionFlyingDialog.h"
 #include "shop/PaidDialogs.h"
+#include "shop/PurchaseConfirmationDialog.h"
 #include "ui/PendingUiServices.h"
 #include "ui/core/AssignableDialogAnimation.h"
 #include "ui/core/Button.h"
@@ -80,6 +82,8 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<InterstitialDialog>("InterstitialDialog");
     types.Register<PaidSkipProgressDialog>("PaidSkipProgressDialog");
     types.Register<PaidGetResourceDialog>("PaidGetResourceDialog");
+    types.Register<PurchaseConfirmationDialog>("PurchaseConfirmationDialog");
+    types.Register<MapDialog>("MapDialog");
     types.Register<CloudSaveConflictDialog>("CloudSaveConflictDialog");
     types.Register<ExistingAccountDialog>("ExistingAccountDialog");
     types.Register<FailDialog>("FailDialog");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/schema/Schema.h"
 #include "ui/core/Dialog.h"
 
 namespace game {
@@ -8,6 +9,8 @@ namespace game {
 // The hub map, not built yet beyond the zoom event its sound hook follows.
 class MapDialog final : public Dialog {
 public:
+    static void Describe(engine::Schema<MapDialog>&) {}
+
     engine::Event<> OnZoomAdjust;
 };
 

@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "combat/actors/ActorEnemy.h"
@@ -12,6 +13,9 @@
 #include "combat/enemies/IEnemyFacade.h"
 #include "economy/loot/ILootDropHolder.h"
 #include "engine/core/Log.h"
+#include "engine/di/Injectable.h"
+#include "engine/di/Instantiator.h"
+#include "engine/scene/GameObject.h"
 #include "engine/storage/WriteBatch.h"
 #include "engine/tasks/RoutineRunner.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -23,6 +27,7 @@
 #include "engine/ui/Text.h"
 #include "expeditions/IZonesFacade.h"
 #include "expeditions/registries/LootUniqueItem.h"
+#include "expeditions/run/IResourceHandleService.h"
 #include "expeditions/ui/ExpeditionGameplayDialog.h"
 #include "expeditions/ui/ExpeditionPauseDialog.h"
 #include "expeditions/ui/ExpeditionResultDialog.h"
@@ -32,11 +37,14 @@
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
+#include "foundation/scenes/ISceneService.h"
 #include "foundation/scenes/InstantiatorProvider.h"
+#include "foundation/scenes/Scene.h"
 #include "foundation/states/IGameStateMachine.h"
 #include "foundation/utils/Constants.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/Resource.h"
+#include "persistence/records/ResourceInfo.h"
 #include "player/dialogs/PaidReviveDialog.h"
 #include "tests/flow/composition/SessionFixture.h"
 #include "ui/controls/FlexibleText.h"
@@ -48,6 +56,16 @@ namespace game {
 namespace {
 
 constexpr float kFrame = 1.0F / 60.0F;
+
+// Reaches the run scene's collected loot the way a scene object does.
+class RunLootReach final : public engine::Component, public engine::IInjectable {
+public:
+    void InjectFrom(engine::IInstantiator& instantiator) override {
+        instantiator.InjectMethod(*this, &RunLootReach::Construct);
+    }
+    void Construct(IResourceHandleService& service) { handle = &service; }
+    IResourceHandleService* handle = nullptr;
+};
 
 struct CleanTasks {
     CleanTasks() {
@@ -83,7 +101,7 @@ protected:
             << Errors();
     }
     // A device that was in level 0 when the game stopped: one attempt made with seed 0.
-    void StoreUnfinishedRun(bool dead) {
+    void StoreUnfinishedRun(bool dead, std::vector<ResourceInfo> collected = {}) {
         StoreHubPlayer();
         ExpeditionsSaveData record;
         ExpeditionLevelSaveData level;
@@ -96,6 +114,7 @@ protected:
         record.currentlyInExpedition = true;
         CurrentExpeditionSaveData unfinished;
         unfinished.isDead = dead;
+        unfinished.collectedResources = std::move(collected);
         record.unfinishedExpeditionData = unfinished;
         engine::WriteBatch batch;
         batch.SetString(ExpeditionsSaveData::Type().Key(),
@@ -329,6 +348,35 @@ TEST_F(ExpeditionRun, APaidReviveSpendsTheGemsAndRespawnsThePlayer) {
     EXPECT_EQ(expeditions->unfinishedExpeditionData->revivesAmount, 1);
     EXPECT_FALSE(expeditions->unfinishedExpeditionData->isDead);
     EXPECT_FALSE(Screen<ExpeditionResultDialog>()->IsActive());
+}
+
+// A run resumed after a restart starts its tally from the saved loot and the record keeps it
+// once: 12 saved wood read 12, not 24, and a counted gain adds to both.
+TEST_F(ExpeditionRun, AResumedRunStartsItsTallyFromTheSavedLootWithoutSavingItTwice) {
+    StoreUnfinishedRun(false, {ResourceInfo("Wood", 12, false)});
+    session->Start();
+    ASSERT_TRUE(Within(900, [&] { return session->ActiveStateName() == "ExpeditionState"; }))
+        << session->ActiveStateName() << "\n"
+        << Errors();
+    engine::GameObject* object =
+        Project<ISceneService>().CurrentScene()->GetWorld().CreateGameObject("RunLootReach");
+    auto* reach = object->AddComponent<RunLootReach>();
+    Project<InstantiatorProvider>().Instantiator().InjectGameObject(*object);
+    ASSERT_NE(reach->handle, nullptr);
+    const auto savedWood = [&] {
+        int amount = 0;
+        for (const ResourceInfo& info :
+             Expeditions()->unfinishedExpeditionData->collectedResources) {
+            amount += info.Key == "Wood" ? info.Amount : 0;
+        }
+        return amount;
+    };
+    EXPECT_EQ(reach->handle->GetCollectedResources(), (CollectedAmounts{{"Wood", 12}}));
+    EXPECT_EQ(savedWood(), 12);
+
+    Project<IInventory>().GetResource("Wood")->Add(3, "combat");
+    EXPECT_EQ(reach->handle->GetCollectedResources(), (CollectedAmounts{{"Wood", 15}}));
+    EXPECT_EQ(savedWood(), 15);
 }
 
 // A restart boots into the unfinished run and adds no attempt; a player who died there sees

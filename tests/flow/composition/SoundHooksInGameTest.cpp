@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "audiofx/audio/MixerVolumeSetter.h"
@@ -24,11 +25,13 @@
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "hub/buildings/IRepairableFacade.h"
 #include "hub/buildings/RepairableBuildingBehaviour.h"
+#include "hub/maps/MapDialog.h"
 #include "persistence/records/InventorySaveData.h"
 #include "player/behaviour/IPlayerCombatPlugin.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "player/core/IPlayerCoreFacade.h"
 #include "player/core/IPlayerStats.h"
+#include "shop/PurchaseConfirmationDialog.h"
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/SessionFixture.h"
 #include "tests/flow/composition/SpawnedPlayer.h"
@@ -194,6 +197,53 @@ TEST_F(SoundHooksInGame, APowerupsAuraSoundsItsEndWhenThePowerupWearsOff) {
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_EQ(ends[0].mode, engine::SoundMode::AtPosition);
     EXPECT_LT(Flat(ends[0].position, player->transform()->Position()), 1.0F);
+}
+
+// The camp's purchase confirmation sounds every result, whichever set-up it came from, while
+// each result goes only to the callback of the purchase it ends; the dialog closes either way.
+TEST_F(SoundHooksInGame, ThePurchaseConfirmationSoundsEveryResultAndEachGoesToItsOwnPurchase) {
+    ASSERT_NO_FATAL_FAILURE(EnterHub());
+    auto* purchase = SceneUi().GetDialog<PurchaseConfirmationDialog>();
+    ASSERT_NE(purchase, nullptr);
+    std::vector<std::pair<int, PurchaseResult>> done;
+    const auto purchaseNumber = [&](int number) {
+        return [&done, number](PurchaseResult result) { done.emplace_back(number, result); };
+    };
+
+    purchase->Setup(purchaseNumber(1));
+    Run(0.5F);
+    ASSERT_TRUE(purchase->IsActive());
+    purchase->PurchaseClicked(PurchaseResult::NotEnoughHardCurrency);
+    Run(0.5F);
+    EXPECT_FALSE(purchase->IsActive());
+    purchase->Setup(purchaseNumber(2));
+    Run(0.5F);
+    purchase->PurchaseClicked(PurchaseResult::Success);
+    Run(0.5F);
+    purchase->PurchaseClicked(PurchaseResult::NetworkError);
+
+    EXPECT_EQ(done, (std::vector<std::pair<int, PurchaseResult>>{
+                        {1, PurchaseResult::NotEnoughHardCurrency}, {2, PurchaseResult::Success}}));
+    const std::vector<engine::SoundRecord> fails = Records("Sound purchaseFail");
+    const std::vector<engine::SoundRecord> successes = Records("Sound purchaseSuccess");
+    ASSERT_EQ(fails.size(), 2u);
+    ASSERT_EQ(successes.size(), 1u);
+    EXPECT_EQ(fails[0].mode, engine::SoundMode::Flat);
+    EXPECT_EQ(successes[0].mode, engine::SoundMode::Flat);
+}
+
+// The camp's map sounds each zoom step flat.
+TEST_F(SoundHooksInGame, TheCampMapSoundsItsZoom) {
+    ASSERT_NO_FATAL_FAILURE(EnterHub());
+    auto* map = SceneUi().GetDialog<MapDialog>();
+    ASSERT_NE(map, nullptr);
+    map->Open();
+    Run(0.5F);
+    map->OnZoomAdjust.Raise();
+    map->OnZoomAdjust.Raise();
+    const std::vector<engine::SoundRecord> zooms = Records("Sound mapZoomAdjust");
+    ASSERT_EQ(zooms.size(), 2u);
+    EXPECT_EQ(zooms[0].mode, engine::SoundMode::Flat);
 }
 
 }  // namespace

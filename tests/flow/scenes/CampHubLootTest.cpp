@@ -3,18 +3,22 @@
 #include <string>
 #include <vector>
 
+#include "audiofx/vfx/ParticleController.h"
 #include "config/IConfigsService.h"
 #include "config/records/ResourceConfigs.h"
+#include "economy/loot/HealthLootDrop.h"
 #include "economy/loot/ILootDropHolder.h"
 #include "economy/loot/ResourceLootDrop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/items/IItemsFactory.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/states/IGameStateMachine.h"
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
+#include "player/behaviour/PlayerBehaviour.h"
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/SessionFixture.h"
 #include "tests/flow/scenes/ScenePiles.h"
@@ -153,5 +157,43 @@ TEST_F(CampHubLoot, BreakingAWoodPileDropsWoodThatIsCollectedCountedSavedAndKept
     EXPECT_EQ(Wood(), before + dropped);
 }
 
+// A health drop thrown beside the player is collected by its timer and plays the template's
+// heal effect, a pooled copy riding on the player. (The heal's amount is the unit tests': the
+// camp restores the player's health by itself.)
+TEST_F(CampHubLoot, AHealthDropPlaysItsHealEffectRidingOnThePlayer) {
+    session->Start();
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    session->RunUntil([] { return false; }, 30, kFrame);
+    PlayerBehaviour* player = PlayerBehaviour::Instance();
+    ASSERT_NE(player, nullptr);
+    const auto ridingEffects = [&] {
+        std::vector<ParticleController*> riding;
+        for (ParticleController* effect :
+             player->gameObject()->GetComponentsInChildren<ParticleController>(false)) {
+            if (effect->gameObject()->Name().starts_with("HealEffect")) {
+                riding.push_back(effect);
+            }
+        }
+        return riding;
+    };
+    ASSERT_TRUE(ridingEffects().empty());
+    Project<IItemsFactory>()
+        .CreateHealthLootDrop(player->transform()->Position() + engine::Vector3{6, 0, 6})
+        .Forget();
+    session->StepFrame(kFrame);
+    const std::vector<HealthLootDrop*> drops =
+        session->World().FindObjectsOfType<HealthLootDrop>(false);
+    ASSERT_EQ(drops.size(), 1u);
+
+    ASSERT_TRUE(
+        session->RunUntil([&] { return !drops[0]->gameObject()->ActiveSelf(); }, 5 * 60, kFrame))
+        << "the timer collects the drop";
+    session->StepFrame(kFrame);
+    const std::vector<ParticleController*> riding = ridingEffects();
+    ASSERT_EQ(riding.size(), 1u);
+    EXPECT_TRUE(riding[0]->IsPlaying());
+    EXPECT_EQ(riding[0]->transform()->LocalPosition(), engine::Vector3());
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "[ParticleController]"));
+}
 }  // namespace
 }  // namespace game
