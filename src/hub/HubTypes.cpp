@@ -14,6 +14,7 @@
 #include "hub/garage/GarageCarRotator.h"
 #include "hub/garage/GarageDialog.h"
 #include "hub/garage/GarageObjectiveWidget.h"
+#include "hub/garage/GarageObjectiveWidgetAnimations.h"
 #include "hub/garage/GarageVehicleHandler.h"
 #include "hub/garage/TruckUpgradeDialog.h"
 #include "hub/garage/VehiclePositionHandler.h"
@@ -44,6 +45,7 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<GarageDialog>("GarageDialog");
     types.Register<TruckUpgradeDialog>("TruckUpgradeDialog");
     types.Register<GarageObjectiveWidget>("GarageObjectiveWidget");
+    types.Register<GarageObjectiveWidgetAnimations>("GarageObjectiveWidgetAnimations");
     types.Register<GarageVehicleHandler>("GarageVehicleHandler");
     types.Register<VehiclePositionHandler>("VehiclePositionHandler");
     types.Register<NpcMechanicAnimations>("NpcMechanicAnimations");
