@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "config/IConfigsService.h"
+#include "config/records/GarageConfig.h"
 #include "engine/format/TimeSpan.h"
 #include "engine/scene/GameObject.h"
 #include "expeditions/map/ExpeditionMapDialog.h"
+#include "expeditions/map/levels/ExpeditionZoneLevelsDialog.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/hub/IGarageObjectivesService.h"
 #include "foundation/contracts/hub/IGarageProgressService.h"
@@ -169,6 +172,41 @@ TEST_F(GarageInGame, TheTruckDialogGoesToTheZoneItsLevelOpensOnTheMap) {
     const float shown = map->ContentY();
     map->ScrollTo(ExpeditionZoneName::VacationDistrict);
     EXPECT_FLOAT_EQ(map->ContentY(), shown) << "already at the zone";
+}
+
+// A card short of a unique item jumps to the level that holds it: the shipped first level of the
+// first zone holds the gold bracelet.
+TEST_F(GarageInGame, ACardShortOfAUniqueItemGoesToTheLevelHoldingIt) {
+    BootWithStock();
+    RunToHub();
+    auto& configs = Project<IConfigsService>();
+    ResourcePack& price = const_cast<GarageConfig&>(*configs.GarageConfig())
+                              .carLevels[0]
+                              .objectives[0]
+                              .requiredResources[0];
+    const ResourcePack shipped = price;
+    price.resource = engine::AssetRef<ResourceBaseConfig>(
+        "Resource GoldBracelet", configs.GetResourceBaseConfig("GoldBracelet"));
+    price.amount = 1;
+    auto* map = Ui().GetDialog<ExpeditionMapDialog>();
+    auto* levels = Ui().GetDialog<ExpeditionZoneLevelsDialog>();
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(levels, nullptr);
+    ASSERT_TRUE(Step([&] { return map->IsInitialized(); }));
+
+    GarageDialog& garage = OpenGarage();
+    ASSERT_TRUE(Step([&] { return CardOf(garage, 0) != nullptr; }));
+    GarageObjectiveWidget& card = *CardOf(garage, 0);
+    card.Setup(0, 0, 0.0F);
+    ASSERT_TRUE(card.goToExpeditionButton->gameObject()->ActiveSelf());
+    EXPECT_FALSE(card.tradeButton->gameObject()->ActiveSelf());
+    card.goToExpeditionButton->OnClick.Raise();
+    ASSERT_TRUE(Step([&] { return levels->IsActive() && !levels->Cards().empty(); }));
+    EXPECT_TRUE(map->IsActive());
+    EXPECT_EQ(levels->CurrentZone(), ExpeditionZoneName::VacationDistrict);
+    EXPECT_EQ(levels->LastFocus().index, 0);
+    EXPECT_TRUE(levels->LastFocus().smooth) << "forced smooth scrolling";
+    price = shipped;
 }
 
 }  // namespace
