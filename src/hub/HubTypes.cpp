@@ -16,6 +16,7 @@
 #include "hub/garage/GarageObjectiveWidget.h"
 #include "hub/garage/GarageObjectiveWidgetAnimations.h"
 #include "hub/garage/GarageVehicleHandler.h"
+#include "hub/garage/MechanicFloatingExpandingWidget.h"
 #include "hub/garage/TruckUpgradeDialog.h"
 #include "hub/garage/VehiclePositionHandler.h"
 #include "hub/garage/VehicleVisuals.h"
@@ -47,6 +48,7 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<GarageObjectiveWidget>("GarageObjectiveWidget");
     types.Register<GarageObjectiveWidgetAnimations>("GarageObjectiveWidgetAnimations");
     types.Register<GarageVehicleHandler>("GarageVehicleHandler");
+    types.Register<MechanicFloatingExpandingWidget>("MechanicFloatingExpandingWidget");
     types.Register<VehiclePositionHandler>("VehiclePositionHandler");
     types.Register<NpcMechanicAnimations>("NpcMechanicAnimations");
     types.Register<CampBehaviour>("CampBehaviour");
