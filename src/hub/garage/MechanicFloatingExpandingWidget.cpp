@@ -72,7 +72,7 @@ void MechanicFloatingExpandingWidget::Setup(engine::Transform& followTarget, flo
 }
 
 void MechanicFloatingExpandingWidget::Update() {
-    if (engine::Transform* target = followTransform_.Get()) {
+    if (engine::Transform* target = followTransform_.Get(); target != nullptr && uiManager_) {
         ProcessTargetTracking(*target);
     }
 }
