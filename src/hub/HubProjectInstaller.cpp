@@ -18,6 +18,7 @@
 #include "foundation/states/IHarvestingStateEntry.h"
 #include "hub/PendingHubServices.h"
 #include "hub/buildings/RepairableFacade.h"
+#include "hub/garage/GarageDialogs.h"
 #include "hub/garage/GarageObjectiveWidgetPool.h"
 #include "hub/garage/GarageObjectivesService.h"
 #include "hub/garage/GarageProgressService.h"
@@ -32,7 +33,7 @@ void HubProjectInstaller::BindHubServices(engine::DiContainer& container) {
     container.BindInterfacesTo<HarvestToolUpgrade>();
     container.BindInterfacesTo<GarageProgressService>();
     container.BindInterfacesTo<GarageObjectivesService>();
-    container.BindInterfacesTo<pending::GarageDialogs>();
+    container.BindInterfacesTo<GarageDialogs>();
     container.BindInterfacesTo<pending::NpcService>();
     // The one instance the zones facade hands out.
     container.BindInterfacesTo<MapsService>();

@@ -14,7 +14,9 @@
 #include "hub/garage/GarageCarRotator.h"
 #include "hub/garage/GarageDialog.h"
 #include "hub/garage/GarageObjectiveWidget.h"
+#include "hub/garage/GarageObjectiveWidgetAnimations.h"
 #include "hub/garage/GarageVehicleHandler.h"
+#include "hub/garage/MechanicFloatingExpandingWidget.h"
 #include "hub/garage/TruckUpgradeDialog.h"
 #include "hub/garage/VehiclePositionHandler.h"
 #include "hub/garage/VehicleVisuals.h"
@@ -44,7 +46,9 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<GarageDialog>("GarageDialog");
     types.Register<TruckUpgradeDialog>("TruckUpgradeDialog");
     types.Register<GarageObjectiveWidget>("GarageObjectiveWidget");
+    types.Register<GarageObjectiveWidgetAnimations>("GarageObjectiveWidgetAnimations");
     types.Register<GarageVehicleHandler>("GarageVehicleHandler");
+    types.Register<MechanicFloatingExpandingWidget>("MechanicFloatingExpandingWidget");
     types.Register<VehiclePositionHandler>("VehiclePositionHandler");
     types.Register<NpcMechanicAnimations>("NpcMechanicAnimations");
     types.Register<CampBehaviour>("CampBehaviour");

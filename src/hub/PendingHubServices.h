@@ -1,12 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "foundation/binding/Placeholders.h"
-#include "foundation/contracts/hub/IGarageDialogs.h"
 #include "foundation/contracts/hub/IIdleCoinsCalculator.h"
 #include "foundation/contracts/hub/INpcService.h"
 #include "hub/garage/GarageNotificationService.h"
@@ -15,10 +12,6 @@
 // stand-ins with the lifecycle capabilities of their rows.
 namespace game::pending {
 
-// The garage dialog is not built yet: a request is logged, and nothing closes it.
-struct GarageDialogs final : Placeholder<GarageDialogs, Serves<IGarageDialogs>> {
-    void OpenGarageDialog(std::function<void()>) override { engine::log::Info("OpenGarageDialog"); }
-};
 // No NPC is placed yet: no encounters, nobody saved.
 struct NpcService final : Placeholder<NpcService, Serves<INpcService>> {
     engine::Event<const std::string&>& OnNpcSave() override { return npcSaved; }

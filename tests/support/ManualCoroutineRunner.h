@@ -8,8 +8,8 @@
 
 namespace test_support {
 
-// Keeps each real-time delay with its duration for the test to run by hand; everything else
-// is started never.
+// Keeps each real-time delay with its duration, and each next-frame step, for the test to run
+// by hand; everything else is started never.
 class ManualCoroutineRunner final : public game::ICoroutineRunner {
 public:
     struct Pending {
@@ -24,7 +24,10 @@ public:
         return {};
     }
     engine::RoutineHandle DelayScaled(float, std::function<void()>) override { return {}; }
-    engine::RoutineHandle SkipFrame(std::function<void()>) override { return {}; }
+    engine::RoutineHandle SkipFrame(std::function<void()> then) override {
+        nextFrame.push_back(std::move(then));
+        return {};
+    }
     engine::RoutineHandle SkipFixedFrame(std::function<void()>) override { return {}; }
     bool IsValid() const override { return true; }
     engine::RoutineHandle WaitUntil(std::function<bool()>, std::function<void()>) override {
@@ -38,7 +41,16 @@ public:
             }
         }
     }
+    // Runs every next-frame step kept so far, in order.
+    void RunNextFrame() {
+        for (auto& step : std::exchange(nextFrame, {})) {
+            if (step) {
+                step();
+            }
+        }
+    }
     std::vector<Pending> delays;
+    std::vector<std::function<void()>> nextFrame;
 };
 
 }  // namespace test_support

@@ -137,7 +137,9 @@ public:
     void Show(bool) override {}
     void Hide(bool) override {}
     bool IsPointerOverUi() const override { return false; }
-    UiSpacePosition ConvertWorldToUISpace(const engine::Vector3&) const override { return {}; }
+    UiSpacePosition ConvertWorldToUISpace(const engine::Vector3&) const override {
+        return worldToUi;
+    }
     void Process(float) override {}
     void Init() override {}
     void SetUiInteractable(bool) override {}
@@ -153,6 +155,9 @@ public:
         }
         co_return dialog;
     }
+
+    // Where every world position shows: off screen at the origin unless a test says otherwise.
+    UiSpacePosition worldToUi;
 
 private:
     engine::Canvas& canvas_;

@@ -5,6 +5,7 @@
 #include "config/IConfigsService.h"
 #include "config/records/GarageConfig.h"
 #include "config/remote/OfferTypeId.h"
+#include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/config/ITimeService.h"
@@ -12,6 +13,7 @@
 #include "foundation/contracts/hub/IGarageProgressService.h"
 #include "foundation/contracts/shop/IOfferFacade.h"
 #include "foundation/scenes/ISceneService.h"
+#include "foundation/utils/ScrollExtensions.h"
 #include "hub/garage/GarageObjectiveWidget.h"
 #include "hub/garage/IGarageObjectiveWidgetPool.h"
 #include "hub/garage/TruckUpgradeDialog.h"
@@ -34,6 +36,14 @@ void GarageDialog::Describe(engine::Schema<GarageDialog>& s) {
     s.Field("objectivesContent", &GarageDialog::objectivesContent);
     s.Field("noUpgradesInfo", &GarageDialog::noUpgradesInfo);
     s.Field("particlesToPlayOnLevelUpgrade", &GarageDialog::particlesToPlayOnLevelUpgrade);
+    s.Field("gearsIconRectTransform", &GarageDialog::gearsIconRectTransform);
+    s.Field("scrollRect", &GarageDialog::scrollRect);
+    s.Field("scrollCurve", &GarageDialog::scrollCurve);
+    s.Field("animationHideDuration", &GarageDialog::animationHideDuration);
+    s.Field("objectiveActivateDelay", &GarageDialog::objectiveActivateDelay);
+    s.Field("animationHideScale", &GarageDialog::animationHideScale);
+    s.Field("openAnimationCurve", &GarageDialog::openAnimationCurve);
+    s.Field("closeAnimationCurve", &GarageDialog::closeAnimationCurve);
 }
 
 void GarageDialog::InjectFrom(engine::IInstantiator& instantiator) {
@@ -234,6 +244,16 @@ void GarageDialog::BeforeClose() {
         routines_->Delay(OFFER_DELAY, [offers = offers_] { offers->ShowOffer(GARAGE_OFFER); });
 }
 
+void GarageDialog::ScrollTo(GarageObjectiveWidget& widget) {
+    engine::RectTransform* card = widget.GetRectTransform();
+    if (card == nullptr || !scrollRect || !objectivesContent) {
+        engine::log::Error("[GarageDialog] No objectives scroll view to bring objective " +
+                           std::to_string(widget.ObjectiveIndex()) + " into view");
+        return;
+    }
+    Extensions::ScrollToElementVertical(*card, *scrollRect, *objectivesContent, scrollCurve);
+}
+
 void GarageDialog::FocusOn(int objectiveIndex) {
     routines_->SkipFrame([self = engine::Ref<GarageDialog>(this), objectiveIndex] {
         if (!self) {
@@ -241,7 +261,8 @@ void GarageDialog::FocusOn(int objectiveIndex) {
         }
         for (const auto& widget : self->objectiveWidgets_) {
             if (widget && widget->ObjectiveIndex() == objectiveIndex) {
-                widget->PlayHighlightAnimation(0.7f);
+                self->ScrollTo(*widget);
+                widget->PlayHighlightAnimation(HIGHLIGHT_DELAY);
                 return;
             }
         }

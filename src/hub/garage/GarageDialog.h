@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/math/Vector2.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -10,6 +12,7 @@
 #include "engine/schema/Schema.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "foundation/frame/ICoroutineRunner.h"
 #include "ui/core/Dialog.h"
@@ -35,12 +38,25 @@ public:
     static constexpr float ANIMATION_DELAY_PER_OBJECTIVE = 0.06f;
     static constexpr int NO_REQUIREMENT_DIVISOR = 1050;
     static constexpr float OFFER_DELAY = 1.5f;
+    static constexpr float HIDE_DURATION = 0.1f;
+    static constexpr float ACTIVATE_DELAY = 0.1f;
+    static constexpr float HIGHLIGHT_DELAY = 0.7f;
+    static engine::Vector2 HideScale() { return {0.6f, 0.0f}; }
 
     engine::Ref<engine::Text> progressText;
     engine::Ref<engine::Text> carLevel;
     engine::Ref<engine::RectTransform> objectivesContent;
     engine::Ref<engine::GameObject> noUpgradesInfo;
     std::vector<engine::Ref<engine::ParticleSystem>> particlesToPlayOnLevelUpgrade;
+    engine::Ref<engine::RectTransform> gearsIconRectTransform;
+    engine::Ref<engine::ScrollRect> scrollRect;
+    engine::AnimationCurve scrollCurve;
+    // How the cards open, hide and unlock.
+    float animationHideDuration = HIDE_DURATION;
+    float objectiveActivateDelay = ACTIVATE_DELAY;
+    engine::Vector2 animationHideScale = HideScale();
+    engine::AnimationCurve openAnimationCurve;
+    engine::AnimationCurve closeAnimationCurve;
 
     GarageDialog() { dialogType = DialogType::Fullscreen; }
 
@@ -58,7 +74,8 @@ public:
     const std::vector<engine::Ref<GarageObjectiveWidget>>& ObjectiveWidgets() const {
         return objectiveWidgets_;
     }
-    // Next frame: the card of that objective is highlighted; none shown, nothing happens.
+    // Next frame: the objectives scroll to the card of that objective, which is highlighted;
+    // none shown, nothing happens.
     void FocusOn(int objectiveIndex);
 
 protected:
@@ -77,6 +94,7 @@ private:
     void ClearWidgets();
     void OnWidgetDisappeared(GarageObjectiveWidget& widget);
     void CarLevelUpdated(int levelIndex);
+    void ScrollTo(GarageObjectiveWidget& widget);
     void SetCloseInteractable(bool interactable);
 
     IGarageObjectiveWidgetPool* pool_ = nullptr;

@@ -8,7 +8,13 @@
 #include "engine/di/Instantiator.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/UiTweens.h"
 #include "expeditions/IZonesFacade.h"
+#include "expeditions/map/ExpeditionMapDialog.h"
+#include "expeditions/map/levels/ExpeditionZoneLevelsDialog.h"
+#include "foundation/contracts/audiofx/ISounds.h"
+#include "foundation/contracts/audiofx/ISpriteFlight.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/hub/IGarageObjectivesService.h"
 #include "foundation/contracts/items/IInventory.h"
@@ -17,6 +23,7 @@
 #include "foundation/contracts/shop/IPaidSkipDialogs.h"
 #include "foundation/contracts/ui/IUIManager.h"
 #include "foundation/utils/TimeHelper.h"
+#include "hub/garage/GarageDialog.h"
 #include "hub/garage/GarageObjectiveTime.h"
 #include "persistence/records/GarageSaveData.h"
 #include "ui/dialogs/InformationalDialog.h"
@@ -26,6 +33,8 @@ namespace game {
 namespace {
 
 constexpr float INFO_LIFETIME = 1.0f;
+constexpr int MAX_GEAR_PARTICLES = 100;
+constexpr const char* PROGRESS_FURTHER = "PROGRESS_FURTHER";
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) {
@@ -78,7 +87,11 @@ void GarageObjectiveWidget::Describe(engine::Schema<GarageObjectiveWidget>& s) {
     s.Field("objectiveInfo", &GarageObjectiveWidget::objectiveInfo);
     s.Field("requirementsObject", &GarageObjectiveWidget::requirementsObject);
     s.Field("inProgressObject", &GarageObjectiveWidget::inProgressObject);
-    s.Field("lockImage", &GarageObjectiveWidget::lockImage);
+    s.Field("animationComponent", &GarageObjectiveWidget::animationComponent);
+    s.Field("gearSprite", &GarageObjectiveWidget::gearSprite);
+    s.Field("claimButtonGearsRectTransform", &GarageObjectiveWidget::claimButtonGearsRectTransform);
+    s.Field("outlineImage", &GarageObjectiveWidget::outlineImage);
+    s.Field("glowImage", &GarageObjectiveWidget::glowImage);
     s.Field("upgradeTimeText", &GarageObjectiveWidget::upgradeTimeText);
     s.Field("objectiveInfoGearsRewardText", &GarageObjectiveWidget::objectiveInfoGearsRewardText);
     s.Field("claimButtonGearsRewardText", &GarageObjectiveWidget::claimButtonGearsRewardText);
@@ -93,7 +106,8 @@ void GarageObjectiveWidget::InjectFrom(engine::IInstantiator& instantiator) {
 void GarageObjectiveWidget::ConstructCard(IGarageObjectivesService& objectives,
                                           IConfigsService& configs, IInventory& inventory,
                                           IZonesFacade& zones, IPaidSkipDialogs& paidDialogs,
-                                          IPremiumFacade& premium, IAnalyticsService& analytics) {
+                                          IPremiumFacade& premium, IAnalyticsService& analytics,
+                                          ISpriteFlight& spriteFlight) {
     objectives_ = &objectives;
     configs_ = &configs;
     inventory_ = &inventory;
@@ -101,6 +115,7 @@ void GarageObjectiveWidget::ConstructCard(IGarageObjectivesService& objectives,
     paidDialogs_ = &paidDialogs;
     premium_ = &premium;
     analytics_ = &analytics;
+    spriteFlight_ = &spriteFlight;
 }
 
 void GarageObjectiveWidget::OnEnable() {
@@ -118,13 +133,28 @@ void GarageObjectiveWidget::OnEnable() {
     click(claimButton, &GarageObjectiveWidget::Claim);
     click(skipPopupButton, &GarageObjectiveWidget::Skip);
     click(getMissingResourcePopupButton, &GarageObjectiveWidget::GetMissingResource);
+    click(goToExpeditionButton, &GarageObjectiveWidget::GoToExpedition);
     if (tradeButton) {
         subscriptions_.Add(tradeButton->OnClick,
                            [this] { ShowInfo(tradeButton.Get(), GET_FROM_TRADER); });
     }
     subscriptions_.Add(inventory_->OnAnyResourceChanged(), [this] { RefreshVisuals(); });
-    subscriptions_.Add(objectives_->OnObjectiveClaimed(),
-                       [this] { RefreshLockedStatus(Unlocked()); });
+    subscriptions_.Add(objectives_->OnObjectiveClaimed(), [this] {
+        IUIManager* ui = GetUIManager();
+        const GarageDialog* garage = ui != nullptr ? ui->GetDialog<GarageDialog>() : nullptr;
+        activateDelay_.Kill();
+        activateDelay_ = engine::TweenManager::Current()
+                             .DelayedCall(
+                                 garage != nullptr ? garage->objectiveActivateDelay
+                                                   : GarageDialog::ACTIVATE_DELAY,
+                                 [this] { RefreshLockedStatus(Unlocked(), true); }, true)
+                             .SetLink(Watch());
+    });
+}
+
+void GarageObjectiveWidget::OnDisable() {
+    subscriptions_.Clear();
+    activateDelay_.Kill();
 }
 
 bool GarageObjectiveWidget::Unlocked() const {
@@ -137,23 +167,28 @@ void GarageObjectiveWidget::Setup(int carLevelIndex, int objectiveIndex, float a
     carLevelIndex_ = carLevelIndex;
     objectiveIndex_ = objectiveIndex;
     appearDelay_ = appearDelay;
-    RefreshLockedStatus(Unlocked());
+    RefreshLockedStatus(Unlocked(), false);
     RefreshVisuals();
     const CarLevelObjectivesConfig* config =
         objectives_->GetLevelObjectiveConfig(carLevelIndex, objectiveIndex);
     const std::string reward = config != nullptr ? std::to_string(config->reward) : "0";
     Write(objectiveInfoGearsRewardText, reward);
     Write(claimButtonGearsRewardText, reward);
+    if (animationComponent) {
+        animationComponent->PlayOpenAnimation(appearDelay);
+    }
 }
 
-void GarageObjectiveWidget::RefreshLockedStatus(bool unlocked) {
+void GarageObjectiveWidget::RefreshLockedStatus(bool unlocked, bool playOpen) {
     for (const auto* button :
          {&upgradeButton, &getMissingResourcePopupButton, &tradeButton, &goToExpeditionButton}) {
         if (*button) {
             (*button)->SetInteractable(unlocked, false);
         }
     }
-    Show(lockImage, !unlocked);
+    if (animationComponent) {
+        animationComponent->AnimateLockedVisuals(unlocked, playOpen);
+    }
     if (const auto* config =
             objectives_->GetLevelObjectiveConfig(carLevelIndex_, objectiveIndex_)) {
         Write(upgradeTimeText, std::to_string(config->objectiveDurationInSeconds) + "s");
@@ -228,7 +263,21 @@ void GarageObjectiveWidget::ShowInfo(const Button* at, const std::string& key) {
 }
 
 void GarageObjectiveWidget::PlayHighlightAnimation(float delay) {
-    ++highlights_;
+    const auto flash = [delay](const engine::Ref<engine::Image>& image, float peak) {
+        if (!image) {
+            return;
+        }
+        image->gameObject()->SetActive(true);
+        image->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
+        engine::Sequence sequence = engine::TweenManager::Current().CreateSequence();
+        sequence.AppendInterval(delay)
+            .Append(engine::DoFade(*image, peak, 0.2f).SetEase(engine::Ease::InSine))
+            .Append(engine::DoFade(*image, 0.0f, 0.5f).SetEase(engine::Ease::OutSine))
+            .SetUpdate(true)
+            .SetLink(image->Watch());
+    };
+    flash(outlineImage, 1.0f);
+    flash(glowImage, 0.7f);
     engine::DoPunchScale(*transform(), engine::Vector3(0.06f, 0.06f, 0.06f), 0.4f, 0, 0.0f)
         .SetDelay(delay)
         .SetEase(engine::Ease::OutSine)
@@ -299,17 +348,71 @@ void GarageObjectiveWidget::GetMissingResource() {
     paidDialogs_->OpenPaidGetResource(std::move(request));
 }
 
+void GarageObjectiveWidget::GoToExpedition() {
+    const ResourcePack* missing =
+        objectives_->GetPossibleRewardResources(carLevelIndex_, objectiveIndex_);
+    std::string key = GET_FROM_EXPEDITION;
+    if (missing != nullptr) {
+        key = PROGRESS_FURTHER;
+        if (ExpeditionWithItemIsAvailable(missing)) {
+            if (const auto expedition = zones_->GetExpeditionWithItem(KeyOf(*missing))) {
+                IUIManager* ui = GetUIManager();
+                auto* map = ui != nullptr ? ui->GetDialog<ExpeditionMapDialog>() : nullptr;
+                auto* levels =
+                    ui != nullptr ? ui->GetDialog<ExpeditionZoneLevelsDialog>() : nullptr;
+                if (map == nullptr || levels == nullptr) {
+                    engine::log::Error(
+                        "[GarageObjectiveWidget] The scene has no expedition map to show " +
+                        KeyOf(*missing) + " on");
+                    return;
+                }
+                map->Open();
+                levels->Open(expedition->zoneName, expedition->levelIndex, true).Forget();
+                return;
+            }
+            key = GET_FROM_EXPEDITION;
+        }
+    }
+    ShowInfo(tradeButton.Get(), key);
+}
+
+void GarageObjectiveWidget::FlyGears(int reward) {
+    IUIManager* ui = GetUIManager();
+    const GarageDialog* garage = ui != nullptr ? ui->GetDialog<GarageDialog>() : nullptr;
+    SpriteFlightData::Shape shape;
+    shape.sprite = gearSprite;
+    shape.flightType = FlightType::FromUI;
+    shape.spawnPosition = claimButtonGearsRectTransform ? claimButtonGearsRectTransform->Position()
+                                                        : transform()->Position();
+    shape.targetPosition = garage != nullptr && garage->gearsIconRectTransform
+                               ? garage->gearsIconRectTransform->Position()
+                               : shape.spawnPosition;
+    if (ISounds* sounds = GetSounds()) {
+        shape.spawnSound = sounds->Events().uiSpawnGearSprite;
+        shape.countSound = sounds->Events().uiCountGearSprite;
+    }
+    shape.onEnd = [self = engine::Ref<GarageObjectiveWidget>(this)] {
+        if (self) {
+            self->OnDisappearAnimationOver.Raise(*self);
+        }
+    };
+    spriteFlight_->Show(
+        SpriteFlightData::WithSolidAmount(std::move(shape), reward, MAX_GEAR_PARTICLES));
+}
+
 void GarageObjectiveWidget::Claim() {
     if (!objectives_->IsObjectiveCompleted(carLevelIndex_, objectiveIndex_) ||
         objectives_->IsObjectiveClaimed(carLevelIndex_, objectiveIndex_) ||
         !objectives_->TryClaimObjective(carLevelIndex_, objectiveIndex_)) {
         return;
     }
-    // The gear flight comes with the effects; the card is done at once.
-    OnDisappearAnimationOver.Raise(*this);
     const CarLevelObjectivesConfig* config =
         objectives_->GetLevelObjectiveConfig(carLevelIndex_, objectiveIndex_);
     const int reward = config != nullptr ? config->reward : 0;
+    FlyGears(reward);
+    if (animationComponent) {
+        animationComponent->PlayHideAnimation();
+    }
     std::vector<std::pair<std::string, int>> price;
     for (std::size_t i = 0; config != nullptr && i < config->requiredResources.size(); ++i) {
         price.emplace_back(KeyOf(config->requiredResources[i]),

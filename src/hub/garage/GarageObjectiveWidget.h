@@ -3,11 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "config/records/SpriteAddress.h"
 #include "engine/core/Event.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "hub/garage/GarageObjectiveWidgetAnimations.h"
 #include "ui/core/Button.h"
 #include "ui/core/Widget.h"
 
@@ -19,12 +24,14 @@ class IGarageObjectivesService;
 class IInventory;
 class IPaidSkipDialogs;
 class IPremiumFacade;
+class ISpriteFlight;
 class IZonesFacade;
 struct ResourcePack;
 
 // One garage objective as a card of the garage dialog: its price and reward, the start, the
 // running timer with its skip, the ways to a missing resource, and the claim. It keeps no
-// state: every look is recomputed from the garage services.
+// state: every look is recomputed from the garage services. A claim flies its gears to the
+// garage dialog's gear counter and folds the card away.
 class GarageObjectiveWidget final : public Widget {
 public:
     static constexpr const char* REWARD_NOT_AVAILABLE = "REWARD_NOT_READY";
@@ -43,7 +50,11 @@ public:
     engine::Ref<engine::GameObject> objectiveInfo;
     engine::Ref<engine::GameObject> requirementsObject;
     engine::Ref<engine::GameObject> inProgressObject;
-    engine::Ref<engine::GameObject> lockImage;
+    engine::Ref<GarageObjectiveWidgetAnimations> animationComponent;
+    SpriteAddress gearSprite;
+    engine::Ref<engine::RectTransform> claimButtonGearsRectTransform;
+    engine::Ref<engine::Image> outlineImage;
+    engine::Ref<engine::Image> glowImage;
     engine::Ref<engine::Text> upgradeTimeText;
     engine::Ref<engine::Text> objectiveInfoGearsRewardText;
     engine::Ref<engine::Text> claimButtonGearsRewardText;
@@ -55,7 +66,8 @@ public:
     void InjectFrom(engine::IInstantiator& instantiator) override;
     void ConstructCard(IGarageObjectivesService& objectives, IConfigsService& configs,
                        IInventory& inventory, IZonesFacade& zones, IPaidSkipDialogs& paidDialogs,
-                       IPremiumFacade& premium, IAnalyticsService& analytics);
+                       IPremiumFacade& premium, IAnalyticsService& analytics,
+                       ISpriteFlight& spriteFlight);
 
     void Setup(int carLevelIndex, int objectiveIndex, float appearDelay);
     int CarLevelIndex() const { return carLevelIndex_; }
@@ -63,24 +75,27 @@ public:
     float AppearDelay() const { return appearDelay_; }
     bool Unlocked() const;
 
-    // Raised with the card when its claim has played out; the dialog pools it then.
+    // Raised with the card when its gear flight has ended; the dialog pools it then.
     engine::Event<GarageObjectiveWidget&> OnDisappearAnimationOver;
 
-    // After the delay the card's scale gets a short punch (unscaled time).
+    // After the delay the outline and glow flash and the card's scale gets a short punch
+    // (unscaled time).
     void PlayHighlightAnimation(float delay);
-    int Highlights() const { return highlights_; }
 
     void Start();
     void Skip();
     void GetMissingResource();
+    // To the expedition holding the missing unique item: the map, then its zone's levels.
+    void GoToExpedition();
     void Claim();
 
 protected:
     void OnEnable() override;
-    void OnDisable() override { subscriptions_.Clear(); }
+    void OnDisable() override;
 
 private:
-    void RefreshLockedStatus(bool unlocked);
+    void RefreshLockedStatus(bool unlocked, bool playOpen);
+    void FlyGears(int reward);
     void RefreshVisuals();
     void RefreshContent();
     bool ExpeditionWithItemIsAvailable(const ResourcePack* missing);
@@ -94,11 +109,13 @@ private:
     IPaidSkipDialogs* paidDialogs_ = nullptr;
     IPremiumFacade* premium_ = nullptr;
     IAnalyticsService* analytics_ = nullptr;
+    ISpriteFlight* spriteFlight_ = nullptr;
     int carLevelIndex_ = 0;
     int objectiveIndex_ = 0;
     float appearDelay_ = 0.0f;
-    int highlights_ = 0;
     engine::SubscriptionBag subscriptions_;
+    // The claimed reaction waits for the garage dialog's activate delay.
+    engine::Tween activateDelay_;
 };
 
 }  // namespace game

@@ -8,7 +8,7 @@
 #include "foundation/scenes/ISceneService.h"
 #include "foundation/scenes/Scene.h"
 #include "foundation/utils/Constants.h"
-#include "hub/HubUiElements.h"
+#include "hub/garage/MechanicFloatingExpandingWidget.h"
 #include "hub/garage/VehicleVisualsChanger.h"
 #include "objectives/IObjectiveSystem.h"
 

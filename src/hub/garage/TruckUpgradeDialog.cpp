@@ -4,9 +4,11 @@
 
 #include "config/IConfigsService.h"
 #include "config/records/ExpeditionConfigs.h"
+#include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
 #include "expeditions/IZonesFacade.h"
+#include "expeditions/map/ExpeditionMapDialog.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/hub/IGarageProgressService.h"
 #include "ui/core/Button.h"
@@ -42,9 +44,36 @@ void TruckUpgradeDialog::BeforeOpen() {
 void TruckUpgradeDialog::OnEnable() {
     buttonListener_.Clear();
     if (letsGoButton) {
-        // The expedition map opens from here once it is built; until then the dialog closes.
-        buttonListener_.Add(letsGoButton->OnClick, [this] { Close(); });
+        buttonListener_.Add(letsGoButton->OnClick, [this] { LetsGo(); });
     }
+}
+
+void TruckUpgradeDialog::LetsGo() {
+    const int level = progress_->GetVehicleCurrentLevelIndex();
+    IUIManager* uiManager = GetUIManager();
+    ExpeditionMapDialog* map =
+        uiManager != nullptr ? uiManager->GetDialog<ExpeditionMapDialog>() : nullptr;
+    bool opened = false;
+    for (const auto& zone : configs_->ExpeditionsConfig().expeditionZones) {
+        if (zone == nullptr || zone->RequiredCarLevel != level + 1) {
+            continue;
+        }
+        if (map == nullptr) {
+            engine::log::Error("[TruckUpgradeDialog] The scene has no ExpeditionMapDialog");
+            break;
+        }
+        // One opening: a second would run the map's opening steps again.
+        if (!opened) {
+            map->Open();
+            opened = true;
+        }
+        if (zones_->MapsService().IsMapUnlocked(MapType::AirportHub)) {
+            map->ScrollTo(zone->ZoneName);
+        } else {
+            map->ScrollTo(MapType::AirportHub);
+        }
+    }
+    Close();
 }
 
 void TruckUpgradeDialog::ShowInfo(bool shown) {

@@ -15,7 +15,7 @@ class ILocalizationService;
 class IZonesFacade;
 
 // Shown after a truck level-up: the expedition zone the new level opens and what to finish
-// before it.
+// before it; its button goes to that zone on the expedition map.
 class TruckUpgradeDialog final : public Dialog {
 public:
     engine::Ref<engine::Text> descriptionText;
@@ -30,6 +30,9 @@ public:
     void ConstructTruck(IGarageProgressService& progress, IConfigsService& configs,
                         ILocalizationService& localization, IZonesFacade& zones);
     void Setup() { RefreshTexts(); }
+    // Opens the expedition map on the zone the new level opens (on the airport hub while that
+    // is locked), then closes.
+    void LetsGo();
 
 protected:
     void BeforeOpen() override;

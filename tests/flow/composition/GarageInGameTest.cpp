@@ -5,8 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "config/IConfigsService.h"
+#include "config/records/GarageConfig.h"
 #include "engine/format/TimeSpan.h"
 #include "engine/scene/GameObject.h"
+#include "expeditions/map/ExpeditionMapDialog.h"
+#include "expeditions/map/levels/ExpeditionZoneLevelsDialog.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/hub/IGarageObjectivesService.h"
 #include "foundation/contracts/hub/IGarageProgressService.h"
@@ -16,6 +20,7 @@
 #include "hub/HubUiElements.h"
 #include "hub/garage/GarageDialog.h"
 #include "hub/garage/GarageObjectiveWidget.h"
+#include "hub/garage/TruckUpgradeDialog.h"
 #include "hub/garage/VehicleVisualsChanger.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/GarageSaveData.h"
@@ -27,6 +32,7 @@ namespace game {
 namespace {
 
 constexpr const char* kDoorObjective = "9a70fb47-9290-4312-b302-65202970b5a4";
+constexpr const char* kAirportObjective = "f304d2bb-965c-4920-8fd8-bbf8dccbc560";
 
 // The shipped camp with its garage door repaired, a player holding 5 Wood and 5 Metal, the
 // shipped "GarageConfig" (1 gear for 5 Wood in 60 s, then 2 gears for 5 Metal in 120 s).
@@ -34,10 +40,10 @@ class GarageInGame : public session_test::ServerBackedSession {
 protected:
     GarageInGame() : ServerBackedSession("garage-in-game") {}
 
-    void BootWithStock() {
+    void BootWithStock(std::vector<std::string> objectivesDone = {kDoorObjective}) {
         Boot();
         GameSaveDataV2 progress;
-        progress.mapsData[MapType::CampHub].completedObjectives.push_back(kDoorObjective);
+        progress.mapsData[MapType::CampHub].completedObjectives = std::move(objectivesDone);
         InventorySaveData stock;
         stock.collectedResources.emplace_back("Wood", 5, false);
         stock.collectedResources.emplace_back("Metal", 5, false);
@@ -145,6 +151,62 @@ TEST_F(GarageInGame, ObjectivesArePaidTimedAndClaimedAndTheTruckRisesAndChangesI
     EXPECT_EQ(Project<IGarageObjectivesService>().GetCollectedGears(0), 3);
     EXPECT_EQ(Held("Wood"), 0);
     EXPECT_EQ(Held("Metal"), 0);
+}
+
+// The truck dialog's button shows the zone the new level opens on the expedition map: the
+// shipped first zone asks for truck level 1, and the airport hub is unlocked.
+TEST_F(GarageInGame, TheTruckDialogGoesToTheZoneItsLevelOpensOnTheMap) {
+    BootWithStock({kDoorObjective, kAirportObjective});
+    RunToHub();
+    auto* map = Ui().GetDialog<ExpeditionMapDialog>();
+    auto* truck = Ui().GetDialog<TruckUpgradeDialog>();
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(truck, nullptr);
+    ASSERT_TRUE(Step([&] { return map->IsInitialized(); }));
+    Ui().OpenDialog<TruckUpgradeDialog>();
+    ASSERT_TRUE(truck->IsActive());
+
+    truck->letsGoButton->OnClick.Raise();
+    ASSERT_TRUE(Step([&] { return !truck->IsActive(); }));
+    EXPECT_TRUE(map->IsActive());
+    const float shown = map->ContentY();
+    map->ScrollTo(ExpeditionZoneName::VacationDistrict);
+    EXPECT_FLOAT_EQ(map->ContentY(), shown) << "already at the zone";
+}
+
+// A card short of a unique item jumps to the level that holds it: the shipped first level of the
+// first zone holds the gold bracelet.
+TEST_F(GarageInGame, ACardShortOfAUniqueItemGoesToTheLevelHoldingIt) {
+    BootWithStock();
+    RunToHub();
+    auto& configs = Project<IConfigsService>();
+    ResourcePack& price = const_cast<GarageConfig&>(*configs.GarageConfig())
+                              .carLevels[0]
+                              .objectives[0]
+                              .requiredResources[0];
+    const ResourcePack shipped = price;
+    price.resource = engine::AssetRef<ResourceBaseConfig>(
+        "Resource GoldBracelet", configs.GetResourceBaseConfig("GoldBracelet"));
+    price.amount = 1;
+    auto* map = Ui().GetDialog<ExpeditionMapDialog>();
+    auto* levels = Ui().GetDialog<ExpeditionZoneLevelsDialog>();
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(levels, nullptr);
+    ASSERT_TRUE(Step([&] { return map->IsInitialized(); }));
+
+    GarageDialog& garage = OpenGarage();
+    ASSERT_TRUE(Step([&] { return CardOf(garage, 0) != nullptr; }));
+    GarageObjectiveWidget& card = *CardOf(garage, 0);
+    card.Setup(0, 0, 0.0F);
+    ASSERT_TRUE(card.goToExpeditionButton->gameObject()->ActiveSelf());
+    EXPECT_FALSE(card.tradeButton->gameObject()->ActiveSelf());
+    card.goToExpeditionButton->OnClick.Raise();
+    ASSERT_TRUE(Step([&] { return levels->IsActive() && !levels->Cards().empty(); }));
+    EXPECT_TRUE(map->IsActive());
+    EXPECT_EQ(levels->CurrentZone(), ExpeditionZoneName::VacationDistrict);
+    EXPECT_EQ(levels->LastFocus().index, 0);
+    EXPECT_TRUE(levels->LastFocus().smooth) << "forced smooth scrolling";
+    price = shipped;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/curtains/ILoadingCurtain.h"
+#include "hub/garage/GarageDialog.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
@@ -165,8 +166,9 @@ TEST_F(CampHubExpeditionMap, ACardPaysItsGasAndTheMapZoomsIntoTheRun) {
     EXPECT_EQ(zooms, 1);
 }
 
-// Past the garage door the panel's garage button hands over to the garage and closes the map;
-// a locked card answers with its warning for its lifetime.
+// Past the garage door the panel's garage button hands over to the garage and closes the map,
+// which reopens when the garage closes; a locked card answers with its warning for its
+// lifetime.
 TEST_F(CampHubExpeditionMap, TheGarageButtonAndALockedCardAnswerAsTheyShould) {
     StartInCamp();
     OpenMap();
@@ -184,7 +186,12 @@ TEST_F(CampHubExpeditionMap, TheGarageButtonAndALockedCardAnswerAsTheyShould) {
     panel->HandleGoToGarageButtonClick();
     Frames(5);
     EXPECT_FALSE(map->IsActive());
-    EXPECT_EQ(log.Count("OpenGarageDialog"), 1);
+    auto* garage = SceneUi().GetDialog<GarageDialog>();
+    ASSERT_NE(garage, nullptr);
+    EXPECT_TRUE(garage->IsActive());
+    garage->Close();
+    Frames(5);
+    EXPECT_TRUE(map->IsActive()) << "the map comes back once the garage closes";
 }
 
 }  // namespace

@@ -7,13 +7,20 @@
 #include <vector>
 
 #include "config/records/GarageConfig.h"
+#include "engine/math/AnimationCurve.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/shop/IOfferFacade.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/frame/ICoroutineRunner.h"
 #include "hub/garage/GarageDialog.h"
+#include "hub/garage/GarageDialogs.h"
 #include "hub/garage/GarageObjectiveWidget.h"
+#include "hub/garage/GarageObjectiveWidgetAnimations.h"
 #include "hub/garage/IGarageObjectiveWidgetPool.h"
 #include "hub/garage/TruckUpgradeDialog.h"
 #include "support/FakeLocalization.h"
@@ -51,14 +58,26 @@ protected:
         {
             auto dormant = scene.GetWorld().Dormant();
             engine::RectTransform& root = scene.AddRect("GarageObjectiveWidget");
+            root.SetSizeDelta({300.0F, 160.0F});
             card = root.gameObject()->AddComponent<GarageObjectiveWidget>();
+            auto* looks = root.gameObject()->AddComponent<GarageObjectiveWidgetAnimations>();
+            looks->rectTransform = &root;
+            looks->elementCanvasGroup = root.gameObject()->AddComponent<engine::CanvasGroup>();
+            looks->lockImage = Child(root, "Lock");
+            looks->overlays.emplace_back(Child(root, "Overlay")->AddComponent<engine::Image>());
+            card->animationComponent = looks;
+            card->outlineImage = Child(root, "Outline")->AddComponent<engine::Image>();
+            card->glowImage = Child(root, "Glow")->AddComponent<engine::Image>();
+            card->outlineImage->gameObject()->SetActive(false);
+            card->glowImage->gameObject()->SetActive(false);
+            card->claimButtonGearsRectTransform = &scene.AddRect("ClaimGears", &root);
+            card->gearSprite = "Sprites/UI/Gear";
             card->upgradeButton = Child(root, "Upgrade")->AddComponent<Button>();
             card->claimButton = Child(root, "Claim")->AddComponent<Button>();
             card->skipPopupButton = Child(root, "Skip")->AddComponent<Button>();
             card->getMissingResourcePopupButton = Child(root, "GetMissing")->AddComponent<Button>();
             card->tradeButton = Child(root, "Trade")->AddComponent<Button>();
             card->goToExpeditionButton = Child(root, "GoToExpedition")->AddComponent<Button>();
-            card->lockImage = Child(root, "Lock");
             card->objectiveInfo = Child(root, "ObjectiveInfo");
             card->requirementsObject = Child(root, "Requirements");
             card->inProgressObject = Child(root, "InProgress");
@@ -83,14 +102,23 @@ TEST_F(GarageCards, ACardStaysLockedUntilTheObjectiveBeforeItIsClaimed) {
     third.Setup(0, 2, 0.12F);
     EXPECT_TRUE(first.Unlocked());
     EXPECT_FALSE(third.Unlocked());
-    EXPECT_TRUE(third.lockImage->ActiveSelf());
+    EXPECT_TRUE(third.animationComponent->lockImage->ActiveSelf());
+    engine::Image& overlay = *third.animationComponent->overlays[0];
+    EXPECT_TRUE(overlay.gameObject()->ActiveSelf());
+    EXPECT_FLOAT_EQ(overlay.GetColor().a, 0.75F);
     EXPECT_FALSE(third.upgradeButton->Interactable());
 
     rig.Claimed(0, 0);
     EXPECT_FALSE(third.Unlocked());
-    rig.Claimed(0, 1);  // the claim event unlocks it visibly
+    rig.Claimed(0, 1);  // the claim event unlocks it visibly, after the activate delay
     EXPECT_TRUE(third.Unlocked());
-    EXPECT_FALSE(third.lockImage->ActiveSelf());
+    EXPECT_TRUE(third.animationComponent->lockImage->ActiveSelf());
+    Tweens(0.16F);
+    EXPECT_FALSE(third.animationComponent->lockImage->ActiveSelf());
+    EXPECT_TRUE(overlay.gameObject()->ActiveSelf()) << "fading out";
+    EXPECT_LT(overlay.GetColor().a, 0.75F);
+    Tweens(0.25F);
+    EXPECT_FALSE(overlay.gameObject()->ActiveSelf());
 }
 
 TEST_F(GarageCards, TheButtonsFollowTheObjectivesState) {
@@ -132,6 +160,47 @@ TEST_F(GarageCards, TheButtonsFollowTheObjectivesState) {
     EXPECT_EQ(rig.analytics.upgrades[0].total, 0);
     EXPECT_EQ(rig.analytics.upgrades[0].price,
               (std::vector<std::pair<std::string, int>>{{"Wood", 5}}));
+}
+
+// The card grows in after its delay; a claim flies its gears and folds the card away, and only
+// the flight's end hands the card back.
+TEST_F(GarageCards, ACardOpensAfterItsDelayAndAClaimFliesItsGearsBeforeItIsDone) {
+    GarageObjectiveWidget& card = Card();
+    engine::RectTransform& rect = *card.animationComponent->rectTransform;
+    rig.Claimed(0, 0);
+    rig.StartedAgo(0, 1, 200);
+    card.Setup(0, 1, 0.06F);
+    EXPECT_EQ(rect.LocalScale(), engine::Vector3::zero);
+    Tweens(0.05F);
+    EXPECT_EQ(rect.LocalScale(), engine::Vector3::zero) << "still waiting for its delay";
+    Tweens(0.45F);
+    EXPECT_EQ(rect.LocalScale(), engine::Vector3::one);
+    EXPECT_EQ(rect.SizeDelta(), engine::Vector2(300.0F, 160.0F));
+
+    flights.hold = true;
+    int over = 0;
+    card.OnDisappearAnimationOver.Subscribe([&](GarageObjectiveWidget&) { ++over; });
+    card.claimButton->OnClick.Raise();
+    ASSERT_EQ(flights.shown.size(), 1U);
+    const SpriteFlightData& gears = flights.shown[0];
+    EXPECT_EQ(gears.solidAmount, 2) << "the objective's reward";
+    EXPECT_EQ(gears.flightType, FlightType::FromUI);
+    EXPECT_EQ(gears.sprite, "Sprites/UI/Gear");
+    EXPECT_EQ(gears.spawnPosition, card.claimButtonGearsRectTransform->Position());
+    Tweens(0.15F);
+    EXPECT_FLOAT_EQ(rect.SizeDelta().y, 0.0F);
+    EXPECT_FLOAT_EQ(rect.SizeDelta().x, 300.0F);
+    EXPECT_EQ(rect.LocalScale(), engine::Vector3(0.6F, 0.0F, 0.0F));
+    EXPECT_FLOAT_EQ(card.animationComponent->elementCanvasGroup->Alpha(), 0.0F);
+    EXPECT_EQ(over, 0) << "the gears are still flying";
+    gears.onEnd();
+    EXPECT_EQ(over, 1);
+
+    // Back from the pool, the card opens at its full size again.
+    card.Setup(0, 0, 0.0F);
+    Tweens(0.45F);
+    EXPECT_EQ(rect.SizeDelta(), engine::Vector2(300.0F, 160.0F));
+    EXPECT_FLOAT_EQ(card.animationComponent->elementCanvasGroup->Alpha(), 1.0F);
 }
 
 TEST_F(GarageCards, OffersCarryTheObjectivesAdIdentifiers) {
@@ -313,6 +382,62 @@ TEST_F(GarageDialogs, ClosingAtLevelOneOffersTheGarageOfferLater) {
     ASSERT_EQ(routines.delays.size(), 1U);
     routines.RunDelays();
     EXPECT_EQ(offers.shown, 1);
+}
+
+// The objectives scroll to the focused card, which flashes after 0.7 s; a claimed objective has
+// no card to focus.
+TEST_F(GarageDialogs, FocusOnScrollsToTheCardAndHighlightsIt) {
+    engine::RectTransform& view =
+        scene.AddRect("Scroll", garage->GetComponent<engine::RectTransform>());
+    view.SetSizeDelta({300.0F, 400.0F});
+    garage->scrollRect = view.gameObject()->AddComponent<engine::ScrollRect>();
+    garage->objectivesContent = &scene.AddRect("Content", &view);
+    garage->scrollCurve = engine::AnimationCurve::Linear(0.0F, 0.0F, 1.0F, 1.0F);
+    rig.Claimed(0, 1);
+    Open();
+    ASSERT_EQ(garage->ObjectiveWidgets().size(), 2U);
+    GarageObjectiveWidget& third = *garage->ObjectiveWidgets()[1];
+    third.transform()->SetLocalPosition({0.0F, -900.0F, 0.0F});
+    Tweens(0.5F);  // the cards have opened
+
+    garage->FocusOn(1);
+    routines.RunNextFrame();
+    Tweens(1.5F);
+    EXPECT_FLOAT_EQ(garage->objectivesContent->AnchoredPosition().y, 0.0F) << "claimed: no card";
+    EXPECT_FALSE(third.glowImage->gameObject()->ActiveSelf());
+
+    garage->FocusOn(2);
+    EXPECT_FLOAT_EQ(garage->objectivesContent->AnchoredPosition().y, 0.0F) << "next frame";
+    routines.RunNextFrame();
+    Tweens(0.8F);
+    EXPECT_TRUE(third.glowImage->gameObject()->ActiveSelf());
+    EXPECT_GT(third.glowImage->GetColor().a, 0.0F);
+    EXPECT_GT(third.outlineImage->GetColor().a, third.glowImage->GetColor().a);
+    Tweens(0.7F);
+    EXPECT_FLOAT_EQ(garage->objectivesContent->AnchoredPosition().y, 700.0F)
+        << "the card in the middle of the 400 high view";
+    EXPECT_FLOAT_EQ(third.glowImage->GetColor().a, 0.0F);
+}
+
+// The garage as the expedition map opens it: the close callback answers the first close only;
+// a scene without the garage logs it and gives control back at once.
+TEST_F(GarageDialogs, TheMapsGarageRequestOpensTheGarageAndHearsItsFirstClose) {
+    UIManagerProvider provider;
+    provider.UIManager = &ui;
+    game::GarageDialogs dialogs(provider);
+    int closes = 0;
+    dialogs.OpenGarageDialog([&] { ++closes; });
+    EXPECT_TRUE(garage->IsActive());
+    garage->Close();
+    EXPECT_EQ(closes, 1);
+    garage->Open();
+    garage->Close();
+    EXPECT_EQ(closes, 1);
+
+    provider.UIManager = nullptr;
+    dialogs.OpenGarageDialog([&] { ++closes; });
+    EXPECT_EQ(closes, 2);
+    EXPECT_TRUE(rig.log.Contains(engine::LogLevel::Error, "The scene has no GarageDialog"));
 }
 
 TEST_F(GarageDialogs, TheTruckDialogNamesTheNewZoneAndAFirstZoneHasNoReminder) {

@@ -12,9 +12,11 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/schema/TypeRegistry.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTestScene.h"
 #include "foundation/contracts/audiofx/IObjectiveFlash.h"
+#include "foundation/contracts/audiofx/ISpriteFlight.h"
 #include "foundation/contracts/liveops/IPremiumFacade.h"
 #include "foundation/contracts/shop/IPaidSkipDialogs.h"
 #include "foundation/scenes/ISceneService.h"
@@ -120,6 +122,19 @@ public:
     std::vector<PaidGetResourceRequest> gets;
 };
 
+// Sprite flights as they are asked for; each lands at once unless the test holds them.
+class Flights : public ISpriteFlight {
+public:
+    void Show(SpriteFlightData data) override {
+        shown.push_back(data);
+        if (!hold && data.onEnd) {
+            data.onEnd();
+        }
+    }
+    std::vector<SpriteFlightData> shown;
+    bool hold = false;
+};
+
 // The garage services of GarageRig inside a UI scene whose container injects the truck, the
 // cards and the dialogs.
 class GarageScene : public ::testing::Test {
@@ -140,6 +155,7 @@ protected:
         c.Bind<IAnalyticsService>().To<Analytics>().FromInstance(rig.analytics);
         c.Bind<IUIManager>().To<game::testing::FakeUiManager>().FromInstance(ui);
         c.Bind<ISounds>().To<game::testing::FakeSounds>().FromInstance(sounds);
+        c.Bind<ISpriteFlight>().To<Flights>().FromInstance(flights);
         c.Build();
         assets.instantiator = &container.Instantiator();
     }
@@ -163,6 +179,12 @@ protected:
     void Frames(int count, float dt = 1.0F / 60.0F) {
         test_support::RunWorldFrames(scene.GetWorld(), count, dt);
     }
+    // Unscaled time for the tweens, which the world frames above leave alone.
+    static void Tweens(float seconds) {
+        for (float left = seconds; left > 0.0F; left -= 0.02F) {
+            engine::TweenManager::Current().Update(0.02F, 0.02F);
+        }
+    }
 
     GarageRig rig;
     engine::UiTestScene scene;
@@ -173,6 +195,7 @@ protected:
     test_support::FakeSceneService scenes;
     PaidDialogs paid;
     Premium premium;
+    Flights flights;
     engine::DiContainer container{scene.GetWorld()};
 };
 
