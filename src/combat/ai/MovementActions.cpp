@@ -193,8 +193,13 @@ TaskStatus RotateTowardsTargetNode::OnUpdate() {
     }
     engine::Transform& self = *transform();
     const engine::Vector3 goal = target->GetTransform()->Position();
+    // The turn is about the vertical axis only, so the facing is measured on the ground: a
+    // target above or below would otherwise stay more than 10 degrees off however it turns.
     const float angle = engine::Mathf::Clamp(
-        engine::Vector3::Angle(self.Forward(), goal - self.Position()), 4.0F, 360.0F);
+        engine::Vector3::Angle(
+            engine::Vector3::ProjectOnPlane(self.Forward(), engine::Vector3::up),
+            engine::Vector3::ProjectOnPlane(goal - self.Position(), engine::Vector3::up)),
+        4.0F, 360.0F);
     Helper::LookAtLerp(self, goal, kTurnRate * engine::Time::DeltaTime());
     if (angle <= kFacingAngle) {
         return TaskStatus::Success;

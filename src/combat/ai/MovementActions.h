@@ -98,8 +98,8 @@ private:
     engine::Vector3 destination_;
 };
 
-// Turns towards the target at 250 degrees a second until it is at most 10 degrees off, or
-// until the target is within 0.5 m; fails without a target.
+// Turns towards the target at 250 degrees a second until it is at most 10 degrees off on the
+// ground plane, or until the target is within 0.5 m; fails without a target.
 class RotateTowardsTargetNode final : public engine::behaviour::Action {
 public:
     static constexpr float kTurnRate = 250.0F;

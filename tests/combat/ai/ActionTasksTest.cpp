@@ -164,6 +164,31 @@ TEST_F(ActionTasks, TurningTowardsATargetThirtyDegreesOffTakesAboutFourPointTwoD
     EXPECT_LE(angles[angles.size() - 2], 10.0F);
 }
 
+// The turn is about the vertical axis, so a target above or below (a crowd pushed up onto
+// each other) ends the turn once faced on the ground; it must not keep the enemy turning.
+TEST_F(ActionTasks, TurningTowardsATargetAboveOrBelowEndsOnceFacedOnTheGround) {
+    struct Case {
+        float degreesOff;
+        float height;
+        int mostFrames;
+    };
+    for (const Case& c : {Case{0.0F, 1.0F, 1}, Case{0.0F, -0.6F, 1}, Case{60.0F, 1.5F, 15}}) {
+        SCOPED_TRACE(::testing::Message() << c.degreesOff << " degrees off, " << c.height << " up");
+        engine::GameObject& enemy =
+            Enemy<engine::PathFollower, AINavigation, Combat>(Single(RotateTowardsTargetNode{}));
+        const float radians = c.degreesOff * engine::Mathf::Deg2Rad;
+        ActorHealth& target =
+            Target(Team::Player, {2.0F * std::sin(radians), c.height, 2.0F * std::cos(radians)});
+        enemy.GetComponent<Combat>()->SetTarget(&target);
+        const int frames = RunToEnd(enemy, 1.0F / 60.0F, 120);
+        EXPECT_GE(frames, 1);
+        EXPECT_LE(frames, c.mostFrames);
+        EXPECT_EQ(TreeOf(enemy).Tree()->Status(), TaskStatus::Success);
+        enemy.Destroy();
+        target.gameObject()->Destroy();
+    }
+}
+
 TEST_F(ActionTasks, NotifyingAlertsTheNeighboursOnlyTheFirstTime) {
     engine::GameObject& enemy = Enemy<Combat>(Single(NotifyNode{}));
     ActorHealth& target = Target(Team::Player, {0.0F, 0.0F, 3.0F});
