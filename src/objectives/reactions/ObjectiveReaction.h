@@ -26,6 +26,8 @@ public:
 protected:
     bool Completed(const std::string& objectiveId) const;
     IObjectiveSystem* Objectives() const { return objectives_; }
+    // Ends every subscription for good, before the scene change would.
+    void StopListening();
 
 private:
     virtual void Constructed() {}
