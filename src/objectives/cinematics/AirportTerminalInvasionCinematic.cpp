@@ -8,7 +8,7 @@
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -173,7 +173,7 @@ engine::Routine AirportTerminalInvasionCinematic::Invasion(Delays delays) {
 }
 
 void AirportTerminalInvasionCinematic::BurstDoors() {
-    if (engine::Renderer* renderer = tankRenderer.Get()) {
+    if (engine::MeshRenderer* renderer = tankRenderer.Get()) {
         // Only this renderer's look changes; the shared material stays as it is.
         engine::MaterialPropertyBlock block;
         renderer->GetPropertyBlock(block);

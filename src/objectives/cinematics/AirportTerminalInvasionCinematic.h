@@ -16,7 +16,7 @@
 
 namespace engine {
 class AnimationPlayer;
-class Renderer;
+class MeshRenderer;
 class Transform;
 struct Texture;
 }  // namespace engine
@@ -63,7 +63,7 @@ public:
     engine::Ref<engine::GameObject> doors;
     engine::Ref<engine::AnimationPlayer> doorsAnimationPlayer;
     engine::AssetRef<engine::AnimationClip> invasionClip;
-    engine::Ref<engine::Renderer> tankRenderer;
+    engine::Ref<engine::MeshRenderer> tankRenderer;
     engine::AssetRef<engine::Texture> tankTexture;
     std::vector<engine::Ref<engine::Transform>> walkerSpawnPoints;
     std::vector<engine::Ref<engine::Transform>> tanksSpawnPoints;
