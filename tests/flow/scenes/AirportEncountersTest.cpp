@@ -97,6 +97,19 @@ protected:
     bool Checkpoint(const char* id) {
         return Project<ICheckpointService>().IsCheckpointCompleted(id);
     }
+    // The errors logged about the fixture's objects, one line each.
+    std::string Errors() const {
+        std::string errors;
+        for (const engine::LogEntry& entry : log.Entries()) {
+            const bool ours = entry.message.find("Airport") != std::string::npos ||
+                              entry.message.find("Terminal") != std::string::npos ||
+                              entry.message.find("Staff") != std::string::npos;
+            if (entry.level == engine::LogLevel::Error && ours) {
+                errors += entry.message + "\n";
+            }
+        }
+        return errors;
+    }
     const engine::AnimationState* DoorState(const char* object) {
         auto* player = Object(object)->GetComponent<engine::AnimationPlayer>();
         return player != nullptr ? player->CurrentState() : nullptr;
@@ -158,6 +171,7 @@ TEST_F(AirportEncounters, TheInvasionObjectivesCompletionRunsTheInvasionInItsOrd
     EXPECT_TRUE(SceneUi().IsUiInteractable());
     EXPECT_FALSE(Object("Barricade")->ActiveSelf());
     EXPECT_TRUE(Object("OpenHall")->ActiveSelf());
+    EXPECT_EQ(Errors(), "");
 }
 
 TEST_F(AirportEncounters, ALoadWithTheInvasionCutShortReplaysItWithTheShorterPanDelay) {
@@ -186,6 +200,7 @@ TEST_F(AirportEncounters, ALoadWithTheInvasionCutShortReplaysItWithTheShorterPan
     EXPECT_FALSE(Object("BrokenDoors")->ActiveSelf());
     Frames(60 * 4);
     EXPECT_TRUE(Alive().empty()) << "nothing replays";
+    EXPECT_EQ(Errors(), "");
 }
 
 TEST_F(AirportEncounters, TheStaffDoorBreaksForEachZombieAndTheFirstKillMarksItShown) {
@@ -242,6 +257,7 @@ TEST_F(AirportEncounters, TheStaffDoorBreaksForEachZombieAndTheFirstKillMarksItS
     const engine::AnimationState* state = DoorState("Door");
     ASSERT_NE(state, nullptr);
     EXPECT_FLOAT_EQ(state->NormalizedTime(), 1.0F) << "the door stands broken";
+    EXPECT_EQ(Errors(), "");
 }
 
 }  // namespace
