@@ -249,13 +249,18 @@ engine::Routine AirportTerminalInvasionCinematic::SpawnZombie(
 void AirportTerminalInvasionCinematic::OnSceneChangeStarted() {
     completed_ = {};
     sceneChangeStarted_ = {};
-    if (running_) {
-        // The checkpoint stays open, so the next load plays the invasion again.
-        StopAllRoutines();
-        running_ = false;
-        input_->Toggle(true);
-        input_->ResetInput();
+    StopAllRoutines();
+    EndCutShort();
+}
+
+void AirportTerminalInvasionCinematic::EndCutShort() {
+    if (!running_) {
+        return;
     }
+    // The checkpoint stays open, so the next load plays the invasion again.
+    running_ = false;
+    input_->Toggle(true);
+    input_->ResetInput();
 }
 
 }  // namespace game

@@ -85,6 +85,8 @@ public:
 
 protected:
     void OnEnable() override;
+    // A run cut short by deactivation gives input back; the checkpoint stays open.
+    void OnDisable() override { EndCutShort(); }
 
 private:
     void OnObjectiveCompleted(Objective& objective);
@@ -94,6 +96,7 @@ private:
     void BurstDoors();
     void SetUiActive(bool active);
     void OnSceneChangeStarted();
+    void EndCutShort();
 
     ISceneService* scenes_ = nullptr;
     UIManagerProvider* ui_ = nullptr;

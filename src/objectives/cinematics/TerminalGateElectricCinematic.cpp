@@ -56,7 +56,17 @@ void TerminalGateElectricCinematic::Construct(ITapAnimationService& tapAnimation
     ui_ = &ui;
     input_ = &input;
     sounds_ = &sounds;
-    StartRoutine(PrepareZombie());
+    if (IsActiveAndEnabled()) {
+        OnEnable();
+    }
+}
+
+void TerminalGateElectricCinematic::OnEnable() {
+    // Made once, as the gate first runs: a routine needs an active object.
+    if (enemies_ != nullptr && !preparing_) {
+        preparing_ = true;
+        StartRoutine(PrepareZombie());
+    }
 }
 
 void TerminalGateElectricCinematic::OnDestroy() {

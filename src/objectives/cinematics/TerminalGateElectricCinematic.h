@@ -63,6 +63,7 @@ public:
     void CancelTapAnimationSequence();
 
 protected:
+    void OnEnable() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -81,6 +82,7 @@ private:
     IInputService* input_ = nullptr;
     ISounds* sounds_ = nullptr;
     bool isCompleted_ = false;
+    bool preparing_ = false;
     engine::Ref<ActorEnemy> enemy_;
     engine::AnimationState* invasionState_ = nullptr;  // owned by the animation player
     unsigned invasionPlay_ = 0;
