@@ -33,6 +33,7 @@
 #include "objectives/reactions/DisableObjectsOnObjectiveCompleted.h"
 #include "objectives/reactions/EnableObjectWhileObjectiveActive.h"
 #include "objectives/reactions/EnableObjectsOnObjectiveCompleted.h"
+#include "objectives/reactions/ObjectEnablerOnNpcSequenceCompleted.h"
 #include "objectives/reactions/PilotMapHandler.h"
 #include "objectives/reactions/PlayMultipleAnimationsOnCompletedObjective.h"
 #include "objectives/reactions/PlaySingleAnimationAction.h"
@@ -86,6 +87,7 @@ void RegisterObjectiveTypes(engine::TypeRegistry& types) {
     types.Register<PlayMultipleAnimationsOnCompletedObjective>(
         "PlayMultipleAnimationsOnCompletedObjective");
     types.Register<SetPositionIfObjectiveCompleted>("SetPositionIfObjectiveCompleted");
+    types.Register<ObjectEnablerOnNpcSequenceCompleted>("ObjectEnablerOnNpcSequenceCompleted");
     types.Register<PlaySingleAnimationAction>("PlaySingleAnimationAction");
     types.Register<CinematicsTrigger>("CinematicsTrigger");
     types.Register<ResourceDeathCinematicsTrigger>("ResourceDeathCinematicsTrigger");

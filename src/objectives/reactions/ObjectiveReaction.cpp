@@ -27,6 +27,7 @@ void ObjectiveReaction::StopListening() {
     completed_ = {};
     displayChanged_ = {};
     sceneChangeStarted_ = {};
+    OnStopListening();
 }
 
 bool ObjectiveReaction::Completed(const std::string& objectiveId) const {

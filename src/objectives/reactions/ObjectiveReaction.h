@@ -33,6 +33,8 @@ private:
     virtual void Constructed() {}
     virtual void OnObjectiveCompleted(Objective&) {}
     virtual void OnDisplayObjectiveChanged() {}
+    // Subscriptions of a member's own end with the base's.
+    virtual void OnStopListening() {}
 
     IObjectiveSystem* objectives_ = nullptr;
     engine::ScopedSubscription completed_;

@@ -5,6 +5,7 @@
 
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/scene/Transform.h"
+#include "foundation/contracts/hub/INpcSequenceElement.h"
 #include "foundation/utils/SceneInstance.h"
 #include "objectives/ObjectiveSceneFixture.h"
 #include "objectives/cinematics/Cinematic.h"
@@ -12,6 +13,7 @@
 #include "objectives/reactions/DisableObjectsOnObjectiveCompleted.h"
 #include "objectives/reactions/EnableObjectWhileObjectiveActive.h"
 #include "objectives/reactions/EnableObjectsOnObjectiveCompleted.h"
+#include "objectives/reactions/ObjectEnablerOnNpcSequenceCompleted.h"
 #include "objectives/reactions/PilotMapHandler.h"
 #include "objectives/reactions/PlayMultipleAnimationsOnCompletedObjective.h"
 #include "objectives/reactions/PlaySingleAnimationAction.h"
@@ -336,6 +338,57 @@ TEST_F(Reactions, ThePlayerIsHiddenWhileItsCinematicPlays) {
     EXPECT_TRUE(playerObject->ActiveSelf());
     SceneInstance<PlayerBehaviour>::Clear(player);
     root->Destroy();
+}
+
+// A stand point whose NPC arrives when the test says; it counts how often it is asked.
+class FakeNpcElement : public engine::Component, public INpcSequenceElement {
+public:
+    bool TargetReached() const override {
+        ++asked;
+        return reached;
+    }
+    engine::Event<>& OnTargetReached() override { return targetReached; }
+    bool reached = false;
+    mutable int asked = 0;
+    engine::Event<> targetReached;
+};
+
+TEST_F(Reactions, TheNpcEnablerWaitsForTheObjectiveAndTheNpcAtItsPoint) {
+    FakeNpcElement* element = nullptr;
+    engine::GameObject* shown = nullptr;
+    auto place = [&] {
+        Construct([&] {
+            AddRegistry({&AddObjective(kGate, kGate)});
+            element = Prop("StandPoint")->AddComponent<FakeNpcElement>();
+            shown = Prop("Shown");
+            auto* enabler = Prop("Enabler")->AddComponent<ObjectEnablerOnNpcSequenceCompleted>();
+            enabler->requiredNpcSequence = element;
+            enabler->requiredObjectiveId = kGate;
+            enabler->activeObjects = {shown};
+        });
+    };
+    place();
+    EXPECT_FALSE(shown->ActiveSelf());
+    element->reached = true;
+    element->targetReached.Raise();
+    EXPECT_FALSE(shown->ActiveSelf()) << "the objective is still open";
+    EXPECT_EQ(element->asked, 0) << "the NPC is asked only once the objective is done";
+    Refresh();
+    system().GetCurrentObjective()->CompleteObjective();
+    EXPECT_TRUE(shown->ActiveSelf());
+    element->reached = false;
+    element->targetReached.Raise();
+    EXPECT_FALSE(shown->ActiveSelf());
+    Leave();
+    element->reached = true;
+    element->targetReached.Raise();
+    EXPECT_FALSE(shown->ActiveSelf()) << "the scene change ends its subscriptions";
+
+    place();
+    EXPECT_FALSE(shown->ActiveSelf()) << "loaded done, the NPC not there yet";
+    element->reached = true;
+    element->targetReached.Raise();
+    EXPECT_TRUE(shown->ActiveSelf());
 }
 
 }  // namespace
