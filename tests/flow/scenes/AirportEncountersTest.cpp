@@ -137,6 +137,7 @@ TEST_F(AirportEncounters, TheInvasionObjectivesCompletionRunsTheInvasionInItsOrd
     float watched = -1.0F;
     std::vector<ActorEnemy*> seen;
     std::vector<EnemyType> order;
+    bool panned = false;
     for (int frame = 1; frame <= 60 * 6 && watched < 0.0F; ++frame) {
         Frames(1);
         const float at = static_cast<float>(frame) * kFrame;
@@ -147,6 +148,7 @@ TEST_F(AirportEncounters, TheInvasionObjectivesCompletionRunsTheInvasionInItsOrd
         if (burst < 0.0F && DoorState("BrokenDoors") != nullptr) {
             burst = at;
         }
+        panned = panned || Project<ICinematicsService>().IsCameraPanning();
         for (ActorEnemy* enemy : Alive()) {
             if (std::find(seen.begin(), seen.end(), enemy) == seen.end()) {
                 seen.push_back(enemy);
@@ -161,6 +163,7 @@ TEST_F(AirportEncounters, TheInvasionObjectivesCompletionRunsTheInvasionInItsOrd
         }
     }
     EXPECT_NEAR(doorsShown, 0.3F, 2 * kFrame) << "doors and the pan after 0.3 s";
+    EXPECT_TRUE(panned) << "the camera pans to the doors";
     EXPECT_NEAR(burst, 1.2F, 2 * kFrame) << "the burst 0.9 s later";
     EXPECT_GE(zombies, 3.2F - 2 * kFrame) << "the zombies 2 s after the burst";
     ASSERT_GT(watched, 0.0F) << "the checkpoint once the last is in place";
