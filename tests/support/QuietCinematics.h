@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/di/Declarations.h"
@@ -11,30 +12,34 @@
 
 namespace test_support {
 
-// Cinematics that play nothing: plays are kept and answered with `acceptPlays` (then
-// `onPlay` runs), pans are only counted (objective pans by the objective's GUID), and the
+// Cinematics that play nothing: plays are kept with their completion callbacks and answered
+// with `acceptPlays` (then `onPlay` runs), pans are only recorded (objective pans by the
+// objective's GUID, scene-object pans by target), `showing` is what it reports, and the
 // events are there for tests to raise.
 class QuietCinematics : public game::ICinematicsService, public game::ICinematicEvents {
 public:
     using Contracts =
         engine::Contracts<game::ICinematicsService, game::ICinematicState, game::ICinematicEvents>;
 
-    bool Play(game::Cinematic* cinematic, std::function<void()>, bool) override {
+    bool Play(game::Cinematic* cinematic, std::function<void()> onCompleted, bool) override {
         plays.push_back(cinematic);
+        completions.push_back(std::move(onCompleted));
         if (acceptPlays && onPlay) {
             onPlay();
         }
         return acceptPlays;
     }
-    bool IsShowingCinematic() const override { return false; }
+    bool IsShowingCinematic() const override { return showing; }
     bool IsCameraPanning() const override { return false; }
     bool IgnoreCameraOffsetArea() const override { return false; }
     void PlayObjectiveCameraPan(game::ICameraBehaviour*, game::Objective& objective,
                                 const game::CameraFollowTargetConfig&) override {
         objectivePans.push_back(objective.Id());
     }
-    void PlayCameraPan(game::ICameraBehaviour*, engine::Transform&,
-                       const game::CameraFollowTargetConfig&) override {}
+    void PlayCameraPan(game::ICameraBehaviour*, engine::Transform& target,
+                       const game::CameraFollowTargetConfig&) override {
+        pans.push_back(&target);
+    }
     void PlayCameraPan(game::ICameraBehaviour*, const engine::Vector3&,
                        const game::CameraFollowTargetConfig&, std::function<void()>,
                        bool) override {}
@@ -50,6 +55,9 @@ public:
     engine::Event<>& OnIntroCinematicEnd() override { return introEnd; }
 
     std::vector<game::Cinematic*> plays;
+    std::vector<std::function<void()>> completions;  // each play's, in order
+    bool showing = false;
+    std::vector<engine::Transform*> pans;  // of the scene-object form
     bool acceptPlays = false;
     std::function<void()> onPlay;
     std::vector<std::string> objectivePans;

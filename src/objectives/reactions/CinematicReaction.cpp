@@ -6,6 +6,7 @@
 #include "foundation/scenes/ISceneService.h"
 #include "objectives/cinematics/Cinematic.h"
 #include "objectives/cinematics/ICinematicsService.h"
+#include "player/behaviour/PlayerBehaviour.h"
 
 namespace game {
 
@@ -51,6 +52,30 @@ void SwitchObjectsStateOnCinematicEnd::Describe(
 void SwitchObjectsStateOnCinematicEnd::OnCinematicEnd() {
     SetObjectsActive(objectsToEnable, true);
     SetObjectsActive(objectsToDisable, false);
+}
+
+void CinematicObjectsHandler::Describe(engine::Schema<CinematicObjectsHandler>& s) {
+    s.Base<CinematicReaction>();
+    s.Field("disabledObjectsDuringCinematic",
+            &CinematicObjectsHandler::disabledObjectsDuringCinematic);
+}
+
+void DisablePlayerWhileCinematicActive::Describe(
+    engine::Schema<DisablePlayerWhileCinematicActive>& s) {
+    s.Base<CinematicReaction>();
+}
+
+void DisablePlayerWhileCinematicActive::OnCinematicStart() {
+    if (PlayerBehaviour* player = PlayerBehaviour::Instance()) {
+        player->gameObject()->SetActive(false);
+    }
+}
+
+void DisablePlayerWhileCinematicActive::OnCinematicEnd() {
+    if (PlayerBehaviour* player = PlayerBehaviour::Instance()) {
+        player->gameObject()->SetActive(true);
+        player->Movement().PlayIdleAnimation();
+    }
 }
 
 }  // namespace game

@@ -61,4 +61,26 @@ private:
     void OnCinematicEnd() override;
 };
 
+// The handler form of the same switch: its objects are off while its cinematic plays.
+class CinematicObjectsHandler : public CinematicReaction {
+public:
+    std::vector<engine::Ref<engine::GameObject>> disabledObjectsDuringCinematic;
+
+    static void Describe(engine::Schema<CinematicObjectsHandler>& s);
+
+private:
+    void OnCinematicStart() override { SetObjectsActive(disabledObjectsDuringCinematic, false); }
+    void OnCinematicEnd() override { SetObjectsActive(disabledObjectsDuringCinematic, true); }
+};
+
+// The player is hidden while its cinematic plays and comes back in its idle pose.
+class DisablePlayerWhileCinematicActive : public CinematicReaction {
+public:
+    static void Describe(engine::Schema<DisablePlayerWhileCinematicActive>& s);
+
+private:
+    void OnCinematicStart() override;
+    void OnCinematicEnd() override;
+};
+
 }  // namespace game

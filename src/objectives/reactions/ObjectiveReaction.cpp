@@ -18,12 +18,16 @@ void ObjectiveReaction::Construct(IObjectiveSystem& objectives, ISceneService& s
                                             [this](Objective& o) { OnObjectiveCompleted(o); });
     displayChanged_ = engine::ScopedSubscription(objectives.OnDisplayObjectiveChanged(),
                                                  [this] { OnDisplayObjectiveChanged(); });
-    sceneChangeStarted_ = engine::ScopedSubscription(scenes.OnSceneChangeStarted(), [this] {
-        completed_ = {};
-        displayChanged_ = {};
-        sceneChangeStarted_ = {};
-    });
+    sceneChangeStarted_ =
+        engine::ScopedSubscription(scenes.OnSceneChangeStarted(), [this] { StopListening(); });
     Constructed();
+}
+
+void ObjectiveReaction::StopListening() {
+    completed_ = {};
+    displayChanged_ = {};
+    sceneChangeStarted_ = {};
+    OnStopListening();
 }
 
 bool ObjectiveReaction::Completed(const std::string& objectiveId) const {

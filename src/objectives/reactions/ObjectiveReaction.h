@@ -26,11 +26,15 @@ public:
 protected:
     bool Completed(const std::string& objectiveId) const;
     IObjectiveSystem* Objectives() const { return objectives_; }
+    // Ends every subscription for good, before the scene change would.
+    void StopListening();
 
 private:
     virtual void Constructed() {}
     virtual void OnObjectiveCompleted(Objective&) {}
     virtual void OnDisplayObjectiveChanged() {}
+    // Subscriptions of a member's own end with the base's.
+    virtual void OnStopListening() {}
 
     IObjectiveSystem* objectives_ = nullptr;
     engine::ScopedSubscription completed_;

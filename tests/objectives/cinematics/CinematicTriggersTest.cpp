@@ -5,6 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/animation/AnimationPlayer.h"
+#include "engine/animation/ClipPlayOnEnable.h"
+#include "engine/camera/Camera.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
@@ -16,11 +19,18 @@
 #include "objectives/ObjectiveSceneFixture.h"
 #include "objectives/cinematics/CheckpointCompletedCinematicTrigger.h"
 #include "objectives/cinematics/Cinematic.h"
+#include "objectives/cinematics/CinematicsTrigger.h"
+#include "objectives/cinematics/DisableCameraLogic.h"
 #include "objectives/cinematics/LoadSceneAfterCinematic.h"
 #include "objectives/cinematics/ObjectiveCompletedCinematicTrigger.h"
+#include "objectives/cinematics/ObjectsActivatorStateHandler.h"
+#include "objectives/cinematics/ShowCinematicOnObjective.h"
+#include "objectives/cinematics/TeleportPlayerOnCinematicStart.h"
+#include "objectives/reactions/CinematicReaction.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "support/WorldFrames.h"
 #include "ui/UiFixture.h"
+#include "ui/popups/ModularPopupGameObjectsActivator.h"
 
 namespace objectives_test {
 namespace {
@@ -33,9 +43,11 @@ class PopupUi : public game::testing::FakeUiManager {
 public:
     using FakeUiManager::FakeUiManager;
     bool AnyPopupDialogOpen() const override { return popupOpen; }
+    bool AnyFullScreenDialogOpen() const override { return fullScreenOpen; }
     void Hide(bool) override { ++hides; }
     void Show(bool) override { ++shows; }
     bool popupOpen = false;
+    bool fullScreenOpen = false;
     int hides = 0;
     int shows = 0;
 };
@@ -115,6 +127,13 @@ protected:
         player_ = object->AddComponent<PlayerBehaviour>();
         SceneInstance<PlayerBehaviour>::Set(player_);
         return *object->AddComponent<engine::BoxCollider>();
+    }
+    PlayerBehaviour* Player() const { return player_; }
+    engine::GameObject* Prop(const char* name, bool active = true) {
+        engine::GameObject* object = world.CreateGameObject(name);
+        Placing(*object);
+        object->SetActive(active);
+        return object;
     }
     engine::Collider& AddStranger() {
         return *world.CreateGameObject("Crate")->AddComponent<engine::BoxCollider>();
@@ -281,6 +300,170 @@ TEST_F(CinematicTriggers, TheEndOfItsCinematicLoadsTheIndexedSceneIntoHubPlay) {
         cinematics().cinematicEnd.Raise(*mine);
         EXPECT_EQ(stateMachine.loads.size(), c.scene != nullptr ? 1U : 0U)
             << "a disabled loader stops listening";
+    }
+}
+
+TEST_F(CinematicTriggers, TheTriggerPlaysAfterItsRealDelayAndSwitchesItsObjectsOnAtTheEnd) {
+    CinematicsTrigger* trigger = nullptr;
+    Cinematic* cinematic = nullptr;
+    engine::GameObject* revealed = nullptr;
+    Construct([&] {
+        cinematic = &AddCinematic("Reveal");
+        revealed = Prop("Revealed", false);
+        trigger = Prop("Trigger")->AddComponent<CinematicsTrigger>();
+        trigger->cinematic = cinematic;
+        trigger->enableOnCinematicOver = {{}, revealed};
+    });
+    cinematics().acceptPlays = true;
+    trigger->TriggerCinematic();
+    Frames(8);
+    EXPECT_TRUE(cinematics().plays.empty()) << "the default delay is half a second";
+    Frames(4);
+    ASSERT_THAT(cinematics().plays, ::testing::ElementsAre(cinematic));
+    EXPECT_FALSE(revealed->ActiveSelf());
+    cinematics().completions.front()();
+    EXPECT_TRUE(revealed->ActiveSelf()) << "the missing entry is skipped";
+}
+
+TEST_F(CinematicTriggers, TheZoneStartsItsCinematicOnlyWhileThePlayerIsInDuringItsObjective) {
+    constexpr const char* kZone = "0a3f6b1e-5c2d-4e8f-9a7b-1c2d3e4f5a80";
+    constexpr const char* kEarlier = "0a3f6b1e-5c2d-4e8f-9a7b-1c2d3e4f5a81";
+    engine::Collider& playerBody = AddPlayer();
+    Objective* earlier = nullptr;
+    Cinematic* cinematic = nullptr;
+    ShowCinematicOnObjective* zone = nullptr;
+    Construct([&] {
+        earlier = &AddObjective("Earlier", kEarlier);
+        Objective& mine = AddObjective("Zone", kZone);
+        AddRegistry({earlier, &mine});
+        cinematic = &AddCinematic("ZoneCinematic");
+        zone = Prop("Zone")->AddComponent<ShowCinematicOnObjective>();
+        zone->objective = kZone;
+        zone->cinematic = cinematic;
+        zone->cinematicStartDelay = 0.2f;
+    });
+    cinematics().acceptPlays = true;
+    cinematics().onPlay = [this] { cinematics().showing = true; };
+    Refresh();
+    auto tickFor = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            zone->Tick();
+            Frames(1);
+        }
+    };
+
+    zone->OnTriggerEnter(AddStranger());
+    EXPECT_FALSE(zone->PlayerInTrigger()) << "only the player counts";
+    zone->OnTriggerEnter(playerBody);
+    tickFor(10);
+    EXPECT_TRUE(cinematics().plays.empty()) << "another objective is current";
+    earlier->CompleteObjective();
+    Refresh();
+    tickFor(10);
+    EXPECT_EQ(cinematics().plays.size(), 1U) << "one start pending at a time, not one a tick";
+    EXPECT_EQ(ui.hides, 1);
+    EXPECT_TRUE(cinematic->gameObject()->ActiveSelf());
+    cinematics().showing = false;
+    tickFor(10);
+    EXPECT_EQ(cinematics().plays.size(), 2U) << "once ended it starts again";
+    cinematics().showing = false;
+    zone->OnTriggerExit(playerBody);
+    tickFor(10);
+    EXPECT_EQ(cinematics().plays.size(), 2U) << "not once the player left";
+}
+
+TEST_F(CinematicTriggers, HandlersFollowOnlyTheirOwnCinematic) {
+    AddPlayer();
+    Cinematic* mine = nullptr;
+    Cinematic* other = nullptr;
+    engine::GameObject* hidden = nullptr;
+    engine::GameObject* target = nullptr;
+    Construct([&] {
+        mine = &AddCinematic("Mine");
+        other = &AddCinematic("Other");
+        hidden = Prop("Hidden");
+        auto* handler = Prop("Handler")->AddComponent<CinematicObjectsHandler>();
+        handler->cinematic = mine;
+        handler->disabledObjectsDuringCinematic = {hidden, {}};
+        target = Prop("Target");
+        target->transform()->SetPosition({4.0f, 0.0f, -2.0f});
+        auto* teleport = Prop("Teleport")->AddComponent<TeleportPlayerOnCinematicStart>();
+        teleport->cinematic = mine;
+        teleport->targetPosition = target->transform();
+    });
+    cinematics().cinematicStart.Raise(*other);
+    EXPECT_TRUE(hidden->ActiveSelf());
+    EXPECT_EQ(Player()->transform()->Position(), engine::Vector3::zero);
+    cinematics().cinematicStart.Raise(*mine);
+    EXPECT_FALSE(hidden->ActiveSelf());
+    EXPECT_EQ(Player()->transform()->Position(), engine::Vector3(4.0f, 0.0f, -2.0f));
+    cinematics().cinematicEnd.Raise(*other);
+    EXPECT_FALSE(hidden->ActiveSelf());
+    cinematics().cinematicEnd.Raise(*mine);
+    EXPECT_TRUE(hidden->ActiveSelf());
+    scenes.started.Raise();
+    cinematics().cinematicStart.Raise(*mine);
+    EXPECT_TRUE(hidden->ActiveSelf()) << "the handler stops at the scene change";
+}
+
+TEST_F(CinematicTriggers, TheSecondaryCameraIsOffWhileACinematicShowsOrAFullScreenDialogIsOpen) {
+    engine::Camera* camera = nullptr;
+    Construct([&] {
+        camera = Prop("SecondCamera")->AddComponent<engine::Camera>();
+        Prop("Logic")->AddComponent<DisableCameraLogic>()->camera = camera;
+    });
+    struct Case {
+        bool showing;
+        bool fullScreen;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {false, false, true}, {true, false, false}, {false, true, false}, {true, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "showing " << c.showing << ", full screen " << c.fullScreen);
+        cinematics().showing = c.showing;
+        ui.fullScreenOpen = c.fullScreen;
+        Frames(1);
+        EXPECT_EQ(camera->Enabled(), c.enabled);
+    }
+}
+
+TEST_F(CinematicTriggers, APopupWhoseObjectiveIsDoneStartsFinished) {
+    constexpr const char* kPopup = "0a3f6b1e-5c2d-4e8f-9a7b-1c2d3e4f5a90";
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = clip->id = "GateOpen";
+    clip->length = 2.0f;
+    for (const bool done : {false, true}) {
+        SCOPED_TRACE(done ? "objective done" : "objective open");
+        if (done) {
+            saves.Completed(MapType::CampHub).push_back(kPopup);
+        }
+        engine::GameObject* opened = nullptr;
+        engine::AnimationPlayer* player = nullptr;
+        engine::ClipPlayOnEnable* animation = nullptr;
+        Construct([&] {
+            opened = Prop("Opened", false);
+            engine::GameObject* popup = Prop("Popup");
+            popup->AddComponent<ModularPopupGameObjectsActivator>()->gameObjectsToEnableOnClick = {
+                opened};
+            engine::GameObject* animated = Prop("Animated", false);
+            player = animated->AddComponent<engine::AnimationPlayer>();
+            animation = animated->AddComponent<engine::ClipPlayOnEnable>();
+            animation->clipTransition.clip =
+                engine::AssetRef<engine::AnimationClip>("GateOpen", clip);
+            auto* handler = popup->AddComponent<ObjectsActivatorStateHandler>();
+            handler->Id = kPopup;
+            handler->soloAnimation = animation;
+        });
+        EXPECT_EQ(opened->ActiveSelf(), done);
+        const engine::AnimationState* state = player->GetState(animation->clipTransition);
+        if (done) {
+            ASSERT_NE(state, nullptr);
+            EXPECT_FLOAT_EQ(state->NormalizedTime(), 1.0f) << "the end pose";
+        } else {
+            EXPECT_EQ(state, nullptr);
+        }
     }
 }
 
