@@ -57,6 +57,28 @@ function(ashcamp_add_modules prefix root include_root)
   target_link_libraries(${prefix}_all INTERFACE ${all})
 endfunction()
 
+# A long test program runs as several ctest entries, each a GoogleTest shard of it, so no single
+# entry runs for long and the shards run in parallel.
+set(ASHCAMP_TEST_SHARDS_test_flow 4)
+
+function(ashcamp_register_test_program name)
+  set(shards 1)
+  if(DEFINED ASHCAMP_TEST_SHARDS_${name})
+    set(shards ${ASHCAMP_TEST_SHARDS_${name}})
+  endif()
+  if(shards EQUAL 1)
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+    return()
+  endif()
+  math(EXPR last "${shards} - 1")
+  foreach(index RANGE ${last})
+    add_test(NAME ${name}_${index} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name}_${index} PROPERTIES TIMEOUT 600
+                         ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+  endforeach()
+endfunction()
+
 # tests/engine/<area>/ tests engine_<area>; tests/<subsystem>/ tests game_<subsystem>;
 # tests/server/ tests the local server; tests/support/ is shared test code.
 function(ashcamp_add_test_modules)
@@ -105,8 +127,7 @@ function(ashcamp_add_test_modules)
     target_link_libraries(${name} PRIVATE ${lib} test_support GTest::gmock_main)
     target_compile_definitions(${name} PRIVATE ASHCAMP_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                                ASHCAMP_BINARY_DIR="${CMAKE_BINARY_DIR}")
-    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-    set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+    ashcamp_register_test_program(${name})
   endforeach()
 endfunction()
 
