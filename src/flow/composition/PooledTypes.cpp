@@ -52,10 +52,6 @@ void Describe(engine::Schema<TrinketsGridWidget>&) {}
 void Describe(engine::Schema<TrinketBonusWidget>&) {}
 void Describe(engine::Schema<TrinketsCostWidget>&) {}
 void Describe(engine::Schema<ExpeditionMapHubInfoWidget>&) {}
-void Describe(engine::Schema<BossDifficultyButtonWidget>&) {}
-void Describe(engine::Schema<BossLimitedResourceRewardWidget>&) {}
-void Describe(engine::Schema<BossLimitedEquipmentRewardWidget>&) {}
-void Describe(engine::Schema<BossAvatarWidget>&) {}
 void Describe(engine::Schema<WireWidget>&) {}
 void Describe(engine::Schema<BattlepassRewardPreviewWidget>&) {}
 void Describe(engine::Schema<FeatureUnlockRequirementCell>&) {}
@@ -99,10 +95,6 @@ void RegisterPooledTypes(engine::TypeRegistry& types) {
     types.Register<TrinketBonusWidget>("TrinketBonusWidget");
     types.Register<TrinketsCostWidget>("TrinketsCostWidget");
     types.Register<ExpeditionMapHubInfoWidget>("ExpeditionMapHubInfoWidget");
-    types.Register<BossDifficultyButtonWidget>("BossDifficultyButtonWidget");
-    types.Register<BossLimitedResourceRewardWidget>("BossLimitedResourceRewardWidget");
-    types.Register<BossLimitedEquipmentRewardWidget>("BossLimitedEquipmentRewardWidget");
-    types.Register<BossAvatarWidget>("BossAvatarWidget");
     types.Register<SingleCollectedItemWidget>("SingleCollectedItemWidget");
     types.Register<WireWidget>("WireWidget");
     types.Register<BattlepassRewardPreviewWidget>("BattlepassRewardPreviewWidget");

@@ -8,6 +8,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "expeditions/IZonesFacade.h"
+#include "expeditions/bosses/ExpeditionBossDifficultyDialog.h"
 #include "expeditions/map/ExpeditionMapDialog.h"
 #include "expeditions/map/MapWarning.h"
 #include "expeditions/map/ShowObject.h"
@@ -231,8 +232,14 @@ void ExpeditionZoneLevelWidget::PlayNotEnoughCombatPowerAnimation() {
 
 void ExpeditionZoneLevelWidget::OnEnterLevelClicked() {
     if (type_ == ExpeditionType::BossFight) {
-        // The boss difficulty dialog is not built yet: the request is logged.
-        engine::log::Info("ExpeditionBossDifficultyDialog.Open(" + EnumText(zoneName_) + ")");
+        auto* bossDialog = uiManager_ != nullptr
+                               ? uiManager_->GetDialog<ExpeditionBossDifficultyDialog>()
+                               : nullptr;
+        if (bossDialog == nullptr) {
+            engine::log::Error("[ExpeditionZoneLevelWidget] No boss difficulty dialog to open");
+            return;
+        }
+        bossDialog->Open(zoneName_).Forget();
         return;
     }
     LevelEntry entry(*inventory_, *paidProducts_, *playerCalculator_, *zonesFacade_);
