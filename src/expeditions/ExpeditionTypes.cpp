@@ -2,6 +2,7 @@
 
 #include "expeditions/ExpeditionUiElements.h"
 #include "expeditions/bosses/BossAvatarWidget.h"
+#include "expeditions/bosses/BossCardWidgets.h"
 #include "expeditions/bosses/BossDifficultyButtonWidget.h"
 #include "expeditions/bosses/BossDifficultySnapScrollView.h"
 #include "expeditions/bosses/BossDifficultyWidget.h"
@@ -81,6 +82,8 @@ void RegisterExpeditionTypes(engine::TypeRegistry& types) {
     types.Register<LastEnemiesWaypoints>("LastEnemiesWaypoints");
     types.Register<ExpeditionBossDifficultyDialog>("ExpeditionBossDifficultyDialog");
     types.Register<BossAvatarWidget>("BossAvatarWidget");
+    types.Register<BossExpeditionAvatarWidget>("BossExpeditionAvatarWidget");
+    types.Register<BossStickersWidget>("BossStickersWidget");
     types.Register<BossDifficultyWidget>("BossDifficultyWidget");
     types.Register<BossDifficultyButtonWidget>("BossDifficultyButtonWidget");
     types.Register<BossDifficultySnapScrollView>("BossDifficultySnapScrollView");

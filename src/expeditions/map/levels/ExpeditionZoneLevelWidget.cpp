@@ -8,6 +8,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "expeditions/IZonesFacade.h"
+#include "expeditions/bosses/BossCardWidgets.h"
 #include "expeditions/bosses/ExpeditionBossDifficultyDialog.h"
 #include "expeditions/map/ExpeditionMapDialog.h"
 #include "expeditions/map/MapWarning.h"
@@ -106,6 +107,14 @@ engine::Task<void> ExpeditionZoneLevelWidget::Setup(ExpeditionZoneName zoneName,
     const bool boss = type == ExpeditionType::BossFight;
     SetShown(bossAvatarObject, boss);
     SetShown(objectiveObject, !boss);
+    if (engine::GameObject* avatar = bossAvatarObject.Get(); avatar != nullptr && boss) {
+        for (auto* portrait : avatar->GetComponentsInChildren<BossExpeditionAvatarWidget>(true)) {
+            portrait->SetupForZone(zoneName).Forget();
+        }
+        for (auto* sticker : avatar->GetComponentsInChildren<BossStickersWidget>(true)) {
+            sticker->Setup(zoneName).Forget();
+        }
+    }
     SetupVisuals();
     if (!boss) {
         co_await AddObjectiveLines();

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "combat/bosses/IBossFacade.h"
+#include "engine/ui/Text.h"
+#include "expeditions/bosses/BossDifficultyButtonWidget.h"
+#include "expeditions/bosses/BossDifficultySnapScrollView.h"
+#include "expeditions/bosses/BossDifficultyWidget.h"
+#include "expeditions/bosses/BossLimitedRewardTiles.h"
+#include "expeditions/bosses/BossLimitedRewardsWidget.h"
+#include "expeditions/bosses/BossRequirementsWidget.h"
+#include "expeditions/bosses/ExpeditionBossDifficultyDialog.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
+#include "persistence/records/ExpeditionsSaveData.h"
+#include "persistence/records/InventorySaveData.h"
+#include "player/core/IPlayerCalculatorFacade.h"
+#include "tests/flow/composition/CompleteHubSave.h"
+#include "tests/flow/composition/RestartableSession.h"
+
+namespace game {
+namespace {
+
+// The camp's boss difficulty dialog for the shipped hotel boss, whose difficulties need 828,
+// 1036 and 1292 combat power. The player has 240 without trinkets; a blue attack trinket adds
+// 400, a green one 100.
+class BossDifficultyInGame : public session_test::RestartableSession {
+protected:
+    BossDifficultyInGame() : RestartableSession("boss-difficulty") {}
+
+    void BootWith(TrinketsRarity rope) {
+        Boot();
+        InventorySaveData inventory;
+        inventory.collectedResources.emplace_back("Gas", 10, false);
+        for (const TrinketType type :
+             {TrinketType::Compass, TrinketType::Rope, TrinketType::Lighter, TrinketType::Bottle,
+              TrinketType::Medkit, TrinketType::Snack}) {
+            TrinketData trinket;
+            trinket.type = type;
+            trinket.rarity = type == TrinketType::Compass ? TrinketsRarity::Blue
+                             : type == TrinketType::Rope  ? rope
+                                                          : TrinketsRarity::None;
+            inventory.trinkets.push_back(trinket);
+        }
+        engine::WriteBatch batch = CompleteHubSave({}, inventory);
+        batch.SetString(ExpeditionsSaveData::Type().Key(),
+                        ExpeditionsSaveData::Type().Write(ExpeditionsSaveData{}));
+        ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
+        RunToHub();
+    }
+    ExpeditionBossDifficultyDialog& OpenDialog() {
+        auto* dialog = session->Project()
+                           ->Resolve<UIManagerProvider>()
+                           .UIManager->GetDialog<ExpeditionBossDifficultyDialog>();
+        if (dialog == nullptr) {
+            throw std::runtime_error("the camp has no boss difficulty dialog");
+        }
+        dialog->Open(ExpeditionZoneName::VacationDistrict).Forget();
+        session->RunUntil([] { return false; }, 30, 1.0F / 60.0F);
+        return *dialog;
+    }
+    IBossFacade& Bosses() { return session->Project()->Resolve<IBossFacade>(); }
+    int CombatPower() {
+        return session->Project()->Resolve<IPlayerCalculatorFacade>().GetTotalCombatPower();
+    }
+};
+
+std::vector<bool> Locks(const BossDifficultyWidget& widget) {
+    std::vector<bool> locks;
+    for (const auto& button : widget.Buttons()) {
+        locks.push_back(button->IsLocked());
+    }
+    return locks;
+}
+
+TEST_F(BossDifficultyInGame, ThePreselectionIsTheHighestDifficultyBelowThePlayersPower) {
+    const struct {
+        TrinketsRarity rope;
+        int power;
+        int selected;
+        std::vector<bool> locks;
+        int closest;
+        int contentSetups;
+        const char* powerText;
+        std::size_t limitedTiles;
+    } cases[] = {
+        // Nothing unlocked: the carousel's start before the first card is ignored.
+        {TrinketsRarity::Green,
+         740,
+         1,
+         {true, true, true},
+         1,
+         1,
+         "<color=red>740</color> / 828",
+         1},
+        // At the opening and at the carousel's start.
+        {TrinketsRarity::Blue,
+         1040,
+         2,
+         {false, false, true},
+         2,
+         2,
+         "<color=green>1040</color> / 1036",
+         2},
+    };
+    for (const auto& c : cases) {
+        BootWith(c.rope);
+        ASSERT_EQ(CombatPower(), c.power);
+        ExpeditionBossDifficultyDialog& dialog = OpenDialog();
+
+        EXPECT_TRUE(dialog.IsActive());
+        EXPECT_EQ(Bosses().CurrentBossType(), EnemyType::HotelBoss);
+        EXPECT_EQ(Bosses().CurrentBossDifficulty(), c.selected);
+        const BossDifficultyWidget& difficulties = *dialog.bossDifficultyWidget.Get();
+        EXPECT_EQ(Locks(difficulties), c.locks);
+        EXPECT_EQ(difficulties.SnapScrollView()->ClosestElementNumber(), c.closest);
+        EXPECT_EQ(dialog.ContentSetups(), c.contentSetups);
+        const BossRequirementsWidget& requirements = *dialog.bossRequirementsWidget.Get();
+        EXPECT_EQ(requirements.combatPowerAmountText->GetText(), c.powerText);
+        EXPECT_EQ(requirements.gasAmountText->GetText(), "<color=green>10</color> / 5");
+        EXPECT_EQ(requirements.bossTicketsAmountText->GetText(), "<color=red>0</color> / 1");
+        const BossLimitedRewardsWidget& limited = *dialog.bossLimitedRewardsWidget.Get();
+        EXPECT_EQ(limited.ResourceTiles().size(), c.limitedTiles)
+            << "only the newer of the two set-ups leaves tiles";
+        EXPECT_EQ(limited.ResourceTiles().front()->Progress().maxAmount, 1);
+
+        dialog.HandleDifficultyIndexChange(2);
+        session->RunUntil([] { return false; }, 10, 1.0F / 60.0F);
+        EXPECT_EQ(Bosses().CurrentBossDifficulty(), 3);
+        EXPECT_EQ(requirements.combatPowerAmountText->GetText(),
+                  "<color=red>" + std::to_string(c.power) + "</color> / 1292");
+        EXPECT_EQ(limited.ResourceTiles().size(), 2U);
+        EXPECT_EQ(limited.EquipmentTiles().size(), 1U);
+        dialog.HandleDifficultyIndexChange(-1);
+        EXPECT_EQ(Bosses().CurrentBossDifficulty(), 3) << "a start before the first is ignored";
+        Stop();
+    }
+}
+
+}  // namespace
+}  // namespace game
