@@ -9,6 +9,7 @@
 #include "expeditions/bosses/BossLimitedRewardTiles.h"
 #include "expeditions/bosses/BossLimitedRewardsWidget.h"
 #include "expeditions/bosses/BossRequirementsWidget.h"
+#include "expeditions/bosses/BossSelectorWidget.h"
 #include "expeditions/bosses/EnterBossFightWidget.h"
 #include "expeditions/bosses/ExpeditionBossDifficultyDialog.h"
 #include "expeditions/bosses/ExpeditionBossTokensAnimation.h"
@@ -84,6 +85,7 @@ void RegisterExpeditionTypes(engine::TypeRegistry& types) {
     types.Register<BossAvatarWidget>("BossAvatarWidget");
     types.Register<BossExpeditionAvatarWidget>("BossExpeditionAvatarWidget");
     types.Register<BossStickersWidget>("BossStickersWidget");
+    types.Register<BossSelectorWidget>("BossSelectorWidget");
     types.Register<BossDifficultyWidget>("BossDifficultyWidget");
     types.Register<BossDifficultyButtonWidget>("BossDifficultyButtonWidget");
     types.Register<BossDifficultySnapScrollView>("BossDifficultySnapScrollView");

@@ -1,20 +1,29 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "combat/bosses/IBossFacade.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "expeditions/bosses/BossAvatarWidget.h"
 #include "expeditions/bosses/BossDifficultyButtonWidget.h"
 #include "expeditions/bosses/BossDifficultySnapScrollView.h"
 #include "expeditions/bosses/BossDifficultyWidget.h"
 #include "expeditions/bosses/BossLimitedRewardTiles.h"
 #include "expeditions/bosses/BossLimitedRewardsWidget.h"
 #include "expeditions/bosses/BossRequirementsWidget.h"
+#include "expeditions/bosses/BossSelectorWidget.h"
 #include "expeditions/bosses/ExpeditionBossDifficultyDialog.h"
+#include "expeditions/bosses/ExpeditionBossTokensWidget.h"
+#include "expeditions/map/ExpeditionMapDialog.h"
+#include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/InventorySaveData.h"
+#include "persistence/records/Resource.h"
 #include "player/core/IPlayerCalculatorFacade.h"
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/RestartableSession.h"
@@ -27,9 +36,13 @@ namespace {
 // 400, a green one 100.
 class BossDifficultyInGame : public session_test::RestartableSession {
 protected:
+    // The shipped zones' level counts.
+    const std::vector<std::pair<ExpeditionZoneName, int>> configsOfZones = {
+        {ExpeditionZoneName::VacationDistrict, 3}, {ExpeditionZoneName::ShoppingMall, 2}};
+
     BossDifficultyInGame() : RestartableSession("boss-difficulty") {}
 
-    void BootWith(TrinketsRarity rope) {
+    void BootWith(TrinketsRarity rope, std::vector<ExpeditionZoneName> completedZones = {}) {
         Boot();
         InventorySaveData inventory;
         inventory.collectedResources.emplace_back("Gas", 10, false);
@@ -44,8 +57,21 @@ protected:
             inventory.trinkets.push_back(trinket);
         }
         engine::WriteBatch batch = CompleteHubSave({}, inventory);
+        ExpeditionsSaveData expeditions;
+        for (const ExpeditionZoneName zone : completedZones) {
+            const auto zoneConfig =
+                std::find_if(configsOfZones.begin(), configsOfZones.end(),
+                             [zone](const auto& entry) { return entry.first == zone; });
+            for (int level = 0; level < zoneConfig->second; ++level) {
+                ExpeditionLevelSaveData record;
+                record.zoneName = zone;
+                record.levelIndex = level;
+                record.isCompleted = true;
+                expeditions.expeditionsData.Add(ExpeditionsDictionary::Key(zone, level), record);
+            }
+        }
         batch.SetString(ExpeditionsSaveData::Type().Key(),
-                        ExpeditionsSaveData::Type().Write(ExpeditionsSaveData{}));
+                        ExpeditionsSaveData::Type().Write(expeditions));
         ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
         RunToHub();
     }
@@ -59,6 +85,16 @@ protected:
         dialog->Open(ExpeditionZoneName::VacationDistrict).Forget();
         session->RunUntil([] { return false; }, 30, 1.0F / 60.0F);
         return *dialog;
+    }
+    IUIManager& Ui() { return *session->Project()->Resolve<UIManagerProvider>().UIManager; }
+    ExpeditionMapDialog& OpenMap() {
+        Ui().OpenDialog<ExpeditionMapDialog>();
+        session->RunUntil([] { return false; }, 60, 1.0F / 60.0F);
+        return *Ui().GetDialog<ExpeditionMapDialog>();
+    }
+    template <typename T>
+    T& On(ExpeditionMapDialog& map) {
+        return *map.gameObject()->GetComponentInChildren<T>(true);
     }
     IBossFacade& Bosses() { return session->Project()->Resolve<IBossFacade>(); }
     int CombatPower() {
@@ -136,6 +172,38 @@ TEST_F(BossDifficultyInGame, ThePreselectionIsTheHighestDifficultyBelowThePlayer
         EXPECT_EQ(Bosses().CurrentBossDifficulty(), 3) << "a start before the first is ignored";
         Stop();
     }
+}
+
+// The shipped game keeps the boss feature locked: the map's counter hides and grants nothing.
+// The selector stays transparent and untouchable until the second zone is complete, then
+// shows the hotel boss, the last of its strip, at minus half its width.
+TEST_F(BossDifficultyInGame, TheMapHidesTheLockedCounterAndShowsTheSelectorAfterTheSecondZone) {
+    BootWith(TrinketsRarity::None, {ExpeditionZoneName::VacationDistrict});
+    ExpeditionMapDialog& map = OpenMap();
+    EXPECT_FALSE(On<ExpeditionBossTokensWidget>(map).gameObject()->ActiveSelf());
+    EXPECT_EQ(session->Project()->Resolve<IInventory>().GetResource("BossToken")->Amount(), 0);
+    BossSelectorWidget& hidden = On<BossSelectorWidget>(map);
+    const auto* group = hidden.GetComponent<engine::CanvasGroup>();
+    EXPECT_EQ(group->Alpha(), 0.0F);
+    EXPECT_FALSE(group->Interactable());
+    EXPECT_TRUE(hidden.Avatars().empty());
+    Stop();
+
+    BootWith(TrinketsRarity::None,
+             {ExpeditionZoneName::VacationDistrict, ExpeditionZoneName::ShoppingMall});
+    ExpeditionMapDialog& open = OpenMap();
+    BossSelectorWidget& selector = On<BossSelectorWidget>(open);
+    EXPECT_EQ(selector.GetComponent<engine::CanvasGroup>()->Alpha(), 1.0F);
+    ASSERT_EQ(selector.Avatars().size(), 1U);
+    EXPECT_EQ(selector.Avatars().front()->GetEnemyType(), EnemyType::HotelBoss);
+    EXPECT_FLOAT_EQ(selector.content->AnchoredPosition().x,
+                    -0.5F * selector.GetRectTransform()->Size().x);
+    BossAvatarWidget* avatar = selector.Avatars().front().Get();
+    open.Close();
+    session->RunUntil([] { return false; }, 60, 1.0F / 60.0F);
+    EXPECT_TRUE(selector.Avatars().empty()) << "handed back when the map closes";
+    EXPECT_FALSE(avatar->gameObject()->ActiveSelf());
+    Stop();
 }
 
 }  // namespace
