@@ -6,6 +6,7 @@
 #include "expeditions/bosses/BossDifficultyButtonWidget.h"
 #include "expeditions/bosses/BossDifficultySnapScrollView.h"
 #include "expeditions/bosses/BossDifficultyWidget.h"
+#include "expeditions/bosses/BossGuaranteedRewardsWidget.h"
 #include "expeditions/bosses/BossLimitedRewardTiles.h"
 #include "expeditions/bosses/BossLimitedRewardsWidget.h"
 #include "expeditions/bosses/BossRequirementsWidget.h"
@@ -14,6 +15,7 @@
 #include "expeditions/bosses/ExpeditionBossDifficultyDialog.h"
 #include "expeditions/bosses/ExpeditionBossTokensAnimation.h"
 #include "expeditions/bosses/ExpeditionBossTokensWidget.h"
+#include "expeditions/bosses/RareLootInfoTooltip.h"
 #include "expeditions/chunks/ExpeditionChunk.h"
 #include "expeditions/generation/ExpeditionLocationGenerator.h"
 #include "expeditions/map/ExpeditionMapAreaInfoWidget.h"
@@ -86,12 +88,14 @@ void RegisterExpeditionTypes(engine::TypeRegistry& types) {
     types.Register<BossExpeditionAvatarWidget>("BossExpeditionAvatarWidget");
     types.Register<BossStickersWidget>("BossStickersWidget");
     types.Register<BossSelectorWidget>("BossSelectorWidget");
+    types.Register<RareLootInfoTooltip>("RareLootInfoTooltip");
     types.Register<BossDifficultyWidget>("BossDifficultyWidget");
     types.Register<BossDifficultyButtonWidget>("BossDifficultyButtonWidget");
     types.Register<BossDifficultySnapScrollView>("BossDifficultySnapScrollView");
     types.Register<BossRequirementsWidget>("BossRequirementsWidget");
     types.Register<EnterBossFightWidget>("EnterBossFightWidget");
     types.Register<BossLimitedRewardsWidget>("BossLimitedRewardsWidget");
+    types.Register<BossGuaranteedRewardsWidget>("BossGuaranteedRewardsWidget");
     types.Register<BossLimitedResourceRewardWidget>("BossLimitedResourceRewardWidget");
     types.Register<BossLimitedEquipmentRewardWidget>("BossLimitedEquipmentRewardWidget");
     types.Register<ExpeditionBossTokensWidget>("ExpeditionBossTokensWidget");

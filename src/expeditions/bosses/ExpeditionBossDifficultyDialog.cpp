@@ -10,6 +10,7 @@
 #include "expeditions/bosses/BossAvatarWidget.h"
 #include "expeditions/bosses/BossDifficultySnapScrollView.h"
 #include "expeditions/bosses/BossDifficultyWidget.h"
+#include "expeditions/bosses/BossGuaranteedRewardsWidget.h"
 #include "expeditions/bosses/BossLimitedRewardsWidget.h"
 #include "expeditions/bosses/BossRequirementsWidget.h"
 #include "foundation/contracts/audiofx/ISounds.h"
@@ -23,6 +24,8 @@ void ExpeditionBossDifficultyDialog::Describe(engine::Schema<ExpeditionBossDiffi
                                &ExpeditionBossDifficultyDialog::closeButton));
     s.Field("bossAvatarWidget", &ExpeditionBossDifficultyDialog::bossAvatarWidget);
     s.Field("bossLimitedRewardsWidget", &ExpeditionBossDifficultyDialog::bossLimitedRewardsWidget);
+    s.Field("bossGuaranteedRewardsWidget",
+            &ExpeditionBossDifficultyDialog::bossGuaranteedRewardsWidget);
     s.Field("bossDifficultyWidget", &ExpeditionBossDifficultyDialog::bossDifficultyWidget);
     s.Field("bossRequirementsWidget", &ExpeditionBossDifficultyDialog::bossRequirementsWidget);
     s.Field("closeButtonSecondary", &ExpeditionBossDifficultyDialog::closeButtonSecondary);
@@ -81,6 +84,9 @@ engine::Task<void> ExpeditionBossDifficultyDialog::SetupWidgets() {
     }
     if (BossLimitedRewardsWidget* limited = bossLimitedRewardsWidget.Get()) {
         limited->Setup(boss, difficulty).Forget();
+    }
+    if (BossGuaranteedRewardsWidget* guaranteed = bossGuaranteedRewardsWidget.Get()) {
+        guaranteed->Setup(difficulty);
     }
     // Without an enemy configuration (logged by the configurations) the portrait stays.
     if (BossAvatarWidget* avatar = bossAvatarWidget.Get(); avatar != nullptr && enemyConfig) {

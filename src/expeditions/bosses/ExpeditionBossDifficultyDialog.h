@@ -14,6 +14,7 @@ namespace game {
 
 class BossAvatarWidget;
 class BossDifficultyWidget;
+class BossGuaranteedRewardsWidget;
 class BossLimitedRewardsWidget;
 class BossRequirementsWidget;
 class IBossFacade;
@@ -27,6 +28,7 @@ class ExpeditionBossDifficultyDialog final : public Dialog {
 public:
     engine::Ref<BossAvatarWidget> bossAvatarWidget;
     engine::Ref<BossLimitedRewardsWidget> bossLimitedRewardsWidget;
+    engine::Ref<BossGuaranteedRewardsWidget> bossGuaranteedRewardsWidget;
     engine::Ref<BossDifficultyWidget> bossDifficultyWidget;
     engine::Ref<BossRequirementsWidget> bossRequirementsWidget;
     engine::Ref<Button> closeButtonSecondary;

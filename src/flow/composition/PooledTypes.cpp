@@ -41,9 +41,7 @@ void Describe(engine::Schema<ResourceOfferRewardCell>&) {}
 void Describe(engine::Schema<DailyResourceOfferRewardCell>&) {}
 void Describe(engine::Schema<EnhancerPackButton>&) {}
 void Describe(engine::Schema<EnhancerPacksWidget>&) {}
-void Describe(engine::Schema<ResourcePackReward>&) {}
 void Describe(engine::Schema<EquipmentPackReward>&) {}
-void Describe(engine::Schema<AnyEquipmentPackReward>&) {}
 void Describe(engine::Schema<PaginationBubble>&) {}
 void Describe(engine::Schema<ExpeditionPackButton>&) {}
 void Describe(engine::Schema<SandwichOfferElementWidget>&) {}

@@ -12,12 +12,14 @@
 #include "expeditions/bosses/BossDifficultyButtonWidget.h"
 #include "expeditions/bosses/BossDifficultySnapScrollView.h"
 #include "expeditions/bosses/BossDifficultyWidget.h"
+#include "expeditions/bosses/BossGuaranteedRewardsWidget.h"
 #include "expeditions/bosses/BossLimitedRewardTiles.h"
 #include "expeditions/bosses/BossLimitedRewardsWidget.h"
 #include "expeditions/bosses/BossRequirementsWidget.h"
 #include "expeditions/bosses/BossSelectorWidget.h"
 #include "expeditions/bosses/ExpeditionBossDifficultyDialog.h"
 #include "expeditions/bosses/ExpeditionBossTokensWidget.h"
+#include "expeditions/bosses/RareLootInfoTooltip.h"
 #include "expeditions/map/ExpeditionMapDialog.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
@@ -27,6 +29,7 @@
 #include "player/core/IPlayerCalculatorFacade.h"
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/RestartableSession.h"
+#include "ui/widgets/RewardPackTiles.h"
 
 namespace game {
 namespace {
@@ -120,6 +123,8 @@ TEST_F(BossDifficultyInGame, ThePreselectionIsTheHighestDifficultyBelowThePlayer
         int contentSetups;
         const char* powerText;
         std::size_t limitedTiles;
+        int coins;
+        const char* itemFind;
     } cases[] = {
         // Nothing unlocked: the carousel's start before the first card is ignored.
         {TrinketsRarity::Green,
@@ -129,7 +134,9 @@ TEST_F(BossDifficultyInGame, ThePreselectionIsTheHighestDifficultyBelowThePlayer
          1,
          1,
          "<color=red>740</color> / 828",
-         1},
+         1,
+         3145,
+         "129"},
         // At the opening and at the carousel's start.
         {TrinketsRarity::Blue,
          1040,
@@ -138,7 +145,9 @@ TEST_F(BossDifficultyInGame, ThePreselectionIsTheHighestDifficultyBelowThePlayer
          2,
          2,
          "<color=green>1040</color> / 1036",
-         2},
+         2,
+         3160,
+         "132"},
     };
     for (const auto& c : cases) {
         BootWith(c.rope);
@@ -161,6 +170,12 @@ TEST_F(BossDifficultyInGame, ThePreselectionIsTheHighestDifficultyBelowThePlayer
             << "only the newer of the two set-ups leaves tiles";
         EXPECT_EQ(limited.ResourceTiles().front()->Progress().maxAmount, 1);
 
+        const BossGuaranteedRewardsWidget& guaranteed = *dialog.bossGuaranteedRewardsWidget.Get();
+        ASSERT_NE(guaranteed.CoinsTile(), nullptr);
+        EXPECT_EQ(guaranteed.CoinsTile()->Amount(), c.coins);
+        EXPECT_EQ(guaranteed.itemFindText->GetText(), c.itemFind);
+        EXPECT_EQ(guaranteed.FixedTiles(), 1U) << "the shipped table's equipment";
+
         dialog.HandleDifficultyIndexChange(2);
         session->RunUntil([] { return false; }, 10, 1.0F / 60.0F);
         EXPECT_EQ(Bosses().CurrentBossDifficulty(), 3);
@@ -168,6 +183,14 @@ TEST_F(BossDifficultyInGame, ThePreselectionIsTheHighestDifficultyBelowThePlayer
                   "<color=red>" + std::to_string(c.power) + "</color> / 1292");
         EXPECT_EQ(limited.ResourceTiles().size(), 2U);
         EXPECT_EQ(limited.EquipmentTiles().size(), 1U);
+        EXPECT_EQ(guaranteed.FixedTiles(), 1U) << "only the coins follow the difficulty";
+        ASSERT_NE(guaranteed.CoinsTile(), nullptr);
+        EXPECT_GT(guaranteed.CoinsTile()->Amount(), 3160);
+        EXPECT_EQ(guaranteed.CoinsTile()->transform()->SiblingIndex(), 0);
+        auto* rareLoot = dialog.gameObject()->GetComponentInChildren<RareLootInfoTooltip>(true);
+        ASSERT_NE(rareLoot, nullptr);
+        EXPECT_EQ(rareLoot->GetLabelString(), "Rare loot");
+        EXPECT_EQ(rareLoot->GetInfoString(), "20%");
         dialog.HandleDifficultyIndexChange(-1);
         EXPECT_EQ(Bosses().CurrentBossDifficulty(), 3) << "a start before the first is ignored";
         Stop();
