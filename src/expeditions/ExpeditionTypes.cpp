@@ -11,6 +11,7 @@
 #include "expeditions/bosses/BossLimitedRewardsWidget.h"
 #include "expeditions/bosses/BossRequirementsWidget.h"
 #include "expeditions/bosses/BossSelectorWidget.h"
+#include "expeditions/bosses/DropInfoWidget.h"
 #include "expeditions/bosses/EnterBossFightWidget.h"
 #include "expeditions/bosses/ExpeditionBossDifficultyDialog.h"
 #include "expeditions/bosses/ExpeditionBossTokensAnimation.h"
@@ -89,6 +90,7 @@ void RegisterExpeditionTypes(engine::TypeRegistry& types) {
     types.Register<BossStickersWidget>("BossStickersWidget");
     types.Register<BossSelectorWidget>("BossSelectorWidget");
     types.Register<RareLootInfoTooltip>("RareLootInfoTooltip");
+    types.Register<DropInfoWidget>("DropInfoWidget");
     types.Register<BossDifficultyWidget>("BossDifficultyWidget");
     types.Register<BossDifficultyButtonWidget>("BossDifficultyButtonWidget");
     types.Register<BossDifficultySnapScrollView>("BossDifficultySnapScrollView");

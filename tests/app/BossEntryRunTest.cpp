@@ -127,4 +127,27 @@ TEST(BossEntryRun, TheMapGrantsTokensOnceAndTheBossDialogPaysAndLoadsTheFight) {
         << "no second grant";
 }
 
+// A run that ends during the introduction keeps the grant; the next opening replays the
+// introduction to its end without granting again.
+TEST(BossEntryRun, AnInterruptedIntroductionReplaysWithoutASecondGrant) {
+    SaveFolder save;
+    StoreBossPlayer(save);
+    const std::filesystem::path data = DataWithBossesUnlocked(save);
+    const std::filesystem::path mapOnly = save.Path() / "map.input";
+    std::ofstream(mapOnly) << "200 tap UI/Dialogs/GameplayDialog/ExpeditionMapButton\n";
+
+    const RunResult cut = RunAshcamp(save, 230, data, mapOnly);
+    ASSERT_EQ(cut.exitCode, 0) << cut.log;
+    EXPECT_EQ(Held(save.StoredRecord<game::InventorySaveData>(), "BossToken"), 2);
+    const auto granted = save.StoredRecord<game::GameSaveDataV2>().completedCheckpoints;
+    EXPECT_THAT(granted, Contains("FIRST_BOSS_TOKENS_GRANTED"));
+    EXPECT_THAT(granted, Not(Contains("FIRST_BOSS_OPEN")));
+
+    const RunResult replay = RunAshcamp(save, 500, data, mapOnly);
+    ASSERT_EQ(replay.exitCode, 0) << replay.log;
+    EXPECT_EQ(Held(save.StoredRecord<game::InventorySaveData>(), "BossToken"), 2);
+    EXPECT_THAT(save.StoredRecord<game::GameSaveDataV2>().completedCheckpoints,
+                Contains("FIRST_BOSS_OPEN"));
+}
+
 }  // namespace

@@ -80,6 +80,7 @@ void ExpeditionBossTokensWidget::OnDialogOpen() {
         gameObject()->SetActive(false);
         return;
     }
+    gameObject()->SetActive(true);  // hidden at an opening before the unlock
     if (checkpoints_->IsCheckpointCompleted(kFirstBossOpen)) {
         RefreshText();
         return;

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "expeditions/bosses/BossAvatarWidget.h"
+#include "expeditions/bosses/BossCardWidgets.h"
 #include "expeditions/bosses/BossDifficultyButtonWidget.h"
 #include "expeditions/bosses/BossDifficultySnapScrollView.h"
 #include "expeditions/bosses/BossDifficultyWidget.h"
@@ -17,10 +18,13 @@
 #include "expeditions/bosses/BossLimitedRewardsWidget.h"
 #include "expeditions/bosses/BossRequirementsWidget.h"
 #include "expeditions/bosses/BossSelectorWidget.h"
+#include "expeditions/bosses/DropInfoWidget.h"
 #include "expeditions/bosses/ExpeditionBossDifficultyDialog.h"
 #include "expeditions/bosses/ExpeditionBossTokensWidget.h"
 #include "expeditions/bosses/RareLootInfoTooltip.h"
 #include "expeditions/map/ExpeditionMapDialog.h"
+#include "expeditions/map/levels/ExpeditionZoneLevelWidget.h"
+#include "expeditions/map/levels/ExpeditionZoneLevelsDialog.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "persistence/records/ExpeditionsSaveData.h"
@@ -226,6 +230,42 @@ TEST_F(BossDifficultyInGame, TheMapHidesTheLockedCounterAndShowsTheSelectorAfter
     session->RunUntil([] { return false; }, 60, 1.0F / 60.0F);
     EXPECT_TRUE(selector.Avatars().empty()) << "handed back when the map closes";
     EXPECT_FALSE(avatar->gameObject()->ActiveSelf());
+    Stop();
+}
+
+// The zone's cards show their drop information; the boss card's perk booster is certain. Its
+// portrait counts the difficulties within reach and its sticker is new only the first time.
+TEST_F(BossDifficultyInGame, TheBossCardShowsDropInformationAndIsNewOnce) {
+    BootWith(TrinketsRarity::Blue, {ExpeditionZoneName::VacationDistrict});
+    auto* levels = Ui().GetDialog<ExpeditionZoneLevelsDialog>();
+    ASSERT_NE(levels, nullptr);
+    levels->Open(ExpeditionZoneName::VacationDistrict, -1, false).Forget();
+    session->RunUntil([] { return false; }, 60, 1.0F / 60.0F);
+    ASSERT_EQ(levels->Cards().size(), 4U) << "three levels and the boss";
+    auto& popup = *levels->gameObject()->GetComponentInChildren<DropInfoWidget>(true);
+
+    ExpeditionZoneLevelWidget& first = *levels->Cards().front().Get();
+    first.dropInfoButton->OnClick.Raise();
+    EXPECT_EQ(popup.CachedWidget(), &first);
+    EXPECT_EQ(popup.mainValueText->GetText(), std::to_string(10 * first.ExpeditionGameLevel()));
+    EXPECT_TRUE(popup.popup->ActiveSelf());
+    ExpeditionZoneLevelWidget& boss = *levels->Cards().back().Get();
+    boss.dropInfoButton->OnClick.Raise();
+    EXPECT_EQ(popup.perkValueText->GetText(), "100%");
+
+    auto& portrait = *boss.gameObject()->GetComponentInChildren<BossExpeditionAvatarWidget>(true);
+    EXPECT_EQ(portrait.difficultyText->GetText(), "2") << "1040 reaches 828 and 1036";
+    auto& stickers = *boss.gameObject()->GetComponentInChildren<BossStickersWidget>(true);
+    EXPECT_TRUE(stickers.newSticker->ActiveSelf());
+    EXPECT_FALSE(stickers.defaultSticker->ActiveSelf());
+    levels->Close();
+    session->RunUntil([] { return false; }, 30, 1.0F / 60.0F);
+    levels->Open(ExpeditionZoneName::VacationDistrict, -1, false).Forget();
+    session->RunUntil([] { return false; }, 60, 1.0F / 60.0F);
+    auto& again =
+        *levels->Cards().back()->gameObject()->GetComponentInChildren<BossStickersWidget>(true);
+    EXPECT_FALSE(again.newSticker->ActiveSelf());
+    EXPECT_TRUE(again.defaultSticker->ActiveSelf());
     Stop();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/tween/TweenManager.h"
 #include "expeditions/IZonesFacade.h"
 #include "expeditions/bosses/BossCardWidgets.h"
+#include "expeditions/bosses/DropInfoWidget.h"
 #include "expeditions/bosses/ExpeditionBossDifficultyDialog.h"
 #include "expeditions/map/ExpeditionMapDialog.h"
 #include "expeditions/map/MapWarning.h"
@@ -81,11 +82,25 @@ void ExpeditionZoneLevelWidget::Subscribe() {
         lockedClick_ =
             engine::ScopedSubscription(locked->OnClick, [this] { OnLockedOverlayClicked(); });
     }
+    if (Button* dropInfo = dropInfoButton.Get()) {
+        dropInfoClick_ = engine::ScopedSubscription(dropInfo->OnClick, [this] { ShowDropInfo(); });
+    }
+}
+
+void ExpeditionZoneLevelWidget::ShowDropInfo() {
+    auto* popup = owner_ != nullptr
+                      ? owner_->gameObject()->GetComponentInChildren<DropInfoWidget>(true)
+                      : nullptr;
+    if (popup != nullptr) {
+        const ExpeditionLevelConfigEditor* level = LevelConfig();
+        popup->Show(*this, level != nullptr ? level->enemyKillsCount : 0);
+    }
 }
 
 void ExpeditionZoneLevelWidget::OnDisable() {
     enterClick_.Reset();
     lockedClick_.Reset();
+    dropInfoClick_.Reset();
 }
 
 const ExpeditionLevelConfigEditor* ExpeditionZoneLevelWidget::LevelConfig() {
