@@ -230,6 +230,16 @@ TEST_F(BossDifficultyInGame, TheMapHidesTheLockedCounterAndShowsTheSelectorAfter
     session->RunUntil([] { return false; }, 60, 1.0F / 60.0F);
     EXPECT_TRUE(selector.Avatars().empty()) << "handed back when the map closes";
     EXPECT_FALSE(avatar->gameObject()->ActiveSelf());
+
+    // Shown and hidden in one frame: the set-up still waiting hands its avatar back too.
+    Ui().OpenDialog<ExpeditionMapDialog>();
+    selector.Hide();
+    session->RunUntil([] { return false; }, 60, 1.0F / 60.0F);
+    EXPECT_TRUE(selector.Avatars().empty());
+    EXPECT_FALSE(avatar->gameObject()->ActiveSelf());
+    for (int i = 0; i < selector.content->ChildCount(); ++i) {
+        EXPECT_FALSE(selector.content->GetChild(i)->gameObject()->ActiveSelf());
+    }
     Stop();
 }
 
