@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +29,7 @@
 #include "expeditions/map/levels/ExpeditionZoneLevelWidget.h"
 #include "expeditions/map/levels/ExpeditionZoneLevelsDialog.h"
 #include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/objectives/ICheckpointService.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/InventorySaveData.h"
@@ -50,7 +54,13 @@ protected:
     BossDifficultyInGame() : RestartableSession("boss-difficulty") {}
 
     void BootWith(TrinketsRarity rope, std::vector<ExpeditionZoneName> completedZones = {}) {
-        Boot();
+        engine::Time::ResetForTests();
+        engine::Application::ResetForTests();
+        PlatformOptions options = ShippedSessionOptions(folder);
+        if (!data.empty()) {
+            options.dataFolder = data;
+        }
+        session = std::make_unique<GameSession>(options);
         InventorySaveData inventory;
         inventory.collectedResources.emplace_back("Gas", 10, false);
         for (const TrinketType type :
@@ -103,6 +113,8 @@ protected:
     T& On(ExpeditionMapDialog& map) {
         return *map.gameObject()->GetComponentInChildren<T>(true);
     }
+    // A data folder of the test's own; the shipped one when empty.
+    std::filesystem::path data;
     IBossFacade& Bosses() { return session->Project()->Resolve<IBossFacade>(); }
     int CombatPower() {
         return session->Project()->Resolve<IPlayerCalculatorFacade>().GetTotalCombatPower();
@@ -276,6 +288,66 @@ TEST_F(BossDifficultyInGame, TheBossCardShowsDropInformationAndIsNewOnce) {
         *levels->Cards().back()->gameObject()->GetComponentInChildren<BossStickersWidget>(true);
     EXPECT_FALSE(again.newSticker->ActiveSelf());
     EXPECT_TRUE(again.defaultSticker->ActiveSelf());
+    Stop();
+}
+
+// The same camp over a copy of the shipped data in which the boss feature is unlocked.
+class BossTokensInGame : public BossDifficultyInGame {
+protected:
+    BossTokensInGame() {
+        data = folder.string() + "-data";
+        std::filesystem::remove_all(data);
+        std::filesystem::copy(ASHCAMP_SOURCE_DIR "/data", data,
+                              std::filesystem::copy_options::recursive);
+        std::ofstream(data / "configs" / "unlocks" / "UnlockBosses.json") << "{\"typeId\": 5}\n";
+        Insert(data / "catalog.json", "{\"assets\": [\n",
+               "  {\"address\": \"Unlock Bosses\", \"guid\": "
+               "\"e3315a89-430c-4a66-b071-a494ba40aa4e\", \"type\": \"FeatureUnlockConfig\", "
+               "\"path\": \"configs/unlocks/UnlockBosses.json\", \"labels\": [\"unlocks\"]},\n");
+        Insert(data / "configs" / "AssetCollectionConfig.json", "\"Unlock Expeditions\",",
+               " \"Unlock Bosses\",");
+    }
+    ~BossTokensInGame() override {
+        Stop();
+        std::filesystem::remove_all(data);
+    }
+    static void Insert(const std::filesystem::path& file, const std::string& after,
+                       const std::string& text) {
+        std::ifstream in(file);
+        std::string content{std::istreambuf_iterator<char>(in), {}};
+        content.insert(content.find(after) + after.size(), text);
+        std::ofstream(file) << content;
+    }
+};
+
+// The first opening grants the limit and blocks touches until the first zone's node opens; the
+// counter then follows the tokens: below the limit with the time to the next one.
+TEST_F(BossTokensInGame, TheFirstOpeningGrantsTheLimitAndTheCounterFollowsTheTokens) {
+    BootWith(TrinketsRarity::None, {ExpeditionZoneName::VacationDistrict});
+    Resource& tokens = *session->Project()->Resolve<IInventory>().GetResource("BossToken");
+    Ui().OpenDialog<ExpeditionMapDialog>();
+    session->RunUntil([] { return false; }, 2, 1.0F / 60.0F);
+    ExpeditionMapDialog& map = *Ui().GetDialog<ExpeditionMapDialog>();
+    auto& counter = On<ExpeditionBossTokensWidget>(map);
+    EXPECT_EQ(tokens.Amount(), 2);
+    EXPECT_EQ(counter.amountText->GetText(), "2 / 2");
+    EXPECT_FALSE(counter.timerHolder->ActiveSelf());
+    EXPECT_FALSE(Ui().IsUiInteractable()) << "the introduction holds the touches";
+    auto& checkpoints = session->Project()->Resolve<ICheckpointService>();
+    ASSERT_TRUE(session->RunUntil(
+        [&] { return checkpoints.IsCheckpointCompleted("FIRST_BOSS_OPEN"); }, 600, 1.0F / 60.0F));
+    session->RunUntil([] { return false; }, 2, 1.0F / 60.0F);
+    EXPECT_TRUE(Ui().IsUiInteractable());
+
+    ASSERT_TRUE(tokens.TrySpend(1, "test"));
+    session->RunUntil([] { return false; }, 2, 1.0F / 60.0F);
+    EXPECT_EQ(counter.amountText->GetText(), "1 / 2");
+    EXPECT_TRUE(counter.timerHolder->ActiveSelf());
+    EXPECT_FALSE(counter.timerText->GetText().empty());
+    tokens.Add(4, "test");
+    session->RunUntil([] { return false; }, 2, 1.0F / 60.0F);
+    EXPECT_EQ(counter.amountText->GetText(), "5 / 2");
+    EXPECT_FALSE(counter.timerHolder->ActiveSelf());
     Stop();
 }
 
