@@ -152,10 +152,13 @@ void BossRequirementsWidget::GetMoreGas() {
     IUIManager* ui = GetUIManager();
     auto* info = ui != nullptr ? ui->GetDialog<InformationalDialog>() : nullptr;
     Button* button = getMoreGasButton.Get();
-    if (info != nullptr) {
-        info->ShowLocalized(button != nullptr ? button->transform()->Position() : engine::Vector3{},
-                            "GAS_LIMIT_REACHED", kGasLimitPopupSeconds);
+    if (info == nullptr) {
+        engine::log::Error(
+            "[BossRequirementsWidget] No informational dialog for GAS_LIMIT_REACHED");
+        return;
     }
+    info->ShowLocalized(button != nullptr ? button->transform()->Position() : engine::Vector3{},
+                        "GAS_LIMIT_REACHED", kGasLimitPopupSeconds);
 }
 
 void BossRequirementsWidget::GetMoreBossTokens() {

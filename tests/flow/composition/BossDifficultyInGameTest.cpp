@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "combat/bosses/IBossFacade.h"
+#include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "expeditions/bosses/BossAvatarWidget.h"
@@ -203,6 +204,16 @@ TEST_F(BossDifficultyInGame, ThePreselectionIsTheHighestDifficultyBelowThePlayer
         ASSERT_NE(guaranteed.CoinsTile(), nullptr);
         EXPECT_GT(guaranteed.CoinsTile()->Amount(), 3160);
         EXPECT_EQ(guaranteed.CoinsTile()->transform()->SiblingIndex(), 0);
+        engine::LogCapture log;
+        BossRequirementsWidget& asking = *dialog.bossRequirementsWidget.Get();
+        asking.GetMoreGas();
+        EXPECT_TRUE(
+            log.Contains("OpenGetMoreGasDialog(20, AD_ENTER_EXPEDITION_GET_MISSING_RESOURCE"))
+            << "10 gas pays the fight: the tank is topped up";
+        asking.GetMoreCombatPower();
+        EXPECT_TRUE(log.Contains("OpenLowCombatPowerDialog(1292)")) << "difficulty 3 is too strong";
+        asking.GetMoreBossTokens();
+        EXPECT_TRUE(log.Contains("OfferConfig for <b>BossToken"));
         auto* rareLoot = dialog.gameObject()->GetComponentInChildren<RareLootInfoTooltip>(true);
         ASSERT_NE(rareLoot, nullptr);
         EXPECT_EQ(rareLoot->GetLabelString(), "Rare loot");
