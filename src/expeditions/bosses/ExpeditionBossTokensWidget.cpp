@@ -81,7 +81,7 @@ void ExpeditionBossTokensWidget::OnDialogOpen() {
         return;
     }
     gameObject()->SetActive(true);  // hidden at an opening before the unlock
-    if (checkpoints_->IsCheckpointCompleted(kFirstBossOpen)) {
+    if (checkpoints_->IsCheckpointCompleted(ExpeditionBossTokensAnimation::kFirstBossOpen)) {
         RefreshText();
         return;
     }

@@ -26,7 +26,6 @@ class ISceneService;
 // the introduction until it completes.
 class ExpeditionBossTokensWidget final : public Widget {
 public:
-    static constexpr const char* kFirstBossOpen = "FIRST_BOSS_OPEN";
     static constexpr const char* kFirstBossTokensGranted = "FIRST_BOSS_TOKENS_GRANTED";
     static constexpr const char* kGrantSource = "first_boss_unlocked";
 
