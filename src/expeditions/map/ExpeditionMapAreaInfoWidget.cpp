@@ -1,5 +1,6 @@
 #include "expeditions/map/ExpeditionMapAreaInfoWidget.h"
 
+#include "combat/bosses/IBossDataProviderService.h"
 #include "combat/bosses/IBossFacade.h"
 #include "config/records/ExpeditionConfigs.h"
 #include "engine/di/Instantiator.h"
@@ -15,6 +16,7 @@
 #include "foundation/contracts/hub/IGarageProgressService.h"
 #include "foundation/contracts/objectives/ICompletedObjectives.h"
 #include "foundation/contracts/world/MapTypeExtensions.h"
+#include "persistence/records/BossRecords.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "player/core/IPlayerCalculatorFacade.h"
 #include "ui/core/Button.h"
@@ -178,12 +180,32 @@ engine::Task<void> ExpeditionMapAreaInfoWidget::SetupHeader() {
 }
 
 void ExpeditionMapAreaInfoWidget::SetNewExpeditionBadgeVisibility() {
+    RefreshBadges().Forget();
+}
+
+// A zone whose boss is reached shows the boss notice while the boss is new; any other zone the
+// new-expedition badge. Each leaves the other indicator as it was.
+engine::Task<void> ExpeditionMapAreaInfoWidget::RefreshBadges() {
+    const engine::LifetimeWatch alive = Watch();
     ExpeditionMapZoneWidget* zone = parentZone_.Get();
     if (zone == nullptr || zonesFacade_ == nullptr) {
-        return;
+        co_return;
+    }
+    const ExpeditionZoneName name = zone->ZoneName();
+    const bool hasBoss = co_await bossFacade_->IsZoneHasBoss(name);
+    if (alive.Expired()) {
+        co_return;
+    }
+    if (hasBoss && zonesFacade_->IsZoneAllLevelsCompleted(name)) {
+        const BossStatistics statistics =
+            co_await bossFacade_->DataProvider().GetBossStatistics(name);
+        if (!alive.Expired()) {
+            SetShown(bossNotification, statistics.isNew);
+        }
+        co_return;
     }
     const bool newLevel = zonesFacade_->IsNewExpeditionAvailableInZone(
-        zone->ZoneName(), playerCalculator_->GetTotalCombatPower());
+        name, playerCalculator_->GetTotalCombatPower());
     SetShown(notificationObject, newLevel);
 }
 

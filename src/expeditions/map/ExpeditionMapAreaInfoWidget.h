@@ -79,6 +79,7 @@ private:
     void ShowUnlocked(ExpeditionMapZoneWidget& zone);
     void ShowLocked(ExpeditionMapZoneWidget& zone, AreaInfoSection section);
     engine::Task<void> SetupHeader();
+    engine::Task<void> RefreshBadges();
     std::string ZoneTitle();
 
     IZonesFacade* zonesFacade_ = nullptr;

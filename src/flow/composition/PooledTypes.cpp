@@ -41,9 +41,7 @@ void Describe(engine::Schema<ResourceOfferRewardCell>&) {}
 void Describe(engine::Schema<DailyResourceOfferRewardCell>&) {}
 void Describe(engine::Schema<EnhancerPackButton>&) {}
 void Describe(engine::Schema<EnhancerPacksWidget>&) {}
-void Describe(engine::Schema<ResourcePackReward>&) {}
 void Describe(engine::Schema<EquipmentPackReward>&) {}
-void Describe(engine::Schema<AnyEquipmentPackReward>&) {}
 void Describe(engine::Schema<PaginationBubble>&) {}
 void Describe(engine::Schema<ExpeditionPackButton>&) {}
 void Describe(engine::Schema<SandwichOfferElementWidget>&) {}
@@ -52,10 +50,6 @@ void Describe(engine::Schema<TrinketsGridWidget>&) {}
 void Describe(engine::Schema<TrinketBonusWidget>&) {}
 void Describe(engine::Schema<TrinketsCostWidget>&) {}
 void Describe(engine::Schema<ExpeditionMapHubInfoWidget>&) {}
-void Describe(engine::Schema<BossDifficultyButtonWidget>&) {}
-void Describe(engine::Schema<BossLimitedResourceRewardWidget>&) {}
-void Describe(engine::Schema<BossLimitedEquipmentRewardWidget>&) {}
-void Describe(engine::Schema<BossAvatarWidget>&) {}
 void Describe(engine::Schema<WireWidget>&) {}
 void Describe(engine::Schema<BattlepassRewardPreviewWidget>&) {}
 void Describe(engine::Schema<FeatureUnlockRequirementCell>&) {}
@@ -99,10 +93,6 @@ void RegisterPooledTypes(engine::TypeRegistry& types) {
     types.Register<TrinketBonusWidget>("TrinketBonusWidget");
     types.Register<TrinketsCostWidget>("TrinketsCostWidget");
     types.Register<ExpeditionMapHubInfoWidget>("ExpeditionMapHubInfoWidget");
-    types.Register<BossDifficultyButtonWidget>("BossDifficultyButtonWidget");
-    types.Register<BossLimitedResourceRewardWidget>("BossLimitedResourceRewardWidget");
-    types.Register<BossLimitedEquipmentRewardWidget>("BossLimitedEquipmentRewardWidget");
-    types.Register<BossAvatarWidget>("BossAvatarWidget");
     types.Register<SingleCollectedItemWidget>("SingleCollectedItemWidget");
     types.Register<WireWidget>("WireWidget");
     types.Register<BattlepassRewardPreviewWidget>("BattlepassRewardPreviewWidget");

@@ -8,6 +8,9 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "expeditions/IZonesFacade.h"
+#include "expeditions/bosses/BossCardWidgets.h"
+#include "expeditions/bosses/DropInfoWidget.h"
+#include "expeditions/bosses/ExpeditionBossDifficultyDialog.h"
 #include "expeditions/map/ExpeditionMapDialog.h"
 #include "expeditions/map/MapWarning.h"
 #include "expeditions/map/ShowObject.h"
@@ -79,11 +82,25 @@ void ExpeditionZoneLevelWidget::Subscribe() {
         lockedClick_ =
             engine::ScopedSubscription(locked->OnClick, [this] { OnLockedOverlayClicked(); });
     }
+    if (Button* dropInfo = dropInfoButton.Get()) {
+        dropInfoClick_ = engine::ScopedSubscription(dropInfo->OnClick, [this] { ShowDropInfo(); });
+    }
+}
+
+void ExpeditionZoneLevelWidget::ShowDropInfo() {
+    auto* popup = owner_ != nullptr
+                      ? owner_->gameObject()->GetComponentInChildren<DropInfoWidget>(true)
+                      : nullptr;
+    if (popup != nullptr) {
+        const ExpeditionLevelConfigEditor* level = LevelConfig();
+        popup->Show(*this, level != nullptr ? level->enemyKillsCount : 0);
+    }
 }
 
 void ExpeditionZoneLevelWidget::OnDisable() {
     enterClick_.Reset();
     lockedClick_.Reset();
+    dropInfoClick_.Reset();
 }
 
 const ExpeditionLevelConfigEditor* ExpeditionZoneLevelWidget::LevelConfig() {
@@ -105,6 +122,14 @@ engine::Task<void> ExpeditionZoneLevelWidget::Setup(ExpeditionZoneName zoneName,
     const bool boss = type == ExpeditionType::BossFight;
     SetShown(bossAvatarObject, boss);
     SetShown(objectiveObject, !boss);
+    if (engine::GameObject* avatar = bossAvatarObject.Get(); avatar != nullptr && boss) {
+        for (auto* portrait : avatar->GetComponentsInChildren<BossExpeditionAvatarWidget>(true)) {
+            portrait->SetupForZone(zoneName).Forget();
+        }
+        for (auto* sticker : avatar->GetComponentsInChildren<BossStickersWidget>(true)) {
+            sticker->Setup(zoneName).Forget();
+        }
+    }
     SetupVisuals();
     if (!boss) {
         co_await AddObjectiveLines();
@@ -231,8 +256,14 @@ void ExpeditionZoneLevelWidget::PlayNotEnoughCombatPowerAnimation() {
 
 void ExpeditionZoneLevelWidget::OnEnterLevelClicked() {
     if (type_ == ExpeditionType::BossFight) {
-        // The boss difficulty dialog is not built yet: the request is logged.
-        engine::log::Info("ExpeditionBossDifficultyDialog.Open(" + EnumText(zoneName_) + ")");
+        auto* bossDialog = uiManager_ != nullptr
+                               ? uiManager_->GetDialog<ExpeditionBossDifficultyDialog>()
+                               : nullptr;
+        if (bossDialog == nullptr) {
+            engine::log::Error("[ExpeditionZoneLevelWidget] No boss difficulty dialog to open");
+            return;
+        }
+        bossDialog->Open(zoneName_).Forget();
         return;
     }
     LevelEntry entry(*inventory_, *paidProducts_, *playerCalculator_, *zonesFacade_);

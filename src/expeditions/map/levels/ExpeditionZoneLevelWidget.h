@@ -84,6 +84,7 @@ public:
 
     void OnEnterLevelClicked();
     void OnLockedOverlayClicked();
+    void ShowDropInfo();
 
     ExpeditionZoneName ZoneName() const { return zoneName_; }
     int LevelIndex() const { return levelIndex_; }
@@ -124,6 +125,7 @@ private:
     engine::Tween combatPowerTextTween_;
     engine::ScopedSubscription enterClick_;
     engine::ScopedSubscription lockedClick_;
+    engine::ScopedSubscription dropInfoClick_;
 };
 
 }  // namespace game

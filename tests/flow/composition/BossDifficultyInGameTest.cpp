@@ -1,0 +1,366 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "combat/bosses/IBossFacade.h"
+#include "engine/core/Log.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "expeditions/bosses/BossAvatarWidget.h"
+#include "expeditions/bosses/BossCardWidgets.h"
+#include "expeditions/bosses/BossDifficultyButtonWidget.h"
+#include "expeditions/bosses/BossDifficultySnapScrollView.h"
+#include "expeditions/bosses/BossDifficultyWidget.h"
+#include "expeditions/bosses/BossGuaranteedRewardsWidget.h"
+#include "expeditions/bosses/BossLimitedRewardTiles.h"
+#include "expeditions/bosses/BossLimitedRewardsWidget.h"
+#include "expeditions/bosses/BossRequirementsWidget.h"
+#include "expeditions/bosses/BossSelectorWidget.h"
+#include "expeditions/bosses/DropInfoWidget.h"
+#include "expeditions/bosses/ExpeditionBossDifficultyDialog.h"
+#include "expeditions/bosses/ExpeditionBossTokensWidget.h"
+#include "expeditions/bosses/RareLootInfoTooltip.h"
+#include "expeditions/map/ExpeditionMapDialog.h"
+#include "expeditions/map/levels/ExpeditionZoneLevelWidget.h"
+#include "expeditions/map/levels/ExpeditionZoneLevelsDialog.h"
+#include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/objectives/ICheckpointService.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
+#include "persistence/records/ExpeditionsSaveData.h"
+#include "persistence/records/InventorySaveData.h"
+#include "persistence/records/Resource.h"
+#include "player/core/IPlayerCalculatorFacade.h"
+#include "tests/flow/composition/CompleteHubSave.h"
+#include "tests/flow/composition/RestartableSession.h"
+#include "ui/widgets/RewardPackTiles.h"
+
+namespace game {
+namespace {
+
+// The camp's boss difficulty dialog for the shipped hotel boss, whose difficulties need 828,
+// 1036 and 1292 combat power. The player has 240 without trinkets; a blue attack trinket adds
+// 400, a green one 100.
+class BossDifficultyInGame : public session_test::RestartableSession {
+protected:
+    // The shipped zones' level counts.
+    const std::vector<std::pair<ExpeditionZoneName, int>> configsOfZones = {
+        {ExpeditionZoneName::VacationDistrict, 3}, {ExpeditionZoneName::ShoppingMall, 2}};
+
+    BossDifficultyInGame() : RestartableSession("boss-difficulty") {}
+
+    void BootWith(TrinketsRarity rope, std::vector<ExpeditionZoneName> completedZones = {}) {
+        engine::Time::ResetForTests();
+        engine::Application::ResetForTests();
+        PlatformOptions options = ShippedSessionOptions(folder);
+        if (!data.empty()) {
+            options.dataFolder = data;
+        }
+        session = std::make_unique<GameSession>(options);
+        InventorySaveData inventory;
+        inventory.collectedResources.emplace_back("Gas", 10, false);
+        for (const TrinketType type :
+             {TrinketType::Compass, TrinketType::Rope, TrinketType::Lighter, TrinketType::Bottle,
+              TrinketType::Medkit, TrinketType::Snack}) {
+            TrinketData trinket;
+            trinket.type = type;
+            trinket.rarity = type == TrinketType::Compass ? TrinketsRarity::Blue
+                             : type == TrinketType::Rope  ? rope
+                                                          : TrinketsRarity::None;
+            inventory.trinkets.push_back(trinket);
+        }
+        engine::WriteBatch batch = CompleteHubSave({}, inventory);
+        ExpeditionsSaveData expeditions;
+        for (const ExpeditionZoneName zone : completedZones) {
+            const auto zoneConfig =
+                std::find_if(configsOfZones.begin(), configsOfZones.end(),
+                             [zone](const auto& entry) { return entry.first == zone; });
+            for (int level = 0; level < zoneConfig->second; ++level) {
+                ExpeditionLevelSaveData record;
+                record.zoneName = zone;
+                record.levelIndex = level;
+                record.isCompleted = true;
+                expeditions.expeditionsData.Add(ExpeditionsDictionary::Key(zone, level), record);
+            }
+        }
+        batch.SetString(ExpeditionsSaveData::Type().Key(),
+                        ExpeditionsSaveData::Type().Write(expeditions));
+        ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
+        RunToHub();
+    }
+    ExpeditionBossDifficultyDialog& OpenDialog() {
+        auto* dialog = session->Project()
+                           ->Resolve<UIManagerProvider>()
+                           .UIManager->GetDialog<ExpeditionBossDifficultyDialog>();
+        if (dialog == nullptr) {
+            throw std::runtime_error("the camp has no boss difficulty dialog");
+        }
+        dialog->Open(ExpeditionZoneName::VacationDistrict).Forget();
+        session->RunUntil([] { return false; }, 30, 1.0F / 60.0F);
+        return *dialog;
+    }
+    IUIManager& Ui() { return *session->Project()->Resolve<UIManagerProvider>().UIManager; }
+    ExpeditionMapDialog& OpenMap() {
+        Ui().OpenDialog<ExpeditionMapDialog>();
+        session->RunUntil([] { return false; }, 60, 1.0F / 60.0F);
+        return *Ui().GetDialog<ExpeditionMapDialog>();
+    }
+    template <typename T>
+    T& On(ExpeditionMapDialog& map) {
+        return *map.gameObject()->GetComponentInChildren<T>(true);
+    }
+    // A data folder of the test's own; the shipped one when empty.
+    std::filesystem::path data;
+    IBossFacade& Bosses() { return session->Project()->Resolve<IBossFacade>(); }
+    int CombatPower() {
+        return session->Project()->Resolve<IPlayerCalculatorFacade>().GetTotalCombatPower();
+    }
+};
+
+std::vector<bool> Locks(const BossDifficultyWidget& widget) {
+    std::vector<bool> locks;
+    for (const auto& button : widget.Buttons()) {
+        locks.push_back(button->IsLocked());
+    }
+    return locks;
+}
+
+TEST_F(BossDifficultyInGame, ThePreselectionIsTheHighestDifficultyBelowThePlayersPower) {
+    const struct {
+        TrinketsRarity rope;
+        int power;
+        int selected;
+        std::vector<bool> locks;
+        int closest;
+        int contentSetups;
+        const char* powerText;
+        std::size_t limitedTiles;
+        int coins;
+        const char* itemFind;
+    } cases[] = {
+        // Nothing unlocked: the carousel's start before the first card is ignored.
+        {TrinketsRarity::Green,
+         740,
+         1,
+         {true, true, true},
+         1,
+         1,
+         "<color=red>740</color> / 828",
+         1,
+         3145,
+         "129"},
+        // At the opening and at the carousel's start.
+        {TrinketsRarity::Blue,
+         1040,
+         2,
+         {false, false, true},
+         2,
+         2,
+         "<color=green>1040</color> / 1036",
+         2,
+         3160,
+         "132"},
+    };
+    for (const auto& c : cases) {
+        BootWith(c.rope);
+        ASSERT_EQ(CombatPower(), c.power);
+        ExpeditionBossDifficultyDialog& dialog = OpenDialog();
+
+        EXPECT_TRUE(dialog.IsActive());
+        EXPECT_EQ(Bosses().CurrentBossType(), EnemyType::HotelBoss);
+        EXPECT_EQ(Bosses().CurrentBossDifficulty(), c.selected);
+        const BossDifficultyWidget& difficulties = *dialog.bossDifficultyWidget.Get();
+        EXPECT_EQ(Locks(difficulties), c.locks);
+        EXPECT_EQ(difficulties.SnapScrollView()->ClosestElementNumber(), c.closest);
+        EXPECT_EQ(dialog.ContentSetups(), c.contentSetups);
+        const BossRequirementsWidget& requirements = *dialog.bossRequirementsWidget.Get();
+        EXPECT_EQ(requirements.combatPowerAmountText->GetText(), c.powerText);
+        EXPECT_EQ(requirements.gasAmountText->GetText(), "<color=green>10</color> / 5");
+        EXPECT_EQ(requirements.bossTicketsAmountText->GetText(), "<color=red>0</color> / 1");
+        const BossLimitedRewardsWidget& limited = *dialog.bossLimitedRewardsWidget.Get();
+        EXPECT_EQ(limited.ResourceTiles().size(), c.limitedTiles)
+            << "only the newer of the two set-ups leaves tiles";
+        EXPECT_EQ(limited.ResourceTiles().front()->Progress().maxAmount, 1);
+
+        const BossGuaranteedRewardsWidget& guaranteed = *dialog.bossGuaranteedRewardsWidget.Get();
+        ASSERT_NE(guaranteed.CoinsTile(), nullptr);
+        EXPECT_EQ(guaranteed.CoinsTile()->Amount(), c.coins);
+        EXPECT_EQ(guaranteed.itemFindText->GetText(), c.itemFind);
+        EXPECT_EQ(guaranteed.FixedTiles(), 1U) << "the shipped table's equipment";
+
+        dialog.HandleDifficultyIndexChange(2);
+        session->RunUntil([] { return false; }, 10, 1.0F / 60.0F);
+        EXPECT_EQ(Bosses().CurrentBossDifficulty(), 3);
+        EXPECT_EQ(requirements.combatPowerAmountText->GetText(),
+                  "<color=red>" + std::to_string(c.power) + "</color> / 1292");
+        EXPECT_EQ(limited.ResourceTiles().size(), 2U);
+        EXPECT_EQ(limited.EquipmentTiles().size(), 1U);
+        EXPECT_EQ(guaranteed.FixedTiles(), 1U) << "only the coins follow the difficulty";
+        ASSERT_NE(guaranteed.CoinsTile(), nullptr);
+        EXPECT_GT(guaranteed.CoinsTile()->Amount(), 3160);
+        EXPECT_EQ(guaranteed.CoinsTile()->transform()->SiblingIndex(), 0);
+        engine::LogCapture log;
+        BossRequirementsWidget& asking = *dialog.bossRequirementsWidget.Get();
+        asking.GetMoreGas();
+        EXPECT_TRUE(
+            log.Contains("OpenGetMoreGasDialog(20, AD_ENTER_EXPEDITION_GET_MISSING_RESOURCE"))
+            << "10 gas pays the fight: the tank is topped up";
+        asking.GetMoreCombatPower();
+        EXPECT_TRUE(log.Contains("OpenLowCombatPowerDialog(1292)")) << "difficulty 3 is too strong";
+        asking.GetMoreBossTokens();
+        EXPECT_TRUE(log.Contains("OfferConfig for <b>BossToken"));
+        auto* rareLoot = dialog.gameObject()->GetComponentInChildren<RareLootInfoTooltip>(true);
+        ASSERT_NE(rareLoot, nullptr);
+        EXPECT_EQ(rareLoot->GetLabelString(), "Rare loot");
+        EXPECT_EQ(rareLoot->GetInfoString(), "20%");
+        dialog.HandleDifficultyIndexChange(-1);
+        EXPECT_EQ(Bosses().CurrentBossDifficulty(), 3) << "a start before the first is ignored";
+        Stop();
+    }
+}
+
+// The shipped game keeps the boss feature locked: the map's counter hides and grants nothing.
+// The selector stays transparent and untouchable until the second zone is complete, then
+// shows the hotel boss, the last of its strip, at minus half its width.
+TEST_F(BossDifficultyInGame, TheMapHidesTheLockedCounterAndShowsTheSelectorAfterTheSecondZone) {
+    BootWith(TrinketsRarity::None, {ExpeditionZoneName::VacationDistrict});
+    ExpeditionMapDialog& map = OpenMap();
+    EXPECT_FALSE(On<ExpeditionBossTokensWidget>(map).gameObject()->ActiveSelf());
+    EXPECT_EQ(session->Project()->Resolve<IInventory>().GetResource("BossToken")->Amount(), 0);
+    BossSelectorWidget& hidden = On<BossSelectorWidget>(map);
+    const auto* group = hidden.GetComponent<engine::CanvasGroup>();
+    EXPECT_EQ(group->Alpha(), 0.0F);
+    EXPECT_FALSE(group->Interactable());
+    EXPECT_TRUE(hidden.Avatars().empty());
+    Stop();
+
+    BootWith(TrinketsRarity::None,
+             {ExpeditionZoneName::VacationDistrict, ExpeditionZoneName::ShoppingMall});
+    ExpeditionMapDialog& open = OpenMap();
+    BossSelectorWidget& selector = On<BossSelectorWidget>(open);
+    EXPECT_EQ(selector.GetComponent<engine::CanvasGroup>()->Alpha(), 1.0F);
+    ASSERT_EQ(selector.Avatars().size(), 1U);
+    EXPECT_EQ(selector.Avatars().front()->GetEnemyType(), EnemyType::HotelBoss);
+    EXPECT_FLOAT_EQ(selector.content->AnchoredPosition().x,
+                    -0.5F * selector.GetRectTransform()->Size().x);
+    BossAvatarWidget* avatar = selector.Avatars().front().Get();
+    open.Close();
+    session->RunUntil([] { return false; }, 60, 1.0F / 60.0F);
+    EXPECT_TRUE(selector.Avatars().empty()) << "handed back when the map closes";
+    EXPECT_FALSE(avatar->gameObject()->ActiveSelf());
+
+    // Shown and hidden in one frame: the set-up still waiting hands its avatar back too.
+    Ui().OpenDialog<ExpeditionMapDialog>();
+    selector.Hide();
+    session->RunUntil([] { return false; }, 60, 1.0F / 60.0F);
+    EXPECT_TRUE(selector.Avatars().empty());
+    EXPECT_FALSE(avatar->gameObject()->ActiveSelf());
+    for (int i = 0; i < selector.content->ChildCount(); ++i) {
+        EXPECT_FALSE(selector.content->GetChild(i)->gameObject()->ActiveSelf());
+    }
+    Stop();
+}
+
+// The zone's cards show their drop information; the boss card's perk booster is certain. Its
+// portrait counts the difficulties within reach and its sticker is new only the first time.
+TEST_F(BossDifficultyInGame, TheBossCardShowsDropInformationAndIsNewOnce) {
+    BootWith(TrinketsRarity::Blue, {ExpeditionZoneName::VacationDistrict});
+    auto* levels = Ui().GetDialog<ExpeditionZoneLevelsDialog>();
+    ASSERT_NE(levels, nullptr);
+    levels->Open(ExpeditionZoneName::VacationDistrict, -1, false).Forget();
+    session->RunUntil([] { return false; }, 60, 1.0F / 60.0F);
+    ASSERT_EQ(levels->Cards().size(), 4U) << "three levels and the boss";
+    auto& popup = *levels->gameObject()->GetComponentInChildren<DropInfoWidget>(true);
+
+    ExpeditionZoneLevelWidget& first = *levels->Cards().front().Get();
+    first.dropInfoButton->OnClick.Raise();
+    EXPECT_EQ(popup.CachedWidget(), &first);
+    EXPECT_EQ(popup.mainValueText->GetText(), std::to_string(10 * first.ExpeditionGameLevel()));
+    EXPECT_TRUE(popup.popup->ActiveSelf());
+    ExpeditionZoneLevelWidget& boss = *levels->Cards().back().Get();
+    boss.dropInfoButton->OnClick.Raise();
+    EXPECT_EQ(popup.perkValueText->GetText(), "100%");
+
+    auto& portrait = *boss.gameObject()->GetComponentInChildren<BossExpeditionAvatarWidget>(true);
+    EXPECT_EQ(portrait.difficultyText->GetText(), "2") << "1040 reaches 828 and 1036";
+    auto& stickers = *boss.gameObject()->GetComponentInChildren<BossStickersWidget>(true);
+    EXPECT_TRUE(stickers.newSticker->ActiveSelf());
+    EXPECT_FALSE(stickers.defaultSticker->ActiveSelf());
+    levels->Close();
+    session->RunUntil([] { return false; }, 30, 1.0F / 60.0F);
+    levels->Open(ExpeditionZoneName::VacationDistrict, -1, false).Forget();
+    session->RunUntil([] { return false; }, 60, 1.0F / 60.0F);
+    auto& again =
+        *levels->Cards().back()->gameObject()->GetComponentInChildren<BossStickersWidget>(true);
+    EXPECT_FALSE(again.newSticker->ActiveSelf());
+    EXPECT_TRUE(again.defaultSticker->ActiveSelf());
+    Stop();
+}
+
+// The same camp over a copy of the shipped data in which the boss feature is unlocked.
+class BossTokensInGame : public BossDifficultyInGame {
+protected:
+    BossTokensInGame() {
+        data = folder.string() + "-data";
+        std::filesystem::remove_all(data);
+        std::filesystem::copy(ASHCAMP_SOURCE_DIR "/data", data,
+                              std::filesystem::copy_options::recursive);
+        std::ofstream(data / "configs" / "unlocks" / "UnlockBosses.json") << "{\"typeId\": 5}\n";
+        Insert(data / "catalog.json", "{\"assets\": [\n",
+               "  {\"address\": \"Unlock Bosses\", \"guid\": "
+               "\"e3315a89-430c-4a66-b071-a494ba40aa4e\", \"type\": \"FeatureUnlockConfig\", "
+               "\"path\": \"configs/unlocks/UnlockBosses.json\", \"labels\": [\"unlocks\"]},\n");
+        Insert(data / "configs" / "AssetCollectionConfig.json", "\"Unlock Expeditions\",",
+               " \"Unlock Bosses\",");
+    }
+    ~BossTokensInGame() override {
+        Stop();
+        std::filesystem::remove_all(data);
+    }
+    static void Insert(const std::filesystem::path& file, const std::string& after,
+                       const std::string& text) {
+        std::ifstream in(file);
+        std::string content{std::istreambuf_iterator<char>(in), {}};
+        content.insert(content.find(after) + after.size(), text);
+        std::ofstream(file) << content;
+    }
+};
+
+// The first opening grants the limit and blocks touches until the first zone's node opens; the
+// counter then follows the tokens: below the limit with the time to the next one.
+TEST_F(BossTokensInGame, TheFirstOpeningGrantsTheLimitAndTheCounterFollowsTheTokens) {
+    BootWith(TrinketsRarity::None, {ExpeditionZoneName::VacationDistrict});
+    Resource& tokens = *session->Project()->Resolve<IInventory>().GetResource("BossToken");
+    Ui().OpenDialog<ExpeditionMapDialog>();
+    session->RunUntil([] { return false; }, 2, 1.0F / 60.0F);
+    ExpeditionMapDialog& map = *Ui().GetDialog<ExpeditionMapDialog>();
+    auto& counter = On<ExpeditionBossTokensWidget>(map);
+    EXPECT_EQ(tokens.Amount(), 2);
+    EXPECT_EQ(counter.amountText->GetText(), "2 / 2");
+    EXPECT_FALSE(counter.timerHolder->ActiveSelf());
+    EXPECT_FALSE(Ui().IsUiInteractable()) << "the introduction holds the touches";
+    auto& checkpoints = session->Project()->Resolve<ICheckpointService>();
+    ASSERT_TRUE(session->RunUntil(
+        [&] { return checkpoints.IsCheckpointCompleted("FIRST_BOSS_OPEN"); }, 600, 1.0F / 60.0F));
+    session->RunUntil([] { return false; }, 2, 1.0F / 60.0F);
+    EXPECT_TRUE(Ui().IsUiInteractable());
+
+    ASSERT_TRUE(tokens.TrySpend(1, "test"));
+    session->RunUntil([] { return false; }, 2, 1.0F / 60.0F);
+    EXPECT_EQ(counter.amountText->GetText(), "1 / 2");
+    EXPECT_TRUE(counter.timerHolder->ActiveSelf());
+    EXPECT_FALSE(counter.timerText->GetText().empty());
+    tokens.Add(4, "test");
+    session->RunUntil([] { return false; }, 2, 1.0F / 60.0F);
+    EXPECT_EQ(counter.amountText->GetText(), "5 / 2");
+    EXPECT_FALSE(counter.timerHolder->ActiveSelf());
+    Stop();
+}
+
+}  // namespace
+}  // namespace game
