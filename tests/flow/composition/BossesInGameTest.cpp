@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "audiofx/vfx/ParticleController.h"
+#include "audiofx/vfx/Vfx.h"
 #include "combat/actors/ActorEnemy.h"
 #include "combat/actors/Combat.h"
 #include "combat/bosses/BossIntroduction.h"
@@ -18,15 +20,18 @@
 #include "config/records/BossLevelConfig.h"
 #include "economy/loot/ResourceLootDrop.h"
 #include "engine/behaviour/BehaviourTreeComponent.h"
+#include "engine/di/Declarations.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "expeditions/ui/ExpeditionResultDialog.h"
+#include "foundation/contracts/audiofx/IBossShotVfx.h"
 #include "foundation/contracts/combat/IDamageFacade.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
+#include "foundation/scenes/InstantiatorProvider.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/InventorySaveData.h"
 #include "player/behaviour/PlayerBehaviour.h"
@@ -36,6 +41,13 @@
 
 namespace game {
 namespace {
+
+// What the fight scene gives the boss tasks for their shot effect.
+struct ShotReach {
+    using Deps = engine::Deps<IBossShotVfx>;
+    explicit ShotReach(IBossShotVfx& shots) : shots(shots) {}
+    IBossShotVfx& shots;
+};
 
 // Runs of the game from one save folder, into the camp hub, with the boss feature as the
 // project composition binds it.
@@ -248,6 +260,29 @@ TEST_F(BossesInGame, TheHotelBossDeathCountsTheKillDropsItsRewardsAndTheFinisher
     EXPECT_EQ(Bosses().GetKillsCount(EnemyType::HotelBoss), 1);
     ASSERT_EQ(Expeditions().grantedLimitedRewards.size(), 1U);
     EXPECT_EQ(Expeditions().grantedLimitedRewards[0].grantedResources.size(), 1U);
+    Stop();
+}
+
+// The cannon's shot effect as the fight scene plays it for the boss tasks: the shipped shot,
+// placed and turned as asked, playing until it switches itself off.
+TEST_F(BossesInGame, TheFightScenePlaysTheCannonShotWhereAndAsTheBossFaces) {
+    Boot();
+    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, InventorySaveData{})).Ok());
+    RunToHub();
+    ASSERT_NE(EnterHotelFight(1), nullptr);
+    const auto reach =
+        session->Project()->Resolve<InstantiatorProvider>().Instantiator().Instantiate<ShotReach>();
+    const engine::Vector3 at{2.0F, 0.0F, 3.0F};
+    const engine::Vector3 facing{1.0F, 0.0F, 0.0F};
+    reach->shots.PlayCannonShot(at, facing);
+    Run(0.1F);
+    const auto shots = session->World().FindObjectsOfType<Vfx>();
+    ASSERT_EQ(shots.size(), 1U);
+    EXPECT_EQ(shots[0]->transform()->Position(), at);
+    EXPECT_LT((shots[0]->transform()->Forward() - facing).Magnitude(), 1e-4F);
+    const ParticleController* effect = shots[0]->particleController.Get();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(effect->gameObject()->ActiveInHierarchy());
     Stop();
 }
 
