@@ -20,6 +20,7 @@
 #include "combat/projectiles/DamageZoneIndicator.h"
 #include "combat/projectiles/Projectile.h"
 #include "config/IConfigsService.h"
+#include "config/records/EnemyAbilityConfigs.h"
 #include "engine/behaviour/BehaviourTreeComponent.h"
 #include "engine/input/Input.h"
 #include "engine/math/Quaternion.h"
@@ -50,6 +51,22 @@ struct FightLog {
     int invincibleFrames = 0;
 };
 
+// The shipped HotelBoss at difficulty 1, made from its template in the camp four units from
+// the player, going for it; null when it could not be made.
+engine::GameObject* HotelBossFacing(PlayerBehaviour& player, IAssets& assets) {
+    auto prefab = assets.Load<engine::Template>("Enemy_HotelBoss");
+    engine::GameObject* boss = prefab != nullptr
+                                   ? assets.Instantiate(*prefab, engine::Vector3{0.0F, 0.0F, 4.0F},
+                                                        engine::Vector3{0.0F, 180.0F, 0.0F})
+                                   : nullptr;
+    if (boss != nullptr) {
+        boss->GetComponent<BossStats>()->SetLevel(1);
+        boss->GetComponent<Combat>()->SetTarget(&player);
+        boss->GetComponent<engine::behaviour::BehaviourTreeComponent>()->EnableBehaviour();
+    }
+    return boss;
+}
+
 // The shipped HotelBoss, made from its template at difficulty 1 in the camp beside the player:
 // it slams, stomps, switches to its jump tree, is untouchable for the jump, switches back and
 // dies to the player's hits.
@@ -62,16 +79,10 @@ TEST_F(Session, TheShippedHotelBossSlamsStompsSwitchesJumpsAndDiesToThePlayer) {
     ASSERT_NE(player, nullptr);
     player->InitHealth(5000);
 
-    auto prefab = Project<IAssets>().Load<engine::Template>("Enemy_HotelBoss");
-    ASSERT_NE(prefab, nullptr);
-    engine::GameObject* boss = Project<IAssets>().Instantiate(
-        *prefab, engine::Vector3{0.0F, 0.0F, 4.0F}, engine::Vector3{0.0F, 180.0F, 0.0F});
+    engine::GameObject* boss = HotelBossFacing(*player, Project<IAssets>());
     ASSERT_NE(boss, nullptr);
-    boss->GetComponent<BossStats>()->SetLevel(1);
     auto& health = *boss->GetComponent<ActorHealth>();
     auto& tree = *boss->GetComponent<engine::behaviour::BehaviourTreeComponent>();
-    boss->GetComponent<Combat>()->SetTarget(player);
-    tree.EnableBehaviour();
 
     FightLog fight;
     const auto record = [&] {
@@ -105,6 +116,39 @@ TEST_F(Session, TheShippedHotelBossSlamsStompsSwitchesJumpsAndDiesToThePlayer) {
         },
         60 * 20, kFrame));
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "SwitchBehaviorNode"));
+}
+
+// A slam blast whose template does not load: that take fails, logged by its name, no blast
+// lands, and the fight goes on to its stomp and its jump.
+TEST_F(Session, AMissingSlamBlastFailsThatTakeOnlyAndTheFightGoesOn) {
+    StoreHubPlayer();
+    session->Start();
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    for (const auto& config : Project<IConfigsService>().EnemyAbilityConfigs()) {
+        if (const auto* slam = dynamic_cast<const HammerSlamEnemyAbilityConfig*>(config.get())) {
+            const_cast<HammerSlamEnemyAbilityConfig*>(slam)->explosionPrefab =
+                engine::AssetRef<engine::Template>("No Such Blast");
+        }
+    }
+    PlayerBehaviour* player =
+        session_test::SpawnedPlayerAt(*session->Project(), engine::Vector3::zero);
+    ASSERT_NE(player, nullptr);
+    player->InitHealth(5000);
+    engine::GameObject* boss = HotelBossFacing(*player, Project<IAssets>());
+    ASSERT_NE(boss, nullptr);
+    auto& tree = *boss->GetComponent<engine::behaviour::BehaviourTreeComponent>();
+    std::vector<int> hits;
+    engine::ScopedSubscription hit(player->OnDamageTaken(),
+                                   [&](const DamageArgs& args) { hits.push_back(args.damage); });
+
+    ASSERT_TRUE(session->RunUntil(
+        [&] {
+            return tree.Behaviour() != nullptr && tree.Behaviour()->name == "BT_HotelBoss_Jump";
+        },
+        60 * 40, kFrame));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "No Such Blast"));
+    EXPECT_EQ(std::ranges::count(hits, 75), 0) << "no slam blast landed";
+    EXPECT_NE(std::ranges::find(hits, 50), hits.end()) << "the stomp's rocks still fly";
 }
 
 // What the arena fight showed, frame by frame.
