@@ -171,12 +171,13 @@ int Newcomers(const std::vector<T>& before, const std::vector<T>& now) {
         now, [&](const T& item) { return std::ranges::find(before, item) == before.end(); }));
 }
 
-// The fight as the play-mode states run it: entered from the hub at difficulty 1, the player
-// walks into the arena's trigger at its spawn point and stands there. Recorded: the slam (its
-// ring following the player for the aiming time only, the blast of 75 on the player), the stomp
-// (five lines, five rocks, a rock's hit of 50), the switch to the jump tree, the jump (hidden
-// under its ring, undamageable from take-off to landing, its blast) and the switch back; then
-// the player's own fire brings the boss down and its rewards are credited to the run.
+// The fight as the play-mode states run it: entered from the hub at difficulty 1, the stick
+// walks the player from its spawn point through the arena's trigger until the boss sees it, and
+// the player stands there. Recorded: the slam (its ring following the player for the aiming
+// time only, the blast of 75 on the player), the stomp (five lines, five rocks, a rock's hit of
+// 50), the switch to the jump tree, the jump (hidden under its ring, undamageable from take-off
+// to landing, its blast) and the switch back; then the player's own fire, keeping its distance,
+// brings the boss down and its rewards are credited.
 class HotelBossArena : public session_test::RestartableSession {
 protected:
     HotelBossArena() : RestartableSession("hotel-arena") {}
