@@ -26,6 +26,17 @@ engine::Task<Vfx*> VfxFactory::CreateMovieStudioBossCannonShotVfx(engine::Vector
     co_return shot;
 }
 
+void VfxFactory::PlayCannonShot(engine::Vector3 position, engine::Vector3 forward) {
+    PlayShot(position, forward).Forget();
+}
+
+engine::Task<void> VfxFactory::PlayShot(engine::Vector3 position, engine::Vector3 forward) {
+    Vfx* shot = co_await CreateMovieStudioBossCannonShotVfx(position, forward);
+    if (ParticleController* effect = shot != nullptr ? shot->particleController.Get() : nullptr) {
+        effect->PlayUntilDisabled();
+    }
+}
+
 engine::Task<DeathSplashVfx*> VfxFactory::CreateDeathSplashVfx(engine::Vector3 at) {
     const auto prefab = co_await templates_.LoadPrefab(std::string(Effects::DeathSplash));
     co_return prefab != nullptr ? assets_.Instantiate<DeathSplashVfx>(*prefab, at) : nullptr;

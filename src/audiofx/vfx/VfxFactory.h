@@ -8,15 +8,20 @@
 #include "audiofx/vfx/IVfxFactory.h"
 #include "engine/di/Declarations.h"
 #include "engine/di/Lifecycle.h"
+#include "foundation/contracts/audiofx/IBossShotVfx.h"
 
 namespace game {
 
 // Makes the scene's effects from templates loaded into "common"; only the cannon shot is kept
 // for reuse, one copy warmed up in advance.
-class VfxFactory final : public AbstractPoolV2, public IVfxFactory, public engine::IDisposable {
+class VfxFactory final : public AbstractPoolV2,
+                         public IVfxFactory,
+                         public IBossShotVfx,
+                         public engine::IDisposable {
 public:
     using Deps = engine::Deps<IAssets, engine::World, engine::Scene>;
-    using Contracts = engine::Contracts<IVfxFactory, engine::IInitializable, engine::IDisposable>;
+    using Contracts =
+        engine::Contracts<IVfxFactory, IBossShotVfx, engine::IInitializable, engine::IDisposable>;
 
     VfxFactory(IAssets& assets, engine::World& world, engine::Scene& scene)
         : AbstractPoolV2(assets, world), assets_(assets), templates_(assets) {
@@ -28,6 +33,7 @@ public:
     engine::Task<engine::GameObject*> CreateMetalDetectorWavesVfx(engine::Vector3 at) override;
     engine::Task<Vfx*> CreateMovieStudioBossCannonShotVfx(engine::Vector3 position,
                                                           engine::Vector3 forward) override;
+    void PlayCannonShot(engine::Vector3 position, engine::Vector3 forward) override;
     void Dispose() override {}
 
 protected:
@@ -35,6 +41,8 @@ protected:
     engine::Task<void> LoadResources() override;
 
 private:
+    engine::Task<void> PlayShot(engine::Vector3 position, engine::Vector3 forward);
+
     IAssets& assets_;
     GeneralFactory templates_;
 };

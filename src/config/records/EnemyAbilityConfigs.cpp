@@ -1,5 +1,7 @@
 #include "config/records/EnemyAbilityConfigs.h"
 
+#include "config/records/TemplateAddresses.h"
+
 namespace game {
 
 void Describe(engine::Schema<AnimationArgs>& s) {
@@ -27,22 +29,22 @@ void ChargeEnemyAbilityConfig::Describe(engine::Schema<ChargeEnemyAbilityConfig>
     s.Field("prepareLoopAnimation", &ChargeEnemyAbilityConfig::prepareLoopAnimation);
     s.Field("chargePrepareAnimation", &ChargeEnemyAbilityConfig::chargePrepareAnimation);
     s.Field("chargeLoopAnimation", &ChargeEnemyAbilityConfig::chargeLoopAnimation);
-    s.Field("chargeVfx", &ChargeEnemyAbilityConfig::chargeVfx);
+    TemplateAddressField(s, "chargeVfx", &ChargeEnemyAbilityConfig::chargeVfx);
     s.Field("stunShakeConfig", &ChargeEnemyAbilityConfig::stunShakeConfig);
 }
 
 void ExplodeEnemyAbilityConfig::Describe(engine::Schema<ExplodeEnemyAbilityConfig>& s) {
     s.Base<EnemyAbilityConfig>();
-    s.Field("explosionPrefab", &ExplodeEnemyAbilityConfig::explosionPrefab);
-    s.Field("damageAreaPrefab", &ExplodeEnemyAbilityConfig::damageAreaPrefab);
-    s.Field("indicatorPrefab", &ExplodeEnemyAbilityConfig::indicatorPrefab);
+    TemplateAddressField(s, "explosionPrefab", &ExplodeEnemyAbilityConfig::explosionPrefab);
+    TemplateAddressField(s, "damageAreaPrefab", &ExplodeEnemyAbilityConfig::damageAreaPrefab);
+    TemplateAddressField(s, "indicatorPrefab", &ExplodeEnemyAbilityConfig::indicatorPrefab);
     s.Field("radius", &ExplodeEnemyAbilityConfig::radius);
     s.Field("lifetime", &ExplodeEnemyAbilityConfig::lifetime);
     s.Field("knockbackForce", &ExplodeEnemyAbilityConfig::knockbackForce);
     s.Field("damageMultiplier", &ExplodeEnemyAbilityConfig::damageMultiplier);
     s.Field("prepareClip", &ExplodeEnemyAbilityConfig::prepareClip);
     s.Field("explodeClip", &ExplodeEnemyAbilityConfig::explodeClip);
-    s.Field("prepareVFX", &ExplodeEnemyAbilityConfig::prepareVFX);
+    TemplateAddressField(s, "prepareVFX", &ExplodeEnemyAbilityConfig::prepareVFX);
     s.Field("glowCurve", &ExplodeEnemyAbilityConfig::glowCurve);
     s.Field("explodeSound", &ExplodeEnemyAbilityConfig::explodeSound);
     s.Field("prepareSound", &ExplodeEnemyAbilityConfig::prepareSound);
@@ -50,7 +52,7 @@ void ExplodeEnemyAbilityConfig::Describe(engine::Schema<ExplodeEnemyAbilityConfi
 
 void HookEnemyAbilityConfig::Describe(engine::Schema<HookEnemyAbilityConfig>& s) {
     s.Base<EnemyAbilityConfig>();
-    s.Field("projectilePrefab", &HookEnemyAbilityConfig::projectilePrefab);
+    TemplateAddressField(s, "projectilePrefab", &HookEnemyAbilityConfig::projectilePrefab);
     s.Field("preparationDuration", &HookEnemyAbilityConfig::preparationDuration);
     s.Field("damageMultiplier", &HookEnemyAbilityConfig::damageMultiplier);
     s.Field("knockbackForce", &HookEnemyAbilityConfig::knockbackForce);
@@ -76,7 +78,7 @@ void JumpEnemyAbilityConfig::Describe(engine::Schema<JumpEnemyAbilityConfig>& s)
 
 void RicochetEnemyAbilityConfig::Describe(engine::Schema<RicochetEnemyAbilityConfig>& s) {
     s.Base<EnemyAbilityConfig>();
-    s.Field("projectilePrefab", &RicochetEnemyAbilityConfig::projectilePrefab);
+    TemplateAddressField(s, "projectilePrefab", &RicochetEnemyAbilityConfig::projectilePrefab);
     s.Field("preparationDuration", &RicochetEnemyAbilityConfig::preparationDuration);
     s.Field("damageMultiplier", &RicochetEnemyAbilityConfig::damageMultiplier);
     s.Field("prepareAnimation", &RicochetEnemyAbilityConfig::prepareAnimation);
@@ -86,8 +88,8 @@ void RicochetEnemyAbilityConfig::Describe(engine::Schema<RicochetEnemyAbilityCon
 
 void ShockwaveEnemyAbilityConfig::Describe(engine::Schema<ShockwaveEnemyAbilityConfig>& s) {
     s.Base<EnemyAbilityConfig>();
-    s.Field("damageAreaPrefab", &ShockwaveEnemyAbilityConfig::damageAreaPrefab);
-    s.Field("indicatorPrefab", &ShockwaveEnemyAbilityConfig::indicatorPrefab);
+    TemplateAddressField(s, "damageAreaPrefab", &ShockwaveEnemyAbilityConfig::damageAreaPrefab);
+    TemplateAddressField(s, "indicatorPrefab", &ShockwaveEnemyAbilityConfig::indicatorPrefab);
     s.Field("radius", &ShockwaveEnemyAbilityConfig::radius);
     s.Field("interval", &ShockwaveEnemyAbilityConfig::interval);
     s.Field("duration", &ShockwaveEnemyAbilityConfig::duration);
@@ -105,7 +107,7 @@ void ShockwaveEnemyAbilityConfig::Describe(engine::Schema<ShockwaveEnemyAbilityC
 
 void SkullEnemyAbilityConfig::Describe(engine::Schema<SkullEnemyAbilityConfig>& s) {
     s.Base<EnemyAbilityConfig>();
-    s.Field("projectileRef", &SkullEnemyAbilityConfig::projectileRef);
+    TemplateAddressField(s, "projectileRef", &SkullEnemyAbilityConfig::projectileRef);
     s.Field("duration", &SkullEnemyAbilityConfig::duration);
     s.Field("damageMultiplier", &SkullEnemyAbilityConfig::damageMultiplier);
     s.Field("prepareAnimation", &SkullEnemyAbilityConfig::prepareAnimation);
@@ -117,7 +119,7 @@ void SkullEnemyAbilityConfig::Describe(engine::Schema<SkullEnemyAbilityConfig>& 
 
 void SmashEnemyAbilityConfig::Describe(engine::Schema<SmashEnemyAbilityConfig>& s) {
     s.Base<EnemyAbilityConfig>();
-    s.Field("explosionPrefab", &SmashEnemyAbilityConfig::explosionPrefab);
+    TemplateAddressField(s, "explosionPrefab", &SmashEnemyAbilityConfig::explosionPrefab);
     s.Field("radius", &SmashEnemyAbilityConfig::radius);
     s.Field("lifetime", &SmashEnemyAbilityConfig::lifetime);
     s.Field("knockbackForce", &SmashEnemyAbilityConfig::knockbackForce);
@@ -128,7 +130,7 @@ void SmashEnemyAbilityConfig::Describe(engine::Schema<SmashEnemyAbilityConfig>& 
 
 void SpitEnemyAbilityConfig::Describe(engine::Schema<SpitEnemyAbilityConfig>& s) {
     s.Base<EnemyAbilityConfig>();
-    s.Field("projectilePrefab", &SpitEnemyAbilityConfig::projectilePrefab);
+    TemplateAddressField(s, "projectilePrefab", &SpitEnemyAbilityConfig::projectilePrefab);
     s.Field("damageMultiplier", &SpitEnemyAbilityConfig::damageMultiplier);
     s.Field("spitSound", &SpitEnemyAbilityConfig::spitSound);
     s.Field("attackAnimations", &SpitEnemyAbilityConfig::attackAnimations);
@@ -136,7 +138,7 @@ void SpitEnemyAbilityConfig::Describe(engine::Schema<SpitEnemyAbilityConfig>& s)
 
 void SpitRainEnemyAbilityConfig::Describe(engine::Schema<SpitRainEnemyAbilityConfig>& s) {
     s.Base<EnemyAbilityConfig>();
-    s.Field("projectilePrefab", &SpitRainEnemyAbilityConfig::projectilePrefab);
+    TemplateAddressField(s, "projectilePrefab", &SpitRainEnemyAbilityConfig::projectilePrefab);
     s.Field("damageMultiplier", &SpitRainEnemyAbilityConfig::damageMultiplier);
     s.Field("projectilePerShot", &SpitRainEnemyAbilityConfig::projectilePerShot);
     s.Field("projectileCount", &SpitRainEnemyAbilityConfig::projectileCount);
@@ -145,7 +147,7 @@ void SpitRainEnemyAbilityConfig::Describe(engine::Schema<SpitRainEnemyAbilityCon
     s.Field("prepareAnimation", &SpitRainEnemyAbilityConfig::prepareAnimation);
     s.Field("loopAnimation", &SpitRainEnemyAbilityConfig::loopAnimation);
     s.Field("endAnimation", &SpitRainEnemyAbilityConfig::endAnimation);
-    s.Field("rageVfx", &SpitRainEnemyAbilityConfig::rageVfx);
+    TemplateAddressField(s, "rageVfx", &SpitRainEnemyAbilityConfig::rageVfx);
 }
 
 void SpreadfireEnemyAbilityConfig::Describe(engine::Schema<SpreadfireEnemyAbilityConfig>& s) {
@@ -167,8 +169,8 @@ void SpreadfireEnemyAbilityConfig::Describe(engine::Schema<SpreadfireEnemyAbilit
 
 void WindmillEnemyAbilityConfig::Describe(engine::Schema<WindmillEnemyAbilityConfig>& s) {
     s.Base<EnemyAbilityConfig>();
-    s.Field("damageAreaRef", &WindmillEnemyAbilityConfig::damageAreaRef);
-    s.Field("indicatorRef", &WindmillEnemyAbilityConfig::indicatorRef);
+    TemplateAddressField(s, "damageAreaRef", &WindmillEnemyAbilityConfig::damageAreaRef);
+    TemplateAddressField(s, "indicatorRef", &WindmillEnemyAbilityConfig::indicatorRef);
     s.Field("radius", &WindmillEnemyAbilityConfig::radius);
     s.Field("rotationSpeed", &WindmillEnemyAbilityConfig::rotationSpeed);
     s.Field("holdDuration", &WindmillEnemyAbilityConfig::holdDuration);
@@ -200,7 +202,7 @@ void CannonAttackEnemyAbilityConfig::Describe(engine::Schema<CannonAttackEnemyAb
     s.Field("cannonAttackAimingLoopAnimation",
             &CannonAttackEnemyAbilityConfig::cannonAttackAimingLoopAnimation);
     s.Field("cannonAttackAnimation", &CannonAttackEnemyAbilityConfig::cannonAttackAnimation);
-    s.Field("indicatorPrefab", &CannonAttackEnemyAbilityConfig::indicatorPrefab);
+    TemplateAddressField(s, "indicatorPrefab", &CannonAttackEnemyAbilityConfig::indicatorPrefab);
     s.Field("dashStartDelay", &CannonAttackEnemyAbilityConfig::dashStartDelay);
     s.Field("dashMovementSpeed", &CannonAttackEnemyAbilityConfig::dashMovementSpeed);
     s.Field("dashRotationSpeed", &CannonAttackEnemyAbilityConfig::dashRotationSpeed);
@@ -221,8 +223,8 @@ void HammerSlamEnemyAbilityConfig::Describe(engine::Schema<HammerSlamEnemyAbilit
     s.Field("slamPreparationAnimation", &HammerSlamEnemyAbilityConfig::slamPreparationAnimation);
     s.Field("slamFlightAnimation", &HammerSlamEnemyAbilityConfig::slamFlightAnimation);
     s.Field("slamEndAnimation", &HammerSlamEnemyAbilityConfig::slamEndAnimation);
-    s.Field("indicatorPrefab", &HammerSlamEnemyAbilityConfig::indicatorPrefab);
-    s.Field("explosionPrefab", &HammerSlamEnemyAbilityConfig::explosionPrefab);
+    TemplateAddressField(s, "indicatorPrefab", &HammerSlamEnemyAbilityConfig::indicatorPrefab);
+    TemplateAddressField(s, "explosionPrefab", &HammerSlamEnemyAbilityConfig::explosionPrefab);
     s.Field("indicatorMovementSpeed", &HammerSlamEnemyAbilityConfig::indicatorMovementSpeed);
     s.Field("indicatorScaleDuration", &HammerSlamEnemyAbilityConfig::indicatorScaleDuration);
     s.Field("indicatorRadius", &HammerSlamEnemyAbilityConfig::indicatorRadius);
@@ -240,11 +242,11 @@ void StompEnemyAbilityConfig::Describe(engine::Schema<StompEnemyAbilityConfig>& 
     s.Field("stompEndAnimation", &StompEnemyAbilityConfig::stompEndAnimation);
     s.Field("holdDuration", &StompEnemyAbilityConfig::holdDuration);
     s.Field("rotationDuration", &StompEnemyAbilityConfig::rotationDuration);
-    s.Field("indicatorPrefab", &StompEnemyAbilityConfig::indicatorPrefab);
+    TemplateAddressField(s, "indicatorPrefab", &StompEnemyAbilityConfig::indicatorPrefab);
     s.Field("indicatorChargeDuration", &StompEnemyAbilityConfig::indicatorChargeDuration);
     s.Field("startRotationSpeed", &StompEnemyAbilityConfig::startRotationSpeed);
     s.Field("endRotationSpeed", &StompEnemyAbilityConfig::endRotationSpeed);
-    s.Field("projectilePrefab", &StompEnemyAbilityConfig::projectilePrefab);
+    TemplateAddressField(s, "projectilePrefab", &StompEnemyAbilityConfig::projectilePrefab);
     s.Field("projectilesAmount", &StompEnemyAbilityConfig::projectilesAmount);
     s.Field("angleBetweenProjectiles", &StompEnemyAbilityConfig::angleBetweenProjectiles);
     s.Field("damageMultiplier", &StompEnemyAbilityConfig::damageMultiplier);
@@ -257,8 +259,10 @@ void SuperJumpEnemyAbilityConfig::Describe(engine::Schema<SuperJumpEnemyAbilityC
     s.Base<EnemyAbilityConfig>();
     s.Field("jumpStartAnimation", &SuperJumpEnemyAbilityConfig::jumpStartAnimation);
     s.Field("jumpEndAnimation", &SuperJumpEnemyAbilityConfig::jumpEndAnimation);
-    s.Field("jumpIndicatorPrefab", &SuperJumpEnemyAbilityConfig::jumpIndicatorPrefab);
-    s.Field("landExplosionPrefab", &SuperJumpEnemyAbilityConfig::landExplosionPrefab);
+    TemplateAddressField(s, "jumpIndicatorPrefab",
+                         &SuperJumpEnemyAbilityConfig::jumpIndicatorPrefab);
+    TemplateAddressField(s, "landExplosionPrefab",
+                         &SuperJumpEnemyAbilityConfig::landExplosionPrefab);
     s.Field("outerIndicatorGrowDurationOnJump",
             &SuperJumpEnemyAbilityConfig::outerIndicatorGrowDurationOnJump);
     s.Field("innerIndicatorGrowDurationOnLand",

@@ -14,6 +14,7 @@
 #include "config/records/BossLevelConfig.h"
 #include "config/records/ExpeditionConfigs.h"
 #include "engine/core/Log.h"
+#include "engine/navigation/NavigationSystem.h"
 #include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -277,6 +278,12 @@ engine::Task<engine::GameObject*> ExpeditionBuilder::BuildBossFight(
     enemyFacade_.SetLastExpeditionEnemyLevel(zoneName);
     engine::GameObject* arena =
         co_await factory_.CreateEncounterWorld(*bossLevelConfig, zoneName, generator_.Parent());
+    // An arena with a graph of its own is where paths are found from now on (it woke last), so
+    // the rescans scan it rather than the level's.
+    if (auto* graph = arena != nullptr ? arena->GetComponentInChildren<engine::NavigationSystem>()
+                                       : nullptr) {
+        navigation_.SetAstarPath(graph);
+    }
     co_await navigation_.GlobalRescan();
     enemyFacade_.Spawning().CacheEnemySpawners();
     playerGameplay_.Spawner().SetStrategy<ExpeditionSpawnStrategy>(

@@ -20,6 +20,7 @@
 #include "engine/navigation/PathFollower.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskCompletionSource.h"
+#include "foundation/contracts/audiofx/IBossShotVfx.h"
 #include "foundation/contracts/audiofx/IIndicatorsPool.h"
 #include "foundation/contracts/audiofx/IIndicatorsService.h"
 #include "foundation/contracts/audiofx/IShakeHandlerService.h"
@@ -247,7 +248,17 @@ public:
     std::vector<engine::Component*> puts;
 };
 
+// Each shot effect asked for: where and facing where.
+class RecordingShots final : public IBossShotVfx {
+public:
+    void PlayCannonShot(engine::Vector3 position, engine::Vector3 forward) override {
+        shots.emplace_back(position, forward);
+    }
+    std::vector<std::pair<engine::Vector3, engine::Vector3>> shots;
+};
+
 struct AbilityFakes {
+    RecordingShots shotVfx;
     RecordingProjectiles projectiles;
     RecordingIndicators indicators;
     RecordingShakes shakes;
@@ -266,6 +277,7 @@ protected:
               c.Bind<IEffectAreaFactory>().To<RecordingEffectAreas>().FromInstance(effectAreas);
               c.Bind<IProjectilePool>().To<RecordingProjectiles>().FromInstance(projectiles);
               c.Bind<IIndicatorsPool>().To<RecordingIndicatorsPool>().FromInstance(indicatorsPool);
+              c.Bind<IBossShotVfx>().To<RecordingShots>().FromInstance(shotVfx);
               c.Bind<engine::AssetRegistry>().FromInstance(configs.registry);
           }) {}
 

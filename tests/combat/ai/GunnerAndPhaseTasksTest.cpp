@@ -266,6 +266,7 @@ TEST_F(GunnerAndPhaseTasks, TheWindmillTeleportAlwaysLandsOnTheFixedSpot) {
 }
 
 // The shot's cone is strict at half its angle, its reach inclusive and flat; an explosive hit.
+// Hit or not, its effect plays once where the boss stands, along its facing.
 TEST_F(GunnerAndPhaseTasks, TheCannonShotHitsInsideItsStrictConeAndInclusiveFlatReach) {
     Serve<CannonAttackEnemyAbilityConfig>(EnemyType::Tank).cannonAttackAnimation =
         Clip("Shot", 0.2F);
@@ -290,7 +291,11 @@ TEST_F(GunnerAndPhaseTasks, TheCannonShotHitsInsideItsStrictConeAndInclusiveFlat
         std::vector<DamageArgs> hits;
         const engine::ScopedSubscription watching(target.OnDamageTaken(),
                                                   [&](const DamageArgs& a) { hits.push_back(a); });
+        shotVfx.shots.clear();
         ASSERT_GT(RunToEnd(boss), 0);
+        ASSERT_EQ(shotVfx.shots.size(), 1u);
+        EXPECT_EQ(shotVfx.shots[0].first, boss.transform()->Position());
+        EXPECT_EQ(shotVfx.shots[0].second, boss.transform()->Forward());
         ASSERT_EQ(hits.size(), c.hit ? 1u : 0u);
         if (c.hit) {
             EXPECT_EQ(hits[0].damageType, DamageType::Explosive);

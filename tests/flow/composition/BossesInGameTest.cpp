@@ -1,29 +1,53 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "audiofx/vfx/ParticleController.h"
+#include "audiofx/vfx/Vfx.h"
 #include "combat/actors/ActorEnemy.h"
+#include "combat/actors/Combat.h"
 #include "combat/bosses/BossIntroduction.h"
 #include "combat/bosses/IBossDataProviderService.h"
 #include "combat/bosses/IBossFacade.h"
 #include "combat/bosses/IBossesConfigsService.h"
+#include "config/IConfigsService.h"
 #include "config/records/BossLevelConfig.h"
+#include "economy/loot/ResourceLootDrop.h"
 #include "engine/behaviour/BehaviourTreeComponent.h"
+#include "engine/di/Declarations.h"
+#include "engine/navigation/NavigationSystem.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "expeditions/ui/ExpeditionResultDialog.h"
+#include "foundation/contracts/audiofx/IBossShotVfx.h"
 #include "foundation/contracts/combat/IDamageFacade.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
+#include "foundation/scenes/InstantiatorProvider.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/InventorySaveData.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/RestartableSession.h"
+#include "world/INavigationService.h"
 
 namespace game {
 namespace {
+
+// What the fight scene gives the boss tasks for their shot effect.
+struct ShotReach {
+    using Deps = engine::Deps<IBossShotVfx>;
+    explicit ShotReach(IBossShotVfx& shots) : shots(shots) {}
+    IBossShotVfx& shots;
+};
 
 // Runs of the game from one save folder, into the camp hub, with the boss feature as the
 // project composition binds it.
@@ -44,6 +68,35 @@ protected:
             throw std::runtime_error("the boss task did not finish");
         }
         return task.Result();
+    }
+    // From the hub, as the boss dialog's enter button does it: the selection, then the facade's
+    // load, into the fight with its boss made. Null when the fight or its boss did not come.
+    BossIntroduction* EnterHotelFight(int difficulty) {
+        IBossDataProviderService& selection = Bosses().DataProvider();
+        selection.SetZoneName(ExpeditionZoneName::VacationDistrict);
+        selection.SetCurrentBossType(EnemyType::HotelBoss);
+        selection.SetCurrentBossDifficulty(difficulty);
+        Bosses().StartBossFightLoad();
+        if (!session->RunUntil([&] { return session->ActiveStateName() == "BossFightState"; }, 900,
+                               1.0F / 60.0F)) {
+            ADD_FAILURE() << "stopped in " << session->ActiveStateName();
+            return nullptr;
+        }
+        auto* introduction = session->World().FindObjectOfType<BossIntroduction>();
+        if (introduction == nullptr ||
+            !session->RunUntil([&] { return introduction->BossEnemy() != nullptr; }, 120,
+                               1.0F / 60.0F)) {
+            ADD_FAILURE() << "no boss was introduced";
+            return nullptr;
+        }
+        return introduction;
+    }
+    void WalkIn(BossIntroduction& introduction) {
+        introduction.trigger.Get()->OnTriggerEnter(
+            *PlayerBehaviour::Instance()->GetComponent<engine::Collider>());
+    }
+    void Run(float seconds) {
+        session->RunUntil([] { return false; }, static_cast<int>(seconds * 60.0F), 1.0F / 60.0F);
     }
 };
 
@@ -83,24 +136,13 @@ TEST_F(BossesInGame, TheHotelFightIsLoadedFromTheHubAndItsBossWakesWhenThePlayer
     Boot();
     ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, InventorySaveData{})).Ok());
     RunToHub();
-    IBossDataProviderService& selection = Bosses().DataProvider();
-    selection.SetZoneName(ExpeditionZoneName::VacationDistrict);
-    selection.SetCurrentBossType(EnemyType::HotelBoss);
-    selection.SetCurrentBossDifficulty(2);
 
-    Bosses().StartBossFightLoad();
-    ASSERT_TRUE(session->RunUntil([&] { return session->ActiveStateName() == "BossFightState"; },
-                                  900, 1.0F / 60.0F))
-        << "stopped in " << session->ActiveStateName();
+    BossIntroduction* introduction = EnterHotelFight(2);
+    ASSERT_NE(introduction, nullptr);
     EXPECT_EQ(session->ActiveSceneName(), "Expedition");
-    engine::World& world = session->World();
-    BossIntroduction* introduction = world.FindObjectOfType<BossIntroduction>();
-    ASSERT_NE(introduction, nullptr) << "the arena is built";
     EXPECT_NE(introduction->transform()->Parent(), nullptr);
     EXPECT_EQ(introduction->transform()->Parent()->gameObject()->Name().rfind("Arena_Hotel", 0),
               0U);
-    ASSERT_TRUE(
-        session->RunUntil([&] { return introduction->BossEnemy() != nullptr; }, 120, 1.0F / 60.0F));
     ActorEnemy& boss = *introduction->BossEnemy();
     session->RunUntil([] { return false; }, 10, 1.0F / 60.0F);
     EXPECT_EQ(boss.Type(), EnemyType::HotelBoss);
@@ -112,12 +154,135 @@ TEST_F(BossesInGame, TheHotelFightIsLoadedFromTheHubAndItsBossWakesWhenThePlayer
     damage.ApplyDamage(DamageArgs(10, nullptr, boss.Damageable()));
     EXPECT_EQ(boss.CurrentHealth(), 228) << "no hit lands before the fight starts";
 
-    PlayerBehaviour* player = PlayerBehaviour::Instance();
-    ASSERT_NE(player, nullptr);
-    introduction->trigger.Get()->OnTriggerEnter(*player->GetComponent<engine::Collider>());
+    ASSERT_NE(PlayerBehaviour::Instance(), nullptr);
+    WalkIn(*introduction);
     EXPECT_TRUE(tree.IsRunning());
     damage.ApplyDamage(DamageArgs(10, nullptr, boss.Damageable()));
     EXPECT_LT(boss.CurrentHealth(), 228) << "a hit lands once the player walked in";
+    Stop();
+}
+
+// The arena brings its own graph, which path queries use from the moment it wakes: the
+// navigation service's rescans scan it, so a wall put up in the arena is walked round, by a
+// path and by the boss going for the player.
+TEST_F(BossesInGame, TheArenasOwnGraphIsRescannedAndTheBossWalksRoundAWallToThePlayer) {
+    Boot();
+    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, InventorySaveData{})).Ok());
+    RunToHub();
+    BossIntroduction* introduction = EnterHotelFight(1);
+    ASSERT_NE(introduction, nullptr);
+    engine::NavigationSystem* graph = engine::NavigationSystem::Active();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->gameObject()->Name().rfind("Arena_Hotel", 0), 0U);
+    auto& navigation = session->Project()->Resolve<INavigationService>();
+    EXPECT_EQ(navigation.AstarPath(), graph);
+
+    // Between the boss (0, 0, 6) and the player (0, 0, -8), on the obstacle layer.
+    engine::GameObject* wall = session->World().CreateGameObject("Wall");
+    wall->transform()->SetPosition({0.0F, 1.0F, 0.0F});
+    wall->AddComponent<engine::BoxCollider>()->SetSize({12.0F, 2.0F, 1.0F});
+    Await(navigation.GlobalRescan());
+    const engine::NavigationPath path = graph->FindPath({0.0F, 0.0F, 6.0F}, {0.0F, 0.0F, -8.0F});
+    ASSERT_TRUE(path.found) << path.error;
+    EXPECT_TRUE(std::ranges::any_of(path.points, [](const engine::Vector3& point) {
+        return std::abs(point.x) >= 6.0F;
+    })) << "round the wall's end";
+
+    ActorEnemy& boss = *introduction->BossEnemy();
+    WalkIn(*introduction);
+    boss.GetComponent<Combat>()->SetTarget(PlayerBehaviour::Instance());
+    Run(4.0F);
+    EXPECT_GE(std::abs(boss.transform()->Position().x), 2.0F) << "on its way round";
+    Stop();
+}
+
+// The boss's death: the kill counted, its guaranteed coins and one limited reward of its
+// difficulties dropped and marked taken, and the finisher's save pass storing the kill and the
+// mark, which the next run reads.
+TEST_F(BossesInGame, TheHotelBossDeathCountsTheKillDropsItsRewardsAndTheFinisherSavesThem) {
+    Boot();
+    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, InventorySaveData{})).Ok());
+    RunToHub();
+    session->Project()
+        ->Resolve<IConfigsService>()
+        .RemoteGameConfig()
+        .bossesBalance.limitedRewardDropChance = 1.0F;
+    BossIntroduction* introduction = EnterHotelFight(2);
+    ASSERT_NE(introduction, nullptr);
+    ActorEnemy& boss = *introduction->BossEnemy();
+    WalkIn(*introduction);
+    session->Project()->Resolve<IDamageFacade>().ApplyDamage(
+        DamageArgs(boss.CurrentHealth(), PlayerBehaviour::Instance(), boss.Damageable()));
+    ASSERT_FALSE(boss.Alive());
+    EXPECT_EQ(Bosses().GetKillsCount(EnemyType::HotelBoss), 1);
+
+    // What fell: resource key and amount.
+    std::vector<std::pair<std::string, int>> dropped;
+    ASSERT_TRUE(session->RunUntil(
+        [&] {
+            dropped.clear();
+            for (ResourceLootDrop* drop :
+                 session->World().FindObjectsOfType<ResourceLootDrop>(true)) {
+                dropped.emplace_back(drop->Key(), drop->HoldsAmount());
+            }
+            return std::ranges::count(dropped,
+                                      std::pair<std::string, int>{"currency_coins", 3160}) == 1;
+        },
+        120, 1.0F / 60.0F))
+        << "the guaranteed coins of difficulty 2";
+    const auto& granted = Expeditions().grantedLimitedRewards;
+    ASSERT_EQ(granted.size(), 1U);
+    EXPECT_EQ(granted[0].enemyType, EnemyType::HotelBoss);
+    ASSERT_EQ(granted[0].grantedResources.size(), 1U);
+    const ResourceData reward = granted[0].grantedResources[0];
+    EXPECT_TRUE((reward.key == "PerkBooster" && reward.amount == 1) ||
+                (reward.key == "DogTag" && reward.amount == 3))
+        << "a reward of difficulty 1 or 2, not " << reward.key;
+    EXPECT_EQ(std::ranges::count(dropped, std::pair<std::string, int>{reward.key, reward.amount}),
+              1)
+        << "dropped as well as marked";
+
+    ASSERT_TRUE(session->RunUntil(
+        [&] {
+            auto* result = session->Project()
+                               ->Resolve<UIManagerProvider>()
+                               .UIManager->GetDialog<ExpeditionResultDialog>();
+            return result != nullptr && result->IsActive();
+        },
+        60 * 20, 1.0F / 60.0F))
+        << "the finisher shows the result";
+    EXPECT_NE(Stored().find("\"killsCount\":1"), std::string::npos) << Stored();
+    EXPECT_NE(Stored().find("\"key\":\"" + reward.key + "\""), std::string::npos) << Stored();
+    Stop();
+
+    Boot();
+    RunToHub();
+    EXPECT_EQ(Bosses().GetKillsCount(EnemyType::HotelBoss), 1);
+    ASSERT_EQ(Expeditions().grantedLimitedRewards.size(), 1U);
+    EXPECT_EQ(Expeditions().grantedLimitedRewards[0].grantedResources.size(), 1U);
+    Stop();
+}
+
+// The cannon's shot effect as the fight scene plays it for the boss tasks: the shipped shot,
+// placed and turned as asked, playing until it switches itself off.
+TEST_F(BossesInGame, TheFightScenePlaysTheCannonShotWhereAndAsTheBossFaces) {
+    Boot();
+    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, InventorySaveData{})).Ok());
+    RunToHub();
+    ASSERT_NE(EnterHotelFight(1), nullptr);
+    const auto reach =
+        session->Project()->Resolve<InstantiatorProvider>().Instantiator().Instantiate<ShotReach>();
+    const engine::Vector3 at{2.0F, 0.0F, 3.0F};
+    const engine::Vector3 facing{1.0F, 0.0F, 0.0F};
+    reach->shots.PlayCannonShot(at, facing);
+    Run(0.1F);
+    const auto shots = session->World().FindObjectsOfType<Vfx>();
+    ASSERT_EQ(shots.size(), 1U);
+    EXPECT_EQ(shots[0]->transform()->Position(), at);
+    EXPECT_LT((shots[0]->transform()->Forward() - facing).Magnitude(), 1e-4F);
+    const ParticleController* effect = shots[0]->particleController.Get();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(effect->gameObject()->ActiveInHierarchy());
     Stop();
 }
 

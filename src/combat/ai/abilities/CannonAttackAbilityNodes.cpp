@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/time/Time.h"
+#include "foundation/contracts/audiofx/IBossShotVfx.h"
 #include "foundation/contracts/audiofx/IIndicatorsService.h"
 #include "foundation/contracts/combat/IDamageFacade.h"
 #include "foundation/contracts/combat/IDamageable.h"
@@ -171,8 +172,9 @@ void FinishCannonAttackAbilityNode::InjectFrom(engine::IInstantiator& instantiat
     instantiator.InjectMethod(*this, &FinishCannonAttackAbilityNode::Construct);
 }
 
-void FinishCannonAttackAbilityNode::Construct(IDamageFacade& damageFacade) {
+void FinishCannonAttackAbilityNode::Construct(IDamageFacade& damageFacade, IBossShotVfx& shotVfx) {
     damageFacade_ = &damageFacade;
+    shotVfx_ = &shotVfx;
 }
 
 void FinishCannonAttackAbilityNode::OnStart() {
@@ -180,6 +182,10 @@ void FinishCannonAttackAbilityNode::OnStart() {
     const CannonAttackEnemyAbilityConfig* config = Config();
     if (config == nullptr || AbilityOwner() == nullptr) {
         return;
+    }
+    if (shotVfx_ != nullptr) {
+        const engine::Transform& boss = *AbilityOwner()->transform();
+        shotVfx_->PlayCannonShot(boss.Position(), boss.Forward());
     }
     IDamageable* target = CombatTarget(*AbilityOwner());
     if (target != nullptr && targetTransform.Value()) {

@@ -10,6 +10,7 @@
 namespace game {
 
 class DamageArcIndicator;
+class IBossShotVfx;
 class IDamageFacade;
 class IIndicatorsService;
 
@@ -62,8 +63,9 @@ private:
     IIndicatorsService* indicatorsService_ = nullptr;
 };
 
-// The shot: at its start the target is hit once when it stands strictly inside the cone and
-// within reach on the ground; success when the shot clip completes.
+// The shot: at its start the shot effect plays along the boss's facing and the target is hit
+// once when it stands strictly inside the cone and within reach on the ground; success when the
+// shot clip completes.
 class FinishCannonAttackAbilityNode final : public AbilityNode<CannonAttackEnemyAbilityConfig> {
 public:
     engine::behaviour::SharedVariable<engine::Ref<engine::Transform>> targetTransform;
@@ -73,7 +75,7 @@ public:
         s.Field("targetTransform", &FinishCannonAttackAbilityNode::targetTransform);
     }
     void InjectFrom(engine::IInstantiator& instantiator) override;
-    void Construct(IDamageFacade& damageFacade);
+    void Construct(IDamageFacade& damageFacade, IBossShotVfx& shotVfx);
 
 protected:
     void OnStart() override;
@@ -82,6 +84,7 @@ private:
     void Hit(IDamageable& target, const engine::Transform& targetTransform);
 
     IDamageFacade* damageFacade_ = nullptr;
+    IBossShotVfx* shotVfx_ = nullptr;
 };
 
 }  // namespace game
