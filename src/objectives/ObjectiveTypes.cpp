@@ -18,12 +18,14 @@
 #include "objectives/kinds/PumpCisternFuelObjective.h"
 #include "objectives/kinds/RemoveResourceAfterObjectiveCompleted.h"
 #include "objectives/kinds/RescueNpcInHubObjective.h"
+#include "objectives/kinds/StartScavengeObjective.h"
 #include "objectives/kinds/StartTradeObjective.h"
 #include "objectives/kinds/ToolUpgradeObjective.h"
 #include "objectives/kinds/TradeResourcesObjective.h"
 #include "objectives/kinds/UniqueItemTruckUpgradeObjective.h"
 #include "objectives/kinds/UpgradeTruckObjective.h"
 #include "objectives/kinds/VisitExpeditionObjective.h"
+#include "objectives/kinds/VisitZombieNestsObjective.h"
 #include "objectives/kinds/WatchCinematicObjective.h"
 #include "objectives/popups/SmallResourcePreview.h"
 #include "objectives/popups/SpeechBubble.h"
@@ -49,6 +51,8 @@ void RegisterObjectiveTypes(engine::TypeRegistry& types) {
     types.Register<AssembleObjective>("AssembleObjective");
     types.Register<ToolUpgradeObjective>("ToolUpgradeObjective");
     types.Register<StartTradeObjective>("StartTradeObjective");
+    types.Register<StartScavengeObjective>("StartScavengeObjective");
+    types.Register<VisitZombieNestsObjective>("VisitZombieNestsObjective");
     types.Register<PumpCisternFuelObjective>("PumpCisternFuelObjective");
     types.Register<TradeResourcesObjective>("TradeResourcesObjective");
     types.Register<UniqueItemTruckUpgradeObjective>("UniqueItemTruckUpgradeObjective");

@@ -24,6 +24,8 @@
 #include "foundation/contracts/hub/IGarageProgressService.h"
 #include "foundation/contracts/hub/INpcService.h"
 #include "foundation/contracts/hub/IRepairableBuilding.h"
+#include "foundation/contracts/hub/IScavengeStarts.h"
+#include "foundation/contracts/nests/IZombieNestsEntry.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/curtains/ILoadingCurtain.h"
 #include "foundation/scenes/Scene.h"
@@ -31,12 +33,14 @@
 #include "objectives/kinds/PumpCisternFuelObjective.h"
 #include "objectives/kinds/RemoveResourceAfterObjectiveCompleted.h"
 #include "objectives/kinds/RescueNpcInHubObjective.h"
+#include "objectives/kinds/StartScavengeObjective.h"
 #include "objectives/kinds/StartTradeObjective.h"
 #include "objectives/kinds/ToolUpgradeObjective.h"
 #include "objectives/kinds/TradeResourcesObjective.h"
 #include "objectives/kinds/UniqueItemTruckUpgradeObjective.h"
 #include "objectives/kinds/UpgradeTruckObjective.h"
 #include "objectives/kinds/VisitExpeditionObjective.h"
+#include "objectives/kinds/VisitZombieNestsObjective.h"
 #include "objectives/kinds/WatchCinematicObjective.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/GarageSaveData.h"
@@ -219,6 +223,22 @@ public:
     engine::Transform* trader = nullptr;
 };
 
+class Scavengers : public IScavengeStarts {
+public:
+    engine::Event<>& OnScavengeStarted() override { return started; }
+    void OpenScavengersDialog() override { ++dialogs; }
+    engine::Event<> started;
+    int dialogs = 0;
+};
+
+class Nests : public IZombieNestsEntry {
+public:
+    bool IsPlayedAtLeastOnce() override { return played; }
+    void OpenZombieNestsMap() override { ++maps; }
+    bool played = false;
+    int maps = 0;
+};
+
 struct HubFakes {
     Stock inventory;
     Trades trades;
@@ -230,6 +250,8 @@ struct HubFakes {
     Traders traders;
     test_support::QuietItemsFactory itemsFactory;
     UIManagerProvider uiProvider;
+    Scavengers scavengers;
+    Nests nests;
 };
 
 class NoCurtain : public ILoadingCurtain {
@@ -283,6 +305,8 @@ protected:
               c.Bind<IItemsFactory>().To<test_support::QuietItemsFactory>().FromInstance(
                   itemsFactory);
               c.Bind<UIManagerProvider>().FromInstance(uiProvider);
+              c.Bind<IScavengeStarts>().To<Scavengers>().FromInstance(scavengers);
+              c.Bind<IZombieNestsEntry>().To<Nests>().FromInstance(nests);
           }) {
         configs.service.Load();
         auto tool_ = std::make_shared<WeaponConfig>();
@@ -424,11 +448,13 @@ TEST_F(HubServiceKinds, AnNpcSavedEarlierCompletesItsRescueAsTheSceneInjectsIt) 
 
 TEST_F(HubServiceKinds, VisitKindsCompleteOnlyWhenTheyStartAfterTheLevelWasPlayed) {
     VisitExpeditionObjective* visit = nullptr;
+    VisitZombieNestsObjective* nest = nullptr;
     Construct([&] {
         visit = &AddKind<VisitExpeditionObjective>("visit");
         visit->expeditionZone = ExpeditionZoneName::ShoppingMall;
         visit->level = 2;
-        AddRegistry({visit});
+        nest = &AddKind<VisitZombieNestsObjective>("nest");
+        AddRegistry({visit, nest});
     });
     zones.records[{ExpeditionZoneName::ShoppingMall, 1}].playedAtLeastOnce = true;
     Refresh();
@@ -438,6 +464,35 @@ TEST_F(HubServiceKinds, VisitKindsCompleteOnlyWhenTheyStartAfterTheLevelWasPlaye
     Refresh();
     EXPECT_EQ(visit->PointsCollected(), 1);
     EXPECT_TRUE(visit->Completed());
+
+    Refresh();
+    nests.played = true;
+    EXPECT_FALSE(nest->Completed());
+    nest->OnObjectiveClicked();
+    EXPECT_EQ(nests.maps, 1);
+    Refresh();
+    EXPECT_EQ(nest->PointsCollected(), 1);
+    EXPECT_TRUE(nest->Completed());
+}
+
+TEST_F(HubServiceKinds, TheScavengeKindCompletesOnARunStartAndLeadsToTheScavengers) {
+    StartScavengeObjective* withoutPlace = nullptr;
+    StartScavengeObjective* withPlace = nullptr;
+    Construct([&] {
+        withoutPlace = &AddKind<StartScavengeObjective>("scavenge");
+        withPlace = &AddKind<StartScavengeObjective>("scavenge again");
+        withPlace->followTarget = world.CreateGameObject("Tent")->transform();
+        AddRegistry({withoutPlace, withPlace});
+    });
+    Refresh();
+    withoutPlace->OnObjectiveClicked();
+    EXPECT_EQ(scavengers.dialogs, 1) << "no place to pan to";
+    withPlace->OnObjectiveClicked();
+    EXPECT_EQ(scavengers.dialogs, 1) << "a pan instead";
+    EXPECT_FALSE(withoutPlace->Completed());
+    scavengers.started.Raise();
+    EXPECT_EQ(withoutPlace->PointsCollected(), 1);
+    EXPECT_TRUE(withoutPlace->Completed());
 }
 
 TEST_F(HubServiceKinds, TheTradeResourcesKindCountsWhatIsHeldWithWhatIsPlacedInItsBuilding) {
