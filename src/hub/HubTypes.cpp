@@ -22,6 +22,7 @@
 #include "hub/npcs/NpcMechanicAnimations.h"
 #include "hub/tool/BreakableObjectCell.h"
 #include "hub/tool/BreakableObjectFilter.h"
+#include "hub/tool/DamagePowerupTimer.h"
 #include "hub/tool/ReachWeaponLevelDialog.h"
 #include "hub/tool/ToolInfoDialog.h"
 #include "hub/tool/ToolUpgradeDialog.h"
@@ -59,6 +60,7 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<BreakableObjectFilter>("BreakableObjectFilter");
     types.Register<ToolInfoDialog>("ToolInfoDialog");
     types.Register<ReachWeaponLevelDialog>("ReachWeaponLevelDialog");
+    types.Register<DamagePowerupTimer>("DamagePowerupTimer");
 }
 
 }  // namespace game

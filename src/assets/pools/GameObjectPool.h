@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -47,9 +48,15 @@ public:
     // callers that cannot name the elements' own type.
     template <typename T>
     T* TakeKindOf() {
-        return dynamic_cast<T*>(
-            TakeKind([](IPoolable& element) { return dynamic_cast<T*>(&element) != nullptr; },
-                     engine::TypeName<T>()));
+        const auto isKind = [](IPoolable& element) {
+            if constexpr (std::is_convertible_v<IPoolable*, T*>) {
+                (void)element;
+                return true;
+            } else {
+                return dynamic_cast<T*>(&element) != nullptr;
+            }
+        };
+        return dynamic_cast<T*>(TakeKind(isKind, engine::TypeName<T>()));
     }
     // Exactly `count` active elements, the group's first ones; the rest of the group inactive.
     template <typename T>
