@@ -44,14 +44,19 @@ void UpgradeTruckObjective::ConstructUpgradeTruck(
     listeners_.Clear();
     listeners_.Add(garageProgress.OnCarVisualsIndexChanged(),
                    [this](int) { locatingTruck_ = true; });
-    listeners_.Add(sceneService.OnSceneChangeStarted(), [this] { listeners_.Clear(); });
+    listeners_.Add(sceneService.OnSceneChangeStarted(), [this] {
+        listeners_.Clear();
+        claimed_.Reset();
+    });
 }
 
 void UpgradeTruckObjective::StartObjective() {
     Objective::StartObjective();
     pointsCollected = 0;
     Report();
-    listeners_.Add(garageObjectives_->OnObjectiveClaimed(), [this] { ObjectiveClaimed(); });
+    // A repeated start listens once.
+    claimed_ = engine::ScopedSubscription(garageObjectives_->OnObjectiveClaimed(),
+                                          [this] { ObjectiveClaimed(); });
     locatingTruck_ = true;
 }
 

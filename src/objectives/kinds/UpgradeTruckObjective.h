@@ -53,6 +53,7 @@ private:
     IGarageDialogs* garageDialogs_ = nullptr;
     bool locatingTruck_ = false;
     engine::SubscriptionBag listeners_;
+    engine::ScopedSubscription claimed_;
 };
 
 }  // namespace game
