@@ -35,7 +35,6 @@ void RegisterEconomyTypes(engine::TypeRegistry& types) {
     types.Register<EquipmentLootDrop>("EquipmentLootDrop");
     types.Register<RewardDialog>("RewardDialog");
     types.Register<ResourceInfoDialog>("ResourceInfoDialog");
-    types.Register<pending::BreakableObjectCell>("BreakableObjectCell");
     types.Register<NotEnoughCoinsDialog>("NotEnoughCoinsDialog");
     types.Register<NotEnoughGemsDialog>("NotEnoughGemsDialog");
     types.Register<pending::DisplayResource>("DisplayResource");

@@ -11,10 +11,6 @@
 
 // The economy services of the project composition not built yet, as do-nothing
 // stand-ins with the lifecycle capabilities of their rows.
-namespace game {
-struct DestructibleData;
-}  // namespace game
-
 namespace game::pending {
 
 // Scene services.
@@ -42,23 +38,6 @@ public:
     }
     CustomItemData shown;
     float delay = 0.0F;
-};
-
-// A pooled cell of the hub's breakable objects, which sit above this subsystem: it keeps the
-// destructible it shows and its place in the list.
-class BreakableObjectCell final : public engine::Component, public IPoolable {
-public:
-    static void Describe(engine::Schema<BreakableObjectCell>&) {}
-    void Setup(const DestructibleData& destructible, bool allowNewTag, int index, bool animate) {
-        shown = &destructible;
-        newTagAllowed = allowNewTag;
-        place = index;
-        animated = animate;
-    }
-    const DestructibleData* shown = nullptr;
-    bool newTagAllowed = false;
-    int place = -1;
-    bool animated = false;
 };
 
 }  // namespace game::pending

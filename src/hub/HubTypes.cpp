@@ -22,6 +22,11 @@
 #include "hub/garage/VehicleVisuals.h"
 #include "hub/garage/VehicleVisualsChanger.h"
 #include "hub/npcs/NpcMechanicAnimations.h"
+#include "hub/tool/BreakableObjectCell.h"
+#include "hub/tool/BreakableObjectFilter.h"
+#include "hub/tool/DamagePowerupTimer.h"
+#include "hub/tool/ReachWeaponLevelDialog.h"
+#include "hub/tool/ToolInfoDialog.h"
 #include "hub/tool/ToolUpgradeDialog.h"
 #include "hub/tool/WeaponUpgradeAnimEvents.h"
 #include "hub/tool/WeaponUpgradedNotificationDialog.h"
@@ -55,6 +60,11 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<ToolUpgradeDialog>("ToolUpgradeDialog");
     types.Register<WeaponUpgradedNotificationDialog>("WeaponUpgradedNotificationDialog");
     types.Register<WeaponUpgradeAnimEvents>("WeaponUpgradeAnimEvents");
+    types.Register<BreakableObjectCell>("BreakableObjectCell");
+    types.Register<BreakableObjectFilter>("BreakableObjectFilter");
+    types.Register<ToolInfoDialog>("ToolInfoDialog");
+    types.Register<ReachWeaponLevelDialog>("ReachWeaponLevelDialog");
+    types.Register<DamagePowerupTimer>("DamagePowerupTimer");
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "foundation/binding/Placeholders.h"
 #include "foundation/contracts/hub/IIdleCoinsCalculator.h"
 #include "foundation/contracts/hub/INpcService.h"
+#include "foundation/contracts/hub/IScavengeStarts.h"
 #include "hub/garage/GarageNotificationService.h"
 
 // The hub services of the project composition not built yet, as do-nothing
@@ -21,10 +22,14 @@ struct NpcService final : Placeholder<NpcService, Serves<INpcService>> {
     engine::Event<const std::string&> npcSaved;
     std::vector<INpcEncounter*> encounters;
 };
-// Idle scavenging yields nothing yet.
-struct ScavengersFacade final
-    : Placeholder<ScavengersFacade, WithAsyncInit, Serves<IIdleCoinsCalculator>> {
+// Idle scavenging yields nothing yet, and no scavenge run ever starts; a request for the
+// scavengers dialog is logged.
+struct ScavengersFacade final : Placeholder<ScavengersFacade, WithAsyncInit,
+                                            Serves<IIdleCoinsCalculator>, Serves<IScavengeStarts>> {
     int CalculateIdleCoinsLoot(int) override { return 0; }
+    engine::Event<>& OnScavengeStarted() override { return scavengeStarted; }
+    void OpenScavengersDialog() override { engine::log::Info("OpenScavengersDialog"); }
+    engine::Event<> scavengeStarted;
 };
 struct ScavengersStateService final : Placeholder<ScavengersStateService> {};
 struct ScavengersUpgradesService final : Placeholder<ScavengersUpgradesService> {};

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/core/Log.h"
 #include "foundation/binding/Placeholders.h"
 #include "foundation/contracts/nests/IZombieNestCalculatorService.h"
 #include "foundation/contracts/nests/IZombieNestEnemyCalculator.h"
+#include "foundation/contracts/nests/IZombieNestsEntry.h"
 #include "foundation/contracts/nests/IZombieNestsLevelsService.h"
 #include "nests/IZombieNestsCoreFacade.h"
 #include "nests/run/IZombieNestBarrelsRegistry.h"
@@ -13,13 +15,14 @@
 // stand-ins with the lifecycle capabilities of their rows.
 namespace game::pending {
 
-// No nest run is ever unfinished until the mode exists.
+// No nest run is ever unfinished, or played, until the mode exists; a request for the nests
+// map is logged.
 // No nest level is ever completed yet, so none holds mutagen to collect. No nest map is ever
 // loaded, so the enemy numbers of a level are never asked for; they read 0.
 struct ZombieNestsCoreFacade final
     : Placeholder<ZombieNestsCoreFacade, WithAsyncInit, WithDispose, Serves<IZombieNestsCoreFacade>,
                   Serves<IZombieNestsLevelsService>, Serves<IZombieNestCalculatorService>,
-                  Serves<IZombieNestEnemyCalculator>>,
+                  Serves<IZombieNestEnemyCalculator>, Serves<IZombieNestsEntry>>,
       IZombieNestsGlobalProgressService,
       IZombieNestsSaveService,
       IZombieNestsCalculator {
@@ -43,6 +46,8 @@ struct ZombieNestsCoreFacade final
     float CalculateDamage(int) override { return 0.0F; }
     bool HasUnfinishedNestData() override { return false; }
     void ContinueZombieNest() override {}
+    bool IsPlayedAtLeastOnce() override { return nests.IsPlayedAtLeastOnce; }
+    void OpenZombieNestsMap() override { engine::log::Info("OpenZombieNestsMap"); }
 
     ZombieNestsData nests;
 };

@@ -23,10 +23,18 @@
 #include "objectives/kinds/DeliverResourceObjective.h"
 #include "objectives/kinds/DeliverResourceToNpcObjective.h"
 #include "objectives/kinds/GatherEquipmentObjective.h"
+#include "objectives/kinds/PumpCisternFuelObjective.h"
 #include "objectives/kinds/RemoveResourceAfterObjectiveCompleted.h"
 #include "objectives/kinds/RescueNpcInHubObjective.h"
+#include "objectives/kinds/StartScavengeObjective.h"
 #include "objectives/kinds/StartTradeObjective.h"
 #include "objectives/kinds/ToolUpgradeObjective.h"
+#include "objectives/kinds/TradeResourcesObjective.h"
+#include "objectives/kinds/UniqueItemTruckUpgradeObjective.h"
+#include "objectives/kinds/UpgradeTruckObjective.h"
+#include "objectives/kinds/VisitExpeditionObjective.h"
+#include "objectives/kinds/VisitZombieNestsObjective.h"
+#include "objectives/kinds/WatchCinematicObjective.h"
 #include "objectives/popups/SmallResourcePreview.h"
 #include "objectives/popups/SpeechBubble.h"
 #include "objectives/reactions/CinematicReaction.h"
@@ -59,6 +67,14 @@ void RegisterObjectiveTypes(engine::TypeRegistry& types) {
     types.Register<AssembleObjective>("AssembleObjective");
     types.Register<ToolUpgradeObjective>("ToolUpgradeObjective");
     types.Register<StartTradeObjective>("StartTradeObjective");
+    types.Register<StartScavengeObjective>("StartScavengeObjective");
+    types.Register<VisitZombieNestsObjective>("VisitZombieNestsObjective");
+    types.Register<PumpCisternFuelObjective>("PumpCisternFuelObjective");
+    types.Register<TradeResourcesObjective>("TradeResourcesObjective");
+    types.Register<UniqueItemTruckUpgradeObjective>("UniqueItemTruckUpgradeObjective");
+    types.Register<UpgradeTruckObjective>("UpgradeTruckObjective");
+    types.Register<VisitExpeditionObjective>("VisitExpeditionObjective");
+    types.Register<WatchCinematicObjective>("WatchCinematicObjective");
     types.Register<RescueNpcInHubObjective>("RescueNpcInHubObjective");
     types.Register<RemoveResourceAfterObjectiveCompleted>("RemoveResourceAfterObjectiveCompleted");
     types.Register<DeliverResourceObjective>("DeliverResourceObjective");

@@ -10,7 +10,7 @@ namespace test_support {
 // A scene service whose scene name and events the test drives; load requests are recorded.
 class FakeSceneService : public game::ISceneService {
 public:
-    game::Scene* CurrentScene() const override { return nullptr; }
+    game::Scene* CurrentScene() const override { return currentScene; }
     bool ChangingScene() const override { return changing; }
     float NormalizedProgress() const override { return 1.0F; }
     bool AllowSceneActivation() const override { return allowActivation; }
@@ -25,6 +25,7 @@ public:
     std::string LastChangeError() const override { return changeError; }
 
     std::string sceneName = "CampHub";
+    game::Scene* currentScene = nullptr;
     bool changing = false;
     std::string changeError;
     bool allowActivation = false;

@@ -68,6 +68,20 @@ GameObjectPool::Pool* GameObjectPool::FindGroup(std::type_index type) {
     return pool;
 }
 
+IPoolable* GameObjectPool::TakeKind(const std::function<bool(IPoolable&)>& isKind,
+                                    const std::string& kind) {
+    EnsureInitialized();
+    for (const Pool& pool : pools_) {
+        for (const engine::Ref<IPoolable>& listed : pool.pooledObjects) {
+            if (IPoolable* element = listed.Get(); element != nullptr && isKind(*element)) {
+                return TakeElement(pool.poolType, nullptr, true);
+            }
+        }
+    }
+    engine::log::Error("Pool for " + kind + " not found in " + gameObject()->Name());
+    return nullptr;
+}
+
 IPoolable* GameObjectPool::TakeElement(std::type_index type,
                                        const std::function<bool(IPoolable&)>* match, bool enable) {
     Pool* pool = FindGroup(type);

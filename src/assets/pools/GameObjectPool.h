@@ -1,12 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
 #include "assets/pools/IPoolable.h"
 #include "engine/di/Injectable.h"
 #include "engine/di/Instantiator.h"
+#include "engine/di/TypeName.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
@@ -41,6 +44,20 @@ public:
         };
         return dynamic_cast<T*>(TakeElement(typeid(T), &matches, enable));
     }
+    // From the first group whose elements are a T (a base or interface of their type), for
+    // callers that cannot name the elements' own type.
+    template <typename T>
+    T* TakeKindOf() {
+        const auto isKind = [](IPoolable& element) {
+            if constexpr (std::is_convertible_v<IPoolable*, T*>) {
+                (void)element;
+                return true;
+            } else {
+                return dynamic_cast<T*>(&element) != nullptr;
+            }
+        };
+        return dynamic_cast<T*>(TakeKind(isKind, engine::TypeName<T>()));
+    }
     // Exactly `count` active elements, the group's first ones; the rest of the group inactive.
     template <typename T>
     std::vector<T*> TakeLotAndDisableRest(int count) {
@@ -68,6 +85,8 @@ private:
     void FindAllPooledObjects();
     // Logged and none when the type has no group or nothing in it can be copied.
     Pool* FindGroup(std::type_index type);
+    // Logged and none when no group's elements are of the kind.
+    IPoolable* TakeKind(const std::function<bool(IPoolable&)>& isKind, const std::string& kind);
     IPoolable* TakeElement(std::type_index type, const std::function<bool(IPoolable&)>* match,
                            bool enable);
     std::vector<IPoolable*> TakeLot(std::type_index type, int count);

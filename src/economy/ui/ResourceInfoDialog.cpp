@@ -5,13 +5,13 @@
 #include "assets/pools/GameObjectPool.h"
 #include "config/IConfigsService.h"
 #include "config/records/DatabaseConfig.h"
-#include "economy/PendingEconomyServices.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scenefile/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/config/ILocalizationService.h"
+#include "foundation/contracts/hub/IBreakableObjectCell.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "persistence/records/Resource.h"
@@ -179,7 +179,7 @@ void ResourceInfoDialog::ListSources(const std::string& key) {
     }
     destructiblePool->DisableAll(false);
     for (std::size_t i = 0; i < sources_.size(); ++i) {
-        if (auto* cell = destructiblePool->Take<pending::BreakableObjectCell>()) {
+        if (auto* cell = destructiblePool->TakeKindOf<IBreakableObjectCell>()) {
             cell->Setup(*sources_[i], true, static_cast<int>(i), false);
         }
     }

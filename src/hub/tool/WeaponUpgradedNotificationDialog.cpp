@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
+#include "hub/tool/BreakableObjectFilter.h"
 #include "hub/tool/WeaponUpgradeAnimEvents.h"
 
 namespace game {
@@ -16,6 +17,7 @@ void WeaponUpgradedNotificationDialog::Describe(
     s.Field("oldDamage", &WeaponUpgradedNotificationDialog::oldDamage);
     s.Field("newDamage", &WeaponUpgradedNotificationDialog::newDamage);
     s.Field("weaponUpgradeEvents", &WeaponUpgradedNotificationDialog::weaponUpgradeEvents);
+    s.Field("newObjectFilter", &WeaponUpgradedNotificationDialog::newObjectFilter);
     s.Field("upgradeAnimation", &WeaponUpgradedNotificationDialog::upgradeAnimation);
     s.Field("upgradeClip", &WeaponUpgradedNotificationDialog::upgradeClip);
     s.Field("delayBeforeClosing", &WeaponUpgradedNotificationDialog::delayBeforeClosing);
@@ -52,6 +54,7 @@ void WeaponUpgradedNotificationDialog::Setup(int oldLevel, int newLevel) {
 
 void WeaponUpgradedNotificationDialog::BeforeOpen() {
     Dialog::BeforeOpen();
+    ShowNewObjects(kNoLevel);
     // A new opening drops the close still pending from the last one.
     closeIn_.reset();
     switched_ = false;
@@ -80,12 +83,19 @@ void WeaponUpgradedNotificationDialog::ShowLevel(int level, engine::Text* damage
     }
 }
 
+void WeaponUpgradedNotificationDialog::ShowNewObjects(int level) {
+    if (BreakableObjectFilter* filter = newObjectFilter.Get()) {
+        filter->Setup(level, true);
+    }
+}
+
 void WeaponUpgradedNotificationDialog::SwitchToNewLevel() {
     if (!IsActive()) {
         return;
     }
     switched_ = true;
     ShowLevel(newLevel_, newDamage.Get());
+    ShowNewObjects(newLevel_);
     closeIn_ = delayBeforeClosing;
 }
 

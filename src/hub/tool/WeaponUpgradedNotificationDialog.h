@@ -16,6 +16,7 @@ class Text;
 
 namespace game {
 
+class BreakableObjectFilter;
 class IHarvestToolUpgrade;
 class ILocalizationService;
 class WeaponUpgradeAnimEvents;
@@ -28,6 +29,7 @@ public:
     engine::Ref<engine::Text> oldDamage;
     engine::Ref<engine::Text> newDamage;
     engine::Ref<WeaponUpgradeAnimEvents> weaponUpgradeEvents;
+    engine::Ref<BreakableObjectFilter> newObjectFilter;  // what the new level breaks
     // Our animation player has no clip of its own to start with, so the dialog plays it.
     engine::Ref<engine::AnimationPlayer> upgradeAnimation;
     engine::ClipTransition upgradeClip;
@@ -55,6 +57,9 @@ protected:
 private:
     void ShowLevel(int level, engine::Text* damageText);
     void SwitchToNewLevel();
+    // A level that breaks nothing hides the list.
+    void ShowNewObjects(int level);
+    static constexpr int kNoLevel = -1;
 
     ILocalizationService* localizationService_ = nullptr;
     IHarvestToolUpgrade* harvestToolUpgrade_ = nullptr;

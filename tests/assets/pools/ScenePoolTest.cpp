@@ -131,6 +131,24 @@ TEST_F(ScenePoolTest, APoolThatStartsInactiveDiscoversOnItsFirstTake) {
     EXPECT_EQ(GroupSize(typeid(Spark)), 2u);
 }
 
+TEST_F(ScenePoolTest, AKindTakeServesTheFirstGroupWhoseElementsAreOfThatKind) {
+    // BigSpark is a Spark too, but the Spark group comes first.
+    EXPECT_EQ(pool_->TakeKindOf<CrateProbe>(), a1_);
+    EXPECT_EQ(pool_->TakeKindOf<Spark>(), a2_);
+    auto* copy = dynamic_cast<Spark*>(pool_->TakeKindOf<game::IPoolable>());
+    EXPECT_NE(copy, nullptr) << "the first group, copied once its elements are all taken";
+    EXPECT_EQ(GroupSize(typeid(Spark)), 3u);
+    EXPECT_EQ(pool_->TakeKindOf<Coin>(), b1_);
+
+    class Unpooled {
+    public:
+        virtual ~Unpooled() = default;
+    };
+    engine::LogCapture capture;
+    EXPECT_EQ(pool_->TakeKindOf<Unpooled>(), nullptr);
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "not found in Rewards"));
+}
+
 TEST_F(ScenePoolTest, TakesWithoutAGroupOrAMatchAreReportedAndGiveNothing) {
     class Stranger final : public engine::Component, public game::IPoolable {};
     engine::LogCapture capture;

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "assets/pools/GameObjectPool.h"
 #include "config/IConfigsService.h"
 #include "config/records/DatabaseConfig.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/items/IInventory.h"
@@ -17,8 +19,12 @@
 #include "hub/buildings/ActionProgressFloatingInfo.h"
 #include "hub/buildings/CampBehaviour.h"
 #include "hub/buildings/IRepairableFacade.h"
+#include "hub/tool/BreakableObjectCell.h"
+#include "hub/tool/BreakableObjectFilter.h"
+#include "hub/tool/ToolInfoDialog.h"
 #include "hub/tool/ToolUpgradeDialog.h"
 #include "hub/tool/WeaponUpgradedNotificationDialog.h"
+#include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
 #include "player/behaviour/PlayerBehaviour.h"
@@ -68,6 +74,16 @@ protected:
             }
         }
         return panels;
+    }
+    // The icons of the pool's cells that show, in order, "(new)" after a tagged one.
+    static std::vector<std::string> ShownObjects(const GameObjectPool& pool) {
+        std::vector<std::string> shown;
+        for (const auto* cell : pool.gameObject()->GetComponentsInChildren<BreakableObjectCell>()) {
+            const auto& sprite = cell->objectImage->GetSprite();
+            shown.push_back((sprite != nullptr ? sprite->name : "") +
+                            (cell->newTag && cell->newTag->ActiveSelf() ? " (new)" : ""));
+        }
+        return shown;
     }
     int Held(const std::string& key) { return Project<IInventory>().GetResource(key)->Amount(); }
     IUIManager& Ui() { return *Project<UIManagerProvider>().UIManager; }
@@ -150,6 +166,9 @@ TEST_F(CampToolUpgradeInGame, TheCampUpgradesTheToolOnServerTimeAcrossRebootsAnd
     ASSERT_NE(harvester, nullptr);
     EXPECT_EQ(harvester->GetPlugin<PlayerHarvesting>()->OriginalDamage(), 20.0F);
     ASSERT_TRUE(Step([&] { return upgraded->Switched(); })) << "the clip's marker switches it";
+    EXPECT_EQ(ShownObjects(*upgraded->newObjectFilter->objectPool),
+              std::vector<std::string>{"Sprites/Destructibles/ScrapCar"})
+        << "what level 2 breaks that level 1 did not";
     ASSERT_TRUE(Step([&] { return !upgraded->IsActive(); })) << "it closes itself";
     SaveAndStop();
 
@@ -159,6 +178,32 @@ TEST_F(CampToolUpgradeInGame, TheCampUpgradesTheToolOnServerTimeAcrossRebootsAnd
     EXPECT_EQ(Held("Wood"), 0);
     EXPECT_TRUE(Project<ISaveDataService>().LoadData<InventorySaveData>()->weaponUpgrades.empty());
     EXPECT_EQ(PanelsOver(Camp()).size(), 0U);
+}
+
+TEST_F(CampToolUpgradeInGame, TheToolInfoListsWhatTheToolBreaksAndTagsTheNewlyBreakableOnce) {
+    Boot();
+    GameSaveDataV2 progress;
+    progress.lastWeaponLevelInfoChecked = 1;
+    InventorySaveData stock;
+    stock.weapons.push_back(WeaponSaveData{std::string(kTool), 2});
+    stock.currentWeaponId = kTool;
+    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave(progress, stock)).Ok());
+    RunToHub();
+    auto* info = Ui().GetDialog<ToolInfoDialog>();
+    ASSERT_NE(info, nullptr) << "a dialog of the camp hub";
+    Ui().OpenDialog(*info);
+    EXPECT_EQ(info->levelText->GetText(), "Level 2");
+    EXPECT_EQ(info->damageText->GetText(), "20");
+    EXPECT_EQ(ShownObjects(*info->destructiblePool),
+              (std::vector<std::string>{"Sprites/Destructibles/ScrapCar (new)",
+                                        "Sprites/Destructibles/WoodPile"}));
+    EXPECT_EQ(Project<ISaveDataService>().LoadData<GameSaveDataV2>()->lastWeaponLevelInfoChecked,
+              2);
+    Ui().CloseDialog(*info);
+    Ui().OpenDialog(*info);
+    EXPECT_EQ(ShownObjects(*info->destructiblePool),
+              (std::vector<std::string>{"Sprites/Destructibles/ScrapCar",
+                                        "Sprites/Destructibles/WoodPile"}));
 }
 
 }  // namespace

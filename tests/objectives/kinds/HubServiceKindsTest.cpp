@@ -5,19 +5,54 @@
 #include <string>
 #include <vector>
 
+#include <functional>
+#include <optional>
 #include <set>
+#include <stdexcept>
+#include <utility>
+
+#include "config/records/GarageConfig.h"
 #include "config/records/NpcConfig.h"
 #include "config/records/ResourceConfigs.h"
+#include "config/records/SourceType.h"
 #include "config/records/WeaponConfig.h"
 #include "economy/trading/ITradeService.h"
 #include "economy/trading/Trader.h"
+#include "engine/ui/UiTestScene.h"
+#include "foundation/contracts/hub/IGarageDialogs.h"
+#include "foundation/contracts/hub/IGarageObjectivesService.h"
+#include "foundation/contracts/hub/IGarageProgressService.h"
 #include "foundation/contracts/hub/INpcService.h"
+#include "foundation/contracts/hub/IRepairableBuilding.h"
+#include "foundation/contracts/hub/IScavengeStarts.h"
+#include "foundation/contracts/nests/IZombieNestsEntry.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
+#include "foundation/curtains/ILoadingCurtain.h"
+#include "foundation/scenes/Scene.h"
+#include "objectives/cinematics/Cinematic.h"
+#include "objectives/kinds/PumpCisternFuelObjective.h"
 #include "objectives/kinds/RemoveResourceAfterObjectiveCompleted.h"
 #include "objectives/kinds/RescueNpcInHubObjective.h"
+#include "objectives/kinds/StartScavengeObjective.h"
 #include "objectives/kinds/StartTradeObjective.h"
 #include "objectives/kinds/ToolUpgradeObjective.h"
+#include "objectives/kinds/TradeResourcesObjective.h"
+#include "objectives/kinds/UniqueItemTruckUpgradeObjective.h"
+#include "objectives/kinds/UpgradeTruckObjective.h"
+#include "objectives/kinds/VisitExpeditionObjective.h"
+#include "objectives/kinds/VisitZombieNestsObjective.h"
+#include "objectives/kinds/WatchCinematicObjective.h"
+#include "persistence/records/ExpeditionsSaveData.h"
+#include "persistence/records/GarageSaveData.h"
 #include "support/FakeInventory.h"
+#include "support/FakeTimeService.h"
+#include "support/NullZonesFacade.h"
+#include "support/QuietAnalytics.h"
+#include "support/QuietItemsFactory.h"
+#include "support/WorldFrames.h"
 #include "tests/objectives/ObjectiveSceneFixture.h"
+#include "tests/ui/UiFixture.h"
+#include "world/services/IWorldObjectsService.h"
 
 namespace objectives_test {
 namespace {
@@ -72,10 +107,187 @@ public:
     std::set<std::string> savedBefore;
 };
 
+// The garage's objectives by (level, objective): which are claimed, the current one, and the
+// slot of each configuration by its reward (the tests give each a distinct one).
+class Garage : public IGarageObjectivesService {
+public:
+    engine::Event<>& OnObjectiveClaimed() override { return claimed; }
+    engine::Event<int, int>& OnSpecificObjectiveClaimed() override { return specificClaimed; }
+    const CarLevelConfig* GetLevelConfig(int) override { return nullptr; }
+    const CarLevelObjectivesConfig* GetLevelObjectiveConfig(int, int) override { return nullptr; }
+    void ForceCompleteObjective(int, int) override {}
+    bool IsObjectiveInProgress(int, int) override { return false; }
+    bool IsObjectiveCompleted(int, int) override { return false; }
+    int GetCurrentObjectiveIndex() override { return -1; }
+    void StartObjective(int, int) override {}
+    int GetObjectiveSecondsLeft(int, int) override { return 0; }
+    bool CanAffordToStartObjective(int, int) override { return false; }
+    bool TryClaimObjective(int, int) override { return false; }
+    bool IsObjectiveClaimed(int l, int o) override { return claimedSlots.contains({l, o}); }
+    bool IsAllLevelObjectivesClaimed(int) override { return false; }
+    bool IsAllObjectivesClaimed() override { return false; }
+    int RemainingObjectivesForLevel(int) override { return 0; }
+    int RemainingObjectivesInTotal() override { return 0; }
+    int GetCollectedGears(int) override { return 0; }
+    int GetGearRequirement(int) override { return 0; }
+    CarLevelObjectiveData& GetLevelObjectiveData(int, int) override { return data; }
+    void SetStartTime(const std::string&, int, int) override {}
+    const ResourcePack* GetPossibleRewardResources(int, int) override { return nullptr; }
+    const CarLevelObjectivesConfig* GetCurrentObjectiveConfig() override { return current; }
+    bool ReadyToClaimObjectivesExist() override { return false; }
+    std::optional<std::pair<int, int>> GetCarLevelAndIndexByConfig(
+        const CarLevelObjectivesConfig& config) override {
+        const auto found = slots.find(config.reward);
+        return found != slots.end() ? std::optional(found->second) : std::nullopt;
+    }
+    void Claim(int l, int o) {
+        claimedSlots.insert({l, o});
+        claimed.Raise();
+        specificClaimed.Raise(l, o);
+    }
+    engine::Event<> claimed;
+    engine::Event<int, int> specificClaimed;
+    std::set<std::pair<int, int>> claimedSlots;
+    std::map<int, std::pair<int, int>> slots;
+    const CarLevelObjectivesConfig* current = nullptr;
+    CarLevelObjectiveData data;
+};
+
+class Truck : public IGarageProgressService {
+public:
+    engine::Event<int>& OnCarLevelUpdated() override { return levelUpdated; }
+    engine::Event<int>& OnCarVisualsIndexChanged() override { return visualsChanged; }
+    void IncreaseVehicleLevel() override {}
+    void DecreaseVehicleLevel() override {}
+    int GetVehicleCurrentLevelIndex() override { return level; }
+    void SetVehicleVisualsIndex(int) override {}
+    int GetVehicleVisualsIndex() override { return 0; }
+    engine::Event<int> levelUpdated, visualsChanged;
+    int level = 0;
+};
+
+class GarageOpenings : public IGarageDialogs {
+public:
+    void OpenGarageDialog(std::function<void()>) override { ++opened; }
+    int opened = 0;
+};
+
+// Levels played by (zone, level index); nothing is reached.
+class PlayedLevels : public test_support::NullZonesFacade {
+public:
+    IMapsService& MapsService() override { throw std::logic_error("unused"); }
+    ExpeditionLevelSaveData& GetZoneLevelSaveData(ExpeditionZoneName zone, int level) override {
+        return records[{zone, level}];
+    }
+    std::map<std::pair<ExpeditionZoneName, int>, ExpeditionLevelSaveData> records;
+};
+
+// A building that holds what was placed into it.
+class PlacedInto final : public engine::Component, public IRepairableBuilding {
+public:
+    engine::Event<>& AssembleCompleted() override { return never; }
+    engine::Event<>& Initialized() override { return never; }
+    engine::Event<const ResourceBaseConfig&>& ResourcesPlaced() override { return placed; }
+    bool IsAssembled() const override { return false; }
+    const std::vector<ResourcePack>& RequiredItems() const override { return required; }
+    int PlacedAmountOf(const std::string& key) const override {
+        const auto found = amounts.find(key);
+        return found != amounts.end() ? found->second : 0;
+    }
+    engine::Transform* BuildingTransform() const override { return transform(); }
+    engine::Event<> never;
+    engine::Event<const ResourceBaseConfig&> placed;
+    std::vector<ResourcePack> required;
+    std::map<std::string, int> amounts;
+};
+
+// The world knows one trader, of Wood.
+class Traders : public IWorldObjectsService {
+public:
+    ResourceBehaviour* TryGetResourceTarget(const std::string&) override { return nullptr; }
+    IPlacedLootResource* TryGetLootDropTarget(const std::string&) override { return nullptr; }
+    IProduceSource* TryGetClosestProduce(const std::string&) override { return nullptr; }
+    bool TryGetClosestConverter(const std::string&, engine::Transform*&) override { return false; }
+    engine::Transform* FindClosestResourceSource(const std::string&) override { return nullptr; }
+    std::vector<const DestructibleData*> GetLocationDestructiblesForLevel(MapType, int) override {
+        return {};
+    }
+    std::vector<const DestructibleData*> GetLocationDestructibles(MapType, int) override {
+        return {};
+    }
+    std::vector<const DestructibleData*> GetAllDestructibles(int) override { return {}; }
+    bool TryGetClosestTrader(const std::string& key, engine::Transform*& found) override {
+        found = key == "Wood" ? trader : nullptr;
+        return found != nullptr;
+    }
+    engine::Transform* trader = nullptr;
+};
+
+class Scavengers : public IScavengeStarts {
+public:
+    engine::Event<>& OnScavengeStarted() override { return started; }
+    void OpenScavengersDialog() override { ++dialogs; }
+    engine::Event<> started;
+    int dialogs = 0;
+};
+
+class Nests : public IZombieNestsEntry {
+public:
+    bool IsPlayedAtLeastOnce() override { return played; }
+    void OpenZombieNestsMap() override { ++maps; }
+    bool played = false;
+    int maps = 0;
+};
+
 struct HubFakes {
     Stock inventory;
     Trades trades;
     Npcs npcs;
+    Garage garage;
+    Truck truck;
+    GarageOpenings garageDialogs;
+    PlayedLevels zones;
+    Traders traders;
+    test_support::QuietItemsFactory itemsFactory;
+    UIManagerProvider uiProvider;
+    Scavengers scavengers;
+    Nests nests;
+};
+
+class NoCurtain : public ILoadingCurtain {
+public:
+    float GetCutoutTransitionDuration() const override { return 0.0F; }
+    void ShowCutout(Callback onComplete) override { onComplete(); }
+    void Show(float, Callback onComplete, bool) override { onComplete(); }
+    void Hide(float, Callback onComplete) override { onComplete(); }
+    bool IsVisible() const override { return false; }
+};
+
+// The current scene, ready as a loaded scene is once it has started; its end makes the game
+// not ready again, so later tests start as before.
+class ReadyScene {
+public:
+    explicit ReadyScene(test_support::FakeSceneService& scenes) : scenes_(scenes) {
+        scene_ = world_.CreateGameObject("Scene")->AddComponent<Scene>();
+        scene_->Construct(scenes, time_, curtain_, ui_, analytics_);
+        scene_->Init();
+        scenes.currentScene = scene_;
+    }
+    ~ReadyScene() {
+        scenes_.currentScene = nullptr;
+        scenes_.started.Raise();
+        test_support::DestroyAllObjects(world_);
+    }
+
+private:
+    test_support::FakeSceneService& scenes_;
+    engine::UiTestScene uiScene_;
+    engine::World world_;
+    test_support::FakeTimeService time_;
+    NoCurtain curtain_;
+    game::testing::FakeUiManager ui_{uiScene_.RootCanvas()};
+    test_support::QuietAnalytics analytics_;
+    Scene* scene_ = nullptr;
 };
 
 class HubServiceKinds : protected HubFakes, public ObjectiveScene {
@@ -85,6 +297,16 @@ protected:
               c.Bind<IInventory>().To<Stock>().FromInstance(inventory);
               c.Bind<ITradeService>().To<Trades>().FromInstance(trades);
               c.Bind<INpcService>().To<Npcs>().FromInstance(npcs);
+              c.Bind<IGarageObjectivesService>().To<Garage>().FromInstance(garage);
+              c.Bind<IGarageProgressService>().To<Truck>().FromInstance(truck);
+              c.Bind<IGarageDialogs>().To<GarageOpenings>().FromInstance(garageDialogs);
+              c.Bind<IZonesFacade>().To<PlayedLevels>().FromInstance(zones);
+              c.Bind<IWorldObjectsService>().To<Traders>().FromInstance(traders);
+              c.Bind<IItemsFactory>().To<test_support::QuietItemsFactory>().FromInstance(
+                  itemsFactory);
+              c.Bind<UIManagerProvider>().FromInstance(uiProvider);
+              c.Bind<IScavengeStarts>().To<Scavengers>().FromInstance(scavengers);
+              c.Bind<IZombieNestsEntry>().To<Nests>().FromInstance(nests);
           }) {
         configs.service.Load();
         auto tool_ = std::make_shared<WeaponConfig>();
@@ -222,6 +444,216 @@ TEST_F(HubServiceKinds, AnNpcSavedEarlierCompletesItsRescueAsTheSceneInjectsIt) 
     EXPECT_FALSE(later->Completed());
     npcs.saved.Raise("npc-waiting");
     EXPECT_TRUE(later->Completed());
+}
+
+TEST_F(HubServiceKinds, VisitKindsCompleteOnlyWhenTheyStartAfterTheLevelWasPlayed) {
+    VisitExpeditionObjective* visit = nullptr;
+    VisitZombieNestsObjective* nest = nullptr;
+    Construct([&] {
+        visit = &AddKind<VisitExpeditionObjective>("visit");
+        visit->expeditionZone = ExpeditionZoneName::ShoppingMall;
+        visit->level = 2;
+        nest = &AddKind<VisitZombieNestsObjective>("nest");
+        AddRegistry({visit, nest});
+    });
+    zones.records[{ExpeditionZoneName::ShoppingMall, 1}].playedAtLeastOnce = true;
+    Refresh();
+    EXPECT_FALSE(visit->Completed()) << "another level";
+    zones.records[{ExpeditionZoneName::ShoppingMall, 2}].playedAtLeastOnce = true;
+    EXPECT_FALSE(visit->Completed()) << "while current it watches nothing";
+    Refresh();
+    EXPECT_EQ(visit->PointsCollected(), 1);
+    EXPECT_TRUE(visit->Completed());
+
+    Refresh();
+    nests.played = true;
+    EXPECT_FALSE(nest->Completed());
+    nest->OnObjectiveClicked();
+    EXPECT_EQ(nests.maps, 1);
+    Refresh();
+    EXPECT_EQ(nest->PointsCollected(), 1);
+    EXPECT_TRUE(nest->Completed());
+}
+
+TEST_F(HubServiceKinds, TheScavengeKindCompletesOnARunStartAndLeadsToTheScavengers) {
+    StartScavengeObjective* withoutPlace = nullptr;
+    StartScavengeObjective* withPlace = nullptr;
+    Construct([&] {
+        withoutPlace = &AddKind<StartScavengeObjective>("scavenge");
+        withPlace = &AddKind<StartScavengeObjective>("scavenge again");
+        withPlace->followTarget = world.CreateGameObject("Tent")->transform();
+        AddRegistry({withoutPlace, withPlace});
+    });
+    Refresh();
+    withoutPlace->OnObjectiveClicked();
+    EXPECT_EQ(scavengers.dialogs, 1) << "no place to pan to";
+    withPlace->OnObjectiveClicked();
+    EXPECT_EQ(scavengers.dialogs, 1) << "a pan instead";
+    EXPECT_FALSE(withoutPlace->Completed());
+    scavengers.started.Raise();
+    EXPECT_EQ(withoutPlace->PointsCollected(), 1);
+    EXPECT_TRUE(withoutPlace->Completed());
+}
+
+TEST_F(HubServiceKinds, TheTradeResourcesKindCountsWhatIsHeldWithWhatIsPlacedInItsBuilding) {
+    const ReadyScene ready(scenes);
+    TradeResourcesObjective* kind = nullptr;
+    PlacedInto* building = nullptr;
+    engine::GameObject* trader = world.CreateGameObject("Trader");
+    traders.trader = trader->transform();
+    Construct([&] {
+        engine::GameObject* object = world.CreateGameObject("Workshop");
+        Placing(*object);
+        building = object->AddComponent<PlacedInto>();
+        kind = &AddKind<TradeResourcesObjective>("trade-resources");
+        kind->resourceConfig = engine::AssetRef<ResourceBaseConfig>(
+            "Wood", configs.service.GetResourceBaseConfig("Wood"));
+        kind->repairableBuildingBehaviour = building;
+        kind->targetAmount = 5;
+        AddRegistry({kind});
+    });
+    inventory.GetResource("Wood")->Add(3, "test");
+    Refresh();
+    EXPECT_EQ(kind->PointsCollected(), 3);
+    EXPECT_FALSE(kind->Completed());
+
+    kind->OnObjectiveClicked();
+    EXPECT_EQ(kind->FollowTarget(), trader->transform()) << "the tap leads to the trader";
+
+    building->amounts["Wood"] = 2;
+    inventory.anyChanged.Raise();
+    EXPECT_EQ(kind->PointsCollected(), 5);
+    EXPECT_TRUE(kind->Completed()) << "3 held and 2 placed of 5";
+}
+
+TEST_F(HubServiceKinds, TheTradeResourcesKindWaitsForItsTurnAndAReadyScene) {
+    TradeResourcesObjective* first = nullptr;
+    TradeResourcesObjective* second = nullptr;
+    auto wood =
+        engine::AssetRef<ResourceBaseConfig>("Wood", configs.service.GetResourceBaseConfig("Wood"));
+    Construct([&] {
+        first = &AddKind<TradeResourcesObjective>("first");
+        first->resourceConfig = wood;
+        first->targetAmount = 50;
+        second = &AddKind<TradeResourcesObjective>("second");
+        second->resourceConfig = wood;
+        AddRegistry({first, second});
+    });
+    inventory.GetResource("Wood")->Add(3, "test");
+    Refresh();
+    EXPECT_EQ(first->PointsCollected(), 0) << "no scene is ready";
+    const ReadyScene ready(scenes);
+    inventory.anyChanged.Raise();
+    EXPECT_EQ(first->PointsCollected(), 3);
+    EXPECT_FALSE(second->Completed()) << "not its turn, although it has enough";
+}
+
+TEST_F(HubServiceKinds, TheTruckKindCountsEveryClaimedGarageObjectiveAndListsTheCurrentOnesPrice) {
+    CarLevelObjectivesConfig current;
+    ResourcePack wood;
+    wood.resource =
+        engine::AssetRef<ResourceBaseConfig>("Wood", configs.service.GetResourceBaseConfig("Wood"));
+    wood.amount = 12;
+    current.requiredResources = {wood};
+    garage.current = &current;
+    UpgradeTruckObjective* kind = nullptr;
+    Construct([&] {
+        kind = &AddKind<UpgradeTruckObjective>("truck");
+        AddRegistry({kind});
+    });
+    inventory.GetResource("Wood")->Add(5, "test");
+    Refresh();
+    EXPECT_EQ(Missing(*kind), (std::map<std::string, int>{{"Wood", 7}}));
+    garage.Claim(0, 2);
+    EXPECT_EQ(kind->PointsCollected(), 1) << "not only the objective on the panel counts";
+    EXPECT_TRUE(kind->Completed());
+
+    kind->SetCompleted(false);
+    garage.current = nullptr;
+    EXPECT_TRUE(Missing(*kind).empty());
+    EXPECT_TRUE(kind->Completed()) << "no garage objective is left";
+}
+
+TEST_F(HubServiceKinds, TheUniqueItemTruckKindCompletesOnItsOwnClaimOrAPassedLevel) {
+    auto unique = std::make_shared<ResourceBaseConfig>();
+    unique->key = "Engine";
+    unique->displayName = "ENGINE";
+    unique->sourceType = SourceType::Unique;
+    auto pack = [&](const std::shared_ptr<ResourceBaseConfig>& resource) {
+        ResourcePack entry;
+        entry.resource = engine::AssetRef<ResourceBaseConfig>(resource->key, resource);
+        entry.amount = 1;
+        return entry;
+    };
+    UniqueItemTruckUpgradeObjective* passed = nullptr;
+    UniqueItemTruckUpgradeObjective* waiting = nullptr;
+    garage.slots = {{1, {0, 1}}, {2, {1, 0}}};
+    truck.level = 1;
+    Construct([&] {
+        passed = &AddKind<UniqueItemTruckUpgradeObjective>("passed");
+        passed->objectiveName = "unnamed";
+        passed->config.reward = 1;
+        waiting = &AddKind<UniqueItemTruckUpgradeObjective>("waiting");
+        waiting->config.reward = 2;
+        waiting->config.requiredResources = {pack(unique)};
+        AddRegistry({passed, waiting});
+    });
+    Refresh();
+    EXPECT_TRUE(passed->Completed()) << "the truck is past level 0";
+    EXPECT_EQ(passed->Name(), "unnamed");
+    Refresh();
+    EXPECT_FALSE(waiting->Completed());
+    EXPECT_EQ(waiting->Name(), texts.untranslatedPrefix + "OBJECTIVE_UPGRADE_TRUCK_UNIQUE_ITEM");
+    garage.Claim(1, 1);
+    EXPECT_FALSE(waiting->Completed()) << "another objective of its level";
+    garage.Claim(1, 0);
+    EXPECT_TRUE(waiting->Completed());
+    waiting->OnObjectiveClicked();
+    EXPECT_EQ(garageDialogs.opened, 1);
+}
+
+TEST_F(HubServiceKinds, AUniqueItemTruckKindWithoutAUniqueResourceIsLogged) {
+    garage.slots = {{3, {2, 0}}};
+    Construct([&] {
+        auto& kind = AddKind<UniqueItemTruckUpgradeObjective>("faulty");
+        kind.config.reward = 3;
+        AddRegistry({&kind});
+    });
+    Refresh();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "No unique resource found for Kind faulty"));
+}
+
+TEST_F(HubServiceKinds, ThePumpAndCinematicKindsReportTheirOneStep) {
+    PumpCisternFuelObjective* pump = nullptr;
+    WatchCinematicObjective* watch = nullptr;
+    Cinematic* cinematic = nullptr;
+    Cinematic* other = nullptr;
+    Construct([&] {
+        pump = &AddKind<PumpCisternFuelObjective>("pump");
+        engine::GameObject* shown = world.CreateGameObject("Cinematic");
+        shown->SetActive(false);
+        cinematic = shown->AddComponent<Cinematic>();
+        other = world.CreateGameObject("Other")->AddComponent<Cinematic>();
+        watch = &AddKind<WatchCinematicObjective>("watch");
+        watch->cinematic = cinematic;
+        watch->shouldAutoPlayCinematic = true;
+        AddRegistry({pump, watch});
+    });
+    Refresh();
+    EXPECT_EQ(pump->PointsCollected(), 0);
+    pump->CompleteObjective();
+    EXPECT_EQ(pump->PointsCollected(), 1);
+    EXPECT_TRUE(pump->Completed());
+
+    auto& cinematics = container.Resolve<test_support::QuietCinematics>();
+    Refresh();
+    EXPECT_TRUE(cinematic->gameObject()->ActiveSelf()) << "played by the objective itself";
+    EXPECT_EQ(cinematics.plays, std::vector<Cinematic*>{cinematic});
+    cinematics.OnCinematicEnd().Raise(*other);
+    EXPECT_FALSE(watch->Completed());
+    cinematics.OnCinematicEnd().Raise(*cinematic);
+    EXPECT_EQ(watch->PointsCollected(), 1);
+    EXPECT_TRUE(watch->Completed());
 }
 
 }  // namespace
