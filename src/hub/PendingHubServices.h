@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "foundation/binding/Placeholders.h"
 #include "foundation/contracts/hub/IIdleCoinsCalculator.h"
 #include "foundation/contracts/hub/INpcService.h"
