@@ -6,10 +6,12 @@
 
 #include "combat/actors/ActorEnemy.h"
 #include "combat/enemies/IEnemyFacade.h"
+#include "combat/enemies/IEnemyServices.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/WriteBatch.h"
+#include "foundation/contracts/combat/IActorHealth.h"
 #include "foundation/contracts/combat/IDamageFacade.h"
 #include "foundation/contracts/objectives/ICheckpointService.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
@@ -22,6 +24,7 @@
 #include "objectives/cinematics/AirportInteriorStaffDoorCinematic.h"
 #include "objectives/cinematics/AirportTerminalInvasionCinematic.h"
 #include "objectives/cinematics/ICinematicsService.h"
+#include "objectives/cinematics/TerminalGateElectricCinematic.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/save/SaveDataRegistry.h"
 #include "tests/flow/scenes/HubStage.h"
@@ -260,6 +263,27 @@ TEST_F(AirportEncounters, TheStaffDoorBreaksForEachZombieAndTheFirstKillMarksItS
     const engine::AnimationState* state = DoorState("Door");
     ASSERT_NE(state, nullptr);
     EXPECT_FLOAT_EQ(state->NormalizedTime(), 1.0F) << "the door stands broken";
+    EXPECT_EQ(Errors(), "");
+}
+
+TEST_F(AirportEncounters, TheGatesElectricZombieWaitsHiddenAtItsSpotWithTwiceTheKindsHealth) {
+    ASSERT_NO_FATAL_FAILURE(LoadAirport());
+    auto* gate = Find<TerminalGateElectricCinematic>();
+    ASSERT_NE(gate, nullptr);
+    ASSERT_TRUE(session->RunUntil([&] { return gate->Enemy() != nullptr; }, 120, kFrame))
+        << "the shipped electric kind has a template to take";
+    ActorEnemy* zombie = gate->Enemy();
+    EXPECT_EQ(zombie->Type(), EnemyType::Electric);
+    EXPECT_FALSE(zombie->gameObject()->ActiveSelf());
+    EXPECT_EQ(zombie->transform()->Parent(), Object("ZombieSpot")->transform());
+
+    IEnemyFacade& enemies = Project<IEnemyFacade>();
+    const engine::Task<ActorEnemy*> other = enemies.Pool().TakeEnemy(
+        EnemyType::Electric, enemies.GlobalLevel(), {0.0F, 0.0F, 30.0F}, {});
+    ASSERT_TRUE(session->RunUntil([&] { return other.IsCompleted(); }, 120, kFrame));
+    ASSERT_NE(other.Result(), nullptr);
+    EXPECT_EQ(zombie->Health()->MaxHealth(), 2 * other.Result()->Health()->MaxHealth());
+    enemies.Pool().Put(other.Result());
     EXPECT_EQ(Errors(), "");
 }
 
