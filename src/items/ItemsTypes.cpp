@@ -1,5 +1,6 @@
 #include "items/ItemsTypes.h"
 
+#include "items/EnhancerDialog.h"
 #include "items/PendingItemsServices.h"
 #include "items/artifacts/ArtifactsOwner.h"
 #include "items/inventory/InventoryButton.h"
@@ -8,6 +9,7 @@ namespace game {
 
 void RegisterItemsTypes(engine::TypeRegistry& types) {
     types.Register<ArtifactsOwner>("ArtifactsOwner");
+    types.Register<EnhancerDialog>("EnhancerDialog");
     types.Register<pending::BackpackAnimation>("BackpackAnimation");
     types.Register<InventoryButton>("InventoryButton");
 }

@@ -42,6 +42,7 @@
 #include "objectives/reactions/EnableObjectWhileObjectiveActive.h"
 #include "objectives/reactions/EnableObjectsOnObjectiveCompleted.h"
 #include "objectives/reactions/ObjectEnablerOnNpcSequenceCompleted.h"
+#include "objectives/reactions/OpenEnhancerDialogOnObjectiveCompleted.h"
 #include "objectives/reactions/PilotMapHandler.h"
 #include "objectives/reactions/PlayMultipleAnimationsOnCompletedObjective.h"
 #include "objectives/reactions/PlaySingleAnimationAction.h"
@@ -50,6 +51,7 @@
 #include "objectives/reactions/ResourceInteractionObjectiveRequirement.h"
 #include "objectives/reactions/SetObjectActiveStateOnGameStart.h"
 #include "objectives/reactions/SetPositionIfObjectiveCompleted.h"
+#include "objectives/reactions/SpawnEnemiesOnObjectiveCompleted.h"
 #include "objectives/tutorial/DefendZoneDialog.h"
 #include "objectives/tutorial/ObjectiveLevelEvents.h"
 
@@ -105,6 +107,9 @@ void RegisterObjectiveTypes(engine::TypeRegistry& types) {
     types.Register<SetPositionIfObjectiveCompleted>("SetPositionIfObjectiveCompleted");
     types.Register<ObjectEnablerOnNpcSequenceCompleted>("ObjectEnablerOnNpcSequenceCompleted");
     types.Register<PlaySingleAnimationAction>("PlaySingleAnimationAction");
+    types.Register<OpenEnhancerDialogOnObjectiveCompleted>(
+        "OpenEnhancerDialogOnObjectiveCompleted");
+    types.Register<SpawnEnemiesOnObjectiveCompleted>("SpawnEnemiesOnObjectiveCompleted");
     types.Register<CinematicsTrigger>("CinematicsTrigger");
     types.Register<ResourceDeathCinematicsTrigger>("ResourceDeathCinematicsTrigger");
     types.Register<ShowCinematicOnObjective>("ShowCinematicOnObjective");

@@ -108,7 +108,7 @@ TEST_F(ConfigsLookupTest, LookupsWithoutALogAndTheOneThatRequiresItsIdentifier) 
               "Product Triple Damage");
     EXPECT_EQ(service_.GetStoreProductConfigByType(StoreProductTypeId{99}), nullptr);
     EXPECT_EQ(service_.GetLootTableConfig(EnemyType::Tank)->name, "Tank Loot");
-    EXPECT_EQ(service_.GetLootTableConfig(EnemyType::Electric), nullptr);
+    EXPECT_EQ(service_.GetLootTableConfig(EnemyType::Exploder), nullptr);
     EXPECT_TRUE(capture.Entries().empty());
     EXPECT_EQ(service_.GetSkinsBattlepassColumnConfig(SkinTypeId::Toxic)->name,
               "Skin Column Toxic");
@@ -240,8 +240,8 @@ TEST_F(ConfigsLookupTest, EnemyLookupsMatchEveryRequestedFlag) {
     ASSERT_TRUE(tank.IsCompleted());
     EXPECT_EQ(tank.Result()->enemyType, EnemyType::Tank);
     LogCapture capture;
-    EXPECT_EQ(service_.GetEnemyConfigByType(EnemyType::Electric).Result(), nullptr);
-    EXPECT_TRUE(capture.Contains(LogLevel::Error, "EnemyConfig for type Electric not found!"));
+    EXPECT_EQ(service_.GetEnemyConfigByType(EnemyType::Exploder).Result(), nullptr);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "EnemyConfig for type Exploder not found!"));
 
     EXPECT_EQ(service_.GetEnemyAbilityConfig<EnemyAbilityConfig>(EnemyType::Spitter)->name,
               "Ability Spit");
@@ -261,7 +261,7 @@ TEST_F(ConfigsLookupTest, EnemyByWeightsDrawsAmongConfigsWithAWeightOfTheirExact
         ++drawn[service_.GetEnemyByWeights(EnemyType{}).Result()];
     }
     EXPECT_EQ(drawn.count(EnemyType::Tank), 0u);
-    EXPECT_EQ(drawn.size(), 4u);  // Walker, Jumper, TrainBoss, HotelBoss
+    EXPECT_EQ(drawn.size(), 5u);  // Walker, Jumper, TrainBoss, HotelBoss, Electric
     EXPECT_GT(drawn[EnemyType::TrainBoss], drawn[EnemyType::Jumper]);
     const auto walkerOrJumper = static_cast<EnemyType>(static_cast<int>(EnemyType::Walker) |
                                                        static_cast<int>(EnemyType::Jumper));

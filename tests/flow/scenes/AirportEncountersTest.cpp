@@ -4,12 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "audiofx/tweening/BaseTapAnimationWidget.h"
+#include "audiofx/tweening/TapAnimationDialog.h"
+#include "audiofx/tweening/TapAnimationSequence.h"
 #include "combat/actors/ActorEnemy.h"
 #include "combat/enemies/IEnemyFacade.h"
+#include "combat/enemies/IEnemyServices.h"
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/WriteBatch.h"
+#include "foundation/contracts/combat/IActorHealth.h"
 #include "foundation/contracts/combat/IDamageFacade.h"
 #include "foundation/contracts/objectives/ICheckpointService.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
@@ -22,9 +28,11 @@
 #include "objectives/cinematics/AirportInteriorStaffDoorCinematic.h"
 #include "objectives/cinematics/AirportTerminalInvasionCinematic.h"
 #include "objectives/cinematics/ICinematicsService.h"
+#include "objectives/cinematics/TerminalGateElectricCinematic.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/save/SaveDataRegistry.h"
 #include "tests/flow/scenes/HubStage.h"
+#include "ui/core/Button.h"
 #include "ui/input/IInputService.h"
 
 namespace game {
@@ -260,6 +268,69 @@ TEST_F(AirportEncounters, TheStaffDoorBreaksForEachZombieAndTheFirstKillMarksItS
     const engine::AnimationState* state = DoorState("Door");
     ASSERT_NE(state, nullptr);
     EXPECT_FLOAT_EQ(state->NormalizedTime(), 1.0F) << "the door stands broken";
+    EXPECT_EQ(Errors(), "");
+}
+
+TEST_F(AirportEncounters, TheGatesElectricZombieWaitsHiddenAtItsSpotWithTwiceTheKindsHealth) {
+    ASSERT_NO_FATAL_FAILURE(LoadAirport());
+    auto* gate = Find<TerminalGateElectricCinematic>();
+    ASSERT_NE(gate, nullptr);
+    ASSERT_TRUE(session->RunUntil([&] { return gate->Enemy() != nullptr; }, 120, kFrame))
+        << "the shipped electric kind has a template to take";
+    ActorEnemy* zombie = gate->Enemy();
+    EXPECT_EQ(zombie->Type(), EnemyType::Electric);
+    EXPECT_FALSE(zombie->gameObject()->ActiveSelf());
+    EXPECT_EQ(zombie->transform()->Parent(), Object("ZombieSpot")->transform());
+
+    IEnemyFacade& enemies = Project<IEnemyFacade>();
+    const engine::Task<ActorEnemy*> other = enemies.Pool().TakeEnemy(
+        EnemyType::Electric, enemies.GlobalLevel(), {0.0F, 0.0F, 30.0F}, {});
+    ASSERT_TRUE(session->RunUntil([&] { return other.IsCompleted(); }, 120, kFrame));
+    ASSERT_NE(other.Result(), nullptr);
+    EXPECT_EQ(zombie->Health()->MaxHealth(), 2 * other.Result()->Health()->MaxHealth());
+    enemies.Pool().Put(other.Result());
+    EXPECT_EQ(Errors(), "");
+}
+
+TEST_F(AirportEncounters, TappingTheGateToItsTargetBreaksItOffAndLetsTheZombieLooseMidClip) {
+    ASSERT_NO_FATAL_FAILURE(LoadAirport());
+    ASSERT_NO_FATAL_FAILURE(PlacePlayer({18.0F, 0.0F, -9.0F}));
+    auto* gate = Find<TerminalGateElectricCinematic>();
+    ASSERT_TRUE(session->RunUntil([&] { return gate->Enemy() != nullptr; }, 120, kFrame));
+    ActorEnemy* zombie = gate->Enemy();
+    auto* taps = Object("TerminalGate")->GetComponent<TapAnimationSequence>();
+    auto* tapDialog = SceneUi().GetDialog<TapAnimationDialog>();
+    ASSERT_NE(tapDialog, nullptr);
+    taps->StartAction();
+    ASSERT_TRUE(session->RunUntil([&] { return tapDialog->IsActive(); }, 300, kFrame)) << Errors();
+    tapDialog->tutorialButton->ForceClick();
+    ASSERT_TRUE(
+        session->RunUntil([&] { return tapDialog->CurrentWidget() != nullptr; }, 300, kFrame));
+    float reached = 0.0F;
+    for (int tap = 0; tap < 200 && !gate->IsCompleted(); ++tap) {
+        reached = tapDialog->CurrentWidget()->CurrentProgress();
+        engine::Input::BeginTouch(0, {540.0F, 600.0F});
+        Frames(1);
+        engine::Input::EndTouch(0);
+        Frames(1);
+    }
+    ASSERT_TRUE(gate->IsCompleted()) << "the taps reach the gate's target";
+    EXPECT_LT(reached, 0.6F) << "not before the target";
+    EXPECT_FALSE(taps->IsActive()) << "the tapping is broken off";
+    EXPECT_TRUE(Project<IInputService>().Enabled());
+    EXPECT_FALSE(zombie->gameObject()->ActiveSelf());
+
+    // The invasion clip runs 2 s; the zombie comes out at its half, the body goes at its end.
+    float loose = -1.0F;
+    for (int frame = 1; frame <= 60 * 3; ++frame) {
+        Frames(1);
+        if (loose < 0.0F && zombie->gameObject()->ActiveSelf()) {
+            loose = static_cast<float>(frame) * kFrame;
+        }
+    }
+    EXPECT_NEAR(loose, 1.0F, 3 * kFrame);
+    EXPECT_FALSE(Object("GateBody")->ActiveSelf());
+    EXPECT_TRUE(SceneUi().IsUiInteractable());
     EXPECT_EQ(Errors(), "");
 }
 
