@@ -215,8 +215,7 @@ void GarageObjectiveWidget::RefreshContent() {
         }
         resourceRequirements[i]->gameObject()->SetActive(shown);
         if (shown) {
-            const ResourcePack& pack = config->requiredResources[i];
-            resourceRequirements[i]->SetText(KeyOf(pack) + " " + std::to_string(pack.amount));
+            resourceRequirements[i]->Setup(config->requiredResources[i]);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "config/records/SpriteAddress.h"
+#include "economy/ui/MissingItemInfoWidget.h"
 #include "engine/core/Event.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -60,7 +61,7 @@ public:
     engine::Ref<engine::Text> objectiveInfoGearsRewardText;
     engine::Ref<engine::Text> claimButtonGearsRewardText;
     // One per required pack, in order; packs beyond the list are not shown.
-    std::vector<engine::Ref<engine::Text>> resourceRequirements;
+    std::vector<engine::Ref<MissingItemInfoWidget>> resourceRequirements;
 
     static void Describe(engine::Schema<GarageObjectiveWidget>& s);
 

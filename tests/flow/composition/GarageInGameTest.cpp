@@ -127,6 +127,9 @@ TEST_F(GarageInGame, ObjectivesArePaidTimedAndClaimedAndTheTruckRisesAndChangesI
     // Cards that have run frames wait for their button: nothing was paid meanwhile.
     EXPECT_EQ(Held("Wood"), 5);
     EXPECT_EQ(wood->upgradeTimeText->GetText(), "1m");
+    ASSERT_TRUE(wood->resourceRequirements[0]);
+    EXPECT_EQ(wood->resourceRequirements[0]->amountText->GetText(), "5/5");
+    EXPECT_FALSE(wood->resourceRequirements[1]->gameObject()->ActiveSelf());
     // The gear bar is short of full, so white; the background objects loop.
     const DecorationConfig& decoration =
         *Project<IConfigsService>().Database()->decorationConfig.Get();

@@ -9,6 +9,7 @@
 
 #include "config/records/DatabaseConfig.h"
 #include "config/records/GarageConfig.h"
+#include "economy/ui/MissingItemInfoWidget.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/math/AnimationCurve.h"
@@ -89,8 +90,15 @@ protected:
             card->requirementsObject = Child(root, "Requirements");
             card->inProgressObject = Child(root, "InProgress");
             for (int i = 0; i < 3; ++i) {
-                card->resourceRequirements.emplace_back(
-                    Child(root, "Cell" + std::to_string(i))->AddComponent<engine::Text>());
+                engine::GameObject* cell = Child(root, "Cell" + std::to_string(i));
+                auto* requirement = cell->AddComponent<MissingItemInfoWidget>();
+                requirement->amountText =
+                    Child(*cell->GetComponent<engine::RectTransform>(), "Amount")
+                        ->AddComponent<engine::Text>();
+                requirement->outlineImage = cell->AddComponent<engine::Image>();
+                requirement->meetRequirementSprite = "Met";
+                requirement->notMeetRequirementSprite = "NotMet";
+                card->resourceRequirements.emplace_back(requirement);
             }
             container.Instantiator().InjectGameObject(*root.gameObject());
         }
@@ -156,10 +164,15 @@ TEST_F(GarageCards, TheButtonsFollowTheObjectivesState) {
     EXPECT_FALSE(Shown(card.upgradeButton)) << "no Wood";
     EXPECT_TRUE(Shown(card.tradeButton)) << "Wood comes from the trader";
     EXPECT_FALSE(Shown(card.getMissingResourcePopupButton));
-    EXPECT_TRUE(card.resourceRequirements[0]->gameObject()->ActiveSelf());
+    MissingItemInfoWidget& wood = *card.resourceRequirements[0];
+    EXPECT_TRUE(wood.gameObject()->ActiveSelf());
     EXPECT_FALSE(card.resourceRequirements[1]->gameObject()->ActiveSelf());
+    EXPECT_EQ(wood.amountText->GetText(), "0/5");
+    EXPECT_EQ(wood.outlineImage->GetSprite()->name, "NotMet");
 
     rig.stock.Hold("Wood", 5);  // the inventory event refreshes the card
+    EXPECT_EQ(wood.amountText->GetText(), "5/5");
+    EXPECT_EQ(wood.outlineImage->GetSprite()->name, "Met");
     EXPECT_TRUE(Shown(card.upgradeButton));
     EXPECT_FALSE(Shown(card.tradeButton));
     card.upgradeButton->OnClick.Raise();
