@@ -4,6 +4,9 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/schema/Schema.h"
+#include "engine/schema/ValueTypeSchemas.h"
+
 namespace engine {
 namespace {
 
@@ -12,6 +15,15 @@ int CeilDiv(int count, int per) {
 }
 
 }  // namespace
+
+void GridLayoutGroup::Describe(Schema<GridLayoutGroup>& s) {
+    s.Base<LayoutGroup>();
+    s.Computed("cellSize", &GridLayoutGroup::CellSize, &GridLayoutGroup::SetCellSize);
+    s.Computed("spacing", &GridLayoutGroup::Spacing, &GridLayoutGroup::SetSpacing);
+    s.Computed("constraint", &GridLayoutGroup::GetConstraint, &GridLayoutGroup::SetConstraint);
+    s.Computed("constraintCount", &GridLayoutGroup::ConstraintCount,
+               &GridLayoutGroup::SetConstraintCount);
+}
 
 void GridLayoutGroup::SetCellSize(Vector2 size) {
     cellSize_ = size;

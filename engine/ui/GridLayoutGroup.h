@@ -22,6 +22,8 @@ public:
     int ConstraintCount() const { return constraintCount_; }
     void SetConstraintCount(int count);  // at least 1
 
+    static void Describe(Schema<GridLayoutGroup>& s);
+
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
     void SetLayoutHorizontal() override;

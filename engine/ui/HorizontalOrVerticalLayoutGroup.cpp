@@ -1,9 +1,50 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/schema/Schema.h"
 #include "engine/ui/LayoutUtility.h"
 
 namespace engine {
+
+namespace {
+
+// A setting as its own member of the form; setting it marks the layout dirty.
+template <typename V>
+void SettingField(Schema<HorizontalOrVerticalLayoutGroup>& s, const char* name,
+                  V HorizontalOrVerticalLayoutGroup::Settings::*member) {
+    s.Computed(
+        name,
+        [member](const HorizontalOrVerticalLayoutGroup& group) {
+            return group.GetSettings().*member;
+        },
+        [member](HorizontalOrVerticalLayoutGroup& group, V value) {
+            HorizontalOrVerticalLayoutGroup::Settings settings = group.GetSettings();
+            settings.*member = value;
+            group.SetSettings(settings);
+        });
+}
+
+}  // namespace
+
+void HorizontalOrVerticalLayoutGroup::Describe(Schema<HorizontalOrVerticalLayoutGroup>& s) {
+    using S = Settings;
+    s.Base<LayoutGroup>();
+    SettingField(s, "spacing", &S::spacing);
+    SettingField(s, "childControlWidth", &S::childControlWidth);
+    SettingField(s, "childControlHeight", &S::childControlHeight);
+    SettingField(s, "childForceExpandWidth", &S::childForceExpandWidth);
+    SettingField(s, "childForceExpandHeight", &S::childForceExpandHeight);
+    SettingField(s, "childScaleWidth", &S::childScaleWidth);
+    SettingField(s, "childScaleHeight", &S::childScaleHeight);
+}
+
+void HorizontalLayoutGroup::Describe(Schema<HorizontalLayoutGroup>& s) {
+    s.Base<HorizontalOrVerticalLayoutGroup>();
+}
+
+void VerticalLayoutGroup::Describe(Schema<VerticalLayoutGroup>& s) {
+    s.Base<HorizontalOrVerticalLayoutGroup>();
+}
 
 void HorizontalOrVerticalLayoutGroup::SetSettings(const Settings& settings) {
     settings_ = settings;

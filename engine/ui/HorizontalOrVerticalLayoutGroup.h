@@ -27,6 +27,8 @@ public:
     void SetSettings(const Settings& settings);
     void SetSpacing(float spacing);
 
+    static void Describe(Schema<HorizontalOrVerticalLayoutGroup>& s);
+
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
     void SetLayoutHorizontal() override;
@@ -57,11 +59,13 @@ private:
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
     HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
+    static void Describe(Schema<HorizontalLayoutGroup>& s);
 };
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
     VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
+    static void Describe(Schema<VerticalLayoutGroup>& s);
 };
 
 }  // namespace engine

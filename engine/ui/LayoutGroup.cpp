@@ -1,10 +1,24 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/schema/Schema.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
 
 namespace engine {
+
+void RectOffset::Describe(Schema<RectOffset>& s) {
+    s.ValueRecord();
+    s.Field("left", &RectOffset::left);
+    s.Field("right", &RectOffset::right);
+    s.Field("top", &RectOffset::top);
+    s.Field("bottom", &RectOffset::bottom);
+}
+
+void LayoutGroup::Describe(Schema<LayoutGroup>& s) {
+    s.Computed("padding", &LayoutGroup::Padding, &LayoutGroup::SetPadding);
+    s.Computed("childAlignment", &LayoutGroup::ChildAlignment, &LayoutGroup::SetChildAlignment);
+}
 
 void LayoutGroup::SetPadding(const RectOffset& padding) {
     padding_ = padding;

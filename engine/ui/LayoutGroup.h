@@ -8,6 +8,9 @@
 
 namespace engine {
 
+template <typename T>
+class Schema;
+
 struct RectOffset {
     int left = 0;
     int right = 0;
@@ -15,6 +18,8 @@ struct RectOffset {
     int bottom = 0;
     int Horizontal() const { return left + right; }
     int Vertical() const { return top + bottom; }
+
+    static void Describe(Schema<RectOffset>& s);
 };
 
 // Where children sit inside the group when they do not fill it.
@@ -42,6 +47,8 @@ public:
     void SetPadding(const RectOffset& padding);
     TextAnchor ChildAlignment() const { return childAlignment_; }
     void SetChildAlignment(TextAnchor alignment);
+
+    static void Describe(Schema<LayoutGroup>& s);
 
     void CalculateLayoutInputHorizontal() override;
     float MinWidth() const override { return totals_[0].min; }

@@ -11,6 +11,7 @@
 #include "economy/trading/TrainController.h"
 #include "economy/ui/CourierDialog.h"
 #include "economy/ui/GetPerkBoostersWidget.h"
+#include "economy/ui/MissingItemInfoWidget.h"
 #include "economy/ui/NotEnoughMaterialsDialog.h"
 #include "economy/ui/ResourceInfoDialog.h"
 #include "economy/ui/ResourceOfferButtons.h"
@@ -45,6 +46,7 @@ void RegisterEconomyTypes(engine::TypeRegistry& types) {
     types.Register<CourierDialog>("CourierDialog");
     types.Register<Produce>("Produce");
     types.Register<GetMissingResourceButton>("GetMissingResourceButton");
+    types.Register<MissingItemInfoWidget>("MissingItemInfoWidget");
     types.Register<GetMoreResourcesButton>("GetMoreResourcesButton");
     types.Register<SkipToolUpgradeWithGemsButton>("SkipToolUpgradeWithGemsButton");
     types.Register<SkipWithGemsButton>("SkipWithGemsButton");

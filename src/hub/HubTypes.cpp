@@ -17,6 +17,7 @@
 #include "hub/garage/GarageObjectiveWidgetAnimations.h"
 #include "hub/garage/GarageVehicleHandler.h"
 #include "hub/garage/MechanicFloatingExpandingWidget.h"
+#include "hub/garage/MechanicUIAnimations.h"
 #include "hub/garage/TruckUpgradeDialog.h"
 #include "hub/garage/VehiclePositionHandler.h"
 #include "hub/garage/VehicleVisuals.h"
@@ -54,6 +55,7 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<GarageObjectiveWidgetAnimations>("GarageObjectiveWidgetAnimations");
     types.Register<GarageVehicleHandler>("GarageVehicleHandler");
     types.Register<MechanicFloatingExpandingWidget>("MechanicFloatingExpandingWidget");
+    types.Register<MechanicUIAnimations>("MechanicUIAnimations");
     types.Register<VehiclePositionHandler>("VehiclePositionHandler");
     types.Register<NpcMechanicAnimations>("NpcMechanicAnimations");
     types.Register<CampBehaviour>("CampBehaviour");

@@ -4,6 +4,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -71,6 +73,9 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<engine::Image>("Image");
     types.Register<engine::RectTransform>("RectTransform");
     types.Register<engine::ScrollRect>("ScrollRect");
+    types.Register<engine::VerticalLayoutGroup>("VerticalLayoutGroup");
+    types.Register<engine::HorizontalLayoutGroup>("HorizontalLayoutGroup");
+    types.Register<engine::GridLayoutGroup>("GridLayoutGroup");
     types.Register<engine::EventSystem>("EventSystem");
     types.Register<UIManager>("UIManager");
     types.Register<DialogsParent>("DialogsParent");

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "config/IConfigsService.h"
+#include "config/records/DatabaseConfig.h"
 #include "config/records/GarageConfig.h"
 #include "config/remote/OfferTypeId.h"
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
+#include "foundation/contracts/audiofx/ISounds.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/hub/IGarageObjectivesService.h"
@@ -31,11 +33,21 @@ constexpr OfferTypeId GARAGE_OFFER{13};
 void GarageDialog::Describe(engine::Schema<GarageDialog>& s) {
     s.Field("closeButton",
             static_cast<engine::Ref<Button> GarageDialog::*>(&GarageDialog::closeButton));
+    s.Field("fillImage", &GarageDialog::fillImage);
+    s.Field("progressBar", &GarageDialog::progressBar);
     s.Field("progressText", &GarageDialog::progressText);
     s.Field("carLevel", &GarageDialog::carLevel);
     s.Field("objectivesContent", &GarageDialog::objectivesContent);
     s.Field("noUpgradesInfo", &GarageDialog::noUpgradesInfo);
     s.Field("particlesToPlayOnLevelUpgrade", &GarageDialog::particlesToPlayOnLevelUpgrade);
+    s.Field("headerAnimationPlayer", &GarageDialog::headerAnimationPlayer);
+    s.Field("vehicleAnimationPlayer", &GarageDialog::vehicleAnimationPlayer);
+    s.Field("backgroundObjectsAnimationPlayer", &GarageDialog::backgroundObjectsAnimationPlayer);
+    s.Field("backgoundObjectsLoopAnimationClip", &GarageDialog::backgoundObjectsLoopAnimationClip);
+    s.Field("defaultOpenAnimationClip", &GarageDialog::defaultOpenAnimationClip);
+    s.Field("uiHeaderAnimationClip", &GarageDialog::uiHeaderAnimationClip);
+    s.Field("vehicleLevelUpAnimationClip", &GarageDialog::vehicleLevelUpAnimationClip);
+    s.Field("backgoundObjectsAnimationClip", &GarageDialog::backgoundObjectsAnimationClip);
     s.Field("gearsIconRectTransform", &GarageDialog::gearsIconRectTransform);
     s.Field("scrollRect", &GarageDialog::scrollRect);
     s.Field("scrollCurve", &GarageDialog::scrollCurve);
@@ -65,6 +77,11 @@ void GarageDialog::ConstructGarage(IGarageObjectiveWidgetPool& pool,
     localization_ = &localization;
     routines_ = &routines;
     offers_ = &offers;
+    barChanged_ = {};
+    if (progressBar) {
+        barChanged_ = engine::ScopedSubscription(
+            progressBar->OnProgressChange, [this](float value, bool) { RefreshBarColor(value); });
+    }
     RefreshCarLevel();
     sceneSubscriptions_.Clear();
     // Its timed objectives need the server time: offline the garage closes.
@@ -90,13 +107,42 @@ void GarageDialog::RefreshCarLevelText(int levelIndex) {
     }
 }
 
-void GarageDialog::RefreshProgress() {
+namespace {
+
+void PlayClip(const engine::Ref<engine::AnimationPlayer>& player,
+              const engine::ClipTransition& clip) {
+    if (player && clip.clip.Get() != nullptr) {
+        player->Play(clip);
+    }
+}
+
+}  // namespace
+
+void GarageDialog::RefreshBarColor(float value) {
+    const auto database = configs_->Database();
+    const DecorationConfig* decoration =
+        database != nullptr ? database->decorationConfig.Get() : nullptr;
+    if (!fillImage || decoration == nullptr) {
+        return;
+    }
+    fillImage->SetColor(
+        static_cast<engine::Color>(value >= 1.0f ? decoration->green : decoration->white));
+}
+
+void GarageDialog::RefreshProgress(bool direct) {
     const int collected = objectives_->GetCollectedGears(displayedCarLevelIndex_);
     int required = objectives_->GetGearRequirement(displayedCarLevelIndex_);
     if (required == 0) {
         required = NO_REQUIREMENT_DIVISOR;
     }
     progress_ = std::min(1.0f, std::max(0.0f, static_cast<float>(collected) / required));
+    if (progressBar) {
+        if (direct) {
+            progressBar->DirectValue(progress_);
+        } else {
+            progressBar->SetValue(progress_);
+        }
+    }
     if (progressText) {
         progressText->SetText(std::to_string(collected) + "/" + std::to_string(required));
     }
@@ -155,7 +201,7 @@ engine::Task<void> GarageDialog::SetupObjectiveWidgets() {
 }
 
 void GarageDialog::OnWidgetDisappeared(GarageObjectiveWidget& widget) {
-    RefreshProgress();
+    RefreshProgress(false);
     for (std::size_t i = 0; i < objectiveWidgets_.size(); ++i) {
         if (objectiveWidgets_[i].Get() == &widget) {
             widget.OnDisappearAnimationOver.Unsubscribe(widgetSubscriptions_[i]);
@@ -181,13 +227,15 @@ engine::Task<void> GarageDialog::Appear() {
                            [this](int level) { CarLevelUpdated(level); });
     displayedCarLevelIndex_ = progressService_->GetVehicleCurrentLevelIndex();
     RefreshCarLevelText(displayedCarLevelIndex_);
-    RefreshProgress();
+    RefreshProgress(true);
     const engine::Ref<GarageDialog> self(this);
     co_await SetupObjectiveWidgets();
     if (!self) {
         co_return;
     }
     RefreshNoUpgradesInfo();
+    PlayClip(backgroundObjectsAnimationPlayer, backgoundObjectsLoopAnimationClip);
+    PlayClip(vehicleAnimationPlayer, defaultOpenAnimationClip);
     // A level whose objectives were all claimed elsewhere rises now.
     RefreshCarLevel();
 }
@@ -205,17 +253,13 @@ void GarageDialog::SetCloseInteractable(bool interactable) {
 
 void GarageDialog::CarLevelUpdated(int levelIndex) {
     SetCloseInteractable(false);
-    for (const auto& particles : particlesToPlayOnLevelUpgrade) {
-        if (particles) {
-            particles->Play();
-        }
-    }
+    PlayLevelUpAnimations();
     routines_->Delay(VISUALS_CHANGE_DELAY, [self = engine::Ref<GarageDialog>(this), levelIndex] {
         if (!self) {
             return;
         }
         self->RefreshCarLevelText(levelIndex);
-        self->RefreshProgress();
+        self->RefreshProgress(true);
         self->SetupObjectiveWidgets().Forget();
         self->RefreshNoUpgradesInfo();
         if (IUIManager* ui = self->GetUIManager()) {
@@ -223,6 +267,32 @@ void GarageDialog::CarLevelUpdated(int levelIndex) {
         }
         self->SetCloseInteractable(true);
     });
+}
+
+void GarageDialog::PlayLevelUpAnimations() {
+    for (const auto& particles : particlesToPlayOnLevelUpgrade) {
+        if (particles) {
+            particles->Play();
+        }
+    }
+    PlayClip(headerAnimationPlayer, uiHeaderAnimationClip);
+    PlayClip(vehicleAnimationPlayer, vehicleLevelUpAnimationClip);
+    if (ISounds* sounds = GetSounds()) {
+        sounds->Play2D(sounds->Events().garageUpgradeLevel);
+    }
+    PlayClip(backgroundObjectsAnimationPlayer, backgoundObjectsAnimationClip);
+    if (backgoundObjectsAnimationClip.clip.Get() == nullptr) {
+        return;
+    }
+    // The background settles back into its loop once the level-up clip has played.
+    routines_->Stop(backgroundLoopRoutine_);
+    backgroundLoopRoutine_ = routines_->Delay(
+        backgoundObjectsAnimationClip.MaximumDuration(), [self = engine::Ref<GarageDialog>(this)] {
+            if (self) {
+                PlayClip(self->backgroundObjectsAnimationPlayer,
+                         self->backgoundObjectsLoopAnimationClip);
+            }
+        });
 }
 
 void GarageDialog::BeforeOpen() {

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/animation/AnimationPlayer.h"
+#include "engine/animation/ClipTransition.h"
 #include "engine/core/Event.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector2.h"
@@ -11,10 +13,12 @@
 #include "engine/scene/Transform.h"
 #include "engine/schema/Schema.h"
 #include "engine/tasks/Task.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "foundation/frame/ICoroutineRunner.h"
+#include "ui/controls/ProgressBar.h"
 #include "ui/core/Dialog.h"
 
 namespace game {
@@ -43,11 +47,21 @@ public:
     static constexpr float HIGHLIGHT_DELAY = 0.7f;
     static engine::Vector2 HideScale() { return {0.6f, 0.0f}; }
 
+    engine::Ref<engine::Image> fillImage;
+    engine::Ref<ProgressBar> progressBar;
     engine::Ref<engine::Text> progressText;
     engine::Ref<engine::Text> carLevel;
     engine::Ref<engine::RectTransform> objectivesContent;
     engine::Ref<engine::GameObject> noUpgradesInfo;
     std::vector<engine::Ref<engine::ParticleSystem>> particlesToPlayOnLevelUpgrade;
+    engine::Ref<engine::AnimationPlayer> headerAnimationPlayer;
+    engine::Ref<engine::AnimationPlayer> vehicleAnimationPlayer;
+    engine::Ref<engine::AnimationPlayer> backgroundObjectsAnimationPlayer;
+    engine::ClipTransition backgoundObjectsLoopAnimationClip;
+    engine::ClipTransition defaultOpenAnimationClip;
+    engine::ClipTransition uiHeaderAnimationClip;
+    engine::ClipTransition vehicleLevelUpAnimationClip;
+    engine::ClipTransition backgoundObjectsAnimationClip;
     engine::Ref<engine::RectTransform> gearsIconRectTransform;
     engine::Ref<engine::ScrollRect> scrollRect;
     engine::AnimationCurve scrollCurve;
@@ -87,7 +101,9 @@ protected:
 private:
     void RefreshCarLevel();
     void RefreshCarLevelText(int levelIndex);
-    void RefreshProgress();
+    void RefreshProgress(bool direct);
+    void RefreshBarColor(float value);
+    void PlayLevelUpAnimations();
     void RefreshNoUpgradesInfo();
     engine::Task<void> SetupObjectiveWidgets();
     engine::Task<void> Appear();
@@ -114,6 +130,8 @@ private:
     engine::RoutineHandle offerRoutine_;
     engine::SubscriptionBag sceneSubscriptions_;
     engine::SubscriptionBag levelSubscription_;
+    engine::ScopedSubscription barChanged_;
+    engine::RoutineHandle backgroundLoopRoutine_;
 };
 
 }  // namespace game

@@ -107,7 +107,8 @@ void GarageObjectiveWidget::ConstructCard(IGarageObjectivesService& objectives,
                                           IConfigsService& configs, IInventory& inventory,
                                           IZonesFacade& zones, IPaidSkipDialogs& paidDialogs,
                                           IPremiumFacade& premium, IAnalyticsService& analytics,
-                                          ISpriteFlight& spriteFlight) {
+                                          ISpriteFlight& spriteFlight,
+                                          ILocalizationService& localization) {
     objectives_ = &objectives;
     configs_ = &configs;
     inventory_ = &inventory;
@@ -116,6 +117,7 @@ void GarageObjectiveWidget::ConstructCard(IGarageObjectivesService& objectives,
     premium_ = &premium;
     analytics_ = &analytics;
     spriteFlight_ = &spriteFlight;
+    localization_ = &localization;
 }
 
 void GarageObjectiveWidget::OnEnable() {
@@ -129,7 +131,7 @@ void GarageObjectiveWidget::OnEnable() {
             subscriptions_.Add(button->OnClick, [this, act] { (this->*act)(); });
         }
     };
-    click(upgradeButton, &GarageObjectiveWidget::Start);
+    click(upgradeButton, &GarageObjectiveWidget::StartObjective);
     click(claimButton, &GarageObjectiveWidget::Claim);
     click(skipPopupButton, &GarageObjectiveWidget::Skip);
     click(getMissingResourcePopupButton, &GarageObjectiveWidget::GetMissingResource);
@@ -189,9 +191,14 @@ void GarageObjectiveWidget::RefreshLockedStatus(bool unlocked, bool playOpen) {
     if (animationComponent) {
         animationComponent->AnimateLockedVisuals(unlocked, playOpen);
     }
+    WriteUpgradeTime();
+}
+
+void GarageObjectiveWidget::WriteUpgradeTime() {
     if (const auto* config =
             objectives_->GetLevelObjectiveConfig(carLevelIndex_, objectiveIndex_)) {
-        Write(upgradeTimeText, std::to_string(config->objectiveDurationInSeconds) + "s");
+        Write(upgradeTimeText, Helper::Time().SecondsToFormattedTime(
+                                   config->objectiveDurationInSeconds, *localization_));
     }
 }
 
@@ -208,8 +215,7 @@ void GarageObjectiveWidget::RefreshContent() {
         }
         resourceRequirements[i]->gameObject()->SetActive(shown);
         if (shown) {
-            const ResourcePack& pack = config->requiredResources[i];
-            resourceRequirements[i]->SetText(KeyOf(pack) + " " + std::to_string(pack.amount));
+            resourceRequirements[i]->Setup(config->requiredResources[i]);
         }
     }
 }
@@ -241,6 +247,9 @@ void GarageObjectiveWidget::RefreshVisuals() {
         missing != nullptr && zones_->GetExpeditionWithItem(KeyOf(*missing)).has_value();
     const bool busy = completed || running || affordable;
     Show(upgradeButton, affordable && !running && !completed);
+    if (affordable && !running && !completed) {
+        WriteUpgradeTime();
+    }
     Show(getMissingResourcePopupButton, !completed && !affordable && !running &&
                                             (missing == nullptr || (!tradeable && !inExpedition)));
     Show(skipPopupButton, running && !completed);
@@ -284,7 +293,7 @@ void GarageObjectiveWidget::PlayHighlightAnimation(float delay) {
         .SetUpdate(true);
 }
 
-void GarageObjectiveWidget::Start() {
+void GarageObjectiveWidget::StartObjective() {
     if (!objectives_->CanAffordToStartObjective(carLevelIndex_, objectiveIndex_)) {
         ShowInfo(upgradeButton.Get(), RESOURCE_MISSING);
         return;

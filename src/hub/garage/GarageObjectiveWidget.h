@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "config/records/SpriteAddress.h"
+#include "economy/ui/MissingItemInfoWidget.h"
 #include "engine/core/Event.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -22,6 +23,7 @@ class IAnalyticsService;
 class IConfigsService;
 class IGarageObjectivesService;
 class IInventory;
+class ILocalizationService;
 class IPaidSkipDialogs;
 class IPremiumFacade;
 class ISpriteFlight;
@@ -59,7 +61,7 @@ public:
     engine::Ref<engine::Text> objectiveInfoGearsRewardText;
     engine::Ref<engine::Text> claimButtonGearsRewardText;
     // One per required pack, in order; packs beyond the list are not shown.
-    std::vector<engine::Ref<engine::Text>> resourceRequirements;
+    std::vector<engine::Ref<MissingItemInfoWidget>> resourceRequirements;
 
     static void Describe(engine::Schema<GarageObjectiveWidget>& s);
 
@@ -67,7 +69,7 @@ public:
     void ConstructCard(IGarageObjectivesService& objectives, IConfigsService& configs,
                        IInventory& inventory, IZonesFacade& zones, IPaidSkipDialogs& paidDialogs,
                        IPremiumFacade& premium, IAnalyticsService& analytics,
-                       ISpriteFlight& spriteFlight);
+                       ISpriteFlight& spriteFlight, ILocalizationService& localization);
 
     void Setup(int carLevelIndex, int objectiveIndex, float appearDelay);
     int CarLevelIndex() const { return carLevelIndex_; }
@@ -82,7 +84,9 @@ public:
     // (unscaled time).
     void PlayHighlightAnimation(float delay);
 
-    void Start();
+    // Not named Start: that is the component's first-frame hook, which would pay for the
+    // objective as soon as the card has run a frame.
+    void StartObjective();
     void Skip();
     void GetMissingResource();
     // To the expedition holding the missing unique item: the map, then its zone's levels.
@@ -95,6 +99,7 @@ protected:
 
 private:
     void RefreshLockedStatus(bool unlocked, bool playOpen);
+    void WriteUpgradeTime();
     void FlyGears(int reward);
     void RefreshVisuals();
     void RefreshContent();
@@ -110,6 +115,7 @@ private:
     IPremiumFacade* premium_ = nullptr;
     IAnalyticsService* analytics_ = nullptr;
     ISpriteFlight* spriteFlight_ = nullptr;
+    ILocalizationService* localization_ = nullptr;
     int carLevelIndex_ = 0;
     int objectiveIndex_ = 0;
     float appearDelay_ = 0.0f;

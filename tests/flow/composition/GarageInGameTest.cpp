@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/IConfigsService.h"
+#include "config/records/DatabaseConfig.h"
 #include "config/records/GarageConfig.h"
 #include "engine/format/TimeSpan.h"
 #include "engine/scene/GameObject.h"
@@ -20,6 +21,7 @@
 #include "hub/HubUiElements.h"
 #include "hub/garage/GarageDialog.h"
 #include "hub/garage/GarageObjectiveWidget.h"
+#include "hub/garage/MechanicUIAnimations.h"
 #include "hub/garage/TruckUpgradeDialog.h"
 #include "hub/garage/VehicleVisualsChanger.h"
 #include "persistence/records/GameSaveDataV2.h"
@@ -114,6 +116,27 @@ TEST_F(GarageInGame, ObjectivesArePaidTimedAndClaimedAndTheTruckRisesAndChangesI
 
     GarageObjectiveWidget* wood = CardOf(garage, 0);
     ASSERT_NE(wood, nullptr);
+    ASSERT_NE(CardOf(garage, 1), nullptr);
+    // The card list's layout puts the second card one card and its spacing below the first.
+    const engine::RectTransform* woodCard = wood->GetRectTransform();
+    const engine::RectTransform* metalCard = CardOf(garage, 1)->GetRectTransform();
+    ASSERT_TRUE(Step(
+        [&] { return woodCard->AnchoredPosition().y - metalCard->AnchoredPosition().y > 0.0F; }));
+    EXPECT_FLOAT_EQ(woodCard->AnchoredPosition().y - metalCard->AnchoredPosition().y,
+                    woodCard->SizeDelta().y + 12.0F);
+    // Cards that have run frames wait for their button: nothing was paid meanwhile.
+    EXPECT_EQ(Held("Wood"), 5);
+    EXPECT_EQ(wood->upgradeTimeText->GetText(), "1m");
+    ASSERT_TRUE(wood->resourceRequirements[0]);
+    EXPECT_EQ(wood->resourceRequirements[0]->amountText->GetText(), "5/5");
+    EXPECT_FALSE(wood->resourceRequirements[1]->gameObject()->ActiveSelf());
+    // The gear bar is short of full, so white; the background objects loop.
+    const DecorationConfig& decoration =
+        *Project<IConfigsService>().Database()->decorationConfig.Get();
+    EXPECT_EQ(engine::Color32(garage.fillImage->GetColor()), decoration.white);
+    EXPECT_TRUE(garage.backgroundObjectsAnimationPlayer->IsPlayingClip(
+        garage.backgoundObjectsLoopAnimationClip.clip.Get()));
+    EXPECT_EQ(CardOf(garage, 1)->upgradeTimeText->GetText(), "2m");
     ASSERT_TRUE(wood->upgradeButton->gameObject()->ActiveSelf());
     wood->upgradeButton->OnClick.Raise();
     EXPECT_EQ(Held("Wood"), 0);
@@ -124,6 +147,10 @@ TEST_F(GarageInGame, ObjectivesArePaidTimedAndClaimedAndTheTruckRisesAndChangesI
     wood->Setup(0, 0, 0.0F);
     ASSERT_TRUE(wood->claimButton->gameObject()->ActiveSelf());
     wood->claimButton->OnClick.Raise();
+    // The garage's mechanic cheers at the claim.
+    auto* mechanic = garage.GetComponentInChildren<MechanicUIAnimations>();
+    ASSERT_NE(mechanic, nullptr);
+    EXPECT_TRUE(mechanic->animationPlayer->IsPlayingClip(mechanic->claimAnimationClip.clip.Get()));
     ASSERT_TRUE(Step([&] { return garage.ObjectiveWidgets().size() == 1U; }));
     EXPECT_EQ(garage.progressText->GetText(), "1/3");
 

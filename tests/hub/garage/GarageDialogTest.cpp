@@ -2,11 +2,16 @@
 
 #include "engine/tasks/TaskCompletionSource.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "config/records/DatabaseConfig.h"
 #include "config/records/GarageConfig.h"
+#include "economy/ui/MissingItemInfoWidget.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationPlayer.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -22,10 +27,12 @@
 #include "hub/garage/GarageObjectiveWidget.h"
 #include "hub/garage/GarageObjectiveWidgetAnimations.h"
 #include "hub/garage/IGarageObjectiveWidgetPool.h"
+#include "hub/garage/MechanicUIAnimations.h"
 #include "hub/garage/TruckUpgradeDialog.h"
 #include "support/FakeLocalization.h"
 #include "support/ManualCoroutineRunner.h"
 #include "tests/hub/garage/GarageSceneFixture.h"
+#include "ui/controls/ProgressBar.h"
 
 namespace garage_test {
 namespace {
@@ -71,6 +78,7 @@ protected:
             card->outlineImage->gameObject()->SetActive(false);
             card->glowImage->gameObject()->SetActive(false);
             card->claimButtonGearsRectTransform = &scene.AddRect("ClaimGears", &root);
+            card->upgradeTimeText = Child(root, "UpgradeTime")->AddComponent<engine::Text>();
             card->gearSprite = "Sprites/UI/Gear";
             card->upgradeButton = Child(root, "Upgrade")->AddComponent<Button>();
             card->claimButton = Child(root, "Claim")->AddComponent<Button>();
@@ -82,12 +90,27 @@ protected:
             card->requirementsObject = Child(root, "Requirements");
             card->inProgressObject = Child(root, "InProgress");
             for (int i = 0; i < 3; ++i) {
-                card->resourceRequirements.emplace_back(
-                    Child(root, "Cell" + std::to_string(i))->AddComponent<engine::Text>());
+                engine::GameObject* cell = Child(root, "Cell" + std::to_string(i));
+                auto* requirement = cell->AddComponent<MissingItemInfoWidget>();
+                requirement->amountText =
+                    Child(*cell->GetComponent<engine::RectTransform>(), "Amount")
+                        ->AddComponent<engine::Text>();
+                requirement->outlineImage = cell->AddComponent<engine::Image>();
+                requirement->meetRequirementSprite = "Met";
+                requirement->notMeetRequirementSprite = "NotMet";
+                card->resourceRequirements.emplace_back(requirement);
             }
             container.Instantiator().InjectGameObject(*root.gameObject());
         }
         return *card;
+    }
+    static engine::ClipTransition Clip(const std::string& name, float length) {
+        auto clip = std::make_shared<engine::AnimationClip>();
+        clip->name = name;
+        clip->length = length;
+        engine::ClipTransition transition;
+        transition.clip = engine::AssetRef<engine::AnimationClip>(name, std::move(clip));
+        return transition;
     }
     static bool Shown(const engine::Ref<Button>& button) {
         return button->gameObject()->ActiveSelf();
@@ -121,16 +144,35 @@ TEST_F(GarageCards, ACardStaysLockedUntilTheObjectiveBeforeItIsClaimed) {
     EXPECT_FALSE(overlay.gameObject()->ActiveSelf());
 }
 
+TEST_F(GarageCards, TheDurationReadsInTimeUnitsWithSecondsLeftOutBesideHours) {
+    texts.texts = {{"HOUR_SHORT", "h"}, {"MINUTE_SHORT", "m"}, {"SECOND_SHORT", "s"}};
+    const struct {
+        int seconds;
+        const char* shown;
+    } cases[] = {{30, "30s"}, {60, "1m"}, {90, "1m 30s"}, {3725, "1h 2m"}};
+    GarageObjectiveWidget& card = Card();
+    for (const auto& c : cases) {
+        Garage().carLevels[0].objectives[2].objectiveDurationInSeconds = c.seconds;
+        card.Setup(0, 2, 0.0F);
+        EXPECT_EQ(card.upgradeTimeText->GetText(), c.shown) << c.seconds;
+    }
+}
+
 TEST_F(GarageCards, TheButtonsFollowTheObjectivesState) {
     GarageObjectiveWidget& card = Card();
     card.Setup(0, 0, 0.0F);
     EXPECT_FALSE(Shown(card.upgradeButton)) << "no Wood";
     EXPECT_TRUE(Shown(card.tradeButton)) << "Wood comes from the trader";
     EXPECT_FALSE(Shown(card.getMissingResourcePopupButton));
-    EXPECT_TRUE(card.resourceRequirements[0]->gameObject()->ActiveSelf());
+    MissingItemInfoWidget& wood = *card.resourceRequirements[0];
+    EXPECT_TRUE(wood.gameObject()->ActiveSelf());
     EXPECT_FALSE(card.resourceRequirements[1]->gameObject()->ActiveSelf());
+    EXPECT_EQ(wood.amountText->GetText(), "0/5");
+    EXPECT_EQ(wood.outlineImage->GetSprite()->name, "NotMet");
 
     rig.stock.Hold("Wood", 5);  // the inventory event refreshes the card
+    EXPECT_EQ(wood.amountText->GetText(), "5/5");
+    EXPECT_EQ(wood.outlineImage->GetSprite()->name, "Met");
     EXPECT_TRUE(Shown(card.upgradeButton));
     EXPECT_FALSE(Shown(card.tradeButton));
     card.upgradeButton->OnClick.Raise();
@@ -241,6 +283,37 @@ TEST_F(GarageCards, TheVipSkipCompletesAtOnceAndStoresTheSavedDateForm) {
               rig.clock.now.AddSeconds(-60).Format("yyyy/MM/dd HH:mm:ss"));
 }
 
+// The mechanic of the garage screen idles, cheers with its sound at a claim, then idles again.
+TEST_F(GarageCards, TheMechanicCheersAtEveryClaimAndGoesBackToIdling) {
+    sounds.events.garageUpgrade = "garageUpgrade";
+    MechanicUIAnimations* mechanic = nullptr;
+    {
+        auto dormant = scene.GetWorld().Dormant();
+        engine::RectTransform& rect = scene.AddRect("Mechanic");
+        mechanic = rect.gameObject()->AddComponent<MechanicUIAnimations>();
+        mechanic->animationPlayer = rect.gameObject()->AddComponent<engine::AnimationPlayer>();
+        mechanic->idleAnimationClip = Clip("MechanicIdle", 2.0F);
+        mechanic->claimAnimationClip = Clip("MechanicClaim", 1.2F);
+        container.Instantiator().InjectGameObject(*rect.gameObject());
+    }
+    const auto playing = [&](const engine::ClipTransition& clip) {
+        return mechanic->animationPlayer->IsPlayingClip(clip.clip.Get());
+    };
+    EXPECT_TRUE(playing(mechanic->idleAnimationClip));
+
+    rig.Claimed(0, 0);
+    EXPECT_TRUE(playing(mechanic->claimAnimationClip));
+    EXPECT_EQ(sounds.Plays("garageUpgrade"), 1);
+    Tweens(1.1F);
+    EXPECT_TRUE(playing(mechanic->claimAnimationClip)) << "the clip still plays";
+    Tweens(0.2F);
+    EXPECT_TRUE(playing(mechanic->idleAnimationClip));
+
+    mechanic->gameObject()->SetActive(false);
+    rig.Claimed(0, 1);
+    EXPECT_EQ(sounds.Plays("garageUpgrade"), 1) << "not listening while hidden";
+}
+
 // The garage dialog over the cards above, a manual routine runner and a pool that builds cards.
 class GarageDialogs : public GarageCards, public IGarageObjectiveWidgetPool {
 protected:
@@ -248,12 +321,15 @@ protected:
         engine::DiContainer& c = *dialogContainer;
         c.Bind<IGarageObjectiveWidgetPool>().To<GarageDialogs>().FromInstance(*this);
         c.Bind<ITimeService>().To<test_support::FakeTimeService>().FromInstance(rig.clock);
-        c.Bind<ILocalizationService>().To<test_support::FakeLocalization>().FromInstance(texts);
         c.Bind<ICoroutineRunner>().To<test_support::ManualCoroutineRunner>().FromInstance(routines);
         c.Bind<IOfferFacade>().To<Offers>().FromInstance(offers);
         c.Build();
         truck = &MakeDialog<TruckUpgradeDialog>("TruckUpgradeDialog");
-        garage = &MakeDialog<GarageDialog>("GarageDialog");
+        garage = &MakeDialog<GarageDialog>("GarageDialog", [this](GarageDialog& dialog) {
+            engine::RectTransform& rect = *dialog.GetComponent<engine::RectTransform>();
+            dialog.progressBar = Child(rect, "GearBar")->AddComponent<ProgressBar>();
+            dialog.fillImage = Child(rect, "GearBarFill")->AddComponent<engine::Image>();
+        });
         garage->progressText = Child(*garage->GetComponent<engine::RectTransform>(), "Progress")
                                    ->AddComponent<engine::Text>();
     }
@@ -262,11 +338,15 @@ protected:
         scenes.started.Raise();
         test_support::DestroyAllObjects(scene.GetWorld());
     }
+    // The set-up fills what the injection reads.
     template <typename D>
-    D& MakeDialog(const std::string& name) {
+    D& MakeDialog(const std::string& name, const std::function<void(D&)>& setUp = {}) {
         auto dormant = scene.GetWorld().Dormant();
         engine::RectTransform& rect = scene.AddRect(name);
         D* dialog = rect.gameObject()->AddComponent<D>();
+        if (setUp) {
+            setUp(*dialog);
+        }
         dialogContainer->Instantiator().InjectGameObject(*rect.gameObject());
         ui.Register(*dialog);
         rect.gameObject()->SetActive(false);
@@ -288,7 +368,6 @@ protected:
     std::string ProgressText() const { return garage->progressText->GetText(); }
 
     std::unique_ptr<engine::DiContainer> dialogContainer = container.CreateSubContainer();
-    test_support::FakeLocalization texts;
     test_support::ManualCoroutineRunner routines;
     Offers offers;
     TruckUpgradeDialog* truck = nullptr;
@@ -357,6 +436,69 @@ TEST_F(GarageDialogs, ALevelClaimedElsewhereRisesOnceThenTheTruckDialogFollows) 
     EXPECT_EQ(levelUps, 1);
     ASSERT_EQ(garage->ObjectiveWidgets().size(), 1U);
     EXPECT_EQ(garage->ObjectiveWidgets()[0]->CarLevelIndex(), 1);
+}
+
+// The level-up plays the header, truck and background clips with the level-up sound; the
+// background goes back to its loop once its clip is over.
+TEST_F(GarageDialogs, ALevelUpPlaysItsClipsAndSoundAndTheBackgroundLoopsAgain) {
+    const auto player = [this](const std::string& name) {
+        return Child(*garage->GetComponent<engine::RectTransform>(), name)
+            ->AddComponent<engine::AnimationPlayer>();
+    };
+    garage->headerAnimationPlayer = player("Header");
+    garage->vehicleAnimationPlayer = player("Vehicle");
+    garage->backgroundObjectsAnimationPlayer = player("Background");
+    garage->backgoundObjectsLoopAnimationClip = Clip("BackgroundLoop", 4.0F);
+    garage->defaultOpenAnimationClip = Clip("DefaultOpen", 0.5F);
+    garage->uiHeaderAnimationClip = Clip("HeaderLevelUp", 1.0F);
+    garage->vehicleLevelUpAnimationClip = Clip("VehicleLevelUp", 1.5F);
+    garage->backgoundObjectsAnimationClip = Clip("BackgroundLevelUp", 0.8F);
+    sounds.events.garageUpgradeLevel = "garageUpgradeLevel";
+    const auto playing = [](const engine::Ref<engine::AnimationPlayer>& on,
+                            const engine::ClipTransition& clip) {
+        return on->IsPlayingClip(clip.clip.Get());
+    };
+
+    rig.Claimed(0, 0);
+    Open();
+    EXPECT_TRUE(playing(garage->backgroundObjectsAnimationPlayer,
+                        garage->backgoundObjectsLoopAnimationClip));
+    EXPECT_TRUE(playing(garage->vehicleAnimationPlayer, garage->defaultOpenAnimationClip));
+    EXPECT_EQ(sounds.Plays("garageUpgradeLevel"), 0);
+
+    garage->gameObject()->SetActive(false);
+    rig.Claimed(0, 1);
+    rig.objectives.GetLevelObjectiveData(0, 2).isClaimed = true;
+    Open();  // all claimed elsewhere: the level rises here
+    EXPECT_EQ(sounds.Plays("garageUpgradeLevel"), 1);
+    EXPECT_TRUE(playing(garage->headerAnimationPlayer, garage->uiHeaderAnimationClip));
+    EXPECT_TRUE(playing(garage->vehicleAnimationPlayer, garage->vehicleLevelUpAnimationClip));
+    EXPECT_TRUE(
+        playing(garage->backgroundObjectsAnimationPlayer, garage->backgoundObjectsAnimationClip));
+    ASSERT_EQ(routines.delays.size(), 2U);
+    EXPECT_FLOAT_EQ(routines.delays[0].duration, 0.8F) << "the background clip's length";
+    routines.RunDelays();
+    EXPECT_TRUE(playing(garage->backgroundObjectsAnimationPlayer,
+                        garage->backgoundObjectsLoopAnimationClip));
+}
+
+// The gear bar is green exactly when it is full.
+TEST_F(GarageDialogs, AGearBarAtTheRequirementTurnsGreen) {
+    const DecorationConfig& decoration = *rig.configs.service.Database()->decorationConfig.Get();
+    const struct {
+        int thirdReward;
+        const char* shown;
+        engine::Color32 colour;
+    } cases[] = {{4, "3/7", decoration.white}, {0, "3/3", decoration.green}};
+    rig.Claimed(0, 0);
+    rig.Claimed(0, 1);
+    for (const auto& c : cases) {
+        Garage().carLevels[0].objectives[2].reward = c.thirdReward;
+        garage->gameObject()->SetActive(false);
+        Open();
+        EXPECT_EQ(ProgressText(), c.shown);
+        EXPECT_EQ(engine::Color32(garage->fillImage->GetColor()), c.colour) << c.shown;
+    }
 }
 
 TEST_F(GarageDialogs, ALevelWithoutGearsUsesTheFixedDivisorAndOfflineTheGarageCloses) {

@@ -21,6 +21,7 @@
 #include "foundation/contracts/shop/IPaidSkipDialogs.h"
 #include "foundation/scenes/ISceneService.h"
 #include "hub/HubTypes.h"
+#include "support/FakeLocalization.h"
 #include "support/FakeSceneService.h"
 #include "support/NoAssets.h"
 #include "support/NullZonesFacade.h"
@@ -156,6 +157,7 @@ protected:
         c.Bind<IUIManager>().To<game::testing::FakeUiManager>().FromInstance(ui);
         c.Bind<ISounds>().To<game::testing::FakeSounds>().FromInstance(sounds);
         c.Bind<ISpriteFlight>().To<Flights>().FromInstance(flights);
+        c.Bind<ILocalizationService>().To<test_support::FakeLocalization>().FromInstance(texts);
         c.Build();
         assets.instantiator = &container.Instantiator();
     }
@@ -196,6 +198,7 @@ protected:
     PaidDialogs paid;
     Premium premium;
     Flights flights;
+    test_support::FakeLocalization texts;
     engine::DiContainer container{scene.GetWorld()};
 };
 
