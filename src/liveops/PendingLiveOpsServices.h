@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "config/IConfigsService.h"
 #include "config/records/FeatureUnlockConfig.h"
+#include "engine/core/Log.h"
 #include "foundation/binding/Placeholders.h"
 #include "foundation/contracts/liveops/IBannerState.h"
 #include "foundation/contracts/liveops/IBoostsService.h"
 #include "foundation/contracts/liveops/IChallengesFacade.h"
+#include "foundation/contracts/liveops/IFeatureUnlockDialog.h"
 #include "foundation/contracts/liveops/IFeatureUnlocks.h"
 #include "foundation/contracts/liveops/IPerkService.h"
 #include "foundation/contracts/liveops/IPremiumFacade.h"
@@ -75,6 +78,14 @@ struct FeatureUnlockService final : Placeholder<FeatureUnlockService, Serves<IFe
 
 private:
     IConfigsService& configs_;
+};
+// The feature-unlock dialog is not built yet: an opening is logged, and nothing closes it.
+struct FeatureUnlockDialog final : Placeholder<FeatureUnlockDialog, Serves<IFeatureUnlockDialog>> {
+    void Setup(FeatureTypeId feature) override {
+        engine::log::Info("FeatureUnlockDialog.Setup(" + EnumText(feature) + ")");
+    }
+    engine::Event<>& OnClosed() override { return closed; }
+    engine::Event<> closed;
 };
 struct RaceEventFacade final : Placeholder<RaceEventFacade, WithAsyncInit, WithTick, WithDispose> {
 };

@@ -51,7 +51,6 @@ void Describe(engine::Schema<SandwichOfferElementPreviewWidget>&) {}
 void Describe(engine::Schema<TrinketsGridWidget>&) {}
 void Describe(engine::Schema<TrinketBonusWidget>&) {}
 void Describe(engine::Schema<TrinketsCostWidget>&) {}
-void Describe(engine::Schema<ExpeditionMapHubInfoWidget>&) {}
 void Describe(engine::Schema<BossDifficultyButtonWidget>&) {}
 void Describe(engine::Schema<BossLimitedResourceRewardWidget>&) {}
 void Describe(engine::Schema<BossLimitedEquipmentRewardWidget>&) {}
@@ -98,7 +97,6 @@ void RegisterPooledTypes(engine::TypeRegistry& types) {
     types.Register<TrinketsGridWidget>("TrinketsGridWidget");
     types.Register<TrinketBonusWidget>("TrinketBonusWidget");
     types.Register<TrinketsCostWidget>("TrinketsCostWidget");
-    types.Register<ExpeditionMapHubInfoWidget>("ExpeditionMapHubInfoWidget");
     types.Register<BossDifficultyButtonWidget>("BossDifficultyButtonWidget");
     types.Register<BossLimitedResourceRewardWidget>("BossLimitedResourceRewardWidget");
     types.Register<BossLimitedEquipmentRewardWidget>("BossLimitedEquipmentRewardWidget");
