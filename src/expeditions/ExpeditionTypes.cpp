@@ -11,6 +11,7 @@
 #include "expeditions/map/buttons/ExpandableExpeditionsButton.h"
 #include "expeditions/map/buttons/ExpandableTravelButton.h"
 #include "expeditions/map/buttons/ExpeditionMapButton.h"
+#include "expeditions/map/buttons/ExpeditionRepairableButtonWidget.h"
 #include "expeditions/map/buttons/ExpeditionUniqueItemButtonWidget.h"
 #include "expeditions/map/levels/ExpeditionLevelObjectiveWidget.h"
 #include "expeditions/map/levels/ExpeditionZoneLevelWidget.h"
@@ -68,6 +69,7 @@ void RegisterExpeditionTypes(engine::TypeRegistry& types) {
     types.Register<ExpandableTravelButton>("ExpandableTravelButton");
     types.Register<ExpandableExpeditionsButton>("ExpandableExpeditionsButton");
     types.Register<ExpeditionUniqueItemButtonWidget>("ExpeditionUniqueItemButtonWidget");
+    types.Register<ExpeditionRepairableButtonWidget>("ExpeditionRepairableButtonWidget");
     types.Register<ResourceEquipmentChestSpawnPoint>("ResourceEquipmentChestSpawnPoint");
     types.Register<UniqueItemSpawnPoint>("UniqueItemSpawnPoint");
     types.Register<ExpeditionOneWayTeleportEnter>("ExpeditionOneWayTeleportEnter");

@@ -12,6 +12,7 @@ namespace game {
 
 void ExpandableTravelButton::Describe(engine::Schema<ExpandableTravelButton>& s) {
     s.Base<Button>();
+    s.Implements<ITravelButtonFlight>();
     s.Field("flyObject", static_cast<engine::Ref<engine::GameObject> ExpandableTravelButton::*>(
                              &ExpandableTravelButton::flyObject));
     s.Field("expandableWidget", &ExpandableTravelButton::expandableWidget);
@@ -42,12 +43,12 @@ void ExpandableTravelButton::ToggleWidget() {
 }
 
 void ExpandableTravelButton::ShowPanelState(bool open) {
-    if (engine::Transform* shown = icon.Get()) {
+    if (engine::RectTransform* shown = icon.Get()) {
         engine::TweenManager::Current().KillTarget(static_cast<const engine::Object*>(shown), true);
         engine::DoScale(*shown, open ? kOpenIconScale : 1.0F,
                         open ? kOpenIconSeconds : kCloseIconSeconds);
     }
-    if (engine::Transform* arrow = arrowIcon.Get()) {
+    if (engine::RectTransform* arrow = arrowIcon.Get()) {
         arrow->SetLocalScale({open ? -1.0F : 1.0F, 1.0F, 1.0F});
     }
 }

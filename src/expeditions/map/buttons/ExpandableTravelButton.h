@@ -10,7 +10,6 @@
 
 namespace engine {
 class RectTransform;
-class Transform;
 }  // namespace engine
 
 namespace game {
@@ -26,8 +25,8 @@ public:
     static constexpr float kCloseIconSeconds = 0.15F;
 
     engine::Ref<ExpandableWidget> expandableWidget;  // set in the scene
-    engine::Ref<engine::Transform> icon;
-    engine::Ref<engine::Transform> arrowIcon;
+    engine::Ref<engine::RectTransform> icon;
+    engine::Ref<engine::RectTransform> arrowIcon;
     engine::Ref<engine::RectTransform> flyingIconOrigin;
 
     static void Describe(engine::Schema<ExpandableTravelButton>& s);
