@@ -9,24 +9,11 @@
 #include "expeditions/map/buttons/BossFightNotice.h"
 #include "expeditions/map/buttons/RepairUniqueItems.h"
 #include "expeditions/map/buttons/UniqueItemExpeditionTarget.h"
-#include "foundation/contracts/objectives/ICheckpointService.h"
 #include "tests/expeditions/map/MapDoubles.h"
 
 namespace {
 
 using Zone = game::ExpeditionZoneName;
-
-class Checkpoints : public game::ICheckpointService {
-public:
-    engine::Event<const std::string&>& OnCheckpointCompleted() override { return completed_; }
-    bool IsCheckpointCompleted(const std::string& id) override { return done.contains(id); }
-    void CompleteCheckpoint(const std::string& id) override { done.insert(id); }
-
-    std::set<std::string> done;
-
-private:
-    engine::Event<const std::string&> completed_;
-};
 
 TEST(BossFightNotice, NeedsTheFirstBossOpenAndTheGasAndTokensOfAFight) {
     const struct {
@@ -41,7 +28,7 @@ TEST(BossFightNotice, NeedsTheFirstBossOpenAndTheGasAndTokensOfAFight) {
         {false, 5, 1, false},
     };
     for (const auto& c : cases) {
-        Checkpoints checkpoints;
+        map_test::Checkpoints checkpoints;
         if (c.firstBossOpen) {
             checkpoints.done.insert("FIRST_BOSS_OPEN");
         }
