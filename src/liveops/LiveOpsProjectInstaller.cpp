@@ -32,7 +32,6 @@ void LiveOpsProjectInstaller::BindPremium(engine::DiContainer& container) {
 
 void LiveOpsProjectInstaller::BindFeatureUnlocks(engine::DiContainer& container) {
     container.BindInterfacesTo<pending::FeatureUnlockService>();
-    container.BindInterfacesTo<pending::FeatureUnlockDialog>();
 }
 
 void LiveOpsProjectInstaller::BindRaceEvent(engine::DiContainer& container) {

@@ -65,8 +65,10 @@ struct PremiumSaveService final : Placeholder<PremiumSaveService> {};
 struct PremiumTimeService final : Placeholder<PremiumTimeService> {};
 using PremiumInstaller = FeatureInstaller<PremiumFacade, PremiumSaveService, PremiumTimeService>;
 // Unlock configurations name no requirements yet, so a feature is unlocked exactly when it
-// has one; a feature without configuration stays locked.
-struct FeatureUnlockService final : Placeholder<FeatureUnlockService, Serves<IFeatureUnlocks>> {
+// has one; a feature without configuration stays locked. Its dialog is not built either: an
+// opening is logged, and nothing closes it.
+struct FeatureUnlockService final
+    : Placeholder<FeatureUnlockService, Serves<IFeatureUnlocks>, Serves<IFeatureUnlockDialog>> {
     using Deps = engine::Deps<IConfigsService>;
     explicit FeatureUnlockService(IConfigsService& configs) : configs_(configs) {}
     bool IsUnlocked(FeatureTypeId feature) const override {
@@ -75,17 +77,14 @@ struct FeatureUnlockService final : Placeholder<FeatureUnlockService, Serves<IFe
             return config != nullptr && config->typeId == feature;
         });
     }
-
-private:
-    IConfigsService& configs_;
-};
-// The feature-unlock dialog is not built yet: an opening is logged, and nothing closes it.
-struct FeatureUnlockDialog final : Placeholder<FeatureUnlockDialog, Serves<IFeatureUnlockDialog>> {
     void Setup(FeatureTypeId feature) override {
         engine::log::Info("FeatureUnlockDialog.Setup(" + EnumText(feature) + ")");
     }
     engine::Event<>& OnClosed() override { return closed; }
     engine::Event<> closed;
+
+private:
+    IConfigsService& configs_;
 };
 struct RaceEventFacade final : Placeholder<RaceEventFacade, WithAsyncInit, WithTick, WithDispose> {
 };

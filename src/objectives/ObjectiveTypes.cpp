@@ -14,6 +14,7 @@
 #include "objectives/kinds/ConvertResourcesObjective.h"
 #include "objectives/kinds/DeliverResourceObjective.h"
 #include "objectives/kinds/DeliverResourceToNpcObjective.h"
+#include "objectives/kinds/EnterHubObjective.h"
 #include "objectives/kinds/GatherEquipmentObjective.h"
 #include "objectives/kinds/RemoveResourceAfterObjectiveCompleted.h"
 #include "objectives/kinds/RescueNpcInHubObjective.h"
@@ -43,6 +44,7 @@ void RegisterObjectiveTypes(engine::TypeRegistry& types) {
     types.Register<AssembleObjective>("AssembleObjective");
     types.Register<ToolUpgradeObjective>("ToolUpgradeObjective");
     types.Register<StartTradeObjective>("StartTradeObjective");
+    types.Register<EnterHubObjective>("EnterHubObjective");
     types.Register<RescueNpcInHubObjective>("RescueNpcInHubObjective");
     types.Register<RemoveResourceAfterObjectiveCompleted>("RemoveResourceAfterObjectiveCompleted");
     types.Register<DeliverResourceObjective>("DeliverResourceObjective");

@@ -33,7 +33,6 @@ void ObjectivesProjectInstaller::BindCheckpoints(engine::DiContainer& container)
 
 void ObjectivesProjectInstaller::BindObjectiveSystem(engine::DiContainer& container) {
     container.BindInterfacesTo<ObjectiveSystem>();
-    container.BindInterfacesTo<pending::EnterHubObjective>();
 }
 
 void ObjectivesProjectInstaller::BindTutorial(engine::DiContainer& container) {
