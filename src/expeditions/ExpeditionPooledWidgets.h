@@ -16,10 +16,6 @@
 
 namespace game {
 
-// Map info and collected-loot widgets that the UI widget pool hands out; their screens fill
-// them in.
-class ExpeditionMapHubInfoWidget final : public engine::Component {};
-
 class IItemConfig;
 
 // One entry of the result's collected lists: icon, quality background and "x{amount}", green

@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "config/IConfigsService.h"
 #include "config/records/FeatureUnlockConfig.h"
+#include "engine/core/Log.h"
 #include "foundation/binding/Placeholders.h"
 #include "foundation/contracts/liveops/IBannerState.h"
 #include "foundation/contracts/liveops/IBoostsService.h"
 #include "foundation/contracts/liveops/IChallengesFacade.h"
+#include "foundation/contracts/liveops/IFeatureUnlockDialog.h"
 #include "foundation/contracts/liveops/IFeatureUnlocks.h"
 #include "foundation/contracts/liveops/IPerkService.h"
 #include "foundation/contracts/liveops/IPremiumFacade.h"
@@ -62,8 +65,10 @@ struct PremiumSaveService final : Placeholder<PremiumSaveService> {};
 struct PremiumTimeService final : Placeholder<PremiumTimeService> {};
 using PremiumInstaller = FeatureInstaller<PremiumFacade, PremiumSaveService, PremiumTimeService>;
 // Unlock configurations name no requirements yet, so a feature is unlocked exactly when it
-// has one; a feature without configuration stays locked.
-struct FeatureUnlockService final : Placeholder<FeatureUnlockService, Serves<IFeatureUnlocks>> {
+// has one; a feature without configuration stays locked. Its dialog is not built either: an
+// opening is logged, and nothing closes it.
+struct FeatureUnlockService final
+    : Placeholder<FeatureUnlockService, Serves<IFeatureUnlocks>, Serves<IFeatureUnlockDialog>> {
     using Deps = engine::Deps<IConfigsService>;
     explicit FeatureUnlockService(IConfigsService& configs) : configs_(configs) {}
     bool IsUnlocked(FeatureTypeId feature) const override {
@@ -72,6 +77,11 @@ struct FeatureUnlockService final : Placeholder<FeatureUnlockService, Serves<IFe
             return config != nullptr && config->typeId == feature;
         });
     }
+    void Setup(FeatureTypeId feature) override {
+        engine::log::Info("FeatureUnlockDialog.Setup(" + EnumText(feature) + ")");
+    }
+    engine::Event<>& OnClosed() override { return closed; }
+    engine::Event<> closed;
 
 private:
     IConfigsService& configs_;

@@ -5,6 +5,7 @@
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/scenes/ISceneService.h"
 #include "objectives/Objective.h"
+#include "objectives/kinds/EnterHubObjective.h"
 #include "persistence/records/GameSaveDataV2.h"
 
 namespace game {
@@ -138,6 +139,24 @@ void ObjectiveSystem::RaiseCompleted() {
         const std::string id = completed->Id();
         objectiveCompleted_.Raise(*completed);
         objectiveIdCompleted_.Raise(id);
+    }
+}
+
+bool ObjectiveSystem::IsEnterHubObjectiveActive() {
+    return IsObjectiveActive<EnterHubObjective>();
+}
+
+std::optional<MapType> ObjectiveSystem::EnterHubObjectiveMap() {
+    const auto* current = dynamic_cast<EnterHubObjective*>(GetCurrentObjective());
+    if (current == nullptr || current->mapConfig.Get() == nullptr) {
+        return std::nullopt;
+    }
+    return current->mapConfig.Get()->mapType;
+}
+
+void ObjectiveSystem::ClickEnterHubObjective() {
+    if (auto* current = dynamic_cast<EnterHubObjective*>(GetCurrentObjective())) {
+        current->OnObjectiveClicked();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/di/Declarations.h"
 #include "engine/di/Lifecycle.h"
+#include "foundation/contracts/objectives/IEnterHubObjective.h"
 #include "foundation/contracts/objectives/IObjectiveIdEvents.h"
 #include "foundation/contracts/objectives/IObjectiveOrder.h"
 #include "objectives/IObjectiveSystem.h"
@@ -22,12 +23,14 @@ class MapSaveData;
 class ObjectiveSystem final : public IObjectiveSystem,
                               public IObjectiveOrder,
                               public IObjectiveIdEvents,
+                              public IEnterHubObjective,
                               public engine::IDisposable {
 public:
     using Deps = engine::Deps<ISaveDataService, ISceneService>;
-    using Contracts = engine::Contracts<IObjectiveSystem, ISceneObjectives, ICompletedObjectives,
-                                        IDisplayedObjectiveEvents, IObjectiveOrder,
-                                        IObjectiveIdEvents, engine::IDisposable>;
+    using Contracts =
+        engine::Contracts<IObjectiveSystem, ISceneObjectives, ICompletedObjectives,
+                          IDisplayedObjectiveEvents, IObjectiveOrder, IObjectiveIdEvents,
+                          IEnterHubObjective, engine::IDisposable>;
 
     ObjectiveSystem(ISaveDataService& saveDataService, ISceneService& sceneService);
 
@@ -61,6 +64,10 @@ public:
     Objective* GetDisplayObjective() override { return displayedObjective_.Get(); }
     Objective* GetFirstNotCompletedObjective() override;
     void StartCurrentObjective() override;
+
+    bool IsEnterHubObjectiveActive() override;
+    std::optional<MapType> EnterHubObjectiveMap() override;
+    void ClickEnterHubObjective() override;
 
     void Dispose() override;
 

@@ -22,6 +22,7 @@
 #include "objectives/kinds/ConvertResourcesObjective.h"
 #include "objectives/kinds/DeliverResourceObjective.h"
 #include "objectives/kinds/DeliverResourceToNpcObjective.h"
+#include "objectives/kinds/EnterHubObjective.h"
 #include "objectives/kinds/GatherEquipmentObjective.h"
 #include "objectives/kinds/PumpCisternFuelObjective.h"
 #include "objectives/kinds/RemoveResourceAfterObjectiveCompleted.h"
@@ -77,6 +78,7 @@ void RegisterObjectiveTypes(engine::TypeRegistry& types) {
     types.Register<UpgradeTruckObjective>("UpgradeTruckObjective");
     types.Register<VisitExpeditionObjective>("VisitExpeditionObjective");
     types.Register<WatchCinematicObjective>("WatchCinematicObjective");
+    types.Register<EnterHubObjective>("EnterHubObjective");
     types.Register<RescueNpcInHubObjective>("RescueNpcInHubObjective");
     types.Register<RemoveResourceAfterObjectiveCompleted>("RemoveResourceAfterObjectiveCompleted");
     types.Register<DeliverResourceObjective>("DeliverResourceObjective");

@@ -5,6 +5,7 @@ namespace game {
 void NpcConfig::Describe(engine::Schema<NpcConfig>& s) {
     s.Base<BaseScriptableObject>();
     s.Field("typeId", &NpcConfig::typeId);
+    s.Field("npcIcon", &NpcConfig::npcIcon);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "config/records/BaseScriptableObject.h"
+#include "config/records/SpriteAddress.h"
 #include "foundation/utils/EnumInfo.h"
 
 namespace game {
@@ -41,6 +42,7 @@ struct EnumInfo<NpcTypeId> {
 class NpcConfig : public BaseScriptableObject {
 public:
     NpcTypeId typeId = NpcTypeId::Unknown;
+    SpriteAddress npcIcon;
 
     static void Describe(engine::Schema<NpcConfig>& s);
 };

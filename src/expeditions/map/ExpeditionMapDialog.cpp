@@ -211,6 +211,11 @@ void ExpeditionMapDialog::BeforeClose() {
             zone->RemoveAttachedInfoWidget();
         }
     }
+    for (const engine::Ref<ExpeditionMapHubWidget>& hub : hubWidgets_) {
+        if (hub) {
+            hub->RemoveAttachedInfoWidget();
+        }
+    }
 }
 
 void ExpeditionMapDialog::OnDestruct() {

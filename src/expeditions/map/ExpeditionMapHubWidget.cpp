@@ -1,9 +1,13 @@
 #include "expeditions/map/ExpeditionMapHubWidget.h"
 
+#include "assets/pools/IUiPool.h"
 #include "config/records/MapConfig.h"
+#include "engine/di/Instantiator.h"
 #include "engine/math/Color.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiTweens.h"
+#include "expeditions/map/ExpeditionMapDialog.h"
+#include "expeditions/map/ExpeditionMapHubInfoWidget.h"
 #include "expeditions/map/MapViewport.h"
 
 namespace game {
@@ -29,6 +33,15 @@ void ExpeditionMapHubWidget::Describe(engine::Schema<ExpeditionMapHubWidget>& s)
     s.Field("hubImage", &ExpeditionMapHubWidget::hubImage);
     s.Field("flashImage", &ExpeditionMapHubWidget::flashImage);
     s.Field("flashDuration", &ExpeditionMapHubWidget::flashDuration);
+}
+
+void ExpeditionMapHubWidget::InjectFrom(engine::IInstantiator& instantiator) {
+    Widget::InjectFrom(instantiator);
+    instantiator.InjectMethod(*this, &ExpeditionMapHubWidget::Construct);
+}
+
+void ExpeditionMapHubWidget::Construct(IUiPool& uiPool) {
+    uiPool_ = &uiPool;
 }
 
 void ExpeditionMapHubWidget::Setup(std::shared_ptr<const MapConfig> mapConfig,
@@ -58,6 +71,56 @@ engine::Vector3 ExpeditionMapHubWidget::AttachedWidgetPosition() const {
 bool ExpeditionMapHubWidget::IsRectOnScreen() const {
     return IsOnMapScreen(MapViewportPoint(GetUIManager(), AttachedWidgetPosition()),
                          kScreenBottomOffset);
+}
+
+ExpeditionMapDialog* ExpeditionMapHubWidget::MapDialog() {
+    return dynamic_cast<ExpeditionMapDialog*>(OwnerDialog());
+}
+
+void ExpeditionMapHubWidget::Process() {
+    if (mapConfig_ == nullptr || uiPool_ == nullptr || attachedInfoWidget_ || requestPending_ ||
+        MapDialog() == nullptr || !IsRectOnScreen()) {
+        return;
+    }
+    AttachInfoWidget().Forget();
+}
+
+// One request at a time; a panel that arrives for a node gone off screen goes straight back.
+engine::Task<void> ExpeditionMapHubWidget::AttachInfoWidget() {
+    const engine::LifetimeWatch alive = Watch();
+    requestPending_ = true;
+    IUiPool& pool = *uiPool_;
+    ExpeditionMapHubInfoWidget* panel = co_await pool.TakeExpeditionMapHubInfoWidget();
+    if (alive.Expired()) {
+        if (panel != nullptr) {
+            pool.Put(panel);
+        }
+        co_return;
+    }
+    requestPending_ = false;
+    ExpeditionMapDialog* dialog = MapDialog();
+    if (panel == nullptr || dialog == nullptr || !dialog->IsActive() || !IsRectOnScreen()) {
+        if (panel != nullptr) {
+            pool.Put(panel);
+        }
+        co_return;
+    }
+    attachedInfoWidget_ = panel;
+    if (engine::Transform* holder = dialog->InfoWidgetsHolder()) {
+        panel->transform()->SetParent(holder, false);
+    }
+    if (IUIManager* uiManager = GetUIManager()) {
+        panel->Init(dialog, *uiManager);
+    }
+    panel->Setup(*this);
+}
+
+void ExpeditionMapHubWidget::RemoveAttachedInfoWidget() {
+    ExpeditionMapHubInfoWidget* panel = attachedInfoWidget_.Get();
+    attachedInfoWidget_.Reset();
+    if (panel != nullptr && uiPool_ != nullptr) {
+        uiPool_->Put(panel);
+    }
 }
 
 }  // namespace game

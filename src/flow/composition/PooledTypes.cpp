@@ -49,7 +49,6 @@ void Describe(engine::Schema<SandwichOfferElementPreviewWidget>&) {}
 void Describe(engine::Schema<TrinketsGridWidget>&) {}
 void Describe(engine::Schema<TrinketBonusWidget>&) {}
 void Describe(engine::Schema<TrinketsCostWidget>&) {}
-void Describe(engine::Schema<ExpeditionMapHubInfoWidget>&) {}
 void Describe(engine::Schema<WireWidget>&) {}
 void Describe(engine::Schema<BattlepassRewardPreviewWidget>&) {}
 void Describe(engine::Schema<FeatureUnlockRequirementCell>&) {}
@@ -92,7 +91,6 @@ void RegisterPooledTypes(engine::TypeRegistry& types) {
     types.Register<TrinketsGridWidget>("TrinketsGridWidget");
     types.Register<TrinketBonusWidget>("TrinketBonusWidget");
     types.Register<TrinketsCostWidget>("TrinketsCostWidget");
-    types.Register<ExpeditionMapHubInfoWidget>("ExpeditionMapHubInfoWidget");
     types.Register<SingleCollectedItemWidget>("SingleCollectedItemWidget");
     types.Register<WireWidget>("WireWidget");
     types.Register<BattlepassRewardPreviewWidget>("BattlepassRewardPreviewWidget");

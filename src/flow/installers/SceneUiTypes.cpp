@@ -32,6 +32,8 @@
 #include "ui/core/Button.h"
 #include "ui/dialogs/FailDialog.h"
 #include "ui/dialogs/HarvestingDialogs.h"
+#include "ui/dialogs/InfoText.h"
+#include "ui/dialogs/InformationalDialog.h"
 #include "ui/hud/GameplayDialog.h"
 #include "ui/hud/PauseDialog.h"
 #include "ui/hud/StatDisplay.h"
@@ -82,6 +84,8 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<Button>("Button");
     types.Register<AssignableDialogAnimation>("AssignableDialogAnimation");
     types.Register<GameplayDialog>("GameplayDialog");
+    types.Register<InformationalDialog>("InformationalDialog");
+    types.Register<InfoText>("InfoText");
     types.Register<StatDisplay>("StatDisplay");
     types.Register<ActionCompletedNotificationDialog>("ActionCompletedNotificationDialog");
     types.Register<InterstitialDialog>("InterstitialDialog");

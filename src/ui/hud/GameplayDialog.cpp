@@ -27,6 +27,7 @@
 #include "foundation/contracts/audiofx/ISpriteFlight.h"
 #include "foundation/contracts/combat/IActorHealth.h"
 #include "foundation/contracts/config/ILocalizationService.h"
+#include "foundation/contracts/expeditions/ITravelButtonFlight.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/items/IInventoryButton.h"
 #include "foundation/contracts/liveops/IBannerState.h"
@@ -91,6 +92,7 @@ void GameplayDialog::Describe(engine::Schema<GameplayDialog>& s) {
     s.Field("resourcesHeader", &GameplayDialog::resourcesHeader);
     s.Field("expeditionMapButton", &GameplayDialog::expeditionMapButton);
     s.Field("expandableTravelButtonHolder", &GameplayDialog::expandableTravelButtonHolder);
+    s.Field("expandableTravelButton", &GameplayDialog::expandableTravelButton);
     s.Field("weaponInfoButton", &GameplayDialog::weaponInfoButton);
     s.Field("inventoryButton", &GameplayDialog::inventoryButton);
     s.Field("shopButton", &GameplayDialog::shopButton);
@@ -176,10 +178,16 @@ void GameplayDialog::OnEnable() {
         noAdsPurchased_ = engine::ScopedSubscription(bannerState_->OnNoAdsPurchased(),
                                                      [this] { CheckBannerState(); });
     }
+    // The travel button takes the stand-alone map button's place once it flies in.
+    if (ITravelButtonFlight* travel = expandableTravelButton.Get()) {
+        travelIconFlight_ = engine::ScopedSubscription(
+            travel->OnIconFlightStarted(), [this] { SetShown(expeditionMapButton, false); });
+    }
     CheckBannerState();
 }
 
 void GameplayDialog::OnDisable() {
+    travelIconFlight_.Reset();
     dialogOpened_.Reset();
     dialogClosed_.Reset();
     introStart_.Reset();

@@ -38,6 +38,7 @@ class IHarvestToolUpgrade;
 class ILocalizationService;
 class ISceneService;
 class ISpriteFlight;
+class ITravelButtonFlight;
 class MapTypeProvider;
 class ResourceBaseConfig;
 class ResourceCurrency;
@@ -59,6 +60,7 @@ public:
     engine::Ref<ResourcesHeader> resourcesHeader;
     engine::Ref<engine::GameObject> expeditionMapButton;
     engine::Ref<engine::GameObject> expandableTravelButtonHolder;
+    engine::Ref<ITravelButtonFlight> expandableTravelButton;
     engine::Ref<Button> weaponInfoButton;
     engine::Ref<Button> inventoryButton;
     engine::Ref<Button> shopButton;
@@ -164,6 +166,7 @@ private:
     engine::ScopedSubscription introStart_;
     engine::ScopedSubscription introEnd_;
     engine::ScopedSubscription noAdsPurchased_;
+    engine::ScopedSubscription travelIconFlight_;
 };
 
 }  // namespace game

@@ -1,29 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "config/balance/BossesBalance.h"
 #include "config/records/ResourceConfigs.h"
+#include "engine/core/Log.h"
 #include "expeditions/map/buttons/BossFightNotice.h"
+#include "expeditions/map/buttons/RepairUniqueItems.h"
 #include "expeditions/map/buttons/UniqueItemExpeditionTarget.h"
-#include "foundation/contracts/objectives/ICheckpointService.h"
 #include "tests/expeditions/map/MapDoubles.h"
 
 namespace {
 
 using Zone = game::ExpeditionZoneName;
-
-class Checkpoints : public game::ICheckpointService {
-public:
-    engine::Event<const std::string&>& OnCheckpointCompleted() override { return completed_; }
-    bool IsCheckpointCompleted(const std::string& id) override { return done.contains(id); }
-    void CompleteCheckpoint(const std::string& id) override { done.insert(id); }
-
-    std::set<std::string> done;
-
-private:
-    engine::Event<const std::string&> completed_;
-};
 
 TEST(BossFightNotice, NeedsTheFirstBossOpenAndTheGasAndTokensOfAFight) {
     const struct {
@@ -38,7 +28,7 @@ TEST(BossFightNotice, NeedsTheFirstBossOpenAndTheGasAndTokensOfAFight) {
         {false, 5, 1, false},
     };
     for (const auto& c : cases) {
-        Checkpoints checkpoints;
+        map_test::Checkpoints checkpoints;
         if (c.firstBossOpen) {
             checkpoints.done.insert("FIRST_BOSS_OPEN");
         }
@@ -86,6 +76,29 @@ TEST(UniqueItemExpeditionTarget, AnItemNoLevelHoldsHasNoLevelToLeadTo) {
     EXPECT_FALSE(target.HasLevel(zones));
     EXPECT_TRUE(target.IsAvailable(zones));
     EXPECT_TRUE(game::UniqueItemExpeditionTarget({}, {}).AreAllItemsCollected());
+}
+
+// The repair dialog's open rows in order; a done row and a key no template grants drop out,
+// the latter with a logged error.
+TEST(RepairUniqueItems, TakesTheItemsOfTheOpenRowsAndSkipsKeysWithoutATemplate) {
+    const game::UniqueItemTemplate photo{"a", ResourceNamed("Photo")};
+    const game::UniqueItemTemplate key{"b", ResourceNamed("Key")};
+    const game::UniqueItemTemplate ring{"c", ResourceNamed("Ring")};
+    const std::map<std::string, const game::UniqueItemTemplate*> templates = {
+        {"Photo", &photo}, {"Key", &key}, {"Ring", &ring}};
+    engine::LogCapture log;
+
+    const std::vector<game::UniqueItemTemplate> items =
+        game::RepairUniqueItems({{"Photo", true}, {"Key", false}, {"Wood", false}, {"Ring", false}},
+                                [&](const std::string& resource) {
+                                    const auto found = templates.find(resource);
+                                    return found != templates.end() ? found->second : nullptr;
+                                });
+
+    ASSERT_EQ(items.size(), 2U);
+    EXPECT_EQ(items[0].id, "b");
+    EXPECT_EQ(items[1].id, "c");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"Wood\""));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "config/records/ExpeditionConfigs.h"
+#include "foundation/contracts/objectives/ICheckpointService.h"
 #include "foundation/contracts/shop/IPaidProductsFacade.h"
 #include "persistence/records/Resource.h"
 #include "player/core/IPlayerCalculatorFacade.h"
@@ -17,6 +18,19 @@
 #include "tests/support/NullZonesFacade.h"
 
 namespace map_test {
+
+// Checkpoints the test completes.
+class Checkpoints : public game::ICheckpointService {
+public:
+    engine::Event<const std::string&>& OnCheckpointCompleted() override { return completed_; }
+    bool IsCheckpointCompleted(const std::string& id) override { return done.contains(id); }
+    void CompleteCheckpoint(const std::string& id) override { done.insert(id); }
+
+    std::set<std::string> done;
+
+private:
+    engine::Event<const std::string&> completed_;
+};
 
 // Holds the resources the test gives it, by key.
 class HeldInventory : public test_support::FakeInventory {

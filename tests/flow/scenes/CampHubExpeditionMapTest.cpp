@@ -4,17 +4,22 @@
 #include <string>
 #include <vector>
 
+#include "assets/pools/GameObjectPool.h"
 #include "engine/storage/WriteBatch.h"
 #include "engine/ui/Text.h"
 #include "expeditions/map/ExpeditionMapAreaInfoWidget.h"
 #include "expeditions/map/ExpeditionMapDialog.h"
+#include "expeditions/map/ExpeditionMapHubInfoWidget.h"
 #include "expeditions/map/ExpeditionMapHubWidget.h"
 #include "expeditions/map/ExpeditionMapZoneWidget.h"
+#include "expeditions/map/buttons/ExpandableTravelButton.h"
+#include "expeditions/map/buttons/ExpeditionMapButton.h"
 #include "expeditions/map/levels/ExpeditionLevelObjectiveWidget.h"
 #include "expeditions/map/levels/ExpeditionZoneLevelWidget.h"
 #include "expeditions/map/levels/ExpeditionZoneLevelsDialog.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/objectives/ICheckpointService.h"
 #include "foundation/curtains/ILoadingCurtain.h"
 #include "hub/garage/GarageDialog.h"
 #include "persistence/records/ExpeditionsSaveData.h"
@@ -22,6 +27,10 @@
 #include "persistence/records/Resource.h"
 #include "tests/flow/scenes/HubStage.h"
 #include "ui/core/Button.h"
+#include "ui/dialogs/InfoText.h"
+#include "ui/dialogs/InformationalDialog.h"
+#include "ui/hud/ExpandableWidget.h"
+#include "ui/hud/GameplayDialog.h"
 
 namespace game {
 namespace {
@@ -41,6 +50,7 @@ protected:
                                         first);
         InventorySaveData inventory;
         inventory.collectedResources.emplace_back("Gas", 10, false);
+        inventory.collectedResources.emplace_back("BossToken", 1, false);
         engine::WriteBatch batch;
         batch.SetString(ExpeditionsSaveData::Type().Key(),
                         ExpeditionsSaveData::Type().Write(expeditions));
@@ -67,6 +77,33 @@ protected:
     int Gas() {
         const Resource* gas = Project<IInventory>().GetResource("Gas");
         return gas != nullptr ? gas->Amount() : -1;
+    }
+
+    GameplayDialog& Hud() {
+        GameplayDialog* hud = SceneUi().GetDialog<GameplayDialog>();
+        EXPECT_NE(hud, nullptr);
+        return *hud;
+    }
+    ExpeditionMapButton& HudMapButton() {
+        ExpeditionMapButton* button =
+            Hud().expeditionMapButton->GetComponent<ExpeditionMapButton>();
+        EXPECT_NE(button, nullptr);
+        return *button;
+    }
+    // The floating messages on screen.
+    std::vector<InfoText*> Messages() {
+        InformationalDialog* messages = SceneUi().GetDialog<InformationalDialog>();
+        EXPECT_NE(messages, nullptr) << "placed in the camp";
+        return messages != nullptr
+                   ? messages->infoTextPool->gameObject()->GetComponentsInChildren<InfoText>(false)
+                   : std::vector<InfoText*>();
+    }
+    bool StoredButtonPressed() {
+        auto record = ExpeditionsSaveData::Type().Create();
+        const std::string stored =
+            session->Host().Settings().GetString(ExpeditionsSaveData::Type().Key());
+        return ExpeditionsSaveData::Type().Read(stored, *record).Ok() &&
+               static_cast<const ExpeditionsSaveData&>(*record).expeditionsButtonPressed;
     }
 
     ExpeditionMapDialog* map = nullptr;
@@ -139,6 +176,8 @@ TEST_F(CampHubExpeditionMap, ACardPaysItsGasAndTheMapZoomsIntoTheRun) {
     EXPECT_EQ(second.levelText->GetText(), "Level 2");
     ASSERT_GE(second.ObjectiveLines().size(), 2U);
     EXPECT_EQ(second.ObjectiveLines()[0]->Amount(), 10) << "the level's kill goal";
+    EXPECT_EQ(second.ObjectiveLines()[0]->ShownIcon(), "Sprites/Objectives/Enemy");
+    EXPECT_EQ(second.ObjectiveLines()[1]->ShownSecondaryIcon(), "Sprites/Objectives/Loupe");
     EXPECT_TRUE(levels->Cards()[2]->overlayLocked->ActiveSelf()) << "level 3 is locked";
 
     int zooms = 0;
@@ -178,7 +217,10 @@ TEST_F(CampHubExpeditionMap, TheGarageButtonAndALockedCardAnswerAsTheyShould) {
     levels->Cards()[2]->OnLockedOverlayClicked();
     levels->Cards()[1]->OnLockedOverlayClicked();
 
-    EXPECT_EQ(log.Count("\"COMPLETE_PREVIOUS_LEVEL\" for 2"), 1) << "only the locked card";
+    const std::vector<InfoText*> shown = Messages();
+    ASSERT_EQ(shown.size(), 1U) << "only the locked card";
+    EXPECT_EQ(shown[0]->text->GetText(), "Complete the previous level first");
+    EXPECT_FLOAT_EQ(shown[0]->lifetime, 2.0F);
     levels->Close();
     Frames(10);
     ExpeditionMapAreaInfoWidget* panel = Node(Zone::VacationDistrict).AttachedInfoWidget();
@@ -192,6 +234,105 @@ TEST_F(CampHubExpeditionMap, TheGarageButtonAndALockedCardAnswerAsTheyShould) {
     garage->Close();
     Frames(5);
     EXPECT_TRUE(map->IsActive()) << "the map comes back once the garage closes";
+}
+
+// The camp's own hub node carries a panel that says the player is here and enters nothing;
+// closing the map gives the panel back.
+TEST_F(CampHubExpeditionMap, TheCampsHubNodeSaysYouAreHere) {
+    StartInCamp();
+    OpenMap();
+    map->ScrollTo(MapType::CampHub);
+    Frames(10);
+
+    ExpeditionMapHubWidget& hub = *map->HubWidgets()[0];
+    ExpeditionMapHubInfoWidget* panel = hub.AttachedInfoWidget();
+    ASSERT_NE(panel, nullptr) << "a hub node on screen carries a panel";
+    EXPECT_EQ(panel->ParentHub(), &hub);
+    EXPECT_EQ(panel->title->GetText(), "Camp");
+    EXPECT_EQ(hub.ShownSprite(), "Sprites/ExpeditionMap/Hubs/CampHub");
+    EXPECT_EQ(panel->ShownIcon(), "Sprites/ExpeditionMap/HubIcons/CampHub");
+    EXPECT_EQ(panel->ShownBackground(), "Sprites/ExpeditionMap/HubBackgrounds/CampHub");
+    EXPECT_EQ(Node(Zone::VacationDistrict).ShownSprite(),
+              "Sprites/ExpeditionMap/Zones/VacationDistrict");
+    EXPECT_EQ(Node(Zone::TrainCrash).ShownSprite(),
+              "Sprites/ExpeditionMap/Zones/TrainCrash_Locked");
+    EXPECT_TRUE(panel->youAreHereObject->ActiveSelf());
+    EXPECT_FALSE(panel->enterHubContent->ActiveSelf());
+    EXPECT_FALSE(panel->destinationObject->ActiveSelf());
+    EXPECT_FALSE(panel->lockIcon->ActiveSelf());
+    EXPECT_FALSE(panel->newIcon->ActiveSelf());
+
+    int zooms = 0;
+    const engine::ScopedSubscription started(map->OnLevelLoadingStarted, [&] { ++zooms; });
+    panel->OnEnterClicked();
+    Frames(2);
+    EXPECT_EQ(zooms, 0) << "the current hub is not travelled to";
+
+    map->Close();
+    Frames(2);
+    EXPECT_EQ(hub.AttachedInfoWidget(), nullptr);
+}
+
+// Every gas or token change redoes the boss notice, also after one that found no fight
+// affordable; the click opens the map and remembers the press in the stored record.
+TEST_F(CampHubExpeditionMap, TheHudMapButtonFollowsTheBossTokensAndOpensTheMap) {
+    StartInCamp();
+    Frames(60);
+    ExpeditionMapButton& button = HudMapButton();
+    EXPECT_FALSE(button.bossFightNotification->ActiveSelf()) << "the first boss is not open";
+    Project<ICheckpointService>().CompleteCheckpoint("FIRST_BOSS_OPEN");
+    Resource* tokens = Project<IInventory>().GetResource("BossToken");
+    ASSERT_NE(tokens, nullptr);
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(tokens->TrySpend(1, "test"));
+        Frames(5);
+        EXPECT_FALSE(button.bossFightNotification->ActiveSelf()) << "no token";
+        tokens->Add(1, "test");
+        Frames(5);
+        EXPECT_TRUE(button.bossFightNotification->ActiveSelf()) << "gas 10 and a token";
+        EXPECT_TRUE(button.glow->ActiveSelf());
+        EXPECT_FALSE(button.regularNotification->ActiveSelf());
+    }
+
+    button.ForceClick();
+    Frames(5);
+    EXPECT_TRUE(map->IsActive());
+    EXPECT_TRUE(StoredButtonPressed());
+}
+
+// Granted travel: the HUD's stand-alone map button gives way, the panel shows while the
+// button flies in and folds again after it; an open panel ends open.
+TEST_F(CampHubExpeditionMap, TheTravelButtonFliesInWithAShortShowOfItsPanel) {
+    StartInCamp();
+    Frames(2);
+    auto* travel = dynamic_cast<ExpandableTravelButton*>(Hud().expandableTravelButton.Get());
+    ASSERT_NE(travel, nullptr) << "placed in the camp's HUD";
+    ExpandableWidget* panel = travel->expandableWidget.Get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->gameObject()->ActiveSelf()) << "the nests are locked";
+    EXPECT_TRUE(Hud().expeditionMapButton->ActiveSelf());
+
+    panel->CloseWidget();  // as any dialog closing before the grant leaves it
+    int done = 0;
+    travel->PlayAppearAnimation([&] { ++done; });
+    EXPECT_FALSE(Hud().expeditionMapButton->ActiveSelf());
+    EXPECT_TRUE(panel->IsExpanded());
+    Frames(10);
+    EXPECT_FLOAT_EQ(travel->icon->LocalScale().x, 0.77F);
+    EXPECT_FLOAT_EQ(travel->arrowIcon->LocalScale().x, -1.0F);
+    Frames(50);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(panel->IsExpanded());
+    EXPECT_FLOAT_EQ(travel->arrowIcon->LocalScale().x, 1.0F);
+    Frames(20);
+    EXPECT_FLOAT_EQ(travel->icon->LocalScale().x, 1.0F);
+
+    panel->OpenWidget();
+    travel->PlayAppearAnimation();
+    Frames(60);
+    EXPECT_TRUE(panel->IsExpanded()) << "the first toggle closed it, the second opened it";
 }
 
 }  // namespace

@@ -62,9 +62,13 @@ void ExpeditionUniqueItemButtonWidget::OnDisable() {
 // The record is read anew for each check, so items picked up meanwhile count.
 UniqueItemExpeditionTarget ExpeditionUniqueItemButtonWidget::Target() const {
     std::vector<UniqueItemTemplate> items;
-    for (const engine::AssetRef<engine::Template>& item : uniqueItems) {
-        if (const engine::Template* itemTemplate = item.Get()) {
-            items.push_back(ReadUniqueItemTemplate(*itemTemplate));
+    if (givenItems_) {
+        items = *givenItems_;
+    } else {
+        for (const engine::AssetRef<engine::Template>& item : uniqueItems) {
+            if (const engine::Template* itemTemplate = item.Get()) {
+                items.push_back(ReadUniqueItemTemplate(*itemTemplate));
+            }
         }
     }
     const std::shared_ptr<InventorySaveData> inventory =

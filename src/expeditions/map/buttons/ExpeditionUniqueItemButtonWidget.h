@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -21,8 +22,7 @@ class IZonesFacade;
 
 // Next to a requirement of unique items: leads to the level holding the first one missing,
 // or tells the player to progress further while that level's zone is not reached.
-class ExpeditionUniqueItemButtonWidget final : public engine::Component,
-                                               public engine::IInjectable {
+class ExpeditionUniqueItemButtonWidget : public engine::Component, public engine::IInjectable {
 public:
     static constexpr const char* kProgressFurther = "PROGRESS_FURTHER";
     static constexpr float kWarningLifetime = 1.0F;
@@ -44,6 +44,8 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    // Items given at run time stand in for the scene's templates from now on.
+    void ReplaceItems(std::vector<UniqueItemTemplate> items) { givenItems_ = std::move(items); }
 
 private:
     UniqueItemExpeditionTarget Target() const;
@@ -52,6 +54,7 @@ private:
     ISaveDataService* saveDataService_ = nullptr;
     IFeatureUnlocks* featureUnlocks_ = nullptr;
     IUIManager* uiManager_ = nullptr;
+    std::optional<std::vector<UniqueItemTemplate>> givenItems_;
     engine::ScopedSubscription click_;
 };
 

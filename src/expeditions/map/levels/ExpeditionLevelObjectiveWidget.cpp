@@ -1,5 +1,7 @@
 #include "expeditions/map/levels/ExpeditionLevelObjectiveWidget.h"
 
+#include "engine/core/Log.h"
+
 namespace game {
 
 void ExpeditionLevelObjectiveWidget::Describe(engine::Schema<ExpeditionLevelObjectiveWidget>& s) {
@@ -11,12 +13,19 @@ void ExpeditionLevelObjectiveWidget::Describe(engine::Schema<ExpeditionLevelObje
     s.Field("amountText", &ExpeditionLevelObjectiveWidget::amountText);
 }
 
-void ExpeditionLevelObjectiveWidget::Setup(std::string title, int amount, bool hasSecondary,
-                                           float secondaryScale, bool isCompleted,
-                                           bool shouldGlow) {
+void ExpeditionLevelObjectiveWidget::Setup(std::string title, const SpriteAddress& icon, int amount,
+                                           const SpriteAddress& secondaryIcon, float secondaryScale,
+                                           bool isCompleted, bool shouldGlow) {
     amount_ = amount;
+    if (icon.empty()) {
+        engine::log::Warning("[ExpeditionLevelObjectiveWidget] The line \"" + title +
+                             "\" has no icon; it keeps its image");
+    } else {
+        shownIcon_ = icon;
+    }
+    shownSecondaryIcon_ = secondaryIcon;
     if (engine::GameObject* second = secondary.Get()) {
-        second->SetActive(hasSecondary);
+        second->SetActive(!secondaryIcon.empty());
         second->transform()->SetLocalScale({secondaryScale, secondaryScale, secondaryScale});
     }
     if (engine::GameObject* tick = completed.Get()) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "config/records/SpriteAddress.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
@@ -10,7 +11,8 @@
 
 namespace game {
 
-// One objective line of a level card: a title, an amount, a tick and a glow.
+// One objective line of a level card: a title, an icon, an amount, a second icon, a tick and a
+// glow.
 class ExpeditionLevelObjectiveWidget final : public engine::Component {
 public:
     engine::Ref<engine::RectTransform> rectTransform;
@@ -22,13 +24,20 @@ public:
 
     static void Describe(engine::Schema<ExpeditionLevelObjectiveWidget>& s);
 
-    void Setup(std::string title, int amount, bool hasSecondary, float secondaryScale,
-               bool isCompleted, bool shouldGlow);
+    // The second icon shows only when given; a line without an icon keeps the one it had.
+    void Setup(std::string title, const SpriteAddress& icon, int amount,
+               const SpriteAddress& secondaryIcon, float secondaryScale, bool isCompleted,
+               bool shouldGlow);
     void AddAmount(int amount);
     int Amount() const { return amount_; }
+    // The sprites shown, by address (nothing is drawn headless).
+    const SpriteAddress& ShownIcon() const { return shownIcon_; }
+    const SpriteAddress& ShownSecondaryIcon() const { return shownSecondaryIcon_; }
 
 private:
     int amount_ = 0;
+    SpriteAddress shownIcon_;
+    SpriteAddress shownSecondaryIcon_;
 };
 
 }  // namespace game

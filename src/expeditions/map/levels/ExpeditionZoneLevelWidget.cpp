@@ -1,7 +1,10 @@
 #include "expeditions/map/levels/ExpeditionZoneLevelWidget.h"
 
 #include "assets/factories/IUiFactory.h"
+#include "config/IConfigsService.h"
+#include "config/records/DatabaseConfig.h"
 #include "config/records/ExpeditionConfigs.h"
+#include "config/records/NpcConfig.h"
 #include "engine/core/Log.h"
 #include "engine/math/Color.h"
 #include "engine/tween/Ease.h"
@@ -58,6 +61,7 @@ void ExpeditionZoneLevelWidget::Bind(ExpeditionZoneLevelsDialog& owner, const Se
     uiFactory_ = &services.uiFactory;
     worldObjects_ = &services.worldObjects;
     assets_ = &services.assets;
+    configs_ = &services.configs;
     npcService_ = &services.npcService;
     localization_ = &services.localization;
     paidProducts_ = &services.paidProducts;
@@ -191,6 +195,17 @@ engine::Task<void> ExpeditionZoneLevelWidget::AddObjectiveLines() {
     facts.equipmentChestsCount = level->equipmentChestsCount;
     facts.items = LevelUniqueItems(*level, *assets_);
     facts.npcId = level->npcConfig.Empty() ? std::string() : level->npcConfig.Key();
+    if (const auto database = configs_->Database(); database && database->decorationConfig.Get()) {
+        facts.visuals = database->decorationConfig.Get()->objectiveVisuals;
+    }
+    if (!facts.npcId.empty()) {
+        const auto npc = configs_->GetNpcConfig(facts.npcId);
+        if (npc == nullptr) {
+            engine::log::Error("[ExpeditionZoneLevelWidget] NPC configuration " + facts.npcId +
+                               " not found; its line keeps its image");
+        }
+        facts.npcIcon = npc != nullptr ? npc->npcIcon : SpriteAddress();
+    }
     facts.isItemCollected = [this](const std::string& id) {
         return worldObjects_->IsUniqueItemCollected(id);
     };
@@ -201,11 +216,8 @@ engine::Task<void> ExpeditionZoneLevelWidget::AddObjectiveLines() {
         if (alive.Expired()) {
             co_return;
         }
-        const bool hasSecondary =
-            line.kind == ObjectiveLine::Kind::Kill || line.kind == ObjectiveLine::Kind::Chests;
-        const float scale = line.kind == ObjectiveLine::Kind::Chests ? 1.5F : 1.0F;
-        widget->Setup(localization_->GetLocalizedString(line.titleKey), line.amount, hasSecondary,
-                      scale, line.completed, line.glow);
+        widget->Setup(localization_->GetLocalizedString(line.titleKey), line.icon, line.amount,
+                      line.secondaryIcon, line.secondaryScale, line.completed, line.glow);
         lines_.emplace_back(widget);
     }
 }

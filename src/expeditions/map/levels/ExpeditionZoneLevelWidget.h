@@ -19,6 +19,7 @@ class Button;
 class ExpeditionLevelObjectiveWidget;
 class ExpeditionZoneLevelsDialog;
 class IAssets;
+class IConfigsService;
 class IInventory;
 class ILocalizationService;
 class INpcService;
@@ -45,6 +46,7 @@ public:
         IPaidProductsFacade& paidProducts;
         IPlayerCalculatorFacade& playerCalculator;
         IAssets& assets;
+        IConfigsService& configs;
         IUIManager* uiManager;
     };
 
@@ -110,6 +112,7 @@ private:
     IUiFactory* uiFactory_ = nullptr;
     IWorldObjectsSaveService* worldObjects_ = nullptr;
     IAssets* assets_ = nullptr;
+    IConfigsService* configs_ = nullptr;
     INpcService* npcService_ = nullptr;
     ILocalizationService* localization_ = nullptr;
     IPaidProductsFacade* paidProducts_ = nullptr;

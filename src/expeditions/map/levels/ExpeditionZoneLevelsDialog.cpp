@@ -68,9 +68,9 @@ void ExpeditionZoneLevelsDialog::Construct(
 }
 
 void ExpeditionZoneLevelsDialog::BindCard(ExpeditionZoneLevelWidget& card) {
-    card.Bind(*this,
-              {*inventory_, *zonesFacade_, *uiFactory_, *worldObjects_, *npcService_,
-               *localization_, *paidProducts_, *playerCalculator_, *assets_, GetUIManager()});
+    card.Bind(*this, {*inventory_, *zonesFacade_, *uiFactory_, *worldObjects_, *npcService_,
+                      *localization_, *paidProducts_, *playerCalculator_, *assets_, *configs_,
+                      GetUIManager()});
 }
 
 // Cards hang one under the other from the content's top.

@@ -2,14 +2,33 @@
 
 #include <algorithm>
 
+#include "config/records/ResourceConfigs.h"
+
 namespace game {
 
 std::vector<ObjectiveLine> ObjectiveLinesOf(const ObjectiveLineFacts& facts) {
     std::vector<ObjectiveLine> lines;
-    lines.push_back(
-        {ObjectiveLine::Kind::Kill, "KILL", facts.enemyKillsCount, false, false, {}, {}});
-    lines.push_back(
-        {ObjectiveLine::Kind::Chests, "FIND", facts.equipmentChestsCount, false, false, {}, {}});
+    const ObjectiveVisuals& icons = facts.visuals;
+    lines.push_back({ObjectiveLine::Kind::Kill,
+                     "KILL",
+                     facts.enemyKillsCount,
+                     false,
+                     false,
+                     {},
+                     {},
+                     icons.enemyIcon,
+                     icons.crosshairIcon,
+                     1.0F});
+    lines.push_back({ObjectiveLine::Kind::Chests,
+                     "FIND",
+                     facts.equipmentChestsCount,
+                     false,
+                     false,
+                     {},
+                     {},
+                     icons.equipmentChestIcon,
+                     icons.loupeIcon,
+                     1.5F});
     const std::size_t firstItemLine = lines.size();
     for (const UniqueItemTemplate& item : facts.items) {
         const auto same = std::find_if(
@@ -20,11 +39,30 @@ std::vector<ObjectiveLine> ObjectiveLinesOf(const ObjectiveLineFacts& facts) {
             continue;
         }
         const bool collected = facts.isItemCollected && facts.isItemCollected(item.id);
-        lines.push_back({ObjectiveLine::Kind::Item, "FIND", 1, collected, true, item.resource, {}});
+        const SpriteAddress sprite = item.resource != nullptr ? item.resource->sprite : "";
+        lines.push_back({ObjectiveLine::Kind::Item,
+                         "FIND",
+                         1,
+                         collected,
+                         true,
+                         item.resource,
+                         {},
+                         sprite,
+                         {},
+                         1.0F});
     }
     if (!facts.npcId.empty()) {
         const bool saved = facts.isNpcSaved && facts.isNpcSaved(facts.npcId);
-        lines.push_back({ObjectiveLine::Kind::Npc, "SAVE", 1, saved, true, {}, facts.npcId});
+        lines.push_back({ObjectiveLine::Kind::Npc,
+                         "SAVE",
+                         1,
+                         saved,
+                         true,
+                         {},
+                         facts.npcId,
+                         facts.npcIcon,
+                         {},
+                         1.0F});
     }
     return lines;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "config/records/DecorationConfig.h"
+#include "config/records/SpriteAddress.h"
 #include "foundation/contracts/items/UniqueItemTemplate.h"
 
 namespace game {
@@ -13,7 +15,7 @@ class ResourceBaseConfig;
 struct ExpeditionLevelConfigEditor;
 
 // The objective lines of a level card, in display order: kill, chests, one per unique-item
-// resource, the NPC.
+// resource, the NPC. Kill and chest lines carry a second icon; the others none.
 struct ObjectiveLine {
     enum class Kind { Kill, Chests, Item, Npc };
 
@@ -25,6 +27,9 @@ struct ObjectiveLine {
     // The item line's resource (its sprite is the icon).
     std::shared_ptr<const ResourceBaseConfig> resource;
     std::string npcId;
+    SpriteAddress icon;
+    SpriteAddress secondaryIcon;
+    float secondaryScale = 1.0F;
 };
 
 struct ObjectiveLineFacts {
@@ -32,6 +37,8 @@ struct ObjectiveLineFacts {
     int equipmentChestsCount = 0;
     std::vector<UniqueItemTemplate> items;
     std::string npcId;
+    ObjectiveVisuals visuals;
+    SpriteAddress npcIcon;
     std::function<bool(const std::string& itemId)> isItemCollected;
     std::function<bool(const std::string& npcId)> isNpcSaved;
 };

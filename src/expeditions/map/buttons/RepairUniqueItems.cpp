@@ -1,0 +1,25 @@
+#include "expeditions/map/buttons/RepairUniqueItems.h"
+
+#include "engine/core/Log.h"
+
+namespace game {
+
+std::vector<UniqueItemTemplate> RepairUniqueItems(
+    const std::vector<RepairItemState>& rows,
+    const std::function<const UniqueItemTemplate*(const std::string& key)>& templateOf) {
+    std::vector<UniqueItemTemplate> items;
+    for (const RepairItemState& row : rows) {
+        if (row.isCompleted) {
+            continue;
+        }
+        if (const UniqueItemTemplate* item = templateOf(row.key)) {
+            items.push_back(*item);
+        } else {
+            engine::log::Error("[ExpeditionRepairableButtonWidget] No unique item grants \"" +
+                               row.key + "\"; the requirement is skipped");
+        }
+    }
+    return items;
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/contracts/hub/IRepairDialogItems.h"
+#include "foundation/contracts/items/UniqueItemTemplate.h"
+
+namespace game {
+
+// The unique items a repair dialog still asks for, in its order: completed rows are passed
+// over, and a key no unique-item template grants is logged and skipped.
+std::vector<UniqueItemTemplate> RepairUniqueItems(
+    const std::vector<RepairItemState>& rows,
+    const std::function<const UniqueItemTemplate*(const std::string& key)>& templateOf);
+
+}  // namespace game
