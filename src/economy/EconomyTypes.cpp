@@ -14,6 +14,7 @@
 #include "economy/ui/NotEnoughMaterialsDialog.h"
 #include "economy/ui/ResourceInfoDialog.h"
 #include "economy/ui/ResourceOfferButtons.h"
+#include "economy/ui/ResourcePileFloatingInfos.h"
 #include "economy/ui/RewardDialog.h"
 #include "economy/ui/ShortageDialog.h"
 #include "economy/ui/SkipTradePopup.h"
@@ -35,6 +36,7 @@ void RegisterEconomyTypes(engine::TypeRegistry& types) {
     types.Register<EquipmentLootDrop>("EquipmentLootDrop");
     types.Register<RewardDialog>("RewardDialog");
     types.Register<ResourceInfoDialog>("ResourceInfoDialog");
+    types.Register<ResourcePileFloatingInfos>("ResourcePileFloatingInfos");
     types.Register<pending::BreakableObjectCell>("BreakableObjectCell");
     types.Register<NotEnoughCoinsDialog>("NotEnoughCoinsDialog");
     types.Register<NotEnoughGemsDialog>("NotEnoughGemsDialog");
