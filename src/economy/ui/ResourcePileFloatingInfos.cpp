@@ -8,7 +8,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/di/Instantiator.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
@@ -103,7 +103,7 @@ void ResourcePileFloatingInfos::Update() {
     }
     transform()->SetPosition(pile->transform()->Position() + pile->floatingInfoOrigin);
     const engine::Camera* camera = engine::Camera::Main();
-    const engine::Collider* own = collider.Get();
+    const engine::BoxCollider* own = collider.Get();
     if (!engine::Input::PointerDown() || camera == nullptr || own == nullptr) {
         return;
     }

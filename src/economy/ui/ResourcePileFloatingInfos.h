@@ -10,7 +10,7 @@
 
 namespace engine {
 class CanvasGroup;
-class Collider;
+class BoxCollider;
 class GameObject;
 class Image;
 class Text;
@@ -32,7 +32,8 @@ class ResourcePileFloatingInfos final : public engine::Component,
 public:
     static constexpr float kFadeDuration = 0.15F;
 
-    engine::Ref<engine::Collider> collider;
+    // A box: the scene format reaches a collider only by its own kind.
+    engine::Ref<engine::BoxCollider> collider;
     engine::Ref<engine::CanvasGroup> canvasGroup;
     engine::Ref<engine::Text> rewardAmount;
     engine::Ref<engine::Image> resourceIcon;
