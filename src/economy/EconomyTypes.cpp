@@ -15,6 +15,7 @@
 #include "economy/ui/NotEnoughMaterialsDialog.h"
 #include "economy/ui/ResourceInfoDialog.h"
 #include "economy/ui/ResourceOfferButtons.h"
+#include "economy/ui/ResourcePileFloatingInfos.h"
 #include "economy/ui/RewardDialog.h"
 #include "economy/ui/ShortageDialog.h"
 #include "economy/ui/SkipTradePopup.h"
@@ -36,6 +37,7 @@ void RegisterEconomyTypes(engine::TypeRegistry& types) {
     types.Register<EquipmentLootDrop>("EquipmentLootDrop");
     types.Register<RewardDialog>("RewardDialog");
     types.Register<ResourceInfoDialog>("ResourceInfoDialog");
+    types.Register<ResourcePileFloatingInfos>("ResourcePileFloatingInfos");
     types.Register<NotEnoughCoinsDialog>("NotEnoughCoinsDialog");
     types.Register<NotEnoughGemsDialog>("NotEnoughGemsDialog");
     types.Register<pending::DisplayResource>("DisplayResource");

@@ -1,15 +1,20 @@
 #include "economy/collecting/ResourceCollecting.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
+#include "config/IConfigsService.h"
+#include "config/records/ResourceConfigs.h"
 #include "engine/core/Log.h"
 #include "engine/math/Guid.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
+#include "foundation/contracts/audiofx/ISpriteFlight.h"
 #include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/nests/IMutagenFlightTarget.h"
 #include "foundation/contracts/nests/IZombieNestsGameplayFacade.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/frame/ICoroutineRunner.h"
@@ -31,12 +36,18 @@ namespace {
 
 ResourceCollecting::ResourceCollecting(IInventory& inventory, UIManagerProvider& uiManagerProvider,
                                        std::vector<IZombieNestsGameplayFacade*> nests,
+                                       IConfigsService& configsService,
                                        ICoroutineRunner& coroutineRunner,
-                                       ISceneService& sceneService)
+                                       ISceneService& sceneService,
+                                       std::vector<ISpriteFlight*> spriteFlights,
+                                       std::vector<MutagenFlightDialog*> mutagenDialogs)
     : inventory_(inventory),
       uiManagerProvider_(uiManagerProvider),
       nest_(nests.empty() ? nullptr : nests.front()),
+      configsService_(configsService),
       coroutineRunner_(coroutineRunner),
+      spriteFlight_(spriteFlights.empty() ? nullptr : spriteFlights.front()),
+      mutagenDialog_(mutagenDialogs.empty() ? nullptr : mutagenDialogs.front()),
       sceneChange_(sceneService.OnSceneChangeStarted(), [this] { OnSceneChangeStarted(); }) {}
 
 // The scene's icons and delay routines end with it: what is pending is made now.
@@ -80,9 +91,37 @@ void ResourceCollecting::CollectWithUi(const std::string& key, int amount,
         }
         case ResourceCollectMethod::ZombieNestsStorage:
             CollectWithDelay(kMutagenDelay, key, amount, source, method);
+            FlyMutagen(*ui, key, amount, from);
             return;
     }
     ThrowNotImplemented(method);
+}
+
+void ResourceCollecting::FlyMutagen(const IUIManager& ui, const std::string& key, int amount,
+                                    const engine::Vector3& from) {
+    const auto* gauge =
+        mutagenDialog_ != nullptr
+            ? dynamic_cast<const IMutagenFlightTarget*>(ui.FindDialog(mutagenDialog_->dialog.type))
+            : nullptr;
+    const auto config = configsService_.GetResourceBaseConfig(key);
+    if (gauge == nullptr || config == nullptr || spriteFlight_ == nullptr) {
+        engine::log::Error(std::string("ResourceCollecting: ") + std::to_string(amount) + " \"" +
+                           key + "\" do not fly: the scene has no " +
+                           (gauge == nullptr    ? "mutagen gauge"
+                            : config == nullptr ? "configuration of the resource"
+                                                : "sprite flight") +
+                           "; they are credited all the same");
+        return;
+    }
+    SpriteFlightData::Shape shape;
+    shape.spawnPosition = ui.ConvertWorldToUISpace(from).uiPosition;
+    shape.targetPosition = gauge->MutagenFlightTarget();
+    shape.sprite = config->sprite;
+    shape.flightType = FlightType::FromWorld;
+    shape.spawnSound = config->spawnSpriteSound;
+    shape.countSound = config->countSoundSE;
+    spriteFlight_->Show(SpriteFlightData::WithSolidAmount(std::move(shape), amount,
+                                                          std::numeric_limits<int>::max()));
 }
 
 void ResourceCollecting::ImmediateCollect(const std::string& key, int amount,

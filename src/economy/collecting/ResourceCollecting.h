@@ -13,11 +13,15 @@
 namespace game {
 
 class ICoroutineRunner;
+class IConfigsService;
 class IInventory;
 class ISceneService;
+class ISpriteFlight;
+class IUIManager;
 class IZombieNestsGameplayFacade;
 class ResourceCurrency;
 class UIManagerProvider;
+struct MutagenFlightDialog;
 
 // The scene's resource collector. It keeps every icon in flight and every delayed credit, so
 // that the end of a run, and the start of a scene change, can make them all at once; a
@@ -26,14 +30,19 @@ class ResourceCollecting final : public IResourceCollecting, public engine::ITic
 public:
     static constexpr float kMutagenDelay = 1.0F;
 
+    // The nest facade, the sprite flight and the mutagen gauge's dialog are optional: only a
+    // nest scene has the first, and only a scene with a UI the others.
     using Deps =
         engine::Deps<IInventory, UIManagerProvider, engine::All<IZombieNestsGameplayFacade>,
-                     ICoroutineRunner, ISceneService>;
+                     IConfigsService, ICoroutineRunner, ISceneService, engine::All<ISpriteFlight>,
+                     engine::All<MutagenFlightDialog>>;
     using Contracts = engine::Contracts<IResourceCollecting, engine::ITickable>;
 
     ResourceCollecting(IInventory& inventory, UIManagerProvider& uiManagerProvider,
                        std::vector<IZombieNestsGameplayFacade*> nests,
-                       ICoroutineRunner& coroutineRunner, ISceneService& sceneService);
+                       IConfigsService& configsService, ICoroutineRunner& coroutineRunner,
+                       ISceneService& sceneService, std::vector<ISpriteFlight*> spriteFlights,
+                       std::vector<MutagenFlightDialog*> mutagenDialogs);
 
     void CollectWithUi(const std::string& key, int amount, const engine::Vector3& from,
                        std::string_view source, float targetScale, float duration,
@@ -64,11 +73,18 @@ private:
     };
 
     void OnSceneChangeStarted();
+    // The mutagen's sprites fly from the pickup to the nest HUD's gauge; the credit does not
+    // wait for them.
+    void FlyMutagen(const IUIManager& ui, const std::string& key, int amount,
+                    const engine::Vector3& from);
 
     IInventory& inventory_;
     UIManagerProvider& uiManagerProvider_;
     IZombieNestsGameplayFacade* nest_ = nullptr;
+    IConfigsService& configsService_;
     ICoroutineRunner& coroutineRunner_;
+    ISpriteFlight* spriteFlight_ = nullptr;
+    const MutagenFlightDialog* mutagenDialog_ = nullptr;
     std::vector<engine::Ref<ResourceCurrency>> collectingResources_;
     std::vector<CollectOperation> collectOperations_;
     bool sceneChanging_ = false;

@@ -8,6 +8,7 @@
 #include "config/records/EquipmentConfigs.h"
 #include "config/records/ResourceConfigs.h"
 #include "config/remote/RemoteGameConfig.h"
+#include "economy/collecting/IResourceCollecting.h"
 #include "economy/loot/ILootDropHolder.h"
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
@@ -27,7 +28,6 @@
 #include "foundation/contracts/ui/IUIManager.h"
 #include "foundation/frame/ICoroutineRunner.h"
 #include "persistence/records/ItemRecords.h"
-#include "persistence/records/Resource.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "player/core/IPlayerCoreFacade.h"
 #include "player/core/IPlayerStats.h"
@@ -60,7 +60,8 @@ void EquipmentLootDrop::InjectFrom(engine::IInstantiator& instantiator) {
 void EquipmentLootDrop::ConstructEquipment(
     IInventory& inventory, IEquipmentFactory& equipmentFactory, IConfigsService& configsService,
     IZonesQueries& expedition, IItemsFactory& itemsFactory, IPlayerCoreFacade& playerCore,
-    ICoroutineRunner& coroutineRunner, ILootDropVfx& lootDropVfx, IUIManager& uiManager) {
+    ICoroutineRunner& coroutineRunner, ILootDropVfx& lootDropVfx, IUIManager& uiManager,
+    IResourceCollecting& resourceCollecting) {
     inventory_ = &inventory;
     equipmentFactory_ = &equipmentFactory;
     configsService_ = &configsService;
@@ -70,6 +71,7 @@ void EquipmentLootDrop::ConstructEquipment(
     coroutineRunner_ = &coroutineRunner;
     lootDropVfx_ = &lootDropVfx;
     uiManager_ = &uiManager;
+    resourceCollecting_ = &resourceCollecting;
 }
 
 // Boss fights roll on the encounter weights.
@@ -195,12 +197,8 @@ void EquipmentLootDrop::Grant() {
     if (heldMaterial_ == nullptr) {
         return;
     }
-    if (Resource* resource = inventory_->GetResource(heldMaterial_->key)) {
-        resource->Add(count_, source_);
-    } else {
-        engine::log::Error("EquipmentLootDrop: no resource " + heldMaterial_->key + "; " +
-                           std::to_string(count_) + " from " + source_ + " are lost");
-    }
+    resourceCollecting_->ImmediateCollect(heldMaterial_->key, count_, source_,
+                                          ResourceCollectMethod::Inventory);
     sounds_->PlayAt(heldMaterial_->countSoundSE, transform()->Position(), softer);
 }
 

@@ -25,11 +25,13 @@ class IInventory;
 class IItemsFactory;
 class ILootDropVfx;
 class IPlayerCoreFacade;
+class IResourceCollecting;
 class IUIManager;
 
 // An equipment piece (or `count` of them) or an amount of a material, lying on layer 6 until
 // the player's own object touches it or its timer runs out. The grant is made at pickup; a
-// piece's icon then flies to the HUD's backpack, and the drop goes back after the flight time.
+// piece's icon then flies to the HUD's backpack, and the drop goes back after the flight time. A
+// material is credited through the scene's resource collector, like every picked-up resource.
 class EquipmentLootDrop final : public TimedLootDrop, public IEquipmentLootDrop {
 public:
     static constexpr int kCollisionLayer = Constants::LOOT_LAYER;
@@ -46,7 +48,7 @@ public:
                             IConfigsService& configsService, IZonesQueries& expedition,
                             IItemsFactory& itemsFactory, IPlayerCoreFacade& playerCore,
                             ICoroutineRunner& coroutineRunner, ILootDropVfx& lootDropVfx,
-                            IUIManager& uiManager);
+                            IUIManager& uiManager, IResourceCollecting& resourceCollecting);
 
     void OverrideForce(const engine::Vector3& force) override { LootDrop::OverrideForce(force); }
     void Setup(const engine::Vector3& position, const EquipmentConfig& equipment,
@@ -86,6 +88,7 @@ private:
     ICoroutineRunner* coroutineRunner_ = nullptr;
     ILootDropVfx* lootDropVfx_ = nullptr;
     IUIManager* uiManager_ = nullptr;
+    IResourceCollecting* resourceCollecting_ = nullptr;
     const EquipmentConfig* heldEquipment_ = nullptr;
     const ResourceBaseConfig* heldMaterial_ = nullptr;
     QualityGrade equipmentQuality_;

@@ -14,6 +14,7 @@
 #include "foundation/contracts/hub/IBreakableObjectCell.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/items/IInventory.h"
+#include "items/PendingItemsServices.h"
 #include "persistence/records/Resource.h"
 #include "ui/core/Button.h"
 #include "ui/hud/ResourceInfoWidget.h"
@@ -120,6 +121,15 @@ void ResourceInfoDialog::OnDisable() {
 }
 
 void ResourceInfoDialog::Setup(const std::string& resourceKey) {
+    Show(resourceKey, nullptr);
+}
+
+void ResourceInfoDialog::Setup(pending::InventoryGridSlot& slot) {
+    const IItem* item = slot.Item();
+    Show(item != nullptr ? item->UniqueId() : std::string(), &slot);
+}
+
+void ResourceInfoDialog::Show(const std::string& resourceKey, pending::InventoryGridSlot* slot) {
     const auto database = configsService_->Database();
     const ResourceBaseConfig* config =
         database != nullptr ? database->FindResourceConfig(resourceKey) : nullptr;
@@ -139,6 +149,9 @@ void ResourceInfoDialog::Setup(const std::string& resourceKey) {
     }
     if (Resource* resource = inventory_->GetResource(resourceKey)) {
         inventory_->MarkResourceAsSeen(*resource);
+    }
+    if (slot != nullptr) {
+        slot->UpdateView();
     }
     Open();
     ListSources(resourceKey);

@@ -23,6 +23,7 @@
 #include "items/PendingItemsServices.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "ui/core/Button.h"
+#include "ui/hud/HeaderDialog.h"
 
 namespace game {
 
@@ -253,6 +254,15 @@ void RewardDialog::OnClose() {
     if (std::function<void()> done = std::move(cachedOnDoneEvent_)) {
         cachedOnDoneEvent_ = nullptr;
         done();
+    }
+}
+
+// The currencies just granted show on the header as the dialog leaves.
+void RewardDialog::BeforeClose() {
+    Dialog::BeforeClose();
+    IUIManager* ui = GetUIManager();
+    if (HeaderDialog* header = ui != nullptr ? ui->GetDialog<HeaderDialog>() : nullptr) {
+        header->PopCurrencies();
     }
 }
 

@@ -69,6 +69,9 @@ public:
     // A close of a showing already closed is ignored.
     void OnClose();
 
+protected:
+    void BeforeClose() override;
+
 private:
     void OnRewardGranted(const ItemHolders& rewards);
     void ShowView(bool grid);

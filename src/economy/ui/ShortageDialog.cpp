@@ -1,9 +1,12 @@
 #include "economy/ui/ShortageDialog.h"
 
+#include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/config/ITimeService.h"
+#include "foundation/contracts/shop/IShopDialog.h"
 #include "foundation/utils/NumberText.h"
 #include "ui/core/Button.h"
+#include "ui/hud/CounterTapDialogs.h"
 
 namespace game {
 
@@ -27,8 +30,9 @@ void ShortageDialog::InjectFrom(engine::IInstantiator& instantiator) {
     instantiator.InjectMethod(*this, &ShortageDialog::Construct);
 }
 
-void ShortageDialog::Construct(ITimeService& timeService) {
+void ShortageDialog::Construct(ITimeService& timeService, const CounterTapDialogs& screens) {
     timeService_ = &timeService;
+    screens_ = &screens;
 }
 
 void ShortageDialog::Open(int missing, Dialog* parent) {
@@ -58,12 +62,19 @@ void ShortageDialog::OnDisable() {
     Dialog::OnDisable();
 }
 
-// The shop is not built yet, so the way ends with both dialogs closed.
 void ShortageDialog::OnGet() {
     Close();
     if (Dialog* parent = parent_.Get()) {
         parent->Close();
     }
+    IUIManager* ui = GetUIManager();
+    Dialog* shop =
+        ui != nullptr && screens_ != nullptr ? ui->FindDialog(screens_->shop.type) : nullptr;
+    if (auto* page = dynamic_cast<IShopDialog*>(shop)) {
+        page->OpenTo(shopPage_);
+        return;
+    }
+    engine::log::Error("[" + Name() + "] the scene has no shop to open; both dialogs are closed");
 }
 
 void NotEnoughCoinsDialog::Describe(engine::Schema<NotEnoughCoinsDialog>& s) {

@@ -25,6 +25,7 @@
 #include "hub/HubProjectInstaller.h"
 #include "items/inventory/InventoryDialog.h"
 #include "nests/NestsProjectInstaller.h"
+#include "nests/ui/ZombieNestsObjectiveDialog.h"
 #include "nests/ui/ZombieNestsPauseDialog.h"
 #include "player/PlayerProjectInstaller.h"
 #include "shop/ShopDialog.h"
@@ -67,6 +68,8 @@ void ServicesInstaller::InstallBindings() {
         DialogTypeId::Of<ExpeditionPauseDialog>(), DialogTypeId::Of<ZombieNestsPauseDialog>()}));
     c.Bind<CounterTapDialogs>().FromInstance(std::make_shared<CounterTapDialogs>(
         CounterTapDialogs{DialogTypeId::Of<ShopDialog>(), DialogTypeId::Of<InventoryDialog>()}));
+    c.Bind<MutagenFlightDialog>().FromInstance(std::make_shared<MutagenFlightDialog>(
+        MutagenFlightDialog{DialogTypeId::Of<ZombieNestsObjectiveDialog>()}));
 }
 
 void GameplayServicesInstaller::InstallBindings() {

@@ -4,8 +4,9 @@
 
 namespace game {
 
-// The screens a HUD counter opens when tapped, from subsystems above the UI layer, named by
-// the composition: the shop (as an IShopDialog) and the inventory (as an IInventoryDialog).
+// The screens a HUD counter (or a currency shortage dialog) opens, from subsystems above the UI
+// layer, named by the composition: the shop (as an IShopDialog) and the inventory (as an
+// IInventoryDialog).
 struct CounterTapDialogs {
     DialogTypeId shop;
     DialogTypeId inventory;

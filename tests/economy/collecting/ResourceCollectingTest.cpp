@@ -4,12 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "config/records/ResourceConfigs.h"
 #include "economy/collecting/ResourceCollecting.h"
 #include "engine/core/Log.h"
+#include "foundation/contracts/audiofx/ISpriteFlight.h"
+#include "foundation/contracts/nests/IMutagenFlightTarget.h"
 #include "foundation/contracts/nests/IZombieNestsGameplayFacade.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "persistence/records/Resource.h"
 #include "support/FakeSceneService.h"
+#include "tests/config/ConfigTestSupport.h"
 #include "tests/economy/loot/LootFixture.h"
 
 namespace game {
@@ -22,20 +26,36 @@ public:
     int mutagen = 0;
 };
 
+// The nest HUD's objective dialog as far as the collector reaches it: its gauge.
+class GaugeDialog final : public Dialog, public IMutagenFlightTarget {
+public:
+    engine::Vector3 MutagenFlightTarget() const override { return {40.0F, 900.0F, 0.0F}; }
+};
+
+class RecordingFlights final : public ISpriteFlight {
+public:
+    void Show(SpriteFlightData data) override { shown.push_back(std::move(data)); }
+    std::vector<SpriteFlightData> shown;
+};
+
 // A scene without a UI manager; the delays are run by hand.
 class ResourceCollectingTest : public ::testing::Test {
 protected:
     int Wood() { return inventory.GetResource("Wood")->Amount(); }
     void RunDelays() { runner.RunDelays(); }
 
+    ResourceCollectingTest() { configs.service.Load(); }
+
     engine::LogCapture log;
+    config_test::ServiceRig configs;
     loot_test::StockInventory inventory;
     UIManagerProvider noUi;
     loot_test::ManualRunner runner;
     test_support::FakeSceneService scenes;
     Nest nest;
-    ResourceCollecting collecting{inventory, noUi, {&nest}, runner, scenes};
-    ResourceCollecting withoutNest{inventory, noUi, {}, runner, scenes};
+    ResourceCollecting collecting{inventory, noUi,   {&nest}, configs.service,
+                                  runner,    scenes, {},      {}};
+    ResourceCollecting withoutNest{inventory, noUi, {}, configs.service, runner, scenes, {}, {}};
 };
 
 TEST_F(ResourceCollectingTest, WithoutAUiManagerItCreditsAtOnceThenCallsBack) {
@@ -55,7 +75,7 @@ TEST_F(ResourceCollectingTest, AUiWithoutTheGameplayHudCreditsAtOnce) {
     testing::FakeUiManager ui{*canvas};
     UIManagerProvider provider;
     provider.UIManager = &ui;
-    ResourceCollecting hudless{inventory, provider, {}, runner, scenes};
+    ResourceCollecting hudless{inventory, provider, {}, configs.service, runner, scenes, {}, {}};
     int completed = 0;
     hudless.CollectWithUi(
         "Wood", 3, {}, "world", 1.0F, 0.5F, [&] { ++completed; }, ResourceCollectMethod::Inventory);
@@ -96,6 +116,47 @@ TEST_F(ResourceCollectingTest, AnUnknownMethodThrows) {
         EXPECT_STREQ(error.what(), "Resource collect method 7 not implemented");
     }
     EXPECT_EQ(Wood(), 0);
+}
+// In a nest scene: the sprites fly from the pickup's place on the UI to the gauge, one per unit,
+// and the credit comes a real second later whether or not they have landed.
+TEST_F(ResourceCollectingTest, MutagenFliesToTheGaugeAndIsCreditedASecondLater) {
+    engine::World world;
+    engine::Canvas* canvas = world.CreateGameObject("Canvas")->AddComponent<engine::Canvas>();
+    testing::FakeUiManager ui{*canvas};
+    ui.worldToUi.uiPosition = {300.0F, 200.0F, 0.0F};
+    UIManagerProvider provider;
+    provider.UIManager = &ui;
+    RecordingFlights flights;
+    MutagenFlightDialog gaugeKind{DialogTypeId::Of<GaugeDialog>()};
+    ResourceCollecting inNest{inventory, provider, {&nest},    configs.service,
+                              runner,    scenes,   {&flights}, {&gaugeKind}};
+
+    inNest.CollectWithUi("Mutagen", 3, {1.0F, 0.0F, 2.0F}, "combat", 1.0F, 0.5F, nullptr,
+                         ResourceCollectMethod::ZombieNestsStorage);
+    EXPECT_TRUE(flights.shown.empty()) << "no gauge in the scene";
+    EXPECT_TRUE(log.Contains("the scene has no mutagen gauge"));
+
+    engine::GameObject* dialogObject = world.CreateGameObject("Objective");
+    ui.Register(*dialogObject->AddComponent<GaugeDialog>());
+    inNest.CollectWithUi("Mutagen", 7, {1.0F, 0.0F, 2.0F}, "combat", 1.0F, 0.5F, nullptr,
+                         ResourceCollectMethod::ZombieNestsStorage);
+    ASSERT_EQ(flights.shown.size(), 1U);
+    const SpriteFlightData& flight = flights.shown[0];
+    const auto mutagen = configs.service.GetResourceBaseConfig("Mutagen");
+    ASSERT_NE(mutagen, nullptr);
+    EXPECT_EQ(flight.spawnPosition, (engine::Vector3{300.0F, 200.0F, 0.0F}));
+    EXPECT_EQ(flight.targetPosition, (engine::Vector3{40.0F, 900.0F, 0.0F}));
+    EXPECT_EQ(flight.sprite, mutagen->sprite);
+    EXPECT_EQ(flight.solidAmount, 7);
+    EXPECT_EQ(flight.flightType, FlightType::FromWorld);
+    EXPECT_EQ(flight.spawnSound, mutagen->spawnSpriteSound);
+    EXPECT_EQ(flight.countSound, mutagen->countSoundSE);
+    EXPECT_FLOAT_EQ(flight.size, -1.0F);
+    EXPECT_FALSE(flight.hasSizeOverLifeTimeCurve);
+    EXPECT_EQ(nest.mutagen, 0);
+    RunDelays();
+    EXPECT_EQ(nest.mutagen, 10) << "both pickups are credited, flown or not";
+    test_support::DestroyAllObjects(world);
 }
 
 TEST_F(ResourceCollectingTest, ForceCollectMakesEveryWaitingCreditOnceAndEmptiesTheList) {

@@ -71,7 +71,7 @@ TEST_F(EquipmentDrops, ACommonPieceGlowsWhiteAndABetterOneInItsGradeColour) {
     }
 }
 
-TEST_F(EquipmentDrops, AMaterialDropShowsItsAmountAndAddsItAll) {
+TEST_F(EquipmentDrops, AMaterialDropShowsItsAmountAndTheCollectorCreditsItAll) {
     EquipmentLootDrop& drop = MakeEquipmentDrop();
     const auto metal = configs.service.GetResourceBaseConfig("Metal");
     ASSERT_NE(metal, nullptr);
@@ -80,7 +80,8 @@ TEST_F(EquipmentDrops, AMaterialDropShowsItsAmountAndAddsItAll) {
     EXPECT_EQ(drop.amountText->GetText(), "5");
     RunFor(1.1F);
     drop.OnTriggerEnter(PlayerCollider());
-    EXPECT_EQ(inventory.GetResource("Metal")->Amount(), 5);
+    EXPECT_EQ(collecting.grants, std::vector<std::string>{"now Metal 5 equipment_chest 0"})
+        << "credited through the collector";
     EXPECT_TRUE(inventory.items.empty());
 }
 

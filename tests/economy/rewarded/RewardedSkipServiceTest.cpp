@@ -7,11 +7,10 @@
 #include "config/records/ResourceConfigs.h"
 #include "economy/rewarded/RewardedSkipService.h"
 #include "foundation/contracts/liveops/IPremiumFacade.h"
-#include "foundation/contracts/platform/IVantrelWrapper.h"
-#include "foundation/contracts/platform/IWatchedAdsTrackService.h"
 #include "foundation/contracts/shop/RewardAdData.h"
 #include "persistence/records/Resource.h"
 #include "tests/config/ConfigTestSupport.h"
+#include "tests/economy/AdDoubles.h"
 #include "tests/economy/loot/LootFixture.h"
 
 namespace game {
@@ -26,34 +25,6 @@ public:
     bool vip = false;
     bool freeRewards = false;
     bool freeSkips = false;
-};
-
-// The SDK as the rewarded service uses it: whether an ad is ready, and the events sent.
-class Sdk final : public IVantrelWrapper {
-public:
-    bool Initialized() const override { return true; }
-    int GetServerTime() override { return 0; }
-    const VantrelInfo* GetVantrelInfo() const override { return nullptr; }
-    void LevelStart(int, const std::string&) override {}
-    void LevelComplete(int, const std::string&) override {}
-    void ShowGDPRPopup() override {}
-    bool RewardedAvailable(const std::string&) override { return adReady; }
-    void SendEvent(const std::string& name, const std::string& context) override {
-        events.push_back(name + " " + context);
-    }
-    bool adReady = false;
-    std::vector<std::string> events;
-};
-
-class Tracker final : public IWatchedAdsTrackService {
-public:
-    void ShowRewarded(const std::string& placement, std::function<void(bool)> done) override {
-        shown.push_back(placement);
-        pending = std::move(done);
-    }
-    void ResetWatchedAds(const std::string&) override {}
-    std::vector<std::string> shown;
-    std::function<void(bool)> pending;
 };
 
 class RewardedSkipServiceTest : public ::testing::Test {
@@ -75,8 +46,8 @@ protected:
     config_test::ServiceRig configs;
     loot_test::StockInventory inventory;
     Premium premium;
-    Sdk sdk;
-    Tracker tracker;
+    ad_test::Sdk sdk;
+    ad_test::Tracker tracker;
     RewardedSkipService service{inventory, configs.service, premium, sdk};
     RewardAdData ad{"AD_TEST", 3, {24}};
     std::vector<std::string> given;

@@ -16,6 +16,7 @@
 #include "tests/economy/EconomyTestDoubles.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/core/Button.h"
+#include "ui/hud/CounterTapDialogs.h"
 
 namespace game {
 namespace {
@@ -36,7 +37,7 @@ protected:
         shortageObject.AddComponent<engine::CanvasGroup>();
         shortage = shortageObject.AddComponent<NotEnoughGemsDialog>();
         shortage->missingAmount = NewText("Missing");
-        shortage->Construct(time);
+        shortage->Construct(time, screens);
         ui.Register(*shortage);
         shortageObject.SetActive(false);
         // Made outside the fixture's container, which binds none of the economy's services.
@@ -77,6 +78,7 @@ protected:
     Inventory inventory{saves, configs.service, analytics, currencyEvents, tool};
     test_support::FakeLocalization localization;
     test_support::FakeTimeService time;
+    CounterTapDialogs screens{DialogTypeId::Of<Dialog>(), DialogTypeId::Of<Dialog>()};
     BoosterUpgradeDialog* owner = nullptr;
     NotEnoughGemsDialog* shortage = nullptr;
     GetPerkBoostersWidget* widget = nullptr;

@@ -32,6 +32,7 @@ const std::vector<std::string> kBaseAndGameplaySet = {
     // services
     "ScreenshotService", "UIManager", "UiInfoService", "CurrencyFlight", "SceneSpriteFlight",
     "RewardDialogKind", "ItemAnimation", "UiFactory", "PauseDialogKinds", "CounterTapDialogs",
+    "MutagenFlightDialog",
     // gameplay services
     "PlayerFactory", "Scene", "WorldObjectsService", "PlayerTeleport", "PaidSkipDialogs",
     "ConverterFacade", "ResourceSupply", "TapAnimationService", "GameplayFade",

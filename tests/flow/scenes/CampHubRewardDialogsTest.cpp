@@ -14,13 +14,16 @@
 #include "economy/PendingEconomyServices.h"
 #include "economy/resources/IRewardService.h"
 #include "economy/ui/ResourceInfoDialog.h"
+#include "economy/ui/ResourcePileFloatingInfos.h"
 #include "economy/ui/RewardDialog.h"
 #include "economy/ui/ShortageDialog.h"
 #include "engine/di/Injectable.h"
 #include "engine/di/Instantiator.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scenefile/Template.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -34,10 +37,13 @@
 #include "foundation/scenes/Scene.h"
 #include "items/PendingItemsServices.h"
 #include "persistence/records/InventorySaveData.h"
+#include "persistence/records/Resource.h"
 #include "tests/flow/composition/SessionFixture.h"
 #include "tests/support/ToolLevelStub.h"
 #include "ui/core/Button.h"
+#include "ui/hud/HeaderDialog.h"
 #include "ui/hud/IItemAnimation.h"
+#include "world/destructibles/ResourcePile.h"
 #include "world/services/IWorldObjectsService.h"
 
 namespace game {
@@ -104,6 +110,11 @@ TEST_F(CampHubRewardDialogs, OneRewardDropsIntoTheBackpackAndATapClosesItOnce) {
     EXPECT_TRUE(reward->backpackAnimation->Showing());
     Tap();
     EXPECT_EQ(done, 1);
+    const HeaderDialog* header = SceneUi().GetDialog<HeaderDialog>();
+    ASSERT_NE(header, nullptr);
+    EXPECT_TRUE(engine::TweenManager::Current().IsTweening(
+        static_cast<const engine::Object*>(header->softCurrency->Icon())))
+        << "the header pops its currencies as the reward leaves";
     Run(2.0F);  // the backpack ends too, and closes nothing twice
     EXPECT_EQ(done, 1);
     EXPECT_FALSE(reward->IsActive());
@@ -272,6 +283,60 @@ TEST_F(CampHubRewardDialogs, TheShippedInformationListsTheCampsRealSources) {
     info->Setup("Metal");
     ASSERT_EQ(info->Sources().size(), 1U);
     EXPECT_EQ(info->Sources()[0]->name, "Scrap Car");
+}
+
+// A tapped resource cell of the inventory grid: the resource is seen, and so the cell's new
+// mark goes.
+TEST_F(CampHubRewardDialogs, TheInformationOverAGridSlotMarksItsResourceSeen) {
+    StartInHub();
+    engine::Task<ResourceInfoDialog*> loading = SceneUi().GetDialogAsync<ResourceInfoDialog>();
+    ASSERT_TRUE(session->RunUntil([&] { return loading.IsCompleted(); }, 120, kFrame));
+    ResourceInfoDialog* info = loading.Result();
+    ASSERT_NE(info, nullptr);
+    Resource* wood = Project<IInventory>().GetResource("Wood");
+    ASSERT_NE(wood, nullptr);
+    wood->SetIsNew(true);
+    engine::World& world = Project<ISceneService>().CurrentScene()->GetWorld();
+    auto* slot = world.CreateGameObject("Slot")->AddComponent<pending::InventoryGridSlot>();
+    slot->newItemAvailable = world.CreateGameObject("NewMark");
+    slot->Setup(*wood);
+    ASSERT_TRUE(slot->newItemAvailable->ActiveSelf());
+
+    info->Setup(*slot);
+    EXPECT_TRUE(info->IsActive());
+    EXPECT_FALSE(wood->IsNew());
+    EXPECT_FALSE(slot->newItemAvailable->ActiveSelf());
+    EXPECT_EQ(info->resourceNameText->GetText(), "Wood");
+}
+
+// The label the camp's floating-info pool holds, over a pile of 30 wood: the game has no
+// rewarded advertisement, so it shows its error and a tap asks nothing of the pile.
+TEST_F(CampHubRewardDialogs, ThePooledPileLabelShowsThePileAndThatNoAdIsReady) {
+    StartInHub();
+    engine::World& world = Project<ISceneService>().CurrentScene()->GetWorld();
+    ResourcePileFloatingInfos* label = nullptr;
+    for (engine::Scene* scene : world.LoadedScenes()) {
+        for (engine::GameObject* root : scene->RootObjects()) {
+            if (auto* found = root->GetComponentInChildren<ResourcePileFloatingInfos>(true)) {
+                label = found;
+            }
+        }
+    }
+    ASSERT_NE(label, nullptr) << "placed in the floating-info pool";
+    auto* pile = world.CreateGameObject("WoodPile")->AddComponent<ResourcePile>();
+    pile->resourceConfig = engine::AssetRef<ResourceConfig>(
+        "Wood", Project<IConfigsService>().GetResourceConfig("Wood"));
+    pile->resourceRewardAmount = 30;
+    label->gameObject()->SetActive(true);
+    label->Setup(*pile);
+    Run(0.2F);
+    EXPECT_EQ(label->rewardAmount->GetText(), "+30");
+    EXPECT_TRUE(label->errorInfo->ActiveInHierarchy());
+    EXPECT_FALSE(label->rewardInfo->ActiveSelf());
+    EXPECT_NEAR(label->canvasGroup->Alpha(), 1.0F, 1e-3F);
+    label->Detach();
+    Run(0.2F);
+    EXPECT_FALSE(label->gameObject()->ActiveSelf()) << "back in its pool";
 }
 
 TEST_F(CampHubRewardDialogs, AShortageDialogWaitsForTheServerTime) {
