@@ -10,8 +10,9 @@
 namespace engine {
 namespace {
 
+// Without the sum, so a large count read from a scene cannot overflow.
 int CeilDiv(int count, int per) {
-    return (count + per - 1) / per;
+    return count / per + (count % per != 0 ? 1 : 0);
 }
 
 }  // namespace

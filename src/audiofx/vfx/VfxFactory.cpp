@@ -18,7 +18,10 @@ engine::Task<void> VfxFactory::LoadResources() {
 
 engine::Task<Vfx*> VfxFactory::CreateMovieStudioBossCannonShotVfx(engine::Vector3 position,
                                                                   engine::Vector3 forward) {
-    Vfx* shot = co_await Take<Vfx>(std::string(Effects::MovieStudioBoss_CannonShot));
+    // Taken by reference, so the warmed-up copy and any shot that has switched itself off are
+    // reused instead of a new copy per shot.
+    Vfx* shot =
+        co_await Take<Vfx>(AssetReference(std::string(Effects::MovieStudioBoss_CannonShot)));
     if (shot != nullptr) {
         shot->transform()->SetPosition(position);
         shot->transform()->SetForward(forward);
@@ -27,13 +30,19 @@ engine::Task<Vfx*> VfxFactory::CreateMovieStudioBossCannonShotVfx(engine::Vector
 }
 
 void VfxFactory::PlayCannonShot(engine::Vector3 position, engine::Vector3 forward) {
-    PlayShot(position, forward).Forget();
+    PlayShot(lifetime_.Watch(), this, position, forward).Forget();
 }
 
-engine::Task<void> VfxFactory::PlayShot(engine::Vector3 position, engine::Vector3 forward) {
-    Vfx* shot = co_await CreateMovieStudioBossCannonShotVfx(position, forward);
-    if (ParticleController* effect = shot != nullptr ? shot->particleController.Get() : nullptr) {
+engine::Task<void> VfxFactory::PlayShot(engine::LifetimeWatch alive, VfxFactory* factory,
+                                        engine::Vector3 position, engine::Vector3 forward) {
+    Vfx* shot = co_await factory->CreateMovieStudioBossCannonShotVfx(position, forward);
+    if (alive.Expired() || shot == nullptr) {
+        co_return;
+    }
+    if (ParticleController* effect = shot->particleController.Get()) {
         effect->PlayUntilDisabled();
+    } else {
+        shot->gameObject()->SetActive(false);  // nothing would ever switch it off
     }
 }
 

@@ -6,6 +6,7 @@
 #include "assets/pools/AbstractPoolV2.h"
 #include "assets/pools/GeneralFactory.h"
 #include "audiofx/vfx/IVfxFactory.h"
+#include "engine/core/Lifetime.h"
 #include "engine/di/Declarations.h"
 #include "engine/di/Lifecycle.h"
 #include "foundation/contracts/audiofx/IBossShotVfx.h"
@@ -41,10 +42,13 @@ protected:
     engine::Task<void> LoadResources() override;
 
 private:
-    engine::Task<void> PlayShot(engine::Vector3 position, engine::Vector3 forward);
+    // Static: the shot's template may still be loading when the scene and this factory go.
+    static engine::Task<void> PlayShot(engine::LifetimeWatch alive, VfxFactory* factory,
+                                       engine::Vector3 position, engine::Vector3 forward);
 
     IAssets& assets_;
     GeneralFactory templates_;
+    engine::Lifetime lifetime_;
 };
 
 }  // namespace game

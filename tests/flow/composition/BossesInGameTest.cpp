@@ -283,6 +283,14 @@ TEST_F(BossesInGame, TheFightScenePlaysTheCannonShotWhereAndAsTheBossFaces) {
     const ParticleController* effect = shots[0]->particleController.Get();
     ASSERT_NE(effect, nullptr);
     EXPECT_TRUE(effect->gameObject()->ActiveInHierarchy());
+
+    // A shot that has switched itself off is the next shot: one copy however often it fires.
+    Run(3.0F);
+    ASSERT_FALSE(shots[0]->gameObject()->ActiveSelf());
+    reach->shots.PlayCannonShot(at, facing);
+    Run(0.1F);
+    EXPECT_EQ(session->World().FindObjectsOfType<Vfx>(true).size(), 1U);
+    EXPECT_TRUE(shots[0]->gameObject()->ActiveSelf());
     Stop();
 }
 

@@ -14,8 +14,9 @@ void ExpeditionLevelObjectiveWidget::Describe(engine::Schema<ExpeditionLevelObje
 }
 
 void ExpeditionLevelObjectiveWidget::Setup(std::string title, const SpriteAddress& icon, int amount,
-                                           const SpriteAddress& secondaryIcon, float secondaryScale,
-                                           bool isCompleted, bool shouldGlow) {
+                                           bool hasSecondary, const SpriteAddress& secondaryIcon,
+                                           float secondaryScale, bool isCompleted,
+                                           bool shouldGlow) {
     amount_ = amount;
     if (icon.empty()) {
         engine::log::Warning("[ExpeditionLevelObjectiveWidget] The line \"" + title +
@@ -23,9 +24,14 @@ void ExpeditionLevelObjectiveWidget::Setup(std::string title, const SpriteAddres
     } else {
         shownIcon_ = icon;
     }
-    shownSecondaryIcon_ = secondaryIcon;
+    if (hasSecondary && secondaryIcon.empty()) {
+        engine::log::Warning("[ExpeditionLevelObjectiveWidget] The line \"" + title +
+                             "\" has no second icon; it keeps its image");
+    } else {
+        shownSecondaryIcon_ = secondaryIcon;
+    }
     if (engine::GameObject* second = secondary.Get()) {
-        second->SetActive(!secondaryIcon.empty());
+        second->SetActive(hasSecondary);
         second->transform()->SetLocalScale({secondaryScale, secondaryScale, secondaryScale});
     }
     if (engine::GameObject* tick = completed.Get()) {

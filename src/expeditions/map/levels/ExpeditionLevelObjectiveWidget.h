@@ -24,8 +24,9 @@ public:
 
     static void Describe(engine::Schema<ExpeditionLevelObjectiveWidget>& s);
 
-    // The second icon shows only when given; a line without an icon keeps the one it had.
-    void Setup(std::string title, const SpriteAddress& icon, int amount,
+    // The second icon shows only on lines that have one; a missing icon or second icon keeps the
+    // image it had, logged.
+    void Setup(std::string title, const SpriteAddress& icon, int amount, bool hasSecondary,
                const SpriteAddress& secondaryIcon, float secondaryScale, bool isCompleted,
                bool shouldGlow);
     void AddAmount(int amount);

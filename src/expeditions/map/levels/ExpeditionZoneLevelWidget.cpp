@@ -217,7 +217,8 @@ engine::Task<void> ExpeditionZoneLevelWidget::AddObjectiveLines() {
             co_return;
         }
         widget->Setup(localization_->GetLocalizedString(line.titleKey), line.icon, line.amount,
-                      line.secondaryIcon, line.secondaryScale, line.completed, line.glow);
+                      line.HasSecondaryIcon(), line.secondaryIcon, line.secondaryScale,
+                      line.completed, line.glow);
         lines_.emplace_back(widget);
     }
 }

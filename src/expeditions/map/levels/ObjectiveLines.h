@@ -30,6 +30,8 @@ struct ObjectiveLine {
     SpriteAddress icon;
     SpriteAddress secondaryIcon;
     float secondaryScale = 1.0F;
+
+    bool HasSecondaryIcon() const { return kind == Kind::Kill || kind == Kind::Chests; }
 };
 
 struct ObjectiveLineFacts {
