@@ -11,12 +11,13 @@ void PurchaseConfirmationDialog::Setup(Done onDone) {
 
 void PurchaseConfirmationDialog::PurchaseClicked(PurchaseResult result) {
     OnPurchase.Raise(result);
-    // Taken out first, so a callback that sets up the next purchase keeps its own.
+    // Taken out and closed first, so a callback that sets up the next purchase keeps its own
+    // callback and its dialog open.
     Done done = std::exchange(onDone_, nullptr);
+    Close();
     if (done) {
         done(result);
     }
-    Close();
 }
 
 }  // namespace game

@@ -91,7 +91,9 @@ void ResourceCollecting::CollectWithUi(const std::string& key, int amount,
         }
         case ResourceCollectMethod::ZombieNestsStorage:
             CollectWithDelay(kMutagenDelay, key, amount, source, method);
-            FlyMutagen(*ui, key, amount, from);
+            if (nest_ != nullptr) {  // without a nest nothing is credited, so nothing flies
+                FlyMutagen(*ui, key, amount, from);
+            }
             return;
     }
     ThrowNotImplemented(method);
@@ -110,7 +112,7 @@ void ResourceCollecting::FlyMutagen(const IUIManager& ui, const std::string& key
                            (gauge == nullptr    ? "mutagen gauge"
                             : config == nullptr ? "configuration of the resource"
                                                 : "sprite flight") +
-                           "; they are credited all the same");
+                           "; they are credited without the flight");
         return;
     }
     SpriteFlightData::Shape shape;

@@ -58,6 +58,7 @@ void ResourcePileFloatingInfos::Construct(IConfigsService& configsService,
 }
 
 void ResourcePileFloatingInfos::Setup(ResourcePile& resourcePile) {
+    EndRequest();
     attachedParent_ = &resourcePile;
     if (engine::Text* amount = rewardAmount.Get()) {
         amount->SetText(PlusAmount(resourcePile.resourceRewardAmount));
@@ -121,15 +122,25 @@ void ResourcePileFloatingInfos::WatchAdvertisement() {
         return;
     }
     watching_ = true;
-    watchedAds_->ShowRewarded(ResourcePile::kRewardedPlacement,
-                              [self = engine::Ref<ResourcePileFloatingInfos>(this)](bool watched) {
-                                  if (ResourcePileFloatingInfos* label = self.Get()) {
-                                      label->TakeResult(watched);
-                                  }
-                              });
+    const int request = ++request_;
+    watchedAds_->ShowRewarded(
+        ResourcePile::kRewardedPlacement,
+        [self = engine::Ref<ResourcePileFloatingInfos>(this), request](bool watched) {
+            if (ResourcePileFloatingInfos* label = self.Get()) {
+                label->TakeResult(request, watched);
+            }
+        });
 }
 
-void ResourcePileFloatingInfos::TakeResult(bool watched) {
+void ResourcePileFloatingInfos::EndRequest() {
+    ++request_;
+    watching_ = false;
+}
+
+void ResourcePileFloatingInfos::TakeResult(int request, bool watched) {
+    if (request != request_) {
+        return;
+    }
     watching_ = false;
     ResourcePile* pile = attachedParent_.Get();
     if (!watched || pile == nullptr) {
@@ -140,6 +151,7 @@ void ResourcePileFloatingInfos::TakeResult(bool watched) {
 }
 
 void ResourcePileFloatingInfos::Detach() {
+    EndRequest();
     attachedParent_ = nullptr;
     detachTween_.Kill();
     engine::CanvasGroup* group = canvasGroup.Get();

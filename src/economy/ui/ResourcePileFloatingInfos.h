@@ -60,7 +60,9 @@ protected:
 private:
     void SetupAdvertisement();
     void WatchAdvertisement();
-    void TakeResult(bool watched);
+    void TakeResult(int request, bool watched);
+    // A new pile or a detach ends the request before it: its late answer rewards nothing.
+    void EndRequest();
 
     IConfigsService* configsService_ = nullptr;
     IWatchedAdsTrackService* watchedAds_ = nullptr;
@@ -68,6 +70,7 @@ private:
     engine::Ref<ResourcePile> attachedParent_;
     engine::Tween detachTween_;
     bool watching_ = false;
+    int request_ = 0;
 };
 
 }  // namespace game

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/math/Mathf.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
+#include "items/tracker/CollectedResources.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 
 namespace game {
@@ -25,13 +25,7 @@ void ExpeditionCollectingStrategy::OnResourceCounted(const std::string& key, int
     if (!run) {
         return;
     }
-    auto entry = std::ranges::find_if(run->collectedResources,
-                                      [&](const ResourceInfo& info) { return info.Key == key; });
-    if (entry == run->collectedResources.end()) {
-        run->collectedResources.emplace_back(key, amount, false);
-    } else {
-        entry->Amount = engine::Mathf::SaturatingAdd(entry->Amount, amount);
-    }
+    AddCollectedResource(run->collectedResources, key, amount);
 }
 
 void ExpeditionCollectingStrategy::OnEquipmentCounted(const Equipment& equipment) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/math/Mathf.h"
+#include "items/tracker/CollectedResources.h"
 #include "nests/IZombieNestsCoreFacade.h"
 #include "persistence/records/ZombieNestsData.h"
 
@@ -24,13 +24,7 @@ void ZombieNestsCollectingStrategy::OnResourceCounted(const std::string& key, in
     if (!nest) {
         return;
     }
-    auto entry = std::ranges::find_if(nest->collectedResources,
-                                      [&](const ResourceInfo& info) { return info.Key == key; });
-    if (entry == nest->collectedResources.end()) {
-        nest->collectedResources.emplace_back(key, amount, false);
-    } else {
-        entry->Amount = engine::Mathf::SaturatingAdd(entry->Amount, amount);
-    }
+    AddCollectedResource(nest->collectedResources, key, amount);
 }
 
 }  // namespace game

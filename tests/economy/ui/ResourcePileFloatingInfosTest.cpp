@@ -158,5 +158,32 @@ TEST_F(ResourcePileFloatingInfosTest, DetachingFadesItOutIntoItsPoolAndATapThenA
     EXPECT_FALSE(label->gameObject()->ActiveSelf());
 }
 
+// An answer that comes after the label moved on to another pile rewards neither, and the new
+// pile can ask at once.
+TEST_F(ResourcePileFloatingInfosTest, ALateAnswerForTheLastPileRewardsNothing) {
+    sdk.adReady = true;
+    label->Setup(*pile);
+    Run(0.1F);
+    PressOnLabel();
+    ASSERT_EQ(tracker.shown.size(), 1U);
+    auto lateAnswer = std::move(tracker.pending);
+
+    engine::GameObject* otherObject = world.CreateGameObject("OtherPile");
+    auto* other = otherObject->AddComponent<CountingPile>();
+    other->resourceConfig = pile->resourceConfig;
+    other->floatingInfoOrigin = pile->floatingInfoOrigin;
+    label->Setup(*other);
+    Run(0.1F);
+    lateAnswer(true);
+    EXPECT_EQ(pile->finished, 0);
+    EXPECT_EQ(other->finished, 0);
+    EXPECT_EQ(watched, 0);
+
+    PressOnLabel();
+    ASSERT_EQ(tracker.shown.size(), 2U) << "the new pile is not blocked by the old request";
+    tracker.pending(true);
+    EXPECT_EQ(other->finished, 1);
+}
+
 }  // namespace
 }  // namespace game

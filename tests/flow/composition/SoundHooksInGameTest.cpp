@@ -232,6 +232,27 @@ TEST_F(SoundHooksInGame, ThePurchaseConfirmationSoundsEveryResultAndEachGoesToIt
     EXPECT_EQ(successes[0].mode, engine::SoundMode::Flat);
 }
 
+// A purchase whose answer sets up the next one leaves that one open and waiting for its own.
+TEST_F(SoundHooksInGame, APurchaseSetUpFromTheLastOnesAnswerStaysOpen) {
+    ASSERT_NO_FATAL_FAILURE(EnterHub());
+    auto* purchase = SceneUi().GetDialog<PurchaseConfirmationDialog>();
+    ASSERT_NE(purchase, nullptr);
+    std::vector<int> done;
+    purchase->Setup([&done, purchase](PurchaseResult) {
+        done.push_back(1);
+        purchase->Setup([&done](PurchaseResult) { done.push_back(2); });
+    });
+    Run(0.5F);
+    purchase->PurchaseClicked(PurchaseResult::Success);
+    Run(0.5F);
+    EXPECT_TRUE(purchase->IsActive());
+    EXPECT_EQ(done, std::vector<int>{1});
+    purchase->PurchaseClicked(PurchaseResult::Success);
+    Run(0.5F);
+    EXPECT_FALSE(purchase->IsActive());
+    EXPECT_EQ(done, (std::vector<int>{1, 2}));
+}
+
 // The camp's map sounds each zoom step flat.
 TEST_F(SoundHooksInGame, TheCampMapSoundsItsZoom) {
     ASSERT_NO_FATAL_FAILURE(EnterHub());
