@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "persistence/records/ExpeditionsSaveData.h"
@@ -62,42 +61,14 @@ void StoreBossPlayer(const SaveFolder& save) {
     save.StoreRecord(inventory);
 }
 
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// The shipped data with the boss feature unlocked: its unlock requirements are not modelled
-// yet, so the shipped game keeps it locked.
-std::filesystem::path DataWithBossesUnlocked(const SaveFolder& save) {
-    const std::filesystem::path data = save.CopyOfData();
-    std::ofstream(data / "configs" / "unlocks" / "UnlockBosses.json") << "{\n  \"typeId\": 5\n}\n";
-    const std::filesystem::path catalogPath = data / "catalog.json";
-    std::string catalog = ReadText(catalogPath);
-    const std::string entry =
-        "  {\"address\": \"Unlock Bosses\", \"guid\": \"e3315a89-430c-4a66-b071-a494ba40aa4e\", "
-        "\"type\": \"FeatureUnlockConfig\", \"path\": \"configs/unlocks/UnlockBosses.json\", "
-        "\"labels\": [\"unlocks\"]},\n";
-    catalog.insert(catalog.find('\n') + 1, entry);
-    std::ofstream(catalogPath) << catalog;
-    const std::filesystem::path groupsPath = data / "configs" / "AssetCollectionConfig.json";
-    std::string groups = ReadText(groupsPath);
-    const std::string listed = "\"Unlock Expeditions\",";
-    groups.insert(groups.find(listed) + listed.size(), " \"Unlock Bosses\",");
-    std::ofstream(groupsPath) << groups;
-    return data;
-}
-
 // The first map opening grants two tokens and introduces the boss; the boss card, the
 // difficulty dialog and its enter button pay 5 gas and a token and load the hotel arena. The
 // grant is made once: the next run's map grants nothing.
 TEST(BossEntryRun, TheMapGrantsTokensOnceAndTheBossDialogPaysAndLoadsTheFight) {
     SaveFolder save;
     StoreBossPlayer(save);
-    const std::filesystem::path data = DataWithBossesUnlocked(save);
 
-    const RunResult run = RunAshcamp(save, kFrames, data, kScript);
-    std::ofstream("/tmp/bossrun.log") << run.log << run.summary;  // DEBUG
+    const RunResult run = RunAshcamp(save, kFrames, {}, kScript);
 
     ASSERT_EQ(run.exitCode, 0) << run.log;
     EXPECT_EQ(run.taps.size(), 4U) << run.log;
@@ -119,7 +90,7 @@ TEST(BossEntryRun, TheMapGrantsTokensOnceAndTheBossDialogPaysAndLoadsTheFight) {
     save.StoreRecord(inCamp);
     const std::filesystem::path mapOnly = save.Path() / "map.input";
     std::ofstream(mapOnly) << "200 tap UI/Dialogs/GameplayDialog/ExpeditionMapButton\n";
-    const RunResult again = RunAshcamp(save, 300, data, mapOnly);
+    const RunResult again = RunAshcamp(save, 300, {}, mapOnly);
     ASSERT_EQ(again.exitCode, 0) << again.log;
     EXPECT_THAT(again.summary, HasSubstr("scene CampHub")) << again.summary;
     EXPECT_THAT(again.log, Not(HasSubstr("tap: no active UI element"))) << again.log;
@@ -132,18 +103,17 @@ TEST(BossEntryRun, TheMapGrantsTokensOnceAndTheBossDialogPaysAndLoadsTheFight) {
 TEST(BossEntryRun, AnInterruptedIntroductionReplaysWithoutASecondGrant) {
     SaveFolder save;
     StoreBossPlayer(save);
-    const std::filesystem::path data = DataWithBossesUnlocked(save);
     const std::filesystem::path mapOnly = save.Path() / "map.input";
     std::ofstream(mapOnly) << "200 tap UI/Dialogs/GameplayDialog/ExpeditionMapButton\n";
 
-    const RunResult cut = RunAshcamp(save, 230, data, mapOnly);
+    const RunResult cut = RunAshcamp(save, 230, {}, mapOnly);
     ASSERT_EQ(cut.exitCode, 0) << cut.log;
     EXPECT_EQ(Held(save.StoredRecord<game::InventorySaveData>(), "BossToken"), 2);
     const auto granted = save.StoredRecord<game::GameSaveDataV2>().completedCheckpoints;
     EXPECT_THAT(granted, Contains("FIRST_BOSS_TOKENS_GRANTED"));
     EXPECT_THAT(granted, Not(Contains("FIRST_BOSS_OPEN")));
 
-    const RunResult replay = RunAshcamp(save, 500, data, mapOnly);
+    const RunResult replay = RunAshcamp(save, 500, {}, mapOnly);
     ASSERT_EQ(replay.exitCode, 0) << replay.log;
     EXPECT_EQ(Held(save.StoredRecord<game::InventorySaveData>(), "BossToken"), 2);
     EXPECT_THAT(save.StoredRecord<game::GameSaveDataV2>().completedCheckpoints,
