@@ -191,7 +191,7 @@ TEST_F(BossDifficultyInGame, ThePreselectionIsTheHighestDifficultyBelowThePlayer
         ASSERT_NE(guaranteed.CoinsTile(), nullptr);
         EXPECT_EQ(guaranteed.CoinsTile()->Amount(), c.coins);
         EXPECT_EQ(guaranteed.itemFindText->GetText(), c.itemFind);
-        EXPECT_EQ(guaranteed.FixedTiles(), 1U) << "the shipped table's equipment";
+        EXPECT_EQ(guaranteed.FixedTiles(), 2U) << "the shipped table's dog tag and equipment";
 
         dialog.HandleDifficultyIndexChange(2);
         session->RunUntil([] { return false; }, 10, 1.0F / 60.0F);
@@ -200,7 +200,7 @@ TEST_F(BossDifficultyInGame, ThePreselectionIsTheHighestDifficultyBelowThePlayer
                   "<color=red>" + std::to_string(c.power) + "</color> / 1292");
         EXPECT_EQ(limited.ResourceTiles().size(), 2U);
         EXPECT_EQ(limited.EquipmentTiles().size(), 1U);
-        EXPECT_EQ(guaranteed.FixedTiles(), 1U) << "only the coins follow the difficulty";
+        EXPECT_EQ(guaranteed.FixedTiles(), 2U) << "only the coins follow the difficulty";
         ASSERT_NE(guaranteed.CoinsTile(), nullptr);
         EXPECT_GT(guaranteed.CoinsTile()->Amount(), 3160);
         EXPECT_EQ(guaranteed.CoinsTile()->transform()->SiblingIndex(), 0);
