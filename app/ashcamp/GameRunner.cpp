@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/loop/RealTimeDriver.h"
@@ -59,8 +60,15 @@ GameRunner::~GameRunner() {
 bool GameRunner::StartServer() {
     auto& maker = server_.AddModule<localserver::MakerConfigRoutes>();
     maker.SetAppToken(appToken_);
-    maker.SetDocument(kGameId, kAppVersion,
-                      game::ShippedGameConfigDocument(commandLine_.dataFolder));
+    // A configuration document kept in the save folder, as the maker's server keeps its files,
+    // is served in place of the shipped one: a run can be given remote values that way.
+    const std::filesystem::path kept =
+        commandLine_.saveFolder / "maker" /
+        (std::string("GameConfig_") + kGameId + "_" + kAppVersion + ".json");
+    if (!std::filesystem::exists(kept)) {
+        maker.SetDocument(kGameId, kAppVersion,
+                          game::ShippedGameConfigDocument(commandLine_.dataFolder));
+    }
     localserver::GameBackendOptions backend;
     backend.serverKey = backendKey_;
     backend.googleSecret = playGamesSecret_;

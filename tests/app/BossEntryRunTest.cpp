@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "flow/composition/ShippedGameConfig.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/InventorySaveData.h"
@@ -22,7 +27,7 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 constexpr const char* kGarageDoorObjective = "9a70fb47-9290-4312-b302-65202970b5a4";
-constexpr int kFrames = 1300;
+constexpr int kFrames = 3300;
 const std::filesystem::path kScript = ASHCAMP_SOURCE_DIR "/tests/app/scripts/BossEntry.input";
 
 int Held(const game::InventorySaveData& inventory, const std::string& key) {
@@ -34,8 +39,9 @@ int Held(const game::InventorySaveData& inventory, const std::string& key) {
     return 0;
 }
 
-// Past the garage door, the first zone's three levels done, 10 gas, and two blue attack
-// trinkets: 1000 combat power, enough for the hotel boss's first difficulty (828).
+// Past the garage door, the first zone's three levels done, 10 gas, and trinkets for 110 attack
+// and 250 health: 940 combat power, the hotel boss's first difficulty (828) and not its second
+// (1036).
 void StoreBossPlayer(const SaveFolder& save) {
     game::GameSaveDataV2 player = HubPlayer();
     player.mapsData[game::MapType::CampHub].completedObjectives.push_back(kGarageDoorObjective);
@@ -53,78 +59,89 @@ void StoreBossPlayer(const SaveFolder& save) {
     save.StoreRecord(expeditions);
     game::InventorySaveData inventory;
     inventory.collectedResources.emplace_back("Gas", 10, false);
-    for (const game::TrinketType type : {game::TrinketType::Compass, game::TrinketType::Rope}) {
+    for (const auto& [type, rarity] :
+         {std::pair{game::TrinketType::Compass, game::TrinketsRarity::Blue},
+          std::pair{game::TrinketType::Medkit, game::TrinketsRarity::Green_1},
+          std::pair{game::TrinketType::Snack, game::TrinketsRarity::Green}}) {
         game::TrinketData trinket;
         trinket.type = type;
-        trinket.rarity = game::TrinketsRarity::Blue;
+        trinket.rarity = rarity;
         inventory.trinkets.push_back(trinket);
     }
     save.StoreRecord(inventory);
 }
 
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), {}};
+// The local server's configuration document with every boss's limited reward dropping.
+void StoreSureLimitedRewards(const SaveFolder& save) {
+    nlohmann::json document =
+        nlohmann::json::parse(game::ShippedGameConfigDocument(ASHCAMP_SOURCE_DIR "/data"));
+    document["game_config"]["bossesBalance"]["limitedRewardDropChance"] = 1;
+    const std::filesystem::path folder = save.Path() / "maker";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / (std::string("GameConfig_") + game::kShippedGameId + "_" +
+                            game::kShippedAppVersion + ".json"))
+        << document.dump();
 }
 
-// The shipped data with the boss feature unlocked: its unlock requirements are not modelled
-// yet, so the shipped game keeps it locked.
-std::filesystem::path DataWithBossesUnlocked(const SaveFolder& save) {
-    const std::filesystem::path data = save.CopyOfData();
-    std::ofstream(data / "configs" / "unlocks" / "UnlockBosses.json") << "{\n  \"typeId\": 5\n}\n";
-    const std::filesystem::path catalogPath = data / "catalog.json";
-    std::string catalog = ReadText(catalogPath);
-    const std::string entry =
-        "  {\"address\": \"Unlock Bosses\", \"guid\": \"e3315a89-430c-4a66-b071-a494ba40aa4e\", "
-        "\"type\": \"FeatureUnlockConfig\", \"path\": \"configs/unlocks/UnlockBosses.json\", "
-        "\"labels\": [\"unlocks\"]},\n";
-    catalog.insert(catalog.find('\n') + 1, entry);
-    std::ofstream(catalogPath) << catalog;
-    const std::filesystem::path groupsPath = data / "configs" / "AssetCollectionConfig.json";
-    std::string groups = ReadText(groupsPath);
-    const std::string listed = "\"Unlock Expeditions\",";
-    groups.insert(groups.find(listed) + listed.size(), " \"Unlock Bosses\",");
-    std::ofstream(groupsPath) << groups;
-    return data;
+int HotelBossKills(const game::ExpeditionsSaveData& expeditions) {
+    for (const game::BossStatistics& boss : expeditions.bossStatistics) {
+        if (boss.enemyType == game::EnemyType::HotelBoss) {
+            return boss.killsCount;
+        }
+    }
+    return 0;
 }
 
 // The first map opening grants two tokens and introduces the boss; the boss card, the
 // difficulty dialog and its enter button pay 5 gas and a token and load the hotel arena. The
-// grant is made once: the next run's map grants nothing.
-TEST(BossEntryRun, TheMapGrantsTokensOnceAndTheBossDialogPaysAndLoadsTheFight) {
+// stick walks the player into the trigger and keeps it out of the boss's reach while it fires;
+// the boss falls, its guaranteed and limited rewards are credited and the result's leave goes
+// home. The grant is made once: the next run's map grants nothing and the rewards stay.
+TEST(BossEntryRun, FromTheMapThroughTheHotelBossFightAndHomeWithItsRewards) {
     SaveFolder save;
     StoreBossPlayer(save);
-    const std::filesystem::path data = DataWithBossesUnlocked(save);
+    StoreSureLimitedRewards(save);
 
-    const RunResult run = RunAshcamp(save, kFrames, data, kScript);
-    std::ofstream("/tmp/bossrun.log") << run.log << run.summary;  // DEBUG
+    const RunResult run = RunAshcamp(save, kFrames, {}, kScript);
 
     ASSERT_EQ(run.exitCode, 0) << run.log;
-    EXPECT_EQ(run.taps.size(), 4U) << run.log;
+    EXPECT_EQ(run.taps.size(), 5U) << run.log;
     EXPECT_THAT(run.log, Not(HasSubstr("tap: no active UI element"))) << run.log;
     EXPECT_THAT(run.log, Not(HasSubstr("OpenLowCombatPowerDialog"))) << run.log;
-    EXPECT_THAT(run.states, Contains("BuildBossFightState")) << run.log;
-    EXPECT_THAT(run.summary, HasSubstr("scene Expedition, state BossFightState")) << run.summary;
-    const game::InventorySaveData inventory = save.StoredRecord<game::InventorySaveData>();
-    EXPECT_EQ(Held(inventory, "Gas"), 5);
-    EXPECT_EQ(Held(inventory, "BossToken"), 1);
+    const auto fight = std::ranges::find(run.states, "BossFightState");
+    ASSERT_NE(fight, run.states.end()) << run.log;
+    EXPECT_EQ(*std::prev(fight), "BuildBossFightState");
+    EXPECT_THAT(std::vector<std::string>(fight, run.states.end()), Contains("HarvestingState"))
+        << "home after the fight";
+    EXPECT_THAT(run.summary, HasSubstr("scene CampHub, state HarvestingState")) << run.summary;
 
+    const auto expectRewardsKept = [&save] {
+        const auto expeditions = save.StoredRecord<game::ExpeditionsSaveData>();
+        EXPECT_EQ(HotelBossKills(expeditions), 1);
+        ASSERT_EQ(expeditions.grantedLimitedRewards.size(), 1U);
+        const game::GrantedLimitedRewards& granted = expeditions.grantedLimitedRewards[0];
+        EXPECT_EQ(granted.enemyType, game::EnemyType::HotelBoss);
+        ASSERT_EQ(granted.grantedResources.size(), 1U);
+        EXPECT_EQ(granted.grantedResources[0].key, "PerkBooster");
+        const auto inventory = save.StoredRecord<game::InventorySaveData>();
+        EXPECT_EQ(Held(inventory, "PerkBooster"), 1);
+        EXPECT_GE(Held(inventory, "currency_coins"), 3145) << "the boss's guaranteed coins";
+        EXPECT_EQ(Held(inventory, "Gas"), 5);
+        EXPECT_EQ(Held(inventory, "BossToken"), 1);
+    };
+    expectRewardsKept();
     const game::GameSaveDataV2 player = save.StoredRecord<game::GameSaveDataV2>();
     EXPECT_THAT(player.completedCheckpoints, Contains("FIRST_BOSS_OPEN"));
     EXPECT_THAT(player.completedCheckpoints, Contains("FIRST_BOSS_TOKENS_GRANTED"));
 
-    // Back in the camp, the map opens again: it grants nothing.
-    game::GameSaveDataV2 inCamp = player;
-    inCamp.currentHub = game::MapType::CampHub;
-    save.StoreRecord(inCamp);
+    // In the camp again, the map opens: it grants nothing.
     const std::filesystem::path mapOnly = save.Path() / "map.input";
     std::ofstream(mapOnly) << "200 tap UI/Dialogs/GameplayDialog/ExpeditionMapButton\n";
-    const RunResult again = RunAshcamp(save, 300, data, mapOnly);
+    const RunResult again = RunAshcamp(save, 300, {}, mapOnly);
     ASSERT_EQ(again.exitCode, 0) << again.log;
     EXPECT_THAT(again.summary, HasSubstr("scene CampHub")) << again.summary;
     EXPECT_THAT(again.log, Not(HasSubstr("tap: no active UI element"))) << again.log;
-    EXPECT_EQ(Held(save.StoredRecord<game::InventorySaveData>(), "BossToken"), 1)
-        << "no second grant";
+    expectRewardsKept();
 }
 
 // A run that ends during the introduction keeps the grant; the next opening replays the
@@ -132,18 +149,17 @@ TEST(BossEntryRun, TheMapGrantsTokensOnceAndTheBossDialogPaysAndLoadsTheFight) {
 TEST(BossEntryRun, AnInterruptedIntroductionReplaysWithoutASecondGrant) {
     SaveFolder save;
     StoreBossPlayer(save);
-    const std::filesystem::path data = DataWithBossesUnlocked(save);
     const std::filesystem::path mapOnly = save.Path() / "map.input";
     std::ofstream(mapOnly) << "200 tap UI/Dialogs/GameplayDialog/ExpeditionMapButton\n";
 
-    const RunResult cut = RunAshcamp(save, 230, data, mapOnly);
+    const RunResult cut = RunAshcamp(save, 230, {}, mapOnly);
     ASSERT_EQ(cut.exitCode, 0) << cut.log;
     EXPECT_EQ(Held(save.StoredRecord<game::InventorySaveData>(), "BossToken"), 2);
     const auto granted = save.StoredRecord<game::GameSaveDataV2>().completedCheckpoints;
     EXPECT_THAT(granted, Contains("FIRST_BOSS_TOKENS_GRANTED"));
     EXPECT_THAT(granted, Not(Contains("FIRST_BOSS_OPEN")));
 
-    const RunResult replay = RunAshcamp(save, 500, data, mapOnly);
+    const RunResult replay = RunAshcamp(save, 500, {}, mapOnly);
     ASSERT_EQ(replay.exitCode, 0) << replay.log;
     EXPECT_EQ(Held(save.StoredRecord<game::InventorySaveData>(), "BossToken"), 2);
     EXPECT_THAT(save.StoredRecord<game::GameSaveDataV2>().completedCheckpoints,

@@ -41,9 +41,9 @@ TEST_F(ConfigsLookupTest, KeyedLookupsFindTheirConfigAndLogTheIdentifierOnAMiss)
         {[&] { return service_.GetPieceGatherConfig(PieceGatherTypeId::AirportMap) != nullptr; },
          [&] { return !service_.GetPieceGatherConfig(PieceGatherTypeId::Unknown); },
          "Piece gather config for Unknown was not found"},
-        {[&] { return service_.GetFeatureUnlockConfig(FeatureTypeId::Scavengers) != nullptr; },
-         [&] { return !service_.GetFeatureUnlockConfig(FeatureTypeId::Bosses); },
-         "FeatureUnlock config for id Bosses was not found"},
+        {[&] { return service_.GetFeatureUnlockConfig(FeatureTypeId::Bosses) != nullptr; },
+         [&] { return !service_.GetFeatureUnlockConfig(FeatureTypeId::ZombieNests); },
+         "FeatureUnlock config for id ZombieNests was not found"},
         {[&] {
              return service_.GetRaceEventPlaceRewardConfig(RaceEventPlaceTypeId::Fourth)->name ==
                     "Race Place Fourth";

@@ -224,10 +224,38 @@ TEST_F(BossDifficultyInGame, ThePreselectionIsTheHighestDifficultyBelowThePlayer
     }
 }
 
-// The shipped game keeps the boss feature locked: the map's counter hides and grants nothing.
+// The same camp over a copy of the shipped data without the boss feature's unlock.
+class BossesLockedInGame : public BossDifficultyInGame {
+protected:
+    BossesLockedInGame() {
+        data = folder.string() + "-data";
+        std::filesystem::remove_all(data);
+        std::filesystem::copy(ASHCAMP_SOURCE_DIR "/data", data,
+                              std::filesystem::copy_options::recursive);
+        Remove(data / "catalog.json", "  {\"address\": \"Unlock Bosses\"", "\n");
+        Remove(data / "configs" / "AssetCollectionConfig.json", ",\n        \"Unlock Bosses\"", "");
+    }
+    ~BossesLockedInGame() override {
+        Stop();
+        std::filesystem::remove_all(data);
+    }
+    // Cuts the text from `start` through the next `end` out of the file.
+    static void Remove(const std::filesystem::path& file, const std::string& start,
+                       const std::string& end) {
+        std::ifstream in(file);
+        std::string content{std::istreambuf_iterator<char>(in), {}};
+        const std::size_t from = content.find(start);
+        ASSERT_NE(from, std::string::npos) << start << " in " << file;
+        const std::size_t to = content.find(end, from + start.size());
+        content.erase(from, to - from + end.size());
+        std::ofstream(file) << content;
+    }
+};
+
+// Without the boss feature's unlock the map's counter hides and grants nothing.
 // The selector stays transparent and untouchable until the second zone is complete, then
 // shows the hotel boss, the last of its strip, at minus half its width.
-TEST_F(BossDifficultyInGame, TheMapHidesTheLockedCounterAndShowsTheSelectorAfterTheSecondZone) {
+TEST_F(BossesLockedInGame, TheMapHidesTheLockedCounterAndShowsTheSelectorAfterTheSecondZone) {
     BootWith(TrinketsRarity::None, {ExpeditionZoneName::VacationDistrict});
     ExpeditionMapDialog& map = OpenMap();
     EXPECT_FALSE(On<ExpeditionBossTokensWidget>(map).gameObject()->ActiveSelf());
@@ -302,34 +330,8 @@ TEST_F(BossDifficultyInGame, TheBossCardShowsDropInformationAndIsNewOnce) {
     Stop();
 }
 
-// The same camp over a copy of the shipped data in which the boss feature is unlocked.
-class BossTokensInGame : public BossDifficultyInGame {
-protected:
-    BossTokensInGame() {
-        data = folder.string() + "-data";
-        std::filesystem::remove_all(data);
-        std::filesystem::copy(ASHCAMP_SOURCE_DIR "/data", data,
-                              std::filesystem::copy_options::recursive);
-        std::ofstream(data / "configs" / "unlocks" / "UnlockBosses.json") << "{\"typeId\": 5}\n";
-        Insert(data / "catalog.json", "{\"assets\": [\n",
-               "  {\"address\": \"Unlock Bosses\", \"guid\": "
-               "\"e3315a89-430c-4a66-b071-a494ba40aa4e\", \"type\": \"FeatureUnlockConfig\", "
-               "\"path\": \"configs/unlocks/UnlockBosses.json\", \"labels\": [\"unlocks\"]},\n");
-        Insert(data / "configs" / "AssetCollectionConfig.json", "\"Unlock Expeditions\",",
-               " \"Unlock Bosses\",");
-    }
-    ~BossTokensInGame() override {
-        Stop();
-        std::filesystem::remove_all(data);
-    }
-    static void Insert(const std::filesystem::path& file, const std::string& after,
-                       const std::string& text) {
-        std::ifstream in(file);
-        std::string content{std::istreambuf_iterator<char>(in), {}};
-        content.insert(content.find(after) + after.size(), text);
-        std::ofstream(file) << content;
-    }
-};
+// The boss feature is unlocked in the shipped data: the map's token counter runs.
+class BossTokensInGame : public BossDifficultyInGame {};
 
 // The first opening grants the limit and blocks touches until the first zone's node opens; the
 // counter then follows the tokens: below the limit with the time to the next one.
