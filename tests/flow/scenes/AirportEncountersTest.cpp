@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/pools/GameObjectPool.h"
 #include "audiofx/tweening/BaseTapAnimationWidget.h"
 #include "audiofx/tweening/TapAnimationDialog.h"
 #include "audiofx/tweening/TapAnimationSequence.h"
@@ -33,6 +34,8 @@
 #include "persistence/save/SaveDataRegistry.h"
 #include "tests/flow/scenes/HubStage.h"
 #include "ui/core/Button.h"
+#include "ui/dialogs/InfoText.h"
+#include "ui/dialogs/InformationalDialog.h"
 #include "ui/input/IInputService.h"
 
 namespace game {
@@ -316,6 +319,12 @@ TEST_F(AirportEncounters, TappingTheGateToItsTargetBreaksItOffAndLetsTheZombieLo
     }
     ASSERT_TRUE(gate->IsCompleted()) << "the taps reach the gate's target";
     EXPECT_LT(reached, 0.6F) << "not before the target";
+    InformationalDialog* messages = SceneUi().GetDialog<InformationalDialog>();
+    ASSERT_NE(messages, nullptr) << "placed in the fixture";
+    const std::vector<InfoText*> shown =
+        messages->infoTextPool->gameObject()->GetComponentsInChildren<InfoText>(false);
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_EQ(shown[0]->text->GetText(), "Interrupted!");
     EXPECT_FALSE(taps->IsActive()) << "the tapping is broken off";
     EXPECT_TRUE(Project<IInputService>().Enabled());
     EXPECT_FALSE(zombie->gameObject()->ActiveSelf());
