@@ -11,6 +11,7 @@
 #include "combat/bosses/IBossFacade.h"
 #include "combat/bosses/IBossFightCalculatorService.h"
 #include "combat/bosses/IBossTokensService.h"
+#include "config/records/ItemPacks.h"
 #include "engine/audio/SoundEventLibrary.h"
 #include "engine/audio/SoundRecord.h"
 #include "engine/core/Log.h"
@@ -37,6 +38,7 @@
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/objectives/ICheckpointService.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
+#include "items/equipment/EquipmentPreview.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
@@ -250,6 +252,18 @@ TEST_F(BossDifficultyInGame, ThePreselectionIsTheHighestDifficultyBelowThePlayer
                   "<color=red>" + std::to_string(c.power) + "</color> / 1292");
         EXPECT_EQ(limited.ResourceTiles().size(), 2U);
         EXPECT_EQ(limited.EquipmentTiles().size(), 1U);
+        // The equipment reward's inspect button previews the piece at its quality grade.
+        const BossLimitedEquipmentRewardWidget& piece = *limited.EquipmentTiles().front().Get();
+        piece.inspectButton->OnClick.Raise();
+        session->RunUntil([] { return false; }, 10, 1.0F / 60.0F);
+        auto* preview = Ui().GetDialog<EquipmentPreview>();
+        ASSERT_NE(preview, nullptr);
+        EXPECT_TRUE(preview->IsActive());
+        EXPECT_EQ(preview->ShownConfigId(), piece.GetEquipmentPack()->config.Get()->Id);
+        EXPECT_EQ(preview->ShownGrade().quality, piece.GetEquipmentPack()->qualityGrade.quality);
+        EXPECT_TRUE(dialog.IsActive()) << "the preview opens over the boss dialog";
+        preview->Close();
+        session->RunUntil([] { return false; }, 10, 1.0F / 60.0F);
         EXPECT_EQ(guaranteed.FixedTiles(), 2U) << "only the coins follow the difficulty";
         ASSERT_NE(guaranteed.CoinsTile(), nullptr);
         EXPECT_GT(guaranteed.CoinsTile()->Amount(), 3160);
@@ -332,6 +346,9 @@ TEST_F(BossDifficultyInGame, TheBossCardShowsDropInformationAndIsNewOnce) {
     EXPECT_EQ(popup.CachedWidget(), &first);
     EXPECT_EQ(popup.mainValueText->GetText(), std::to_string(10 * first.ExpeditionGameLevel()));
     EXPECT_TRUE(popup.popup->ActiveSelf());
+    EXPECT_EQ(popup.popup->transform()->LocalScale().x, 0.0F) << "it grows in";
+    session->RunUntil([] { return false; }, 20, 1.0F / 60.0F);
+    EXPECT_FLOAT_EQ(popup.popup->transform()->LocalScale().x, 1.0F);
     ExpeditionZoneLevelWidget& boss = *levels->Cards().back().Get();
     boss.dropInfoButton->OnClick.Raise();
     EXPECT_EQ(popup.perkValueText->GetText(), "100%");
