@@ -284,6 +284,11 @@ TEST_F(BossDifficultyInGame, ThePreselectionIsTheHighestDifficultyBelowThePlayer
         EXPECT_EQ(rareLoot->GetInfoString(), "20%");
         dialog.HandleDifficultyIndexChange(-1);
         EXPECT_EQ(Bosses().CurrentBossDifficulty(), 3) << "a start before the first is ignored";
+        tooltip.button->OnClick.Raise();
+        EXPECT_TRUE(info.IsShown());
+        dialog.Close();
+        session->RunUntil([] { return false; }, 30, 1.0F / 60.0F);
+        EXPECT_FALSE(info.IsShown()) << "a closed dialog leaves no breakdown behind";
         Stop();
     }
 }
