@@ -3,6 +3,7 @@
 #include "items/EnhancerDialog.h"
 #include "items/PendingItemsServices.h"
 #include "items/artifacts/ArtifactsOwner.h"
+#include "items/equipment/EquipmentPreview.h"
 #include "items/inventory/InventoryButton.h"
 
 namespace game {
@@ -10,6 +11,7 @@ namespace game {
 void RegisterItemsTypes(engine::TypeRegistry& types) {
     types.Register<ArtifactsOwner>("ArtifactsOwner");
     types.Register<EnhancerDialog>("EnhancerDialog");
+    types.Register<EquipmentPreview>("EquipmentPreview");
     types.Register<pending::BackpackAnimation>("BackpackAnimation");
     types.Register<InventoryButton>("InventoryButton");
 }

@@ -102,7 +102,8 @@ engine::Task<void> BossGuaranteedRewardsWidget::BuildFixedTiles() {
             if (tile != nullptr) {
                 Place(*tile);
                 tile->Setup(row.amount,
-                            {ItemQuality::Common, ItemQuality::Fine, ItemQuality::Great});
+                            {ItemQuality::Common, ItemQuality::Fine, ItemQuality::Great},
+                            *configs_);
                 equipmentRewards_.emplace_back(tile);
             }
             continue;

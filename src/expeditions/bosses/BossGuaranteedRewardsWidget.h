@@ -40,6 +40,9 @@ public:
 
     const ResourcePackReward* CoinsTile() const { return coins_.Get(); }
     std::size_t FixedTiles() const { return resourceRewards_.size() + equipmentRewards_.size(); }
+    const std::vector<engine::Ref<AnyEquipmentPackReward>>& EquipmentTiles() const {
+        return equipmentRewards_;
+    }
 
 private:
     engine::Task<void> SetupTiles(int levelNumber);

@@ -8,6 +8,8 @@
 #include "config/records/ResourcePack.h"
 #include "engine/core/Log.h"
 #include "expeditions/map/ShowObject.h"
+#include "foundation/contracts/ui/IUIManager.h"
+#include "items/equipment/EquipmentPreview.h"
 
 namespace game {
 
@@ -59,8 +61,8 @@ void BossLimitedEquipmentRewardWidget::Describe(
 }
 
 void BossLimitedEquipmentRewardWidget::Setup(std::shared_ptr<const EquipmentPack> pack,
-                                             IConfigsService& configs, int receivedAmount,
-                                             int maxAmount) {
+                                             IConfigsService& configs, IUIManager& ui,
+                                             int receivedAmount, int maxAmount) {
     pack_ = std::move(pack);
     const EquipmentConfig* config = pack_ != nullptr ? pack_->config.Get() : nullptr;
     icon_ = config != nullptr ? config->Icon() : SpriteAddress();
@@ -72,14 +74,25 @@ void BossLimitedEquipmentRewardWidget::Setup(std::shared_ptr<const EquipmentPack
     progress_.maxAmount = maxAmount;
     progress_.Show(rewardProgressText, checkmarkImage);
     if (Button* button = inspectButton.Get()) {
-        inspect_ = engine::ScopedSubscription(button->OnClick, [this] {
-            // The equipment preview dialog is not built yet: the request is logged.
-            const EquipmentConfig* shown = pack_ != nullptr ? pack_->config.Get() : nullptr;
-            engine::log::Info("EquipmentPreview.Show(" + (shown != nullptr ? shown->Id : "") +
-                              ", " + std::to_string(static_cast<int>(pack_->qualityGrade.quality)) +
-                              ")");
-        });
+        inspect_ = engine::ScopedSubscription(button->OnClick, [this, &ui] { Inspect(ui); });
     }
+}
+
+void BossLimitedEquipmentRewardWidget::Inspect(IUIManager& ui) {
+    const EquipmentConfig* shown = pack_ != nullptr ? pack_->config.Get() : nullptr;
+    if (shown == nullptr) {
+        engine::log::Error(
+            "[BossLimitedEquipmentRewardWidget] The reward names no equipment: "
+            "nothing to preview");
+        return;
+    }
+    auto* preview = ui.GetDialog<EquipmentPreview>();
+    if (preview == nullptr) {
+        engine::log::Error(
+            "[BossLimitedEquipmentRewardWidget] No EquipmentPreview dialog to show " + shown->Id);
+        return;
+    }
+    preview->Setup(*shown, pack_->qualityGrade);
 }
 
 void BossLimitedEquipmentRewardWidget::SetReceivedAmount(int amount) {

@@ -14,6 +14,7 @@
 namespace game {
 
 class IConfigsService;
+class IUIManager;
 struct EquipmentPack;
 struct ResourcePack;
 
@@ -63,7 +64,8 @@ public:
 
     static void Describe(engine::Schema<BossLimitedEquipmentRewardWidget>& s);
 
-    void Setup(std::shared_ptr<const EquipmentPack> pack, IConfigsService& configs,
+    // The inspect button previews the piece at its quality grade.
+    void Setup(std::shared_ptr<const EquipmentPack> pack, IConfigsService& configs, IUIManager& ui,
                int receivedAmount, int maxAmount);
     void SetReceivedAmount(int amount);
 
@@ -76,6 +78,8 @@ protected:
     void OnDisable() override;
 
 private:
+    void Inspect(IUIManager& ui);
+
     std::shared_ptr<const EquipmentPack> pack_;
     SpriteAddress icon_;
     SpriteAddress frame_;

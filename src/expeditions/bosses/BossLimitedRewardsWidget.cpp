@@ -91,8 +91,8 @@ engine::Task<void> BossLimitedRewardsWidget::Setup(EnemyType enemyType, int diff
             }
             if (tile != nullptr) {
                 Place(*tile);
-                tile->Setup(std::static_pointer_cast<const EquipmentPack>(plan.pack), *configs_, 0,
-                            plan.maxAmount);
+                tile->Setup(std::static_pointer_cast<const EquipmentPack>(plan.pack), *configs_,
+                            *GetUIManager(), 0, plan.maxAmount);
                 unlockedEquipment_.emplace_back(tile);
             }
             continue;

@@ -3,6 +3,8 @@
 #include "config/IConfigsService.h"
 #include "config/remote/RemoteGameConfig.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
 #include "expeditions/IZonesFacade.h"
 #include "expeditions/bosses/DropInfoTexts.h"
 #include "expeditions/map/ShowObject.h"
@@ -22,6 +24,7 @@ void DropInfoWidget::Describe(engine::Schema<DropInfoWidget>& s) {
     s.Field("fineValueText", &DropInfoWidget::fineValueText);
     s.Field("greatValueText", &DropInfoWidget::greatValueText);
     s.Field("perkValueText", &DropInfoWidget::perkValueText);
+    s.Field("showDuration", &DropInfoWidget::showDuration);
 }
 
 void DropInfoWidget::InjectFrom(engine::IInstantiator& instantiator) {
@@ -67,6 +70,12 @@ void DropInfoWidget::Show(ExpeditionZoneLevelWidget& levelWidget, int enemyKills
         shown->transform()->SetPosition(anchor != nullptr ? anchor->transform()->Position()
                                                           : levelWidget.transform()->Position());
         shown->SetActive(true);
+        engine::Transform& grown = *shown->transform();
+        engine::TweenManager::Current().KillTarget(&grown);
+        grown.SetLocalScale(engine::Vector3::zero);
+        engine::DoScale(grown, engine::Vector3::one, showDuration)
+            .SetEase(engine::Ease::OutBack)
+            .SetUpdate(true);
     }
 }
 

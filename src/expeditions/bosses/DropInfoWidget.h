@@ -26,6 +26,7 @@ public:
     engine::Ref<engine::Text> fineValueText;
     engine::Ref<engine::Text> greatValueText;
     engine::Ref<engine::Text> perkValueText;
+    float showDuration = 0.2F;  // unscaled seconds the popup takes to grow in
 
     static void Describe(engine::Schema<DropInfoWidget>& s);
 
@@ -35,7 +36,7 @@ public:
                    IPlayerCoreFacade& playerCore);
 
     // Nothing while the widget's object is inactive in the hierarchy; a shown popup is hidden
-    // first, then shown at the card.
+    // first, then grows in at the card.
     void Show(ExpeditionZoneLevelWidget& levelWidget, int enemyKills);
     float GetPivotSize() const { return kPivotSize; }
     const ExpeditionZoneLevelWidget* CachedWidget() const { return cachedWidget_.Get(); }

@@ -2,6 +2,7 @@
 
 #include "combat/bosses/IBossDataProviderService.h"
 #include "combat/bosses/IBossFacade.h"
+#include "combat/bosses/IBossFightCalculatorService.h"
 #include "combat/bosses/IBossesConfigsService.h"
 #include "config/IConfigsService.h"
 #include "config/records/BossLevelConfig.h"
@@ -14,8 +15,12 @@
 #include "expeditions/bosses/BossLimitedRewardsWidget.h"
 #include "expeditions/bosses/BossRequirementsWidget.h"
 #include "foundation/contracts/audiofx/ISounds.h"
+#include "foundation/contracts/player/PlayerStatTypeId.h"
 #include "foundation/utils/EnumInfo.h"
 #include "player/core/IPlayerCalculatorFacade.h"
+#include "player/core/IPlayerCoreFacade.h"
+#include "player/core/IPlayerStats.h"
+#include "ui/widgets/BossTooltip.h"
 
 namespace game {
 
@@ -28,6 +33,7 @@ void ExpeditionBossDifficultyDialog::Describe(engine::Schema<ExpeditionBossDiffi
             &ExpeditionBossDifficultyDialog::bossGuaranteedRewardsWidget);
     s.Field("bossDifficultyWidget", &ExpeditionBossDifficultyDialog::bossDifficultyWidget);
     s.Field("bossRequirementsWidget", &ExpeditionBossDifficultyDialog::bossRequirementsWidget);
+    s.Field("bossTooltip", &ExpeditionBossDifficultyDialog::bossTooltip);
     s.Field("closeButtonSecondary", &ExpeditionBossDifficultyDialog::closeButtonSecondary);
     s.Field("scrollSound", &ExpeditionBossDifficultyDialog::scrollSound);
 }
@@ -38,10 +44,12 @@ void ExpeditionBossDifficultyDialog::InjectFrom(engine::IInstantiator& instantia
 }
 
 void ExpeditionBossDifficultyDialog::Construct(IBossFacade& bossFacade, IConfigsService& configs,
-                                               IPlayerCalculatorFacade& playerCalculator) {
+                                               IPlayerCalculatorFacade& playerCalculator,
+                                               IPlayerCoreFacade& playerCore) {
     bossFacade_ = &bossFacade;
     configs_ = &configs;
     playerCalculator_ = &playerCalculator;
+    playerCore_ = &playerCore;
 }
 
 engine::Task<void> ExpeditionBossDifficultyDialog::Open(ExpeditionZoneName zoneName) {
@@ -114,6 +122,16 @@ void ExpeditionBossDifficultyDialog::OnEnable() {
             difficulties != nullptr ? difficulties->SnapScrollView() : nullptr) {
         indexChanged_ = engine::ScopedSubscription(
             view->OnIndexChanged, [this](int index) { HandleDifficultyIndexChange(index); });
+    }
+    if (BossTooltip* tooltip = bossTooltip.Get()) {
+        tooltip->SetSummandsSource([this] {
+            const EnemyType boss = bossFacade_->CurrentBossType();
+            IBossFightCalculatorService& calculator = bossFacade_->Calculator();
+            return BossItemFindSummands{playerCore_->Stats().GetStat(PlayerStatTypeId::ItemFind),
+                                        calculator.CalculateItemFindBonusForDifficulty(
+                                            boss, bossFacade_->CurrentBossDifficulty()),
+                                        calculator.CalculateBaseItemFind(boss)};
+        });
     }
     if (Button* button = closeButtonSecondary.Get()) {
         closePressed_ = engine::ScopedSubscription(button->OnClick, [this] { Close(); });

@@ -28,11 +28,15 @@
 #include "ui/hud/SupportConfig.h"
 #include "ui/hud/SupportDialog.h"
 #include "ui/hud/UISpriteFlightSequence.h"
+#include "ui/widgets/BossInfoWidget.h"
+#include "ui/widgets/BossTooltip.h"
 
 namespace game {
 
 void RegisterHudTypes(engine::TypeRegistry& types) {
     types.Register<AnimatedValueText>("AnimatedValueText");
+    types.Register<BossTooltip>("BossTooltip");
+    types.Register<BossInfoWidget>("BossInfoWidget");
     types.Register<ResourceInfoWidget>("ResourceInfoWidget");
     types.Register<CollectedResourceInfoWidget>("CollectedResourceInfoWidget");
     types.Register<ResourcesHeader>("ResourcesHeader");

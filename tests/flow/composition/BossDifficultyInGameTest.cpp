@@ -9,6 +9,11 @@
 #include <vector>
 
 #include "combat/bosses/IBossFacade.h"
+#include "combat/bosses/IBossFightCalculatorService.h"
+#include "combat/bosses/IBossTokensService.h"
+#include "config/records/ItemPacks.h"
+#include "engine/audio/SoundEventLibrary.h"
+#include "engine/audio/SoundRecord.h"
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -29,15 +34,19 @@
 #include "expeditions/map/ExpeditionMapDialog.h"
 #include "expeditions/map/levels/ExpeditionZoneLevelWidget.h"
 #include "expeditions/map/levels/ExpeditionZoneLevelsDialog.h"
+#include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/objectives/ICheckpointService.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
+#include "items/equipment/EquipmentPreview.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
 #include "player/core/IPlayerCalculatorFacade.h"
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/RestartableSession.h"
+#include "ui/widgets/BossInfoWidget.h"
+#include "ui/widgets/BossTooltip.h"
 #include "ui/widgets/RewardPackTiles.h"
 
 namespace game {
@@ -117,6 +126,14 @@ protected:
     // A data folder of the test's own; the shipped one when empty.
     std::filesystem::path data;
     IBossFacade& Bosses() { return session->Project()->Resolve<IBossFacade>(); }
+    std::size_t ScrollSounds() {
+        const auto& records = session->Host().SoundLibrary().Records();
+        return static_cast<std::size_t>(
+            std::count_if(records.begin(), records.end(), [](const engine::SoundRecord& record) {
+                return record.action == engine::SoundRecord::Action::Play &&
+                       record.key == "Sound tabSwitch";
+            }));
+    }
     int CombatPower() {
         return session->Project()->Resolve<IPlayerCalculatorFacade>().GetTotalCombatPower();
     }
@@ -138,6 +155,7 @@ TEST_F(BossDifficultyInGame, ThePreselectionIsTheHighestDifficultyBelowThePlayer
         std::vector<bool> locks;
         int closest;
         int contentSetups;
+        std::size_t scrollSounds;
         const char* powerText;
         std::size_t limitedTiles;
         int coins;
@@ -150,6 +168,7 @@ TEST_F(BossDifficultyInGame, ThePreselectionIsTheHighestDifficultyBelowThePlayer
          {true, true, true},
          1,
          1,
+         0,
          "<color=red>740</color> / 828",
          1,
          3145,
@@ -161,6 +180,7 @@ TEST_F(BossDifficultyInGame, ThePreselectionIsTheHighestDifficultyBelowThePlayer
          {false, false, true},
          2,
          2,
+         1,
          "<color=green>1040</color> / 1036",
          2,
          3160,
@@ -178,6 +198,7 @@ TEST_F(BossDifficultyInGame, ThePreselectionIsTheHighestDifficultyBelowThePlayer
         EXPECT_EQ(Locks(difficulties), c.locks);
         EXPECT_EQ(difficulties.SnapScrollView()->ClosestElementNumber(), c.closest);
         EXPECT_EQ(dialog.ContentSetups(), c.contentSetups);
+        EXPECT_EQ(ScrollSounds(), c.scrollSounds) << "one sound per move of the carousel";
         const BossRequirementsWidget& requirements = *dialog.bossRequirementsWidget.Get();
         EXPECT_EQ(requirements.combatPowerAmountText->GetText(), c.powerText);
         EXPECT_EQ(requirements.gasAmountText->GetText(), "<color=green>10</color> / 5");
@@ -192,14 +213,57 @@ TEST_F(BossDifficultyInGame, ThePreselectionIsTheHighestDifficultyBelowThePlayer
         EXPECT_EQ(guaranteed.CoinsTile()->Amount(), c.coins);
         EXPECT_EQ(guaranteed.itemFindText->GetText(), c.itemFind);
         EXPECT_EQ(guaranteed.FixedTiles(), 2U) << "the shipped table's dog tag and equipment";
+        // The equipment tile shows the three qualities in turn, a second each, with their frames.
+        ASSERT_EQ(guaranteed.EquipmentTiles().size(), 1U);
+        const AnyEquipmentPackReward& equipment = *guaranteed.EquipmentTiles().front().Get();
+        std::vector<ItemQuality> cycled;
+        std::vector<std::string> frames;
+        for (int second = 0; second < 4; ++second) {
+            cycled.push_back(equipment.ShownQuality());
+            frames.push_back(equipment.ShownFrame());
+            EXPECT_FALSE(equipment.ShownIcon().empty());
+            session->RunUntil([] { return false; }, 60, 1.0F / 60.0F);
+        }
+        EXPECT_EQ(cycled, (std::vector<ItemQuality>{ItemQuality::Common, ItemQuality::Fine,
+                                                    ItemQuality::Great, ItemQuality::Common}));
+        EXPECT_NE(frames[0], frames[1]);
+        EXPECT_NE(frames[1], frames[2]);
 
-        dialog.HandleDifficultyIndexChange(2);
+        // The item find's tooltip breaks the total down; the next move of the carousel hides it.
+        BossTooltip& tooltip = *dialog.bossTooltip.Get();
+        tooltip.button->OnClick.Raise();
+        const BossInfoWidget& info = *tooltip.infoWidget.Get();
+        ASSERT_TRUE(info.IsShown());
+        EXPECT_EQ(info.playerItemFindText->GetText(), "+0");
+        IBossFightCalculatorService& calculator = Bosses().Calculator();
+        const int bonus =
+            calculator.CalculateItemFindBonusForDifficulty(EnemyType::HotelBoss, c.selected);
+        const int base = calculator.CalculateBaseItemFind(EnemyType::HotelBoss);
+        EXPECT_EQ(std::to_string(bonus + base), c.itemFind);
+        EXPECT_EQ(info.difficultyBonusText->GetText(), "+" + std::to_string(bonus));
+        EXPECT_EQ(info.baseItemFindText->GetText(), "+" + std::to_string(base));
+
+        dialog.bossDifficultyWidget->SnapScrollView()->OnIndexChanged.Raise(2);
         session->RunUntil([] { return false; }, 10, 1.0F / 60.0F);
+        EXPECT_FALSE(info.IsShown());
         EXPECT_EQ(Bosses().CurrentBossDifficulty(), 3);
+        EXPECT_EQ(ScrollSounds(), c.scrollSounds + 1);
         EXPECT_EQ(requirements.combatPowerAmountText->GetText(),
                   "<color=red>" + std::to_string(c.power) + "</color> / 1292");
         EXPECT_EQ(limited.ResourceTiles().size(), 2U);
         EXPECT_EQ(limited.EquipmentTiles().size(), 1U);
+        // The equipment reward's inspect button previews the piece at its quality grade.
+        const BossLimitedEquipmentRewardWidget& piece = *limited.EquipmentTiles().front().Get();
+        piece.inspectButton->OnClick.Raise();
+        session->RunUntil([] { return false; }, 10, 1.0F / 60.0F);
+        auto* preview = Ui().GetDialog<EquipmentPreview>();
+        ASSERT_NE(preview, nullptr);
+        EXPECT_TRUE(preview->IsActive());
+        EXPECT_EQ(preview->ShownConfigId(), piece.GetEquipmentPack()->config.Get()->Id);
+        EXPECT_EQ(preview->ShownGrade().quality, piece.GetEquipmentPack()->qualityGrade.quality);
+        EXPECT_TRUE(dialog.IsActive()) << "the preview opens over the boss dialog";
+        preview->Close();
+        session->RunUntil([] { return false; }, 10, 1.0F / 60.0F);
         EXPECT_EQ(guaranteed.FixedTiles(), 2U) << "only the coins follow the difficulty";
         ASSERT_NE(guaranteed.CoinsTile(), nullptr);
         EXPECT_GT(guaranteed.CoinsTile()->Amount(), 3160);
@@ -220,6 +284,11 @@ TEST_F(BossDifficultyInGame, ThePreselectionIsTheHighestDifficultyBelowThePlayer
         EXPECT_EQ(rareLoot->GetInfoString(), "20%");
         dialog.HandleDifficultyIndexChange(-1);
         EXPECT_EQ(Bosses().CurrentBossDifficulty(), 3) << "a start before the first is ignored";
+        tooltip.button->OnClick.Raise();
+        EXPECT_TRUE(info.IsShown());
+        dialog.Close();
+        session->RunUntil([] { return false; }, 30, 1.0F / 60.0F);
+        EXPECT_FALSE(info.IsShown()) << "a closed dialog leaves no breakdown behind";
         Stop();
     }
 }
@@ -310,6 +379,9 @@ TEST_F(BossDifficultyInGame, TheBossCardShowsDropInformationAndIsNewOnce) {
     EXPECT_EQ(popup.CachedWidget(), &first);
     EXPECT_EQ(popup.mainValueText->GetText(), std::to_string(10 * first.ExpeditionGameLevel()));
     EXPECT_TRUE(popup.popup->ActiveSelf());
+    EXPECT_EQ(popup.popup->transform()->LocalScale().x, 0.0F) << "it grows in";
+    session->RunUntil([] { return false; }, 20, 1.0F / 60.0F);
+    EXPECT_FLOAT_EQ(popup.popup->transform()->LocalScale().x, 1.0F);
     ExpeditionZoneLevelWidget& boss = *levels->Cards().back().Get();
     boss.dropInfoButton->OnClick.Raise();
     EXPECT_EQ(popup.perkValueText->GetText(), "100%");
@@ -356,7 +428,16 @@ TEST_F(BossTokensInGame, TheFirstOpeningGrantsTheLimitAndTheCounterFollowsTheTok
     session->RunUntil([] { return false; }, 2, 1.0F / 60.0F);
     EXPECT_EQ(counter.amountText->GetText(), "1 / 2");
     EXPECT_TRUE(counter.timerHolder->ActiveSelf());
-    EXPECT_FALSE(counter.timerText->GetText().empty());
+    // Two minutes and a half before the next token, the timer counts down with the frames.
+    auto& clock = session->Project()->Resolve<ITimeService>();
+    clock.SetDebugTime(clock.DebugTime() + Bosses().Tokens().GetTimeToNextTicket() -
+                       engine::TimeSpan::FromSeconds(150.5));
+    std::vector<std::string> shown;
+    for (int second = 0; second < 3; ++second) {
+        session->RunUntil([] { return false; }, 60, 1.0F / 60.0F);
+        shown.push_back(counter.timerText->GetText());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"2m 29s", "2m 28s", "2m 27s"}));
     tokens.Add(4, "test");
     session->RunUntil([] { return false; }, 2, 1.0F / 60.0F);
     EXPECT_EQ(counter.amountText->GetText(), "5 / 2");
