@@ -174,7 +174,7 @@ void BossSelectorWidget::OpenBoss(ExpeditionZoneName zoneName) {
         bossDialog->Open(zoneName).Forget();
     }
     if (map != nullptr) {
-        map->ScrollTo(zoneName, [](ExpeditionMapZoneWidget&) {});
+        map->ScrollTo(zoneName, [](ExpeditionMapZoneWidget*) {});
     }
 }
 

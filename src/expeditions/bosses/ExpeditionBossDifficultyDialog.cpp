@@ -83,11 +83,12 @@ engine::Task<void> ExpeditionBossDifficultyDialog::Open(ExpeditionZoneName zoneN
 
 engine::Task<void> ExpeditionBossDifficultyDialog::SetupWidgets() {
     const engine::LifetimeWatch alive = Watch();
-    ++contentSetups_;
+    const int setup = ++contentSetups_;
     const EnemyType boss = bossFacade_->CurrentBossType();
     const int difficulty = bossFacade_->CurrentBossDifficulty();
     const auto enemyConfig = co_await configs_->GetEnemyConfigByType(boss);
-    if (alive.Expired()) {
+    // A newer set-up started meanwhile holds the current difficulty; this one's is stale.
+    if (alive.Expired() || setup != contentSetups_) {
         co_return;
     }
     if (BossLimitedRewardsWidget* limited = bossLimitedRewardsWidget.Get()) {

@@ -78,16 +78,21 @@ engine::Task<void> ExpeditionBossTokensAnimation::Introduce() {
         }
         ExpeditionMapDialog* scrolled = expeditionMapDialog.Get();
         if (scrolled == nullptr) {
-            if (GetUIManager() != nullptr) {
-                GetUIManager()->SetUiInteractable(true);
-            }
+            GiveInputBack();
             return;
         }
         scrolled->ScrollTo(EXPEDITION_ZONE_NAME,
-                           [this, alive, play](ExpeditionMapZoneWidget& zone) {
-                               if (!alive.Expired() && play == plays_) {
-                                   OpenZone(zone).Forget();
+                           [this, alive, play](ExpeditionMapZoneWidget* zone) {
+                               if (alive.Expired() || play != plays_) {
+                                   return;
                                }
+                               if (zone == nullptr) {
+                                   // The node could not be reached: the introduction ends here, and
+                                   // replays at the next opening since its checkpoint stays open.
+                                   GiveInputBack();
+                                   return;
+                               }
+                               OpenZone(*zone).Forget();
                            });
     });
 }
@@ -108,6 +113,10 @@ engine::Task<void> ExpeditionBossTokensAnimation::OpenZone(ExpeditionMapZoneWidg
             }
         });
     }
+    GiveInputBack();
+}
+
+void ExpeditionBossTokensAnimation::GiveInputBack() {
     if (IUIManager* ui = GetUIManager()) {
         ui->SetUiInteractable(true);
     }

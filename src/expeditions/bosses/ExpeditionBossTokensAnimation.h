@@ -52,6 +52,7 @@ public:
 private:
     engine::Task<void> Introduce();
     engine::Task<void> OpenZone(ExpeditionMapZoneWidget& node);
+    void GiveInputBack();
 
     ICheckpointService* checkpoints_ = nullptr;
     int plays_ = 0;

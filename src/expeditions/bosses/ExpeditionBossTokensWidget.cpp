@@ -5,6 +5,7 @@
 #include "config/IConfigsService.h"
 #include "config/records/FeatureUnlockConfig.h"
 #include "config/remote/RemoteGameConfig.h"
+#include "engine/core/Log.h"
 #include "expeditions/bosses/BossRequirements.h"
 #include "expeditions/bosses/ExpeditionBossTokensAnimation.h"
 #include "foundation/contracts/config/ILocalizationService.h"
@@ -89,9 +90,14 @@ void ExpeditionBossTokensWidget::OnDialogOpen() {
     if (!checkpoints_->IsCheckpointCompleted(kFirstBossTokensGranted)) {
         if (Resource* tokens = inventory_->GetResource(boss_requirements::kBossTokenKey)) {
             tokens->Add(Limit(), kGrantSource);
+            saves_->SaveData(saves_->LoadData<InventorySaveData>());
+            checkpoints_->CompleteCheckpoint(kFirstBossTokensGranted);
+        } else {
+            // Not recorded as made, so a later opening with the resource grants them.
+            engine::log::Error(std::string("[ExpeditionBossTokensWidget] No \"") +
+                               boss_requirements::kBossTokenKey +
+                               "\" resource in the inventory: the first tokens are not granted");
         }
-        saves_->SaveData(saves_->LoadData<InventorySaveData>());
-        checkpoints_->CompleteCheckpoint(kFirstBossTokensGranted);
     }
     RefreshText();
     if (bossTokensAnimation_ != nullptr) {

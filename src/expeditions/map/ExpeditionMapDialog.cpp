@@ -1,5 +1,9 @@
 #include "expeditions/map/ExpeditionMapDialog.h"
 
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "config/IConfigsService.h"
 #include "config/records/MapConfig.h"
 #include "config/remote/RemoteGameConfig.h"
@@ -246,24 +250,35 @@ void ExpeditionMapDialog::ScrollTo(ExpeditionZoneName zoneName) {
 }
 
 void ExpeditionMapDialog::ScrollTo(ExpeditionZoneName zoneName,
-                                   std::function<void(ExpeditionMapZoneWidget&)> onComplete) {
+                                   std::function<void(ExpeditionMapZoneWidget*)> onEnd) {
     ExpeditionMapZoneWidget* zone = GetZoneWidget(zoneName);
     engine::RectTransform* rect = content.Get();
     if (zone == nullptr || rect == nullptr) {
+        engine::log::Error("[ExpeditionMapDialog] Cannot scroll to zone " +
+                           std::to_string(static_cast<int>(zoneName)) +
+                           (zone == nullptr ? ": no node" : ": no content"));
+        if (onEnd) {
+            onEnd(nullptr);
+        }
         return;
     }
     const float y = ExpeditionMapLayout::ContentYFor(
         ExpeditionMapLayout::kZoneScrollOffset, zone->GetRectTransform()->AnchoredPosition().y);
     engine::TweenManager::Current().KillTarget(static_cast<const engine::Object*>(rect));
+    auto done = std::make_shared<std::function<void(ExpeditionMapZoneWidget*)>>(std::move(onEnd));
     engine::DoAnchorPosY(*rect, y, scrollDuration)
         .SetUpdate(true)
         .SetLink(Watch())
-        .OnComplete(
-            [target = engine::Ref<ExpeditionMapZoneWidget>(zone), done = std::move(onComplete)] {
-                if (ExpeditionMapZoneWidget* reached = target.Get(); reached && done) {
-                    done(*reached);
-                }
-            });
+        .OnComplete([target = engine::Ref<ExpeditionMapZoneWidget>(zone), done] {
+            if (auto end = std::exchange(*done, nullptr)) {
+                end(target.Get());
+            }
+        })
+        .OnKill([done] {
+            if (auto end = std::exchange(*done, nullptr)) {
+                end(nullptr);
+            }
+        });
 }
 
 void ExpeditionMapDialog::ScrollTo(MapType mapType) {

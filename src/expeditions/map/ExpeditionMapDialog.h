@@ -55,8 +55,9 @@ public:
 
     // A missing node logs and changes nothing.
     void ScrollTo(ExpeditionZoneName zoneName);
-    void ScrollTo(ExpeditionZoneName zoneName,
-                  std::function<void(ExpeditionMapZoneWidget&)> onComplete);
+    // A smooth scroll; `onEnd` hears the node once reached, or null when it cannot be reached
+    // (no node, no content, the scroll cut short), so a caller waiting on it is never left.
+    void ScrollTo(ExpeditionZoneName zoneName, std::function<void(ExpeditionMapZoneWidget*)> onEnd);
     void ScrollTo(MapType mapType);
     ExpeditionMapZoneWidget* GetZoneWidget(ExpeditionZoneName zoneName);
     // The gas was spent by the level card. A missing node zooms on the centre and still enters.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/Waits.h"
 #include "engine/time/Time.h"
@@ -48,6 +49,10 @@ engine::Task<void> SnapScrollView::Setup(int startIndex) {
     const engine::LifetimeWatch alive = Watch();
     const int setup = ++setups_;
     placed_ = false;
+    if (Pitch() <= 0.0F) {
+        engine::log::Error("[SnapScrollView] " + gameObject()->Name() +
+                           ": element width and spacing give no positive step between cards");
+    }
     currentElementNumber_ = startIndex + 1;
     engine::Transform* parent = content.Get() != nullptr ? content.Get() : transform();
     for (const engine::Ref<SnapScrollWidget>& widget : widgets_) {
@@ -70,7 +75,8 @@ engine::Task<void> SnapScrollView::Setup(int startIndex) {
     if (alive.Expired() || setup != setups_) {
         co_return;
     }
-    targetElementNumber_ = std::max(currentElementNumber_, 1);
+    targetElementNumber_ =
+        std::clamp(currentElementNumber_, 1, std::max(1, static_cast<int>(widgets_.size())));
     SetContentX(-Pitch() * static_cast<float>(currentElementNumber_ - 1));
     placed_ = true;
     OnIndexChanged.Raise(currentElementNumber_ - 1);
@@ -96,6 +102,11 @@ void SnapScrollView::OnDisable() {
     placed_ = false;
 }
 
+float SnapScrollView::Pitch() const {
+    const float pitch = elementWidth + spacing;
+    return std::isfinite(pitch) && pitch > 0.0F ? pitch : 0.0F;
+}
+
 float SnapScrollView::ContentX() const {
     const engine::RectTransform* rect = content.Get();
     return rect != nullptr ? rect->AnchoredPosition().x : 0.0F;
@@ -115,7 +126,11 @@ int SnapScrollView::NearestElementNumber() const {
     if (count == 0) {
         return 0;
     }
-    const int nearest = static_cast<int>(std::lround(-ContentX() / Pitch())) + 1;
+    const float pitch = Pitch();
+    if (pitch <= 0.0F) {  // logged at set-up: no card is nearer than the target
+        return std::clamp(targetElementNumber_, 1, count);
+    }
+    const int nearest = static_cast<int>(std::lround(-ContentX() / pitch)) + 1;
     return std::clamp(nearest, 1, count);
 }
 

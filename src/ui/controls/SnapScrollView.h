@@ -64,7 +64,8 @@ protected:
     virtual void AfterFrame() {}
 
 private:
-    float Pitch() const { return elementWidth + spacing; }
+    // The step between cards; 0 when the scene gives none that is positive and finite.
+    float Pitch() const;
     float ContentX() const;
     void SetContentX(float x);
     int NearestElementNumber() const;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "assets/pools/GameObjectPool.h"
+#include "engine/core/Log.h"
 #include "engine/storage/WriteBatch.h"
 #include "engine/ui/Text.h"
 #include "expeditions/map/ExpeditionMapAreaInfoWidget.h"
@@ -139,6 +140,34 @@ TEST_F(CampHubExpeditionMap, LaysOutTheShippedMapsAndJumpsToTheZoneToPlayWithTim
     map->Close();
     Frames(5);
     EXPECT_FALSE(Project<ITimeService>().GameIsPaused());
+}
+
+// A smooth scroll always ends for whoever waits on it: with the node once reached, or with
+// none when there is no node or the scroll is cut short by another.
+TEST_F(CampHubExpeditionMap, ASmoothScrollEndsWithItsNodeOrWithNone) {
+    StartInCamp();
+    OpenMap();
+    Frames(600);  // the first opening's boss introduction scrolls the map too; let it end
+    std::vector<ExpeditionMapZoneWidget*> ends;
+    const auto record = [&ends](ExpeditionMapZoneWidget* zone) { ends.push_back(zone); };
+
+    map->ScrollTo(Zone::ShoppingMall, record);
+    Frames(120);
+    ASSERT_EQ(ends, std::vector<ExpeditionMapZoneWidget*>{&Node(Zone::ShoppingMall)});
+    EXPECT_FLOAT_EQ(map->ContentY(), 520.0F - 1792.0F);
+
+    engine::LogCapture log;
+    map->ScrollTo(Zone::Museum, record);
+    ASSERT_EQ(ends.size(), 2U) << "a zone with no node ends at once";
+    EXPECT_EQ(ends[1], nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Cannot scroll to zone"));
+
+    map->ScrollTo(Zone::TrainCrash, record);
+    map->ScrollTo(Zone::VacationDistrict, record);
+    Frames(120);
+    ASSERT_EQ(ends.size(), 4U);
+    EXPECT_EQ(ends[2], nullptr) << "cut short by the newer scroll";
+    EXPECT_EQ(ends[3], &Node(Zone::VacationDistrict));
 }
 
 TEST_F(CampHubExpeditionMap, TheFirstZonesPanelIsOpenWithItsProgressAndTheNextZoneIsLocked) {
