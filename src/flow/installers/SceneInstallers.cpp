@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "expeditions/ExpeditionsProjectInstaller.h"
 #include "expeditions/ui/ExpeditionPauseDialog.h"
+#include "flow/factories/FloatingWidgetFactory.h"
 #include "flow/factories/UiFactory.h"
 #include "foundation/contracts/audiofx/ICurrencyFlight.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
@@ -63,6 +64,7 @@ void ServicesInstaller::InstallBindings() {
         std::make_shared<RewardDialogKind>(RewardDialogKind{DialogTypeId::Of<RewardDialog>()}));
     c.BindInterfacesTo<ItemAnimation>();
     c.BindInterfacesTo<UiFactory>();
+    c.BindInterfacesTo<FloatingWidgetFactory>();
     c.Bind<PauseDialogKinds>().FromInstance(std::make_shared<PauseDialogKinds>(PauseDialogKinds{
         DialogTypeId::Of<ExpeditionPauseDialog>(), DialogTypeId::Of<ZombieNestsPauseDialog>()}));
     c.Bind<CounterTapDialogs>().FromInstance(std::make_shared<CounterTapDialogs>(
