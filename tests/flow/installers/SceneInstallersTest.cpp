@@ -31,7 +31,8 @@ const std::vector<std::string> kBaseAndGameplaySet = {
     "InstantiatorSetter", "UIManagerSetter", "MapTypeSetter", "LootDropHolder",
     // services
     "ScreenshotService", "UIManager", "UiInfoService", "CurrencyFlight", "SceneSpriteFlight",
-    "RewardDialogKind", "ItemAnimation", "UiFactory", "PauseDialogKinds", "CounterTapDialogs",
+    "RewardDialogKind", "ItemAnimation", "UiFactory", "FloatingWidgetFactory", "PauseDialogKinds",
+    "CounterTapDialogs",
     // gameplay services
     "PlayerFactory", "Scene", "WorldObjectsService", "PlayerTeleport", "PaidSkipDialogs",
     "ConverterFacade", "ResourceSupply", "TapAnimationService", "GameplayFade",
