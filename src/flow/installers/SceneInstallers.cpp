@@ -27,10 +27,12 @@
 #include "items/inventory/InventoryDialog.h"
 #include "nests/NestsProjectInstaller.h"
 #include "nests/ui/ZombieNestsPauseDialog.h"
+#include "persistence/dialogs/NoConnectionFlyingDialog.h"
 #include "player/PlayerProjectInstaller.h"
 #include "shop/ShopDialog.h"
 #include "shop/ShopProjectInstaller.h"
 #include "ui/core/UiInfoService.h"
+#include "ui/dialogs/NoConnectionDialogKind.h"
 #include "ui/hud/CounterTapDialogs.h"
 #include "ui/hud/ItemAnimation.h"
 #include "ui/hud/PauseDialogKinds.h"
@@ -65,6 +67,8 @@ void ServicesInstaller::InstallBindings() {
     c.BindInterfacesTo<ItemAnimation>();
     c.BindInterfacesTo<UiFactory>();
     c.BindInterfacesTo<FloatingWidgetFactory>();
+    c.Bind<NoConnectionDialogKind>().FromInstance(std::make_shared<NoConnectionDialogKind>(
+        NoConnectionDialogKind{DialogTypeId::Of<NoConnectionFlyingDialog>()}));
     c.Bind<PauseDialogKinds>().FromInstance(std::make_shared<PauseDialogKinds>(PauseDialogKinds{
         DialogTypeId::Of<ExpeditionPauseDialog>(), DialogTypeId::Of<ZombieNestsPauseDialog>()}));
     c.Bind<CounterTapDialogs>().FromInstance(std::make_shared<CounterTapDialogs>(

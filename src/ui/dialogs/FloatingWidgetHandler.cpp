@@ -7,9 +7,13 @@
 #include "engine/di/Instantiator.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
+#include "foundation/contracts/config/ITimeService.h"
+#include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "foundation/contracts/ui/IUIManager.h"
 #include "foundation/scenes/Scene.h"
+#include "ui/dialogs/FloatingDialog.h"
 #include "ui/dialogs/IFloatingWidgetFactory.h"
+#include "ui/dialogs/NoConnectionDialogKind.h"
 #include "ui/world/WorldSpaceDialog.h"
 
 namespace game {
@@ -24,9 +28,51 @@ void FloatingWidgetHandler::InjectFrom(engine::IInstantiator& instantiator) {
 }
 
 void FloatingWidgetHandler::Construct(IFloatingWidgetFactory& widgetFactory,
-                                      IUIManager& uiManager) {
+                                      ITimeService& timeService, IUIManager& uiManager,
+                                      IPlayerGameplayFacade& playerGameplayFacade,
+                                      const NoConnectionDialogKind& noConnectionKind) {
     widgetFactory_ = &widgetFactory;
+    timeService_ = &timeService;
     uiManager_ = &uiManager;
+    playerGameplayFacade_ = &playerGameplayFacade;
+    noConnectionKind_ = &noConnectionKind;
+}
+
+void FloatingWidgetHandler::ProcessConnectivity() {
+    if (timeService_ == nullptr) {
+        return;
+    }
+    if (timeService_->HasConnection()) {
+        CloseNoConnectionDialog();
+    } else {
+        ProcessNoConnectionDialog();
+    }
+}
+
+void FloatingWidgetHandler::ProcessNoConnectionDialog() {
+    const float distance = engine::Vector3::Distance(playerGameplayFacade_->GetPlayerPosition(),
+                                                     transform()->Position());
+    if (distance > uiExpandDistance) {
+        CloseNoConnectionDialog();
+        return;
+    }
+    if (noConnectionDialog_ || !noConnectionKind_->noConnection) {
+        return;
+    }
+    auto* dialog = dynamic_cast<FloatingDialog*>(
+        uiManager_->FindDialog(noConnectionKind_->noConnection->type));
+    if (dialog != nullptr) {
+        dialog->SetFollowTarget(*this);
+        dialog->Open();
+        noConnectionDialog_ = dialog;
+    }
+}
+
+void FloatingWidgetHandler::CloseNoConnectionDialog() {
+    if (FloatingDialog* dialog = noConnectionDialog_.Get()) {
+        dialog->Close();
+        noConnectionDialog_ = nullptr;
+    }
 }
 
 void FloatingWidgetHandler::OnEnable() {

@@ -6,17 +6,36 @@
 
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
+#include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "foundation/scenes/Scene.h"
+#include "support/FakeTimeService.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/dialogs/BaseFloatingExpandingWidget.h"
+#include "ui/dialogs/FloatingDialog.h"
 #include "ui/dialogs/FloatingWidgetHandler.h"
 #include "ui/dialogs/IFloatingWidgetFactory.h"
+#include "ui/dialogs/NoConnectionDialogKind.h"
 #include "ui/world/WorldSpaceDialog.h"
 
 namespace game::testing {
 namespace {
 
 class Widget final : public BaseFloatingExpandingWidget {};
+
+class NoConnectionDialog final : public FloatingDialog {};
+
+// Only the player's position is asked for.
+class PlayerAt final : public IPlayerGameplayFacade {
+public:
+    IPlayerCombatService& Combat() override { throw std::logic_error("unused"); }
+    IPlayerExpeditionService& Expedition() override { throw std::logic_error("unused"); }
+    IPlayerSpawnerService& Spawner() override { throw std::logic_error("unused"); }
+    IPlayerReviveService& Reviving() override { throw std::logic_error("unused"); }
+    IDamageable* GetPlayer() override { return nullptr; }
+    engine::Vector3 GetPlayerPosition() override { return position; }
+
+    engine::Vector3 position;
+};
 
 // Makes a widget for the mechanic only; any other type has none, and a broken load fails.
 class Widgets : public IFloatingWidgetFactory {
@@ -49,10 +68,14 @@ protected:
     FloatingWidgetHandlerTest() {
         auto sub = container.CreateSubContainer();
         sub->Bind<IFloatingWidgetFactory>().To<Widgets>().FromInstance(widgets);
+        sub->Bind<ITimeService>().To<test_support::FakeTimeService>().FromInstance(time);
+        sub->Bind<IPlayerGameplayFacade>().To<PlayerAt>().FromInstance(player);
+        sub->Bind<NoConnectionDialogKind>().FromInstance(kind);
         sub->Build();
         handlerContainer = std::move(sub);
         scene.GetWorld().CreateGameObject("Scene")->AddComponent<Scene>()->Init();
         layer = &MakeDialog<WorldSpaceDialog>("WorldSpaceDialog", false, DialogType::Floating);
+        noConnection = &MakeDialog<NoConnectionDialog>("NoConnection", false, DialogType::Floating);
     }
     FloatingWidgetHandler& Handler(FloatingWidgetType type) {
         auto dormant = scene.GetWorld().Dormant();
@@ -66,6 +89,11 @@ protected:
     }
 
     Widgets widgets{scene};
+    test_support::FakeTimeService time;
+    PlayerAt player;
+    std::shared_ptr<NoConnectionDialogKind> kind = std::make_shared<NoConnectionDialogKind>(
+        NoConnectionDialogKind{DialogTypeId::Of<NoConnectionDialog>()});
+    NoConnectionDialog* noConnection = nullptr;
     std::unique_ptr<engine::DiContainer> handlerContainer;
     WorldSpaceDialog* layer = nullptr;
 };
@@ -105,6 +133,29 @@ TEST_F(FloatingWidgetHandlerTest, NoWidgetLogsNamingTheHandler) {
             << "failing " << c.failing;
     }
     EXPECT_TRUE(widgets.made.empty());
+}
+
+// Offline, the no-connection dialog hangs over the point while the player is within its
+// distance (the distance itself included) and closes beyond it or once the game reconnects.
+TEST_F(FloatingWidgetHandlerTest, OfflineTheNoConnectionDialogShowsWithinItsDistance) {
+    FloatingWidgetHandler& handler = Handler(FloatingWidgetType::Mechanic);
+    time.hasConnection = false;
+    struct Case {
+        float playerX;  // the point stands at (4, 0, 2), its distance 4.5
+        bool shown;
+    };
+    for (const Case& c : {Case{-1.0f, false}, Case{-0.5f, true}, Case{8.0f, true},
+                          Case{8.6f, false}, Case{4.0f, true}}) {
+        player.position = {c.playerX, 0.0f, 2.0f};
+        scene.Step();
+        EXPECT_EQ(noConnection->IsActive(), c.shown) << "player at " << c.playerX;
+        EXPECT_EQ(handler.NoConnectionDialog() != nullptr, c.shown);
+    }
+    EXPECT_EQ(noConnection->Target(), &handler);
+    time.hasConnection = true;
+    scene.Step();
+    EXPECT_FALSE(noConnection->IsActive());
+    EXPECT_EQ(handler.NoConnectionDialog(), nullptr);
 }
 
 }  // namespace
