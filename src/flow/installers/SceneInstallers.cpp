@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "expeditions/ExpeditionsProjectInstaller.h"
 #include "expeditions/ui/ExpeditionPauseDialog.h"
+#include "flow/factories/FloatingWidgetFactory.h"
 #include "flow/factories/UiFactory.h"
 #include "foundation/contracts/audiofx/ICurrencyFlight.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
@@ -27,10 +28,12 @@
 #include "nests/NestsProjectInstaller.h"
 #include "nests/ui/ZombieNestsObjectiveDialog.h"
 #include "nests/ui/ZombieNestsPauseDialog.h"
+#include "persistence/dialogs/NoConnectionFlyingDialog.h"
 #include "player/PlayerProjectInstaller.h"
 #include "shop/ShopDialog.h"
 #include "shop/ShopProjectInstaller.h"
 #include "ui/core/UiInfoService.h"
+#include "ui/dialogs/NoConnectionDialogKind.h"
 #include "ui/hud/CounterTapDialogs.h"
 #include "ui/hud/ItemAnimation.h"
 #include "ui/hud/PauseDialogKinds.h"
@@ -64,6 +67,9 @@ void ServicesInstaller::InstallBindings() {
         std::make_shared<RewardDialogKind>(RewardDialogKind{DialogTypeId::Of<RewardDialog>()}));
     c.BindInterfacesTo<ItemAnimation>();
     c.BindInterfacesTo<UiFactory>();
+    c.BindInterfacesTo<FloatingWidgetFactory>();
+    c.Bind<NoConnectionDialogKind>().FromInstance(std::make_shared<NoConnectionDialogKind>(
+        NoConnectionDialogKind{DialogTypeId::Of<NoConnectionFlyingDialog>()}));
     c.Bind<PauseDialogKinds>().FromInstance(std::make_shared<PauseDialogKinds>(PauseDialogKinds{
         DialogTypeId::Of<ExpeditionPauseDialog>(), DialogTypeId::Of<ZombieNestsPauseDialog>()}));
     c.Bind<CounterTapDialogs>().FromInstance(std::make_shared<CounterTapDialogs>(

@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/hub/IGarageObjectivesService.h"
 #include "foundation/contracts/objectives/ICompletedObjectives.h"
 #include "foundation/contracts/ui/IUIManager.h"
@@ -25,10 +26,7 @@ constexpr float POINTER_HIDE_DURATION = 0.1f;
 }  // namespace
 
 void MechanicFloatingExpandingWidget::Describe(engine::Schema<MechanicFloatingExpandingWidget>& s) {
-    s.Field("actionButton", &MechanicFloatingExpandingWidget::actionButton);
-    s.Field("rectTransform", &MechanicFloatingExpandingWidget::rectTransform);
-    s.Field("canvasGroup", &MechanicFloatingExpandingWidget::canvasGroup);
-    s.Field("yOffset", &MechanicFloatingExpandingWidget::yOffset);
+    s.Base<BaseFloatingExpandingWidget>();
     s.Field("notification", &MechanicFloatingExpandingWidget::notification);
     s.Field("completedMechanicIcon", &MechanicFloatingExpandingWidget::completedMechanicIcon);
     s.Field("arrowRectTransform", &MechanicFloatingExpandingWidget::arrowRectTransform);
@@ -42,38 +40,29 @@ void MechanicFloatingExpandingWidget::InjectFrom(engine::IInstantiator& instanti
 
 void MechanicFloatingExpandingWidget::Construct(IGarageObjectivesService& garageObjectives,
                                                 ISceneService& scene, IUIManager& uiManager,
-                                                ICompletedObjectives& objectives) {
+                                                ICompletedObjectives& objectives,
+                                                ITimeService& timeService) {
+    ConstructBase(timeService, scene, uiManager);
     garageObjectives_ = &garageObjectives;
-    uiManager_ = &uiManager;
     objectives_ = &objectives;
     if (!cachedNpcMechanicAnimations) {
         cachedNpcMechanicAnimations =
             gameObject()->GetWorld().FindObjectOfType<NpcMechanicAnimations>(true);
     }
-    subscriptions_.Clear();
-    subscriptions_.Add(scene.OnSceneChangeStarted(), [this] { subscriptions_.Clear(); });
-    if (actionButton) {
-        subscriptions_.Add(actionButton->OnClick, [this] { OnActionClicked(); });
-    }
+    sceneChange_ = engine::ScopedSubscription(scene.OnSceneChangeStarted(),
+                                              [this] { reachedDestination_ = {}; });
 }
 
 void MechanicFloatingExpandingWidget::Setup(engine::Transform& followTarget, float expandDistance) {
-    followTransform_ = &followTarget;
-    expandDistance_ = expandDistance;
-    canBeShown_ = false;
+    BaseFloatingExpandingWidget::Setup(followTarget, expandDistance);
+    SetCanBeShown(false);
     reachedDestination_ = {};
     if (objectives_->IsObjectiveCompleted(std::string(Constants::GARAGE_UNLOCK_OBJECTIVE_GUID))) {
-        canBeShown_ = true;
+        SetCanBeShown(true);
     } else if (NpcMechanicAnimations* mechanic = cachedNpcMechanicAnimations.Get()) {
         // Only for this scene: after a reload the widget waits for the objective alone.
         reachedDestination_ = engine::ScopedSubscription(mechanic->OnNpcReachedDestination(),
-                                                         [this] { canBeShown_ = true; });
-    }
-}
-
-void MechanicFloatingExpandingWidget::Update() {
-    if (engine::Transform* target = followTransform_.Get(); target != nullptr && uiManager_) {
-        ProcessTargetTracking(*target);
+                                                         [this] { SetCanBeShown(true); });
     }
 }
 
@@ -84,15 +73,19 @@ void MechanicFloatingExpandingWidget::SetAlpha(float alpha) {
 }
 
 void MechanicFloatingExpandingWidget::ProcessTargetTracking(engine::Transform& target) {
+    BaseFloatingExpandingWidget::ProcessTargetTracking(target);
+    IUIManager* ui = UIManager();
+    if (ui == nullptr) {
+        return;
+    }
     const engine::Vector3 above(0.0f, yOffset, 0.0f);
-    const UiSpacePosition place = uiManager_->ConvertWorldToUISpace(target.Position() + above);
+    const UiSpacePosition place = ui->ConvertWorldToUISpace(target.Position() + above);
     engine::Transform& self = rectTransform ? *rectTransform : *transform();
-    if (place.onScreen && canBeShown_) {
-        const engine::Transform* followed = followTransform_.Get();
-        self.SetPosition(
-            followed != nullptr
-                ? uiManager_->ConvertWorldToUISpace(followed->Position() + above).uiPosition
-                : place.uiPosition);
+    if (place.onScreen && CanBeShown()) {
+        const engine::Transform* followed = FollowTransform();
+        self.SetPosition(followed != nullptr
+                             ? ui->ConvertWorldToUISpace(followed->Position() + above).uiPosition
+                             : place.uiPosition);
         SetAlpha(1.0f);
         PlayMaximizedAnimation();
     } else if (garageObjectives_->ReadyToClaimObjectivesExist()) {
@@ -161,11 +154,14 @@ void MechanicFloatingExpandingWidget::ProcessClaimNotification() {
 }
 
 void MechanicFloatingExpandingWidget::PlayOpenAnimation() {
+    BaseFloatingExpandingWidget::PlayOpenAnimation();
     OnInteract().Raise();
 }
 
 void MechanicFloatingExpandingWidget::OnActionClicked() {
-    uiManager_->OpenDialog<GarageDialog>();
+    if (IUIManager* ui = UIManager()) {
+        ui->OpenDialog<GarageDialog>();
+    }
 }
 
 }  // namespace game

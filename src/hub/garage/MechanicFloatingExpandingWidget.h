@@ -3,36 +3,32 @@
 #include "engine/core/Event.h"
 #include "engine/di/Injectable.h"
 #include "engine/di/Instantiator.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "engine/schema/Schema.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/core/Button.h"
+#include "ui/dialogs/BaseFloatingExpandingWidget.h"
 
 namespace game {
 
 class IGarageObjectivesService;
 class ICompletedObjectives;
 class ISceneService;
+class ITimeService;
 class IUIManager;
 class NpcMechanicAnimations;
 
 // The mechanic's floating widget: over the mechanic it opens the garage; while garage
 // deliveries wait to be claimed it stays on screen as an edge pointer to him. Shown only once
 // the garage is unlocked, or once the mechanic has walked to his place in this scene.
-class MechanicFloatingExpandingWidget final : public engine::Component, public engine::IInjectable {
+class MechanicFloatingExpandingWidget final : public BaseFloatingExpandingWidget,
+                                              public engine::IInjectable {
 public:
     static constexpr float EDGE_FOLLOW_SPEED = 15.0f;
     static constexpr float MAXIMIZED_SCALE = 1.2f;
     static constexpr float MINIMIZED_SCALE = 0.8f;
 
-    engine::Ref<Button> actionButton;
-    engine::Ref<engine::RectTransform> rectTransform;
-    engine::Ref<engine::CanvasGroup> canvasGroup;
-    float yOffset = 0.0f;
     engine::Ref<engine::RectTransform> notification;
     engine::Ref<engine::GameObject> completedMechanicIcon;
     engine::Ref<engine::RectTransform> arrowRectTransform;
@@ -48,25 +44,26 @@ public:
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
     void Construct(IGarageObjectivesService& garageObjectives, ISceneService& scene,
-                   IUIManager& uiManager, ICompletedObjectives& objectives);
+                   IUIManager& uiManager, ICompletedObjectives& objectives,
+                   ITimeService& timeService);
 
-    void Setup(engine::Transform& followTarget, float expandDistance);
+    void Setup(engine::Transform& followTarget, float expandDistance) override;
     // Over the mechanic while he is on screen and the widget may show; else at the screen
     // edge while deliveries wait; else invisible.
-    void ProcessTargetTracking(engine::Transform& target);
+    void ProcessTargetTracking(engine::Transform& target) override;
     // The widget opens over the mechanic: the garage truck hears of it.
-    void PlayOpenAnimation();
-    void OnActionClicked();
+    void PlayOpenAnimation() override;
+    void OnActionClicked() override;
     void ProcessClaimNotification();
 
-    bool CanBeShown() const { return canBeShown_; }
     bool Minimized() const { return minimized_; }
-    float ExpandDistance() const { return expandDistance_; }
 
 protected:
-    void Update() override;
     void FixedUpdate() override { ProcessClaimNotification(); }
-    void OnDestroy() override { subscriptions_.Clear(); }
+    void OnDestroy() override {
+        BaseFloatingExpandingWidget::OnDestroy();
+        sceneChange_ = {};
+    }
 
 private:
     void PlayMaximizedAnimation();
@@ -75,13 +72,9 @@ private:
     void SetAlpha(float alpha);
 
     IGarageObjectivesService* garageObjectives_ = nullptr;
-    IUIManager* uiManager_ = nullptr;
     ICompletedObjectives* objectives_ = nullptr;
-    engine::Ref<engine::Transform> followTransform_;
-    float expandDistance_ = 0.0f;
-    bool canBeShown_ = true;
     bool minimized_ = false;
-    engine::SubscriptionBag subscriptions_;
+    engine::ScopedSubscription sceneChange_;
     engine::ScopedSubscription reachedDestination_;
 };
 

@@ -6,6 +6,7 @@
 #include "ui/controls/HealthbarColorPreset.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/controls/TimedActionProgress.h"
+#include "ui/dialogs/FloatingWidgetHandler.h"
 #include "ui/world/WorldDialog.h"
 #include "ui/world/WorldSpaceDialog.h"
 
@@ -14,6 +15,7 @@ namespace game {
 void RegisterWorldUiTypes(engine::TypeRegistry& types) {
     types.Register<WorldDialog>("WorldDialog");
     types.Register<WorldSpaceDialog>("WorldSpaceDialog");
+    types.Register<FloatingWidgetHandler>("FloatingWidgetHandler");
     types.Register<FloatingTextInfo>("FloatingTextInfo");
     types.Register<FloatingCurrencyInfo>("FloatingCurrencyInfo");
     types.Register<FloatingDamageInfo>("FloatingDamageInfo");

@@ -17,6 +17,7 @@
 #include "foundation/contracts/hub/IGarageProgressService.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/player/IPlayerCombatState.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "hub/HubUiElements.h"
 #include "hub/garage/GarageDialog.h"
@@ -29,6 +30,7 @@
 #include "persistence/records/Resource.h"
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/ServerBackedSession.h"
+#include "ui/world/WorldSpaceDialog.h"
 
 namespace game {
 namespace {
@@ -68,15 +70,36 @@ protected:
         }
         throw std::logic_error("the camp has no GarageTruck");
     }
-    // As the mechanic's widget opens it.
+    // The widget the camp's mechanic carries, once its handler has made it.
+    MechanicFloatingExpandingWidget& MechanicWidget() {
+        MechanicFloatingExpandingWidget* found = nullptr;
+        Step([&] {
+            const auto widgets =
+                session->World().FindObjectsOfType<MechanicFloatingExpandingWidget>(true);
+            found = widgets.empty() ? nullptr : widgets.front();
+            return found != nullptr;
+        });
+        if (found == nullptr) {
+            throw std::logic_error("the camp's mechanic has no floating widget");
+        }
+        return *found;
+    }
+    // The player walks up to the mechanic and taps his widget.
     GarageDialog& OpenGarage() {
-        MechanicFloatingExpandingWidget::OnInteract().Raise();
-        Ui().OpenDialog<GarageDialog>();
+        MechanicFloatingExpandingWidget& widget = MechanicWidget();
+        PlayerNextTo(*widget.FollowTransform());
+        widget.actionButton->ForceClick();
         auto* garage = Ui().GetDialog<GarageDialog>();
-        if (garage == nullptr) {
-            throw std::logic_error("the camp has no GarageDialog");
+        if (garage == nullptr || !garage->IsActive()) {
+            throw std::logic_error("the mechanic's widget did not open the GarageDialog");
         }
         return *garage;
+    }
+    void PlayerNextTo(const engine::Transform& place) {
+        auto* player = dynamic_cast<engine::Component*>(IPlayerCombatState::Current());
+        ASSERT_NE(player, nullptr);
+        player->transform()->SetPosition(place.Position() + engine::Vector3(1.0F, 0.0F, 0.0F));
+        session->RunUntil([] { return false; }, 90, 1.0F / 60.0F);
     }
     GarageObjectiveWidget* CardOf(GarageDialog& garage, int objective) {
         for (const auto& card : garage.ObjectiveWidgets()) {
@@ -178,6 +201,41 @@ TEST_F(GarageInGame, ObjectivesArePaidTimedAndClaimedAndTheTruckRisesAndChangesI
     EXPECT_EQ(Project<IGarageObjectivesService>().GetCollectedGears(0), 3);
     EXPECT_EQ(Held("Wood"), 0);
     EXPECT_EQ(Held("Metal"), 0);
+}
+
+// The camp's mechanic carries his widget on the world-space layer: it opens as the player
+// comes near and may show once the garage is unlocked, and its button opens the garage.
+TEST_F(GarageInGame, TheMechanicsWidgetShowsOnceTheGarageIsUnlockedAndOpensTheGarage) {
+    for (const bool unlocked : {false, true}) {
+        SCOPED_TRACE(unlocked ? "garage unlocked" : "garage locked");
+        BootWithStock(unlocked ? std::vector<std::string>{kDoorObjective}
+                               : std::vector<std::string>{});
+        RunToHub();
+        MechanicFloatingExpandingWidget& widget = MechanicWidget();
+        EXPECT_EQ(session->World().FindObjectsOfType<MechanicFloatingExpandingWidget>(true).size(),
+                  1U);
+        auto* worldSpace = Ui().GetDialog<WorldSpaceDialog>();
+        ASSERT_NE(worldSpace, nullptr);
+        EXPECT_EQ(widget.transform()->Parent(), worldSpace->transform());
+        ASSERT_NE(widget.FollowTransform(), nullptr);
+        EXPECT_EQ(widget.FollowTransform()->gameObject()->Name(), "Mechanic");
+        EXPECT_FLOAT_EQ(widget.ExpandDistance(), 3.0F);
+        EXPECT_EQ(widget.CanBeShown(), unlocked);
+        session->RunUntil([] { return false; }, 2, 1.0F / 60.0F);
+        EXPECT_FALSE(widget.Opened()) << "the player starts away from the mechanic";
+
+        int interactions = 0;
+        const engine::ScopedSubscription heard(MechanicFloatingExpandingWidget::OnInteract(),
+                                               [&] { ++interactions; });
+        PlayerNextTo(*widget.FollowTransform());
+        EXPECT_EQ(widget.Opened(), unlocked);
+        EXPECT_EQ(interactions, unlocked ? 1 : 0);
+        if (unlocked) {
+            widget.actionButton->ForceClick();
+            EXPECT_TRUE(Ui().GetDialog<GarageDialog>()->IsActive());
+        }
+        Stop();
+    }
 }
 
 // The truck dialog's button shows the zone the new level opens on the expedition map: the

@@ -31,8 +31,8 @@ const std::vector<std::string> kBaseAndGameplaySet = {
     "InstantiatorSetter", "UIManagerSetter", "MapTypeSetter", "LootDropHolder",
     // services
     "ScreenshotService", "UIManager", "UiInfoService", "CurrencyFlight", "SceneSpriteFlight",
-    "RewardDialogKind", "ItemAnimation", "UiFactory", "PauseDialogKinds", "CounterTapDialogs",
-    "MutagenFlightDialog",
+    "RewardDialogKind", "ItemAnimation", "UiFactory", "FloatingWidgetFactory",
+    "NoConnectionDialogKind", "PauseDialogKinds", "CounterTapDialogs", "MutagenFlightDialog",
     // gameplay services
     "PlayerFactory", "Scene", "WorldObjectsService", "PlayerTeleport", "PaidSkipDialogs",
     "ConverterFacade", "ResourceSupply", "TapAnimationService", "GameplayFade",

@@ -4,11 +4,13 @@
 #include <set>
 #include <string>
 
+#include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/objectives/ICompletedObjectives.h"
 #include "foundation/utils/Constants.h"
 #include "hub/garage/GarageDialog.h"
 #include "hub/garage/MechanicFloatingExpandingWidget.h"
 #include "hub/npcs/NpcMechanicAnimations.h"
+#include "support/FakeTimeService.h"
 #include "tests/hub/garage/GarageSceneFixture.h"
 
 namespace garage_test {
@@ -25,6 +27,8 @@ class MechanicWidget : public GarageScene {
 protected:
     MechanicWidget() {
         widgetContainer->Bind<ICompletedObjectives>().To<Completed>().FromInstance(completed);
+        widgetContainer->Bind<ITimeService>().To<test_support::FakeTimeService>().FromInstance(
+            rig.clock);
         widgetContainer->Build();
         mechanic = &Make<NpcMechanicAnimations>("Mechanic");
         auto dormant = scene.GetWorld().Dormant();
