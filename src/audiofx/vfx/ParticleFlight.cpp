@@ -88,6 +88,9 @@ engine::Routine ParticleFlight::Fly(Flight flight) {
     co_await WaitWhileFramesAreSlow(5, std::numeric_limits<double>::infinity());
     engine::ParticleSystem* system = targetSystem.Get();
     if (system == nullptr) {
+        if (flight.onEnd) {
+            flight.onEnd();  // nothing flies, but the flight still ends
+        }
         gameObject()->SetActive(false);
         co_return;
     }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "audiofx/vfx/FlightPool.h"
+#include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "foundation/contracts/ui/IUIManager.h"
 
@@ -15,12 +16,18 @@ void SpriteFlight::Describe(engine::Schema<SpriteFlight>& s) {
 
 void SpriteFlight::Show(const SpriteFlightData& data) {
     FlightPool* pool = FlightPool::Current();
-    if (pool == nullptr) {
-        return;
-    }
-    auto* flight = pool->Take<SpriteFlight>(std::function<bool(SpriteFlight&)>(
-        [&data](SpriteFlight& candidate) { return candidate.flightType == data.flightType; }));
+    auto* flight = pool == nullptr ? nullptr
+                                   : pool->Take<SpriteFlight>(std::function<bool(SpriteFlight&)>(
+                                         [&data](SpriteFlight& candidate) {
+                                             return candidate.flightType == data.flightType;
+                                         }));
     if (flight == nullptr) {
+        // Nothing can fly: whoever waits for the flight's end is not left waiting.
+        engine::log::Warning(pool == nullptr ? "SpriteFlight: no flight pool in the scene"
+                                             : "SpriteFlight: no flight of the asked type");
+        if (data.onEnd) {
+            data.onEnd();
+        }
         return;
     }
     if (engine::ParticleSystem* system = flight->targetSystem.Get()) {

@@ -166,6 +166,7 @@ bool GarageObjectiveWidget::Unlocked() const {
 }
 
 void GarageObjectiveWidget::Setup(int carLevelIndex, int objectiveIndex, float appearDelay) {
+    ++setups_;
     carLevelIndex_ = carLevelIndex;
     objectiveIndex_ = objectiveIndex;
     appearDelay_ = appearDelay;
@@ -382,7 +383,7 @@ void GarageObjectiveWidget::GoToExpedition() {
             key = GET_FROM_EXPEDITION;
         }
     }
-    ShowInfo(tradeButton.Get(), key);
+    ShowInfo(goToExpeditionButton.Get(), key);
 }
 
 void GarageObjectiveWidget::FlyGears(int reward) {
@@ -400,8 +401,8 @@ void GarageObjectiveWidget::FlyGears(int reward) {
         shape.spawnSound = sounds->Events().uiSpawnGearSprite;
         shape.countSound = sounds->Events().uiCountGearSprite;
     }
-    shape.onEnd = [self = engine::Ref<GarageObjectiveWidget>(this)] {
-        if (self) {
+    shape.onEnd = [self = engine::Ref<GarageObjectiveWidget>(this), setup = setups_] {
+        if (self && self->setups_ == setup) {
             self->OnDisappearAnimationOver.Raise(*self);
         }
     };

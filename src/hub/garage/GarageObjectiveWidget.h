@@ -117,6 +117,8 @@ private:
     ISpriteFlight* spriteFlight_ = nullptr;
     ILocalizationService* localization_ = nullptr;
     int carLevelIndex_ = 0;
+    // Counts set-ups, so a flight that ends after the card was pooled and set up anew is ignored.
+    int setups_ = 0;
     int objectiveIndex_ = 0;
     float appearDelay_ = 0.0f;
     engine::SubscriptionBag subscriptions_;

@@ -159,6 +159,10 @@ void MechanicFloatingExpandingWidget::PlayOpenAnimation() {
 }
 
 void MechanicFloatingExpandingWidget::OnActionClicked() {
+    // Hidden only by its transparency, the widget must not open the garage before it may show.
+    if (!CanBeShown()) {
+        return;
+    }
     if (IUIManager* ui = UIManager()) {
         ui->OpenDialog<GarageDialog>();
     }
