@@ -278,6 +278,7 @@ TEST_F(ExpeditionRun, ACompletedRunGoesHomeAndIsCountedOnce) {
         << Errors();
     EXPECT_EQ(Header(), "COMPLETED");
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0F);
+    EXPECT_FALSE(Screen<ExpeditionGameplayDialog>()->IsActive()) << "the finisher closed the HUD";
     EXPECT_TRUE(TappableAt(*Screen<ExpeditionResultDialog>()->leaveButton));
     // The finisher waited for the kills' drops to be swept up; the loot list shows them.
     EXPECT_TRUE(DropsSwept());
