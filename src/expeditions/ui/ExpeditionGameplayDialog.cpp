@@ -9,8 +9,8 @@
 #include "expeditions/registries/IUniqueItemRegistryService.h"
 #include "expeditions/registries/LootUniqueItem.h"
 #include "foundation/contracts/audiofx/ICameraBehaviour.h"
+#include "foundation/contracts/objectives/ICameraPans.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
-#include "objectives/cinematics/ICinematicsService.h"
 
 namespace game {
 
@@ -26,12 +26,12 @@ void ExpeditionGameplayDialog::InjectFrom(engine::IInstantiator& instantiator) {
     instantiator.InjectMethod(*this, &ExpeditionGameplayDialog::Construct);
 }
 
-void ExpeditionGameplayDialog::Construct(ICinematicsService& cinematicsService,
-                                         IConfigsService& configsService, IEnemyFacade& enemyFacade,
+void ExpeditionGameplayDialog::Construct(ICameraPans& cameraPans, IConfigsService& configsService,
+                                         IEnemyFacade& enemyFacade,
                                          IPlayerGameplayFacade& playerGameplayFacade,
                                          IChestRegistryService& chestRegistryService,
                                          IUniqueItemRegistryService& uniqueItemRegistry) {
-    cinematicsService_ = &cinematicsService;
+    cameraPans_ = &cameraPans;
     configsService_ = &configsService;
     enemyFacade_ = &enemyFacade;
     playerGameplayFacade_ = &playerGameplayFacade;
@@ -78,7 +78,7 @@ engine::Transform* ExpeditionGameplayDialog::NearestTarget() {
 }
 
 engine::Task<void> ExpeditionGameplayDialog::PanTo(engine::Transform& target) {
-    if (cinematicsService_->IsCameraPanning()) {
+    if (cameraPans_->IsCameraPanning()) {
         co_return;
     }
     const engine::LifetimeWatch targetAlive = target.Watch();
@@ -87,8 +87,8 @@ engine::Task<void> ExpeditionGameplayDialog::PanTo(engine::Transform& target) {
     if (alive.Expired() || targetAlive.Expired() || config == nullptr) {
         co_return;
     }
-    cinematicsService_->PlayCameraPan(ICameraBehaviour::Instance(), target.Position(), *config,
-                                      nullptr, true);
+    cameraPans_->PlayCameraPan(ICameraBehaviour::Instance(), target.Position(), *config, nullptr,
+                               true);
 }
 
 }  // namespace game

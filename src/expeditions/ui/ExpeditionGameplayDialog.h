@@ -17,7 +17,7 @@ class Transform;
 namespace game {
 
 class IChestRegistryService;
-class ICinematicsService;
+class ICameraPans;
 class IConfigsService;
 class IEnemyFacade;
 class IPlayerGameplayFacade;
@@ -37,7 +37,7 @@ public:
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
     using Dialog::Construct;
-    void Construct(ICinematicsService& cinematicsService, IConfigsService& configsService,
+    void Construct(ICameraPans& cameraPans, IConfigsService& configsService,
                    IEnemyFacade& enemyFacade, IPlayerGameplayFacade& playerGameplayFacade,
                    IChestRegistryService& chestRegistryService,
                    IUniqueItemRegistryService& uniqueItemRegistry);
@@ -57,7 +57,7 @@ private:
     engine::Transform* NearestTarget();
     engine::Task<void> PanTo(engine::Transform& target);
 
-    ICinematicsService* cinematicsService_ = nullptr;
+    ICameraPans* cameraPans_ = nullptr;
     IConfigsService* configsService_ = nullptr;
     IEnemyFacade* enemyFacade_ = nullptr;
     IPlayerGameplayFacade* playerGameplayFacade_ = nullptr;

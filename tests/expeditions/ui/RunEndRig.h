@@ -176,8 +176,7 @@ public:
         container.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
         container.Bind<ISaveDataService>().To<test_support::FakeSaveDataService>().FromInstance(
             run.rig.saves);
-        container.Bind<ICinematicsService>().To<test_support::PanRecorder>().FromInstance(
-            cinematics);
+        container.Bind<ICameraPans>().To<test_support::PanRecorder>().FromInstance(cinematics);
         container.Bind<IConfigsService>().To<ConfigsService>().FromInstance(
             run.rig.configs->service);
         container.Bind<IChestRegistryService>().To<ChestRegistryService>().FromInstance(
