@@ -314,6 +314,15 @@ TEST_F(ExpeditionRun, ADeclinedReviveEndsTheRunIncomplete) {
     EXPECT_FALSE(revive.IsActive());
     EXPECT_EQ(Header(), "INCOMPLETE");
     EXPECT_FALSE(StayShown());
+    // The result lists the goals still open.
+    const ExpeditionObjectivesWidget* goals =
+        Screen<ExpeditionResultDialog>()->objectivesWidget.Get();
+    ASSERT_NE(goals, nullptr);
+    EXPECT_TRUE(Within(30, [&] {
+        return goals->EnemyLine() != nullptr &&
+               goals->EnemyLine()->gameObject()->ActiveInHierarchy() &&
+               goals->EnemyLine()->progressBarText->GetText() == "0/6";
+    })) << Errors();
 
     EXPECT_TRUE(Expeditions()->unfinishedExpeditionData->isDead) << "a restart shows it again";
     EXPECT_FALSE(Level(0).isCompleted);
