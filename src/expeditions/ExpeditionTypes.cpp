@@ -57,6 +57,7 @@ void RegisterExpeditionTypes(engine::TypeRegistry& types) {
     types.Register<LootUniqueItem>("LootUniqueItem");
     types.Register<ExpeditionSingleObjectiveWidget>("ExpeditionSingleObjectiveWidget");
     types.Register<ExpeditionGameplayDialog>("ExpeditionGameplayDialog");
+    types.Register<ExpeditionObjectivesWidget>("ExpeditionObjectivesWidget");
     types.Register<LeaveExpeditionWidget>("LeaveExpeditionWidget");
     types.Register<ExpeditionCompletedDialog>("ExpeditionCompletedDialog");
     types.Register<BossDefeatedDialog>("BossDefeatedDialog");

@@ -36,7 +36,7 @@ void ExpeditionResultDialog::Describe(engine::Schema<ExpeditionResultDialog>& s)
     // The stay button.
     s.Field("closeButton", static_cast<engine::Ref<Button> ExpeditionResultDialog::*>(
                                &ExpeditionResultDialog::closeButton));
-    s.Field("objectivesBlock", &ExpeditionResultDialog::objectivesBlock);
+    s.Field("objectivesWidget", &ExpeditionResultDialog::objectivesWidget);
     s.Field("collectedLootWidget", &ExpeditionResultDialog::collectedLootWidget);
     s.Field("collectedResourcesWidget", &ExpeditionResultDialog::collectedResourcesWidget);
     s.Field("bossFightResultWidget", &ExpeditionResultDialog::bossFightResultWidget);
@@ -130,8 +130,12 @@ void ExpeditionResultDialog::BeforeOpen() {
     }
     isAnimatingHeader_ = true;
     FillHeader(expeditionProgress_->IsExpeditionCompleted());
-    if (engine::GameObject* objectives = objectivesBlock.Get()) {
-        objectives->SetActive(zonesFacade_->GetCurrentType() != ExpeditionType::BossFight);
+    if (ExpeditionObjectivesWidget* objectives = objectivesWidget.Get()) {
+        const bool bossFight = zonesFacade_->GetCurrentType() == ExpeditionType::BossFight;
+        objectives->gameObject()->SetActive(!bossFight);
+        if (!bossFight) {
+            objectives->Setup();
+        }
     }
     if (CollectedLootWidget* loot = collectedLootWidget.Get()) {
         loot->Setup();

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "expeditions/ui/CollectedItemsList.h"
 #include "expeditions/ui/ExpeditionBossFightResultWidget.h"
+#include "expeditions/ui/ExpeditionObjectivesWidget.h"
 #include "ui/core/Dialog.h"
 
 namespace game {
@@ -41,7 +42,7 @@ public:
     static constexpr std::array<const char*, 2> kHeaderTexts = {"COMPLETED", "INCOMPLETE"};
 
     // Set in the scene.
-    engine::Ref<engine::GameObject> objectivesBlock;
+    engine::Ref<ExpeditionObjectivesWidget> objectivesWidget;
     engine::Ref<CollectedLootWidget> collectedLootWidget;
     engine::Ref<CollectedResourcesWidget> collectedResourcesWidget;
     engine::Ref<ExpeditionBossFightResultWidget> bossFightResultWidget;

@@ -49,8 +49,8 @@ public:
                               IObjectiveSystem, ISceneService, UIManagerProvider, ISounds,
                               IBuildingVisibilityService, IConfigsService, IInputService,
                               ICompassService, IPlayerGameplayFacade>;
-    using Contracts = engine::Contracts<ICinematicsService, ICinematicState, ICinematicEvents,
-                                        engine::IDisposable>;
+    using Contracts = engine::Contracts<ICinematicsService, ICinematicState, ICameraPans,
+                                        ICinematicEvents, engine::IDisposable>;
 
     CinematicsService(IUpdateService& updates, ITimeService& time, GameplayFadeProvider& fade,
                       MapProvider& maps, IObjectiveSystem& objectives, ISceneService& scenes,

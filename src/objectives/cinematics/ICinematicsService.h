@@ -5,6 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/math/Vector3.h"
+#include "foundation/contracts/objectives/ICameraPans.h"
 #include "foundation/contracts/objectives/ICinematicState.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ class Objective;
 
 // Cinematics and camera pans. One cinematic and one pan run at a time; a scene change winds
 // up whatever was cut short (input, update list, compass and music back).
-class ICinematicsService : public ICinematicState {
+class ICinematicsService : public ICinematicState, public ICameraPans {
 public:
     virtual ~ICinematicsService() = default;
     // Suspends play, runs the cinematic's clips, waits for the longest (1 s without any) and
@@ -30,7 +31,7 @@ public:
     virtual bool Play(Cinematic* cinematic, std::function<void()> onCompleted,
                       bool fadeEnabled) = 0;
     // A camera pan is under way (from the end of its delay to its return).
-    virtual bool IsCameraPanning() const = 0;
+    bool IsCameraPanning() const override = 0;
     // True while a pan runs whose config does not force offset areas on.
     virtual bool IgnoreCameraOffsetArea() const = 0;
     // Pans to the objective's follow target; the objective's OnCameraPanned on arrival and
@@ -41,9 +42,9 @@ public:
     virtual void PlayCameraPan(ICameraBehaviour* camera, engine::Transform& followTarget,
                                const CameraFollowTargetConfig& config) = 0;
     // Pans to a world position through a temporary "PanTransform" object, destroyed at the end.
-    virtual void PlayCameraPan(ICameraBehaviour* camera, const engine::Vector3& position,
-                               const CameraFollowTargetConfig& config,
-                               std::function<void()> onReach, bool isInputActive) = 0;
+    void PlayCameraPan(ICameraBehaviour* camera, const engine::Vector3& position,
+                       const CameraFollowTargetConfig& config, std::function<void()> onReach,
+                       bool isInputActive) override = 0;
     // Lets the current objective show itself, unless all are done, a pan runs or a cinematic
     // shows.
     virtual void ShowCurrentObjective(const CameraFollowTargetConfig& config) = 0;

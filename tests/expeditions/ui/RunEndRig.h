@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "config/ConfigsService.h"
 #include "economy/collecting/IResourceCollecting.h"
 #include "economy/loot/ILootDropHolder.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "expeditions/progress/RegularExpeditionStrategy.h"
+#include "expeditions/registries/ChestRegistryService.h"
+#include "expeditions/registries/UniqueItemRegistryService.h"
 #include "expeditions/run/ExpeditionFinisher.h"
 #include "expeditions/run/IResourceHandleService.h"
 #include "expeditions/run/IResourceMultiplierService.h"
@@ -23,6 +26,7 @@
 #include "foundation/scenes/Scene.h"
 #include "persistence/records/ItemRecords.h"
 #include "tests/expeditions/progress/ProgressRig.h"
+#include "tests/expeditions/ui/PanRecorder.h"
 #include "tests/support/FakeLocalization.h"
 #include "tests/support/FakeSceneService.h"
 #include "tests/support/FakeStore.h"
@@ -172,6 +176,13 @@ public:
         container.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
         container.Bind<ISaveDataService>().To<test_support::FakeSaveDataService>().FromInstance(
             run.rig.saves);
+        container.Bind<ICameraPans>().To<test_support::PanRecorder>().FromInstance(cinematics);
+        container.Bind<IConfigsService>().To<ConfigsService>().FromInstance(
+            run.rig.configs->service);
+        container.Bind<IChestRegistryService>().To<ChestRegistryService>().FromInstance(
+            chestRegistry);
+        container.Bind<IUniqueItemRegistryService>().To<UniqueItemRegistryService>().FromInstance(
+            uniqueItems);
         container.Build();
 
         completedCard = &MakeDialog<ExpeditionCompletedDialog>("ExpeditionCompletedDialog");
@@ -239,6 +250,9 @@ public:
     RecordingAnalytics analytics;
     test_support::FakeStore store;
     FakeGambleChests chests;
+    test_support::PanRecorder cinematics;
+    ChestRegistryService chestRegistry;
+    UniqueItemRegistryService uniqueItems;
     FakeLootHolder loot;
     FakeCollecting collecting;
     test_support::FakeSceneService scenes;

@@ -25,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "expeditions/ExpeditionUiElements.h"
 #include "expeditions/IZonesFacade.h"
 #include "expeditions/registries/LootUniqueItem.h"
 #include "expeditions/run/IResourceHandleService.h"
@@ -42,6 +43,7 @@
 #include "foundation/scenes/Scene.h"
 #include "foundation/states/IGameStateMachine.h"
 #include "foundation/utils/Constants.h"
+#include "objectives/cinematics/ICinematicsService.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/Resource.h"
 #include "persistence/records/ResourceInfo.h"
@@ -230,6 +232,34 @@ TEST_F(ExpeditionRun, TheSceneHoldsTheRunScreensAndTheFirstAttemptIsRecorded) {
     EXPECT_NE(Level(0).seed, 0u) << "the next attempt's seed";
 }
 
+// The HUD's goal lines fill at the run's progress events and follow the kills; its button pans
+// the camera to the level's unique item.
+TEST_F(ExpeditionRun, TheHudCountsTheGoalsAndItsButtonPansToTheItem) {
+    EnterLevel(0);
+    ExpeditionGameplayDialog& hud = *Screen<ExpeditionGameplayDialog>();
+    ExpeditionObjectivesWidget* objectives = hud.ExpeditionObjectives();
+    ASSERT_NE(objectives, nullptr);
+    ASSERT_TRUE(Within(60, [&] { return Project<IEnemyFacade>().GetAliveEnemyCount() >= 2; }));
+    KillEnemies(1);
+    const auto text = [](const ExpeditionSingleObjectiveWidget* line) {
+        return line != nullptr && line->gameObject()->ActiveInHierarchy()
+                   ? line->progressBarText->GetText()
+                   : std::string("<not shown>");
+    };
+    ASSERT_TRUE(Within(60, [&] { return text(objectives->EnemyLine()) == "1/6"; }))
+        << text(objectives->EnemyLine()) << "\n"
+        << Errors();
+    const auto items = session->World().FindObjectsOfType<LootUniqueItem>();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(text(objectives->UniqueItemWidget(items[0]->Id)), "0/1");
+    EXPECT_TRUE(objectives->EnemyLine()->transform()->IsChildOf(*hud.transform()));
+
+    ICinematicsService& cinematics = Project<ICinematicsService>();
+    EXPECT_FALSE(cinematics.IsCameraPanning());
+    hud.showNearestObjectiveButton->ForceClick();
+    EXPECT_TRUE(Within(120, [&] { return cinematics.IsCameraPanning(); })) << Errors();
+}
+
 // The kill goal met and the item picked up: the finisher stops time and shows the completed result;
 // leaving settles the level once and goes home.
 TEST_F(ExpeditionRun, ACompletedRunGoesHomeAndIsCountedOnce) {
@@ -248,6 +278,7 @@ TEST_F(ExpeditionRun, ACompletedRunGoesHomeAndIsCountedOnce) {
         << Errors();
     EXPECT_EQ(Header(), "COMPLETED");
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0F);
+    EXPECT_FALSE(Screen<ExpeditionGameplayDialog>()->IsActive()) << "the finisher closed the HUD";
     EXPECT_TRUE(TappableAt(*Screen<ExpeditionResultDialog>()->leaveButton));
     // The finisher waited for the kills' drops to be swept up; the loot list shows them.
     EXPECT_TRUE(DropsSwept());
@@ -283,6 +314,15 @@ TEST_F(ExpeditionRun, ADeclinedReviveEndsTheRunIncomplete) {
     EXPECT_FALSE(revive.IsActive());
     EXPECT_EQ(Header(), "INCOMPLETE");
     EXPECT_FALSE(StayShown());
+    // The result lists the goals still open.
+    const ExpeditionObjectivesWidget* goals =
+        Screen<ExpeditionResultDialog>()->objectivesWidget.Get();
+    ASSERT_NE(goals, nullptr);
+    EXPECT_TRUE(Within(30, [&] {
+        return goals->EnemyLine() != nullptr &&
+               goals->EnemyLine()->gameObject()->ActiveInHierarchy() &&
+               goals->EnemyLine()->progressBarText->GetText() == "0/6";
+    })) << Errors();
 
     EXPECT_TRUE(Expeditions()->unfinishedExpeditionData->isDead) << "a restart shows it again";
     EXPECT_FALSE(Level(0).isCompleted);
