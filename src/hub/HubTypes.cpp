@@ -31,6 +31,7 @@
 #include "hub/tool/ToolUpgradeDialog.h"
 #include "hub/tool/WeaponUpgradeAnimEvents.h"
 #include "hub/tool/WeaponUpgradedNotificationDialog.h"
+#include "hub/tool/WeaponView.h"
 
 namespace game {
 
@@ -62,6 +63,7 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<ToolUpgradeDialog>("ToolUpgradeDialog");
     types.Register<WeaponUpgradedNotificationDialog>("WeaponUpgradedNotificationDialog");
     types.Register<WeaponUpgradeAnimEvents>("WeaponUpgradeAnimEvents");
+    types.Register<WeaponView>("WeaponView");
     types.Register<BreakableObjectCell>("BreakableObjectCell");
     types.Register<BreakableObjectFilter>("BreakableObjectFilter");
     types.Register<ToolInfoDialog>("ToolInfoDialog");
