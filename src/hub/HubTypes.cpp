@@ -26,6 +26,7 @@
 #include "hub/tool/BreakableObjectCell.h"
 #include "hub/tool/BreakableObjectFilter.h"
 #include "hub/tool/DamagePowerupTimer.h"
+#include "hub/tool/DoubleDamageTimerWidget.h"
 #include "hub/tool/ReachWeaponLevelDialog.h"
 #include "hub/tool/ToolInfoDialog.h"
 #include "hub/tool/ToolUpgradeDialog.h"
@@ -64,6 +65,7 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<WeaponUpgradedNotificationDialog>("WeaponUpgradedNotificationDialog");
     types.Register<WeaponUpgradeAnimEvents>("WeaponUpgradeAnimEvents");
     types.Register<WeaponView>("WeaponView");
+    types.Register<DoubleDamageTimerWidget>("DoubleDamageTimerWidget");
     types.Register<BreakableObjectCell>("BreakableObjectCell");
     types.Register<BreakableObjectFilter>("BreakableObjectFilter");
     types.Register<ToolInfoDialog>("ToolInfoDialog");

@@ -11,10 +11,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/RoutineRunner.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "engine/ui/Text.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/liveops/IBoostsService.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
+#include "hub/tool/DoubleDamageTimerWidget.h"
 #include "hub/tool/WeaponView.h"
 #include "liveops/PendingLiveOpsServices.h"
 #include "persistence/records/Resource.h"
@@ -250,6 +252,26 @@ TEST_F(CampHubHarvest, TheCrowbarMovesBetweenBackAndHandAndFallsWithThePlayer) {
     EXPECT_FALSE(tool->IsDropped());
     EXPECT_EQ(holder(), "WeaponBack");
     EXPECT_EQ(tool->gameObject()->Layer(), WeaponView::kCarriedLayer);
+}
+
+// The HUD's boost countdown is hidden until a boost starts, then counts its seconds down with
+// the multiplier and hides again when the boost runs out.
+TEST_F(CampHubHarvest, TheHudsBoostCountdownShowsWhileTheBoostRuns) {
+    EnterHub();
+    const auto widgets = session->World().FindObjectsOfType<DoubleDamageTimerWidget>(true);
+    ASSERT_EQ(widgets.size(), 1U);
+    DoubleDamageTimerWidget& countdown = *widgets.front();
+    EXPECT_FALSE(countdown.gameObject()->ActiveSelf());
+    Project<IBoostsService>().EnableTripleDamage(2.0F, "hub");
+    Frames(2);
+    EXPECT_TRUE(countdown.gameObject()->ActiveSelf());
+    EXPECT_EQ(countdown.damageMultiplierText->GetText(), "x3");
+    ASSERT_NE(countdown.Data(), nullptr);
+    EXPECT_LT(countdown.Data()->secondsLeft, 2.0F);
+    EXPECT_GT(harvesting->GetDamage(), harvesting->OriginalDamage()) << "the boost multiplies";
+    Frames(150);
+    EXPECT_FALSE(countdown.gameObject()->ActiveSelf()) << "the boost ran out";
+    EXPECT_FALSE(Project<IBoostsService>().DamageBoostCountdown().has_value());
 }
 
 // The tool's owner keeps a saved level within the configuration at start-up, so the plugin
