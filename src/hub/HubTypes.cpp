@@ -27,6 +27,7 @@
 #include "hub/tool/BreakableObjectFilter.h"
 #include "hub/tool/DamagePowerupTimer.h"
 #include "hub/tool/DoubleDamageTimerWidget.h"
+#include "hub/tool/HarvestToolEffects.h"
 #include "hub/tool/ReachWeaponLevelDialog.h"
 #include "hub/tool/ToolInfoDialog.h"
 #include "hub/tool/ToolUpgradeDialog.h"
@@ -65,6 +66,7 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<WeaponUpgradedNotificationDialog>("WeaponUpgradedNotificationDialog");
     types.Register<WeaponUpgradeAnimEvents>("WeaponUpgradeAnimEvents");
     types.Register<WeaponView>("WeaponView");
+    types.Register<HarvestToolEffects>("HarvestToolEffects");
     types.Register<DoubleDamageTimerWidget>("DoubleDamageTimerWidget");
     types.Register<BreakableObjectCell>("BreakableObjectCell");
     types.Register<BreakableObjectFilter>("BreakableObjectFilter");

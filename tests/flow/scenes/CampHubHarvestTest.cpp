@@ -17,6 +17,7 @@
 #include "foundation/contracts/liveops/IBoostsService.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "hub/tool/DoubleDamageTimerWidget.h"
+#include "hub/tool/HarvestToolEffects.h"
 #include "hub/tool/WeaponView.h"
 #include "liveops/PendingLiveOpsServices.h"
 #include "persistence/records/Resource.h"
@@ -255,7 +256,7 @@ TEST_F(CampHubHarvest, TheCrowbarMovesBetweenBackAndHandAndFallsWithThePlayer) {
 }
 
 // The HUD's boost countdown is hidden until a boost starts, then counts its seconds down with
-// the multiplier and hides again when the boost runs out.
+// the multiplier and hides again when the boost runs out; the crowbar glows meanwhile.
 TEST_F(CampHubHarvest, TheHudsBoostCountdownShowsWhileTheBoostRuns) {
     EnterHub();
     const auto widgets = session->World().FindObjectsOfType<DoubleDamageTimerWidget>(true);
@@ -269,8 +270,14 @@ TEST_F(CampHubHarvest, TheHudsBoostCountdownShowsWhileTheBoostRuns) {
     ASSERT_NE(countdown.Data(), nullptr);
     EXPECT_LT(countdown.Data()->secondsLeft, 2.0F);
     EXPECT_GT(harvesting->GetDamage(), harvesting->OriginalDamage()) << "the boost multiplies";
+    auto* tool = dynamic_cast<WeaponView*>(harvesting->ToolView());
+    ASSERT_NE(tool, nullptr);
+    auto* effects = tool->gameObject()->GetComponent<HarvestToolEffects>();
+    ASSERT_NE(effects, nullptr);
+    EXPECT_TRUE(effects->damageBoostVfx->ActiveSelf()) << "the crowbar glows";
     Frames(150);
     EXPECT_FALSE(countdown.gameObject()->ActiveSelf()) << "the boost ran out";
+    EXPECT_FALSE(effects->damageBoostVfx->ActiveSelf());
     EXPECT_FALSE(Project<IBoostsService>().DamageBoostCountdown().has_value());
 }
 

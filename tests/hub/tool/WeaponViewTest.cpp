@@ -10,7 +10,9 @@
 #include "engine/tween/TweenManager.h"
 #include "foundation/contracts/player/IHarvestToolHolder.h"
 #include "foundation/utils/ShaderIds.h"
+#include "hub/tool/HarvestToolEffects.h"
 #include "hub/tool/WeaponView.h"
+#include "liveops/PendingLiveOpsServices.h"
 #include "tests/hub/tool/ToolRig.h"
 
 namespace tool_test {
@@ -140,6 +142,38 @@ TEST_F(WeaponViewTest, TheToolFollowsHarvestingAndFallsOnDeath) {
     view->ResetToPlayer();
     EXPECT_EQ(Place(), back);
     EXPECT_EQ(view->gameObject()->Layer(), WeaponView::kCarriedLayer);
+}
+
+// The boost effect shows exactly while the boost is on, shaped as the current level's mesh;
+// a present but disabled boost leaves its mesh alone; a level change reshapes it only after
+// the tool's own swap.
+TEST_F(WeaponViewTest, TheBoostEffectFollowsTheBoostAndTheToolsLevel) {
+    pending::BoostsService boosts;
+    engine::GameObject* vfx = scene.GetWorld().CreateGameObject("Boost");
+    auto* particles = vfx->AddComponent<engine::MeshRenderer>();
+    auto* effects = view->gameObject()->AddComponent<HarvestToolEffects>();
+    effects->damageBoostVfx = vfx;
+    effects->particleSystemRenderer = particles;
+    effects->weaponView = view;
+    effects->Construct(service, boosts);
+    const auto shape = [particles] {
+        return particles->SharedMesh() != nullptr ? particles->SharedMesh()->name : "";
+    };
+    EXPECT_FALSE(vfx->ActiveSelf()) << "no boost";
+    boosts.SetDamageBoost(false);
+    EXPECT_FALSE(vfx->ActiveSelf());
+    EXPECT_EQ(shape(), "");
+    boosts.SetDamageBoost(true);
+    EXPECT_TRUE(vfx->ActiveSelf());
+    EXPECT_EQ(shape(), "Tool_1");
+
+    service.ForceIncreaseToolLevel(1);
+    Run(0.34F);
+    EXPECT_EQ(shape(), "Tool_1");
+    Run(0.02F);
+    EXPECT_EQ(shape(), "Tool_2");
+    boosts.SetDamageBoost(false);
+    EXPECT_FALSE(vfx->ActiveSelf());
 }
 
 }  // namespace
