@@ -26,11 +26,14 @@
 #include "hub/tool/BreakableObjectCell.h"
 #include "hub/tool/BreakableObjectFilter.h"
 #include "hub/tool/DamagePowerupTimer.h"
+#include "hub/tool/DoubleDamageTimerWidget.h"
+#include "hub/tool/HarvestToolEffects.h"
 #include "hub/tool/ReachWeaponLevelDialog.h"
 #include "hub/tool/ToolInfoDialog.h"
 #include "hub/tool/ToolUpgradeDialog.h"
 #include "hub/tool/WeaponUpgradeAnimEvents.h"
 #include "hub/tool/WeaponUpgradedNotificationDialog.h"
+#include "hub/tool/WeaponView.h"
 
 namespace game {
 
@@ -62,6 +65,9 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<ToolUpgradeDialog>("ToolUpgradeDialog");
     types.Register<WeaponUpgradedNotificationDialog>("WeaponUpgradedNotificationDialog");
     types.Register<WeaponUpgradeAnimEvents>("WeaponUpgradeAnimEvents");
+    types.Register<WeaponView>("WeaponView");
+    types.Register<HarvestToolEffects>("HarvestToolEffects");
+    types.Register<DoubleDamageTimerWidget>("DoubleDamageTimerWidget");
     types.Register<BreakableObjectCell>("BreakableObjectCell");
     types.Register<BreakableObjectFilter>("BreakableObjectFilter");
     types.Register<ToolInfoDialog>("ToolInfoDialog");

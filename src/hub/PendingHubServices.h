@@ -9,6 +9,7 @@
 #include "foundation/contracts/hub/INpcService.h"
 #include "foundation/contracts/hub/IScavengeStarts.h"
 #include "hub/garage/GarageNotificationService.h"
+#include "hub/tool/IHarvestToolNotificationService.h"
 
 // The hub services of the project composition not built yet, as do-nothing
 // stand-ins with the lifecycle capabilities of their rows.
@@ -42,8 +43,14 @@ using ScavengersInstaller =
     FeatureInstaller<ScavengersFacade, ScavengersStateService, ScavengersUpgradesService,
                      ScavengersLootService, ScavengersBalanceCalculator, ScavengersIdleLootService,
                      ScavengersOffersService>;
-struct HarvestToolNotificationService final
-    : Placeholder<HarvestToolNotificationService, WithTick> {};
+// Nothing is announced yet: it only keeps what the camp tells it.
+struct HarvestToolNotificationService final : Placeholder<HarvestToolNotificationService, WithTick,
+                                                          Serves<IHarvestToolNotificationService>> {
+    void SetPlayerInCampTrigger(bool state) override { playerInCampTrigger = state; }
+    void RefreshProcessingToolUpgrade(float) override { ++refreshes; }
+    bool playerInCampTrigger = false;
+    int refreshes = 0;
+};
 struct TraderNotificationService final : Placeholder<TraderNotificationService, WithTick> {};
 struct TrainNotificationService final : Placeholder<TrainNotificationService, WithTick> {};
 struct ScavengersNotificationService final

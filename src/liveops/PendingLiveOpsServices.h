@@ -9,6 +9,7 @@
 #include "config/IConfigsService.h"
 #include "config/records/FeatureUnlockConfig.h"
 #include "engine/core/Log.h"
+#include "engine/time/Time.h"
 #include "foundation/binding/Placeholders.h"
 #include "foundation/contracts/liveops/IBannerState.h"
 #include "foundation/contracts/liveops/IBoostsService.h"
@@ -101,15 +102,41 @@ using RaceEventInstaller =
                      AndSelf<RaceEventProgressService>, AndSelf<RaceEventParticipantsFactory>,
                      AndSelf<RaceEventTimeService>, AndSelf<RaceEventBotSkinsService>>;
 struct ShowRaceEventOfferCommand final : Placeholder<ShowRaceEventOfferCommand> {};
-// No boost is sold yet: the damage boost is whatever was set here, none at start.
-struct BoostsService final : Placeholder<BoostsService, WithTick, Serves<IBoostsService>> {
+// No boost is sold yet: the damage boost is whatever was set here, none at start. An
+// enabled boost counts down with the game's time, the rewarded boost's 180 s unless told.
+struct BoostsService final : Placeholder<BoostsService, Serves<IBoostsService>>, engine::ITickable {
+    using Contracts =
+        engine::Contracts<IPlaceholder<BoostsService>, IBoostsService, engine::ITickable>;
+    static constexpr float kRewardedBoostSeconds = 180.0F;
+
     std::optional<bool> DamageBoostEnabled() override { return damageBoost; }
+    std::optional<BoostCountdown> DamageBoostCountdown() override {
+        return damageBoost.value_or(false) ? countdown : std::nullopt;
+    }
+    void EnableTripleDamage(float secondsLeft, const std::string& boostName) override {
+        const float seconds = secondsLeft <= -1.0F ? kRewardedBoostSeconds : secondsLeft;
+        countdown = BoostCountdown{seconds, seconds};
+        lastBoostName = boostName;
+        SetDamageBoost(true);
+    }
     engine::Event<>& OnDamageBoostChange() override { return damageBoostChange; }
+    void Tick() override {
+        if (!countdown || !damageBoost.value_or(false)) {
+            return;
+        }
+        countdown->secondsLeft -= engine::Time::DeltaTime();
+        if (countdown->secondsLeft <= 0.0F) {
+            countdown.reset();
+            SetDamageBoost(false);
+        }
+    }
     void SetDamageBoost(std::optional<bool> enabled) {
         damageBoost = enabled;
         damageBoostChange.Raise();
     }
     std::optional<bool> damageBoost;
+    std::optional<BoostCountdown> countdown;
+    std::string lastBoostName;
     engine::Event<> damageBoostChange;
 };
 

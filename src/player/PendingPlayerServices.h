@@ -32,21 +32,6 @@ struct SkinsFacade final : Placeholder<SkinsFacade> {};
 struct SkinsUnlockService final : Placeholder<SkinsUnlockService> {};
 struct SkinsOfferService final : Placeholder<SkinsOfferService> {};
 using SkinsInstaller = FeatureInstaller<SkinsFacade, SkinsUnlockService, SkinsOfferService>;
-// The harvest tool's model is not built yet: it only knows whether it is in the hand.
-class WeaponView final : public ComponentPlaceholder<WeaponView> {
-public:
-    static void Describe(engine::Schema<WeaponView>&) {}
-
-    void ToggleWeaponVisual(bool inHand) { inHand_ = inHand; }
-    void ResetToPlayer() { inHand_ = false; }
-    // Nothing falls yet: the tool just leaves the hand.
-    void Drop() { inHand_ = false; }
-    bool InHand() const { return inHand_; }
-
-private:
-    bool inHand_ = false;
-};
-
 // Scene services.
 struct PlayerTeleport final : Placeholder<PlayerTeleport> {};
 

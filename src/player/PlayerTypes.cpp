@@ -38,7 +38,6 @@ void RegisterPlayerTypes(engine::TypeRegistry& types) {
     types.Register<PlayerEffects>("PlayerEffects");
     types.Register<PlayerHarvesting>("PlayerHarvesting");
     types.Register<PlayerLookPoint>("PlayerLookPoint");
-    types.Register<pending::WeaponView>("WeaponView");
     types.Register<PlayerCombat>("PlayerCombat");
     types.Register<CombatWeaponView>("CombatWeaponView");
     types.Register<CombatWeaponVisual>("CombatWeaponVisual");

@@ -21,11 +21,13 @@
 #include "foundation/scenes/Scene.h"
 #include "foundation/utils/TimeHelper.h"
 #include "hub/buildings/IRepairableFacade.h"
+#include "hub/tool/IHarvestToolNotificationService.h"
 #include "hub/tool/ToolUpgradeDialog.h"
 #include "hub/tool/WeaponUpgradedNotificationDialog.h"
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
 #include "ui/dialogs/FloatingDialog.h"
+#include "ui/hud/GameplayDialog.h"
 #include "world/triggers/PlayerProximityTrigger.h"
 
 namespace game {
@@ -45,8 +47,10 @@ void CampBehaviour::InjectFrom(engine::IInstantiator& instantiator) {
     instantiator.InjectMethod(*this, &CampBehaviour::ConstructCamp);
 }
 
-void CampBehaviour::ConstructCamp(IOfferFacade& offerFacade) {
+void CampBehaviour::ConstructCamp(IOfferFacade& offerFacade,
+                                  IHarvestToolNotificationService& harvestToolNotifications) {
     offerFacade_ = &offerFacade;
+    harvestToolNotifications_ = &harvestToolNotifications;
 }
 
 int CampBehaviour::ToolLevel() const {
@@ -86,12 +90,20 @@ void CampBehaviour::Init(MapChunk& chunk) {
     RepairableBuildingBehaviour::Init(chunk);
     triggerEvents_.Clear();
     if (PlayerProximityTrigger* trigger = Proximity()) {
+        triggerEvents_.Add(trigger->OnEnterTrigger(), [this] { SetPlayerInCampTrigger(true); });
         triggerEvents_.Add(trigger->OnExitTrigger(), [this] { OnTriggerExit(); });
+    }
+}
+
+void CampBehaviour::SetPlayerInCampTrigger(bool state) {
+    if (harvestToolNotifications_ != nullptr) {
+        harvestToolNotifications_->SetPlayerInCampTrigger(state);
     }
 }
 
 void CampBehaviour::OnDestroy() {
     triggerEvents_.Clear();
+    SetPlayerInCampTrigger(false);
     RepairableBuildingBehaviour::OnDestroy();
 }
 
@@ -197,7 +209,9 @@ void CampBehaviour::StartAction() {
     action.buildingId = Id;
     action.startTime = Helper::Time().GetFormattedDateTimeNow();
     record.actionData = action;
+    std::vector<UpgradeResources> flight;
     if (const WeaponUpgradeConfig* next = HarvestToolUpgrade()->GetUpgradeToNextLevel()) {
+        flight = next->upgradeResources;
         for (const UpgradeResources& price : next->upgradeResources) {
             if (const ResourceBaseConfig* resource = price.resource.Get()) {
                 // CanUpgrade has just seen the whole price in the inventory.
@@ -210,6 +224,14 @@ void CampBehaviour::StartAction() {
     inventory->weaponUpgrades.push_back(record);
     SaveDataService()->SaveData(inventory);
     HoldUpgrade(inventory->weaponUpgrades.size() - 1);
+    if (harvestToolNotifications_ != nullptr) {
+        harvestToolNotifications_->RefreshProcessingToolUpgrade(0.0F);
+    }
+    IUIManager* ui = UIManager();
+    if (auto* hud = ui != nullptr ? ui->GetDialog<GameplayDialog>() : nullptr) {
+        StartRoutine(
+            hud->MoveCurrencyUIToWorldPos(std::move(flight), *transform(), {}, std::nullopt));
+    }
     if (AnalyticsService() != nullptr) {
         AnalyticsService()->SendTimerStarted(GetDebugName() + "_tool_upgrade", actionDuration);
     }
@@ -287,6 +309,7 @@ std::vector<ResourceInfo> CampBehaviour::GetMissingItems() const {
 void CampBehaviour::OnTriggerExit() {
     CheckRadioOffer();
     CheckToolOffer();
+    SetPlayerInCampTrigger(false);
 }
 
 void CampBehaviour::CheckRadioOffer() {

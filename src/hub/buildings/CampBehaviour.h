@@ -7,6 +7,7 @@
 
 namespace game {
 
+class IHarvestToolNotificationService;
 class IOfferFacade;
 enum class OfferTypeId : int;
 struct WeaponActionData;
@@ -28,7 +29,8 @@ public:
     static void Describe(engine::Schema<CampBehaviour>& s);
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
-    void ConstructCamp(IOfferFacade& offerFacade);
+    void ConstructCamp(IOfferFacade& offerFacade,
+                       IHarvestToolNotificationService& harvestToolNotifications);
 
     bool CampNeedsUpgrade() const;
     bool CanBeOpened() const { return canBeOpened_; }
@@ -63,11 +65,13 @@ private:
     void HoldUpgrade(std::size_t index);
     void ProcessToolDialogState();
     void OnTriggerExit();
+    void SetPlayerInCampTrigger(bool state);
     void CheckRadioOffer();
     void CheckToolOffer();
     void TickOffers();
 
     IOfferFacade* offerFacade_ = nullptr;
+    IHarvestToolNotificationService* harvestToolNotifications_ = nullptr;
     bool canBeOpened_ = false;
     std::optional<std::size_t> upgradeIndex_;
     std::optional<float> radioOfferIn_;

@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
+#include "foundation/contracts/hub/IHarvestToolView.h"
 #include "foundation/contracts/liveops/IBoostsService.h"
 #include "foundation/contracts/persistence/DebugSaveData.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
@@ -23,7 +24,6 @@
 #include "foundation/scenes/ISceneService.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/InventorySaveData.h"
-#include "player/PendingPlayerServices.h"
 #include "player/behaviour/IPlayerCombatPlugin.h"
 #include "player/behaviour/PlayerAnimation.h"
 #include "player/behaviour/PlayerBehaviour.h"
@@ -87,10 +87,10 @@ void PlayerHarvesting::Init(PlayerBehaviour& player) {
     combatState_ = player.GetPlugin<IPlayerCombatState>();
     playerEquipment_ = player.GetPlugin<PlayerEquipment>();
     effects_ = player.GetPlugin<PlayerEffects>();
-    OnEquipWeapon.Raise();
-    if (pending::WeaponView* tool = weaponView.Get()) {
-        tool->ToggleWeaponVisual(false);
+    if (IHarvestToolView* tool = weaponView.Get()) {
+        tool->Init(*this);
     }
+    OnEquipWeapon.Raise();
     movement_ = &player.Movement();
     subscriptions_.Add(boostsService_->OnDamageBoostChange(),
                        [this] { RefreshDamageBoostEffect(); });
@@ -179,14 +179,15 @@ void PlayerHarvesting::SetIsHarvesting(bool value) {
         return;
     }
     isHarvesting_ = value;
-    if (pending::WeaponView* tool = weaponView.Get()) {
-        tool->ToggleWeaponVisual(value);
-    }
     if (value) {
         OnHarvestStart.Raise();
     } else {
         OnHarvestEnd.Raise();
     }
+}
+
+engine::Event<>& PlayerHarvesting::CombatStartEvent() {
+    return combatPlugin_ != nullptr ? combatPlugin_->OnCombatStart() : noCombatStart_;
 }
 
 bool PlayerHarvesting::StickHasInput() const {

@@ -10,6 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
+#include "foundation/contracts/player/IHarvestToolHolder.h"
 #include "foundation/contracts/player/IPlayerHarvestTool.h"
 #include "player/behaviour/HarvestTargets.h"
 #include "player/behaviour/IPlayerPlugin.h"
@@ -23,6 +24,7 @@ namespace game {
 class IBoostsService;
 class IConfigsService;
 class IHarvestToolUpgrade;
+class IHarvestToolView;
 class IInputService;
 class IPlayerCombatPlugin;
 class IPlayerCombatState;
@@ -38,9 +40,6 @@ class PlayerEquipment;
 class PlayerLookPoint;
 class PlayerMovement;
 struct WeaponUpgradeConfig;
-namespace pending {
-class WeaponView;
-}
 
 // Breaks resources with the harvest tool: searches ten times a second for breakable objects
 // around the player, turns to the weakest and nearest, swings while the player stands still and
@@ -50,13 +49,14 @@ class WeaponView;
 class PlayerHarvesting final : public engine::Component,
                                public IPlayerPlugin,
                                public IPlayerHarvestTool,
+                               public IHarvestToolHolder,
                                public engine::IInjectable {
 public:
     static constexpr float FindTargetInterval = 0.1F;
     static constexpr std::size_t kColliderBuffer = 100;
 
-    engine::Ref<pending::WeaponView> weaponView;  // set in the template
-    engine::Ref<PlayerLookPoint> lookPoint;       // set in the template
+    engine::Ref<IHarvestToolView> weaponView;  // set in the template
+    engine::Ref<PlayerLookPoint> lookPoint;    // set in the template
     float attackRange = 1.3F;
     float attackAngle = 170.0F;             // full opening, degrees
     float rotationToTargetSpeed = 2000.0F;  // degrees per second
@@ -77,10 +77,10 @@ public:
     int CurrentWeaponLevel() const;
     // The tool's damage at its level, without any multiplier; 0 without a tool configuration.
     float OriginalDamage() const override;
-    pending::WeaponView* ToolView() const { return weaponView.Get(); }
+    IHarvestToolView* ToolView() const { return weaponView.Get(); }
     Destructable* CurrentTarget() const { return currentTarget_.Get(); }
     void SetCurrentTarget(Destructable* target);
-    bool IsHarvesting() const { return isHarvesting_; }
+    bool IsHarvesting() const override { return isHarvesting_; }
     void SetIsHarvesting(bool value);
     bool CanAttackTarget(const Destructable& target) const override;
     void SetHarvestingEnabled(bool value) { canAttack_ = value; }
@@ -97,6 +97,11 @@ public:
     engine::Event<> OnHarvestStart;
     engine::Event<> OnHarvestEnd;
     engine::Event<> OnEquipWeapon;
+
+    engine::Event<>& EquipWeaponEvent() override { return OnEquipWeapon; }
+    engine::Event<>& HarvestStartEvent() override { return OnHarvestStart; }
+    engine::Event<>& HarvestEndEvent() override { return OnHarvestEnd; }
+    engine::Event<>& CombatStartEvent() override;
 
 protected:
     void Update() override;
@@ -148,6 +153,7 @@ private:
     bool isHarvesting_ = false;
     bool blockHarvesting_ = false;
     mutable bool pastTopLevelLogged_ = false;
+    engine::Event<> noCombatStart_;
     engine::SubscriptionBag subscriptions_;
 };
 

@@ -23,6 +23,7 @@
 #include "foundation/contracts/combat/IEnemyDeaths.h"
 #include "foundation/contracts/combat/IEnemyRegistry.h"
 #include "foundation/contracts/combat/IExplosionSpawner.h"
+#include "foundation/contracts/hub/IHarvestToolView.h"
 #include "foundation/contracts/objectives/GuidanceEventsProvider.h"
 #include "foundation/contracts/objectives/ICinematicState.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
@@ -224,11 +225,6 @@ void PlayerCombat::StartCombat() {
     endCombatStarted_ = false;
     inCombat_ = true;
     combatStart_.Raise();
-    if (!IsHarvesting() && harvestPlugin_ != nullptr) {
-        if (pending::WeaponView* tool = harvestPlugin_->ToolView()) {
-            tool->ToggleWeaponVisual(false);
-        }
-    }
     ownerPlayer_->ToggleHealthBar(true);
     const float halfCooldown =
         weaponConfig_ != nullptr ? weaponConfig_->attackCooldown * 0.5F : 0.0F;
@@ -500,7 +496,7 @@ void PlayerCombat::DamageSound(const DamageArgs& args) {
 void PlayerCombat::HandleDeath() {
     inCombat_ = false;
     if (harvestPlugin_ != nullptr) {
-        if (pending::WeaponView* tool = harvestPlugin_->ToolView()) {
+        if (IHarvestToolView* tool = harvestPlugin_->ToolView()) {
             tool->Drop();
         }
     }

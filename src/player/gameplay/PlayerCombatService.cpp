@@ -6,9 +6,9 @@
 #include "foundation/contracts/combat/IDamageFacade.h"
 #include "foundation/contracts/combat/IEnemyRegistry.h"
 #include "foundation/contracts/expeditions/ICurrentZone.h"
+#include "foundation/contracts/hub/IHarvestToolView.h"
 #include "foundation/contracts/player/IPlayerExpeditionService.h"
 #include "foundation/contracts/player/IPlayerSpawnerService.h"
-#include "player/PendingPlayerServices.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "player/behaviour/PlayerHarvesting.h"
 #include "player/combat/CombatWeaponView.h"
@@ -30,7 +30,7 @@ void PlayerCombatService::RespawnPlayer() {
         controller->SetEnabled(false);
     }
     if (auto* harvesting = player->GetPlugin<PlayerHarvesting>()) {
-        if (pending::WeaponView* tool = harvesting->ToolView()) {
+        if (IHarvestToolView* tool = harvesting->ToolView()) {
             tool->ResetToPlayer();
         }
     }

@@ -16,11 +16,13 @@
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
+#include "hub/PendingHubServices.h"
 #include "hub/buildings/ActionProgressFloatingInfo.h"
 #include "hub/buildings/CampBehaviour.h"
 #include "hub/buildings/IRepairableFacade.h"
 #include "hub/tool/BreakableObjectCell.h"
 #include "hub/tool/BreakableObjectFilter.h"
+#include "hub/tool/IHarvestToolNotificationService.h"
 #include "hub/tool/ToolInfoDialog.h"
 #include "hub/tool/ToolUpgradeDialog.h"
 #include "hub/tool/WeaponUpgradedNotificationDialog.h"
@@ -33,6 +35,7 @@
 #include "tests/flow/composition/ServerBackedSession.h"
 #include "tests/flow/composition/SpawnedPlayer.h"
 #include "ui/hud/AnimatedValueText.h"
+#include "ui/hud/ResourceCurrency.h"
 #include "ui/hud/ResourceInfoWidget.h"
 
 namespace game {
@@ -123,8 +126,16 @@ TEST_F(CampToolUpgradeInGame, TheCampUpgradesTheToolOnServerTimeAcrossRebootsAnd
     const engine::Color green = static_cast<engine::Color>(database->decorationConfig.Get()->green);
     EXPECT_EQ(price[0]->valueText->valueText->GetColor(), green) << "15 held of 15";
 
+    auto& notifications = dynamic_cast<pending::HarvestToolNotificationService&>(
+        Project<IHarvestToolNotificationService>());
+    EXPECT_TRUE(notifications.playerInCampTrigger);
+    ASSERT_TRUE(session->World().FindObjectsOfType<ResourceCurrency>(false).empty());
     dialog->UpgradeClicked();
     EXPECT_EQ(Held("Wood"), 0);
+    EXPECT_EQ(notifications.refreshes, 1);
+    EXPECT_TRUE(Step([&] {
+        return !session->World().FindObjectsOfType<ResourceCurrency>(false).empty();
+    })) << "the price flies from the HUD to the camp";
     EXPECT_EQ(camp.actionDuration, 120);
     ASSERT_NE(camp.Upgrade(), nullptr);
     EXPECT_TRUE(Step([&] { return !dialog->IsActive(); })) << "a running upgrade closes it";

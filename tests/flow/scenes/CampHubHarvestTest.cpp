@@ -11,9 +11,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/RoutineRunner.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "engine/ui/Text.h"
+#include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/liveops/IBoostsService.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
+#include "hub/tool/DoubleDamageTimerWidget.h"
+#include "hub/tool/HarvestToolEffects.h"
+#include "hub/tool/WeaponView.h"
 #include "liveops/PendingLiveOpsServices.h"
 #include "persistence/records/Resource.h"
 #include "player/behaviour/PlayerAnimation.h"
@@ -207,6 +212,73 @@ TEST_F(CampHubHarvest, ARespawnHealsAtTheSpawnSpotWithoutASpawnEventAndKillSpare
     Gameplay().Spawner().SpawnAt(revivePoint);
     EXPECT_EQ(spawns, 1);
     EXPECT_EQ(Gameplay().GetPlayerPosition(), revivePoint);
+}
+
+// The player's crowbar hangs on its back, is in the hand while breaking a pile, falls when the
+// player dies and is back on the back after the respawn; a level change swaps its mesh.
+TEST_F(CampHubHarvest, TheCrowbarMovesBetweenBackAndHandAndFallsWithThePlayer) {
+    EnterHub();
+    auto* tool = dynamic_cast<WeaponView*>(harvesting->ToolView());
+    ASSERT_NE(tool, nullptr);
+    const auto holder = [tool] {
+        const engine::Transform* parent = tool->transform()->Parent();
+        return parent != nullptr ? parent->gameObject()->Name() : std::string("none");
+    };
+    EXPECT_EQ(holder(), "WeaponBack");
+    const engine::Vector3 spot{-6.0F, 0.0F, 4.0F};
+    StandAt(spot);
+    Put(kPileA, spot + engine::Vector3{0, 0, 1.1F}, 1);
+    ASSERT_TRUE(Within(120, [&] { return harvesting->IsHarvesting(); }));
+    EXPECT_EQ(holder(), "WeaponHand");
+    EXPECT_TRUE(tool->weaponVfx->ActiveSelf());
+    Stick(1.0F, 0.0F);
+    Frames(2);
+    EXPECT_EQ(holder(), "WeaponBack");
+    EXPECT_FALSE(tool->weaponVfx->ActiveSelf());
+    Stick(0.0F, 0.0F);
+
+    const auto* shown = tool->meshRenderer->SharedMesh().get();
+    Project<IHarvestToolUpgrade>().ForceIncreaseToolLevel(1);
+    Frames(30);
+    ASSERT_NE(tool->meshRenderer->SharedMesh(), nullptr);
+    EXPECT_NE(tool->meshRenderer->SharedMesh().get(), shown);
+    EXPECT_EQ(tool->meshRenderer->SharedMesh()->name,
+              Project<IConfigsService>().HarvestingToolConfig()->levels[2].model);
+
+    Gameplay().Combat().KillPlayer();
+    EXPECT_TRUE(tool->IsDropped());
+    EXPECT_EQ(holder(), "none");
+    EXPECT_EQ(tool->gameObject()->Layer(), WeaponView::kDroppedLayer);
+    Gameplay().Combat().RespawnPlayer();
+    EXPECT_FALSE(tool->IsDropped());
+    EXPECT_EQ(holder(), "WeaponBack");
+    EXPECT_EQ(tool->gameObject()->Layer(), WeaponView::kCarriedLayer);
+}
+
+// The HUD's boost countdown is hidden until a boost starts, then counts its seconds down with
+// the multiplier and hides again when the boost runs out; the crowbar glows meanwhile.
+TEST_F(CampHubHarvest, TheHudsBoostCountdownShowsWhileTheBoostRuns) {
+    EnterHub();
+    const auto widgets = session->World().FindObjectsOfType<DoubleDamageTimerWidget>(true);
+    ASSERT_EQ(widgets.size(), 1U);
+    DoubleDamageTimerWidget& countdown = *widgets.front();
+    EXPECT_FALSE(countdown.gameObject()->ActiveSelf());
+    Project<IBoostsService>().EnableTripleDamage(2.0F, "hub");
+    Frames(2);
+    EXPECT_TRUE(countdown.gameObject()->ActiveSelf());
+    EXPECT_EQ(countdown.damageMultiplierText->GetText(), "x3");
+    ASSERT_NE(countdown.Data(), nullptr);
+    EXPECT_LT(countdown.Data()->secondsLeft, 2.0F);
+    EXPECT_GT(harvesting->GetDamage(), harvesting->OriginalDamage()) << "the boost multiplies";
+    auto* tool = dynamic_cast<WeaponView*>(harvesting->ToolView());
+    ASSERT_NE(tool, nullptr);
+    auto* effects = tool->gameObject()->GetComponent<HarvestToolEffects>();
+    ASSERT_NE(effects, nullptr);
+    EXPECT_TRUE(effects->damageBoostVfx->ActiveSelf()) << "the crowbar glows";
+    Frames(150);
+    EXPECT_FALSE(countdown.gameObject()->ActiveSelf()) << "the boost ran out";
+    EXPECT_FALSE(effects->damageBoostVfx->ActiveSelf());
+    EXPECT_FALSE(Project<IBoostsService>().DamageBoostCountdown().has_value());
 }
 
 // The tool's owner keeps a saved level within the configuration at start-up, so the plugin

@@ -6,6 +6,7 @@
 #include "config/records/OfferConfig.h"
 #include "economy/rewarded/IRewardedService.h"
 #include "foundation/contracts/shop/IOfferFacade.h"
+#include "hub/PendingHubServices.h"
 #include "hub/buildings/ActionProgressFloatingInfo.h"
 #include "hub/buildings/CampBehaviour.h"
 #include "hub/tool/ToolUpgradeDialog.h"
@@ -59,6 +60,9 @@ protected:
     CampScene() {
         campContainer = container.CreateSubContainer();
         campContainer->Bind<IOfferFacade>().To<Offers>().FromInstance(offers);
+        campContainer->Bind<IHarvestToolNotificationService>()
+            .To<pending::HarvestToolNotificationService>()
+            .FromInstance(notifications);
         campContainer->Bind<IRewardedService>().To<NoRewards>().FromInstance(rewards);
         campContainer->Bind<IInputService>().To<test_support::JoystickInput>().FromInstance(input);
         campContainer->Bind<ICinematicsService>().To<test_support::QuietCinematics>().FromInstance(
@@ -120,6 +124,7 @@ protected:
 
     test_support::QuietCinematics cinematics;
     Offers offers;
+    pending::HarvestToolNotificationService notifications;
     NoRewards rewards;
     test_support::JoystickInput input;
     std::unique_ptr<engine::DiContainer> campContainer;
@@ -182,6 +187,7 @@ TEST_F(CampScene, AStartSpendsThePriceSavesAtOnceAndReportsTheTimer) {
     EXPECT_TRUE(saves.documents.contains(InventorySaveData::Type().Key())) << "saved at once";
     EXPECT_EQ(camp->actionDuration, 120);
     EXPECT_EQ(analytics.timers, (std::vector<std::string>{"camp_tool_upgrade 120"}));
+    EXPECT_EQ(notifications.refreshes, 1) << "the notifications read the new upgrade";
     camp->StartAction();
     EXPECT_EQ(Upgrades().size(), 1U) << "a running upgrade is not paid twice";
     EXPECT_EQ(inventory.Amount("Wood"), 25);
@@ -205,8 +211,10 @@ TEST_F(CampScene, TheFirstUpgradesRunOfflineAndLaterOnesWaitForTheConnection) {
         Frame();
         EXPECT_EQ(building.IsToolUpgradeCompleted(), c.completes);
         EXPECT_EQ(Upgrades().back().actionData->isCompleted, c.completes);
+        Enter(*building.proximityTrigger);
         building.gameObject()->Destroy();
         Frame();
+        EXPECT_FALSE(notifications.playerInCampTrigger) << "a destroyed camp is left";
     }
 }
 
@@ -241,14 +249,18 @@ TEST_F(CampScene, LeavingTheCampOffersRapidProgressionOnlyJustPastItsLevel) {
         tool.level = c.level;
         CampBehaviour& building = MakeCamp();
         Enter(*building.proximityTrigger);
+        EXPECT_TRUE(notifications.playerInCampTrigger);
         Leave(*building.proximityTrigger);
+        EXPECT_FALSE(notifications.playerInCampTrigger);
         Seconds(1.4F);
         EXPECT_TRUE(offers.shown.empty()) << "not before 1.5 s";
         Seconds(0.2F);
         EXPECT_EQ(offers.shown, c.offered ? std::vector<std::string>{"RapidProgression"}
                                           : std::vector<std::string>{});
+        Enter(*building.proximityTrigger);
         building.gameObject()->Destroy();
         Frame();
+        EXPECT_FALSE(notifications.playerInCampTrigger) << "a destroyed camp is left";
     }
 }
 

@@ -5,6 +5,9 @@
 
 #include "config/remote/RemoteGameConfig.h"
 #include "hub/tool/DamagePowerupTimer.h"
+#include "hub/tool/DoubleDamageTimerWidget.h"
+#include "liveops/PendingLiveOpsServices.h"
+#include "persistence/records/ShopSaveData.h"
 #include "tests/hub/tool/ToolRig.h"
 
 namespace tool_test {
@@ -49,6 +52,52 @@ TEST_F(ToolBoostWidgetsTest, TheDamageTooltipGivesTheBonusToZombiesAndResourcesU
         EXPECT_EQ(lines, (std::vector<std::string>{"Damage to zombies: " + c.value,
                                                    "Damage to resources: " + c.value}));
     }
+}
+
+// The countdown shows while the boost runs with its seconds and the multiplier rounded half to
+// even; once the endless boost is owned it never shows.
+TEST_F(ToolBoostWidgetsTest, TheBoostCountdownFollowsTheBoostUnlessTheEndlessOneIsOwned) {
+    Levels(4);
+    SaveLevel(1);
+    Init();
+    pending::BoostsService boosts;
+    const auto make = [&] {
+        DoubleDamageTimerWidget* widget = nullptr;
+        auto dormant = scene.GetWorld().Dormant();
+        engine::RectTransform& rect = scene.AddRect("Boost");
+        widget = rect.gameObject()->AddComponent<DoubleDamageTimerWidget>();
+        widget->damageMultiplierText =
+            scene.AddRect("Multiplier", &rect).gameObject()->AddComponent<engine::Text>();
+        widget->Construct(texts);
+        widget->ConstructBoost(boosts, scenes, service, saves, configs);
+        widget->Init(nullptr, ui);
+        return widget;
+    };
+    DoubleDamageTimerWidget* widget = make();
+    EXPECT_FALSE(widget->gameObject()->ActiveSelf()) << "no boost";
+
+    struct Case {
+        float multiplier;
+        std::string text;
+    };
+    for (const Case& c : {Case{3.0F, "x3"}, Case{2.5F, "x2"}, Case{3.5F, "x4"}}) {
+        configs.RemoteGameConfig().damageBoostMultiplier = c.multiplier;
+        boosts.EnableTripleDamage(-1.0F, "hub");
+        EXPECT_TRUE(widget->gameObject()->ActiveSelf());
+        EXPECT_EQ(widget->damageMultiplierText->GetText(), c.text);
+    }
+    ASSERT_NE(widget->Data(), nullptr);
+    EXPECT_FLOAT_EQ(widget->Data()->secondsOverall, 180.0F);
+    boosts.countdown->secondsLeft = 42.0F;
+    widget->Process();
+    EXPECT_FLOAT_EQ(widget->Data()->secondsLeft, 42.0F);
+    boosts.SetDamageBoost(false);
+    EXPECT_FALSE(widget->gameObject()->ActiveSelf()) << "the boost ended";
+
+    saves.LoadData<ShopSaveData>()->tripleDamagePurchased = true;
+    DoubleDamageTimerWidget* endless = make();
+    boosts.EnableTripleDamage(-1.0F, "hub");
+    EXPECT_FALSE(endless->gameObject()->ActiveSelf());
 }
 
 }  // namespace
