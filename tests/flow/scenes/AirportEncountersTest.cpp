@@ -299,6 +299,26 @@ TEST_F(AirportEncounters, TheStaffDoorBreaksForEachZombieAndTheFirstKillMarksItS
     EXPECT_EQ(Errors(), "");
 }
 
+// Disabling leaves a component's routines running, so the door must stop its zombies itself.
+TEST_F(AirportEncounters, DisablingTheStaffDoorMidEncounterPutsItsWaitingZombiesBack) {
+    ASSERT_NO_FATAL_FAILURE(LoadAirport());
+    ASSERT_NO_FATAL_FAILURE(PlacePlayer({0.0F, 0.0F, -6.0F}));
+    auto* door = Find<AirportInteriorStaffDoorCinematic>();
+    ASSERT_NE(door, nullptr);
+    ASSERT_TRUE(session->RunUntil([&] { return door->SpawnedEnemies().size() == 2; }, 120, kFrame));
+    const std::vector<ActorEnemy*> zombies = door->SpawnedEnemies();
+    player->transform()->SetPosition({-18.0F, 0.0F, -8.0F});
+    ASSERT_TRUE(session->RunUntil([&] { return door->EncounterStarted(); }, 30, kFrame));
+
+    door->SetEnabled(false);
+    EXPECT_TRUE(door->SpawnedEnemies().empty()) << "both were still waiting";
+    Frames(60 * 3);
+    for (ActorEnemy* zombie : zombies) {
+        EXPECT_FALSE(zombie->gameObject()->ActiveSelf()) << "no routine brings it out";
+    }
+    EXPECT_EQ(Errors(), "");
+}
+
 TEST_F(AirportEncounters, TheGatesElectricZombieWaitsHiddenAtItsSpotWithTwiceTheKindsHealth) {
     ASSERT_NO_FATAL_FAILURE(LoadAirport());
     auto* gate = Find<TerminalGateElectricCinematic>();
