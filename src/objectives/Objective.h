@@ -122,14 +122,14 @@ protected:
     ISaveDataService* SaveDataService() const { return saveDataService_; }
     IObjectiveSystem* ObjectiveSystem() const { return objectiveSystem_; }
     IConfigsService* ConfigsService() const { return configsService_; }
+    // The object's name, for messages.
+    std::string Label() const;
 
 private:
     bool Constructed() const { return saveDataService_ != nullptr; }
     bool RequiredObjectivesCompleted() const;
     void LogEmptyRequiredEntries() const;
     engine::Task<void> PanCameraToTarget();
-    // The object's name, for messages.
-    std::string Label() const;
 
     ISaveDataService* saveDataService_ = nullptr;
     ICinematicsService* cinematicsService_ = nullptr;

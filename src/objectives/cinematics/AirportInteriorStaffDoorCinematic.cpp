@@ -112,6 +112,16 @@ void AirportInteriorStaffDoorCinematic::OnEnable() {
 
 void AirportInteriorStaffDoorCinematic::OnDisable() {
     entered_.Reset();
+    // Disabling alone leaves routines running; the zombies still waiting go back to the pool.
+    StopAllRoutines();
+    std::erase_if(spawnedEnemies_, [this](const Prepared& prepared) {
+        ActorEnemy* zombie = prepared.enemy.Get();
+        if (zombie == nullptr || zombie->gameObject()->ActiveSelf()) {
+            return zombie == nullptr;
+        }
+        enemies_->Pool().Put(zombie);
+        return true;
+    });
 }
 
 engine::Routine AirportInteriorStaffDoorCinematic::PrepareZombies() {
@@ -123,6 +133,11 @@ engine::Routine AirportInteriorStaffDoorCinematic::PrepareZombies() {
         if (zombie == nullptr) {
             engine::log::Error("[AirportInteriorStaffDoorCinematic] no enemy of the pool for " +
                                gameObject()->Name() + " entry " + std::to_string(entry));
+            continue;
+        }
+        if (encounterStarted_) {
+            // Too late for the encounter: parked, it would be lost to the pool.
+            enemies_->Pool().Put(zombie);
             continue;
         }
         zombie->autoEnableBehavior = false;

@@ -98,6 +98,12 @@ void AirportTerminalInvasionCinematic::OnEnable() {
     }
 }
 
+void AirportTerminalInvasionCinematic::OnDisable() {
+    // Disabling alone leaves routines running; a re-enable would start a second invasion.
+    StopAllRoutines();
+    EndCutShort();
+}
+
 void AirportTerminalInvasionCinematic::OnObjectiveCompleted(Objective& objective) {
     if (objective.Id() == onObjectiveComplete && !running_ &&
         !checkpoints_->IsCheckpointCompleted(kCheckpointId)) {
@@ -259,6 +265,10 @@ void AirportTerminalInvasionCinematic::EndCutShort() {
     }
     // The checkpoint stays open, so the next load plays the invasion again.
     running_ = false;
+    if (IUIManager* ui = ui_->UIManager) {
+        ui->SetUiInteractable(true);
+    }
+    SetUiActive(true);
     input_->Toggle(true);
     input_->ResetInput();
 }

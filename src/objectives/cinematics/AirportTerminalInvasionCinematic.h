@@ -85,8 +85,8 @@ public:
 
 protected:
     void OnEnable() override;
-    // A run cut short by deactivation gives input back; the checkpoint stays open.
-    void OnDisable() override { EndCutShort(); }
+    // A run cut short by deactivation gives the player back; the checkpoint stays open.
+    void OnDisable() override;
 
 private:
     void OnObjectiveCompleted(Objective& objective);

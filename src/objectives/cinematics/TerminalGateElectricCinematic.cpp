@@ -106,6 +106,9 @@ void TerminalGateElectricCinematic::Update() {
         tapAnimations_->CurrentProgress() >= targetProgress) {
         StartGateEvent();
     }
+    if (invasionState_ != nullptr && animationPlayer.Get() == nullptr) {
+        invasionState_ = nullptr;  // went with its player
+    }
     if (invasionState_ == nullptr || invasionState_->PlayCount() != invasionPlay_ ||
         !invasionState_->IsPlaying() || invasionState_->NormalizedTime() < enemyActivationTime) {
         return;
@@ -171,6 +174,12 @@ void TerminalGateElectricCinematic::StartGateEvent() {
                 }
             });
         }
+    }
+    if (invasionState_ == nullptr) {
+        // No clip to end the invasion: the dialogs and joystick come back at once.
+        engine::log::Error("[TerminalGateElectricCinematic] " + gameObject()->Name() +
+                           " has no invasion clip to play");
+        OnInvasionEnded();
     }
     sounds_->PlayAt(introSound, transform()->Position());
     if (PlayerBehaviour* player = PlayerBehaviour::Instance()) {

@@ -1,6 +1,7 @@
 #include "objectives/kinds/StartScavengeObjective.h"
 
 #include "config/IConfigsService.h"
+#include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/Transform.h"
 #include "foundation/contracts/audiofx/ICameraBehaviour.h"
@@ -58,8 +59,17 @@ void StartScavengeObjective::OnObjectiveClicked() {
 }
 
 engine::Task<void> StartScavengeObjective::PanToScavengers(engine::Ref<engine::Transform> target) {
+    const engine::LifetimeWatch alive = Watch();
     const auto config = co_await configsService_->GetDefaultCameraFollowTargetConfig();
-    if (engine::Transform* shown = target.Get(); shown != nullptr && config != nullptr) {
+    if (alive.Expired()) {
+        co_return;
+    }
+    if (config == nullptr) {
+        engine::log::Error("[StartScavengeObjective] " + Label() +
+                           ": no camera configuration for the pan");
+        co_return;
+    }
+    if (engine::Transform* shown = target.Get()) {
         cinematicsService_->PlayCameraPan(ICameraBehaviour::Instance(), *shown, *config);
     }
 }

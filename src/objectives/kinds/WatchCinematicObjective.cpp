@@ -1,5 +1,6 @@
 #include "objectives/kinds/WatchCinematicObjective.h"
 
+#include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/contracts/audiofx/IObjectiveFlash.h"
@@ -48,14 +49,28 @@ void WatchCinematicObjective::StartObjective() {
     if (!shouldAutoPlayCinematic || shown == nullptr) {
         return;
     }
-    shown->gameObject()->SetActive(true);
-    cinematicsService_->Play(shown, {}, true);
+    AutoPlay(*shown);
+}
+
+void WatchCinematicObjective::AutoPlay(Cinematic& shown) {
+    shown.gameObject()->SetActive(true);
+    autoPlayRefused_ = !cinematicsService_->Play(&shown, {}, true);
+    if (autoPlayRefused_) {
+        engine::log::Warning("[WatchCinematicObjective] " + Label() + ": " +
+                             shown.gameObject()->Name() +
+                             " was refused while another cinematic shows; retried at its end");
+    }
 }
 
 void WatchCinematicObjective::CinematicEnded(const Cinematic& ended) {
-    if (&ended != cinematic.Get()) {
+    Cinematic* shown = cinematic.Get();
+    if (&ended != shown) {
+        if (autoPlayRefused_ && shown != nullptr && !Completed()) {
+            AutoPlay(*shown);
+        }
         return;
     }
+    autoPlayRefused_ = false;
     Report(1);
     CompleteObjective();
 }

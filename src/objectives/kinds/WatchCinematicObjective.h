@@ -29,9 +29,11 @@ public:
 private:
     void Report(int points);
     void CinematicEnded(const Cinematic& ended);
+    void AutoPlay(Cinematic& shown);
 
     ICinematicsService* cinematicsService_ = nullptr;
     engine::SubscriptionBag listeners_;
+    bool autoPlayRefused_ = false;  // played again once the showing cinematic ends
 };
 
 }  // namespace game

@@ -217,6 +217,31 @@ TEST_F(AirportEncounters, ALoadWithTheInvasionCutShortReplaysItWithTheShorterPan
     EXPECT_EQ(Errors(), "");
 }
 
+// Disabling leaves a component's routines running, so the cut-short run must stop its own.
+TEST_F(AirportEncounters, AnInvasionCutShortByDisablingGivesThePlayerBackAndRunsOnceOnReEnable) {
+    ASSERT_NO_FATAL_FAILURE(LoadAirport());
+    ASSERT_NO_FATAL_FAILURE(PlacePlayer({0.0F, 0.0F, -6.0F}));
+    auto* invasion = Find<AirportTerminalInvasionCinematic>();
+    ASSERT_NE(invasion, nullptr);
+    Project<IObjectiveSystem>().GetCurrentObjective()->CompleteObjective();
+    Frames(30);
+    ASSERT_FALSE(SceneUi().IsUiInteractable());
+
+    invasion->SetEnabled(false);
+    EXPECT_TRUE(Project<IInputService>().Enabled());
+    EXPECT_TRUE(SceneUi().IsUiInteractable());
+
+    invasion->SetEnabled(true);
+    for (int frame = 1; frame <= 60 * 6 && !Checkpoint(kInvasionWatched); ++frame) {
+        Frames(1);
+    }
+    ASSERT_TRUE(Checkpoint(kInvasionWatched));
+    Frames(60 * 2);
+    EXPECT_EQ(Alive().size(), 3U) << "two walkers and a tank, once";
+    EXPECT_TRUE(SceneUi().IsUiInteractable());
+    EXPECT_EQ(Errors(), "");
+}
+
 TEST_F(AirportEncounters, TheStaffDoorBreaksForEachZombieAndTheFirstKillMarksItShown) {
     ASSERT_NO_FATAL_FAILURE(LoadAirport());
     ASSERT_NO_FATAL_FAILURE(PlacePlayer({0.0F, 0.0F, -6.0F}));
@@ -271,6 +296,26 @@ TEST_F(AirportEncounters, TheStaffDoorBreaksForEachZombieAndTheFirstKillMarksItS
     const engine::AnimationState* state = DoorState("Door");
     ASSERT_NE(state, nullptr);
     EXPECT_FLOAT_EQ(state->NormalizedTime(), 1.0F) << "the door stands broken";
+    EXPECT_EQ(Errors(), "");
+}
+
+// Disabling leaves a component's routines running, so the door must stop its zombies itself.
+TEST_F(AirportEncounters, DisablingTheStaffDoorMidEncounterPutsItsWaitingZombiesBack) {
+    ASSERT_NO_FATAL_FAILURE(LoadAirport());
+    ASSERT_NO_FATAL_FAILURE(PlacePlayer({0.0F, 0.0F, -6.0F}));
+    auto* door = Find<AirportInteriorStaffDoorCinematic>();
+    ASSERT_NE(door, nullptr);
+    ASSERT_TRUE(session->RunUntil([&] { return door->SpawnedEnemies().size() == 2; }, 120, kFrame));
+    const std::vector<ActorEnemy*> zombies = door->SpawnedEnemies();
+    player->transform()->SetPosition({-18.0F, 0.0F, -8.0F});
+    ASSERT_TRUE(session->RunUntil([&] { return door->EncounterStarted(); }, 30, kFrame));
+
+    door->SetEnabled(false);
+    EXPECT_TRUE(door->SpawnedEnemies().empty()) << "both were still waiting";
+    Frames(60 * 3);
+    for (ActorEnemy* zombie : zombies) {
+        EXPECT_FALSE(zombie->gameObject()->ActiveSelf()) << "no routine brings it out";
+    }
     EXPECT_EQ(Errors(), "");
 }
 

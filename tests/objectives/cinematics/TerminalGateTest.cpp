@@ -7,6 +7,7 @@
 #include "combat/actors/Combat.h"
 #include "combat/actors/EnemyStats.h"
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/core/Log.h"
 #include "engine/navigation/PathFollower.h"
 #include "engine/scene/Transform.h"
 #include "foundation/contracts/audiofx/ITapAnimationSequence.h"
@@ -177,6 +178,38 @@ TEST_F(ElectricGate, TheZombieIsLetLooseHalfWayThroughTheInvasionAndTheBodyHides
     }
     EXPECT_NEAR(loose, 30, 2) << "at half of the one-second clip";
     EXPECT_FALSE(body->ActiveSelf()) << "the clip's end hides the body";
+}
+
+// Without a clip whose end gives them back, the player would be left with no UI for good.
+TEST_F(ElectricGate, WithoutAnInvasionClipTheDialogsComeBackAtOnce) {
+    struct Case {
+        const char* name;
+        bool withPlayer;
+    };
+    for (const Case& c : {Case{"no animation player", false}, Case{"no clip", true}}) {
+        SCOPED_TRACE(c.name);
+        if (!c.withPlayer) {
+            clip = engine::ClipTransition{};
+        }
+        TerminalGateElectricCinematic& gate = MakeGate();
+        if (!c.withPlayer) {
+            gate.animationPlayer = nullptr;
+        } else {
+            gate.clipTransition = engine::ClipTransition{};
+        }
+        Frames(2);
+        engine::LogCapture log;
+        sequence->active = true;
+        tap.progress = 1.0f;
+        Frames(1);
+        ASSERT_TRUE(gate.IsCompleted());
+        EXPECT_TRUE(ui.IsUiInteractable());
+        EXPECT_FALSE(body->ActiveSelf());
+        EXPECT_TRUE(
+            log.Contains(engine::LogLevel::Error,
+                         "[TerminalGateElectricCinematic] Gate has no invasion clip to play"));
+        gate.gameObject()->Destroy();
+    }
 }
 
 }  // namespace

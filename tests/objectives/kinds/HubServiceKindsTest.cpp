@@ -329,6 +329,18 @@ protected:
         kind->showCompassArrows = false;
         return *kind;
     }
+    // Each progress report as "id points", with " completed" when it came after the completion.
+    void RecordReports() {
+        reporting_ = engine::ScopedSubscription(
+            system().OnObjectiveProgressUpdated(), [this](Objective& objective) {
+                reports.push_back(objective.Id() + " " +
+                                  std::to_string(objective.PointsCollected()) +
+                                  (objective.Completed() ? " completed" : ""));
+            });
+    }
+    std::string LastReport() const { return reports.empty() ? "" : reports.back(); }
+    std::vector<std::string> reports;
+    engine::ScopedSubscription reporting_;
     std::map<std::string, int> Missing(Objective& objective) {
         std::map<std::string, int> missing;
         for (const ObjectiveResourcePack& entry : objective.GetObjectiveRequirements()) {
@@ -389,6 +401,7 @@ TEST_F(HubServiceKinds, OnlyATradeOfTheTradersOwnTypeCompletesTheTradeKind) {
         AddRegistry({kind});
     });
     Refresh();
+    RecordReports();
     TradeData other;
     other.tradeOffer.tradeType = TradeType::Trader;
     trades.StartTrade(other);
@@ -396,7 +409,7 @@ TEST_F(HubServiceKinds, OnlyATradeOfTheTradersOwnTypeCompletesTheTradeKind) {
     TradeData own;
     own.tradeOffer.tradeType = TradeType::Train;
     trades.StartTrade(own);
-    EXPECT_EQ(kind->PointsCollected(), 1);
+    EXPECT_EQ(LastReport(), "trade 1");
     EXPECT_TRUE(kind->Completed());
 }
 
@@ -461,8 +474,9 @@ TEST_F(HubServiceKinds, VisitKindsCompleteOnlyWhenTheyStartAfterTheLevelWasPlaye
     EXPECT_FALSE(visit->Completed()) << "another level";
     zones.records[{ExpeditionZoneName::ShoppingMall, 2}].playedAtLeastOnce = true;
     EXPECT_FALSE(visit->Completed()) << "while current it watches nothing";
+    RecordReports();
     Refresh();
-    EXPECT_EQ(visit->PointsCollected(), 1);
+    EXPECT_EQ(LastReport(), "visit 1");
     EXPECT_TRUE(visit->Completed());
 
     Refresh();
@@ -471,7 +485,7 @@ TEST_F(HubServiceKinds, VisitKindsCompleteOnlyWhenTheyStartAfterTheLevelWasPlaye
     nest->OnObjectiveClicked();
     EXPECT_EQ(nests.maps, 1);
     Refresh();
-    EXPECT_EQ(nest->PointsCollected(), 1);
+    EXPECT_EQ(LastReport(), "nest 1");
     EXPECT_TRUE(nest->Completed());
 }
 
@@ -485,13 +499,17 @@ TEST_F(HubServiceKinds, TheScavengeKindCompletesOnARunStartAndLeadsToTheScavenge
         AddRegistry({withoutPlace, withPlace});
     });
     Refresh();
+    RecordReports();
+    auto& cinematics = container.Resolve<test_support::QuietCinematics>();
     withoutPlace->OnObjectiveClicked();
     EXPECT_EQ(scavengers.dialogs, 1) << "no place to pan to";
+    EXPECT_TRUE(cinematics.pans.empty());
     withPlace->OnObjectiveClicked();
     EXPECT_EQ(scavengers.dialogs, 1) << "a pan instead";
+    EXPECT_EQ(cinematics.pans, std::vector<engine::Transform*>{withPlace->followTarget.Get()});
     EXPECT_FALSE(withoutPlace->Completed());
     scavengers.started.Raise();
-    EXPECT_EQ(withoutPlace->PointsCollected(), 1);
+    EXPECT_EQ(LastReport(), "scavenge 1");
     EXPECT_TRUE(withoutPlace->Completed());
 }
 
@@ -639,10 +657,11 @@ TEST_F(HubServiceKinds, ThePumpAndCinematicKindsReportTheirOneStep) {
         watch->shouldAutoPlayCinematic = true;
         AddRegistry({pump, watch});
     });
+    RecordReports();
     Refresh();
     EXPECT_EQ(pump->PointsCollected(), 0);
     pump->CompleteObjective();
-    EXPECT_EQ(pump->PointsCollected(), 1);
+    EXPECT_EQ(reports, (std::vector<std::string>{"pump 0", "pump 1"}));
     EXPECT_TRUE(pump->Completed());
 
     auto& cinematics = container.Resolve<test_support::QuietCinematics>();
@@ -652,7 +671,31 @@ TEST_F(HubServiceKinds, ThePumpAndCinematicKindsReportTheirOneStep) {
     cinematics.OnCinematicEnd().Raise(*other);
     EXPECT_FALSE(watch->Completed());
     cinematics.OnCinematicEnd().Raise(*cinematic);
-    EXPECT_EQ(watch->PointsCollected(), 1);
+    EXPECT_EQ(LastReport(), "watch 1");
+    EXPECT_TRUE(watch->Completed());
+}
+
+TEST_F(HubServiceKinds, AnAutoPlayRefusedWhileAnotherCinematicShowsIsRetriedAtItsEnd) {
+    WatchCinematicObjective* watch = nullptr;
+    Cinematic* cinematic = nullptr;
+    Cinematic* other = nullptr;
+    Construct([&] {
+        cinematic = world.CreateGameObject("Cinematic")->AddComponent<Cinematic>();
+        other = world.CreateGameObject("Other")->AddComponent<Cinematic>();
+        watch = &AddKind<WatchCinematicObjective>("watch");
+        watch->cinematic = cinematic;
+        watch->shouldAutoPlayCinematic = true;
+        AddRegistry({watch});
+    });
+    auto& cinematics = container.Resolve<test_support::QuietCinematics>();
+    Refresh();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "[WatchCinematicObjective]"));
+    cinematics.acceptPlays = true;
+    cinematics.OnCinematicEnd().Raise(*other);
+    EXPECT_EQ(cinematics.plays, (std::vector<Cinematic*>{cinematic, cinematic}));
+    cinematics.OnCinematicEnd().Raise(*other);
+    EXPECT_EQ(cinematics.plays.size(), 2U) << "played once it was accepted";
+    cinematics.OnCinematicEnd().Raise(*cinematic);
     EXPECT_TRUE(watch->Completed());
 }
 
