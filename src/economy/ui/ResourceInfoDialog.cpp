@@ -18,7 +18,7 @@
 #include "persistence/records/Resource.h"
 #include "ui/core/Button.h"
 #include "ui/hud/ResourceInfoWidget.h"
-#include "world/destructibles/ResourceLootDropBehaviour.h"
+#include "world/destructibles/DroppedResourceNames.h"
 #include "world/services/IWorldObjectsService.h"
 
 namespace game {
@@ -26,12 +26,8 @@ namespace game {
 namespace {
 
 // The resource a drop entry of a template names: its address in the database, or the key.
-bool NamesResource(const engine::JsonValue& reference, const std::string& key,
+bool NamesResource(const std::string& text, const std::string& key,
                    const DatabaseConfig& database) {
-    if (!reference.IsString()) {
-        return false;
-    }
-    const std::string& text = reference.AsString();
     if (text == key) {
         return true;
     }
@@ -44,34 +40,10 @@ bool NamesResource(const engine::JsonValue& reference, const std::string& key,
 bool Drops(const DestructibleData& destructible, const std::string& key,
            const DatabaseConfig& database) {
     const engine::Template* prefab = destructible.destructiblePrefab.Get();
-    if (prefab == nullptr) {
-        return false;
-    }
-    for (const engine::NodeSpec& root : prefab->Roots()) {
-        for (const engine::ComponentSpec& component : root.components) {
-            if (component.type == nullptr ||
-                component.type->type != typeid(ResourceLootDropBehaviour)) {
-                continue;
-            }
-            const engine::JsonValue* stages = component.fields.Find("resourceDropStages");
-            if (stages == nullptr || !stages->IsArray()) {
-                continue;
-            }
-            for (const engine::JsonValue& stage : stages->AsArray()) {
-                const engine::JsonValue* infos = stage.Find("resourceDropInfo");
-                if (infos == nullptr || !infos->IsArray()) {
-                    continue;
-                }
-                for (const engine::JsonValue& info : infos->AsArray()) {
-                    const engine::JsonValue* resource = info.Find("resourceConfig");
-                    if (resource != nullptr && NamesResource(*resource, key, database)) {
-                        return true;
-                    }
-                }
-            }
-        }
-    }
-    return false;
+    return prefab != nullptr &&
+           std::ranges::any_of(DroppedResourceNames(*prefab), [&](const std::string& name) {
+               return NamesResource(name, key, database);
+           });
 }
 
 }  // namespace

@@ -128,13 +128,11 @@ engine::Task<void> ExpeditionMapZoneWidget::AttachInfoWidget() {
 }
 
 void ExpeditionMapZoneWidget::RemoveAttachedInfoWidget() {
-    if (ExpeditionMapAreaInfoWidget* panel = attachedInfoWidget_.Get()) {
-        attachedInfoWidget_.Reset();
-        if (uiPool_ != nullptr) {
-            uiPool_->Put(panel);
-        }
-    }
+    ExpeditionMapAreaInfoWidget* panel = attachedInfoWidget_.Get();
     attachedInfoWidget_.Reset();
+    if (panel != nullptr && uiPool_ != nullptr) {
+        uiPool_->Put(panel);
+    }
 }
 
 void ExpeditionMapZoneWidget::Flash() {

@@ -5,8 +5,8 @@
 #include "config/records/DatabaseConfig.h"
 #include "config/records/ResourceConfigs.h"
 #include "engine/scenefile/Template.h"
+#include "world/destructibles/DroppedResourceNames.h"
 #include "world/destructibles/ResourceBehaviour.h"
-#include "world/destructibles/ResourceLootDropBehaviour.h"
 
 namespace game::breakable_objects {
 namespace {
@@ -60,25 +60,14 @@ std::string PrefabNameOf(const DestructibleData& data) {
 std::vector<const ResourceBaseConfig*> LootOf(const DestructibleData& data,
                                               const DatabaseConfig& database) {
     std::vector<const ResourceBaseConfig*> loot;
-    for (const engine::ComponentSpec* drops : RootComponentsOf<ResourceLootDropBehaviour>(data)) {
-        const engine::JsonValue* stages = drops->fields.Find("resourceDropStages");
-        if (stages == nullptr || !stages->IsArray()) {
-            continue;
-        }
-        for (const engine::JsonValue& stage : stages->AsArray()) {
-            const engine::JsonValue* infos = stage.Find("resourceDropInfo");
-            if (infos == nullptr || !infos->IsArray()) {
-                continue;
-            }
-            for (const engine::JsonValue& info : infos->AsArray()) {
-                const engine::JsonValue* name = info.Find("resourceConfig");
-                const ResourceBaseConfig* resource = name != nullptr && name->IsString()
-                                                         ? ResourceNamed(name->AsString(), database)
-                                                         : nullptr;
-                if (resource != nullptr && std::ranges::find(loot, resource) == loot.end()) {
-                    loot.push_back(resource);
-                }
-            }
+    const engine::Template* prefab = data.destructiblePrefab.Get();
+    if (prefab == nullptr) {
+        return loot;
+    }
+    for (const std::string& name : DroppedResourceNames(*prefab)) {
+        const ResourceBaseConfig* resource = ResourceNamed(name, database);
+        if (resource != nullptr && std::ranges::find(loot, resource) == loot.end()) {
+            loot.push_back(resource);
         }
     }
     return loot;
