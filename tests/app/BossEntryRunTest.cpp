@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "flow/composition/ShippedGameConfig.h"
+#include "foundation/utils/Constants.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/InventorySaveData.h"
@@ -26,7 +27,6 @@ using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-constexpr const char* kGarageDoorObjective = "9a70fb47-9290-4312-b302-65202970b5a4";
 constexpr int kFrames = 3300;
 const std::filesystem::path kScript = ASHCAMP_SOURCE_DIR "/tests/app/scripts/BossEntry.input";
 
@@ -44,7 +44,8 @@ int Held(const game::InventorySaveData& inventory, const std::string& key) {
 // (1036).
 void StoreBossPlayer(const SaveFolder& save) {
     game::GameSaveDataV2 player = HubPlayer();
-    player.mapsData[game::MapType::CampHub].completedObjectives.push_back(kGarageDoorObjective);
+    player.mapsData[game::MapType::CampHub].completedObjectives.emplace_back(
+        game::Constants::GARAGE_UNLOCK_OBJECTIVE_GUID);
     save.StoreRecord(player);
     game::ExpeditionsSaveData expeditions;
     for (int level = 0; level < 3; ++level) {
