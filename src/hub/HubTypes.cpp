@@ -11,6 +11,8 @@
 #include "hub/buildings/ResourceConverterBehaviour.h"
 #include "hub/buildings/ShowComingSoonDialogOnAssemble.h"
 #include "hub/camp/CampHubScene.h"
+#include "hub/dialogs/RepairDialog.h"
+#include "hub/dialogs/RepairItemWidget.h"
 #include "hub/garage/GarageCarRotator.h"
 #include "hub/garage/GarageDialog.h"
 #include "hub/garage/GarageObjectiveWidget.h"
@@ -42,6 +44,9 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<NpcMachinistAnimations>("NpcMachinistAnimations");
     types.Register<RepairableBuildingBehaviour>("RepairableBuildingBehaviour");
     types.Register<ClaimDialog>("ClaimDialog");
+    types.Register<RepairDialog>("RepairDialog");
+    types.Register<UniqueItemRepairDialog>("UniqueItemRepairDialog");
+    types.Register<RepairItemWidget>("RepairItemWidget");
     types.Register<ActionProgressFloatingInfo>("ActionProgressFloatingInfo");
     types.Register<RepairableBuildingAnimation>("RepairableBuildingAnimation");
     types.Register<GiveResourceOnAssemble>("GiveResourceOnAssemble");

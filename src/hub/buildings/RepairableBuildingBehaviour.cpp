@@ -23,6 +23,7 @@
 #include "hub/buildings/ClaimDialog.h"
 #include "hub/buildings/IRepairableFacade.h"
 #include "hub/buildings/RequiredObjectiveInteraction.h"
+#include "hub/dialogs/RepairDialog.h"
 #include "objectives/IObjectiveSystem.h"
 #include "persistence/records/MapSaveData.h"
 #include "persistence/records/Resource.h"
@@ -366,6 +367,13 @@ void RepairableBuildingBehaviour::SetStartTime(const std::string& startTime) {
     if (ActionData* action = HeldAction()) {
         action->startTime = startTime;
     }
+}
+
+std::optional<std::type_index> RepairableBuildingBehaviour::ActionDialog() const {
+    if (repairDialogType == RepairDialogType::UniqueItems) {
+        return std::type_index(typeid(UniqueItemRepairDialog));
+    }
+    return std::type_index(typeid(RepairDialog));
 }
 
 std::string RepairableBuildingBehaviour::GetDebugName() const {

@@ -75,6 +75,8 @@ public:
     bool CanPerformAction() const override;
     std::optional<std::string> GetProgressStartTime() const override;
     std::string GetDebugName() const override;
+    // The repair dialog of the building's repair dialog type.
+    std::optional<std::type_index> ActionDialog() const override;
 
     virtual void OnSceneStart();
     virtual bool CanBeShownInMap() const;

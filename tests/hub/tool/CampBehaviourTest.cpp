@@ -9,6 +9,7 @@
 #include "hub/PendingHubServices.h"
 #include "hub/buildings/ActionProgressFloatingInfo.h"
 #include "hub/buildings/CampBehaviour.h"
+#include "hub/dialogs/RepairDialog.h"
 #include "hub/tool/ToolUpgradeDialog.h"
 #include "hub/tool/WeaponUpgradedNotificationDialog.h"
 #include "persistence/records/InventorySaveData.h"
@@ -152,7 +153,7 @@ TEST_F(CampScene, TheToolLevelAndTheCampsRecordsChooseTheMode) {
         tool.level = c.level;
         EXPECT_EQ(camp->CampNeedsUpgrade(), c.campUpgrade);
         if (c.campUpgrade) {
-            EXPECT_FALSE(camp->ActionDialog().has_value()) << "the repair dialog is not built yet";
+            EXPECT_EQ(camp->ActionDialog(), std::type_index(typeid(RepairDialog)));
             EXPECT_FALSE(camp->CanPerformAction()) << "nothing of the camp's price is placed";
         } else {
             EXPECT_EQ(camp->ActionDialog(), std::type_index(typeid(ToolUpgradeDialog)));

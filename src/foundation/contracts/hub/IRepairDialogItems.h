@@ -13,12 +13,14 @@ struct RepairItemState {
     bool isCompleted = false;
 };
 
-// A repair dialog as the buttons placed inside it read it.
+// A repair dialog as the buttons placed inside it and the objective panel read it.
 class IRepairDialogItems {
 public:
     virtual ~IRepairDialogItems() = default;
     // Raised each time the dialog opens.
     virtual engine::Event<>& OnOpened() = 0;
+    // Raised whenever one of its rows reports an update.
+    virtual engine::Event<>& OnResourceGain() = 0;
     // Its requirement rows, in order.
     virtual std::vector<RepairItemState> RepairItems() const = 0;
 };
