@@ -90,6 +90,7 @@ void ObjectiveDialog::Describe(engine::Schema<ObjectiveDialog>& s) {
     s.Field("toolRequirementImage", &ObjectiveDialog::toolRequirementImage);
     s.Field("objectiveProgressBar", &ObjectiveDialog::objectiveProgressBar);
     s.Field("requirementPool", &ObjectiveDialog::requirementPool);
+    s.Field("repairDialog", &ObjectiveDialog::repairDialog);
     s.Field("cameraFollowTargetConfig", &ObjectiveDialog::cameraFollowTargetConfig);
 }
 
@@ -143,6 +144,9 @@ void ObjectiveDialog::Subscribe() {
                            [this](Objective& objective) { OnCompleted(objective); }};
     resourceChanged_ = {inventory_->OnAnyResourceChanged(),
                         [this] { RequestRequirementsRefresh(); }};
+    if (IRepairDialogItems* repair = repairDialog.Get()) {
+        repairGain_ = {repair->OnResourceGain(), [this] { RequestRequirementsRefresh(); }};
+    }
     if (Button* button = showObjectiveButton.Get()) {
         buttonClick_ = {button->OnClick, [this] { OnClick(); }};
     }
@@ -157,6 +161,7 @@ void ObjectiveDialog::Unsubscribe() {
     displayChanged_.Reset();
     objectiveCompleted_.Reset();
     resourceChanged_.Reset();
+    repairGain_.Reset();
     buttonClick_.Reset();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Routine.h"
 #include "engine/tasks/Task.h"
+#include "foundation/contracts/hub/IRepairDialogItems.h"
 #include "ui/core/Dialog.h"
 
 namespace engine {
@@ -82,7 +83,8 @@ public:
     engine::Ref<engine::CanvasGroup> requirementsCanvasGroup;
     engine::Ref<engine::Image> toolRequirementImage;
     engine::Ref<ProgressBar> objectiveProgressBar;
-    engine::Ref<GameObjectPool> requirementPool;  // of SmallResourcePreview chips
+    engine::Ref<GameObjectPool> requirementPool;   // of SmallResourcePreview chips
+    engine::Ref<IRepairDialogItems> repairDialog;  // set in the scene; only its gains are read
     engine::AssetRef<CameraFollowTargetConfig> cameraFollowTargetConfig;
 
     static void Describe(engine::Schema<ObjectiveDialog>& s);
@@ -180,6 +182,7 @@ private:
     engine::ScopedSubscription displayChanged_;
     engine::ScopedSubscription objectiveCompleted_;
     engine::ScopedSubscription resourceChanged_;
+    engine::ScopedSubscription repairGain_;
     engine::ScopedSubscription buttonClick_;
 };
 
