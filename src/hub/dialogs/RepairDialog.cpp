@@ -24,6 +24,7 @@
 namespace game {
 
 void RepairDialog::Describe(engine::Schema<RepairDialog>& s) {
+    s.Implements<IRepairDialogItems>();
     s.Field("scaleOffsetTransform", &RepairDialog::scaleOffsetTransform);
     s.Field("mainContent", &RepairDialog::mainContent);
     s.Field("itemsPool", &RepairDialog::itemsPool);
