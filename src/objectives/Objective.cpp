@@ -34,6 +34,7 @@ bool AnyCompleted(const std::vector<engine::Ref<Objective>>& objectives) {
 }  // namespace
 
 void Objective::Describe(engine::Schema<Objective>& s) {
+    s.Implements<IObjectiveProgress>();
     s.Field("objectiveName", &Objective::objectiveName);
     s.Field("id", &Objective::id);
     s.Field("panCameraOnObjectiveStart", &Objective::panCameraOnObjectiveStart);

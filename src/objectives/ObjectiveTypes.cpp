@@ -36,6 +36,8 @@
 #include "objectives/kinds/VisitExpeditionObjective.h"
 #include "objectives/kinds/VisitZombieNestsObjective.h"
 #include "objectives/kinds/WatchCinematicObjective.h"
+#include "objectives/popups/ConcretePiecesGatherWidget.h"
+#include "objectives/popups/PieceGatherDialog.h"
 #include "objectives/popups/SmallResourcePreview.h"
 #include "objectives/popups/SpeechBubble.h"
 #include "objectives/reactions/CinematicReaction.h"
@@ -62,6 +64,8 @@ void RegisterObjectiveTypes(engine::TypeRegistry& types) {
     types.Register<Objective>("Objective");
     types.Register<ObjectiveRegistry>("ObjectiveRegistry");
     types.Register<ObjectiveLevelEvents>("ObjectiveLevelEvents");
+    types.Register<PieceGatherDialog>("PieceGatherDialog");
+    types.Register<ConcretePiecesGatherWidget>("ConcretePiecesGatherWidget");
     types.Register<Checkpoint>("Checkpoint");
     types.Register<ObjectiveDialog>("ObjectiveDialog");
     types.Register<SmallResourcePreview>("SmallResourcePreview");

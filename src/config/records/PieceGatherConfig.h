@@ -1,13 +1,17 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <utility>
 
 #include "engine/assets/NamedAsset.h"
+#include "engine/schema/References.h"
 #include "foundation/utils/EnumInfo.h"
 
 namespace game {
+
+class ResourceConfig;
 
 // A piece-gathering collection. Saved by number.
 enum class PieceGatherTypeId {
@@ -25,10 +29,14 @@ struct EnumInfo<PieceGatherTypeId> {
     }};
 };
 
-// A collection of pieces the player gathers.
+// A collection of pieces the player gathers: the resource whose amount counts them, the view
+// the pieces dialog shows and the pieces of a full set.
 class PieceGatherConfig : public engine::NamedAsset {
 public:
     PieceGatherTypeId id = PieceGatherTypeId::Unknown;
+    engine::AssetRef<ResourceConfig> observableResource;
+    std::string viewTemplate;  // the view's template address, loaded when shown
+    int targetPiecesAmount = 3;
 
     static void Describe(engine::Schema<PieceGatherConfig>& s);
 };

@@ -18,6 +18,8 @@
 namespace game {
 
 void TimedBuildingBehaviour::Describe(engine::Schema<TimedBuildingBehaviour>& s) {
+    // Objectives reference the buildings they wait for by this base.
+    s.Implements<BuildingBehaviour>();
     s.Field("Id", static_cast<std::string TimedBuildingBehaviour::*>(&TimedBuildingBehaviour::Id));
     s.Field("dialogOffset", static_cast<engine::Vector3 TimedBuildingBehaviour::*>(
                                 &TimedBuildingBehaviour::dialogOffset));

@@ -47,7 +47,9 @@ struct CampWithTwoObjectives {
         engine::RoutineRunner::Current().StopAll();
         engine::TaskScheduler::Current().Reset();
         data.Edit("scenes/CampHub.json", "\"objects\": [", "\"objects\": [" + TwoObjectives());
-        data.Edit("scenes/CampHub.json", R"("ref": "garageDoorObjective")",
+        data.Edit("scenes/CampHub.json",
+                  "\"ref\": \"garageDoorObjective\"\n              },\n              {\n"
+                  "                \"ref\": \"toolUpgradeObjective\"",
                   R"("ref": "firstObjective"}, {"ref": "secondObjective")");
     }
     config_test::DataCopy data;
