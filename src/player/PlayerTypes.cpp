@@ -23,7 +23,9 @@
 #include "player/dialogs/DefeatDialog.h"
 #include "player/dialogs/PaidReviveDialog.h"
 #include "player/gameplay/PlayerSpawnPoint.h"
+#include "player/gameplay/PlayerSpawnPointAirport.h"
 #include "player/gameplay/PlayerSpawnPointHub.h"
+#include "player/gameplay/PlayerSpawnPointTutorialZone.h"
 
 namespace game {
 
@@ -46,6 +48,8 @@ void RegisterPlayerTypes(engine::TypeRegistry& types) {
     types.Register<PlayerObjectiveNavigation>("PlayerObjectiveNavigation");
     types.Register<PlayerSpawnPoint>("PlayerSpawnPoint");
     types.Register<PlayerSpawnPointHub>("PlayerSpawnPointHub");
+    types.Register<PlayerSpawnPointAirport>("PlayerSpawnPointAirport");
+    types.Register<PlayerSpawnPointTutorialZone>("PlayerSpawnPointTutorialZone");
     types.Register<UpdatableGameObject>("UpdatableGameObject");
     types.Register<PlacedExplosiveVisuals>("PlacedExplosiveVisuals");
     types.Register<Drone>("Drone");
