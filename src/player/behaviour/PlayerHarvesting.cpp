@@ -4,8 +4,12 @@
 #include <cmath>
 
 #include "config/IConfigsService.h"
+#include "config/records/DatabaseConfig.h"
+#include "config/records/HapticPresetName.h"
+#include "config/records/HapticsDb.h"
 #include "config/records/WeaponConfig.h"
 #include "engine/core/Log.h"
+#include "engine/device/Haptics.h"
 #include "engine/di/Instantiator.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
@@ -56,7 +60,8 @@ void PlayerHarvesting::Construct(ISaveDataService& saveDataService, IBoostsServi
                                  ISceneService& sceneService, MapTypeProvider& mapTypeProvider,
                                  IConfigsService& configsService,
                                  IPlayerGameplayFacade& playerGameplayFacade,
-                                 IPlayerCoreFacade& playerCore, IInputService& input) {
+                                 IPlayerCoreFacade& playerCore, IInputService& input,
+                                 engine::IHaptics& haptics) {
     saveDataService_ = &saveDataService;
     boostsService_ = &boostsService;
     harvestToolUpgrade_ = &harvestToolUpgrade;
@@ -66,6 +71,7 @@ void PlayerHarvesting::Construct(ISaveDataService& saveDataService, IBoostsServi
     playerGameplayFacade_ = &playerGameplayFacade;
     playerCore_ = &playerCore;
     input_ = &input;
+    haptics_ = &haptics;
 }
 
 void PlayerHarvesting::Init(PlayerBehaviour& player) {
@@ -218,6 +224,7 @@ void PlayerHarvesting::Update() {
         targetsInRange_ = std::move(found.inFront);
         targetsAround_ = std::move(found.around);
         ProcessTargeting();
+        ProcessFirstEncounterShine();
     }
     ProcessLookAtTarget();
     ProcessAnimationStates();
@@ -402,6 +409,28 @@ void PlayerHarvesting::DoHit() {
             instantKill ? target->CurrentHealth() : engine::Mathf::RoundToInt(GetDamage());
         target->GetHarvestingHit(*ownerPlayer_, HarvestingHitInfo{toolLevel, damage});
     }
+    if (!targets.empty()) {
+        PlayHitHaptic();
+    }
+}
+
+void PlayerHarvesting::PlayHitHaptic() {
+    const auto database = configsService_->Database();
+    const HapticsDb* table = database != nullptr ? database->hapticsDb.Get() : nullptr;
+    if (table == nullptr) {
+        engine::log::Warning("[PlayerHarvesting] No haptics table, the hit is not felt");
+        return;
+    }
+    haptics_->Play(HapticPresetName(table->mediumImpact));
+}
+
+// Breakable resources flash once as the player first comes near them.
+void PlayerHarvesting::ProcessFirstEncounterShine() {
+    if (mapTypeProvider_->MapType() == MapType::Expedition ||
+        !configsService_->RemoteGameConfig().allowBreakableNoticeShine || InFullCombat()) {
+        return;
+    }
+    notice_.Refresh(targetsAround_, CurrentWeaponLevel(), engine::Time::TimeSinceStart());
 }
 
 void PlayerHarvesting::RefreshDamageBoostEffect() {

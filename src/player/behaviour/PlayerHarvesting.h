@@ -12,12 +12,14 @@
 #include "engine/schema/Schema.h"
 #include "foundation/contracts/player/IHarvestToolHolder.h"
 #include "foundation/contracts/player/IPlayerHarvestTool.h"
+#include "player/behaviour/BreakableNotice.h"
 #include "player/behaviour/HarvestTargets.h"
 #include "player/behaviour/IPlayerPlugin.h"
 
 namespace engine {
 class Collider;
-}
+class IHaptics;
+}  // namespace engine
 
 namespace game {
 
@@ -71,7 +73,7 @@ public:
                    IHarvestToolUpgrade& harvestToolUpgrade, ISceneService& sceneService,
                    MapTypeProvider& mapTypeProvider, IConfigsService& configsService,
                    IPlayerGameplayFacade& playerGameplayFacade, IPlayerCoreFacade& playerCore,
-                   IInputService& input);
+                   IInputService& input, engine::IHaptics& haptics);
     void Init(PlayerBehaviour& player) override;
 
     int CurrentWeaponLevel() const;
@@ -118,6 +120,8 @@ private:
     void Swing(Destructable& target);
     void DoHit();
     void RefreshDamageBoostEffect();
+    void ProcessFirstEncounterShine();
+    void PlayHitHaptic();
     void Unsubscribe();
     bool StickHasInput() const;
     bool InFullCombat() const;
@@ -131,6 +135,7 @@ private:
     IPlayerGameplayFacade* playerGameplayFacade_ = nullptr;
     IPlayerCoreFacade* playerCore_ = nullptr;
     IInputService* input_ = nullptr;
+    engine::IHaptics* haptics_ = nullptr;
 
     engine::Ref<PlayerBehaviour> ownerPlayer_;
     PlayerAnimation* animation_ = nullptr;
@@ -144,6 +149,7 @@ private:
     DestructableList targetsInRange_;
     DestructableList targetsAround_;
     DestructableList attackedTargets_;
+    BreakableNotice notice_;
     std::array<engine::Collider*, kColliderBuffer> collidersCache_{};
     std::string currentWeaponId_;
     float speedOverride_ = 0.0F;
