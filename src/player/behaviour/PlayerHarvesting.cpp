@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/IAssets.h"
 #include "config/IConfigsService.h"
 #include "config/records/DatabaseConfig.h"
 #include "config/records/HapticPresetName.h"
@@ -17,6 +18,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "foundation/contracts/audiofx/ISounds.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/hub/IHarvestToolView.h"
 #include "foundation/contracts/liveops/IBoostsService.h"
@@ -34,6 +36,7 @@
 #include "player/behaviour/PlayerEffects.h"
 #include "player/behaviour/PlayerEquipment.h"
 #include "player/behaviour/PlayerLookPoint.h"
+#include "player/behaviour/SoundKeyLoad.h"
 #include "player/core/IPlayerCoreFacade.h"
 #include "player/core/IPlayerStats.h"
 #include "ui/input/IInputService.h"
@@ -61,7 +64,7 @@ void PlayerHarvesting::Construct(ISaveDataService& saveDataService, IBoostsServi
                                  IConfigsService& configsService,
                                  IPlayerGameplayFacade& playerGameplayFacade,
                                  IPlayerCoreFacade& playerCore, IInputService& input,
-                                 engine::IHaptics& haptics) {
+                                 engine::IHaptics& haptics, IAssets& assets, ISounds& sounds) {
     saveDataService_ = &saveDataService;
     boostsService_ = &boostsService;
     harvestToolUpgrade_ = &harvestToolUpgrade;
@@ -72,6 +75,8 @@ void PlayerHarvesting::Construct(ISaveDataService& saveDataService, IBoostsServi
     playerCore_ = &playerCore;
     input_ = &input;
     haptics_ = &haptics;
+    assets_ = &assets;
+    sounds_ = &sounds;
 }
 
 void PlayerHarvesting::Init(PlayerBehaviour& player) {
@@ -104,6 +109,7 @@ void PlayerHarvesting::Init(PlayerBehaviour& player) {
     subscriptions_.Add(playerGameplayFacade_->Combat().OnPlayerRespawn(),
                        [this] { SetIsHarvesting(false); });
     RefreshDamageBoostEffect();
+    LoadSoundKey(*assets_, kX3PowerUpSound, Watch(), x3PowerUp_).Forget();
 }
 
 void PlayerHarvesting::Unsubscribe() {
@@ -439,6 +445,9 @@ void PlayerHarvesting::RefreshDamageBoostEffect() {
     }
     const std::optional<bool> boost = boostsService_->DamageBoostEnabled();
     effects_->SetDamageBoostVfxEnabled(boost.value_or(false));
+    if (boost.value_or(false) && !x3PowerUp_.empty()) {
+        sounds_->Play2D(x3PowerUp_);
+    }
 }
 
 }  // namespace game

@@ -23,6 +23,7 @@ class IHaptics;
 
 namespace game {
 
+class IAssets;
 class IBoostsService;
 class IConfigsService;
 class IHarvestToolUpgrade;
@@ -34,6 +35,7 @@ class IPlayerCoreFacade;
 class IPlayerGameplayFacade;
 class ISaveDataService;
 class ISceneService;
+class ISounds;
 class MapTypeProvider;
 class PlayerAnimation;
 class PlayerBehaviour;
@@ -56,6 +58,7 @@ class PlayerHarvesting final : public engine::Component,
 public:
     static constexpr float FindTargetInterval = 0.1F;
     static constexpr std::size_t kColliderBuffer = 100;
+    static constexpr const char* kX3PowerUpSound = "X3PowerUp";
 
     engine::Ref<IHarvestToolView> weaponView;  // set in the template
     engine::Ref<PlayerLookPoint> lookPoint;    // set in the template
@@ -73,7 +76,8 @@ public:
                    IHarvestToolUpgrade& harvestToolUpgrade, ISceneService& sceneService,
                    MapTypeProvider& mapTypeProvider, IConfigsService& configsService,
                    IPlayerGameplayFacade& playerGameplayFacade, IPlayerCoreFacade& playerCore,
-                   IInputService& input, engine::IHaptics& haptics);
+                   IInputService& input, engine::IHaptics& haptics, IAssets& assets,
+                   ISounds& sounds);
     void Init(PlayerBehaviour& player) override;
 
     int CurrentWeaponLevel() const;
@@ -136,6 +140,8 @@ private:
     IPlayerCoreFacade* playerCore_ = nullptr;
     IInputService* input_ = nullptr;
     engine::IHaptics* haptics_ = nullptr;
+    IAssets* assets_ = nullptr;
+    ISounds* sounds_ = nullptr;
 
     engine::Ref<PlayerBehaviour> ownerPlayer_;
     PlayerAnimation* animation_ = nullptr;
@@ -152,6 +158,7 @@ private:
     BreakableNotice notice_;
     std::array<engine::Collider*, kColliderBuffer> collidersCache_{};
     std::string currentWeaponId_;
+    std::string x3PowerUp_;  // the boost's sound, once loaded
     float speedOverride_ = 0.0F;
     float harvestSpeed_ = 1.0F;
     float findTargetTimer_ = 0.0F;

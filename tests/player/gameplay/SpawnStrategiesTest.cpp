@@ -12,12 +12,15 @@
 #include "foundation/contracts/audiofx/ISounds.h"
 #include "foundation/contracts/combat/IEnemyPauses.h"
 #include "foundation/contracts/hub/IVehicleVisualsChanger.h"
+#include "foundation/contracts/objectives/ICheckpointService.h"
+#include "foundation/contracts/objectives/ICinematicPlayer.h"
 #include "foundation/contracts/objectives/IObjectiveOrder.h"
 #include "foundation/contracts/player/IPlayerSpawnerService.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "player/gameplay/AirportSpawnStrategy.h"
 #include "player/gameplay/CampHubSpawnStrategy.h"
 #include "player/gameplay/ExpeditionSpawnStrategy.h"
+#include "player/gameplay/IslandHubSpawnStrategy.h"
 #include "player/gameplay/TutorialZoneSpawnStrategy.h"
 #include "support/FakeSaveDataService.h"
 #include "support/QuietMap.h"
@@ -306,6 +309,62 @@ TEST_F(AirportSpawn, ARuleWhoseSpotIsGoneIsLoggedAndTheEarlierOneWins) {
     engine::LogCapture log;
     EXPECT_EQ(Make().GetCurrentSpawnSpot().x, 1.0F);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "objective C"));
+}
+
+class JournalCheckpoints final : public ICheckpointService, public ICinematicPlayer {
+public:
+    explicit JournalCheckpoints(Journal& journal) : journal_(journal) {}
+    engine::Event<const std::string&>& OnCheckpointCompleted() override { return completed_; }
+    bool IsCheckpointCompleted(const std::string& id) override { return done.contains(id); }
+    void CompleteCheckpoint(const std::string& id) override {
+        done.insert(id);
+        journal_.push_back("checkpoint " + id);
+    }
+    bool PlayCinematicOf(engine::GameObject& holder, std::function<void()> onCompleted,
+                         bool fadeEnabled) override {
+        journal_.push_back("cinematic " + holder.Name() + (fadeEnabled ? " faded" : ""));
+        ended = std::move(onCompleted);
+        return true;
+    }
+
+    std::set<std::string> done;
+    std::function<void()> ended;
+
+private:
+    Journal& journal_;
+    engine::Event<const std::string&> completed_;
+};
+
+// The airport's rules and fakes, with the plane's landing in place of the truck.
+class IslandSpawn : public AirportSpawn {
+protected:
+    IslandHubSpawnStrategy Make() {
+        return IslandHubSpawnStrategy(spawner, core, checkpoints, objectives, mapProvider, world,
+                                      world, checkpoints, world, {}, *truckSpot, *landing, rules);
+    }
+    JournalCheckpoints checkpoints{journal};
+    engine::GameObject* landing = scene.CreateGameObject("Landing");
+};
+
+TEST_F(IslandSpawn, ThePlaneLandsOnTheFirstVisitOnlyAndItsCheckpointIsStoredAtOnce) {
+    objectives.completed = {"B"};
+    const Journal placed{"location 1",       "spawn 2", "enemy combat on",
+                         "enemy walking on", "rescan",  "input on"};
+    IslandHubSpawnStrategy first = Make();
+    first.StartSpawnSequence();
+    EXPECT_EQ(journal,
+              (Journal{"input off", "cinematic Landing faded", "checkpoint PLANE_LANDED"}));
+    journal.clear();
+    ASSERT_TRUE(checkpoints.ended);
+    checkpoints.ended();
+    EXPECT_EQ(journal, placed) << "placed when the landing ends";
+
+    // Left during the landing or come back later: placed at once.
+    journal.clear();
+    checkpoints.ended = nullptr;
+    Make().StartSpawnSequence();
+    EXPECT_FALSE(checkpoints.ended);
+    EXPECT_EQ(journal, placed);
 }
 
 }  // namespace
