@@ -3,6 +3,7 @@
 #include "foundation/frame/UpdatableGameObject.h"
 #include "player/PendingPlayerServices.h"
 #include "player/behaviour/AnimationEvents.h"
+#include "player/behaviour/CharacterVisuals.h"
 #include "player/behaviour/PlacedExplosiveVisuals.h"
 #include "player/behaviour/PlayerAnimation.h"
 #include "player/behaviour/PlayerBehaviour.h"
@@ -23,7 +24,10 @@
 #include "player/dialogs/DefeatDialog.h"
 #include "player/dialogs/PaidReviveDialog.h"
 #include "player/gameplay/PlayerSpawnPoint.h"
+#include "player/gameplay/PlayerSpawnPointAirport.h"
 #include "player/gameplay/PlayerSpawnPointHub.h"
+#include "player/gameplay/PlayerSpawnPointTutorialZone.h"
+#include "player/gameplay/PlayerSpawnPointWendrikIsland.h"
 
 namespace game {
 
@@ -46,8 +50,12 @@ void RegisterPlayerTypes(engine::TypeRegistry& types) {
     types.Register<PlayerObjectiveNavigation>("PlayerObjectiveNavigation");
     types.Register<PlayerSpawnPoint>("PlayerSpawnPoint");
     types.Register<PlayerSpawnPointHub>("PlayerSpawnPointHub");
+    types.Register<PlayerSpawnPointAirport>("PlayerSpawnPointAirport");
+    types.Register<PlayerSpawnPointTutorialZone>("PlayerSpawnPointTutorialZone");
+    types.Register<PlayerSpawnPointWendrikIsland>("PlayerSpawnPointWendrikIsland");
     types.Register<UpdatableGameObject>("UpdatableGameObject");
     types.Register<PlacedExplosiveVisuals>("PlacedExplosiveVisuals");
+    types.Register<CharacterVisuals>("CharacterVisuals");
     types.Register<Drone>("Drone");
     types.Register<DroneLaser>("DroneLaser");
     types.Register<UltimateWeaponButton>("UltimateWeaponButton");
