@@ -19,6 +19,7 @@
 #include "player/combat/Drone.h"
 #include "player/combat/DroneLaser.h"
 #include "player/combat/PlayerCombat.h"
+#include "player/combat/ShotgunShellBehaviour.h"
 #include "player/combat/UltimateWeaponButton.h"
 #include "player/dialogs/DefeatDialog.h"
 #include "player/dialogs/PaidReviveDialog.h"
@@ -41,6 +42,7 @@ void RegisterPlayerTypes(engine::TypeRegistry& types) {
     types.Register<PlayerCombat>("PlayerCombat");
     types.Register<CombatWeaponView>("CombatWeaponView");
     types.Register<CombatWeaponVisual>("CombatWeaponVisual");
+    types.Register<ShotgunShellBehaviour>("ShotgunShellBehaviour");
     types.Register<DefeatDialog>("DefeatDialog");
     types.Register<PaidReviveDialog>("PaidReviveDialog");
     types.Register<PlayerObjectiveNavigation>("PlayerObjectiveNavigation");
