@@ -34,23 +34,24 @@ void PrintEnemy(const char* verb, game::IEnemy& enemy) {
 
 void PlayTrace::FollowProject(engine::DiContainer& project) {
     project_ = &project;
+    gameplay_ = &project.Resolve<game::IPlayerGameplayFacade>();
+    uiProvider_ = &project.Resolve<game::UIManagerProvider>();
     game::IEnemyFacade& enemies = project.Resolve<game::IEnemyFacade>();
     enemySpawned_ =
         engine::ScopedSubscription(enemies.Spawning().OnEnemySpawned(),
                                    [](game::ActorEnemy& enemy) { PrintEnemy("spawned", enemy); });
     enemyDied_ = engine::ScopedSubscription(enemies.Combat().OnEnemyDeath(),
                                             [](game::IEnemy& enemy) { PrintEnemy("died", enemy); });
-    playerRespawned_ = engine::ScopedSubscription(
-        project.Resolve<game::IPlayerGameplayFacade>().Combat().OnPlayerRespawn(), [] {
-            const game::PlayerBehaviour* player = game::PlayerBehaviour::Instance();
-            if (player == nullptr) {
-                return;
-            }
-            const engine::Vector3 at = player->transform()->Position();
-            std::printf("player: respawned at %.1f %.1f (health %d/%d)\n", at.x, at.z,
-                        player->CurrentHealth(), player->MaxHealth());
-            std::fflush(stdout);
-        });
+    playerRespawned_ = engine::ScopedSubscription(gameplay_->Combat().OnPlayerRespawn(), [] {
+        const game::PlayerBehaviour* player = game::PlayerBehaviour::Instance();
+        if (player == nullptr) {
+            return;
+        }
+        const engine::Vector3 at = player->transform()->Position();
+        std::printf("player: respawned at %.1f %.1f (health %d/%d)\n", at.x, at.z,
+                    player->CurrentHealth(), player->MaxHealth());
+        std::fflush(stdout);
+    });
 }
 
 void PlayTrace::AfterFrame(engine::DiContainer* project) {
@@ -60,7 +61,7 @@ void PlayTrace::AfterFrame(engine::DiContainer* project) {
     if (project != project_) {
         FollowProject(*project);
     }
-    game::IDamageable* player = project->Resolve<game::IPlayerGameplayFacade>().GetPlayer();
+    game::IDamageable* player = gameplay_->GetPlayer();
     if (player != followedPlayer_) {
         followedPlayer_ = player;
         playerDied_ = player == nullptr
@@ -70,7 +71,7 @@ void PlayTrace::AfterFrame(engine::DiContainer* project) {
                                     PrintAt("player: ", "died", player->GetTransform()->Position());
                                 });
     }
-    game::IUIManager* ui = project->Resolve<game::UIManagerProvider>().UIManager;
+    game::IUIManager* ui = uiProvider_->UIManager;
     if (ui != followedUi_) {
         followedUi_ = ui;
         dialogOpened_ =

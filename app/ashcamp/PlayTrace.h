@@ -8,7 +8,9 @@ class DiContainer;
 
 namespace game {
 class IDamageable;
+class IPlayerGameplayFacade;
 class IUIManager;
+class UIManagerProvider;
 }  // namespace game
 
 namespace ashcamp {
@@ -28,6 +30,8 @@ private:
     void FollowProject(engine::DiContainer& project);
 
     engine::DiContainer* project_ = nullptr;
+    game::IPlayerGameplayFacade* gameplay_ = nullptr;
+    game::UIManagerProvider* uiProvider_ = nullptr;
     const game::IDamageable* followedPlayer_ = nullptr;
     const game::IUIManager* followedUi_ = nullptr;
     engine::ScopedSubscription enemySpawned_;

@@ -16,6 +16,7 @@
 #include "player/behaviour/TimerWidget.h"
 #include "player/combat/CombatWeaponView.h"
 #include "player/combat/CombatWeaponVisual.h"
+#include "player/combat/CrossbowBehaviour.h"
 #include "player/combat/Drone.h"
 #include "player/combat/DroneLaser.h"
 #include "player/combat/PlayerCombat.h"
@@ -43,6 +44,7 @@ void RegisterPlayerTypes(engine::TypeRegistry& types) {
     types.Register<CombatWeaponView>("CombatWeaponView");
     types.Register<CombatWeaponVisual>("CombatWeaponVisual");
     types.Register<ShotgunShellBehaviour>("ShotgunShellBehaviour");
+    types.Register<CrossbowBehaviour>("CrossbowBehaviour");
     types.Register<DefeatDialog>("DefeatDialog");
     types.Register<PaidReviveDialog>("PaidReviveDialog");
     types.Register<PlayerObjectiveNavigation>("PlayerObjectiveNavigation");

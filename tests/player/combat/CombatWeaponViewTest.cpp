@@ -8,6 +8,7 @@
 #include "player/behaviour/PlayerAnimation.h"
 #include "player/combat/CombatWeaponView.h"
 #include "player/combat/CombatWeaponVisual.h"
+#include "player/combat/CrossbowBehaviour.h"
 #include "player/combat/ShotgunShellBehaviour.h"
 #include "tests/player/combat/CombatFixture.h"
 
@@ -118,6 +119,29 @@ TEST_F(CombatWeaponViewTest, TheShotgunPumpFollowsThePlayersSlideEvents) {
     model->Destroy();
     Frame();
     events->OnEvent.Raise("PullSlide");
+}
+
+// A crossbow shows its unloaded mesh right after a shot (the slide reset comes first) and the
+// loaded one after the reload's "CreateMag".
+TEST_F(CombatWeaponViewTest, ACrossbowIsUnloadedAfterAShotUntilItsReload) {
+    engine::GameObject* model = scene.GetWorld().CreateGameObject("Crossbow");
+    auto* visual = model->AddComponent<CombatWeaponVisual>();
+    auto* renderer = model->AddComponent<engine::MeshRenderer>();
+    auto* crossbow = model->AddComponent<CrossbowBehaviour>();
+    const auto loaded = std::make_shared<engine::Mesh>();
+    const auto unloaded = std::make_shared<engine::Mesh>();
+    crossbow->targetMeshFilter = renderer;
+    crossbow->loadedCrossbowMesh = engine::AssetRef<engine::Mesh>("Loaded", loaded);
+    crossbow->unloadedCrossbowMesh = engine::AssetRef<engine::Mesh>("Unloaded", unloaded);
+
+    visual->UpdateSlide();
+    visual->ResetSlide();
+    visual->PlayShootVfx();
+    EXPECT_EQ(renderer->SharedMesh(), unloaded);
+    visual->AnimationEvent("ReleaseMag");
+    EXPECT_EQ(renderer->SharedMesh(), unloaded);
+    visual->AnimationEvent("CreateMag");
+    EXPECT_EQ(renderer->SharedMesh(), loaded);
 }
 
 }  // namespace
