@@ -17,9 +17,11 @@
 #include "player/behaviour/TimerWidget.h"
 #include "player/combat/CombatWeaponView.h"
 #include "player/combat/CombatWeaponVisual.h"
+#include "player/combat/CrossbowBehaviour.h"
 #include "player/combat/Drone.h"
 #include "player/combat/DroneLaser.h"
 #include "player/combat/PlayerCombat.h"
+#include "player/combat/ShotgunShellBehaviour.h"
 #include "player/combat/UltimateWeaponButton.h"
 #include "player/dialogs/DefeatDialog.h"
 #include "player/dialogs/PaidReviveDialog.h"
@@ -45,6 +47,8 @@ void RegisterPlayerTypes(engine::TypeRegistry& types) {
     types.Register<PlayerCombat>("PlayerCombat");
     types.Register<CombatWeaponView>("CombatWeaponView");
     types.Register<CombatWeaponVisual>("CombatWeaponVisual");
+    types.Register<ShotgunShellBehaviour>("ShotgunShellBehaviour");
+    types.Register<CrossbowBehaviour>("CrossbowBehaviour");
     types.Register<DefeatDialog>("DefeatDialog");
     types.Register<PaidReviveDialog>("PaidReviveDialog");
     types.Register<PlayerObjectiveNavigation>("PlayerObjectiveNavigation");
