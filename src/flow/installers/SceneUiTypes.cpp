@@ -15,6 +15,7 @@
 #include "minigames/CircuitWidget.h"
 #include "minigames/PieceRotatingMinigameWidget.h"
 #include "nests/ui/ZombieNestsPauseDialog.h"
+#include "nests/ui/ZombieNestsResultDialog.h"
 #include "persistence/dialogs/AskToLoginDialog.h"
 #include "persistence/dialogs/CloudSaveConflictDialog.h"
 #include "persistence/dialogs/CloudSaveWidget.h"
@@ -101,6 +102,7 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<PauseDialog>("PauseDialog");
     types.Register<ExpeditionPauseDialog>("ExpeditionPauseDialog");
     types.Register<ZombieNestsPauseDialog>("ZombieNestsPauseDialog");
+    types.Register<ZombieNestsResultDialog>("ZombieNestsResultDialog");
     types.Register<CloudSaveWidget>("CloudSaveWidget");
     types.Register<LoginButton>("LoginButton");
     types.Register<ConnectionWidget>("ConnectionWidget");
