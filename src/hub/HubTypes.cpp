@@ -6,10 +6,14 @@
 #include "hub/buildings/BuildingVisibilityByObjective.h"
 #include "hub/buildings/CampBehaviour.h"
 #include "hub/buildings/ClaimDialog.h"
+#include "hub/buildings/CourierRoomDoorHandler.h"
+#include "hub/buildings/EmitExpeditionButtonParticleOnAssemble.h"
 #include "hub/buildings/GiveResourceOnAssemble.h"
 #include "hub/buildings/MerchantDoorBehaviour.h"
 #include "hub/buildings/MoveNpcOnAssemble.h"
 #include "hub/buildings/OfferAtBrokenBuilding.h"
+#include "hub/buildings/PlumbingDoorAnimation.h"
+#include "hub/buildings/RadioClaimAnimation.h"
 #include "hub/buildings/RepairableBuildingAnimation.h"
 #include "hub/buildings/RepairableBuildingBehaviour.h"
 #include "hub/buildings/RepairableResourceConverterAnimation.h"
@@ -30,8 +34,10 @@
 #include "hub/garage/VehicleVisuals.h"
 #include "hub/garage/VehicleVisualsChanger.h"
 #include "hub/npcs/Npc.h"
+#include "hub/npcs/NpcCourierSequenceElement.h"
 #include "hub/npcs/NpcHubAnimations.h"
 #include "hub/npcs/NpcMechanicAnimations.h"
+#include "hub/radio/RadioButton.h"
 #include "hub/tool/BreakableObjectCell.h"
 #include "hub/tool/BreakableObjectFilter.h"
 #include "hub/tool/DamagePowerupTimer.h"
@@ -65,6 +71,13 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<MoveMechanicOnAssemble>("MoveMechanicOnAssemble");
     types.Register<Npc>("Npc");
     types.Register<NpcHubAnimations>("NpcHubAnimations");
+    types.Register<NpcCourierSequenceElement>("NpcCourierSequenceElement");
+    types.Register<RadioButton>("RadioButton");
+    types.Register<RadioClaimAnimation>("RadioClaimAnimation");
+    types.Register<EmitExpeditionButtonParticleOnAssemble>(
+        "EmitExpeditionButtonParticleOnAssemble");
+    types.Register<CourierRoomDoorHandler>("CourierRoomDoorHandler");
+    types.Register<PlumbingDoorAnimation>("PlumbingDoorAnimation");
     types.Register<BuildingVisibilityByObjective>("BuildingVisibilityByObjective");
     types.Register<MerchantDoorBehaviour>("MerchantDoorBehaviour");
     types.Register<TeleportPlayerOnAssembleComplete>("TeleportPlayerOnAssembleComplete");
