@@ -107,6 +107,28 @@ protected:
     Objective* marker = nullptr;
 };
 
+TEST_F(ClaimHandlers, AClaimFinishesItsBuildingWithItsSoundAndWithoutOneItStaysOpen) {
+    claim->claimSE = "Sound claim";
+    ui.OpenDialog(*claim, {});
+    claim->Claim();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Building not specified"));
+    EXPECT_TRUE(claim->IsActive());
+    EXPECT_EQ(sounds.Plays("Sound claim"), 0);
+
+    auto& garage = MakeBuilding("garage", {Pack("Wood", 1)});
+    inventory.Hold("Wood", 1);
+    garage.PlaceResources("Wood", nullptr, {});
+    garage.StartAction();
+    int raised = 0;
+    const engine::ScopedSubscription clicked(claim->OnClaimButtonClicked, [&] { ++raised; });
+    claim->Setup("GARAGE_DOOR", "CLAIM", "COMPLETED", nullptr, garage);
+    claim->Claim();
+    EXPECT_TRUE(garage.Assembled());
+    EXPECT_EQ(sounds.Plays("Sound claim"), 1);
+    EXPECT_EQ(raised, 1);
+    EXPECT_FALSE(claim->IsActive());
+}
+
 TEST_F(ClaimHandlers, ClaimingTheCampFliesTheRadioButtonInAndOtherClaimsDoNot) {
     RadioButton* radio = nullptr;
     engine::RectTransform* picture = nullptr;
