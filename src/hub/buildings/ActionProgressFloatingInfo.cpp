@@ -6,8 +6,12 @@
 #include "config/remote/RemoteGameConfig.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
@@ -25,6 +29,14 @@ namespace {
 
 constexpr int kMaxOfflineToolLevel = 2;
 
+// A panel asset without its curve opens linearly rather than never.
+template <typename T>
+void EaseBy(T&& tween, const engine::AnimationCurve& curve) {
+    if (curve.Length() > 0) {
+        tween.SetEase(curve);
+    }
+}
+
 void SetShown(const engine::Component* part, bool shown) {
     if (part != nullptr) {
         part->gameObject()->SetActive(shown);
@@ -35,6 +47,17 @@ void SetShown(const engine::Component* part, bool shown) {
 
 void ActionProgressFloatingInfo::Describe(engine::Schema<ActionProgressFloatingInfo>& s) {
     s.Field("upgradeInfo", &ActionProgressFloatingInfo::upgradeInfo);
+    s.Field("infoRect", &ActionProgressFloatingInfo::infoRect);
+    s.Field("timerRectTransform", &ActionProgressFloatingInfo::timerRectTransform);
+    s.Field("actionBtnTextRectTransform", &ActionProgressFloatingInfo::actionBtnTextRectTransform);
+    s.Field("highlightImage", &ActionProgressFloatingInfo::highlightImage);
+    s.Field("claimButtonOpenCurve", &ActionProgressFloatingInfo::claimButtonOpenCurve);
+    s.Field("widgetExpandOpenCurve", &ActionProgressFloatingInfo::widgetExpandOpenCurve);
+    s.Field("claimButtonOpenDelay", &ActionProgressFloatingInfo::claimButtonOpenDelay);
+    s.Field("claimButtonOpenDuration", &ActionProgressFloatingInfo::claimButtonOpenDuration);
+    s.Field("widgetExpandOpenDuration", &ActionProgressFloatingInfo::widgetExpandOpenDuration);
+    s.Field("popupClosedWidth", &ActionProgressFloatingInfo::popupClosedWidth);
+    s.Field("popupOpenedWidth", &ActionProgressFloatingInfo::popupOpenedWidth);
     s.Field("progressBar", &ActionProgressFloatingInfo::progressBar);
     s.Field("timer", &ActionProgressFloatingInfo::timer);
     s.Field("claimButton", &ActionProgressFloatingInfo::claimButton);
@@ -112,7 +135,78 @@ void ActionProgressFloatingInfo::SetOpened(bool opened) {
         return;
     }
     opened_ = opened;
-    SetShown(timer.Get(), opened);
+    if (opened) {
+        OpenLayout();
+    } else {
+        CloseLayout();
+    }
+}
+
+engine::RectTransform* ActionProgressFloatingInfo::Body() const {
+    const engine::GameObject* body = upgradeInfo.Get();
+    return body != nullptr ? dynamic_cast<engine::RectTransform*>(body->transform()) : nullptr;
+}
+
+void ActionProgressFloatingInfo::KillLayoutTweens() {
+    auto& tweens = engine::TweenManager::Current();
+    for (const engine::Object* part :
+         {static_cast<const engine::Object*>(infoRect.Get()),
+          static_cast<const engine::Object*>(timerRectTransform.Get()),
+          static_cast<const engine::Object*>(actionBtnTextRectTransform.Get()),
+          static_cast<const engine::Object*>(highlightImage.Get()),
+          static_cast<const engine::Object*>(Body())}) {
+        if (part != nullptr) {
+            tweens.KillTarget(part);
+        }
+    }
+}
+
+// The body widens while the highlight fades out; the timer, the button's caption and the info
+// grow in after the claim button's delay.
+void ActionProgressFloatingInfo::OpenLayout() {
+    KillLayoutTweens();
+    const float d = widgetExpandOpenDuration;
+    for (engine::RectTransform* part :
+         {timerRectTransform.Get(), actionBtnTextRectTransform.Get()}) {
+        if (part != nullptr) {
+            part->SetLocalScale(engine::Vector3::zero);
+            engine::DoScale(*part, 1.0F, d / 2.0F)
+                .SetDelay(claimButtonOpenDelay)
+                .SetEase(engine::Ease::OutSine);
+        }
+    }
+    if (engine::RectTransform* info = infoRect.Get()) {
+        info->SetLocalScale(engine::Vector3::zero);
+        EaseBy(engine::DoScale(*info, 1.0F, claimButtonOpenDuration).SetDelay(claimButtonOpenDelay),
+               claimButtonOpenCurve);
+    }
+    if (engine::Image* highlight = highlightImage.Get()) {
+        engine::DoFade(*highlight, 0.0F, d / 2.0F).SetEase(engine::Ease::OutSine);
+    }
+    if (engine::RectTransform* body = Body()) {
+        const float height = body->SizeDelta().y;
+        body->SetSizeDelta({static_cast<float>(popupClosedWidth), height});
+        EaseBy(engine::DoSizeDelta(*body, {static_cast<float>(popupOpenedWidth), height}, d),
+               widgetExpandOpenCurve);
+    }
+}
+
+void ActionProgressFloatingInfo::CloseLayout() {
+    KillLayoutTweens();
+    if (engine::Image* highlight = highlightImage.Get()) {
+        engine::DoFade(*highlight, 1.0F, kCloseSeconds).SetEase(engine::Ease::OutSine);
+    }
+    for (engine::RectTransform* part :
+         {timerRectTransform.Get(), actionBtnTextRectTransform.Get(), infoRect.Get()}) {
+        if (part != nullptr) {
+            engine::DoScale(*part, 0.0F, kCloseSeconds).SetEase(engine::Ease::OutSine);
+        }
+    }
+    if (engine::RectTransform* body = Body()) {
+        engine::DoSizeDelta(*body, {static_cast<float>(popupClosedWidth), body->SizeDelta().y},
+                            kNarrowSeconds)
+            .SetEase(engine::Ease::OutSine);
+    }
 }
 
 void ActionProgressFloatingInfo::LateUpdate() {
