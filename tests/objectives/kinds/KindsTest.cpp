@@ -317,6 +317,7 @@ TEST_F(ObjectiveKinds, GatheringEquipmentCountsTheFirstHeldPieceOfItsConfigurati
         AddRegistry({one, two});
     });
     Refresh();
+    EXPECT_EQ(one->FollowTarget(), one->transform());
     Equipment piece("piece-1", "shirt-config", QualityGrade::Default(), true, 1);
     inventory.items.push_back(piece);
     inventory.addItem.Raise(inventory.items.back());
