@@ -3,6 +3,8 @@
 
 #include "assets/pools/GameObjectPool.h"
 #include "config/IConfigsService.h"
+#include "config/records/ResourceConfigs.h"
+#include "config/records/WeaponConfig.h"
 #include "config/remote/RemoteGameConfig.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/Transform.h"
@@ -17,10 +19,12 @@
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/shop/IPaidSkipDialogs.h"
 #include "foundation/utils/TimeHelper.h"
+#include "hub/buildings/CampBehaviour.h"
 #include "hub/buildings/RepairableBuildingBehaviour.h"
 #include "hub/buildings/ResourceConverterBehaviour.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/core/Button.h"
+#include "ui/hud/ResourceInfoWidget.h"
 #include "ui/world/WorldSpaceDialog.h"
 #include "world/waypoints/IWaypointManager.h"
 
@@ -28,6 +32,12 @@ namespace game {
 namespace {
 
 constexpr int kMaxOfflineToolLevel = 2;
+
+// The camp while it upgrades the tool rather than itself.
+const CampBehaviour* CampInToolMode(const BuildingBehaviour* building) {
+    const auto* camp = dynamic_cast<const CampBehaviour*>(building);
+    return camp != nullptr && !camp->CampNeedsUpgrade() ? camp : nullptr;
+}
 
 // A panel asset without its curve opens linearly rather than never.
 template <typename T>
@@ -107,9 +117,32 @@ void ActionProgressFloatingInfo::Setup(BuildingBehaviour& building, const engine
 }
 
 void ActionProgressFloatingInfo::SetClaimImage() {
-    auto* repairable = dynamic_cast<RepairableBuildingBehaviour*>(attachedToBuilding_.Get());
+    BuildingBehaviour* building = attachedToBuilding_.Get();
     engine::Image* picture = rewardImage.Get();
-    if (repairable != nullptr && picture != nullptr && repairable->IsRepairInProgress()) {
+    if (building == nullptr || picture == nullptr) {
+        return;
+    }
+    if (const CampBehaviour* camp = CampInToolMode(building)) {
+        const auto tools = harvestToolUpgrade_ != nullptr && camp->Upgrade() != nullptr
+                               ? harvestToolUpgrade_->GetToolsConfig()
+                               : nullptr;
+        const WeaponUpgradeConfig* next =
+            tools != nullptr ? tools->GetUpgradeConfig(harvestToolUpgrade_->GetToolLevel() + 1)
+                             : nullptr;
+        if (next != nullptr) {
+            ShowSprite(picture, next->weaponSprite);
+        }
+        return;
+    }
+    if (const auto* converter = dynamic_cast<const ResourceConverterBehaviour*>(building)) {
+        if (const ResourceConfig* output = converter->ConvertTo()) {
+            ShowSprite(picture, output->sprite);
+        }
+        return;
+    }
+    auto* repairable = dynamic_cast<RepairableBuildingBehaviour*>(building);
+    if (repairable != nullptr &&
+        (repairable->IsRepairInProgress() || dynamic_cast<CampBehaviour*>(building) != nullptr)) {
         picture->SetSprite(repairable->sprite.Shared());
     }
 }
@@ -228,7 +261,9 @@ void ActionProgressFloatingInfo::Process() {
     const bool repairable = dynamic_cast<RepairableBuildingBehaviour*>(&building) != nullptr;
     const bool converter = dynamic_cast<ResourceConverterBehaviour*>(&building) != nullptr;
     if (engine::GameObject* body = upgradeInfo.Get()) {
-        body->SetActive(converter || (progress < 1.0F && repairable));
+        const CampBehaviour* toolCamp = CampInToolMode(&building);
+        body->SetActive(toolCamp != nullptr ? toolCamp->Upgrade() != nullptr
+                                            : converter || (progress < 1.0F && repairable));
     }
     SetShown(progressBar.Get(), running);
     SetShown(claimButton.Get(), progress >= 1.0F);
@@ -260,7 +295,8 @@ void ActionProgressFloatingInfo::ClaimClicked() {
 RewardAdData ActionProgressFloatingInfo::SkipAdData() const {
     const BuildingBehaviour* building = attachedToBuilding_.Get();
     const auto& ads = configsService_->RemoteGameConfig().advertismentBalance;
-    if (dynamic_cast<const RepairableBuildingBehaviour*>(building) != nullptr) {
+    if (dynamic_cast<const RepairableBuildingBehaviour*>(building) != nullptr &&
+        CampInToolMode(building) == nullptr) {
         return {"rb_" + building->Id + "_time_skip", ads.repairableBuildingTimeRewardAdLimit,
                 ads.repairableBuildingTimeRewardResetIntervals};
     }

@@ -9,6 +9,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
 #include "hub/buildings/ActionProgressFloatingInfo.h"
+#include "hub/buildings/CampBehaviour.h"
 #include "hub/buildings/GiveResourceOnAssemble.h"
 #include "hub/buildings/ResourceConverterBehaviour.h"
 #include "hub/buildings/ShowComingSoonDialogOnAssemble.h"
@@ -150,6 +151,14 @@ TEST_F(BuildingPanel, TheSkipOffersTheBuildingsTimerUnderItsAdIdentity) {
     ASSERT_EQ(skipDialogs.skips.size(), 2U);
     EXPECT_EQ(skipDialogs.skips.back().adData.identifier, "bt_6_time_skip");
     EXPECT_EQ(skipDialogs.skips.back().adData.adLimit, 2);
+
+    layer->floatingInfoPool->DisableAll(true);
+    auto* camp = scene.GetWorld().CreateGameObject("Camp")->AddComponent<CampBehaviour>();
+    ASSERT_FALSE(camp->CampNeedsUpgrade());
+    Show(*camp)->SkipProgressButtonClicked();
+    ASSERT_EQ(skipDialogs.skips.size(), 3U);
+    EXPECT_EQ(skipDialogs.skips.back().adData.identifier, "bt_6_time_skip")
+        << "the camp upgrading the tool skips as the tool";
 }
 
 TEST_F(BuildingPanel, AConverterBuildingWithoutItsConverterIsNamedAndSkipsAsAConverter) {
