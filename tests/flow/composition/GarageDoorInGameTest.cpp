@@ -23,6 +23,7 @@
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/ServerBackedSession.h"
 #include "tests/flow/composition/SpawnedPlayer.h"
+#include "ui/core/Button.h"
 #include "ui/dialogs/HarvestingDialogs.h"
 
 namespace game {
@@ -145,6 +146,32 @@ TEST_F(GarageDoorInGame, TheDoorTakesTheWoodAssemblesOnServerTimeAcrossARebootAn
     EXPECT_EQ(Held("Wood"), 0);
     EXPECT_TRUE(Project<IObjectiveSystem>().IsObjectiveCompleted(kDoorObjective));
     EXPECT_TRUE(Project<IRepairableFacade>().IsAssembledOnAnyMap(std::string(kDoor)));
+}
+
+TEST_F(GarageDoorInGame, TheDoorIsDoneThreeSecondsAfterItsStartAndIsClaimedFromItsPanel) {
+    BootWithWood();
+    RunToHub();
+    RepairableBuildingBehaviour& door = Door();
+    door.PlaceResources("Wood", nullptr, {});
+    door.StartAction();
+    for (int frame = 0; frame < 150; ++frame) {
+        session->StepFrame(1.0F / 60.0F);
+    }
+    EXPECT_FALSE(door.Constructed()) << "2.5 s into 3";
+    std::vector<ActionProgressFloatingInfo*> panels =
+        session->World().FindObjectsOfType<ActionProgressFloatingInfo>(false);
+    ASSERT_EQ(panels.size(), 1U);
+    ActionProgressFloatingInfo& panel = *panels.front();
+    EXPECT_FALSE(panel.claimButton->gameObject()->ActiveSelf());
+    ASSERT_TRUE(Step([&] { return door.Constructed(); }));
+    EXPECT_EQ(Ui().GetDialog<ActionCompletedNotificationDialog>()->Queued().back().bodyInfo,
+              "ASSEMBLED");
+    session->StepFrame(1.0F / 60.0F);
+    ASSERT_TRUE(panel.claimButton->gameObject()->ActiveSelf()) << "the time is up";
+    panel.claimButton->OnClick.Raise();
+    EXPECT_TRUE(door.Assembled());
+    EXPECT_FALSE(panel.gameObject()->ActiveSelf()) << "back in its pool";
+    EXPECT_TRUE(Project<IObjectiveSystem>().IsObjectiveCompleted(kDoorObjective));
 }
 
 }  // namespace
