@@ -381,9 +381,9 @@ TEST_F(ObjectiveKinds, PansFlashTheBuildingTheListedControllersAndTheNpc) {
     EXPECT_EQ(onNpc->flashes, 1);
 }
 
-// A courier objective over one real converter of the sawmill, whose state moves the test
-// raises, and the courier's dialog in the scene's UI.
-TEST_F(ObjectiveKinds, OnlyAStartedConversionCompletesTheCourierObjective) {
+// The courier kinds over one real converter of the sawmill, whose state moves the test raises,
+// and the courier's dialog in the scene's UI.
+TEST_F(ObjectiveKinds, OnlyAStartedConversionCompletesTheCourierObjectiveAndBothShowTheCourier) {
     auto sawmill = std::make_shared<ResourceConverterConfig>();
     sawmill->name = "Sawmill";
     sawmill->convertTo = engine::AssetRef<ResourceConfig>(
@@ -420,6 +420,19 @@ TEST_F(ObjectiveKinds, OnlyAStartedConversionCompletesTheCourierObjective) {
     converter.OnStateChanged().Raise(ConverterState::Convert);
     EXPECT_TRUE(fromCourier->Completed());
     EXPECT_EQ(fromCourier->PointsCollected(), 1);
+
+    // A conversion objective whose converter has no building points to the courier instead.
+    ConvertResourcesObjective* convert = nullptr;
+    Construct([&] {
+        convert = &AddKind<ConvertResourcesObjective>("convert", [&](auto& kind) {
+            kind.config = engine::AssetRef<ResourceConverterConfig>("Sawmill", sawmill);
+            kind.targetAmount = 10;
+        });
+        AddRegistry({convert});
+    });
+    convert->OnObjectiveClicked();
+    EXPECT_TRUE(courier->IsActive());
+    EXPECT_EQ(courier->HighlightedConverter(), "Sawmill");
     uiManagerProvider.UIManager = nullptr;
 }
 
