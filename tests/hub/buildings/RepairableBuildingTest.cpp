@@ -5,11 +5,19 @@
 #include <vector>
 
 #include "config/remote/RemoteGameConfig.h"
+#include "foundation/contracts/audiofx/IObjectiveFlash.h"
 #include "hub/buildings/RequiredObjectiveInteraction.h"
 #include "tests/hub/buildings/BuildingFixture.h"
 
 namespace buildings_test {
 namespace {
+
+// Counts the objective flashes over its building.
+class Flash : public engine::Component, public IObjectiveFlash {
+public:
+    void ObjectiveFlash() override { ++flashes; }
+    int flashes = 0;
+};
 
 using ::testing::ElementsAre;
 
@@ -151,6 +159,30 @@ TEST_F(RepairableBuilding, BrokenRequirementsAreRemovedAndAMissingTriggerIsNamed
     building.CompleteProgress();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "constructAction is null"));
     EXPECT_FALSE(building.Constructed());
+    EXPECT_TRUE(log.Contains(
+        engine::LogLevel::Error,
+        "Material Controller shouldn't bee null for object: Building " + std::string(kGarage)));
+
+    Flash* flash = nullptr;
+    auto& flashing = MakeBuilding(
+        "flashing", {Pack("Wood", 1)}, RepairableBuildingType::Garage,
+        [&](RepairableBuildingBehaviour& b) { flash = b.gameObject()->AddComponent<Flash>(); });
+    EXPECT_EQ(flashing.MaterialController(), flash);
+    EXPECT_FALSE(log.Contains("shouldn't bee null for object: Building flashing"));
+
+    auto& untriggered =
+        MakeBuilding("untriggered", {Pack("Wood", 1)}, RepairableBuildingType::Garage,
+                     [](RepairableBuildingBehaviour& b) {
+                         b.proximityTrigger = nullptr;
+                         b.autoRefreshProximityTrigger = false;
+                     });
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "Building untriggered: RepairableBuildingBehaviour: proximityTrigger "
+                             "is null"));
+    Frame();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "Proximity trigger for Building untriggered is null"));
+    EXPECT_FALSE(untriggered.Assembled());
 }
 
 TEST_F(RepairableBuilding, TheAssemblyRunsOnServerTimeAndTheClaimMakesItAssembled) {
