@@ -10,7 +10,7 @@ namespace game {
 // content comes with the nests.
 class ZombieNestsResultDialog final : public Dialog {
 public:
-    static void Describe(engine::Schema<ZombieNestsResultDialog>& s) { s.Base<Dialog>(); }
+    static void Describe(engine::Schema<ZombieNestsResultDialog>&) {}
 
     engine::Task<void> Setup() {
         Open();
