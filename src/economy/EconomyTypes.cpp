@@ -17,6 +17,7 @@
 #include "economy/ui/GetPerkBoostersWidget.h"
 #include "economy/ui/MissingItemInfoWidget.h"
 #include "economy/ui/NotEnoughMaterialsDialog.h"
+#include "economy/ui/PaidSkipDialogHeader.h"
 #include "economy/ui/ResourceInfoDialog.h"
 #include "economy/ui/ResourceOfferButtons.h"
 #include "economy/ui/ResourcePileFloatingInfos.h"
@@ -63,6 +64,7 @@ void RegisterEconomyTypes(engine::TypeRegistry& types) {
     types.Register<GetPerkBoostersWidget>("GetPerkBoostersWidget");
     types.Register<SkipTradePopup>("SkipTradePopup");
     types.Register<NotEnoughMaterialsDialog>("NotEnoughMaterialsDialog");
+    types.Register<PaidSkipDialogHeader>("PaidSkipDialogHeader");
     types.Register<TraderFloatingExpandingWidget>("TraderFloatingExpandingWidget");
 }
 
