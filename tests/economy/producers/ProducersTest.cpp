@@ -10,8 +10,10 @@
 #include "economy/producers/OilProduceDialog.h"
 #include "economy/producers/Produce.h"
 #include "economy/producers/ProduceUiTrigger.h"
+#include "economy/producers/SmallProduceDialog.h"
 #include "economy/ui/ResourceOfferButtons.h"
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -32,8 +34,10 @@
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/economy/EconomyTestDoubles.h"
 #include "tests/ui/UiFixture.h"
+#include "tests/ui/manager/UIManagerFixture.h"
 #include "ui/core/Button.h"
 #include "ui/dialogs/HarvestingDialogs.h"
+#include "ui/manager/IDialogsParent.h"
 
 namespace game {
 namespace {
@@ -68,6 +72,33 @@ struct RecordingPaidDialogs : IPaidSkipDialogs {
     }
     std::vector<PaidSkipProgressRequest> skips;
     std::vector<PaidGetResourceRequest> gets;
+};
+
+// Makes the small panels a frame after it is asked, in the scene and set up for it.
+struct PanelFactory : testing::FakeUiFactory {
+    engine::Task<SmallProduceDialog*> CreateSmallProduceDialog() override {
+        co_await engine::NextFrame();
+        engine::GameObject& object = *scene->AddRect("Small panel").gameObject();
+        object.AddComponent<engine::CanvasGroup>();
+        auto* panel = object.AddComponent<SmallProduceDialog>();
+        panel->ConstructProduceDialog(*configs, *localization);
+        object.SetActive(false);
+        co_return panel;
+    }
+    engine::UiTestScene* scene = nullptr;
+    IConfigsService* configs = nullptr;
+    ILocalizationService* localization = nullptr;
+};
+
+struct KeptPanels : IDialogsParent {
+    explicit KeptPanels(testing::FakeUiManager& ui) : ui(ui) {}
+    engine::Transform* DialogsTransform() const override { return nullptr; }
+    void Add(Dialog& dialog) override {
+        ui.Register(dialog);
+        ++added;
+    }
+    testing::FakeUiManager& ui;
+    int added = 0;
 };
 
 // Producers of the shipped crude oil and gas in a headless UI scene, over a real inventory, the
@@ -235,7 +266,7 @@ TEST_F(Producers, AFullAutomaticGasProducerStopsAndRefillsAtMostWhatWasSpentOnce
     EXPECT_EQ(Held("Gas"), kGasLimit);  // 8 were made, 5 had room
     EXPECT_EQ(SecondsSinceStart(gas), 0);
     EXPECT_TRUE(Records().empty());  // full again, so stopped again
-    EXPECT_EQ(Toasts(), 2);  // full again: the new batch tells once
+    EXPECT_EQ(Toasts(), 2);          // full again: the new batch tells once
     Step();
     EXPECT_EQ(Toasts(), 2);
     EXPECT_EQ(toasts->Queued().back().bodyInfo, "LIMIT_REACHED");
@@ -342,6 +373,64 @@ TEST_F(Producers, ABatchNeedsTheConnectionAStartInTheFutureIsNowAndAKeylessRecor
     EXPECT_EQ(Records()[0].id, "CrudeOil-producer");
     EXPECT_EQ(Records()[1].produceResourcesKeys, std::vector<std::string>{"Gas"});
     EXPECT_EQ(SecondsSinceStart(gas), 0);
+}
+
+TEST_F(Producers, TheZoneShowsThePlayerTheOilDialogOrOfflineTheNoticeAndOtherwiseTheSmallPanel) {
+    Saved("CrudeOil-producer", "CrudeOil", 100);
+    Produce& oil = Producer("CrudeOil");
+    auto& dialog = NewDialog<OilProduceDialog>("Oil dialog");
+    dialog.Construct(scenes, paidDialogs);
+    engine::GameObject& noticeObject = *scene.AddRect("Notice").gameObject();
+    noticeObject.AddComponent<engine::CanvasGroup>();
+    auto* notice = noticeObject.AddComponent<NoConnectionFlyingDialog>();
+    notice->ConstructNoConnection(time, scenes);
+    ui.Register(*notice);
+    noticeObject.SetActive(false);
+
+    PanelFactory factory;
+    factory.scene = &scene;
+    factory.configs = &configs.service;
+    factory.localization = &localization;
+    KeptPanels panels(ui);
+    auto* trigger = scene.GetWorld().CreateGameObject("Zone")->AddComponent<ProduceUiTrigger>();
+    trigger->produce = &oil;
+    trigger->Construct(factory, panels, time, uiManagers);
+    engine::GameObject& player = *scene.GetWorld().CreateGameObject("Player");
+    player.SetLayer(ProduceUiTrigger::kPlayerLayer);
+    engine::Collider& walker = *player.AddComponent<engine::BoxCollider>();
+    engine::Collider& stranger =
+        *scene.GetWorld().CreateGameObject("Stranger")->AddComponent<engine::BoxCollider>();
+    Step();
+    Step();
+    SmallProduceDialog* panel = trigger->SmallDialog();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panels.added, 1);
+    EXPECT_TRUE(panel->gameObject()->ActiveSelf());
+    EXPECT_EQ(panel->ProduceReference(), &oil);
+
+    trigger->OnTriggerStay(stranger);
+    EXPECT_FALSE(dialog.IsActive());
+    trigger->OnTriggerStay(walker);
+    EXPECT_FALSE(panel->gameObject()->ActiveSelf());
+    EXPECT_TRUE(dialog.IsActive());
+    EXPECT_EQ(dialog.ProduceReference(), &oil);
+    EXPECT_EQ(dialog.AnalyticsKey(), "AD_REWARDED_PRODUCE_OIL_SKIP");
+    trigger->OnTriggerExit(walker);
+    EXPECT_FALSE(dialog.IsActive());
+    EXPECT_TRUE(panel->gameObject()->ActiveSelf());
+    EXPECT_EQ(panels.added, 1);
+
+    time.hasConnection = false;
+    trigger->OnTriggerStay(walker);
+    trigger->OnTriggerStay(walker);
+    EXPECT_FALSE(dialog.IsActive());
+    EXPECT_TRUE(notice->IsActive());
+    EXPECT_EQ(trigger->HeldNotice(), notice);
+    notice->Close();  // as the returning connection closes it
+    trigger->OnTriggerStay(walker);
+    EXPECT_FALSE(notice->IsActive());  // held, so not shown again while the player stays
+    trigger->OnTriggerExit(walker);
+    EXPECT_EQ(trigger->HeldNotice(), nullptr);
 }
 
 }  // namespace
