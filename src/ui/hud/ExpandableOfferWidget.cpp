@@ -213,12 +213,15 @@ void ExpandableOfferWidget::FlyIn(IExpandableOfferButton& button) {
     engine::DoScale(*holder, endScale, halfFlight).SetDelay(fadeTime + halfFlight);
     const engine::Vector3 target =
         flyToTarget ? flyToTarget->Position() : buttonTransform->Parent()->Position();
+    const engine::LifetimeWatch holderAlive = holder->Watch();
     const engine::LifetimeWatch buttonAlive = buttonObject->Watch();
     engine::DoJump(*holder, target, jumpPower, 1, flyTime)
         .SetDelay(fadeTime + engine::Time::DeltaTime())
         .SetEase(jumpEase)
-        .OnComplete([holder, buttonObject, buttonAlive, &button] {
-            holder->gameObject()->SetActive(false);
+        .OnComplete([holder, holderAlive, buttonObject, buttonAlive, &button] {
+            if (!holderAlive.Expired()) {
+                holder->gameObject()->SetActive(false);
+            }
             if (!buttonAlive.Expired()) {
                 buttonObject->SetActive(true);
                 button.SetAsFirstElement();

@@ -13,7 +13,6 @@
 
 namespace engine {
 class CanvasGroup;
-class Transform;
 }  // namespace engine
 
 namespace game {
@@ -33,10 +32,10 @@ class OfferConfig;
 class ExpandableOfferWidget : public ExpandableWidget {
 public:
     bool shouldBeOpenedOnStart = false;  // set in the scene
-    engine::Ref<engine::Transform> content;
+    engine::Ref<engine::RectTransform> content;
     engine::Ref<engine::RectTransform> flyingIconHolder;
     engine::Ref<engine::CanvasGroup> flyingIconCanvasGroup;
-    engine::Ref<engine::Transform> flyToTarget;
+    engine::Ref<engine::RectTransform> flyToTarget;
     engine::AnimationCurve fadeCurve;
     float fadeTime = 1.0f;
     float flyTime = 0.75f;
