@@ -26,6 +26,7 @@
 #include "persistence/dialogs/LoginButton.h"
 #include "persistence/dialogs/NoConnectionDialog.h"
 #include "persistence/dialogs/NoConnectionFlyingDialog.h"
+#include "shop/ExpandableOfferButton.h"
 #include "shop/PaidDialogs.h"
 #include "shop/PurchaseConfirmationDialog.h"
 #include "ui/PendingUiServices.h"
@@ -93,6 +94,7 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<PaidSkipProgressDialog>("PaidSkipProgressDialog");
     types.Register<PaidGetResourceDialog>("PaidGetResourceDialog");
     types.Register<PurchaseConfirmationDialog>("PurchaseConfirmationDialog");
+    types.Register<ExpandableOfferButton>("ExpandableOfferButton");
     types.Register<MapDialog>("MapDialog");
     types.Register<CloudSaveConflictDialog>("CloudSaveConflictDialog");
     types.Register<ExistingAccountDialog>("ExistingAccountDialog");
