@@ -18,9 +18,12 @@
 #include "combat/enemies/IEnemyServices.h"
 #include "combat/enemies/SpawnEnemiesInWaves.h"
 #include "combat/projectiles/DamageLineIndicator.h"
+#include "economy/loot/EquipmentLootDrop.h"
+#include "economy/loot/LootDrop.h"
 #include "engine/audio/SoundEventLibrary.h"
 #include "engine/camera/Camera.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -91,6 +94,30 @@ protected:
         }
         return take.Result();
     }
+    // How fast the body's limbs fly sideways, away from `origin`; the fastest one.
+    static float LimbSpeedAwayFrom(const ActorEnemy& enemy, const engine::Vector3& origin) {
+        float fastest = 0.0F;
+        for (const engine::Rigidbody* limb :
+             enemy.gameObject()->GetComponentsInChildren<engine::Rigidbody>(true)) {
+            if (limb->gameObject() == enemy.gameObject()) {
+                continue;
+            }
+            engine::Vector3 away = limb->transform()->Position() - origin;
+            away.y = 0.0F;
+            fastest = std::max(fastest, engine::Vector3::Dot(limb->Velocity(), away.Normalized()));
+        }
+        return fastest;
+    }
+    // The drops lying in the world, not collected.
+    std::vector<LootDrop*> LyingDrops() {
+        std::vector<LootDrop*> lying;
+        for (LootDrop* drop : session->World().FindObjectsOfType<LootDrop>(false)) {
+            if (drop->gameObject()->ActiveInHierarchy()) {
+                lying.push_back(drop);
+            }
+        }
+        return lying;
+    }
     int ActiveLines() {
         int lines = 0;
         for (DamageLineIndicator* line :
@@ -160,12 +187,15 @@ TEST_F(CampHubYardFight, AWalkerSwingsAtThePlayerAndATankChargesIntoTheYardFence
     Project<IDamageFacade>().ApplyDamage(
         DamageArgs(1000000, gameplay.GetPlayer(), tank->Damageable(), 0.0F, 3.0F, at));
     float farthest = 0.0F;
+    float pushed = 0.0F;
     for (int frame = 0; frame < 20; ++frame) {
         Frames(1);
         farthest =
             std::max(farthest, engine::Vector3::Distance(cameraChild->LocalPosition(), rest));
+        pushed = std::max(pushed, LimbSpeedAwayFrom(*tank, at));
     }
     EXPECT_GT(farthest, 1e-4F) << "the tank's death shakes the camera";
+    EXPECT_GT(pushed, 0.1F) << "its ragdoll is pushed away from the blow";
     EXPECT_EQ(deaths, 2);
     EXPECT_EQ(Played("Sound zombieDeath"), sounds + 2);
     ASSERT_TRUE(session->RunUntil(
@@ -178,8 +208,10 @@ TEST_F(CampHubYardFight, AWalkerSwingsAtThePlayerAndATankChargesIntoTheYardFence
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "[Behaviour]"));
 }
 
-// The yard's waves, started as its defend zone will: two at a time, each hunting the player,
-// until four came; wave enemies drop nothing, the yard's own walker its loot table.
+// The yard's waves, started as its defend zone will: two at a time, walkers and tanks, each
+// hunting the player and closing in over the camp's grid, until four came. Wave enemies drop
+// nothing, the yard's own walker its loot table; once the bodies are back in the pool the
+// registry is empty.
 TEST_F(CampHubYardFight, TheYardWavesSendFourHuntersThatDropNothingAndThenStop) {
     ASSERT_NO_FATAL_FAILURE(HoldFire(true));
     auto* waves = Named<SpawnEnemiesInWaves>("YardWaves");
@@ -187,7 +219,14 @@ TEST_F(CampHubYardFight, TheYardWavesSendFourHuntersThatDropNothingAndThenStop) 
     ASSERT_NE(waves, nullptr);
     ASSERT_NE(yardWalker, nullptr);
     IPlayerGameplayFacade& gameplay = Project<IPlayerGameplayFacade>();
-    std::vector<std::pair<bool, bool>> deaths;  // (drops loot, the yard's own walker)
+    struct Death {
+        EnemyType type;
+        bool own;       // the yard's own walker
+        bool lootOn;    // its loot part still listens
+        int drops = 0;  // drops lying in the world half a second later
+        int scrap = 0;  // of them, pieces of scrap
+    };
+    std::vector<Death> deaths;
     const engine::ScopedSubscription counting(
         Project<IEnemyFacade>().Combat().OnEnemyDeath(), [&](IEnemy& enemy) {
             auto* actor = dynamic_cast<ActorEnemy*>(&enemy);
@@ -196,22 +235,48 @@ TEST_F(CampHubYardFight, TheYardWavesSendFourHuntersThatDropNothingAndThenStop) 
                 own = own || spawned.Get() == actor->GetActorView();
             }
             const auto* loot = actor->GetComponent<DropLootOnDeath>();
-            deaths.emplace_back(loot != nullptr && loot->Enabled(), own);
+            deaths.push_back({actor->Type(), own, loot != nullptr && loot->Enabled()});
         });
 
     waves->Activate();
     int hunted = 0;
+    int closedIn = 0;
+    const auto toPlayer = [&](const ActorEnemy& enemy) {
+        return engine::Vector3::Distance(enemy.transform()->Position(),
+                                         gameplay.GetPlayerPosition());
+    };
+    std::map<ActorEnemy*, float> firstSeenAt;  // its distance to the player when first seen
     while (deaths.size() < 5) {
         ASSERT_TRUE(session->RunUntil([&] { return !Alive().empty(); }, 60 * 4, kFrame))
             << waves->SpawnedCount() << " spawned";
-        Frames(5);
         for (ActorEnemy* enemy : Alive()) {
-            hunted += enemy->Combat()->Target() == gameplay.GetPlayer() ? 1 : 0;
+            firstSeenAt.try_emplace(enemy, toPlayer(*enemy));
+        }
+        Frames(90);
+        // Those seen a second and a half ago die one by one; later ones in the next round.
+        for (ActorEnemy* enemy : Alive()) {
+            const auto seen = firstSeenAt.find(enemy);
+            if (seen == firstSeenAt.end()) {
+                continue;
+            }
+            const bool hunting = enemy->Combat()->Target() == gameplay.GetPlayer();
+            hunted += hunting ? 1 : 0;
+            closedIn += hunting && toPlayer(*enemy) < seen->second - 0.5F ? 1 : 0;
+            firstSeenAt.erase(seen);  // a pooled body comes back as a new enemy
+            const std::vector<LootDrop*> before = LyingDrops();
+            const std::size_t died = deaths.size();
             Project<IDamageFacade>().ApplyDamage(DamageArgs(1000000, gameplay.GetPlayer(),
                                                             enemy->Damageable(), 0.0F, 0.0F,
                                                             enemy->transform()->Position()));
+            Frames(30);
+            ASSERT_EQ(deaths.size(), died + 1);
+            for (LootDrop* drop : LyingDrops()) {
+                const bool fresh = std::find(before.begin(), before.end(), drop) == before.end();
+                deaths.back().drops += fresh ? 1 : 0;
+                deaths.back().scrap +=
+                    fresh && dynamic_cast<EquipmentLootDrop*>(drop) != nullptr ? 1 : 0;
+            }
         }
-        Frames(5);
         if (waves->SpawnedCount() == 4 && Alive().empty() && deaths.size() < 5) {
             break;
         }
@@ -222,9 +287,24 @@ TEST_F(CampHubYardFight, TheYardWavesSendFourHuntersThatDropNothingAndThenStop) 
     EXPECT_EQ(Project<IEnemyFacade>().GetAliveEnemyCount(), 0);
     ASSERT_EQ(deaths.size(), 5u) << "four from the waves and the yard's walker";
     EXPECT_GE(hunted, 4) << "every wave enemy hunts the player";
-    for (const auto& [dropsLoot, own] : deaths) {
-        EXPECT_EQ(dropsLoot, own) << "only the yard's own walker drops its loot";
+    EXPECT_GE(closedIn, 4) << "and closes in on the player";
+    std::map<EnemyType, int> waveKinds;
+    for (const Death& death : deaths) {
+        SCOPED_TRACE(static_cast<int>(death.type));
+        EXPECT_EQ(death.lootOn, death.own) << "only the yard's own walker drops its loot";
+        if (death.own) {
+            EXPECT_EQ(death.type, EnemyType::Walker);
+            EXPECT_GT(death.drops, 0) << "the kill's coins";
+            EXPECT_EQ(death.scrap, 1) << "and the scrap of its \"Walker Loot\" table";
+        } else {
+            ++waveKinds[death.type];
+            EXPECT_EQ(death.drops, 0) << "a wave enemy drops nothing";
+        }
     }
+    EXPECT_EQ(waveKinds.size(), 2u) << "walkers and tanks come from the yard's spawn points";
+    ASSERT_TRUE(session->RunUntil(
+        [&] { return Project<IEnemyFacade>().Registry().Enemies().empty(); }, 60 * 12, kFrame))
+        << "the bodies go back to the pool";
 }
 
 }  // namespace
