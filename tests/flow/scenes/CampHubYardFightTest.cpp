@@ -11,6 +11,7 @@
 #include "combat/actors/DropLootOnDeath.h"
 #include "combat/actors/IActorStats.h"
 #include "combat/actors/ICombat.h"
+#include "combat/effects/DamageArea.h"
 #include "combat/enemies/EnemySpawner2.h"
 #include "combat/enemies/IEnemyCombatService.h"
 #include "combat/enemies/IEnemyFacade.h"
@@ -18,6 +19,11 @@
 #include "combat/enemies/IEnemyServices.h"
 #include "combat/enemies/SpawnEnemiesInWaves.h"
 #include "combat/projectiles/DamageLineIndicator.h"
+#include "combat/projectiles/DamageZoneIndicator.h"
+#include "combat/projectiles/IProjectilePool.h"
+#include "combat/projectiles/Projectile.h"
+#include "config/IConfigsService.h"
+#include "config/records/EnemyAbilityConfigs.h"
 #include "economy/loot/EquipmentLootDrop.h"
 #include "economy/loot/LootDrop.h"
 #include "engine/audio/SoundEventLibrary.h"
@@ -305,6 +311,56 @@ TEST_F(CampHubYardFight, TheYardWavesSendFourHuntersThatDropNothingAndThenStop) 
     ASSERT_TRUE(session->RunUntil(
         [&] { return Project<IEnemyFacade>().Registry().Enemies().empty(); }, 60 * 12, kFrame))
         << "the bodies go back to the pool";
+}
+
+// The spitter's shipped spit, launched through the run's projectile pool at the player: it
+// shows where it will land, arcs there, leaves a damage area that burns the player and goes
+// back to the pool.
+TEST_F(CampHubYardFight, TheShippedSpitArcsToThePlayerAndLeavesABurningArea) {
+    ASSERT_NO_FATAL_FAILURE(HoldFire(true));
+    const auto spit = Project<IConfigsService>().GetEnemyAbilityConfig<SpitEnemyAbilityConfig>(
+        EnemyType::Spitter);
+    ASSERT_NE(spit, nullptr);
+    IPlayerGameplayFacade& gameplay = Project<IPlayerGameplayFacade>();
+    const engine::Vector3 at = gameplay.GetPlayerPosition();
+    ActorEnemy* thrower = Take(EnemyType::Walker, at + engine::Vector3{15.0F, 0.0F, 0.0F});
+    ASSERT_NE(thrower, nullptr);
+    const int startHealth = health->CurrentHealth();
+
+    engine::Task<Projectile*> launch = Project<IProjectilePool>().TakeProjectile(
+        AssetReference(spit->projectilePrefab.Key()), thrower->Damageable(),
+        thrower->transform()->Position() + engine::Vector3{0.0F, 1.0F, 0.0F},
+        TargetPositionRequest(at), 7);
+    ASSERT_TRUE(session->RunUntil([&] { return launch.IsDone(); }, 60, kFrame));
+    ASSERT_TRUE(launch.IsCompleted() && launch.Result() != nullptr);
+    Projectile* shot = launch.Result();
+    const auto burning = [&] {
+        for (DamageArea* area : session->World().FindObjectsOfType<DamageArea>(false)) {
+            if (area->gameObject()->ActiveInHierarchy()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    bool zoneShown = false;
+    ASSERT_TRUE(session->RunUntil(
+        [&] {
+            for (DamageZoneIndicator* zone :
+                 session->World().FindObjectsOfType<DamageZoneIndicator>(false)) {
+                zoneShown = zoneShown || zone->gameObject()->ActiveInHierarchy();
+            }
+            return !shot->gameObject()->ActiveSelf();
+        },
+        60 * 3, kFrame))
+        << "it lands and goes back to the pool";
+    EXPECT_TRUE(zoneShown) << "the landing zone shows during the flight";
+    EXPECT_LT(engine::Vector3::Distance(shot->transform()->Position(), at), 0.5F);
+    EXPECT_TRUE(burning()) << "where it landed";
+    ASSERT_TRUE(
+        session->RunUntil([&] { return health->CurrentHealth() < startHealth; }, 60 * 2, kFrame))
+        << "the area burns the player";
+    EXPECT_EQ(startHealth - health->CurrentHealth(), 7) << "with the spit's damage";
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "not found"));
 }
 
 }  // namespace
