@@ -5,6 +5,7 @@
 
 #include "combat/actors/ActorEnemy.h"
 #include "combat/actors/ActorStunnable.h"
+#include "combat/actors/IActorSkin.h"
 #include "combat/ai/ActorStateConditions.h"
 #include "combat/ai/StateActions.h"
 #include "combat/ai/abilities/AttackAbilityNode.h"
@@ -14,6 +15,7 @@
 #include "combat/ai/abilities/PrepareExplodeAbilityNode.h"
 #include "engine/behaviour/Composites.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "tests/combat/ai/AbilityRig.h"
 
 namespace game::ai_test {
@@ -24,6 +26,28 @@ using engine::behaviour::TreeBuilder;
 
 constexpr float kFrame = 1.0F / 60.0F;
 constexpr int kChargeWallLayer = 17;
+
+// A body of the renderers on its object, sharing one property block as the real skin does.
+class BodySkin final : public ActorComponent, public IActorSkin {
+public:
+    static void Describe(engine::Schema<BodySkin>&) {}
+    bool ActorEnabled() const override { return ActorComponent::ActorEnabled(); }
+    void SetActorEnabled(bool value) override { ActorComponent::SetActorEnabled(value); }
+    engine::MaterialPropertyBlock& PropertyBlock() override { return block_; }
+    engine::Transform* Model() const override { return nullptr; }
+    const std::vector<engine::SkinnedMeshRenderer*>& Renderers() const override {
+        renderers_ = gameObject()->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true);
+        return renderers_;
+    }
+    const EnemyVariation* Variation() const override { return nullptr; }
+    engine::SkinnedMeshRenderer* SkinRenderer() const override { return nullptr; }
+    void ToggleSilluette(bool) override {}
+    void SetTexture(std::shared_ptr<const engine::Texture>) override {}
+
+private:
+    engine::MaterialPropertyBlock block_;
+    mutable std::vector<engine::SkinnedMeshRenderer*> renderers_;
+};
 
 class MeleeAbilities : public AbilityRig {
 protected:
@@ -224,6 +248,38 @@ TEST_F(MeleeAbilities, ASelfDestructBlowsUpAtOnceAndOtherDeathsPlayTheExplodeCli
         EXPECT_FLOAT_EQ(effectAreas.blasts[1].radius, 2.5F);
         ASSERT_EQ(pool.put.size(), 1u);
         EXPECT_EQ(pool.put[0], exploder.GetComponent<ActorEnemy>());
+    }
+}
+
+// Over the prepare clip the exploder's body glows up from -5 to 0.95, along the configured
+// curve, evenly without one.
+TEST_F(MeleeAbilities, TheExploderGlowsUpOverItsPrepareClip) {
+    struct Case {
+        const char* name;
+        engine::AnimationCurve curve;
+        float halfway;
+    };
+    const engine::AnimationCurve lateRise({{0.0F, 0.0F}, {0.5F, 0.0F}, {1.0F, 1.0F}});
+    for (const Case& c :
+         {Case{"no curve", {}, -5.0F + 0.5F * 5.95F}, Case{"a late rise", lateRise, -5.0F}}) {
+        SCOPED_TRACE(c.name);
+        auto& config = Serve<ExplodeEnemyAbilityConfig>(EnemyType::Walker);
+        config.prepareClip = Clip("Swell", 1.0F);
+        config.glowCurve.curve = c.curve;
+        engine::GameObject& exploder = Fighter<engine::SkinnedMeshRenderer, BodySkin>(
+            Single(PrepareExplodeAbilityNode{}), EnemyType::Walker);
+        const auto glow = [&] {
+            engine::MaterialPropertyBlock block;
+            exploder.GetComponent<engine::SkinnedMeshRenderer>()->GetPropertyBlock(block);
+            return block.GetFloat(PrepareExplodeAbilityNode::GLOW_PROPERTY).value_or(-99.0F);
+        };
+        TreeOf(exploder).restartWhenComplete = false;
+        TreeOf(exploder).EnableBehaviour();
+        Tick(30, kFrame);
+        EXPECT_NEAR(glow(), c.halfway, 0.2F);
+        Tick(40, kFrame);
+        EXPECT_NEAR(glow(), 0.95F, 1e-3F);
+        EXPECT_FALSE(exploder.GetComponent<ActorHealth>()->Alive()) << "then it blows itself up";
     }
 }
 
