@@ -71,8 +71,10 @@ protected:
 // request made from a transform aims a point trajectory at the world origin.
 TEST_F(ProjectileFlight, AForwardShotFliesAlongTheOwnersLineAndATransformRequestAimsAtTheOrigin) {
     ActorHealth& owner = Tough(Team::Enemy, {0.0F, 0.0F, 0.0F});
-    Projectile& shot = PhysicalShot<ForwardTrajectory>({1.0F, 1.0F, 0.0F});
+    Projectile& shot =
+        PhysicalShot<ForwardTrajectory, PoolProjectileAfterLifeTime>({1.0F, 1.0F, 0.0F});
     shot.GetComponent<ForwardTrajectory>()->speed = 4.0F;
+    shot.GetComponent<PoolProjectileAfterLifeTime>()->lifeTime = 100.0F;
     shot.Activate(&owner, TargetPositionRequest(engine::Vector3{0.0F, 0.0F, 10.0F}), 5);
     const engine::Vector3 velocity = shot.GetComponent<engine::Rigidbody>()->Velocity();
     EXPECT_NEAR(velocity.x, 0.0F, 1e-4F);
@@ -85,10 +87,17 @@ TEST_F(ProjectileFlight, AForwardShotFliesAlongTheOwnersLineAndATransformRequest
     EXPECT_NEAR(aimed.x, -0.6F * 4.0F, 1e-4F);
     EXPECT_NEAR(aimed.z, 0.8F * 4.0F, 1e-4F);
 
-    // Zero direction: it rests where it was placed.
+    // Zero direction: it rests where it was placed until its life time is over.
     owner.transform()->SetPosition(engine::Vector3::zero);
+    shot.transform()->SetPosition({1.0F, 1.0F, 0.0F});
+    shot.GetComponent<PoolProjectileAfterLifeTime>()->lifeTime = 0.5F;
     shot.Activate(&owner, TargetPositionRequest(engine::Vector3::zero), 5);
     EXPECT_EQ(shot.GetComponent<engine::Rigidbody>()->Velocity(), engine::Vector3::zero);
+    Tick(24, kFrame);
+    EXPECT_EQ(shot.transform()->Position(), (engine::Vector3{1.0F, 1.0F, 0.0F}));
+    EXPECT_TRUE(projectiles.puts.empty());
+    Tick(7, kFrame);
+    EXPECT_EQ(projectiles.puts.size(), 1u);
 }
 
 // Without a trajectory a launch only keeps the owner and announces it; the colliders a flight
