@@ -140,7 +140,8 @@ protected:
 // A walker beside the player swings at it on "Attack"; a tank alerted just inside the yard
 // shows its target line and arrow, charges into the fence and is stunned; the player's weapon
 // and hits on the player's behalf end them, each death announced once, sounded, and the body
-// back in the pool; a tank's death shakes the camera, which comes back to rest.
+// back in the pool; a tank's death pushes its ragdoll away from the blow and shakes the camera,
+// which comes back to rest.
 TEST_F(CampHubYardFight, AWalkerSwingsAtThePlayerAndATankChargesIntoTheYardFenceAndIsStunned) {
     ASSERT_NO_FATAL_FAILURE(HoldFire(true));
     IPlayerGameplayFacade& gameplay = Project<IPlayerGameplayFacade>();
