@@ -27,6 +27,7 @@
 #include "hub/tool/BreakableObjectFilter.h"
 #include "hub/tool/DamagePowerupTimer.h"
 #include "hub/tool/DoubleDamageTimerWidget.h"
+#include "hub/tool/IncreaseToolDamageWidget.h"
 #include "hub/tool/HarvestToolEffects.h"
 #include "hub/tool/ReachWeaponLevelDialog.h"
 #include "hub/tool/ToolInfoDialog.h"
@@ -68,6 +69,7 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<WeaponView>("WeaponView");
     types.Register<HarvestToolEffects>("HarvestToolEffects");
     types.Register<DoubleDamageTimerWidget>("DoubleDamageTimerWidget");
+    types.Register<IncreaseToolDamageWidget>("IncreaseToolDamageWidget");
     types.Register<BreakableObjectCell>("BreakableObjectCell");
     types.Register<BreakableObjectFilter>("BreakableObjectFilter");
     types.Register<ToolInfoDialog>("ToolInfoDialog");
