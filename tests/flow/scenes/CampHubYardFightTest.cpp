@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "audiofx/camera/CameraBehaviour.h"
+#include "audiofx/vfx/ParticleController.h"
 #include "combat/actors/ActorEnemy.h"
 #include "combat/actors/ActorStunnable.h"
 #include "combat/actors/DropLootOnDeath.h"
@@ -46,6 +47,7 @@ namespace game {
 namespace {
 
 constexpr engine::LayerMask kChargeStopLayer = engine::LayerBit(17);
+constexpr const char* kChargeDustId = "88296528-7b5c-4a12-bba9-0c94994d69b7";
 
 // The shipped camp with its yard: fences, two wave spawn points, the waves and the yard's own
 // walker. The player stands in the yard, between the spawn points and the south fence.
@@ -124,6 +126,16 @@ protected:
         }
         return lying;
     }
+    // The shipped charge effect playing on the tank, or none.
+    static ParticleController* ChargeEffectOn(const ActorEnemy& tank) {
+        for (ParticleController* effect :
+             tank.gameObject()->GetComponentsInChildren<ParticleController>(false)) {
+            if (effect->id == kChargeDustId && effect->IsPlaying()) {
+                return effect;
+            }
+        }
+        return nullptr;
+    }
     int ActiveLines() {
         int lines = 0;
         for (DamageLineIndicator* line :
@@ -170,14 +182,20 @@ TEST_F(CampHubYardFight, AWalkerSwingsAtThePlayerAndATankChargesIntoTheYardFence
     auto* stunnable = tank->GetComponent<ActorStunnable>();
     ASSERT_NE(stunnable, nullptr);
     bool lineShown = false;
+    engine::Ref<ParticleController> chargeEffect;
     ASSERT_TRUE(session->RunUntil(
         [&] {
             lineShown = lineShown || ActiveLines() >= 2;
+            if (chargeEffect.Get() == nullptr) {
+                chargeEffect = ChargeEffectOn(*tank);
+            }
             return stunnable->IsStunned();
         },
         60 * 8, kFrame))
         << "the charge ends stunned";
     EXPECT_TRUE(lineShown) << "the charge shows its target line and the arrow";
+    ASSERT_NE(chargeEffect.Get(), nullptr) << "the charge effect rides on the tank";
+    EXPECT_FALSE(chargeEffect->gameObject()->ActiveSelf()) << "back in its pool at the fence";
     const engine::Transform& t = *tank->transform();
     EXPECT_FALSE(engine::PhysicsWorld::Of(session->World())
                      ->OverlapSphere(t.Position() + t.Forward(), 0.8F, kChargeStopLayer)
@@ -213,6 +231,42 @@ TEST_F(CampHubYardFight, AWalkerSwingsAtThePlayerAndATankChargesIntoTheYardFence
     EXPECT_EQ(deaths, 2) << "once each";
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "not found"));
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "[Behaviour]"));
+}
+
+// A tank killed in the middle of its charge stops its charge effect, which stays behind where
+// it died, fades and goes back to its pool, while the body goes to its own.
+TEST_F(CampHubYardFight, ATankKilledMidChargeStopsItsChargeEffect) {
+    ASSERT_NO_FATAL_FAILURE(HoldFire(true));
+    IPlayerGameplayFacade& gameplay = Project<IPlayerGameplayFacade>();
+    const engine::Vector3 at = gameplay.GetPlayerPosition();
+    ActorEnemy* tank = Take(EnemyType::Tank, {at.x + 0.9F, 0.0F, -9.95F});
+    ASSERT_NE(tank, nullptr);
+    tank->Combat()->Notify(gameplay.GetPlayer());
+    engine::Ref<ParticleController> effect;
+    ASSERT_TRUE(session->RunUntil(
+        [&] {
+            effect = ChargeEffectOn(*tank);
+            return effect.Get() != nullptr;
+        },
+        60 * 8, kFrame))
+        << "the charge effect rides on the tank";
+    engine::ParticleSystem* dust = effect->ParticleSystem();
+    ASSERT_NE(dust, nullptr);
+    EXPECT_TRUE(dust->IsEmitting());
+
+    Project<IDamageFacade>().ApplyDamage(
+        DamageArgs(1000000, gameplay.GetPlayer(), tank->Damageable(), 0.0F, 0.0F, at));
+    Frames(1);
+    EXPECT_FALSE(tank->Alive());
+    ASSERT_NE(effect.Get(), nullptr);
+    EXPECT_FALSE(dust->IsEmitting()) << "stopped at the death";
+    EXPECT_NE(effect->transform()->Parent(), tank->transform()) << "left behind";
+    EXPECT_TRUE(
+        session->RunUntil([&] { return !effect->gameObject()->ActiveSelf(); }, 60 * 2, kFrame))
+        << "it fades and goes back to its pool";
+    EXPECT_TRUE(
+        session->RunUntil([&] { return !tank->gameObject()->ActiveSelf(); }, 60 * 10, kFrame));
+    EXPECT_EQ(ChargeEffectOn(*tank), nullptr);
 }
 
 // The yard's waves, started as its defend zone will: two at a time, walkers and tanks, each

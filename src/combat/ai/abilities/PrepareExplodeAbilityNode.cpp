@@ -14,6 +14,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenManager.h"
 #include "foundation/contracts/audiofx/IIndicatorsService.h"
+#include "foundation/contracts/audiofx/IPooledEffects.h"
 #include "foundation/contracts/combat/IActorHealth.h"
 #include "foundation/contracts/combat/IDamageFacade.h"
 
@@ -26,10 +27,12 @@ void PrepareExplodeAbilityNode::InjectFrom(engine::IInstantiator& instantiator) 
 
 void PrepareExplodeAbilityNode::Construct(IIndicatorsService& indicatorsService,
                                           IDamageFacade& damageFacade,
-                                          engine::SoundEventLibrary& sounds) {
+                                          engine::SoundEventLibrary& sounds,
+                                          IPooledEffects& effects) {
     indicatorsService_ = &indicatorsService;
     damageFacade_ = &damageFacade;
     sounds_ = &sounds;
+    effects_ = &effects;
 }
 
 void PrepareExplodeAbilityNode::OnAwake() {
@@ -60,6 +63,9 @@ void PrepareExplodeAbilityNode::OnStart() {
         indicator_ = indicatorsService_->DisplayRadiusIndicator(
             AssetReference(config->indicatorPrefab.Key()), position, config->radius, prepareTime,
             0.0F, nullptr);
+    }
+    if (effects_ != nullptr && !config->prepareVFX.Empty()) {
+        effects_->PlayPooled(config->prepareVFX.Key(), position, nullptr);
     }
     AbilitySounds::PlayAt(sounds_, config->prepareSound, position);
     EnableGlow(config->glowCurve, prepareTime);

@@ -18,9 +18,11 @@ class IAINavigation;
 class IActorSkin;
 class IDamageFacade;
 class IIndicatorsService;
+class IPooledEffects;
 
 // The exploder stands, plays its prepare clip while the blast radius grows under it and its
-// body glows up, then kills itself with an explosive hit; its death branch makes the blast.
+// body glows up and its prepare effect plays, then kills itself with an explosive hit; its
+// death branch makes the blast.
 class PrepareExplodeAbilityNode final : public AbilityNode<ExplodeEnemyAbilityConfig> {
 public:
     static constexpr const char* GLOW_PROPERTY = "_GlowIntenstity";
@@ -33,7 +35,7 @@ public:
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
     void Construct(IIndicatorsService& indicatorsService, IDamageFacade& damageFacade,
-                   engine::SoundEventLibrary& sounds);
+                   engine::SoundEventLibrary& sounds, IPooledEffects& effects);
 
 protected:
     void OnAwake() override;
@@ -52,6 +54,7 @@ private:
     IIndicatorsService* indicatorsService_ = nullptr;
     IDamageFacade* damageFacade_ = nullptr;
     engine::SoundEventLibrary* sounds_ = nullptr;
+    IPooledEffects* effects_ = nullptr;
 };
 
 }  // namespace game
