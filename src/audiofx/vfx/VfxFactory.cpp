@@ -1,12 +1,8 @@
 #include "audiofx/vfx/VfxFactory.h"
 
 #include "audiofx/vfx/DeathSplashVfx.h"
-#include "audiofx/vfx/ParticleController.h"
-#include "audiofx/vfx/PlayingEffect.h"
 #include "audiofx/vfx/Vfx.h"
 #include "combat/effects/DamageEffectArea.h"
-#include "engine/core/Log.h"
-#include "engine/scene/GameObject.h"
 #include "foundation/utils/Constants.h"
 
 namespace game {
@@ -48,54 +44,6 @@ engine::Task<void> VfxFactory::PlayShot(engine::LifetimeWatch alive, VfxFactory*
     } else {
         shot->gameObject()->SetActive(false);  // nothing would ever switch it off
     }
-}
-
-std::shared_ptr<IPlayingEffect> VfxFactory::PlayPooled(std::string address,
-                                                       engine::Vector3 position,
-                                                       engine::Transform* follow) {
-    auto playing = std::make_shared<PlayingEffect>(follow);
-    PlayPooledCopy(lifetime_.Watch(), this, std::move(address), position, playing).Forget();
-    return playing;
-}
-
-engine::Task<void> VfxFactory::PlayPooledCopy(engine::LifetimeWatch alive, VfxFactory* factory,
-                                              std::string address, engine::Vector3 position,
-                                              std::shared_ptr<PlayingEffect> playing) {
-    const auto found = factory->models_.find(address);
-    ParticleController* model = found != factory->models_.end() ? found->second.Get() : nullptr;
-    if (model == nullptr) {
-        const auto prefab = co_await factory->templates_.LoadPrefab(address);
-        if (alive.Expired() || prefab == nullptr) {
-            co_return;
-        }
-        model = factory->AddModel(address, *prefab);
-    }
-    if (model != nullptr) {
-        playing->Start(*model, position);
-    }
-}
-
-ParticleController* VfxFactory::AddModel(const std::string& address,
-                                         const engine::Template& prefab) {
-    if (const auto found = models_.find(address); found != models_.end() && found->second.Get()) {
-        return found->second.Get();  // another play loaded it meanwhile
-    }
-    engine::GameObject* object = assets_.Instantiate(prefab, engine::Vector3::zero, &GetParent());
-    auto* model = object != nullptr ? object->GetComponent<ParticleController>() : nullptr;
-    if (model == nullptr) {
-        engine::log::Error("[VfxFactory] effect template " + address +
-                           " has no particle controller; it plays nothing");
-        if (object != nullptr) {
-            object->Destroy();
-        }
-        return nullptr;
-    }
-    object->SetActive(false);
-    if (model->id.empty()) {
-        model->id = address;  // copies of different templates must not share a pool key
-    }
-    models_[address] = model;
-    return model;
 }
 
 engine::Task<DeathSplashVfx*> VfxFactory::CreateDeathSplashVfx(engine::Vector3 at) {

@@ -130,7 +130,7 @@ protected:
     static ParticleController* ChargeEffectOn(const ActorEnemy& tank) {
         for (ParticleController* effect :
              tank.gameObject()->GetComponentsInChildren<ParticleController>(false)) {
-            if (effect->id == kChargeDustId && effect->IsPlaying()) {
+            if (effect->id == kChargeDustId && effect->ParticleSystem()->IsPlaying()) {
                 return effect;
             }
         }
