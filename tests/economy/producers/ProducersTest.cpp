@@ -164,7 +164,7 @@ protected:
     // Two frames: what was made since the last one starts in the first, and every fixed step
     // runs in the second.
     void Step() { test_support::RunWorldFrames(scene.GetWorld(), 2, 0.02F); }
-    int Toasts() const { return static_cast<int>(toasts->Queued().size()); }
+    int Toasts() const { return static_cast<int>(toasts->Received().size()); }
     engine::Text* NewText(const std::string& name) {
         return scene.AddRect(name).gameObject()->AddComponent<engine::Text>();
     }
@@ -269,8 +269,8 @@ TEST_F(Producers, AFullAutomaticGasProducerStopsAndRefillsAtMostWhatWasSpentOnce
     EXPECT_EQ(Toasts(), 2);          // full again: the new batch tells once
     Step();
     EXPECT_EQ(Toasts(), 2);
-    EXPECT_EQ(toasts->Queued().back().bodyInfo, "LIMIT_REACHED");
-    EXPECT_EQ(toasts->Queued().back().titleInfo, "Gas_FULL");
+    EXPECT_EQ(toasts->Received().back().bodyInfo, "LIMIT_REACHED");
+    EXPECT_EQ(toasts->Received().back().titleInfo, "Gas_FULL");
 }
 
 TEST_F(Producers, TheLimitIsToldOncePerBatch) {

@@ -121,9 +121,9 @@ TEST_F(GarageDoorInGame, TheDoorTakesTheWoodAssemblesOnServerTimeAcrossARebootAn
     ASSERT_TRUE(Step([&] { return restored.Constructed(); }));
     auto* notices = Ui().GetDialog<ActionCompletedNotificationDialog>();
     ASSERT_NE(notices, nullptr);
-    ASSERT_FALSE(notices->Queued().empty());
-    EXPECT_EQ(notices->Queued().back().bodyInfo, "ASSEMBLED");
-    EXPECT_EQ(notices->Queued().back().titleInfo, "GARAGE_DOOR");
+    ASSERT_FALSE(notices->Received().empty());
+    EXPECT_EQ(notices->Received().back().bodyInfo, "ASSEMBLED");
+    EXPECT_EQ(notices->Received().back().titleInfo, "GARAGE_DOOR");
 
     ASSERT_NE(session_test::SpawnedPlayerAt(*session->Project(), restored.transform()->Position()),
               nullptr);
@@ -169,7 +169,7 @@ TEST_F(GarageDoorInGame, TheDoorIsDoneThreeSecondsAfterItsStartAndIsClaimedFromI
     ActionProgressFloatingInfo& panel = *panels.front();
     EXPECT_FALSE(panel.claimButton->gameObject()->ActiveSelf());
     ASSERT_TRUE(Step([&] { return door.Constructed(); }));
-    EXPECT_EQ(Ui().GetDialog<ActionCompletedNotificationDialog>()->Queued().back().bodyInfo,
+    EXPECT_EQ(Ui().GetDialog<ActionCompletedNotificationDialog>()->Received().back().bodyInfo,
               "ASSEMBLED");
     session->StepFrame(1.0F / 60.0F);
     ASSERT_TRUE(panel.claimButton->gameObject()->ActiveSelf()) << "the time is up";

@@ -207,9 +207,9 @@ TEST_F(RepairableBuilding, TheAssemblyRunsOnServerTimeAndTheClaimMakesItAssemble
     Advance(3);
     Frame();
     EXPECT_TRUE(building.Constructed());
-    ASSERT_EQ(notices->Queued().size(), 1U);
-    EXPECT_EQ(notices->Queued().front().titleInfo, "GARAGE_DOOR");
-    EXPECT_EQ(notices->Queued().front().bodyInfo, "ASSEMBLED");
+    ASSERT_EQ(notices->Received().size(), 1U);
+    EXPECT_EQ(notices->Received().front().titleInfo, "GARAGE_DOOR");
+    EXPECT_EQ(notices->Received().front().bodyInfo, "ASSEMBLED");
     EXPECT_FALSE(claim->IsActive()) << "the player is elsewhere";
 
     Enter(*building.proximityTrigger);
@@ -217,7 +217,7 @@ TEST_F(RepairableBuilding, TheAssemblyRunsOnServerTimeAndTheClaimMakesItAssemble
     ASSERT_TRUE(claim->IsActive());
     EXPECT_EQ(claim->CurrentBuilding(), &building);
     Frame();
-    EXPECT_EQ(notices->Queued().size(), 1U) << "completed once, not on every step";
+    EXPECT_EQ(notices->Received().size(), 1U) << "completed once, not on every step";
 
     claim->Claim();
     EXPECT_TRUE(building.Assembled());
@@ -249,7 +249,7 @@ TEST_F(RepairableBuilding, AnUnclaimedFinishedBuildingAsksForItsClaimAgainAfterA
     EXPECT_FALSE(building.Constructed());
     Frame();
     EXPECT_TRUE(building.Constructed());
-    EXPECT_EQ(notices->Queued().size(), 1U);
+    EXPECT_EQ(notices->Received().size(), 1U);
     Enter(*building.proximityTrigger);
     Frame();
     EXPECT_TRUE(claim->IsActive());

@@ -234,7 +234,7 @@ protected:
                !popup->skipPumpingButton->gameObject()->ActiveSelf() &&
                !popup->progressHolder->ActiveSelf();
     }
-    std::size_t Toasts() const { return notifications->Queued().size(); }
+    std::size_t Toasts() const { return notifications->Received().size(); }
 
     engine::UiTestScene scene;
     testing::FakeUiManager ui;
@@ -278,8 +278,8 @@ TEST_F(CisternPumpTest, PumpingMovesBarsAndLiquidsFromTheStartValueToTheClaim) {
     }
     EXPECT_TRUE(Claimable());
     ASSERT_EQ(Toasts(), 1U);
-    EXPECT_EQ(notifications->Queued().front().titleInfo, "FUEL_PUMPING");
-    EXPECT_EQ(notifications->Queued().front().bodyInfo, "COMPLETED");
+    EXPECT_EQ(notifications->Received().front().titleInfo, "FUEL_PUMPING");
+    EXPECT_EQ(notifications->Received().front().bodyInfo, "COMPLETED");
     Run(5);
     EXPECT_EQ(Toasts(), 1U) << "told once";
 }
