@@ -4,6 +4,7 @@
 
 #include "engine/di/Instantiator.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "ui/hud/ResourceInfoWidget.h"
