@@ -150,6 +150,7 @@ void GameRunner::RunRealTime() {
 }
 
 void GameRunner::AfterFrame() {
+    playTrace_.AfterFrame(session_->Project());
     if (commandLine_.inputScript.empty()) {
         return;
     }

@@ -5,6 +5,7 @@
 
 #include "app/ashcamp/CommandLine.h"
 #include "app/ashcamp/InputScript.h"
+#include "app/ashcamp/PlayTrace.h"
 #include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
 #include "flow/composition/GameSession.h"
@@ -31,8 +32,8 @@ private:
     void RunSteppedFrames(int frames);
     void RunRealTime();
     void PrintSummary();
-    // Feeds the script's steps of the frame just run and prints the direction the input
-    // service read in it, when it changed.
+    // Prints what happened in the fight; feeds the script's steps of the frame just run and
+    // prints the direction the input service read in it, when it changed.
     void AfterFrame();
     // Whenever the player starts or stops harvesting: what, and where the player stands.
     void PrintHarvesting();
@@ -45,6 +46,7 @@ private:
     localserver::LocalServer server_;
     std::unique_ptr<game::GameSession> session_;
     InputScript inputScript_;
+    PlayTrace playTrace_;
     engine::ScopedSubscription inputDirection_;
     bool listeningToInput_ = false;
     const void* printedTarget_ = nullptr;

@@ -12,6 +12,7 @@
 #include "audiofx/vfx/LootDropVfxPlayer.h"
 #include "audiofx/vfx/ParticleBurstInstaller.h"
 #include "audiofx/vfx/ParticleBurstService.h"
+#include "audiofx/vfx/PooledEffects.h"
 #include "audiofx/vfx/ResourceVfxPlayer.h"
 #include "audiofx/vfx/VfxFactory.h"
 #include "config/IConfigsService.h"
@@ -35,6 +36,10 @@ void AudioFxProjectInstaller::BindIndicatorsPool(engine::DiContainer& container)
 
 void AudioFxProjectInstaller::BindIndicators(engine::DiContainer& container) {
     container.BindInterfacesTo<IndicatorsService>();
+}
+
+void AudioFxProjectInstaller::BindPooledEffects(engine::DiContainer& container) {
+    container.BindInterfacesTo<PooledEffects>();
 }
 
 void AudioFxProjectInstaller::BindDeathSplashVfxPool(engine::DiContainer& container) {

@@ -15,6 +15,8 @@ public:
     static void BindCameraShake(engine::DiContainer& container);
     static void BindIndicatorsPool(engine::DiContainer& container);
     static void BindIndicators(engine::DiContainer& container);
+    // Effects the combat abilities play by template address.
+    static void BindPooledEffects(engine::DiContainer& container);
     // A play scene's rows: the death splashes (made as the scene starts), the effect factory
     // and the damage effect areas.
     static void BindDeathSplashVfxPool(engine::DiContainer& container);

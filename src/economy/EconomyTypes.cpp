@@ -6,13 +6,18 @@
 #include "economy/loot/HealthLootDrop.h"
 #include "economy/loot/PowerupLootDrop.h"
 #include "economy/loot/ResourceLootDrop.h"
+#include "economy/producers/GasProduceDialog.h"
+#include "economy/producers/OilProduceDialog.h"
 #include "economy/producers/Produce.h"
+#include "economy/producers/ProduceUiTrigger.h"
+#include "economy/producers/SmallProduceDialog.h"
 #include "economy/trading/Trader.h"
 #include "economy/trading/TrainController.h"
 #include "economy/ui/CourierDialog.h"
 #include "economy/ui/GetPerkBoostersWidget.h"
 #include "economy/ui/MissingItemInfoWidget.h"
 #include "economy/ui/NotEnoughMaterialsDialog.h"
+#include "economy/ui/PaidSkipDialogHeader.h"
 #include "economy/ui/ResourceInfoDialog.h"
 #include "economy/ui/ResourceOfferButtons.h"
 #include "economy/ui/ResourcePileFloatingInfos.h"
@@ -47,6 +52,10 @@ void RegisterEconomyTypes(engine::TypeRegistry& types) {
     types.Register<TrainDialog>("TrainDialog");
     types.Register<CourierDialog>("CourierDialog");
     types.Register<Produce>("Produce");
+    types.Register<ProduceUiTrigger>("ProduceUiTrigger");
+    types.Register<GasProduceDialog>("GasProduceDialog");
+    types.Register<OilProduceDialog>("OilProduceDialog");
+    types.Register<SmallProduceDialog>("SmallProduceDialog");
     types.Register<GetMissingResourceButton>("GetMissingResourceButton");
     types.Register<MissingItemInfoWidget>("MissingItemInfoWidget");
     types.Register<GetMoreResourcesButton>("GetMoreResourcesButton");
@@ -55,6 +64,7 @@ void RegisterEconomyTypes(engine::TypeRegistry& types) {
     types.Register<GetPerkBoostersWidget>("GetPerkBoostersWidget");
     types.Register<SkipTradePopup>("SkipTradePopup");
     types.Register<NotEnoughMaterialsDialog>("NotEnoughMaterialsDialog");
+    types.Register<PaidSkipDialogHeader>("PaidSkipDialogHeader");
     types.Register<TraderFloatingExpandingWidget>("TraderFloatingExpandingWidget");
 }
 

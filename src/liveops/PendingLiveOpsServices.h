@@ -58,6 +58,8 @@ struct PremiumFacade final : Placeholder<PremiumFacade, WithAsyncInit, WithDispo
     bool IsVipActive() override { return false; }
     bool CanGetRewardForFree() override { return false; }
     bool CanSkipTimeForFree() override { return false; }
+    engine::Event<>& OnVipPurchased() override { return vipPurchased; }
+    engine::Event<> vipPurchased;
     bool IsBannerEnabled() const override { return false; }
     engine::Event<>& OnNoAdsPurchased() override { return noAdsPurchased; }
     engine::Event<> noAdsPurchased;

@@ -9,6 +9,7 @@
 #include "foundation/contracts/objectives/IEnterHubObjective.h"
 #include "foundation/contracts/objectives/IObjectiveIdEvents.h"
 #include "foundation/contracts/objectives/IObjectiveOrder.h"
+#include "foundation/contracts/objectives/IObjectivesInitialization.h"
 #include "objectives/IObjectiveSystem.h"
 
 namespace game {
@@ -24,13 +25,14 @@ class ObjectiveSystem final : public IObjectiveSystem,
                               public IObjectiveOrder,
                               public IObjectiveIdEvents,
                               public IEnterHubObjective,
+                              public IObjectivesInitialization,
                               public engine::IDisposable {
 public:
     using Deps = engine::Deps<ISaveDataService, ISceneService>;
     using Contracts =
         engine::Contracts<IObjectiveSystem, ISceneObjectives, ICompletedObjectives,
                           IDisplayedObjectiveEvents, IObjectiveOrder, IObjectiveIdEvents,
-                          IEnterHubObjective, engine::IDisposable>;
+                          IEnterHubObjective, IObjectivesInitialization, engine::IDisposable>;
 
     ObjectiveSystem(ISaveDataService& saveDataService, ISceneService& sceneService);
 

@@ -3,6 +3,7 @@
 #include "foundation/frame/UpdatableGameObject.h"
 #include "player/PendingPlayerServices.h"
 #include "player/behaviour/AnimationEvents.h"
+#include "player/behaviour/CharacterVisuals.h"
 #include "player/behaviour/PlacedExplosiveVisuals.h"
 #include "player/behaviour/PlayerAnimation.h"
 #include "player/behaviour/PlayerBehaviour.h"
@@ -16,14 +17,19 @@
 #include "player/behaviour/TimerWidget.h"
 #include "player/combat/CombatWeaponView.h"
 #include "player/combat/CombatWeaponVisual.h"
+#include "player/combat/CrossbowBehaviour.h"
 #include "player/combat/Drone.h"
 #include "player/combat/DroneLaser.h"
 #include "player/combat/PlayerCombat.h"
+#include "player/combat/ShotgunShellBehaviour.h"
 #include "player/combat/UltimateWeaponButton.h"
 #include "player/dialogs/DefeatDialog.h"
 #include "player/dialogs/PaidReviveDialog.h"
 #include "player/gameplay/PlayerSpawnPoint.h"
+#include "player/gameplay/PlayerSpawnPointAirport.h"
 #include "player/gameplay/PlayerSpawnPointHub.h"
+#include "player/gameplay/PlayerSpawnPointTutorialZone.h"
+#include "player/gameplay/PlayerSpawnPointWendrikIsland.h"
 
 namespace game {
 
@@ -41,13 +47,19 @@ void RegisterPlayerTypes(engine::TypeRegistry& types) {
     types.Register<PlayerCombat>("PlayerCombat");
     types.Register<CombatWeaponView>("CombatWeaponView");
     types.Register<CombatWeaponVisual>("CombatWeaponVisual");
+    types.Register<ShotgunShellBehaviour>("ShotgunShellBehaviour");
+    types.Register<CrossbowBehaviour>("CrossbowBehaviour");
     types.Register<DefeatDialog>("DefeatDialog");
     types.Register<PaidReviveDialog>("PaidReviveDialog");
     types.Register<PlayerObjectiveNavigation>("PlayerObjectiveNavigation");
     types.Register<PlayerSpawnPoint>("PlayerSpawnPoint");
     types.Register<PlayerSpawnPointHub>("PlayerSpawnPointHub");
+    types.Register<PlayerSpawnPointAirport>("PlayerSpawnPointAirport");
+    types.Register<PlayerSpawnPointTutorialZone>("PlayerSpawnPointTutorialZone");
+    types.Register<PlayerSpawnPointWendrikIsland>("PlayerSpawnPointWendrikIsland");
     types.Register<UpdatableGameObject>("UpdatableGameObject");
     types.Register<PlacedExplosiveVisuals>("PlacedExplosiveVisuals");
+    types.Register<CharacterVisuals>("CharacterVisuals");
     types.Register<Drone>("Drone");
     types.Register<DroneLaser>("DroneLaser");
     types.Register<UltimateWeaponButton>("UltimateWeaponButton");

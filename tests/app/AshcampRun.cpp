@@ -127,6 +127,9 @@ RunResult RunAshcamp(const SaveFolder& save, int frames, const std::filesystem::
             run.taps.push_back(line.substr(11, line.rfind(" at ") - 11));
         } else if (line.rfind("player: harvesting ", 0) == 0) {
             run.harvested.push_back(line.substr(19, line.find(" at ") - 19));
+        } else if (line.rfind("enemy: ", 0) == 0 || line.rfind("dialog: ", 0) == 0 ||
+                   line.rfind("player: died", 0) == 0 || line.rfind("player: respawned", 0) == 0) {
+            run.fight.push_back(line);
         } else if (line.rfind("summary: ", 0) == 0) {
             run.summary = line;
         }

@@ -68,6 +68,9 @@ struct RunResult {
     std::vector<std::string> inputs;     // the directions printed, "x y"
     std::vector<std::string> harvested;  // what the player started harvesting, "name (health h)"
     std::vector<std::string> taps;       // the UI elements the script tapped, by path
+    // The fight as it went: enemies spawned and dying, dialogs opening, the player dying and
+    // respawned, each line as printed ("enemy: Enemy_Walker died at -4.6 -17.1").
+    std::vector<std::string> fight;
     std::string summary;
     std::string log;  // what the run wrote to its error stream
 };

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "config/records/EnemyAbilityConfigs.h"
 #include "engine/core/Log.h"
 #include "engine/random/Random.h"
 #include "tests/config/ConfigTestSupport.h"
@@ -245,6 +246,10 @@ TEST_F(ConfigsLookupTest, EnemyLookupsMatchEveryRequestedFlag) {
 
     EXPECT_EQ(service_.GetEnemyAbilityConfig<EnemyAbilityConfig>(EnemyType::Spitter)->name,
               "Ability Spit");
+    const auto spit = service_.GetEnemyAbilityConfig<SpitEnemyAbilityConfig>(EnemyType::Spitter);
+    ASSERT_NE(spit, nullptr) << "the spitter's ability is read as a spit";
+    EXPECT_EQ(spit->projectilePrefab.Key(), "Projectile_Spit");
+    EXPECT_EQ(spit->attackAnimations.size(), 1u);
     EXPECT_EQ(service_.GetEnemyAbilityConfig<LeapAbilityConfig>(EnemyType::Spitter), nullptr);
     EXPECT_TRUE(capture.Contains(LogLevel::Error,
                                  "Enemy ability config of type LeapAbilityConfig not found"));

@@ -17,8 +17,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestScene.h"
 #include "foundation/contracts/audiofx/ISounds.h"
+#include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/ui/IUIManager.h"
 #include "foundation/contracts/world/ILightService.h"
+#include "support/FakeLocalization.h"
 #include "ui/core/DefaultDialogAnimation.h"
 #include "ui/core/Dialog.h"
 #include "ui/input/IInputService.h"
@@ -175,6 +177,8 @@ protected:
         container.Bind<ILightService>().To<FakeLightService>().FromInstance(light);
         container.Bind<IUIManager>().To<FakeUiManager>().FromInstance(ui);
         container.Bind<IInputService>().To<FakeInputService>().FromInstance(input);
+        container.Bind<ILocalizationService>().To<test_support::FakeLocalization>().FromInstance(
+            uiTexts);
         container.Build();
     }
 
@@ -214,6 +218,8 @@ protected:
     engine::UiTestScene scene;
     FakeSounds sounds;
     FakeLightService light;
+    // Texts for dialogs that localize; a key reads as its fallback unless a test sets it.
+    test_support::FakeLocalization uiTexts;
     FakeUiManager ui;
     FakeInputService input;
     engine::DiContainer container{scene.GetWorld()};

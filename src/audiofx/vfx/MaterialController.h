@@ -12,6 +12,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
 #include "engine/tween/Tween.h"
+#include "foundation/contracts/audiofx/IBreakableFlash.h"
 #include "foundation/contracts/audiofx/IHitFlash.h"
 #include "foundation/contracts/audiofx/IObjectiveFlash.h"
 #include "foundation/utils/TweenGroup.h"
@@ -36,6 +37,7 @@ struct MaterialControllerValues {
 class MaterialController : public engine::Component,
                            public engine::IInjectable,
                            public IHitFlash,
+                           public IBreakableFlash,
                            public IObjectiveFlash,
                            public ILockable {
 public:
@@ -58,7 +60,7 @@ public:
     }
     void HitFlash(float animTime) override;
     void HitFailFlash(float animTime) override;
-    void BreakableFlash(float animTime);
+    void BreakableFlash(float animTime) override;
     void ObjectiveFlash() override;
     // The pulse on one renderer through the caller's block, without a restore.
     void SingleObjectObjectiveFlash(engine::MaterialPropertyBlock& block,

@@ -7,6 +7,7 @@
 #include "engine/di/Declarations.h"
 #include "engine/di/Lifecycle.h"
 #include "foundation/contracts/combat/IEnemyDeaths.h"
+#include "foundation/contracts/combat/IEnemyPauses.h"
 #include "foundation/contracts/combat/IEnemyRegistry.h"
 #include "foundation/contracts/expeditions/SpecificExpedition.h"
 #include "foundation/frame/IAsyncInitializable.h"
@@ -22,13 +23,14 @@ class IZonesQueries;
 class EnemyFacade final : public IEnemyFacade,
                           public IEnemyRegistry,
                           public IEnemyDeaths,
+                          public IEnemyPauses,
                           public IAsyncInitializable,
                           public engine::IDisposable {
 public:
     using Deps =
         engine::Deps<ISceneService, IZonesQueries, IEnemyRegistryService, IEnemyCombatService,
                      IEnemySpawningService, IEnemyGuidanceService, IEnemyUnlockService, IEnemyPool>;
-    using Contracts = engine::Contracts<IEnemyFacade, IEnemyRegistry, IEnemyDeaths,
+    using Contracts = engine::Contracts<IEnemyFacade, IEnemyRegistry, IEnemyDeaths, IEnemyPauses,
                                         IAsyncInitializable, engine::IDisposable>;
 
     EnemyFacade(ISceneService& sceneService, IZonesQueries& zones, IEnemyRegistryService& registry,
@@ -62,6 +64,8 @@ public:
     bool AnyEnemyTargets(const IDamageable& target) const override;
     bool AnyBossAlive() const override { return registry_.IsAnyBossAlive(); }
     engine::Event<>& OnAnyEnemyDeath() override { return anyEnemyDeath_; }
+    void PauseAllCombat(bool value) override { combat_.PauseAllCombat(value); }
+    void PauseAllNavigation(bool value) override { combat_.PauseAllNavigation(value); }
 
     engine::Task<void> InitializeAsync() override;
     void Dispose() override { unlock_.Dispose(); }

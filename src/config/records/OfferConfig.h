@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -68,6 +69,11 @@ struct EnumInfo<OfferTypeId> {
 class OfferConfig : public engine::NamedAsset {
 public:
     OfferTypeId offerType = OfferTypeId::Unknown;
+    // A running limited offer of this kind gets an entry in the HUD offer panel, made from the
+    // template of this address or GUID. The panel loads it when needed, so the record names it
+    // without loading it.
+    bool isExpandableOffer = false;
+    std::string expandableOfferPrefab;
 
     static void Describe(engine::Schema<OfferConfig>& s);
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "config/records/ConverterConfig.h"
 #include "engine/schema/Schema.h"
 #include "ui/core/Dialog.h"
 
@@ -9,6 +12,14 @@ namespace game {
 class CourierDialog final : public Dialog {
 public:
     static void Describe(engine::Schema<CourierDialog>&) {}
+
+    // Until the courier's converter list is built the request is only kept: the name of the
+    // converter asked for last.
+    void HighlightConverter(const ConverterConfig& config) { highlighted_ = config.name; }
+    const std::string& HighlightedConverter() const { return highlighted_; }
+
+private:
+    std::string highlighted_;
 };
 
 }  // namespace game

@@ -1,8 +1,21 @@
 #include "economy/ui/NotEnoughMaterialsDialog.h"
 
+#include <algorithm>
+
+#include "config/IConfigsService.h"
+#include "config/remote/RemoteGameConfig.h"
+#include "engine/core/Log.h"
+#include "engine/di/Instantiator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/shop/IShopDialog.h"
+#include "foundation/scenes/ISceneService.h"
 #include "foundation/utils/TextConversions.h"
+#include "items/equipment/EquipmentPreview.h"
+#include "persistence/records/ShopSaveData.h"
+#include "ui/core/Button.h"
+#include "ui/hud/CounterTapDialogs.h"
 
 namespace game {
 
@@ -10,6 +23,26 @@ void NotEnoughMaterialsDialog::Describe(engine::Schema<NotEnoughMaterialsDialog>
     s.Field("coinsText", &NotEnoughMaterialsDialog::coinsText);
     s.Field("scrapText", &NotEnoughMaterialsDialog::scrapText);
     s.Field("scrapImage", &NotEnoughMaterialsDialog::scrapImage);
+    s.Field("seeOffersButton", &NotEnoughMaterialsDialog::seeOffersButton);
+}
+
+void NotEnoughMaterialsDialog::InjectFrom(engine::IInstantiator& instantiator) {
+    Dialog::InjectFrom(instantiator);
+    instantiator.InjectMethod(*this, &NotEnoughMaterialsDialog::Construct);
+}
+
+void NotEnoughMaterialsDialog::Construct(ISaveDataService& saveDataService,
+                                         IConfigsService& configsService,
+                                         ISceneService& sceneService,
+                                         const CounterTapDialogs& screens) {
+    saveDataService_ = &saveDataService;
+    configsService_ = &configsService;
+    screens_ = &screens;
+    subscriptions_.Clear();
+    if (Button* seeOffers = seeOffersButton.Get()) {
+        subscriptions_.Add(seeOffers->OnClick, [this] { OnSeeOffers(); });
+    }
+    subscriptions_.Add(sceneService.OnSceneChangeStarted(), [this] { subscriptions_.Clear(); });
 }
 
 std::string NotEnoughMaterialsDialog::RequirementText(int current, int required) {
@@ -20,7 +53,9 @@ std::string NotEnoughMaterialsDialog::RequirementText(int current, int required)
 
 void NotEnoughMaterialsDialog::Setup(int currentCoins, int requiredCoins,
                                      std::shared_ptr<const engine::Sprite> scrapIcon,
-                                     int currentScrap, int requiredScrap) {
+                                     int currentScrap, int requiredScrap,
+                                     std::optional<Equipment> equipment) {
+    equipment_ = std::move(equipment);
     if (engine::Text* coins = coinsText.Get()) {
         coins->SetText(RequirementText(currentCoins, requiredCoins));
     }
@@ -29,6 +64,54 @@ void NotEnoughMaterialsDialog::Setup(int currentCoins, int requiredCoins,
     }
     if (engine::Image* image = scrapImage.Get()) {
         image->SetSprite(std::move(scrapIcon));
+    }
+}
+
+void NotEnoughMaterialsDialog::BeforeOpen() {
+    seeOffersClicked_ = false;
+    Dialog::BeforeOpen();
+}
+
+void NotEnoughMaterialsDialog::BeforeClose() {
+    Dialog::BeforeClose();
+    IUIManager* ui = GetUIManager();
+    if (seeOffersClicked_ || ui == nullptr || !equipment_ || !equipment_->cachedConfig) {
+        return;
+    }
+    if (auto* preview = ui->GetDialog<EquipmentPreview>()) {
+        preview->Setup(*equipment_->cachedConfig, equipment_->quality);
+    }
+}
+
+bool NotEnoughMaterialsDialog::WeeklyScrapLeft() const {
+    const auto shop = saveDataService_->LoadData<ShopSaveData>();
+    const auto purchase =
+        std::find_if(shop->purchases.begin(), shop->purchases.end(),
+                     [](const ShopPurchaseInfo& info) { return info.guid == kWeeklyScrapProduct; });
+    return purchase == shop->purchases.end() ||
+           purchase->purchaseCount <
+               configsService_->RemoteGameConfig().shopBalance.weeklyPurchaseCount;
+}
+
+void NotEnoughMaterialsDialog::OnSeeOffers() {
+    seeOffersClicked_ = true;
+    const bool weeklyScrapLeft = WeeklyScrapLeft();
+    Close();
+    IUIManager* ui = GetUIManager();
+    if (ui == nullptr || screens_ == nullptr) {
+        return;
+    }
+    ui->CloseDialog(screens_->inventory.type, {});
+    Dialog* shop = ui->FindDialog(screens_->shop.type);
+    auto* page = dynamic_cast<IShopDialog*>(shop);
+    if (page == nullptr) {
+        engine::log::Error("[" + Name() + "] the scene has no shop to open for its offers");
+        return;
+    }
+    if (weeklyScrapLeft) {
+        page->OpenTo(ShopGroupType::WeeklyOffers);
+    } else {
+        ui->OpenDialog(*shop, {});
     }
 }
 

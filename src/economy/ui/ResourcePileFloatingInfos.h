@@ -7,6 +7,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
 #include "engine/tween/Tween.h"
+#include "foundation/contracts/economy/IResourcePileFloatingInfo.h"
 
 namespace engine {
 class CanvasGroup;
@@ -28,7 +29,8 @@ class ResourcePile;
 // cancelled advertisement leaves the pile as it is.
 class ResourcePileFloatingInfos final : public engine::Component,
                                         public engine::IInjectable,
-                                        public IPoolable {
+                                        public IPoolable,
+                                        public IResourcePileFloatingInfo {
 public:
     static constexpr float kFadeDuration = 0.15F;
 
@@ -49,9 +51,8 @@ public:
     void Construct(IConfigsService& configsService, IWatchedAdsTrackService& watchedAds,
                    IVantrelWrapper& sdk);
 
-    void Setup(ResourcePile& resourcePile);
-    // Fades out and goes back to its pool.
-    void Detach();
+    void Setup(ResourcePile& resourcePile) override;
+    void Detach() override;
     ResourcePile* AttachedParent() const { return attachedParent_.Get(); }
 
 protected:

@@ -9,6 +9,7 @@
 #include "expeditions/registries/IUniqueItemRegistryService.h"
 #include "expeditions/registries/LootUniqueItem.h"
 #include "foundation/contracts/audiofx/ICameraBehaviour.h"
+#include "foundation/contracts/hub/INpcEncounterRegistryService.h"
 #include "foundation/contracts/objectives/ICameraPans.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
 
@@ -30,13 +31,15 @@ void ExpeditionGameplayDialog::Construct(ICameraPans& cameraPans, IConfigsServic
                                          IEnemyFacade& enemyFacade,
                                          IPlayerGameplayFacade& playerGameplayFacade,
                                          IChestRegistryService& chestRegistryService,
-                                         IUniqueItemRegistryService& uniqueItemRegistry) {
+                                         IUniqueItemRegistryService& uniqueItemRegistry,
+                                         INpcEncounterRegistryService& npcEncounterRegistry) {
     cameraPans_ = &cameraPans;
     configsService_ = &configsService;
     enemyFacade_ = &enemyFacade;
     playerGameplayFacade_ = &playerGameplayFacade;
     chestRegistryService_ = &chestRegistryService;
     uniqueItemRegistry_ = &uniqueItemRegistry;
+    npcEncounterRegistry_ = &npcEncounterRegistry;
     if (Button* button = showNearestObjectiveButton.Get()) {
         clickSubscription_ =
             engine::ScopedSubscription(button->OnClick, [this] { ShowNearestObjective(); });
@@ -60,7 +63,6 @@ void ExpeditionGameplayDialog::ShowNearestObjective() {
     }
 }
 
-// NPC encounters have no registry yet, so the walk ends with the enemies.
 engine::Transform* ExpeditionGameplayDialog::NearestTarget() {
     const engine::Vector3 position = playerGameplayFacade_->GetPlayerPosition();
     if (uniqueItemRegistry_->HasAnyUniqueItem()) {
@@ -73,6 +75,9 @@ engine::Transform* ExpeditionGameplayDialog::NearestTarget() {
     if (enemyFacade_->HasAnyEnemy()) {
         ActorEnemy* enemy = enemyFacade_->GetClosestEnemyTo(position);
         return enemy != nullptr ? enemy->transform() : nullptr;
+    }
+    if (npcEncounterRegistry_->HasAnyNpcEncounter()) {
+        return npcEncounterRegistry_->GetClosestNpcTo(position);
     }
     return nullptr;
 }

@@ -20,6 +20,7 @@ class IChestRegistryService;
 class ICameraPans;
 class IConfigsService;
 class IEnemyFacade;
+class INpcEncounterRegistryService;
 class IPlayerGameplayFacade;
 class IUniqueItemRegistryService;
 
@@ -40,7 +41,8 @@ public:
     void Construct(ICameraPans& cameraPans, IConfigsService& configsService,
                    IEnemyFacade& enemyFacade, IPlayerGameplayFacade& playerGameplayFacade,
                    IChestRegistryService& chestRegistryService,
-                   IUniqueItemRegistryService& uniqueItemRegistry);
+                   IUniqueItemRegistryService& uniqueItemRegistry,
+                   INpcEncounterRegistryService& npcEncounterRegistry);
 
     ExpeditionObjectivesWidget* ExpeditionObjectives() const {
         return expeditionObjectivesWidget.Get();
@@ -63,6 +65,7 @@ private:
     IPlayerGameplayFacade* playerGameplayFacade_ = nullptr;
     IChestRegistryService* chestRegistryService_ = nullptr;
     IUniqueItemRegistryService* uniqueItemRegistry_ = nullptr;
+    INpcEncounterRegistryService* npcEncounterRegistry_ = nullptr;
     engine::ScopedSubscription clickSubscription_;
 };
 

@@ -115,7 +115,8 @@ void ExpeditionObjectivesWidget::OnEnable() {
     if (engine::GameObject* glass = magnifyingGlass.Get()) {
         glass->SetActive(true);
     }
-    // The scene's encounters are not announced yet; the lines follow the progress events.
+    encounterSubscription_ = engine::ScopedSubscription(
+        npcService_->OnEncounterRefresh(), [this] { RefreshContentWithNpc().Forget(); });
     progressSubscription_ = engine::ScopedSubscription(expeditionProgress_->OnProgressUpdated(),
                                                        [this] { Refresh(false).Forget(); });
 }
@@ -124,6 +125,7 @@ void ExpeditionObjectivesWidget::OnDisable() {
     if (expeditionProgress_ == nullptr || InBossFight()) {
         return;
     }
+    encounterSubscription_.Reset();
     progressSubscription_.Reset();
 }
 
@@ -182,9 +184,16 @@ engine::Task<void> ExpeditionObjectivesWidget::Refresh(bool centerPosition) {
     RefreshNpcs();
 }
 
+// The progress refresh rebuilds on every kill and each encounter asks once as it is made, so
+// the lines a rebuild replaces are destroyed, and a rebuild overtaken by a later one drops its
+// own: the holder keeps one line per encounter.
 engine::Task<void> ExpeditionObjectivesWidget::RefreshContentWithNpc() {
     const engine::LifetimeWatch alive = Watch();
+    const int rebuild = ++npcRebuilds_;
     co_await engine::WaitUntil([this] { return saveNpcWidgets_.has_value(); }, refreshCts_.Token());
+    if (alive.Expired()) {
+        co_return;
+    }
     for (auto& [guid, line] : *saveNpcWidgets_) {
         if (line) {
             line->gameObject()->SetActive(false);
@@ -194,8 +203,21 @@ engine::Task<void> ExpeditionObjectivesWidget::RefreshContentWithNpc() {
     if (alive.Expired() || !npcLines) {
         co_return;
     }
+    if (rebuild != npcRebuilds_) {
+        DestroyLines(*npcLines);
+        co_return;
+    }
+    DestroyLines(*saveNpcWidgets_);
     saveNpcWidgets_ = std::move(npcLines);
     RefreshNpcs();
+}
+
+void ExpeditionObjectivesWidget::DestroyLines(const Lines& lines) {
+    for (const auto& [guid, line] : lines) {
+        if (ExpeditionSingleObjectiveWidget* widget = line.Get()) {
+            widget->gameObject()->Destroy();
+        }
+    }
 }
 
 engine::Task<ExpeditionSingleObjectiveWidget*> ExpeditionObjectivesWidget::CreateLine(

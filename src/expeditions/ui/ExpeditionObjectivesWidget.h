@@ -48,7 +48,7 @@ public:
     void Setup();
     // Waits for a refresh under way; a cancelled one lets the next run.
     engine::Task<void> Refresh(bool centerPosition);
-    // The scene's encounters changed: the old NPC lines are hidden and new ones made.
+    // The scene's encounters changed: the old NPC lines give way to new ones.
     engine::Task<void> RefreshContentWithNpc();
 
     ExpeditionSingleObjectiveWidget* EnemyLine() const { return enemyWidget_.Get(); }
@@ -69,6 +69,7 @@ private:
                                                               const std::string& secondary);
     engine::Task<void> CreateUniqueItemLines(engine::CancellationToken token);
     engine::Task<std::optional<Lines>> CreateNpcLines();
+    static void DestroyLines(const Lines& lines);
     void CenterHolder();
     void RefreshCounter(ExpeditionSingleObjectiveWidget* line, int count, int target);
     void RefreshUniqueItems();
@@ -90,6 +91,8 @@ private:
     std::optional<Lines> uniqueItemsWidgets_;
     std::optional<Lines> saveNpcWidgets_;
     bool isRefreshProcessing_ = false;
+    int npcRebuilds_ = 0;
+    engine::ScopedSubscription encounterSubscription_;
     engine::ScopedSubscription progressSubscription_;
 };
 

@@ -220,6 +220,7 @@ void BootstrapMonoInstaller::BindTrading() {
     auto& c = Container();
     EconomyProjectInstaller::BindTrading(c);
     AudioFxProjectInstaller::BindIndicators(c);
+    AudioFxProjectInstaller::BindPooledEffects(c);
     PersistenceProjectInstaller::BindMigrationSteps(c);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/tasks/Task.h"
 #include "expeditions/ui/ExpeditionResultDialog.h"
+#include "nests/ui/ZombieNestsResultDialog.h"
 #include "player/dialogs/PaidReviveDialog.h"
 
 namespace game {
@@ -20,6 +21,19 @@ engine::Task<void> OpenLogged(IUIManager& ui) {
         co_await ui.OpenDialogAsync<PaidReviveDialog>();
     } catch (const std::exception& e) {
         NoScreen("PaidReviveDialog", e.what());
+    }
+}
+
+engine::Task<void> SetupNestsResult(IUIManager& ui) {
+    try {
+        ZombieNestsResultDialog* result = co_await ui.GetDialogAsync<ZombieNestsResultDialog>();
+        if (result == nullptr) {
+            NoScreen("ZombieNestsResultDialog", "the scene has none");
+            co_return;
+        }
+        co_await result->Setup();
+    } catch (const std::exception& e) {
+        NoScreen("ZombieNestsResultDialog", e.what());
     }
 }
 
@@ -45,7 +59,12 @@ void RunReviveDialogs::OpenExpeditionResultWithoutCancel() {
 }
 
 void RunReviveDialogs::OpenZombieNestsResult() {
-    NoScreen("ZombieNestsResultDialog", "it is not built yet");
+    IUIManager* ui = uiManagerProvider_.UIManager;
+    if (ui == nullptr) {
+        NoScreen("ZombieNestsResultDialog", "no scene UI");
+        return;
+    }
+    SetupNestsResult(*ui).Forget();
 }
 
 }  // namespace game

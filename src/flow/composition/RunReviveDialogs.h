@@ -7,7 +7,7 @@
 namespace game {
 
 // The revive strategies' screens, found in the current scene's UI: the paid revive offer is
-// made from its template on first use; the expedition result is the scene's own. A scene
+// made from its template on first use; the expedition and nest results are the scene's own. A scene
 // without the screen asked for logs it, so a death is never silently stuck.
 class RunReviveDialogs final : public IReviveDialogs {
 public:
@@ -19,7 +19,6 @@ public:
 
     void OpenPaidRevive() override;
     void OpenExpeditionResultWithoutCancel() override;
-    // The nest result screen is not built yet: asking for it says so.
     void OpenZombieNestsResult() override;
 
 private:

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "economy/EconomyUiElements.h"
-#include "economy/SmallProduceDialog.h"
+#include "economy/producers/SmallProduceDialog.h"
 #include "economy/trading/Trader.h"
 #include "engine/core/Log.h"
 #include "engine/random/Random.h"

@@ -15,6 +15,7 @@
 #include "minigames/CircuitWidget.h"
 #include "minigames/PieceRotatingMinigameWidget.h"
 #include "nests/ui/ZombieNestsPauseDialog.h"
+#include "nests/ui/ZombieNestsResultDialog.h"
 #include "persistence/dialogs/AskToLoginDialog.h"
 #include "persistence/dialogs/CloudSaveConflictDialog.h"
 #include "persistence/dialogs/CloudSaveWidget.h"
@@ -25,6 +26,7 @@
 #include "persistence/dialogs/LoginButton.h"
 #include "persistence/dialogs/NoConnectionDialog.h"
 #include "persistence/dialogs/NoConnectionFlyingDialog.h"
+#include "shop/ExpandableOfferButton.h"
 #include "shop/PaidDialogs.h"
 #include "shop/PurchaseConfirmationDialog.h"
 #include "ui/PendingUiServices.h"
@@ -92,6 +94,7 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<PaidSkipProgressDialog>("PaidSkipProgressDialog");
     types.Register<PaidGetResourceDialog>("PaidGetResourceDialog");
     types.Register<PurchaseConfirmationDialog>("PurchaseConfirmationDialog");
+    types.Register<ExpandableOfferButton>("ExpandableOfferButton");
     types.Register<MapDialog>("MapDialog");
     types.Register<CloudSaveConflictDialog>("CloudSaveConflictDialog");
     types.Register<ExistingAccountDialog>("ExistingAccountDialog");
@@ -101,6 +104,7 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<PauseDialog>("PauseDialog");
     types.Register<ExpeditionPauseDialog>("ExpeditionPauseDialog");
     types.Register<ZombieNestsPauseDialog>("ZombieNestsPauseDialog");
+    types.Register<ZombieNestsResultDialog>("ZombieNestsResultDialog");
     types.Register<CloudSaveWidget>("CloudSaveWidget");
     types.Register<LoginButton>("LoginButton");
     types.Register<ConnectionWidget>("ConnectionWidget");

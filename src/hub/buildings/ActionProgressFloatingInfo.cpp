@@ -3,20 +3,28 @@
 
 #include "assets/pools/GameObjectPool.h"
 #include "config/IConfigsService.h"
+#include "config/records/ResourceConfigs.h"
+#include "config/records/WeaponConfig.h"
 #include "config/remote/RemoteGameConfig.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/shop/IPaidSkipDialogs.h"
 #include "foundation/utils/TimeHelper.h"
+#include "hub/buildings/CampBehaviour.h"
 #include "hub/buildings/RepairableBuildingBehaviour.h"
 #include "hub/buildings/ResourceConverterBehaviour.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/core/Button.h"
+#include "ui/hud/ResourceInfoWidget.h"
 #include "ui/world/WorldSpaceDialog.h"
 #include "world/waypoints/IWaypointManager.h"
 
@@ -24,6 +32,20 @@ namespace game {
 namespace {
 
 constexpr int kMaxOfflineToolLevel = 2;
+
+// The camp while it upgrades the tool rather than itself.
+const CampBehaviour* CampInToolMode(const BuildingBehaviour* building) {
+    const auto* camp = dynamic_cast<const CampBehaviour*>(building);
+    return camp != nullptr && !camp->CampNeedsUpgrade() ? camp : nullptr;
+}
+
+// A panel asset without its curve opens linearly rather than never.
+template <typename T>
+void EaseBy(T&& tween, const engine::AnimationCurve& curve) {
+    if (curve.Length() > 0) {
+        tween.SetEase(curve);
+    }
+}
 
 void SetShown(const engine::Component* part, bool shown) {
     if (part != nullptr) {
@@ -35,6 +57,17 @@ void SetShown(const engine::Component* part, bool shown) {
 
 void ActionProgressFloatingInfo::Describe(engine::Schema<ActionProgressFloatingInfo>& s) {
     s.Field("upgradeInfo", &ActionProgressFloatingInfo::upgradeInfo);
+    s.Field("infoRect", &ActionProgressFloatingInfo::infoRect);
+    s.Field("timerRectTransform", &ActionProgressFloatingInfo::timerRectTransform);
+    s.Field("actionBtnTextRectTransform", &ActionProgressFloatingInfo::actionBtnTextRectTransform);
+    s.Field("highlightImage", &ActionProgressFloatingInfo::highlightImage);
+    s.Field("claimButtonOpenCurve", &ActionProgressFloatingInfo::claimButtonOpenCurve);
+    s.Field("widgetExpandOpenCurve", &ActionProgressFloatingInfo::widgetExpandOpenCurve);
+    s.Field("claimButtonOpenDelay", &ActionProgressFloatingInfo::claimButtonOpenDelay);
+    s.Field("claimButtonOpenDuration", &ActionProgressFloatingInfo::claimButtonOpenDuration);
+    s.Field("widgetExpandOpenDuration", &ActionProgressFloatingInfo::widgetExpandOpenDuration);
+    s.Field("popupClosedWidth", &ActionProgressFloatingInfo::popupClosedWidth);
+    s.Field("popupOpenedWidth", &ActionProgressFloatingInfo::popupOpenedWidth);
     s.Field("progressBar", &ActionProgressFloatingInfo::progressBar);
     s.Field("timer", &ActionProgressFloatingInfo::timer);
     s.Field("claimButton", &ActionProgressFloatingInfo::claimButton);
@@ -84,9 +117,32 @@ void ActionProgressFloatingInfo::Setup(BuildingBehaviour& building, const engine
 }
 
 void ActionProgressFloatingInfo::SetClaimImage() {
-    auto* repairable = dynamic_cast<RepairableBuildingBehaviour*>(attachedToBuilding_.Get());
+    BuildingBehaviour* building = attachedToBuilding_.Get();
     engine::Image* picture = rewardImage.Get();
-    if (repairable != nullptr && picture != nullptr && repairable->IsRepairInProgress()) {
+    if (building == nullptr || picture == nullptr) {
+        return;
+    }
+    if (const CampBehaviour* camp = CampInToolMode(building)) {
+        const auto tools = harvestToolUpgrade_ != nullptr && camp->Upgrade() != nullptr
+                               ? harvestToolUpgrade_->GetToolsConfig()
+                               : nullptr;
+        const WeaponUpgradeConfig* next =
+            tools != nullptr ? tools->GetUpgradeConfig(harvestToolUpgrade_->GetToolLevel() + 1)
+                             : nullptr;
+        if (next != nullptr) {
+            ShowSprite(picture, next->weaponSprite);
+        }
+        return;
+    }
+    if (const auto* converter = dynamic_cast<const ResourceConverterBehaviour*>(building)) {
+        if (const ResourceConfig* output = converter->ConvertTo()) {
+            ShowSprite(picture, output->sprite);
+        }
+        return;
+    }
+    auto* repairable = dynamic_cast<RepairableBuildingBehaviour*>(building);
+    if (repairable != nullptr &&
+        (repairable->IsRepairInProgress() || dynamic_cast<CampBehaviour*>(building) != nullptr)) {
         picture->SetSprite(repairable->sprite.Shared());
     }
 }
@@ -112,7 +168,78 @@ void ActionProgressFloatingInfo::SetOpened(bool opened) {
         return;
     }
     opened_ = opened;
-    SetShown(timer.Get(), opened);
+    if (opened) {
+        OpenLayout();
+    } else {
+        CloseLayout();
+    }
+}
+
+engine::RectTransform* ActionProgressFloatingInfo::Body() const {
+    const engine::GameObject* body = upgradeInfo.Get();
+    return body != nullptr ? dynamic_cast<engine::RectTransform*>(body->transform()) : nullptr;
+}
+
+void ActionProgressFloatingInfo::KillLayoutTweens() {
+    auto& tweens = engine::TweenManager::Current();
+    for (const engine::Object* part :
+         {static_cast<const engine::Object*>(infoRect.Get()),
+          static_cast<const engine::Object*>(timerRectTransform.Get()),
+          static_cast<const engine::Object*>(actionBtnTextRectTransform.Get()),
+          static_cast<const engine::Object*>(highlightImage.Get()),
+          static_cast<const engine::Object*>(Body())}) {
+        if (part != nullptr) {
+            tweens.KillTarget(part);
+        }
+    }
+}
+
+// The body widens while the highlight fades out; the timer, the button's caption and the info
+// grow in after the claim button's delay.
+void ActionProgressFloatingInfo::OpenLayout() {
+    KillLayoutTweens();
+    const float d = widgetExpandOpenDuration;
+    for (engine::RectTransform* part :
+         {timerRectTransform.Get(), actionBtnTextRectTransform.Get()}) {
+        if (part != nullptr) {
+            part->SetLocalScale(engine::Vector3::zero);
+            engine::DoScale(*part, 1.0F, d / 2.0F)
+                .SetDelay(claimButtonOpenDelay)
+                .SetEase(engine::Ease::OutSine);
+        }
+    }
+    if (engine::RectTransform* info = infoRect.Get()) {
+        info->SetLocalScale(engine::Vector3::zero);
+        EaseBy(engine::DoScale(*info, 1.0F, claimButtonOpenDuration).SetDelay(claimButtonOpenDelay),
+               claimButtonOpenCurve);
+    }
+    if (engine::Image* highlight = highlightImage.Get()) {
+        engine::DoFade(*highlight, 0.0F, d / 2.0F).SetEase(engine::Ease::OutSine);
+    }
+    if (engine::RectTransform* body = Body()) {
+        const float height = body->SizeDelta().y;
+        body->SetSizeDelta({static_cast<float>(popupClosedWidth), height});
+        EaseBy(engine::DoSizeDelta(*body, {static_cast<float>(popupOpenedWidth), height}, d),
+               widgetExpandOpenCurve);
+    }
+}
+
+void ActionProgressFloatingInfo::CloseLayout() {
+    KillLayoutTweens();
+    if (engine::Image* highlight = highlightImage.Get()) {
+        engine::DoFade(*highlight, 1.0F, kCloseSeconds).SetEase(engine::Ease::OutSine);
+    }
+    for (engine::RectTransform* part :
+         {timerRectTransform.Get(), actionBtnTextRectTransform.Get(), infoRect.Get()}) {
+        if (part != nullptr) {
+            engine::DoScale(*part, 0.0F, kCloseSeconds).SetEase(engine::Ease::OutSine);
+        }
+    }
+    if (engine::RectTransform* body = Body()) {
+        engine::DoSizeDelta(*body, {static_cast<float>(popupClosedWidth), body->SizeDelta().y},
+                            kNarrowSeconds)
+            .SetEase(engine::Ease::OutSine);
+    }
 }
 
 void ActionProgressFloatingInfo::LateUpdate() {
@@ -134,7 +261,9 @@ void ActionProgressFloatingInfo::Process() {
     const bool repairable = dynamic_cast<RepairableBuildingBehaviour*>(&building) != nullptr;
     const bool converter = dynamic_cast<ResourceConverterBehaviour*>(&building) != nullptr;
     if (engine::GameObject* body = upgradeInfo.Get()) {
-        body->SetActive(converter || (progress < 1.0F && repairable));
+        const CampBehaviour* toolCamp = CampInToolMode(&building);
+        body->SetActive(toolCamp != nullptr ? toolCamp->Upgrade() != nullptr
+                                            : converter || (progress < 1.0F && repairable));
     }
     SetShown(progressBar.Get(), running);
     SetShown(claimButton.Get(), progress >= 1.0F);
@@ -166,7 +295,8 @@ void ActionProgressFloatingInfo::ClaimClicked() {
 RewardAdData ActionProgressFloatingInfo::SkipAdData() const {
     const BuildingBehaviour* building = attachedToBuilding_.Get();
     const auto& ads = configsService_->RemoteGameConfig().advertismentBalance;
-    if (dynamic_cast<const RepairableBuildingBehaviour*>(building) != nullptr) {
+    if (dynamic_cast<const RepairableBuildingBehaviour*>(building) != nullptr &&
+        CampInToolMode(building) == nullptr) {
         return {"rb_" + building->Id + "_time_skip", ads.repairableBuildingTimeRewardAdLimit,
                 ads.repairableBuildingTimeRewardResetIntervals};
     }

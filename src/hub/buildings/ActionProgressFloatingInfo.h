@@ -3,6 +3,7 @@
 #include "assets/pools/IPoolable.h"
 #include "engine/core/Event.h"
 #include "engine/di/Injectable.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -12,6 +13,7 @@
 
 namespace engine {
 class Image;
+class RectTransform;
 class Text;
 }  // namespace engine
 
@@ -37,8 +39,22 @@ class ActionProgressFloatingInfo : public engine::Component,
                                    public IPoolable {
 public:
     static constexpr int kSkipShownAboveSeconds = 10;
+    static constexpr float kCloseSeconds = 0.125F;
+    static constexpr float kNarrowSeconds = 0.25F;
 
+    // The body; its width moves between the two widths as the panel opens and closes.
     engine::Ref<engine::GameObject> upgradeInfo;
+    engine::Ref<engine::RectTransform> infoRect;
+    engine::Ref<engine::RectTransform> timerRectTransform;
+    engine::Ref<engine::RectTransform> actionBtnTextRectTransform;
+    engine::Ref<engine::Image> highlightImage;
+    engine::AnimationCurve claimButtonOpenCurve;
+    engine::AnimationCurve widgetExpandOpenCurve;
+    float claimButtonOpenDelay = 0.0F;
+    float claimButtonOpenDuration = 0.0F;
+    float widgetExpandOpenDuration = 0.0F;
+    int popupClosedWidth = 0;
+    int popupOpenedWidth = 0;
     engine::Ref<ProgressBar> progressBar;
     engine::Ref<engine::Text> timer;
     engine::Ref<Button> claimButton;
@@ -80,6 +96,10 @@ private:
     void Process();
     void SetClaimImage();
     void SetOpened(bool opened);
+    void OpenLayout();
+    void CloseLayout();
+    void KillLayoutTweens();
+    engine::RectTransform* Body() const;
 
     IConfigsService* configsService_ = nullptr;
     IHarvestToolUpgrade* harvestToolUpgrade_ = nullptr;

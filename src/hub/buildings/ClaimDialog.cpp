@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/contracts/audiofx/ISounds.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/hub/BuildingBehaviour.h"
 #include "ui/core/Button.h"
@@ -22,6 +23,7 @@ void ClaimDialog::Describe(engine::Schema<ClaimDialog>& s) {
     s.Field("claimButton", &ClaimDialog::claimButton);
     s.Field("claimButtonText", &ClaimDialog::claimButtonText);
     s.Field("completedLabel", &ClaimDialog::completedLabel);
+    s.Field("claimSE", &ClaimDialog::claimSE);
 }
 
 void ClaimDialog::InjectFrom(engine::IInstantiator& instantiator) {
@@ -30,9 +32,11 @@ void ClaimDialog::InjectFrom(engine::IInstantiator& instantiator) {
 }
 
 void ClaimDialog::ConstructClaim(ILocalizationService& localizationService,
-                                 IWaypointManagerProvider& waypointManagerProvider) {
+                                 IWaypointManagerProvider& waypointManagerProvider,
+                                 ISounds& sounds) {
     localizationService_ = &localizationService;
     waypointManagerProvider_ = &waypointManagerProvider;
+    sounds_ = &sounds;
 }
 
 void ClaimDialog::OnInit() {
@@ -84,6 +88,9 @@ void ClaimDialog::Claim() {
         return;
     }
     ClaimBuilding(*building, waypointManagerProvider_);
+    if (!claimSE.empty() && sounds_ != nullptr) {
+        sounds_->Play2D(claimSE);
+    }
     OnClaimButtonClicked.Raise();
     Close();
 }

@@ -20,6 +20,7 @@ namespace game {
 class BuildingBehaviour;
 class Button;
 class ILocalizationService;
+class ISounds;
 class IWaypointManagerProvider;
 
 // The small dialog over a building whose timed work is done: pressing claim finishes the
@@ -31,6 +32,7 @@ public:
     engine::Ref<Button> claimButton;
     engine::Ref<engine::Text> claimButtonText;
     engine::Ref<engine::Text> completedLabel;
+    std::string claimSE;  // a sound event; may be empty
 
     engine::Event<> OnClaimButtonClicked;
 
@@ -38,7 +40,7 @@ public:
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
     void ConstructClaim(ILocalizationService& localizationService,
-                        IWaypointManagerProvider& waypointManagerProvider);
+                        IWaypointManagerProvider& waypointManagerProvider, ISounds& sounds);
 
     // The texts are localization keys.
     void Setup(const std::string& titleText, const std::string& claimText,
@@ -59,6 +61,7 @@ private:
 
     ILocalizationService* localizationService_ = nullptr;
     IWaypointManagerProvider* waypointManagerProvider_ = nullptr;
+    ISounds* sounds_ = nullptr;
     engine::Ref<BuildingBehaviour> attachedBuilding_;
     engine::ScopedSubscription claimClick_;
 };

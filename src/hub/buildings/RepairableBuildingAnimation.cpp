@@ -1,10 +1,8 @@
 #include "hub/buildings/RepairableBuildingAnimation.h"
 
-#include <utility>
-
-#include "engine/animation/AnimationState.h"
 #include "engine/di/Instantiator.h"
 #include "foundation/scenes/ISceneService.h"
+#include "hub/buildings/BuildingClips.h"
 #include "hub/buildings/RepairableBuildingBehaviour.h"
 
 namespace game {
@@ -35,44 +33,24 @@ void RepairableBuildingAnimation::Construct(ISceneService& sceneService) {
     listeners_.Add(building->OnAssembleCompleted, [this] { OnAssembled(); });
 }
 
-void RepairableBuildingAnimation::SetAssembledObjectsActive(bool active) {
-    for (const auto& object : activateWhenAssembled) {
-        if (object) {
-            object->SetActive(active);
-        }
-    }
-}
-
-void RepairableBuildingAnimation::PlayClip(const engine::ClipTransition& clip,
-                                           std::function<void()> onEnd) {
-    engine::AnimationPlayer* player = animationPlayer.Get();
-    engine::AnimationState* state =
-        player != nullptr && !clip.clip.Empty() ? player->Play(clip) : nullptr;
-    if (state != nullptr && onEnd) {
-        state->SetEndEvent(std::move(onEnd));
-    } else if (onEnd) {
-        onEnd();
-    }
-}
-
 void RepairableBuildingAnimation::OnInitialized() {
     const RepairableBuildingBehaviour* building = repairableBuilding.Get();
     if (building != nullptr && building->Assembled()) {
-        SetAssembledObjectsActive(true);
+        SetObjectsActive(activateWhenAssembled, true);
         StartIdling();
         return;
     }
-    SetAssembledObjectsActive(false);
-    PlayClip(brokenAnimation);
+    SetObjectsActive(activateWhenAssembled, false);
+    PlayBuildingClip(animationPlayer.Get(), brokenAnimation);
 }
 
 void RepairableBuildingAnimation::OnAssembled() {
     if (engine::ParticleSystem* effect = assembledEffect.Get()) {
         effect->Play();
     }
-    SetAssembledObjectsActive(true);
+    SetObjectsActive(activateWhenAssembled, true);
     engine::Ref<RepairableBuildingAnimation> self(this);
-    PlayClip(fixedAnimation, [self] {
+    PlayBuildingClip(animationPlayer.Get(), fixedAnimation, [self] {
         if (RepairableBuildingAnimation* alive = self.Get()) {
             alive->StartIdling();
         }
@@ -84,7 +62,7 @@ void RepairableBuildingAnimation::StartIdling() {
     if (engine::ParticleSystem* effect = workingEffect.Get()) {
         effect->Play();
     }
-    PlayClip(idleAnimation);
+    PlayBuildingClip(animationPlayer.Get(), idleAnimation);
     listeners_.Clear();
 }
 

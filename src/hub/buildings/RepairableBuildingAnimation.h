@@ -41,10 +41,6 @@ private:
     void OnInitialized();
     void OnAssembled();
     void StartIdling();
-    void SetAssembledObjectsActive(bool active);
-    // Plays the clip when there is a player and a clip; the end runs afterwards (at once
-    // without a clip).
-    void PlayClip(const engine::ClipTransition& clip, std::function<void()> onEnd = {});
 
     engine::SubscriptionBag listeners_;
     bool idling_ = false;

@@ -6,6 +6,7 @@
 #include "engine/di/Instantiator.h"
 #include "engine/format/TimeSpan.h"
 #include "engine/scene/GameObject.h"
+#include "foundation/contracts/audiofx/IObjectiveFlash.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/ui/IUIManager.h"
@@ -40,6 +41,14 @@ void TimedBuildingBehaviour::Construct(ITimeService& timeService,
     harvestToolUpgrade_ = &harvestToolUpgrade;
     uiManager_ = &uiManager;
     waypointManagerProvider_ = &waypointManagerProvider;
+}
+
+void TimedBuildingBehaviour::Awake() {
+    materialController_ = GetComponent<IObjectiveFlash>();
+    if (!materialController_) {
+        engine::log::Error("Material Controller shouldn't bee null for object: " +
+                           gameObject()->Name());
+    }
 }
 
 bool TimedBuildingBehaviour::PlayerInside() const {

@@ -8,6 +8,7 @@
 #include "engine/format/DateTime.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
+#include "foundation/contracts/audiofx/IObjectiveFlash.h"
 #include "foundation/contracts/hub/BuildingBehaviour.h"
 #include "persistence/records/HubActionRecords.h"
 
@@ -36,6 +37,8 @@ public:
                    IUIManager& uiManager, IWaypointManagerProvider& waypointManagerProvider);
 
     PlayerProximityTrigger* Proximity() const { return proximityTrigger.Get(); }
+    // The flash of the building's own object, found when it is created.
+    IObjectiveFlash* MaterialController() const { return materialController_.Get(); }
     bool PlayerInside() const override;
     // Each frame; the buildings run their own step.
     virtual void Process() {}
@@ -51,6 +54,8 @@ public:
     void SetSecondsLeft(int seconds);
 
 protected:
+    // A building without its flash is named and works on without it.
+    void Awake() override;
     void Update() override { Process(); }
 
     // Not forced, nothing while offline; an unreadable start completes the action.
@@ -72,6 +77,7 @@ private:
     IUIManager* uiManager_ = nullptr;
     IWaypointManagerProvider* waypointManagerProvider_ = nullptr;
     engine::Ref<NoConnectionFlyingDialog> connectivityDialog_;
+    engine::Ref<IObjectiveFlash> materialController_;
 };
 
 }  // namespace game

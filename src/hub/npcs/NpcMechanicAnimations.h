@@ -1,21 +1,14 @@
 #pragma once
 
-#include "engine/core/Event.h"
-#include "engine/scene/Component.h"
 #include "engine/schema/Schema.h"
+#include "hub/npcs/NpcHubAnimations.h"
 
 namespace game {
 
-// The garage mechanic's figure as the garage hears it: raised when the mechanic reaches the
-// place it walks to. Its walking comes with the hub's NPCs.
-class NpcMechanicAnimations final : public engine::Component {
+// The garage mechanic's figure as the garage hears it.
+class NpcMechanicAnimations final : public NpcHubAnimations {
 public:
-    static void Describe(engine::Schema<NpcMechanicAnimations>&) {}
-
-    engine::Event<>& OnNpcReachedDestination() { return reachedDestination_; }
-
-private:
-    engine::Event<> reachedDestination_;
+    static void Describe(engine::Schema<NpcMechanicAnimations>& s) { s.Base<NpcHubAnimations>(); }
 };
 
 }  // namespace game

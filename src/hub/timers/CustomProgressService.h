@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/di/Declarations.h"
-#include "hub/timers/ICustomProgressService.h"
+#include "foundation/contracts/hub/ICustomProgressService.h"
 
 namespace game {
 

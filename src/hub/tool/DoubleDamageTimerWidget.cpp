@@ -12,6 +12,7 @@
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/liveops/IBoostsService.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/shop/IStoreFacade.h"
 #include "foundation/scenes/ISceneService.h"
 #include "persistence/records/ShopSaveData.h"
 #include "ui/hud/ResourceInfoWidget.h"
@@ -33,7 +34,8 @@ void DoubleDamageTimerWidget::ConstructBoost(IBoostsService& boostsService,
                                              ISceneService& sceneService,
                                              IHarvestToolUpgrade& harvestToolUpgrade,
                                              ISaveDataService& saveDataService,
-                                             IConfigsService& configsService) {
+                                             IConfigsService& configsService,
+                                             IStoreFacade& storeFacade) {
     boostsService_ = &boostsService;
     harvestToolUpgrade_ = &harvestToolUpgrade;
     saveDataService_ = &saveDataService;
@@ -44,6 +46,17 @@ void DoubleDamageTimerWidget::ConstructBoost(IBoostsService& boostsService,
     subscriptions_.Add(sceneService.OnSceneChangeStarted(), [this] { subscriptions_.Clear(); });
     subscriptions_.Add(harvestToolUpgrade.OnToolLevelUpdated(), [this] { RefreshVisuals(); });
     subscriptions_.Add(boostsService.OnDamageBoostChange(), [this] { SetupFromBoost(); });
+    subscriptions_.Add(storeFacade.Purchaser().OnPurchased(),
+                       [this](StoreProductTypeId product) { OnPurchased(product); });
+}
+
+void DoubleDamageTimerWidget::OnPurchased(StoreProductTypeId product) {
+    if (product != StoreProductTypeId::TripleDamage || !EndlessBoostOwned()) {
+        return;
+    }
+    // Never shown again in this scene: nothing it listens to can bring it back.
+    subscriptions_.Clear();
+    SetupFromBoost();
 }
 
 bool DoubleDamageTimerWidget::EndlessBoostOwned() const {

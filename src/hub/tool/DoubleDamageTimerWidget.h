@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
+#include "foundation/contracts/config/StoreProductTypeId.h"
 #include "persistence/records/TimerData.h"
 #include "player/behaviour/TimerWidget.h"
 
@@ -18,6 +19,7 @@ class IConfigsService;
 class IHarvestToolUpgrade;
 class ISaveDataService;
 class ISceneService;
+class IStoreFacade;
 
 // The damage boost's countdown on the HUD with the tool's icon and the multiplier; never shown
 // once the endless boost is owned.
@@ -30,7 +32,7 @@ public:
     void InjectFrom(engine::IInstantiator& instantiator) override;
     void ConstructBoost(IBoostsService& boostsService, ISceneService& sceneService,
                         IHarvestToolUpgrade& harvestToolUpgrade, ISaveDataService& saveDataService,
-                        IConfigsService& configsService);
+                        IConfigsService& configsService, IStoreFacade& storeFacade);
 
     void OnInit() override;
     void Process() override;
@@ -39,6 +41,7 @@ private:
     bool EndlessBoostOwned() const;
     void SetupFromBoost();
     void RefreshVisuals();
+    void OnPurchased(StoreProductTypeId product);
 
     IBoostsService* boostsService_ = nullptr;
     IHarvestToolUpgrade* harvestToolUpgrade_ = nullptr;

@@ -113,6 +113,16 @@ float CinematicsService::PanDuration(float distance, float sensitivity) {
     return std::clamp(distance, kMinPanDistance, kMaxPanDistance) / sensitivity;
 }
 
+bool CinematicsService::PlayCinematicOf(engine::GameObject& holder,
+                                        std::function<void()> onCompleted, bool fadeEnabled) {
+    Cinematic* cinematic = holder.GetComponent<Cinematic>();
+    if (cinematic == nullptr) {
+        engine::log::Error("[CinematicsService] \"" + holder.Name() + "\" carries no cinematic");
+        return false;
+    }
+    return Play(cinematic, std::move(onCompleted), fadeEnabled);
+}
+
 bool CinematicsService::Play(Cinematic* cinematic, std::function<void()> onCompleted,
                              bool fadeEnabled) {
     if (cinematic == nullptr) {

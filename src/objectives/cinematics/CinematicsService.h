@@ -12,6 +12,7 @@
 #include "engine/tasks/Routine.h"
 #include "engine/tasks/RoutineRunner.h"
 #include "foundation/contracts/objectives/ICinematicEvents.h"
+#include "foundation/contracts/objectives/ICinematicPlayer.h"
 #include "objectives/cinematics/CameraFollowSequenceService.h"
 #include "objectives/cinematics/ICinematicsService.h"
 
@@ -39,6 +40,7 @@ class UIManagerProvider;
 // The project's one player of cinematics and camera pans. Plays and pans run as stoppable
 // routines on the shared runner; what a scene change cuts short is wound up at the change.
 class CinematicsService final : public ICinematicsService,
+                                public ICinematicPlayer,
                                 public ICinematicEvents,
                                 public engine::IDisposable {
 public:
@@ -50,7 +52,7 @@ public:
                               IBuildingVisibilityService, IConfigsService, IInputService,
                               ICompassService, IPlayerGameplayFacade>;
     using Contracts = engine::Contracts<ICinematicsService, ICinematicState, ICameraPans,
-                                        ICinematicEvents, engine::IDisposable>;
+                                        ICinematicPlayer, ICinematicEvents, engine::IDisposable>;
 
     CinematicsService(IUpdateService& updates, ITimeService& time, GameplayFadeProvider& fade,
                       MapProvider& maps, IObjectiveSystem& objectives, ISceneService& scenes,
@@ -61,6 +63,8 @@ public:
     ~CinematicsService() override;
 
     bool Play(Cinematic* cinematic, std::function<void()> onCompleted, bool fadeEnabled) override;
+    bool PlayCinematicOf(engine::GameObject& holder, std::function<void()> onCompleted,
+                         bool fadeEnabled) override;
     bool IsShowingCinematic() const override { return showingCinematic_; }
     bool IsCameraPanning() const override { return cameraPanning_; }
     bool IgnoreCameraOffsetArea() const override { return ignoreCameraOffsetArea_; }

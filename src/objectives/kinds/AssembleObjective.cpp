@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/platform/IAnalyticsService.h"
 #include "foundation/contracts/ui/IUIManager.h"
@@ -18,6 +19,7 @@ namespace game {
 void AssembleObjective::Describe(engine::Schema<AssembleObjective>& s) {
     s.Base<Objective>();
     s.Field("repairableBuildingBehaviour", &AssembleObjective::repairableBuildingBehaviour);
+    s.Field("materialControllersToFlash", &AssembleObjective::materialControllersToFlash);
 }
 
 void AssembleObjective::InjectFrom(engine::IInstantiator& instantiator) {
@@ -95,6 +97,21 @@ std::vector<ObjectiveResourcePack> AssembleObjective::GetObjectiveRequirements()
         requirements.push_back(std::move(entry));
     }
     return requirements;
+}
+
+void AssembleObjective::OnCameraPanned() {
+    const IRepairableBuilding* building = repairableBuildingBehaviour.Get();
+    engine::Transform* place = building != nullptr ? building->BuildingTransform() : nullptr;
+    if (auto* flash = place != nullptr
+                          ? place->gameObject()->GetComponentInChildren<IObjectiveFlash>()
+                          : nullptr) {
+        flash->ObjectiveFlash();
+    }
+    for (const auto& listed : materialControllersToFlash) {
+        if (IObjectiveFlash* flash = listed.Get()) {
+            flash->ObjectiveFlash();
+        }
+    }
 }
 
 void AssembleObjective::CompleteObjective() {

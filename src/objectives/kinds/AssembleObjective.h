@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Ref.h"
+#include "foundation/contracts/audiofx/IObjectiveFlash.h"
 #include "foundation/contracts/hub/IRepairableBuilding.h"
 #include "objectives/Objective.h"
 
@@ -17,6 +18,7 @@ class UIManagerProvider;
 class AssembleObjective : public Objective {
 public:
     engine::Ref<IRepairableBuilding> repairableBuildingBehaviour;
+    std::vector<engine::Ref<IObjectiveFlash>> materialControllersToFlash;
 
     static void Describe(engine::Schema<AssembleObjective>& s);
 
@@ -31,6 +33,8 @@ public:
     // negative when more is held; ticked once covered.
     std::vector<ObjectiveResourcePack> GetObjectiveRequirements() override;
     void CompleteObjective() override;
+    // The building flashes first, then every listed controller.
+    void OnCameraPanned() override;
 
 protected:
     void Update() override;

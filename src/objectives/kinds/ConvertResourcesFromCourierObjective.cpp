@@ -3,7 +3,10 @@
 #include "economy/converters/ConverterState.h"
 #include "economy/converters/IConverterFacade.h"
 #include "economy/converters/ResourceConverter.h"
+#include "economy/ui/CourierDialog.h"
 #include "engine/di/Instantiator.h"
+#include "foundation/contracts/ui/IUIManager.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/scenes/ISceneService.h"
 #include "objectives/IObjectiveSystem.h"
 
@@ -21,7 +24,9 @@ void ConvertResourcesFromCourierObjective::InjectFrom(engine::IInstantiator& ins
 }
 
 void ConvertResourcesFromCourierObjective::ConstructCourier(IConverterFacade& converterFacade,
-                                                            ISceneService& sceneService) {
+                                                            ISceneService& sceneService,
+                                                            UIManagerProvider& uiManagerProvider) {
+    uiManagerProvider_ = &uiManagerProvider;
     listeners_.Clear();
     auto* converter = converterFacade.GetConverter<ResourceConverter>(converterConfig.Get());
     if (converter == nullptr) {
@@ -35,6 +40,14 @@ void ConvertResourcesFromCourierObjective::ConstructCourier(IConverterFacade& co
 void ConvertResourcesFromCourierObjective::StartObjective() {
     Objective::StartObjective();
     pointsCollected = 0;
+}
+
+void ConvertResourcesFromCourierObjective::OnObjectiveClicked() {
+    IUIManager* ui = uiManagerProvider_ != nullptr ? uiManagerProvider_->UIManager : nullptr;
+    auto* courier = ui != nullptr ? ui->GetDialog<CourierDialog>() : nullptr;
+    if (courier != nullptr && converterConfig.Get() != nullptr) {
+        courier->HighlightConverter(*converterConfig.Get());
+    }
 }
 
 void ConvertResourcesFromCourierObjective::OnStateChanged(ConverterState state) {

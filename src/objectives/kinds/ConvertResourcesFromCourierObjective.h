@@ -8,6 +8,7 @@ namespace game {
 
 class IConverterFacade;
 class ISceneService;
+class UIManagerProvider;
 enum class ConverterState;
 
 // Start a conversion from the courier: done when a conversion of the converter is started and
@@ -19,13 +20,17 @@ public:
     static void Describe(engine::Schema<ConvertResourcesFromCourierObjective>& s);
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
-    void ConstructCourier(IConverterFacade& converterFacade, ISceneService& sceneService);
+    void ConstructCourier(IConverterFacade& converterFacade, ISceneService& sceneService,
+                          UIManagerProvider& uiManagerProvider);
 
     void StartObjective() override;
+    // Highlights the converter in the courier's dialog without opening it.
+    void OnObjectiveClicked() override;
 
 private:
     void OnStateChanged(ConverterState state);
 
+    UIManagerProvider* uiManagerProvider_ = nullptr;
     engine::SubscriptionBag listeners_;
 };
 

@@ -5,10 +5,14 @@
 #include "config/records/ResourceConfigs.h"
 #include "economy/converters/IConverterFacade.h"
 #include "economy/converters/ResourceConverter.h"
+#include "economy/ui/CourierDialog.h"
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
+#include "foundation/contracts/audiofx/IObjectiveFlash.h"
 #include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/ui/IUIManager.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
 #include "objectives/IObjectiveSystem.h"
 #include "persistence/records/Resource.h"
 
@@ -26,8 +30,10 @@ void ConvertResourcesObjective::InjectFrom(engine::IInstantiator& instantiator) 
 }
 
 void ConvertResourcesObjective::ConstructConvert(IInventory& inventory,
-                                                 IConverterFacade& converterFacade) {
+                                                 IConverterFacade& converterFacade,
+                                                 UIManagerProvider& uiManagerProvider) {
     inventory_ = &inventory;
+    uiManagerProvider_ = &uiManagerProvider;
     converter_ = converterFacade.GetConverter<ResourceConverter>(config.Get());
 }
 
@@ -46,6 +52,29 @@ void ConvertResourcesObjective::StartObjective() {
     }
     Objective::StartObjective();
     Check();
+}
+
+void ConvertResourcesObjective::OnObjectiveClicked() {
+    if (converter_ != nullptr && converter_->Building() != nullptr) {
+        Objective::OnObjectiveClicked();
+        return;
+    }
+    IUIManager* ui = uiManagerProvider_ != nullptr ? uiManagerProvider_->UIManager : nullptr;
+    const ResourceConverterConfig* converterConfig = config.Get();
+    if (ui == nullptr || converterConfig == nullptr) {
+        return;
+    }
+    ui->OpenDialog<CourierDialog>();
+    if (auto* courier = ui->GetDialog<CourierDialog>()) {
+        courier->HighlightConverter(*converterConfig);
+    }
+}
+
+void ConvertResourcesObjective::OnCameraPanned() {
+    BuildingBehaviour* building = converter_ != nullptr ? converter_->Building() : nullptr;
+    if (auto* flash = building != nullptr ? building->GetComponent<IObjectiveFlash>() : nullptr) {
+        flash->ObjectiveFlash();
+    }
 }
 
 void ConvertResourcesObjective::Check() {

@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "foundation/contracts/audiofx/IObjectiveFlash.h"
 #include "objectives/IObjectiveSystem.h"
 
 namespace game {
@@ -42,6 +44,15 @@ void DeliverResourceObjective::ConstructDeliver() {
     buildingEvents_.Add(building->ResourcesPlaced(),
                         [this](const ResourceBaseConfig&) { PlacedCheck(); });
     buildingEvents_.Add(building->Initialized(), [this] { FullCheck(); });
+}
+
+void DeliverResourceObjective::OnCameraPanned() {
+    const IRepairableBuilding* building = repairableBuildingBehaviour.Get();
+    engine::Transform* place = building != nullptr ? building->BuildingTransform() : nullptr;
+    if (auto* flash =
+            place != nullptr ? place->gameObject()->GetComponent<IObjectiveFlash>() : nullptr) {
+        flash->ObjectiveFlash();
+    }
 }
 
 int DeliverResourceObjective::GetPointsRequirement() {

@@ -21,6 +21,7 @@ public:
     void ConstructDeliver();
 
     int GetPointsRequirement() override;
+    void OnCameraPanned() override;
 
 protected:
     void Update() override;

@@ -23,6 +23,7 @@ void DeliverResourceToNpcObjective::ConstructDeliverToNpc(IInventory& inventory)
     inventory_ = &inventory;
     if (engine::GameObject* target = npc.Get()) {
         SetFollowTarget(target->transform());
+        npcMaterialController_ = target->GetComponent<IObjectiveFlash>();
     }
 }
 
@@ -31,6 +32,12 @@ void DeliverResourceToNpcObjective::StartObjective() {
         system->OnProgressUpdated(*this);
     }
     Objective::StartObjective();
+}
+
+void DeliverResourceToNpcObjective::OnCameraPanned() {
+    if (IObjectiveFlash* flash = npcMaterialController_.Get()) {
+        flash->ObjectiveFlash();
+    }
 }
 
 // Paid in full or not at all: a completion the player cannot pay for leaves it current.

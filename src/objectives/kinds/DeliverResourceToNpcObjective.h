@@ -3,6 +3,7 @@
 #include "config/records/ResourceConfigs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "foundation/contracts/audiofx/IObjectiveFlash.h"
 #include "objectives/Objective.h"
 
 namespace game {
@@ -24,9 +25,11 @@ public:
 
     void StartObjective() override;
     void CompleteObjective() override;
+    void OnCameraPanned() override;
 
 private:
     IInventory* inventory_ = nullptr;
+    engine::Ref<IObjectiveFlash> npcMaterialController_;
 };
 
 }  // namespace game

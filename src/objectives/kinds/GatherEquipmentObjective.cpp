@@ -22,6 +22,8 @@ void GatherEquipmentObjective::InjectFrom(engine::IInstantiator& instantiator) {
 
 void GatherEquipmentObjective::ConstructGather(IInventory& inventory) {
     inventory_ = &inventory;
+    // Nothing in the world to point at: waypoint and pan go to the objective's own place.
+    SetFollowTarget(transform());
 }
 
 void GatherEquipmentObjective::OnEnable() {

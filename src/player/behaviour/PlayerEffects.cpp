@@ -1,7 +1,10 @@
 #include "player/behaviour/PlayerEffects.h"
 
+#include "assets/IAssets.h"
 #include "engine/di/Instantiator.h"
+#include "foundation/contracts/audiofx/ISounds.h"
 #include "foundation/scenes/ISceneService.h"
+#include "player/behaviour/SoundKeyLoad.h"
 #include "player/core/IPlayerCoreFacade.h"
 #include "player/core/IPlayerStats.h"
 
@@ -17,7 +20,10 @@ void PlayerEffects::InjectFrom(engine::IInstantiator& instantiator) {
     instantiator.InjectMethod(*this, &PlayerEffects::Construct);
 }
 
-void PlayerEffects::Construct(ISceneService& sceneService, IPlayerCoreFacade& playerCore) {
+void PlayerEffects::Construct(ISceneService& sceneService, IAssets& assets,
+                              IPlayerCoreFacade& playerCore, ISounds& sounds) {
+    assets_ = &assets;
+    sounds_ = &sounds;
     IPlayerStats& stats = playerCore.Stats();
     subscriptions_.Add(stats.OnSpeedPowerupChange(),
                        [this](bool active) { OnSpeedPowerupChanged(active); });
@@ -26,9 +32,28 @@ void PlayerEffects::Construct(ISceneService& sceneService, IPlayerCoreFacade& pl
     subscriptions_.Add(sceneService.OnSceneChangeStarted(), [this] { subscriptions_.Clear(); });
 }
 
-void PlayerEffects::Show(const engine::Ref<engine::GameObject>& effect, bool active) {
+void PlayerEffects::Init(PlayerBehaviour&) {
+    if (assets_ != nullptr) {
+        LoadSounds().Forget();
+    }
+}
+
+engine::Task<void> PlayerEffects::LoadSounds() {
+    const engine::LifetimeWatch alive = Watch();
+    IAssets& assets = *assets_;
+    co_await LoadSoundKey(assets, kSpeedPowerUpSound, alive, speedUpPowerUpSound_);
+    if (!alive.Expired()) {
+        co_await LoadSoundKey(assets, kDamagePowerUpSound, alive, damagePowerUpSound_);
+    }
+}
+
+void PlayerEffects::Show(const engine::Ref<engine::GameObject>& effect, bool active,
+                         const std::string& sound) {
     if (engine::GameObject* object = effect.Get()) {
         object->SetActive(active);
+    }
+    if (active && !sound.empty() && sounds_ != nullptr) {
+        sounds_->Play2D(sound);
     }
 }
 

@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/IAssets.h"
 #include "config/IConfigsService.h"
+#include "config/records/DatabaseConfig.h"
+#include "config/records/HapticPresetName.h"
+#include "config/records/HapticsDb.h"
 #include "config/records/WeaponConfig.h"
 #include "engine/core/Log.h"
+#include "engine/device/Haptics.h"
 #include "engine/di/Instantiator.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
@@ -13,6 +18,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "foundation/contracts/audiofx/ISounds.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/hub/IHarvestToolView.h"
 #include "foundation/contracts/liveops/IBoostsService.h"
@@ -30,6 +36,7 @@
 #include "player/behaviour/PlayerEffects.h"
 #include "player/behaviour/PlayerEquipment.h"
 #include "player/behaviour/PlayerLookPoint.h"
+#include "player/behaviour/SoundKeyLoad.h"
 #include "player/core/IPlayerCoreFacade.h"
 #include "player/core/IPlayerStats.h"
 #include "ui/input/IInputService.h"
@@ -56,7 +63,8 @@ void PlayerHarvesting::Construct(ISaveDataService& saveDataService, IBoostsServi
                                  ISceneService& sceneService, MapTypeProvider& mapTypeProvider,
                                  IConfigsService& configsService,
                                  IPlayerGameplayFacade& playerGameplayFacade,
-                                 IPlayerCoreFacade& playerCore, IInputService& input) {
+                                 IPlayerCoreFacade& playerCore, IInputService& input,
+                                 engine::IHaptics& haptics, IAssets& assets, ISounds& sounds) {
     saveDataService_ = &saveDataService;
     boostsService_ = &boostsService;
     harvestToolUpgrade_ = &harvestToolUpgrade;
@@ -66,6 +74,9 @@ void PlayerHarvesting::Construct(ISaveDataService& saveDataService, IBoostsServi
     playerGameplayFacade_ = &playerGameplayFacade;
     playerCore_ = &playerCore;
     input_ = &input;
+    haptics_ = &haptics;
+    assets_ = &assets;
+    sounds_ = &sounds;
 }
 
 void PlayerHarvesting::Init(PlayerBehaviour& player) {
@@ -98,6 +109,7 @@ void PlayerHarvesting::Init(PlayerBehaviour& player) {
     subscriptions_.Add(playerGameplayFacade_->Combat().OnPlayerRespawn(),
                        [this] { SetIsHarvesting(false); });
     RefreshDamageBoostEffect();
+    LoadSoundKey(*assets_, kX3PowerUpSound, Watch(), x3PowerUp_).Forget();
 }
 
 void PlayerHarvesting::Unsubscribe() {
@@ -218,6 +230,7 @@ void PlayerHarvesting::Update() {
         targetsInRange_ = std::move(found.inFront);
         targetsAround_ = std::move(found.around);
         ProcessTargeting();
+        ProcessFirstEncounterShine();
     }
     ProcessLookAtTarget();
     ProcessAnimationStates();
@@ -402,6 +415,28 @@ void PlayerHarvesting::DoHit() {
             instantKill ? target->CurrentHealth() : engine::Mathf::RoundToInt(GetDamage());
         target->GetHarvestingHit(*ownerPlayer_, HarvestingHitInfo{toolLevel, damage});
     }
+    if (!targets.empty()) {
+        PlayHitHaptic();
+    }
+}
+
+void PlayerHarvesting::PlayHitHaptic() {
+    const auto database = configsService_->Database();
+    const HapticsDb* table = database != nullptr ? database->hapticsDb.Get() : nullptr;
+    if (table == nullptr) {
+        engine::log::Warning("[PlayerHarvesting] No haptics table, the hit is not felt");
+        return;
+    }
+    haptics_->Play(HapticPresetName(table->mediumImpact));
+}
+
+// Breakable resources flash once as the player first comes near them.
+void PlayerHarvesting::ProcessFirstEncounterShine() {
+    if (mapTypeProvider_->MapType() == MapType::Expedition ||
+        !configsService_->RemoteGameConfig().allowBreakableNoticeShine || InFullCombat()) {
+        return;
+    }
+    notice_.Refresh(targetsAround_, CurrentWeaponLevel(), engine::Time::TimeSinceStart());
 }
 
 void PlayerHarvesting::RefreshDamageBoostEffect() {
@@ -410,6 +445,9 @@ void PlayerHarvesting::RefreshDamageBoostEffect() {
     }
     const std::optional<bool> boost = boostsService_->DamageBoostEnabled();
     effects_->SetDamageBoostVfxEnabled(boost.value_or(false));
+    if (boost.value_or(false) && !x3PowerUp_.empty()) {
+        sounds_->Play2D(x3PowerUp_);
+    }
 }
 
 }  // namespace game

@@ -12,15 +12,18 @@
 #include "engine/schema/Schema.h"
 #include "foundation/contracts/player/IHarvestToolHolder.h"
 #include "foundation/contracts/player/IPlayerHarvestTool.h"
+#include "player/behaviour/BreakableNotice.h"
 #include "player/behaviour/HarvestTargets.h"
 #include "player/behaviour/IPlayerPlugin.h"
 
 namespace engine {
 class Collider;
-}
+class IHaptics;
+}  // namespace engine
 
 namespace game {
 
+class IAssets;
 class IBoostsService;
 class IConfigsService;
 class IHarvestToolUpgrade;
@@ -32,6 +35,7 @@ class IPlayerCoreFacade;
 class IPlayerGameplayFacade;
 class ISaveDataService;
 class ISceneService;
+class ISounds;
 class MapTypeProvider;
 class PlayerAnimation;
 class PlayerBehaviour;
@@ -54,6 +58,7 @@ class PlayerHarvesting final : public engine::Component,
 public:
     static constexpr float FindTargetInterval = 0.1F;
     static constexpr std::size_t kColliderBuffer = 100;
+    static constexpr const char* kX3PowerUpSound = "X3PowerUp";
 
     engine::Ref<IHarvestToolView> weaponView;  // set in the template
     engine::Ref<PlayerLookPoint> lookPoint;    // set in the template
@@ -71,7 +76,8 @@ public:
                    IHarvestToolUpgrade& harvestToolUpgrade, ISceneService& sceneService,
                    MapTypeProvider& mapTypeProvider, IConfigsService& configsService,
                    IPlayerGameplayFacade& playerGameplayFacade, IPlayerCoreFacade& playerCore,
-                   IInputService& input);
+                   IInputService& input, engine::IHaptics& haptics, IAssets& assets,
+                   ISounds& sounds);
     void Init(PlayerBehaviour& player) override;
 
     int CurrentWeaponLevel() const;
@@ -118,6 +124,8 @@ private:
     void Swing(Destructable& target);
     void DoHit();
     void RefreshDamageBoostEffect();
+    void ProcessFirstEncounterShine();
+    void PlayHitHaptic();
     void Unsubscribe();
     bool StickHasInput() const;
     bool InFullCombat() const;
@@ -131,6 +139,9 @@ private:
     IPlayerGameplayFacade* playerGameplayFacade_ = nullptr;
     IPlayerCoreFacade* playerCore_ = nullptr;
     IInputService* input_ = nullptr;
+    engine::IHaptics* haptics_ = nullptr;
+    IAssets* assets_ = nullptr;
+    ISounds* sounds_ = nullptr;
 
     engine::Ref<PlayerBehaviour> ownerPlayer_;
     PlayerAnimation* animation_ = nullptr;
@@ -144,8 +155,10 @@ private:
     DestructableList targetsInRange_;
     DestructableList targetsAround_;
     DestructableList attackedTargets_;
+    BreakableNotice notice_;
     std::array<engine::Collider*, kColliderBuffer> collidersCache_{};
     std::string currentWeaponId_;
+    std::string x3PowerUp_;  // the boost's sound, once loaded
     float speedOverride_ = 0.0F;
     float harvestSpeed_ = 1.0F;
     float findTargetTimer_ = 0.0F;

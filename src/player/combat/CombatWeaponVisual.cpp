@@ -70,6 +70,10 @@ void CombatWeaponVisual::Init(CombatWeaponView& view, AnimationEvents* events, b
             continue;
         }
         renderer->gameObject()->SetLayer(layer);
+        // A model part drawn without a material has nothing to take the weapon shader.
+        if (renderer->MaterialCount() == 0) {
+            continue;
+        }
         renderer->InstanceMaterial();
         const engine::Ref<engine::Renderer> alive(ref.Get());
         engine::WhenSettled(GetShader(isPreview), [alive](const auto& load) {

@@ -8,7 +8,10 @@
 #include "config/IConfigsService.h"
 #include "config/balance/BalanceMath.h"
 #include "config/records/CombatWeaponConfig.h"
+#include "config/records/DatabaseConfig.h"
+#include "config/records/HapticPresetName.h"
 #include "engine/core/Log.h"
+#include "engine/device/Haptics.h"
 #include "engine/di/Instantiator.h"
 #include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
@@ -91,7 +94,8 @@ void PlayerCombat::Construct(IConfigsService& configsService, ISceneService& sce
                              IPlayerCoreFacade& playerCore, IInputService& input,
                              IDamageFacade& damageFacade, GuidanceEventsProvider& guidance,
                              MapTypeProvider& mapTypeProvider, IExplosionSpawner& explosions,
-                             IEnemyDeaths& enemyDeaths, IAssets& assets) {
+                             IEnemyDeaths& enemyDeaths, IAssets& assets,
+                             engine::IHaptics& haptics) {
     configsService_ = &configsService;
     sceneService_ = &sceneService;
     playerGameplay_ = &playerGameplay;
@@ -104,6 +108,7 @@ void PlayerCombat::Construct(IConfigsService& configsService, ISceneService& sce
     input_ = &input;
     damageFacade_ = &damageFacade;
     guidance_ = &guidance;
+    haptics_ = &haptics;
     ultimateServices_.configs = &configsService;
     ultimateServices_.assets = &assets;
     ultimateServices_.sceneService = &sceneService;
@@ -329,6 +334,23 @@ void PlayerCombat::ProcessAttack() {
     if (animationPlugin_ != nullptr) {
         animationPlugin_->PlaySingleAnimation(weaponConfig_->shootClip, {}, false, shotSpeed);
     }
+    PlayShotHaptic();
+}
+
+void PlayerCombat::PlayShotHaptic() {
+    if (haptics_ == nullptr || configsService_ == nullptr) {
+        return;
+    }
+    const auto database = configsService_->Database();
+    const HapticsDb* table = database != nullptr ? database->hapticsDb.Get() : nullptr;
+    if (table == nullptr) {
+        if (!noHapticsTableLogged_) {
+            noHapticsTableLogged_ = true;
+            engine::log::Warning(kNoHapticsTable);
+        }
+        return;
+    }
+    haptics_->Play(HapticPresetName(table->mediumImpact));
 }
 
 void PlayerCombat::HandleAnimationEvent(const std::string& eventName) {

@@ -21,6 +21,10 @@
 #include "player/combat/PlayerCombatUltimate.h"
 #include "player/combat/PlayerCombatVision.h"
 
+namespace engine {
+class IHaptics;
+}  // namespace engine
+
 namespace game {
 
 class CombatWeaponConfig;
@@ -61,6 +65,8 @@ public:
     static constexpr float kHitFlashTime = 0.2F;
     static constexpr const char* kShootEvent = "BulletShoot";
     static constexpr const char* kNoDeathClip = "[PlayerCombat] No death clip is set";
+    static constexpr const char* kNoHapticsTable =
+        "[PlayerCombat] No haptics table in the database: shots are not felt";
 
     engine::Ref<engine::ParticleSystem> impactVfx;
     engine::Ref<CombatWeaponView> weaponView;
@@ -79,7 +85,8 @@ public:
                    IPlayerCalculatorFacade& playerCalculator, IPlayerCoreFacade& playerCore,
                    IInputService& input, IDamageFacade& damageFacade,
                    GuidanceEventsProvider& guidance, MapTypeProvider& mapTypeProvider,
-                   IExplosionSpawner& explosions, IEnemyDeaths& enemyDeaths, IAssets& assets);
+                   IExplosionSpawner& explosions, IEnemyDeaths& enemyDeaths, IAssets& assets,
+                   engine::IHaptics& haptics);
     void Init(PlayerBehaviour& player) override;
 
     PlayerCombatVision& Vision() { return vision; }
@@ -146,6 +153,7 @@ private:
     bool PlayerAlive() const;
     bool IsHarvesting() const;
     bool GuidanceBlocksShots() const;
+    void PlayShotHaptic();
     float ShotSpeed() const;
     static double Now();
 
@@ -161,6 +169,7 @@ private:
     IInputService* input_ = nullptr;
     IDamageFacade* damageFacade_ = nullptr;
     GuidanceEventsProvider* guidance_ = nullptr;
+    engine::IHaptics* haptics_ = nullptr;
 
     engine::Ref<PlayerBehaviour> ownerPlayer_;
     PlayerEquipment* equipmentPlugin_ = nullptr;
@@ -182,6 +191,7 @@ private:
     double endCombatTime_ = -1.0;
     double autoHealStartTime_ = 0.0;
     bool noDeathClipLogged_ = false;
+    bool noHapticsTableLogged_ = false;
 
     engine::Event<> combatStart_;
     engine::Event<> combatEnd_;

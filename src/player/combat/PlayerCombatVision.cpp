@@ -177,11 +177,10 @@ std::pair<bool, IDamageable*> PlayerCombatVision::EnemyIsVisible(const IDamageab
     if (physics == nullptr) {
         return {false, nullptr};
     }
-    const engine::Vector3 eye = Eye();
     const engine::Vector3 direction =
-        DirectionBetween(eye, enemyPosition + engine::Vector3::up * kEyeHeight);
+        DirectionBetween(Eye(), enemyPosition + engine::Vector3::up * kEyeHeight);
     engine::RaycastHit hit;
-    if (!physics->Raycast(eye, direction, hit, SightReach(), visibilityLayerMask)) {
+    if (!SightRay(*physics, direction, hit)) {
         return {false, nullptr};
     }
     bool counts = true;
@@ -203,6 +202,21 @@ std::pair<bool, IDamageable*> PlayerCombatVision::EnemyIsVisible(const IDamageab
         }
     }
     return {false, EnemyOf(*hit.collider)};
+}
+
+bool PlayerCombatVision::SightRay(const engine::PhysicsWorld& physics,
+                                  const engine::Vector3& direction, engine::RaycastHit& hit) const {
+    std::array<engine::RaycastHit, kSightRayHits> hits{};
+    const std::size_t count =
+        physics.RaycastNonAlloc(Eye(), direction, hits, SightReach(), visibilityLayerMask);
+    for (std::size_t i = 0; i < count; ++i) {
+        const engine::Collider& collider = *hits[i].collider;
+        if (!collider.IsTrigger() || collider.gameObject()->Layer() == kEnemyLayer) {
+            hit = hits[i];
+            return true;
+        }
+    }
+    return false;
 }
 
 IDamageable* PlayerCombatVision::GetClosestEnemy() const {
@@ -304,7 +318,7 @@ IDamageable* PlayerCombatVision::GetBulletHitEnemy(const engine::Vector3& direct
         return nullptr;
     }
     engine::RaycastHit hit;
-    if (!physics->Raycast(Eye(), direction.Normalized(), hit, SightReach(), visibilityLayerMask) ||
+    if (!SightRay(*physics, direction.Normalized(), hit) ||
         hit.collider->gameObject()->Layer() != kEnemyLayer) {
         return nullptr;
     }

@@ -15,6 +15,7 @@
 namespace engine {
 class Collider;
 class PhysicsWorld;
+struct RaycastHit;
 class Transform;
 }  // namespace engine
 
@@ -34,6 +35,8 @@ class PlayerCombat;
 class PlayerCombatVision {
 public:
     static constexpr int kEnemyLayer = 11;
+    // Hits a sight ray looks through before it gives up.
+    static constexpr std::size_t kSightRayHits = 8;
     static constexpr int MAX_COLLIDER_CHECK = 5;
     static constexpr float AIM_DEVIATION = 0.1F;
     static constexpr float kEyeHeight = 1.5F;
@@ -89,6 +92,10 @@ private:
     engine::Vector3 PlayerPosition() const;
     engine::Vector3 Eye() const;
     float SightReach() const;
+    // The first collider a sight ray from the eye meets. Trigger volumes off the enemy layer
+    // (areas, zones) are looked through; an enemy's hit volume is not.
+    bool SightRay(const engine::PhysicsWorld& physics, const engine::Vector3& direction,
+                  engine::RaycastHit& hit) const;
     // The registered enemy the collider belongs to, or none.
     IDamageable* EnemyOf(const engine::Collider& collider) const;
     static bool BelongsTo(const engine::Collider& collider, const IDamageable& enemy);

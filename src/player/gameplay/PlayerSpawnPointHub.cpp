@@ -1,8 +1,7 @@
 #include "player/gameplay/PlayerSpawnPointHub.h"
 
 #include "engine/core/Log.h"
-#include "engine/di/Instantiator.h"
-#include "foundation/contracts/player/IPlayerGameplayFacade.h"
+#include "foundation/contracts/player/IPlayerSpawnerService.h"
 #include "player/gameplay/CampHubSpawnStrategy.h"
 
 namespace game {
@@ -13,25 +12,12 @@ void PlayerSpawnPointHub::Describe(engine::Schema<PlayerSpawnPointHub>& s) {
     s.Field("centerSpawn", &PlayerSpawnPointHub::centerSpawn);
 }
 
-void PlayerSpawnPointHub::InjectFrom(engine::IInstantiator& instantiator) {
-    PlayerSpawnPoint::InjectFrom(instantiator);
-    instantiator.InjectMethod(*this, &PlayerSpawnPointHub::Construct);
-}
-
-void PlayerSpawnPointHub::Construct(IPlayerGameplayFacade& playerGameplayFacade) {
-    playerGameplayFacade_ = &playerGameplayFacade;
-}
-
-void PlayerSpawnPointHub::Awake() {
-    if (playerGameplayFacade_ == nullptr) {
-        return;
-    }
+void PlayerSpawnPointHub::SetStrategy(IPlayerSpawnerService& spawner) {
     if (!carSpawn || !centerSpawn) {
         engine::log::Error("[PlayerSpawnPointHub] carSpawn and centerSpawn must be set");
         return;
     }
-    playerGameplayFacade_->Spawner().SetStrategy<CampHubSpawnStrategy>(
-        engine::ExtraArgs::Of(*carSpawn, *centerSpawn));
+    spawner.SetStrategy<CampHubSpawnStrategy>(engine::ExtraArgs::Of(*carSpawn, *centerSpawn));
 }
 
 }  // namespace game

@@ -2,28 +2,20 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
-#include "player/gameplay/PlayerSpawnPoint.h"
+#include "player/gameplay/StrategySpawnPoint.h"
 
 namespace game {
 
-class IPlayerGameplayFacade;
-
 // The camp hub's spawn point: the car for a player who has done nothing yet, else the centre.
-class PlayerSpawnPointHub final : public PlayerSpawnPoint {
+class PlayerSpawnPointHub final : public StrategySpawnPoint {
 public:
     engine::Ref<engine::Transform> carSpawn;     // set in the scene
     engine::Ref<engine::Transform> centerSpawn;  // set in the scene
 
     static void Describe(engine::Schema<PlayerSpawnPointHub>& s);
 
-    void InjectFrom(engine::IInstantiator& instantiator) override;
-    void Construct(IPlayerGameplayFacade& playerGameplayFacade);
-
 protected:
-    void Awake() override;
-
-private:
-    IPlayerGameplayFacade* playerGameplayFacade_ = nullptr;
+    void SetStrategy(IPlayerSpawnerService& spawner) override;
 };
 
 }  // namespace game

@@ -1,34 +1,12 @@
 #pragma once
 
-#include <deque>
-#include <string>
-#include <utility>
-
 #include "engine/schema/Schema.h"
 #include "ui/core/Dialog.h"
+#include "ui/dialogs/ActionCompletedNotificationDialog.h"
 
 namespace game {
 
 // The hub's gameplay dialogs, opened by type when hub play starts.
-// One in-game toast: an icon, and the localization keys of its title and body.
-struct Notification {
-    std::string spriteInfo;
-    std::string titleInfo;
-    std::string bodyInfo;
-};
-// Shows finished actions as toasts, one after another, in the order they were queued.
-class ActionCompletedNotificationDialog : public Dialog {
-public:
-    static void Describe(engine::Schema<ActionCompletedNotificationDialog>&) {}
-
-    void EnqueueNotification(Notification notification) {
-        queued_.push_back(std::move(notification));
-    }
-    const std::deque<Notification>& Queued() const { return queued_; }
-
-private:
-    std::deque<Notification> queued_;
-};
 // Asked for an interstitial advertisement after each destroyed resource. The countdown bar and
 // the advertisement come with the ads; until then it only keeps count of the requests.
 class InterstitialDialog : public Dialog {

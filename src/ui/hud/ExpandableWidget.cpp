@@ -100,7 +100,7 @@ void ExpandableWidget::StartFolding(IInputService* input) {
     if (IUIManager* manager = GetUIManager()) {
         dialogClosed_ = engine::ScopedSubscription(manager->OnDialogClosed(), [this](Dialog&) {
             CloseWidget();
-            UpdateExpandableElementsViews();
+            AfterDialogClosed();
         });
     }
 }

@@ -69,10 +69,12 @@ public:
 protected:
     void Awake() override;
     virtual void OnAwake() {}
-    // Folds the panel on any stick movement and whenever a dialog closes (then refreshes every
-    // element), until StopFolding; the self-closing panels call these when enabled and disabled.
+    // Folds the panel on any stick movement and whenever a dialog closes, until StopFolding; the
+    // self-closing panels call these when enabled and disabled.
     void StartFolding(IInputService* input);
     void StopFolding();
+    // What follows the fold when a dialog closed.
+    virtual void AfterDialogClosed() { UpdateExpandableElementsViews(); }
 
 private:
     void Initialize();

@@ -14,7 +14,10 @@
 #include "ui/hud/ExpandableArrowButton.h"
 #include "ui/hud/ExpandableElementButton.h"
 #include "ui/hud/ExpandableFeatureWidget.h"
+#include "ui/hud/ExpandableOfferWidget.h"
 #include "ui/hud/ExpandableRaceEventWidget.h"
+#include "ui/hud/ExpandableSettingsButton.h"
+#include "ui/hud/ExpandableSupportButton.h"
 #include "ui/hud/ExpandableTravelWidget.h"
 #include "ui/hud/FramerateButton.h"
 #include "ui/hud/HeaderDialog.h"
@@ -60,9 +63,12 @@ void RegisterHudTypes(engine::TypeRegistry& types) {
     types.Register<SupportConfig>("SupportConfig");
     types.Register<FramerateButton>("FramerateButton");
     types.Register<ExpandableFeatureWidget>("ExpandableFeatureWidget");
+    types.Register<ExpandableOfferWidget>("ExpandableOfferWidget");
     types.Register<ExpandableRaceEventWidget>("ExpandableRaceEventWidget");
     types.Register<ExpandableTravelWidget>("ExpandableTravelWidget");
     types.Register<ExpandableElementButton>("ExpandableElementButton");
+    types.Register<ExpandableSettingsButton>("ExpandableSettingsButton");
+    types.Register<ExpandableSupportButton>("ExpandableSupportButton");
     types.Register<ExpandableArrowButton>("ExpandableArrowButton");
     types.Register<BannerHeightChecker>("BannerHeightChecker");
     types.Register<BannerOffsetChecker>("BannerOffsetChecker");

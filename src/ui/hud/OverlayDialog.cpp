@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "ui/core/Button.h"
-#include "ui/hud/PauseDialog.h"
 #include "ui/hud/PauseDialogKinds.h"
 
 namespace game {
@@ -32,20 +31,8 @@ void OverlayDialog::OnInit() {
 }
 
 void OverlayDialog::PauseClicked() {
-    IUIManager* manager = GetUIManager();
-    if (manager == nullptr) {
-        return;
-    }
-    switch (mapTypeProvider_->MapType()) {
-        case MapType::ZombieNest:
-            manager->OpenDialogAsync(pauseDialogs_->zombieNests, {}).Forget();
-            break;
-        case MapType::Expedition:
-            manager->OpenDialog(pauseDialogs_->expedition.type, {});
-            break;
-        default:
-            manager->OpenDialog<PauseDialog>();
-            break;
+    if (IUIManager* manager = GetUIManager()) {
+        OpenPauseDialog(*manager, *mapTypeProvider_, *pauseDialogs_);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "ui/popups/ModularPopupStartDefendZone.h"
 
+#include <utility>
+
 #include "ui/core/Button.h"
 
 namespace game {
@@ -32,7 +34,9 @@ void ModularPopupStartDefendZone::OnEnable() {
         engine::ScopedSubscription(zone->OnDeactivated(), [this] { SetTriggerActive(true); });
     completed_ = engine::ScopedSubscription(zone->OnCompleted(), [this] {
         SetTriggerActive(false);
-        onComplete_.Raise();
+        if (!std::exchange(zoneCompleted_, true)) {
+            onComplete_.Raise();
+        }
     });
 }
 
@@ -50,6 +54,9 @@ void ModularPopupStartDefendZone::SetTriggerActive(bool active) {
 }
 
 void ModularPopupStartDefendZone::Complete() {
+    if (zoneCompleted_) {
+        return;
+    }
     if (IDefendZone* zone = defendZone.Get()) {
         zone->AutoComplete();
     }

@@ -21,7 +21,7 @@ public:
     void InjectFrom(engine::IInstantiator&) override {}
 
     engine::Event<>& OnComplete() override { return onComplete_; }
-    // Completes the zone at once.
+    // Completes the zone at once; nothing once it completed.
     void Complete() override;
 
 protected:
@@ -34,6 +34,8 @@ private:
 
     engine::Ref<Button> primaryButton_;
     engine::Event<> onComplete_;
+    // A zone completes once: a repeated completion is not told again.
+    bool zoneCompleted_ = false;
     engine::ScopedSubscription click_;
     engine::ScopedSubscription activated_;
     engine::ScopedSubscription deactivated_;

@@ -1,5 +1,7 @@
 #include "ui/popups/PopupTypes.h"
 
+#include "ui/popups/CisternPump.h"
+#include "ui/popups/CisternPumpModularPopup.h"
 #include "ui/popups/ModularPopupBridge.h"
 #include "ui/popups/ModularPopupDisplay.h"
 #include "ui/popups/ModularPopupGameObjectsActivator.h"
@@ -10,6 +12,7 @@
 #include "ui/popups/ModularPopupPlayAnimations.h"
 #include "ui/popups/ModularPopupShakeCameraOnClick.h"
 #include "ui/popups/ModularPopupStartDefendZone.h"
+#include "ui/popups/ModularPopupStartMiniGames.h"
 #include "ui/popups/ModularPopupStartTapAnimation.h"
 #include "ui/popups/ModularPopupTextHandlers.h"
 
@@ -19,6 +22,8 @@ void RegisterPopupTypes(engine::TypeRegistry& types) {
     types.Register<DefaultBaseModularPopup>("DefaultBaseModularPopup");
     types.Register<TitleAndImageModularPopup>("TitleAndImageModularPopup");
     types.Register<TitleDescriptionImageModularPopup>("TitleDescriptionImageModularPopup");
+    types.Register<CisternPumpModularPopup>("CisternPumpModularPopup");
+    types.Register<CisternPump>("CisternPump");
     types.Register<ModularPopupDisplay>("ModularPopupDisplay");
     types.Register<ModularPopupBridge>("ModularPopupBridge");
     types.Register<ModularPopupSetTitle>("ModularPopupSetTitle");
@@ -30,6 +35,9 @@ void RegisterPopupTypes(engine::TypeRegistry& types) {
     types.Register<ModularPopupPlayAnimations>("ModularPopupPlayAnimations");
     types.Register<ModularPopupShakeCameraOnClick>("ModularPopupShakeCameraOnClick");
     types.Register<ModularPopupStartDefendZone>("ModularPopupStartDefendZone");
+    types.Register<ModularPopupStartCircuitMiniGame>("ModularPopupStartCircuitMiniGame");
+    types.Register<ModularPopupStartPipeMiniGame>("ModularPopupStartPipeMiniGame");
+    types.Register<ModularPopupStartWireMiniGame>("ModularPopupStartWireMiniGame");
     types.Register<ModularPopupMoveLift>("ModularPopupMoveLift");
     types.Register<ModularPopupObjectiveCompletion>("ModularPopupObjectiveCompletion");
     types.Register<ModularPopupSetLiftVisuals>("ModularPopupSetLiftVisuals");

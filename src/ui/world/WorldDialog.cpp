@@ -4,11 +4,13 @@
 #include <utility>
 
 #include "assets/pools/GameObjectPool.h"
+#include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "foundation/contracts/config/ILocalizationService.h"
+#include "foundation/contracts/economy/IResourcePileFloatingInfo.h"
 
 namespace game {
 
@@ -104,6 +106,22 @@ FloatingPowerInfo& WorldDialog::ShowPowerInfo(float amount, bool isDamage,
 FloatingHealingInfo& WorldDialog::ShowHealingInfo(float amount, const engine::Transform& target) {
     auto& info = Take<FloatingHealingInfo>("FloatingHealingInfo");
     info.Setup(amount, &target);
+    return info;
+}
+
+IResourcePileFloatingInfo* WorldDialog::ShowResourcePileInfo(ResourcePile& resourcePile) {
+    if (!IsActive()) {
+        Open();
+    }
+    if (floatingInfoPool_ == nullptr) {
+        engine::log::Error("WorldDialog: no floating-info pool for a resource pile info");
+        return nullptr;
+    }
+    // The pool logs a missing kind itself.
+    IResourcePileFloatingInfo* info = floatingInfoPool_->TakeKindOf<IResourcePileFloatingInfo>();
+    if (info != nullptr) {
+        info->Setup(resourcePile);
+    }
     return info;
 }
 

@@ -20,6 +20,8 @@ namespace game {
 
 class FloatingInfoPool;
 class ILocalizationService;
+class IResourcePileFloatingInfo;
+class ResourcePile;
 
 // The entry point through which world, combat, player and economy code shows floating texts,
 // hints and health bars. Each call takes a fresh element from the scene's floating-info pool,
@@ -46,6 +48,8 @@ public:
     // The localized power-up text, its value the increase in percent, over the target.
     FloatingPowerInfo& ShowPowerInfo(float amount, bool isDamage, const engine::Transform& target);
     FloatingHealingInfo& ShowHealingInfo(float amount, const engine::Transform& target);
+    // The pile's offer from the pool, set up for it; logged and none when the pool has none.
+    IResourcePileFloatingInfo* ShowResourcePileInfo(ResourcePile& resourcePile);
 
 private:
     template <typename T>

@@ -2,6 +2,7 @@
 
 #include "audiofx/vfx/DeathSplashVfx.h"
 #include "audiofx/vfx/ParticleHandler.h"
+#include "audiofx/vfx/PlayingEffect.h"
 #include "audiofx/vfx/PoolableVfx.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/scene/World.h"
@@ -45,6 +46,16 @@ protected:
         }
     }
 
+    // An inactive looping model, as the effect factory keeps one per template.
+    ParticleController& Model() {
+        engine::GameObject* object = world.CreateGameObject("Trail");
+        object->AddComponent<engine::ParticleSystem>()->SetMain(vfx_test::ShortBurst(true));
+        auto* model = object->AddComponent<ParticleController>();
+        model->id = "Trail";
+        object->SetActive(false);
+        return *model;
+    }
+
     engine::World world;
     engine::FrameLoop loop{world};
     float elapsed = 0.0f;
@@ -86,6 +97,61 @@ TEST_F(PooledEffectsTest, SetupPlaysACopyAtThePositionAndLeavesThePooledObjectIn
     EXPECT_EQ(object->transform()->Position(), (engine::Vector3{5, 0, 5}));
     EXPECT_TRUE(object->ActiveSelf());
     EXPECT_FALSE(spark->IsPlaying());
+}
+
+// A copy riding on its follower plays at its feet; stopped, it stays behind under the pool and
+// fades, and the old handle leaves the copy alone once another play has it.
+TEST_F(PooledEffectsTest, AFollowingCopyRidesUntilStoppedAndTheHandleThenForgetsIt) {
+    ParticleController& model = Model();
+    engine::Transform* rider = world.CreateGameObject("Rider")->transform();
+    rider->SetPosition({4, 0, 4});
+    PlayingEffect first(rider);
+    first.Start(model, rider->Position());
+    ASSERT_EQ(rider->ChildCount(), 1);
+    engine::Transform* copy = rider->GetChild(0);
+    EXPECT_EQ(copy->LocalPosition(), engine::Vector3::zero);
+    rider->SetPosition({6, 0, 4});
+    EXPECT_EQ(copy->Position(), (engine::Vector3{6, 0, 4}));
+
+    first.Stop();
+    EXPECT_EQ(rider->ChildCount(), 0) << "left behind";
+    EXPECT_EQ(copy->Position(), (engine::Vector3{6, 0, 4}));
+    ParticleController* stopped = copy->gameObject()->GetComponent<ParticleController>();
+    EXPECT_FALSE(stopped->ParticleSystem()->IsEmitting());
+    Run(0.5f);
+    ASSERT_FALSE(copy->gameObject()->ActiveSelf()) << "faded, free again";
+
+    PlayingEffect second(nullptr);
+    second.Start(model, {1, 0, 1});
+    EXPECT_TRUE(copy->gameObject()->ActiveSelf()) << "the free copy is reused";
+    first.Put();
+    first.Stop();
+    EXPECT_TRUE(copy->gameObject()->ActiveSelf());
+    EXPECT_TRUE(stopped->ParticleSystem()->IsEmitting());
+}
+
+// A handle stopped or put back while its template still loads never plays; a copy whose
+// follower went meanwhile goes straight back to the pool.
+TEST_F(PooledEffectsTest, ACopyAskedForAndCancelledOrOrphanedWhileLoadingNeverShows) {
+    ParticleController& model = Model();
+    PlayingEffect stopped(nullptr);
+    stopped.Stop();
+    stopped.Start(model, {1, 0, 1});
+    PlayingEffect put(nullptr);
+    put.Put();
+    put.Start(model, {1, 0, 1});
+    for (ParticleController* copy : world.FindObjectsOfType<ParticleController>(true)) {
+        EXPECT_FALSE(copy->gameObject()->ActiveSelf()) << "nothing plays";
+    }
+
+    engine::GameObject* rider = world.CreateGameObject("Rider");
+    PlayingEffect orphan(rider->transform());
+    rider->Destroy();
+    loop.Step(0.05f);
+    orphan.Start(model, {1, 0, 1});
+    for (ParticleController* copy : world.FindObjectsOfType<ParticleController>(true)) {
+        EXPECT_FALSE(copy->gameObject()->ActiveSelf()) << "back in the pool";
+    }
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "foundation/contracts/audiofx/IBossShotVfx.h"
 #include "foundation/contracts/audiofx/IIndicatorsPool.h"
 #include "foundation/contracts/audiofx/IIndicatorsService.h"
+#include "foundation/contracts/audiofx/IPooledEffects.h"
 #include "foundation/contracts/audiofx/IShakeHandlerService.h"
 #include "player/behaviour/IActorAnimation.h"
 #include "tests/combat/ai/AiRig.h"
@@ -257,8 +258,34 @@ public:
     std::vector<std::pair<engine::Vector3, engine::Vector3>> shots;
 };
 
+// Each pooled effect asked for, and what became of it.
+class RecordingEffects final : public IPooledEffects {
+public:
+    struct Played final : IPlayingEffect {
+        std::string address;
+        engine::Vector3 position;
+        engine::Transform* follow = nullptr;
+        bool stopped = false;
+        bool put = false;
+        void Stop() override { stopped = true; }
+        void Put() override { put = true; }
+    };
+
+    std::shared_ptr<IPlayingEffect> PlayPooled(std::string address, engine::Vector3 position,
+                                               engine::Transform* follow) override {
+        auto effect = std::make_shared<Played>();
+        effect->address = std::move(address);
+        effect->position = position;
+        effect->follow = follow;
+        played.push_back(effect);
+        return effect;
+    }
+    std::vector<std::shared_ptr<Played>> played;
+};
+
 struct AbilityFakes {
     RecordingShots shotVfx;
+    RecordingEffects effects;
     RecordingProjectiles projectiles;
     RecordingIndicators indicators;
     RecordingShakes shakes;
@@ -278,6 +305,7 @@ protected:
               c.Bind<IProjectilePool>().To<RecordingProjectiles>().FromInstance(projectiles);
               c.Bind<IIndicatorsPool>().To<RecordingIndicatorsPool>().FromInstance(indicatorsPool);
               c.Bind<IBossShotVfx>().To<RecordingShots>().FromInstance(shotVfx);
+              c.Bind<IPooledEffects>().To<RecordingEffects>().FromInstance(effects);
               c.Bind<engine::AssetRegistry>().FromInstance(configs.registry);
           }) {}
 

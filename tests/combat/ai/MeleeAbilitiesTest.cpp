@@ -5,6 +5,7 @@
 
 #include "combat/actors/ActorEnemy.h"
 #include "combat/actors/ActorStunnable.h"
+#include "combat/actors/IActorSkin.h"
 #include "combat/ai/ActorStateConditions.h"
 #include "combat/ai/StateActions.h"
 #include "combat/ai/abilities/AttackAbilityNode.h"
@@ -14,6 +15,7 @@
 #include "combat/ai/abilities/PrepareExplodeAbilityNode.h"
 #include "engine/behaviour/Composites.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "tests/combat/ai/AbilityRig.h"
 
 namespace game::ai_test {
@@ -24,6 +26,28 @@ using engine::behaviour::TreeBuilder;
 
 constexpr float kFrame = 1.0F / 60.0F;
 constexpr int kChargeWallLayer = 17;
+
+// A body of the renderers on its object, sharing one property block as the real skin does.
+class BodySkin final : public ActorComponent, public IActorSkin {
+public:
+    static void Describe(engine::Schema<BodySkin>&) {}
+    bool ActorEnabled() const override { return ActorComponent::ActorEnabled(); }
+    void SetActorEnabled(bool value) override { ActorComponent::SetActorEnabled(value); }
+    engine::MaterialPropertyBlock& PropertyBlock() override { return block_; }
+    engine::Transform* Model() const override { return nullptr; }
+    const std::vector<engine::SkinnedMeshRenderer*>& Renderers() const override {
+        renderers_ = gameObject()->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true);
+        return renderers_;
+    }
+    const EnemyVariation* Variation() const override { return nullptr; }
+    engine::SkinnedMeshRenderer* SkinRenderer() const override { return nullptr; }
+    void ToggleSilluette(bool) override {}
+    void SetTexture(std::shared_ptr<const engine::Texture>) override {}
+
+private:
+    engine::MaterialPropertyBlock block_;
+    mutable std::vector<engine::SkinnedMeshRenderer*> renderers_;
+};
 
 class MeleeAbilities : public AbilityRig {
 protected:
@@ -182,6 +206,54 @@ TEST_F(MeleeAbilities, AChargeFacingAWallWithinReachEndsOnItsFirstChargingTick) 
     EXPECT_NEAR(tank.transform()->Position().z, 10.0F * kFrame, 1e-4F);
 }
 
+// The charge effect starts with the run itself, riding on the charger; the wall puts it back
+// into its pool, an abort stops it, and an abort during the start clip has none to stop.
+TEST_F(MeleeAbilities, TheChargeEffectRidesOnTheChargerUntilTheWallOrAnAbort) {
+    struct Case {
+        const char* name;
+        float wallAhead;       // 0: no wall
+        int abortAfterFrames;  // -1: never
+        bool played;
+        bool put;
+        bool stopped;
+    };
+    float lane = 0.0F;
+    for (const Case& c : {Case{"into a wall", 2.0F, -1, true, true, false},
+                          Case{"aborted while charging", 0.0F, 10, true, false, true},
+                          Case{"aborted while starting", 0.0F, 1, false, false, false}}) {
+        SCOPED_TRACE(c.name);
+        effects.played.clear();
+        auto& config = Serve<ChargeEnemyAbilityConfig>(EnemyType::Tank);
+        config.chargePrepareAnimation = Clip("ChargeStart", 0.1F);
+        config.chargeVfx = engine::AssetRef<engine::Template>("ChargeTrail");
+        const engine::Vector3 at{lane, 0.0F, -20.0F};
+        lane += 20.0F;  // apart from the other cases' walls
+        engine::GameObject& tank = Fighter(Single(ChargeAbility{}), EnemyType::Tank, at);
+        if (c.wallAhead > 0.0F) {
+            Wall(at + engine::Vector3{0.0F, 1.0F, c.wallAhead + 0.25F});
+        }
+        auto& tree = TreeOf(tank);
+        tree.restartWhenComplete = false;
+        tree.EnableBehaviour();
+        for (int frame = 0; frame < 120 && tree.IsRunning(); ++frame) {
+            if (frame == c.abortAfterFrames) {
+                tree.DisableBehaviour();
+                break;
+            }
+            Tick(1, kFrame);
+        }
+        ASSERT_EQ(effects.played.size(), c.played ? 1u : 0u);
+        if (c.played) {
+            const auto& effect = *effects.played[0];
+            EXPECT_EQ(effect.address, "ChargeTrail");
+            EXPECT_EQ(effect.follow, tank.transform());
+            EXPECT_EQ(effect.position.z, at.z) << "where the run starts";
+            EXPECT_EQ(effect.put, c.put);
+            EXPECT_EQ(effect.stopped, c.stopped);
+        }
+    }
+}
+
 // The self-destruct kills the exploder with an explosive hit to itself; its death task then
 // blows up at once without the explode clip, leaves a blast and a damage area where it stood
 // and hands the body back to the pool. A death by any other hit plays the clip first.
@@ -190,9 +262,11 @@ TEST_F(MeleeAbilities, ASelfDestructBlowsUpAtOnceAndOtherDeathsPlayTheExplodeCli
     config.prepareClip = Clip("Swell", 0.5F);
     config.explodeClip = Clip("Burst", 0.4F);
     config.radius = 2.5F;
+    config.prepareVFX = engine::AssetRef<engine::Template>("Swelling");
     for (const bool selfDestruct : {true, false}) {
         SCOPED_TRACE(selfDestruct);
         effectAreas.blasts.clear();
+        effects.played.clear();
         pool.put.clear();
         TreeBuilder b("Exploder");
         engine::behaviour::Sequence living;
@@ -209,6 +283,10 @@ TEST_F(MeleeAbilities, ASelfDestructBlowsUpAtOnceAndOtherDeathsPlayTheExplodeCli
         ASSERT_EQ(indicators.zones.size(), selfDestruct ? 1u : 2u);
         EXPECT_FLOAT_EQ(indicators.zones.back().growTime, 0.5F);
         EXPECT_FLOAT_EQ(indicators.zones.back().radius, 2.5F);
+        ASSERT_EQ(effects.played.size(), 1u) << "the prepare effect";
+        EXPECT_EQ(effects.played[0]->address, "Swelling");
+        EXPECT_EQ(effects.played[0]->position, at);
+        EXPECT_EQ(effects.played[0]->follow, nullptr);
         if (!selfDestruct) {
             exploder.GetComponent<ActorHealth>()->TakeDamage(DamageArgs(1000, nullptr, nullptr));
         }
@@ -224,6 +302,38 @@ TEST_F(MeleeAbilities, ASelfDestructBlowsUpAtOnceAndOtherDeathsPlayTheExplodeCli
         EXPECT_FLOAT_EQ(effectAreas.blasts[1].radius, 2.5F);
         ASSERT_EQ(pool.put.size(), 1u);
         EXPECT_EQ(pool.put[0], exploder.GetComponent<ActorEnemy>());
+    }
+}
+
+// Over the prepare clip the exploder's body glows up from -5 to 0.95, along the configured
+// curve, evenly without one.
+TEST_F(MeleeAbilities, TheExploderGlowsUpOverItsPrepareClip) {
+    struct Case {
+        const char* name;
+        engine::AnimationCurve curve;
+        float halfway;
+    };
+    const engine::AnimationCurve lateRise({{0.0F, 0.0F}, {0.5F, 0.0F}, {1.0F, 1.0F}});
+    for (const Case& c :
+         {Case{"no curve", {}, -5.0F + 0.5F * 5.95F}, Case{"a late rise", lateRise, -5.0F}}) {
+        SCOPED_TRACE(c.name);
+        auto& config = Serve<ExplodeEnemyAbilityConfig>(EnemyType::Walker);
+        config.prepareClip = Clip("Swell", 1.0F);
+        config.glowCurve.curve = c.curve;
+        engine::GameObject& exploder = Fighter<engine::SkinnedMeshRenderer, BodySkin>(
+            Single(PrepareExplodeAbilityNode{}), EnemyType::Walker);
+        const auto glow = [&] {
+            engine::MaterialPropertyBlock block;
+            exploder.GetComponent<engine::SkinnedMeshRenderer>()->GetPropertyBlock(block);
+            return block.GetFloat(PrepareExplodeAbilityNode::GLOW_PROPERTY).value_or(-99.0F);
+        };
+        TreeOf(exploder).restartWhenComplete = false;
+        TreeOf(exploder).EnableBehaviour();
+        Tick(30, kFrame);
+        EXPECT_NEAR(glow(), c.halfway, 0.2F);
+        Tick(40, kFrame);
+        EXPECT_NEAR(glow(), 0.95F, 1e-3F);
+        EXPECT_FALSE(exploder.GetComponent<ActorHealth>()->Alive()) << "then it blows itself up";
     }
 }
 

@@ -66,5 +66,40 @@ TEST_F(SpitAbilities, ARainOfThreeTimesFourFiresTwelveAtTheTargetAndEnds) {
     EXPECT_EQ(std::count(played.begin(), played.end(), "RainLoop"), 1);
 }
 
+// The rage effect plays from the end of the wind-up and stops with the last volley; without
+// one in the configuration nothing is played.
+TEST_F(SpitAbilities, TheRageEffectPlaysOverTheVolleysOnly) {
+    for (const char* rage : {"RageGlow", ""}) {
+        SCOPED_TRACE(rage);
+        effects.played.clear();
+        auto& config = Serve<SpitRainEnemyAbilityConfig>(EnemyType::Walker);
+        config.projectilePerShot = 1;
+        config.projectileCount = 2;
+        config.prepareAnimation = Clip("Rage", 0.2F);
+        config.loopAnimation = Clip("RainLoop", 0.3F, {{0.1F, "RainProjectile"}});
+        const_cast<engine::AnimationClip*>(config.loopAnimation.clip.Get())->loop = true;
+        config.rageVfx = engine::AssetRef<engine::Template>(rage);
+        const engine::Vector3 at{3.0F, 0.0F, 1.0F};
+        engine::GameObject& spitter = Fighter(Single(SpitRainAbilityNode{}), EnemyType::Walker, at);
+        auto& tree = TreeOf(spitter);
+        tree.restartWhenComplete = false;
+        tree.EnableBehaviour();
+        Tick(6, 1.0F / 60.0F);
+        EXPECT_TRUE(effects.played.empty()) << "still winding up";
+        for (int frame = 0; frame < 120 && tree.IsRunning(); ++frame) {
+            Tick(1, 1.0F / 60.0F);
+        }
+        ASSERT_FALSE(tree.IsRunning());
+        if (*rage == '\0') {
+            EXPECT_TRUE(effects.played.empty());
+            continue;
+        }
+        ASSERT_EQ(effects.played.size(), 1u);
+        EXPECT_EQ(effects.played[0]->address, rage);
+        EXPECT_EQ(effects.played[0]->position, at);
+        EXPECT_TRUE(effects.played[0]->stopped);
+    }
+}
+
 }  // namespace
 }  // namespace game::ai_test

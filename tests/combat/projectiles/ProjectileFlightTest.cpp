@@ -7,6 +7,7 @@
 #include "combat/projectiles/ArcSizing.h"
 #include "combat/projectiles/BounceTrajectory.h"
 #include "combat/projectiles/DealDamageOnImpact.h"
+#include "combat/projectiles/DelayedDisableColliders.h"
 #include "combat/projectiles/ForwardTrajectory.h"
 #include "combat/projectiles/ParabolaTrajectory.h"
 #include "combat/projectiles/PoolOnImpact.h"
@@ -70,8 +71,10 @@ protected:
 // request made from a transform aims a point trajectory at the world origin.
 TEST_F(ProjectileFlight, AForwardShotFliesAlongTheOwnersLineAndATransformRequestAimsAtTheOrigin) {
     ActorHealth& owner = Tough(Team::Enemy, {0.0F, 0.0F, 0.0F});
-    Projectile& shot = PhysicalShot<ForwardTrajectory>({1.0F, 1.0F, 0.0F});
+    Projectile& shot =
+        PhysicalShot<ForwardTrajectory, PoolProjectileAfterLifeTime>({1.0F, 1.0F, 0.0F});
     shot.GetComponent<ForwardTrajectory>()->speed = 4.0F;
+    shot.GetComponent<PoolProjectileAfterLifeTime>()->lifeTime = 100.0F;
     shot.Activate(&owner, TargetPositionRequest(engine::Vector3{0.0F, 0.0F, 10.0F}), 5);
     const engine::Vector3 velocity = shot.GetComponent<engine::Rigidbody>()->Velocity();
     EXPECT_NEAR(velocity.x, 0.0F, 1e-4F);
@@ -84,10 +87,45 @@ TEST_F(ProjectileFlight, AForwardShotFliesAlongTheOwnersLineAndATransformRequest
     EXPECT_NEAR(aimed.x, -0.6F * 4.0F, 1e-4F);
     EXPECT_NEAR(aimed.z, 0.8F * 4.0F, 1e-4F);
 
-    // Zero direction: it rests where it was placed.
+    // Zero direction: it rests where it was placed until its life time is over.
     owner.transform()->SetPosition(engine::Vector3::zero);
+    shot.transform()->SetPosition({1.0F, 1.0F, 0.0F});
+    shot.GetComponent<PoolProjectileAfterLifeTime>()->lifeTime = 0.5F;
     shot.Activate(&owner, TargetPositionRequest(engine::Vector3::zero), 5);
     EXPECT_EQ(shot.GetComponent<engine::Rigidbody>()->Velocity(), engine::Vector3::zero);
+    Tick(24, kFrame);
+    EXPECT_EQ(shot.transform()->Position(), (engine::Vector3{1.0F, 1.0F, 0.0F}));
+    EXPECT_TRUE(projectiles.puts.empty());
+    Tick(7, kFrame);
+    EXPECT_EQ(projectiles.puts.size(), 1u);
+}
+
+// Without a trajectory a launch only keeps the owner and announces it; the colliders a flight
+// switched off are on again at the next launch of the reused projectile.
+TEST_F(ProjectileFlight, ALaunchWithoutATrajectoryOnlyAnnouncesItAndAReuseStartsWithColliders) {
+    ActorHealth& owner = Tough(Team::Enemy, {0.0F, 0.0F, 0.0F});
+    Projectile& shot = PhysicalShot<DelayedDisableColliders>({1.0F, 0.0F, 0.0F});
+    auto& delayed = *shot.GetComponent<DelayedDisableColliders>();
+    auto* collider = shot.GetComponent<engine::Collider>();
+    delayed.colliders.emplace_back(collider);
+    delayed.disableDelay = 0.1F;
+    std::vector<IDamageable*> announced;
+    const engine::ScopedSubscription listening(shot.OnActivated,
+                                               [&](IDamageable* by) { announced.push_back(by); });
+
+    shot.Activate(&owner, TargetPositionRequest(engine::Vector3{0.0F, 0.0F, 10.0F}), 5);
+    EXPECT_EQ(shot.Owner(), &owner);
+    EXPECT_EQ(announced, std::vector<IDamageable*>{&owner});
+    Tick(10, kFrame);
+    EXPECT_EQ(shot.GetComponent<engine::Rigidbody>()->Velocity(), engine::Vector3::zero)
+        << "nothing moves it";
+    EXPECT_EQ(shot.transform()->Position(), (engine::Vector3{1.0F, 0.0F, 0.0F}));
+    EXPECT_FALSE(collider->Enabled()) << "off after its delay";
+
+    shot.Activate(nullptr, TargetPositionRequest(), 5);
+    EXPECT_TRUE(collider->Enabled());
+    EXPECT_EQ(shot.Owner(), nullptr);
+    EXPECT_EQ(announced.size(), 2u);
 }
 
 // Three allowed contacts: two reflections, then the stop with OnDisposed raised once and the

@@ -22,6 +22,8 @@ public:
     bool IsVipActive() override { return vip; }
     bool CanGetRewardForFree() override { return freeRewards; }
     bool CanSkipTimeForFree() override { return freeSkips; }
+    engine::Event<>& OnVipPurchased() override { return vipPurchased; }
+    engine::Event<> vipPurchased;
     bool vip = false;
     bool freeRewards = false;
     bool freeSkips = false;

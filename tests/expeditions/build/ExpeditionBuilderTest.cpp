@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "config/records/BossLevelConfig.h"
 #include "config/records/ExpeditionConfigs.h"
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
@@ -236,6 +237,21 @@ TEST_F(Builder, WithoutArrivalPointsThePlayerStartsAtTheZonesSpawnPoint) {
     ASSERT_TRUE(built.IsCompleted());
     EXPECT_GT(journal.At("combat resumed"), journal.At("spawn at -6"));
     EXPECT_GT(journal.At("input on"), journal.At("spawn at -6"));
+}
+
+// The boss level's player enters at its spawn point, but a revive brings it back to its
+// respawn point.
+TEST_F(Builder, ABossFightEntersAtItsSpawnPointAndRevivesAtItsRespawnPoint) {
+    auto level = std::make_shared<BossLevelConfig>();
+    level->playerSpawnPoint = {3.0F, 0.0F, 0.0F};
+    level->playerRespawnPoint = {8.0F, 0.0F, 0.0F};
+    const engine::Task<engine::GameObject*> built =
+        builder.BuildBossFight(level, ExpeditionZoneName::VacationDistrict);
+    Frames(2);
+    ASSERT_TRUE(built.IsCompleted());
+    ASSERT_GE(journal.At("respawn point"), 0);
+    EXPECT_GT(journal.At("spawn at 3"), journal.At("respawn point"));
+    EXPECT_EQ(players.Spawner().GetCurrentSpawnSpot().x, 8.0F);
 }
 
 TEST_F(Builder, ALevelWhoseKillGoalIsMetGetsNoFirstWave) {

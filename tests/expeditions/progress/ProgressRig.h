@@ -47,7 +47,8 @@ private:
 class FakeNpcs final : public INpcService {
 public:
     engine::Event<const std::string&>& OnNpcSave() override { return npcSaved; }
-    void RefreshEncounters() override {}
+    void RefreshEncounters() override { encounterRefresh.Raise(); }
+    engine::Event<>& OnEncounterRefresh() override { return encounterRefresh; }
     const std::vector<INpcEncounter*>& NpcEncounters() override { return encounters; }
     bool IsNpcSaved(const std::string& guid) override {
         return std::ranges::find(saved, guid) != saved.end();
@@ -57,6 +58,7 @@ public:
         npcSaved.Raise(guid);
     }
     engine::Event<const std::string&> npcSaved;
+    engine::Event<> encounterRefresh;
     std::vector<INpcEncounter*> encounters;
     std::vector<std::string> saved;
 };

@@ -115,6 +115,8 @@ public:
     bool IsVipActive() override { return vip; }
     bool CanGetRewardForFree() override { return false; }
     bool CanSkipTimeForFree() override { return false; }
+    engine::Event<>& OnVipPurchased() override { return vipPurchased; }
+    engine::Event<> vipPurchased;
     bool vip = false;
 };
 

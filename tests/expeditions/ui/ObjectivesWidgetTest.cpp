@@ -260,5 +260,29 @@ TEST_F(ObjectivesWidget, EachEncounterGetsALineThatTicksWhenItsNpcIsSaved) {
     EXPECT_TRUE(Ticked(widget->NpcWidget("npc-1")));
 }
 
+// A new encounter announced by the service replaces the NPC lines; rebuilds in a row, as each
+// encounter asks for one when made, leave one line per encounter.
+TEST_F(ObjectivesWidget, AnEncounterRefreshRebuildsTheNpcLines) {
+    FakeEncounter first("npc-1");
+    run.npcs.encounters = {&first};
+    StartRun(1, 0);
+    run.progress->Refresh();
+    ExpeditionSingleObjectiveWidget* old = widget->NpcWidget("npc-1");
+    ASSERT_NE(old, nullptr);
+
+    FakeEncounter second("npc-2");
+    run.npcs.encounters = {&first, &second};
+    for (int i = 0; i < 3; ++i) {
+        run.npcs.RefreshEncounters();
+    }
+    Frames(2);
+
+    EXPECT_EQ(TextOf(widget->NpcWidget("npc-2")), "0/1");
+    EXPECT_EQ(TextOf(widget->NpcWidget("npc-1")), "0/1");
+    EXPECT_NE(widget->NpcWidget("npc-1"), old);
+    EXPECT_EQ(widget->objectivesHolder->transform()->ChildCount(), 2 + 2)
+        << "kills, chests and one line per encounter";
+}
+
 }  // namespace
 }  // namespace game

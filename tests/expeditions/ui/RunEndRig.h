@@ -22,6 +22,7 @@
 #include "expeditions/ui/ExpeditionResultDialog.h"
 #include "expeditions/ui/ExpeditionResultDialogAnimations.h"
 #include "foundation/contracts/audiofx/IMusicController.h"
+#include "foundation/contracts/hub/INpcEncounterRegistryService.h"
 #include "foundation/curtains/ILoadingCurtain.h"
 #include "foundation/scenes/Scene.h"
 #include "persistence/records/ItemRecords.h"
@@ -40,6 +41,13 @@
 namespace run_end_test {
 
 using namespace game;
+
+// The runs here place no NPC.
+class NoNpcEncounters final : public INpcEncounterRegistryService {
+public:
+    bool HasAnyNpcEncounter() const override { return false; }
+    engine::Transform* GetClosestNpcTo(const engine::Vector3&) override { return nullptr; }
+};
 
 class PausableClock final : public test_support::FakeTimeService {
 public:
@@ -183,6 +191,8 @@ public:
             chestRegistry);
         container.Bind<IUniqueItemRegistryService>().To<UniqueItemRegistryService>().FromInstance(
             uniqueItems);
+        container.Bind<INpcEncounterRegistryService>().To<NoNpcEncounters>().FromInstance(
+            npcEncounters);
         container.Build();
 
         completedCard = &MakeDialog<ExpeditionCompletedDialog>("ExpeditionCompletedDialog");
@@ -252,6 +262,7 @@ public:
     FakeGambleChests chests;
     test_support::PanRecorder cinematics;
     ChestRegistryService chestRegistry;
+    NoNpcEncounters npcEncounters;
     UniqueItemRegistryService uniqueItems;
     FakeLootHolder loot;
     FakeCollecting collecting;

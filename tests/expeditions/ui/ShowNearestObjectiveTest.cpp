@@ -8,6 +8,7 @@
 #include "expeditions/registries/LootUniqueItem.h"
 #include "expeditions/registries/UniqueItemRegistryService.h"
 #include "expeditions/ui/ExpeditionGameplayDialog.h"
+#include "foundation/contracts/hub/INpcEncounterRegistryService.h"
 #include "tests/expeditions/progress/ProgressRig.h"
 #include "tests/expeditions/ui/PanRecorder.h"
 #include "tests/support/WorldFrames.h"
@@ -16,13 +17,31 @@
 namespace game {
 namespace {
 
+// Encounters at fixed places; the nearest wins.
+class FakeNpcRegistry final : public INpcEncounterRegistryService {
+public:
+    bool HasAnyNpcEncounter() const override { return !npcs.empty(); }
+    engine::Transform* GetClosestNpcTo(const engine::Vector3& position) override {
+        engine::Transform* closest = nullptr;
+        for (engine::Transform* npc : npcs) {
+            if (closest == nullptr ||
+                engine::Vector3::Distance(npc->Position(), position) <
+                    engine::Vector3::Distance(closest->Position(), position)) {
+                closest = npc;
+            }
+        }
+        return closest;
+    }
+    std::vector<engine::Transform*> npcs;
+};
+
 // The HUD's pan button over the real registries and the shipped camera configuration.
 class ShowNearestObjective : public ::testing::Test {
 protected:
     ShowNearestObjective() {
         hud = scene.AddRect("Hud").gameObject()->AddComponent<ExpeditionGameplayDialog>();
         hud->Construct(cinematics, run.rig.configs->service, run.enemies, run.players, chests,
-                       items);
+                       items, npcs);
     }
     ~ShowNearestObjective() override { test_support::DestroyAllObjects(scene.GetWorld()); }
 
@@ -43,6 +62,7 @@ protected:
     test_support::PanRecorder cinematics;
     ChestRegistryService chests;
     UniqueItemRegistryService items;
+    FakeNpcRegistry npcs;
     ExpeditionGameplayDialog* hud = nullptr;
 };
 
@@ -66,6 +86,20 @@ TEST_F(ShowNearestObjective, WithoutItemsTheChestAndWithNothingNoPan) {
     PressAndWait();
     ASSERT_EQ(cinematics.pans.size(), 1u);
     EXPECT_FLOAT_EQ(cinematics.pans[0].x, 3.0F);
+}
+
+// Without items, chests or enemies the nearest waiting NPC is the target.
+TEST_F(ShowNearestObjective, AnNpcIsTheLastTargetAndTheNearestOneWins) {
+    npcs.npcs = {Place<WorldChest>({8, 0, 0}).transform(),
+                 Place<WorldChest>({4, 0, 0}).transform()};
+    PressAndWait();
+    ASSERT_EQ(cinematics.pans.size(), 1u);
+    EXPECT_FLOAT_EQ(cinematics.pans[0].x, 4.0F);
+
+    chests.Register(Place<WorldChest>({6, 0, 0}));
+    PressAndWait();
+    ASSERT_EQ(cinematics.pans.size(), 2u);
+    EXPECT_FLOAT_EQ(cinematics.pans[1].x, 6.0F) << "a chest comes first";
 }
 
 TEST_F(ShowNearestObjective, APressDuringAPanDoesNothing) {

@@ -81,9 +81,9 @@ TEST_F(ConvertersInGame, PlanksMadeInOneRunAndOilMadeWhileAwayAreThereInTheNext)
                        ->Resolve<UIManagerProvider>()
                        .UIManager->GetDialog<ActionCompletedNotificationDialog>();
     ASSERT_NE(toasts, nullptr);
-    ASSERT_FALSE(toasts->Queued().empty());
-    EXPECT_EQ(toasts->Queued().back().titleInfo, "CONVERTER_WOODEN_PLANKS");
-    EXPECT_EQ(toasts->Queued().back().bodyInfo, "COMPLETED");
+    ASSERT_FALSE(toasts->Received().empty());
+    EXPECT_EQ(toasts->Received().back().titleInfo, "CONVERTER_WOODEN_PLANKS");
+    EXPECT_EQ(toasts->Received().back().bodyInfo, "COMPLETED");
     probe.reset();
     Stop();
 

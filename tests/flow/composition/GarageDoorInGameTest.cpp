@@ -8,13 +8,17 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "expeditions/map/buttons/ExpeditionMapButton.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
+#include "foundation/scenes/InstantiatorProvider.h"
 #include "hub/buildings/ActionProgressFloatingInfo.h"
 #include "hub/buildings/ClaimDialog.h"
+#include "hub/buildings/EmitExpeditionButtonParticleOnAssemble.h"
 #include "hub/buildings/IRepairableFacade.h"
 #include "hub/buildings/RepairableBuildingBehaviour.h"
+#include "hub/buildings/TeleportPlayerOnAssembleComplete.h"
 #include "objectives/IObjectiveSystem.h"
 #include "objectives/Objective.h"
 #include "objectives/kinds/AssembleObjective.h"
@@ -23,7 +27,9 @@
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/ServerBackedSession.h"
 #include "tests/flow/composition/SpawnedPlayer.h"
+#include "ui/core/Button.h"
 #include "ui/dialogs/HarvestingDialogs.h"
+#include "ui/hud/GameplayDialog.h"
 
 namespace game {
 namespace {
@@ -115,9 +121,9 @@ TEST_F(GarageDoorInGame, TheDoorTakesTheWoodAssemblesOnServerTimeAcrossARebootAn
     ASSERT_TRUE(Step([&] { return restored.Constructed(); }));
     auto* notices = Ui().GetDialog<ActionCompletedNotificationDialog>();
     ASSERT_NE(notices, nullptr);
-    ASSERT_FALSE(notices->Queued().empty());
-    EXPECT_EQ(notices->Queued().back().bodyInfo, "ASSEMBLED");
-    EXPECT_EQ(notices->Queued().back().titleInfo, "GARAGE_DOOR");
+    ASSERT_FALSE(notices->Received().empty());
+    EXPECT_EQ(notices->Received().back().bodyInfo, "ASSEMBLED");
+    EXPECT_EQ(notices->Received().back().titleInfo, "GARAGE_DOOR");
 
     ASSERT_NE(session_test::SpawnedPlayerAt(*session->Project(), restored.transform()->Position()),
               nullptr);
@@ -145,6 +151,72 @@ TEST_F(GarageDoorInGame, TheDoorTakesTheWoodAssemblesOnServerTimeAcrossARebootAn
     EXPECT_EQ(Held("Wood"), 0);
     EXPECT_TRUE(Project<IObjectiveSystem>().IsObjectiveCompleted(kDoorObjective));
     EXPECT_TRUE(Project<IRepairableFacade>().IsAssembledOnAnyMap(std::string(kDoor)));
+}
+
+TEST_F(GarageDoorInGame, TheDoorIsDoneThreeSecondsAfterItsStartAndIsClaimedFromItsPanel) {
+    BootWithWood();
+    RunToHub();
+    RepairableBuildingBehaviour& door = Door();
+    door.PlaceResources("Wood", nullptr, {});
+    door.StartAction();
+    for (int frame = 0; frame < 150; ++frame) {
+        session->StepFrame(1.0F / 60.0F);
+    }
+    EXPECT_FALSE(door.Constructed()) << "2.5 s into 3";
+    std::vector<ActionProgressFloatingInfo*> panels =
+        session->World().FindObjectsOfType<ActionProgressFloatingInfo>(false);
+    ASSERT_EQ(panels.size(), 1U);
+    ActionProgressFloatingInfo& panel = *panels.front();
+    EXPECT_FALSE(panel.claimButton->gameObject()->ActiveSelf());
+    ASSERT_TRUE(Step([&] { return door.Constructed(); }));
+    EXPECT_EQ(Ui().GetDialog<ActionCompletedNotificationDialog>()->Received().back().bodyInfo,
+              "ASSEMBLED");
+    session->StepFrame(1.0F / 60.0F);
+    ASSERT_TRUE(panel.claimButton->gameObject()->ActiveSelf()) << "the time is up";
+    panel.claimButton->OnClick.Raise();
+    EXPECT_TRUE(door.Assembled());
+    EXPECT_FALSE(panel.gameObject()->ActiveSelf()) << "back in its pool";
+    EXPECT_TRUE(Project<IObjectiveSystem>().IsObjectiveCompleted(kDoorObjective));
+}
+
+// Reactions placed beside the door at run time, as a scene would carry them.
+TEST_F(GarageDoorInGame, AClaimCanMoveThePlayerAndSendASpriteToTheExpeditionButton) {
+    BootWithWood();
+    RunToHub();
+    RepairableBuildingBehaviour& door = Door();
+    PlayerBehaviour* player =
+        session_test::SpawnedPlayerAt(*session->Project(), door.transform()->Position());
+    ASSERT_NE(player, nullptr);
+    engine::GameObject* target = session->World().CreateGameObject("Beyond the door");
+    target->transform()->SetPosition({4.0F, 0.0F, 9.0F});
+    {
+        auto dormant = session->World().Dormant();
+        auto* teleport = door.gameObject()->AddComponent<TeleportPlayerOnAssembleComplete>();
+        teleport->repairBuilding = &door;
+        teleport->playerTargetPosition = target->transform();
+        door.gameObject()->AddComponent<EmitExpeditionButtonParticleOnAssemble>()->spriteToEmit =
+            "Gear";
+        Project<InstantiatorProvider>().Instantiator().InjectGameObject(*door.gameObject());
+    }
+    door.PlaceResources("Wood", nullptr, {});
+    door.StartAction();
+    ASSERT_TRUE(Step([&] { return door.Constructed(); }));
+    session->StepFrame(1.0F / 60.0F);
+    auto* claim = Ui().GetDialog<ClaimDialog>();
+    ASSERT_TRUE(Step([&] { return claim->IsActive(); })) << "the player stands at the door";
+    auto* mapButton = Ui().GetDialog<GameplayDialog>()->expeditionMapButton.Get();
+    ASSERT_NE(mapButton, nullptr);
+    auto* enterHub = mapButton->GetComponent<ExpeditionMapButton>();
+    ASSERT_NE(enterHub, nullptr);
+    ASSERT_TRUE(enterHub->glow);
+    EXPECT_FALSE(enterHub->glow->ActiveSelf());
+    claim->Claim();
+    ASSERT_TRUE(door.Assembled());
+    EXPECT_FLOAT_EQ(player->transform()->Position().x, 4.0F);
+    EXPECT_FLOAT_EQ(player->transform()->Position().z, 9.0F);
+    EXPECT_TRUE(player->gameObject()->ActiveSelf());
+    EXPECT_TRUE(Step([&] { return enterHub->glow->ActiveSelf(); }))
+        << "the sprite's arrival shows the way out";
 }
 
 }  // namespace

@@ -13,14 +13,21 @@
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/persistence/SettingsSaveData.h"
+#include "foundation/contracts/shop/IOfferFacade.h"
+#include "shop/ExpandableOfferButton.h"
+#include "shop/PendingShopServices.h"
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/SessionFixture.h"
 #include "ui/controls/Toggle.h"
 #include "ui/core/Button.h"
 #include "ui/hud/ExpandableFeatureWidget.h"
+#include "ui/hud/ExpandableOfferWidget.h"
+#include "ui/hud/ExpandableSettingsButton.h"
+#include "ui/hud/ExpandableSupportButton.h"
 #include "ui/hud/GameplayDialog.h"
 #include "ui/hud/OverlayDialog.h"
 #include "ui/hud/PauseDialog.h"
+#include "ui/hud/SupportDialog.h"
 
 namespace game {
 namespace {
@@ -58,6 +65,16 @@ protected:
             throw std::logic_error("the project's sounds have no mixer");
         }
         return *sounds->volumeManager.Get()->Mixer();
+    }
+    // The one component of kind T on the HUD.
+    template <typename T>
+    T& OnHud() {
+        auto found =
+            SceneUi().GetDialog<GameplayDialog>()->gameObject()->GetComponentsInChildren<T>(true);
+        if (found.size() != 1) {
+            throw std::logic_error("the HUD has not exactly one of the component");
+        }
+        return *found.front();
     }
     static void Tap(engine::Toggle& toggle) {
         engine::PointerEventData tap;
@@ -127,6 +144,49 @@ TEST_F(PauseInGame, TheHudsFeaturePanelStartsOpenAndFoldsOnceThePlayerMoves) {
     engine::Input::EndTouch(0);
     session->Loop().RunFrames(2, 1.0F / 60.0F);
     EXPECT_FALSE(panel.IsExpanded());
+}
+
+TEST_F(PauseInGame, TheFeaturePanelsEntriesOpenSupportAloneAndTheSettings) {
+    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, {})).Ok());
+    RunToHub();
+    auto* support = SceneUi().GetDialog<SupportDialog>();
+    ASSERT_NE(support, nullptr);
+
+    OnHud<ExpandableSupportButton>().ForceClick();
+    EXPECT_TRUE(support->IsActive());
+    EXPECT_TRUE(Project<ITimeService>().GameIsPaused());
+    support->resumeButton->ForceClick();
+    session->Loop().RunFrames(5, 1.0F / 60.0F);
+    EXPECT_FALSE(support->IsActive());
+    EXPECT_FALSE(Project<ITimeService>().GameIsPaused()) << "support alone resumes on close";
+
+    OnHud<ExpandableSettingsButton>().ForceClick();
+    EXPECT_TRUE(Pause().IsActive());
+    EXPECT_TRUE(Project<ITimeService>().GameIsPaused());
+}
+
+TEST_F(PauseInGame, AReceivedOfferGetsTheShippedEntryThatSortsFirstAndShowsTheOffer) {
+    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, {})).Ok());
+    RunToHub();
+    ExpandableOfferWidget& panel = OnHud<ExpandableOfferWidget>();
+    EXPECT_TRUE(panel.OfferButtons().empty()) << "no limited offer runs yet";
+    EXPECT_FALSE(panel.gameObject()->ActiveSelf()) << "an empty panel hides";
+
+    panel.ReceiveOffer(OfferTypeId::Radio);
+    ASSERT_TRUE(session->RunUntil([&] { return !panel.OfferButtons().empty(); }, 30, 1.0F / 60.0F));
+    auto* entry = dynamic_cast<ExpandableOfferButton*>(panel.OfferButtons().at(OfferTypeId::Radio));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->OfferType(), OfferTypeId::Radio);
+    EXPECT_TRUE(panel.gameObject()->ActiveSelf());
+    ASSERT_TRUE(
+        session->RunUntil([&] { return entry->gameObject()->ActiveSelf(); }, 180, 1.0F / 60.0F))
+        << "the entry shows once its picture has flown in";
+    EXPECT_EQ(panel.Elements().front(), entry);
+
+    entry->ForceClick();
+    auto* offers = dynamic_cast<pending::OfferFacade*>(&Project<IOfferFacade>());
+    ASSERT_NE(offers, nullptr);
+    EXPECT_EQ(offers->shown, std::vector<OfferTypeId>{OfferTypeId::Radio});
 }
 
 }  // namespace

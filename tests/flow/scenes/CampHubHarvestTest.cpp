@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "config/IConfigsService.h"
 #include "config/records/WeaponConfig.h"
+#include "engine/audio/SoundEventLibrary.h"
+#include "engine/audio/SoundRecord.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
@@ -116,6 +119,11 @@ TEST_F(CampHubHarvest, ThePlayerSpawnsAtTheCentreWalksIntoAPileAndBreaksItAt15AH
     ASSERT_TRUE(Within(400, [&] { return pile.IsDead(); })) << "health " << pile.CurrentHealth();
 
     EXPECT_EQ(hits, (std::vector<int>{15, 15, 15})) << "tool level 1 of the shipped tool";
+    const auto& felt = session->Host().Haptics().Plays();
+    EXPECT_EQ(std::count_if(felt.begin(), felt.end(),
+                            [](const auto& play) { return play.preset == "mediumImpact"; }),
+              3)
+        << "each hit is felt";
     EXPECT_TRUE(Within(600, [&] {
         return Project<IInventory>().GetResource("Wood")->Amount() >= wood + 6;
     })) << "the three stages of 2 are collected";
@@ -331,6 +339,33 @@ TEST_F(CampHubHarvest, APowerUpShowsItsAuraUntilItsEventSaysItEnded) {
     EXPECT_FALSE(effects->speedPowerUp->ActiveSelf());
     stats.OnDamagePowerupChange().Raise(false);
     EXPECT_FALSE(effects->damagePowerUp->ActiveSelf());
+}
+
+// The pickup sounds and the boost's sound play flat on every event that switches their effect
+// on, once loaded; an event that switches it off is silent.
+TEST_F(CampHubHarvest, APowerUpOrBoostThatStartsSoundsEachTime) {
+    EnterHub();
+    Frames(30);
+    const auto flatPlays = [this](const std::string& key) {
+        int count = 0;
+        for (const engine::SoundRecord& record : session->Host().SoundLibrary().Records()) {
+            count += record.action == engine::SoundRecord::Action::Play &&
+                     record.mode == engine::SoundMode::Flat && record.key == key;
+        }
+        return count;
+    };
+    IPlayerStats& stats = Project<IPlayerCoreFacade>().Stats();
+    stats.OnSpeedPowerupChange().Raise(true);
+    stats.OnSpeedPowerupChange().Raise(true);
+    stats.OnSpeedPowerupChange().Raise(false);
+    EXPECT_EQ(flatPlays(PlayerEffects::kSpeedPowerUpSound), 2) << "again for a second pickup";
+    stats.OnDamagePowerupChange().Raise(true);
+    EXPECT_EQ(flatPlays(PlayerEffects::kDamagePowerUpSound), 1);
+
+    auto& boosts = dynamic_cast<pending::BoostsService&>(Project<IBoostsService>());
+    boosts.SetDamageBoost(true);
+    boosts.SetDamageBoost(false);
+    EXPECT_EQ(flatPlays(PlayerHarvesting::kX3PowerUpSound), 1);
 }
 
 }  // namespace

@@ -43,6 +43,7 @@
 #include "ui/core/Button.h"
 #include "ui/hud/HeaderDialog.h"
 #include "ui/hud/IItemAnimation.h"
+#include "ui/world/WorldDialog.h"
 #include "world/destructibles/ResourcePile.h"
 #include "world/services/IWorldObjectsService.h"
 
@@ -337,6 +338,28 @@ TEST_F(CampHubRewardDialogs, ThePooledPileLabelShowsThePileAndThatNoAdIsReady) {
     label->Detach();
     Run(0.2F);
     EXPECT_FALSE(label->gameObject()->ActiveSelf()) << "back in its pool";
+}
+
+// A pile asks the camp's world dialog for its offer: the label comes out of the floating-info
+// pool, attached to that pile and showing its reward.
+TEST_F(CampHubRewardDialogs, TheWorldDialogHandsAPileThePooledLabel) {
+    StartInHub();
+    auto* dialog = SceneUi().GetDialog<WorldDialog>();
+    ASSERT_NE(dialog, nullptr);
+    engine::World& world = Project<ISceneService>().CurrentScene()->GetWorld();
+    auto* pile = world.CreateGameObject("Pile")->AddComponent<ResourcePile>();
+    pile->resourceConfig = engine::AssetRef<ResourceConfig>(
+        "Wood", Project<IConfigsService>().GetResourceConfig("Wood"));
+    pile->resourceRewardAmount = 12;
+
+    auto* label = dynamic_cast<ResourcePileFloatingInfos*>(dialog->ShowResourcePileInfo(*pile));
+    ASSERT_NE(label, nullptr);
+    Run(0.2F);
+    EXPECT_TRUE(label->gameObject()->ActiveInHierarchy());
+    EXPECT_EQ(label->AttachedParent(), pile);
+    EXPECT_EQ(label->rewardAmount->GetText(), "+12");
+    EXPECT_NE(label->gameObject()->GetComponentInParent<FloatingInfoPool>(true), nullptr)
+        << "taken from the camp's pool, not made aside";
 }
 
 TEST_F(CampHubRewardDialogs, AShortageDialogWaitsForTheServerTime) {

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "audiofx/camera/CameraBehaviour.h"
+#include "audiofx/vfx/ParticleController.h"
 #include "combat/actors/ActorEnemy.h"
 #include "combat/actors/ActorStunnable.h"
 #include "combat/actors/DropLootOnDeath.h"
 #include "combat/actors/IActorStats.h"
 #include "combat/actors/ICombat.h"
+#include "combat/effects/DamageArea.h"
 #include "combat/enemies/EnemySpawner2.h"
 #include "combat/enemies/IEnemyCombatService.h"
 #include "combat/enemies/IEnemyFacade.h"
@@ -18,9 +20,17 @@
 #include "combat/enemies/IEnemyServices.h"
 #include "combat/enemies/SpawnEnemiesInWaves.h"
 #include "combat/projectiles/DamageLineIndicator.h"
+#include "combat/projectiles/DamageZoneIndicator.h"
+#include "combat/projectiles/IProjectilePool.h"
+#include "combat/projectiles/Projectile.h"
+#include "config/IConfigsService.h"
+#include "config/records/EnemyAbilityConfigs.h"
+#include "economy/loot/EquipmentLootDrop.h"
+#include "economy/loot/LootDrop.h"
 #include "engine/audio/SoundEventLibrary.h"
 #include "engine/camera/Camera.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -37,6 +47,7 @@ namespace game {
 namespace {
 
 constexpr engine::LayerMask kChargeStopLayer = engine::LayerBit(17);
+constexpr const char* kChargeDustId = "88296528-7b5c-4a12-bba9-0c94994d69b7";
 
 // The shipped camp with its yard: fences, two wave spawn points, the waves and the yard's own
 // walker. The player stands in the yard, between the spawn points and the south fence.
@@ -91,6 +102,40 @@ protected:
         }
         return take.Result();
     }
+    // How fast the body's limbs fly sideways, away from `origin`; the fastest one.
+    static float LimbSpeedAwayFrom(const ActorEnemy& enemy, const engine::Vector3& origin) {
+        float fastest = 0.0F;
+        for (const engine::Rigidbody* limb :
+             enemy.gameObject()->GetComponentsInChildren<engine::Rigidbody>(true)) {
+            if (limb->gameObject() == enemy.gameObject()) {
+                continue;
+            }
+            engine::Vector3 away = limb->transform()->Position() - origin;
+            away.y = 0.0F;
+            fastest = std::max(fastest, engine::Vector3::Dot(limb->Velocity(), away.Normalized()));
+        }
+        return fastest;
+    }
+    // The drops lying in the world, not collected.
+    std::vector<LootDrop*> LyingDrops() {
+        std::vector<LootDrop*> lying;
+        for (LootDrop* drop : session->World().FindObjectsOfType<LootDrop>(false)) {
+            if (drop->gameObject()->ActiveInHierarchy()) {
+                lying.push_back(drop);
+            }
+        }
+        return lying;
+    }
+    // The shipped charge effect playing on the tank, or none.
+    static ParticleController* ChargeEffectOn(const ActorEnemy& tank) {
+        for (ParticleController* effect :
+             tank.gameObject()->GetComponentsInChildren<ParticleController>(false)) {
+            if (effect->id == kChargeDustId && effect->ParticleSystem()->IsPlaying()) {
+                return effect;
+            }
+        }
+        return nullptr;
+    }
     int ActiveLines() {
         int lines = 0;
         for (DamageLineIndicator* line :
@@ -107,7 +152,8 @@ protected:
 // A walker beside the player swings at it on "Attack"; a tank alerted just inside the yard
 // shows its target line and arrow, charges into the fence and is stunned; the player's weapon
 // and hits on the player's behalf end them, each death announced once, sounded, and the body
-// back in the pool; a tank's death shakes the camera, which comes back to rest.
+// back in the pool; a tank's death pushes its ragdoll away from the blow and shakes the camera,
+// which comes back to rest.
 TEST_F(CampHubYardFight, AWalkerSwingsAtThePlayerAndATankChargesIntoTheYardFenceAndIsStunned) {
     ASSERT_NO_FATAL_FAILURE(HoldFire(true));
     IPlayerGameplayFacade& gameplay = Project<IPlayerGameplayFacade>();
@@ -136,14 +182,20 @@ TEST_F(CampHubYardFight, AWalkerSwingsAtThePlayerAndATankChargesIntoTheYardFence
     auto* stunnable = tank->GetComponent<ActorStunnable>();
     ASSERT_NE(stunnable, nullptr);
     bool lineShown = false;
+    engine::Ref<ParticleController> chargeEffect;
     ASSERT_TRUE(session->RunUntil(
         [&] {
             lineShown = lineShown || ActiveLines() >= 2;
+            if (chargeEffect.Get() == nullptr) {
+                chargeEffect = ChargeEffectOn(*tank);
+            }
             return stunnable->IsStunned();
         },
         60 * 8, kFrame))
         << "the charge ends stunned";
     EXPECT_TRUE(lineShown) << "the charge shows its target line and the arrow";
+    ASSERT_NE(chargeEffect.Get(), nullptr) << "the charge effect rides on the tank";
+    EXPECT_FALSE(chargeEffect->gameObject()->ActiveSelf()) << "back in its pool at the fence";
     const engine::Transform& t = *tank->transform();
     EXPECT_FALSE(engine::PhysicsWorld::Of(session->World())
                      ->OverlapSphere(t.Position() + t.Forward(), 0.8F, kChargeStopLayer)
@@ -160,12 +212,15 @@ TEST_F(CampHubYardFight, AWalkerSwingsAtThePlayerAndATankChargesIntoTheYardFence
     Project<IDamageFacade>().ApplyDamage(
         DamageArgs(1000000, gameplay.GetPlayer(), tank->Damageable(), 0.0F, 3.0F, at));
     float farthest = 0.0F;
+    float pushed = 0.0F;
     for (int frame = 0; frame < 20; ++frame) {
         Frames(1);
         farthest =
             std::max(farthest, engine::Vector3::Distance(cameraChild->LocalPosition(), rest));
+        pushed = std::max(pushed, LimbSpeedAwayFrom(*tank, at));
     }
     EXPECT_GT(farthest, 1e-4F) << "the tank's death shakes the camera";
+    EXPECT_GT(pushed, 0.1F) << "its ragdoll is pushed away from the blow";
     EXPECT_EQ(deaths, 2);
     EXPECT_EQ(Played("Sound zombieDeath"), sounds + 2);
     ASSERT_TRUE(session->RunUntil(
@@ -178,8 +233,46 @@ TEST_F(CampHubYardFight, AWalkerSwingsAtThePlayerAndATankChargesIntoTheYardFence
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "[Behaviour]"));
 }
 
-// The yard's waves, started as its defend zone will: two at a time, each hunting the player,
-// until four came; wave enemies drop nothing, the yard's own walker its loot table.
+// A tank killed in the middle of its charge stops its charge effect, which stays behind where
+// it died, fades and goes back to its pool, while the body goes to its own.
+TEST_F(CampHubYardFight, ATankKilledMidChargeStopsItsChargeEffect) {
+    ASSERT_NO_FATAL_FAILURE(HoldFire(true));
+    IPlayerGameplayFacade& gameplay = Project<IPlayerGameplayFacade>();
+    const engine::Vector3 at = gameplay.GetPlayerPosition();
+    ActorEnemy* tank = Take(EnemyType::Tank, {at.x + 0.9F, 0.0F, -9.95F});
+    ASSERT_NE(tank, nullptr);
+    tank->Combat()->Notify(gameplay.GetPlayer());
+    engine::Ref<ParticleController> effect;
+    ASSERT_TRUE(session->RunUntil(
+        [&] {
+            effect = ChargeEffectOn(*tank);
+            return effect.Get() != nullptr;
+        },
+        60 * 8, kFrame))
+        << "the charge effect rides on the tank";
+    engine::ParticleSystem* dust = effect->ParticleSystem();
+    ASSERT_NE(dust, nullptr);
+    EXPECT_TRUE(dust->IsEmitting());
+
+    Project<IDamageFacade>().ApplyDamage(
+        DamageArgs(1000000, gameplay.GetPlayer(), tank->Damageable(), 0.0F, 0.0F, at));
+    Frames(1);
+    EXPECT_FALSE(tank->Alive());
+    ASSERT_NE(effect.Get(), nullptr);
+    EXPECT_FALSE(dust->IsEmitting()) << "stopped at the death";
+    EXPECT_NE(effect->transform()->Parent(), tank->transform()) << "left behind";
+    EXPECT_TRUE(
+        session->RunUntil([&] { return !effect->gameObject()->ActiveSelf(); }, 60 * 2, kFrame))
+        << "it fades and goes back to its pool";
+    EXPECT_TRUE(
+        session->RunUntil([&] { return !tank->gameObject()->ActiveSelf(); }, 60 * 10, kFrame));
+    EXPECT_EQ(ChargeEffectOn(*tank), nullptr);
+}
+
+// The yard's waves, started as its defend zone will: two at a time, walkers and tanks, each
+// hunting the player and closing in over the camp's grid, until four came. Wave enemies drop
+// nothing, the yard's own walker its loot table; once the bodies are back in the pool the
+// registry is empty.
 TEST_F(CampHubYardFight, TheYardWavesSendFourHuntersThatDropNothingAndThenStop) {
     ASSERT_NO_FATAL_FAILURE(HoldFire(true));
     auto* waves = Named<SpawnEnemiesInWaves>("YardWaves");
@@ -187,7 +280,14 @@ TEST_F(CampHubYardFight, TheYardWavesSendFourHuntersThatDropNothingAndThenStop) 
     ASSERT_NE(waves, nullptr);
     ASSERT_NE(yardWalker, nullptr);
     IPlayerGameplayFacade& gameplay = Project<IPlayerGameplayFacade>();
-    std::vector<std::pair<bool, bool>> deaths;  // (drops loot, the yard's own walker)
+    struct Death {
+        EnemyType type;
+        bool own;       // the yard's own walker
+        bool lootOn;    // its loot part still listens
+        int drops = 0;  // drops lying in the world half a second later
+        int scrap = 0;  // of them, pieces of scrap
+    };
+    std::vector<Death> deaths;
     const engine::ScopedSubscription counting(
         Project<IEnemyFacade>().Combat().OnEnemyDeath(), [&](IEnemy& enemy) {
             auto* actor = dynamic_cast<ActorEnemy*>(&enemy);
@@ -196,22 +296,48 @@ TEST_F(CampHubYardFight, TheYardWavesSendFourHuntersThatDropNothingAndThenStop) 
                 own = own || spawned.Get() == actor->GetActorView();
             }
             const auto* loot = actor->GetComponent<DropLootOnDeath>();
-            deaths.emplace_back(loot != nullptr && loot->Enabled(), own);
+            deaths.push_back({actor->Type(), own, loot != nullptr && loot->Enabled()});
         });
 
     waves->Activate();
     int hunted = 0;
+    int closedIn = 0;
+    const auto toPlayer = [&](const ActorEnemy& enemy) {
+        return engine::Vector3::Distance(enemy.transform()->Position(),
+                                         gameplay.GetPlayerPosition());
+    };
+    std::map<ActorEnemy*, float> firstSeenAt;  // its distance to the player when first seen
     while (deaths.size() < 5) {
         ASSERT_TRUE(session->RunUntil([&] { return !Alive().empty(); }, 60 * 4, kFrame))
             << waves->SpawnedCount() << " spawned";
-        Frames(5);
         for (ActorEnemy* enemy : Alive()) {
-            hunted += enemy->Combat()->Target() == gameplay.GetPlayer() ? 1 : 0;
+            firstSeenAt.try_emplace(enemy, toPlayer(*enemy));
+        }
+        Frames(90);
+        // Those seen a second and a half ago die one by one; later ones in the next round.
+        for (ActorEnemy* enemy : Alive()) {
+            const auto seen = firstSeenAt.find(enemy);
+            if (seen == firstSeenAt.end()) {
+                continue;
+            }
+            const bool hunting = enemy->Combat()->Target() == gameplay.GetPlayer();
+            hunted += hunting ? 1 : 0;
+            closedIn += hunting && toPlayer(*enemy) < seen->second - 0.5F ? 1 : 0;
+            firstSeenAt.erase(seen);  // a pooled body comes back as a new enemy
+            const std::vector<LootDrop*> before = LyingDrops();
+            const std::size_t died = deaths.size();
             Project<IDamageFacade>().ApplyDamage(DamageArgs(1000000, gameplay.GetPlayer(),
                                                             enemy->Damageable(), 0.0F, 0.0F,
                                                             enemy->transform()->Position()));
+            Frames(30);
+            ASSERT_EQ(deaths.size(), died + 1);
+            for (LootDrop* drop : LyingDrops()) {
+                const bool fresh = std::find(before.begin(), before.end(), drop) == before.end();
+                deaths.back().drops += fresh ? 1 : 0;
+                deaths.back().scrap +=
+                    fresh && dynamic_cast<EquipmentLootDrop*>(drop) != nullptr ? 1 : 0;
+            }
         }
-        Frames(5);
         if (waves->SpawnedCount() == 4 && Alive().empty() && deaths.size() < 5) {
             break;
         }
@@ -222,9 +348,74 @@ TEST_F(CampHubYardFight, TheYardWavesSendFourHuntersThatDropNothingAndThenStop) 
     EXPECT_EQ(Project<IEnemyFacade>().GetAliveEnemyCount(), 0);
     ASSERT_EQ(deaths.size(), 5u) << "four from the waves and the yard's walker";
     EXPECT_GE(hunted, 4) << "every wave enemy hunts the player";
-    for (const auto& [dropsLoot, own] : deaths) {
-        EXPECT_EQ(dropsLoot, own) << "only the yard's own walker drops its loot";
+    EXPECT_GE(closedIn, 4) << "and closes in on the player";
+    std::map<EnemyType, int> waveKinds;
+    for (const Death& death : deaths) {
+        SCOPED_TRACE(static_cast<int>(death.type));
+        EXPECT_EQ(death.lootOn, death.own) << "only the yard's own walker drops its loot";
+        if (death.own) {
+            EXPECT_EQ(death.type, EnemyType::Walker);
+            EXPECT_GT(death.drops, 0) << "the kill's coins";
+            EXPECT_EQ(death.scrap, 1) << "and the scrap of its \"Walker Loot\" table";
+        } else {
+            ++waveKinds[death.type];
+            EXPECT_EQ(death.drops, 0) << "a wave enemy drops nothing";
+        }
     }
+    EXPECT_EQ(waveKinds.size(), 2u) << "walkers and tanks come from the yard's spawn points";
+    ASSERT_TRUE(session->RunUntil(
+        [&] { return Project<IEnemyFacade>().Registry().Enemies().empty(); }, 60 * 12, kFrame))
+        << "the bodies go back to the pool";
+}
+
+// The spitter's shipped spit, launched through the run's projectile pool at the player: it
+// shows where it will land, arcs there, leaves a damage area that burns the player and goes
+// back to the pool.
+TEST_F(CampHubYardFight, TheShippedSpitArcsToThePlayerAndLeavesABurningArea) {
+    ASSERT_NO_FATAL_FAILURE(HoldFire(true));
+    const auto spit = Project<IConfigsService>().GetEnemyAbilityConfig<SpitEnemyAbilityConfig>(
+        EnemyType::Spitter);
+    ASSERT_NE(spit, nullptr);
+    IPlayerGameplayFacade& gameplay = Project<IPlayerGameplayFacade>();
+    const engine::Vector3 at = gameplay.GetPlayerPosition();
+    ActorEnemy* thrower = Take(EnemyType::Walker, at + engine::Vector3{15.0F, 0.0F, 0.0F});
+    ASSERT_NE(thrower, nullptr);
+    const int startHealth = health->CurrentHealth();
+
+    engine::Task<Projectile*> launch = Project<IProjectilePool>().TakeProjectile(
+        AssetReference(spit->projectilePrefab.Key()), thrower->Damageable(),
+        thrower->transform()->Position() + engine::Vector3{0.0F, 1.0F, 0.0F},
+        TargetPositionRequest(at), 7);
+    ASSERT_TRUE(session->RunUntil([&] { return launch.IsDone(); }, 60, kFrame));
+    ASSERT_TRUE(launch.IsCompleted() && launch.Result() != nullptr);
+    Projectile* shot = launch.Result();
+    const auto burning = [&] {
+        for (DamageArea* area : session->World().FindObjectsOfType<DamageArea>(false)) {
+            if (area->gameObject()->ActiveInHierarchy()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    bool zoneShown = false;
+    ASSERT_TRUE(session->RunUntil(
+        [&] {
+            for (DamageZoneIndicator* zone :
+                 session->World().FindObjectsOfType<DamageZoneIndicator>(false)) {
+                zoneShown = zoneShown || zone->gameObject()->ActiveInHierarchy();
+            }
+            return !shot->gameObject()->ActiveSelf();
+        },
+        60 * 3, kFrame))
+        << "it lands and goes back to the pool";
+    EXPECT_TRUE(zoneShown) << "the landing zone shows during the flight";
+    EXPECT_LT(engine::Vector3::Distance(shot->transform()->Position(), at), 0.5F);
+    EXPECT_TRUE(burning()) << "where it landed";
+    ASSERT_TRUE(
+        session->RunUntil([&] { return health->CurrentHealth() < startHealth; }, 60 * 2, kFrame))
+        << "the area burns the player";
+    EXPECT_EQ(startHealth - health->CurrentHealth(), 7) << "with the spit's damage";
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "not found"));
 }
 
 }  // namespace

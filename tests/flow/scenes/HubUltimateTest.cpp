@@ -121,8 +121,8 @@ TEST_F(CampHubUltimate, ATapThrowsTheGrenadeWhoseBlastKillsTheWalkersAndTheButto
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Cannot load"));
 }
 
-// The HUD's ultimate and power-up pieces, in each hub scene that carries the HUD. (The tutorial
-// zone has no player of its own yet, so the grenade's throw is the camp's.)
+// The HUD's ultimate and power-up pieces, in each hub scene that carries the HUD. (The grenade's
+// throw is the camp's.)
 class HubHud : public CampHubUltimate, public ::testing::WithParamInterface<const char*> {
 protected:
     std::string SceneName() const override { return GetParam(); }

@@ -323,6 +323,8 @@ public:
     bool IsVipActive() override { return false; }
     bool CanGetRewardForFree() override { return false; }
     bool CanSkipTimeForFree() override { return false; }
+    engine::Event<>& OnVipPurchased() override { return vipPurchased; }
+    engine::Event<> vipPurchased;
     void Add(IUpdatable*) override {}
     void Remove(IUpdatable*) override {}
     bool IsActive() const override { return updatesActive; }

@@ -252,6 +252,7 @@ public:
     CollectedAmounts GetCollectedGatherableResources() override { return tracker.resources; }
     engine::Event<const std::string&>& OnNpcSave() override { return npcSave_; }
     void RefreshEncounters() override {}
+    engine::Event<>& OnEncounterRefresh() override { return encounterRefresh_; }
     const std::vector<INpcEncounter*>& NpcEncounters() override { return encounters_; }
     bool IsNpcSaved(const std::string&) override { return false; }
 
@@ -262,6 +263,7 @@ public:
 private:
     engine::Event<ItemType> equip_;
     engine::Event<const std::string&> npcSave_;
+    engine::Event<> encounterRefresh_;
     std::vector<INpcEncounter*> encounters_;
 };
 

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "config/records/ResourcePack.h"
@@ -16,9 +18,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
+#include "foundation/contracts/shop/IOfferFacade.h"
 #include "foundation/contracts/shop/IPaidSkipDialogs.h"
 #include "foundation/curtains/ILoadingCurtain.h"
 #include "foundation/scenes/Scene.h"
+#include "foundation/utils/EnumInfo.h"
 #include "foundation/utils/TimeHelper.h"
 #include "hub/buildings/ClaimDialog.h"
 #include "hub/buildings/RepairableBuildingBehaviour.h"
@@ -39,6 +43,7 @@
 #include "tests/support/ToolLevelStub.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/dialogs/HarvestingDialogs.h"
+#include "world/INavigationService.h"
 #include "world/map/MapChunk.h"
 #include "world/triggers/PlayerProximityTrigger.h"
 #include "world/waypoints/IWaypointManager.h"
@@ -144,6 +149,33 @@ public:
     std::vector<engine::Vector3> starts;
 };
 
+// The offers shown, by name; one offer may count as started.
+class ShownOffers : public IOfferFacade {
+public:
+    void ShowOffer(OfferTypeId type) override { shown.push_back(EnumText(type)); }
+    bool IsLimitedOfferStarted(OfferTypeId type) override { return EnumText(type) == started; }
+    std::vector<std::string> shown;
+    std::string started;
+};
+
+// "local <x> <z> edge <size>" / "global".
+class Rescans : public INavigationService {
+public:
+    void RequestLocalRescan(engine::Vector3 position, float size) override {
+        journal.push_back("local " + std::to_string(static_cast<int>(position.x)) + " " +
+                          std::to_string(static_cast<int>(position.z)) + " edge " +
+                          std::to_string(static_cast<int>(size)));
+    }
+    engine::Task<void> GlobalRescan() override {
+        journal.emplace_back("global");
+        return engine::CompletedTask();
+    }
+    void SetGraphBounds(const engine::Bounds&) override {}
+    engine::NavigationSystem* AstarPath() const override { return nullptr; }
+    void SetAstarPath(engine::NavigationSystem*) override {}
+    std::vector<std::string> journal;
+};
+
 class NoCurtain : public ILoadingCurtain {
 public:
     float GetCutoutTransitionDuration() const override { return 0.0F; }
@@ -178,6 +210,8 @@ protected:
         c.Bind<IResourceCollecting>().To<Flights>().FromInstance(flights);
         c.Bind<ISounds>().To<game::testing::FakeSounds>().FromInstance(sounds);
         c.Bind<IConverterFacade>().To<test_support::NoConverters>().FromInstance(converters);
+        c.Bind<IOfferFacade>().To<ShownOffers>().FromInstance(offersShown);
+        c.Bind<INavigationService>().To<Rescans>().FromInstance(rescans);
         c.Build();
         claim = &MakeDialog<ClaimDialog>("ClaimDialog");
         notices = &MakeDialog<ActionCompletedNotificationDialog>("Notices");
@@ -213,10 +247,11 @@ protected:
     }
 
     // A building of the type with its trigger child, injected and started as a chunk and a
-    // ready scene start it.
+    // ready scene start it; `beside` adds components to its object before the injection.
     template <typename B = RepairableBuildingBehaviour>
     B& MakeBuilding(const std::string& id, std::vector<ResourcePack> requirements,
-                    RepairableBuildingType type = RepairableBuildingType::Garage) {
+                    RepairableBuildingType type = RepairableBuildingType::Garage,
+                    const std::type_identity_t<std::function<void(B&)>>& beside = {}) {
         B* building = nullptr;
         {
             auto dormant = scene.GetWorld().Dormant();
@@ -229,6 +264,9 @@ protected:
             engine::GameObject* trigger =
                 scene.GetWorld().CreateGameObject("Trigger", *object->transform());
             building->proximityTrigger = trigger->AddComponent<PlayerProximityTrigger>();
+            if (beside) {
+                beside(*building);
+            }
             container.Instantiator().InjectGameObject(*object);
         }
         building->Init(*chunk);
@@ -269,6 +307,8 @@ protected:
     Flights flights;
     game::testing::FakeSounds sounds;
     test_support::NoConverters converters;
+    ShownOffers offersShown;
+    Rescans rescans;
     NoCurtain curtain;
     engine::DiContainer container{scene.GetWorld()};
     ClaimDialog* claim = nullptr;

@@ -6,7 +6,10 @@
 
 #include "assets/pools/GameObjectPool.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/RectTransform.h"
 #include "hub/buildings/ActionProgressFloatingInfo.h"
+#include "hub/buildings/CampBehaviour.h"
 #include "hub/buildings/GiveResourceOnAssemble.h"
 #include "hub/buildings/ResourceConverterBehaviour.h"
 #include "hub/buildings/ShowComingSoonDialogOnAssemble.h"
@@ -35,6 +38,13 @@ protected:
         panel->claimButton = scene.AddRect("Claim", &element).gameObject()->AddComponent<Button>();
         panel->skipProgressButton =
             scene.AddRect("Skip", &element).gameObject()->AddComponent<Button>();
+        panel->upgradeInfo = scene.AddRect("Body", &element).gameObject();
+        panel->timerRectTransform = &scene.AddRect("Timer", &element);
+        panel->popupClosedWidth = 100;
+        panel->popupOpenedWidth = 300;
+        panel->widgetExpandOpenDuration = 0.4F;
+        panel->claimButtonOpenDelay = 0.1F;
+        panel->claimButtonOpenDuration = 0.2F;
         element.gameObject()->SetActive(false);
         container.Instantiator().InjectGameObject(*pool.gameObject());
     }
@@ -50,6 +60,18 @@ protected:
     }
     bool Shown(const engine::Ref<Button>& button) const {
         return button->gameObject()->ActiveSelf();
+    }
+
+    static void Tweens(float seconds) {
+        for (float left = seconds; left > 0.0F; left -= 0.02F) {
+            engine::TweenManager::Current().Update(0.02F, 0.02F);
+        }
+    }
+    static float Width(const ActionProgressFloatingInfo& panel) {
+        return dynamic_cast<engine::RectTransform*>(panel.upgradeInfo->transform())->SizeDelta().x;
+    }
+    static float TimerScale(const ActionProgressFloatingInfo& panel) {
+        return panel.timerRectTransform->LocalScale().x;
     }
 
     WorldSpaceDialog* layer = nullptr;
@@ -129,6 +151,14 @@ TEST_F(BuildingPanel, TheSkipOffersTheBuildingsTimerUnderItsAdIdentity) {
     ASSERT_EQ(skipDialogs.skips.size(), 2U);
     EXPECT_EQ(skipDialogs.skips.back().adData.identifier, "bt_6_time_skip");
     EXPECT_EQ(skipDialogs.skips.back().adData.adLimit, 2);
+
+    layer->floatingInfoPool->DisableAll(true);
+    auto* camp = scene.GetWorld().CreateGameObject("Camp")->AddComponent<CampBehaviour>();
+    ASSERT_FALSE(camp->CampNeedsUpgrade());
+    Show(*camp)->SkipProgressButtonClicked();
+    ASSERT_EQ(skipDialogs.skips.size(), 3U);
+    EXPECT_EQ(skipDialogs.skips.back().adData.identifier, "bt_6_time_skip")
+        << "the camp upgrading the tool skips as the tool";
 }
 
 TEST_F(BuildingPanel, AConverterBuildingWithoutItsConverterIsNamedAndSkipsAsAConverter) {
@@ -217,6 +247,42 @@ TEST_F(BuildingPanel, AnAssembledBuildingCanAnnounceWhatComesNext) {
     EXPECT_FALSE(comingSoon.IsActive());
     building.FinishAction();
     EXPECT_TRUE(comingSoon.IsActive());
+}
+
+TEST_F(BuildingPanel, ThePanelOpensWhileTheTimerRunsOrThePlayerIsThereAndClosesOtherwise) {
+    auto& building = MakeBuilding(kGarage, {Pack("Wood", 1)});
+    inventory.Hold("Wood", 1);
+    building.PlaceResources("Wood", nullptr, {});
+    building.StartAction();
+    ActionProgressFloatingInfo* panel = TakenPanel();
+    ASSERT_NE(panel, nullptr);
+    Frame();
+    EXPECT_TRUE(panel->Opened());
+    EXPECT_FLOAT_EQ(Width(*panel), 100.0F) << "opening starts narrow";
+    EXPECT_FLOAT_EQ(TimerScale(*panel), 0.0F);
+    Tweens(0.5F);
+    EXPECT_FLOAT_EQ(Width(*panel), 300.0F);
+    EXPECT_FLOAT_EQ(TimerScale(*panel), 1.0F);
+
+    Advance(5);
+    Frame();
+    EXPECT_FALSE(panel->Opened()) << "done and the player elsewhere";
+    Tweens(0.3F);
+    EXPECT_FLOAT_EQ(Width(*panel), 100.0F);
+    EXPECT_FLOAT_EQ(TimerScale(*panel), 0.0F);
+
+    Enter(*building.proximityTrigger);
+    Frame();
+    EXPECT_TRUE(panel->Opened());
+    Tweens(0.5F);
+    Leave(*building.proximityTrigger);
+    Frame();
+    Tweens(0.06F);
+    Enter(*building.proximityTrigger);
+    Frame();
+    Tweens(0.5F);
+    EXPECT_FLOAT_EQ(Width(*panel), 300.0F) << "reopened before it had closed";
+    EXPECT_FLOAT_EQ(TimerScale(*panel), 1.0F);
 }
 
 }  // namespace

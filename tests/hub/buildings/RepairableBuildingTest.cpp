@@ -5,11 +5,19 @@
 #include <vector>
 
 #include "config/remote/RemoteGameConfig.h"
+#include "foundation/contracts/audiofx/IObjectiveFlash.h"
 #include "hub/buildings/RequiredObjectiveInteraction.h"
 #include "tests/hub/buildings/BuildingFixture.h"
 
 namespace buildings_test {
 namespace {
+
+// Counts the objective flashes over its building.
+class Flash : public engine::Component, public IObjectiveFlash {
+public:
+    void ObjectiveFlash() override { ++flashes; }
+    int flashes = 0;
+};
 
 using ::testing::ElementsAre;
 
@@ -151,6 +159,30 @@ TEST_F(RepairableBuilding, BrokenRequirementsAreRemovedAndAMissingTriggerIsNamed
     building.CompleteProgress();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "constructAction is null"));
     EXPECT_FALSE(building.Constructed());
+    EXPECT_TRUE(log.Contains(
+        engine::LogLevel::Error,
+        "Material Controller shouldn't bee null for object: Building " + std::string(kGarage)));
+
+    Flash* flash = nullptr;
+    auto& flashing = MakeBuilding(
+        "flashing", {Pack("Wood", 1)}, RepairableBuildingType::Garage,
+        [&](RepairableBuildingBehaviour& b) { flash = b.gameObject()->AddComponent<Flash>(); });
+    EXPECT_EQ(flashing.MaterialController(), flash);
+    EXPECT_FALSE(log.Contains("shouldn't bee null for object: Building flashing"));
+
+    auto& untriggered =
+        MakeBuilding("untriggered", {Pack("Wood", 1)}, RepairableBuildingType::Garage,
+                     [](RepairableBuildingBehaviour& b) {
+                         b.proximityTrigger = nullptr;
+                         b.autoRefreshProximityTrigger = false;
+                     });
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "Building untriggered: RepairableBuildingBehaviour: proximityTrigger "
+                             "is null"));
+    Frame();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "Proximity trigger for Building untriggered is null"));
+    EXPECT_FALSE(untriggered.Assembled());
 }
 
 TEST_F(RepairableBuilding, TheAssemblyRunsOnServerTimeAndTheClaimMakesItAssembled) {
@@ -175,9 +207,9 @@ TEST_F(RepairableBuilding, TheAssemblyRunsOnServerTimeAndTheClaimMakesItAssemble
     Advance(3);
     Frame();
     EXPECT_TRUE(building.Constructed());
-    ASSERT_EQ(notices->Queued().size(), 1U);
-    EXPECT_EQ(notices->Queued().front().titleInfo, "GARAGE_DOOR");
-    EXPECT_EQ(notices->Queued().front().bodyInfo, "ASSEMBLED");
+    ASSERT_EQ(notices->Received().size(), 1U);
+    EXPECT_EQ(notices->Received().front().titleInfo, "GARAGE_DOOR");
+    EXPECT_EQ(notices->Received().front().bodyInfo, "ASSEMBLED");
     EXPECT_FALSE(claim->IsActive()) << "the player is elsewhere";
 
     Enter(*building.proximityTrigger);
@@ -185,7 +217,7 @@ TEST_F(RepairableBuilding, TheAssemblyRunsOnServerTimeAndTheClaimMakesItAssemble
     ASSERT_TRUE(claim->IsActive());
     EXPECT_EQ(claim->CurrentBuilding(), &building);
     Frame();
-    EXPECT_EQ(notices->Queued().size(), 1U) << "completed once, not on every step";
+    EXPECT_EQ(notices->Received().size(), 1U) << "completed once, not on every step";
 
     claim->Claim();
     EXPECT_TRUE(building.Assembled());
@@ -217,7 +249,7 @@ TEST_F(RepairableBuilding, AnUnclaimedFinishedBuildingAsksForItsClaimAgainAfterA
     EXPECT_FALSE(building.Constructed());
     Frame();
     EXPECT_TRUE(building.Constructed());
-    EXPECT_EQ(notices->Queued().size(), 1U);
+    EXPECT_EQ(notices->Received().size(), 1U);
     Enter(*building.proximityTrigger);
     Frame();
     EXPECT_TRUE(claim->IsActive());

@@ -22,7 +22,7 @@ protected:
         provider.UIManager = &ui;
     }
     ~GarageToast() override { test_support::DestroyAllObjects(scene.GetWorld()); }
-    int Toasts() const { return static_cast<int>(notices->Queued().size()); }
+    int Toasts() const { return static_cast<int>(notices->Received().size()); }
     void Check() {
         service.CheckAvailableNotification();
         test_support::StepWorld(scene.GetWorld(), 1.0F / 60.0F);
@@ -46,8 +46,8 @@ TEST_F(GarageToast, AFinishedObjectiveIsAnnouncedOncePerHubVisit) {
     Check();
     Check();
     ASSERT_EQ(Toasts(), 1);
-    EXPECT_EQ(notices->Queued().front().titleInfo, "TRUCK_UPGRADE");
-    EXPECT_EQ(notices->Queued().front().bodyInfo, "COMPLETED");
+    EXPECT_EQ(notices->Received().front().titleInfo, "TRUCK_UPGRADE");
+    EXPECT_EQ(notices->Received().front().bodyInfo, "COMPLETED");
 
     scenes.finished.Raise();  // the next visit
     Check();

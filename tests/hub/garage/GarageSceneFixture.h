@@ -108,6 +108,8 @@ public:
     bool IsVipActive() override { return vip; }
     bool CanGetRewardForFree() override { return vip; }
     bool CanSkipTimeForFree() override { return vip; }
+    engine::Event<>& OnVipPurchased() override { return vipPurchased; }
+    engine::Event<> vipPurchased;
     bool vip = false;
 };
 

@@ -8,6 +8,7 @@
 #include "hub/tool/DoubleDamageTimerWidget.h"
 #include "liveops/PendingLiveOpsServices.h"
 #include "persistence/records/ShopSaveData.h"
+#include "shop/PendingShopServices.h"
 #include "tests/hub/tool/ToolRig.h"
 
 namespace tool_test {
@@ -61,6 +62,7 @@ TEST_F(ToolBoostWidgetsTest, TheBoostCountdownFollowsTheBoostUnlessTheEndlessOne
     SaveLevel(1);
     Init();
     pending::BoostsService boosts;
+    pending::StoreFacade store;
     const auto make = [&] {
         DoubleDamageTimerWidget* widget = nullptr;
         auto dormant = scene.GetWorld().Dormant();
@@ -69,7 +71,7 @@ TEST_F(ToolBoostWidgetsTest, TheBoostCountdownFollowsTheBoostUnlessTheEndlessOne
         widget->damageMultiplierText =
             scene.AddRect("Multiplier", &rect).gameObject()->AddComponent<engine::Text>();
         widget->Construct(texts);
-        widget->ConstructBoost(boosts, scenes, service, saves, configs);
+        widget->ConstructBoost(boosts, scenes, service, saves, configs, store);
         widget->Init(nullptr, ui);
         return widget;
     };
@@ -93,6 +95,16 @@ TEST_F(ToolBoostWidgetsTest, TheBoostCountdownFollowsTheBoostUnlessTheEndlessOne
     EXPECT_FLOAT_EQ(widget->Data()->secondsLeft, 42.0F);
     boosts.SetDamageBoost(false);
     EXPECT_FALSE(widget->gameObject()->ActiveSelf()) << "the boost ended";
+
+    // Bought while the countdown runs: it goes at once and no later boost brings it back.
+    boosts.EnableTripleDamage(-1.0F, "hub");
+    ASSERT_TRUE(widget->gameObject()->ActiveSelf());
+    saves.LoadData<ShopSaveData>()->tripleDamagePurchased = true;
+    store.purchased.Raise(StoreProductTypeId::TripleDamage);
+    EXPECT_FALSE(widget->gameObject()->ActiveSelf());
+    saves.LoadData<ShopSaveData>()->tripleDamagePurchased = false;
+    boosts.EnableTripleDamage(-1.0F, "hub");
+    EXPECT_FALSE(widget->gameObject()->ActiveSelf()) << "it stopped listening";
 
     saves.LoadData<ShopSaveData>()->tripleDamagePurchased = true;
     DoubleDamageTimerWidget* endless = make();

@@ -100,9 +100,11 @@ class Npcs : public INpcService {
 public:
     engine::Event<const std::string&>& OnNpcSave() override { return saved; }
     void RefreshEncounters() override {}
+    engine::Event<>& OnEncounterRefresh() override { return encounterRefresh; }
     const std::vector<INpcEncounter*>& NpcEncounters() override { return encounters; }
     bool IsNpcSaved(const std::string& id) override { return savedBefore.contains(id); }
     engine::Event<const std::string&> saved;
+    engine::Event<> encounterRefresh;
     std::vector<INpcEncounter*> encounters;
     std::set<std::string> savedBefore;
 };

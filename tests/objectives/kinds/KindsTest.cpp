@@ -10,20 +10,31 @@
 #include "config/records/ConverterConfig.h"
 #include "config/records/EquipmentConfigs.h"
 #include "config/records/ResourceConfigs.h"
+#include "economy/converters/ConverterState.h"
 #include "economy/converters/IConverterFacade.h"
+#include "economy/converters/ResourceConverter.h"
+#include "economy/ui/CourierDialog.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiTestScene.h"
+#include "foundation/contracts/audiofx/IObjectiveFlash.h"
 #include "foundation/contracts/hub/IRepairableBuilding.h"
+#include "foundation/contracts/objectives/ICheckpointService.h"
+#include "foundation/contracts/objectives/ICompletedObjectives.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "objectives/kinds/AssembleObjective.h"
 #include "objectives/kinds/CompleteMainObjectiveWhenBuildingDone.h"
+#include "objectives/kinds/ConvertResourcesFromCourierObjective.h"
 #include "objectives/kinds/ConvertResourcesObjective.h"
 #include "objectives/kinds/DeliverResourceObjective.h"
 #include "objectives/kinds/DeliverResourceToNpcObjective.h"
 #include "objectives/kinds/GatherEquipmentObjective.h"
 #include "support/FakeInventory.h"
+#include "support/FakeTimeService.h"
 #include "support/NoConverters.h"
 #include "support/QuietAnalytics.h"
 #include "support/WorldFrames.h"
 #include "tests/objectives/ObjectiveSceneFixture.h"
+#include "tests/ui/UiFixture.h"
 
 namespace objectives_test {
 namespace {
@@ -58,6 +69,24 @@ public:
     bool assembled = false;
     std::vector<ResourcePack> required;
     std::map<std::string, int> placed;
+};
+
+// Counts the objective flashes played over its object.
+class Flash : public engine::Component, public IObjectiveFlash {
+public:
+    void ObjectiveFlash() override { ++flashes; }
+    int flashes = 0;
+};
+
+struct NoCheckpoints : ICheckpointService {
+    engine::Event<const std::string&>& OnCheckpointCompleted() override { return completed; }
+    bool IsCheckpointCompleted(const std::string&) override { return false; }
+    void CompleteCheckpoint(const std::string&) override {}
+    engine::Event<const std::string&> completed;
+};
+
+struct NoObjectivesDone : ICompletedObjectives {
+    bool IsObjectiveCompleted(const std::string&) override { return false; }
 };
 
 class Holdings : public test_support::FakeInventory {
@@ -288,6 +317,7 @@ TEST_F(ObjectiveKinds, GatheringEquipmentCountsTheFirstHeldPieceOfItsConfigurati
         AddRegistry({one, two});
     });
     Refresh();
+    EXPECT_EQ(one->FollowTarget(), one->transform());
     Equipment piece("piece-1", "shirt-config", QualityGrade::Default(), true, 1);
     inventory.items.push_back(piece);
     inventory.addItem.Raise(inventory.items.back());
@@ -312,6 +342,98 @@ TEST_F(ObjectiveKinds, TheMarkerRecordsTheMainObjectiveWhenItsBuildingIsAssemble
     EXPECT_FALSE(saves.GetCurrentMapData().mainObjectiveCompleted);
     building->Claim();
     EXPECT_TRUE(saves.GetCurrentMapData().mainObjectiveCompleted);
+}
+
+TEST_F(ObjectiveKinds, PansFlashTheBuildingTheListedControllersAndTheNpc) {
+    Building* building = nullptr;
+    Flash* onBuilding = nullptr;
+    Flash* inDoor = nullptr;
+    Flash* listed = nullptr;
+    Flash* onNpc = nullptr;
+    AssembleObjective* assemble = nullptr;
+    DeliverResourceObjective* deliver = nullptr;
+    DeliverResourceToNpcObjective* toNpc = nullptr;
+    Construct([&] {
+        building = &AddBuilding({Pack("WoodenPlank", 10)});
+        inDoor = world.CreateGameObject("Door", *building->transform())->AddComponent<Flash>();
+        listed = world.CreateGameObject("Sign")->AddComponent<Flash>();
+        engine::GameObject* npc = world.CreateGameObject("Npc");
+        onNpc = npc->AddComponent<Flash>();
+        assemble = &AddKind<AssembleObjective>("assemble", [&](auto& kind) {
+            kind.repairableBuildingBehaviour = building;
+            kind.materialControllersToFlash = {engine::Ref<IObjectiveFlash>(listed), nullptr};
+        });
+        deliver = &AddKind<DeliverResourceObjective>(
+            "deliver", [&](auto& kind) { kind.repairableBuildingBehaviour = building; });
+        toNpc = &AddKind<DeliverResourceToNpcObjective>(
+            "npc", [&](auto& kind) { kind.npc = engine::Ref<engine::GameObject>(npc); });
+        AddRegistry({assemble, deliver, toNpc});
+    });
+    assemble->OnCameraPanned();
+    EXPECT_EQ(inDoor->flashes, 1) << "the first controller in the building's children";
+    EXPECT_EQ(listed->flashes, 1);
+    deliver->OnCameraPanned();
+    EXPECT_EQ(inDoor->flashes, 1) << "deliver flashes only the building's own controller";
+    onBuilding = building->gameObject()->AddComponent<Flash>();
+    deliver->OnCameraPanned();
+    EXPECT_EQ(onBuilding->flashes, 1);
+    toNpc->OnCameraPanned();
+    EXPECT_EQ(onNpc->flashes, 1);
+}
+
+// The courier kinds over one real converter of the sawmill, whose state moves the test raises,
+// and the courier's dialog in the scene's UI.
+TEST_F(ObjectiveKinds, OnlyAStartedConversionCompletesTheCourierObjectiveAndBothShowTheCourier) {
+    auto sawmill = std::make_shared<ResourceConverterConfig>();
+    sawmill->name = "Sawmill";
+    sawmill->convertTo = engine::AssetRef<ResourceConfig>(
+        "WoodenPlank", std::dynamic_pointer_cast<const ResourceConfig>(Config("WoodenPlank")));
+    test_support::FakeTimeService time;
+    NoObjectivesDone noneDone;
+    NoCheckpoints checkpoints;
+    ResourceConverter converter(converters, sawmill, nullptr, inventory, saves, time, noneDone,
+                                checkpoints, uiManagerProvider);
+    converters.converters.push_back(&converter);
+    engine::UiTestScene uiScene;
+    game::testing::FakeUiManager ui(uiScene.RootCanvas());
+    uiManagerProvider.UIManager = &ui;
+    auto* courier = uiScene.AddRect("Courier").gameObject()->AddComponent<CourierDialog>();
+    ui.Register(*courier);
+
+    ConvertResourcesFromCourierObjective* fromCourier = nullptr;
+    Construct([&] {
+        fromCourier = &AddKind<ConvertResourcesFromCourierObjective>("courier", [&](auto& kind) {
+            kind.converterConfig = engine::AssetRef<ConverterConfig>("Sawmill", sawmill);
+        });
+        AddRegistry({fromCourier});
+    });
+    Refresh();
+    ASSERT_EQ(system().GetCurrentObjective(), fromCourier);
+    for (const ConverterState ignored :
+         {ConverterState::Claim, ConverterState::Skip, ConverterState::Cancel}) {
+        converter.OnStateChanged().Raise(ignored);
+        EXPECT_FALSE(fromCourier->Completed()) << static_cast<int>(ignored);
+    }
+    fromCourier->OnObjectiveClicked();
+    EXPECT_EQ(courier->HighlightedConverter(), "Sawmill");
+    EXPECT_FALSE(courier->IsActive()) << "highlighted, not opened";
+    converter.OnStateChanged().Raise(ConverterState::Convert);
+    EXPECT_TRUE(fromCourier->Completed());
+    EXPECT_EQ(fromCourier->PointsCollected(), 1);
+
+    // A conversion objective whose converter has no building points to the courier instead.
+    ConvertResourcesObjective* convert = nullptr;
+    Construct([&] {
+        convert = &AddKind<ConvertResourcesObjective>("convert", [&](auto& kind) {
+            kind.config = engine::AssetRef<ResourceConverterConfig>("Sawmill", sawmill);
+            kind.targetAmount = 10;
+        });
+        AddRegistry({convert});
+    });
+    convert->OnObjectiveClicked();
+    EXPECT_TRUE(courier->IsActive());
+    EXPECT_EQ(courier->HighlightedConverter(), "Sawmill");
+    uiManagerProvider.UIManager = nullptr;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/device/Haptics.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -98,6 +99,7 @@ struct PlayerServices {
     MapTypeProvider mapType;
     combat_test::RecordingExplosions explosions;
     combat_test::AnnouncedDeaths enemyDeaths;
+    engine::RecordingHaptics haptics;
 };
 
 // A ground, the player as its template builds it (in code, so each test can change it) and
@@ -137,6 +139,7 @@ protected:
               c.Bind<IExplosionSpawner>().To<combat_test::RecordingExplosions>().FromInstance(
                   explosions);
               c.Bind<IEnemyDeaths>().To<combat_test::AnnouncedDeaths>().FromInstance(enemyDeaths);
+              c.Bind<engine::IHaptics>().To<engine::RecordingHaptics>().FromInstance(haptics);
               c.BindInterfacesAndSelfTo<CoroutineRunner>()
                   .FromNewComponentOnNewGameObject()
                   .NonLazy();

@@ -3,7 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "foundation/scenes/Scene.h"
+#include "player/behaviour/AnimationEvents.h"
+#include "player/behaviour/PlayerAnimation.h"
 #include "player/combat/CombatWeaponView.h"
+#include "player/combat/CombatWeaponVisual.h"
+#include "player/combat/CrossbowBehaviour.h"
+#include "player/combat/ShotgunShellBehaviour.h"
 #include "tests/player/combat/CombatFixture.h"
 
 namespace game::combat_test {
@@ -83,6 +89,59 @@ TEST_F(CombatWeaponViewTest, WithoutAWeaponTheViewIsHidden) {
     CombatWeaponView& view = ViewOn(player);
     EXPECT_FALSE(view.gameObject()->ActiveSelf());
     EXPECT_TRUE(assets.loads.empty());
+}
+
+// The shotgun's pump follows the player's shoot clip: "PullSlide" pulls the slide back and
+// ejects a shell, "ReleaseSlide" sends the slide home; a destroyed model hears nothing more.
+TEST_F(CombatWeaponViewTest, TheShotgunPumpFollowsThePlayersSlideEvents) {
+    PlayerBehaviour& player = ArmedPlayer();
+    engine::World& world = scene.GetWorld();
+    world.CreateGameObject("Scene")->AddComponent<Scene>()->Init();
+    engine::GameObject* model = world.CreateGameObject("Shotgun");
+    auto* visual = model->AddComponent<CombatWeaponVisual>();
+    engine::Transform* slide = world.CreateGameObject("Slide", *model->transform())->transform();
+    visual->slideTransform = slide;
+    auto* shell = world.CreateGameObject("Shell", *model->transform())
+                      ->AddComponent<engine::ParticleSystem>();
+    auto* pump = model->AddComponent<ShotgunShellBehaviour>();
+    pump->weaponVisual = visual;
+    pump->shellVfx = shell;
+    AnimationEvents* events = player.GetPlugin<PlayerAnimation>()->AnimationEvents();
+    ASSERT_NE(events, nullptr);
+
+    events->OnEvent.Raise("PullSlide");
+    EXPECT_EQ(slide->LocalPosition(), engine::Vector3(-0.1F, 0.0F, 0.0F));
+    EXPECT_TRUE(shell->IsPlaying()) << "a shell flies out";
+    events->OnEvent.Raise("ReleaseSlide");
+    RunFor(0.2F);
+    EXPECT_EQ(slide->LocalPosition(), engine::Vector3::zero);
+
+    model->Destroy();
+    Frame();
+    events->OnEvent.Raise("PullSlide");
+}
+
+// A crossbow shows its unloaded mesh right after a shot (the slide reset comes first) and the
+// loaded one after the reload's "CreateMag".
+TEST_F(CombatWeaponViewTest, ACrossbowIsUnloadedAfterAShotUntilItsReload) {
+    engine::GameObject* model = scene.GetWorld().CreateGameObject("Crossbow");
+    auto* visual = model->AddComponent<CombatWeaponVisual>();
+    auto* renderer = model->AddComponent<engine::MeshRenderer>();
+    auto* crossbow = model->AddComponent<CrossbowBehaviour>();
+    const auto loaded = std::make_shared<engine::Mesh>();
+    const auto unloaded = std::make_shared<engine::Mesh>();
+    crossbow->targetMeshFilter = renderer;
+    crossbow->loadedCrossbowMesh = engine::AssetRef<engine::Mesh>("Loaded", loaded);
+    crossbow->unloadedCrossbowMesh = engine::AssetRef<engine::Mesh>("Unloaded", unloaded);
+
+    visual->UpdateSlide();
+    visual->ResetSlide();
+    visual->PlayShootVfx();
+    EXPECT_EQ(renderer->SharedMesh(), unloaded);
+    visual->AnimationEvent("ReleaseMag");
+    EXPECT_EQ(renderer->SharedMesh(), unloaded);
+    visual->AnimationEvent("CreateMag");
+    EXPECT_EQ(renderer->SharedMesh(), loaded);
 }
 
 }  // namespace

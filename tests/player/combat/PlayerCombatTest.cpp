@@ -27,7 +27,7 @@ protected:
 };
 
 // The shot speed is the fire-rate bonus plus the speed power-up; it shortens the cooldown
-// (never below 0.04 s) and speeds the shoot clip up.
+// (never below 0.04 s) and speeds the shoot clip up; every shot is felt.
 struct FireRateCase {
     int fireRatePercent;
     float speedPowerup;
@@ -39,6 +39,7 @@ class FireRateTest : public PlayerCombatTest, public ::testing::WithParamInterfa
 
 TEST_P(FireRateTest, ShotsComeAtTheCooldownOfTheShotSpeed) {
     const FireRateCase c = GetParam();
+    configs.service.Load();  // the shipped database, with its haptics table
     weapon->greatQualityBonus = EquipmentBonus::FireRateIncrease;
     configs.remote.config.upgradeBalance.greatUpgradeValues.fireRatePercentIncrease =
         c.fireRatePercent;
@@ -60,6 +61,12 @@ TEST_P(FireRateTest, ShotsComeAtTheCooldownOfTheShotSpeed) {
         EXPECT_NEAR(shotTimes[i] - shotTimes[i - 1], c.interval, 1.5 * kFrameTime);
     }
     EXPECT_NEAR(clipSpeeds.back(), c.shotSpeed, 1e-5F);
+    // Each shot started is felt once, as the database's medium impact; the last may not have
+    // reached its event yet.
+    const auto& felt = haptics.Plays();
+    EXPECT_GE(felt.size(), shotTimes.size());
+    EXPECT_LE(felt.size(), shotTimes.size() + 1);
+    EXPECT_EQ(felt.front().preset, "mediumImpact");
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FireRateTest,

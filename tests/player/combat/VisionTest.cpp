@@ -46,6 +46,24 @@ TEST_F(VisionTest, WallsHideEnemiesExceptOneTouchingThePlayer) {
     EXPECT_EQ(vision.EnemiesInSight(), (std::vector<IDamageable*>{&touching}));
 }
 
+// An area's trigger volume between the player and an enemy hides nothing, for sight and for
+// pellets; an enemy whose hit volume is a trigger is still what the ray meets.
+TEST_F(VisionTest, TriggerVolumesInTheWayHideNothing) {
+    PlayerCombatVision& vision = Vision();
+    engine::GameObject* area = scene.GetWorld().CreateGameObject("Area");
+    area->SetLayer(kWallLayer);
+    area->transform()->SetPosition({0.0F, 1.5F, 2.0F});
+    auto* volume = area->AddComponent<engine::BoxCollider>();
+    volume->SetSize({6.0F, 4.0F, 1.0F});
+    volume->SetTrigger(true);
+    Destructable& beyond = AddEnemy({0.0F, 0.0F, 4.0F});
+    EXPECT_TRUE(vision.EnemyIsVisible(beyond, -1.0F).first);
+    EXPECT_EQ(vision.GetBulletHitEnemy(engine::Vector3::forward, 6.0F), &beyond);
+    beyond.GetComponent<engine::BoxCollider>()->SetTrigger(true);
+    EXPECT_TRUE(vision.EnemyIsVisible(beyond, -1.0F).first);
+    EXPECT_EQ(vision.GetBulletHitEnemy(engine::Vector3::forward, 6.0F), &beyond);
+}
+
 TEST_F(VisionTest, AnEnemyOffScreenIsNeverInSight) {
     PlayerCombatVision& vision = Vision();
     AddEnemy({0.0F, 0.0F, 3.0F});

@@ -11,6 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "foundation/contracts/audiofx/IPooledEffects.h"
 #include "foundation/contracts/audiofx/IShakeHandlerService.h"
 #include "foundation/contracts/combat/IDamageFacade.h"
 #include "foundation/contracts/combat/IDamageable.h"
@@ -36,9 +37,10 @@ void ChargeAbility::InjectFrom(engine::IInstantiator& instantiator) {
 }
 
 void ChargeAbility::Construct(IShakeHandlerService& shakeHandlerService,
-                              IDamageFacade& damageFacade) {
+                              IDamageFacade& damageFacade, IPooledEffects& effects) {
     shakeHandlerService_ = &shakeHandlerService;
     damageFacade_ = &damageFacade;
+    effects_ = &effects;
 }
 
 void ChargeAbility::OnAwake() {
@@ -73,6 +75,11 @@ void ChargeAbility::Charge() {
     }
     isCharging_ = true;
     AbilityOwner()->PlayAnimation(Config()->chargeLoopAnimation);
+    if (effects_ != nullptr && !Config()->chargeVfx.Empty()) {
+        engine::Transform* charger = AbilityOwner()->transform();
+        chargeVfxInstance_ =
+            effects_->PlayPooled(Config()->chargeVfx.Key(), charger->Position(), charger);
+    }
 }
 
 TaskStatus ChargeAbility::OnUpdate() {
@@ -82,6 +89,10 @@ TaskStatus ChargeAbility::OnUpdate() {
     Move(engine::Time::DeltaTime());
     HitTouchedTargets();
     if (HitsWall()) {
+        if (chargeVfxInstance_ != nullptr) {
+            chargeVfxInstance_->Put();
+            chargeVfxInstance_.reset();
+        }
         if (shakeHandlerService_ != nullptr) {
             shakeHandlerService_->Shake(Config()->stunShakeConfig.Get(),
                                         AbilityOwner()->transform()->Position(), nullptr);
@@ -140,6 +151,10 @@ void ChargeAbility::OnEnd() {
     isCharging_ = false;
     damageables_.clear();
     movement_.Release();
+    if (chargeVfxInstance_ != nullptr) {
+        chargeVfxInstance_->Stop();
+        chargeVfxInstance_.reset();
+    }
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "combat/ai/AbilityNode.h"
@@ -14,11 +15,14 @@ namespace game {
 class IActorStats;
 class IDamageFacade;
 class IDamageable;
+class IPlayingEffect;
+class IPooledEffects;
 class IShakeHandlerService;
 
 // Runs straight ahead at 10 m/s, hitting each target it touches once, until a wall on the
 // charge-stopping layer is just ahead; then it shakes the camera, hands the stun time to
-// the tree and succeeds. Nothing else ends it but an abort.
+// the tree and succeeds. Nothing else ends it but an abort. Its effect rides on the charger
+// while it runs.
 class ChargeAbility final : public AbilityNode<ChargeEnemyAbilityConfig> {
 public:
     static constexpr engine::LayerMask WALL_LAYER_MASK = 131072;  // layer 17
@@ -33,7 +37,8 @@ public:
     }
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
-    void Construct(IShakeHandlerService& shakeHandlerService, IDamageFacade& damageFacade);
+    void Construct(IShakeHandlerService& shakeHandlerService, IDamageFacade& damageFacade,
+                   IPooledEffects& effects);
 
     bool IsCharging() const { return isCharging_; }
 
@@ -56,6 +61,8 @@ private:
     IActorStats* stats_ = nullptr;
     IShakeHandlerService* shakeHandlerService_ = nullptr;
     IDamageFacade* damageFacade_ = nullptr;
+    IPooledEffects* effects_ = nullptr;
+    std::shared_ptr<IPlayingEffect> chargeVfxInstance_;
 };
 
 }  // namespace game

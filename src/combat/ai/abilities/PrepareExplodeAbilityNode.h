@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "combat/ai/AbilityNode.h"
 #include "config/records/EnemyAbilityConfigs.h"
 #include "engine/tasks/Task.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class SoundEventLibrary;
@@ -12,20 +15,27 @@ namespace game {
 
 class DamageZoneIndicator;
 class IAINavigation;
+class IActorSkin;
 class IDamageFacade;
 class IIndicatorsService;
+class IPooledEffects;
 
-// The exploder stands, plays its prepare clip while the blast radius grows under it, then
-// kills itself with an explosive hit; its death branch makes the blast.
+// The exploder stands, plays its prepare clip while the blast radius grows under it and its
+// body glows up and its prepare effect plays, then kills itself with an explosive hit; its
+// death branch makes the blast.
 class PrepareExplodeAbilityNode final : public AbilityNode<ExplodeEnemyAbilityConfig> {
 public:
+    static constexpr const char* GLOW_PROPERTY = "_GlowIntenstity";
+    static constexpr float kGlowFrom = -5.0F;
+    static constexpr float kGlowTo = 0.95F;
+
     static void Describe(engine::Schema<PrepareExplodeAbilityNode>& s) {
         s.Base<AbilityNode<ExplodeEnemyAbilityConfig>>();
     }
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
     void Construct(IIndicatorsService& indicatorsService, IDamageFacade& damageFacade,
-                   engine::SoundEventLibrary& sounds);
+                   engine::SoundEventLibrary& sounds, IPooledEffects& effects);
 
 protected:
     void OnAwake() override;
@@ -34,12 +44,17 @@ protected:
 
 private:
     void SelfDestruct();
+    // Every renderer of the skin from no glow to full glow over `duration`, eased by the curve.
+    void EnableGlow(const AnimationArgs& curve, float duration);
 
     engine::Task<DamageZoneIndicator*> indicator_;
+    std::vector<engine::Tween> glow_;
     IAINavigation* navigation_ = nullptr;
+    IActorSkin* skin_ = nullptr;
     IIndicatorsService* indicatorsService_ = nullptr;
     IDamageFacade* damageFacade_ = nullptr;
     engine::SoundEventLibrary* sounds_ = nullptr;
+    IPooledEffects* effects_ = nullptr;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/audio/SoundEventLibrary.h"
 #include "engine/random/Random.h"
 #include "engine/scene/Transform.h"
+#include "foundation/contracts/audiofx/IPooledEffects.h"
 #include "foundation/contracts/combat/IDamageable.h"
 
 namespace game {
@@ -24,9 +25,10 @@ void SpitRainAbilityNode::InjectFrom(engine::IInstantiator& instantiator) {
 }
 
 void SpitRainAbilityNode::Construct(IProjectilePool& projectilePool,
-                                    engine::SoundEventLibrary& sounds) {
+                                    engine::SoundEventLibrary& sounds, IPooledEffects& effects) {
     projectilePool_ = &projectilePool;
     sounds_ = &sounds;
+    effects_ = &effects;
 }
 
 void SpitRainAbilityNode::OnAwake() {
@@ -56,6 +58,10 @@ void SpitRainAbilityNode::OnStart() {
 void SpitRainAbilityNode::StartVolleys() {
     if (Config() == nullptr || AbilityOwner() == nullptr) {
         return;
+    }
+    if (effects_ != nullptr && !Config()->rageVfx.Empty()) {
+        rageVfx_ = effects_->PlayPooled(Config()->rageVfx.Key(),
+                                        AbilityOwner()->transform()->Position(), nullptr);
     }
     if (IAnimationEventHandler* handler = AbilityOwner()->PlayAnimation(Config()->loopAnimation);
         handler != nullptr) {
@@ -98,6 +104,7 @@ void SpitRainAbilityNode::Volley() {
     ++createdProjectiles_;
     if (createdProjectiles_ >= config->projectileCount) {
         AbilityOwner()->PlayAnimation(config->endAnimation);
+        StopRage();
         ThrowSuccess();
     }
 }
@@ -106,6 +113,14 @@ void SpitRainAbilityNode::OnEnd() {
     AbilityNode::OnEnd();
     target_ = nullptr;
     movement_.Release();
+    StopRage();  // an aborted rain leaves no looping rage behind
+}
+
+void SpitRainAbilityNode::StopRage() {
+    if (rageVfx_ != nullptr) {
+        rageVfx_->Stop();
+        rageVfx_.reset();
+    }
 }
 
 }  // namespace game

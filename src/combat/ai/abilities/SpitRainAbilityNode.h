@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "combat/ai/AbilityNode.h"
 #include "combat/ai/abilities/AbilityMovement.h"
 #include "config/records/EnemyAbilityConfigs.h"
@@ -12,11 +14,13 @@ namespace game {
 
 class ICombat;
 class IDamageable;
+class IPlayingEffect;
+class IPooledEffects;
 class IProjectilePool;
 
 // Volleys of projectiles scattered around the target kept from the start: one volley at each
 // "RainProjectile" of the loop clip, and after the last the end clip and success. Without a
-// target every projectile aims at the world origin.
+// target every projectile aims at the world origin. The rage effect plays over the volleys.
 class SpitRainAbilityNode final : public AbilityNode<SpitRainEnemyAbilityConfig> {
 public:
     static constexpr const char* RAIN_SPIT_EVENT = "RainProjectile";
@@ -26,7 +30,8 @@ public:
     }
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
-    void Construct(IProjectilePool& projectilePool, engine::SoundEventLibrary& sounds);
+    void Construct(IProjectilePool& projectilePool, engine::SoundEventLibrary& sounds,
+                   IPooledEffects& effects);
 
     int CreatedProjectiles() const { return createdProjectiles_; }
 
@@ -38,6 +43,7 @@ protected:
 private:
     void StartVolleys();
     void Volley();
+    void StopRage();
     // The target's position while it is still the combat target, else the origin.
     bool TargetPosition(engine::Vector3& position) const;
 
@@ -47,6 +53,8 @@ private:
     ICombat* combat_ = nullptr;
     IProjectilePool* projectilePool_ = nullptr;
     engine::SoundEventLibrary* sounds_ = nullptr;
+    IPooledEffects* effects_ = nullptr;
+    std::shared_ptr<IPlayingEffect> rageVfx_;
 };
 
 }  // namespace game

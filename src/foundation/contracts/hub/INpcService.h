@@ -22,8 +22,9 @@ public:
     virtual ~INpcService() = default;
     // The GUID of an NPC just saved.
     virtual engine::Event<const std::string&>& OnNpcSave() = 0;
-    // Collects the encounters the scene holds now.
+    // Collects the encounters the scene holds now, then raises OnEncounterRefresh.
     virtual void RefreshEncounters() = 0;
+    virtual engine::Event<>& OnEncounterRefresh() = 0;
     virtual const std::vector<INpcEncounter*>& NpcEncounters() = 0;
     virtual bool IsNpcSaved(const std::string& npcGuid) = 0;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Event.h"
+
 namespace game {
 
 // The premium state as the game flow and the run's loot bonus reach it.
@@ -11,6 +13,8 @@ public:
     // Rewards and timer skips that a premium player takes without an advertisement.
     virtual bool CanGetRewardForFree() = 0;
     virtual bool CanSkipTimeForFree() = 0;
+    // Raised once a premium subscription has been bought.
+    virtual engine::Event<>& OnVipPurchased() = 0;
 };
 
 }  // namespace game

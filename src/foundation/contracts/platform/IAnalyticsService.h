@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/contracts/platform/AnalyticsResourceType.h"
 #include "foundation/contracts/platform/EquipmentCraftingAnalyticsData.h"
 #include "foundation/contracts/platform/ExpeditionAnalyticsData.h"
 #include "foundation/contracts/platform/ItemUpgradedData.h"
@@ -33,6 +34,7 @@ public:
     virtual void SendEquipmentStateChanged() = 0;
     // The "player_state" event: combat power, health, attack and what is worn.
     virtual void SendPlayerStateChanged() = 0;
+    virtual void SendToolDamageIncreased(ResourceType source) { (void)source; }
     virtual void SendTrinketUpgraded(const TrinketUpgradeAnalyticsData& data) = 0;
     virtual void SendCharmUpgraded(const CharmUpgradeAnalyticsData& data) = 0;
     // The result piece and the pieces the merge used, the target first.

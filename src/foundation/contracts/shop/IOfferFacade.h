@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace game {
 
 enum class OfferTypeId : int;
@@ -16,6 +18,9 @@ public:
         (void)type;
         return false;
     }
+    // The kinds of the limited offers whose time is running, in the order they were first
+    // shown; none until the offers keep their saves.
+    virtual std::vector<OfferTypeId> GetActiveLimitedOffers() { return {}; }
 };
 
 }  // namespace game

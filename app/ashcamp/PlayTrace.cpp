@@ -1,0 +1,87 @@
+#include "app/ashcamp/PlayTrace.h"
+
+#include <cstdio>
+#include <string>
+
+#include "combat/actors/ActorEnemy.h"
+#include "combat/enemies/IEnemyFacade.h"
+#include "engine/di/DiContainer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "foundation/contracts/player/IPlayerGameplayFacade.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
+#include "player/behaviour/PlayerBehaviour.h"
+#include "ui/core/Dialog.h"
+
+namespace ashcamp {
+
+namespace {
+
+void PrintAt(const char* what, const std::string& name, const engine::Vector3& at) {
+    std::printf("%s%s at %.1f %.1f\n", what, name.c_str(), at.x, at.z);
+    std::fflush(stdout);
+}
+
+void PrintEnemy(const char* verb, game::IEnemy& enemy) {
+    auto* actor = dynamic_cast<game::ActorEnemy*>(&enemy);
+    if (actor == nullptr) {
+        return;
+    }
+    PrintAt("enemy: ", actor->gameObject()->Name() + " " + verb, actor->transform()->Position());
+}
+
+}  // namespace
+
+void PlayTrace::FollowProject(engine::DiContainer& project) {
+    project_ = &project;
+    gameplay_ = &project.Resolve<game::IPlayerGameplayFacade>();
+    uiProvider_ = &project.Resolve<game::UIManagerProvider>();
+    game::IEnemyFacade& enemies = project.Resolve<game::IEnemyFacade>();
+    enemySpawned_ =
+        engine::ScopedSubscription(enemies.Spawning().OnEnemySpawned(),
+                                   [](game::ActorEnemy& enemy) { PrintEnemy("spawned", enemy); });
+    enemyDied_ = engine::ScopedSubscription(enemies.Combat().OnEnemyDeath(),
+                                            [](game::IEnemy& enemy) { PrintEnemy("died", enemy); });
+    playerRespawned_ = engine::ScopedSubscription(gameplay_->Combat().OnPlayerRespawn(), [] {
+        const game::PlayerBehaviour* player = game::PlayerBehaviour::Instance();
+        if (player == nullptr) {
+            return;
+        }
+        const engine::Vector3 at = player->transform()->Position();
+        std::printf("player: respawned at %.1f %.1f (health %d/%d)\n", at.x, at.z,
+                    player->CurrentHealth(), player->MaxHealth());
+        std::fflush(stdout);
+    });
+}
+
+void PlayTrace::AfterFrame(engine::DiContainer* project) {
+    if (project == nullptr) {
+        return;
+    }
+    if (project != project_) {
+        FollowProject(*project);
+    }
+    game::IDamageable* player = gameplay_->GetPlayer();
+    if (player != followedPlayer_) {
+        followedPlayer_ = player;
+        playerDied_ = player == nullptr
+                          ? engine::ScopedSubscription()
+                          : engine::ScopedSubscription(
+                                player->OnDeath(), [player](game::ActorView*, const auto&) {
+                                    PrintAt("player: ", "died", player->GetTransform()->Position());
+                                });
+    }
+    game::IUIManager* ui = uiProvider_->UIManager;
+    if (ui != followedUi_) {
+        followedUi_ = ui;
+        dialogOpened_ =
+            ui == nullptr
+                ? engine::ScopedSubscription()
+                : engine::ScopedSubscription(ui->OnDialogOpened(), [](game::Dialog& dialog) {
+                      std::printf("dialog: %s opened\n", dialog.gameObject()->Name().c_str());
+                      std::fflush(stdout);
+                  });
+    }
+}
+
+}  // namespace ashcamp

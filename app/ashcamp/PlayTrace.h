@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+namespace engine {
+class DiContainer;
+}  // namespace engine
+
+namespace game {
+class IDamageable;
+class IPlayerGameplayFacade;
+class IUIManager;
+class UIManagerProvider;
+}  // namespace game
+
+namespace ashcamp {
+
+// What a player watching the fight would note, one line each on the standard output: an enemy
+// appearing and dying, a dialog opening, the player dying and coming back.
+//   enemy: <name> spawned at <x> <z>      enemy: <name> died at <x> <z>
+//   dialog: <name> opened                 player: died at <x> <z>
+//   player: respawned at <x> <z> (health <current>/<maximum>)
+class PlayTrace {
+public:
+    // Follows the project's services once they exist, and each scene's player and UI as they
+    // come.
+    void AfterFrame(engine::DiContainer* project);
+
+private:
+    void FollowProject(engine::DiContainer& project);
+
+    engine::DiContainer* project_ = nullptr;
+    game::IPlayerGameplayFacade* gameplay_ = nullptr;
+    game::UIManagerProvider* uiProvider_ = nullptr;
+    const game::IDamageable* followedPlayer_ = nullptr;
+    const game::IUIManager* followedUi_ = nullptr;
+    engine::ScopedSubscription enemySpawned_;
+    engine::ScopedSubscription enemyDied_;
+    engine::ScopedSubscription playerRespawned_;
+    engine::ScopedSubscription playerDied_;
+    engine::ScopedSubscription dialogOpened_;
+};
+
+}  // namespace ashcamp

@@ -1,0 +1,88 @@
+#include "economy/producers/ProduceDialog.h"
+
+#include "config/IConfigsService.h"
+#include "config/records/DatabaseConfig.h"
+#include "config/records/DecorationConfig.h"
+#include "economy/producers/Produce.h"
+#include "engine/di/Instantiator.h"
+#include "engine/ui/Text.h"
+#include "foundation/contracts/config/ILocalizationService.h"
+#include "foundation/utils/TimeHelper.h"
+#include "ui/controls/ProgressBar.h"
+#include "ui/hud/ResourceInfoWidget.h"
+
+namespace game {
+
+void ProduceDialog::InjectFrom(engine::IInstantiator& instantiator) {
+    FloatingDialog::InjectFrom(instantiator);
+    instantiator.InjectMethod(*this, &ProduceDialog::ConstructProduceDialog);
+}
+
+void ProduceDialog::ConstructProduceDialog(IConfigsService& configsService,
+                                           ILocalizationService& localizationService) {
+    configsService_ = &configsService;
+    localizationService_ = &localizationService;
+}
+
+void ProduceDialog::Setup(Produce& produce, const std::string& analyticsKey) {
+    Open();
+    analyticsKey_ = analyticsKey;
+    produce_ = &produce;
+    SetFollowTarget(produce);
+    const ResourceConfig* first =
+        produce.toProduce.empty() ? nullptr : produce.toProduce.front().Get();
+    ShowSprite(produceResourceIcon.Get(), first != nullptr ? first->sprite : SpriteAddress{});
+}
+
+std::string ProduceDialog::GetStartTimeForSingleProduceUnit(const std::string& allUnitsStartTime) {
+    Produce* produce = produce_.Get();
+    TimeHelper& clock = Helper::Time();
+    const int offset = produce != nullptr ? produce->GetProduceInterval() * GetProducedCount() : 0;
+    return clock.ToFormattedDateTime(clock.GetParsedDateTime(allUnitsStartTime).AddSeconds(offset));
+}
+
+void ProduceDialog::FixedUpdate() {
+    if (IsActive() && produce_.Get() != nullptr) {
+        Refresh();
+    }
+}
+
+void ProduceDialog::Refresh() {
+    Produce& produce = *produce_.Get();
+    if (engine::Text* count = producedCountText.Get()) {
+        const std::string shown = GetProducedCountString();
+        if (count->GetText() != shown) {
+            count->SetText(shown);
+        }
+    }
+    RefreshProgress(produce);
+}
+
+std::string ProduceDialog::GetProducedCountString() {
+    Produce* produce = produce_.Get();
+    return std::to_string(GetProducedCount()) + "/" +
+           std::to_string(produce != nullptr ? produce->GetProduceLimit() : 0);
+}
+
+void ProduceDialog::RefreshProgress(Produce& produce) {
+    const ConfigPtr<DatabaseConfig> database =
+        configsService_ != nullptr ? configsService_->Database() : nullptr;
+    const DecorationConfig* colours =
+        database != nullptr ? database->decorationConfig.Get() : nullptr;
+    const bool full = produce.IsLimitReached();
+    ProgressBar* bar = progressBar.Get();
+    if (bar != nullptr && colours != nullptr) {
+        bar->SetBarColor(static_cast<engine::Color>(full ? colours->progressBarGreenColor
+                                                         : colours->progressBarLightBlueColor));
+    }
+    if (bar != nullptr) {
+        bar->SetValue(full ? 1.0F : produce.GetProductionProgressNormalized());
+    }
+    if (engine::Text* text = progressText.Get()) {
+        text->SetText(full && localizationService_ != nullptr
+                          ? localizationService_->GetLocalizedString(fullMessage)
+                          : produce.GetProductionTimeLeft());
+    }
+}
+
+}  // namespace game

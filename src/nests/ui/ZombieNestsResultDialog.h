@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/schema/Schema.h"
+#include "engine/tasks/Task.h"
+#include "ui/core/Dialog.h"
+
+namespace game {
+
+// The nest run's result screen. The nests' run is not built yet, so it only shows itself; its
+// content comes with the nests.
+class ZombieNestsResultDialog final : public Dialog {
+public:
+    static void Describe(engine::Schema<ZombieNestsResultDialog>&) {}
+
+    engine::Task<void> Setup() {
+        Open();
+        co_return;
+    }
+};
+
+}  // namespace game

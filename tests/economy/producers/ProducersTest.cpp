@@ -1,0 +1,437 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/records/DatabaseConfig.h"
+#include "economy/collecting/IResourceCollecting.h"
+#include "economy/producers/GasProduceDialog.h"
+#include "economy/producers/OilProduceDialog.h"
+#include "economy/producers/Produce.h"
+#include "economy/producers/ProduceUiTrigger.h"
+#include "economy/producers/SmallProduceDialog.h"
+#include "economy/ui/ResourceOfferButtons.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "foundation/contracts/shop/IPaidSkipDialogs.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
+#include "foundation/scenes/Scene.h"
+#include "foundation/utils/TimeHelper.h"
+#include "items/inventory/Inventory.h"
+#include "persistence/dialogs/NoConnectionFlyingDialog.h"
+#include "persistence/records/GameSaveDataV2.h"
+#include "persistence/records/Resource.h"
+#include "support/FakeLocalization.h"
+#include "support/FakeSaveDataService.h"
+#include "support/FakeSceneService.h"
+#include "support/FakeTimeService.h"
+#include "support/QuietAnalytics.h"
+#include "support/WorldFrames.h"
+#include "tests/config/ConfigTestSupport.h"
+#include "tests/economy/EconomyTestDoubles.h"
+#include "tests/ui/UiFixture.h"
+#include "tests/ui/manager/UIManagerFixture.h"
+#include "ui/core/Button.h"
+#include "ui/dialogs/HarvestingDialogs.h"
+#include "ui/manager/IDialogsParent.h"
+
+namespace game {
+namespace {
+
+constexpr int kOilInterval = 720;  // the shipped remote configuration's defaults
+constexpr int kOilLimit = 10;
+constexpr int kGasLimit = 20;
+
+// Grants each unit at once, as the flight landing would, and keeps how it was asked.
+struct CountingCollecting : IResourceCollecting {
+    explicit CountingCollecting(IInventory& inventory) : inventory(inventory) {}
+    void CollectWithUi(const std::string& key, int amount, const engine::Vector3&,
+                       std::string_view source, float, float duration, std::function<void()>,
+                       ResourceCollectMethod) override {
+        flights.push_back(key + " " + std::to_string(amount) + " " + std::string(source) + " " +
+                          std::to_string(duration));
+        inventory.GetResource(key)->Add(amount, source);
+    }
+    void ImmediateCollect(const std::string&, int, std::string_view,
+                          ResourceCollectMethod) override {}
+    void ForceCollect() override {}
+    IInventory& inventory;
+    std::vector<std::string> flights;
+};
+
+struct RecordingPaidDialogs : IPaidSkipDialogs {
+    void OpenPaidSkipProgress(PaidSkipProgressRequest request) override {
+        skips.push_back(std::move(request));
+    }
+    void OpenPaidGetResource(PaidGetResourceRequest request) override {
+        gets.push_back(std::move(request));
+    }
+    std::vector<PaidSkipProgressRequest> skips;
+    std::vector<PaidGetResourceRequest> gets;
+};
+
+// Makes the small panels a frame after it is asked, in the scene and set up for it.
+struct PanelFactory : testing::FakeUiFactory {
+    engine::Task<SmallProduceDialog*> CreateSmallProduceDialog() override {
+        co_await engine::NextFrame();
+        engine::GameObject& object = *scene->AddRect("Small panel").gameObject();
+        object.AddComponent<engine::CanvasGroup>();
+        auto* panel = object.AddComponent<SmallProduceDialog>();
+        panel->ConstructProduceDialog(*configs, *localization);
+        object.SetActive(false);
+        co_return panel;
+    }
+    engine::UiTestScene* scene = nullptr;
+    IConfigsService* configs = nullptr;
+    ILocalizationService* localization = nullptr;
+};
+
+struct KeptPanels : IDialogsParent {
+    explicit KeptPanels(testing::FakeUiManager& ui) : ui(ui) {}
+    engine::Transform* DialogsTransform() const override { return nullptr; }
+    void Add(Dialog& dialog) override {
+        ui.Register(dialog);
+        ++added;
+    }
+    testing::FakeUiManager& ui;
+    int added = 0;
+};
+
+// Producers of the shipped crude oil and gas in a headless UI scene, over a real inventory, the
+// shipped configuration and a clock the test moves.
+class Producers : public testing::UiFixture {
+protected:
+    Producers() {
+        configs.service.Load();
+        inventory.InitializeAsync().Forget();
+        Helper::Time().AttachTimeService(time);
+        clock.AttachTimeService(time);
+        uiManagers.UIManager = &ui;
+        toasts =
+            &MakeDialog<ActionCompletedNotificationDialog>("Toasts", false, DialogType::Unknown);
+        // Producers start their batch once the scene is ready.
+        scene.GetWorld().CreateGameObject("Scene")->AddComponent<Scene>()->Init();
+    }
+    ~Producers() override {
+        test_support::DestroyAllObjects(scene.GetWorld());
+        Helper::Time().DetachTimeService(time);
+    }
+
+    engine::AssetRef<ResourceConfig> Product(const std::string& key) {
+        for (const auto& resource : configs.service.Database()->resourcesConfigs) {
+            if (resource.Get() != nullptr && resource.Get()->key == key) {
+                return engine::AssetRef<ResourceConfig>(
+                    key, std::dynamic_pointer_cast<const ResourceConfig>(resource.Shared()));
+            }
+        }
+        throw std::logic_error("no resource " + key);
+    }
+    std::vector<ProduceData>& Records() {
+        return saves.LoadData<GameSaveDataV2>()->produceInProgress;
+    }
+    // A batch of the producer saved as started that many seconds ago.
+    void Saved(const std::string& id, const std::string& key, int secondsAgo) {
+        ProduceData record;
+        record.id = id;
+        record.produceResourcesKeys = std::vector<std::string>{key};
+        record.startTime = clock.ToFormattedDateTime(time.now.AddSeconds(-secondsAgo));
+        Records().push_back(record);
+    }
+    Produce& Producer(const std::string& key, bool automatic = false) {
+        engine::GameObject& object = *scene.GetWorld().CreateGameObject(key + " producer");
+        auto* produce = object.AddComponent<Produce>();
+        produce->id = key + "-producer";
+        produce->toProduce.push_back(Product(key));
+        produce->isAutomized = automatic;
+        produce->notificationTitle = key + "_FULL";
+        produce->Construct(saves, collecting, inventory, time, localization, uiManagers,
+                           configs.service);
+        return *produce;
+    }
+    int SecondsSinceStart(Produce& produce) {
+        return clock.TimePassedSince(produce.CachedProduceData()->startTime.value_or(""));
+    }
+    void Hold(const std::string& key, int amount) {
+        Resource& resource = *inventory.GetResource(key);
+        resource.TrySpend(resource.Amount(), "test");
+        resource.Add(amount, "test");
+    }
+    int Held(const std::string& key) { return inventory.GetResource(key)->Amount(); }
+    // Two frames: what was made since the last one starts in the first, and every fixed step
+    // runs in the second.
+    void Step() { test_support::RunWorldFrames(scene.GetWorld(), 2, 0.02F); }
+    int Toasts() const { return static_cast<int>(toasts->Received().size()); }
+    engine::Text* NewText(const std::string& name) {
+        return scene.AddRect(name).gameObject()->AddComponent<engine::Text>();
+    }
+    Button* NewButton(const std::string& name) {
+        return scene.AddRect(name).gameObject()->AddComponent<Button>();
+    }
+    // Made outside the fixture's container, which binds none of the economy's services.
+    template <typename D>
+    D& NewDialog(const std::string& name) {
+        engine::GameObject& object = *scene.AddRect(name).gameObject();
+        object.AddComponent<engine::CanvasGroup>();
+        D& dialog = *object.AddComponent<D>();
+        ui.Register(dialog);
+        object.SetActive(false);
+        dialog.producedCountText = NewText(name + " count");
+        dialog.progressText = NewText(name + " progress");
+        dialog.fullMessage = "FULL";
+        dialog.ConstructProduceDialog(configs.service, localization);
+        return dialog;
+    }
+
+    engine::LogCapture log;
+    config_test::ServiceRig configs;
+    test_support::FakeSaveDataService saves;
+    economy_test::QuietCurrencyEvents currencyEvents;
+    economy_test::FirstTool tool;
+    test_support::QuietAnalytics analytics;
+    Inventory inventory{saves, configs.service, analytics, currencyEvents, tool};
+    test_support::FakeTimeService time;
+    TimeHelper clock;
+    test_support::FakeLocalization localization;
+    CountingCollecting collecting{inventory};
+    RecordingPaidDialogs paidDialogs;
+    test_support::FakeSceneService scenes;
+    UIManagerProvider uiManagers;
+    ActionCompletedNotificationDialog* toasts = nullptr;
+};
+
+TEST_F(Producers, AManualOilProducerCountsUpToItsLimitAndItsNextUnitFallsBehindOnceFull) {
+    Saved("CrudeOil-producer", "CrudeOil", 10'800);
+    Produce& oil = Producer("CrudeOil");
+    auto& dialog = NewDialog<OilProduceDialog>("Oil dialog");
+    dialog.Construct(scenes, paidDialogs);
+    dialog.Setup(oil, "AD_REWARDED_PRODUCE_OIL_SKIP");
+    Step();
+
+    EXPECT_EQ(oil.GetProducedCount(), kOilLimit);  // 15 made
+    EXPECT_EQ(dialog.producedCountText->GetText(), "10/10");
+    EXPECT_EQ(oil.GetSecondsLeft(), 720 + 7'200 - 10'800);
+    EXPECT_TRUE(oil.IsLimitReached());
+    EXPECT_EQ(dialog.progressText->GetText(), "FULL");
+}
+
+TEST_F(Producers, AClaimCollectsEachReadyUnitAndTheNewBatchKeepsThePartUnitUnlessFull) {
+    struct Case {
+        int secondsAgo;
+        int collected;
+        int newBatchAge;  // seconds the new batch has already run
+    };
+    const Case cases[] = {
+        {2'500, 3, 340},  // the next unit is ready 380 s later
+        {10'800, kOilLimit, 0},
+        {100, 0, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.secondsAgo);
+        Records().clear();
+        Hold("CrudeOil", 0);
+        collecting.flights.clear();
+        Saved("CrudeOil-producer", "CrudeOil", c.secondsAgo);
+        Produce& oil = Producer("CrudeOil");
+
+        oil.Claim();
+        EXPECT_EQ(Held("CrudeOil"), c.collected);
+        EXPECT_EQ(collecting.flights.size(), static_cast<size_t>(c.collected));
+        EXPECT_EQ(SecondsSinceStart(oil), c.newBatchAge);
+        ASSERT_EQ(Records().size(), 1U);
+        EXPECT_EQ(Records()[0].startTime, oil.CachedProduceData()->startTime);
+        if (c.collected > 0) {
+            EXPECT_EQ(collecting.flights[0], "CrudeOil 1 produce 0.500000");
+        }
+        oil.gameObject()->Destroy();
+    }
+}
+
+TEST_F(Producers, AFullAutomaticGasProducerStopsAndRefillsAtMostWhatWasSpentOnceThereIsRoom) {
+    Hold("Gas", kGasLimit);
+    Saved("Gas-producer", "Gas", 0);
+    Produce& gas = Producer("Gas", true);
+    Step();
+    EXPECT_TRUE(Records().empty());  // stopped, while its batch keeps counting
+    EXPECT_EQ(Toasts(), 1);
+
+    time.now = time.now.AddSeconds(1'200 * 8);
+    Step();
+    EXPECT_EQ(Held("Gas"), kGasLimit);
+    inventory.GetResource("Gas")->TrySpend(5, "test");
+    Step();
+    EXPECT_EQ(Held("Gas"), kGasLimit);  // 8 were made, 5 had room
+    EXPECT_EQ(SecondsSinceStart(gas), 0);
+    EXPECT_TRUE(Records().empty());  // full again, so stopped again
+    EXPECT_EQ(Toasts(), 2);          // full again: the new batch tells once
+    Step();
+    EXPECT_EQ(Toasts(), 2);
+    EXPECT_EQ(toasts->Received().back().bodyInfo, "LIMIT_REACHED");
+    EXPECT_EQ(toasts->Received().back().titleInfo, "Gas_FULL");
+}
+
+TEST_F(Producers, TheLimitIsToldOncePerBatch) {
+    Saved("CrudeOil-producer", "CrudeOil", kOilInterval * kOilLimit);
+    Produce& oil = Producer("CrudeOil");
+    Step();
+    Step();
+    EXPECT_EQ(Toasts(), 1);
+    oil.Claim();
+    Step();
+    EXPECT_EQ(Toasts(), 1);
+    time.now = time.now.AddSeconds(kOilInterval * kOilLimit);
+    Step();
+    Step();
+    EXPECT_EQ(Toasts(), 2);
+}
+
+TEST_F(Producers, TheOilSkipFinishesAtMostTheUnitInProduction) {
+    struct Case {
+        int skipBy;  // how far the skip dialog moved the unit's start back
+        int movedBack;
+    };
+    // Two units are ready and the third has run 100 s of its 720.
+    const Case cases[] = {{200, 200}, {5'000, 620}, {720, 620}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skipBy);
+        Records().clear();
+        paidDialogs.skips.clear();
+        Saved("CrudeOil-producer", "CrudeOil", 2 * kOilInterval + 100);
+        Produce& oil = Producer("CrudeOil");
+        auto& dialog = NewDialog<OilProduceDialog>("Oil dialog");
+        dialog.paidSkipButton = NewButton("Skip");
+        dialog.Construct(scenes, paidDialogs);
+        dialog.Setup(oil, "AD_REWARDED_PRODUCE_OIL_SKIP");
+
+        dialog.paidSkipButton->OnClick.Raise();
+        ASSERT_EQ(paidDialogs.skips.size(), 1U);
+        const PaidSkipProgressRequest& request = paidDialogs.skips[0];
+        EXPECT_EQ(request.startTime, clock.ToFormattedDateTime(time.now.AddSeconds(-100)));
+        EXPECT_EQ(request.duration, kOilInterval);
+        EXPECT_EQ(request.source, "produce:skip_progress");
+        EXPECT_EQ(request.skipWithGemsAnalyticKey, "skip_produce_wait_time_hard_outcome");
+        EXPECT_EQ(request.adData.identifier, "oil_produce");
+
+        request.onStartTimeUpdated(clock.ToFormattedDateTime(time.now.AddSeconds(-100 - c.skipBy)));
+        EXPECT_EQ(SecondsSinceStart(oil), 2 * kOilInterval + 100 + c.movedBack);
+        dialog.gameObject()->Destroy();
+        oil.gameObject()->Destroy();
+    }
+}
+
+TEST_F(Producers, TheGasDialogReadsTheGasHeldAndOffersTheMissingGasWhileBelowTheLimit) {
+    Hold("Gas", 7);
+    Produce& gas = Producer("Gas", true);
+    auto& dialog = NewDialog<GasProduceDialog>("Gas dialog");
+    dialog.getMorePopupButton =
+        scene.AddRect("Get more").gameObject()->AddComponent<GetMoreResourcesButton>();
+    dialog.Construct(scenes, inventory, paidDialogs);
+    dialog.Setup(gas, "AD_REWARDED_PRODUCE_GAS_SKIP");
+    Step();
+    EXPECT_EQ(dialog.producedCountText->GetText(), "7/20");
+    EXPECT_TRUE(dialog.getMorePopupButton->gameObject()->ActiveSelf());
+
+    dialog.getMorePopupButton->OnClick.Raise();
+    ASSERT_EQ(paidDialogs.gets.size(), 1U);
+    EXPECT_EQ(paidDialogs.gets[0].missingResourceKey, "Gas");
+    EXPECT_EQ(paidDialogs.gets[0].totalAmountNeeded, kGasLimit);
+    EXPECT_EQ(paidDialogs.gets[0].watchAdAnalyticsKey, "AD_REWARDED_PRODUCE_GAS_SKIP");
+    EXPECT_EQ(paidDialogs.gets[0].source, "produce:get_more_resource");
+
+    Hold("Gas", kGasLimit);
+    dialog.Setup(gas, "AD_REWARDED_PRODUCE_GAS_SKIP");
+    EXPECT_FALSE(dialog.getMorePopupButton->gameObject()->ActiveSelf());
+}
+
+TEST_F(Producers, ABatchNeedsTheConnectionAStartInTheFutureIsNowAndAKeylessRecordGoesAlone) {
+    time.hasConnection = false;
+    Produce& offline = Producer("CrudeOil");
+    Step();
+    EXPECT_FALSE(offline.CachedProduceData().has_value());
+    EXPECT_TRUE(Records().empty());
+    offline.gameObject()->Destroy();
+    time.hasConnection = true;
+
+    Saved("CrudeOil-producer", "CrudeOil", -3'000);
+    Produce& early = Producer("CrudeOil");
+    EXPECT_EQ(early.GetProducedCount(), 0);
+    EXPECT_EQ(SecondsSinceStart(early), 0);
+    EXPECT_EQ(early.GetSecondsLeft(), kOilInterval);
+    early.gameObject()->Destroy();
+
+    Records().clear();
+    ProduceData keyless;
+    keyless.id = "Gas-producer";
+    Records().push_back(keyless);
+    Saved("CrudeOil-producer", "CrudeOil", 100);
+    Produce& gas = Producer("Gas");
+    EXPECT_TRUE(log.Contains("Producer \"Gas-producer\" dropped its saved batch without products"));
+    ASSERT_EQ(Records().size(), 2U);
+    EXPECT_EQ(Records()[0].id, "CrudeOil-producer");
+    EXPECT_EQ(Records()[1].produceResourcesKeys, std::vector<std::string>{"Gas"});
+    EXPECT_EQ(SecondsSinceStart(gas), 0);
+}
+
+TEST_F(Producers, TheZoneShowsThePlayerTheOilDialogOrOfflineTheNoticeAndOtherwiseTheSmallPanel) {
+    Saved("CrudeOil-producer", "CrudeOil", 100);
+    Produce& oil = Producer("CrudeOil");
+    auto& dialog = NewDialog<OilProduceDialog>("Oil dialog");
+    dialog.Construct(scenes, paidDialogs);
+    engine::GameObject& noticeObject = *scene.AddRect("Notice").gameObject();
+    noticeObject.AddComponent<engine::CanvasGroup>();
+    auto* notice = noticeObject.AddComponent<NoConnectionFlyingDialog>();
+    notice->ConstructNoConnection(time, scenes);
+    ui.Register(*notice);
+    noticeObject.SetActive(false);
+
+    PanelFactory factory;
+    factory.scene = &scene;
+    factory.configs = &configs.service;
+    factory.localization = &localization;
+    KeptPanels panels(ui);
+    auto* trigger = scene.GetWorld().CreateGameObject("Zone")->AddComponent<ProduceUiTrigger>();
+    trigger->produce = &oil;
+    trigger->Construct(factory, panels, time, uiManagers);
+    engine::GameObject& player = *scene.GetWorld().CreateGameObject("Player");
+    player.SetLayer(ProduceUiTrigger::kPlayerLayer);
+    engine::Collider& walker = *player.AddComponent<engine::BoxCollider>();
+    engine::Collider& stranger =
+        *scene.GetWorld().CreateGameObject("Stranger")->AddComponent<engine::BoxCollider>();
+    Step();
+    Step();
+    SmallProduceDialog* panel = trigger->SmallDialog();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panels.added, 1);
+    EXPECT_TRUE(panel->gameObject()->ActiveSelf());
+    EXPECT_EQ(panel->ProduceReference(), &oil);
+
+    trigger->OnTriggerStay(stranger);
+    EXPECT_FALSE(dialog.IsActive());
+    trigger->OnTriggerStay(walker);
+    EXPECT_FALSE(panel->gameObject()->ActiveSelf());
+    EXPECT_TRUE(dialog.IsActive());
+    EXPECT_EQ(dialog.ProduceReference(), &oil);
+    EXPECT_EQ(dialog.AnalyticsKey(), "AD_REWARDED_PRODUCE_OIL_SKIP");
+    trigger->OnTriggerExit(walker);
+    EXPECT_FALSE(dialog.IsActive());
+    EXPECT_TRUE(panel->gameObject()->ActiveSelf());
+    EXPECT_EQ(panels.added, 1);
+
+    time.hasConnection = false;
+    trigger->OnTriggerStay(walker);
+    trigger->OnTriggerStay(walker);
+    EXPECT_FALSE(dialog.IsActive());
+    EXPECT_TRUE(notice->IsActive());
+    EXPECT_EQ(trigger->HeldNotice(), notice);
+    notice->Close();  // as the returning connection closes it
+    trigger->OnTriggerStay(walker);
+    EXPECT_FALSE(notice->IsActive());  // held, so not shown again while the player stays
+    trigger->OnTriggerExit(walker);
+    EXPECT_EQ(trigger->HeldNotice(), nullptr);
+}
+
+}  // namespace
+}  // namespace game
