@@ -5,6 +5,7 @@
 #include "foundation/contracts/audiofx/ISounds.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/objectives/GuidanceEventsProvider.h"
+#include "foundation/contracts/objectives/ObjectivePanelClicks.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
@@ -38,6 +39,7 @@ void ObjectivesProjectInstaller::BindObjectiveSystem(engine::DiContainer& contai
 void ObjectivesProjectInstaller::BindTutorial(engine::DiContainer& container) {
     container.BindInterfacesTo<pending::TutorialService>();
     container.BindInterfacesAndSelfTo<GuidanceEventsProvider>();
+    container.BindInterfacesAndSelfTo<ObjectivePanelClicks>();
 }
 
 void ObjectivesProjectInstaller::BindCinematics(engine::DiContainer& container) {

@@ -26,6 +26,7 @@
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/objectives/GuidanceEventsProvider.h"
 #include "foundation/contracts/objectives/ICinematicEvents.h"
+#include "foundation/contracts/objectives/ObjectivePanelClicks.h"
 #include "foundation/contracts/persistence/DebugSaveData.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
@@ -97,6 +98,11 @@ void ObjectiveDialog::Describe(engine::Schema<ObjectiveDialog>& s) {
 void ObjectiveDialog::InjectFrom(engine::IInstantiator& instantiator) {
     Dialog::InjectFrom(instantiator);
     instantiator.InjectMethod(*this, &ObjectiveDialog::Construct);
+    instantiator.InjectMethod(*this, &ObjectiveDialog::ConstructClicks);
+}
+
+void ObjectiveDialog::ConstructClicks(ObjectivePanelClicks& panelClicks) {
+    panelClicks_ = &panelClicks;
 }
 
 void ObjectiveDialog::Construct(
@@ -413,6 +419,9 @@ void ObjectiveDialog::OnClick() {
     }
     ShowCurrentObjective();
     OnObjectiveClick.Raise();
+    if (panelClicks_ != nullptr) {
+        panelClicks_->Raise();
+    }
 }
 
 void ObjectiveDialog::OnInputDirectionChanged(engine::Vector2 direction) {

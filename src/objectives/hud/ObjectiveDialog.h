@@ -29,6 +29,7 @@ namespace game {
 class Button;
 class GameObjectPool;
 class GuidanceEventsProvider;
+class ObjectivePanelClicks;
 class ICinematicEvents;
 class ICinematicsService;
 class IConfigsService;
@@ -98,6 +99,7 @@ public:
                    ILocalizationService& localizationService, ICoroutineRunner& coroutineRunner,
                    ITapAnimationService& tapAnimationService, IInputService& inputService,
                    GuidanceEventsProvider& guidance);
+    void ConstructClicks(ObjectivePanelClicks& panelClicks);
 
     // Waits for the scene's registration, then picks, starts and shows the current
     // objective. Callers start it and do not wait.
@@ -167,6 +169,7 @@ private:
     ITapAnimationService* tapAnimationService_ = nullptr;
     IInputService* inputService_ = nullptr;
     GuidanceEventsProvider* guidance_ = nullptr;
+    ObjectivePanelClicks* panelClicks_ = nullptr;
 
     engine::CancellationTokenSource updateObjectiveCts_;
     bool canRefreshObjective_ = true;

@@ -17,11 +17,13 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tasks/Routine.h"
 #include "engine/time/Time.h"
 #include "foundation/contracts/audiofx/ISounds.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/hub/IHarvestToolView.h"
 #include "foundation/contracts/liveops/IBoostsService.h"
+#include "foundation/contracts/objectives/ObjectivePanelClicks.h"
 #include "foundation/contracts/persistence/DebugSaveData.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/player/IPlayerCombatState.h"
@@ -56,6 +58,11 @@ void PlayerHarvesting::Describe(engine::Schema<PlayerHarvesting>& s) {
 
 void PlayerHarvesting::InjectFrom(engine::IInstantiator& instantiator) {
     instantiator.InjectMethod(*this, &PlayerHarvesting::Construct);
+    instantiator.InjectMethod(*this, &PlayerHarvesting::ConstructTutorialGate);
+}
+
+void PlayerHarvesting::ConstructTutorialGate(ObjectivePanelClicks& panelClicks) {
+    panelClicks_ = &panelClicks;
 }
 
 void PlayerHarvesting::Construct(ISaveDataService& saveDataService, IBoostsService& boostsService,
@@ -88,6 +95,9 @@ void PlayerHarvesting::Init(PlayerBehaviour& player) {
     if (saveDataService_ == nullptr) {
         return;
     }
+    if (panelClicks_ != nullptr && !saveDataService_->GetCurrentMapData().mainObjectiveCompleted) {
+        subscriptions_.Add(panelClicks_->OnObjectiveClick(), [this] { AllowAttackAfterClick(); });
+    }
     const auto progress = saveDataService_->LoadData<GameSaveDataV2>();
     canAttack_ = (progress != nullptr && progress->TutorialCompleted()) ||
                  mapTypeProvider_->MapType() != MapType::TutorialZone;
@@ -110,6 +120,17 @@ void PlayerHarvesting::Init(PlayerBehaviour& player) {
                        [this] { SetIsHarvesting(false); });
     RefreshDamageBoostEffect();
     LoadSoundKey(*assets_, kX3PowerUpSound, Watch(), x3PowerUp_).Forget();
+}
+
+// The tutorial's first swing waits for the objective panel's tap, plus a second.
+void PlayerHarvesting::AllowAttackAfterClick() {
+    engine::RoutineRunner::Current().Stop(attackGate_);
+    attackGate_ = engine::RoutineRunner::Current().Start(
+        [](PlayerHarvesting* self) -> engine::Routine {
+            co_yield engine::WaitForSeconds(1.0);
+            self->canAttack_ = true;
+        }(this),
+        Watch());
 }
 
 void PlayerHarvesting::Unsubscribe() {

@@ -10,6 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
+#include "engine/tasks/RoutineRunner.h"
 #include "foundation/contracts/player/IHarvestToolHolder.h"
 #include "foundation/contracts/player/IPlayerHarvestTool.h"
 #include "player/behaviour/BreakableNotice.h"
@@ -29,6 +30,7 @@ class IConfigsService;
 class IHarvestToolUpgrade;
 class IHarvestToolView;
 class IInputService;
+class ObjectivePanelClicks;
 class IPlayerCombatPlugin;
 class IPlayerCombatState;
 class IPlayerCoreFacade;
@@ -78,6 +80,7 @@ public:
                    IPlayerGameplayFacade& playerGameplayFacade, IPlayerCoreFacade& playerCore,
                    IInputService& input, engine::IHaptics& haptics, IAssets& assets,
                    ISounds& sounds);
+    void ConstructTutorialGate(ObjectivePanelClicks& panelClicks);
     void Init(PlayerBehaviour& player) override;
 
     int CurrentWeaponLevel() const;
@@ -90,6 +93,7 @@ public:
     void SetIsHarvesting(bool value);
     bool CanAttackTarget(const Destructable& target) const override;
     void SetHarvestingEnabled(bool value) { canAttack_ = value; }
+    bool HarvestingEnabled() const { return canAttack_; }
     void SetSpeed(float speedOverride) { speedOverride_ = speedOverride; }
     float SpeedOverride() const { return speedOverride_; }
     const std::string& CurrentWeaponID() const { return currentWeaponId_; }
@@ -123,6 +127,7 @@ private:
     void ProcessAnimationStates();
     void Swing(Destructable& target);
     void DoHit();
+    void AllowAttackAfterClick();
     void RefreshDamageBoostEffect();
     void ProcessFirstEncounterShine();
     void PlayHitHaptic();
@@ -163,6 +168,8 @@ private:
     float harvestSpeed_ = 1.0F;
     float findTargetTimer_ = 0.0F;
     bool canAttack_ = false;
+    ObjectivePanelClicks* panelClicks_ = nullptr;
+    engine::RoutineHandle attackGate_;
     bool isHarvesting_ = false;
     bool blockHarvesting_ = false;
     mutable bool pastTopLevelLogged_ = false;

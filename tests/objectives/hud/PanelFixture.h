@@ -22,6 +22,7 @@
 #include "engine/ui/UiTestScene.h"
 #include "foundation/contracts/audiofx/ITapAnimationService.h"
 #include "foundation/contracts/objectives/GuidanceEventsProvider.h"
+#include "foundation/contracts/objectives/ObjectivePanelClicks.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "foundation/frame/CoroutineRunner.h"
 #include "objectives/ObjectiveRegistry.h"
@@ -119,6 +120,7 @@ protected:
         c.Bind<ITapAnimationService>().To<Taps>().FromInstance(taps);
         c.Bind<MapTypeProvider>().FromInstance(mapType);
         c.Bind<GuidanceEventsProvider>().FromInstance(guidanceProvider);
+        c.Bind<ObjectivePanelClicks>().FromInstance(panelClicks);
         c.Bind<ISounds>().To<game::testing::FakeSounds>().FromInstance(sounds);
         c.Bind<IUIManager>().To<game::testing::FakeUiManager>().FromInstance(ui);
         c.BindInterfacesTo<ObjectiveHighlight>();
@@ -257,6 +259,7 @@ protected:
     MapTypeProvider mapType;
     Guidance guidance;
     GuidanceEventsProvider guidanceProvider;
+    ObjectivePanelClicks panelClicks;
     game::testing::FakeSounds sounds;
     game::testing::FakeUiManager ui;
     engine::DiContainer container{scene.GetWorld()};
