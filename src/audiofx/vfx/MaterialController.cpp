@@ -35,6 +35,7 @@ void MaterialController::Describe(engine::Schema<MaterialController>& s) {
     s.Field("skipRestoringValuesAfterAnimations",
             &MaterialController::skipRestoringValuesAfterAnimations);
     s.Implements<IHitFlash>();
+    s.Implements<IBreakableFlash>();
     s.Implements<IObjectiveFlash>();
 }
 

@@ -69,6 +69,7 @@ void ParticleController::Play(ParticleAction action) {
     if (Looping()) {
         SetStopAction(engine::ParticleStopAction::None);
     }
+    ++playCount_;
     gameObject()->SetActive(true);
     system->Play(true);
     OnPlay.Raise();

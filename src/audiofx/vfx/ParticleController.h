@@ -54,6 +54,8 @@ public:
     void ProcessModules();
 
     bool IsPlaying() const { return isPlaying_; }
+    // How often it was played; a pooled copy played again has been handed to someone else.
+    unsigned PlayCount() const { return playCount_; }
     ParticleAction Action() const { return action_; }
     std::vector<engine::Ref<IParticleModule>>& ParticleModules() { return modules_; }
     float timeLapsed = 0.0f;
@@ -78,6 +80,7 @@ private:
     std::vector<engine::Ref<engine::ParticleSystem>> systems_;
     std::vector<engine::Ref<IParticleModule>> modules_;
     ParticleAction action_ = ParticleAction::Default;
+    unsigned playCount_ = 0;
     bool isPlaying_ = false;
     bool initialized_ = false;
 };

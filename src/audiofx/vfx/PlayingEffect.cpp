@@ -13,6 +13,7 @@ void PlayingEffect::Start(ParticleController& model, const engine::Vector3& posi
         return;
     }
     copy_ = copy;
+    copyPlays_ = copy->PlayCount();
     if (!following_) {
         return;
     }
@@ -28,20 +29,26 @@ void PlayingEffect::Start(ParticleController& model, const engine::Vector3& posi
 
 void PlayingEffect::Stop() {
     cancelled_ = true;
-    if (ParticleController* copy = copy_.Get()) {
-        Unfollow(*copy);
+    if (ParticleController* copy = Release()) {
         copy->Stop();
     }
-    copy_ = nullptr;
 }
 
 void PlayingEffect::Put() {
     cancelled_ = true;
-    if (ParticleController* copy = copy_.Get()) {
-        Unfollow(*copy);
+    if (ParticleController* copy = Release()) {
         copy->Put();
     }
+}
+
+ParticleController* PlayingEffect::Release() {
+    ParticleController* copy = copy_.Get();
     copy_ = nullptr;
+    if (copy == nullptr || copy->PlayCount() != copyPlays_) {
+        return nullptr;
+    }
+    Unfollow(*copy);
+    return copy->gameObject()->ActiveSelf() ? copy : nullptr;
 }
 
 void PlayingEffect::Unfollow(ParticleController& copy) {

@@ -18,6 +18,9 @@ std::shared_ptr<IPlayingEffect> PooledEffects::PlayPooled(std::string address,
 engine::Task<void> PooledEffects::PlayCopy(engine::LifetimeWatch alive, PooledEffects* effects,
                                            std::string address, engine::Vector3 position,
                                            std::shared_ptr<PlayingEffect> playing) {
+    if (effects->unplayable_.contains(address)) {
+        co_return;
+    }
     ParticleController* model = effects->LiveModel(address);
     if (model == nullptr) {
         const auto prefab = co_await effects->templates_.LoadPrefab(address);
@@ -41,12 +44,16 @@ ParticleController* PooledEffects::AddModel(const std::string& address,
     if (ParticleController* loaded = LiveModel(address)) {
         return loaded;  // another play made it meanwhile
     }
+    if (unplayable_.contains(address)) {
+        return nullptr;  // another play found it unplayable meanwhile
+    }
     engine::GameObject* object =
         assets_.Instantiate(prefab, engine::Vector3::zero, &holder_.Get("PooledEffects"));
     auto* model = object != nullptr ? object->GetComponent<ParticleController>() : nullptr;
     if (model == nullptr) {
         engine::log::Error("[PooledEffects] effect template " + address +
                            " has no particle controller; it plays nothing");
+        unplayable_.insert(address);
         if (object != nullptr) {
             object->Destroy();
         }

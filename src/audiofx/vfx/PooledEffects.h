@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "assets/IAssets.h"
@@ -38,13 +39,15 @@ private:
                                        std::string address, engine::Vector3 position,
                                        std::shared_ptr<PlayingEffect> playing);
     ParticleController* LiveModel(const std::string& address) const;
-    // None (logged) when the template has no particle controller.
+    // None (logged once per address) when the template has no particle controller.
     ParticleController* AddModel(const std::string& address, const engine::Template& prefab);
 
     IAssets& assets_;
     GeneralFactory templates_;
     PoolHolder holder_;
     std::map<std::string, engine::Ref<ParticleController>, std::less<>> models_;
+    // Templates without a particle controller, not loaded again.
+    std::set<std::string, std::less<>> unplayable_;
     engine::Lifetime lifetime_;
 };
 

@@ -81,6 +81,14 @@ protected:
     MaterialController* controller = nullptr;
 };
 
+// Typed references and injection find the controller only through what its schema declares.
+TEST(MaterialControllerSchemaTest, DeclaresEveryFlashItOffers) {
+    const auto& schema = engine::SchemaOf<MaterialController>();
+    EXPECT_TRUE(schema.IsA(typeid(IHitFlash)));
+    EXPECT_TRUE(schema.IsA(typeid(IBreakableFlash)));
+    EXPECT_TRUE(schema.IsA(typeid(IObjectiveFlash)));
+}
+
 TEST_F(MaterialControllerTest, AHitFlashStartsWhiteAndEndsWithTheCachedValuesBack) {
     controller->HitFlash(0.2f);
     EXPECT_TRUE(controller->isHit);

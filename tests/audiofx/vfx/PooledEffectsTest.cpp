@@ -4,15 +4,44 @@
 #include "audiofx/vfx/ParticleHandler.h"
 #include "audiofx/vfx/PlayingEffect.h"
 #include "audiofx/vfx/PoolableVfx.h"
+#include "audiofx/vfx/PooledEffects.h"
+#include "engine/core/Log.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/scene/World.h"
+#include "engine/scenefile/Template.h"
 #include "engine/tasks/RoutineRunner.h"
+#include "engine/tasks/TaskScheduler.h"
 #include "engine/time/Time.h"
 #include "foundation/frame/CoroutineRunner.h"
+#include "support/NoAssets.h"
 #include "tests/audiofx/vfx/EffectTestSupport.h"
 
 namespace game {
 namespace {
+
+// Serves one template, whose copies are bare objects without a particle controller.
+class BareTemplateAssets final : public test_support::NoAssets {
+public:
+    explicit BareTemplateAssets(engine::World& world) : world_(world) {}
+    engine::Task<engine::LoadedAsset> LoadUntypedAsync(std::string key, std::string,
+                                                       engine::CancellationToken) override {
+        ++loads;
+        engine::LoadedAsset asset;
+        asset.object = std::make_shared<engine::Template>(key, std::vector<engine::NodeSpec>{});
+        asset.type = typeid(engine::Template);
+        asset.address = key;
+        return engine::Task<engine::LoadedAsset>::FromResult(std::move(asset));
+    }
+    engine::GameObject* InstantiateCopy(const engine::Template&, const Placement&) override {
+        ++copies;
+        return world_.CreateGameObject("Bare");
+    }
+    int loads = 0;
+    int copies = 0;
+
+private:
+    engine::World& world_;
+};
 
 class PooledEffectsTest : public ::testing::Test {
 protected:
@@ -152,6 +181,57 @@ TEST_F(PooledEffectsTest, ACopyAskedForAndCancelledOrOrphanedWhileLoadingNeverSh
     for (ParticleController* copy : world.FindObjectsOfType<ParticleController>(true)) {
         EXPECT_FALSE(copy->gameObject()->ActiveSelf()) << "back in the pool";
     }
+}
+
+// A non-looping copy turns itself off when done and the pool may hand it to the next play:
+// the finished handle, following or not, then leaves it alone.
+TEST_F(PooledEffectsTest, AFinishedCopyIsLeftAloneByItsHandleOnceTheNextPlayHasIt) {
+    engine::GameObject* object = world.CreateGameObject("Puff");
+    object->AddComponent<engine::ParticleSystem>()->SetMain(vfx_test::ShortBurst());
+    auto* model = object->AddComponent<ParticleController>();
+    model->id = "Puff";
+    object->SetActive(false);
+    for (const bool follows : {false, true}) {
+        SCOPED_TRACE(follows);
+        engine::Transform* rider = world.CreateGameObject("Rider")->transform();
+        PlayingEffect first(follows ? rider : nullptr);
+        first.Start(*model, {1, 0, 1});
+        Run(1.0f);
+        ParticleController* copy = nullptr;
+        for (ParticleController* found : world.FindObjectsOfType<ParticleController>(true)) {
+            if (found != model && found->id == "Puff") {
+                copy = found;
+            }
+        }
+        ASSERT_NE(copy, nullptr);
+        ASSERT_FALSE(copy->gameObject()->ActiveSelf()) << "done, free again";
+
+        PlayingEffect second(nullptr);
+        second.Start(*model, {2, 0, 2});
+        ASSERT_TRUE(copy->gameObject()->ActiveSelf()) << "the free copy is reused";
+        first.Stop();
+        first.Put();
+        EXPECT_TRUE(copy->gameObject()->ActiveSelf());
+        EXPECT_TRUE(copy->ParticleSystem()->IsEmitting());
+        second.Put();
+    }
+}
+
+// A template without a particle controller is loaded, tried and logged once, however often
+// it is asked for.
+TEST(PooledEffectsServiceTest, ATemplateWithoutAParticleControllerIsTriedAndLoggedOnce) {
+    engine::World world;
+    BareTemplateAssets assets(world);
+    PooledEffects effects(assets, world);
+    engine::LogCapture log;
+    for (int play = 0; play < 3; ++play) {
+        effects.PlayPooled("Bare", engine::Vector3::zero, nullptr);
+        engine::TaskScheduler::Current().RunContinuations();
+    }
+    EXPECT_EQ(assets.loads, 1);
+    EXPECT_EQ(assets.copies, 1);
+    EXPECT_EQ(log.Count("has no particle controller"), 1);
+    engine::TaskScheduler::Current().Reset();
 }
 
 }  // namespace

@@ -238,6 +238,8 @@ TEST_F(MeleeAbilities, TheChargeEffectRidesOnTheChargerUntilTheWallOrAnAbort) {
         for (int frame = 0; frame < 120 && tree.IsRunning(); ++frame) {
             if (frame == c.abortAfterFrames) {
                 tree.DisableBehaviour();
+                // Past the start clip: a run it would have begun shows here.
+                Tick(static_cast<int>(0.3F / kFrame), kFrame);
                 break;
             }
             Tick(1, kFrame);
@@ -331,9 +333,49 @@ TEST_F(MeleeAbilities, TheExploderGlowsUpOverItsPrepareClip) {
         TreeOf(exploder).EnableBehaviour();
         Tick(30, kFrame);
         EXPECT_NEAR(glow(), c.halfway, 0.2F);
-        Tick(40, kFrame);
-        EXPECT_NEAR(glow(), 0.95F, 1e-3F);
+        float brightest = glow();
+        for (int frame = 0; frame < 40; ++frame) {
+            Tick(1, kFrame);
+            brightest = std::max(brightest, glow());
+        }
+        EXPECT_NEAR(brightest, 0.95F, 1e-3F);
         EXPECT_FALSE(exploder.GetComponent<ActorHealth>()->Alive()) << "then it blows itself up";
+    }
+}
+
+// Blown up or cut short, the preparation leaves the body without glow for the next enemy the
+// pool makes of it, and stops its prepare effect, which may loop.
+TEST_F(MeleeAbilities, AnEndedPreparationLeavesNoGlowAndStopsItsEffect) {
+    struct Case {
+        const char* name;
+        int frames;
+        bool cutShort;
+    };
+    for (const Case& c : {Case{"blown up", 70, false}, Case{"cut short", 30, true}}) {
+        SCOPED_TRACE(c.name);
+        effects.played.clear();
+        auto& config = Serve<ExplodeEnemyAbilityConfig>(EnemyType::Walker);
+        config.prepareClip = Clip("Swell", 1.0F);
+        config.prepareVFX = engine::AssetRef<engine::Template>("Swelling");
+        engine::GameObject& exploder = Fighter<engine::SkinnedMeshRenderer, BodySkin>(
+            Single(PrepareExplodeAbilityNode{}), EnemyType::Walker);
+        const auto glow = [&] {
+            engine::MaterialPropertyBlock block;
+            exploder.GetComponent<engine::SkinnedMeshRenderer>()->GetPropertyBlock(block);
+            return block.GetFloat(PrepareExplodeAbilityNode::GLOW_PROPERTY).value_or(-99.0F);
+        };
+        auto& tree = TreeOf(exploder);
+        tree.restartWhenComplete = false;
+        tree.EnableBehaviour();
+        Tick(c.frames, kFrame);
+        if (c.cutShort) {
+            ASSERT_GT(glow(), PrepareExplodeAbilityNode::kGlowFrom + 1.0F) << "it was glowing";
+            tree.DisableBehaviour();
+        }
+        Tick(10, kFrame);
+        EXPECT_EQ(glow(), PrepareExplodeAbilityNode::kGlowFrom);
+        ASSERT_EQ(effects.played.size(), 1u);
+        EXPECT_TRUE(effects.played[0]->stopped);
     }
 }
 

@@ -19,6 +19,16 @@
 #include "foundation/contracts/combat/IDamageFacade.h"
 
 namespace game {
+namespace {
+
+void ShowGlow(IActorSkin& skin, engine::SkinnedMeshRenderer& renderer, float value) {
+    engine::MaterialPropertyBlock& block = skin.PropertyBlock();
+    renderer.GetPropertyBlock(block);
+    block.SetFloat(PrepareExplodeAbilityNode::GLOW_PROPERTY, value);
+    renderer.SetPropertyBlock(block);
+}
+
+}  // namespace
 
 void PrepareExplodeAbilityNode::InjectFrom(engine::IInstantiator& instantiator) {
     AbilityNode::InjectFrom(instantiator);
@@ -39,7 +49,9 @@ void PrepareExplodeAbilityNode::OnAwake() {
     AbilityNode::OnAwake();
     if (ActorView* view = GetActorView(); view != nullptr) {
         navigation_ = view->Get<IAINavigation>();
-        view->TryGet(skin_);
+        IActorSkin* skin = nullptr;
+        view->TryGet(skin);
+        skin_ = skin;
     }
 }
 
@@ -65,7 +77,7 @@ void PrepareExplodeAbilityNode::OnStart() {
             0.0F, nullptr);
     }
     if (effects_ != nullptr && !config->prepareVFX.Empty()) {
-        effects_->PlayPooled(config->prepareVFX.Key(), position, nullptr);
+        prepareVfx_ = effects_->PlayPooled(config->prepareVFX.Key(), position, nullptr);
     }
     AbilitySounds::PlayAt(sounds_, config->prepareSound, position);
     EnableGlow(config->glowCurve, prepareTime);
@@ -73,25 +85,23 @@ void PrepareExplodeAbilityNode::OnStart() {
 
 void PrepareExplodeAbilityNode::EnableGlow(const AnimationArgs& curve, float duration) {
     glow_.clear();
-    if (skin_ == nullptr) {
+    IActorSkin* skin = skin_.Get();
+    if (skin == nullptr) {
         return;
     }
-    IActorSkin* skin = skin_;
     for (engine::SkinnedMeshRenderer* renderer : skin->Renderers()) {
         auto glow = std::make_shared<float>(kGlowFrom);
         engine::Tween tween = engine::TweenManager::Current().To<float>(
             [glow] { return *glow; },
-            [glow, skin,
+            [glow, body = skin_,
              target = engine::Ref<engine::SkinnedMeshRenderer>(renderer)](const float& value) {
                 *glow = value;
+                IActorSkin* shownSkin = body.Get();
                 engine::SkinnedMeshRenderer* shown = target.Get();
-                if (shown == nullptr) {
+                if (shownSkin == nullptr || shown == nullptr) {
                     return;
                 }
-                engine::MaterialPropertyBlock& block = skin->PropertyBlock();
-                shown->GetPropertyBlock(block);
-                block.SetFloat(GLOW_PROPERTY, value);
-                shown->SetPropertyBlock(block);
+                ShowGlow(*shownSkin, *shown, value);
             },
             kGlowTo, duration);
         // A curve without keys would hold the glow at its start: it then rises evenly.
@@ -101,6 +111,18 @@ void PrepareExplodeAbilityNode::EnableGlow(const AnimationArgs& curve, float dur
             tween.SetEase(engine::Ease::Linear);
         }
         glow_.push_back(tween);
+    }
+}
+
+void PrepareExplodeAbilityNode::ResetGlow() {
+    IActorSkin* skin = skin_.Get();
+    if (skin == nullptr) {
+        return;
+    }
+    for (engine::SkinnedMeshRenderer* renderer : skin->Renderers()) {
+        if (renderer != nullptr) {
+            ShowGlow(*skin, *renderer, kGlowFrom);
+        }
     }
 }
 
@@ -126,11 +148,16 @@ void PrepareExplodeAbilityNode::SelfDestruct() {
 void PrepareExplodeAbilityNode::OnEnd() {
     AbilityNode::OnEnd();
     indicator_ = {};
-    // A preparation cut short stops glowing up a body the pool may hand out again.
+    // Cut short or blown up, the body may be handed out again by the pool.
     for (engine::Tween& tween : glow_) {
         tween.Kill();
     }
     glow_.clear();
+    ResetGlow();
+    if (prepareVfx_ != nullptr) {
+        prepareVfx_->Stop();
+        prepareVfx_.reset();
+    }
     if (navigation_ != nullptr) {
         navigation_->SetEnabled(true);
     }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "combat/ai/AbilityNode.h"
 #include "config/records/EnemyAbilityConfigs.h"
+#include "engine/scene/Ref.h"
 #include "engine/tasks/Task.h"
 #include "engine/tween/Tween.h"
 
@@ -18,6 +20,7 @@ class IAINavigation;
 class IActorSkin;
 class IDamageFacade;
 class IIndicatorsService;
+class IPlayingEffect;
 class IPooledEffects;
 
 // The exploder stands, plays its prepare clip while the blast radius grows under it and its
@@ -46,11 +49,14 @@ private:
     void SelfDestruct();
     // Every renderer of the skin from no glow to full glow over `duration`, eased by the curve.
     void EnableGlow(const AnimationArgs& curve, float duration);
+    // Back to no glow, so a body the pool hands out again does not start glowing.
+    void ResetGlow();
 
     engine::Task<DamageZoneIndicator*> indicator_;
     std::vector<engine::Tween> glow_;
+    std::shared_ptr<IPlayingEffect> prepareVfx_;
     IAINavigation* navigation_ = nullptr;
-    IActorSkin* skin_ = nullptr;
+    engine::Ref<IActorSkin> skin_;
     IIndicatorsService* indicatorsService_ = nullptr;
     IDamageFacade* damageFacade_ = nullptr;
     engine::SoundEventLibrary* sounds_ = nullptr;
