@@ -5,8 +5,6 @@
 
 #include "audiofx/tweening/TapAnimationDialog.h"
 #include "config/IConfigsService.h"
-#include "config/records/DatabaseConfig.h"
-#include "config/records/HapticPresetName.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/animation/AnimationState.h"
 #include "engine/core/Log.h"
@@ -62,8 +60,7 @@ void TapAnimationSequence::Construct(ITapAnimationService& tapAnimationService,
                                      IInputService& input, engine::IHaptics& haptics,
                                      IConfigsService& configs) {
     tapAnimationService_ = &tapAnimationService;
-    haptics_ = &haptics;
-    configs_ = &configs;
+    tapHaptic_.Init(configs, haptics);
     uiManager_ = &uiManager;
     sceneService_ = &sceneService;
     input_ = &input;
@@ -263,19 +260,6 @@ void TapAnimationSequence::PlayTargetClips(const std::vector<AnimancerClipTuple>
     }
 }
 
-void TapAnimationSequence::PlayTapHaptic() {
-    if (haptics_ == nullptr || configs_ == nullptr) {
-        return;
-    }
-    auto database = configs_->Database();
-    const HapticsDb* table = database != nullptr ? database->hapticsDb.Get() : nullptr;
-    if (table == nullptr) {
-        engine::log::Warning("[TapAnimationSequence] no haptics table, the tap is not felt");
-        return;
-    }
-    haptics_->Play(HapticPresetName(table->mediumImpact));
-}
-
 void TapAnimationSequence::Update() {
     if (!isActive_) {
         return;
@@ -284,7 +268,7 @@ void TapAnimationSequence::Update() {
         if (isProgressStatic) {
             idleSwitchTimer_ = 0.0f;
         }
-        PlayTapHaptic();
+        tapHaptic_.Play();
     }
     if (ShouldCancel()) {
         CancelSequence();

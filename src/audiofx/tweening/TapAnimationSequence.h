@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "config/MediumImpactHaptic.h"
 #include "config/records/TapAnimationConfig.h"
 #include "engine/animation/ClipTransition.h"
 #include "engine/core/Event.h"
@@ -42,6 +43,8 @@ class TapAnimationSequence : public engine::Component,
                              public ITapAnimationSequence {
 public:
     static constexpr float kWalkInReach = 0.025f;  // on x and z
+    static constexpr const char* kNoHapticsTable =
+        "[TapAnimationSequence] No haptics table in the database: taps are not felt";
 
     TapAnimationWidgetType tapAnimationWidgetType = TapAnimationWidgetType::Lock;
     bool isPlayerParentedToTarget = false;
@@ -95,14 +98,12 @@ private:
     static void SetActive(const std::vector<engine::Ref<engine::GameObject>>& objects, bool active);
     void PlayTargetClips(const std::vector<AnimancerClipTuple>& tuples, float speed, bool record);
     void Unsubscribe();
-    void PlayTapHaptic();
 
     ITapAnimationService* tapAnimationService_ = nullptr;
     IUIManager* uiManager_ = nullptr;
     ISceneService* sceneService_ = nullptr;
     IInputService* input_ = nullptr;
-    engine::IHaptics* haptics_ = nullptr;
-    IConfigsService* configs_ = nullptr;
+    MediumImpactHaptic tapHaptic_{kNoHapticsTable};
     engine::Ref<engine::Transform> player_;
     engine::Ref<engine::CharacterController> playerController_;
     engine::Ref<engine::AnimationPlayer> playerAnimationPlayer_;

@@ -1,8 +1,6 @@
 #include "player/behaviour/CharacterVisuals.h"
 
-#include "config/IConfigsService.h"
 #include "config/records/EquipmentConfigs.h"
-#include "engine/di/Instantiator.h"
 #include "engine/render/Material.h"
 #include "foundation/utils/RenderExtensions.h"
 
@@ -28,14 +26,6 @@ void CharacterVisuals::Describe(engine::Schema<CharacterVisuals>& s) {
     s.Field("defaultGloves", &CharacterVisuals::defaultGloves);
     s.Field("defaultShoes", &CharacterVisuals::defaultShoes);
     s.Field("defaultMaterial", &CharacterVisuals::defaultMaterial);
-}
-
-void CharacterVisuals::InjectFrom(engine::IInstantiator& instantiator) {
-    instantiator.InjectMethod(*this, &CharacterVisuals::Construct);
-}
-
-void CharacterVisuals::Construct(IConfigsService& configsService) {
-    configsService_ = &configsService;
 }
 
 void CharacterVisuals::DisplayEquipment(const std::vector<const EquipmentConfig*>& equipment,
@@ -69,7 +59,6 @@ void CharacterVisuals::Equip(const BodyEquipmentConfig& equipmentConfig, bool is
     Extensions::SetMaterials(*renderer,
                              MaterialNamed(isPreview ? equipmentConfig.noSillueteMaterial
                                                      : equipmentConfig.equipmentMaterial));
-    OnEquip(equipmentConfig, *renderer);
 }
 
 void CharacterVisuals::UnEquip(ItemType type) {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "config/records/ItemType.h"
-#include "engine/di/Injectable.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Component.h"
@@ -21,11 +20,10 @@ namespace game {
 
 class BodyEquipmentConfig;
 class EquipmentConfig;
-class IConfigsService;
 
 // Dresses a character's four body meshes (shirt, pants, gloves, boots) with equipment meshes
 // and materials; a preview figure wears the no-silhouette material.
-class CharacterVisuals : public engine::Component, public engine::IInjectable {
+class CharacterVisuals : public engine::Component {
 public:
     // Set in the template; each renderer has two material slots.
     bool isPreview = false;
@@ -41,10 +39,6 @@ public:
 
     static void Describe(engine::Schema<CharacterVisuals>& s);
 
-    void InjectFrom(engine::IInstantiator& instantiator) override;
-    void Construct(IConfigsService& configsService);
-
-    virtual void Init() {}
     // Bares every body part, then puts on each worn piece in list order.
     void DisplayEquipment(const std::vector<const EquipmentConfig*>& equipment,
                           bool isEquipmentPreview);
@@ -53,16 +47,9 @@ public:
     void Equip(const BodyEquipmentConfig& equipmentConfig, bool isEquipmentPreview);
     void UnEquip(ItemType type);
 
-protected:
-    // After a piece is put on.
-    virtual void OnEquip(const BodyEquipmentConfig&, engine::SkinnedMeshRenderer&) {}
-    IConfigsService* ConfigsService() const { return configsService_; }
-
 private:
     engine::SkinnedMeshRenderer* RendererOf(ItemType type) const;
     const engine::AssetRef<engine::Mesh>* BareMeshOf(ItemType type) const;
-
-    IConfigsService* configsService_ = nullptr;
 };
 
 }  // namespace game

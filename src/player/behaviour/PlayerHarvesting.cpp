@@ -6,8 +6,6 @@
 #include "assets/IAssets.h"
 #include "config/IConfigsService.h"
 #include "config/records/DatabaseConfig.h"
-#include "config/records/HapticPresetName.h"
-#include "config/records/HapticsDb.h"
 #include "config/records/WeaponConfig.h"
 #include "engine/core/Log.h"
 #include "engine/device/Haptics.h"
@@ -81,7 +79,7 @@ void PlayerHarvesting::Construct(ISaveDataService& saveDataService, IBoostsServi
     playerGameplayFacade_ = &playerGameplayFacade;
     playerCore_ = &playerCore;
     input_ = &input;
-    haptics_ = &haptics;
+    hitHaptic_.Init(configsService, haptics);
     assets_ = &assets;
     sounds_ = &sounds;
 }
@@ -437,18 +435,8 @@ void PlayerHarvesting::DoHit() {
         target->GetHarvestingHit(*ownerPlayer_, HarvestingHitInfo{toolLevel, damage});
     }
     if (!targets.empty()) {
-        PlayHitHaptic();
+        hitHaptic_.Play();
     }
-}
-
-void PlayerHarvesting::PlayHitHaptic() {
-    const auto database = configsService_->Database();
-    const HapticsDb* table = database != nullptr ? database->hapticsDb.Get() : nullptr;
-    if (table == nullptr) {
-        engine::log::Warning("[PlayerHarvesting] No haptics table, the hit is not felt");
-        return;
-    }
-    haptics_->Play(HapticPresetName(table->mediumImpact));
 }
 
 // Breakable resources flash once as the player first comes near them.

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "config/MediumImpactHaptic.h"
 #include "engine/animation/ClipTransition.h"
 #include "engine/core/Event.h"
 #include "engine/di/Injectable.h"
@@ -61,6 +62,8 @@ public:
     static constexpr float FindTargetInterval = 0.1F;
     static constexpr std::size_t kColliderBuffer = 100;
     static constexpr const char* kX3PowerUpSound = "X3PowerUp";
+    static constexpr const char* kNoHapticsTable =
+        "[PlayerHarvesting] No haptics table in the database: hits are not felt";
 
     engine::Ref<IHarvestToolView> weaponView;  // set in the template
     engine::Ref<PlayerLookPoint> lookPoint;    // set in the template
@@ -130,7 +133,6 @@ private:
     void AllowAttackAfterClick();
     void RefreshDamageBoostEffect();
     void ProcessFirstEncounterShine();
-    void PlayHitHaptic();
     void Unsubscribe();
     bool StickHasInput() const;
     bool InFullCombat() const;
@@ -144,7 +146,7 @@ private:
     IPlayerGameplayFacade* playerGameplayFacade_ = nullptr;
     IPlayerCoreFacade* playerCore_ = nullptr;
     IInputService* input_ = nullptr;
-    engine::IHaptics* haptics_ = nullptr;
+    MediumImpactHaptic hitHaptic_{kNoHapticsTable};
     IAssets* assets_ = nullptr;
     ISounds* sounds_ = nullptr;
 

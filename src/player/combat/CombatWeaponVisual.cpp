@@ -103,6 +103,7 @@ void CombatWeaponVisual::AnimationEvent(const std::string& eventName) {
     } else if (eventName == "CreateMag") {
         CreateMag();
     }
+    OnAnimationEvent.Raise(eventName);
 }
 
 void CombatWeaponVisual::ReleaseMag() {

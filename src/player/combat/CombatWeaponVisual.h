@@ -46,6 +46,9 @@ public:
     engine::Event<> OnShoot;
     engine::Event<> OnReload;
     engine::Event<> OnResetSlide;
+    // Every animation event of the character that carries this model, passed on to the
+    // model's other parts.
+    engine::Event<const std::string&> OnAnimationEvent;
 
     static void Describe(engine::Schema<CombatWeaponVisual>& s);
 

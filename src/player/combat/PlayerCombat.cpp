@@ -9,7 +9,6 @@
 #include "config/balance/BalanceMath.h"
 #include "config/records/CombatWeaponConfig.h"
 #include "config/records/DatabaseConfig.h"
-#include "config/records/HapticPresetName.h"
 #include "engine/core/Log.h"
 #include "engine/device/Haptics.h"
 #include "engine/di/Instantiator.h"
@@ -108,7 +107,7 @@ void PlayerCombat::Construct(IConfigsService& configsService, ISceneService& sce
     input_ = &input;
     damageFacade_ = &damageFacade;
     guidance_ = &guidance;
-    haptics_ = &haptics;
+    shotHaptic_.Init(configsService, haptics);
     ultimateServices_.configs = &configsService;
     ultimateServices_.assets = &assets;
     ultimateServices_.sceneService = &sceneService;
@@ -334,23 +333,7 @@ void PlayerCombat::ProcessAttack() {
     if (animationPlugin_ != nullptr) {
         animationPlugin_->PlaySingleAnimation(weaponConfig_->shootClip, {}, false, shotSpeed);
     }
-    PlayShotHaptic();
-}
-
-void PlayerCombat::PlayShotHaptic() {
-    if (haptics_ == nullptr || configsService_ == nullptr) {
-        return;
-    }
-    const auto database = configsService_->Database();
-    const HapticsDb* table = database != nullptr ? database->hapticsDb.Get() : nullptr;
-    if (table == nullptr) {
-        if (!noHapticsTableLogged_) {
-            noHapticsTableLogged_ = true;
-            engine::log::Warning(kNoHapticsTable);
-        }
-        return;
-    }
-    haptics_->Play(HapticPresetName(table->mediumImpact));
+    shotHaptic_.Play();
 }
 
 void PlayerCombat::HandleAnimationEvent(const std::string& eventName) {

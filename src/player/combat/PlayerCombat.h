@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "config/MediumImpactHaptic.h"
 #include "config/records/ItemType.h"
 #include "engine/animation/ClipTransition.h"
 #include "engine/core/Event.h"
@@ -153,7 +154,6 @@ private:
     bool PlayerAlive() const;
     bool IsHarvesting() const;
     bool GuidanceBlocksShots() const;
-    void PlayShotHaptic();
     float ShotSpeed() const;
     static double Now();
 
@@ -169,7 +169,7 @@ private:
     IInputService* input_ = nullptr;
     IDamageFacade* damageFacade_ = nullptr;
     GuidanceEventsProvider* guidance_ = nullptr;
-    engine::IHaptics* haptics_ = nullptr;
+    MediumImpactHaptic shotHaptic_{kNoHapticsTable};
 
     engine::Ref<PlayerBehaviour> ownerPlayer_;
     PlayerEquipment* equipmentPlugin_ = nullptr;
@@ -191,7 +191,6 @@ private:
     double endCombatTime_ = -1.0;
     double autoHealStartTime_ = 0.0;
     bool noDeathClipLogged_ = false;
-    bool noHapticsTableLogged_ = false;
 
     engine::Event<> combatStart_;
     engine::Event<> combatEnd_;

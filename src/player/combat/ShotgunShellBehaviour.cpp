@@ -1,10 +1,6 @@
 #include "player/combat/ShotgunShellBehaviour.h"
 
 #include "engine/core/Log.h"
-#include "foundation/scenes/Scene.h"
-#include "player/behaviour/AnimationEvents.h"
-#include "player/behaviour/PlayerAnimation.h"
-#include "player/behaviour/PlayerBehaviour.h"
 #include "player/combat/CombatWeaponVisual.h"
 
 namespace game {
@@ -15,23 +11,14 @@ void ShotgunShellBehaviour::Describe(engine::Schema<ShotgunShellBehaviour>& s) {
 }
 
 void ShotgunShellBehaviour::Awake() {
-    Scene::Ready([self = engine::Ref<ShotgunShellBehaviour>(this)] {
-        if (ShotgunShellBehaviour* shell = self.Get()) {
-            shell->ListenToPlayer();
-        }
-    });
-}
-
-void ShotgunShellBehaviour::ListenToPlayer() {
-    PlayerBehaviour* player = PlayerBehaviour::Instance();
-    auto* animation = player != nullptr ? player->GetPlugin<PlayerAnimation>() : nullptr;
-    AnimationEvents* events = animation != nullptr ? animation->AnimationEvents() : nullptr;
-    if (events == nullptr) {
-        engine::log::Warning(kNoPlayer);
+    CombatWeaponVisual* visual = weaponVisual.Get();
+    if (visual == nullptr) {
+        engine::log::Warning(kNoWeaponVisual);
         return;
     }
-    playerEvents_ = engine::ScopedSubscription(
-        events->OnEvent, [this](const std::string& eventName) { AnimationEvent(eventName); });
+    visualEvents_ = engine::ScopedSubscription(
+        visual->OnAnimationEvent,
+        [this](const std::string& eventName) { AnimationEvent(eventName); });
 }
 
 void ShotgunShellBehaviour::AnimationEvent(const std::string& eventName) {

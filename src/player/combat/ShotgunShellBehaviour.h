@@ -12,14 +12,14 @@ namespace game {
 
 class CombatWeaponVisual;
 
-// The shotgun's pump, worked by the player's shoot clip: "PullSlide" pulls the slide back and
-// ejects a shell, "ReleaseSlide" sends the slide forward again.
+// The shotgun's pump, worked by the shoot clip of the character carrying the model:
+// "PullSlide" pulls the slide back and ejects a shell, "ReleaseSlide" sends the slide forward.
 class ShotgunShellBehaviour final : public engine::Component {
 public:
     static constexpr const char* kPullSlide = "PullSlide";
     static constexpr const char* kReleaseSlide = "ReleaseSlide";
-    static constexpr const char* kNoPlayer =
-        "[ShotgunShellBehaviour] No player in the scene: the pump does not move";
+    static constexpr const char* kNoWeaponVisual =
+        "[ShotgunShellBehaviour] No weaponVisual: the pump does not move";
 
     engine::Ref<engine::ParticleSystem> shellVfx;
     engine::Ref<CombatWeaponVisual> weaponVisual;
@@ -29,15 +29,13 @@ public:
     void AnimationEvent(const std::string& eventName);
 
 protected:
-    // The player's events are taken once the scene is ready, so a model made while the scene
-    // loads finds the player too.
+    // The events reach the model through its visual, so each view's model hears only the
+    // character it was given.
     void Awake() override;
-    void OnDestroy() override { playerEvents_.Reset(); }
+    void OnDestroy() override { visualEvents_.Reset(); }
 
 private:
-    void ListenToPlayer();
-
-    engine::ScopedSubscription playerEvents_;
+    engine::ScopedSubscription visualEvents_;
 };
 
 }  // namespace game

@@ -14,7 +14,6 @@
 #include "player/combat/PlayerCombat.h"
 #include "player/core/IPlayerCoreFacade.h"
 #include "player/core/IPlayerProviderService.h"
-#include "ui/input/IInputService.h"
 #include "world/INavigationService.h"
 
 namespace game {
@@ -61,8 +60,9 @@ void AirportSpawnStrategy::PlayVehicleArrival() {
         return;
     }
     FollowWithCamera(*vehicleTransform_);
-    input_.Toggle(false);
-    // The strategy may be replaced before the truck arrives; the step then does nothing.
+    input_.Hold();
+    // The strategy may be replaced before the truck arrives: the step then does nothing and the
+    // input comes back with the strategy's end.
     std::weak_ptr<bool> alive = alive_;
     visuals->PlayArriveToExpedition([this, alive] {
         if (alive.expired()) {
@@ -91,7 +91,7 @@ void AirportSpawnStrategy::SpawnPlayer() {
     }
     enemies_.PauseAllCombat(false);
     enemies_.PauseAllNavigation(false);
-    input_.Toggle(true);
+    input_.GiveBack();
 }
 
 }  // namespace game

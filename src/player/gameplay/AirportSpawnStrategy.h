@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/schema/References.h"
 #include "foundation/contracts/player/IPlayerSpawnStrategy.h"
+#include "player/gameplay/HeldInput.h"
 #include "player/gameplay/PlayerSpawnRule.h"
 #include "player/gameplay/SpawnRules.h"
 
@@ -16,7 +17,6 @@ namespace game {
 
 class ICompletedObjectives;
 class IEnemyPauses;
-class IInputService;
 class INavigationService;
 class IPlayerCoreFacade;
 class IPlayerSpawnerService;
@@ -59,7 +59,7 @@ private:
     ISounds& sounds_;
     INavigationService& navigation_;
     IEnemyPauses& enemies_;
-    IInputService& input_;
+    HeldInput input_;
     engine::Ref<engine::Transform> vehicleTransform_;
     engine::Ref<IVehicleVisualsChanger> vehicleVisualsChanger_;
     engine::AssetRef<CameraFollowTargetConfig> cameraFollowTargetConfig_;

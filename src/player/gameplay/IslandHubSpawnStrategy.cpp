@@ -11,7 +11,6 @@
 #include "player/behaviour/PlayerBehaviour.h"
 #include "player/core/IPlayerCoreFacade.h"
 #include "player/core/IPlayerProviderService.h"
-#include "ui/input/IInputService.h"
 #include "world/INavigationService.h"
 
 namespace game {
@@ -39,8 +38,9 @@ void IslandHubSpawnStrategy::StartSpawnSequence() {
         SpawnPlayer();
         return;
     }
-    input_.Toggle(false);
-    // The strategy may be replaced before the landing ends; the step then does nothing.
+    input_.Hold();
+    // The strategy may be replaced before the landing ends: the step then does nothing and the
+    // input comes back with the strategy's end.
     std::weak_ptr<bool> alive = alive_;
     const bool playing = cinematics_.PlayCinematicOf(
         *landingCinematic_,
@@ -50,11 +50,13 @@ void IslandHubSpawnStrategy::StartSpawnSequence() {
             }
         },
         true);
+    if (!playing) {
+        // Refused while another cinematic shows: the landing is kept for the next visit.
+        SpawnPlayer();
+        return;
+    }
     // Stored at once, so leaving during the landing and coming back spawns directly.
     checkpoints_.CompleteCheckpoint(kPlaneLandedCheckpoint);
-    if (!playing) {
-        SpawnPlayer();
-    }
 }
 
 void IslandHubSpawnStrategy::SpawnPlayer() {
@@ -68,7 +70,7 @@ void IslandHubSpawnStrategy::SpawnPlayer() {
     enemies_.PauseAllCombat(false);
     enemies_.PauseAllNavigation(false);
     navigation_.GlobalRescan().Forget();
-    input_.Toggle(true);
+    input_.GiveBack();
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/schema/References.h"
 #include "foundation/contracts/player/IPlayerSpawnStrategy.h"
+#include "player/gameplay/HeldInput.h"
 #include "player/gameplay/PlayerSpawnRule.h"
 #include "player/gameplay/SpawnRules.h"
 
@@ -22,7 +23,6 @@ class ICheckpointService;
 class ICinematicPlayer;
 class ICompletedObjectives;
 class IEnemyPauses;
-class IInputService;
 class INavigationService;
 class IPlayerCoreFacade;
 class IPlayerSpawnerService;
@@ -65,7 +65,7 @@ private:
     IEnemyPauses& enemies_;
     INavigationService& navigation_;
     ICinematicPlayer& cinematics_;
-    IInputService& input_;
+    HeldInput input_;
     engine::AssetRef<CameraFollowTargetConfig> cameraFollowPlayer_;
     engine::Ref<engine::GameObject> landingCinematic_;
     SpawnRules rules_;

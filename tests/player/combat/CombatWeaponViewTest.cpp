@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/scenes/Scene.h"
+#include "engine/core/Log.h"
 #include "player/behaviour/AnimationEvents.h"
 #include "player/behaviour/PlayerAnimation.h"
 #include "player/combat/CombatWeaponView.h"
@@ -91,34 +91,70 @@ TEST_F(CombatWeaponViewTest, WithoutAWeaponTheViewIsHidden) {
     EXPECT_TRUE(assets.loads.empty());
 }
 
-// The shotgun's pump follows the player's shoot clip: "PullSlide" pulls the slide back and
-// ejects a shell, "ReleaseSlide" sends the slide home; a destroyed model hears nothing more.
-TEST_F(CombatWeaponViewTest, TheShotgunPumpFollowsThePlayersSlideEvents) {
+// A shotgun model as its template builds it, given to the view with the events of a character.
+struct Shotgun {
+    engine::GameObject* model = nullptr;
+    engine::Transform* slide = nullptr;
+    engine::ParticleSystem* shell = nullptr;
+};
+
+// The shotgun's pump follows the shoot clip of the character its view was given: "PullSlide"
+// pulls the slide back and ejects a shell, "ReleaseSlide" sends the slide home. A second model,
+// as a preview's, hears only its own character; a destroyed model stops listening.
+TEST_F(CombatWeaponViewTest, TheShotgunPumpFollowsTheSlideEventsOfItsOwnCharacter) {
     PlayerBehaviour& player = ArmedPlayer();
     engine::World& world = scene.GetWorld();
-    world.CreateGameObject("Scene")->AddComponent<Scene>()->Init();
-    engine::GameObject* model = world.CreateGameObject("Shotgun");
-    auto* visual = model->AddComponent<CombatWeaponVisual>();
-    engine::Transform* slide = world.CreateGameObject("Slide", *model->transform())->transform();
-    visual->slideTransform = slide;
-    auto* shell = world.CreateGameObject("Shell", *model->transform())
-                      ->AddComponent<engine::ParticleSystem>();
-    auto* pump = model->AddComponent<ShotgunShellBehaviour>();
-    pump->weaponVisual = visual;
-    pump->shellVfx = shell;
-    AnimationEvents* events = player.GetPlugin<PlayerAnimation>()->AnimationEvents();
-    ASSERT_NE(events, nullptr);
+    AnimationEvents* playerEvents = player.GetPlugin<PlayerAnimation>()->AnimationEvents();
+    ASSERT_NE(playerEvents, nullptr);
+    auto* previewEvents = world.CreateGameObject("PreviewModel")->AddComponent<AnimationEvents>();
+    CombatWeaponView& view = Make<CombatWeaponView>("CombatWeapon");
+    const auto makeShotgun = [&](AnimationEvents* events) {
+        Shotgun gun;
+        CombatWeaponVisual* visual = nullptr;
+        {
+            // Woken once its parts are set, as an instantiated template is.
+            auto dormant = world.Dormant();
+            gun.model = world.CreateGameObject("Shotgun");
+            visual = gun.model->AddComponent<CombatWeaponVisual>();
+            gun.slide = world.CreateGameObject("Slide", *gun.model->transform())->transform();
+            visual->slideTransform = gun.slide;
+            gun.shell = world.CreateGameObject("Shell", *gun.model->transform())
+                            ->AddComponent<engine::ParticleSystem>();
+            auto* pump = gun.model->AddComponent<ShotgunShellBehaviour>();
+            pump->weaponVisual = visual;
+            pump->shellVfx = gun.shell;
+        }
+        visual->Init(view, events, events != playerEvents);
+        return gun;
+    };
+    const Shotgun carried = makeShotgun(playerEvents);
+    const Shotgun preview = makeShotgun(previewEvents);
+    const engine::Vector3 pulled(-0.1F, 0.0F, 0.0F);
 
-    events->OnEvent.Raise("PullSlide");
-    EXPECT_EQ(slide->LocalPosition(), engine::Vector3(-0.1F, 0.0F, 0.0F));
-    EXPECT_TRUE(shell->IsPlaying()) << "a shell flies out";
-    events->OnEvent.Raise("ReleaseSlide");
+    playerEvents->OnEvent.Raise("PullSlide");
+    EXPECT_EQ(carried.slide->LocalPosition(), pulled);
+    EXPECT_TRUE(carried.shell->IsPlaying()) << "a shell flies out";
+    EXPECT_EQ(preview.slide->LocalPosition(), engine::Vector3::zero)
+        << "the preview does not pump with the player";
+    EXPECT_FALSE(preview.shell->IsPlaying());
+    playerEvents->OnEvent.Raise("ReleaseSlide");
     RunFor(0.2F);
-    EXPECT_EQ(slide->LocalPosition(), engine::Vector3::zero);
+    EXPECT_EQ(carried.slide->LocalPosition(), engine::Vector3::zero);
+    previewEvents->OnEvent.Raise("PullSlide");
+    EXPECT_EQ(preview.slide->LocalPosition(), pulled);
+    EXPECT_TRUE(preview.shell->IsPlaying());
 
-    model->Destroy();
+    const std::size_t listeners = playerEvents->OnEvent.Count();
+    carried.model->Destroy();
     Frame();
-    events->OnEvent.Raise("PullSlide");
+    EXPECT_EQ(playerEvents->OnEvent.Count(), listeners - 1)
+        << "the destroyed model stops listening";
+}
+
+TEST_F(CombatWeaponViewTest, APumpWithoutItsVisualSaysSo) {
+    engine::LogCapture log;
+    Make<ShotgunShellBehaviour>("Shotgun");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "weaponVisual"));
 }
 
 // A crossbow shows its unloaded mesh right after a shot (the slide reset comes first) and the

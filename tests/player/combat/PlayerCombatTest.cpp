@@ -66,6 +66,7 @@ TEST_P(FireRateTest, ShotsComeAtTheCooldownOfTheShotSpeed) {
     const auto& felt = haptics.Plays();
     EXPECT_GE(felt.size(), shotTimes.size());
     EXPECT_LE(felt.size(), shotTimes.size() + 1);
+    ASSERT_FALSE(felt.empty());
     EXPECT_EQ(felt.front().preset, "mediumImpact");
 }
 

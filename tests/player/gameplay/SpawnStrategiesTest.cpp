@@ -295,8 +295,10 @@ TEST_F(AirportSpawn, TheTruckArrivesUntilTheFirstRulesObjectiveIsDone) {
                                 "input on"}));
 }
 
+// The input taken for the truck comes back with the replaced strategy, not with the truck.
 TEST_F(AirportSpawn, ATruckArrivingAfterItsStrategyWasReplacedPlacesNobody) {
     Make().StartSpawnSequence();
+    EXPECT_EQ(journal, (Journal{"input off", "truck arrives", "sound truck", "input on"}));
     ASSERT_TRUE(truck->arrived);
     journal.clear();
     truck->arrived();
@@ -323,10 +325,14 @@ public:
     bool PlayCinematicOf(engine::GameObject& holder, std::function<void()> onCompleted,
                          bool fadeEnabled) override {
         journal_.push_back("cinematic " + holder.Name() + (fadeEnabled ? " faded" : ""));
+        if (refused) {
+            return false;
+        }
         ended = std::move(onCompleted);
         return true;
     }
 
+    bool refused = false;  // as while another cinematic shows
     std::set<std::string> done;
     std::function<void()> ended;
 
@@ -365,6 +371,31 @@ TEST_F(IslandSpawn, ThePlaneLandsOnTheFirstVisitOnlyAndItsCheckpointIsStoredAtOn
     Make().StartSpawnSequence();
     EXPECT_FALSE(checkpoints.ended);
     EXPECT_EQ(journal, placed);
+}
+
+TEST_F(IslandSpawn, ARefusedLandingPlacesThePlayerAndIsKeptForTheNextVisit) {
+    objectives.completed = {"B"};
+    checkpoints.refused = true;
+    Make().StartSpawnSequence();
+    EXPECT_EQ(journal, (Journal{"input off", "cinematic Landing faded", "location 1", "spawn 2",
+                                "enemy combat on", "enemy walking on", "rescan", "input on"}));
+    EXPECT_TRUE(checkpoints.done.empty()) << "the landing has not been seen";
+
+    checkpoints.refused = false;
+    journal.clear();
+    Make().StartSpawnSequence();
+    EXPECT_TRUE(checkpoints.ended) << "the next visit lands";
+}
+
+TEST_F(IslandSpawn, ALandingEndingAfterItsStrategyWasReplacedPlacesNobody) {
+    Make().StartSpawnSequence();
+    EXPECT_EQ(journal, (Journal{"input off", "cinematic Landing faded", "checkpoint PLANE_LANDED",
+                                "input on"}))
+        << "the input comes back with the replaced strategy";
+    ASSERT_TRUE(checkpoints.ended);
+    journal.clear();
+    checkpoints.ended();
+    EXPECT_TRUE(journal.empty());
 }
 
 }  // namespace
