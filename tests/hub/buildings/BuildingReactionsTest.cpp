@@ -249,14 +249,16 @@ TEST_F(BuildingReactions, TheNpcWalksOnAfterItsDelayOnceTheBuildingIsAssembled) 
         float delay;
         bool earlier;
         bool refreshOnSceneStart;
+        bool initialisedAfterFirstFrame;
         int movedAtClaim;
         int movedAfterTheDelay;
     };
     const std::vector<Case> cases{
-        {"no delay", 0.0F, false, false, 1, 1},
-        {"one second", 1.0F, false, false, 0, 1},
-        {"assembled earlier, refreshed", 0.0F, true, true, 1, 1},
-        {"assembled earlier, not refreshed", 0.0F, true, false, 0, 0},
+        {"no delay", 0.0F, false, false, false, 1, 1},
+        {"one second", 1.0F, false, false, false, 0, 1},
+        {"assembled earlier, refreshed", 0.0F, true, true, false, 1, 1},
+        {"assembled earlier, refreshed, first frame before init", 0.0F, true, true, true, 1, 1},
+        {"assembled earlier, not refreshed", 0.0F, true, false, false, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -265,7 +267,7 @@ TEST_F(BuildingReactions, TheNpcWalksOnAfterItsDelayOnceTheBuildingIsAssembled) 
             ClaimedEarlier(c.name);
         }
         NpcHubAnimations* walker = nullptr;
-        auto& building = MakeBuilding(
+        auto& building = PlaceBuilding(
             c.name, {Pack("Wood", 1)}, RepairableBuildingType::MerchantTable,
             [&](RepairableBuildingBehaviour& b) {
                 engine::GameObject* npc = scene.GetWorld().CreateGameObject("Npc " + c.name);
@@ -277,6 +279,11 @@ TEST_F(BuildingReactions, TheNpcWalksOnAfterItsDelayOnceTheBuildingIsAssembled) 
                 mover->delay = c.delay;
                 mover->refreshOnSceneStart = c.refreshOnSceneStart;
             });
+        if (c.initialisedAfterFirstFrame) {
+            Frame();
+            EXPECT_EQ(walker->MoveRequests(), 0) << "not yet known as assembled";
+        }
+        building.Init(*chunk);
         if (c.earlier) {
             Frame();
         } else {
