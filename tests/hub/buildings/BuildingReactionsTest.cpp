@@ -158,6 +158,13 @@ TEST_F(BuildingReactions, TheBridgeRecordsItsClaimAndIdlesAfterItsFixedClip) {
     const auto claimed = [&] {
         return saves.LoadData<ExpeditionsSaveData>()->expeditionsBridgeClaimed;
     };
+    const auto storedClaimed = [&] {
+        const auto document = saves.documents.find(ExpeditionsSaveData::Type().Key());
+        ExpeditionsSaveData stored;
+        return document != saves.documents.end() &&
+               ExpeditionsSaveData::Type().Read(document->second, stored).Ok() &&
+               stored.expeditionsBridgeClaimed;
+    };
     BridgeActionOnAssemble* bridge = nullptr;
     const auto withBridge = [&](bool clips) {
         return [&, clips](RepairableBuildingBehaviour& building) {
@@ -178,23 +185,26 @@ TEST_F(BuildingReactions, TheBridgeRecordsItsClaimAndIdlesAfterItsFixedClip) {
     EXPECT_EQ(Playing(*bridge->animationPlayer), "") << "a broken bridge stands still";
     Repair(bridgeNow);
     EXPECT_TRUE(claimed());
+    EXPECT_TRUE(storedClaimed());
     EXPECT_EQ(Playing(*bridge->animationPlayer), "Fixed");
     Seconds(0.6F);
     EXPECT_EQ(Playing(*bridge->animationPlayer), "Idle");
 
-    saves.LoadData<ExpeditionsSaveData>()->expeditionsBridgeClaimed = false;
+    saves.DeleteData<ExpeditionsSaveData>();
     ClaimedEarlier("bridge earlier");
     MakeBuilding("bridge earlier", {Pack("Wood", 1)}, RepairableBuildingType::CampHubBridge,
                  withBridge(true));
     EXPECT_TRUE(claimed()) << "set again at the scene start";
+    EXPECT_TRUE(storedClaimed());
     EXPECT_EQ(Playing(*bridge->animationPlayer), "Idle") << "only the idle clip";
 
-    saves.LoadData<ExpeditionsSaveData>()->expeditionsBridgeClaimed = false;
+    saves.DeleteData<ExpeditionsSaveData>();
     auto& bare = MakeBuilding("bridge bare", {Pack("Wood", 1)},
                               RepairableBuildingType::CampHubBridge, withBridge(false));
     Repair(bare);
     Seconds(0.6F);
     EXPECT_TRUE(claimed()) << "without a player or clips it is still claimed";
+    EXPECT_TRUE(storedClaimed());
 }
 
 TEST_F(BuildingReactions, AConverterMachineWorksOnceAssembled) {
