@@ -328,7 +328,7 @@ TEST_F(Producers, TheGasDialogReadsTheGasHeldAndOffersTheMissingGasWhileBelowThe
     auto& dialog = NewDialog<GasProduceDialog>("Gas dialog");
     dialog.getMorePopupButton =
         scene.AddRect("Get more").gameObject()->AddComponent<GetMoreResourcesButton>();
-    dialog.Construct(scenes, inventory, paidDialogs);
+    dialog.Construct(scenes, paidDialogs);
     dialog.Setup(gas, "AD_REWARDED_PRODUCE_GAS_SKIP");
     Step();
     EXPECT_EQ(dialog.producedCountText->GetText(), "7/20");
