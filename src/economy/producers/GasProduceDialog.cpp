@@ -11,7 +11,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/shop/IPaidSkipDialogs.h"
 #include "foundation/scenes/ISceneService.h"
 #include "ui/controls/ProgressBar.h"
@@ -28,9 +27,7 @@ void GasProduceDialog::InjectFrom(engine::IInstantiator& instantiator) {
     instantiator.InjectMethod(*this, &GasProduceDialog::Construct);
 }
 
-void GasProduceDialog::Construct(ISceneService& sceneService, IInventory& inventory,
-                                 IPaidSkipDialogs& paidSkipDialogs) {
-    inventory_ = &inventory;
+void GasProduceDialog::Construct(ISceneService& sceneService, IPaidSkipDialogs& paidSkipDialogs) {
     paidSkipDialogs_ = &paidSkipDialogs;
     subscriptions_.Clear();
     if (GetMoreResourcesButton* button = getMorePopupButton.Get()) {

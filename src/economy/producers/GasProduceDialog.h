@@ -6,7 +6,6 @@
 namespace game {
 
 class GetMoreResourcesButton;
-class IInventory;
 class IPaidSkipDialogs;
 class ISceneService;
 
@@ -22,8 +21,7 @@ public:
     static void Describe(engine::Schema<GasProduceDialog>& s);
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
-    void Construct(ISceneService& sceneService, IInventory& inventory,
-                   IPaidSkipDialogs& paidSkipDialogs);
+    void Construct(ISceneService& sceneService, IPaidSkipDialogs& paidSkipDialogs);
 
     void Setup(Produce& produce, const std::string& analyticsKey) override;
 
@@ -33,7 +31,6 @@ protected:
 private:
     void OnGetMore();
 
-    IInventory* inventory_ = nullptr;
     IPaidSkipDialogs* paidSkipDialogs_ = nullptr;
     engine::SubscriptionBag subscriptions_;
 };

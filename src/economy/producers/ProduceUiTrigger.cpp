@@ -149,12 +149,12 @@ void ProduceUiTrigger::OnTriggerExit(engine::Collider& other) {
     if (!IsPlayer(other) || !UiReady()) {
         return;
     }
-    if (!timeService_->HasConnection()) {
-        if (NoConnectionFlyingDialog* held = connectivityDialog_.Get()) {
-            held->Close();
-        }
-        connectivityDialog_ = nullptr;
+    // Released whatever the connection is now, so that the next offline visit shows it again.
+    if (NoConnectionFlyingDialog* held = connectivityDialog_.Get();
+        held != nullptr && held->IsActive()) {
+        held->Close();
     }
+    connectivityDialog_ = nullptr;
     if (ProduceDialog* dialog = produceDialog_.Get(); dialog != nullptr && dialog->IsActive()) {
         dialog->Close();
     }

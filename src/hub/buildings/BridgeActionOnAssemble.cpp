@@ -42,8 +42,13 @@ void BridgeActionOnAssemble::OnEnable() {
 }
 
 void BridgeActionOnAssemble::MarkClaimed() {
-    if (saveDataService_ != nullptr) {
-        saveDataService_->LoadData<ExpeditionsSaveData>()->expeditionsBridgeClaimed = true;
+    if (saveDataService_ == nullptr) {
+        return;
+    }
+    auto record = saveDataService_->LoadData<ExpeditionsSaveData>();
+    if (!record->expeditionsBridgeClaimed) {
+        record->expeditionsBridgeClaimed = true;
+        saveDataService_->SaveData(record);
     }
 }
 

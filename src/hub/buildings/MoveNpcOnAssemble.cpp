@@ -18,15 +18,24 @@ void OnRepairableAssemble::Awake() {
 }
 
 void OnRepairableAssemble::OnEnable() {
+    listeners_.Clear();
     if (RepairableBuildingBehaviour* building = repairableBuilding.Get()) {
-        assembled_ = engine::ScopedSubscription(building->OnAssembleCompleted,
-                                                [this] { OnAssembleCompleted(); });
+        listeners_.Add(building->OnAssembleCompleted, [this] { OnAssembleCompleted(); });
+        listeners_.Add(building->OnInitialized, [this] { RefreshIfAssembled(); });
     }
 }
 
+// The building may have been initialised before this component was enabled.
 void OnRepairableAssemble::Start() {
+    if (!refreshed_) {
+        RefreshIfAssembled();
+    }
+}
+
+void OnRepairableAssemble::RefreshIfAssembled() {
     const RepairableBuildingBehaviour* building = repairableBuilding.Get();
     if (refreshOnSceneStart && building != nullptr && building->Assembled()) {
+        refreshed_ = true;
         OnAssembleCompleted();
     }
 }

@@ -15,7 +15,7 @@ class Npc;
 class RepairableBuildingBehaviour;
 
 // A reaction to the claim of the repairable building on its own object; with
-// `refreshOnSceneStart` it also acts at its first frame for a building assembled earlier.
+// `refreshOnSceneStart` it also acts once the building is initialised as assembled earlier.
 class OnRepairableAssemble : public engine::Component {
 public:
     bool refreshOnSceneStart = false;
@@ -26,13 +26,16 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override { assembled_.Reset(); }
+    void OnDisable() override { listeners_.Clear(); }
     void Start() override;
 
     virtual void OnAssembleCompleted() = 0;
 
 private:
-    engine::ScopedSubscription assembled_;
+    void RefreshIfAssembled();
+
+    engine::SubscriptionBag listeners_;
+    bool refreshed_ = false;
 };
 
 // Sends an NPC to its new place once the building is assembled, `delay` seconds after the

@@ -328,7 +328,7 @@ TEST_F(Producers, TheGasDialogReadsTheGasHeldAndOffersTheMissingGasWhileBelowThe
     auto& dialog = NewDialog<GasProduceDialog>("Gas dialog");
     dialog.getMorePopupButton =
         scene.AddRect("Get more").gameObject()->AddComponent<GetMoreResourcesButton>();
-    dialog.Construct(scenes, inventory, paidDialogs);
+    dialog.Construct(scenes, paidDialogs);
     dialog.Setup(gas, "AD_REWARDED_PRODUCE_GAS_SKIP");
     Step();
     EXPECT_EQ(dialog.producedCountText->GetText(), "7/20");
@@ -430,6 +430,23 @@ TEST_F(Producers, TheZoneShowsThePlayerTheOilDialogOrOfflineTheNoticeAndOtherwis
     trigger->OnTriggerStay(walker);
     EXPECT_FALSE(notice->IsActive());  // held, so not shown again while the player stays
     trigger->OnTriggerExit(walker);
+    EXPECT_EQ(trigger->HeldNotice(), nullptr);
+
+    // The connection comes back while the player stays, closing the notice.
+    trigger->OnTriggerStay(walker);
+    ASSERT_TRUE(notice->IsActive());
+    time.hasConnection = true;
+    notice->Close();
+    trigger->OnTriggerExit(walker);
+    EXPECT_EQ(trigger->HeldNotice(), nullptr);
+    time.hasConnection = false;
+    trigger->OnTriggerStay(walker);
+    EXPECT_TRUE(notice->IsActive()) << "shown again on the next offline visit";
+
+    // Back before the notice closed itself: it goes with the player.
+    time.hasConnection = true;
+    trigger->OnTriggerExit(walker);
+    EXPECT_FALSE(notice->IsActive());
     EXPECT_EQ(trigger->HeldNotice(), nullptr);
 }
 

@@ -252,6 +252,15 @@ protected:
     B& MakeBuilding(const std::string& id, std::vector<ResourcePack> requirements,
                     RepairableBuildingType type = RepairableBuildingType::Garage,
                     const std::type_identity_t<std::function<void(B&)>>& beside = {}) {
+        B& building = PlaceBuilding<B>(id, std::move(requirements), type, beside);
+        building.Init(*chunk);
+        return building;
+    }
+    // As MakeBuilding, left for the caller to initialise.
+    template <typename B = RepairableBuildingBehaviour>
+    B& PlaceBuilding(const std::string& id, std::vector<ResourcePack> requirements,
+                     RepairableBuildingType type = RepairableBuildingType::Garage,
+                     const std::type_identity_t<std::function<void(B&)>>& beside = {}) {
         B* building = nullptr;
         {
             auto dormant = scene.GetWorld().Dormant();
@@ -269,7 +278,6 @@ protected:
             }
             container.Instantiator().InjectGameObject(*object);
         }
-        building->Init(*chunk);
         return *building;
     }
 

@@ -158,6 +158,13 @@ TEST_F(BuildingReactions, TheBridgeRecordsItsClaimAndIdlesAfterItsFixedClip) {
     const auto claimed = [&] {
         return saves.LoadData<ExpeditionsSaveData>()->expeditionsBridgeClaimed;
     };
+    const auto storedClaimed = [&] {
+        const auto document = saves.documents.find(ExpeditionsSaveData::Type().Key());
+        ExpeditionsSaveData stored;
+        return document != saves.documents.end() &&
+               ExpeditionsSaveData::Type().Read(document->second, stored).Ok() &&
+               stored.expeditionsBridgeClaimed;
+    };
     BridgeActionOnAssemble* bridge = nullptr;
     const auto withBridge = [&](bool clips) {
         return [&, clips](RepairableBuildingBehaviour& building) {
@@ -178,23 +185,26 @@ TEST_F(BuildingReactions, TheBridgeRecordsItsClaimAndIdlesAfterItsFixedClip) {
     EXPECT_EQ(Playing(*bridge->animationPlayer), "") << "a broken bridge stands still";
     Repair(bridgeNow);
     EXPECT_TRUE(claimed());
+    EXPECT_TRUE(storedClaimed());
     EXPECT_EQ(Playing(*bridge->animationPlayer), "Fixed");
     Seconds(0.6F);
     EXPECT_EQ(Playing(*bridge->animationPlayer), "Idle");
 
-    saves.LoadData<ExpeditionsSaveData>()->expeditionsBridgeClaimed = false;
+    saves.DeleteData<ExpeditionsSaveData>();
     ClaimedEarlier("bridge earlier");
     MakeBuilding("bridge earlier", {Pack("Wood", 1)}, RepairableBuildingType::CampHubBridge,
                  withBridge(true));
     EXPECT_TRUE(claimed()) << "set again at the scene start";
+    EXPECT_TRUE(storedClaimed());
     EXPECT_EQ(Playing(*bridge->animationPlayer), "Idle") << "only the idle clip";
 
-    saves.LoadData<ExpeditionsSaveData>()->expeditionsBridgeClaimed = false;
+    saves.DeleteData<ExpeditionsSaveData>();
     auto& bare = MakeBuilding("bridge bare", {Pack("Wood", 1)},
                               RepairableBuildingType::CampHubBridge, withBridge(false));
     Repair(bare);
     Seconds(0.6F);
     EXPECT_TRUE(claimed()) << "without a player or clips it is still claimed";
+    EXPECT_TRUE(storedClaimed());
 }
 
 TEST_F(BuildingReactions, AConverterMachineWorksOnceAssembled) {
@@ -249,14 +259,16 @@ TEST_F(BuildingReactions, TheNpcWalksOnAfterItsDelayOnceTheBuildingIsAssembled) 
         float delay;
         bool earlier;
         bool refreshOnSceneStart;
+        bool initialisedAfterFirstFrame;
         int movedAtClaim;
         int movedAfterTheDelay;
     };
     const std::vector<Case> cases{
-        {"no delay", 0.0F, false, false, 1, 1},
-        {"one second", 1.0F, false, false, 0, 1},
-        {"assembled earlier, refreshed", 0.0F, true, true, 1, 1},
-        {"assembled earlier, not refreshed", 0.0F, true, false, 0, 0},
+        {"no delay", 0.0F, false, false, false, 1, 1},
+        {"one second", 1.0F, false, false, false, 0, 1},
+        {"assembled earlier, refreshed", 0.0F, true, true, false, 1, 1},
+        {"assembled earlier, refreshed, first frame before init", 0.0F, true, true, true, 1, 1},
+        {"assembled earlier, not refreshed", 0.0F, true, false, false, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -265,7 +277,7 @@ TEST_F(BuildingReactions, TheNpcWalksOnAfterItsDelayOnceTheBuildingIsAssembled) 
             ClaimedEarlier(c.name);
         }
         NpcHubAnimations* walker = nullptr;
-        auto& building = MakeBuilding(
+        auto& building = PlaceBuilding(
             c.name, {Pack("Wood", 1)}, RepairableBuildingType::MerchantTable,
             [&](RepairableBuildingBehaviour& b) {
                 engine::GameObject* npc = scene.GetWorld().CreateGameObject("Npc " + c.name);
@@ -277,6 +289,11 @@ TEST_F(BuildingReactions, TheNpcWalksOnAfterItsDelayOnceTheBuildingIsAssembled) 
                 mover->delay = c.delay;
                 mover->refreshOnSceneStart = c.refreshOnSceneStart;
             });
+        if (c.initialisedAfterFirstFrame) {
+            Frame();
+            EXPECT_EQ(walker->MoveRequests(), 0) << "not yet known as assembled";
+        }
+        building.Init(*chunk);
         if (c.earlier) {
             Frame();
         } else {
