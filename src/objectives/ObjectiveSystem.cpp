@@ -30,6 +30,7 @@ void ObjectiveSystem::Dispose() {
 
 void ObjectiveSystem::OnSceneChangeStarted() {
     registered_ = false;
+    sceneStarted_ = false;
     objectives_.clear();
     currentObjective_.Reset();
     displayedObjective_.Reset();
@@ -73,6 +74,7 @@ void ObjectiveSystem::UpdateObjective() {
 
 void ObjectiveSystem::StartCurrentObjective() {
     initialized_ = true;
+    sceneStarted_ = true;
     initializedEvent_.Raise();
     Objective* current = currentObjective_.Get();
     if (current == nullptr) {

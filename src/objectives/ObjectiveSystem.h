@@ -52,6 +52,7 @@ public:
     std::string CurrentObjectiveId() override;
     engine::Event<Objective&>& OnObjectiveStarted() override { return objectiveStarted_; }
     engine::Event<>& OnInitialized() override { return initializedEvent_; }
+    bool IsInitialized() const override { return sceneStarted_; }
 
     void OnProgressUpdated(Objective& objective) override;
     bool IsObjectiveCompleted(const std::string& guid) override;
@@ -84,6 +85,8 @@ private:
     engine::Ref<Objective> displayedObjective_;
     engine::Ref<Objective> currentObjective_;
     bool initialized_ = false;
+    // Unlike initialized_, cleared when a scene change starts.
+    bool sceneStarted_ = false;
     bool registered_ = false;
     engine::Event<Objective&> progressUpdated_;
     engine::Event<> displayChanged_;

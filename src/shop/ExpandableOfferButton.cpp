@@ -42,6 +42,7 @@ void ExpandableOfferButton::ClickPerformed() {
 
 void ExpandableOfferButton::OnDisable() {
     priorityOrder_ = 0;
+    RefreshOffer();
     ExpandableElementButton::OnDisable();
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "foundation/contracts/objectives/IObjectivesInitialization.h"
 #include "objectives/ObjectiveSceneFixture.h"
 
 namespace objectives_test {
@@ -166,6 +167,24 @@ TEST_F(ObjectiveSystemTest, ASceneChangeDropsTheSceneObjectivesAndOnlyTheSavesAn
     EXPECT_TRUE(system().IsObjectiveCompleted(kFirst));
     Refresh();
     EXPECT_EQ(system().GetCurrentObjective(), nullptr);
+}
+
+// Scene pieces enabled late ask whether the loaded scene's objectives have started.
+TEST_F(ObjectiveSystemTest, TheSceneCountsAsInitializedFromItsStartUntilTheNextSceneChange) {
+    Objective* current = nullptr;
+    Construct([&] {
+        current = &AddObjective("Current", kFirst);
+        AddRegistry({current});
+    });
+    const IObjectivesInitialization& initialization =
+        container.Resolve<IObjectivesInitialization>();
+    EXPECT_FALSE(initialization.IsInitialized());
+    Refresh();
+    EXPECT_TRUE(initialization.IsInitialized());
+
+    scenes.started.Raise();
+    EXPECT_FALSE(initialization.IsInitialized());
+    EXPECT_TRUE(system().Initialized()) << "set once for the run";
 }
 
 TEST_F(ObjectiveSystemTest, LevelEventsGrowToTheLargestLevelAndSentOnesCountAsCompleted) {

@@ -34,6 +34,12 @@ protected:
     virtual void StartMiniGame() = 0;
     virtual const char* HandlerName() const = 0;
 
+    // A game that could not start: the attempt no longer waits for its win or its dialog.
+    void AbandonAttempt() {
+        gameCompleted_.Reset();
+        dialogClosing_.Reset();
+    }
+
     void Awake() override {
         Button* button = PrimaryButton(HandlerName());
         minigame_ = SetMinigame();

@@ -88,15 +88,17 @@ void CisternPump::Awake() {
 }
 
 void CisternPump::OnEnable() {
-    if (Button* primary = PopupPrimaryButton()) {
-        primaryClick_ = engine::ScopedSubscription(primary->OnClick, [this] { StartAction(); });
-    }
-    if (Button* skip = PopupSkipButton()) {
+    BindPrimaryButton();
+    if (Button* skip = PopupSkipButton(); skip != nullptr && stage_ != Stage::Claimed) {
         skipClick_ = engine::ScopedSubscription(skip->OnClick, [this] { Skip(); });
     }
-    if (initialization_ != nullptr) {
-        initialized_ = engine::ScopedSubscription(initialization_->OnInitialized(),
-                                                  [this] { CheckSavedProgress(); });
+    if (initialization_ != nullptr && !restored_) {
+        if (initialization_->IsInitialized()) {
+            CheckSavedProgress();
+        } else {
+            initialized_ = engine::ScopedSubscription(initialization_->OnInitialized(),
+                                                      [this] { CheckSavedProgress(); });
+        }
     }
     RefreshLiquids();
 }
@@ -105,6 +107,19 @@ void CisternPump::OnDisable() {
     primaryClick_.Reset();
     skipClick_.Reset();
     initialized_.Reset();
+}
+
+void CisternPump::BindPrimaryButton() {
+    primaryClick_.Reset();
+    Button* primary = PopupPrimaryButton();
+    if (primary == nullptr) {
+        return;
+    }
+    if (stage_ == Stage::Ready) {
+        primaryClick_ = engine::ScopedSubscription(primary->OnClick, [this] { StartAction(); });
+    } else if (stage_ == Stage::Claimable) {
+        primaryClick_ = engine::ScopedSubscription(primary->OnClick, [this] { Claim(); });
+    }
 }
 
 Button* CisternPump::PopupPrimaryButton() const {
@@ -118,6 +133,13 @@ Button* CisternPump::PopupSkipButton() const {
 }
 
 void CisternPump::CheckSavedProgress() {
+    // Once per load: every later objective start raises the same event again.
+    restored_ = true;
+    initialized_.Reset();
+    // Started, finished or claimed during play: the saved timer tells nothing new.
+    if (stage_ != Stage::Ready) {
+        return;
+    }
     // Claimed on an earlier visit: the timer is kept, but nothing is offered or told again.
     if (!objectiveGuid.empty() && objectives_->IsObjectiveCompleted(objectiveGuid)) {
         ShowClaimed();
@@ -149,7 +171,8 @@ void CisternPump::StartPumping() {
         popup->SetFuelPumpingVisuals();
     }
     isPumping_ = true;
-    primaryClick_.Reset();
+    stage_ = Stage::Pumping;
+    BindPrimaryButton();
 }
 
 void CisternPump::Tick() {
@@ -170,21 +193,29 @@ void CisternPump::CompletePumping() {
         popup->SetClaimVisuals();
     }
     PlaceLiquids(1.0F, 0.0F);
-    primaryClick_.Reset();
-    if (Button* primary = PopupPrimaryButton()) {
-        primaryClick_ = engine::ScopedSubscription(primary->OnClick, [this] { Claim(); });
-    }
+    stage_ = Stage::Claimable;
+    BindPrimaryButton();
 }
 
 void CisternPump::ShowClaimed() {
     isPumping_ = false;
-    if (CisternPumpModularPopup* popup = cisternPopup_.Get()) {
-        popup->SetClaimVisuals();
-        popup->gameObject()->SetActive(false);
-    }
     PlaceLiquids(1.0F, 0.0F);
+    EndForGood();
+}
+
+void CisternPump::EndForGood() {
+    stage_ = Stage::Claimed;
     primaryClick_.Reset();
     skipClick_.Reset();
+    CisternPumpModularPopup* popup = cisternPopup_.Get();
+    if (popup == nullptr) {
+        return;
+    }
+    // Deactivated directly: hiding would raise the popup's hide to its listeners. The display
+    // shows it again on every trigger entry, so it is put away again each time.
+    popup->gameObject()->SetActive(false);
+    popupShown_ = engine::ScopedSubscription(popup->OnShow,
+                                             [popup] { popup->gameObject()->SetActive(false); });
 }
 
 void CisternPump::QueueNotification() {
@@ -200,15 +231,10 @@ void CisternPump::QueueNotification() {
 
 void CisternPump::Claim() {
     PlaceLiquids(1.0F, 0.0F);
-    // Deactivated directly: hiding would raise the popup's hide to its listeners.
-    if (CisternPumpModularPopup* popup = cisternPopup_.Get()) {
-        popup->gameObject()->SetActive(false);
-    }
+    EndForGood();
     if (!objectiveGuid.empty() && objectiveIds_->CurrentObjectiveId() == objectiveGuid) {
         objectives_->CompleteSceneObjectives(objectiveGuid);
     }
-    primaryClick_.Reset();
-    skipClick_.Reset();
 }
 
 void CisternPump::Skip() {

@@ -26,7 +26,8 @@ class IUIManager;
 
 // A timed pumping between two cisterns, driven from the pump popup on the same object. The timer
 // is kept under the pump's GUID by the custom progress service, so it runs on while the player
-// is away; the pump restores its state from it once the scene's objectives have started.
+// is away; the pump restores its state from it once per load, when the scene's objectives
+// have started.
 class CisternPump : public ModularPopupHandler, public IUpdatable {
 public:
     static constexpr const char* NOTIFICATION_TITLE = "FUEL_PUMPING";
@@ -65,7 +66,13 @@ protected:
     void OnDisable() override;
 
 private:
+    enum class Stage { Ready, Pumping, Claimable, Claimed };
+
     void CheckSavedProgress();
+    // The primary button's action for the stage: start, claim or nothing.
+    void BindPrimaryButton();
+    // Claimed: nothing is offered again.
+    void EndForGood();
     void StartAction();
     void StartPumping();
     void CompletePumping();
@@ -90,10 +97,12 @@ private:
     IPaidSkipDialogs* paidDialogs_ = nullptr;
     engine::Ref<CisternPumpModularPopup> cisternPopup_;
     bool isPumping_ = false;
-    // The start action, then the claim action; one at a time.
+    Stage stage_ = Stage::Ready;
+    bool restored_ = false;
     engine::ScopedSubscription primaryClick_;
     engine::ScopedSubscription skipClick_;
     engine::ScopedSubscription initialized_;
+    engine::ScopedSubscription popupShown_;
 };
 
 }  // namespace game

@@ -1,9 +1,13 @@
 #include "ui/popups/ModularPopupStartMiniGames.h"
 
+#include <exception>
 #include <memory>
 #include <optional>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/ValueTypeSchemas.h"
 #include "foundation/contracts/ui/IUIManager.h"
@@ -45,8 +49,18 @@ engine::Task<void> ModularPopupStartCircuitMiniGame::OpenBoard() {
     if (prefab.Shared() == nullptr && miniGamesFacade_ != nullptr) {
         const std::optional<int> count =
             isSpecificPiecesCount ? std::optional<int>(piecesCount) : std::nullopt;
-        std::shared_ptr<const engine::Template> board =
-            co_await miniGamesFacade_->Assets().GetRandomCircuitBoardPrefab(type, count);
+        std::shared_ptr<const engine::Template> board;
+        try {
+            board = co_await miniGamesFacade_->Assets().GetRandomCircuitBoardPrefab(type, count);
+        } catch (const std::exception& error) {
+            if (ModularPopupStartCircuitMiniGame* live = self.Get()) {
+                engine::log::Error("[ModularPopupStartCircuitMiniGame] " +
+                                   live->gameObject()->Name() +
+                                   ": no circuit board to play: " + error.what());
+                live->AbandonAttempt();
+            }
+            co_return;
+        }
         if (self.Get() == nullptr) {
             co_return;
         }

@@ -98,12 +98,19 @@ public:
     engine::Event<const std::string&>& OnObjectiveIdStarted() override { return idStarted; }
     std::string CurrentObjectiveId() override { return current; }
     engine::Event<>& OnInitialized() override { return initialized; }
+    bool IsInitialized() const override { return started; }
+    // An objective start, as the objective dialog makes after each refresh.
+    void StartObjective() {
+        started = true;
+        initialized.Raise();
+    }
 
     std::vector<std::string> completions;
     std::string current;
     engine::Event<const std::string&> idCompleted;
     engine::Event<const std::string&> idStarted;
     engine::Event<> initialized;
+    bool started = false;
 };
 
 class SkipDialogs : public IPaidSkipDialogs {
@@ -190,7 +197,7 @@ protected:
         }
         std::optional<engine::World::DormantScope> dormant(scene.GetWorld());
         object = scene.GetWorld().CreateGameObject("Pump");
-        auto* trigger = object->AddComponent<Proximity>();
+        trigger = object->AddComponent<Proximity>();
         auto* display = object->AddComponent<ModularPopupDisplay>();
         display->playerProximityTrigger = trigger;
         display->popupPrefab = engine::AssetRef<engine::Template>("PumpPopup", PumpPopupTemplate());
@@ -249,6 +256,7 @@ protected:
     InstantiatorProvider provider{container.Instantiator()};
     ActionCompletedNotificationDialog* notifications = nullptr;
     engine::GameObject* object = nullptr;
+    Proximity* trigger = nullptr;
     engine::GameObject* hoseOn = nullptr;
     engine::GameObject* hoseOff = nullptr;
     CisternPump* pump = nullptr;
@@ -338,10 +346,80 @@ TEST_F(CisternPumpTest, APumpWhoseObjectiveIsCompletedLoadsClaimedSilently) {
     objectives.initialized.Raise();
     EXPECT_FALSE(popup->gameObject()->ActiveSelf());
     EXPECT_EQ(Toasts(), 0U);
-    popup->gameObject()->SetActive(true);
-    EXPECT_TRUE(Claimable()) << "shown again in the claim look";
+    trigger->enter.Raise();
+    EXPECT_FALSE(popup->gameObject()->ActiveSelf()) << "nothing is offered again";
     popup->primaryButton->ForceClick();
     EXPECT_EQ(objectives.completions.size(), 1U);
+}
+
+TEST_F(CisternPumpTest, AClaimedPumpIsNotShownOnTheNextTriggerEntry) {
+    objectives.current = kObjective;
+    Load(0.0F);
+    trigger->enter.Raise();
+    popup->primaryButton->ForceClick();
+    popup->primaryButton->ForceClick();
+    ASSERT_EQ(objectives.completions.size(), 1U);
+    trigger->exit.Raise();
+    trigger->enter.Raise();
+    EXPECT_FALSE(popup->gameObject()->ActiveSelf());
+}
+
+// The objective dialog starts the current objective after every refresh; the saved state is
+// restored on the first start only, and a pumping ended in play is not told again.
+TEST_F(CisternPumpTest, LaterObjectiveStartsRestoreNothingAgain) {
+    timers.timers[kPumpGuid] = {timers.now - 30, 10.0F};
+    Load();
+    objectives.StartObjective();
+    objectives.StartObjective();
+    EXPECT_TRUE(Claimable());
+    EXPECT_EQ(Toasts(), 1U);
+
+    timers.timers.clear();
+    Load();
+    objectives.started = false;
+    Load();
+    popup->primaryButton->ForceClick();
+    Run(10);
+    ASSERT_EQ(Toasts(), 2U);
+    objectives.StartObjective();
+    objectives.StartObjective();
+    EXPECT_EQ(Toasts(), 2U);
+    EXPECT_TRUE(Claimable());
+}
+
+TEST_F(CisternPumpTest, APumpEnabledAfterTheObjectivesStartedRestoresAtOnce) {
+    objectives.started = true;
+    timers.timers[kPumpGuid] = {timers.now - 4, 10.0F};
+    Load();
+    EXPECT_TRUE(Pumping());
+    objectives.initialized.Raise();
+    EXPECT_TRUE(Pumping());
+}
+
+// Switched off and on, the primary button keeps the action of the pump's state.
+TEST_F(CisternPumpTest, ReEnablingKeepsTheClaimAndAClaimedPumpOffersNothing) {
+    objectives.current = kObjective;
+    Load();
+    objectives.StartObjective();
+    popup->primaryButton->ForceClick();
+    const std::int64_t started = timers.GetProgress(kPumpGuid);
+    Run(10);
+    ASSERT_TRUE(Claimable());
+    object->SetActive(false);
+    object->SetActive(true);
+    timers.now += 5;
+    popup->primaryButton->ForceClick();
+    EXPECT_EQ(timers.GetProgress(kPumpGuid), started) << "the claim, not a new start";
+    EXPECT_EQ(objectives.completions.size(), 1U);
+
+    object->SetActive(false);
+    object->SetActive(true);
+    popup->gameObject()->SetActive(true);
+    popup->primaryButton->ForceClick();
+    popup->skipPumpingButton->ForceClick();
+    EXPECT_EQ(timers.GetProgress(kPumpGuid), started);
+    EXPECT_EQ(objectives.completions.size(), 1U);
+    EXPECT_TRUE(skips.requests.empty());
 }
 
 TEST_F(CisternPumpTest, APumpWithoutDurationIsDoneAtOnce) {

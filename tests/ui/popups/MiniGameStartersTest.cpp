@@ -297,5 +297,31 @@ TEST_F(MiniGameStartersTest, AFailedBoardEndsOnlyThatOpening) {
     EXPECT_TRUE(circuitDialog->IsActive());
 }
 
+// Every circuit console shares the one game and dialog: another console's play reaches a
+// starter whose board failed neither as a win nor as a close.
+TEST_F(MiniGameStartersTest, AFailedBoardLeavesNoAttemptListening) {
+    auto* starter = Place<ModularPopupStartCircuitMiniGame>();
+    int completions = 0;
+    const engine::ScopedSubscription heard(starter->OnComplete(), [&] { ++completions; });
+    const engine::LogCapture log;
+    const auto failNextBoard = [this] {
+        Click();
+        games.boards.pending.back().TrySetException(
+            std::make_exception_ptr(std::runtime_error("no circuit board")));
+        engine::TaskScheduler::Current().RunContinuations();
+    };
+    failNextBoard();
+    circuitDialog->Open(Board("Elsewhere"));
+    circuitDialog->Close();
+    EXPECT_FALSE(Shown()) << "another console's close";
+
+    popup->Show();
+    failNextBoard();
+    games.circuit.completed.Raise();
+    EXPECT_EQ(completions, 0) << "another console's win";
+    EXPECT_FALSE(starter->IsCompleted());
+    ASSERT_EQ(games.boards.requests.size(), 2U);
+}
+
 }  // namespace
 }  // namespace game

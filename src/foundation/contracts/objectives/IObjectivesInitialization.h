@@ -11,6 +11,8 @@ public:
     virtual ~IObjectivesInitialization() = default;
     // Raised each time the scene's current objective is started.
     virtual engine::Event<>& OnInitialized() = 0;
+    // Whether the loaded scene's current objective has been started, for pieces enabled later.
+    virtual bool IsInitialized() const = 0;
 };
 
 }  // namespace game
