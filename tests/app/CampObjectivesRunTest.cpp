@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "foundation/utils/TimeHelper.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/InventorySaveData.h"
 #include "tests/app/AshcampRun.h"
@@ -22,10 +23,16 @@ constexpr const char* kGarageDoorObjective = "9a70fb47-9290-4312-b302-65202970b5
 constexpr const char* kGarageDoor = "5e1f0c8a-7b42-4d93-a6c1-3f28b9d4e710";
 constexpr const char* kRepair = "Repair the garage door 0/1";
 constexpr const char* kUpgrade = "Upgrade the tool to level 2 1/2";
+constexpr const char* kToolObjective = "3e8b6c1d-52a7-4f09-8d4e-7a1c9b0f2e64";
 constexpr int kRepairFrames = 3500;
+constexpr int kClaimFrames = 900;
+constexpr int kQuietFrames = 600;
+constexpr double kUpgradeSeconds = 120.0;
 
 const std::filesystem::path kRepairScript =
     ASHCAMP_SOURCE_DIR "/tests/data/input/CampObjectivesRepair.input";
+const std::filesystem::path kClaimScript =
+    ASHCAMP_SOURCE_DIR "/tests/data/input/CampObjectivesClaim.input";
 
 int Wood(const game::InventorySaveData& inventory) {
     for (const game::ResourceInfo& entry : inventory.collectedResources) {
@@ -57,10 +64,22 @@ int Occurrences(const std::string& text, const std::string& part) {
     return count;
 }
 
+// The time between runs, as the clock would have moved: the running upgrade started that much
+// earlier. A run's clock moves with its stepped frames, ahead of the wall clock.
+void StartUpgradeEarlier(const SaveFolder& save, double seconds) {
+    auto inventory = save.StoredRecord<game::InventorySaveData>();
+    ASSERT_EQ(inventory.weaponUpgrades.size(), 1U);
+    game::ActionData& upgrade = *inventory.weaponUpgrades.front().actionData;
+    game::TimeHelper& time = game::Helper::Time();
+    upgrade.startTime = time.ToFormattedDateTime(
+        time.GetParsedDateTime(upgrade.startTime.value_or("")).AddSeconds(-seconds));
+    save.StoreRecord(inventory);
+}
+
 // The first run from the car: wood pile C fills the door's last Wood, the repair dialog's taps
 // place 10 and assemble the door, the claim completes it and the tool objective follows; two
 // more piles pay for the camp upgrade, which is still running when the run ends.
-TEST(CampObjectivesRun, TheCampsFirstObjectivesLeadFromTheGarageDoorToTheToolUpgrade) {
+TEST(CampObjectivesRun, ThreeRunsLeadFromTheGarageDoorThroughTheToolUpgradeToAQuietCamp) {
     SaveFolder save;
     save.StoreSave("CampBeforeGarageDoor");
 
@@ -107,6 +126,49 @@ TEST(CampObjectivesRun, TheCampsFirstObjectivesLeadFromTheGarageDoorToTheToolUpg
     ASSERT_EQ(inventory.weapons.size(), 1U);
     EXPECT_EQ(inventory.weapons.front().level, 1);
     EXPECT_THAT(run.log, ::testing::Not(HasSubstr("tap: no active UI element")));
+    EXPECT_THAT(run.unlockedChunks, ::testing::IsEmpty());
+
+    // Two minutes later the door is done from the start and the tool objective's camp waits
+    // for its claim, which raises the tool to level 2, completes the objective and opens the
+    // Workshop; the panel closes after the last objective.
+    ASSERT_NO_FATAL_FAILURE(
+        StartUpgradeEarlier(save, kUpgradeSeconds + kRepairFrames / 60.0 + 1.0));
+    const RunResult claimed = RunAshcamp(save, kClaimFrames, {}, kClaimScript);
+
+    ASSERT_EQ(claimed.exitCode, 0) << claimed.log;
+    ASSERT_FALSE(claimed.objectives.empty());
+    EXPECT_THAT(claimed.objectives, ::testing::Each(::testing::Not(HasSubstr("Repair"))))
+        << "the door's objective is done at construction";
+    EXPECT_THAT(claimed.objectives, Contains(HasSubstr(kUpgrade)));
+    EXPECT_THAT(claimed.objectives, Contains(HasSubstr("Upgrade the tool to level 2 2/2")));
+    EXPECT_EQ(claimed.objectives.back(), "hidden");
+    EXPECT_THAT(claimed.fight, Contains("dialog: WeaponUpgradedNotificationDialog opened"));
+    EXPECT_EQ(Occurrences(claimed.log, "Level Event Completed: 2"), 1) << claimed.log;
+    EXPECT_EQ(Occurrences(claimed.log, "Level Event Completed: 1"), 0);
+    EXPECT_THAT(claimed.unlockedChunks, ::testing::ElementsAre("Workshop"));
+
+    // Afterwards the panel stays hidden and nothing unlocks again.
+    const RunResult quiet = RunAshcamp(save, kQuietFrames);
+
+    ASSERT_EQ(quiet.exitCode, 0) << quiet.log;
+    EXPECT_THAT(quiet.objectives, ::testing::Each("hidden"));
+    EXPECT_THAT(quiet.unlockedChunks, ::testing::IsEmpty());
+    EXPECT_THAT(quiet.log, ::testing::Not(HasSubstr("Level Event Completed")));
+    const auto kept = save.StoredRecord<game::GameSaveDataV2>();
+    EXPECT_THAT(CampHub(kept).completedObjectives, Contains(kGarageDoorObjective).Times(1));
+    EXPECT_THAT(CampHub(kept).completedObjectives, Contains(kToolObjective).Times(1));
+    const game::RepairableBuildingData* keptDoor = Building(CampHub(kept), kGarageDoor);
+    ASSERT_NE(keptDoor, nullptr);
+    ASSERT_TRUE(keptDoor->actionData);
+    EXPECT_TRUE(keptDoor->actionData->isCompleted);
+    ASSERT_EQ(kept.levelEvents.size(), 2U);
+    for (const game::LevelEvent& event : kept.levelEvents) {
+        EXPECT_TRUE(event.completed && event.sent) << "level event " << event.index + 1;
+    }
+    const auto upgraded = save.StoredRecord<game::InventorySaveData>();
+    EXPECT_TRUE(upgraded.weaponUpgrades.empty());
+    ASSERT_EQ(upgraded.weapons.size(), 1U);
+    EXPECT_EQ(upgraded.weapons.front().level, 2);
 }
 
 }  // namespace
