@@ -150,7 +150,7 @@ void GameRunner::RunRealTime() {
 }
 
 void GameRunner::AfterFrame() {
-    playTrace_.AfterFrame(session_->Project());
+    playTrace_.AfterFrame(session_->Project(), session_->World());
     if (commandLine_.inputScript.empty()) {
         return;
     }

@@ -8,10 +8,16 @@
 #include "engine/di/DiContainer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
+#include "objectives/hud/ObjectiveDialog.h"
+#include "objectives/popups/SmallResourcePreview.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "ui/core/Dialog.h"
+#include "world/map/MapChunk.h"
 
 namespace ashcamp {
 
@@ -30,7 +36,50 @@ void PrintEnemy(const char* verb, game::IEnemy& enemy) {
     PrintAt("enemy: ", actor->gameObject()->Name() + " " + verb, actor->transform()->Position());
 }
 
+std::string Label(const engine::Ref<engine::Text>& text) {
+    return text ? text->GetText() : std::string();
+}
+
+// The panel as a player reads it: hidden when transparent or off.
+std::string PanelLine(const game::ObjectiveDialog& panel) {
+    const engine::CanvasGroup* group = panel.canvasGroup.Get();
+    if (!panel.gameObject()->ActiveInHierarchy() || (group != nullptr && group->Alpha() <= 0.0F)) {
+        return "hidden";
+    }
+    std::string line = Label(panel.currentObjectiveTitle) + " " + Label(panel.progressBarText);
+    for (const game::SmallResourcePreview* chip : panel.RequirementPreviews()) {
+        const game::ResourceBaseConfig* resource = chip->Pack().pack.resource.Get();
+        if (resource == nullptr || !chip->gameObject()->ActiveInHierarchy()) {
+            continue;
+        }
+        const bool ticked = chip->completeIcon && chip->completeIcon->ActiveSelf();
+        line += ", " + resource->key +
+                (ticked ? " done" : " missing " + std::to_string(chip->Pack().pack.amount));
+    }
+    return line;
+}
+
 }  // namespace
+
+void PlayTrace::TracePanel(const game::IUIManager& ui) {
+    const auto* panel = ui.GetDialog<game::ObjectiveDialog>();
+    const std::string line = panel != nullptr ? PanelLine(*panel) : std::string();
+    if (line != panelLine_ && !line.empty()) {
+        std::printf("objective: %s\n", line.c_str());
+        std::fflush(stdout);
+    }
+    panelLine_ = line;
+}
+
+void PlayTrace::FollowChunks(const engine::World& world) {
+    chunkUnlocks_.Clear();
+    for (game::MapChunk* chunk : world.FindObjectsOfType<game::MapChunk>(true)) {
+        chunkUnlocks_.Add(chunk->OnChunkUnlocked(), [chunk] {
+            std::printf("chunk: %s unlocked\n", chunk->gameObject()->Name().c_str());
+            std::fflush(stdout);
+        });
+    }
+}
 
 void PlayTrace::FollowProject(engine::DiContainer& project) {
     project_ = &project;
@@ -54,7 +103,7 @@ void PlayTrace::FollowProject(engine::DiContainer& project) {
     });
 }
 
-void PlayTrace::AfterFrame(engine::DiContainer* project) {
+void PlayTrace::AfterFrame(engine::DiContainer* project, const engine::World& world) {
     if (project == nullptr) {
         return;
     }
@@ -81,6 +130,10 @@ void PlayTrace::AfterFrame(engine::DiContainer* project) {
                       std::printf("dialog: %s opened\n", dialog.gameObject()->Name().c_str());
                       std::fflush(stdout);
                   });
+        FollowChunks(world);
+    }
+    if (ui != nullptr) {
+        TracePanel(*ui);
     }
 }
 

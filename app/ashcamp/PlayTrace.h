@@ -1,15 +1,18 @@
 #pragma once
 
+#include <string>
 #include "engine/core/Event.h"
 
 namespace engine {
 class DiContainer;
+class World;
 }  // namespace engine
 
 namespace game {
 class IDamageable;
 class IPlayerGameplayFacade;
 class IUIManager;
+class MapChunk;
 class UIManagerProvider;
 }  // namespace game
 
@@ -20,14 +23,20 @@ namespace ashcamp {
 //   enemy: <name> spawned at <x> <z>      enemy: <name> died at <x> <z>
 //   dialog: <name> opened                 player: died at <x> <z>
 //   player: respawned at <x> <z> (health <current>/<maximum>)
+// and what the objective panel shows each time it changes, the chips' missing amounts after
+// the progress ("done" once ticked), and each map chunk unlocking:
+//   objective: <title> <progress>[, <resource> missing <n> | <resource> done]...
+//   objective: hidden                     chunk: <name> unlocked
 class PlayTrace {
 public:
     // Follows the project's services once they exist, and each scene's player and UI as they
     // come.
-    void AfterFrame(engine::DiContainer* project);
+    void AfterFrame(engine::DiContainer* project, const engine::World& world);
 
 private:
     void FollowProject(engine::DiContainer& project);
+    void TracePanel(const game::IUIManager& ui);
+    void FollowChunks(const engine::World& world);
 
     engine::DiContainer* project_ = nullptr;
     game::IPlayerGameplayFacade* gameplay_ = nullptr;
@@ -39,6 +48,8 @@ private:
     engine::ScopedSubscription playerRespawned_;
     engine::ScopedSubscription playerDied_;
     engine::ScopedSubscription dialogOpened_;
+    std::string panelLine_;
+    engine::SubscriptionBag chunkUnlocks_;
 };
 
 }  // namespace ashcamp

@@ -130,6 +130,10 @@ RunResult RunAshcamp(const SaveFolder& save, int frames, const std::filesystem::
         } else if (line.rfind("enemy: ", 0) == 0 || line.rfind("dialog: ", 0) == 0 ||
                    line.rfind("player: died", 0) == 0 || line.rfind("player: respawned", 0) == 0) {
             run.fight.push_back(line);
+        } else if (line.rfind("objective: ", 0) == 0) {
+            run.objectives.push_back(line.substr(11));
+        } else if (line.rfind("chunk: ", 0) == 0) {
+            run.unlockedChunks.push_back(line.substr(7, line.rfind(" unlocked") - 7));
         } else if (line.rfind("summary: ", 0) == 0) {
             run.summary = line;
         }

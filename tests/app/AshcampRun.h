@@ -71,6 +71,10 @@ struct RunResult {
     // The fight as it went: enemies spawned and dying, dialogs opening, the player dying and
     // respawned, each line as printed ("enemy: Enemy_Walker died at -4.6 -17.1").
     std::vector<std::string> fight;
+    // What the objective panel showed, each change as printed after "objective: "
+    // ("Repair the garage door 0/1, Wood missing 1", "hidden").
+    std::vector<std::string> objectives;
+    std::vector<std::string> unlockedChunks;  // by name
     std::string summary;
     std::string log;  // what the run wrote to its error stream
 };

@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "foundation/utils/TimeHelper.h"
+#include "persistence/records/GameSaveDataV2.h"
+#include "persistence/records/InventorySaveData.h"
+#include "tests/app/AshcampRun.h"
+
+namespace {
+
+using app_test::RunAshcamp;
+using app_test::RunResult;
+using app_test::SaveFolder;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::IsSupersetOf;
+
+constexpr const char* kGarageDoorObjective = "9a70fb47-9290-4312-b302-65202970b5a4";
+constexpr const char* kGarageDoor = "5e1f0c8a-7b42-4d93-a6c1-3f28b9d4e710";
+constexpr const char* kRepair = "Repair the garage door 0/1";
+constexpr const char* kUpgrade = "Upgrade the tool to level 2 1/2";
+constexpr const char* kToolObjective = "3e8b6c1d-52a7-4f09-8d4e-7a1c9b0f2e64";
+constexpr int kRepairFrames = 3500;
+constexpr int kClaimFrames = 900;
+constexpr int kQuietFrames = 600;
+constexpr double kUpgradeSeconds = 120.0;
+
+const std::filesystem::path kRepairScript =
+    ASHCAMP_SOURCE_DIR "/tests/data/input/CampObjectivesRepair.input";
+const std::filesystem::path kClaimScript =
+    ASHCAMP_SOURCE_DIR "/tests/data/input/CampObjectivesClaim.input";
+
+int Wood(const game::InventorySaveData& inventory) {
+    for (const game::ResourceInfo& entry : inventory.collectedResources) {
+        if (entry.Key == "Wood") {
+            return entry.Amount;
+        }
+    }
+    return 0;
+}
+
+const game::MapSaveData& CampHub(const game::GameSaveDataV2& progress) {
+    const game::MapSaveData* map = progress.mapsData.Find(game::MapType::CampHub);
+    static const game::MapSaveData none;
+    return map != nullptr ? *map : none;
+}
+
+const game::RepairableBuildingData* Building(const game::MapSaveData& map, const std::string& id) {
+    const auto found =
+        std::find_if(map.repairableBuildingsData.begin(), map.repairableBuildingsData.end(),
+                     [&id](const auto& entry) { return entry.buildingId == id; });
+    return found != map.repairableBuildingsData.end() ? &*found : nullptr;
+}
+
+int Occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// The time between runs, as the clock would have moved: the running upgrade started that much
+// earlier. A run's clock moves with its stepped frames, ahead of the wall clock.
+void StartUpgradeEarlier(const SaveFolder& save, double seconds) {
+    auto inventory = save.StoredRecord<game::InventorySaveData>();
+    ASSERT_EQ(inventory.weaponUpgrades.size(), 1U);
+    game::ActionData& upgrade = *inventory.weaponUpgrades.front().actionData;
+    game::TimeHelper& time = game::Helper::Time();
+    upgrade.startTime = time.ToFormattedDateTime(
+        time.GetParsedDateTime(upgrade.startTime.value_or("")).AddSeconds(-seconds));
+    save.StoreRecord(inventory);
+}
+
+// The first run from the car: wood pile C fills the door's last Wood, the repair dialog's taps
+// place 10 and assemble the door, the claim completes it and the tool objective follows; two
+// more piles pay for the camp upgrade, which is still running when the run ends.
+TEST(CampObjectivesRun, ThreeRunsLeadFromTheGarageDoorThroughTheToolUpgradeToAQuietCamp) {
+    SaveFolder save;
+    save.StoreSave("CampBeforeGarageDoor");
+
+    const RunResult run = RunAshcamp(save, kRepairFrames, {}, kRepairScript);
+
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_THAT(run.harvested,
+                ::testing::ElementsAre("WoodPile C (health 45)", "WoodPile B (health 45)",
+                                       "WoodPile A (health 45)"));
+    const std::string repairMissing = std::string(kRepair) + ", Wood missing 1";
+    const std::string repairTicked = std::string(kRepair) + ", Wood done";
+    const std::string upgradeMissing = std::string(kUpgrade) + ", Wood missing 10";
+    const std::string upgradeTicked = std::string(kUpgrade) + ", Wood done";
+    const auto at = [&run](const std::string& line) {
+        return std::find(run.objectives.begin(), run.objectives.end(), line) -
+               run.objectives.begin();
+    };
+    EXPECT_THAT(run.objectives,
+                IsSupersetOf({repairMissing, repairTicked, upgradeMissing, upgradeTicked}));
+    EXPECT_LT(at(repairMissing), at(repairTicked));
+    EXPECT_LT(at(repairTicked), at(upgradeMissing));
+    EXPECT_LT(at(upgradeMissing), at(upgradeTicked));
+    EXPECT_THAT(run.taps,
+                ::testing::ElementsAre(
+                    "UI/Dialogs/RepairDialog/Content/Scaled/Items/Row/Fix",
+                    "UI/Dialogs/RepairDialog/Content/Action", "UI/Dialogs/ClaimDialog/Claim",
+                    "UI/Dialogs/ToolUpgradeDialog/PanelHolder/Upgrade/UpgradeButton"));
+    EXPECT_THAT(run.fight, Contains("dialog: FadeDialog opened")) << "the garage cinematic";
+    EXPECT_EQ(Occurrences(run.log, "Level Event Completed: 1"), 1) << run.log;
+    EXPECT_EQ(Occurrences(run.log, "Level Event Completed: 2"), 0);
+
+    const auto progress = save.StoredRecord<game::GameSaveDataV2>();
+    EXPECT_THAT(CampHub(progress).completedObjectives, Contains(kGarageDoorObjective).Times(1));
+    const game::RepairableBuildingData* door = Building(CampHub(progress), kGarageDoor);
+    ASSERT_NE(door, nullptr);
+    ASSERT_TRUE(door->actionData);
+    EXPECT_TRUE(door->actionData->isCompleted);
+    const auto inventory = save.StoredRecord<game::InventorySaveData>();
+    EXPECT_EQ(Wood(inventory), 9 + 3 * 6 - 10 - 15) << "three piles of 6, the door, the camp";
+    ASSERT_EQ(inventory.weaponUpgrades.size(), 1U) << "the camp upgrade runs";
+    ASSERT_TRUE(inventory.weaponUpgrades.front().actionData);
+    EXPECT_FALSE(inventory.weaponUpgrades.front().actionData->isCompleted);
+    ASSERT_FALSE(inventory.weaponUpgrades.front().actionData->startTime.value_or("").empty());
+    ASSERT_EQ(inventory.weapons.size(), 1U);
+    EXPECT_EQ(inventory.weapons.front().level, 1);
+    EXPECT_THAT(run.log, ::testing::Not(HasSubstr("tap: no active UI element")));
+    EXPECT_THAT(run.unlockedChunks, ::testing::IsEmpty());
+
+    // Two minutes later the door is done from the start and the tool objective's camp waits
+    // for its claim, which raises the tool to level 2, completes the objective and opens the
+    // Workshop; the panel closes after the last objective.
+    ASSERT_NO_FATAL_FAILURE(
+        StartUpgradeEarlier(save, kUpgradeSeconds + kRepairFrames / 60.0 + 1.0));
+    const RunResult claimed = RunAshcamp(save, kClaimFrames, {}, kClaimScript);
+
+    ASSERT_EQ(claimed.exitCode, 0) << claimed.log;
+    ASSERT_FALSE(claimed.objectives.empty());
+    EXPECT_THAT(claimed.objectives, ::testing::Each(::testing::Not(HasSubstr("Repair"))))
+        << "the door's objective is done at construction";
+    EXPECT_THAT(claimed.objectives, Contains(HasSubstr(kUpgrade)));
+    EXPECT_THAT(claimed.objectives, Contains(HasSubstr("Upgrade the tool to level 2 2/2")));
+    EXPECT_EQ(claimed.objectives.back(), "hidden");
+    EXPECT_THAT(claimed.fight, Contains("dialog: WeaponUpgradedNotificationDialog opened"));
+    EXPECT_EQ(Occurrences(claimed.log, "Level Event Completed: 2"), 1) << claimed.log;
+    EXPECT_EQ(Occurrences(claimed.log, "Level Event Completed: 1"), 0);
+    EXPECT_THAT(claimed.unlockedChunks, ::testing::ElementsAre("Workshop"));
+
+    // Afterwards the panel stays hidden and nothing unlocks again.
+    const RunResult quiet = RunAshcamp(save, kQuietFrames);
+
+    ASSERT_EQ(quiet.exitCode, 0) << quiet.log;
+    EXPECT_THAT(quiet.objectives, ::testing::Each("hidden"));
+    EXPECT_THAT(quiet.unlockedChunks, ::testing::IsEmpty());
+    EXPECT_THAT(quiet.log, ::testing::Not(HasSubstr("Level Event Completed")));
+    const auto kept = save.StoredRecord<game::GameSaveDataV2>();
+    EXPECT_THAT(CampHub(kept).completedObjectives, Contains(kGarageDoorObjective).Times(1));
+    EXPECT_THAT(CampHub(kept).completedObjectives, Contains(kToolObjective).Times(1));
+    const game::RepairableBuildingData* keptDoor = Building(CampHub(kept), kGarageDoor);
+    ASSERT_NE(keptDoor, nullptr);
+    ASSERT_TRUE(keptDoor->actionData);
+    EXPECT_TRUE(keptDoor->actionData->isCompleted);
+    ASSERT_EQ(kept.levelEvents.size(), 2U);
+    for (const game::LevelEvent& event : kept.levelEvents) {
+        EXPECT_TRUE(event.completed && event.sent) << "level event " << event.index + 1;
+    }
+    const auto upgraded = save.StoredRecord<game::InventorySaveData>();
+    EXPECT_TRUE(upgraded.weaponUpgrades.empty());
+    ASSERT_EQ(upgraded.weapons.size(), 1U);
+    EXPECT_EQ(upgraded.weapons.front().level, 2);
+}
+
+}  // namespace
