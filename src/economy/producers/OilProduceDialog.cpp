@@ -52,11 +52,6 @@ void OilProduceDialog::Refresh() {
     }
 }
 
-int OilProduceDialog::GetProducedCount() {
-    Produce* produce = ProduceReference();
-    return produce != nullptr ? produce->GetProducedCount() : 0;
-}
-
 void OilProduceDialog::OnClaim() {
     if (Produce* produce = ProduceReference()) {
         produce->Claim();

@@ -236,10 +236,6 @@ const ProduceData* Produce::GetProduceData() {
     return &*found;
 }
 
-bool Produce::IsProduceSaveExist() {
-    return GetProduceData() != nullptr;
-}
-
 const ProduceData* Produce::UpdateProduceFromSaveFile() {
     const ProduceData* saved = GetProduceData();
     if (saved != nullptr) {

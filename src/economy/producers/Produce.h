@@ -60,7 +60,6 @@ public:
 
     // The saved batch of this producer, if any.
     const ProduceData* GetProduceData();
-    bool IsProduceSaveExist();
     const ProduceData* UpdateProduceFromSaveFile();
     // Replaces the saved batch's start; without a saved batch nothing happens.
     void SetStartTime(const std::string& startTime);

@@ -58,6 +58,11 @@ void ProduceDialog::Refresh() {
     RefreshProgress(produce);
 }
 
+int ProduceDialog::GetProducedCount() {
+    Produce* produce = ProduceReference();
+    return produce != nullptr ? produce->GetProducedCount() : 0;
+}
+
 std::string ProduceDialog::GetProducedCountString() {
     Produce* produce = produce_.Get();
     return std::to_string(GetProducedCount()) + "/" +

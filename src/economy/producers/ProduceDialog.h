@@ -57,7 +57,8 @@ protected:
     void FixedUpdate() override;
     virtual void Refresh();
     virtual std::string GetProducedCountString();
-    virtual int GetProducedCount() = 0;
+    // The producer's own count; the gas dialog counts what is held.
+    virtual int GetProducedCount();
 
 private:
     void RefreshProgress(Produce& produce);

@@ -11,9 +11,4 @@ void SmallProduceDialog::Describe(engine::Schema<SmallProduceDialog>& s) {
     DescribeProduceDialog(s);
 }
 
-int SmallProduceDialog::GetProducedCount() {
-    Produce* produce = ProduceReference();
-    return produce != nullptr ? produce->GetProducedCount() : 0;
-}
-
 }  // namespace game

@@ -11,7 +11,6 @@ public:
     static void Describe(engine::Schema<SmallProduceDialog>& s);
 
 protected:
-    int GetProducedCount() override;
 };
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "foundation/contracts/hub/IGarageProgressService.h"
 #include "foundation/contracts/objectives/ICompletedObjectives.h"
 #include "foundation/contracts/world/MapTypeExtensions.h"
+#include "foundation/utils/NumberText.h"
 #include "persistence/records/BossRecords.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "player/core/IPlayerCalculatorFacade.h"
@@ -159,7 +160,7 @@ void ExpeditionMapAreaInfoWidget::ShowUnlocked(ExpeditionMapZoneWidget& zone) {
         bar->DirectValue(levels > 0 ? static_cast<float>(completed) / static_cast<float>(levels)
                                     : 0.0F);
     }
-    Write(progressText, std::to_string(completed) + "/" + std::to_string(levels));
+    Write(progressText, Extensions::ToFraction(completed, levels));
 }
 
 // The header follows the boss configuration's load; the last refresh to finish wins.

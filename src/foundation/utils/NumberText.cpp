@@ -133,6 +133,10 @@ std::string GetNumberExpression(int number, std::string_view format) {
     return FormatCustom(abbreviated.scaled, format) + kSuffixes[abbreviated.suffix];
 }
 
+std::string ToFraction(int done, int total) {
+    return std::to_string(done) + "/" + std::to_string(total);
+}
+
 std::string ToSeparated(int number) {
     std::string text = engine::FormatInteger(number);
     if (number < 999) {

@@ -16,6 +16,8 @@ std::string ToPrettyNumber(int number, int minNumber = 10000);
 // '0' (digit shown) and '#' (digit shown when not a trailing zero) with at most one '.'.
 // Another format is logged and "0.0" is used.
 std::string GetNumberExpression(int number, std::string_view format = "0.0");
+// "{done}/{total}", as progress counters read.
+std::string ToFraction(int done, int total);
 // From 999 up a space before the last three digits: "1 000", "1234 567", " 999".
 std::string ToSeparated(int number);
 // "50%" for 1.5: the multiplier times 100 rounded half to even, minus 100.

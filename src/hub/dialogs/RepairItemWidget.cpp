@@ -27,6 +27,7 @@
 #include "foundation/contracts/liveops/IFeatureUnlocks.h"
 #include "foundation/scenes/ISceneService.h"
 #include "foundation/utils/Constants.h"
+#include "foundation/utils/NumberText.h"
 #include "hub/buildings/RepairableBuildingBehaviour.h"
 #include "objectives/cinematics/ICinematicsService.h"
 #include "ui/core/Button.h"
@@ -51,10 +52,6 @@ void Paint(const engine::Ref<engine::Image>& image, const engine::Color& color) 
     if (engine::Image* found = image.Get()) {
         found->SetColor(color);
     }
-}
-
-std::string Fraction(int placed, int required) {
-    return std::to_string(placed) + "/" + std::to_string(required);
 }
 
 }  // namespace
@@ -93,7 +90,6 @@ void RepairItemWidget::Construct(IConfigsService& configsService,
     cinematicsService_ = &cinematicsService;
     zonesFacade_ = &zonesFacade;
     localizationService_ = &localizationService;
-    inventory_ = &inventory;
     uiManager_ = &uiManager;
     sounds_ = &sounds;
     featureUnlocks_ = &featureUnlocks;
@@ -157,7 +153,7 @@ void RepairItemWidget::RefreshVisuals() {
 
 void RepairItemWidget::ShowState(int placed, int required, bool checkmarkSound) {
     if (engine::Text* amount = collectedAmountText.Get()) {
-        amount->SetText(Fraction(placed, required));
+        amount->SetText(Extensions::ToFraction(placed, required));
     }
     const bool missing = placed < required;
     isCompleted_ = !missing;

@@ -102,7 +102,6 @@ private:
     ICinematicsService* cinematicsService_ = nullptr;
     IZonesFacade* zonesFacade_ = nullptr;
     ILocalizationService* localizationService_ = nullptr;
-    IInventory* inventory_ = nullptr;
     IUIManager* uiManager_ = nullptr;
     ISounds* sounds_ = nullptr;
     IFeatureUnlocks* featureUnlocks_ = nullptr;

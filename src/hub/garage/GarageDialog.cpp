@@ -15,6 +15,7 @@
 #include "foundation/contracts/hub/IGarageProgressService.h"
 #include "foundation/contracts/shop/IOfferFacade.h"
 #include "foundation/scenes/ISceneService.h"
+#include "foundation/utils/NumberText.h"
 #include "foundation/utils/ScrollExtensions.h"
 #include "hub/garage/GarageObjectiveWidget.h"
 #include "hub/garage/IGarageObjectiveWidgetPool.h"
@@ -144,7 +145,7 @@ void GarageDialog::RefreshProgress(bool direct) {
         }
     }
     if (progressText) {
-        progressText->SetText(std::to_string(collected) + "/" + std::to_string(required));
+        progressText->SetText(Extensions::ToFraction(collected, required));
     }
     displayedCarLevelIndex_ = progressService_->GetVehicleCurrentLevelIndex();
 }

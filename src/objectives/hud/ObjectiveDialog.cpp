@@ -33,6 +33,7 @@
 #include "foundation/frame/ICoroutineRunner.h"
 #include "foundation/scenes/ISceneService.h"
 #include "foundation/scenes/Scene.h"
+#include "foundation/utils/NumberText.h"
 #include "objectives/IObjectiveHighlight.h"
 #include "objectives/IObjectiveSystem.h"
 #include "objectives/Objective.h"
@@ -57,10 +58,6 @@ void ShowImage(engine::Image* image, const engine::AssetRef<engine::Sprite>& spr
     if (image != nullptr) {
         image->SetSprite(sprite.Shared());
     }
-}
-
-std::string Fraction(int collected, int required) {
-    return std::to_string(collected) + "/" + std::to_string(required);
 }
 
 }  // namespace
@@ -327,7 +324,7 @@ void ObjectiveDialog::RefreshProgress(Objective* objective) {
     if (ProgressBar* bar = progressBar.Get(); bar != nullptr && required > 0) {
         bar->SetValue(static_cast<float>(collected) / static_cast<float>(required));
     }
-    SetLabel(progressBarText, Fraction(collected, required));
+    SetLabel(progressBarText, Extensions::ToFraction(collected, required));
     RebuildRequirements();
 }
 

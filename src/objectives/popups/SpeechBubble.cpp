@@ -13,6 +13,7 @@
 #include "foundation/contracts/ui/IUIManager.h"
 #include "foundation/frame/ICoroutineRunner.h"
 #include "foundation/scenes/ISceneService.h"
+#include "foundation/utils/NumberText.h"
 #include "ui/core/Button.h"
 #include "ui/core/ViewRefs.h"
 
@@ -140,7 +141,7 @@ void SpeechBubble::Setup(const std::string& text, engine::Transform& follow) {
 void SpeechBubble::Setup(int gotKills, int needKills, engine::Transform& follow) {
     const bool wasKills = currentType_ == SpeechBubbleType::KillZombies;
     Begin(follow, SpeechBubbleType::KillZombies, false);
-    SetLabel(killsText, std::to_string(gotKills) + "/" + std::to_string(needKills));
+    SetLabel(killsText, Extensions::ToFraction(gotKills, needKills));
     UpdateView(!wasKills);
 }
 

@@ -5,7 +5,6 @@
 
 #include "assets/IAssets.h"
 #include "config/IConfigsService.h"
-#include "config/records/DatabaseConfig.h"
 #include "config/records/WeaponConfig.h"
 #include "engine/core/Log.h"
 #include "engine/device/Haptics.h"

@@ -8,7 +8,6 @@
 #include "config/IConfigsService.h"
 #include "config/balance/BalanceMath.h"
 #include "config/records/CombatWeaponConfig.h"
-#include "config/records/DatabaseConfig.h"
 #include "engine/core/Log.h"
 #include "engine/device/Haptics.h"
 #include "engine/di/Instantiator.h"

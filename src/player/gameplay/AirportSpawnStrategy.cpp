@@ -63,9 +63,9 @@ void AirportSpawnStrategy::PlayVehicleArrival() {
     input_.Hold();
     // The strategy may be replaced before the truck arrives: the step then does nothing and the
     // input comes back with the strategy's end.
-    std::weak_ptr<bool> alive = alive_;
+    const engine::LifetimeWatch alive = lifetime_.Watch();
     visuals->PlayArriveToExpedition([this, alive] {
-        if (alive.expired()) {
+        if (alive.Expired()) {
             return;
         }
         SpawnPlayer();

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "config/records/CameraFollowTargetConfig.h"
+#include "engine/core/Lifetime.h"
 #include "engine/di/Declarations.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
@@ -64,7 +64,7 @@ private:
     engine::Ref<IVehicleVisualsChanger> vehicleVisualsChanger_;
     engine::AssetRef<CameraFollowTargetConfig> cameraFollowTargetConfig_;
     SpawnRules rules_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    engine::Lifetime lifetime_;
 };
 
 }  // namespace game

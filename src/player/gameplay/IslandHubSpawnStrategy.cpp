@@ -41,11 +41,11 @@ void IslandHubSpawnStrategy::StartSpawnSequence() {
     input_.Hold();
     // The strategy may be replaced before the landing ends: the step then does nothing and the
     // input comes back with the strategy's end.
-    std::weak_ptr<bool> alive = alive_;
+    const engine::LifetimeWatch alive = lifetime_.Watch();
     const bool playing = cinematics_.PlayCinematicOf(
         *landingCinematic_,
         [this, alive] {
-            if (!alive.expired()) {
+            if (!alive.Expired()) {
                 SpawnPlayer();
             }
         },

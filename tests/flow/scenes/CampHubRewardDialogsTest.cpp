@@ -38,6 +38,7 @@
 #include "items/PendingItemsServices.h"
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
+#include "support/NoWorldObjects.h"
 #include "tests/flow/composition/SessionFixture.h"
 #include "tests/support/ToolLevelStub.h"
 #include "ui/core/Button.h"
@@ -184,20 +185,8 @@ TEST_F(CampHubRewardDialogs, EmptyOrUnconfiguredRewardsOpenNothingAndFinishAtOnc
 }
 
 // The destructibles the tool of each level can break, as the world service answers them.
-class ToolDestructibles final : public IWorldObjectsService {
+class ToolDestructibles final : public test_support::NoWorldObjects {
 public:
-    ResourceBehaviour* TryGetResourceTarget(const std::string&) override { return nullptr; }
-    IPlacedLootResource* TryGetLootDropTarget(const std::string&) override { return nullptr; }
-    IProduceSource* TryGetClosestProduce(const std::string&) override { return nullptr; }
-    bool TryGetClosestTrader(const std::string&, engine::Transform*&) override { return false; }
-    bool TryGetClosestConverter(const std::string&, engine::Transform*&) override { return false; }
-    engine::Transform* FindClosestResourceSource(const std::string&) override { return nullptr; }
-    std::vector<const DestructibleData*> GetLocationDestructiblesForLevel(MapType, int) override {
-        return {};
-    }
-    std::vector<const DestructibleData*> GetLocationDestructibles(MapType, int) override {
-        return {};
-    }
     std::vector<const DestructibleData*> GetAllDestructibles(int level) override {
         std::vector<const DestructibleData*> breakable;
         for (const auto& [needs, data] : all) {

@@ -17,6 +17,7 @@
 #include "foundation/frame/CoroutineRunner.h"
 #include "hub/dialogs/RepairDialog.h"
 #include "hub/dialogs/RepairItemWidget.h"
+#include "support/NoWorldObjects.h"
 #include "support/NullZonesFacade.h"
 #include "support/QuietCinematics.h"
 #include "tests/hub/buildings/BuildingFixture.h"
@@ -34,21 +35,9 @@ constexpr float kFrame = 1.0F / 60.0F;
 constexpr int kRows = 6;
 
 // The source the world answers for every key.
-class OneSource : public IWorldObjectsService {
+class OneSource : public test_support::NoWorldObjects {
 public:
-    ResourceBehaviour* TryGetResourceTarget(const std::string&) override { return nullptr; }
-    IPlacedLootResource* TryGetLootDropTarget(const std::string&) override { return nullptr; }
-    IProduceSource* TryGetClosestProduce(const std::string&) override { return nullptr; }
-    bool TryGetClosestTrader(const std::string&, engine::Transform*&) override { return false; }
-    bool TryGetClosestConverter(const std::string&, engine::Transform*&) override { return false; }
     engine::Transform* FindClosestResourceSource(const std::string&) override { return source; }
-    std::vector<const DestructibleData*> GetLocationDestructiblesForLevel(MapType, int) override {
-        return {};
-    }
-    std::vector<const DestructibleData*> GetLocationDestructibles(MapType, int) override {
-        return {};
-    }
-    std::vector<const DestructibleData*> GetAllDestructibles(int) override { return {}; }
     engine::Transform* source = nullptr;
 };
 

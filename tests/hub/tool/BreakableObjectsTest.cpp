@@ -15,6 +15,7 @@
 #include "hub/tool/BreakableObjectFilter.h"
 #include "hub/tool/ToolInfoDialog.h"
 #include "persistence/records/GameSaveDataV2.h"
+#include "support/NoWorldObjects.h"
 #include "tests/hub/tool/ToolRig.h"
 #include "world/destructibles/ResourceBehaviour.h"
 #include "world/destructibles/ResourceLootDropBehaviour.h"
@@ -73,14 +74,8 @@ DestructibleData Entry(const Breakable& b) {
 }
 
 // The map's list as the world answers it, over the entries of the test.
-class MapDestructibles : public IWorldObjectsService {
+class MapDestructibles : public test_support::NoWorldObjects {
 public:
-    ResourceBehaviour* TryGetResourceTarget(const std::string&) override { return nullptr; }
-    IPlacedLootResource* TryGetLootDropTarget(const std::string&) override { return nullptr; }
-    IProduceSource* TryGetClosestProduce(const std::string&) override { return nullptr; }
-    bool TryGetClosestTrader(const std::string&, engine::Transform*&) override { return false; }
-    bool TryGetClosestConverter(const std::string&, engine::Transform*&) override { return false; }
-    engine::Transform* FindClosestResourceSource(const std::string&) override { return nullptr; }
     std::vector<const DestructibleData*> GetLocationDestructiblesForLevel(MapType map,
                                                                           int level) override {
         asked.push_back(map);
@@ -90,7 +85,6 @@ public:
         asked.push_back(map);
         return DestructiblesUpToLevel(entries, level);
     }
-    std::vector<const DestructibleData*> GetAllDestructibles(int) override { return {}; }
     std::vector<DestructibleData> entries;
     std::vector<MapType> asked;
 };

@@ -46,6 +46,7 @@
 #include "persistence/records/GarageSaveData.h"
 #include "support/FakeInventory.h"
 #include "support/FakeTimeService.h"
+#include "support/NoWorldObjects.h"
 #include "support/NullZonesFacade.h"
 #include "support/QuietAnalytics.h"
 #include "support/QuietItemsFactory.h"
@@ -204,20 +205,8 @@ public:
 };
 
 // The world knows one trader, of Wood.
-class Traders : public IWorldObjectsService {
+class Traders : public test_support::NoWorldObjects {
 public:
-    ResourceBehaviour* TryGetResourceTarget(const std::string&) override { return nullptr; }
-    IPlacedLootResource* TryGetLootDropTarget(const std::string&) override { return nullptr; }
-    IProduceSource* TryGetClosestProduce(const std::string&) override { return nullptr; }
-    bool TryGetClosestConverter(const std::string&, engine::Transform*&) override { return false; }
-    engine::Transform* FindClosestResourceSource(const std::string&) override { return nullptr; }
-    std::vector<const DestructibleData*> GetLocationDestructiblesForLevel(MapType, int) override {
-        return {};
-    }
-    std::vector<const DestructibleData*> GetLocationDestructibles(MapType, int) override {
-        return {};
-    }
-    std::vector<const DestructibleData*> GetAllDestructibles(int) override { return {}; }
     bool TryGetClosestTrader(const std::string& key, engine::Transform*& found) override {
         found = key == "Wood" ? trader : nullptr;
         return found != nullptr;
