@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "config/IConfigsService.h"
 #include "config/remote/RemoteGameConfig.h"
 #include "economy/producers/Produce.h"
 #include "economy/ui/ResourceOfferButtons.h"
@@ -64,18 +63,18 @@ int GasProduceDialog::GetProducedCount() {
 
 void GasProduceDialog::OnGetMore() {
     Produce* produce = ProduceReference();
-    if (produce == nullptr || paidSkipDialogs_ == nullptr) {
+    const RemoteGameConfig* remote = RemoteConfig();
+    if (produce == nullptr || paidSkipDialogs_ == nullptr || remote == nullptr) {
         return;
     }
-    const RemoteGameConfig& config = Configs().RemoteGameConfig();
     PaidGetResourceRequest request;
     request.missingResourceKey = produce->FirstProductKey();
-    request.totalAmountNeeded = config.gasResourceLimit;
+    request.totalAmountNeeded = remote->gasResourceLimit;
     request.watchAdAnalyticsKey = AnalyticsKey();
     request.getForGemsAnalyticKey = GEM_KEY;
     request.source = "produce:get_more_resource";
-    request.adData = {"gas_produce", config.advertismentBalance.getGasRewardAdLimit,
-                      config.advertismentBalance.getGasRewardResetIntervals};
+    const AdvertismentBalance& ads = remote->advertismentBalance;
+    request.adData = {"gas_produce", ads.getGasRewardAdLimit, ads.getGasRewardResetIntervals};
     paidSkipDialogs_->OpenPaidGetResource(std::move(request));
 }
 

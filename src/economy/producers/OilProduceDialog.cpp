@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "config/IConfigsService.h"
 #include "config/remote/RemoteGameConfig.h"
 #include "economy/producers/Produce.h"
 #include "engine/di/Instantiator.h"
@@ -52,6 +51,11 @@ void OilProduceDialog::Refresh() {
     }
 }
 
+int OilProduceDialog::GetProducedCount() {
+    Produce* produce = ProduceReference();
+    return produce != nullptr ? produce->GetProducedCount() : 0;
+}
+
 void OilProduceDialog::OnClaim() {
     if (Produce* produce = ProduceReference()) {
         produce->Claim();
@@ -60,10 +64,12 @@ void OilProduceDialog::OnClaim() {
 
 void OilProduceDialog::OnPaidSkip() {
     Produce* produce = ProduceReference();
-    if (produce == nullptr || paidSkipDialogs_ == nullptr || !produce->CachedProduceData()) {
+    const RemoteGameConfig* remote = RemoteConfig();
+    if (produce == nullptr || paidSkipDialogs_ == nullptr || remote == nullptr ||
+        !produce->CachedProduceData()) {
         return;
     }
-    const auto& ads = Configs().RemoteGameConfig().advertismentBalance;
+    const auto& ads = remote->advertismentBalance;
     PaidSkipProgressRequest request;
     request.startTime =
         GetStartTimeForSingleProduceUnit(produce->CachedProduceData()->startTime.value_or(""));

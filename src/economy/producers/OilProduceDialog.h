@@ -29,6 +29,7 @@ public:
 
 protected:
     void Refresh() override;
+    int GetProducedCount() override;
 
 private:
     void OnClaim();

@@ -4,9 +4,12 @@
 #include "config/records/DatabaseConfig.h"
 #include "config/records/DecorationConfig.h"
 #include "economy/producers/Produce.h"
+#include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/config/ILocalizationService.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/utils/NumberText.h"
 #include "foundation/utils/TimeHelper.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/hud/ResourceInfoWidget.h"
@@ -18,9 +21,18 @@ void ProduceDialog::InjectFrom(engine::IInstantiator& instantiator) {
     instantiator.InjectMethod(*this, &ProduceDialog::ConstructProduceDialog);
 }
 
-void ProduceDialog::ConstructProduceDialog(IConfigsService& configsService,
+void ProduceDialog::ConstructProduceDialog(ISaveDataService& saveDataService,
+                                           IConfigsService& configsService,
                                            ILocalizationService& localizationService) {
-    configsService_ = &configsService;
+    remoteConfig_ = &configsService.RemoteGameConfig();
+    saveDataService_ = &saveDataService;
+    const ConfigPtr<DatabaseConfig> database = configsService.Database();
+    decorationConfig_ = database != nullptr ? database->decorationConfig.Shared() : nullptr;
+    if (decorationConfig_ == nullptr) {
+        engine::log::Error("ProduceDialog \"" + Name() +
+                           "\": no decoration colours in the configuration database; the "
+                           "progress bar keeps its own colour");
+    }
     localizationService_ = &localizationService;
 }
 
@@ -37,7 +49,8 @@ void ProduceDialog::Setup(Produce& produce, const std::string& analyticsKey) {
 std::string ProduceDialog::GetStartTimeForSingleProduceUnit(const std::string& allUnitsStartTime) {
     Produce* produce = produce_.Get();
     TimeHelper& clock = Helper::Time();
-    const int offset = produce != nullptr ? produce->GetProduceInterval() * GetProducedCount() : 0;
+    const int offset =
+        produce != nullptr ? produce->GetProduceInterval() * produce->GetProducedCount() : 0;
     return clock.ToFormattedDateTime(clock.GetParsedDateTime(allUnitsStartTime).AddSeconds(offset));
 }
 
@@ -58,27 +71,19 @@ void ProduceDialog::Refresh() {
     RefreshProgress(produce);
 }
 
-int ProduceDialog::GetProducedCount() {
-    Produce* produce = ProduceReference();
-    return produce != nullptr ? produce->GetProducedCount() : 0;
-}
-
 std::string ProduceDialog::GetProducedCountString() {
     Produce* produce = produce_.Get();
-    return std::to_string(GetProducedCount()) + "/" +
-           std::to_string(produce != nullptr ? produce->GetProduceLimit() : 0);
+    return Extensions::ToFraction(GetProducedCount(),
+                                  produce != nullptr ? produce->GetProduceLimit() : 0);
 }
 
 void ProduceDialog::RefreshProgress(Produce& produce) {
-    const ConfigPtr<DatabaseConfig> database =
-        configsService_ != nullptr ? configsService_->Database() : nullptr;
-    const DecorationConfig* colours =
-        database != nullptr ? database->decorationConfig.Get() : nullptr;
     const bool full = produce.IsLimitReached();
     ProgressBar* bar = progressBar.Get();
-    if (bar != nullptr && colours != nullptr) {
-        bar->SetBarColor(static_cast<engine::Color>(full ? colours->progressBarGreenColor
-                                                         : colours->progressBarLightBlueColor));
+    if (bar != nullptr && decorationConfig_ != nullptr) {
+        bar->SetBarColor(
+            static_cast<engine::Color>(full ? decorationConfig_->progressBarGreenColor
+                                            : decorationConfig_->progressBarLightBlueColor));
     }
     if (bar != nullptr) {
         bar->SetValue(full ? 1.0F : produce.GetProductionProgressNormalized());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/scene/Ref.h"
@@ -13,10 +14,13 @@ class Text;
 
 namespace game {
 
+class DecorationConfig;
 class IConfigsService;
 class ILocalizationService;
+class ISaveDataService;
 class Produce;
 class ProgressBar;
+class RemoteGameConfig;
 
 // The floating dialog over a producer: the product's icon, the count against the limit, and the
 // bar of the unit in production with its time left, or full with the full message at the limit.
@@ -42,30 +46,37 @@ public:
     }
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
-    void ConstructProduceDialog(IConfigsService& configsService,
+    // Takes the remote configuration and the decoration colours once; without colours (no
+    // database, or none in it) an error is logged and the bar keeps the template's colour.
+    void ConstructProduceDialog(ISaveDataService& saveDataService, IConfigsService& configsService,
                                 ILocalizationService& localizationService);
 
     // Opens the dialog over the producer.
     virtual void Setup(Produce& produce, const std::string& analyticsKey);
     Produce* ProduceReference() const { return produce_.Get(); }
     const std::string& AnalyticsKey() const { return analyticsKey_; }
-    // Where the unit now in production started, for a batch started then.
+    // Where the unit now in production started, for a batch started then: one interval later
+    // per unit ready.
     std::string GetStartTimeForSingleProduceUnit(const std::string& allUnitsStartTime);
 
 protected:
-    IConfigsService& Configs() const { return *configsService_; }
+    // Null until constructed.
+    const RemoteGameConfig* RemoteConfig() const { return remoteConfig_; }
     void FixedUpdate() override;
+    // The step's work once set up: the count text, then the bar.
     virtual void Refresh();
     virtual std::string GetProducedCountString();
-    // The producer's own count; the gas dialog counts what is held.
-    virtual int GetProducedCount();
+    // What the count text counts: each kind decides.
+    virtual int GetProducedCount() = 0;
 
 private:
     void RefreshProgress(Produce& produce);
 
-    IConfigsService* configsService_ = nullptr;
-    ILocalizationService* localizationService_ = nullptr;
     engine::Ref<Produce> produce_;
+    const RemoteGameConfig* remoteConfig_ = nullptr;
+    ISaveDataService* saveDataService_ = nullptr;
+    std::shared_ptr<const DecorationConfig> decorationConfig_;
+    ILocalizationService* localizationService_ = nullptr;
     std::string analyticsKey_;
 };
 

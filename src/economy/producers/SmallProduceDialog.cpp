@@ -11,4 +11,9 @@ void SmallProduceDialog::Describe(engine::Schema<SmallProduceDialog>& s) {
     DescribeProduceDialog(s);
 }
 
+int SmallProduceDialog::GetProducedCount() {
+    Produce* produce = ProduceReference();
+    return produce != nullptr ? produce->GetProducedCount() : 0;
+}
+
 }  // namespace game

@@ -11,6 +11,7 @@ public:
     static void Describe(engine::Schema<SmallProduceDialog>& s);
 
 protected:
+    int GetProducedCount() override;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/records/DatabaseConfig.h"
+#include "config/records/DecorationConfig.h"
 #include "economy/collecting/IResourceCollecting.h"
 #include "economy/producers/GasProduceDialog.h"
 #include "economy/producers/OilProduceDialog.h"
@@ -16,6 +17,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/shop/IPaidSkipDialogs.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
@@ -35,6 +37,7 @@
 #include "tests/economy/EconomyTestDoubles.h"
 #include "tests/ui/UiFixture.h"
 #include "tests/ui/manager/UIManagerFixture.h"
+#include "ui/controls/ProgressBar.h"
 #include "ui/core/Button.h"
 #include "ui/dialogs/HarvestingDialogs.h"
 #include "ui/manager/IDialogsParent.h"
@@ -81,11 +84,12 @@ struct PanelFactory : testing::FakeUiFactory {
         engine::GameObject& object = *scene->AddRect("Small panel").gameObject();
         object.AddComponent<engine::CanvasGroup>();
         auto* panel = object.AddComponent<SmallProduceDialog>();
-        panel->ConstructProduceDialog(*configs, *localization);
+        panel->ConstructProduceDialog(*saves, *configs, *localization);
         object.SetActive(false);
         co_return panel;
     }
     engine::UiTestScene* scene = nullptr;
+    ISaveDataService* saves = nullptr;
     IConfigsService* configs = nullptr;
     ILocalizationService* localization = nullptr;
 };
@@ -171,9 +175,10 @@ protected:
     Button* NewButton(const std::string& name) {
         return scene.AddRect(name).gameObject()->AddComponent<Button>();
     }
-    // Made outside the fixture's container, which binds none of the economy's services.
+    // Made outside the fixture's container, which binds none of the economy's services; with
+    // the shipped configuration unless told otherwise.
     template <typename D>
-    D& NewDialog(const std::string& name) {
+    D& NewDialog(const std::string& name, IConfigsService* dialogConfigs = nullptr) {
         engine::GameObject& object = *scene.AddRect(name).gameObject();
         object.AddComponent<engine::CanvasGroup>();
         D& dialog = *object.AddComponent<D>();
@@ -181,9 +186,19 @@ protected:
         object.SetActive(false);
         dialog.producedCountText = NewText(name + " count");
         dialog.progressText = NewText(name + " progress");
+        engine::GameObject& bar = *scene.AddRect(name + " bar").gameObject();
+        dialog.progressBar = bar.AddComponent<ProgressBar>();
+        dialog.progressBar->fillImage = bar.AddComponent<engine::Image>();
         dialog.fullMessage = "FULL";
-        dialog.ConstructProduceDialog(configs.service, localization);
+        dialog.ConstructProduceDialog(
+            saves, dialogConfigs != nullptr ? *dialogConfigs : configs.service, localization);
         return dialog;
+    }
+    engine::Color BarColor(const ProduceDialog& dialog) const {
+        return dialog.progressBar->fillImage->GetColor();
+    }
+    const DecorationConfig& Colours() {
+        return *configs.service.Database()->decorationConfig.Get();
     }
 
     engine::LogCapture log;
@@ -375,6 +390,123 @@ TEST_F(Producers, ABatchNeedsTheConnectionAStartInTheFutureIsNowAndAKeylessRecor
     EXPECT_EQ(SecondsSinceStart(gas), 0);
 }
 
+TEST_F(Producers, BeforeItsSetupAnOpenDialogLeavesItsCountAndBarAlone) {
+    Saved("CrudeOil-producer", "CrudeOil", 10'800);
+    Producer("CrudeOil");
+    auto& dialog = NewDialog<OilProduceDialog>("Oil dialog");
+    dialog.Construct(scenes, paidDialogs);
+    dialog.Open();
+    Step();
+
+    ASSERT_TRUE(dialog.IsActive());
+    EXPECT_EQ(dialog.producedCountText->GetText(), "");
+    EXPECT_EQ(dialog.progressText->GetText(), "");
+    EXPECT_EQ(dialog.progressBar->Value(), 0.0F);
+    EXPECT_EQ(BarColor(dialog), engine::Color(1.0F, 1.0F, 1.0F, 1.0F));
+}
+
+// Full is what the producer says, not its timer: a batch just full, one long past full and a
+// fresh batch of an automatic producer whose gas is held to the limit all show a full bar.
+TEST_F(Producers, TheBarIsFullAndGreenAtTheLimitAndOtherwiseLightBlueWithTheTimeLeft) {
+    struct Case {
+        const char* name;
+        const char* key;
+        bool automatic;
+        int held;
+        int secondsAgo;
+        const char* count;
+        bool full;
+        float value;
+        const char* progress;
+    };
+    const Case cases[] = {
+        {"just full", "CrudeOil", false, 0, kOilInterval * kOilLimit, "10/10", true, 1.0F,
+         "Storage full"},
+        {"long past full", "CrudeOil", false, 0, 10'800, "10/10", true, 1.0F, "Storage full"},
+        {"gas held to the limit", "Gas", true, kGasLimit, 0, "20/20", true, 1.0F, "Storage full"},
+        {"a quarter into the third unit", "CrudeOil", false, 0, 2 * kOilInterval + 180, "2/10",
+         false, 0.25F, "9m"},
+        {"gas half way", "Gas", true, 7, 600, "7/20", false, 0.5F, "10m"},
+    };
+    localization.texts = {{"FULL", "Storage full"}, {"MINUTE_SHORT", "m"}, {"SECOND_SHORT", "s"}};
+    ASSERT_FALSE(Colours().progressBarGreenColor == Colours().progressBarLightBlueColor);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Records().clear();
+        Hold(c.key, c.held);
+        Saved(std::string(c.key) + "-producer", c.key, c.secondsAgo);
+        Produce& produce = Producer(c.key, c.automatic);
+        ProduceDialog& dialog = std::string(c.key) == "Gas"
+                                    ? static_cast<ProduceDialog&>(NewDialog<GasProduceDialog>("D"))
+                                    : NewDialog<OilProduceDialog>("D");
+        dialog.Setup(produce, "key");
+        const engine::Color colour = static_cast<engine::Color>(
+            c.full ? Colours().progressBarGreenColor : Colours().progressBarLightBlueColor);
+        for (int step = 0; step < 2; ++step) {
+            SCOPED_TRACE(step);
+            Step();
+            EXPECT_EQ(dialog.producedCountText->GetText(), c.count);
+            EXPECT_NEAR(dialog.progressBar->Value(), c.value, 0.01F);
+            EXPECT_EQ(BarColor(dialog), colour);
+            EXPECT_EQ(dialog.progressText->GetText(), c.progress);
+            // Whatever was shown in between, the next step shows the producer again.
+            dialog.producedCountText->SetText("stale");
+            dialog.progressText->SetText("stale");
+            dialog.progressBar->SetBarColor(engine::Color(1.0F, 0.0F, 1.0F, 1.0F));
+            dialog.progressBar->DirectValue(0.6F);
+        }
+        dialog.gameObject()->Destroy();
+        produce.gameObject()->Destroy();
+    }
+}
+
+TEST_F(Producers, TheUnitInProductionStartsOneIntervalLaterPerUnitTheProducerHasReady) {
+    struct Case {
+        const char* key;
+        bool automatic;
+        int held;
+        int secondsAgo;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"CrudeOil", false, 0, 100, "2026/02/28 23:00:00"},
+        {"CrudeOil", false, 0, 2 * kOilInterval + 100, "2026/02/28 23:24:00"},
+        {"CrudeOil", false, 0, 10'800, "2026/03/01 01:00:00"},  // at most the limit's units
+        // The gas dialog counts the gas held, but the unit in production is the producer's.
+        {"Gas", true, 7, 2 * 1'200 + 100, "2026/02/28 23:40:00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.secondsAgo));
+        Records().clear();
+        Hold(c.key, c.held);
+        Saved(std::string(c.key) + "-producer", c.key, c.secondsAgo);
+        Produce& produce = Producer(c.key, c.automatic);
+        ProduceDialog& dialog = std::string(c.key) == "Gas"
+                                    ? static_cast<ProduceDialog&>(NewDialog<GasProduceDialog>("D"))
+                                    : NewDialog<OilProduceDialog>("D");
+        dialog.Setup(produce, "key");
+        EXPECT_EQ(dialog.GetStartTimeForSingleProduceUnit("2026/02/28 23:00:00"), c.expected);
+        dialog.gameObject()->Destroy();
+        produce.gameObject()->Destroy();
+    }
+}
+
+TEST_F(Producers, WithoutDecorationColoursTheDialogSaysSoOnceAndStillShowsTheProducer) {
+    config_test::ServiceRig unloaded;  // no database
+    Saved("CrudeOil-producer", "CrudeOil", 2 * kOilInterval + 180);
+    Produce& oil = Producer("CrudeOil");
+    auto& dialog = NewDialog<OilProduceDialog>("Oil dialog", &unloaded.service);
+    dialog.Construct(scenes, paidDialogs);
+    dialog.Setup(oil, "AD_REWARDED_PRODUCE_OIL_SKIP");
+    Step();
+    Step();
+
+    EXPECT_EQ(log.Count("ProduceDialog \"Oil dialog\": no decoration colours"), 1);
+    EXPECT_EQ(dialog.producedCountText->GetText(), "2/10");
+    EXPECT_NEAR(dialog.progressBar->Value(), 0.25F, 0.01F);
+    EXPECT_EQ(BarColor(dialog), engine::Color(1.0F, 1.0F, 1.0F, 1.0F));
+}
+
 TEST_F(Producers, TheZoneShowsThePlayerTheOilDialogOrOfflineTheNoticeAndOtherwiseTheSmallPanel) {
     Saved("CrudeOil-producer", "CrudeOil", 100);
     Produce& oil = Producer("CrudeOil");
@@ -389,6 +521,7 @@ TEST_F(Producers, TheZoneShowsThePlayerTheOilDialogOrOfflineTheNoticeAndOtherwis
 
     PanelFactory factory;
     factory.scene = &scene;
+    factory.saves = &saves;
     factory.configs = &configs.service;
     factory.localization = &localization;
     KeptPanels panels(ui);
