@@ -5,6 +5,7 @@
 #include "foundation/contracts/nests/IZombieNestCalculatorService.h"
 #include "foundation/contracts/nests/IZombieNestEnemyCalculator.h"
 #include "foundation/contracts/nests/IZombieNestsEntry.h"
+#include "foundation/contracts/nests/IZombieNestsGameplayFacade.h"
 #include "foundation/contracts/nests/IZombieNestsLevelsService.h"
 #include "nests/IZombieNestsCoreFacade.h"
 #include "nests/run/IZombieNestBarrelsRegistry.h"
@@ -22,7 +23,8 @@ namespace game::pending {
 struct ZombieNestsCoreFacade final
     : Placeholder<ZombieNestsCoreFacade, WithAsyncInit, WithDispose, Serves<IZombieNestsCoreFacade>,
                   Serves<IZombieNestsLevelsService>, Serves<IZombieNestCalculatorService>,
-                  Serves<IZombieNestEnemyCalculator>, Serves<IZombieNestsEntry>>,
+                  Serves<IZombieNestEnemyCalculator>, Serves<IZombieNestsEntry>,
+                  Serves<IZombieNestsCoreGameplay>>,
       IZombieNestsGlobalProgressService,
       IZombieNestsSaveService,
       IZombieNestsCalculator {
@@ -48,8 +50,11 @@ struct ZombieNestsCoreFacade final
     void ContinueZombieNest() override {}
     bool IsPlayedAtLeastOnce() override { return nests.IsPlayedAtLeastOnce; }
     void OpenZombieNestsMap() override { engine::log::Info("OpenZombieNestsMap"); }
+    IZombieNestsGameplayFacade* Gameplay() override { return gameplay; }
+    void SetGameplay(IZombieNestsGameplayFacade* run) override { gameplay = run; }
 
     ZombieNestsData nests;
+    IZombieNestsGameplayFacade* gameplay = nullptr;
 };
 struct ZombieNestsGlobalProgressService final : Placeholder<ZombieNestsGlobalProgressService> {};
 struct ZombieNestsSaveService final : Placeholder<ZombieNestsSaveService> {};
@@ -66,15 +71,36 @@ using ZombieNestsCoreInstaller =
 struct OpenGetMoreGasMasksCommand final : Placeholder<OpenGetMoreGasMasksCommand> {};
 
 // Scene services of a nest run.
-// A nest level without chunks, barrels or puddles, built at once.
+// A nest level without chunks, barrels, puddles or revive points, built at once; no mutagen is
+// ever collected in it. It hands itself to the nests core while it lives.
 struct ZombieNestsGameplayFacade final : Placeholder<ZombieNestsGameplayFacade, WithInit, WithTick,
                                                      Serves<IZombieNestsGameplayServices>>,
                                          IZombieNestGameplayProgressService,
                                          IZombieNestsGeneratorService,
                                          IZombieNestBarrelsRegistry,
+                                         IZombieNestRevivePointsQueries,
                                          IZombieNestGooPuddleRegistry,
                                          IZombieNestsCompletableHandlersRegistry {
+    // Also as the run's facade, so the scene's resource collector finds the run.
+    using Contracts = engine::Contracts<IPlaceholder<ZombieNestsGameplayFacade>,
+                                        engine::IInitializable, engine::ITickable,
+                                        IZombieNestsGameplayServices, IZombieNestsGameplayFacade>;
+    using Deps = engine::Deps<IZombieNestsCoreGameplay>;
+
+    explicit ZombieNestsGameplayFacade(IZombieNestsCoreGameplay& nestsCore) : core(nestsCore) {
+        core.SetGameplay(this);
+    }
+    ~ZombieNestsGameplayFacade() override {
+        if (core.Gameplay() == this) {
+            core.SetGameplay(nullptr);
+        }
+    }
+    ZombieNestsGameplayFacade(const ZombieNestsGameplayFacade&) = delete;
+    ZombieNestsGameplayFacade& operator=(const ZombieNestsGameplayFacade&) = delete;
+
+    engine::Vector3 PlayerSpawnPosition() const override { return {0.0F, 1.0F, 0.0F}; }
     IZombieNestsGameplayProgress& GameplayProgress() override { return *this; }
+    IZombieNestRevivePointsQueries& RevivePointsRegistry() override { return *this; }
     IZombieNestGameplayProgressService& GameplayProgressService() override { return *this; }
     IZombieNestsGeneratorService& GeneratorService() override { return *this; }
     IZombieNestBarrelsRegistry& BarrelsRegistry() override { return *this; }
@@ -83,6 +109,7 @@ struct ZombieNestsGameplayFacade final : Placeholder<ZombieNestsGameplayFacade, 
         return *this;
     }
     void AccumulateMutagen(int) override {}
+    int GetCollectedMutagen() override { return 0; }
     bool IsLevelBuildingFinished() const override { return buildingFinished; }
     void SetIsLevelBuildingFinished(bool finished) override { buildingFinished = finished; }
     void CheckForDefeat() override {}
@@ -91,10 +118,15 @@ struct ZombieNestsGameplayFacade final : Placeholder<ZombieNestsGameplayFacade, 
     const std::vector<IZombieNestBarrel*>& Barrels() const override { return none; }
     const std::vector<IZombieNestBarrel*>& FinalBarrels() const override { return none; }
     int GetMutagenInBarrelsAmount() const override { return 0; }
+    const engine::Transform* GetBarrelWithLowestCoordinateZ() const override { return nullptr; }
+    const engine::Transform* GetClosestRevivePoint(const engine::Vector3&) const override {
+        return nullptr;
+    }
     void UnregisterBarrel(IZombieNestBarrel&) override {}
     const std::vector<IZombieNestGooPuddle*>& Puddles() const override { return noPuddles; }
     void RestoreState() override {}
 
+    IZombieNestsCoreGameplay& core;
     bool buildingFinished = false;
     std::vector<IZombieNestBarrel*> none;
     std::vector<IZombieNestGooPuddle*> noPuddles;

@@ -18,6 +18,7 @@
 #include "nests/run/IZombieNestBarrel.h"
 #include "nests/run/IZombieNestBarrelsRegistry.h"
 #include "persistence/records/ZombieNestsData.h"
+#include "player/gameplay/ZombieNestSpawnStrategy.h"
 #include "world/destructibles/ResourceLootDropBehaviour.h"
 
 namespace game {
@@ -59,7 +60,7 @@ engine::Task<void> BuildZombieNestState::RunBuild() {
     SetupRegularBarrelsMutagenDrops();
     SetupFinalBarrelsMutagenDrops();
     AddMissingMutagen();
-    playerGameplay_.Spawner().StartSpawnSequence();
+    SpawnPlayer();
     map_.Init();
     map_.SetMapLocation(MapLocation::ZombieNest);
     AddResourcesFromSaveData();
@@ -70,6 +71,12 @@ engine::Task<void> BuildZombieNestState::RunBuild() {
                       ", Mutagen on level: " + std::to_string(mutagenOnLevel_));
     progressCurtain_.HideWithDelay(0.3F).Forget();
     stateMachine_.Enter<ZombieNestState>();
+}
+
+void BuildZombieNestState::SpawnPlayer() {
+    IPlayerSpawnerService& spawner = playerGameplay_.Spawner();
+    spawner.SetStrategy<ZombieNestSpawnStrategy>();
+    spawner.StartSpawnSequence();
 }
 
 engine::Task<void> BuildZombieNestState::RemoveExcessBarrels(MTRandomModule& mtRandom) {

@@ -48,6 +48,8 @@ private:
     // stagesInAmount-th of it (at least 1 each).
     void SetupBarrelDrops(IZombieNestBarrel& barrel, int computedAmount, float stagesInAmount);
     void AddMissingMutagen();
+    // The nest's own strategy places the player.
+    void SpawnPlayer();
     void AddDropStage(int mutagenInThisStage, IZombieNestBarrel& barrel);
     void AddResourcesFromSaveData();
     int RegularBarrelsInLevel() const;

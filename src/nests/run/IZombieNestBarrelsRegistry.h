@@ -2,14 +2,15 @@
 
 #include <vector>
 
+#include "foundation/contracts/nests/IZombieNestsGameplayFacade.h"
+
 namespace game {
 
 class IZombieNestBarrel;
 
 // The barrels of the nest level, in registration order.
-class IZombieNestBarrelsRegistry {
+class IZombieNestBarrelsRegistry : public IZombieNestBarrelsQueries {
 public:
-    virtual ~IZombieNestBarrelsRegistry() = default;
     virtual const std::vector<IZombieNestBarrel*>& Barrels() const = 0;
     virtual const std::vector<IZombieNestBarrel*>& FinalBarrels() const = 0;
     // The amounts in the drop stages of every registered barrel.

@@ -4,10 +4,10 @@
 
 #include "engine/tasks/Task.h"
 #include "foundation/contracts/nests/IZombieNestsGameplayFacade.h"
+#include "nests/run/IZombieNestBarrelsRegistry.h"
 
 namespace game {
 
-class IZombieNestBarrelsRegistry;
 class MTRandomModule;
 
 // The run's progress as the level build and play change it; the nest's enemies spawn only
@@ -54,7 +54,7 @@ class IZombieNestsGameplayServices : public IZombieNestsGameplayFacade {
 public:
     virtual IZombieNestGameplayProgressService& GameplayProgressService() = 0;
     virtual IZombieNestsGeneratorService& GeneratorService() = 0;
-    virtual IZombieNestBarrelsRegistry& BarrelsRegistry() = 0;
+    IZombieNestBarrelsRegistry& BarrelsRegistry() override = 0;
     virtual IZombieNestGooPuddleRegistry& PuddlesRegistry() = 0;
     virtual IZombieNestsCompletableHandlersRegistry& CompletableHandlersRegistry() = 0;
 };

@@ -19,10 +19,21 @@
 namespace game {
 namespace {
 
-class Nest final : public IZombieNestsGameplayFacade, public IZombieNestsGameplayProgress {
+class Nest final : public IZombieNestsGameplayFacade,
+                   public IZombieNestsGameplayProgress,
+                   public IZombieNestBarrelsQueries,
+                   public IZombieNestRevivePointsQueries {
 public:
+    engine::Vector3 PlayerSpawnPosition() const override { return {0.0F, 1.0F, 0.0F}; }
     IZombieNestsGameplayProgress& GameplayProgress() override { return *this; }
+    IZombieNestBarrelsQueries& BarrelsRegistry() override { return *this; }
+    IZombieNestRevivePointsQueries& RevivePointsRegistry() override { return *this; }
     void AccumulateMutagen(int amount) override { mutagen += amount; }
+    int GetCollectedMutagen() override { return mutagen; }
+    const engine::Transform* GetBarrelWithLowestCoordinateZ() const override { return nullptr; }
+    const engine::Transform* GetClosestRevivePoint(const engine::Vector3&) const override {
+        return nullptr;
+    }
     int mutagen = 0;
 };
 

@@ -245,6 +245,7 @@ class World : public Recorder,
               public IPlayerGameplayFacade,
               public IPlayerCombatService,
               public IPlayerSpawnerService,
+              public IPlayerSpawnStrategyFactory,
               public IPlayerReviveService,
               public IInfoPopupService,
               public IPremiumFacade,
@@ -304,13 +305,23 @@ public:
     void RespawnPlayer() override {}
     void KillPlayer() override {}
     bool PlayerHasSpawned() const override { return false; }
-    IPlayerSpawnStrategy* Strategy() override { return nullptr; }
+    IPlayerSpawnStrategy* Strategy() override { return spawnStrategy.get(); }
     engine::Event<>& OnPlayerSpawned() override { return spawned; }
     void SpawnAt(const engine::Vector3&) override {}
     engine::Vector3 GetCurrentSpawnSpot() override { return engine::Vector3::zero; }
-    IPlayerSpawnStrategyFactory& StrategyFactory() override { throw std::logic_error("unused"); }
-    void DisposeStrategy() override {}
-    void KeepStrategy(std::unique_ptr<IPlayerSpawnStrategy>) override {}
+    IPlayerSpawnStrategyFactory& StrategyFactory() override { return *this; }
+    void DisposeStrategy() override { spawnStrategy.reset(); }
+    void KeepStrategy(std::unique_ptr<IPlayerSpawnStrategy> strategy) override {
+        Write("spawn strategy " + engine::ShortTypeNameOf(*strategy));
+        spawnStrategy = std::move(strategy);
+    }
+    // Strategies are made through the container a test names.
+    engine::IInstantiator& Instantiator() override {
+        if (strategyInstantiator == nullptr) {
+            throw std::logic_error("unused");
+        }
+        return *strategyInstantiator;
+    }
     void StartSpawnSequence() override { Write("player spawn"); }
     IPlayerReviveStrategy* CurrentStrategy() const override { return nullptr; }
     void SetStrategy(ReviveStrategy) override { Write("harvesting revive"); }
@@ -343,6 +354,8 @@ public:
     engine::Event<const MapConfig&> enterMap;
     engine::Event<> respawn;
     engine::Event<> spawned;
+    engine::IInstantiator* strategyInstantiator = nullptr;
+    std::unique_ptr<IPlayerSpawnStrategy> spawnStrategy;
 };
 
 class Input : public Recorder, public IInputService {

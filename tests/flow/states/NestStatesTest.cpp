@@ -12,6 +12,7 @@
 #include "flow/states/LoadZombieNestState.h"
 #include "flow/states/RunRig.h"
 #include "foundation/utils/MTRandomModule.h"
+#include "liveops/PendingLiveOpsServices.h"
 #include "nests/IZombieNestsCoreFacade.h"
 #include "nests/run/IZombieNestBarrel.h"
 #include "nests/run/IZombieNestBarrelsRegistry.h"
@@ -19,6 +20,7 @@
 #include "nests/ui/ZombieNestsObjectiveDialog.h"
 #include "persistence/records/ZombieNestsData.h"
 #include "support/WorldFrames.h"
+#include "tests/player/core/CoreDoubles.h"
 #include "world/destructibles/ResourceLootDropBehaviour.h"
 
 namespace game::states_test {
@@ -61,10 +63,12 @@ class Nest : public Recorder,
              public IZombieNestGameplayProgressService,
              public IZombieNestsGeneratorService,
              public IZombieNestBarrelsRegistry,
+             public IZombieNestRevivePointsQueries,
              public IZombieNestGooPuddleRegistry,
              public IZombieNestGooPuddle,
              public IZombieNestsCompletableHandlersRegistry,
              public IZombieNestsCoreFacade,
+             public IZombieNestsCoreGameplay,
              public IZombieNestsGlobalProgressService,
              public IZombieNestsLevelsService,
              public IZombieNestsSaveService,
@@ -92,7 +96,9 @@ public:
     Barrel& Final(std::size_t index) { return static_cast<Barrel&>(*finalBarrels[index]); }
     Barrel& Regular(std::size_t index) { return static_cast<Barrel&>(*barrels[index]); }
 
+    engine::Vector3 PlayerSpawnPosition() const override { return entry; }
     IZombieNestsGameplayProgress& GameplayProgress() override { return *this; }
+    IZombieNestRevivePointsQueries& RevivePointsRegistry() override { return *this; }
     IZombieNestGameplayProgressService& GameplayProgressService() override { return *this; }
     IZombieNestsGeneratorService& GeneratorService() override { return *this; }
     IZombieNestBarrelsRegistry& BarrelsRegistry() override { return *this; }
@@ -103,6 +109,7 @@ public:
     void AccumulateMutagen(int amount) override {
         Write("progress gets " + std::to_string(amount));
     }
+    int GetCollectedMutagen() override { return collected; }
     bool IsLevelBuildingFinished() const override { return buildingFinished; }
     void SetIsLevelBuildingFinished(bool finished) override {
         buildingFinished = finished;
@@ -130,6 +137,10 @@ public:
         }
         return sum;
     }
+    const engine::Transform* GetBarrelWithLowestCoordinateZ() const override { return nullptr; }
+    const engine::Transform* GetClosestRevivePoint(const engine::Vector3&) const override {
+        return nullptr;
+    }
     void UnregisterBarrel(IZombieNestBarrel& barrel) override {
         std::erase(barrels, &barrel);
         Write("removed " + barrel.Guid() + " at frame " +
@@ -144,6 +155,8 @@ public:
     IZombieNestsSaveService& Saves() override { return *this; }
     IZombieNestsCalculator& Calculator() override { return *this; }
     void ContinueZombieNest() override {}
+    IZombieNestsGameplayFacade* Gameplay() override { return this; }
+    void SetGameplay(IZombieNestsGameplayFacade*) override {}
     bool HasUnfinishedNestData() override { return true; }
     int GetCurrentLevel() override { return 4; }
     int GetCurrentNestCollectedMutagen() override { return collected; }
@@ -172,20 +185,26 @@ public:
     int perRegular = 10;
     int finalTotal = 80;
     int total = 0;
+    engine::Vector3 entry{3.0F, 1.0F, -8.0F};
 };
 
 class NestStates : public FlowRig {
 protected:
     NestStates() {
         auto& c = *scene;
-        c.Bind<IZombieNestsGameplayServices, IZombieNestsCoreFacade>().To<Nest>().FromInstance(
-            nest);
+        c.Bind<IZombieNestsGameplayServices, IZombieNestsCoreFacade, IZombieNestsCoreGameplay>()
+            .To<Nest>()
+            .FromInstance(nest);
+        c.Bind<IPlayerSpawnerService>().To<World>().FromInstance(world);
+        c.Bind<IPlayerCoreFacade>().To<core_test::FakePlayerCore>().FromInstance(playerCore);
+        c.Bind<IBoostsService>().To<pending::BoostsService>().FromInstance(boosts);
         c.Bind<IResourceHandleService>().To<Player>().FromInstance(player);
         c.Bind<IEnemyFacade>().To<Arena>().FromInstance(arena);
         c.Bind<ILightService>().To<testing::FakeLightService>().FromInstance(light);
         c.Bind<IUIManager>().To<testing::FakeUiManager>().FromInstance(nestDialogs);
         c.Build();
         provider.SetInstantiator(c.Instantiator(), {});
+        world.strategyInstantiator = &c.Instantiator();
         nestDialogs.Register(*objective);
         configs.RemoteGameConfig().zombieNestBalance.regularBarrelsInLevel = 15;
     }
@@ -206,6 +225,8 @@ protected:
     Nest nest{journal};
     Player player{journal};
     Arena arena;
+    core_test::FakePlayerCore playerCore;
+    pending::BoostsService boosts;
     testing::FakeLightService light;
     engine::GameObject* nestCanvas = engineWorld.CreateGameObject("NestCanvas");
     testing::FakeUiManager nestDialogs{*nestCanvas->AddComponent<engine::Canvas>()};
@@ -224,14 +245,22 @@ TEST_F(NestStates, TheBuildAndPlayRunTheirStepsInOrder) {
     EXPECT_EQ(arena.enemyLevel, 4);
     EXPECT_TRUE(InOrder(
         journal,
-        {"building started", "chunks generated", "puddle checked", "player spawn", "map init",
-         "map location other", "completables restored", "building finished",
-         "progress curtain hidden after 0.3 s", "curtain hidden over 0.2 s", "defeat checked",
-         "all collected checked", "first play saved", "tickables released"}));
+        {"building started", "chunks generated", "puddle checked",
+         "spawn strategy ZombieNestSpawnStrategy", "player spawn", "map init", "map location other",
+         "completables restored", "building finished", "progress curtain hidden after 0.3 s",
+         "curtain hidden over 0.2 s", "defeat checked", "all collected checked", "first play saved",
+         "tickables released"}));
     EXPECT_TRUE(light.active);
     EXPECT_TRUE(objective->IsActive());
     // 15 regular barrels of 10, the final 80 and the 10 no barrel holds, added to the final.
     EXPECT_TRUE(log.Contains("Level building finished. Seed: 50, Mutagen on level: 240"));
+}
+
+TEST_F(NestStates, TheBuildsStrategyFindsTheRunThroughTheNestsCore) {
+    nest.Lay(1, 0);
+    Build();
+    ASSERT_NE(world.Strategy(), nullptr);
+    EXPECT_EQ(world.Strategy()->GetCurrentSpawnSpot(), nest.entry);
 }
 
 TEST_F(NestStates, BarrelsBeyondTheAllowanceAreRemovedOnePerFrame) {

@@ -156,7 +156,7 @@ public:
     IPlayerProviderService& PlayerProvider() override { return *this; }
     IPlayerCoreCombatService& CoreCombat() override { return *this; }
     void Initialize() override {}
-    PlayerBehaviour* GetPlayer() override { return nullptr; }
+    PlayerBehaviour* GetPlayer() override { return player; }
     int GetEnemiesAroundPlayerCount() override { return 0; }
     IDamageable* GetRandomEnemyAroundPlayer(std::span<IDamageable* const>) override {
         return nullptr;
@@ -165,6 +165,7 @@ public:
     FakeStats stats;
     FakeEquipmentService equipment;
     FakeRig rig;
+    PlayerBehaviour* player = nullptr;  // the scene's player, none unless set
 };
 
 // Totals the test sets; the calculators behind them are never asked.
