@@ -40,6 +40,10 @@ std::string Label(const engine::Ref<engine::Text>& text) {
     return text ? text->GetText() : std::string();
 }
 
+bool Shown(const engine::Ref<engine::GameObject>& part) {
+    return part && part->ActiveInHierarchy();
+}
+
 // The panel as a player reads it: hidden when transparent or off.
 std::string PanelLine(const game::ObjectiveDialog& panel) {
     const engine::CanvasGroup* group = panel.canvasGroup.Get();
@@ -55,6 +59,13 @@ std::string PanelLine(const game::ObjectiveDialog& panel) {
         const bool ticked = chip->completeIcon && chip->completeIcon->ActiveSelf();
         line += ", " + resource->key +
                 (ticked ? " done" : " missing " + std::to_string(chip->Pack().pack.amount));
+    }
+    // A timed job's seconds left, then its claim (or a tool level) on the badge.
+    if (Shown(panel.progressInfo)) {
+        line += ", time " + Label(panel.objectiveProgressText);
+    }
+    if (Shown(panel.toolRequirement)) {
+        line += ", " + Label(panel.toolRequirementText);
     }
     return line;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Event.h"
+#include "foundation/contracts/hub/ICampBuilding.h"
 #include "hub/buildings/RepairableBuildingBehaviour.h"
 
 namespace game {
@@ -16,7 +17,7 @@ struct WeaponActionData;
 // inventory record's weaponUpgrades and whose claim raises the tool level. From tool level 20
 // the camp itself must first be rebuilt as an ordinary repairable building; which of the two
 // applies is decided anew on every call.
-class CampBehaviour final : public RepairableBuildingBehaviour {
+class CampBehaviour final : public RepairableBuildingBehaviour, public ICampBuilding {
 public:
     static constexpr int TUTORIAL_TOOL_LEVEL = 3;
     static constexpr int REQUIRED_TOOL_LEVEL_TO_UPGRADE = 20;
@@ -32,13 +33,13 @@ public:
     void ConstructCamp(IOfferFacade& offerFacade,
                        IHarvestToolNotificationService& harvestToolNotifications);
 
-    bool CampNeedsUpgrade() const;
+    bool CampNeedsUpgrade() const override;
     bool CanBeOpened() const { return canBeOpened_; }
     void SetCanBeOpened(bool value) { canBeOpened_ = value; }
     // The running tool upgrade's record, else none.
     WeaponActionData* Upgrade() const;
-    bool IsToolUpgradeInProgress() const;
-    bool IsToolUpgradeCompleted() const;
+    bool IsToolUpgradeInProgress() const override;
+    bool IsToolUpgradeCompleted() const override;
     bool TutorialLevelNotMet() const;
 
     void Init(MapChunk& chunk) override;

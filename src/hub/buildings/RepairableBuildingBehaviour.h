@@ -61,7 +61,7 @@ public:
     game::RepairableBuildingType RepairableBuildingType() const { return repairableBuildingType; }
     bool Assembled() const { return assembled_; }
     bool Constructed() const { return constructed_; }
-    bool IsRepairInProgress() const { return holdsAction_; }
+    bool IsRepairInProgress() const override { return holdsAction_; }
     int RepairDuration() const { return repairDuration_; }
     // The saved placed list of the current map's record.
     std::vector<ResourceInfo>* CollectedResources() const;
@@ -103,6 +103,9 @@ public:
     const std::vector<ResourcePack>& RequiredItems() const override { return requiredItems; }
     int PlacedAmountOf(const std::string& key) const override;
     engine::Transform* BuildingTransform() const override { return transform(); }
+    const engine::AssetRef<engine::Sprite>& BuildingSprite() const override { return sprite; }
+    float ActionProgress() const override { return TimedBuildingBehaviour::ActionProgress(); }
+    int SecondsLeft() const override { return TimedBuildingBehaviour::SecondsLeft(); }
 
 protected:
     void OnDestroy() override;

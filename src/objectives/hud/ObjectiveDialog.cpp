@@ -22,6 +22,8 @@
 #include "foundation/contracts/audiofx/ISounds.h"
 #include "foundation/contracts/audiofx/ITapAnimationService.h"
 #include "foundation/contracts/config/ILocalizationService.h"
+#include "foundation/contracts/hub/IGarageObjectivesService.h"
+#include "foundation/contracts/hub/IGarageProgressService.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/objectives/GuidanceEventsProvider.h"
@@ -34,6 +36,7 @@
 #include "foundation/scenes/ISceneService.h"
 #include "foundation/scenes/Scene.h"
 #include "foundation/utils/NumberText.h"
+#include "foundation/utils/TimeHelper.h"
 #include "objectives/IObjectiveHighlight.h"
 #include "objectives/IObjectiveSystem.h"
 #include "objectives/Objective.h"
@@ -109,7 +112,8 @@ void ObjectiveDialog::Construct(
     IHarvestToolUpgrade& harvestToolUpgrade, IObjectiveHighlight& objectiveHighlight,
     MapTypeProvider& mapTypeProvider, ILocalizationService& localizationService,
     ICoroutineRunner& coroutineRunner, ITapAnimationService& tapAnimationService,
-    IInputService& inputService, GuidanceEventsProvider& guidance) {
+    IInputService& inputService, GuidanceEventsProvider& guidance,
+    IGarageObjectivesService& garageObjectives, IGarageProgressService& garageProgress) {
     cinematicsService_ = &cinematicsService;
     cinematicEvents_ = &cinematicEvents;
     configsService_ = &configsService;
@@ -125,6 +129,7 @@ void ObjectiveDialog::Construct(
     tapAnimationService_ = &tapAnimationService;
     inputService_ = &inputService;
     guidance_ = &guidance;
+    timedJobs_.emplace(harvestToolUpgrade, garageObjectives, garageProgress);
     // Hidden until its objective is shown, so a scene without objectives shows no panel.
     Hide();
     UpdateObjective().Forget();
@@ -135,6 +140,8 @@ void ObjectiveDialog::Subscribe() {
     sceneChange_ = {sceneService_->OnSceneChangeStarted(), [this] { Unsubscribe(); }};
     inputDirection_ = {inputService_->OnInputDirectionChanged(),
                        [this](engine::Vector2 direction) { OnInputDirectionChanged(direction); }};
+    toolLevelUpdated_ = {harvestToolUpgrade_->OnToolLevelUpdated(),
+                         [this] { OnToolLevelUpdated(); }};
     introStart_ = {cinematicEvents_->OnIntroCinematicStart(), [this] { Hide(); }};
     introEnd_ = {cinematicEvents_->OnIntroCinematicEnd(), [this] { Show(); }};
     progressUpdated_ = {objectiveSystem_->OnObjectiveProgressUpdated(),
@@ -158,6 +165,7 @@ void ObjectiveDialog::Subscribe() {
 void ObjectiveDialog::Unsubscribe() {
     sceneChange_.Reset();
     inputDirection_.Reset();
+    toolLevelUpdated_.Reset();
     introStart_.Reset();
     introEnd_.Reset();
     progressUpdated_.Reset();
@@ -333,6 +341,12 @@ void ObjectiveDialog::RebuildRequirements() {
     if (current == nullptr) {
         return;
     }
+    // A done objective needs nothing more: its rows would already read the next level's or
+    // the next job's needs.
+    if (objectiveSystem_->IsObjectiveCompleted(current->Id())) {
+        ClearRequirements();
+        return;
+    }
     const std::vector<ObjectiveResourcePack> rows = current->GetObjectiveRequirements();
     const int toolLevel = current->GetToolLevelRequirement();
     requirementPreviews_.clear();
@@ -356,6 +370,66 @@ void ObjectiveDialog::RebuildRequirements() {
     }
     ShowRequirements(anyRequirement);
     SetupToolRequirement(*current);
+    ShowTimedJob(*current);
+}
+
+void ObjectiveDialog::ClearRequirements() {
+    DisableRequirementRows();
+    SetShown(progressInfo, false);
+    SetShown(toolRequirement, false);
+    ShowRequirements(false);
+}
+
+void ObjectiveDialog::DisableRequirementRows() {
+    requirementPreviews_.clear();
+    if (GameObjectPool* pool = requirementPool.Get()) {
+        pool->DisableAll(true);
+    }
+}
+
+void ObjectiveDialog::FixedUpdate() {
+    Objective* current =
+        objectiveSystem_ != nullptr ? objectiveSystem_->GetCurrentObjective() : nullptr;
+    if (current != nullptr && !objectiveSystem_->IsObjectiveCompleted(current->Id())) {
+        ShowTimedJob(*current);
+    }
+}
+
+// The timed row and the claim badge take the place of the requirement rows.
+void ObjectiveDialog::ShowTimedJob(Objective& objective) {
+    const ObjectiveTimedJob job = timedJobs_->Read(objective);
+    if (job.state == ObjectiveTimedJob::State::None) {
+        return;
+    }
+    if (job.state == ObjectiveTimedJob::State::Idle) {
+        SetShown(progressInfo, false);
+        return;
+    }
+    DisableRequirementRows();
+    const bool running = job.state == ObjectiveTimedJob::State::Running;
+    SetShown(progressInfo, running);
+    SetShown(toolRequirement, !running);
+    if (running) {
+        if (ProgressBar* bar = objectiveProgressBar.Get()) {
+            bar->DirectValue(job.fraction);
+        }
+        SetLabel(objectiveProgressText,
+                 Helper::Time().SecondsToFormattedTime(job.secondsLeft, *localizationService_));
+        return;
+    }
+    SetShown(toolCheckmark, false);
+    SetLabel(toolRequirementText, localizationService_->GetLocalizedString("CLAIM"));
+    if (engine::Image* image = toolRequirementImage.Get()) {
+        image->SetSprite(job.sprite);
+    }
+}
+
+void ObjectiveDialog::OnToolLevelUpdated() {
+    Objective* current = objectiveSystem_->GetCurrentObjective();
+    if (current != nullptr && !objectiveSystem_->IsObjectiveCompleted(current->Id())) {
+        SetupToolRequirement(*current);
+    }
+    RequestRequirementsRefresh();
 }
 
 void ObjectiveDialog::HideRequirements() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/tasks/Routine.h"
 #include "engine/tasks/Task.h"
 #include "foundation/contracts/hub/IRepairDialogItems.h"
+#include "objectives/hud/ObjectiveTimedJob.h"
 #include "ui/core/Dialog.h"
 
 namespace engine {
@@ -34,6 +36,8 @@ class ICinematicEvents;
 class ICinematicsService;
 class IConfigsService;
 class ICoroutineRunner;
+class IGarageObjectivesService;
+class IGarageProgressService;
 class IHarvestToolUpgrade;
 class IInputService;
 class IInventory;
@@ -52,7 +56,9 @@ struct CameraFollowTargetConfig;
 // The HUD panel of the current objective, and the pump of the objective system: it waits for
 // the scene's registration, has the system pick and start the current objective, and after
 // every completion plays its refresh clip, whose "UpdateObjective" event moves the system on
-// while the panel is out of view. 2.2 s after the last objective it closes itself.
+// while the panel is out of view. 2.2 s after the last objective it closes itself. While the
+// current objective waits for a timed job, its row counts the seconds and then asks for the
+// claim.
 class ObjectiveDialog : public Dialog, public engine::IAnimationEventReceiver {
 public:
     static constexpr float OBJECTIVE_ANIMATION_DELAY = 2.2F;  // real seconds
@@ -98,7 +104,8 @@ public:
                    IObjectiveHighlight& objectiveHighlight, MapTypeProvider& mapTypeProvider,
                    ILocalizationService& localizationService, ICoroutineRunner& coroutineRunner,
                    ITapAnimationService& tapAnimationService, IInputService& inputService,
-                   GuidanceEventsProvider& guidance);
+                   GuidanceEventsProvider& guidance, IGarageObjectivesService& garageObjectives,
+                   IGarageProgressService& garageProgress);
     void ConstructClicks(ObjectivePanelClicks& panelClicks);
 
     // Waits for the scene's registration, then picks, starts and shows the current
@@ -131,6 +138,7 @@ public:
     void OnDestruct() override;
 
 protected:
+    void FixedUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -140,6 +148,10 @@ private:
     void CheckLastObjective();
     void RefreshProgress(Objective* objective);
     void RebuildRequirements();
+    void ClearRequirements();
+    void DisableRequirementRows();
+    void ShowTimedJob(Objective& objective);
+    void OnToolLevelUpdated();
     void RequestRequirementsRefresh();
     void ShowRequirements(bool shown);
     void SetupToolRequirement(Objective& objective);
@@ -170,6 +182,7 @@ private:
     IInputService* inputService_ = nullptr;
     GuidanceEventsProvider* guidance_ = nullptr;
     ObjectivePanelClicks* panelClicks_ = nullptr;
+    std::optional<ObjectiveTimedJobReader> timedJobs_;
 
     engine::CancellationTokenSource updateObjectiveCts_;
     bool canRefreshObjective_ = true;
@@ -179,6 +192,7 @@ private:
 
     engine::ScopedSubscription sceneChange_;
     engine::ScopedSubscription inputDirection_;
+    engine::ScopedSubscription toolLevelUpdated_;
     engine::ScopedSubscription introStart_;
     engine::ScopedSubscription introEnd_;
     engine::ScopedSubscription progressUpdated_;

@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
 #include "foundation/contracts/hub/BuildingBehaviour.h"
+#include "foundation/contracts/hub/ICampBuilding.h"
 #include "objectives/Objective.h"
 
 namespace game {
@@ -28,6 +29,10 @@ public:
                               IInventory& inventory, ILocalizationService& localizationService);
 
     BuildingBehaviour* WeaponUpgradeBuilding() const { return weaponUpgradeBuilding.Get(); }
+    // The camp's own view of the same building; none when the building is no camp.
+    ICampBuilding* WeaponUpgradeCamp() const {
+        return weaponUpgradeBuilding.As<ICampBuilding>().Get();
+    }
     int GetPointsRequirement() override { return targetLevel; }
     // The next level's price less what is held: zero or below once covered; none at the top.
     std::vector<ObjectiveResourcePack> GetObjectiveRequirements() override;

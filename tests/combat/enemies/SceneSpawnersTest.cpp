@@ -9,9 +9,9 @@
 #include "combat/enemies/SpawnEnemyOnDeath.h"
 #include "combat/enemies/SpawnEnemyOnObjectiveStart.h"
 #include "foundation/contracts/hub/BuildingBehaviour.h"
-#include "foundation/contracts/hub/IRepairableBuilding.h"
 #include "foundation/contracts/player/IPlayerCombatState.h"
 #include "persistence/records/GameSaveDataV2.h"
+#include "support/IdleRepairableBuilding.h"
 #include "tests/combat/enemies/SpawnerRig.h"
 
 namespace game::actor_test {
@@ -26,7 +26,8 @@ public:
 };
 
 // A repaired building as the spawners see it: its two moments and whether it is assembled.
-class WatchedBuilding final : public BuildingBehaviour, public IRepairableBuilding {
+class WatchedBuilding final : public BuildingBehaviour,
+                              public test_support::IdleRepairableBuilding {
 public:
     engine::Event<>& AssembleCompleted() override { return assembleCompleted; }
     engine::Event<>& Initialized() override { return initialized; }

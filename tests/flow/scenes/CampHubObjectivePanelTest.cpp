@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,20 +7,29 @@
 
 #include "audiofx/tweening/TapAnimationDialog.h"
 #include "audiofx/tweening/TapAnimationSequence.h"
+#include "engine/format/TimeSpan.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/WriteBatch.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/scenes/InstantiatorProvider.h"
+#include "hub/buildings/ActionProgressFloatingInfo.h"
+#include "hub/buildings/CampBehaviour.h"
+#include "hub/buildings/IRepairableFacade.h"
+#include "hub/tool/ToolUpgradeDialog.h"
 #include "objectives/IObjectiveSystem.h"
 #include "objectives/Objective.h"
 #include "objectives/ObjectiveRegistry.h"
 #include "objectives/cinematics/ICinematicsService.h"
 #include "objectives/hud/ObjectiveDialog.h"
 #include "persistence/records/GameSaveDataV2.h"
+#include "persistence/records/InventorySaveData.h"
 #include "persistence/save/SaveDataRegistry.h"
+#include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/scenes/HubStage.h"
 #include "ui/core/Button.h"
 
@@ -28,6 +38,7 @@ namespace {
 
 constexpr const char* kGarage = "9a70fb47-9290-4312-b302-65202970b5a4";
 constexpr const char* kTool = "c5d2f0b8-31e4-4c1b-9f7e-6a0d2b8e4f17";
+constexpr const char* kHarvestTool = "9e53a97b-3cd2-58cd-a46d-9ea952e06e77";
 
 // The camp as shipped for a player past the first lessons, with the objective panel the hub
 // play state opened.
@@ -83,6 +94,36 @@ protected:
         objective->showWaypoint = false;
         made.push_back(object);
         return objective;
+    }
+    // The garage door done, the tool at level 1 and the 15 Wood its next level costs held.
+    void StoreToolObjectiveNext() {
+        GameSaveDataV2 progress;
+        progress.completedTutorials = {"MovementTutorial"};
+        progress.mapsData[MapType::CampHub].completedObjectives = {kGarage};
+        InventorySaveData stock;
+        stock.weapons.push_back(WeaponSaveData{std::string(kHarvestTool), 1});
+        stock.currentWeaponId = kHarvestTool;
+        stock.collectedResources.emplace_back("Wood", 15, false);
+        ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave(progress, stock)).Ok());
+    }
+    CampBehaviour& Camp() {
+        auto* camp = dynamic_cast<CampBehaviour*>(
+            Project<IRepairableFacade>().Registry().Get(RepairableBuildingType::Camp));
+        EXPECT_NE(camp, nullptr) << "the camp hub has its camp";
+        return *camp;
+    }
+    ActionProgressFloatingInfo* ProgressPanelOver(const BuildingBehaviour& building) {
+        for (auto* info : session->World().FindObjectsOfType<ActionProgressFloatingInfo>(false)) {
+            if (info->Target() == &building) {
+                return info;
+            }
+        }
+        return nullptr;
+    }
+    std::string TimedText() const { return panel->objectiveProgressText->GetText(); }
+    bool ChipsShown() const {
+        return panel->requirementTransform->gameObject()->ActiveSelf() &&
+               !panel->RequirementPreviews().empty();
     }
     std::string Title() const { return panel->currentObjectiveTitle->GetText(); }
     float Alpha() const { return panel->canvasGroup->Alpha(); }
@@ -192,6 +233,51 @@ TEST_F(CampHubObjectivePanel, PressesAreIgnoredWhileTheShedDoorsLockIsTapped) {
     Frames(2);
     panel->showObjectiveButton->ForceClick();
     EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(CampHubObjectivePanel, TheCampUpgradeRowCountsDownFromTwoMinutesThenAsksForTheClaim) {
+    ASSERT_NO_FATAL_FAILURE(StoreToolObjectiveNext());
+    ASSERT_NO_FATAL_FAILURE(EnterHub());
+    Seconds(1.0F);
+    ASSERT_EQ(Title(), "Upgrade the tool to level 2") << Errors();
+    EXPECT_EQ(panel->progressBarText->GetText(), "1/2");
+    EXPECT_TRUE(ChipsShown()) << "the price shows before the upgrade";
+    EXPECT_FALSE(panel->progressInfo->ActiveSelf());
+
+    CampBehaviour& camp = Camp();
+    Stand(camp.transform()->Position());
+    auto* dialog = SceneUi().GetDialog<ToolUpgradeDialog>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(session->RunUntil([&] { return dialog->IsActive(); }, 300, kFrame));
+    dialog->UpgradeClicked();
+    Frames(2);
+    ASSERT_TRUE(camp.IsToolUpgradeInProgress());
+    EXPECT_TRUE(panel->progressInfo->ActiveSelf());
+    EXPECT_EQ(TimedText(), "2m");
+    EXPECT_FALSE(ChipsShown()) << "no Wood missing while the camp works";
+    EXPECT_FALSE(panel->toolRequirement->ActiveSelf());
+    Seconds(1.5F);
+    EXPECT_THAT(TimedText(), ::testing::AnyOf("1m 59s", "1m 58s"));
+
+    // The server's clock passes the two minutes.
+    Project<ITimeService>().SetDebugTime(engine::TimeSpan::FromSeconds(120));
+    Frames(2);
+    ASSERT_TRUE(camp.IsToolUpgradeCompleted());
+    EXPECT_FALSE(panel->progressInfo->ActiveSelf());
+    EXPECT_TRUE(panel->toolRequirement->ActiveSelf());
+    EXPECT_EQ(panel->toolRequirementText->GetText(), "Claim");
+    EXPECT_FALSE(ChipsShown());
+
+    ActionProgressFloatingInfo* claim = ProgressPanelOver(camp);
+    ASSERT_NE(claim, nullptr);
+    claim->ClaimClicked();
+    Frames(1);
+    EXPECT_EQ(panel->progressBarText->GetText(), "2/2");
+    EXPECT_FALSE(ChipsShown()) << "the next level's price does not show on the done objective";
+    EXPECT_FALSE(panel->toolRequirement->ActiveSelf());
+    Seconds(ObjectiveDialog::OBJECTIVE_ANIMATION_DELAY + 0.3F);
+    EXPECT_FALSE(panel->IsActive()) << "the camp's last objective is done";
+    EXPECT_EQ(PanelErrors(), "");
 }
 
 }  // namespace

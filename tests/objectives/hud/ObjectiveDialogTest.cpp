@@ -1,7 +1,12 @@
+#include <memory>
 #include <string>
 
 #include "engine/math/Color.h"
+#include "engine/render/Sprite.h"
 #include "objectives/hud/PanelFixture.h"
+#include "objectives/kinds/AssembleObjective.h"
+#include "objectives/kinds/ToolUpgradeObjective.h"
+#include "objectives/kinds/UpgradeTruckObjective.h"
 
 namespace objectives_test {
 namespace {
@@ -94,6 +99,22 @@ TEST_F(ObjectivePanel, ToolBadgeIsRedBelowTheLevelAndGreenAtIt) {
             << "a tool level alone shows the requirement container";
         LeaveScene();
     }
+}
+
+TEST_F(ObjectivePanel, ToolBadgeTurnsGreenWhenTheToolLevelRises) {
+    tool.level = 1;
+    Construct([&] {
+        first = &AddObjective("Break the scrap car", kFirst);
+        first->toolLevel = 2;
+        AddRegistry({first});
+        panel = &AddPanel();
+    });
+    ASSERT_EQ(panel->toolRequirementText->GetColor(), engine::Color(1, 0, 0, 1));
+    tool.level = 2;
+    tool.toolLevelUpdated.Raise();
+    EXPECT_EQ(panel->toolRequirementText->GetColor(), engine::Color(0, 1, 0, 1))
+        << "the level change alone redraws the badge";
+    EXPECT_TRUE(panel->toolCheckmark->ActiveSelf());
 }
 
 TEST_F(ObjectivePanel, ThePointsBarKeepsItsValueForARequirementOfZero) {
@@ -240,6 +261,188 @@ TEST_F(ObjectivePanel, WithoutARegistryThePanelStaysHiddenAndWaits) {
     });
     EXPECT_EQ(Shown(panel->currentObjectiveTitle), "Repair the garage door");
     EXPECT_EQ(Alpha(), 1.0F);
+}
+
+// The objective kinds that wait for a timed job, over the tests' clock.
+class TimedRows : public ObjectivePanel {
+protected:
+    enum class Job { Building, Camp, Truck };
+
+    TimedRows() {
+        texts.texts = {{"DAY_SHORT", "d"},
+                       {"HOUR_SHORT", "h"},
+                       {"MINUTE_SHORT", "m"},
+                       {"SECOND_SHORT", "s"},
+                       {"CLAIM", "Claim"}};
+        auto config = std::make_shared<WeaponConfig>();
+        config->levels.resize(4);
+        config->levels[2].upgradeResources = {{{}, 15}};
+        config->levels[2].toolUpgradeDuration = 120;
+        config->levels[2].weaponSprite = "Sprites/ToolLevel2";
+        config->levels[3].upgradeResources = {{{}, 18}};
+        tool.config = config;
+        garage.configs.resize(2);
+        garage.configs[0].objectiveDurationInSeconds = 120;
+        garage.configs[0].requiredResources = {Pack(5)};
+        garage.configs[1].requiredResources = {Pack(18)};
+    }
+    static ResourcePack Pack(int amount) {
+        ResourcePack pack;
+        pack.amount = amount;
+        return pack;
+    }
+    static engine::AssetRef<engine::Sprite> SpriteNamed(const std::string& name) {
+        return engine::AssetRef<engine::Sprite>(
+            name, std::make_shared<const engine::Sprite>(engine::Sprite{name, {}, 100.0F}));
+    }
+
+    // The kind waiting for the job, then a plain objective, and the open panel.
+    void Place(Job job) {
+        Construct([&] {
+            Objective* timed = nullptr;
+            switch (job) {
+                case Job::Building: {
+                    site = &Add<ClockRepairSite>("Workshop");
+                    site->job.clock = &clock;
+                    site->required = {Pack(10)};
+                    site->placedAmount = 10;
+                    site->sprite = SpriteNamed("Sprites/Workshop");
+                    auto& kind = Add<AssembleObjective>("Repair the workshop");
+                    kind.repairableBuildingBehaviour = site;
+                    timed = &kind;
+                    break;
+                }
+                case Job::Camp: {
+                    camp = &Add<ClockCamp>("Camp");
+                    camp->job.clock = &clock;
+                    auto& kind = Add<ToolUpgradeObjective>("Upgrade the tool");
+                    kind.targetLevel = 2;
+                    kind.weaponUpgradeBuilding = camp;
+                    timed = &kind;
+                    break;
+                }
+                case Job::Truck: {
+                    auto& kind = Add<UpgradeTruckObjective>("Upgrade the truck");
+                    kind.primarySprite = SpriteNamed("Sprites/Truck");
+                    timed = &kind;
+                    break;
+                }
+            }
+            timed->id = kFirst;
+            timed->showCompassArrows = false;
+            second = &AddObjective("Look around", kSecond);
+            AddRegistry({timed, second});
+            panel = &AddPanel();
+        });
+        OpenPanel();
+    }
+    void Start(Job job) {
+        switch (job) {
+            case Job::Building:
+                site->job.Start(120);
+                break;
+            case Job::Camp:
+                camp->job.Start(120);
+                camp->Sync();
+                break;
+            case Job::Truck:
+                garage.job.Start(120);
+                break;
+        }
+    }
+    // The server's clock moves on, then one frame runs.
+    void Later(double seconds) {
+        clock += seconds;
+        if (camp != nullptr) {
+            camp->Sync();
+        }
+        Frames(1);
+    }
+    void Claim(Job job) {
+        switch (job) {
+            case Job::Building:
+                site->Claim();
+                break;
+            case Job::Camp:
+                camp->job.started = false;
+                camp->Sync();
+                tool.level = 2;
+                tool.toolLevelUpdated.Raise();
+                break;
+            case Job::Truck:
+                garage.Claim(0, 0);
+                break;
+        }
+    }
+    bool TimedRowShown() const { return panel->progressInfo->ActiveSelf(); }
+    bool ChipsShown() const {
+        return panel->requirementTransform->gameObject()->ActiveSelf() &&
+               !panel->RequirementPreviews().empty();
+    }
+    std::string BadgeSprite() const {
+        const auto& sprite = panel->toolRequirementImage->GetSprite();
+        return sprite != nullptr ? sprite->name : "";
+    }
+
+    ClockRepairSite* site = nullptr;
+    ClockCamp* camp = nullptr;
+};
+
+TEST_F(TimedRows, CountTheSecondsThenAskForTheClaimAndLeaveNoStaleRowAfterIt) {
+    struct Case {
+        const char* name;
+        Job job;
+        float barAtStart;  // the building's and camp's bar fills; the truck's empties
+        float barAtTheLastSecond;
+        const char* claimSprite;
+    };
+    for (const Case& c :
+         {Case{"building repair", Job::Building, 0.01F, 119.0F / 120, "Sprites/Workshop"},
+          Case{"camp's tool upgrade", Job::Camp, 0.01F, 119.0F / 120, "Sprites/ToolLevel2"},
+          Case{"truck's garage objective", Job::Truck, 1.0F, 1.0F / 120, "Sprites/Truck"}}) {
+        SCOPED_TRACE(c.name);
+        tool.level = 1;
+        saves.Completed(MapType::CampHub).clear();
+        Place(c.job);
+        EXPECT_FALSE(TimedRowShown()) << "no job runs yet";
+        EXPECT_TRUE(ChipsShown()) << "the needs show until the job starts";
+
+        Start(c.job);
+        Frames(1);
+        EXPECT_TRUE(TimedRowShown());
+        EXPECT_EQ(Shown(panel->objectiveProgressText), "2m");
+        EXPECT_NEAR(panel->objectiveProgressBar->Value(), c.barAtStart, 0.005F);
+        EXPECT_FALSE(ChipsShown()) << "the timer takes the requirement rows' place";
+        EXPECT_FALSE(panel->toolRequirement->ActiveSelf());
+
+        Later(1.0);
+        EXPECT_EQ(Shown(panel->objectiveProgressText), "1m 59s");
+        inventory.anyChanged.Raise();
+        Frames(1);
+        EXPECT_FALSE(ChipsShown()) << "an inventory change brings no chips back";
+        Later(118.0);
+        EXPECT_EQ(Shown(panel->objectiveProgressText), "1s");
+        EXPECT_NEAR(panel->objectiveProgressBar->Value(), c.barAtTheLastSecond, 0.005F);
+
+        Later(1.0);
+        EXPECT_FALSE(TimedRowShown());
+        EXPECT_TRUE(panel->toolRequirement->ActiveSelf());
+        EXPECT_EQ(Shown(panel->toolRequirementText), "Claim");
+        EXPECT_EQ(BadgeSprite(), c.claimSprite);
+        EXPECT_FALSE(ChipsShown());
+
+        Claim(c.job);
+        EXPECT_TRUE(system().IsObjectiveCompleted(kFirst));
+        Frames(1);
+        EXPECT_FALSE(ChipsShown()) << "nothing of the next level or garage objective shows";
+        EXPECT_FALSE(panel->toolRequirement->ActiveSelf());
+        EXPECT_FALSE(TimedRowShown());
+        Seconds(1.0F);
+        EXPECT_EQ(Shown(panel->currentObjectiveTitle), "Look around");
+        LeaveScene();
+        site = nullptr;
+        camp = nullptr;
+    }
 }
 
 }  // namespace

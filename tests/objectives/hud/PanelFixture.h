@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "assets/pools/GameObjectPool.h"
+#include "config/records/WeaponConfig.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/core/Log.h"
@@ -17,12 +20,18 @@
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestScene.h"
 #include "foundation/contracts/audiofx/ITapAnimationService.h"
+#include "foundation/contracts/hub/BuildingBehaviour.h"
+#include "foundation/contracts/hub/ICampBuilding.h"
+#include "foundation/contracts/items/IItemsFactory.h"
 #include "foundation/contracts/objectives/GuidanceEventsProvider.h"
 #include "foundation/contracts/objectives/ObjectivePanelClicks.h"
+#include "foundation/contracts/platform/IAnalyticsService.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "foundation/frame/CoroutineRunner.h"
 #include "objectives/ObjectiveRegistry.h"
@@ -31,9 +40,12 @@
 #include "objectives/hud/ObjectiveHighlight.h"
 #include "objectives/popups/SmallResourcePreview.h"
 #include "support/FakeInventory.h"
+#include "support/IdleRepairableBuilding.h"
+#include "support/QuietAnalytics.h"
 #include "support/QuietCinematics.h"
+#include "support/QuietItemsFactory.h"
 #include "support/WorldFrames.h"
-#include "tests/support/ToolLevelStub.h"
+#include "tests/objectives/GarageFakes.h"
 #include "ui/UiFixture.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/core/Button.h"
@@ -56,11 +68,100 @@ public:
     int shown = 0;
 };
 
-class ToolAt : public test_support::ToolLevelStub {
+// A timed job on the tests' clock, which moves only when a test moves it: started at a
+// moment for a duration, then claimed.
+struct ClockJob {
+    const double* clock = nullptr;
+    double startedAt = 0.0;
+    int duration = 0;
+    bool started = false;
+
+    void Start(int seconds) {
+        startedAt = *clock;
+        duration = seconds;
+        started = true;
+    }
+    int SecondsLeft() const {
+        return started ? std::max(0, static_cast<int>(std::ceil(startedAt + duration - *clock)))
+                       : 0;
+    }
+    // As a building's timer: 0 until started, then 0.01 to 1.
+    float Progress() const {
+        if (!started) {
+            return 0.0F;
+        }
+        const double share = duration > 0 ? (*clock - startedAt) / duration : 1.0;
+        return static_cast<float>(std::clamp(share, 0.01, 1.0));
+    }
+};
+
+// The camp with its tool upgrade on the tests' clock; Sync copies the job into the building's
+// progress and seconds, as its own timer step would.
+class ClockCamp : public BuildingBehaviour, public ICampBuilding {
 public:
-    int GetToolLevel() override { return level; }
-    bool IsMaxLevel() override { return false; }
-    int level = 1;
+    bool CampNeedsUpgrade() const override { return needsUpgrade; }
+    bool IsToolUpgradeInProgress() const override {
+        return ActionProgress() > 0.0F && ActionProgress() < 1.0F;
+    }
+    bool IsToolUpgradeCompleted() const override { return ActionProgress() >= 1.0F; }
+    void Sync() {
+        SetActionProgress(job.Progress());
+        StoreSecondsLeft(job.SecondsLeft());
+    }
+    ClockJob job;
+    bool needsUpgrade = false;
+};
+
+// A building whose repair runs on the tests' clock; the claim assembles it.
+class ClockRepairSite : public engine::Component, public test_support::IdleRepairableBuilding {
+public:
+    engine::Event<>& AssembleCompleted() override { return assembleCompleted; }
+    engine::Event<>& Initialized() override { return initialized; }
+    engine::Event<const ResourceBaseConfig&>& ResourcesPlaced() override { return placed; }
+    bool IsAssembled() const override { return assembled; }
+    const std::vector<ResourcePack>& RequiredItems() const override { return required; }
+    int PlacedAmountOf(const std::string&) const override { return placedAmount; }
+    engine::Transform* BuildingTransform() const override { return transform(); }
+    bool IsRepairInProgress() const override { return job.started && !assembled; }
+    float ActionProgress() const override { return job.Progress(); }
+    int SecondsLeft() const override { return job.SecondsLeft(); }
+    void Claim() {
+        assembled = true;
+        assembleCompleted.Raise();
+    }
+    ClockJob job;
+    bool assembled = false;
+    int placedAmount = 0;
+    std::vector<ResourcePack> required;
+    engine::Event<> assembleCompleted, initialized;
+    engine::Event<const ResourceBaseConfig&> placed;
+};
+
+// The garage's first objective of level 0 runs on the tests' clock; once claimed, the second
+// is the current one.
+class ClockGarage : public Garage {
+public:
+    const CarLevelObjectivesConfig* GetLevelObjectiveConfig(int l, int o) override {
+        return l == 0 && o >= 0 && o < static_cast<int>(configs.size())
+                   ? &configs[static_cast<std::size_t>(o)]
+                   : nullptr;
+    }
+    int GetCurrentObjectiveIndex() override { return IsObjectiveClaimed(0, 0) ? 1 : 0; }
+    bool IsObjectiveInProgress(int l, int o) override {
+        return Runs(l, o) && job.SecondsLeft() > 0;
+    }
+    bool IsObjectiveCompleted(int l, int o) override { return Runs(l, o) && job.SecondsLeft() < 1; }
+    int GetObjectiveSecondsLeft(int l, int o) override {
+        return Runs(l, o) ? job.SecondsLeft() : 0;
+    }
+    const CarLevelObjectivesConfig* GetCurrentObjectiveConfig() override {
+        return GetLevelObjectiveConfig(0, GetCurrentObjectiveIndex());
+    }
+    ClockJob job;
+    std::vector<CarLevelObjectivesConfig> configs;
+
+private:
+    bool Runs(int l, int o) const { return l == 0 && o == 0 && job.started; }
 };
 
 class Taps : public ITapAnimationService {
@@ -109,7 +210,7 @@ protected:
         c.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
         c.Bind<ILocalizationService>().To<test_support::FakeLocalization>().FromInstance(texts);
         c.Bind<IConfigsService>().To<ConfigsService>().FromInstance(configs.service);
-        c.Bind<IHarvestToolUpgrade>().To<ToolAt>().FromInstance(tool);
+        c.Bind<IHarvestToolUpgrade>().To<FakeTool>().FromInstance(tool);
         c.Bind<IVantrelWrapper, ILevelEventsService>().To<RecordingSdk>().FromInstance(sdk);
         c.BindInterfacesAndSelfTo<pending::CompassService>();
         c.BindInterfacesTo<pending::WaypointManagerProvider>();
@@ -123,10 +224,18 @@ protected:
         c.Bind<ObjectivePanelClicks>().FromInstance(panelClicks);
         c.Bind<ISounds>().To<game::testing::FakeSounds>().FromInstance(sounds);
         c.Bind<IUIManager>().To<game::testing::FakeUiManager>().FromInstance(ui);
+        c.Bind<IGarageObjectivesService>().To<ClockGarage>().FromInstance(garage);
+        c.Bind<IGarageProgressService>().To<Truck>().FromInstance(truck);
+        c.Bind<IGarageDialogs>().To<GarageOpenings>().FromInstance(garageDialogs);
+        c.Bind<IItemsFactory>().To<test_support::QuietItemsFactory>().FromInstance(itemsFactory);
+        c.Bind<IAnalyticsService>().To<test_support::QuietAnalytics>().FromInstance(analytics);
+        c.Bind<UIManagerProvider>().FromInstance(uiProvider);
         c.BindInterfacesTo<ObjectiveHighlight>();
         c.BindInterfacesTo<ObjectiveSystem>();
         c.BindInterfacesAndSelfTo<CoroutineRunner>().FromNewComponentOnNewGameObject().NonLazy();
         c.Build();
+        uiProvider.UIManager = &ui;
+        garage.job.clock = &clock;
         guidanceProvider.Current = &guidance;
         Completed("MovementTutorial");
     }
@@ -175,6 +284,13 @@ protected:
         objective->objectiveName = name;
         return *objective;
     }
+    // Only inside Construct: a scene object with its component.
+    template <typename T>
+    T& Add(const std::string& name) {
+        engine::GameObject* object = scene.GetWorld().CreateGameObject(name);
+        placing_.push_back(object);
+        return *object->AddComponent<T>();
+    }
     void AddRegistry(const std::vector<Objective*>& objectives) {
         engine::GameObject* object = scene.GetWorld().CreateGameObject("Registry");
         placing_.push_back(object);
@@ -197,9 +313,16 @@ protected:
         panel->progressBar = scene.AddRect("Bar", &root).gameObject()->AddComponent<ProgressBar>();
         panel->showObjectiveButton =
             scene.AddRect("Press", &root).gameObject()->AddComponent<Button>();
-        panel->toolRequirement = scene.AddRect("ToolBadge", &root).gameObject();
+        engine::RectTransform& badge = scene.AddRect("ToolBadge", &root);
+        panel->toolRequirement = badge.gameObject();
+        panel->toolRequirementImage =
+            scene.AddRect("ToolImage", &badge).gameObject()->AddComponent<engine::Image>();
         panel->toolCheckmark = scene.AddRect("ToolTick", &root).gameObject();
-        panel->progressInfo = scene.AddRect("TimedRow", &root).gameObject();
+        engine::RectTransform& timed = scene.AddRect("TimedRow", &root);
+        panel->progressInfo = timed.gameObject();
+        panel->objectiveProgressText = Text("TimedText", timed);
+        panel->objectiveProgressBar =
+            scene.AddRect("TimedBar", &timed).gameObject()->AddComponent<ProgressBar>();
         engine::RectTransform& rows = scene.AddRect("Requirements", &root);
         panel->requirementTransform = &rows;
         panel->requirementsCanvasGroup = rows.gameObject()->AddComponent<engine::CanvasGroup>();
@@ -249,7 +372,7 @@ protected:
     test_support::FakeSceneService scenes;
     test_support::FakeLocalization texts;
     config_test::ServiceRig configs;
-    ToolAt tool;
+    FakeTool tool;
     RecordingSdk sdk;
     test_support::JoystickInput input;
     Cinematics cinematics;
@@ -262,6 +385,13 @@ protected:
     ObjectivePanelClicks panelClicks;
     game::testing::FakeSounds sounds;
     game::testing::FakeUiManager ui;
+    double clock = 0.0;  // the server's seconds, for the timed jobs
+    ClockGarage garage;
+    Truck truck;
+    GarageOpenings garageDialogs;
+    test_support::QuietItemsFactory itemsFactory;
+    test_support::QuietAnalytics analytics;
+    UIManagerProvider uiProvider;
     engine::DiContainer container{scene.GetWorld()};
 
 private:

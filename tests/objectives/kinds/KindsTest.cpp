@@ -17,7 +17,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTestScene.h"
 #include "foundation/contracts/audiofx/IObjectiveFlash.h"
-#include "foundation/contracts/hub/IRepairableBuilding.h"
 #include "foundation/contracts/objectives/ICheckpointService.h"
 #include "foundation/contracts/objectives/ICompletedObjectives.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
@@ -30,6 +29,7 @@
 #include "objectives/kinds/GatherEquipmentObjective.h"
 #include "support/FakeInventory.h"
 #include "support/FakeTimeService.h"
+#include "support/IdleRepairableBuilding.h"
 #include "support/NoConverters.h"
 #include "support/QuietAnalytics.h"
 #include "support/WorldFrames.h"
@@ -41,7 +41,7 @@ namespace {
 
 // A repairable building as the kinds see it: requirements, placed amounts, the claimed flag
 // and its moments, all set by the test.
-class Building : public engine::Component, public IRepairableBuilding {
+class Building : public engine::Component, public test_support::IdleRepairableBuilding {
 public:
     engine::Event<>& AssembleCompleted() override { return assembleCompleted; }
     engine::Event<>& Initialized() override { return initialized; }

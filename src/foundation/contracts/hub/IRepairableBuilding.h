@@ -7,6 +7,9 @@
 
 namespace engine {
 class Transform;
+struct Sprite;
+template <typename T>
+class AssetRef;
 }  // namespace engine
 
 namespace game {
@@ -16,7 +19,8 @@ struct ResourceInfo;
 struct ResourcePack;
 
 // A hub building repaired with resources, as the objectives that watch it see it: what it
-// requires, what has been placed into it, whether it is assembled (claimed), and its moments.
+// requires, what has been placed into it, its timed repair, whether it is assembled
+// (claimed), and its moments.
 class IRepairableBuilding {
 public:
     virtual ~IRepairableBuilding() = default;
@@ -30,6 +34,13 @@ public:
     // Amount of the first placed entry of the key; 0 without one.
     virtual int PlacedAmountOf(const std::string& key) const = 0;
     virtual engine::Transform* BuildingTransform() const = 0;
+    virtual const engine::AssetRef<engine::Sprite>& BuildingSprite() const = 0;
+
+    // A timed repair is held: running, or its time is up and it waits for the claim.
+    virtual bool IsRepairInProgress() const = 0;
+    // Of the held repair: 0 to 1, and whole seconds left (0 once the time is up).
+    virtual float ActionProgress() const = 0;
+    virtual int SecondsLeft() const = 0;
 };
 
 }  // namespace game
