@@ -372,7 +372,6 @@ TEST_F(CampObjectivesDemonstration,
     ASSERT_TRUE(Until([&] { return !completed.empty(); })) << ::testing::PrintToString(panel);
     EXPECT_EQ(completed.front(), kDoorObjective);
     // The assembly's 3 s count down in the timed row, then the door waits for its claim.
-    // FAILS until the panel's timed rows are mended (being done elsewhere).
     EXPECT_NE(First([](const PanelState& s) { return s.title == kRepair && s.timeLeft == "2s"; }),
               nullptr)
         << ::testing::PrintToString(panel);
@@ -404,7 +403,6 @@ TEST_F(CampObjectivesDemonstration,
     EXPECT_EQ(Project<IHarvestToolUpgrade>().GetToolLevel(), 1);
     // While it runs the row, in place of the chips, counts its seconds down from 120, one
     // second at a time over the run's last 2.8 s.
-    // FAILS until the panel's timed rows are mended (being done elsewhere).
     std::vector<int> countdown;
     for (const PanelChange& change : panel) {
         if (change.state.title == kUpgrade && !change.state.timeLeft.empty()) {
@@ -416,7 +414,7 @@ TEST_F(CampObjectivesDemonstration,
         }
     }
     EXPECT_FALSE(countdown.empty()) << ::testing::PrintToString(panel);
-    if (!countdown.empty()) {  // the other runs still run without the row
+    if (!countdown.empty()) {  // without a row the later runs still report
         EXPECT_GE(countdown.front(), kUpgradeSeconds - 1);
         EXPECT_LE(countdown.front(), kUpgradeSeconds);
         EXPECT_LE(countdown.back(), kUpgradeSeconds - 2);
@@ -467,7 +465,6 @@ TEST_F(CampObjectivesDemonstration,
     EXPECT_EQ(Now().title, kUpgrade) << ::testing::PrintToString(panel);
     EXPECT_EQ(Now().fraction, "1/2");
     // The finished upgrade waits for its claim.
-    // FAILS until the panel's timed rows are mended (being done elsewhere).
     EXPECT_TRUE(Within(60, [&] { return Now().badge == kClaim; }) && Now().timeLeft.empty())
         << ::testing::PrintToString(panel);
 
