@@ -52,8 +52,7 @@ void OilProduceDialog::Refresh() {
 }
 
 int OilProduceDialog::GetProducedCount() {
-    Produce* produce = ProduceReference();
-    return produce != nullptr ? produce->GetProducedCount() : 0;
+    return ProducerCount();
 }
 
 void OilProduceDialog::OnClaim() {

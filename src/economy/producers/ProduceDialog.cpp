@@ -8,7 +8,6 @@
 #include "engine/di/Instantiator.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/config/ILocalizationService.h"
-#include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/utils/NumberText.h"
 #include "foundation/utils/TimeHelper.h"
 #include "ui/controls/ProgressBar.h"
@@ -21,11 +20,9 @@ void ProduceDialog::InjectFrom(engine::IInstantiator& instantiator) {
     instantiator.InjectMethod(*this, &ProduceDialog::ConstructProduceDialog);
 }
 
-void ProduceDialog::ConstructProduceDialog(ISaveDataService& saveDataService,
-                                           IConfigsService& configsService,
+void ProduceDialog::ConstructProduceDialog(IConfigsService& configsService,
                                            ILocalizationService& localizationService) {
     remoteConfig_ = &configsService.RemoteGameConfig();
-    saveDataService_ = &saveDataService;
     const ConfigPtr<DatabaseConfig> database = configsService.Database();
     decorationConfig_ = database != nullptr ? database->decorationConfig.Shared() : nullptr;
     if (decorationConfig_ == nullptr) {
@@ -69,6 +66,11 @@ void ProduceDialog::Refresh() {
         }
     }
     RefreshProgress(produce);
+}
+
+int ProduceDialog::ProducerCount() {
+    Produce* produce = produce_.Get();
+    return produce != nullptr ? produce->GetProducedCount() : 0;
 }
 
 std::string ProduceDialog::GetProducedCountString() {

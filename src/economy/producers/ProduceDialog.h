@@ -17,7 +17,6 @@ namespace game {
 class DecorationConfig;
 class IConfigsService;
 class ILocalizationService;
-class ISaveDataService;
 class Produce;
 class ProgressBar;
 class RemoteGameConfig;
@@ -48,7 +47,7 @@ public:
     void InjectFrom(engine::IInstantiator& instantiator) override;
     // Takes the remote configuration and the decoration colours once; without colours (no
     // database, or none in it) an error is logged and the bar keeps the template's colour.
-    void ConstructProduceDialog(ISaveDataService& saveDataService, IConfigsService& configsService,
+    void ConstructProduceDialog(IConfigsService& configsService,
                                 ILocalizationService& localizationService);
 
     // Opens the dialog over the producer.
@@ -68,13 +67,14 @@ protected:
     virtual std::string GetProducedCountString();
     // What the count text counts: each kind decides.
     virtual int GetProducedCount() = 0;
+    // The units the producer holds ready; 0 before the set-up.
+    int ProducerCount();
 
 private:
     void RefreshProgress(Produce& produce);
 
     engine::Ref<Produce> produce_;
     const RemoteGameConfig* remoteConfig_ = nullptr;
-    ISaveDataService* saveDataService_ = nullptr;
     std::shared_ptr<const DecorationConfig> decorationConfig_;
     ILocalizationService* localizationService_ = nullptr;
     std::string analyticsKey_;

@@ -1,6 +1,5 @@
 #include "economy/producers/SmallProduceDialog.h"
 
-#include "economy/producers/Produce.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/controls/ProgressBar.h"
@@ -12,8 +11,7 @@ void SmallProduceDialog::Describe(engine::Schema<SmallProduceDialog>& s) {
 }
 
 int SmallProduceDialog::GetProducedCount() {
-    Produce* produce = ProduceReference();
-    return produce != nullptr ? produce->GetProducedCount() : 0;
+    return ProducerCount();
 }
 
 }  // namespace game

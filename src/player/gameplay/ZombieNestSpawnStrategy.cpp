@@ -28,6 +28,7 @@ namespace {
 
 constexpr const char* kLog = "[ZombieNestSpawnStrategy] ";
 constexpr double kHiddenBeforeSlide = 0.25;
+constexpr double kSlideEndMargin = 0.1;
 
 void SetDamageBoostVfx(PlayerBehaviour& player, bool enabled) {
     if (auto* effects = player.GetPlugin<PlayerEffects>()) {
@@ -86,12 +87,14 @@ engine::Task<void> SlideDownLadder(engine::Ref<PlayerBehaviour> target, IAssets&
     player->transform()->SetEulerAngles(
         {0.0F, ZombieNestSpawnStrategy::Y_ROTATION_TO_ENTRANCE_LADDER, 0.0F});
     auto* animation = player->GetPlugin<PlayerAnimation>();
+    auto ended = std::make_shared<bool>(false);
     if (animation != nullptr) {
         animation->PlaySingleAnimation(
             slide,
-            [target, &boosts] {
+            [target, boostsService = &boosts, ended] {
+                *ended = true;
                 if (PlayerBehaviour* slid = target.Get()) {
-                    EndSlide(*slid, boosts);
+                    EndSlide(*slid, *boostsService);
                 }
             },
             false, 0.0F);
@@ -99,6 +102,16 @@ engine::Task<void> SlideDownLadder(engine::Ref<PlayerBehaviour> target, IAssets&
     if (animation == nullptr || !animation->IsPlayingClip(slide)) {
         engine::log::Error(std::string(kLog) + "The ladder clip \"" + key + "\" does not play");
         EndSlide(*player, boosts);
+        co_return;
+    }
+    // A knockback or another clip taking the layer drops the clip's end callback; the player
+    // must not stay unable to move for the rest of the run.
+    co_await engine::Delay(slide.clip.Get()->length + kSlideEndMargin);
+    if (*ended) {
+        co_return;
+    }
+    if (PlayerBehaviour* slid = target.Get()) {
+        EndSlide(*slid, boosts);
     }
 }
 

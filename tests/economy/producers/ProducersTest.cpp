@@ -84,12 +84,11 @@ struct PanelFactory : testing::FakeUiFactory {
         engine::GameObject& object = *scene->AddRect("Small panel").gameObject();
         object.AddComponent<engine::CanvasGroup>();
         auto* panel = object.AddComponent<SmallProduceDialog>();
-        panel->ConstructProduceDialog(*saves, *configs, *localization);
+        panel->ConstructProduceDialog(*configs, *localization);
         object.SetActive(false);
         co_return panel;
     }
     engine::UiTestScene* scene = nullptr;
-    ISaveDataService* saves = nullptr;
     IConfigsService* configs = nullptr;
     ILocalizationService* localization = nullptr;
 };
@@ -190,8 +189,8 @@ protected:
         dialog.progressBar = bar.AddComponent<ProgressBar>();
         dialog.progressBar->fillImage = bar.AddComponent<engine::Image>();
         dialog.fullMessage = "FULL";
-        dialog.ConstructProduceDialog(
-            saves, dialogConfigs != nullptr ? *dialogConfigs : configs.service, localization);
+        dialog.ConstructProduceDialog(dialogConfigs != nullptr ? *dialogConfigs : configs.service,
+                                      localization);
         return dialog;
     }
     engine::Color BarColor(const ProduceDialog& dialog) const {
@@ -521,7 +520,6 @@ TEST_F(Producers, TheZoneShowsThePlayerTheOilDialogOrOfflineTheNoticeAndOtherwis
 
     PanelFactory factory;
     factory.scene = &scene;
-    factory.saves = &saves;
     factory.configs = &configs.service;
     factory.localization = &localization;
     KeptPanels panels(ui);

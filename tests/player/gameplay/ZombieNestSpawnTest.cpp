@@ -12,6 +12,7 @@
 #include "foundation/contracts/liveops/IBoostsService.h"
 #include "foundation/contracts/nests/IZombieNestsGameplayFacade.h"
 #include "foundation/contracts/player/IPlayerSpawnerService.h"
+#include "player/behaviour/PlayerAnimation.h"
 #include "player/behaviour/PlayerEffects.h"
 #include "player/gameplay/ZombieNestSpawnStrategy.h"
 #include "tests/player/behaviour/PlayerFixture.h"
@@ -268,6 +269,18 @@ TEST_F(NestEntry, AContinuedRunWithMutagenPlacesThePlayerAtOnceWithItsBoostEffec
     EXPECT_TRUE(CanMove());
     EXPECT_NEAR(Yaw(), 0.0F, 0.01F);
     EXPECT_TRUE(BoostShown()) << "a running boost stays shown";
+}
+
+TEST_F(NestEntry, ASlideCutShortByAnotherClipStillFreesThePlayer) {
+    nest.Make().StartSpawnSequence();
+    Frames(24);  // the slide has begun
+    ASSERT_TRUE(Shown());
+    ASSERT_FALSE(CanMove());
+
+    player->GetPlugin<PlayerAnimation>()->StopAllAnimations();  // as a knockback does
+    Frames(90);
+
+    EXPECT_TRUE(CanMove());
 }
 
 TEST_F(NestEntry, ALadderClipThatCannotBeLoadedLeavesThePlayerPlacedAndFreeToMove) {
