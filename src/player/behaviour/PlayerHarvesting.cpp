@@ -116,7 +116,7 @@ void PlayerHarvesting::Init(PlayerBehaviour& player) {
     subscriptions_.Add(playerGameplayFacade_->Combat().OnPlayerRespawn(),
                        [this] { SetIsHarvesting(false); });
     RefreshDamageBoostEffect();
-    LoadSoundKey(*assets_, kX3PowerUpSound, Watch(), x3PowerUp_).Forget();
+    LoadSoundKey(*assets_, kX3PowerUpSound, "PlayerHarvesting", Watch(), x3PowerUp_).Forget();
 }
 
 // The tutorial's first swing waits for the objective panel's tap, plus a second.
