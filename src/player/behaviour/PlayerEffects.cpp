@@ -9,6 +9,11 @@
 #include "player/core/IPlayerStats.h"
 
 namespace game {
+namespace {
+
+constexpr const char* kLoader = "PlayerEffects";
+
+}  // namespace
 
 void PlayerEffects::Describe(engine::Schema<PlayerEffects>& s) {
     s.Field("speedPowerUp", &PlayerEffects::speedPowerUp);
@@ -41,9 +46,10 @@ void PlayerEffects::Init(PlayerBehaviour&) {
 engine::Task<void> PlayerEffects::LoadSounds() {
     const engine::LifetimeWatch alive = Watch();
     IAssets& assets = *assets_;
-    co_await LoadSoundKey(assets, kSpeedPowerUpSound, alive, speedUpPowerUpSound_);
+    // A speed sound that fails to load does not keep the damage one from loading.
+    co_await LoadSoundKey(assets, kSpeedPowerUpSound, kLoader, alive, speedUpPowerUpSound_);
     if (!alive.Expired()) {
-        co_await LoadSoundKey(assets, kDamagePowerUpSound, alive, damagePowerUpSound_);
+        co_await LoadSoundKey(assets, kDamagePowerUpSound, kLoader, alive, damagePowerUpSound_);
     }
 }
 

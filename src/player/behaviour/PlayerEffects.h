@@ -36,7 +36,8 @@ public:
     void InjectFrom(engine::IInstantiator& instantiator) override;
     void Construct(ISceneService& sceneService, IAssets& assets, IPlayerCoreFacade& playerCore,
                    ISounds& sounds);
-    // Starts loading the two pickup sounds, the damage one after the speed one.
+    // Starts loading the two pickup sounds, the damage one after the speed one; a sound that
+    // fails to load is logged and its aura shows without it.
     void Init(PlayerBehaviour&) override;
 
     void OnSpeedPowerupChanged(bool active) { Show(speedPowerUp, active, speedUpPowerUpSound_); }

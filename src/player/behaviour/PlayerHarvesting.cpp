@@ -114,9 +114,17 @@ void PlayerHarvesting::Init(PlayerBehaviour& player) {
                        [this] { RefreshDamageBoostEffect(); });
     subscriptions_.Add(sceneService_->OnSceneChangeStarted(), [this] { Unsubscribe(); });
     subscriptions_.Add(playerGameplayFacade_->Combat().OnPlayerRespawn(),
-                       [this] { SetIsHarvesting(false); });
+                       [this] { OnPlayerRespawned(); });
     RefreshDamageBoostEffect();
-    LoadSoundKey(*assets_, kX3PowerUpSound, Watch(), x3PowerUp_).Forget();
+    LoadSoundKey(*assets_, kX3PowerUpSound, "PlayerHarvesting", Watch(), x3PowerUp_).Forget();
+}
+
+void PlayerHarvesting::OnPlayerRespawned() {
+    SetIsHarvesting(false);
+    targetsInRange_.clear();
+    targetsAround_.clear();
+    SetCurrentTarget(nullptr);
+    findTargetTimer_ = 0.0F;
 }
 
 // The tutorial's first swing waits for the objective panel's tap, plus a second.

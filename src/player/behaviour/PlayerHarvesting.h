@@ -131,6 +131,9 @@ private:
     void Swing(Destructable& target);
     void DoHit();
     void AllowAttackAfterClick();
+    // Ends the run and forgets the last search: the player now stands elsewhere, and the swing
+    // cut short by the death never reached its end.
+    void OnPlayerRespawned();
     void RefreshDamageBoostEffect();
     void ProcessFirstEncounterShine();
     void Unsubscribe();

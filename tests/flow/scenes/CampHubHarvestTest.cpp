@@ -11,7 +11,9 @@
 #include "engine/audio/SoundRecord.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
+#include "engine/storage/WriteBatch.h"
 #include "engine/tasks/RoutineRunner.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/ui/Text.h"
@@ -19,15 +21,20 @@
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/liveops/IBoostsService.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
+#include "foundation/utils/Constants.h"
 #include "hub/tool/DoubleDamageTimerWidget.h"
 #include "hub/tool/HarvestToolEffects.h"
 #include "hub/tool/WeaponView.h"
 #include "liveops/PendingLiveOpsServices.h"
+#include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
 #include "player/behaviour/PlayerAnimation.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "player/behaviour/PlayerEffects.h"
 #include "player/behaviour/PlayerHarvesting.h"
+#include "player/combat/CombatWeaponView.h"
+#include "player/combat/CombatWeaponVisual.h"
+#include "player/combat/PlayerCombat.h"
 #include "player/core/IPlayerCoreFacade.h"
 #include "player/core/IPlayerStats.h"
 #include "player/gameplay/ExpeditionSpawnStrategy.h"
@@ -42,6 +49,8 @@ namespace {
 constexpr float kFrame = 1.0F / 60.0F;
 constexpr const char* kPileA = "7d0c3f52-9a41-4e1b-b6a2-51c0e8f4a101";
 constexpr const char* kPileB = "7d0c3f52-9a41-4e1b-b6a2-51c0e8f4a102";
+constexpr const char* kGarageDoorObjective = "9a70fb47-9290-4312-b302-65202970b5a4";
+constexpr const char* kPistol = "80b66b6c-018a-4360-8d91-4834701c8ed4";
 const engine::Vector3 kFarAway{0.0F, -50.0F, 0.0F};
 
 struct CleanInput {
@@ -57,9 +66,11 @@ struct CleanInput {
 // the player and the hub's play state placed it.
 class CampHubHarvest : private CleanInput, public session_test::Session {
 protected:
-    // A player past the camp's first objective, the garage door.
-    void EnterHub() {
-        StoreHubPlayer({"9a70fb47-9290-4312-b302-65202970b5a4"});
+    // A player past the camp's first objective, the garage door, and any `alsoCompleted`.
+    void EnterHub(const std::vector<std::string>& alsoCompleted = {}) {
+        std::vector<std::string> completed{kGarageDoorObjective};
+        completed.insert(completed.end(), alsoCompleted.begin(), alsoCompleted.end());
+        StoreHubPlayer(completed);
         session->Start();
         ASSERT_TRUE(RunUntilState("HarvestingState"));
         Frames(2);
@@ -261,6 +272,96 @@ TEST_F(CampHubHarvest, TheCrowbarMovesBetweenBackAndHandAndFallsWithThePlayer) {
     EXPECT_FALSE(tool->IsDropped());
     EXPECT_EQ(holder(), "WeaponBack");
     EXPECT_EQ(tool->gameObject()->Layer(), WeaponView::kCarriedLayer);
+}
+
+// Killed mid-swing at a pile and put back: the run has ended, a stray hit event strikes
+// nothing, and the pile takes hits again once the player stands at it, whether the player comes
+// back beside it or far off at the camp's centre and is then brought to it.
+TEST_F(CampHubHarvest, ARespawnEndsTheRunAndThePileIsStruckAgainOnlyOnceThePlayerIsAtIt) {
+    EnterHub();
+    const engine::Vector3 spot{-6.0F, 0.0F, 4.0F};
+    for (const bool besideThePile : {false, true}) {
+        SCOPED_TRACE(besideThePile ? "back beside the pile" : "back at the camp's centre");
+        if (besideThePile) {
+            Gameplay().Spawner().SetStrategy<ExpeditionSpawnStrategy>(engine::ExtraArgs::Of(spot));
+        }
+        StandAt(spot);
+        Put(kPileA, spot + engine::Vector3{0, 0, 1.1F}, 1);
+        ASSERT_TRUE(Within(120, [&] { return harvesting->IsHarvesting(); }));
+        int hits = 0;
+        int ends = 0;
+        const engine::ScopedSubscription damaged(Pile(kPileA).OnDamageTaken(),
+                                                 [&](const DamageArgs&) { ++hits; });
+        const engine::ScopedSubscription ended(harvesting->OnHarvestEnd, [&] { ++ends; });
+
+        Gameplay().Combat().KillPlayer();
+        Frames(60);
+        EXPECT_EQ(hits, 0) << "while dead";
+        Gameplay().Combat().RespawnPlayer();
+        player->transform()->SetForward(engine::Vector3::forward);
+        EXPECT_FALSE(harvesting->IsHarvesting());
+        EXPECT_EQ(ends, 1);
+        player->GetPlugin<PlayerAnimation>()->AnimationEvents()->OnHit.Raise();
+        EXPECT_EQ(hits, 0) << "a hit event before the player has looked around again";
+
+        if (!besideThePile) {
+            ASSERT_GT(engine::Vector3::Distance(player->transform()->Position(), spot), 3.0F);
+            Frames(120);
+            EXPECT_EQ(hits, 0) << "the pile is out of reach";
+            EXPECT_FALSE(harvesting->IsHarvesting());
+            EXPECT_EQ(harvesting->CurrentTarget(), nullptr);
+            Gameplay().Spawner().SpawnAt(spot);
+            player->transform()->SetForward(engine::Vector3::forward);
+        }
+        const int before = hits;
+        EXPECT_TRUE(Within(120, [&] { return hits > before; })) << "standing at the pile";
+        EXPECT_TRUE(harvesting->IsHarvesting());
+    }
+}
+
+// Wearing the Pistol: the crowbar and the gun fall with the dying player; the respawn hangs
+// both back where they are carried, no longer loose physical objects.
+TEST_F(CampHubHarvest, ARespawnHangsTheFallenCrowbarAndGunBackOnThePlayer) {
+    InventorySaveData inventory;
+    inventory.inventoryItems.emplace_back("gun-1", kPistol, QualityGrade{}, false, 1);
+    inventory.playerEquipmentData.equippedCombatWeaponItem = "gun-1";
+    engine::WriteBatch batch;
+    batch.SetString(InventorySaveData::Type().Key(), InventorySaveData::Type().Write(inventory));
+    ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
+    // Past the camp's gun pick-up, so the gun worn is the save's.
+    EnterHub({std::string(Constants::PICKUP_GUN_OBJECTIVE_GUID)});
+    auto* tool = dynamic_cast<WeaponView*>(harvesting->ToolView());
+    CombatWeaponView* gun = player->GetPlugin<PlayerCombat>()->WeaponView();
+    ASSERT_TRUE(tool != nullptr && gun != nullptr && gun->Visual() != nullptr);
+    CombatWeaponVisual& model = *gun->Visual();
+    const engine::Transform* holster = gun->transform()->Parent();
+    ASSERT_NE(holster, nullptr);
+    ASSERT_EQ(model.transform()->Parent(), gun->transform());
+    const engine::Transform* toolHolder = tool->transform()->Parent();
+    ASSERT_NE(toolHolder, nullptr);
+
+    Gameplay().Combat().KillPlayer();
+    Frames(60);
+    EXPECT_TRUE(tool->IsDropped());
+    EXPECT_TRUE(gun->IsDropped());
+    EXPECT_EQ(model.transform()->Parent(), nullptr);
+    EXPECT_EQ(model.gameObject()->Layer(), CombatWeaponVisual::kDroppedLayer);
+    ASSERT_NE(model.physicsCollider.Get(), nullptr);
+    EXPECT_TRUE(model.physicsCollider->Enabled());
+
+    Gameplay().Combat().RespawnPlayer();
+    Frames(30);
+    EXPECT_FALSE(tool->IsDropped());
+    EXPECT_EQ(tool->transform()->Parent(), toolHolder);
+    EXPECT_EQ(tool->gameObject()->Layer(), WeaponView::kCarriedLayer);
+    EXPECT_FALSE(gun->IsDropped());
+    EXPECT_EQ(gun->transform()->Parent(), holster);
+    EXPECT_EQ(model.transform()->Parent(), gun->transform());
+    EXPECT_EQ(model.transform()->LocalPosition(), engine::Vector3::zero);
+    EXPECT_EQ(model.gameObject()->Layer(), CombatWeaponVisual::kCarriedLayer);
+    EXPECT_FALSE(model.physicsCollider->Enabled());
+    EXPECT_LT(engine::Vector3::Distance(model.transform()->Position(), holster->Position()), 0.01F)
+        << "it stays with the player instead of falling";
 }
 
 // The HUD's boost countdown is hidden until a boost starts, then counts its seconds down with

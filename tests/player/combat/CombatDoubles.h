@@ -2,10 +2,13 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/audio/SoundEvent.h"
 #include "engine/math/Vector3.h"
 #include "engine/scenefile/Template.h"
 #include "foundation/contracts/combat/IAlertService.h"
@@ -155,9 +158,19 @@ public:
     std::vector<std::string> opened;
 };
 
-// Counts the loads asked of it; loads nothing.
+// Counts the loads asked of it; holds only the templates and sound events a test gives it.
 class CountingAssets : public test_support::NoAssets {
 public:
+    engine::Task<engine::LoadedAsset> LoadUntypedAsync(std::string key, std::string category,
+                                                       engine::CancellationToken token) override {
+        if (!soundEvents.contains(key)) {
+            return NoAssets::LoadUntypedAsync(std::move(key), std::move(category), token);
+        }
+        auto sound = std::make_shared<engine::SoundEvent>();
+        sound->name = key;
+        return engine::Task<engine::LoadedAsset>::FromResult(
+            {sound, typeid(engine::SoundEvent), nullptr, key});
+    }
     engine::LoadedAsset LoadUntyped(std::string_view key) override {
         loads.emplace_back(key);
         const auto held = templates.find(std::string(key));
@@ -170,6 +183,8 @@ public:
     std::vector<std::string> loads;
     // Templates the test holds under their addresses.
     std::map<std::string, std::shared_ptr<const engine::Template>> templates;
+    // Keys of the sound events the catalog holds; every other load fails.
+    std::set<std::string> soundEvents;
 };
 
 }  // namespace game::combat_test
