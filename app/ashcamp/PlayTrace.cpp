@@ -9,12 +9,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Text.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "objectives/hud/ObjectiveDialog.h"
-#include "objectives/popups/SmallResourcePreview.h"
+#include "objectives/hud/ObjectivePanelReading.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "ui/core/Dialog.h"
 #include "world/map/MapChunk.h"
@@ -36,45 +34,13 @@ void PrintEnemy(const char* verb, game::IEnemy& enemy) {
     PrintAt("enemy: ", actor->gameObject()->Name() + " " + verb, actor->transform()->Position());
 }
 
-std::string Label(const engine::Ref<engine::Text>& text) {
-    return text ? text->GetText() : std::string();
-}
-
-bool Shown(const engine::Ref<engine::GameObject>& part) {
-    return part && part->ActiveInHierarchy();
-}
-
-// The panel as a player reads it: hidden when transparent or off.
-std::string PanelLine(const game::ObjectiveDialog& panel) {
-    const engine::CanvasGroup* group = panel.canvasGroup.Get();
-    if (!panel.gameObject()->ActiveInHierarchy() || (group != nullptr && group->Alpha() <= 0.0F)) {
-        return "hidden";
-    }
-    std::string line = Label(panel.currentObjectiveTitle) + " " + Label(panel.progressBarText);
-    for (const game::SmallResourcePreview* chip : panel.RequirementPreviews()) {
-        const game::ResourceBaseConfig* resource = chip->Pack().pack.resource.Get();
-        if (resource == nullptr || !chip->gameObject()->ActiveInHierarchy()) {
-            continue;
-        }
-        const bool ticked = chip->completeIcon && chip->completeIcon->ActiveSelf();
-        line += ", " + resource->key +
-                (ticked ? " done" : " missing " + std::to_string(chip->Pack().pack.amount));
-    }
-    // A timed job's seconds left, then its claim (or a tool level) on the badge.
-    if (Shown(panel.progressInfo)) {
-        line += ", time " + Label(panel.objectiveProgressText);
-    }
-    if (Shown(panel.toolRequirement)) {
-        line += ", " + Label(panel.toolRequirementText);
-    }
-    return line;
-}
-
 }  // namespace
 
 void PlayTrace::TracePanel(const game::IUIManager& ui) {
     const auto* panel = ui.GetDialog<game::ObjectiveDialog>();
-    const std::string line = panel != nullptr ? PanelLine(*panel) : std::string();
+    const std::string line = panel != nullptr
+                                 ? game::DescribeObjectivePanel(game::ReadObjectivePanel(*panel))
+                                 : std::string();
     if (line != panelLine_ && !line.empty()) {
         std::printf("objective: %s\n", line.c_str());
         std::fflush(stdout);

@@ -130,6 +130,9 @@ void ObjectiveDialog::Construct(
     inputService_ = &inputService;
     guidance_ = &guidance;
     timedJobs_.emplace(harvestToolUpgrade, garageObjectives, garageProgress);
+    if (const engine::Text* text = toolRequirementText.Get()) {
+        claimTextColor_ = text->GetColor();
+    }
     // Hidden until its objective is shown, so a scene without objectives shows no panel.
     Hide();
     UpdateObjective().Forget();
@@ -374,6 +377,7 @@ void ObjectiveDialog::RebuildRequirements() {
 }
 
 void ObjectiveDialog::ClearRequirements() {
+    shownJob_.reset();
     DisableRequirementRows();
     SetShown(progressInfo, false);
     SetShown(toolRequirement, false);
@@ -395,32 +399,55 @@ void ObjectiveDialog::FixedUpdate() {
     }
 }
 
-// The timed row and the claim badge take the place of the requirement rows.
+// The timed row and the claim badge take the place of the requirement rows. The widgets are
+// set only when what they show changes; the bar follows every step.
 void ObjectiveDialog::ShowTimedJob(Objective& objective) {
     const ObjectiveTimedJob job = timedJobs_->Read(objective);
     if (job.state == ObjectiveTimedJob::State::None) {
         return;
     }
+    const bool running = job.state == ObjectiveTimedJob::State::Running;
+    if (running) {
+        if (ProgressBar* bar = objectiveProgressBar.Get()) {
+            bar->DirectValue(job.fraction);
+        }
+    }
+    if (shownJob_ && shownJob_->SameShown(job)) {
+        return;
+    }
+    // The claim only borrows the badge: leaving it gives the badge back to the tool level.
+    if (shownJob_ && shownJob_->state == ObjectiveTimedJob::State::Claim) {
+        SetupToolRequirement(objective);
+    }
+    shownJob_ = job;
     if (job.state == ObjectiveTimedJob::State::Idle) {
         SetShown(progressInfo, false);
         return;
     }
     DisableRequirementRows();
-    const bool running = job.state == ObjectiveTimedJob::State::Running;
     SetShown(progressInfo, running);
-    SetShown(toolRequirement, !running);
     if (running) {
-        if (ProgressBar* bar = objectiveProgressBar.Get()) {
-            bar->DirectValue(job.fraction);
+        if (job.hidesBadge) {
+            SetShown(toolRequirement, false);
         }
         SetLabel(objectiveProgressText,
                  Helper::Time().SecondsToFormattedTime(job.secondsLeft, *localizationService_));
         return;
     }
+    ShowClaim(job);
+}
+
+void ObjectiveDialog::ShowClaim(const ObjectiveTimedJob& job) {
+    SetShown(toolRequirement, true);
     SetShown(toolCheckmark, false);
-    SetLabel(toolRequirementText, localizationService_->GetLocalizedString("CLAIM"));
-    if (engine::Image* image = toolRequirementImage.Get()) {
-        image->SetSprite(job.sprite);
+    if (engine::Text* text = toolRequirementText.Get()) {
+        text->SetText(localizationService_->GetLocalizedString("CLAIM"));
+        text->SetColor(claimTextColor_);
+    }
+    if (!job.spriteAddress.empty() || job.sprite == nullptr) {
+        ShowSprite(toolRequirementImage.Get(), job.spriteAddress);
+    } else {
+        ShowImage(toolRequirementImage.Get(), *job.sprite);
     }
 }
 
@@ -457,6 +484,7 @@ void ObjectiveDialog::RequestRequirementsRefresh() {
 }
 
 void ObjectiveDialog::SetupToolRequirement(Objective& objective) {
+    shownJob_.reset();
     const int level = objective.GetToolLevelRequirement();
     if (level == 0) {
         SetShown(toolRequirement, false);

@@ -7,6 +7,7 @@
 #include "engine/animation/AnimationEventReceiver.h"
 #include "engine/animation/ClipTransition.h"
 #include "engine/core/Event.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
@@ -151,6 +152,7 @@ private:
     void ClearRequirements();
     void DisableRequirementRows();
     void ShowTimedJob(Objective& objective);
+    void ShowClaim(const ObjectiveTimedJob& job);
     void OnToolLevelUpdated();
     void RequestRequirementsRefresh();
     void ShowRequirements(bool shown);
@@ -183,6 +185,9 @@ private:
     GuidanceEventsProvider* guidance_ = nullptr;
     ObjectivePanelClicks* panelClicks_ = nullptr;
     std::optional<ObjectiveTimedJobReader> timedJobs_;
+    // What the timed row and badge show now; reset whenever something else sets them.
+    std::optional<ObjectiveTimedJob> shownJob_;
+    engine::Color claimTextColor_{1, 1, 1, 1};  // the badge text's own, from the template
 
     engine::CancellationTokenSource updateObjectiveCts_;
     bool canRefreshObjective_ = true;

@@ -4,7 +4,6 @@
 
 #include "config/records/GarageConfig.h"
 #include "config/records/WeaponConfig.h"
-#include "engine/render/Sprite.h"
 #include "foundation/contracts/hub/BuildingBehaviour.h"
 #include "foundation/contracts/hub/ICampBuilding.h"
 #include "foundation/contracts/hub/IGarageObjectivesService.h"
@@ -20,15 +19,32 @@ namespace game {
 namespace {
 
 ObjectiveTimedJob Idle() {
-    return {ObjectiveTimedJob::State::Idle, 0.0F, 0, nullptr};
+    ObjectiveTimedJob job;
+    job.state = ObjectiveTimedJob::State::Idle;
+    return job;
 }
 
-ObjectiveTimedJob Running(float fraction, int secondsLeft) {
-    return {ObjectiveTimedJob::State::Running, fraction, secondsLeft, nullptr};
+ObjectiveTimedJob Running(float fraction, int secondsLeft, bool hidesBadge = false) {
+    ObjectiveTimedJob job;
+    job.state = ObjectiveTimedJob::State::Running;
+    job.fraction = fraction;
+    job.secondsLeft = secondsLeft;
+    job.hidesBadge = hidesBadge;
+    return job;
 }
 
-ObjectiveTimedJob Claim(std::shared_ptr<const engine::Sprite> sprite) {
-    return {ObjectiveTimedJob::State::Claim, 0.0F, 0, std::move(sprite)};
+ObjectiveTimedJob Claim(SpriteAddress address) {
+    ObjectiveTimedJob job;
+    job.state = ObjectiveTimedJob::State::Claim;
+    job.spriteAddress = std::move(address);
+    return job;
+}
+
+ObjectiveTimedJob Claim(const engine::AssetRef<engine::Sprite>& sprite) {
+    ObjectiveTimedJob job;
+    job.state = ObjectiveTimedJob::State::Claim;
+    job.sprite = &sprite;
+    return job;
 }
 
 }  // namespace
@@ -50,20 +66,20 @@ ObjectiveTimedJob ObjectiveTimedJobReader::Read(Objective& objective) const {
         const WeaponUpgradeConfig* next =
             config != nullptr ? config->GetUpgradeConfig(harvestToolUpgrade_.GetToolLevel() + 1)
                               : nullptr;
-        return Claim(next != nullptr && !next->weaponSprite.empty()
-                         ? std::make_shared<const engine::Sprite>(
-                               engine::Sprite{next->weaponSprite, {}, 100.0F})
-                         : nullptr);
+        return Claim(next != nullptr ? next->weaponSprite : SpriteAddress());
     }
     if (auto* assemble = dynamic_cast<AssembleObjective*>(&objective)) {
         const IRepairableBuilding* building = assemble->RepairableBuildingBehaviour();
-        if (building == nullptr || !building->IsRepairInProgress()) {
+        // The seconds are 0 both before the building's first timer step (just started, just
+        // entered, offline) and once the time is up; only the progress tells them apart.
+        if (building == nullptr || !building->IsRepairInProgress() ||
+            building->ActionProgress() <= 0.0F) {
             return Idle();
         }
-        if (building->SecondsLeft() > 0) {
-            return Running(building->ActionProgress(), building->SecondsLeft());
+        if (building->ActionProgress() < 1.0F) {
+            return Running(building->ActionProgress(), building->SecondsLeft(), true);
         }
-        return Claim(building->BuildingSprite().Shared());
+        return Claim(building->BuildingSprite());
     }
     if (dynamic_cast<UpgradeTruckObjective*>(&objective) != nullptr) {
         const int level = garageProgress_.GetVehicleCurrentLevelIndex();
@@ -86,7 +102,7 @@ ObjectiveTimedJob ObjectiveTimedJobReader::Read(Objective& objective) const {
             garageObjectives_.IsObjectiveClaimed(level, index)) {
             return Idle();
         }
-        return Claim(objective.primarySprite.Shared());
+        return Claim(objective.primarySprite);
     }
     return {};
 }

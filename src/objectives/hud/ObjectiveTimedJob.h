@@ -1,9 +1,11 @@
 #pragma once
 
-#include <memory>
+#include "config/records/SpriteAddress.h"
 
 namespace engine {
 struct Sprite;
+template <typename T>
+class AssetRef;
 }  // namespace engine
 
 namespace game {
@@ -18,14 +20,24 @@ class Objective;
 struct ObjectiveTimedJob {
     enum class State {
         None,     // the objective waits for no timed job; the panel is left as it is
-        Idle,     // no job runs, or it was claimed: the timed row is hidden
+        Idle,     // no job runs, it was claimed, or its timer has not been stepped yet
         Running,  // the timed row shows the fraction and the seconds left
         Claim,    // time is up: the badge asks for the claim with the sprite
     };
     State state = State::None;
     float fraction = 0.0F;
     int secondsLeft = 0;
-    std::shared_ptr<const engine::Sprite> sprite;
+    bool hidesBadge = false;  // while running: the badge gives way to the timed row
+    // The claim's sprite: a tool level's address, or else the building's or objective's own.
+    SpriteAddress spriteAddress;
+    const engine::AssetRef<engine::Sprite>* sprite = nullptr;
+
+    // Whether the panel would show the same (the bar's fraction aside).
+    bool SameShown(const ObjectiveTimedJob& other) const {
+        return state == other.state && secondsLeft == other.secondsLeft &&
+               hidesBadge == other.hidesBadge && spriteAddress == other.spriteAddress &&
+               sprite == other.sprite;
+    }
 };
 
 // Reads the job of the objective kinds that wait for one; the first matching kind (derived

@@ -106,11 +106,9 @@ protected:
         stock.collectedResources.emplace_back("Wood", 15, false);
         ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave(progress, stock)).Ok());
     }
-    CampBehaviour& Camp() {
-        auto* camp = dynamic_cast<CampBehaviour*>(
+    CampBehaviour* Camp() {
+        return dynamic_cast<CampBehaviour*>(
             Project<IRepairableFacade>().Registry().Get(RepairableBuildingType::Camp));
-        EXPECT_NE(camp, nullptr) << "the camp hub has its camp";
-        return *camp;
     }
     ActionProgressFloatingInfo* ProgressPanelOver(const BuildingBehaviour& building) {
         for (auto* info : session->World().FindObjectsOfType<ActionProgressFloatingInfo>(false)) {
@@ -244,7 +242,8 @@ TEST_F(CampHubObjectivePanel, TheCampUpgradeRowCountsDownFromTwoMinutesThenAsksF
     EXPECT_TRUE(ChipsShown()) << "the price shows before the upgrade";
     EXPECT_FALSE(panel->progressInfo->ActiveSelf());
 
-    CampBehaviour& camp = Camp();
+    ASSERT_NE(Camp(), nullptr) << "the camp hub has its camp";
+    CampBehaviour& camp = *Camp();
     Stand(camp.transform()->Position());
     auto* dialog = SceneUi().GetDialog<ToolUpgradeDialog>();
     ASSERT_NE(dialog, nullptr);

@@ -20,8 +20,6 @@
 #include "engine/tasks/RoutineRunner.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/time/Time.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Text.h"
 #include "foundation/contracts/hub/IGarageProgressService.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/items/IInventory.h"
@@ -37,7 +35,7 @@
 #include "objectives/cinematics/Cinematic.h"
 #include "objectives/cinematics/ICinematicsService.h"
 #include "objectives/hud/ObjectiveDialog.h"
-#include "objectives/popups/SmallResourcePreview.h"
+#include "objectives/hud/ObjectivePanelReading.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
@@ -71,61 +69,10 @@ const std::filesystem::path kRepairScript =
 const std::filesystem::path kClaimScript =
     ASHCAMP_SOURCE_DIR "/tests/data/input/CampObjectivesClaim.input";
 
-// What the objective panel shows, as a player reads it.
-struct PanelState {
-    bool shown = false;
-    std::string title;
-    std::string fraction;
-    std::vector<std::string> chips;  // "Wood missing 1", "Wood done"
-    std::string timeLeft;            // the timed-job row's text; empty while the row is hidden
-    std::string badge;               // the tool or claim badge's text; empty while hidden
-
-    bool operator==(const PanelState&) const = default;
-};
+using PanelState = ObjectivePanelReading;
 
 void PrintTo(const PanelState& state, std::ostream* out) {
-    if (!state.shown) {
-        *out << "hidden";
-        return;
-    }
-    *out << state.title << " " << state.fraction;
-    for (const std::string& chip : state.chips) {
-        *out << ", " << chip;
-    }
-    *out << (state.timeLeft.empty() ? "" : ", time " + state.timeLeft)
-         << (state.badge.empty() ? "" : ", badge " + state.badge);
-}
-
-std::string Label(const engine::Ref<engine::Text>& text) {
-    return text ? text->GetText() : std::string();
-}
-
-bool Shows(const engine::Ref<engine::GameObject>& object) {
-    return object && object->ActiveInHierarchy();
-}
-
-PanelState Read(const ObjectiveDialog& panel) {
-    PanelState state;
-    const engine::CanvasGroup* group = panel.canvasGroup.Get();
-    state.shown =
-        panel.gameObject()->ActiveInHierarchy() && (group == nullptr || group->Alpha() > 0);
-    if (!state.shown) {
-        return state;
-    }
-    state.title = Label(panel.currentObjectiveTitle);
-    state.fraction = Label(panel.progressBarText);
-    for (const SmallResourcePreview* chip : panel.RequirementPreviews()) {
-        const ResourceBaseConfig* resource = chip->Pack().pack.resource.Get();
-        if (resource != nullptr && chip->gameObject()->ActiveInHierarchy()) {
-            state.chips.push_back(resource->key +
-                                  (Shows(chip->completeIcon)
-                                       ? " done"
-                                       : " missing " + std::to_string(chip->Pack().pack.amount)));
-        }
-    }
-    state.timeLeft = Shows(panel.progressInfo) ? Label(panel.objectiveProgressText) : "";
-    state.badge = Shows(panel.toolRequirement) ? Label(panel.toolRequirementText) : "";
-    return state;
+    *out << DescribeObjectivePanel(state);
 }
 
 // One change of the panel: after which frame, at which real time, with how much Wood held.
@@ -311,7 +258,7 @@ private:
             }
         }
         if (ObjectiveDialog* dialog = watchingProject ? Panel() : nullptr) {
-            const PanelState state = Read(*dialog);
+            const PanelState state = ReadObjectivePanel(*dialog);
             if (panel.empty() || !(state == panel.back().state)) {
                 panel.push_back({session->Loop().FramesStepped(),
                                  engine::Time::RealtimeSinceStartup(), Wood(), state});
@@ -371,13 +318,18 @@ TEST_F(CampObjectivesDemonstration,
 
     ASSERT_TRUE(Until([&] { return !completed.empty(); })) << ::testing::PrintToString(panel);
     EXPECT_EQ(completed.front(), kDoorObjective);
-    // The assembly's 3 s count down in the timed row, then the door waits for its claim.
+    // The assembly's 3 s count down in the timed row, then the door waits for its claim; no
+    // claim shows before the countdown.
+    const PanelChange* doorCountdown =
+        First([](const PanelState& s) { return s.title == kRepair && s.timeLeft.has_value(); });
+    const PanelChange* doorClaim =
+        First([](const PanelState& s) { return s.title == kRepair && s.badge == kClaim; });
     EXPECT_NE(First([](const PanelState& s) { return s.title == kRepair && s.timeLeft == "2s"; }),
               nullptr)
         << ::testing::PrintToString(panel);
-    EXPECT_NE(First([](const PanelState& s) { return s.title == kRepair && s.badge == kClaim; }),
-              nullptr)
-        << ::testing::PrintToString(panel);
+    ASSERT_NE(doorCountdown, nullptr) << ::testing::PrintToString(panel);
+    ASSERT_NE(doorClaim, nullptr) << ::testing::PrintToString(panel);
+    EXPECT_LT(IndexOf(doorCountdown), IndexOf(doorClaim)) << ::testing::PrintToString(panel);
     EXPECT_EQ(log->Count("Level Event Completed: 1"), 1);
     EXPECT_TRUE(Until([&] { return !cinematics.empty(); }));
     EXPECT_THAT(cinematics, ::testing::ElementsAre("GarageDoorCinematic"));
@@ -405,11 +357,11 @@ TEST_F(CampObjectivesDemonstration,
     // second at a time over the run's last 2.8 s.
     std::vector<int> countdown;
     for (const PanelChange& change : panel) {
-        if (change.state.title == kUpgrade && !change.state.timeLeft.empty()) {
+        if (change.state.title == kUpgrade && change.state.timeLeft) {
             EXPECT_THAT(change.state.chips, ::testing::IsEmpty())
                 << ::testing::PrintToString(change);
-            if (countdown.empty() || countdown.back() != SecondsOf(change.state.timeLeft)) {
-                countdown.push_back(SecondsOf(change.state.timeLeft));
+            if (countdown.empty() || countdown.back() != SecondsOf(*change.state.timeLeft)) {
+                countdown.push_back(SecondsOf(*change.state.timeLeft));
             }
         }
     }
@@ -465,7 +417,7 @@ TEST_F(CampObjectivesDemonstration,
     EXPECT_EQ(Now().title, kUpgrade) << ::testing::PrintToString(panel);
     EXPECT_EQ(Now().fraction, "1/2");
     // The finished upgrade waits for its claim.
-    EXPECT_TRUE(Within(60, [&] { return Now().badge == kClaim; }) && Now().timeLeft.empty())
+    EXPECT_TRUE(Within(60, [&] { return Now().badge == kClaim; }) && !Now().timeLeft)
         << ::testing::PrintToString(panel);
 
     ASSERT_TRUE(Until([&] { return !completed.empty(); })) << ::testing::PrintToString(panel);

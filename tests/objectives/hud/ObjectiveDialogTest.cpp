@@ -263,6 +263,14 @@ TEST_F(ObjectivePanel, WithoutARegistryThePanelStaysHiddenAndWaits) {
     EXPECT_EQ(Alpha(), 1.0F);
 }
 
+// A timed kind that may also ask for a tool level.
+template <typename Kind>
+class NeedingTool : public Kind {
+public:
+    int GetToolLevelRequirement() override { return toolLevel; }
+    int toolLevel = 0;
+};
+
 // The objective kinds that wait for a timed job, over the tests' clock.
 class TimedRows : public ObjectivePanel {
 protected:
@@ -296,8 +304,9 @@ protected:
             name, std::make_shared<const engine::Sprite>(engine::Sprite{name, {}, 100.0F}));
     }
 
-    // The kind waiting for the job, then a plain objective, and the open panel.
-    void Place(Job job) {
+    // The kind waiting for the job, then a plain objective, and the open panel; a saved job
+    // is held from the scene's start and not yet stepped.
+    void Place(Job job, bool savedJob = false) {
         Construct([&] {
             Objective* timed = nullptr;
             switch (job) {
@@ -307,7 +316,11 @@ protected:
                     site->required = {Pack(10)};
                     site->placedAmount = 10;
                     site->sprite = SpriteNamed("Sprites/Workshop");
-                    auto& kind = Add<AssembleObjective>("Repair the workshop");
+                    if (savedJob) {
+                        site->job.Start(120);
+                    }
+                    auto& kind = Add<NeedingTool<AssembleObjective>>("Repair the workshop");
+                    kind.toolLevel = kindToolLevel;
                     kind.repairableBuildingBehaviour = site;
                     timed = &kind;
                     break;
@@ -315,14 +328,19 @@ protected:
                 case Job::Camp: {
                     camp = &Add<ClockCamp>("Camp");
                     camp->job.clock = &clock;
-                    auto& kind = Add<ToolUpgradeObjective>("Upgrade the tool");
+                    if (savedJob) {
+                        camp->job.Start(120);
+                    }
+                    auto& kind = Add<NeedingTool<ToolUpgradeObjective>>("Upgrade the tool");
+                    kind.toolLevel = kindToolLevel;
                     kind.targetLevel = 2;
                     kind.weaponUpgradeBuilding = camp;
                     timed = &kind;
                     break;
                 }
                 case Job::Truck: {
-                    auto& kind = Add<UpgradeTruckObjective>("Upgrade the truck");
+                    auto& kind = Add<NeedingTool<UpgradeTruckObjective>>("Upgrade the truck");
+                    kind.toolLevel = kindToolLevel;
                     kind.primarySprite = SpriteNamed("Sprites/Truck");
                     timed = &kind;
                     break;
@@ -333,28 +351,37 @@ protected:
             second = &AddObjective("Look around", kSecond);
             AddRegistry({timed, second});
             panel = &AddPanel();
+            panel->toolRequirementText->SetColor(kTemplateTextColor);
         });
         OpenPanel();
     }
     void Start(Job job) {
         switch (job) {
             case Job::Building:
-                site->job.Start(120);
-                break;
             case Job::Camp:
-                camp->job.Start(120);
-                camp->Sync();
+                Timer(job).job.Start(120);
+                Timer(job).Sync();
                 break;
             case Job::Truck:
                 garage.job.Start(120);
                 break;
         }
     }
-    // The server's clock moves on, then one frame runs.
+    // The building of the job, whose timer the tests step.
+    ClockBuilding& Timer(Job job) {
+        if (job == Job::Camp) {
+            return *camp;
+        }
+        return *site;
+    }
+    // The server's clock moves on, the buildings' timers step, then one frame runs.
     void Later(double seconds) {
         clock += seconds;
-        if (camp != nullptr) {
-            camp->Sync();
+        for (ClockBuilding* building :
+             {static_cast<ClockBuilding*>(camp), static_cast<ClockBuilding*>(site)}) {
+            if (building != nullptr) {
+                building->Sync();
+            }
         }
         Frames(1);
     }
@@ -379,11 +406,16 @@ protected:
         return panel->requirementTransform->gameObject()->ActiveSelf() &&
                !panel->RequirementPreviews().empty();
     }
+    bool ClaimShown() const {
+        return panel->toolRequirement->ActiveSelf() && Shown(panel->toolRequirementText) == "Claim";
+    }
     std::string BadgeSprite() const {
         const auto& sprite = panel->toolRequirementImage->GetSprite();
         return sprite != nullptr ? sprite->name : "";
     }
 
+    static constexpr engine::Color kTemplateTextColor{0.2F, 0.3F, 0.4F, 1.0F};
+    int kindToolLevel = 0;  // the timed kind's tool level requirement
     ClockRepairSite* site = nullptr;
     ClockCamp* camp = nullptr;
 };
@@ -430,6 +462,11 @@ TEST_F(TimedRows, CountTheSecondsThenAskForTheClaimAndLeaveNoStaleRowAfterIt) {
         EXPECT_EQ(Shown(panel->toolRequirementText), "Claim");
         EXPECT_EQ(BadgeSprite(), c.claimSprite);
         EXPECT_FALSE(ChipsShown());
+        const std::shared_ptr<const engine::Sprite> claimSprite =
+            panel->toolRequirementImage->GetSprite();
+        Frames(3);
+        EXPECT_EQ(panel->toolRequirementImage->GetSprite(), claimSprite)
+            << "the waiting claim is not drawn again every step";
 
         Claim(c.job);
         EXPECT_TRUE(system().IsObjectiveCompleted(kFirst));
@@ -439,6 +476,100 @@ TEST_F(TimedRows, CountTheSecondsThenAskForTheClaimAndLeaveNoStaleRowAfterIt) {
         EXPECT_FALSE(TimedRowShown());
         Seconds(1.0F);
         EXPECT_EQ(Shown(panel->currentObjectiveTitle), "Look around");
+        LeaveScene();
+        site = nullptr;
+        camp = nullptr;
+    }
+}
+
+// A building's progress and seconds are those of its last timer step, and are 0 before the
+// first: the panel steps before the buildings in a frame, a saved job waits for the scene and
+// an offline building does not step. None of that is a finished job; nor is a finished tool
+// upgrade while the camp itself needs a rebuild.
+TEST_F(TimedRows, AJobNotYetSteppedOrACampToRebuildAsksForNoClaim) {
+    struct Case {
+        const char* name;
+        Job job;
+        bool saved;  // held from the scene's start
+        bool offline;
+        bool campNeedsRebuild;
+        double later;           // seconds until the next timer step
+        const char* timedText;  // the row once stepped; none when hidden
+    };
+    for (const Case& c : {
+             Case{"repair just started", Job::Building, false, false, false, 1.0, "1m 59s"},
+             Case{"saved repair", Job::Building, true, false, false, 30.0, "1m 30s"},
+             Case{"repair offline", Job::Building, false, true, false, 200.0, nullptr},
+             Case{"tool upgrade just started", Job::Camp, false, false, false, 1.0, "1m 59s"},
+             Case{"saved tool upgrade", Job::Camp, true, false, false, 30.0, "1m 30s"},
+             Case{"tool upgrade offline", Job::Camp, false, true, false, 200.0, nullptr},
+             Case{"camp to rebuild", Job::Camp, false, false, true, 120.0, nullptr},
+         }) {
+        SCOPED_TRACE(c.name);
+        tool.level = 1;
+        saves.Completed(MapType::CampHub).clear();
+        clock = 0.0;
+        Place(c.job, c.saved);
+        Timer(c.job).online = !c.offline;
+        if (camp != nullptr) {
+            camp->needsUpgrade = c.campNeedsRebuild;
+        }
+        if (!c.saved) {
+            Timer(c.job).job.Start(120);
+        }
+        Frames(2);
+        EXPECT_FALSE(ClaimShown()) << "before the building's first timer step";
+        EXPECT_FALSE(TimedRowShown());
+
+        Later(c.later);
+        EXPECT_FALSE(ClaimShown());
+        EXPECT_EQ(TimedRowShown(), c.timedText != nullptr);
+        if (c.timedText != nullptr) {
+            EXPECT_EQ(Shown(panel->objectiveProgressText), c.timedText);
+        }
+        if (c.offline) {
+            Timer(c.job).online = true;
+            Later(0.0);
+            EXPECT_TRUE(ClaimShown()) << "back online, the finished job waits for its claim";
+        }
+        LeaveScene();
+        site = nullptr;
+        camp = nullptr;
+    }
+}
+
+// The repair's row takes the badge's place while it runs; the truck's leaves a tool-level
+// badge as it is. The claim shows in the badge text's own colour, not the level's red.
+TEST_F(TimedRows, OnlyTheRepairHidesAToolLevelBadgeAndTheClaimDropsItsColour) {
+    struct Case {
+        const char* name;
+        Job job;
+        bool badgeWhileRunning;
+        const char* claimSprite;
+    };
+    for (const Case& c : {Case{"building repair", Job::Building, false, "Sprites/Workshop"},
+                          Case{"truck's garage objective", Job::Truck, true, "Sprites/Truck"}}) {
+        SCOPED_TRACE(c.name);
+        tool.level = 1;
+        kindToolLevel = 2;
+        saves.Completed(MapType::CampHub).clear();
+        Place(c.job);
+        ASSERT_TRUE(panel->toolRequirement->ActiveSelf());
+        ASSERT_EQ(panel->toolRequirementText->GetColor(), engine::Color(1, 0, 0, 1));
+
+        Start(c.job);
+        Frames(1);
+        EXPECT_TRUE(TimedRowShown());
+        EXPECT_EQ(panel->toolRequirement->ActiveSelf(), c.badgeWhileRunning);
+        if (c.badgeWhileRunning) {
+            EXPECT_EQ(Shown(panel->toolRequirementText), "LEVEL_INDEX");
+        }
+
+        Later(120.0);
+        EXPECT_TRUE(ClaimShown());
+        EXPECT_EQ(panel->toolRequirementText->GetColor(), kTemplateTextColor);
+        EXPECT_EQ(BadgeSprite(), c.claimSprite);
+        EXPECT_FALSE(panel->toolCheckmark->ActiveSelf());
         LeaveScene();
         site = nullptr;
         camp = nullptr;

@@ -95,25 +95,34 @@ struct ClockJob {
     }
 };
 
-// The camp with its tool upgrade on the tests' clock; Sync copies the job into the building's
-// progress and seconds, as its own timer step would.
-class ClockCamp : public BuildingBehaviour, public ICampBuilding {
+// A building whose timer runs on the tests' clock. As a real building's, its progress and
+// seconds are what its last timer step stored (0 before the first): Sync is that step, and
+// does nothing offline, as the real step does not.
+class ClockBuilding : public BuildingBehaviour {
+public:
+    void Sync() {
+        if (online) {
+            SetActionProgress(job.Progress());
+            StoreSecondsLeft(job.SecondsLeft());
+        }
+    }
+    ClockJob job;
+    bool online = true;
+};
+
+// The camp with its tool upgrade.
+class ClockCamp : public ClockBuilding, public ICampBuilding {
 public:
     bool CampNeedsUpgrade() const override { return needsUpgrade; }
     bool IsToolUpgradeInProgress() const override {
         return ActionProgress() > 0.0F && ActionProgress() < 1.0F;
     }
     bool IsToolUpgradeCompleted() const override { return ActionProgress() >= 1.0F; }
-    void Sync() {
-        SetActionProgress(job.Progress());
-        StoreSecondsLeft(job.SecondsLeft());
-    }
-    ClockJob job;
     bool needsUpgrade = false;
 };
 
-// A building whose repair runs on the tests' clock; the claim assembles it.
-class ClockRepairSite : public engine::Component, public test_support::IdleRepairableBuilding {
+// A building whose repair is held from its start; the claim assembles it.
+class ClockRepairSite : public ClockBuilding, public test_support::IdleRepairableBuilding {
 public:
     engine::Event<>& AssembleCompleted() override { return assembleCompleted; }
     engine::Event<>& Initialized() override { return initialized; }
@@ -123,13 +132,12 @@ public:
     int PlacedAmountOf(const std::string&) const override { return placedAmount; }
     engine::Transform* BuildingTransform() const override { return transform(); }
     bool IsRepairInProgress() const override { return job.started && !assembled; }
-    float ActionProgress() const override { return job.Progress(); }
-    int SecondsLeft() const override { return job.SecondsLeft(); }
+    float ActionProgress() const override { return ClockBuilding::ActionProgress(); }
+    int SecondsLeft() const override { return ClockBuilding::SecondsLeft(); }
     void Claim() {
         assembled = true;
         assembleCompleted.Raise();
     }
-    ClockJob job;
     bool assembled = false;
     int placedAmount = 0;
     std::vector<ResourcePack> required;

@@ -38,7 +38,9 @@ public:
 
     // A timed repair is held: running, or its time is up and it waits for the claim.
     virtual bool IsRepairInProgress() const = 0;
-    // Of the held repair: 0 to 1, and whole seconds left (0 once the time is up).
+    // Of the held repair as the building's last timer step found it: 0 before its first step
+    // (just started, just entered, offline), then 0.01 to 1; and whole seconds left, 0 both
+    // before the first step and once the time is up.
     virtual float ActionProgress() const = 0;
     virtual int SecondsLeft() const = 0;
 };
