@@ -75,7 +75,7 @@ const char* CommandLine::Usage() {
            "  --frames N    step N frames of 1/60 s, print the state transitions and a summary\n"
            "  --data DIR    the data folder (default: the repository's data/)\n"
            "  --save DIR    the save folder (default: a per-user folder)\n"
-           "  --input FILE  feed touches and axes frame by frame (see app/ashcamp/InputScript.h)\n"
+           "  --input FILE  feed touches and axes frame by frame (engine/playback/InputScript.h)\n"
            "                and print the input direction whenever it changes\n";
 }
 

@@ -82,7 +82,7 @@ int GameRunner::Run() {
     // once the game quits.
     engine::CrashReportHandler::SetCaptureExceptions(true);
     if (!commandLine_.inputScript.empty()) {
-        inputScript_ = InputScript::Load(commandLine_.inputScript);
+        inputScript_ = engine::InputScript::Load(commandLine_.inputScript);
         if (!inputScript_.Error().empty()) {
             std::fprintf(stderr, "ashcamp: the input script does not read: %s\n",
                          inputScript_.Error().c_str());
@@ -155,7 +155,16 @@ void GameRunner::AfterFrame() {
         return;
     }
     PrintHarvesting();
-    inputScript_.FeedAfterFrame(session_->Loop().FramesStepped(), session_->World());
+    for (const engine::InputScript::TapResult& tap :
+         inputScript_.FeedAfterFrame(session_->Loop().FramesStepped(), session_->World())) {
+        if (tap.point) {
+            std::printf("input: tap %s at %.0f %.0f\n", tap.path.c_str(), tap.point->x,
+                        tap.point->y);
+            std::fflush(stdout);
+        } else {
+            std::fprintf(stderr, "[Error] tap: no active UI element at \"%s\"\n", tap.path.c_str());
+        }
+    }
     if (!listeningToInput_ && session_->Project() != nullptr) {
         listeningToInput_ = true;
         inputDirection_ = engine::ScopedSubscription(

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "app/ashcamp/CommandLine.h"
-#include "app/ashcamp/InputScript.h"
 #include "app/ashcamp/PlayTrace.h"
 #include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
+#include "engine/playback/InputScript.h"
 #include "flow/composition/GameSession.h"
 #include "server/LocalServer.h"
 
@@ -32,8 +32,9 @@ private:
     void RunSteppedFrames(int frames);
     void RunRealTime();
     void PrintSummary();
-    // Prints what happened in the fight; feeds the script's steps of the frame just run and
-    // prints the direction the input service read in it, when it changed.
+    // Prints what happened in the fight; feeds the script's steps of the frame just run, with
+    // each tap's point or missing element, and prints the direction the input service read in
+    // it, when it changed.
     void AfterFrame();
     // Whenever the player starts or stops harvesting: what, and where the player stands.
     void PrintHarvesting();
@@ -45,7 +46,7 @@ private:
     std::string playGamesSecret_;
     localserver::LocalServer server_;
     std::unique_ptr<game::GameSession> session_;
-    InputScript inputScript_;
+    engine::InputScript inputScript_;
     PlayTrace playTrace_;
     engine::ScopedSubscription inputDirection_;
     bool listeningToInput_ = false;

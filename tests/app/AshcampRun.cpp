@@ -10,9 +10,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
 #include "persistence/backend/PlayGamesStandIn.h"
+#include "tests/support/SaveFixture.h"
 
 namespace app_test {
 namespace {
@@ -58,24 +57,23 @@ std::filesystem::path SaveFolder::CopyOfData() const {
 }
 
 void SaveFolder::StoreText(const std::string& key, const std::string& text) const {
-    auto opened = engine::SqliteStoredSettings::Open(SettingsFile());
-    ASSERT_TRUE(opened.settings) << opened.status.Error();
     engine::WriteBatch batch;
     batch.SetString(key, text);
-    ASSERT_TRUE(opened.settings->Apply(batch).Ok());
-    ASSERT_TRUE(opened.settings->Flush().Ok());
+    Store(batch);
 }
 
 void SaveFolder::StoreSave(const std::string& fixture) const {
-    const std::filesystem::path file =
-        std::filesystem::path(ASHCAMP_SOURCE_DIR "/tests/data/saves") / (fixture + ".json");
-    std::ifstream in(file);
-    ASSERT_TRUE(in) << file;
-    const nlohmann::json save = nlohmann::json::parse(in, nullptr, false);
-    ASSERT_TRUE(save.is_object()) << file << " is not a JSON object";
-    for (const auto& [key, record] : save.items()) {
-        StoreText(key, record.dump());
-    }
+    const test_support::SaveFixture save = test_support::ReadSaveFixture(
+        std::filesystem::path(ASHCAMP_SOURCE_DIR "/tests/data/saves") / (fixture + ".json"));
+    ASSERT_EQ(save.error, "");
+    Store(save.batch);
+}
+
+void SaveFolder::Store(const engine::WriteBatch& batch) const {
+    auto opened = engine::SqliteStoredSettings::Open(SettingsFile());
+    ASSERT_TRUE(opened.settings) << opened.status.Error();
+    ASSERT_TRUE(opened.settings->Apply(batch).Ok());
+    ASSERT_TRUE(opened.settings->Flush().Ok());
 }
 
 void SaveFolder::StoreInt(const std::string& key, int value) const {

@@ -58,6 +58,8 @@ public:
     std::optional<std::string> StoredText(const std::string& key) const;
 
 private:
+    void Store(const engine::WriteBatch& batch) const;
+
     std::filesystem::path root_;
     std::filesystem::path save_;
 };

@@ -16,6 +16,7 @@
 #include "config/records/VehicleVisualsConfig.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/playback/InputScript.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/RoutineRunner.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -41,7 +42,6 @@
 #include "persistence/records/Resource.h"
 #include "tests/flow/composition/ServerBackedSession.h"
 #include "tests/support/SaveFixture.h"
-#include "tests/support/ScriptedInput.h"
 #include "world/map/MapChunk.h"
 
 namespace game {
@@ -138,7 +138,11 @@ protected:
         doorDoneAtRegistration = false;
         log.reset();  // a capture hands the log back to the one before it when it goes
         log = std::make_unique<engine::LogCapture>();
-        input = script.empty() ? nullptr : std::make_unique<test_support::ScriptedInput>(script);
+        tapped.clear();
+        missed.clear();
+        input = script.empty()
+                    ? nullptr
+                    : std::make_unique<engine::InputScript>(engine::InputScript::Load(script));
         ASSERT_TRUE(input == nullptr || input->Error().empty()) << input->Error();
         afterFrame = engine::ScopedSubscription(session->Loop().EndOfFrame, [this] { Watch(); });
         session->Start();
@@ -220,7 +224,10 @@ protected:
     }
 
     std::unique_ptr<engine::LogCapture> log;
-    std::unique_ptr<test_support::ScriptedInput> input;
+    std::unique_ptr<engine::InputScript> input;
+    // The paths tapped in this run, and those whose element was missing or inactive.
+    std::vector<std::string> tapped;
+    std::vector<std::string> missed;
     std::vector<PanelChange> panel;
     std::vector<std::string> completed;  // objective ids in the order they completed
     double lastCompletedAt = 0.0;        // real time of the last completion
@@ -265,7 +272,10 @@ private:
             }
         }
         if (input != nullptr) {
-            input->FeedAfterFrame(session->Loop().FramesStepped(), session->World());
+            for (const auto& tap :
+                 input->FeedAfterFrame(session->Loop().FramesStepped(), session->World())) {
+                (tap.point ? tapped : missed).push_back(tap.path);
+            }
         }
     }
     void EndWatching() {
@@ -374,12 +384,12 @@ TEST_F(CampObjectivesDemonstration,
     for (std::size_t i = 1; i < countdown.size(); ++i) {
         EXPECT_EQ(countdown[i], countdown[i - 1] - 1) << ::testing::PrintToString(countdown);
     }
-    EXPECT_THAT(input->Tapped(),
+    EXPECT_THAT(tapped,
                 ::testing::ElementsAre(
                     "UI/Dialogs/RepairDialog/Content/Scaled/Items/Row/Fix",
                     "UI/Dialogs/RepairDialog/Content/Action", "UI/Dialogs/ClaimDialog/Claim",
                     "UI/Dialogs/ToolUpgradeDialog/PanelHolder/Upgrade/UpgradeButton"));
-    EXPECT_THAT(input->Missed(), ::testing::IsEmpty());
+    EXPECT_THAT(missed, ::testing::IsEmpty());
     EXPECT_EQ(log->Count("Level Event Completed: 2"), 0);
     EXPECT_EQ(workshopUnlocks, 0);
     const double firstRunSeconds = engine::Time::RealtimeSinceStartup();
@@ -444,7 +454,7 @@ TEST_F(CampObjectivesDemonstration,
     EXPECT_EQ(log->Count("Level Event Completed: 2"), 1);
     EXPECT_EQ(log->Count("Level Event Completed: 1"), 0);
     EXPECT_EQ(workshopUnlocks, 1);
-    EXPECT_THAT(input->Missed(), ::testing::IsEmpty());
+    EXPECT_THAT(missed, ::testing::IsEmpty());
     EndRun();
 
     // Afterwards the panel stays hidden, nothing unlocks again and the records keep it all.

@@ -1,7 +1,6 @@
-#include "app/ashcamp/InputScript.h"
+#include "engine/playback/InputScript.h"
 
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -14,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
-namespace ashcamp {
+namespace engine {
 
 namespace {
 
@@ -158,10 +157,10 @@ std::vector<PathStep> ReadPath(const std::string& path) {
     return steps;
 }
 
-const engine::Transform* Child(const engine::Transform& parent, const PathStep& step) {
+const Transform* Child(const Transform& parent, const PathStep& step) {
     std::size_t seen = 0;
     for (int i = 0; i < parent.ChildCount(); ++i) {
-        const engine::Transform* child = parent.GetChild(i);
+        const Transform* child = parent.GetChild(i);
         if (child->gameObject()->Name() == step.name && seen++ == step.index) {
             return child;
         }
@@ -170,22 +169,22 @@ const engine::Transform* Child(const engine::Transform& parent, const PathStep& 
 }
 
 // The active rectangle at a path from a scene root, in the loaded scenes.
-const engine::RectTransform* FindElement(const engine::World& world, const std::string& path) {
+const RectTransform* FindElement(const World& world, const std::string& path) {
     const std::vector<PathStep> steps = ReadPath(path);
     if (steps.empty()) {
         return nullptr;
     }
-    for (engine::Scene* scene : world.LoadedScenes()) {
+    for (Scene* scene : world.LoadedScenes()) {
         std::size_t seen = 0;
-        for (engine::GameObject* root : scene->RootObjects()) {
+        for (GameObject* root : scene->RootObjects()) {
             if (root->Name() != steps[0].name || seen++ != steps[0].index) {
                 continue;
             }
-            const engine::Transform* found = root->transform();
+            const Transform* found = root->transform();
             for (std::size_t i = 1; i < steps.size() && found != nullptr; ++i) {
                 found = Child(*found, steps[i]);
             }
-            const auto* rect = dynamic_cast<const engine::RectTransform*>(found);
+            const auto* rect = dynamic_cast<const RectTransform*>(found);
             if (rect != nullptr && rect->gameObject()->ActiveInHierarchy()) {
                 return rect;
             }
@@ -194,20 +193,18 @@ const engine::RectTransform* FindElement(const engine::World& world, const std::
     return nullptr;
 }
 
-void Tap(const engine::World& world, const std::string& path) {
-    const engine::RectTransform* rect = FindElement(world, path);
+InputScript::TapResult Tap(const World& world, const std::string& path) {
+    const RectTransform* rect = FindElement(world, path);
     if (rect == nullptr) {
-        std::fprintf(stderr, "[Error] tap: no active UI element at \"%s\"\n", path.c_str());
-        return;
+        return {path, std::nullopt};
     }
     const auto corners = rect->GetWorldCorners();
-    const engine::Vector3 middle = (corners[0] + corners[2]) * 0.5F;
-    const engine::Canvas* canvas = engine::Canvas::NearestCanvas(*rect);
-    const engine::Vector2 point = engine::RectTransformUtility::WorldToScreenPoint(
+    const Vector3 middle = (corners[0] + corners[2]) * 0.5F;
+    const Canvas* canvas = Canvas::NearestCanvas(*rect);
+    const Vector2 point = RectTransformUtility::WorldToScreenPoint(
         canvas != nullptr ? canvas->EventCamera() : nullptr, middle);
-    std::printf("input: tap %s at %.0f %.0f\n", path.c_str(), point.x, point.y);
-    std::fflush(stdout);
-    engine::Input::BeginTouch(kFinger, point);
+    Input::BeginTouch(kFinger, point);
+    return {path, point};
 }
 
 }  // namespace
@@ -264,29 +261,32 @@ InputScript InputScript::Load(const std::filesystem::path& file) {
     return Parse(text, file.string());
 }
 
-void InputScript::FeedAfterFrame(long long frame, const engine::World& world) const {
+std::vector<InputScript::TapResult> InputScript::FeedAfterFrame(long long frame,
+                                                                const World& world) const {
+    std::vector<TapResult> taps;
     for (const Step& step : steps_) {
         if (step.frame != frame) {
             continue;
         }
         switch (step.action) {
             case Action::TouchDown:
-                engine::Input::BeginTouch(kFinger, step.position);
+                Input::BeginTouch(kFinger, step.position);
                 break;
             case Action::TouchMove:
-                engine::Input::MoveTouch(kFinger, step.position);
+                Input::MoveTouch(kFinger, step.position);
                 break;
             case Action::TouchUp:
-                engine::Input::EndTouch(kFinger);
+                Input::EndTouch(kFinger);
                 break;
             case Action::Axis:
-                engine::Input::SetAxis(step.axis, step.value);
+                Input::SetAxis(step.axis, step.value);
                 break;
             case Action::Tap:
-                Tap(world, step.axis);
+                taps.push_back(Tap(world, step.axis));
                 break;
         }
     }
+    return taps;
 }
 
-}  // namespace ashcamp
+}  // namespace engine

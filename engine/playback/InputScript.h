@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,13 +9,12 @@
 #include "engine/math/Vector2.h"
 
 namespace engine {
+
 class World;
-}  // namespace engine
 
-namespace ashcamp {
-
-// What a headless run feeds to the input, frame by frame, as a player would: touches on the
-// screen (pixels from the lower left) and the two movement axes. One step per line:
+// What a headless run or an in-process test feeds to the input, frame by frame, as a player
+// would: touches on the screen (pixels from the lower left) and the two movement axes. One step
+// per line:
 //   <frame> touch-down <x> <y>     the first finger touches the screen
 //   <frame> touch-move <x> <y>     it moves there
 //   <frame> touch-up               it is lifted
@@ -34,7 +34,7 @@ public:
     struct Step {
         long long frame = 0;
         Action action = Action::TouchDown;
-        engine::Vector2 position;
+        Vector2 position;
         std::string axis;  // for a tap, the element's path
         float value = 0.0F;
     };
@@ -43,16 +43,23 @@ public:
     static InputScript Parse(std::string_view text, const std::string& fileName);
     static InputScript Load(const std::filesystem::path& file);
 
+    // What a tap step did: the screen point it touched, or none when no active UI element
+    // stands at its path (then nothing is touched).
+    struct TapResult {
+        std::string path;
+        std::optional<Vector2> point;
+    };
+
     const std::string& Error() const { return error_; }
     const std::vector<Step>& Steps() const { return steps_; }
     // Feeds the steps of this frame, in file order. A tap finds its element among the loaded
-    // scenes of the world; an element that is missing or inactive is reported on the error
-    // stream and nothing is touched.
-    void FeedAfterFrame(long long frame, const engine::World& world) const;
+    // scenes of the world; the taps of the frame come back in file order, so the caller can
+    // report a missing element.
+    [[nodiscard]] std::vector<TapResult> FeedAfterFrame(long long frame, const World& world) const;
 
 private:
     std::vector<Step> steps_;
     std::string error_;
 };
 
-}  // namespace ashcamp
+}  // namespace engine

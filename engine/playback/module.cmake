@@ -1,0 +1,1 @@
+set(MODULE_DEPS engine_math engine_input engine_scene engine_ui)
