@@ -234,7 +234,7 @@ InputScript InputScript::Parse(std::string_view text, const std::string& fileNam
             if (tap && problem.empty()) {
                 Step lift;
                 lift.frame = liftFrame;
-                lift.action = Action::TouchUp;
+                lift.action = Action::TapLift;
                 script.steps_.push_back(lift);
             }
         }
@@ -283,6 +283,13 @@ std::vector<InputScript::TapResult> InputScript::FeedAfterFrame(long long frame,
                 break;
             case Action::Tap:
                 taps.push_back(Tap(world, step.axis));
+                liftsOwed_ += taps.back().point ? 1 : 0;
+                break;
+            case Action::TapLift:
+                if (liftsOwed_ > 0) {
+                    --liftsOwed_;
+                    Input::EndTouch(kFinger);
+                }
                 break;
         }
     }

@@ -30,7 +30,9 @@ class InputScript {
 public:
     static constexpr std::size_t kMaxBytes = 1 << 20;
 
-    enum class Action { TouchDown, TouchMove, TouchUp, Axis, Tap };
+    // A tap's lift ends only a touch that its tap began: a tap that found nothing leaves a
+    // held touch alone.
+    enum class Action { TouchDown, TouchMove, TouchUp, Axis, Tap, TapLift };
     struct Step {
         long long frame = 0;
         Action action = Action::TouchDown;
@@ -60,6 +62,7 @@ public:
 private:
     std::vector<Step> steps_;
     std::string error_;
+    mutable int liftsOwed_ = 0;  // taps fed that touched and are not lifted yet
 };
 
 }  // namespace engine

@@ -89,7 +89,7 @@ TEST(InputScript, StickRangesAndTapsBecomeTheirPressAndRelease) {
         {20, Action::Axis, "Horizontal", 0.0F},
         {20, Action::Axis, "Vertical", 0.0F},
         {30, Action::Tap, "UI/Dialogs/Some Dialog/Card[1]", 0.0F},
-        {31, Action::TouchUp, "", 0.0F},
+        {31, Action::TapLift, "", 0.0F},
         {31, Action::Axis, "Horizontal", 0.25F},
     };
     ASSERT_EQ(script.Steps().size(), std::size(expected));
@@ -143,7 +143,9 @@ TEST_F(InputScriptFeed, EachFrameFeedsItsStepsAndReportsItsTaps) {
         "2 tap Canvas/Panel/Button\n"
         "4 touch-down 10 20\n"
         "5 touch-move 30 40\n"
-        "6 touch-up\n",
+        "6 touch-up\n"
+        "8 touch-down 50 60\n"
+        "9 tap Canvas/Nowhere\n",
         "s.input");
     ASSERT_EQ(script.Error(), "");
     using Tap = InputScript::TapResult;
@@ -165,6 +167,10 @@ TEST_F(InputScriptFeed, EachFrameFeedsItsStepsAndReportsItsTaps) {
         {{}, {1, {30, 40}, TouchPhase::Moved, 0, 0}},
         {{}, {1, {30, 40}, TouchPhase::Ended, 0, 0}},
         {{}, {0, {}, TouchPhase::Began, 0, 0}},
+        {{}, {1, {50, 60}, TouchPhase::Began, 0, 0}},
+        // A tap that finds nothing leaves the held touch down, on its frame and the next.
+        {{{"Canvas/Nowhere", none}}, {1, {50, 60}, TouchPhase::Stationary, 0, 0}},
+        {{}, {1, {50, 60}, TouchPhase::Stationary, 0, 0}},
     };
     for (long long frame = 0; frame < static_cast<long long>(std::size(frames)); ++frame) {
         SCOPED_TRACE(frame);
