@@ -193,6 +193,21 @@ protected:
                                       localization);
         return dialog;
     }
+    // The only producer, of a batch saved that long ago, with that much of its product held.
+    Produce& SavedProducer(const char* key, bool automatic, int held, int secondsAgo) {
+        Records().clear();
+        Hold(key, held);
+        Saved(std::string(key) + "-producer", key, secondsAgo);
+        return Producer(key, automatic);
+    }
+    // The product's own dialog, set up over the producer.
+    ProduceDialog& DialogOver(Produce& produce, const char* key) {
+        ProduceDialog& dialog = std::string(key) == "Gas"
+                                    ? static_cast<ProduceDialog&>(NewDialog<GasProduceDialog>("D"))
+                                    : NewDialog<OilProduceDialog>("D");
+        dialog.Setup(produce, "key");
+        return dialog;
+    }
     engine::Color BarColor(const ProduceDialog& dialog) const {
         return dialog.progressBar->fillImage->GetColor();
     }
@@ -431,14 +446,8 @@ TEST_F(Producers, TheBarIsFullAndGreenAtTheLimitAndOtherwiseLightBlueWithTheTime
     ASSERT_FALSE(Colours().progressBarGreenColor == Colours().progressBarLightBlueColor);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Records().clear();
-        Hold(c.key, c.held);
-        Saved(std::string(c.key) + "-producer", c.key, c.secondsAgo);
-        Produce& produce = Producer(c.key, c.automatic);
-        ProduceDialog& dialog = std::string(c.key) == "Gas"
-                                    ? static_cast<ProduceDialog&>(NewDialog<GasProduceDialog>("D"))
-                                    : NewDialog<OilProduceDialog>("D");
-        dialog.Setup(produce, "key");
+        Produce& produce = SavedProducer(c.key, c.automatic, c.held, c.secondsAgo);
+        ProduceDialog& dialog = DialogOver(produce, c.key);
         const engine::Color colour = static_cast<engine::Color>(
             c.full ? Colours().progressBarGreenColor : Colours().progressBarLightBlueColor);
         for (int step = 0; step < 2; ++step) {
@@ -476,14 +485,8 @@ TEST_F(Producers, TheUnitInProductionStartsOneIntervalLaterPerUnitTheProducerHas
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.secondsAgo));
-        Records().clear();
-        Hold(c.key, c.held);
-        Saved(std::string(c.key) + "-producer", c.key, c.secondsAgo);
-        Produce& produce = Producer(c.key, c.automatic);
-        ProduceDialog& dialog = std::string(c.key) == "Gas"
-                                    ? static_cast<ProduceDialog&>(NewDialog<GasProduceDialog>("D"))
-                                    : NewDialog<OilProduceDialog>("D");
-        dialog.Setup(produce, "key");
+        Produce& produce = SavedProducer(c.key, c.automatic, c.held, c.secondsAgo);
+        ProduceDialog& dialog = DialogOver(produce, c.key);
         EXPECT_EQ(dialog.GetStartTimeForSingleProduceUnit("2026/02/28 23:00:00"), c.expected);
         dialog.gameObject()->Destroy();
         produce.gameObject()->Destroy();
