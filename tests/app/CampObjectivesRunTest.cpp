@@ -9,6 +9,7 @@
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/InventorySaveData.h"
 #include "tests/app/AshcampRun.h"
+#include "tests/support/CampObjectivesRuns.h"
 
 namespace {
 
@@ -19,20 +20,17 @@ using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::IsSupersetOf;
 
-constexpr const char* kGarageDoorObjective = "9a70fb47-9290-4312-b302-65202970b5a4";
-constexpr const char* kGarageDoor = "5e1f0c8a-7b42-4d93-a6c1-3f28b9d4e710";
+using camp_runs::kClaimFrames;
+using camp_runs::kClaimScript;
+using camp_runs::kGarageDoor;
+using camp_runs::kQuietFrames;
+using camp_runs::kRepairFrames;
+using camp_runs::kRepairScript;
+using camp_runs::kToolObjective;
+constexpr const char* kGarageDoorObjective = camp_runs::kDoorObjective;
+constexpr double kUpgradeSeconds = camp_runs::kUpgradeSeconds;
 constexpr const char* kRepair = "Repair the garage door 0/1";
 constexpr const char* kUpgrade = "Upgrade the tool to level 2 1/2";
-constexpr const char* kToolObjective = "3e8b6c1d-52a7-4f09-8d4e-7a1c9b0f2e64";
-constexpr int kRepairFrames = 3500;
-constexpr int kClaimFrames = 900;
-constexpr int kQuietFrames = 600;
-constexpr double kUpgradeSeconds = 120.0;
-
-const std::filesystem::path kRepairScript =
-    ASHCAMP_SOURCE_DIR "/tests/data/input/CampObjectivesRepair.input";
-const std::filesystem::path kClaimScript =
-    ASHCAMP_SOURCE_DIR "/tests/data/input/CampObjectivesClaim.input";
 
 int Wood(const game::InventorySaveData& inventory) {
     for (const game::ResourceInfo& entry : inventory.collectedResources) {

@@ -41,6 +41,7 @@
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
 #include "tests/flow/composition/ServerBackedSession.h"
+#include "tests/support/CampObjectivesRuns.h"
 #include "tests/support/SaveFixture.h"
 #include "world/map/MapChunk.h"
 
@@ -49,25 +50,22 @@ namespace {
 
 using ::testing::Contains;
 
-constexpr const char* kDoorObjective = "9a70fb47-9290-4312-b302-65202970b5a4";
-constexpr const char* kToolObjective = "3e8b6c1d-52a7-4f09-8d4e-7a1c9b0f2e64";
-constexpr const char* kGarageDoor = "5e1f0c8a-7b42-4d93-a6c1-3f28b9d4e710";
+using camp_runs::kClaimFrames;
+using camp_runs::kClaimScript;
+using camp_runs::kDoorObjective;
+using camp_runs::kGarageDoor;
+using camp_runs::kQuietFrames;
+using camp_runs::kRepairFrames;
+using camp_runs::kRepairScript;
+using camp_runs::kToolObjective;
+using camp_runs::kUpgradeSeconds;
 constexpr const char* kRepair = "Repair the garage door";
 constexpr const char* kUpgrade = "Upgrade the tool to level 2";
 constexpr const char* kClaim = "Claim";  // the localized "CLAIM"
 constexpr float kFrame = 1.0F / 60.0F;
-// As the app's runs of the same scripts.
-constexpr int kRepairFrames = 3500;
-constexpr int kClaimFrames = 900;
-constexpr int kQuietFrames = 600;
-constexpr int kUpgradeSeconds = 120;
 
 const std::filesystem::path kSave =
     ASHCAMP_SOURCE_DIR "/tests/data/saves/CampBeforeGarageDoor.json";
-const std::filesystem::path kRepairScript =
-    ASHCAMP_SOURCE_DIR "/tests/data/input/CampObjectivesRepair.input";
-const std::filesystem::path kClaimScript =
-    ASHCAMP_SOURCE_DIR "/tests/data/input/CampObjectivesClaim.input";
 
 using PanelState = ObjectivePanelReading;
 
