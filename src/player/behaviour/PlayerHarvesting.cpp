@@ -124,6 +124,8 @@ void PlayerHarvesting::OnPlayerRespawned() {
     targetsInRange_.clear();
     targetsAround_.clear();
     SetCurrentTarget(nullptr);
+    // The swing cut short by the death never reached its end.
+    blockHarvesting_ = false;
     findTargetTimer_ = 0.0F;
 }
 

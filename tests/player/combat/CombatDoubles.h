@@ -158,7 +158,7 @@ public:
     std::vector<std::string> opened;
 };
 
-// Counts the loads asked of it; holds only the templates and sound events a test gives it.
+// Counts the typed loads asked of it; holds only the templates and sound events a test gives it.
 class CountingAssets : public test_support::NoAssets {
 public:
     engine::Task<engine::LoadedAsset> LoadUntypedAsync(std::string key, std::string category,

@@ -271,7 +271,8 @@ TEST_F(NestEntry, AContinuedRunWithMutagenPlacesThePlayerAtOnceWithItsBoostEffec
     EXPECT_TRUE(BoostShown()) << "a running boost stays shown";
 }
 
-TEST_F(NestEntry, ASlideCutShortByAnotherClipStillFreesThePlayer) {
+TEST_F(NestEntry, ASlideWhoseClipIsStoppedStillEndsAndFreesThePlayer) {
+    nest.boosts.boost = true;
     nest.Make().StartSpawnSequence();
     Frames(24);  // the slide has begun
     ASSERT_TRUE(Shown());
@@ -281,6 +282,7 @@ TEST_F(NestEntry, ASlideCutShortByAnotherClipStillFreesThePlayer) {
     Frames(90);
 
     EXPECT_TRUE(CanMove());
+    EXPECT_TRUE(BoostShown()) << "the slide's end gives the running boost's effect back";
 }
 
 TEST_F(NestEntry, ALadderClipThatCannotBeLoadedLeavesThePlayerPlacedAndFreeToMove) {
