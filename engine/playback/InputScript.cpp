@@ -109,6 +109,8 @@ std::string ReadStep(const std::string& line, InputScript::Step& step) {
     } else if (action == "tap") {
         step.action = InputScript::Action::Tap;
         std::getline(in >> std::ws, step.axis);
+        // A script saved with CRLF line ends, or trailing blanks, names the same element.
+        step.axis.erase(step.axis.find_last_not_of(" \t\r") + 1);
         if (step.axis.empty()) {
             return "tap needs the path of a UI element";
         }
@@ -235,6 +237,7 @@ InputScript InputScript::Parse(std::string_view text, const std::string& fileNam
                 Step lift;
                 lift.frame = liftFrame;
                 lift.action = Action::TapLift;
+                lift.tap = script.steps_.size() - 1;
                 script.steps_.push_back(lift);
             }
         }
@@ -262,9 +265,11 @@ InputScript InputScript::Load(const std::filesystem::path& file) {
 }
 
 std::vector<InputScript::TapResult> InputScript::FeedAfterFrame(long long frame,
-                                                                const World& world) const {
+                                                                const World& world) {
     std::vector<TapResult> taps;
-    for (const Step& step : steps_) {
+    touching_.resize(steps_.size());
+    for (std::size_t index = 0; index < steps_.size(); ++index) {
+        const Step& step = steps_[index];
         if (step.frame != frame) {
             continue;
         }
@@ -283,11 +288,11 @@ std::vector<InputScript::TapResult> InputScript::FeedAfterFrame(long long frame,
                 break;
             case Action::Tap:
                 taps.push_back(Tap(world, step.axis));
-                liftsOwed_ += taps.back().point ? 1 : 0;
+                touching_[index] = taps.back().point.has_value();
                 break;
             case Action::TapLift:
-                if (liftsOwed_ > 0) {
-                    --liftsOwed_;
+                if (touching_[step.tap]) {
+                    touching_[step.tap] = false;
                     Input::EndTouch(kFinger);
                 }
                 break;

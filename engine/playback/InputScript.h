@@ -22,7 +22,7 @@ class World;
 //   <first>-<last> stick <x> <y>   both axes held after <first> up to <last>, then let go
 //   <frame> tap <scene path>       the finger touches the middle of that UI element and is
 //                                  lifted after the next frame; the path names objects from a
-//                                  scene root down ("UI/Dialogs/.../Enter"); "Name[n]" is
+//                                  scene root down ("Canvas/Panel/Button"); "Name[n]" is
 //                                  the n-th (from 0) of same-named siblings
 // Blank lines and lines starting with '#' are skipped. A step is fed after the frame of its
 // number has run, so the next frame reads it.
@@ -39,6 +39,7 @@ public:
         Vector2 position;
         std::string axis;  // for a tap, the element's path
         float value = 0.0F;
+        std::size_t tap = 0;  // for a tap's lift, the index of its tap among the steps
     };
 
     // A script that does not read gives an error naming the file and line, and no steps.
@@ -57,12 +58,12 @@ public:
     // Feeds the steps of this frame, in file order. A tap finds its element among the loaded
     // scenes of the world; the taps of the frame come back in file order, so the caller can
     // report a missing element.
-    [[nodiscard]] std::vector<TapResult> FeedAfterFrame(long long frame, const World& world) const;
+    [[nodiscard]] std::vector<TapResult> FeedAfterFrame(long long frame, const World& world);
 
 private:
     std::vector<Step> steps_;
     std::string error_;
-    mutable int liftsOwed_ = 0;  // taps fed that touched and are not lifted yet
+    std::vector<bool> touching_;  // by step: a tap fed that touched and is not lifted yet
 };
 
 }  // namespace engine

@@ -134,7 +134,7 @@ protected:
 };
 
 TEST_F(InputScriptFeed, EachFrameFeedsItsStepsAndReportsItsTaps) {
-    const InputScript script = InputScript::Parse(
+    InputScript script = InputScript::Parse(
         "0 tap Canvas/Panel/Button[1]\n"
         "0 tap Canvas/Panel/Hidden\n"
         "0 tap Canvas/Panel/Button[2]\n"
@@ -145,7 +145,11 @@ TEST_F(InputScriptFeed, EachFrameFeedsItsStepsAndReportsItsTaps) {
         "5 touch-move 30 40\n"
         "6 touch-up\n"
         "8 touch-down 50 60\n"
-        "9 tap Canvas/Nowhere\n",
+        "9 tap Canvas/Nowhere\n"
+        "11 touch-up\n"
+        // Out of frame order, and with a CRLF line end: each lift still pairs with its own tap.
+        "14 tap Canvas/Panel/Button\r\n"
+        "13 tap Canvas/Nowhere\n",
         "s.input");
     ASSERT_EQ(script.Error(), "");
     using Tap = InputScript::TapResult;
@@ -171,6 +175,11 @@ TEST_F(InputScriptFeed, EachFrameFeedsItsStepsAndReportsItsTaps) {
         // A tap that finds nothing leaves the held touch down, on its frame and the next.
         {{{"Canvas/Nowhere", none}}, {1, {50, 60}, TouchPhase::Stationary, 0, 0}},
         {{}, {1, {50, 60}, TouchPhase::Stationary, 0, 0}},
+        {{}, {1, {50, 60}, TouchPhase::Ended, 0, 0}},
+        {{}, {0, {}, TouchPhase::Began, 0, 0}},
+        {{{"Canvas/Nowhere", none}}, {0, {}, TouchPhase::Began, 0, 0}},
+        {{{"Canvas/Panel/Button", Vector2(660, 540)}}, {1, {660, 540}, TouchPhase::Began, 0, 0}},
+        {{}, {1, {660, 540}, TouchPhase::Ended, 0, 0}},
     };
     for (long long frame = 0; frame < static_cast<long long>(std::size(frames)); ++frame) {
         SCOPED_TRACE(frame);
