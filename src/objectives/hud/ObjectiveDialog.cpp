@@ -415,6 +415,14 @@ void ObjectiveDialog::ShowTimedJob(Objective& objective) {
     if (shownJob_ && shownJob_->SameShown(job)) {
         return;
     }
+    // A running row's next second changes only its label.
+    const bool sameRow = running && shownJob_ && shownJob_->state == job.state &&
+                         shownJob_->hidesBadge == job.hidesBadge;
+    if (sameRow) {
+        shownJob_ = job;
+        ShowSecondsLeft(job.secondsLeft);
+        return;
+    }
     // The claim only borrows the badge: leaving it gives the badge back to the tool level.
     if (shownJob_ && shownJob_->state == ObjectiveTimedJob::State::Claim) {
         SetupToolRequirement(objective);
@@ -430,11 +438,15 @@ void ObjectiveDialog::ShowTimedJob(Objective& objective) {
         if (job.hidesBadge) {
             SetShown(toolRequirement, false);
         }
-        SetLabel(objectiveProgressText,
-                 Helper::Time().SecondsToFormattedTime(job.secondsLeft, *localizationService_));
+        ShowSecondsLeft(job.secondsLeft);
         return;
     }
     ShowClaim(job);
+}
+
+void ObjectiveDialog::ShowSecondsLeft(int secondsLeft) {
+    SetLabel(objectiveProgressText,
+             Helper::Time().SecondsToFormattedTime(secondsLeft, *localizationService_));
 }
 
 void ObjectiveDialog::ShowClaim(const ObjectiveTimedJob& job) {

@@ -153,6 +153,7 @@ private:
     void DisableRequirementRows();
     void ShowTimedJob(Objective& objective);
     void ShowClaim(const ObjectiveTimedJob& job);
+    void ShowSecondsLeft(int secondsLeft);
     void OnToolLevelUpdated();
     void RequestRequirementsRefresh();
     void ShowRequirements(bool shown);

@@ -40,6 +40,8 @@ ObjectiveTimedJob Claim(SpriteAddress address) {
     return job;
 }
 
+// The job keeps the sprite's address: it must be the building's or objective's own field.
+ObjectiveTimedJob Claim(const engine::AssetRef<engine::Sprite>&& sprite) = delete;
 ObjectiveTimedJob Claim(const engine::AssetRef<engine::Sprite>& sprite) {
     ObjectiveTimedJob job;
     job.state = ObjectiveTimedJob::State::Claim;

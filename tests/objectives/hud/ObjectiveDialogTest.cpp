@@ -464,9 +464,13 @@ TEST_F(TimedRows, CountTheSecondsThenAskForTheClaimAndLeaveNoStaleRowAfterIt) {
         EXPECT_FALSE(ChipsShown());
         const std::shared_ptr<const engine::Sprite> claimSprite =
             panel->toolRequirementImage->GetSprite();
+        panel->toolRequirementText->SetText("marked");
         Frames(3);
         EXPECT_EQ(panel->toolRequirementImage->GetSprite(), claimSprite)
             << "the waiting claim is not drawn again every step";
+        EXPECT_EQ(Shown(panel->toolRequirementText), "marked")
+            << "the waiting claim is not written again every step";
+        panel->toolRequirementText->SetText("Claim");
 
         Claim(c.job);
         EXPECT_TRUE(system().IsObjectiveCompleted(kFirst));
@@ -548,6 +552,7 @@ TEST_F(TimedRows, OnlyTheRepairHidesAToolLevelBadgeAndTheClaimDropsItsColour) {
         const char* claimSprite;
     };
     for (const Case& c : {Case{"building repair", Job::Building, false, "Sprites/Workshop"},
+                          Case{"camp's tool upgrade", Job::Camp, true, "Sprites/ToolLevel2"},
                           Case{"truck's garage objective", Job::Truck, true, "Sprites/Truck"}}) {
         SCOPED_TRACE(c.name);
         tool.level = 1;
