@@ -11,7 +11,7 @@
 #include "foundation/contracts/hub/BuildingBehaviour.h"
 #include "foundation/contracts/player/IPlayerCombatState.h"
 #include "persistence/records/GameSaveDataV2.h"
-#include "support/IdleRepairableBuilding.h"
+#include "support/FakeRepairableBuilding.h"
 #include "tests/combat/enemies/SpawnerRig.h"
 
 namespace game::actor_test {
@@ -27,21 +27,9 @@ public:
 
 // A repaired building as the spawners see it: its two moments and whether it is assembled.
 class WatchedBuilding final : public BuildingBehaviour,
-                              public test_support::IdleRepairableBuilding {
+                              public test_support::FakeRepairableBuilding {
 public:
-    engine::Event<>& AssembleCompleted() override { return assembleCompleted; }
-    engine::Event<>& Initialized() override { return initialized; }
-    engine::Event<const ResourceBaseConfig&>& ResourcesPlaced() override { return placed; }
-    bool IsAssembled() const override { return assembled; }
-    const std::vector<ResourcePack>& RequiredItems() const override { return required; }
-    int PlacedAmountOf(const std::string&) const override { return 0; }
     engine::Transform* BuildingTransform() const override { return transform(); }
-
-    bool assembled = false;
-    engine::Event<> assembleCompleted;
-    engine::Event<> initialized;
-    engine::Event<const ResourceBaseConfig&> placed;
-    std::vector<ResourcePack> required;
 };
 
 class SceneSpawners : public SpawnerRig {

@@ -40,7 +40,7 @@
 #include "objectives/hud/ObjectiveHighlight.h"
 #include "objectives/popups/SmallResourcePreview.h"
 #include "support/FakeInventory.h"
-#include "support/IdleRepairableBuilding.h"
+#include "support/FakeRepairableBuilding.h"
 #include "support/QuietAnalytics.h"
 #include "support/QuietCinematics.h"
 #include "support/QuietItemsFactory.h"
@@ -121,28 +121,16 @@ public:
     bool needsUpgrade = false;
 };
 
-// A building whose repair is held from its start; the claim assembles it.
-class ClockRepairSite : public ClockBuilding, public test_support::IdleRepairableBuilding {
+// A building whose repair is held from its start; the claim assembles it. Whatever is asked,
+// it holds the placed amount the test gives.
+class ClockRepairSite : public ClockBuilding, public test_support::FakeRepairableBuilding {
 public:
-    engine::Event<>& AssembleCompleted() override { return assembleCompleted; }
-    engine::Event<>& Initialized() override { return initialized; }
-    engine::Event<const ResourceBaseConfig&>& ResourcesPlaced() override { return placed; }
-    bool IsAssembled() const override { return assembled; }
-    const std::vector<ResourcePack>& RequiredItems() const override { return required; }
     int PlacedAmountOf(const std::string&) const override { return placedAmount; }
     engine::Transform* BuildingTransform() const override { return transform(); }
     bool IsRepairInProgress() const override { return job.started && !assembled; }
     float ActionProgress() const override { return ClockBuilding::ActionProgress(); }
     int SecondsLeft() const override { return ClockBuilding::SecondsLeft(); }
-    void Claim() {
-        assembled = true;
-        assembleCompleted.Raise();
-    }
-    bool assembled = false;
     int placedAmount = 0;
-    std::vector<ResourcePack> required;
-    engine::Event<> assembleCompleted, initialized;
-    engine::Event<const ResourceBaseConfig&> placed;
 };
 
 // The garage's first objective of level 0 runs on the tests' clock; once claimed, the second

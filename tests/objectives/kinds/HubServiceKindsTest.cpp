@@ -44,8 +44,8 @@
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/GarageSaveData.h"
 #include "support/FakeInventory.h"
+#include "support/FakeRepairableBuilding.h"
 #include "support/FakeTimeService.h"
-#include "support/IdleRepairableBuilding.h"
 #include "support/NoWorldObjects.h"
 #include "support/NullZonesFacade.h"
 #include "support/QuietAnalytics.h"
@@ -122,22 +122,9 @@ public:
 };
 
 // A building that holds what was placed into it.
-class PlacedInto final : public engine::Component, public test_support::IdleRepairableBuilding {
+class PlacedInto final : public engine::Component, public test_support::FakeRepairableBuilding {
 public:
-    engine::Event<>& AssembleCompleted() override { return never; }
-    engine::Event<>& Initialized() override { return never; }
-    engine::Event<const ResourceBaseConfig&>& ResourcesPlaced() override { return placed; }
-    bool IsAssembled() const override { return false; }
-    const std::vector<ResourcePack>& RequiredItems() const override { return required; }
-    int PlacedAmountOf(const std::string& key) const override {
-        const auto found = amounts.find(key);
-        return found != amounts.end() ? found->second : 0;
-    }
     engine::Transform* BuildingTransform() const override { return transform(); }
-    engine::Event<> never;
-    engine::Event<const ResourceBaseConfig&> placed;
-    std::vector<ResourcePack> required;
-    std::map<std::string, int> amounts;
 };
 
 // The world knows one trader, of Wood.

@@ -28,8 +28,8 @@
 #include "objectives/kinds/DeliverResourceToNpcObjective.h"
 #include "objectives/kinds/GatherEquipmentObjective.h"
 #include "support/FakeInventory.h"
+#include "support/FakeRepairableBuilding.h"
 #include "support/FakeTimeService.h"
-#include "support/IdleRepairableBuilding.h"
 #include "support/NoConverters.h"
 #include "support/QuietAnalytics.h"
 #include "support/WorldFrames.h"
@@ -41,34 +41,9 @@ namespace {
 
 // A repairable building as the kinds see it: requirements, placed amounts, the claimed flag
 // and its moments, all set by the test.
-class Building : public engine::Component, public test_support::IdleRepairableBuilding {
+class Building : public engine::Component, public test_support::FakeRepairableBuilding {
 public:
-    engine::Event<>& AssembleCompleted() override { return assembleCompleted; }
-    engine::Event<>& Initialized() override { return initialized; }
-    engine::Event<const ResourceBaseConfig&>& ResourcesPlaced() override { return placedEvent; }
-    bool IsAssembled() const override { return assembled; }
-    const std::vector<ResourcePack>& RequiredItems() const override { return required; }
-    int PlacedAmountOf(const std::string& key) const override {
-        auto found = placed.find(key);
-        return found != placed.end() ? found->second : 0;
-    }
     engine::Transform* BuildingTransform() const override { return transform(); }
-
-    void Place(const ResourceBaseConfig& resource, int amount) {
-        placed[resource.key] += amount;
-        placedEvent.Raise(resource);
-    }
-    void Claim() {
-        assembled = true;
-        assembleCompleted.Raise();
-    }
-
-    engine::Event<> assembleCompleted;
-    engine::Event<> initialized;
-    engine::Event<const ResourceBaseConfig&> placedEvent;
-    bool assembled = false;
-    std::vector<ResourcePack> required;
-    std::map<std::string, int> placed;
 };
 
 // Counts the objective flashes played over its object.
@@ -161,7 +136,7 @@ TEST_F(ObjectiveKinds, AssembleListsWhatIsStillMissingCountingHeldAndPlaced) {
     AssembleObjective* assemble = nullptr;
     Construct([&] {
         building = &AddBuilding({Pack("WoodenPlank", 10)});
-        building->placed["WoodenPlank"] = 4;
+        building->amounts["WoodenPlank"] = 4;
         assemble = &AddKind<AssembleObjective>(
             "assemble", [&](auto& kind) { kind.repairableBuildingBehaviour = building; });
         AddRegistry({assemble});
