@@ -247,6 +247,7 @@ InputScript InputScript::Parse(std::string_view text, const std::string& fileNam
             return script;
         }
     }
+    script.touching_.assign(script.steps_.size(), false);
     return script;
 }
 
@@ -267,7 +268,6 @@ InputScript InputScript::Load(const std::filesystem::path& file) {
 std::vector<InputScript::TapResult> InputScript::FeedAfterFrame(long long frame,
                                                                 const World& world) {
     std::vector<TapResult> taps;
-    touching_.resize(steps_.size());
     for (std::size_t index = 0; index < steps_.size(); ++index) {
         const Step& step = steps_[index];
         if (step.frame != frame) {

@@ -51,10 +51,6 @@ void OilProduceDialog::Refresh() {
     }
 }
 
-int OilProduceDialog::GetProducedCount() {
-    return ProducerCount();
-}
-
 void OilProduceDialog::OnClaim() {
     if (Produce* produce = ProduceReference()) {
         produce->Claim();

@@ -29,7 +29,6 @@ public:
 
 protected:
     void Refresh() override;
-    int GetProducedCount() override;
 
 private:
     void OnClaim();

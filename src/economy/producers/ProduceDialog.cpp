@@ -68,7 +68,7 @@ void ProduceDialog::Refresh() {
     RefreshProgress(produce);
 }
 
-int ProduceDialog::ProducerCount() {
+int ProduceDialog::GetProducedCount() {
     Produce* produce = produce_.Get();
     return produce != nullptr ? produce->GetProducedCount() : 0;
 }

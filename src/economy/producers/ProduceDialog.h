@@ -65,10 +65,9 @@ protected:
     // The step's work once set up: the count text, then the bar.
     virtual void Refresh();
     virtual std::string GetProducedCountString();
-    // What the count text counts: each kind decides.
-    virtual int GetProducedCount() = 0;
-    // The units the producer holds ready; 0 before the set-up.
-    int ProducerCount();
+    // What the count text counts: the units the producer holds ready (0 before the set-up);
+    // the gas dialog counts what is held.
+    virtual int GetProducedCount();
 
 private:
     void RefreshProgress(Produce& produce);

@@ -10,8 +10,4 @@ void SmallProduceDialog::Describe(engine::Schema<SmallProduceDialog>& s) {
     DescribeProduceDialog(s);
 }
 
-int SmallProduceDialog::GetProducedCount() {
-    return ProducerCount();
-}
-
 }  // namespace game

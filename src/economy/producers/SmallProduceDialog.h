@@ -9,9 +9,6 @@ namespace game {
 class SmallProduceDialog final : public ProduceDialog {
 public:
     static void Describe(engine::Schema<SmallProduceDialog>& s);
-
-protected:
-    int GetProducedCount() override;
 };
 
 }  // namespace game
