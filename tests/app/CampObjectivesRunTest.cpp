@@ -22,13 +22,13 @@ using ::testing::IsSupersetOf;
 
 using camp_runs::kClaimFrames;
 using camp_runs::kClaimScript;
+using camp_runs::kDoorObjective;
 using camp_runs::kGarageDoor;
 using camp_runs::kQuietFrames;
 using camp_runs::kRepairFrames;
 using camp_runs::kRepairScript;
 using camp_runs::kToolObjective;
-constexpr const char* kGarageDoorObjective = camp_runs::kDoorObjective;
-constexpr double kUpgradeSeconds = camp_runs::kUpgradeSeconds;
+using camp_runs::kUpgradeSeconds;
 constexpr const char* kRepair = "Repair the garage door 0/1";
 constexpr const char* kUpgrade = "Upgrade the tool to level 2 1/2";
 
@@ -110,7 +110,7 @@ TEST(CampObjectivesRun, ThreeRunsLeadFromTheGarageDoorThroughTheToolUpgradeToAQu
     EXPECT_EQ(Occurrences(run.log, "Level Event Completed: 2"), 0);
 
     const auto progress = save.StoredRecord<game::GameSaveDataV2>();
-    EXPECT_THAT(CampHub(progress).completedObjectives, Contains(kGarageDoorObjective).Times(1));
+    EXPECT_THAT(CampHub(progress).completedObjectives, Contains(kDoorObjective).Times(1));
     const game::RepairableBuildingData* door = Building(CampHub(progress), kGarageDoor);
     ASSERT_NE(door, nullptr);
     ASSERT_TRUE(door->actionData);
@@ -153,7 +153,7 @@ TEST(CampObjectivesRun, ThreeRunsLeadFromTheGarageDoorThroughTheToolUpgradeToAQu
     EXPECT_THAT(quiet.unlockedChunks, ::testing::IsEmpty());
     EXPECT_THAT(quiet.log, ::testing::Not(HasSubstr("Level Event Completed")));
     const auto kept = save.StoredRecord<game::GameSaveDataV2>();
-    EXPECT_THAT(CampHub(kept).completedObjectives, Contains(kGarageDoorObjective).Times(1));
+    EXPECT_THAT(CampHub(kept).completedObjectives, Contains(kDoorObjective).Times(1));
     EXPECT_THAT(CampHub(kept).completedObjectives, Contains(kToolObjective).Times(1));
     const game::RepairableBuildingData* keptDoor = Building(CampHub(kept), kGarageDoor);
     ASSERT_NE(keptDoor, nullptr);

@@ -12,6 +12,7 @@
 #include "foundation/contracts/nests/IZombieNestsGameplayFacade.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "persistence/records/Resource.h"
+#include "support/FakeNestRun.h"
 #include "support/FakeSceneService.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/economy/loot/LootFixture.h"
@@ -19,23 +20,7 @@
 namespace game {
 namespace {
 
-class Nest final : public IZombieNestsGameplayFacade,
-                   public IZombieNestsGameplayProgress,
-                   public IZombieNestBarrelsQueries,
-                   public IZombieNestRevivePointsQueries {
-public:
-    engine::Vector3 PlayerSpawnPosition() const override { return {0.0F, 1.0F, 0.0F}; }
-    IZombieNestsGameplayProgress& GameplayProgress() override { return *this; }
-    IZombieNestBarrelsQueries& BarrelsRegistry() override { return *this; }
-    IZombieNestRevivePointsQueries& RevivePointsRegistry() override { return *this; }
-    void AccumulateMutagen(int amount) override { mutagen += amount; }
-    int GetCollectedMutagen() override { return mutagen; }
-    const engine::Transform* GetBarrelWithLowestCoordinateZ() const override { return nullptr; }
-    const engine::Transform* GetClosestRevivePoint(const engine::Vector3&) const override {
-        return nullptr;
-    }
-    int mutagen = 0;
-};
+using Nest = test_support::FakeNestRun;
 
 // The nest HUD's objective dialog as far as the collector reaches it: its gauge.
 class GaugeDialog final : public Dialog, public IMutagenFlightTarget {

@@ -57,10 +57,6 @@ protected:
         stock.collectedResources.emplace_back("Wood", 15, false);
         ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, stock)).Ok());
     }
-    template <typename T>
-    T& Project() {
-        return session->Project()->Resolve<T>();
-    }
     CampBehaviour& Camp() {
         auto* camp = dynamic_cast<CampBehaviour*>(
             Project<IRepairableFacade>().Registry().Get(RepairableBuildingType::Camp));

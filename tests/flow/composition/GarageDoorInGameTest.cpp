@@ -49,10 +49,6 @@ protected:
         stock.collectedResources.emplace_back("Wood", 10, false);
         ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, stock)).Ok());
     }
-    template <typename T>
-    T& Project() {
-        return session->Project()->Resolve<T>();
-    }
     // The camp's door, as the registry of the loaded scene holds it.
     RepairableBuildingBehaviour& Door() {
         RepairableBuildingBehaviour* door =

@@ -53,10 +53,6 @@ protected:
         stock.collectedResources.emplace_back("Metal", 5, false);
         ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave(progress, stock)).Ok());
     }
-    template <typename T>
-    T& Project() {
-        return session->Project()->Resolve<T>();
-    }
     IUIManager& Ui() { return *Project<UIManagerProvider>().UIManager; }
     bool Step(const std::function<bool()>& until) {
         return session->RunUntil(until, 600, 1.0F / 60.0F);

@@ -27,10 +27,6 @@ class RepairDialogInGame : public session_test::ServerBackedSession {
 protected:
     RepairDialogInGame() : ServerBackedSession("repair-dialog-in-game") {}
 
-    template <typename T>
-    T& Project() {
-        return session->Project()->Resolve<T>();
-    }
     RepairableBuildingBehaviour& Door() {
         RepairableBuildingBehaviour* door =
             Project<IRepairableFacade>().Registry().Get(RepairableBuildingType::Garage);

@@ -74,6 +74,10 @@ protected:
         engine::TaskScheduler::Current().Reset();
         engine::Application::ResetForTests();
     }
+    template <typename T>
+    T& Project() {
+        return session->Project()->Resolve<T>();
+    }
     // Starts the run and steps it into hub play.
     void RunToHub() {
         session->Start();

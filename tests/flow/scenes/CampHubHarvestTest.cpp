@@ -49,7 +49,6 @@ namespace {
 constexpr float kFrame = 1.0F / 60.0F;
 constexpr const char* kPileA = "7d0c3f52-9a41-4e1b-b6a2-51c0e8f4a101";
 constexpr const char* kPileB = "7d0c3f52-9a41-4e1b-b6a2-51c0e8f4a102";
-constexpr const char* kGarageDoorObjective = "9a70fb47-9290-4312-b302-65202970b5a4";
 constexpr const char* kPistol = "80b66b6c-018a-4360-8d91-4834701c8ed4";
 const engine::Vector3 kFarAway{0.0F, -50.0F, 0.0F};
 
@@ -68,7 +67,7 @@ class CampHubHarvest : private CleanInput, public session_test::Session {
 protected:
     // A player past the camp's first objective, the garage door, and any `alsoCompleted`.
     void EnterHub(const std::vector<std::string>& alsoCompleted = {}) {
-        std::vector<std::string> completed{kGarageDoorObjective};
+        std::vector<std::string> completed{std::string(Constants::GARAGE_UNLOCK_OBJECTIVE_GUID)};
         completed.insert(completed.end(), alsoCompleted.begin(), alsoCompleted.end());
         StoreHubPlayer(completed);
         session->Start();

@@ -108,11 +108,6 @@ protected:
     CampObjectivesDemonstration() : ServerBackedSession("camp-objectives") {}
     ~CampObjectivesDemonstration() override { EndWatching(); }
 
-    template <typename T>
-    T& Project() {
-        return session->Project()->Resolve<T>();
-    }
-
     // Boots the game on the saved device, first storing the save fixture when given, and
     // starts a run of `frames` frames.
     void BeginRun(int frames, const std::filesystem::path& script = {},
@@ -194,13 +189,7 @@ protected:
             Project<IRepairableFacade>().Registry().Get(RepairableBuildingType::Camp));
     }
     RepairableBuildingBehaviour* Door() {
-        for (auto* building :
-             session->World().FindObjectsOfType<RepairableBuildingBehaviour>(true)) {
-            if (building->Id == kGarageDoor) {
-                return building;
-            }
-        }
-        return nullptr;
+        return Project<IRepairableFacade>().Registry().Get(RepairableBuildingType::Garage);
     }
     template <typename T>
     T* Only() {
@@ -311,6 +300,7 @@ TEST_F(CampObjectivesDemonstration,
     ASSERT_TRUE(Until([&] { return InHub(); }));
     RepairableBuildingBehaviour* door = Door();
     ASSERT_NE(door, nullptr);
+    EXPECT_EQ(door->Id, kGarageDoor);
 
     ASSERT_TRUE(Until([&] { return door->IsRepairInProgress(); }))
         << ::testing::PrintToString(panel);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,45 +15,19 @@
 #include "player/behaviour/PlayerEffects.h"
 #include "player/gameplay/ZombieNestSpawnStrategy.h"
 #include "tests/player/behaviour/PlayerFixture.h"
+#include "tests/support/FakeNestRun.h"
 
 namespace game::player_test {
 namespace {
 
-// The nest run as the nests core hands it out: mutagen, the next barrel and the revive points
-// are the test's; the closest revive point is searched as the registry does.
-class NestRun final : public IZombieNestsCoreGameplay,
-                      public IZombieNestsGameplayFacade,
-                      public IZombieNestsGameplayProgress,
-                      public IZombieNestBarrelsQueries,
-                      public IZombieNestRevivePointsQueries {
+// The nest run as the nests core hands it out, until the test says it is not built.
+class NestRun final : public IZombieNestsCoreGameplay, public test_support::FakeNestRun {
 public:
+    NestRun() { entry = {2.0F, 1.0F, -20.0F}; }
     IZombieNestsGameplayFacade* Gameplay() override { return built ? this : nullptr; }
     void SetGameplay(IZombieNestsGameplayFacade*) override {}
-    engine::Vector3 PlayerSpawnPosition() const override { return entry; }
-    IZombieNestsGameplayProgress& GameplayProgress() override { return *this; }
-    IZombieNestBarrelsQueries& BarrelsRegistry() override { return *this; }
-    IZombieNestRevivePointsQueries& RevivePointsRegistry() override { return *this; }
-    void AccumulateMutagen(int amount) override { mutagen += amount; }
-    int GetCollectedMutagen() override { return mutagen; }
-    const engine::Transform* GetBarrelWithLowestCoordinateZ() const override { return barrel; }
-    const engine::Transform* GetClosestRevivePoint(const engine::Vector3& to) const override {
-        const engine::Transform* closest = nullptr;
-        float best = std::numeric_limits<float>::max();
-        for (const engine::Transform* point : revivePoints) {
-            const float distance = engine::Vector3::Distance(point->Position(), to);
-            if (distance < best) {
-                best = distance;
-                closest = point;
-            }
-        }
-        return closest;
-    }
 
     bool built = true;
-    engine::Vector3 entry{2.0F, 1.0F, -20.0F};
-    int mutagen = 0;
-    const engine::Transform* barrel = nullptr;
-    std::vector<const engine::Transform*> revivePoints;
 };
 
 // Places the player where asked, as the spawner does, and keeps every place.
