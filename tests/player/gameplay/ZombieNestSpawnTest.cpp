@@ -15,6 +15,7 @@
 #include "player/behaviour/PlayerEffects.h"
 #include "player/gameplay/ZombieNestSpawnStrategy.h"
 #include "tests/player/behaviour/PlayerFixture.h"
+#include "tests/player/combat/CombatDoubles.h"
 #include "tests/support/FakeNestRun.h"
 
 namespace game::player_test {
@@ -31,29 +32,18 @@ public:
 };
 
 // Places the player where asked, as the spawner does, and keeps every place.
-class PlacingSpawner final : public IPlayerSpawnerService {
+class PlacingSpawner final : public combat_test::AnnouncedSpawner {
 public:
-    bool PlayerHasSpawned() const override { return !placed.empty(); }
-    IPlayerSpawnStrategy* Strategy() override { return nullptr; }
-    engine::Event<>& OnPlayerSpawned() override { return spawned; }
     void SpawnAt(const engine::Vector3& at) override {
         if (player != nullptr) {
             player->transform()->SetPosition(at);
         }
         placed.push_back(at);
-        spawned.Raise();
+        AnnouncedSpawner::SpawnAt(at);
     }
-    void StartSpawnSequence() override {}
-    engine::Vector3 GetCurrentSpawnSpot() override { return engine::Vector3::zero; }
 
     PlayerBehaviour* player = nullptr;
     std::vector<engine::Vector3> placed;
-    engine::Event<> spawned;
-
-protected:
-    IPlayerSpawnStrategyFactory& StrategyFactory() override { std::abort(); }
-    void DisposeStrategy() override {}
-    void KeepStrategy(std::unique_ptr<IPlayerSpawnStrategy>) override {}
 };
 
 class SetBoost final : public IBoostsService {
