@@ -31,6 +31,7 @@
 #include "persistence/records/Resource.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "player/behaviour/PlayerHarvesting.h"
+#include "tests/flow/composition/CampBuildings.h"
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/ServerBackedSession.h"
 #include "tests/flow/composition/SpawnedPlayer.h"
@@ -58,21 +59,14 @@ protected:
         ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, stock)).Ok());
     }
     CampBehaviour& Camp() {
-        auto* camp = dynamic_cast<CampBehaviour*>(
-            Project<IRepairableFacade>().Registry().Get(RepairableBuildingType::Camp));
+        CampBehaviour* camp = session_test::CampOf(Project<IRepairableFacade>());
         if (camp == nullptr) {
             throw std::logic_error("the camp hub has no camp");
         }
         return *camp;
     }
     std::vector<ActionProgressFloatingInfo*> PanelsOver(const BuildingBehaviour& building) {
-        std::vector<ActionProgressFloatingInfo*> panels;
-        for (auto* panel : session->World().FindObjectsOfType<ActionProgressFloatingInfo>(false)) {
-            if (panel->Target() == &building) {
-                panels.push_back(panel);
-            }
-        }
-        return panels;
+        return session_test::PanelsOver(session->World(), building);
     }
     // The icons of the pool's cells that show, in order, "(new)" after a tagged one.
     static std::vector<std::string> ShownObjects(const GameObjectPool& pool) {

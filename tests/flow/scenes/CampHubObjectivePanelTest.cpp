@@ -29,6 +29,7 @@
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/save/SaveDataRegistry.h"
+#include "tests/flow/composition/CampBuildings.h"
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/scenes/HubStage.h"
 #include "ui/core/Button.h"
@@ -106,17 +107,10 @@ protected:
         stock.collectedResources.emplace_back("Wood", 15, false);
         ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave(progress, stock)).Ok());
     }
-    CampBehaviour* Camp() {
-        return dynamic_cast<CampBehaviour*>(
-            Project<IRepairableFacade>().Registry().Get(RepairableBuildingType::Camp));
-    }
+    CampBehaviour* Camp() { return session_test::CampOf(Project<IRepairableFacade>()); }
     ActionProgressFloatingInfo* ProgressPanelOver(const BuildingBehaviour& building) {
-        for (auto* info : session->World().FindObjectsOfType<ActionProgressFloatingInfo>(false)) {
-            if (info->Target() == &building) {
-                return info;
-            }
-        }
-        return nullptr;
+        const auto panels = session_test::PanelsOver(session->World(), building);
+        return panels.empty() ? nullptr : panels.front();
     }
     std::string TimedText() const { return panel->objectiveProgressText->GetText(); }
     bool ChipsShown() const {

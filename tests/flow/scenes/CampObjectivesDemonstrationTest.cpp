@@ -40,6 +40,7 @@
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
+#include "tests/flow/composition/CampBuildings.h"
 #include "tests/flow/composition/ServerBackedSession.h"
 #include "tests/support/CampObjectivesRuns.h"
 #include "tests/support/SaveFixture.h"
@@ -184,10 +185,7 @@ protected:
         return ui != nullptr ? ui->GetDialog<ObjectiveDialog>() : nullptr;
     }
     PanelState Now() { return panel.empty() ? PanelState{} : panel.back().state; }
-    CampBehaviour* Camp() {
-        return dynamic_cast<CampBehaviour*>(
-            Project<IRepairableFacade>().Registry().Get(RepairableBuildingType::Camp));
-    }
+    CampBehaviour* Camp() { return session_test::CampOf(Project<IRepairableFacade>()); }
     RepairableBuildingBehaviour* Door() {
         return Project<IRepairableFacade>().Registry().Get(RepairableBuildingType::Garage);
     }
