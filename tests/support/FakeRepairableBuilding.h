@@ -29,8 +29,6 @@ public:
     }
     const engine::AssetRef<engine::Sprite>& BuildingSprite() const override { return sprite; }
     bool IsRepairInProgress() const override { return false; }
-    float ActionProgress() const override { return 0.0F; }
-    int SecondsLeft() const override { return 0; }
 
     void Place(const game::ResourceBaseConfig& resource, int amount) {
         amounts[resource.key] += amount;

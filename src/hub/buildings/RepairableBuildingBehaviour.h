@@ -104,8 +104,6 @@ public:
     int PlacedAmountOf(const std::string& key) const override;
     engine::Transform* BuildingTransform() const override { return transform(); }
     const engine::AssetRef<engine::Sprite>& BuildingSprite() const override { return sprite; }
-    float ActionProgress() const override { return TimedBuildingBehaviour::ActionProgress(); }
-    int SecondsLeft() const override { return TimedBuildingBehaviour::SecondsLeft(); }
 
 protected:
     void OnDestroy() override;

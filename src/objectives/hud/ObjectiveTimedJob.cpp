@@ -72,14 +72,15 @@ ObjectiveTimedJob ObjectiveTimedJobReader::Read(Objective& objective) const {
     }
     if (auto* assemble = dynamic_cast<AssembleObjective*>(&objective)) {
         const IRepairableBuilding* building = assemble->RepairableBuildingBehaviour();
+        const auto* timer = dynamic_cast<const BuildingBehaviour*>(building);
         // The seconds are 0 both before the building's first timer step (just started, just
         // entered, offline) and once the time is up; only the progress tells them apart.
-        if (building == nullptr || !building->IsRepairInProgress() ||
-            building->ActionProgress() <= 0.0F) {
+        if (timer == nullptr || !building->IsRepairInProgress() ||
+            timer->ActionProgress() <= 0.0F) {
             return Idle();
         }
-        if (building->ActionProgress() < 1.0F) {
-            return Running(building->ActionProgress(), building->SecondsLeft(), true);
+        if (timer->ActionProgress() < 1.0F) {
+            return Running(timer->ActionProgress(), timer->SecondsLeft(), true);
         }
         return Claim(building->BuildingSprite());
     }

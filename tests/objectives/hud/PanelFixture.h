@@ -128,8 +128,6 @@ public:
     int PlacedAmountOf(const std::string&) const override { return placedAmount; }
     engine::Transform* BuildingTransform() const override { return transform(); }
     bool IsRepairInProgress() const override { return job.started && !assembled; }
-    float ActionProgress() const override { return ClockBuilding::ActionProgress(); }
-    int SecondsLeft() const override { return ClockBuilding::SecondsLeft(); }
     int placedAmount = 0;
 };
 

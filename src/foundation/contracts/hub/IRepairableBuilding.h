@@ -36,13 +36,10 @@ public:
     virtual engine::Transform* BuildingTransform() const = 0;
     virtual const engine::AssetRef<engine::Sprite>& BuildingSprite() const = 0;
 
-    // A timed repair is held: running, or its time is up and it waits for the claim.
+    // A timed repair is held: running, or its time is up and it waits for the claim. Its
+    // progress and seconds are the building's (`BuildingBehaviour`), as its last timer step
+    // found them: both 0 before the first step (just started, just entered, offline).
     virtual bool IsRepairInProgress() const = 0;
-    // Of the held repair as the building's last timer step found it: 0 before its first step
-    // (just started, just entered, offline), then 0.01 to 1; and whole seconds left, 0 both
-    // before the first step and once the time is up.
-    virtual float ActionProgress() const = 0;
-    virtual int SecondsLeft() const = 0;
 };
 
 }  // namespace game
