@@ -18,6 +18,7 @@ namespace game {
 namespace {
 
 using ::testing::Contains;
+using ::testing::IsEmpty;
 using ::testing::Not;
 
 const std::filesystem::path kSaves = ASHCAMP_SOURCE_DIR "/tests/data/saves";
@@ -103,7 +104,14 @@ TEST_P(FirstFormSave, IsConvertedOnTheFirstStartAndTheNextOnlineStartHoldsItsPro
     EXPECT_THAT(main->completedTutorials,
                 Contains(std::string(GameSaveDataV2::BREAKING_RESOURCE_TUTORIAL)));
     EXPECT_GE(main->actualPlaytime, c.playtime);
-    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "GameSaveData"));
+    // Neither start has anything to report.
+    std::vector<std::string> errors;
+    for (const engine::LogEntry& entry : log.Entries()) {
+        if (entry.level == engine::LogLevel::Error) {
+            errors.push_back(entry.message);
+        }
+    }
+    EXPECT_THAT(errors, IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
