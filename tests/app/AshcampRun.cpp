@@ -93,7 +93,8 @@ std::optional<std::string> SaveFolder::StoredText(const std::string& key) const 
 }
 
 RunResult RunAshcamp(const SaveFolder& save, int frames, const std::filesystem::path& data,
-                     const std::filesystem::path& inputScript) {
+                     const std::filesystem::path& inputScript,
+                     const ExpectedErrors& expectedErrors) {
     std::string command = std::string(ASHCAMP_BINARY_DIR) + "/app/ashcamp --frames " +
                           std::to_string(frames) + " --save '" + save.Path().string() + "'";
     if (!data.empty()) {
@@ -138,6 +139,12 @@ RunResult RunAshcamp(const SaveFolder& save, int frames, const std::filesystem::
     }
     std::ifstream log(save.LogFile());
     run.log.assign(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>());
+    run.errors = test_support::ErrorLinesOfStream(run.log);
+    std::string name = "the run of " + std::to_string(frames) + " frames";
+    if (!inputScript.empty()) {
+        name += " with " + inputScript.filename().string();
+    }
+    test_support::ExpectOnlyListedErrors(run.errors, expectedErrors, name);
     return run;
 }
 

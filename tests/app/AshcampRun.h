@@ -13,6 +13,7 @@
 #include "persistence/records/GameSaveDataV2.h"
 #include "server/ServerClock.h"
 #include "server/backend/BackendService.h"
+#include "tests/support/ErrorLines.h"
 
 namespace app_test {
 
@@ -78,13 +79,18 @@ struct RunResult {
     std::vector<std::string> objectives;
     std::vector<std::string> unlockedChunks;  // by name
     std::string summary;
-    std::string log;  // what the run wrote to its error stream
+    std::string log;                  // what the run wrote to its error stream
+    std::vector<std::string> errors;  // the error lines of the log
 };
 
+using test_support::ExpectedErrors;
+
 // Runs the built game for `frames` stepped frames on the save folder, with the shipped data
-// or the given data folder, and the input script when given.
+// or the given data folder, and the input script when given. The test fails on every error
+// line of the run that `expectedErrors` does not list, and on every listed one it misses.
 RunResult RunAshcamp(const SaveFolder& save, int frames, const std::filesystem::path& data = {},
-                     const std::filesystem::path& inputScript = {});
+                     const std::filesystem::path& inputScript = {},
+                     const ExpectedErrors& expectedErrors = {});
 
 // The game backend's database in the save folder, as the app's built-in server keeps it
 // between runs: accounts and their cloud records prepared before a run, read after it.

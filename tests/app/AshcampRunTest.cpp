@@ -69,7 +69,9 @@ TEST(AshcampRun, AnInputScriptThatDoesNotReadNamesItsLineAndRunsNothing) {
     std::ofstream(script) << "200 touch-down 960 540\n"
                              "205 touch-move 985 nan\n";
 
-    const RunResult run = RunAshcamp(save, 300, {}, script);
+    const RunResult run =
+        RunAshcamp(save, 300, {}, script,
+                   {{"bad.input:2: touch-move needs a finite x and y", "the script is refused"}});
 
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_THAT(run.log, HasSubstr("bad.input:2: touch-move needs a finite x and y"));
@@ -91,7 +93,8 @@ TEST(AshcampRun, AStickRangeBackwardsOrPastTheStickIsRefusedNamingItsLine) {
         SCOPED_TRACE(c.line);
         const std::filesystem::path script = save.Path() / "range.input";
         std::ofstream(script) << "10 axis Vertical 1\n" << c.line << "\n";
-        const RunResult run = RunAshcamp(save, 10, {}, script);
+        const RunResult run =
+            RunAshcamp(save, 10, {}, script, {{c.problem, "the line is refused"}});
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_THAT(run.log, HasSubstr("range.input:2: "));
         EXPECT_THAT(run.log, HasSubstr(c.problem));
@@ -108,7 +111,11 @@ TEST(AshcampRun, APendingLinkLinksTransfersOnceAndTheNextStartDownloads) {
     settings.loginUser = true;
     save.StoreRecord(settings);
 
-    const RunResult first = RunAshcamp(save, 300);
+    const RunResult first =
+        RunAshcamp(save, 300, {}, {},
+                   {{"Save data with key GameSaveDataV2 not found in collection Default",
+                     "the account just linked holds no cloud progress yet, and the download of "
+                     "its main record logs that"}});
     EXPECT_EQ(first.exitCode, 0);
     EXPECT_THAT(
         first.states,

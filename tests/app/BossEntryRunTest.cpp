@@ -60,8 +60,12 @@ void StoreBossPlayer(const SaveFolder& save) {
     save.StoreRecord(expeditions);
     game::InventorySaveData inventory;
     inventory.collectedResources.emplace_back("Gas", 10, false);
+    // Every type in saved order, as the game writes them; the unfound ones at None.
     for (const auto& [type, rarity] :
          {std::pair{game::TrinketType::Compass, game::TrinketsRarity::Blue},
+          std::pair{game::TrinketType::Rope, game::TrinketsRarity::None},
+          std::pair{game::TrinketType::Lighter, game::TrinketsRarity::None},
+          std::pair{game::TrinketType::Bottle, game::TrinketsRarity::None},
           std::pair{game::TrinketType::Medkit, game::TrinketsRarity::Green_1},
           std::pair{game::TrinketType::Snack, game::TrinketsRarity::Green}}) {
         game::TrinketData trinket;

@@ -63,7 +63,12 @@ TEST(DamagedStartRun, AReinstallWhoseCloudRecordDoesNotReadUploadsNothingOverThe
         backend.Store(account, "InventorySaveData", kUnreadable);
     }
 
-    const RunResult run = RunAshcamp(save, kFrames);
+    const RunResult run = RunAshcamp(
+        save, kFrames, {}, {},
+        {{"The cloud value of InventorySaveData could not be read",
+          "the cloud inventory is damaged"},
+         {"Failed to download cloud saves: The cloud value of InventorySaveData does not read",
+          "so no cloud record is taken and the device plays offline"}});
 
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_THAT(run.log, HasSubstr("could not be read"));
@@ -116,7 +121,17 @@ TEST_P(MissingLevelScene, FallsBackToTheCamp) {
         std::filesystem::remove(data / file);
     }
 
-    const RunResult run = RunAshcamp(save, kFrames, data);
+    const std::string scene = c.scene;
+    app_test::ExpectedErrors expected = {
+        {"Scene \"" + scene + "\" not loaded", "the level's scene is missing"},
+        {"The scene " + scene + " could not be loaded",
+         "the scene service and the level's loading report it; the start goes on in the camp"}};
+    if (!data.empty()) {
+        expected.push_back(
+            {"Cannot load \"" + scene + "\" (scenes/" + scene + ".json): the file cannot be read",
+             "the scene's file is removed"});
+    }
+    const RunResult run = RunAshcamp(save, kFrames, data, {}, expected);
 
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_THAT(run.summary, HasSubstr("scene CampHub, state HarvestingState"));
@@ -138,7 +153,10 @@ TEST(DamagedStartRun, WithoutTheCampSceneTheGameSaysSoAndExits) {
     const std::filesystem::path data = save.CopyOfData();
     std::filesystem::remove(data / "scenes" / "CampHub.json");
 
-    const RunResult run = RunAshcamp(save, kFrames, data);
+    const RunResult run =
+        RunAshcamp(save, kFrames, data, {},
+                   {{"Cannot load \"CampHub\" (scenes/CampHub.json): the file cannot be read",
+                     "the camp scene is removed, so the game cannot start"}});
 
     EXPECT_NE(run.exitCode, 0);
     EXPECT_THAT(run.log, HasSubstr("the game cannot start: the scene CampHub could not be loaded"));
@@ -165,7 +183,13 @@ TEST(DamagedStartRun, ABackendDatabaseThatCannotBeOpenedStartsTheGameOffline) {
         std::filesystem::create_directories(save.Path() / "backend");
         damage(save.Path() / "backend" / "backend.sqlite");
 
-        const RunResult run = RunAshcamp(save, kFrames);
+        const RunResult run = RunAshcamp(
+            save, kFrames, {}, {},
+            {{"so the game backend is out of service", "the backend's database does not open"},
+             {"Device authentication failed: ApiError (HTTP 503)",
+              "the backend out of service answers the sign-in with 503"},
+             {"Cloud synchronisation skipped: no backend session could be restored",
+              "so the game plays offline"}});
 
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_THAT(run.states,
@@ -184,7 +208,11 @@ TEST(DamagedStartRun, ASettingsFileThatIsNotADatabaseIsKeptAsideAndTheGameStarts
         "these bytes were a settings database once " + std::string(3000, '\x5a');
     std::ofstream(save.SettingsFile(), std::ios::binary) << damaged;
 
-    const RunResult run = RunAshcamp(save, kFrames);
+    const RunResult run = RunAshcamp(
+        save, kFrames, {}, {},
+        {{"settings.sqlite: not a readable settings database", "the settings file is damaged"},
+         {"settings.sqlite was not a settings database; it is kept as",
+          "so it is kept aside and a fresh one is started"}});
 
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_THAT(run.summary, HasSubstr("state DrivingState"));
@@ -205,6 +233,7 @@ struct MissingAsset {
     const char* name;
     std::function<void(const std::filesystem::path& data)> damage;
     const char* logged;
+    app_test::ExpectedErrors errors;  // the damage and each layer that reports it
 };
 
 class DamagedStartAsset : public ::testing::TestWithParam<MissingAsset> {};
@@ -216,7 +245,7 @@ TEST_P(DamagedStartAsset, EndsTheRunWithAnErrorAndLeavesTheRecords) {
     const std::filesystem::path data = save.CopyOfData();
     GetParam().damage(data);
 
-    const RunResult run = RunAshcamp(save, kFrames, data);
+    const RunResult run = RunAshcamp(save, kFrames, data, {}, GetParam().errors);
 
     EXPECT_NE(run.exitCode, 0);
     EXPECT_THAT(run.log, HasSubstr("the game cannot start"));
@@ -225,6 +254,10 @@ TEST_P(DamagedStartAsset, EndsTheRunWithAnErrorAndLeavesTheRecords) {
     EXPECT_EQ(save.StoredText("GameSaveDataV2"), before);
     EXPECT_FALSE(save.StoredText(game::InventorySaveData::Type().Key()));
 }
+
+// The configuration does not load without its database, and the game cannot start.
+const test_support::ExpectedError kNoDatabase = {
+    "the configuration database \"Database\" is missing", "so the game cannot start"};
 
 void Garble(const std::filesystem::path& file) {
     std::ofstream(file, std::ios::trunc) << "{ garbage";
@@ -246,9 +279,11 @@ void RemoveCatalogEntry(const std::filesystem::path& data, const std::string& ad
 INSTANTIATE_TEST_SUITE_P(
     Assets, DamagedStartAsset,
     ::testing::Values(
-        MissingAsset{"TheConfigurationDatabase",
-                     [](const auto& data) { Garble(data / "configs" / "Database.json"); },
-                     "configs/Database.json"},
+        MissingAsset{
+            "TheConfigurationDatabase",
+            [](const auto& data) { Garble(data / "configs" / "Database.json"); },
+            "configs/Database.json",
+            {{"(configs/Database.json): malformed JSON", "the database is garbled"}, kNoDatabase}},
         MissingAsset{"AWronglyTypedMemberOfTheDatabase",
                      [](const auto& data) {
                          const auto file = data / "configs" / "Database.json";
@@ -257,31 +292,51 @@ INSTANTIATE_TEST_SUITE_P(
                          text.insert(text.find(member) + member.size(), "5, \"unused\": ");
                          std::ofstream(file, std::ios::trunc) << text;
                      },
-                     "configs/Database.json): resourcesConfigs: expected array"},
+                     "configs/Database.json): resourcesConfigs: expected array",
+                     {{"(configs/Database.json): resourcesConfigs: expected array",
+                       "a member of the database has the wrong type"},
+                      kNoDatabase}},
         MissingAsset{
             "AGroupConfig",
             [](const auto& data) { Garble(data / "configs" / "abilities" / "AbilitySpit.json"); },
-            "AbilitySpit.json"},
+            "AbilitySpit.json",
+            {{"(configs/abilities/AbilitySpit.json): malformed JSON",
+              "the group config is garbled"},
+             {"no asset \"Ability Spit\" of the field's type",
+              "so the asset collection that names it does not load"},
+             {"the asset collection \"AssetCollectionConfig\" is missing",
+              "and the game cannot start without it"}}},
         MissingAsset{
             "TheBootScene",
             [](const auto& data) { std::filesystem::remove(data / "scenes" / "BootScene.json"); },
-            "BootScene"},
-        MissingAsset{"TheCatalog",
-                     [](const auto& data) { std::filesystem::remove(data / "catalog.json"); },
-                     "catalog"},
+            "BootScene",
+            {{"(scenes/BootScene.json): the file cannot be read",
+              "the boot scene is removed, so the game cannot start"}}},
+        MissingAsset{
+            "TheCatalog",
+            [](const auto& data) { std::filesystem::remove(data / "catalog.json"); },
+            "catalog",
+            {{"Cannot read the catalog", "the catalog is removed"},
+             {"cannot be read; the game cannot run without it", "so the game cannot start"}}},
         MissingAsset{"TheLoadingCurtainTemplate",
                      [](const auto& data) { RemoveCatalogEntry(data, "Loading Curtain"); },
-                     "No template \"Loading Curtain\" in the catalog"},
+                     "No template \"Loading Curtain\" in the catalog",
+                     {{"\"Loading Curtain\"",
+                       "the curtain is left out of the catalog, so the boot scene does not load"}}},
         MissingAsset{
             "AGarbledProgressCurtainTemplate",
             [](const auto& data) { Garble(data / "templates" / "LoadingProgressCurtain.json"); },
-            "templates/LoadingProgressCurtain.json"},
+            "templates/LoadingProgressCurtain.json",
+            {{"\"LoadingProgressCurtain\"",
+              "the curtain is garbled, so the boot scene does not load"}}},
         MissingAsset{"TheSoundsOfTheAudioTemplate",
                      [](const auto& data) {
                          std::ofstream(data / "templates" / "Audio.json", std::ios::trunc)
                              << R"({"objects": [{"name": "Audio"}]})";
                      },
-                     "the template \"Audio\" has no Sounds"}),
+                     "the template \"Audio\" has no Sounds",
+                     {{"the template \"Audio\" has no Sounds",
+                       "the sounds are left out, so the boot scene does not load"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

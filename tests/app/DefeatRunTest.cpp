@@ -33,7 +33,10 @@ TEST(DefeatRun, AnUnarmedPlayerFallsInLevelOneRefusesTheReviveAndGoesHome) {
     SaveFolder save;
     save.StoreSave("CampAfterLevelZero");
 
-    const RunResult run = RunAshcamp(save, 3300, {}, kScript);
+    const RunResult run =
+        RunAshcamp(save, 3300, {}, kScript,
+                   {{Refused(kResultButtons + "StayButton"),
+                     "the result of a lost run has no stay; the script tries it to show that"}});
 
     ASSERT_EQ(run.exitCode, 0) << run.log;
     EXPECT_THAT(run.log, HasSubstr("Generated expedition with seed 10"));

@@ -89,7 +89,14 @@ TEST_P(ExpeditionRestartResult, OpensWithoutStayOnlyAfterADeath) {
     stored.unfinishedExpeditionData->isDead = dead;
     save.StoreRecord(stored);
 
-    const RunResult run = RunAshcamp(save, 600, {}, kInput / "ResultLeave.input");
+    app_test::ExpectedErrors refusedTaps = {
+        {"no active UI element at \"" + kResultButtons + "StayButton\"",
+         "a resumed run's result has no stay; the script tries it to show that"}};
+    if (!dead) {
+        refusedTaps.push_back({"no active UI element at \"" + kResultButtons + "LeaveButton\"",
+                               "a living player gets no result; the script tries its leave"});
+    }
+    const RunResult run = RunAshcamp(save, 600, {}, kInput / "ResultLeave.input", refusedTaps);
 
     ASSERT_EQ(run.exitCode, 0) << run.log;
     EXPECT_THAT(run.log, HasSubstr("Generated expedition with seed 0"));

@@ -91,12 +91,16 @@ TEST(MapEntryRun, ATapNeedsAPathAndAMissingElementIsNamed) {
     const std::filesystem::path script = save.Path() / "tap.input";
 
     std::ofstream(script) << "5 tap\n";
-    const RunResult refused = RunAshcamp(save, 10, {}, script);
+    const RunResult refused =
+        RunAshcamp(save, 10, {}, script,
+                   {{"tap.input:1: tap needs the path of a UI element", "the script is refused"}});
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_THAT(refused.log, HasSubstr("tap.input:1: tap needs the path of a UI element"));
 
     std::ofstream(script) << "5 tap UI/Dialogs/Nowhere[1]\n";
-    const RunResult missing = RunAshcamp(save, 10, {}, script);
+    const RunResult missing = RunAshcamp(save, 10, {}, script,
+                                         {{"tap: no active UI element at \"UI/Dialogs/Nowhere[1]\"",
+                                           "the script taps an element no scene has"}});
     EXPECT_EQ(missing.exitCode, 0);
     EXPECT_THAT(missing.log, HasSubstr("tap: no active UI element at \"UI/Dialogs/Nowhere[1]\""));
 }

@@ -46,7 +46,6 @@ constexpr float kBounceDown = 0.08F;
 constexpr float kCheckmarkPop = 1.2F;
 constexpr float kCheckmarkUp = 0.2F;
 constexpr float kCheckmarkDown = 0.1F;
-constexpr const char* kAcceptSound = "repairPartAccept";
 
 void Paint(const engine::Ref<engine::Image>& image, const engine::Color& color) {
     if (engine::Image* found = image.Get()) {
@@ -179,7 +178,8 @@ void RepairItemWidget::ShowState(int placed, int required, bool checkmarkSound) 
             if (checkmarkSound) {
                 pop.AppendCallback([this, alive = Watch()] {
                     if (!alive.Expired()) {
-                        sounds_->PlayAt(kAcceptSound, transform()->Position());
+                        sounds_->PlayAt(sounds_->Events().repairPartAccept,
+                                        transform()->Position());
                     }
                 });
             }

@@ -17,6 +17,7 @@
 #include "flow/composition/GameSession.h"
 #include "flow/composition/ShippedGameConfig.h"
 #include "foundation/utils/Constants.h"
+#include "support/ErrorLines.h"
 #include "support/FuzzLoop.h"
 #include "tests/config/ConfigTestSupport.h"
 
@@ -29,16 +30,6 @@ const std::filesystem::path kData = kSource / "data";
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
-}
-
-std::vector<std::string> ErrorsIn(const engine::LogCapture& log) {
-    std::vector<std::string> errors;
-    for (const engine::LogEntry& entry : log.Entries()) {
-        if (entry.level == engine::LogLevel::Error) {
-            errors.push_back(entry.message);
-        }
-    }
-    return errors;
 }
 
 // The keys of the LocalizedText components anywhere in a scene or template tree.
@@ -150,7 +141,7 @@ TEST_F(ShippedData, EveryFileIsCataloguedAndLoadsWithoutAnError) {
             EXPECT_TRUE(catalogued.contains(relative)) << relative << " is not in the catalog";
         }
     }
-    EXPECT_EQ(ErrorsIn(log), std::vector<std::string>());
+    EXPECT_EQ(test_support::ErrorLinesOf(log), std::vector<std::string>());
 }
 
 // The configuration service's load steps find every address and group they name, and the
@@ -162,7 +153,7 @@ TEST_F(ShippedData, TheConfigurationLoadsWithoutAnError) {
     EXPECT_TRUE(rig.service.IsLoaded());
     ASSERT_NE(rig.service.HarvestingToolConfig(), nullptr);
     EXPECT_FALSE(rig.service.HarvestingToolConfig()->Id.empty());
-    EXPECT_EQ(ErrorsIn(log), std::vector<std::string>());
+    EXPECT_EQ(test_support::ErrorLinesOf(log), std::vector<std::string>());
 }
 
 // Each scene the flow names is shipped, but those of content that is not built yet; the level

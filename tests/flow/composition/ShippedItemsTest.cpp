@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "config/IConfigsService.h"
+#include "engine/assets/AssetRegistry.h"
 #include "engine/schema/JsonValue.h"
 #include "engine/tasks/RoutineRunner.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -148,10 +149,21 @@ TEST_F(ShippedItems, EveryResourceTheCodeNamesHasAConfigurationWithItsFields) {
         EXPECT_GT(config->lootDropScale, 0.0f) << key;
         EXPECT_TRUE(texts.contains(config->displayName)) << key << ": no English name";
     }
+    engine::AssetRegistry shipped(ASHCAMP_SOURCE_DIR "/data");
+    ASSERT_TRUE(shipped.Initialize());
+    const auto isSoundEvent = [&shipped](const std::string& address) {
+        const engine::CatalogEntry* entry = shipped.Catalog().Find(address);
+        return entry != nullptr && entry->type == "SoundEvent";
+    };
     for (const auto& config : database.resourcesConfigs) {
         ASSERT_NE(config.Get(), nullptr) << config.Key();
         EXPECT_FALSE(config.Get()->key.empty()) << config.Key();
         EXPECT_TRUE(texts.contains(config.Get()->displayName)) << config.Key();
+        for (const std::string& sound :
+             {config.Get()->countSoundSE, config.Get()->spawnSpriteSound}) {
+            EXPECT_TRUE(sound.empty() || isSoundEvent(sound))
+                << config.Key() << ": no sound event \"" << sound << "\"";
+        }
     }
 }
 

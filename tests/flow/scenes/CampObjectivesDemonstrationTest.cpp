@@ -10,6 +10,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/IConfigsService.h"
@@ -43,6 +44,7 @@
 #include "tests/flow/composition/CampBuildings.h"
 #include "tests/flow/composition/ServerBackedSession.h"
 #include "tests/support/CampObjectivesRuns.h"
+#include "tests/support/ErrorLines.h"
 #include "tests/support/SaveFixture.h"
 #include "world/map/MapChunk.h"
 
@@ -110,9 +112,10 @@ protected:
     ~CampObjectivesDemonstration() override { EndWatching(); }
 
     // Boots the game on the saved device, first storing the save fixture when given, and
-    // starts a run of `frames` frames.
+    // starts a run of `frames` frames, which is to write only the expected errors.
     void BeginRun(int frames, const std::filesystem::path& script = {},
-                  const std::filesystem::path& saveFixture = {}) {
+                  const std::filesystem::path& saveFixture = {},
+                  test_support::ExpectedErrors errors = {}) {
         // What suites before this one left on the main loop or the input does not run here.
         engine::RoutineRunner::Current().StopAll();
         engine::TaskScheduler::Current().Reset();
@@ -124,6 +127,7 @@ protected:
             ASSERT_TRUE(session->Host().Settings().Apply(save.batch).Ok());
         }
         frameBudget = frames;
+        expectedErrors = std::move(errors);
         panel.clear();
         completed.clear();
         cinematics.clear();
@@ -162,6 +166,9 @@ protected:
     // The run ends as the runner ends it: every record saved.
     void EndRun() {
         session->SaveAndQuit();
+        test_support::ExpectOnlyListedErrors(
+            test_support::ErrorLinesOf(*log), expectedErrors,
+            "the run of " + std::to_string(frameBudget) + " frames");
         saved = Stored<GameSaveDataV2>();
         savedInventory = Stored<InventorySaveData>();
         EndWatching();
@@ -273,6 +280,7 @@ private:
     }
 
     int frameBudget = 0;
+    test_support::ExpectedErrors expectedErrors;
     bool watchingProject = false;
     bool watchingHub = false;
     engine::ScopedSubscription afterFrame;

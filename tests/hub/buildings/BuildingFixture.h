@@ -20,7 +20,6 @@
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/shop/IOfferFacade.h"
 #include "foundation/contracts/shop/IPaidSkipDialogs.h"
-#include "foundation/curtains/ILoadingCurtain.h"
 #include "foundation/scenes/Scene.h"
 #include "foundation/utils/EnumInfo.h"
 #include "foundation/utils/TimeHelper.h"
@@ -37,6 +36,7 @@
 #include "support/FakeSceneService.h"
 #include "support/FakeTimeService.h"
 #include "support/NoConverters.h"
+#include "support/NoCurtain.h"
 #include "support/QuietAnalytics.h"
 #include "support/WorldFrames.h"
 #include "tests/config/ConfigTestSupport.h"
@@ -176,15 +176,6 @@ public:
     std::vector<std::string> journal;
 };
 
-class NoCurtain : public ILoadingCurtain {
-public:
-    float GetCutoutTransitionDuration() const override { return 0.0F; }
-    void ShowCutout(Callback onComplete) override { onComplete(); }
-    void Show(float, Callback onComplete, bool) override { onComplete(); }
-    void Hide(float, Callback onComplete) override { onComplete(); }
-    bool IsVisible() const override { return false; }
-};
-
 // A hub scene's building services over fakes, the real repairable facade and objective
 // system, and the dialogs a building drives. The scene counts as ready until the fixture
 // ends, which starts a scene change.
@@ -317,7 +308,7 @@ protected:
     test_support::NoConverters converters;
     ShownOffers offersShown;
     Rescans rescans;
-    NoCurtain curtain;
+    test_support::NoCurtain curtain;
     engine::DiContainer container{scene.GetWorld()};
     ClaimDialog* claim = nullptr;
     ActionCompletedNotificationDialog* notices = nullptr;

@@ -54,9 +54,10 @@ public:
     bool IsUnlocked(FeatureTypeId) const override { return false; }
 };
 
-// Sounds played at a position, by event.
+// Sounds played at a position, by event; the part's acceptance is the events table's entry.
 class PlacedSounds : public game::testing::FakeSounds {
 public:
+    PlacedSounds() { events.repairPartAccept = "Sound repairPartAccept"; }
     void PlayAt(std::string_view event, const engine::Vector3&,
                 const engine::SoundParameters&) override {
         placed.emplace_back(event);
@@ -254,7 +255,7 @@ TEST_F(RepairDialogScene, PlacingTheLastUnitsCompletesTheRowAndShowsTheButtonOnc
     EXPECT_EQ(AmountOf(row), "10/10");
     EXPECT_TRUE(row.IsCompleted());
     EXPECT_FALSE(row.fixButton->gameObject()->ActiveSelf());
-    EXPECT_EQ(placedSounds.placed, std::vector<std::string>{"repairPartAccept"});
+    EXPECT_EQ(placedSounds.placed, std::vector<std::string>{"Sound repairPartAccept"});
     EXPECT_EQ(gains, 2);
     EXPECT_EQ(inventory.Amount("Wood"), 0);
 

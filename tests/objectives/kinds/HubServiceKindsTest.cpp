@@ -18,7 +18,6 @@
 #include "config/records/WeaponConfig.h"
 #include "economy/trading/ITradeService.h"
 #include "economy/trading/Trader.h"
-#include "engine/ui/UiTestScene.h"
 #include "foundation/contracts/hub/IGarageDialogs.h"
 #include "foundation/contracts/hub/IGarageObjectivesService.h"
 #include "foundation/contracts/hub/IGarageProgressService.h"
@@ -26,8 +25,6 @@
 #include "foundation/contracts/hub/IScavengeStarts.h"
 #include "foundation/contracts/nests/IZombieNestsEntry.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
-#include "foundation/curtains/ILoadingCurtain.h"
-#include "foundation/scenes/Scene.h"
 #include "objectives/cinematics/Cinematic.h"
 #include "objectives/kinds/PumpCisternFuelObjective.h"
 #include "objectives/kinds/RemoveResourceAfterObjectiveCompleted.h"
@@ -45,15 +42,13 @@
 #include "persistence/records/GarageSaveData.h"
 #include "support/FakeInventory.h"
 #include "support/FakeRepairableBuilding.h"
-#include "support/FakeTimeService.h"
 #include "support/NoWorldObjects.h"
 #include "support/NullZonesFacade.h"
-#include "support/QuietAnalytics.h"
 #include "support/QuietItemsFactory.h"
+#include "support/ReadyScene.h"
 #include "support/WorldFrames.h"
 #include "tests/objectives/GarageFakes.h"
 #include "tests/objectives/ObjectiveSceneFixture.h"
-#include "tests/ui/UiFixture.h"
 #include "world/services/IWorldObjectsService.h"
 
 namespace objectives_test {
@@ -168,41 +163,7 @@ struct HubFakes {
     Nests nests;
 };
 
-class NoCurtain : public ILoadingCurtain {
-public:
-    float GetCutoutTransitionDuration() const override { return 0.0F; }
-    void ShowCutout(Callback onComplete) override { onComplete(); }
-    void Show(float, Callback onComplete, bool) override { onComplete(); }
-    void Hide(float, Callback onComplete) override { onComplete(); }
-    bool IsVisible() const override { return false; }
-};
-
-// The current scene, ready as a loaded scene is once it has started; its end makes the game
-// not ready again, so later tests start as before.
-class ReadyScene {
-public:
-    explicit ReadyScene(test_support::FakeSceneService& scenes) : scenes_(scenes) {
-        scene_ = world_.CreateGameObject("Scene")->AddComponent<Scene>();
-        scene_->Construct(scenes, time_, curtain_, ui_, analytics_);
-        scene_->Init();
-        scenes.currentScene = scene_;
-    }
-    ~ReadyScene() {
-        scenes_.currentScene = nullptr;
-        scenes_.started.Raise();
-        test_support::DestroyAllObjects(world_);
-    }
-
-private:
-    test_support::FakeSceneService& scenes_;
-    engine::UiTestScene uiScene_;
-    engine::World world_;
-    test_support::FakeTimeService time_;
-    NoCurtain curtain_;
-    game::testing::FakeUiManager ui_{uiScene_.RootCanvas()};
-    test_support::QuietAnalytics analytics_;
-    Scene* scene_ = nullptr;
-};
+using test_support::ReadyScene;
 
 class HubServiceKinds : protected HubFakes, public ObjectiveScene {
 protected:

@@ -16,7 +16,9 @@
 #include "foundation/graphics/IGraphicsQualityService.h"
 #include "tests/support/FakeLocalization.h"
 #include "tests/support/FakeSaveDataService.h"
+#include "tests/support/FakeSceneService.h"
 #include "tests/support/FakeTimeService.h"
+#include "tests/support/ReadyScene.h"
 #include "tests/support/ShippedFramerates.h"
 #include "ui/UiFixture.h"
 #include "ui/controls/Toggle.h"
@@ -79,7 +81,8 @@ public:
 class ModePauseDialog final : public PauseDialog {};
 class OtherModePauseDialog final : public PauseDialog {};
 
-// A settings screen laid out as the scenes lay it out, over a stored settings record.
+// A settings screen laid out as the scenes lay it out, over a stored settings record, in a
+// started scene: a dialog applies the saved settings once its scene is ready.
 class PauseDialogTest : public testing::UiFixture {
 protected:
     PauseDialogTest() : settingsUi(container.CreateSubContainer()) {
@@ -161,6 +164,8 @@ protected:
     PauseDialogKinds pauseKinds{DialogTypeId::Of<ModePauseDialog>(),
                                 DialogTypeId::Of<OtherModePauseDialog>()};
     std::unique_ptr<engine::DiContainer> settingsUi;
+    test_support::FakeSceneService scenes;
+    test_support::ReadyScene ready{scenes};
 };
 
 struct MirrorCase {
