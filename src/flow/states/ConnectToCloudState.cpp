@@ -22,7 +22,7 @@ ConnectToCloudState::ConnectToCloudState(
     ISaveDataService& saveDataService, ICloudSaveService& cloudSave,
     gamekit::IAccountLinkingService& accountLinking, IAnalyticsService& analyticsService,
     ITimeService& timeService, INakamaLinkingService& nakamaLinking,
-    ILoadingProgressCurtain& progressCurtain)
+    ILoadingProgressCurtain& progressCurtain, ISaveMigrationService& migration)
     : stateMachine_(stateMachine),
       sessionService_(sessionService),
       saveDataService_(saveDataService),
@@ -31,7 +31,8 @@ ConnectToCloudState::ConnectToCloudState(
       analyticsService_(analyticsService),
       timeService_(timeService),
       nakamaLinking_(nakamaLinking),
-      progressCurtain_(progressCurtain) {}
+      progressCurtain_(progressCurtain),
+      migration_(migration) {}
 
 void ConnectToCloudState::Enter() {
     if (timeService_.HasConnection()) {
@@ -43,6 +44,9 @@ void ConnectToCloudState::Enter() {
 
 void ConnectToCloudState::ContinueWithoutCloud() {
     progressCurtain_.SetProgress(0.6F, 1.0F);
+    // Initialization loads the newer records; a legacy document left unconverted until then
+    // would be hidden behind new-game ones.
+    migration_.Migrate();
     stateMachine_.Enter<InitializationState>();
 }
 

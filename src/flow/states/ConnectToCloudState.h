@@ -14,25 +14,27 @@
 #include "persistence/backend/GameKitServices.h"
 #include "persistence/cloud/ICloudSaveService.h"
 #include "persistence/cloud/INakamaLinkingService.h"
+#include "persistence/migration/ISaveMigrationService.h"
 
 namespace game {
 
 // Decides, once per start, whose progress the device plays with. Without a connection the
-// device's records are kept as they are and initialization follows at once; with one, the
-// account's state chooses the download, upload or legacy-transfer path. A start that cannot
-// reach the account keeps the device's records.
+// device's records are kept, brought up to date on the device (nothing is uploaded) and
+// initialization follows at once; with one, the account's state chooses the download, upload
+// or legacy-transfer path. A start that cannot reach the account keeps the device's records.
 class ConnectToCloudState : public IState, public IEnter {
 public:
     using Deps = engine::Deps<IGameStateMachine, gamekit::ISessionService, ISaveDataService,
                               ICloudSaveService, gamekit::IAccountLinkingService, IAnalyticsService,
-                              ITimeService, INakamaLinkingService, ILoadingProgressCurtain>;
+                              ITimeService, INakamaLinkingService, ILoadingProgressCurtain,
+                              ISaveMigrationService>;
 
     ConnectToCloudState(IGameStateMachine& stateMachine, gamekit::ISessionService& sessionService,
                         ISaveDataService& saveDataService, ICloudSaveService& cloudSave,
                         gamekit::IAccountLinkingService& accountLinking,
                         IAnalyticsService& analyticsService, ITimeService& timeService,
                         INakamaLinkingService& nakamaLinking,
-                        ILoadingProgressCurtain& progressCurtain);
+                        ILoadingProgressCurtain& progressCurtain, ISaveMigrationService& migration);
 
     void Enter() override;
 
@@ -55,6 +57,7 @@ private:
     ITimeService& timeService_;
     INakamaLinkingService& nakamaLinking_;
     ILoadingProgressCurtain& progressCurtain_;
+    ISaveMigrationService& migration_;
 };
 
 }  // namespace game

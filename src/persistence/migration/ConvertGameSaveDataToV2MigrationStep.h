@@ -1,13 +1,20 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/di/Declarations.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "persistence/migration/IMigrationStep.h"
 
 namespace game {
 
-// Converts the first main record, whose world state was the tutorial zone's, while no
-// second main record is stored.
+class GameSaveData;
+class GameSaveDataV2;
+
+// Converts the first main record, whose world state was the tutorial zone's. A second main
+// record stored beside it (one a load made before this ran) keeps what it holds and gains the
+// old record's progress. The old document goes only once its content is stored; one that
+// cannot be read or stored stays, and the step throws naming it.
 class ConvertGameSaveDataToV2MigrationStep final : public IMigrationStep {
 public:
     using Deps = engine::Deps<ISaveDataService>;
@@ -18,6 +25,10 @@ public:
     void Migrate() override;
 
 private:
+    std::shared_ptr<GameSaveData> ReadOld();
+    void AddToStored(const GameSaveData& old, const GameSaveDataV2& converted);
+    void Store(std::shared_ptr<SaveData> record);
+
     ISaveDataService& saveDataService_;
 };
 

@@ -14,13 +14,25 @@ using ::testing::ElementsAreArray;
 
 using BootFlow = FlowRig;
 
-const std::vector<std::string> kBootToLevelChoice = {
-    "-> BootstrapState",     "tickables paused",       "assets",
-    "progress 0.4 over 3 s", "build number sent",      "crash reports",
-    "graphics quality",      "engine services",        "-> ConnectToCloudState",
-    "progress 0.6 over 1 s", "-> InitializationState", "progress 0.85 over 1 s",
-    "async initializations", "auto save started",      "-> LoadLevelState",
-    "level event start",     "-> LoadSceneState"};
+// Without a connection the device's records are still migrated, on the device only.
+const std::vector<std::string> kBootToLevelChoice = {"-> BootstrapState",
+                                                     "tickables paused",
+                                                     "assets",
+                                                     "progress 0.4 over 3 s",
+                                                     "build number sent",
+                                                     "crash reports",
+                                                     "graphics quality",
+                                                     "engine services",
+                                                     "-> ConnectToCloudState",
+                                                     "progress 0.6 over 1 s",
+                                                     "migrated",
+                                                     "-> InitializationState",
+                                                     "progress 0.85 over 1 s",
+                                                     "async initializations",
+                                                     "auto save started",
+                                                     "-> LoadLevelState",
+                                                     "level event start",
+                                                     "-> LoadSceneState"};
 
 TEST_F(BootFlow, AFreshSaveBootsWithoutConnectionIntoTheIntroDrive) {
     machine->Enter<BootstrapState>();
@@ -44,7 +56,7 @@ TEST_F(BootFlow, AConnectedStartWithoutASessionMigratesAndUploadsTheDeviceRecord
                              "upload", "-> InitializationState"}) {
         expected.push_back(step);
     }
-    expected.insert(expected.end(), kBootToLevelChoice.begin() + 11, kBootToLevelChoice.end());
+    expected.insert(expected.end(), kBootToLevelChoice.begin() + 12, kBootToLevelChoice.end());
     EXPECT_THAT(journal, ElementsAreArray(expected));
     EXPECT_TRUE(log.Contains("Cloud synchronisation skipped: no backend session"));
 }

@@ -1,4 +1,10 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <string>
 
 #include <numeric>
 
@@ -13,6 +19,8 @@
 
 namespace game::migration_test {
 namespace {
+
+using ::testing::Contains;
 
 constexpr const char* SCISSORS_LIFT = "a05a9fef-f4d3-4bd4-9683-17c66e33b072";
 
@@ -186,6 +194,108 @@ TEST(SaveMigrationTest, AnOlderSecondFormIsCompletedInPlace) {
     EXPECT_EQ(main->convertersData[0].identifier, "CrudeOil");
     EXPECT_EQ(main->convertersData[0].amount, 0);
     EXPECT_EQ(rig.checkpoints.completed, std::vector<std::string>{"FIRST_TIME_USED_CONVERTER"});
+}
+
+// A load before migration writes the newer main record beside a first-form one (as a start
+// without a connection did): the old progress still arrives, and what the newer holds stays.
+struct BesideCase {
+    const char* name;
+    std::function<void(MigrationRig&)> storeNewer;
+    int wood;
+    int axeLevel;
+    std::int64_t playtime;
+};
+
+void PrintTo(const BesideCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FirstFormBesideNewer : public ::testing::TestWithParam<BesideCase> {};
+
+TEST_P(FirstFormBesideNewer, IsStillConvertedIntoTheStoredRecords) {
+    const BesideCase& c = GetParam();
+    MigrationRig rig;
+    c.storeNewer(rig);
+    rig.Store("GameSaveData", "GameSaveData.json");
+    engine::LogCapture log;
+
+    rig.migration->Migrate();
+
+    EXPECT_THAT(MigrateLines(log), Contains("GameSaveData converted to GameSaveDataV2"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, ""));
+    EXPECT_FALSE(rig.Stored("GameSaveData"));
+    const auto main = rig.Load<GameSaveDataV2>();
+    EXPECT_GE(main->actualPlaytime, c.playtime);
+    EXPECT_THAT(main->completedTutorials,
+                Contains(std::string(GameSaveDataV2::BREAKING_RESOURCE_TUTORIAL)));
+    const MapSaveData& tutorial = main->mapsData.At(MapType::TutorialZone);
+    EXPECT_THAT(tutorial.completedObjectives, Contains("tutorial-objective-1"));
+    EXPECT_THAT(tutorial.destroyedObjects, Contains("crate-1"));
+    ASSERT_EQ(tutorial.repairableBuildingsData.size(), 1u);
+    EXPECT_TRUE(tutorial.repairableBuildingsData[0].isInProgress);
+    EXPECT_TRUE(std::any_of(main->convertersData.begin(), main->convertersData.end(),
+                            [](const ConverterData& job) { return job.identifier == "Wood"; }));
+    const auto inventory = rig.Load<InventorySaveData>();
+    ASSERT_TRUE(Find(inventory->collectedResources, "Wood"));
+    EXPECT_EQ(Find(inventory->collectedResources, "Wood")->Amount, c.wood);
+    const auto axe =
+        std::find_if(inventory->weapons.begin(), inventory->weapons.end(),
+                     [](const WeaponSaveData& weapon) { return weapon.id == "tool_axe"; });
+    ASSERT_NE(axe, inventory->weapons.end());
+    EXPECT_EQ(axe->level, c.axeLevel);
+
+    // Converted once: a second run adds nothing again.
+    rig.migration->Migrate();
+    EXPECT_EQ(Find(rig.Load<InventorySaveData>()->collectedResources, "Wood")->Amount, c.wood);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveMigrationTest, FirstFormBesideNewer,
+    ::testing::Values(
+        // The new game the first load began: 5 Wood gathered and an objective of its own.
+        BesideCase{"NewGameRecords",
+                   [](MigrationRig& rig) {
+                       const auto main = rig.Load<GameSaveDataV2>();
+                       main->actualPlaytime = 300;
+                       main->mapsData.At(MapType::TutorialZone)
+                           .completedObjectives.emplace_back("new-game-objective");
+                       ASSERT_EQ(rig.saves.service->SaveData(main), SaveOutcome::Written);
+                       const auto inventory = rig.Load<InventorySaveData>();
+                       inventory->collectedResources.emplace_back("Wood", 5, true);
+                       ASSERT_EQ(rig.saves.service->SaveData(inventory), SaveOutcome::Written);
+                   },
+                   45, 3, 300},
+        // Its resources still in the main record, moved to the inventory after the conversion.
+        BesideCase{
+            "AnOlderSecondForm",
+            [](MigrationRig& rig) { rig.Store("GameSaveDataV2", "GameSaveDataV2.older.json"); }, 52,
+            20, 5000}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A first-form document that does not read is neither converted from defaults nor deleted,
+// with or without a newer main record beside it.
+TEST(SaveMigrationTest, AFirstFormRecordThatDoesNotReadIsKeptAndNamed) {
+    for (const bool newerBeside : {false, true}) {
+        SCOPED_TRACE(newerBeside ? "beside a newer main record" : "alone");
+        MigrationRig rig;
+        const std::string damaged = R"({"resources": [{"Key": "Wood", "Amount": )";
+        ASSERT_TRUE(rig.settings.SetString("GameSaveData", damaged).Ok());
+        if (newerBeside) {
+            rig.Store("GameSaveDataV2", "GameSaveDataV2.older.json");
+        }
+        engine::LogCapture log;
+
+        rig.migration->Migrate();
+
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                                 "ConvertGameSaveDataToV2MigrationStep failed: the stored "
+                                 "GameSaveData could not be read and is kept as it is"));
+        EXPECT_EQ(rig.settings.GetString("GameSaveData", ""), damaged);
+        EXPECT_EQ(rig.Load<GameSaveDataV2>()->actualPlaytime >= 5000, newerBeside);
+        // The steps after it still ran.
+        EXPECT_THAT(MigrateLines(log),
+                    Contains("Converted Resource Conversion Action Data to Converter Data"));
+    }
 }
 
 // Converting a first-form installation writes and deletes many documents; all of it lands in
