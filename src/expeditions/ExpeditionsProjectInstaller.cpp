@@ -17,6 +17,7 @@
 #include "expeditions/progress/ExpeditionProgress.h"
 #include "expeditions/registries/ChestRegistryService.h"
 #include "expeditions/registries/UniqueItemRegistryService.h"
+#include "expeditions/run/ExpeditionEntryFee.h"
 #include "expeditions/run/ExpeditionFinisher.h"
 #include "expeditions/run/ExpeditionReferences.h"
 #include "expeditions/run/ExpeditionResourceHandleService.h"
@@ -44,7 +45,8 @@
 
 namespace game {
 
-// The spawners reach the facade's own tracker, which the facade makes.
+// The spawners reach the facade's own tracker, which the facade makes. A card's price is held
+// across the scene change into the run, so it lives with the project.
 void ExpeditionsProjectInstaller::BindZones(engine::DiContainer& container) {
     container.BindInterfacesTo<ZonesFacade>();
     container.Bind<IEnemyExpeditionTrackerService>().FromMethod(
@@ -52,6 +54,7 @@ void ExpeditionsProjectInstaller::BindZones(engine::DiContainer& container) {
             return c.Resolve<IZonesFacade>().EnemyExpeditionTracker();
         });
     container.BindInterfacesTo<ExpeditionMapTransition>();
+    container.BindInterfacesTo<ExpeditionEntryFee>();
 }
 
 void ExpeditionsProjectInstaller::BindSceneRegistries(engine::DiContainer& container) {

@@ -163,6 +163,48 @@ TEST(DamagedStartRun, WithoutTheCampSceneTheGameSaysSoAndExits) {
     EXPECT_THAT(run.states, Not(Contains("HarvestingState")));
 }
 
+// A scene that loads but has no installer, so nothing binds its map: its play cannot be entered.
+// The level falls back to the camp as a missing scene does, and such a camp ends the start.
+struct SceneWithoutInstaller {
+    const char* scene;
+    int completedLevel;
+    int exitCode;
+    const char* logged;
+};
+
+class PlaySceneWithoutInstaller : public ::testing::TestWithParam<SceneWithoutInstaller> {};
+
+TEST_P(PlaySceneWithoutInstaller, FallsBackOrEndsTheStartNamingTheScene) {
+    const SceneWithoutInstaller& c = GetParam();
+    SaveFolder save;
+    game::GameSaveDataV2 main = HubPlayer();
+    main.completedLevel = c.completedLevel;
+    save.StoreRecord(main);
+    const std::filesystem::path data = save.CopyOfData();
+    std::ofstream(data / "scenes" / (std::string(c.scene) + ".json"), std::ios::trunc)
+        << R"({"objects": [{"name": ")" << c.scene << R"("}]})";
+
+    const RunResult run = RunAshcamp(save, kFrames, data);
+
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.log;
+    EXPECT_THAT(run.log, HasSubstr(c.logged));
+    EXPECT_THAT(run.log, HasSubstr("missing binding for game::IMap"));
+    if (c.exitCode == 0) {
+        EXPECT_THAT(run.summary, HasSubstr("scene CampHub, state HarvestingState"));
+    } else {
+        EXPECT_THAT(run.states, Not(Contains("HarvestingState")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, PlaySceneWithoutInstaller,
+    ::testing::Values(
+        SceneWithoutInstaller{"TutorialZone", 1, 0,
+                              "Continuing in CampHub: the scene TutorialZone could not be started"},
+        SceneWithoutInstaller{"CampHub", 3, 1,
+                              "the game cannot start: the scene CampHub could not be started"}),
+    [](const auto& info) { return std::string(info.param.scene); });
+
 // The built-in backend's database cannot be opened: that is an outage of the backend, and the
 // game plays offline on the device's records.
 TEST(DamagedStartRun, ABackendDatabaseThatCannotBeOpenedStartsTheGameOffline) {

@@ -84,6 +84,34 @@ TEST(MapEntryRun, WithoutGasTheCardAsksForMoreAndTheRunStaysInTheCamp) {
     EXPECT_THAT(run.summary, HasSubstr("scene CampHub"));
 }
 
+// The run's scene or a dialog template it holds is damaged: the map's entry goes back to the
+// camp naming the file, and the card's gas stays with the player.
+class DamagedExpedition : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DamagedExpedition, GoesBackToTheCampAndKeepsTheGas) {
+    SaveFolder save;
+    StoreMapPlayer(save, 10);
+    const std::filesystem::path data = save.CopyOfData();
+    std::ofstream(data / GetParam(), std::ios::trunc) << "{ \"objects\": [";
+
+    const RunResult run = RunAshcamp(save, kFrames, data, kScript);
+
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_EQ(run.taps.size(), 3U) << run.log;
+    EXPECT_THAT(run.log, HasSubstr("Back to CampHub: the scene Expedition could not be loaded"));
+    EXPECT_THAT(run.log, HasSubstr(GetParam()));
+    EXPECT_THAT(run.states, Not(Contains("BuildExpeditionState")));
+    EXPECT_THAT(run.summary, HasSubstr("scene CampHub, state HarvestingState"));
+    EXPECT_EQ(Gas(save.StoredRecord<game::InventorySaveData>()), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedExpedition,
+                         ::testing::Values("scenes/Expedition.json",
+                                           "templates/dialogs/ExpeditionDialogs.json"),
+                         [](const auto& info) {
+                             return std::filesystem::path(info.param).stem().string();
+                         });
+
 // A tap names its element; one that is not there is reported by its path and the run goes on.
 TEST(MapEntryRun, ATapNeedsAPathAndAMissingElementIsNamed) {
     SaveFolder save;

@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/di/TypeName.h"
 #include "expeditions/ui/ExpeditionGameplayDialog.h"
-#include "flow/states/HarvestingState.h"
 #include "flow/states/PlayModeSteps.h"
 #include "foundation/utils/Constants.h"
 #include "ui/dialogs/HarvestingDialogs.h"
@@ -70,20 +69,13 @@ void AbstractBuildExpeditionState::OnBuildFailed(const std::string& reason) {
     if (zonesFacade_.GetCurrentType() == ExpeditionType::Expedition) {
         zonesFacade_.LeaveIncompleteLevel();
     }
-    ReturnToCamp();
+    ReturnToCamp(stateMachine_);
 }
 
 void AbstractBuildExpeditionState::SendExpeditionStartAnalytics() {
     analyticsService_.SendExpeditionStart(zonesFacade_.GetCurrentLevelSaveData(),
                                           playerCore_.Equipment().GetEquippedWeapon());
     analyticsService_.SendEquipmentStateChanged();
-}
-
-void AbstractBuildExpeditionState::ReturnToCamp() {
-    IGameStateMachine& machine = stateMachine_;
-    machine.EnterLoadSceneState(LoadSceneParameters(
-        std::string(Constants::HUB_SCENE_NAME), false,
-        [&machine] { machine.Enter<HarvestingState>(); }, 0.5F));
 }
 
 }  // namespace game

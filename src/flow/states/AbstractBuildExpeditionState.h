@@ -38,8 +38,6 @@ protected:
     virtual std::string DescribeBuild() const = 0;
 
     void SendExpeditionStartAnalytics();
-    // "CampHub", then free play there.
-    void ReturnToCamp();
 
     IGameStateMachine& stateMachine_;
     IUIManager& uiManager_;

@@ -1,10 +1,14 @@
 #include "flow/states/BuildExpeditionState.h"
 
+#include <exception>
+#include <stdexcept>
+
 #include "config/records/ExpeditionConfigs.h"
 #include "engine/core/Log.h"
 #include "expeditions/progress/RegularExpeditionStrategy.h"
 #include "expeditions/ui/ExpeditionResultDialog.h"
 #include "flow/states/ExpeditionState.h"
+#include "flow/states/PlayModeSteps.h"
 #include "foundation/contracts/hub/INpcService.h"
 #include "foundation/contracts/items/IInventoryCollectingTracker.h"
 #include "foundation/utils/Constants.h"
@@ -20,7 +24,7 @@ BuildExpeditionState::BuildExpeditionState(
     IPlayerCoreFacade& playerCore, IExpeditionProgress& expeditionProgress, IMap& map,
     ISaveDataService& saveDataService, IExpeditionBuilder& expeditionBuilder,
     IResourceHandleService& resourceHandleService, ICoroutineRunner& coroutineRunner,
-    ILoadingProgressCurtain& progressCurtain)
+    ILoadingProgressCurtain& progressCurtain, IExpeditionEntryFee& entryFee)
     : AbstractBuildExpeditionState(stateMachine, loadingCurtain, uiManager, sounds,
                                    navigationService, zonesFacade, analyticsService, premiumFacade,
                                    playerCore),
@@ -30,17 +34,39 @@ BuildExpeditionState::BuildExpeditionState(
       expeditionBuilder_(expeditionBuilder),
       resourceHandleService_(resourceHandleService),
       coroutineRunner_(coroutineRunner),
-      progressCurtain_(progressCurtain) {}
+      progressCurtain_(progressCurtain),
+      entryFee_(entryFee) {}
 
 engine::Task<bool> BuildExpeditionState::Build() {
     expeditionProgress_.SetStrategy<RegularExpeditionStrategy>();
-    if (!co_await BuildExpedition()) {
+    bool built = false;
+    std::exception_ptr failure;
+    try {
+        built = co_await BuildExpedition();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure || !built) {
+        entryFee_.Drop();
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+    if (!built) {
         co_return false;
     }
+    PayEntryFee();
     SendExpeditionStartAnalytics();
     map_.SetMapLocation(MapLocation::Expedition);
     progressCurtain_.HideWithDelay(0.3F).Forget();
     co_return true;
+}
+
+// A level whose gas cannot be spent does not start; the failed build goes back to the camp.
+void BuildExpeditionState::PayEntryFee() {
+    if (!entryFee_.Pay(plan_.zoneConfig->ZoneName, plan_.levelIndex)) {
+        throw std::runtime_error("the gas its card asked for could not be spent");
+    }
 }
 
 void BuildExpeditionState::EnterNextState() {
@@ -72,7 +98,7 @@ engine::Task<bool> BuildExpeditionState::BuildExpedition() {
         if (saveDataService_.LoadData<ExpeditionsSaveData>()->currentlyInExpedition) {
             zonesFacade_.LeaveIncompleteLevel();
         }
-        ReturnToCamp();
+        ReturnToCamp(stateMachine_);
         co_return false;
     }
     IMap& map = map_;

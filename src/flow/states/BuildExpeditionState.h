@@ -7,6 +7,7 @@
 #include "engine/di/Declarations.h"
 #include "expeditions/IExpeditionBuilder.h"
 #include "expeditions/progress/IExpeditionProgress.h"
+#include "expeditions/run/IExpeditionEntryFee.h"
 #include "expeditions/run/IResourceHandleService.h"
 #include "flow/states/AbstractBuildExpeditionState.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
@@ -22,13 +23,14 @@ struct ExpeditionsSaveData;
 // Builds a regular expedition level from its seed. A level started now counts an attempt,
 // moves the level's seed on to the next attempt's and records the run as unfinished; a run
 // left unfinished by an earlier session rebuilds from its stored seed and counts nothing.
+// The gas its card held is spent once the level stands, and given up when the build fails.
 class BuildExpeditionState final : public AbstractBuildExpeditionState {
 public:
-    using Deps =
-        engine::Deps<IGameStateMachine, ILoadingCurtain, IUIManager, ISounds, INavigationService,
-                     IZonesFacade, IAnalyticsService, IPremiumFacade, IPlayerCoreFacade,
-                     IExpeditionProgress, IMap, ISaveDataService, IExpeditionBuilder,
-                     IResourceHandleService, ICoroutineRunner, ILoadingProgressCurtain>;
+    using Deps = engine::Deps<IGameStateMachine, ILoadingCurtain, IUIManager, ISounds,
+                              INavigationService, IZonesFacade, IAnalyticsService, IPremiumFacade,
+                              IPlayerCoreFacade, IExpeditionProgress, IMap, ISaveDataService,
+                              IExpeditionBuilder, IResourceHandleService, ICoroutineRunner,
+                              ILoadingProgressCurtain, IExpeditionEntryFee>;
 
     BuildExpeditionState(IGameStateMachine& stateMachine, ILoadingCurtain& loadingCurtain,
                          IUIManager& uiManager, ISounds& sounds,
@@ -39,7 +41,7 @@ public:
                          IExpeditionBuilder& expeditionBuilder,
                          IResourceHandleService& resourceHandleService,
                          ICoroutineRunner& coroutineRunner,
-                         ILoadingProgressCurtain& progressCurtain);
+                         ILoadingProgressCurtain& progressCurtain, IExpeditionEntryFee& entryFee);
 
 protected:
     engine::Task<bool> Build() override;
@@ -56,6 +58,7 @@ private:
     };
 
     engine::Task<bool> BuildExpedition();
+    void PayEntryFee();
     Plan HandleUncompletedExpedition(const ExpeditionsSaveData& saveData);
     Plan HandleFreshExpedition(const std::shared_ptr<ExpeditionsSaveData>& saveData);
     void SetupExpeditionData(ExpeditionLevelSaveData& levelSaveData);
@@ -69,6 +72,7 @@ private:
     IResourceHandleService& resourceHandleService_;
     ICoroutineRunner& coroutineRunner_;
     ILoadingProgressCurtain& progressCurtain_;
+    IExpeditionEntryFee& entryFee_;
     Plan plan_;
 };
 

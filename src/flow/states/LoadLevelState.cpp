@@ -69,15 +69,15 @@ void LoadLevelState::Enter() {
     }
 }
 
-// A scene that cannot be loaded falls back to the camp; without the camp the start ends.
+// A scene that cannot be loaded or started falls back to the camp; without the camp the start
+// ends.
 void LoadLevelState::EnterLevelScene(IGameStateMachine& machine, const std::string& scene) {
     LoadSceneParameters parameters(
         scene, false, [&machine] { machine.Enter<DecideGameModeState>(); }, 0.5F);
     if (scene != Constants::HUB_SCENE_NAME) {
-        parameters.Failed = [&machine, scene] {
-            engine::log::Error("[LoadLevelState] The scene " + scene +
-                               " could not be loaded; continuing in " +
-                               std::string(Constants::HUB_SCENE_NAME));
+        parameters.Failed = [&machine](const std::string& reason) {
+            engine::log::Error("[LoadLevelState] Continuing in " +
+                               std::string(Constants::HUB_SCENE_NAME) + ": " + reason);
             EnterLevelScene(machine, std::string(Constants::HUB_SCENE_NAME));
         };
     }

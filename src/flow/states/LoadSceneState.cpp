@@ -1,12 +1,18 @@
 #include "flow/states/LoadSceneState.h"
 
+#include <exception>
+
+#include "engine/core/Log.h"
 #include "foundation/scenes/ISceneService.h"
 
 namespace game {
 
 LoadSceneState::LoadSceneState(ISceneService& sceneService, IGameStateMachine&,
-                               IStartupFailure& startupFailure)
-    : sceneService_(sceneService), startupFailure_(startupFailure) {}
+                               IStartupFailure& startupFailure,
+                               IBootstrapTickableManager& tickableManager)
+    : sceneService_(sceneService),
+      startupFailure_(startupFailure),
+      tickableManager_(tickableManager) {}
 
 void LoadSceneState::Enter(LoadSceneParameters parameters) {
     parameters_ = std::move(parameters);
@@ -21,20 +27,41 @@ void LoadSceneState::Exit() {
 }
 
 void LoadSceneState::OnSceneChangeFinished() {
+    // The callbacks usually leave this state, which drops it: keep both alive through them.
+    const std::shared_ptr<IState> self = shared_from_this();
     const std::string error = sceneService_.LastChangeError();
-    std::function<void()> next = parameters_->Done;
-    if (!error.empty() && parameters_->Failed) {
-        next = parameters_->Failed;
-    } else if (!error.empty() && sceneService_.IsBooting()) {
-        startupFailure_.Report("the scene " + parameters_->SceneToLoad +
-                               " could not be loaded: " + error);
+    if (!error.empty() && (parameters_->Failed || Starting())) {
+        Fail("the scene " + parameters_->SceneToLoad + " could not be loaded: " + error);
         return;
     }
-    if (next) {
-        // The callback usually leaves this state, which drops it: keep both alive through it.
-        const std::shared_ptr<IState> self = shared_from_this();
-        next();
+    EnterPlay();
+}
+
+// Done enters the scene's play state, which the scene's installers must be able to make.
+void LoadSceneState::EnterPlay() {
+    if (!parameters_->Done) {
+        return;
     }
+    try {
+        parameters_->Done();
+    } catch (const std::exception& failure) {
+        Fail("the scene " + parameters_->SceneToLoad + " could not be started: " + failure.what());
+    }
+}
+
+void LoadSceneState::Fail(const std::string& reason) {
+    if (parameters_->Failed) {
+        parameters_->Failed(reason);
+    } else if (Starting()) {
+        startupFailure_.Report(reason);
+    } else {
+        engine::log::Error("[LoadSceneState] " + reason);
+    }
+}
+
+// The project's frame work is held from the boot until a play mode starts.
+bool LoadSceneState::Starting() const {
+    return tickableManager_.IsPaused();
 }
 
 }  // namespace game

@@ -19,8 +19,9 @@ struct LoadSceneParameters {
     bool UseCurtain;
     float CurtainFadeTime;
     std::function<void()> Done;  // may be empty
-    // Run instead of Done when the scene could not be loaded; may be empty.
-    std::function<void()> Failed;
+    // Run instead of Done, with the reason naming the scene, when the scene could not be loaded
+    // or Done could not enter its play; may be empty.
+    std::function<void(const std::string& reason)> Failed;
 };
 
 }  // namespace game

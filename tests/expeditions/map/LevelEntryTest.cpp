@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "expeditions/map/levels/LevelEntry.h"
+#include "expeditions/run/ExpeditionEntryFee.h"
 #include "tests/expeditions/map/MapDoubles.h"
 
 namespace {
@@ -19,7 +20,8 @@ struct EntryCase {
     std::size_t lowPowerCalls;
 };
 
-// Level 1 of the first zone asks 5 gas and 50 combat power.
+// Level 1 of the first zone asks 5 gas and 50 combat power. An entry holds the gas, which the
+// built level pays.
 TEST(LevelEntry, ChecksGasFirstThenCombatPowerAndSpendsOnlyOnEntry) {
     const EntryCase cases[] = {
         {"enough of both", 10, 60, Outcome::Entered, 5, 0, 0},
@@ -40,9 +42,12 @@ TEST(LevelEntry, ChecksGasFirstThenCombatPowerAndSpendsOnlyOnEntry) {
         map_test::RecordingPaidProducts paid;
         map_test::SetCombatPower player;
         player.power = c.combatPower;
-        LevelEntry entry(inventory, paid, player, zones);
+        game::ExpeditionEntryFee fee(inventory);
+        LevelEntry entry(inventory, paid, player, zones, fee);
 
         EXPECT_EQ(entry.TryEnter(Zone::VacationDistrict, 1), c.outcome) << c.name;
+        EXPECT_EQ(gas.Amount(), c.gas) << c.name << ": nothing spent before the level stands";
+        EXPECT_TRUE(fee.Pay(Zone::VacationDistrict, 1)) << c.name;
 
         EXPECT_EQ(gas.Amount(), c.gasLeft) << c.name;
         EXPECT_EQ(paid.gasCalls.size(), c.gasCalls) << c.name;
@@ -61,7 +66,8 @@ TEST(LevelEntry, AShortfallAsksWithTheLevelsAmountsAndKeys) {
     map_test::RecordingPaidProducts paid;
     map_test::SetCombatPower player;
     player.power = 10;
-    LevelEntry entry(inventory, paid, player, zones);
+    game::ExpeditionEntryFee fee(inventory);
+    LevelEntry entry(inventory, paid, player, zones, fee);
 
     entry.TryEnter(Zone::VacationDistrict, 1);
     inventory.Hold("Gas", 9);
@@ -82,16 +88,19 @@ TEST(LevelEntry, AnUnknownLevelEntersNothing) {
     game::Resource& gas = inventory.Hold("Gas", 10);
     map_test::RecordingPaidProducts paid;
     map_test::SetCombatPower player;
-    LevelEntry entry(inventory, paid, player, zones);
+    game::ExpeditionEntryFee fee(inventory);
+    LevelEntry entry(inventory, paid, player, zones, fee);
 
     EXPECT_NE(entry.TryEnter(Zone::VacationDistrict, 3), Outcome::Entered);
     EXPECT_NE(entry.TryEnter(Zone::MilitaryBase, 0), Outcome::Entered);
+    EXPECT_TRUE(fee.Pay(Zone::VacationDistrict, 3));
+    EXPECT_TRUE(fee.Pay(Zone::MilitaryBase, 0));
     EXPECT_EQ(gas.Amount(), 10);
 }
 
-// An inventory that reports enough gas it cannot hand over: the entry is refused, not
-// started unpaid.
-TEST(LevelEntry, AGasSpendThatFailsEntersNothing) {
+// An inventory that reports enough gas it cannot hand over: the held price is refused when the
+// built level pays it, so the run does not start unpaid.
+TEST(LevelEntry, GasThatCannotBeHandedOverIsRefusedWhenPaid) {
     struct ClaimsGas final : map_test::HeldInventory {
         bool HaveEnoughResourceAmount(const std::string&, int) override { return true; }
     };
@@ -101,12 +110,15 @@ TEST(LevelEntry, AGasSpendThatFailsEntersNothing) {
     game::Resource& gas = inventory.Hold("Gas", 2);
     map_test::RecordingPaidProducts paid;
     map_test::SetCombatPower player;
-    LevelEntry entry(inventory, paid, player, zones);
+    game::ExpeditionEntryFee fee(inventory);
+    LevelEntry entry(inventory, paid, player, zones, fee);
 
-    EXPECT_EQ(entry.TryEnter(Zone::VacationDistrict, 0), Outcome::SpendRefused);
+    EXPECT_EQ(entry.TryEnter(Zone::VacationDistrict, 0), Outcome::Entered);
+    EXPECT_FALSE(fee.Pay(Zone::VacationDistrict, 0));
     EXPECT_EQ(gas.Amount(), 2);
     inventory.held.clear();
-    EXPECT_EQ(entry.TryEnter(Zone::VacationDistrict, 0), Outcome::SpendRefused) << "no gas stock";
+    EXPECT_EQ(entry.TryEnter(Zone::VacationDistrict, 0), Outcome::Entered);
+    EXPECT_FALSE(fee.Pay(Zone::VacationDistrict, 0)) << "no gas stock";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "expeditions/map/levels/ExpeditionLevelObjectiveWidget.h"
 #include "expeditions/map/levels/ExpeditionZoneLevelWidget.h"
 #include "expeditions/map/levels/ExpeditionZoneLevelsDialog.h"
+#include "expeditions/run/IExpeditionEntryFee.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/objectives/ICheckpointService.h"
@@ -189,9 +190,9 @@ TEST_F(CampHubExpeditionMap, TheFirstZonesPanelIsOpenWithItsProgressAndTheNextZo
         << "closing gives the panels back";
 }
 
-// The second card enters: one spend of its gas, the zoom starts at once, and the run's
+// The second card enters: its gas held for its level, the zoom starts at once, and the run's
 // loading state follows when the pan and the curtain's cut-out are over.
-TEST_F(CampHubExpeditionMap, ACardPaysItsGasAndTheMapZoomsIntoTheRun) {
+TEST_F(CampHubExpeditionMap, ACardHoldsItsGasAndTheMapZoomsIntoTheRun) {
     StartInCamp();
     OpenMap();
     levels->Open(Zone::VacationDistrict, -1, false).Forget();
@@ -213,7 +214,7 @@ TEST_F(CampHubExpeditionMap, ACardPaysItsGasAndTheMapZoomsIntoTheRun) {
     const engine::ScopedSubscription started(map->OnLevelLoadingStarted, [&] { ++zooms; });
     second.OnEnterLevelClicked();
 
-    EXPECT_EQ(Gas(), 5);
+    EXPECT_EQ(Gas(), 10) << "spent once the level stands";
     EXPECT_EQ(zooms, 1);
     EXPECT_FALSE(levels->IsActive());
     EXPECT_FALSE(map->closeButton->gameObject()->ActiveSelf());
@@ -232,6 +233,8 @@ TEST_F(CampHubExpeditionMap, ACardPaysItsGasAndTheMapZoomsIntoTheRun) {
     EXPECT_NEAR(static_cast<float>(frames) * kFrame, expected, 3 * kFrame)
         << "a cut-out of " << cutout << " s";
     EXPECT_EQ(zooms, 1);
+    EXPECT_TRUE(Project<IExpeditionEntryFee>().Pay(Zone::VacationDistrict, 1));
+    EXPECT_EQ(Gas(), 5) << "the card's price, held for its level";
 }
 
 // Past the garage door the panel's garage button hands over to the garage and closes the map,

@@ -168,6 +168,100 @@ TEST_F(ExpeditionStates, AThrowingBuildLeavesTheRunAndLoadsTheCamp) {
         log.Contains("expedition ShoppingMall level 1 seed 110 failed: chunk table broken"));
 }
 
+// The card's gas pays for a level that stands; a build that fails or finds no level gives it
+// up unspent, and a level whose gas cannot be spent does not start.
+struct FeeCase {
+    const char* name;
+    int level;
+    std::string buildFailure = {};
+    bool payable = true;
+    bool paid = false;  // the build asked for the gas
+    bool dropped = false;
+    bool played = false;
+};
+
+class EntryFeeSettlement : public ExpeditionStates,
+                           public ::testing::WithParamInterface<FeeCase> {};
+
+TEST_P(EntryFeeSettlement, SpendsTheGasOnlyForALevelThatStands) {
+    const FeeCase& c = GetParam();
+    FreshRecord();
+    builder.failure = c.buildFailure;
+    entryFee.payable = c.payable;
+
+    EnterLevel(c.level);
+
+    const std::string paid = "gas paid for ShoppingMall level " + std::to_string(c.level);
+    EXPECT_EQ(std::ranges::count(journal, paid), c.paid ? 1 : 0);
+    EXPECT_EQ(std::ranges::count(journal, "gas dropped"), c.dropped ? 1 : 0);
+    EXPECT_EQ(ActiveState() == "ExpeditionState", c.played);
+    if (!c.played) {
+        EXPECT_THAT(scenes.loadRequests, ElementsAre("Expedition", "CampHub"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Builds, EntryFeeSettlement,
+    ::testing::Values(
+        FeeCase{.name = "ABuiltLevel", .level = 1, .paid = true, .played = true},
+        FeeCase{.name = "AThrowingBuild",
+                .level = 1,
+                .buildFailure = "chunk table broken",
+                .dropped = true},
+        FeeCase{.name = "ALevelWithoutConfiguration", .level = 2, .dropped = true},
+        FeeCase{.name = "GasThatCannotBeSpent", .level = 1, .payable = false, .paid = true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ExpeditionStates, ALevelWhoseGasCannotBeSpentIsLeftAndNamed) {
+    FreshRecord();
+    entryFee.payable = false;
+
+    EnterLevel(1);
+
+    EXPECT_THAT(journal, Contains("level left incomplete"));
+    EXPECT_THAT(journal, Not(Contains("open GameplayDialog")));
+    EXPECT_TRUE(
+        log.Contains("expedition ShoppingMall level 1 seed 110 failed: the gas its card "
+                     "asked for could not be spent"));
+}
+
+// The run's scene did not load: back in the camp, the card's gas unspent and a saved run kept
+// as it was, so nothing of it is lost.
+class ExpeditionLoadFailure : public ExpeditionStates,
+                              public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ExpeditionLoadFailure, GoesBackToTheCampNamingTheFile) {
+    const bool resuming = GetParam();
+    if (resuming) {
+        CurrentExpeditionSaveData unfinished;
+        unfinished.currentExpeditionZoneName = kZone;
+        unfinished.currentExpeditionLevelIndex = 1;
+        StoreUnfinished(unfinished);
+    }
+    machine->Enter<LoadExpeditionState, ExpeditionZoneName, int, ExpeditionType>(
+        kZone, 1, ExpeditionType::Expedition);
+    scenes.changeError = "scenes/Expedition.json: unexpected end of input";
+    scenes.finished.Raise();
+
+    EXPECT_THAT(scenes.loadRequests, ElementsAre("Expedition", "CampHub"));
+    EXPECT_TRUE(
+        log.Contains("[LoadExpeditionState] Back to CampHub: the scene Expedition could "
+                     "not be loaded: scenes/Expedition.json: unexpected end of input"));
+    EXPECT_THAT(journal, Contains("gas dropped"));
+    EXPECT_THAT(journal, Not(Contains(HasSubstr("gas paid"))));
+    EXPECT_THAT(journal, Not(Contains("level left incomplete")));
+    EXPECT_EQ(Expeditions()->currentlyInExpedition, resuming);
+    EXPECT_FALSE(startupFailure.Failed());
+
+    scenes.changeError.clear();
+    FinishSceneChange("CampHub", MapType::CampHub);
+    EXPECT_EQ(ActiveState(), "HarvestingState");
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, ExpeditionLoadFailure, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "AResumedRun" : "AFreshRun");
+});
+
 TEST_F(ExpeditionStates, APauseHidesTheRunsHudUntilResumedAndNotAfterTheStateIsLeft) {
     FreshRecord();
     EnterLevel(1);

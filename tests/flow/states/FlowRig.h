@@ -22,6 +22,7 @@
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
+#include "expeditions/run/IExpeditionEntryFee.h"
 #include "flow/composition/StartupFailure.h"
 #include "flow/states/BootstrapState.h"
 #include "flow/states/GameLoopState.h"
@@ -31,6 +32,7 @@
 #include "flow/states/LoadLevelState.h"
 #include "foundation/scenes/InstantiatorProvider.h"
 #include "foundation/states/StateFactory.h"
+#include "foundation/utils/EnumInfo.h"
 #include "objectives/Objective.h"
 #include "objectives/ObjectiveSystem.h"
 #include "objectives/hud/ObjectiveDialog.h"
@@ -113,7 +115,21 @@ public:
         paused = value;
         Write(value ? "tickables paused" : "tickables released");
     }
-    bool paused = false;
+    bool paused = true;  // as the boot holds them until a play mode starts
+};
+
+// The gas a level card held, as the run's states settle it.
+class EntryFee : public Recorder, public IExpeditionEntryFee {
+public:
+    using Recorder::Recorder;
+    void Hold(ExpeditionZoneName, int, int) override {}
+    bool Pay(ExpeditionZoneName zone, int levelIndex) override {
+        Write("gas paid for " + EnumText(zone) + " level " + std::to_string(levelIndex));
+        return payable;
+    }
+    void Drop() override { Write("gas dropped"); }
+
+    bool payable = true;
 };
 
 // The boot collaborators whose one step is an awaited start.
@@ -434,6 +450,7 @@ protected:
         c.Bind<ILoadingProgressCurtain>().To<ProgressCurtain>().FromInstance(progress);
         c.Bind<ILoadingCurtain>().To<Curtain>().FromInstance(curtain);
         c.Bind<IBootstrapTickableManager>().To<Tickables>().FromInstance(tickables);
+        c.Bind<IExpeditionEntryFee>().To<EntryFee>().FromInstance(entryFee);
         c.Bind<IAnalyticsService, IGraphicsQualityService, IDiagnosisOverlay, IVantrelWrapper,
                IAsyncInitializationService, IAutoSaveService>()
             .To<Boot>()
@@ -505,6 +522,7 @@ protected:
     ProgressCurtain progress{journal};
     Curtain curtain{journal};
     Tickables tickables{journal};
+    EntryFee entryFee{journal};
     Boot boot{journal};
     Assets assets{journal};
     Cloud cloud{journal};

@@ -159,6 +159,28 @@ TEST_F(FlowRig, ASceneThatFailsToLoadFallsBackToTheCampAndWithoutTheCampTheStart
               "the scene CampHub could not be loaded: no scene of that name in the catalog");
 }
 
+// A scene that loads but whose play cannot be entered is no loaded scene: the level falls back
+// to the camp, and a camp whose play cannot be entered ends the start, naming it.
+TEST_F(FlowRig, AScenesPlayThatCannotBeEnteredFallsBackToTheCampAndWithoutItTheStartEnds) {
+    MainSave()->completedLevel = 1;
+    MainSave()->completedTutorials.push_back("BreakingResourceTutorial");
+    machine->Enter<LoadLevelState>();
+    ASSERT_THAT(scenes.loadRequests, ElementsAre("TutorialZone"));
+
+    FinishSceneChange("TutorialZone", MapType::ZombieNest);
+    EXPECT_THAT(scenes.loadRequests, ElementsAre("TutorialZone", "CampHub"));
+    EXPECT_EQ(ActiveState(), "LoadSceneState");
+    EXPECT_TRUE(
+        log.Contains("Continuing in CampHub: the scene TutorialZone could not be started: "
+                     "DecideGameModeState: Unknown map type: ZombieNest"));
+    EXPECT_FALSE(startupFailure.Failed());
+
+    FinishSceneChange("CampHub", MapType::Unknown);
+    EXPECT_EQ(startupFailure.Reason(),
+              "the scene CampHub could not be started: DecideGameModeState: Unknown map type: "
+              "Unknown");
+}
+
 TEST_F(FlowRig, OutsideBootTheCurrentSceneIsKeptAndItsModeDecided) {
     scenes.sceneName = "CampHub";
     MainSave()->completedLevel = 3;

@@ -66,6 +66,7 @@ void ExpeditionZoneLevelWidget::Bind(ExpeditionZoneLevelsDialog& owner, const Se
     localization_ = &services.localization;
     paidProducts_ = &services.paidProducts;
     playerCalculator_ = &services.playerCalculator;
+    entryFee_ = &services.entryFee;
     uiManager_ = services.uiManager;
     if (IsActiveAndEnabled()) {
         Subscribe();
@@ -279,13 +280,12 @@ void ExpeditionZoneLevelWidget::OnEnterLevelClicked() {
         bossDialog->Open(zoneName_).Forget();
         return;
     }
-    LevelEntry entry(*inventory_, *paidProducts_, *playerCalculator_, *zonesFacade_);
+    LevelEntry entry(*inventory_, *paidProducts_, *playerCalculator_, *zonesFacade_, *entryFee_);
     switch (entry.TryEnter(zoneName_, levelIndex_)) {
         case LevelEntry::Outcome::NotEnoughCombatPower:
             PlayNotEnoughCombatPowerAnimation();
             return;
         case LevelEntry::Outcome::NotEnoughGas:
-        case LevelEntry::Outcome::SpendRefused:
             return;
         case LevelEntry::Outcome::Entered:
             break;

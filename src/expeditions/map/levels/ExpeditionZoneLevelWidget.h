@@ -20,6 +20,7 @@ class ExpeditionLevelObjectiveWidget;
 class ExpeditionZoneLevelsDialog;
 class IAssets;
 class IConfigsService;
+class IExpeditionEntryFee;
 class IInventory;
 class ILocalizationService;
 class INpcService;
@@ -47,6 +48,7 @@ public:
         IPlayerCalculatorFacade& playerCalculator;
         IAssets& assets;
         IConfigsService& configs;
+        IExpeditionEntryFee& entryFee;
         IUIManager* uiManager;
     };
 
@@ -117,6 +119,7 @@ private:
     ILocalizationService* localization_ = nullptr;
     IPaidProductsFacade* paidProducts_ = nullptr;
     IPlayerCalculatorFacade* playerCalculator_ = nullptr;
+    IExpeditionEntryFee* entryFee_ = nullptr;
     IUIManager* uiManager_ = nullptr;
     ExpeditionZoneLevelsDialog* owner_ = nullptr;
     ExpeditionZoneName zoneName_ = ExpeditionZoneName::VacationDistrict;

@@ -16,6 +16,7 @@
 #include "engine/ui/UiTweens.h"
 #include "expeditions/IZonesFacade.h"
 #include "expeditions/map/levels/ExpeditionZoneLevelWidget.h"
+#include "expeditions/run/IExpeditionEntryFee.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/hub/INpcService.h"
 #include "foundation/contracts/items/IInventory.h"
@@ -51,8 +52,10 @@ void ExpeditionZoneLevelsDialog::Construct(
     IUiFactory& uiFactory, IInventory& inventory, IZonesFacade& zonesFacade,
     IConfigsService& configs, ILocalizationService& localization, IBossFacade& bossFacade,
     IPlayerCalculatorFacade& playerCalculator, IWorldObjectsSaveService& worldObjects,
-    INpcService& npcService, IPaidProductsFacade& paidProducts, IAssets& assets) {
+    INpcService& npcService, IPaidProductsFacade& paidProducts, IAssets& assets,
+    IExpeditionEntryFee& entryFee) {
     assets_ = &assets;
+    entryFee_ = &entryFee;
     worldObjects_ = &worldObjects;
     npcService_ = &npcService;
     paidProducts_ = &paidProducts;
@@ -70,7 +73,7 @@ void ExpeditionZoneLevelsDialog::Construct(
 void ExpeditionZoneLevelsDialog::BindCard(ExpeditionZoneLevelWidget& card) {
     card.Bind(*this, {*inventory_, *zonesFacade_, *uiFactory_, *worldObjects_, *npcService_,
                       *localization_, *paidProducts_, *playerCalculator_, *assets_, *configs_,
-                      GetUIManager()});
+                      *entryFee_, GetUIManager()});
 }
 
 // Cards hang one under the other from the content's top.

@@ -19,6 +19,7 @@ class ExpeditionZoneLevelWidget;
 class IAssets;
 class IBossFacade;
 class IConfigsService;
+class IExpeditionEntryFee;
 class IInventory;
 class ILocalizationService;
 class INpcService;
@@ -52,7 +53,8 @@ public:
                    IConfigsService& configs, ILocalizationService& localization,
                    IBossFacade& bossFacade, IPlayerCalculatorFacade& playerCalculator,
                    IWorldObjectsSaveService& worldObjects, INpcService& npcService,
-                   IPaidProductsFacade& paidProducts, IAssets& assets);
+                   IPaidProductsFacade& paidProducts, IAssets& assets,
+                   IExpeditionEntryFee& entryFee);
 
     // focusLevelIndexOverride -1 asks for no level.
     engine::Task<void> Open(ExpeditionZoneName zoneName, int focusLevelIndexOverride,
@@ -79,6 +81,7 @@ private:
     ILocalizationService* localization_ = nullptr;
     IBossFacade* bossFacade_ = nullptr;
     IPlayerCalculatorFacade* playerCalculator_ = nullptr;
+    IExpeditionEntryFee* entryFee_ = nullptr;
     IWorldObjectsSaveService* worldObjects_ = nullptr;
     IAssets* assets_ = nullptr;
     int openings_ = 0;

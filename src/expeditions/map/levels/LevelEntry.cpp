@@ -5,20 +5,22 @@
 #include "config/records/ExpeditionConfigs.h"
 #include "engine/core/Log.h"
 #include "expeditions/IZonesFacade.h"
+#include "expeditions/run/IExpeditionEntryFee.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/shop/IPaidProductsFacade.h"
 #include "foundation/utils/EnumInfo.h"
-#include "persistence/records/Resource.h"
 #include "player/core/IPlayerCalculatorFacade.h"
 
 namespace game {
 
 LevelEntry::LevelEntry(IInventory& inventory, IPaidProductsFacade& paidProducts,
-                       IPlayerCalculatorFacade& playerCalculator, IZonesFacade& zonesFacade)
+                       IPlayerCalculatorFacade& playerCalculator, IZonesFacade& zonesFacade,
+                       IExpeditionEntryFee& entryFee)
     : inventory_(inventory),
       paidProducts_(paidProducts),
       playerCalculator_(playerCalculator),
-      zonesFacade_(zonesFacade) {}
+      zonesFacade_(zonesFacade),
+      entryFee_(entryFee) {}
 
 bool LevelEntry::HaveEnoughCombatPower(ExpeditionZoneName zone, int levelIndex) {
     return playerCalculator_.CombatPowerCalculator().HaveEnoughCombatPower(
@@ -34,7 +36,7 @@ LevelEntry::Outcome LevelEntry::TryEnter(ExpeditionZoneName zone, int levelIndex
         return Outcome::NotEnoughGas;
     }
     const int required = zoneConfig->Levels[static_cast<std::size_t>(levelIndex)].requiredGasAmount;
-    if (!inventory_.HaveEnoughResourceAmount(kGasKey, required)) {
+    if (!inventory_.HaveEnoughResourceAmount(IExpeditionEntryFee::kGasKey, required)) {
         paidProducts_.OpenGetMoreGasDialog(required, kGetMoreGasAdKey, kGetMoreGasHardOutcome,
                                            kGetMoreGasSource);
         return Outcome::NotEnoughGas;
@@ -44,13 +46,7 @@ LevelEntry::Outcome LevelEntry::TryEnter(ExpeditionZoneName zone, int levelIndex
             zonesFacade_.GetRequiredCombatPower(zone, levelIndex));
         return Outcome::NotEnoughCombatPower;
     }
-    // The checks passed, yet an entry that was not paid for must not start.
-    Resource* gas = inventory_.GetResource(kGasKey);
-    if (gas == nullptr || !gas->TrySpend(required, kEnterSource)) {
-        engine::log::Error("[LevelEntry] The gas of " + EnumText(zone) + " level " +
-                           std::to_string(levelIndex) + " could not be spent: nothing entered");
-        return Outcome::SpendRefused;
-    }
+    entryFee_.Hold(zone, levelIndex, required);
     return Outcome::Entered;
 }
 
