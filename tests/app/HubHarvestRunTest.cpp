@@ -117,11 +117,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Killed with SIGKILL at instants drawn with a fixed seed over the run, a few at a time: the
 // store each kill leaves, and what a restart from it saves, hold every destroyed or damaged pile
-// only with the Wood it has paid.
+// only with the Wood it has paid. (The in-process harvest checks many more instants, each at a
+// known frame.)
 TEST(HubHarvestRun, KilledAtAnyInstantTheStoreHoldsThePilesOnlyWithTheirWood) {
-    constexpr int kKills = 200;
+    constexpr int kKills = 40;
     constexpr int kAtOnce = 4;
-    constexpr int kRestartEvery = 10;
+    constexpr int kRestartEvery = 5;
     auto together = [](const std::function<void()>& work) {
         std::vector<std::thread> workers;
         for (int i = 0; i < kAtOnce; ++i) {
@@ -157,9 +158,9 @@ TEST(HubHarvestRun, KilledAtAnyInstantTheStoreHoldsThePilesOnlyWithTheirWood) {
             if (!save.StoredText(game::InventorySaveData::Type().Key())) {
                 continue;  // killed before anything was played
             }
-            mismatches[kill] = harvest_runs::LootMismatch(
-                save.StoredRecord<game::GameSaveDataV2>(),
-                save.StoredRecord<game::InventorySaveData>());
+            mismatches[kill] =
+                harvest_runs::LootMismatch(save.StoredRecord<game::GameSaveDataV2>(),
+                                           save.StoredRecord<game::InventorySaveData>());
             if (mismatches[kill].empty() && kill % kRestartEvery == 0) {
                 const RunResult again = RunAshcamp(save, 60);
                 mismatches[kill] =

@@ -158,8 +158,8 @@ std::string ResourceCollecting::CollectWithDelay(float delay, const std::string&
                                                  ResourceCollectMethod method,
                                                  std::function<void()> onCollected) {
     std::string id = engine::Guid::NewGuid().ToString();
-    CollectOperation operation{id, key, amount, std::string(source), method, {},
-                               std::move(onCollected)};
+    CollectOperation operation{
+        id, key, amount, std::string(source), method, {}, std::move(onCollected)};
     operation.routine = coroutineRunner_.Delay(delay, [this, id] { ImmediateCollect(id); });
     collectOperations_.push_back(std::move(operation));
     return id;

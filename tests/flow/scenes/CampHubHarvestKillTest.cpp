@@ -95,10 +95,10 @@ TEST_F(CampHubHarvestKill, AtEveryKillInstantTheDiskHoldsThePilesOnlyWithTheirWo
     }
     EXPECT_EQ(mismatches, 0) << "of " << kInstants << " instants";
     GameSaveDataV2 progress;
-    ASSERT_TRUE(GameSaveDataV2::Type()
-                    .Read(session->Host().Settings().GetString(GameSaveDataV2::Type().Key()),
-                          progress)
-                    .Ok());
+    ASSERT_TRUE(
+        GameSaveDataV2::Type()
+            .Read(session->Host().Settings().GetString(GameSaveDataV2::Type().Key()), progress)
+            .Ok());
     EXPECT_TRUE(harvest_runs::Destroyed(harvest_runs::CampHub(progress), harvest_runs::kPileA))
         << "the script breaks pile A";
 }

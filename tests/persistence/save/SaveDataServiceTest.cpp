@@ -250,10 +250,12 @@ TEST_F(SaveDataServiceTest, AFramedPassStoresItsRecordsAsOfOneMoment) {
         GameSaveDataV2 storedGame;
         ASSERT_TRUE(GameSaveDataV2::Type().Read(Stored(GameSaveDataV2::Type()), storedGame).Ok());
         InventorySaveData storedInventory;
-        ASSERT_TRUE(
-            InventorySaveData::Type().Read(Stored(InventorySaveData::Type()), storedInventory).Ok());
+        ASSERT_TRUE(InventorySaveData::Type()
+                        .Read(Stored(InventorySaveData::Type()), storedInventory)
+                        .Ok());
         const auto& destroyed = storedGame.mapsData[MapType::CampHub].destroyedObjects;
-        const bool pileGone = std::find(destroyed.begin(), destroyed.end(), pile) != destroyed.end();
+        const bool pileGone =
+            std::find(destroyed.begin(), destroyed.end(), pile) != destroyed.end();
         const bool woodIn = std::any_of(
             storedInventory.collectedResources.begin(), storedInventory.collectedResources.end(),
             [&](const ResourceInfo& entry) { return entry.Key == pile; });
