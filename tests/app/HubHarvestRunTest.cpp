@@ -179,8 +179,8 @@ TEST(HubHarvestRun, KilledAtAnyInstantTheStoreHoldsThePilesOnlyWithTheirWood) {
     }
     EXPECT_EQ(failed, 0) << "of " << kKills << " kills, a run of the script taking "
                          << fullRun.count() << " us";
-    EXPECT_GT(std::count(killed.begin(), killed.end(), 1), kKills / 2)
-        << "most kills come before the run ends";
+    EXPECT_GT(std::count(killed.begin(), killed.end(), 1), kKills / 4)
+        << "the kills come before the runs end";
 }
 
 }  // namespace

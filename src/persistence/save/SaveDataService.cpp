@@ -157,7 +157,7 @@ engine::Routine SaveDataService::SavePass(bool instant) {
             co_return;
         }
     }
-    // The frames only took copies; the disk work is the store's, off this thread where it can.
+    // The pass holds copies only; the disk work is the store's, off this thread where it can.
     pass.CommitInBackground([this, alive](const engine::StorageResult& stored) {
         if (stored.Ok() && !alive.Expired()) {
             onLocalSave_.Raise();
