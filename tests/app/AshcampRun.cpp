@@ -1,5 +1,7 @@
 #include "tests/app/AshcampRun.h"
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +11,7 @@
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include "persistence/backend/PlayGamesStandIn.h"
 #include "tests/support/SaveFixture.h"
@@ -146,6 +149,37 @@ RunResult RunAshcamp(const SaveFolder& save, int frames, const std::filesystem::
     }
     test_support::ExpectOnlyListedErrors(run.errors, expectedErrors, name);
     return run;
+}
+
+bool KillAshcampAfter(const SaveFolder& save, int frames, const std::filesystem::path& inputScript,
+                      std::chrono::microseconds delay) {
+    const std::string binary = std::string(ASHCAMP_BINARY_DIR) + "/app/ashcamp";
+    const std::string frameCount = std::to_string(frames);
+    const std::string folder = save.Path().string();
+    const std::string script = inputScript.string();
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ADD_FAILURE() << "cannot fork";
+        return false;
+    }
+    if (child == 0) {
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        ::dup2(quiet, STDOUT_FILENO);
+        ::dup2(quiet, STDERR_FILENO);
+        ::execl(binary.c_str(), binary.c_str(), "--frames", frameCount.c_str(), "--save",
+                folder.c_str(), "--input", script.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    std::this_thread::sleep_for(delay);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child) {
+        ADD_FAILURE() << "the game's process was not reaped";
+        return false;
+    }
+    EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) != 0)
+        << "the game ended with " << WEXITSTATUS(status) << " before it was killed";
+    return WIFSIGNALED(status);
 }
 
 BackendState::BackendState(const SaveFolder& save) : service_(BackendFile(save), clock_) {

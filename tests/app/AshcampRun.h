@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -91,6 +92,11 @@ using test_support::ExpectedErrors;
 RunResult RunAshcamp(const SaveFolder& save, int frames, const std::filesystem::path& data = {},
                      const std::filesystem::path& inputScript = {},
                      const ExpectedErrors& expectedErrors = {});
+
+// Starts the built game as RunAshcamp does, its output dropped, and kills it with SIGKILL once
+// `delay` has passed: true when it was killed, false when it had ended on its own.
+bool KillAshcampAfter(const SaveFolder& save, int frames, const std::filesystem::path& inputScript,
+                      std::chrono::microseconds delay);
 
 // The game backend's database in the save folder, as the app's built-in server keeps it
 // between runs: accounts and their cloud records prepared before a run, read after it.

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/math/Guid.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Application.h"
 #include "engine/tween/TweenManager.h"
 #include "foundation/contracts/audiofx/ISpriteFlight.h"
 #include "foundation/contracts/items/IInventory.h"
@@ -48,11 +49,12 @@ ResourceCollecting::ResourceCollecting(IInventory& inventory, UIManagerProvider&
       coroutineRunner_(coroutineRunner),
       spriteFlight_(spriteFlights.empty() ? nullptr : spriteFlights.front()),
       mutagenDialog_(mutagenDialogs.empty() ? nullptr : mutagenDialogs.front()),
-      sceneChange_(sceneService.OnSceneChangeStarted(), [this] { OnSceneChangeStarted(); }) {}
+      sceneChange_(sceneService.OnSceneChangeStarted(), [this] { OnSceneEnding(); }),
+      quit_(engine::Application::OnQuit(), [this] { OnSceneEnding(); }) {}
 
 // The scene's icons and delay routines end with it: what is pending is made now.
-void ResourceCollecting::OnSceneChangeStarted() {
-    sceneChanging_ = true;
+void ResourceCollecting::OnSceneEnding() {
+    sceneEnding_ = true;
     ForceCollect();
 }
 
@@ -61,7 +63,7 @@ void ResourceCollecting::CollectWithUi(const std::string& key, int amount,
                                        float targetScale, float duration,
                                        std::function<void()> onCollected,
                                        ResourceCollectMethod method) {
-    IUIManager* ui = sceneChanging_ ? nullptr : uiManagerProvider_.UIManager;
+    IUIManager* ui = sceneEnding_ ? nullptr : uiManagerProvider_.UIManager;
     auto* hud = ui != nullptr && method == ResourceCollectMethod::Inventory
                     ? ui->GetDialog<GameplayDialog>()
                     : nullptr;
@@ -90,7 +92,7 @@ void ResourceCollecting::CollectWithUi(const std::string& key, int amount,
             return;
         }
         case ResourceCollectMethod::ZombieNestsStorage:
-            CollectWithDelay(kMutagenDelay, key, amount, source, method);
+            CollectWithDelay(kMutagenDelay, key, amount, source, method, std::move(onCollected));
             if (nest_ != nullptr) {  // without a nest nothing is credited, so nothing flies
                 FlyMutagen(*ui, key, amount, from);
             }
@@ -153,9 +155,11 @@ void ResourceCollecting::ImmediateCollect(const std::string& key, int amount,
 
 std::string ResourceCollecting::CollectWithDelay(float delay, const std::string& key, int amount,
                                                  std::string_view source,
-                                                 ResourceCollectMethod method) {
+                                                 ResourceCollectMethod method,
+                                                 std::function<void()> onCollected) {
     std::string id = engine::Guid::NewGuid().ToString();
-    CollectOperation operation{id, key, amount, std::string(source), method, {}};
+    CollectOperation operation{
+        id, key, amount, std::string(source), method, {}, std::move(onCollected)};
     operation.routine = coroutineRunner_.Delay(delay, [this, id] { ImmediateCollect(id); });
     collectOperations_.push_back(std::move(operation));
     return id;
@@ -174,6 +178,9 @@ void ResourceCollecting::ImmediateCollect(const std::string& operationId) {
     coroutineRunner_.Stop(operation.routine);
     ImmediateCollect(operation.resourceKey, operation.amount, operation.source,
                      operation.collectMethod);
+    if (operation.onCollected) {
+        operation.onCollected();
+    }
 }
 
 void ResourceCollecting::UpdateCollectingResources() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,8 @@ class UIManagerProvider;
 struct MutagenFlightDialog;
 
 // The scene's resource collector. It keeps every icon in flight and every delayed credit, so
-// that the end of a run, and the start of a scene change, can make them all at once; a
-// collection asked for once the scene change has started is credited at once.
+// that the end of a run, the start of a scene change and a quit can make them all at once; a
+// collection asked for once the scene is ending is credited at once.
 class ResourceCollecting final : public IResourceCollecting, public engine::ITickable {
 public:
     static constexpr float kMutagenDelay = 1.0F;
@@ -52,9 +53,11 @@ public:
     void ForceCollect() override;
     // Makes one delayed credit now; an id no longer waiting is logged.
     void ImmediateCollect(const std::string& operationId);
-    // Registers a credit `delay` real seconds from now and returns its id.
+    // Registers a credit `delay` real seconds from now, followed by `onCollected` (may be
+    // empty), and returns its id.
     std::string CollectWithDelay(float delay, const std::string& key, int amount,
-                                 std::string_view source, ResourceCollectMethod method);
+                                 std::string_view source, ResourceCollectMethod method,
+                                 std::function<void()> onCollected = {});
     // Forgets the icons that have landed or are gone.
     void UpdateCollectingResources();
     void Tick() override { UpdateCollectingResources(); }
@@ -70,9 +73,10 @@ private:
         std::string source;
         ResourceCollectMethod collectMethod = ResourceCollectMethod::Inventory;
         engine::RoutineHandle routine;
+        std::function<void()> onCollected;
     };
 
-    void OnSceneChangeStarted();
+    void OnSceneEnding();
     // The mutagen's sprites fly from the pickup to the nest HUD's gauge; the credit does not
     // wait for them.
     void FlyMutagen(const IUIManager& ui, const std::string& key, int amount,
@@ -87,8 +91,9 @@ private:
     const MutagenFlightDialog* mutagenDialog_ = nullptr;
     std::vector<engine::Ref<ResourceCurrency>> collectingResources_;
     std::vector<CollectOperation> collectOperations_;
-    bool sceneChanging_ = false;
+    bool sceneEnding_ = false;
     engine::ScopedSubscription sceneChange_;
+    engine::ScopedSubscription quit_;
 };
 
 }  // namespace game

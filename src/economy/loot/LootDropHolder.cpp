@@ -4,8 +4,12 @@
 
 #include "economy/loot/LootDrop.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Application.h"
 
 namespace game {
+
+LootDropHolder::LootDropHolder()
+    : quit_(engine::Application::OnQuit(), [this] { ForceCollect(); }) {}
 
 void LootDropHolder::Add(LootDrop& drop) {
     drops_.emplace_back(&drop);

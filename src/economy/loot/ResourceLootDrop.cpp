@@ -1,6 +1,8 @@
 #include "economy/loot/ResourceLootDrop.h"
 
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "config/IConfigsService.h"
 #include "config/records/ResourceConfigs.h"
@@ -61,6 +63,7 @@ bool ResourceLootDrop::Setup(const ResourceLootDropSetup& setup) {
         return false;
     }
     source_ = setup.source;
+    onCollected_ = setup.onCollected;
     collectMethod_ = setup.collectMethod;
     flyDuration_ = setup.flyDuration;
     holdsAmount_ = setup.holdsAmount;
@@ -99,12 +102,17 @@ void ResourceLootDrop::PlaySpawnSound(const std::string& countSound) {
 
 void ResourceLootDrop::OnPickupDone() {
     lootDropVfx_->PlayAt(transform()->Position());
+    std::function<void()> collected = std::exchange(onCollected_, nullptr);
     if (PickedUpImmediately()) {
         resourceCollecting_->ImmediateCollect(key_, holdsAmount_, source_, collectMethod_);
+        if (collected) {
+            collected();
+        }
         return;
     }
     resourceCollecting_->CollectWithUi(key_, holdsAmount_, transform()->Position(), source_,
-                                       lootDropScale_, flyDuration_, nullptr, collectMethod_);
+                                       lootDropScale_, flyDuration_, std::move(collected),
+                                       collectMethod_);
     coroutineRunner_->Stop(flyRoutine_);
     flyRoutine_ = GiveBackAfter(*coroutineRunner_, *itemsFactory_, pickupAfterTime + flyDuration_);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "economy/loot/TimedLootDrop.h"
@@ -67,6 +68,7 @@ private:
     ILootDropVfx* lootDropVfx_ = nullptr;
     std::string key_;
     std::string source_;
+    std::function<void()> onCollected_;
     ResourceCollectMethod collectMethod_ = ResourceCollectMethod::Inventory;
     float flyDuration_ = 0.5F;
     int holdsAmount_ = 1;

@@ -71,6 +71,9 @@ engine::Task<void> ItemsFactory::CreateResourceLootDrop(const ResourceLootDropRe
 engine::Task<void> ItemsFactory::MakeResourceLootDrop(ResourceLootDropRequest request) {
     IResourceLootDrop* drop = co_await TakeDrop<IResourceLootDrop>(kResourceLootDrop);
     if (drop == nullptr) {
+        if (request.onCollected) {
+            request.onCollected();
+        }
         co_return;
     }
     drop->OverrideForce(request.dropForce.value_or(engine::Vector3()));
@@ -85,8 +88,12 @@ engine::Task<void> ItemsFactory::MakeResourceLootDrop(ResourceLootDropRequest re
     setup.collectMethod = request.resourceKey == kNestStorageKey
                               ? ResourceCollectMethod::ZombieNestsStorage
                               : ResourceCollectMethod::Inventory;
+    setup.onCollected = request.onCollected;
     if (!drop->Setup(setup)) {
         PutComponent(dynamic_cast<engine::Component*>(drop));
+        if (request.onCollected) {
+            request.onCollected();
+        }
     }
 }
 

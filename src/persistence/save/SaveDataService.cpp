@@ -1,6 +1,7 @@
 #include "persistence/save/SaveDataService.h"
 
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -137,14 +138,10 @@ void SaveDataService::SaveLocalProgress(bool instant) {
 engine::Routine SaveDataService::SavePass(bool instant) {
     const engine::LifetimeWatch alive = lifetime_.Watch();
     game::SaveFileUtility::Pass pass = files_.BeginPass();
+    // All copies are taken at one moment: records changed together (a credit in the inventory
+    // and the world state it pays for) are stored together, never one without the other.
     for (const SaveRecordType* type : SaveDataRegistry::Types()) {
         Store(LoadData(*type), &pass);
-        if (!instant) {
-            co_yield engine::WaitForEndOfFrame();
-            if (alive.Expired()) {
-                co_return;
-            }
-        }
     }
     if (instant) {
         if (pass.Commit().Ok()) {
@@ -152,7 +149,15 @@ engine::Routine SaveDataService::SavePass(bool instant) {
         }
         co_return;
     }
-    // The frames only took copies; the disk work is the store's, off this thread where it can.
+    // A framed pass keeps its pace of a frame per record: it reports at the same frame, and a
+    // scene load within it still stops it.
+    for (std::size_t frame = 0; frame < SaveDataRegistry::Types().size(); ++frame) {
+        co_yield engine::WaitForEndOfFrame();
+        if (alive.Expired()) {
+            co_return;
+        }
+    }
+    // The pass holds copies only; the disk work is the store's, off this thread where it can.
     pass.CommitInBackground([this, alive](const engine::StorageResult& stored) {
         if (stored.Ok() && !alive.Expired()) {
             onLocalSave_.Raise();

@@ -42,9 +42,10 @@ public:
     bool HasData(const SaveRecordType& type) const override;
     SaveOutcome SaveData(std::shared_ptr<game::SaveData> record) override;
     void DeleteData(const SaveRecordType& type) override;
-    // A pass writes every registry record in one transaction at its end; a pass stopped by a
-    // scene load stores nothing. A framed pass copies one record per frame and leaves the
-    // write to the store's worker where it has one; it reports once the write is durable.
+    // A pass copies every registry record at once and writes them in one transaction at its
+    // end; a pass stopped by a scene load stores nothing. A framed pass ends after a frame per
+    // record and leaves the write to the store's worker where it has one; it reports once the
+    // write is durable.
     void SaveLocalProgress(bool instant) override;
     MapSaveData& GetCurrentMapData() override;
 

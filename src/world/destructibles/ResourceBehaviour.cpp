@@ -219,15 +219,20 @@ void ResourceBehaviour::TakeDamage(DamageArgs damageArgs) {
         return;
     }
     Destructable::TakeDamage(damageArgs);
-    if (!Id.empty() && worldObjectsSaveService_ != nullptr) {
-        worldObjectsSaveService_->UpdateDamagedResource(Id, CurrentHealth());
-    }
+    SaveState();
     if (resourceVfx_ != nullptr) {
         resourceVfx_->PlayHitSparkAt(transform()->Position());
     }
     const float fraction = static_cast<float>(CurrentHealth()) / static_cast<float>(MaxHealth());
     SetActiveModel(fraction);
     PlayHitSounds(fraction);
+}
+
+void ResourceBehaviour::WriteState(std::int32_t health) {
+    if (!Id.empty() && worldObjectsSaveService_ != nullptr) {
+        // 0 or less removes the damaged entry and marks the resource destroyed.
+        worldObjectsSaveService_->UpdateDamagedResource(Id, health);
+    }
 }
 
 void ResourceBehaviour::PlayHitSounds(float healthNormalized) {
@@ -303,9 +308,7 @@ engine::Routine ResourceBehaviour::DeathSequence(DamageArgs damageArgs) {
             clipLength = state->Length() / std::max(std::fabs(deathClip.speed), 1e-3F);
         }
     }
-    if (!Id.empty() && worldObjectsSaveService_ != nullptr) {
-        worldObjectsSaveService_->AddToDestroyedResources(Id);
-    }
+    SaveState();
     if (InterstitialDialog* interstitial =
             UiManager() != nullptr ? UiManager()->GetDialog<InterstitialDialog>() : nullptr) {
         interstitial->RequestInterstitial();
@@ -342,6 +345,7 @@ void ResourceBehaviour::OnDestroy() {
 }
 
 void ResourceBehaviour::Respawn() {
+    savedState_.Forget();
     if (!Id.empty() && worldObjectsSaveService_ != nullptr) {
         worldObjectsSaveService_->RemoveFromDestroyedResources(Id);
     }

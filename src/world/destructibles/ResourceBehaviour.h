@@ -10,6 +10,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/tasks/RoutineRunner.h"
 #include "world/destructibles/Destructable.h"
+#include "world/destructibles/PaidStateSaver.h"
 #include "world/destructibles/ResourceDamageLevel.h"
 
 namespace engine {
@@ -34,8 +35,9 @@ class ResourceLootDropBehaviour;
 
 // A harvestable object of the world. Its GUID keys its saved state in the scene kind's record:
 // every hit of at least 1 stores the remaining health, the killing hit marks it destroyed, so a
-// reload finds it damaged or gone. The mesh follows the health; a killed resource plays its
-// death, then dies, deactivates and has the path-finding grid rescanned around it.
+// reload finds it damaged or gone, with the saved state kept as far as its loot is credited
+// (see PaidStateSaver). The mesh follows the health; a killed resource plays its death, then
+// dies, deactivates and has the path-finding grid rescanned around it.
 class ResourceBehaviour : public Destructable {
 public:
     static constexpr float kDeathDelaySeconds = 0.1F;
@@ -85,6 +87,10 @@ public:
     void SetLocked(bool value) { SetDamageable(!value); }
     // Back with its starting health, active and able to drop its loot again.
     void Respawn();
+    // A drop of this resource's loot is on its way to the player: the saved state stays short
+    // of the health it fell at until the answer is released (the drop credited or never made).
+    std::uint64_t HoldSavedState() { return savedState_.Hold(CurrentHealth()); }
+    void ReleaseSavedState(std::uint64_t hold) { savedState_.Release(hold, CurrentHealth()); }
     void SetActiveModel(float healthNormalized);
     // The mesh shown now, or null.
     const engine::Mesh* ActiveMesh() const;
@@ -110,6 +116,9 @@ private:
     // Higher, louder and more intense the fuller the resource is.
     void PlayHitSounds(float healthNormalized);
     bool HasAnimationPlayer();
+    void SaveState() { savedState_.Save(CurrentHealth()); }
+    // The health, or the destroyed mark once it is 0, into the scene kind's record.
+    void WriteState(std::int32_t health);
     engine::Routine DeathSequence(DamageArgs damageArgs);
     void FinishDeath(const DamageArgs& damageArgs);
 
@@ -125,6 +134,7 @@ private:
     engine::MeshRenderer* cachedMeshRenderer_ = nullptr;
     std::vector<std::shared_ptr<const engine::Mesh>> meshes_;
     engine::RoutineHandle dieCoroutine_;
+    PaidStateSaver savedState_{[this](std::int32_t paid) { WriteState(paid); }};
     bool dying_ = false;
     bool initialized_ = false;
     bool missingAnimatorLogged_ = false;

@@ -1,5 +1,8 @@
 #include "world/destructibles/ResourceLootDropBehaviour.h"
 
+#include <functional>
+#include <memory>
+
 #include "config/records/ResourceConfigs.h"
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
@@ -14,13 +17,25 @@ namespace game {
 
 namespace {
 
+// Releases the resource's saved state once, whether the drop is credited or never made.
+std::function<void()> ReleaseOnce(ResourceBehaviour& resource) {
+    return [&resource, alive = resource.Watch(), hold = resource.HoldSavedState(),
+            released = std::make_shared<bool>(false)] {
+        if (!*released && !alive.Expired()) {
+            *released = true;
+            resource.ReleaseSavedState(hold);
+        }
+    };
+}
+
 engine::Task<void> AwaitDrop(engine::Task<void> creation, engine::LifetimeWatch alive,
                              engine::Event<int, const std::string&>& dropped, int amount,
-                             std::string key) {
+                             std::string key, std::function<void()> release) {
     try {
         co_await creation;
     } catch (const std::exception& error) {
         engine::log::Error("A resource drop of " + key + " was not made: " + error.what());
+        release();
         co_return;
     }
     if (!alive.Expired()) {
@@ -166,8 +181,10 @@ void ResourceLootDropBehaviour::StartDrop(int amount, const std::string& key) {
     request.source = kDropSource;
     request.amount = amount;
     request.flyDuration = kFlyDuration;
+    request.onCollected = ReleaseOnce(*resourceBehaviour_);
+    std::function<void()> release = request.onCollected;
     AwaitDrop(itemsFactory_->CreateResourceLootDrop(request), Watch(), resourceDropped_, amount,
-              key)
+              key, std::move(release))
         .Forget();
 }
 

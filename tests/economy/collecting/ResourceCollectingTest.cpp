@@ -7,6 +7,7 @@
 #include "config/records/ResourceConfigs.h"
 #include "economy/collecting/ResourceCollecting.h"
 #include "engine/core/Log.h"
+#include "engine/time/Application.h"
 #include "foundation/contracts/audiofx/ISpriteFlight.h"
 #include "foundation/contracts/nests/IMutagenFlightTarget.h"
 #include "foundation/contracts/nests/IZombieNestsGameplayFacade.h"
@@ -134,8 +135,10 @@ TEST_F(ResourceCollectingTest, MutagenFliesToTheGaugeAndIsCreditedASecondLater) 
 
     engine::GameObject* dialogObject = world.CreateGameObject("Objective");
     ui.Register(*dialogObject->AddComponent<GaugeDialog>());
-    inNest.CollectWithUi("Mutagen", 7, {1.0F, 0.0F, 2.0F}, "combat", 1.0F, 0.5F, nullptr,
-                         ResourceCollectMethod::ZombieNestsStorage);
+    int credited = 0;
+    inNest.CollectWithUi(
+        "Mutagen", 7, {1.0F, 0.0F, 2.0F}, "combat", 1.0F, 0.5F, [&] { credited = nest.mutagen; },
+        ResourceCollectMethod::ZombieNestsStorage);
     ASSERT_EQ(flights.shown.size(), 1U);
     const SpriteFlightData& flight = flights.shown[0];
     const auto mutagen = configs.service.GetResourceBaseConfig("Mutagen");
@@ -152,6 +155,7 @@ TEST_F(ResourceCollectingTest, MutagenFliesToTheGaugeAndIsCreditedASecondLater) 
     EXPECT_EQ(nest.mutagen, 0);
     RunDelays();
     EXPECT_EQ(nest.mutagen, 10) << "both pickups are credited, flown or not";
+    EXPECT_EQ(credited, 10) << "the requester hears of the credit once it is made";
     test_support::DestroyAllObjects(world);
 }
 
@@ -174,6 +178,26 @@ TEST_F(ResourceCollectingTest, TheStartOfASceneChangeMakesWhatIsPendingAndCredit
     EXPECT_EQ(nest.mutagen, 4) << "no delay is left to run once the scene goes";
     RunDelays();
     EXPECT_EQ(Wood(), 2) << "a credit made early is not made again";
+}
+
+// A quit ends the scene as a scene change does: what is pending is credited before the last
+// save, each credit followed by its requester's call, and later collections are credited at once.
+TEST_F(ResourceCollectingTest, AQuitMakesWhatIsPendingAndCallsEachRequesterAfterItsCredit) {
+    engine::Application::ResetForTests();
+    ResourceCollecting quitting{inventory, noUi, {&nest}, configs.service, runner, scenes, {}, {}};
+    std::vector<int> seen;
+    quitting.CollectWithDelay(ResourceCollecting::kMutagenDelay, "Mutagen", 4, "combat",
+                              ResourceCollectMethod::ZombieNestsStorage,
+                              [&] { seen.push_back(nest.mutagen); });
+    EXPECT_TRUE(seen.empty()) << "the mutagen waits its second";
+    engine::Application::Quit();
+    EXPECT_EQ(seen, std::vector<int>{4});
+    quitting.CollectWithUi("Mutagen", 2, {}, "combat", 1.0F, 0.5F, nullptr,
+                           ResourceCollectMethod::ZombieNestsStorage);
+    EXPECT_EQ(nest.mutagen, 6);
+    RunDelays();
+    EXPECT_EQ(nest.mutagen, 6) << "a credit made early is not made again";
+    engine::Application::ResetForTests();
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "config/records/ResourceConfigs.h"
 #include "engine/core/Log.h"
+#include "engine/time/Application.h"
 #include "tests/economy/loot/LootFixture.h"
 
 namespace game::loot_test {
@@ -113,6 +115,24 @@ TEST_F(ResourceDrops, ASceneChangeCollectsEveryLyingDrop) {
     EXPECT_FALSE(first.gameObject()->ActiveSelf());
     EXPECT_FALSE(second.gameObject()->ActiveSelf());
     EXPECT_EQ(collecting.grants.size(), 2u);
+}
+
+// A quit grants every drop still lying, before the last save; whoever asked for a drop hears
+// of its grant once it is made.
+TEST_F(ResourceDrops, AQuitGrantsEveryLyingDropAndTellsItsRequesterAfterTheGrant) {
+    ResourceLootDrop& first = MakeDrop();
+    ResourceLootDrop& second = MakeDrop();
+    std::vector<std::size_t> grantsSeen;
+    ResourceLootDropSetup setup = Wood(2);
+    setup.onCollected = [&] { grantsSeen.push_back(collecting.grants.size()); };
+    ASSERT_TRUE(first.Setup(setup));
+    ASSERT_TRUE(second.Setup(Wood(3)));
+    RunFor(0.2F);
+    engine::Application::Quit();
+    engine::Application::ResetForTests();
+    EXPECT_EQ(collecting.grants,
+              (std::vector<std::string>{"now Wood 2 harvesting 0", "now Wood 3 harvesting 0"}));
+    EXPECT_EQ(grantsSeen, std::vector<std::size_t>{1});
 }
 
 // Every road to a second grant in one use.

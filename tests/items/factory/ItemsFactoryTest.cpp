@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/ConfigRecords.h"
@@ -64,8 +66,10 @@ protected:
         factory.Initialize();
         Frames(3);
     }
-    ScriptedDrop& Drop(const std::string& key, std::optional<engine::Vector3> force = {}) {
+    ScriptedDrop& Drop(const std::string& key, std::optional<engine::Vector3> force = {},
+                       std::function<void()> onCollected = {}) {
         game::ResourceLootDropRequest request;
+        request.onCollected = std::move(onCollected);
         request.position = {1, 2, 3};
         request.resourceKey = key;
         request.source = "harvesting";
@@ -137,6 +141,19 @@ TEST_F(ItemsFactoryTest, ARefusedSetupPutsTheCopyBackForTheNextTake) {
     EXPECT_FALSE(refused.gameObject()->ActiveSelf());
     EXPECT_EQ(&Drop("Wood"), &refused);
     EXPECT_EQ(Copies(), 1);
+}
+
+// The requester waits for its drop's credit: a made drop carries the call to it, a refused one
+// makes it at once, as nothing will come.
+TEST_F(ItemsFactoryTest, TheCallAfterTheCreditGoesWithTheDropOrIsMadeAtOnceWhenRefused) {
+    int called = 0;
+    const ScriptedDrop& wood = Drop("Wood", {}, [&] { ++called; });
+    EXPECT_EQ(called, 0);
+    ASSERT_TRUE(wood.setups.back().onCollected);
+    wood.setups.back().onCollected();
+    EXPECT_EQ(called, 1);
+    Drop("Refused", {}, [&] { ++called; });
+    EXPECT_EQ(called, 2);
 }
 
 TEST_F(ItemsFactoryTest, APowerUpIsSetUpWhereAskedFromItsOwnPool) {

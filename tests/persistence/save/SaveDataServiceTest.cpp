@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -226,6 +228,39 @@ TEST_F(SaveDataServiceTest, AFramedPassStoresAtItsEndAndAStoppedOneStoresNothing
     }
     EXPECT_EQ(passes, 2);
     EXPECT_EQ(Stored(GameSaveDataV2::Type()).find("\"completedLevel\":9"), std::string::npos);
+}
+
+// A pile broken and its wood credited in one frame change two records; whichever frame of a
+// framed pass that happens in, the pass stores both changes or neither.
+TEST_F(SaveDataServiceTest, AFramedPassStoresItsRecordsAsOfOneMoment) {
+    StoreAllRecords();
+    const auto game = service().LoadData<GameSaveDataV2>();
+    const auto inventory = service().LoadData<InventorySaveData>();
+    const std::size_t frames = SaveDataRegistry::Types().size();
+    for (std::size_t changedAfter = 0; changedAfter < frames; ++changedAfter) {
+        const std::string pile = "pile-" + std::to_string(changedAfter);
+        service().SaveLocalProgress(false);
+        for (std::size_t frame = 0; frame < frames; ++frame) {
+            if (frame == changedAfter) {
+                game->mapsData[MapType::CampHub].destroyedObjects.push_back(pile);
+                inventory->collectedResources.emplace_back(pile, 1, false);
+            }
+            rig.Step();
+        }
+        GameSaveDataV2 storedGame;
+        ASSERT_TRUE(GameSaveDataV2::Type().Read(Stored(GameSaveDataV2::Type()), storedGame).Ok());
+        InventorySaveData storedInventory;
+        ASSERT_TRUE(InventorySaveData::Type()
+                        .Read(Stored(InventorySaveData::Type()), storedInventory)
+                        .Ok());
+        const auto& destroyed = storedGame.mapsData[MapType::CampHub].destroyedObjects;
+        const bool pileGone =
+            std::find(destroyed.begin(), destroyed.end(), pile) != destroyed.end();
+        const bool woodIn = std::any_of(
+            storedInventory.collectedResources.begin(), storedInventory.collectedResources.end(),
+            [&](const ResourceInfo& entry) { return entry.Key == pile; });
+        EXPECT_EQ(pileGone, woodIn) << "changed after frame " << changedAfter;
+    }
 }
 
 TEST_F(SaveDataServiceTest, NoPassWhileBootingOrBeforeEveryRecordIsStored) {

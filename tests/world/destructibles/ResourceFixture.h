@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/balance/QualityGrade.h"
@@ -36,14 +39,29 @@ public:
     float extraResources = 0.0F;
 };
 
-// Each drop as "amount key", made at once.
+// Each drop as "amount key", made at once and credited at once, or kept on its way while
+// `inFlight` holds.
 class RecordingItemsFactory : public test_support::QuietItemsFactory {
 public:
     engine::Task<void> CreateResourceLootDrop(const ResourceLootDropRequest& request) override {
         drops.push_back(std::to_string(request.amount) + " " + request.resourceKey);
+        if (inFlight) {
+            flying.push_back(request.onCollected);
+        } else if (request.onCollected) {
+            request.onCollected();
+        }
         return engine::CompletedTask();
     }
+    // Credits the drop made `index`-th among those still flying.
+    void Land(std::size_t index) {
+        auto collected = std::exchange(flying.at(index), nullptr);
+        if (collected) {
+            collected();
+        }
+    }
     std::vector<std::string> drops;
+    bool inFlight = false;
+    std::vector<std::function<void()>> flying;
 };
 
 // Each local rescan as "x z edge size"; whole rescans counted.

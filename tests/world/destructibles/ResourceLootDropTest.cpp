@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -66,6 +69,59 @@ TEST_F(ResourceLootDropTest, ANegativeAmountDropsNothingAndIsLogged) {
     EXPECT_EQ(items.drops, Ones(1));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "has a drop of -3 Wood"));
 }
+
+// The order the two stages' drops land in, and what the record holds after each landing.
+struct Landing {
+    std::vector<std::size_t> order;
+    std::vector<std::string> saved;
+};
+
+void PrintTo(const Landing& landing, std::ostream* out) {
+    *out << "landing";
+    for (const std::size_t drop : landing.order) {
+        *out << " " << drop;
+    }
+}
+
+class ResourceLootInFlightTest : public ResourceLootDropTest,
+                                 public ::testing::WithParamInterface<Landing> {
+protected:
+    std::string Saved(const std::string& id) {
+        const auto& destroyed = Camp().destroyedObjects;
+        if (std::find(destroyed.begin(), destroyed.end(), id) != destroyed.end()) {
+            return "destroyed";
+        }
+        for (const DamagedResource& entry : Camp().damagedResources) {
+            if (entry.guid == id) {
+                return "health " + std::to_string(entry.health);
+            }
+        }
+        return "none";
+    }
+};
+
+// While a stage's drops are on their way to the player the record keeps the resource as broken
+// as its loot is credited: a save then never holds a pile gone with its wood lost, nor a pile
+// whose credited stage a reload would drop again.
+TEST_P(ResourceLootInFlightTest, TheSavedStateFollowsTheLootAsItIsCredited) {
+    items.inFlight = true;
+    ResourceBehaviour& pile = MakeResource({.id = "pile", .stages = {{1}, {1}}});
+    Harvest(pile, 3);
+    EXPECT_EQ(Saved("pile"), "health 7") << "nothing fell out";
+    Harvest(pile, 3);
+    Harvest(pile, 4);
+    Frames(40, 0.02F);  // the death sequence is over
+    ASSERT_EQ(items.drops, Ones(2));
+    EXPECT_EQ(Saved("pile"), "health 7") << "both stages are on their way";
+    for (std::size_t landed = 0; landed < GetParam().order.size(); ++landed) {
+        items.Land(GetParam().order[landed]);
+        EXPECT_EQ(Saved("pile"), GetParam().saved[landed]) << "after landing " << landed + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, ResourceLootInFlightTest,
+                         ::testing::Values(Landing{{0, 1}, {"health 4", "destroyed"}},
+                                           Landing{{1, 0}, {"health 7", "destroyed"}}));
 
 TEST(ResourceLootSplit, AmountsAboveTenFallInFourQuartersAndTheRest) {
     struct Case {

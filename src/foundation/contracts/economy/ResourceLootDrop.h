@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/math/Vector3.h"
@@ -19,6 +20,8 @@ struct ResourceLootDropSetup {
     float pickupAfterTime = -1.0F;  // -1: the drop's own default
     bool enableShadow = false;
     ResourceCollectMethod collectMethod = ResourceCollectMethod::Inventory;
+    // Run once the amount is credited (may be empty).
+    std::function<void()> onCollected;
 };
 
 // A pooled resource drop as the items factory sets it up; the economy subsystem implements it.

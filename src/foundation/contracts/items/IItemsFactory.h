@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +32,9 @@ struct ResourceLootDropRequest {
     float flyDuration = 0.5F;
     float pickupAfterTime = -1.0F;  // -1: the drop's own default
     bool shadow = false;
+    // Run once the amount is credited, or once the drop is refused and nothing will come (may
+    // be empty).
+    std::function<void()> onCollected;
 };
 
 // Makes the pooled pickable drops of the world and takes them back; the items subsystem

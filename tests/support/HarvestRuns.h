@@ -1,0 +1,106 @@
+#pragma once
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "persistence/records/GameSaveDataV2.h"
+#include "persistence/records/InventorySaveData.h"
+#include "persistence/records/MapSaveData.h"
+
+// The camp harvest as the scripted run plays it, shared by the app's runs and the in-process
+// runs of the same script: the piles it breaks, and the Wood each saved state of them has paid.
+namespace harvest_runs {
+
+inline constexpr const char* kPileA = "7d0c3f52-9a41-4e1b-b6a2-51c0e8f4a101";
+inline constexpr const char* kPileB = "7d0c3f52-9a41-4e1b-b6a2-51c0e8f4a102";
+inline constexpr const char* kPileC = "7d0c3f52-9a41-4e1b-b6a2-51c0e8f4a104";
+inline constexpr const char* kGarageDoorObjective = "9a70fb47-9290-4312-b302-65202970b5a4";
+inline constexpr int kFrames = 1300;
+// A camp wood pile's health and the Wood of each of its three stages.
+inline constexpr int kPileHealth = 45;
+inline constexpr int kWoodPerStage = 2;
+
+inline const std::filesystem::path kScript =
+    ASHCAMP_SOURCE_DIR "/tests/app/scripts/HubHarvest.input";
+
+// The player the script starts with: past the tutorial's driving and the garage door, so the
+// game starts in the camp's centre.
+inline game::GameSaveDataV2 HubHarvester() {
+    game::GameSaveDataV2 record;
+    record.completedLevel = 3;
+    record.completedTutorials.push_back("BreakingResourceTutorial");
+    record.mapsData[game::MapType::CampHub].completedObjectives.push_back(kGarageDoorObjective);
+    return record;
+}
+
+inline const game::MapSaveData& CampHub(const game::GameSaveDataV2& progress) {
+    const game::MapSaveData* map = progress.mapsData.Find(game::MapType::CampHub);
+    static const game::MapSaveData none;
+    return map != nullptr ? *map : none;
+}
+
+inline bool Destroyed(const game::MapSaveData& map, const std::string& guid) {
+    return std::find(map.destroyedObjects.begin(), map.destroyedObjects.end(), guid) !=
+           map.destroyedObjects.end();
+}
+
+// -1 when no health is saved for the resource.
+inline int SavedHealth(const game::MapSaveData& map, const std::string& guid) {
+    const auto damaged = std::find_if(map.damagedResources.begin(), map.damagedResources.end(),
+                                      [&guid](const auto& entry) { return entry.guid == guid; });
+    return damaged != map.damagedResources.end() ? damaged->health : -1;
+}
+
+inline int Wood(const game::InventorySaveData& inventory) {
+    for (const game::ResourceInfo& entry : inventory.collectedResources) {
+        if (entry.Key == "Wood") {
+            return entry.Amount;
+        }
+    }
+    return 0;
+}
+
+// Stage i of three falls once the health fraction, in single precision, is at most
+// 2/3 - i/3: a pile left at 30 has paid nothing yet (30/45 lies just above), at 15 one stage.
+inline int WoodPaidFor(const game::MapSaveData& camp, const std::string& pile) {
+    constexpr int kStages = 3;
+    if (Destroyed(camp, pile)) {
+        return kStages * kWoodPerStage;
+    }
+    const int health = SavedHealth(camp, pile);
+    if (health < 0) {
+        return 0;
+    }
+    const float fraction = static_cast<float>(health) / static_cast<float>(kPileHealth);
+    const float share = 1.0F / static_cast<float>(kStages);
+    int paid = 0;
+    for (int stage = 0; stage < kStages; ++stage) {
+        if (fraction <= (1.0F - share) - static_cast<float>(stage) * share) {
+            paid += kWoodPerStage;
+        }
+    }
+    return paid;
+}
+
+// Empty when the stored records hold the Wood the piles' saved states have paid, no more and
+// no less (the player starts with none); else what they hold.
+inline std::string LootMismatch(const game::GameSaveDataV2& progress,
+                                const game::InventorySaveData& inventory) {
+    const game::MapSaveData& camp = CampHub(progress);
+    int paid = 0;
+    std::string piles;
+    for (const char* pile : {kPileA, kPileB, kPileC}) {
+        paid += WoodPaidFor(camp, pile);
+        piles += std::string(" ") + (Destroyed(camp, pile) ? "destroyed" : "health ") +
+                 (Destroyed(camp, pile) ? "" : std::to_string(SavedHealth(camp, pile)));
+    }
+    const int wood = Wood(inventory);
+    if (wood == paid) {
+        return {};
+    }
+    return "Wood " + std::to_string(wood) + " where the piles (A B C:" + piles + ") paid " +
+           std::to_string(paid);
+}
+
+}  // namespace harvest_runs
