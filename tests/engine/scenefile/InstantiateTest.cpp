@@ -155,5 +155,24 @@ TEST(Instantiate, LiveCloneWithAnUnregisteredComponentCreatesNothing) {
     EXPECT_TRUE(log.Contains("is not registered"));
 }
 
+TEST(Instantiate, ARefusedFieldValueIsReportedOnceForAllCopiesOfItsTemplate) {
+    LogCapture log;
+    World world;
+    const auto parsed = ParseTemplate(
+        R"({"objects":[{"name":"Crate","children":[{"name":"Lid","components":[
+          {"type":"Health","fields":{"hp":-40}}]}]}]})",
+        "templates/Crate.json", {&TestTypes(), nullptr});
+    ASSERT_TRUE(parsed.Ok()) << parsed.error;
+
+    for (int copy = 0; copy < 3; ++copy) {
+        GameObject* crate = Instantiate(world, *parsed.value);
+        ASSERT_NE(crate, nullptr) << "a refused value does not stop the copy";
+        EXPECT_EQ(crate->transform()->Find("Lid")->gameObject()->GetComponent<Health>()->hp, 100);
+    }
+    EXPECT_EQ(log.Count("templates/Crate.json: Crate/Lid: component \"Health\": hp: -40 refused "
+                        "(below 0), using 100"),
+              1);
+}
+
 }  // namespace
 }  // namespace scenefile_test
