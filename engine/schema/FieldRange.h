@@ -26,6 +26,10 @@ struct FieldRange {
     OutOfRange action = OutOfRange::Refuse;
 };
 
+// The member types a range can be declared on.
+template <typename V>
+concept RangedNumber = std::is_arithmetic_v<V> && !std::is_same_v<V, bool>;
+
 namespace range_detail {
 
 template <typename V>
@@ -43,10 +47,9 @@ std::string Why(const FieldRange& range, double number);
 }  // namespace range_detail
 
 // Applies a declared range to a value just read. False: the member keeps current.
-template <typename V>
+template <RangedNumber V>
 bool AdmitInRange(const FieldRange& range, const JsonValue& in, V& value, const V& current,
                   ReadContext& context) {
-    static_assert(std::is_arithmetic_v<V>);
     const auto number = static_cast<double>(value);
     const bool finite = std::isfinite(number);
     if (finite && number >= range.min && number <= range.max) {

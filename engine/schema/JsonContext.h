@@ -36,7 +36,7 @@ struct ReadOptions {
     bool assetsMustResolve = true;
     // Where the text comes from (a file, say), named in the errors of refused values; copied
     // by the read's context.
-    std::string_view source;
+    std::string_view source = {};
 };
 
 class IReferenceCodec;  // References.h

@@ -152,9 +152,7 @@ public:
     }
 
 protected:
-    bool HoldsNumber() const override {
-        return std::is_arithmetic_v<V> && !std::is_same_v<V, bool>;
-    }
+    bool HoldsNumber() const override { return RangedNumber<V>; }
 
     enum class Outcome { Read, Refused, Failed };
 
@@ -164,7 +162,7 @@ protected:
         if (!ReadValue(in, value, context)) {
             return Outcome::Failed;
         }
-        if constexpr (std::is_arithmetic_v<V>) {
+        if constexpr (RangedNumber<V>) {
             if (this->Range() && !in.IsNull() &&
                 !AdmitInRange(*this->Range(), in, value, current, context)) {
                 return Outcome::Refused;
