@@ -99,9 +99,10 @@ const std::vector<Damage>& Damages() {
 // The asset still loads, the member holds its default or the clamp, and one error names the
 // file, the member, what it held and what is used.
 TEST(RefusedValuesLoad, AValueThatMakesNoSenseIsRefusedWithItsFileAndMemberNamed) {
+    DataCopy data;
     for (const Damage& d : Damages()) {
         SCOPED_TRACE(d.what);
-        DataCopy data;
+        const std::string shipped = data.Read(d.file);
         data.Edit(d.file, d.from, d.to);
         engine::AssetRegistry registry(data.Root());
         RegisterConfigTypes();
@@ -116,6 +117,7 @@ TEST(RefusedValuesLoad, AValueThatMakesNoSenseIsRefusedWithItsFileAndMemberNamed
             }
         }
         EXPECT_EQ(errors, std::vector<std::string>{d.logged});
+        data.Write(d.file, shipped);
     }
 }
 
