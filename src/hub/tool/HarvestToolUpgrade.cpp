@@ -44,14 +44,7 @@ engine::Task<void> HarvestToolUpgrade::InitializeAsync() {
     }
     const auto inventory = saveDataService_.LoadData<InventorySaveData>();
     WeaponSaveData& tool = CurrentTool(*inventory);
-    const int saved = tool.level;
-    tool.level = Clamped(saved);
-    if (tool.level != saved) {
-        engine::log::Error(std::string(kTag) + "InventorySaveData: weapons[0].level " +
-                           std::to_string(saved) + " is outside the tool's levels 1 to " +
-                           std::to_string(std::max(LevelCount() - 1, 1)) + "; level " +
-                           std::to_string(tool.level) + " is kept");
-    }
+    tool.level = Clamped(tool.level);
     return engine::CompletedTask();
 }
 
