@@ -35,11 +35,11 @@ const std::vector<Damage> kDamages{
     {"scenes/CampHub.json",
      "\"amount\": 10,\n                        \"resource\": \"Resource Wood\"",
      "\"amount\": -10,\n                        \"resource\": \"Resource Wood\"",
-     "scenes/CampHub.json: Map Camp/chunk/GarageDoor: component \"RepairableBuildingBehaviour\": "
+     "scenes/CampHub.json: Map/Camp chunk/GarageDoor: component \"RepairableBuildingBehaviour\": "
      "requiredItems[0].amount: -10 refused (below 0), using 0"},
-    {"templates/Resources/WoodPile.json", "\"health\": 45", "\"health\": -45",
-     "templates/Resources/WoodPile.json: WoodPile: component \"ResourceBehaviour\": health: -45 "
-     "refused (below 1), using 1"},
+    {"scenes/CampHub.json", "\"health\": 45", "\"health\": -45",
+     "scenes/CampHub.json: Map/Camp chunk/WoodPile A: component \"ResourceBehaviour\": health: "
+     "-45 refused (below 1), using 1"},
     {"configs/HarvestToolConfig.json", "\"amount\": 10", "\"amount\": -10",
      "configs/HarvestToolConfig.json: levels[1].upgradeResources[0].amount: -10 refused (below "
      "0), using 0"},
