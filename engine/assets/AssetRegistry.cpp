@@ -208,7 +208,7 @@ AssetLoadResult AssetRegistry::ReadRecord(const CatalogEntry& entry, const std::
         return {{}, parsed.error};
     }
     std::shared_ptr<void> object = type->create();
-    ReadContext context;
+    ReadContext context(ReadOptions{.source = entry.path});
     context.SetAssets(this);
     if (!type->schema->ReadObject(parsed.value, object.get(), context)) {
         return {{}, context.Error()};

@@ -29,12 +29,18 @@ public:
 
     // On failure every built root is destroyed again.
     bool ReadFields(std::string& error) {
+        for (const auto& scope : scopes_) {
+            scope->reportsRefusals = scope->source->TakesRefusalReport();
+        }
         for (const Pending& pending : pending_) {
+            const TypeEntry& type = *pending.spec->type;
             ReadContext context(
                 ReadOptions{.rejectUnknownMembers = true, .assetsMustResolve = false});
+            context.SetSource(pending.scope->source->Source() + ": " + pending.path +
+                              ": component \"" + type.name + "\"");
+            context.SetReportsRefusals(pending.scope->reportsRefusals);
             context.SetReferences(pending.scope->codec.get());
             context.SetAssets(&pending.scope->source->Assets());
-            const TypeEntry& type = *pending.spec->type;
             if (!type.schema->ReadObject(pending.spec->fields,
                                          type.fromComponent(pending.component), context)) {
                 error = pending.scope->source->Source() + ": " + pending.path + ": component \"" +
@@ -52,6 +58,7 @@ private:
     struct Scope {
         const Template* source;
         std::unique_ptr<BuildingCodec> codec;
+        bool reportsRefusals = false;
     };
     struct Pending {
         Component* component;
@@ -62,7 +69,7 @@ private:
 
     Scope& NewScope(const Template& source) {
         scopes_.push_back(std::make_unique<Scope>(
-            Scope{&source, std::make_unique<BuildingCodec>(types_, source.Externals())}));
+            Scope{&source, std::make_unique<BuildingCodec>(types_, source.Externals()), false}));
         return *scopes_.back();
     }
 

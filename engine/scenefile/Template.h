@@ -78,12 +78,16 @@ public:
         : source_(std::move(source)), roots_(std::move(roots)) {}
     void SetExternals(std::vector<Ref<Object>> externals) { externals_ = std::move(externals); }
     void AdoptAssets(std::unique_ptr<TemplateAssets> assets) { assets_ = std::move(assets); }
+    // True for the first copy built only: values the file holds that its fields refuse are
+    // reported once, not at every copy.
+    bool TakesRefusalReport() const { return !std::exchange(refusalsReported_, true); }
 
 private:
     std::string source_;
     std::vector<NodeSpec> roots_;
     std::unique_ptr<TemplateAssets> assets_ = std::make_unique<TemplateAssets>();
     std::vector<Ref<Object>> externals_;
+    mutable bool refusalsReported_ = false;
 };
 
 // Where a scene or template file looks up its names: component types, assets and nested

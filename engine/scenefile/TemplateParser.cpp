@@ -293,6 +293,8 @@ private:
         templateAssets_.SetSource(assets_);
         for (const PendingComponent& pending : pending_) {
             ReadContext context(ReadOptions{.rejectUnknownMembers = true});
+            // Values the fields refuse are reported when a copy is built, with their fallback.
+            context.SetReportsRefusals(false);
             context.SetReferences(&references_);
             context.SetAssets(&templateAssets_);
             if (!pending.spec->type->schema->Validate(pending.spec->fields, context)) {

@@ -50,6 +50,19 @@ bool ReadContext::TypeMismatch(std::string_view expected, const JsonValue& got) 
                 std::string(JsonValue::KindName(got.GetKind())));
 }
 
+void ReadContext::Refuse(std::string_view value, std::string_view why, std::string_view fallback) {
+    std::string line;
+    if (!source_.empty()) {
+        line = source_ + ": ";
+    }
+    line += Path() + ": " + std::string(value) + " refused (" + std::string(why) + "), using " +
+            std::string(fallback);
+    if (reportsRefusals_) {
+        log::Error(line);
+    }
+    refusals_.push_back(std::move(line));
+}
+
 void ReadContext::SkipPendingError() {
     if (error_.empty()) {
         return;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/schema/JsonValue.h"
@@ -33,6 +34,9 @@ struct ReadOptions {
     // With an asset resolver set, an asset reference it cannot resolve fails the read; when
     // false, such a reference keeps only its key.
     bool assetsMustResolve = true;
+    // Where the text comes from (a file, say), named in the errors of refused values; copied
+    // by the read's context.
+    std::string_view source = {};
 };
 
 class IReferenceCodec;  // References.h
@@ -42,7 +46,9 @@ class IAssetSink;
 // Where a read is (member path) and what went wrong. Converters call Fail and return false.
 class ReadContext {
 public:
-    explicit ReadContext(ReadOptions options = {}) : options_(options) {}
+    explicit ReadContext(ReadOptions options = {}) : options_(options), source_(options.source) {
+        options_.source = {};
+    }
 
     const ReadOptions& Options() const { return options_; }
     bool Lenient() const { return options_.mode == ReadMode::Lenient; }
@@ -70,6 +76,15 @@ public:
     void SkipPendingError();
     const std::vector<std::string>& Warnings() const { return warnings_; }
 
+    void SetSource(std::string source) { source_ = std::move(source); }
+    // Copies of one template report their refused values once, at the first copy.
+    void SetReportsRefusals(bool reports) { reportsRefusals_ = reports; }
+    // A value that makes no sense for its member does not fail the read: the member takes the
+    // fallback and the error "<source>: <path>: <value> refused (<why>), using <fallback>" is
+    // logged.
+    void Refuse(std::string_view value, std::string_view why, std::string_view fallback);
+    const std::vector<std::string>& Refusals() const { return refusals_; }
+
 private:
     struct Segment {
         enum class Kind { Member, Index, Key } kind;
@@ -81,6 +96,9 @@ private:
     std::vector<Segment> path_;
     std::string error_;
     std::vector<std::string> warnings_;
+    std::string source_;
+    std::vector<std::string> refusals_;
+    bool reportsRefusals_ = true;
 };
 
 class WriteContext {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -10,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/schema/FieldRange.h"
 #include "engine/schema/JsonContext.h"
 #include "engine/schema/JsonValue.h"
 #include "engine/schema/JsonWriter.h"
@@ -111,11 +115,29 @@ public:
     virtual bool Validate(const JsonValue& in, ReadContext& context) const = 0;
     virtual bool IsTypeDefault(const T& object) const = 0;
 
+    // Declares the numbers a numeric member accepts; a read outside them is refused or
+    // clamped (FieldRange.h).
+    FieldBase& InRange(double min, double max, OutOfRange action = OutOfRange::Refuse) {
+        if (!HoldsNumber()) {
+            throw std::logic_error("a range is declared on \"" + name_ + "\", not a number");
+        }
+        range_ = FieldRange{min, max, action};
+        return *this;
+    }
+    FieldBase& AtLeast(double min, OutOfRange action = OutOfRange::Refuse) {
+        return InRange(min, std::numeric_limits<double>::infinity(), action);
+    }
+    const std::optional<FieldRange>& Range() const { return range_; }
+
+protected:
+    virtual bool HoldsNumber() const { return false; }
+
 private:
     std::string name_;
     std::string jsonKey_;
     FieldFlag flags_;
     std::type_index valueType_;
+    std::optional<FieldRange> range_;
 };
 
 template <typename T, typename V>
@@ -130,6 +152,25 @@ public:
     }
 
 protected:
+    bool HoldsNumber() const override { return RangedNumber<V>; }
+
+    enum class Outcome { Read, Refused, Failed };
+
+    // Reads a present member into value; a refused value leaves the member as it was (current).
+    Outcome ReadChecked(const JsonValue& in, V& value, const V& current,
+                        ReadContext& context) const {
+        if (!ReadValue(in, value, context)) {
+            return Outcome::Failed;
+        }
+        if constexpr (RangedNumber<V>) {
+            if (this->Range() && !in.IsNull() &&
+                !AdmitInRange(*this->Range(), in, value, current, context)) {
+                return Outcome::Refused;
+            }
+        }
+        return Outcome::Read;
+    }
+
     void WriteMember(const V& value, JsonValue::Object& out, WriteContext& context) const {
         if (OmittedWhenWriting(value, context)) {
             return;
@@ -161,15 +202,15 @@ public:
     }
 
     bool Read(const JsonValue& in, T& object, ReadContext& context) const override {
-        if (!context.Lenient()) {
+        if (!context.Lenient() && !this->Range()) {
             return ReadValue(in, object.*member_, context);
         }
         V value = object.*member_;
-        if (!ReadValue(in, value, context)) {
-            return false;
+        const auto outcome = this->ReadChecked(in, value, object.*member_, context);
+        if (outcome == ValueField<T, V>::Outcome::Read) {
+            object.*member_ = std::move(value);
         }
-        object.*member_ = std::move(value);
-        return true;
+        return outcome != ValueField<T, V>::Outcome::Failed;
     }
 
     bool IsTypeDefault(const T& object) const override {
@@ -198,11 +239,11 @@ public:
 
     bool Read(const JsonValue& in, T& object, ReadContext& context) const override {
         V value = std::invoke(getter_, object);
-        if (!ReadValue(in, value, context)) {
-            return false;
+        const auto outcome = this->ReadChecked(in, value, V(std::invoke(getter_, object)), context);
+        if (outcome == ValueField<T, V>::Outcome::Read) {
+            std::invoke(setter_, object, std::move(value));
         }
-        std::invoke(setter_, object, std::move(value));
-        return true;
+        return outcome != ValueField<T, V>::Outcome::Failed;
     }
 
     bool IsTypeDefault(const T& object) const override {

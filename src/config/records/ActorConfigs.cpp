@@ -3,6 +3,12 @@
 #include "engine/scenefile/Template.h"
 
 namespace game {
+namespace {
+
+// Far above any kind's multiplier; beyond it an enemy is all but unkillable.
+constexpr double kMaxHealthMultiplier = 100;
+
+}  // namespace
 
 void ActorConfig::Describe(engine::Schema<ActorConfig>& s) {
     s.Base<engine::NamedAsset>();
@@ -12,7 +18,8 @@ void CharacterConfig::Describe(engine::Schema<CharacterConfig>& s) {
     s.Base<ActorConfig>();
     s.Field("characterAssetRef", &CharacterConfig::characterAssetRef);
     s.Field("uniqueName", &CharacterConfig::uniqueName);
-    s.Field("healthMultiplier", &CharacterConfig::healthMultiplier);
+    s.Field("healthMultiplier", &CharacterConfig::healthMultiplier)
+        .InRange(0, kMaxHealthMultiplier);
     s.Field("speedMultiplier", &CharacterConfig::speedMultiplier);
     s.Field("knockBackResistance", &CharacterConfig::knockBackResistance);
 }

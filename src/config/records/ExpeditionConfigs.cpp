@@ -3,6 +3,12 @@
 #include "config/records/TemplateAddresses.h"
 
 namespace game {
+namespace {
+
+// Far above any level the game reaches; enemy strength grows with the level past that.
+constexpr double kMaxEnemyLevel = 1000;
+
+}  // namespace
 
 void ExpeditionLevelConfigEditor::Describe(engine::Schema<ExpeditionLevelConfigEditor>& s) {
     using R = ExpeditionLevelConfigEditor;
@@ -12,9 +18,9 @@ void ExpeditionLevelConfigEditor::Describe(engine::Schema<ExpeditionLevelConfigE
     s.Field("enemyKillsCount", &R::enemyKillsCount);
     s.Field("equipmentChestsCount", &R::equipmentChestsCount);
     TemplateAddressesField(s, "itemsToCollect", &R::itemsToCollect);
-    s.Field("requiredGasAmount", &R::requiredGasAmount);
-    s.Field("enemyLevel", &R::enemyLevel);
-    s.Field("coinsAmount", &R::coinsAmount);
+    s.Field("requiredGasAmount", &R::requiredGasAmount).AtLeast(0);
+    s.Field("enemyLevel", &R::enemyLevel).InRange(1, kMaxEnemyLevel, engine::OutOfRange::Clamp);
+    s.Field("coinsAmount", &R::coinsAmount).AtLeast(0);
     s.Field("spawnPoint", &R::spawnPoint);
     s.Field("npcConfig", &R::npcConfig);
 }

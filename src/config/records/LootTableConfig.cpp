@@ -6,7 +6,7 @@ namespace game {
 
 void LootDropData::Describe(engine::Schema<LootDropData>& s) {
     s.Field("lootType", &LootDropData::lootType);
-    s.Field("amount", &LootDropData::amount);
+    s.Field("amount", &LootDropData::amount).AtLeast(0);
 }
 
 void LootTableConfig::Describe(engine::Schema<LootTableConfig>& s) {

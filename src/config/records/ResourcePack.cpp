@@ -7,7 +7,7 @@
 namespace game {
 
 void ItemPack::Describe(engine::Schema<ItemPack>& s) {
-    s.Field("amount", &ItemPack::amount);
+    s.Field("amount", &ItemPack::amount).AtLeast(0);
 }
 
 bool ResourcePack::Equals(const ItemPack& other) const {

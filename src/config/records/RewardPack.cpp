@@ -45,7 +45,7 @@ std::unique_ptr<ItemPack> RewardPack::ToItemPack() const {
 
 void RewardPack::Describe(engine::Schema<RewardPack>& s) {
     s.Field("rewardType", &RewardPack::rewardType);
-    s.Field("amount", &RewardPack::amount);
+    s.Field("amount", &RewardPack::amount).AtLeast(0);
     s.Field("resourceConfig", &RewardPack::resourceConfig);
     s.Field("equipmentConfig", &RewardPack::equipmentConfig);
     s.Field("qualityGrade", &RewardPack::qualityGrade);
@@ -57,7 +57,7 @@ void RewardPack::Describe(engine::Schema<RewardPack>& s) {
 void ResourcePackConfig::Describe(engine::Schema<ResourcePackConfig>& s) {
     s.Base<engine::NamedAsset>();
     s.Field("resource", &ResourcePackConfig::resource);
-    s.Field("amount", &ResourcePackConfig::amount);
+    s.Field("amount", &ResourcePackConfig::amount).AtLeast(0);
 }
 
 }  // namespace game

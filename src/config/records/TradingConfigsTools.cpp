@@ -13,7 +13,7 @@ void TradeOffer::Describe(engine::Schema<TradeOffer>& s) {
     s.Field("id", &TradeOffer::id);
     s.Field("requiresObjectivesGUIDs", &TradeOffer::requiresObjectivesGUIDs);
     s.Field("offerResource", &TradeOffer::offerResource);
-    s.Field("offerResourceAmount", &TradeOffer::offerResourceAmount);
+    s.Field("offerResourceAmount", &TradeOffer::offerResourceAmount).AtLeast(0);
     s.Field("requiredResourcePacks", &TradeOffer::requiredResourcePacks);
     s.Field("tradeDuration", &TradeOffer::tradeDuration);
     s.Field("uniqueRequirements", &TradeOffer::uniqueRequirements);

@@ -4,7 +4,7 @@ namespace game {
 
 void UpgradeResources::Describe(engine::Schema<UpgradeResources>& s) {
     s.Field("resource", &UpgradeResources::resource);
-    s.Field("amount", &UpgradeResources::amount);
+    s.Field("amount", &UpgradeResources::amount).AtLeast(0);
 }
 
 void WeaponUpgradeConfig::Describe(engine::Schema<WeaponUpgradeConfig>& s) {

@@ -23,8 +23,9 @@ engine::ReadResult ApplyRemoteJson(const engine::JsonValue& json, RemoteGameConf
                              std::string(engine::JsonValue::KindName(json.GetKind())),
                          {}});
     }
-    return Reported(engine::FromJsonValue(json, config,
-                                          engine::ReadOptions{.mode = engine::ReadMode::Lenient}));
+    return Reported(engine::FromJsonValue(
+        json, config,
+        engine::ReadOptions{.mode = engine::ReadMode::Lenient, .source = "remote configuration"}));
 }
 
 engine::ReadResult ApplyRemoteJson(std::string_view json, RemoteGameConfig& config) {

@@ -13,7 +13,7 @@ namespace game {
 void GiveResourceOnAssemble::Describe(engine::Schema<GiveResourceOnAssemble>& s) {
     s.Field("repairableBuildingBehaviour", &GiveResourceOnAssemble::repairableBuildingBehaviour);
     s.Field("resourceConfig", &GiveResourceOnAssemble::resourceConfig);
-    s.Field("amountToGive", &GiveResourceOnAssemble::amountToGive);
+    s.Field("amountToGive", &GiveResourceOnAssemble::amountToGive).AtLeast(0);
 }
 
 void GiveResourceOnAssemble::InjectFrom(engine::IInstantiator& instantiator) {

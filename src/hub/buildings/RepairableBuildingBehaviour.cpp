@@ -343,10 +343,10 @@ float RepairableBuildingBehaviour::ItemCollectionProgress() const {
         const auto found =
             std::find_if(placed->begin(), placed->end(),
                          [&key](const ResourceInfo& info) { return info.Key == key; });
+        // A requirement of nothing (a refused amount reads as 0) is never met, so damaged
+        // data cannot make a repair free.
         if (found != placed->end() && pack.amount > 0) {
             sum += static_cast<float>(found->Amount) / static_cast<float>(pack.amount);
-        } else if (found != placed->end()) {
-            sum += 1.0F;
         }
     }
     return sum / static_cast<float>(requiredItems.size());

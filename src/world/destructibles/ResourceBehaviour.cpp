@@ -37,7 +37,7 @@ void ResourceBehaviour::Describe(engine::Schema<ResourceBehaviour>& s) {
     s.Base<Destructable>();
     s.Field("Id", &ResourceBehaviour::Id);
     s.Field("level", &ResourceBehaviour::level);
-    s.Field("health", &ResourceBehaviour::health);
+    s.Field("health", &ResourceBehaviour::health).AtLeast(1, engine::OutOfRange::Clamp);
     s.Field("resourceConfig", &ResourceBehaviour::resourceConfig);
     s.Field("objectIcon", &ResourceBehaviour::objectIcon);
     s.Field("animancer", &ResourceBehaviour::animancer);

@@ -46,7 +46,7 @@ engine::Task<void> AwaitDrop(engine::Task<void> creation, engine::LifetimeWatch 
 }  // namespace
 
 void ResourceDropInfo::Describe(engine::Schema<ResourceDropInfo>& s) {
-    s.Field("amount", &ResourceDropInfo::amount);
+    s.Field("amount", &ResourceDropInfo::amount).AtLeast(0);
     s.Field("resourceConfig", &ResourceDropInfo::resourceConfig);
 }
 

@@ -11,7 +11,7 @@ void ResourcePile::Describe(engine::Schema<ResourcePile>& s) {
     s.Field("Id", static_cast<std::string ResourcePile::*>(&ResourcePile::Id));
     s.Field("floatingInfoOrigin", &ResourcePile::floatingInfoOrigin);
     s.Field("resourceConfig", &ResourcePile::resourceConfig);
-    s.Field("resourceRewardAmount", &ResourcePile::resourceRewardAmount);
+    s.Field("resourceRewardAmount", &ResourcePile::resourceRewardAmount).AtLeast(0);
 }
 
 }  // namespace game

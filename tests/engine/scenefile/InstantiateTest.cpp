@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "TestComponents.h"
 #include "engine/core/Log.h"
 #include "engine/scenefile/Instantiate.h"
@@ -153,6 +156,50 @@ TEST(Instantiate, LiveCloneWithAnUnregisteredComponentCreatesNothing) {
     EXPECT_EQ(world.ObjectCount(), before);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Original/Child: component type"));
     EXPECT_TRUE(log.Contains("is not registered"));
+}
+
+struct Slot {
+    int count = 1;
+    static void Describe(Schema<Slot>& s) { s.Field("count", &Slot::count).AtLeast(0); }
+};
+
+class Shelf : public Component {
+public:
+    std::vector<Slot> slots;
+    static void Describe(Schema<Shelf>& s) { s.Field("slots", &Shelf::slots); }
+};
+
+// Neither the parse's check of the fields nor the later copies report a refused value again.
+TEST(Instantiate, ARefusedFieldValueIsReportedOnceForAllCopiesOfItsTemplate) {
+    TypeRegistry types;
+    types.Register<Health>("Health");
+    types.Register<Shelf>("Shelf");
+    LogCapture log;
+    World world;
+    const auto parsed = ParseTemplate(
+        R"({"objects":[{"name":"Crate","children":[{"name":"Lid","components":[
+          {"type":"Health","fields":{"hp":-40}},
+          {"type":"Shelf","fields":{"slots":[{"count":2},{"count":-6}]}}]}]}]})",
+        "templates/Crate.json", {&types, nullptr});
+    ASSERT_TRUE(parsed.Ok()) << parsed.error;
+
+    for (int copy = 0; copy < 3; ++copy) {
+        GameObject* crate = Instantiate(world, *parsed.value, {.types = &types});
+        ASSERT_NE(crate, nullptr) << "a refused value does not stop the copy";
+        GameObject* lid = crate->transform()->Find("Lid")->gameObject();
+        EXPECT_EQ(lid->GetComponent<Health>()->hp, 100);
+        ASSERT_EQ(lid->GetComponent<Shelf>()->slots.size(), 2u);
+        EXPECT_EQ(lid->GetComponent<Shelf>()->slots[1].count, 1);
+    }
+    std::vector<std::string> lines;
+    for (const LogEntry& entry : log.Entries()) {
+        lines.push_back(entry.message);
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "templates/Crate.json: Crate/Lid: component \"Health\": hp: -40 refused "
+                         "(below 0), using 100",
+                         "templates/Crate.json: Crate/Lid: component \"Shelf\": slots[1].count: -6 "
+                         "refused (below 0), using 1"}));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ using namespace engine;
 class Health : public Component {
 public:
     int hp = 100;
-    static void Describe(Schema<Health>& s) { s.Field("hp", &Health::hp); }
+    static void Describe(Schema<Health>& s) { s.Field("hp", &Health::hp).AtLeast(0); }
 };
 
 class IWeapon {

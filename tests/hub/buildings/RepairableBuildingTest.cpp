@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "config/remote/RemoteGameConfig.h"
+#include "config/remote/RemoteGameConfigReader.h"
+#include "engine/schema/Record.h"
 #include "foundation/contracts/audiofx/IObjectiveFlash.h"
 #include "hub/buildings/RequiredObjectiveInteraction.h"
 #include "tests/hub/buildings/BuildingFixture.h"
@@ -183,6 +185,46 @@ TEST_F(RepairableBuilding, BrokenRequirementsAreRemovedAndAMissingTriggerIsNamed
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
                              "Proximity trigger for Building untriggered is null"));
     EXPECT_FALSE(untriggered.Assembled());
+}
+
+// A requirement below zero, from the building's scene file or from a remote override, is
+// refused; the requirement left is never met, so nothing lets the repair start unpaid.
+TEST_F(RepairableBuilding, ARequirementBelowZeroIsRefusedAndTheRepairCannotStartUnpaid) {
+    auto& fromFile = PlaceBuilding(kGarage, {});
+    engine::ReadContext context(engine::ReadOptions{.source = "scenes/CampHub.json"});
+    context.SetAssets(&configs.registry);
+    const engine::JsonParseResult fields =
+        engine::ParseJson(R"({"requiredItems":[{"amount":-10,"resource":"Resource Wood"}]})");
+    ASSERT_TRUE(
+        engine::SchemaOf<RepairableBuildingBehaviour>().Read(fields.value, fromFile, context))
+        << context.Error();
+    fromFile.Init(*chunk);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "scenes/CampHub.json: requiredItems[0].amount: -10 refused (below 0), "
+                             "using 0"));
+
+    ASSERT_TRUE(ApplyRemoteJson(
+        R"({"repairRequirementsOverrides":[{"repairableBuildingType":7,"requirements":[)"
+        R"({"key":"Wood","amount":5},{"key":"Metal","amount":-5}]}]})",
+        configs.service.RemoteGameConfig()));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "remote configuration: repairRequirementsOverrides[0].requirements[1]"
+                             ".amount: -5 refused (below 0), using 0"));
+    auto& overridden = MakeBuilding("overridden", {Pack("Wood", 10)});
+    ASSERT_THAT(Lines(overridden.requiredItems), ElementsAre("Wood 5", "Metal 0"));
+    inventory.Hold("Wood", 5);
+    overridden.PlaceResources("Wood", nullptr, {});
+
+    for (RepairableBuildingBehaviour* building : {&fromFile, &overridden}) {
+        SCOPED_TRACE(building->Id);
+        EXPECT_LT(building->ItemCollectionProgress(), 1.0F);
+        EXPECT_FALSE(building->CanPerformAction());
+        building->StartAction();
+        EXPECT_FALSE(building->IsRepairInProgress());
+        building->CompleteProgress();
+        EXPECT_FALSE(building->Assembled());
+    }
+    EXPECT_TRUE(analytics.timers.empty()) << "no repair timer started";
 }
 
 TEST_F(RepairableBuilding, TheAssemblyRunsOnServerTimeAndTheClaimMakesItAssembled) {
