@@ -1,6 +1,7 @@
 #include "engine/scenefile/Instantiate.h"
 
 #include "engine/core/Log.h"
+#include "engine/scenefile/ObjectPaths.h"
 #include "engine/scenefile/ReferenceCodecs.h"
 #include "engine/scenefile/Snapshot.h"
 
@@ -22,7 +23,7 @@ public:
     std::vector<GameObject*> Build(const Template& source, Transform* parent, Scene* scene) {
         Scope& scope = NewScope(source);
         for (const NodeSpec& root : source.Roots()) {
-            built_.push_back(BuildNode(root, scope, parent, scene, ""));
+            built_.push_back(BuildNode(root, scope, parent, scene, ObjectPaths::kTop));
         }
         return built_;
     }
@@ -43,8 +44,8 @@ public:
             context.SetAssets(&pending.scope->source->Assets());
             if (!type.schema->ReadObject(pending.spec->fields,
                                          type.fromComponent(pending.component), context)) {
-                error = pending.scope->source->Source() + ": " + pending.path + ": component \"" +
-                        type.name + "\": " + context.Error();
+                error = pending.scope->source->Source() + ": " + paths_.Text(pending.path) +
+                        ": component \"" + type.name + "\": " + context.Error();
                 for (GameObject* root : built_) {
                     root->Destroy();
                 }
@@ -64,7 +65,7 @@ private:
         Component* component;
         const ComponentSpec* spec;
         Scope* scope;
-        std::string path;
+        ObjectPaths::Id path;  // shared by the object's components
     };
 
     Scope& NewScope(const Template& source) {
@@ -74,7 +75,7 @@ private:
     }
 
     GameObject* BuildNode(const NodeSpec& node, Scope& scope, Transform* parent, Scene* scene,
-                          const std::string& parentPath) {
+                          ObjectPaths::Id parentPath) {
         GameObject* object = nullptr;
         if (node.instanceOf) {
             object = BuildNode(node.instanceOf->Roots().front(), NewScope(*node.instanceOf), parent,
@@ -82,7 +83,7 @@ private:
         } else {
             object = parent != nullptr ? world_.CreateGameObject(node.ObjectName(), *parent)
                                        : world_.CreateGameObject(node.ObjectName(), scene);
-            const std::string path = (parentPath.empty() ? "" : parentPath + "/") + object->Name();
+            const ObjectPaths::Id path = paths_.Child(parentPath, object->Name());
             AddComponents(node, scope, *object, path);
             for (const NodeSpec& child : node.children) {
                 BuildNode(child, scope, object->transform(), scene, path);
@@ -96,7 +97,7 @@ private:
     }
 
     void AddComponents(const NodeSpec& node, Scope& scope, GameObject& object,
-                       const std::string& path) {
+                       ObjectPaths::Id path) {
         for (const ComponentSpec& spec : node.components) {
             Component* component = object.AddComponent(spec.type->createComponent());
             if (component == nullptr) {
@@ -141,6 +142,7 @@ private:
     World& world_;
     const TypeRegistry& types_;
     std::vector<std::unique_ptr<Scope>> scopes_;
+    ObjectPaths paths_;
     std::vector<Pending> pending_;
     std::vector<GameObject*> built_;
 };

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/core/CappedName.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -113,14 +114,14 @@ bool ValidatingCodec::ReadReference(const JsonValue& in, const ReferenceTarget& 
     const auto it = ids_.find(reference.id);
     if (it == ids_.end()) {
         return context.Fail("dangling reference: no object or component has the id \"" +
-                            reference.id + "\"");
+                            CappedName(reference.id) + "\"");
     }
     const Target& found = it->second;
     const bool fits = found.component != nullptr
                           ? ComponentFits(*found.component->type, target.type)
                           : NodeFits(*found.node, target.type);
     if (!fits) {
-        return context.Fail("\"" + reference.id + "\" is not a " +
+        return context.Fail("\"" + CappedName(reference.id) + "\" is not a " +
                             TypeDisplayName(target.type, types_));
     }
     return true;
@@ -150,13 +151,13 @@ bool BuildingCodec::ReadReference(const JsonValue& in, const ReferenceTarget& ta
         const auto it = ids_.find(reference.id);
         if (it == ids_.end()) {
             return context.Fail("dangling reference: no object or component has the id \"" +
-                                reference.id + "\"");
+                                CappedName(reference.id) + "\"");
         }
         object = it->second;
     }
     resolved = ResolveOn(*object, target);
     if (resolved == nullptr) {
-        return context.Fail("\"" + reference.id + "\" is not a " +
+        return context.Fail("\"" + CappedName(reference.id) + "\" is not a " +
                             TypeDisplayName(target.type, types_));
     }
     return true;

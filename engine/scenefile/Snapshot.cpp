@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "engine/scenefile/ObjectPaths.h"
 #include "engine/scenefile/ReferenceCodecs.h"
 
 namespace engine {
@@ -27,8 +28,8 @@ public:
         ForEachChild(object, [&](const GameObject& child) { AssignIds(child); });
     }
 
-    bool Write(const GameObject& object, const std::string& parentPath, NodeSpec& node) {
-        const std::string path = (parentPath.empty() ? "" : parentPath + "/") + object.Name();
+    bool Write(const GameObject& object, ObjectPaths::Id parentPath, NodeSpec& node) {
+        const ObjectPaths::Id path = paths_.Child(parentPath, object.Name());
         node.id = codec_.IdOf(object);
         node.name = object.Name();
         node.active = object.ActiveSelf();
@@ -72,11 +73,11 @@ private:
         }
     }
 
-    bool WriteComponent(const Component& component, const std::string& path, ComponentSpec& spec) {
+    bool WriteComponent(const Component& component, ObjectPaths::Id path, ComponentSpec& spec) {
         spec.type = types_.Find(std::type_index(typeid(component)));
         if (spec.type == nullptr || !spec.type->createComponent) {
-            error_ = path + ": component type \"" + TypeDisplayName(typeid(component), types_) +
-                     "\" is not registered";
+            error_ = paths_.Text(path) + ": component type \"" +
+                     TypeDisplayName(typeid(component), types_) + "\" is not registered";
             return false;
         }
         spec.id = codec_.IdOf(component);
@@ -92,6 +93,7 @@ private:
     const TypeRegistry& types_;
     TemplateAssets& assets_;
     SnapshotCodec codec_;
+    ObjectPaths paths_;
     int nextId_ = 0;
     std::string error_;
 };
@@ -104,7 +106,7 @@ std::shared_ptr<const Template> Snapshot(const GameObject& original, const TypeR
     SnapshotWriter writer(types, *assets);
     writer.AssignIds(original);
     NodeSpec root;
-    if (!writer.Write(original, "", root)) {
+    if (!writer.Write(original, ObjectPaths::kTop, root)) {
         error = writer.Error();
         return nullptr;
     }

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "engine/core/CappedName.h"
+#include "engine/scenefile/ObjectPaths.h"
 #include "engine/scenefile/ReferenceCodecs.h"
 #include "engine/scenefile/Template.h"
 #include "engine/schema/Schema.h"
@@ -22,8 +24,8 @@ public:
     DepthGuard& operator=(const DepthGuard&) = delete;
 };
 
-using PathId = std::size_t;
-constexpr PathId kFile = static_cast<PathId>(-1);  // the file itself, above its roots
+using PathId = ObjectPaths::Id;
+constexpr PathId kFile = ObjectPaths::kTop;  // the file itself, above its roots
 
 // Reads the tree of one file and checks it completely; reports the first problem as
 // "<file>: <object path>: <problem>".
@@ -63,7 +65,7 @@ public:
 
     const std::string& Error() const { return error_; }
     bool Fail(PathId path, const std::string& problem) {
-        const std::string where = PathText(path);
+        const std::string where = paths_.Text(path);
         error_ = file_ + ": " + (where.empty() ? "" : where + ": ") + problem;
         return false;
     }
@@ -73,35 +75,12 @@ private:
         const ComponentSpec* spec;
         PathId path;
     };
-    // One object of the tree: its name and its parent's entry. Object paths are spelled out
-    // only for an error, so memory stays linear in the file's size however deep it nests.
-    struct PathEntry {
-        PathId parent;
-        std::string name;
-    };
-
-    PathId Child(PathId parent, std::string name) {
-        paths_.push_back({parent, std::move(name)});
-        return paths_.size() - 1;
-    }
-
-    std::string PathText(PathId path) const {
-        std::vector<const std::string*> names;
-        for (PathId at = path; at != kFile; at = paths_[at].parent) {
-            names.push_back(&paths_[at].name);
-        }
-        std::string text;
-        for (auto name = names.rbegin(); name != names.rend(); ++name) {
-            text += (text.empty() ? "" : "/") + **name;
-        }
-        return text;
-    }
-
     bool KnownMembers(const JsonValue& object, std::initializer_list<std::string_view> known,
                       PathId path, std::string_view context = {}) {
         for (const JsonMember& member : object.AsObject()) {
             if (std::find(known.begin(), known.end(), member.name) == known.end()) {
-                return Fail(path, std::string(context) + "unknown member \"" + member.name + "\"");
+                return Fail(path, std::string(context) + "unknown member \"" +
+                                      CappedName(member.name) + "\"");
             }
         }
         return true;
@@ -145,7 +124,7 @@ private:
         if (nested && !ResolveNested(json, parentPath, node)) {
             return false;
         }
-        const PathId path = Child(parentPath, node.ObjectName());
+        const PathId path = paths_.Child(parentPath, node.ObjectName());
         if (nested) {
             if (!KnownMembers(json,
                               {"id", "name", "active", "layer", "tag", "transform", "template"},
@@ -168,27 +147,28 @@ private:
             return Fail(path, "layer " + std::to_string(*node.layer) + " is outside 0..31");
         }
         if (!node.id.empty() && !references_.Add(node.id, {&node, nullptr})) {
-            return Fail(path, "duplicate id \"" + node.id + "\"");
+            return Fail(path, "duplicate id \"" + CappedName(node.id) + "\"");
         }
         return ParseComponents(json, path, node) && ParseChildren(json, path, node);
     }
 
     bool ResolveNested(const JsonValue& json, PathId parentPath, NodeSpec& node) {
         std::string key;
-        const PathId path = Child(parentPath, node.name.value_or("template"));
+        const PathId path = paths_.Child(parentPath, node.name.value_or("template"));
         if (!ReadMember(json, "template", key, path)) {
             return false;
         }
         if (assets_ == nullptr) {
-            return Fail(path, "no asset resolver to find the template \"" + key + "\"");
+            return Fail(path, "no asset resolver to find the template \"" + CappedName(key) + "\"");
         }
         node.instanceOf =
             std::static_pointer_cast<const Template>(assets_->ResolveAsset(key, typeid(Template)));
         if (!node.instanceOf) {
-            return Fail(path, "unknown template \"" + key + "\"");
+            return Fail(path, "unknown template \"" + CappedName(key) + "\"");
         }
         if (node.instanceOf->Roots().size() != 1) {
-            return Fail(path, "the template \"" + key + "\" does not have exactly one root");
+            return Fail(path,
+                        "the template \"" + CappedName(key) + "\" does not have exactly one root");
         }
         return true;
     }
@@ -249,7 +229,7 @@ private:
         }
         component.type = types_.Find(typeName);
         if (component.type == nullptr) {
-            return Fail(path, "unknown component type \"" + typeName + "\"");
+            return Fail(path, "unknown component type \"" + CappedName(typeName) + "\"");
         }
         if (!component.type->createComponent) {
             return Fail(path, "\"" + typeName + "\" is not a component type");
@@ -259,7 +239,7 @@ private:
             return false;
         }
         if (!component.id.empty() && !references_.Add(component.id, {&node, &component})) {
-            return Fail(path, "duplicate id \"" + component.id + "\"");
+            return Fail(path, "duplicate id \"" + CappedName(component.id) + "\"");
         }
         if (const JsonValue* fields = json.Find("fields")) {
             if (!fields->IsObject()) {
@@ -312,7 +292,7 @@ private:
     IAssetResolver* assets_;
     TemplateAssets& templateAssets_;
     ValidatingCodec references_;
-    std::vector<PathEntry> paths_;
+    ObjectPaths paths_;
     std::vector<PendingComponent> pending_;
     std::string error_;
 };

@@ -1,5 +1,6 @@
 #include "engine/schema/JsonContext.h"
 
+#include "engine/core/CappedName.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -24,13 +25,13 @@ std::string ReadContext::Path() const {
                 if (!path.empty()) {
                     path += '.';
                 }
-                path += segment.text;
+                path += CappedName(segment.text);
                 break;
             case Segment::Kind::Index:
                 path += "[" + segment.text + "]";
                 break;
             case Segment::Kind::Key:
-                path += "[\"" + segment.text + "\"]";
+                path += "[\"" + CappedName(segment.text) + "\"]";
                 break;
         }
     }

@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <typeindex>
 
+#include "engine/core/CappedName.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/JsonContext.h"
@@ -99,7 +100,7 @@ struct JsonConverter<AssetRef<T>> {
         }
         auto asset = context.Assets()->ResolveAsset(key, typeid(T));
         if (!asset && context.Options().assetsMustResolve) {
-            return context.Fail("no asset \"" + key + "\" of the field's type");
+            return context.Fail("no asset \"" + CappedName(key) + "\" of the field's type");
         }
         value = AssetRef<T>(key, std::static_pointer_cast<const T>(std::move(asset)));
         return true;

@@ -1,5 +1,8 @@
 #include "combat/enemies/EnemyPool.h"
 
+#include <exception>
+#include <string>
+
 #include "combat/actors/ActorEnemy.h"
 #include "combat/actors/ActorSkin.h"
 #include "combat/actors/ActorView.h"
@@ -23,6 +26,15 @@
 
 namespace game {
 
+namespace {
+
+// "EnemyWalker (Walker)": the configuration and the kind it covers.
+std::string KindOf(const EnemyConfig2& config) {
+    return config.name + " (" + EnumText(config.enemyType) + ")";
+}
+
+}  // namespace
+
 EnemyPool::EnemyPool(IAssets& assets, engine::World& world, IConfigsService& configsService)
     : AbstractPoolV2(assets, world), configsService_(configsService) {}
 
@@ -43,11 +55,19 @@ engine::Task<void> EnemyPool::LoadResources() {
             continue;
         }
         if (config->characterAssetRef.empty()) {
-            engine::log::Warning("[EnemyPool] " + config->name +
+            engine::log::Warning("[EnemyPool] " + KindOf(*config) +
                                  " has no character template; none is made in advance");
             continue;
         }
-        co_await Populate<ActorEnemy>(config->characterAssetRef, 1);
+        // Each kind on its own: one whose template does not load leaves the others made.
+        try {
+            co_await Populate<ActorEnemy>(config->characterAssetRef, 1);
+        } catch (const std::exception& error) {
+            engine::log::Error("[EnemyPool] " + KindOf(*config) +
+                               ": the character template did not load; none is made in "
+                               "advance: " +
+                               error.what());
+        }
     }
 }
 
@@ -64,16 +84,24 @@ engine::Task<ActorEnemy*> EnemyPool::TakeEnemy(EnemyType enemyType, int level,
         co_return nullptr;  // the configuration service logged the kind
     }
     if (config->characterAssetRef.empty()) {
-        engine::log::Error("[EnemyPool] " + config->name + " (" + EnumText(enemyType) +
-                           ") has no character template; no enemy is placed");
+        engine::log::Error("[EnemyPool] " + KindOf(*config) +
+                           " has no character template; no enemy is placed");
         co_return nullptr;
     }
-    const engine::Task<ActorEnemy*> take =
-        Take<ActorEnemy>(config->characterAssetRef, cancellationToken);
-    if (!co_await engine::UnlessCancelled(take)) {
+    ActorEnemy* enemy = nullptr;
+    try {
+        const engine::Task<ActorEnemy*> take =
+            Take<ActorEnemy>(config->characterAssetRef, cancellationToken);
+        if (!co_await engine::UnlessCancelled(take)) {
+            co_return nullptr;
+        }
+        enemy = take.Result();
+    } catch (const std::exception& error) {
+        engine::log::Error(
+            "[EnemyPool] " + KindOf(*config) +
+            ": the character template did not load; no enemy is placed: " + error.what());
         co_return nullptr;
     }
-    ActorEnemy* enemy = take.Result();
     if (enemy == nullptr) {
         co_return nullptr;
     }
