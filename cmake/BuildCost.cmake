@@ -87,4 +87,10 @@ function(ashcamp_unity_batches target)
     endif()
   endforeach()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # In a batch every source is an included file, so GCC takes a coroutine frame holding a
+  # lambda or a file-local type for a header class with such a member and warns; the warning
+  # means nothing for a batch. The plain build (ASHCAMP_UNITY=OFF) keeps it.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
 endfunction()

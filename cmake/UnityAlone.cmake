@@ -153,14 +153,15 @@ set(ASHCAMP_UNITY_ALONE
     tests/world/props/WorldFactoriesTest.cpp
     tests/world/services/WorldObjectsServiceTest.cpp
     # File-local names shared with a neighbour.
+    engine/navigation/NavigationSystem.cpp
     engine/time/Time.cpp
     src/combat/ai/abilities/PrepareChargeAbilityNode.cpp
     src/combat/ai/abilities/SpitRainAbilityNode.cpp
-    src/expeditions/bosses/BossLimitedRewardsWidget.cpp
     src/expeditions/build/ExpeditionsFactory.cpp
-    src/expeditions/map/levels/ExpeditionZoneLevelsDialog.cpp
     src/foundation/utils/TimeHelper.cpp
+    src/hub/tool/ToolUpgradeDialog.cpp
     src/hub/tool/ToolUpgradePrice.cpp
+    src/items/equipment/MergeBuilder.cpp
     src/items/equipment/MergeRefund.cpp
     src/platform/localization/LocalizationVantrel.cpp
     src/player/combat/CombatWeaponVisual.cpp
@@ -172,6 +173,7 @@ set(ASHCAMP_UNITY_ALONE
     tests/engine/behaviour/CompositeTest.cpp
     tests/engine/tasks/TaskTest.cpp
     tests/expeditions/build/ExpeditionBuilderTest.cpp
+    tests/expeditions/map/LevelEntryTest.cpp
     tests/expeditions/map/LevelsFocusTest.cpp
     tests/expeditions/map/MapButtonsTest.cpp
     tests/expeditions/zones/ZonesFacadeRulesTest.cpp
