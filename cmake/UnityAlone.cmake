@@ -170,18 +170,46 @@ set(ASHCAMP_UNITY_ALONE
     tests/app/MapEntryRunTest.cpp
     tests/app/YardFightRunTest.cpp
     tests/config/balance/UpgradeBalanceTest.cpp
+    tests/economy/ui/NotEnoughMaterialsDialogTest.cpp
+    tests/economy/ui/ShortageDialogTest.cpp
+    tests/engine/behaviour/ComponentTest.cpp
     tests/engine/behaviour/CompositeTest.cpp
+    tests/engine/behaviour/VariablesTest.cpp
+    tests/engine/di/SceneInjectionTest.cpp
+    tests/engine/physics/CollisionTest.cpp
+    tests/engine/physics/PhysicsTypesTest.cpp
+    tests/engine/physics/RigidbodyTest.cpp
+    tests/engine/physics/TriggerTest.cpp
     tests/engine/tasks/TaskTest.cpp
+    tests/engine/tween/TransformTweenTest.cpp
     tests/expeditions/build/ExpeditionBuilderTest.cpp
     tests/expeditions/map/LevelEntryTest.cpp
     tests/expeditions/map/LevelsFocusTest.cpp
     tests/expeditions/map/MapButtonsTest.cpp
     tests/expeditions/zones/ZonesFacadeRulesTest.cpp
+    tests/flow/factories/UiFactoryTest.cpp
     tests/flow/scenes/CampHubLootTest.cpp
     tests/flow/scenes/HubUltimateTest.cpp
     tests/flow/scenes/HubWalkerTest.cpp
+    tests/foundation/curtains/LoadingProgressCurtainTest.cpp
     tests/foundation/utils/ConfigAssetHelpersTest.cpp
+    tests/items/trinkets/TrinketsUpgradeTest.cpp
+    tests/persistence/backend/CloudStorageTest.cpp
+    tests/persistence/backend/GameKitInstallerTest.cpp
+    tests/persistence/backend/RpcTest.cpp
     tests/platform/localization/LocalizationCSVTest.cpp
     tests/platform/localization/LocalizationVantrelTest.cpp
     tests/player/core/PlayerCalculatorsTest.cpp
+    tests/ui/ButtonTest.cpp
+    tests/ui/DialogTest.cpp
+    tests/ui/WidgetTest.cpp
+    tests/ui/dialogs/BaseFloatingExpandingWidgetTest.cpp
+    tests/ui/dialogs/ConfirmationDialogTest.cpp
+    tests/ui/dialogs/FadeDialogTest.cpp
+    tests/ui/dialogs/FailDialogTest.cpp
+    tests/ui/dialogs/FloatingDialogTest.cpp
+    tests/ui/dialogs/FloatingWidgetHandlerTest.cpp
+    tests/ui/hud/ResourceFlightTest.cpp
+    tests/ui/input/InputServiceTest.cpp
+    tests/ui/manager/UIManagerSpaceTest.cpp
 )
