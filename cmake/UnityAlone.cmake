@@ -152,6 +152,8 @@ set(ASHCAMP_UNITY_ALONE
     tests/world/map/MapChunkTest.cpp
     tests/world/props/WorldFactoriesTest.cpp
     tests/world/services/WorldObjectsServiceTest.cpp
+    # Replaces the global operator new and delete, which a batch would inline into its neighbours.
+    tests/engine/scenefile/AllocationCount.cpp
     # File-local names shared with a neighbour.
     engine/navigation/NavigationSystem.cpp
     engine/time/Time.cpp
