@@ -1,0 +1,170 @@
+#include "flow/installers/SceneInstallers.h"
+
+#include <memory>
+
+#include "assets/AssetsProjectInstaller.h"
+#include "assets/InstantiatorSetter.h"
+#include "assets/pools/GameObjectPool.h"
+#include "audiofx/AudioFxProjectInstaller.h"
+#include "audiofx/vfx/SceneSpriteFlight.h"
+#include "config/IConfigsService.h"
+#include "economy/EconomyProjectInstaller.h"
+#include "economy/ui/RewardDialog.h"
+#include "engine/di/Instantiator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "expeditions/ExpeditionsProjectInstaller.h"
+#include "expeditions/ui/ExpeditionPauseDialog.h"
+#include "flow/factories/FloatingWidgetFactory.h"
+#include "flow/factories/UiFactory.h"
+#include "foundation/contracts/audiofx/ICurrencyFlight.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
+#include "foundation/curtains/GameplayFade.h"
+#include "foundation/scenes/Scene.h"
+#include "foundation/utils/Constants.h"
+#include "hub/HubProjectInstaller.h"
+#include "items/inventory/InventoryDialog.h"
+#include "nests/NestsProjectInstaller.h"
+#include "nests/ui/ZombieNestsObjectiveDialog.h"
+#include "nests/ui/ZombieNestsPauseDialog.h"
+#include "persistence/dialogs/NoConnectionFlyingDialog.h"
+#include "player/PlayerProjectInstaller.h"
+#include "shop/ShopDialog.h"
+#include "shop/ShopProjectInstaller.h"
+#include "ui/core/UiInfoService.h"
+#include "ui/dialogs/NoConnectionDialogKind.h"
+#include "ui/hud/CounterTapDialogs.h"
+#include "ui/hud/ItemAnimation.h"
+#include "ui/hud/PauseDialogKinds.h"
+#include "ui/hud/RewardDialogKind.h"
+#include "ui/manager/DialogsParent.h"
+#include "ui/manager/UIManager.h"
+#include "world/WorldProjectInstaller.h"
+
+namespace game {
+
+void SceneMonoInstaller::Describe(engine::Schema<SceneMonoInstaller>& s) {
+    s.Field("mapType", &SceneMonoInstaller::mapType);
+    s.Field("uiManager", &SceneMonoInstaller::uiManager);
+    s.Field("gameplayFade", &SceneMonoInstaller::gameplayFade);
+    s.Field("floatingInfoPool", &SceneMonoInstaller::floatingInfoPool);
+    s.Field("vfxPool", &SceneMonoInstaller::vfxPool);
+}
+
+void SceneMonoInstaller::InstallBindings() {
+    auto& c = Container();
+    c.BindInterfacesTo<InstantiatorSetter>().NonLazy();
+    c.BindInterfacesTo<UIManagerSetter>().NonLazy();
+    // Before the scene objects are injected: objectives read the current map's record then.
+    c.BindInterfacesTo<MapTypeSetter>().WithArguments(mapType).NonLazy();
+    EconomyProjectInstaller::BindLootDropHolder(c);
+}
+
+void SceneMonoInstaller::InstallGameplaySet() {
+    Container().Install<ServicesInstaller>(uiManager.Get());
+    Container().Install<GameplayServicesInstaller>(GetComponentInChildren<Scene>(),
+                                                   gameplayFade.Get());
+    Container().Install<GameplayCreationalInstaller>(floatingInfoPool.Get(), vfxPool.Get());
+}
+
+void HubSceneMonoInstaller::InstallBindings() {
+    SceneMonoInstaller::InstallBindings();
+    InstallGameplaySet();
+    Container().Install<MerchantInstaller>();
+    Container().Install<NotificationInstaller>();
+    WorldProjectInstaller::BindMapWorldObjectsSave(Container());
+}
+
+void ExpeditionSceneMonoInstaller::Describe(engine::Schema<ExpeditionSceneMonoInstaller>& s) {
+    s.Base<SceneMonoInstaller>();
+    s.Field("expeditionLocationGenerator",
+            &ExpeditionSceneMonoInstaller::expeditionLocationGenerator);
+}
+
+void ExpeditionSceneMonoInstaller::InstallBindings() {
+    SceneMonoInstaller::InstallBindings();
+    InstallGameplaySet();
+    Container().Install<NotificationInstaller>();
+    Container().Install<ExpeditionsInstaller>(expeditionLocationGenerator.Get());
+    ExpeditionsProjectInstaller::BindWorldObjectsSave(Container());
+}
+
+void ExpeditionsInstaller::InstallBindings() {
+    if (expeditionLocationGenerator_ == nullptr) {
+        throw engine::DiError(
+            "ExpeditionsInstaller: the scene names no ExpeditionLocationGenerator");
+    }
+    auto& c = Container();
+    ExpeditionsProjectInstaller::BindProgress(c);
+    ExpeditionsProjectInstaller::BindBuilder(c);
+    ExpeditionsProjectInstaller::BindLocationGenerator(c, *expeditionLocationGenerator_);
+    ExpeditionsProjectInstaller::BindReferences(c);
+    ExpeditionsProjectInstaller::BindFinisher(c);
+    ExpeditionsProjectInstaller::BindFactory(c);
+    ExpeditionsProjectInstaller::BindResourceHandle(c);
+}
+
+void ZombieNestSceneMonoInstaller::InstallBindings() {
+    SceneMonoInstaller::InstallBindings();
+    InstallGameplaySet();
+    Container().Install<NotificationInstaller>();
+    Container()
+        .BindInterfacesTo<pending::ZombieNestsGameplayFacade>()
+        .FromSubContainerResolve<pending::ZombieNestsGameplayInstaller>();
+    NestsProjectInstaller::BindNestWorldObjectsSave(Container());
+    NestsProjectInstaller::BindNestResourceHandle(Container());
+}
+
+void CarGameplaySceneMonoInstaller::InstallBindings() {
+    SceneMonoInstaller::InstallBindings();
+    InstallGameplaySet();
+    WorldProjectInstaller::BindMapWorldObjectsSave(Container());
+}
+
+void IntroSceneMonoInstaller::Describe(engine::Schema<IntroSceneMonoInstaller>& s) {
+    s.Field("uiManager", &IntroSceneMonoInstaller::uiManager);
+}
+
+void IntroSceneMonoInstaller::InstallBindings() {
+    Container().Install<ServicesInstaller>(uiManager.Get());
+    Container().BindInterfacesTo<UIManagerSetter>().NonLazy();
+    Container().BindInterfacesTo<InstantiatorSetter>().NonLazy();
+}
+
+void LocationMonoInstaller::Describe(engine::Schema<LocationMonoInstaller>& s) {
+    s.Field("dialogsParent", &LocationMonoInstaller::dialogsParent);
+}
+
+void LocationMonoInstaller::InstallBindings() {
+    if (!dialogsParent) {
+        throw engine::DiError("LocationMonoInstaller: the scene names no DialogsParent");
+    }
+    Container().BindInterfacesAndSelfTo<DialogsParent>().FromInstance(*dialogsParent);
+}
+
+namespace {
+
+void BindSceneMap(engine::DiContainer& container, Map* map, std::string_view installer) {
+    if (map == nullptr) {
+        throw engine::DiError(std::string(installer) + ": the scene names no Map");
+    }
+    container.BindInterfacesTo<Map>().FromInstance(*map);
+}
+
+}  // namespace
+
+void GatheringLocationMonoInstaller::InstallBindings() {
+    BindSceneMap(Container(), map.Get(), "GatheringLocationMonoInstaller");
+    if (PlayerSpawnPoint* spawnPoint = playerSpawnPoint.Get()) {
+        Container().BindInterfacesTo<PlayerSpawnPoint>().FromInstance(*spawnPoint);
+    }
+}
+
+void CarGameplayLocationMonoInstaller::InstallBindings() {
+    LocationMonoInstaller::InstallBindings();
+    Container().BindInterfacesAndSelfTo<pending::RoadZombiesSpawner>();
+    BindSceneMap(Container(), map.Get(), "CarGameplayLocationMonoInstaller");
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#include "hub/HubTypeGroups.h"
+
+#include "engine/schema/TypeRegistry.h"
+#include "hub/buildings/BuildingVisibilityByObjective.h"
+#include "hub/buildings/CourierRoomDoorHandler.h"
+#include "hub/buildings/EmitExpeditionButtonParticleOnAssemble.h"
+#include "hub/buildings/MerchantDoorBehaviour.h"
+#include "hub/buildings/PlumbingDoorAnimation.h"
+#include "hub/buildings/RadioClaimAnimation.h"
+#include "hub/buildings/RepairableResourceConverterAnimation.h"
+#include "hub/buildings/TeleportPlayerOnAssembleComplete.h"
+#include "hub/npcs/Npc.h"
+#include "hub/npcs/NpcCourierSequenceElement.h"
+#include "hub/npcs/NpcHubAnimations.h"
+#include "hub/radio/RadioButton.h"
+
+namespace game {
+
+void RegisterHubNpcTypes(engine::TypeRegistry& types) {
+    types.Register<Npc>("Npc");
+    types.Register<NpcHubAnimations>("NpcHubAnimations");
+    types.Register<NpcCourierSequenceElement>("NpcCourierSequenceElement");
+    types.Register<RadioButton>("RadioButton");
+    types.Register<RadioClaimAnimation>("RadioClaimAnimation");
+    types.Register<EmitExpeditionButtonParticleOnAssemble>(
+        "EmitExpeditionButtonParticleOnAssemble");
+    types.Register<CourierRoomDoorHandler>("CourierRoomDoorHandler");
+    types.Register<PlumbingDoorAnimation>("PlumbingDoorAnimation");
+    types.Register<BuildingVisibilityByObjective>("BuildingVisibilityByObjective");
+    types.Register<MerchantDoorBehaviour>("MerchantDoorBehaviour");
+    types.Register<TeleportPlayerOnAssembleComplete>("TeleportPlayerOnAssembleComplete");
+    types.Register<RepairableResourceConverterAnimation>("RepairableResourceConverterAnimation");
+}
+
+}  // namespace game
