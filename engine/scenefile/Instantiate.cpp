@@ -46,8 +46,10 @@ public:
             }
             ReadContext context(
                 ReadOptions{.rejectUnknownMembers = true, .assetsMustResolve = false});
-            context.SetSource(pending.scope->source->Source() + ": " + pathText + ": component \"" +
-                              type.name + "\"");
+            context.SetSource([&pending, &pathText] {
+                return pending.scope->source->Source() + ": " + pathText + ": component \"" +
+                       pending.spec->type->name + "\"";
+            });
             context.SetReportsRefusals(pending.scope->reportsRefusals);
             context.SetReferences(pending.scope->codec.get());
             context.SetAssets(&pending.scope->source->Assets());

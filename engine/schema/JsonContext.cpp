@@ -52,9 +52,9 @@ bool ReadContext::TypeMismatch(std::string_view expected, const JsonValue& got) 
 }
 
 void ReadContext::Refuse(std::string_view value, std::string_view why, std::string_view fallback) {
-    std::string line;
-    if (!source_.empty()) {
-        line = source_ + ": ";
+    std::string line = sourceName_ ? sourceName_() : source_;
+    if (!line.empty()) {
+        line += ": ";
     }
     line += Path() + ": " + std::string(value) + " refused (" + std::string(why) + "), using " +
             std::string(fallback);

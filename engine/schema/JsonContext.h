@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -76,7 +77,9 @@ public:
     void SkipPendingError();
     const std::vector<std::string>& Warnings() const { return warnings_; }
 
-    void SetSource(std::string source) { source_ = std::move(source); }
+    // Names the source for refusal lines only when one is written, so a read that refuses
+    // nothing spells no name (a scene reads thousands of components).
+    void SetSource(std::function<std::string()> name) { sourceName_ = std::move(name); }
     // Copies of one template report their refused values once, at the first copy.
     void SetReportsRefusals(bool reports) { reportsRefusals_ = reports; }
     // A value that makes no sense for its member does not fail the read: the member takes the
@@ -97,6 +100,7 @@ private:
     std::string error_;
     std::vector<std::string> warnings_;
     std::string source_;
+    std::function<std::string()> sourceName_;
     std::vector<std::string> refusals_;
     bool reportsRefusals_ = true;
 };
