@@ -125,7 +125,9 @@ TEST_P(MissingLevelScene, FallsBackToTheCamp) {
     app_test::ExpectedErrors expected = {
         {"Scene \"" + scene + "\" not loaded", "the level's scene is missing"},
         {"The scene " + scene + " could not be loaded",
-         "the scene service and the level's loading report it; the start goes on in the camp"}};
+         "the scene service and the level's loading report it; the start goes on in the camp"},
+        {"Continuing in CampHub: the scene " + scene + " could not be loaded",
+         "the level's load falls back to the camp"}};
     if (!data.empty()) {
         expected.push_back(
             {"Cannot load \"" + scene + "\" (scenes/" + scene + ".json): the file cannot be read",
@@ -184,7 +186,13 @@ TEST_P(PlaySceneWithoutInstaller, FallsBackOrEndsTheStartNamingTheScene) {
     std::ofstream(data / "scenes" / (std::string(c.scene) + ".json"), std::ios::trunc)
         << R"({"objects": [{"name": ")" << c.scene << R"("}]})";
 
-    const RunResult run = RunAshcamp(save, kFrames, data);
+    app_test::ExpectedErrors expected = {
+        {c.logged, "the scene's play is entered without its installer on purpose"}};
+    if (c.exitCode != 0) {
+        expected.push_back({"The game cannot start: the scene " + std::string(c.scene),
+                            "the start-up failure is logged before the runner reports it"});
+    }
+    const RunResult run = RunAshcamp(save, kFrames, data, {}, expected);
 
     EXPECT_EQ(run.exitCode, c.exitCode) << run.log;
     EXPECT_THAT(run.log, HasSubstr(c.logged));

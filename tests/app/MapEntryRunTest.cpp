@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/GameSaveDataV2.h"
@@ -94,7 +95,15 @@ TEST_P(DamagedExpedition, GoesBackToTheCampAndKeepsTheGas) {
     const std::filesystem::path data = save.CopyOfData();
     std::ofstream(data / GetParam(), std::ios::trunc) << "{ \"objects\": [";
 
-    const RunResult run = RunAshcamp(save, kFrames, data, kScript);
+    app_test::ExpectedErrors expected = {
+        {"Cannot load \"Expedition\" (scenes/Expedition.json)",
+         "the run's scene does not load, and each layer that loads it says so"}};
+    if (std::string_view(GetParam()) != "scenes/Expedition.json") {
+        expected.push_back(
+            {"Cannot load \"Prefabs/UI/ExpeditionDialogs\" (" + std::string(GetParam()) + ")",
+             "the dialog template is damaged on purpose"});
+    }
+    const RunResult run = RunAshcamp(save, kFrames, data, kScript, expected);
 
     ASSERT_EQ(run.exitCode, 0) << run.log;
     EXPECT_EQ(run.taps.size(), 3U) << run.log;

@@ -85,12 +85,14 @@ TEST(RefusedValuesRun, ValuesThatMakeNoSenseAreNamedAndTheGamePlaysOn) {
     save.StoreRecord(HubPlayer());
     const std::filesystem::path data = save.CopyOfData();
     std::vector<std::string> expected;
+    app_test::ExpectedErrors errors;
     for (const Damage& d : kDamages) {
         Edit(data / d.file, d.from, d.to);
         expected.push_back(std::string("E ") + d.logged);
+        errors.push_back({d.logged, "the value is damaged on purpose"});
     }
 
-    const RunResult run = RunAshcamp(save, kFrames, data);
+    const RunResult run = RunAshcamp(save, kFrames, data, {}, errors);
 
     EXPECT_EQ(run.exitCode, 0) << run.log;
     EXPECT_THAT(run.summary, HasSubstr("scene CampHub, state HarvestingState"));
