@@ -52,16 +52,16 @@ bool ReadContext::TypeMismatch(std::string_view expected, const JsonValue& got) 
 }
 
 void ReadContext::Refuse(std::string_view value, std::string_view why, std::string_view fallback) {
+    if (!reportsRefusals_) {
+        return;
+    }
     std::string line = sourceName_ ? sourceName_() : source_;
     if (!line.empty()) {
         line += ": ";
     }
     line += Path() + ": " + std::string(value) + " refused (" + std::string(why) + "), using " +
             std::string(fallback);
-    if (reportsRefusals_) {
-        log::Error(line);
-    }
-    refusals_.push_back(std::move(line));
+    log::Error(line);
 }
 
 void ReadContext::SkipPendingError() {

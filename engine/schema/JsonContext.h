@@ -86,7 +86,6 @@ public:
     // fallback and the error "<source>: <path>: <value> refused (<why>), using <fallback>" is
     // logged.
     void Refuse(std::string_view value, std::string_view why, std::string_view fallback);
-    const std::vector<std::string>& Refusals() const { return refusals_; }
 
 private:
     struct Segment {
@@ -101,7 +100,6 @@ private:
     std::vector<std::string> warnings_;
     std::string source_;
     std::function<std::string()> sourceName_;
-    std::vector<std::string> refusals_;
     bool reportsRefusals_ = true;
 };
 
