@@ -165,6 +165,8 @@ function(ashcamp_add_toolchain_tests)
   add_executable(sanitizer_report_probe ${CMAKE_SOURCE_DIR}/tests/toolchain/SanitizerReportProbe.cpp)
   ashcamp_test_code(sanitizer_report_probe)
   add_test(NAME sanitizer_report_names_line COMMAND sanitizer_report_probe)
+  # It exits with the report rather than aborting, which a test would take for a crash.
   set_tests_properties(sanitizer_report_names_line PROPERTIES
-    PASS_REGULAR_EXPRESSION "SanitizerReportProbe\\.cpp:[0-9]+")
+    PASS_REGULAR_EXPRESSION "SanitizerReportProbe\\.cpp:[0-9]+"
+    ENVIRONMENT "ASAN_OPTIONS=abort_on_error=0:halt_on_error=1:detect_leaks=0")
 endfunction()
