@@ -13,6 +13,7 @@ namespace game::ad_test {
 // The SDK as the ad paths use it: whether an ad is ready, and the events sent.
 class Sdk final : public IVantrelWrapper {
 public:
+    ~Sdk() override;
     bool Initialized() const override { return true; }
     int GetServerTime() override { return 0; }
     const VantrelInfo* GetVantrelInfo() const override { return nullptr; }
@@ -30,6 +31,7 @@ public:
 // The watched-ads tracker: the placements shown, and the latest answer still to give.
 class Tracker final : public IWatchedAdsTrackService {
 public:
+    ~Tracker() override;
     void ShowRewarded(const std::string& placement, std::function<void(bool)> done) override {
         shown.push_back(placement);
         pending = std::move(done);

@@ -9,6 +9,7 @@
 namespace game::economy_test {
 
 struct QuietCurrencyEvents : ICurrencyEvents {
+    ~QuietCurrencyEvents() override;
     void SoftIncome(int, int, std::string_view) override {}
     void SoftOutcome(int, int, std::string_view) override {}
     void HardIncome(int, int, std::string_view) override {}
@@ -16,6 +17,7 @@ struct QuietCurrencyEvents : ICurrencyEvents {
 };
 
 struct FirstTool : public test_support::ToolLevelStub {
+    ~FirstTool() override;
     int GetToolLevel() override { return 1; }
     bool IsMaxLevel() override { return false; }
 };

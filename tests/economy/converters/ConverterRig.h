@@ -33,29 +33,24 @@ using economy_test::FirstTool;
 using economy_test::QuietCurrencyEvents;
 
 struct FakeCheckpoints : ICheckpointService {
+    ~FakeCheckpoints() override;
     engine::Event<const std::string&>& OnCheckpointCompleted() override { return completedEvent; }
     bool IsCheckpointCompleted(const std::string& id) override { return completed.contains(id); }
-    void CompleteCheckpoint(const std::string& id) override {
-        if (completed.insert(id).second) {
-            completedEvent.Raise(id);
-        }
-    }
+    void CompleteCheckpoint(const std::string& id) override;
     std::set<std::string> completed;
     engine::Event<const std::string&> completedEvent;
 };
 
 struct FakeObjectives : ICompletedObjectives {
+    ~FakeObjectives() override;
     bool IsObjectiveCompleted(const std::string& guid) override { return completed.contains(guid); }
     std::set<std::string> completed;
 };
 
 struct RecordingDialogs : IPaidSkipDialogs {
-    void OpenPaidSkipProgress(PaidSkipProgressRequest request) override {
-        skips.push_back(std::move(request));
-    }
-    void OpenPaidGetResource(PaidGetResourceRequest request) override {
-        gets.push_back(std::move(request));
-    }
+    ~RecordingDialogs() override;
+    void OpenPaidSkipProgress(PaidSkipProgressRequest request) override;
+    void OpenPaidGetResource(PaidGetResourceRequest request) override;
     std::vector<PaidSkipProgressRequest> skips;
     std::vector<PaidGetResourceRequest> gets;
 };
@@ -64,30 +59,13 @@ struct RecordingDialogs : IPaidSkipDialogs {
 // test moves; each Scene() is a fresh facade over the same saves, as a scene change makes.
 class ConverterRig {
 public:
-    ConverterRig() {
-        configs.service.Load();
-        inventory.InitializeAsync().Forget();
-        container.Bind<IInventory>().To<Inventory>().FromInstance(inventory);
-        container.Bind<ISaveDataService>().To<test_support::FakeSaveDataService>().FromInstance(
-            saves);
-        container.Bind<ITimeService>().To<test_support::FakeTimeService>().FromInstance(time);
-        container.Bind<ICompletedObjectives>().To<FakeObjectives>().FromInstance(objectives);
-        container.Bind<ICheckpointService>().To<FakeCheckpoints>().FromInstance(checkpoints);
-        container.Bind<UIManagerProvider>().FromInstance(uiManagers);
-        container.Bind<IConfigsService>().To<ConfigsService>().FromInstance(configs.service);
-        container.Bind<IPaidSkipDialogs>().To<RecordingDialogs>().FromInstance(dialogs);
-        container.Bind<InstantiatorProvider>().FromInstance(instantiators);
-        container.Build();
-    }
+    ConverterRig();
+    ~ConverterRig();
 
-    ConverterFacade& Scene() {
-        facade.reset();
-        facade = std::make_unique<ConverterFacade>(factory, configs.service, balance, info);
-        return *facade;
-    }
-    ResourceConverter& Wood() { return *Find<ResourceConverter>("Wood"); }
-    ProduceConverter& Oil() { return *Find<ProduceConverter>("CrudeOil"); }
-    ProduceConverter& Gas() { return *Find<ProduceConverter>("Gas"); }
+    ConverterFacade& Scene();
+    ResourceConverter& Wood();
+    ProduceConverter& Oil();
+    ProduceConverter& Gas();
     template <typename T>
     T* Find(const std::string& identifier) {
         for (IConverter* converter : facade->Converters()) {
@@ -98,31 +76,13 @@ public:
         return nullptr;
     }
 
-    void Advance(int seconds) { time.now = time.now.AddSeconds(seconds); }
-    void Step() {
-        float delta = 1.0F / 60.0F;
-        for (IConverter* converter : facade->Converters()) {
-            converter->Process(delta);
-        }
-    }
-    int Held(const std::string& key) { return inventory.GetResource(key)->Amount(); }
-    void Hold(const std::string& key, int amount) {
-        Resource& resource = *inventory.GetResource(key);
-        resource.TrySpend(resource.Amount(), "test");
-        resource.Add(amount, "test");
-    }
-    std::vector<ConverterData>& Records() {
-        return saves.LoadData<GameSaveDataV2>()->convertersData;
-    }
-    ConverterData* Record(const std::string& identifier) {
-        for (ConverterData& record : Records()) {
-            if (record.identifier == identifier) {
-                return &record;
-            }
-        }
-        return nullptr;
-    }
-    std::int64_t Now() const { return time.now.ToUnixSeconds(); }
+    void Advance(int seconds);
+    void Step();
+    int Held(const std::string& key);
+    void Hold(const std::string& key, int amount);
+    std::vector<ConverterData>& Records();
+    ConverterData* Record(const std::string& identifier);
+    std::int64_t Now() const;
 
     engine::LogCapture log;
     config_test::ServiceRig configs;

@@ -45,20 +45,14 @@ namespace game::loot_test {
 // Each grant as "with-ui|now key amount source scale duration method".
 class RecordingCollecting final : public IResourceCollecting {
 public:
+    ~RecordingCollecting() override;
     void CollectWithUi(const std::string& key, int amount, const engine::Vector3&,
                        std::string_view source, float targetScale, float duration,
-                       std::function<void()>, ResourceCollectMethod method) override {
-        grants.push_back("with-ui " + key + " " + std::to_string(amount) + " " +
-                         std::string(source) + " " + Hundredths(targetScale) + " " +
-                         Hundredths(duration) + " " + std::to_string(static_cast<int>(method)));
-    }
+                       std::function<void()>, ResourceCollectMethod method) override;
     void ImmediateCollect(const std::string& key, int amount, std::string_view source,
-                          ResourceCollectMethod method) override {
-        grants.push_back("now " + key + " " + std::to_string(amount) + " " + std::string(source) +
-                         " " + std::to_string(static_cast<int>(method)));
-    }
+                          ResourceCollectMethod method) override;
     void ForceCollect() override { grants.push_back("force"); }
-    static std::string Hundredths(float value) { return std::to_string(std::lround(value * 100)); }
+    static std::string Hundredths(float value);
     std::vector<std::string> grants;
 };
 
@@ -66,30 +60,23 @@ using ManualRunner = test_support::ManualCoroutineRunner;
 
 class RecordingPuffs final : public ILootDropVfx {
 public:
+    ~RecordingPuffs() override;
     void PlayAt(const engine::Vector3&) override { ++played; }
     int played = 0;
 };
 
 class RecordingFactory final : public test_support::QuietItemsFactory {
 public:
-    void Put(engine::Component& drop) override {
-        drop.gameObject()->SetActive(false);
-        ++returned;
-    }
+    ~RecordingFactory() override;
+    void Put(engine::Component& drop) override;
     int returned = 0;
 };
 
 // Each 2D sound as "event pitch volume delay", in hundredths.
 class DelayedSounds final : public testing::FakeSounds {
 public:
-    void Play2D(std::string_view event, const engine::SoundParameters& parameters) override {
-        if (!event.empty()) {
-            sounds.push_back(std::string(event) + " " +
-                             RecordingCollecting::Hundredths(parameters.pitchRatio) + " " +
-                             RecordingCollecting::Hundredths(parameters.volumeRatio));
-            delays.push_back(parameters.startDelay);
-        }
-    }
+    ~DelayedSounds() override;
+    void Play2D(std::string_view event, const engine::SoundParameters& parameters) override;
     std::vector<std::string> sounds;
     std::vector<float> delays;
 };
@@ -97,11 +84,11 @@ public:
 // Each power-up granted as "damage" or "speed".
 class PowerupCore final : public core_test::FakePlayerCore {
 public:
+    ~PowerupCore() override;
     class RecordingStats final : public core_test::FakeStats {
     public:
-        void PickupPowerup(bool damage, bool speed) override {
-            granted.push_back(damage && !speed ? "damage" : (speed && !damage ? "speed" : "?"));
-        }
+        ~RecordingStats() override;
+        void PickupPowerup(bool damage, bool speed) override;
         std::vector<std::string> granted;
     };
     IPlayerStats& Stats() override { return recording; }
@@ -111,10 +98,9 @@ public:
 // Each waypoint call as "add tag" or "remove tag".
 class RecordingWaypoints final : public IWaypointManager, public IWaypointManagerProvider {
 public:
-    void AddWaypoint(const std::string& tag, engine::Transform*, WaypointType type, bool) override {
-        calls.push_back("add " + std::to_string(static_cast<int>(type)) + " " + tag);
-    }
-    void RemoveWaypoint(const std::string& tag, bool) override { calls.push_back("remove " + tag); }
+    ~RecordingWaypoints() override;
+    void AddWaypoint(const std::string& tag, engine::Transform*, WaypointType type, bool) override;
+    void RemoveWaypoint(const std::string& tag, bool) override;
     IWaypointManager* WaypointManager() override { return this; }
     std::vector<std::string> calls;
 };
@@ -122,38 +108,30 @@ public:
 // Holds one resource of each key asked for; the pieces added are kept.
 class StockInventory final : public test_support::FakeInventory {
 public:
-    Resource* GetResource(const std::string& key) override {
-        for (const std::shared_ptr<Resource>& held : resources) {
-            if (held->Key() == key) {
-                return held.get();
-            }
-        }
-        return resources.emplace_back(std::make_shared<Resource>(key, 0)).get();
-    }
+    ~StockInventory() override;
+    Resource* GetResource(const std::string& key) override;
 };
 
 // Makes each piece with a fresh id, as the equipment factory does.
 class CountingEquipmentFactory final : public IEquipmentFactory {
 public:
+    ~CountingEquipmentFactory() override;
     std::optional<Equipment> CreateEquipment(const std::string& configId,
                                              const QualityGrade& quality, int upgradeLevel,
-                                             const std::optional<std::string>&) override {
-        return Equipment("piece-" + std::to_string(++made), configId, quality, true, upgradeLevel);
-    }
-    std::optional<Equipment> CreateEquipmentByTargetCP(const std::string&, int) override {
-        return std::nullopt;
-    }
+                                             const std::optional<std::string>&) override;
+    std::optional<Equipment> CreateEquipmentByTargetCP(const std::string&, int) override;
     int made = 0;
 };
 
 // A run that is a boss fight or not, as the test sets it; nothing else is asked.
 class SetExpeditionType final : public IZonesQueries {
 public:
+    ~SetExpeditionType() override;
     bool IsInExpedition() const override { return true; }
     bool IsBossFight() const override { return bossFight; }
     int CurrentLevelNumber() override { return 1; }
-    SpecificExpedition GetLastCompletedExpedition() override { return {}; }
-    SpecificExpedition GetLastCompletedExpedition(ExpeditionZoneName) override { return {}; }
+    SpecificExpedition GetLastCompletedExpedition() override;
+    SpecificExpedition GetLastCompletedExpedition(ExpeditionZoneName) override;
     const ExpeditionLevelConfigEditor* GetZoneLevelConfig(ExpeditionZoneName, int) override {
         return nullptr;
     }
@@ -166,34 +144,8 @@ class LootFixture : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0F / 60.0F;
 
-    LootFixture() {
-        engine::Time::ResetForTests();
-        configs.service.Load();
-        sounds.events.lootDropSpawn = "lootDropSpawn";
-        sounds.events.uiSpawn = "uiSpawn";
-        container.Bind<IConfigsService>().To<ConfigsService>().FromInstance(configs.service);
-        container.Bind<ISounds>().To<DelayedSounds>().FromInstance(sounds);
-        container.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
-        container.Bind<ILootDropHolder>().To<LootDropHolder>().FromInstance(holder);
-        container.Bind<IResourceCollecting>().To<RecordingCollecting>().FromInstance(collecting);
-        container.Bind<ICoroutineRunner>().To<ManualRunner>().FromInstance(runner);
-        container.Bind<IItemsFactory>().To<RecordingFactory>().FromInstance(factory);
-        container.Bind<ILootDropVfx>().To<RecordingPuffs>().FromInstance(puffs);
-        container.Bind<IPlayerCoreFacade>().To<PowerupCore>().FromInstance(core);
-        container.Bind<IWaypointManagerProvider>().To<RecordingWaypoints>().FromInstance(waypoints);
-        container.Bind<IInventory>().To<StockInventory>().FromInstance(inventory);
-        container.Bind<IEquipmentFactory>().To<CountingEquipmentFactory>().FromInstance(pieces);
-        container.Bind<IZonesQueries>().To<SetExpeditionType>().FromInstance(expedition);
-        container.Bind<IUIManager>().To<testing::FakeUiManager>().FromInstance(ui);
-        container.Bind<ILocalizationService>().To<test_support::FakeLocalization>().FromInstance(
-            localization);
-        container.Build();
-    }
-    ~LootFixture() override {
-        test_support::DestroyAllObjects(world);
-        SceneInstance<PlayerBehaviour>::Clear(player);
-        engine::Time::ResetForTests();
-    }
+    LootFixture();
+    ~LootFixture() override;
 
     // A drop of kind T as its template makes it: a rigid body, a collider and the drop, with
     // what `extra` adds, injected before it wakes.
@@ -213,42 +165,13 @@ protected:
         }
         return *drop;
     }
-    ResourceLootDrop& MakeDrop() {
-        return MakeLoot<ResourceLootDrop>(
-            [this](engine::GameObject& object, ResourceLootDrop& drop) {
-                engine::GameObject* sprite = world.CreateGameObject("Sprite");
-                sprite->transform()->SetParent(object.transform());
-                drop.spriteRenderer = sprite->AddComponent<engine::SpriteRenderer>();
-            });
-    }
-    static ResourceLootDropSetup Wood(int amount = 2, float pickupAfterTime = -1.0F) {
-        ResourceLootDropSetup setup;
-        setup.position = {1, 2, 3};
-        setup.key = "Wood";
-        setup.source = "harvesting";
-        setup.holdsAmount = amount;
-        setup.flyDuration = 0.5F;
-        setup.pickupAfterTime = pickupAfterTime;
-        return setup;
-    }
+    ResourceLootDrop& MakeDrop();
+    static ResourceLootDropSetup Wood(int amount = 2, float pickupAfterTime = -1.0F);
     // An object on the player's pickup layer.
-    engine::Collider& Player() {
-        engine::GameObject* object = world.CreateGameObject("Player");
-        object->SetLayer(ResourceLootDrop::kPickupLayer);
-        return *object->AddComponent<engine::SphereCollider>();
-    }
+    engine::Collider& Player();
     // The scene's player, not woken: only its place and health are read.
-    void PlacePlayer(const engine::Vector3& at) {
-        engine::GameObject* object = world.CreateGameObject("Player");
-        object->SetActive(false);
-        object->transform()->SetPosition(at);
-        player = object->AddComponent<PlayerBehaviour>();
-        SceneInstance<PlayerBehaviour>::Set(player);
-    }
-    void RunFor(float seconds) {
-        test_support::RunWorldFrames(world, static_cast<int>(std::lround(seconds / kFrame)),
-                                     kFrame);
-    }
+    void PlacePlayer(const engine::Vector3& at);
+    void RunFor(float seconds);
 
     config_test::ServiceRig configs;
     engine::World world;

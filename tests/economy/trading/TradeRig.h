@@ -26,41 +26,33 @@ namespace game::trading_test {
 using Journal = std::vector<std::string>;
 
 struct JournalSaves : test_support::FakeSaveDataService {
-    explicit JournalSaves(Journal& journal) : journal(journal) {}
-    void SaveLocalProgress(bool instant) override {
-        FakeSaveDataService::SaveLocalProgress(instant);
-        journal.push_back("save");
-    }
+    explicit JournalSaves(Journal& journal);
+    ~JournalSaves() override;
+    void SaveLocalProgress(bool instant) override;
     Journal& journal;
 };
 
 struct JournalAnalytics : test_support::QuietAnalytics {
-    explicit JournalAnalytics(Journal& journal) : journal(journal) {}
-    void SendTimerStarted(std::string_view source, int duration) override {
-        journal.push_back("timer " + std::string(source) + " " + std::to_string(duration));
-    }
-    void SendTradeStarted(const TradeStartedData& data) override {
-        journal.push_back("trade started " + data.rewardKey);
-    }
-    void SendTradeClaimed(const TradeClaimedData& data) override {
-        journal.push_back("trade claimed " + data.rewardKey);
-    }
+    explicit JournalAnalytics(Journal& journal);
+    ~JournalAnalytics() override;
+    void SendTimerStarted(std::string_view source, int duration) override;
+    void SendTradeStarted(const TradeStartedData& data) override;
+    void SendTradeClaimed(const TradeClaimedData& data) override;
     Journal& journal;
 };
 
 struct JournalAds : IWatchedAdsTrackService {
-    explicit JournalAds(Journal& journal) : journal(journal) {}
+    explicit JournalAds(Journal& journal);
+    ~JournalAds() override;
     void ShowRewarded(const std::string&, std::function<void(bool)>) override {}
-    void ResetWatchedAds(const std::string& key) override { journal.push_back("reset " + key); }
+    void ResetWatchedAds(const std::string& key) override;
     Journal& journal;
 };
 
 // A clock whose train reset is due while `resetDue` holds; it keeps what it was asked.
 struct ResetClock : test_support::FakeTimeService {
-    bool ResetTimeReached(std::int64_t last, int days) override {
-        asked.emplace_back(last, days);
-        return resetDue;
-    }
+    ~ResetClock() override;
+    bool ResetTimeReached(std::int64_t last, int days) override;
     bool resetDue = false;
     std::vector<std::pair<std::int64_t, int>> asked;
 };
@@ -69,80 +61,26 @@ struct ResetClock : test_support::FakeTimeService {
 // memory; Reboot() makes a new service over the same records, as a restart does.
 class TradeRig {
 public:
-    TradeRig() {
-        configs.service.Load();
-        inventory.InitializeAsync().Forget();
-        clock.AttachTimeService(time);
-        Reboot();
-    }
+    TradeRig();
+    ~TradeRig();
 
-    TradeService& Reboot() {
-        service = std::make_unique<TradeService>(saves, creator, converter, inventory, time, ads,
-                                                 analytics);
-        return *service;
-    }
+    TradeService& Reboot();
 
-    TradeData Offered(const std::string& identifier) {
-        for (TradeData& trade : service->GetTrades(TradeType::Trader)) {
-            if (trade.tradeOffer.identifierName == identifier && !trade.Started()) {
-                return trade;
-            }
-        }
-        throw std::logic_error("no offer " + identifier);
-    }
+    TradeData Offered(const std::string& identifier);
     // A trader trade of the shipped resources, for rewards and prices the config does not have.
     TradeData Handmade(const std::string& reward, int amount,
-                       std::vector<std::pair<std::string, int>> price, int duration = 60) {
-        TradeData trade;
-        trade.tradeOffer.identifierName = "handmade";
-        trade.tradeOffer.offerResource = Ref(reward);
-        trade.tradeOffer.offerResourceAmount = amount;
-        trade.tradeOffer.tradeDuration = duration;
-        for (const auto& [key, count] : price) {
-            ResourcePack pack;
-            pack.resource = Ref(key);
-            pack.amount = count;
-            trade.tradeOffer.requiredResourcePacks.emplace_back(pack);
-        }
-        return trade;
-    }
-    engine::AssetRef<ResourceBaseConfig> Ref(const std::string& key) {
-        for (const auto& resource : configs.service.Database()->resourcesConfigs) {
-            if (resource.Get() != nullptr && resource.Get()->key == key) {
-                return resource;
-            }
-        }
-        throw std::logic_error("no resource " + key);
-    }
+                       std::vector<std::pair<std::string, int>> price, int duration = 60);
+    engine::AssetRef<ResourceBaseConfig> Ref(const std::string& key);
 
-    void Advance(int seconds) { time.now = time.now.AddSeconds(seconds); }
-    int Held(const std::string& key) { return inventory.GetResource(key)->Amount(); }
-    void Hold(const std::string& key, int amount) {
-        Resource& resource = *inventory.GetResource(key);
-        resource.TrySpend(resource.Amount(), "test");
-        resource.Add(amount, "test");
-    }
-    TradesSaveData& Trades() { return *saves.LoadData<TradesSaveData>(); }
+    void Advance(int seconds);
+    int Held(const std::string& key);
+    void Hold(const std::string& key, int amount);
+    TradesSaveData& Trades();
     // Journals the service's events from here on.
-    void Listen() {
-        service->OnTradeStateChanged().Subscribe(
-            [this](const TradeData& t) { journal.push_back("changed " + Name(t)); });
-        service->OnTradeStarted().Subscribe(
-            [this](const TradeData& t) { journal.push_back("started " + Name(t)); });
-        service->OnTradeCompleted().Subscribe(
-            [this](const TradeData& t) { journal.push_back("completed " + Name(t)); });
-        service->OnTradeClaimed().Subscribe(
-            [this](const TradeOffer& o) { journal.push_back("claimed " + o.identifierName); });
-    }
+    void Listen();
     // Journals the spends and gains of the resource, with their sources.
-    void Watch(const std::string& key) {
-        inventory.GetResource(key)->OnAmountChanged.Subscribe(
-            [this](Resource& r, int, int change, std::string_view source) {
-                journal.push_back((change < 0 ? "spend " : "gain ") + r.Key() + " " +
-                                  std::to_string(std::abs(change)) + " " + std::string(source));
-            });
-    }
-    static std::string Name(const TradeData& trade) { return trade.tradeOffer.identifierName; }
+    void Watch(const std::string& key);
+    static std::string Name(const TradeData& trade);
 
     engine::LogCapture log;
     Journal journal;

@@ -50,21 +50,11 @@ struct Journal {
 // Generation puts a chunk with two chest markers in the world.
 class JournalGenerator final : public IExpeditionLocationGenerator {
 public:
+    ~JournalGenerator() override;
     JournalGenerator(Journal& journal, engine::World& world) : journal_(journal), world_(world) {}
     void Generate(std::uint32_t seed, const ChunkTemplates& primary, const ChunkTemplates& special,
                   const ChunkTemplates& secondary, const ChunkTemplates& oneByOne,
-                  bool cleanUpExisting) override {
-        journal_.Add("generate seed " + std::to_string(seed) + " lists " +
-                     std::to_string(primary.size()) + std::to_string(special.size()) +
-                     std::to_string(secondary.size()) + std::to_string(oneByOne.size()) +
-                     (cleanUpExisting ? " cleaning" : ""));
-        engine::GameObject* chunk = world_.CreateGameObject("Chunk", Parent());
-        for (const char* guid : {"chest-b", "chest-a"}) {
-            world_.CreateGameObject(guid, *chunk->transform())
-                ->AddComponent<ResourceEquipmentChestSpawnPoint>()
-                ->Guid = guid;
-        }
-    }
+                  bool cleanUpExisting) override;
     engine::Transform& Parent() override { return *parent_->transform(); }
     void CleanUp() override { journal_.Add("clean up"); }
 
@@ -77,43 +67,18 @@ private:
 // Loads resolve at once, one missing template per reference; the truck is a real one.
 class JournalFactory final : public IExpeditionsFactory {
 public:
+    ~JournalFactory() override;
     JournalFactory(Journal& journal, engine::World& world) : journal_(journal), world_(world) {}
-    engine::Task<ExpeditionArriveTruck*> CreateExpeditionArriveTruck() override {
-        journal_.Add("truck");
-        if (!makeTruck) {
-            return engine::Task<ExpeditionArriveTruck*>::FromResult(nullptr);
-        }
-        truck = world_.CreateGameObject("Truck")->AddComponent<ExpeditionArriveTruck>();
-        if (onTruck) {
-            onTruck(*truck);
-        }
-        return engine::Task<ExpeditionArriveTruck*>::FromResult(truck);
-    }
+    engine::Task<ExpeditionArriveTruck*> CreateExpeditionArriveTruck() override;
     engine::Task<engine::GameObject*> CreateGround(const ExpeditionZoneConfigEditor&,
-                                                   engine::Transform&) override {
-        journal_.Add("ground");
-        return engine::Task<engine::GameObject*>::FromResult(nullptr);
-    }
+                                                   engine::Transform&) override;
     engine::Task<engine::GameObject*> CreateEncounterWorld(const BossLevelConfig&,
                                                            ExpeditionZoneName,
-                                                           engine::Transform&) override {
-        journal_.Add("arena");
-        return engine::Task<engine::GameObject*>::FromResult(nullptr);
-    }
+                                                           engine::Transform&) override;
     engine::Task<std::shared_ptr<const ChunkTemplate>> LoadExpeditionChunkPrefab(
-        engine::AssetRef<engine::Template> reference) override {
-        journal_.Add("load " + reference.Key());
-        return engine::Task<std::shared_ptr<const ChunkTemplate>>::FromResult(nullptr);
-    }
+        engine::AssetRef<engine::Template> reference) override;
     engine::Task<ChunkTemplates> LoadExpeditionChunksPrefabs(
-        const ChunkReferences& references) override {
-        std::string keys;
-        for (const auto& reference : references) {
-            keys += (keys.empty() ? "" : ",") + reference.Key();
-        }
-        journal_.Add("load [" + keys + "]");
-        return engine::Task<ChunkTemplates>::FromResult(ChunkTemplates(references.size()));
-    }
+        const ChunkReferences& references) override;
 
     bool makeTruck = true;
     ExpeditionArriveTruck* truck = nullptr;
@@ -130,6 +95,7 @@ class JournalEnemies final : public IEnemyFacade,
                              public IEnemyCombatService,
                              public IEnemySpawningService {
 public:
+    ~JournalEnemies() override;
     explicit JournalEnemies(Journal& journal) : journal_(journal) {}
     void Register(ActorEnemy&) override {}
     void Unregister(ActorEnemy&) override {}
@@ -161,9 +127,7 @@ public:
     bool TrySpawnEnemiesAround(int) override { return false; }
     void CacheEnemySpawners() override { journal_.Add("cache spawners"); }
     engine::Task<ActorEnemy*> SpawnEnemy(EnemyType, engine::Vector3, int,
-                                         engine::CancellationToken) override {
-        return engine::Task<ActorEnemy*>::FromResult(nullptr);
-    }
+                                         engine::CancellationToken) override;
     void DisableAvailableEnemies() override {}
     void RegisterUnclearableEnemy(ActorEnemy&) override {}
     void UnregisterUnclearableEnemy(ActorEnemy&) override {}
@@ -179,12 +143,10 @@ private:
 
 class JournalNavigation final : public INavigationService {
 public:
+    ~JournalNavigation() override;
     explicit JournalNavigation(Journal& journal) : journal_(journal) {}
     void RequestLocalRescan(engine::Vector3, float) override {}
-    engine::Task<void> GlobalRescan() override {
-        journal_.Add("rescan");
-        return engine::CompletedTask();
-    }
+    engine::Task<void> GlobalRescan() override;
     void SetGraphBounds(const engine::Bounds&) override {}
     engine::NavigationSystem* AstarPath() const override { return nullptr; }
     void SetAstarPath(engine::NavigationSystem*) override {}
@@ -195,6 +157,7 @@ private:
 
 class JournalInput final : public IInputService {
 public:
+    ~JournalInput() override;
     explicit JournalInput(Journal& journal) : journal_(journal) {}
     engine::Event<bool>& OnInputToggle() override { return toggle; }
     bool InputExists() const override { return false; }
@@ -222,6 +185,7 @@ private:
 
 class JournalSounds final : public ISounds {
 public:
+    ~JournalSounds() override;
     explicit JournalSounds(Journal& journal) : journal_(journal) {
         events.expeditionArriveTruck = "Sound expeditionArriveTruck";
     }
@@ -246,6 +210,7 @@ private:
 
 class JournalChallenges final : public IChallengesFacade {
 public:
+    ~JournalChallenges() override;
     explicit JournalChallenges(Journal& journal) : journal_(journal) {}
     void IncreaseTrigger(ChallengeTrigger trigger, int amount) override {
         journal_.Add("challenge " + std::to_string(static_cast<int>(trigger)) + " by " +

@@ -20,6 +20,7 @@ using namespace game;
 // The counters a wave reads: the level's kill goal, kills so far and the objective's state.
 class WaveProgress final : public IExpeditionProgress {
 public:
+    ~WaveProgress() override;
     bool IsExpeditionCompleted() const override { return false; }
     int KilledEnemies() const override { return killed; }
     int OpenedEquipmentChests() const override { return 0; }
@@ -57,6 +58,7 @@ private:
 // The alive count and the death event; everything else is unused.
 class WaveEnemies final : public IEnemyFacade, public IEnemyCombatService {
 public:
+    ~WaveEnemies() override;
     void Register(ActorEnemy&) override {}
     void Unregister(ActorEnemy&) override {}
     int GlobalLevel() const override { return 1; }
@@ -88,24 +90,12 @@ public:
 // waits until the test releases it.
 class CountingSpawner final : public engine::Component, public IActorSpawner {
 public:
+    ~CountingSpawner() override;
     const std::string& Guid() const override { return guid; }
     const std::vector<engine::Ref<ActorView>>& SpawnedActors() const override { return none; }
-    engine::Task<ActorView*> Spawn(engine::CancellationToken = {}) override {
-        ++spawned;
-        ++enemies->alive;
-        if (!hold) {
-            return engine::Task<ActorView*>::FromResult(nullptr);
-        }
-        held.emplace_back();
-        return held.back().GetTask();
-    }
+    engine::Task<ActorView*> Spawn(engine::CancellationToken = {}) override;
     engine::Event<ActorView&>& OnSpawn() override { return onSpawn; }
-    void ReleaseAll() {
-        for (auto& spawn : held) {
-            spawn.TrySetResult(nullptr);
-        }
-        held.clear();
-    }
+    void ReleaseAll();
 
     std::string guid;
     WaveEnemies* enemies = nullptr;

@@ -22,6 +22,7 @@ namespace map_test {
 // Checkpoints the test completes.
 class Checkpoints : public game::ICheckpointService {
 public:
+    ~Checkpoints() override;
     engine::Event<const std::string&>& OnCheckpointCompleted() override { return completed_; }
     bool IsCheckpointCompleted(const std::string& id) override { return done.contains(id); }
     void CompleteCheckpoint(const std::string& id) override { done.insert(id); }
@@ -35,18 +36,10 @@ private:
 // Holds the resources the test gives it, by key.
 class HeldInventory : public test_support::FakeInventory {
 public:
-    game::Resource& Hold(const std::string& key, int amount) {
-        held[key] = std::make_shared<game::Resource>(key, amount);
-        return *held[key];
-    }
-    game::Resource* GetResource(const std::string& key) override {
-        const auto found = held.find(key);
-        return found != held.end() ? found->second.get() : nullptr;
-    }
-    bool HaveEnoughResourceAmount(const std::string& key, int required) override {
-        const game::Resource* resource = GetResource(key);
-        return (resource != nullptr ? resource->Amount() : 0) >= required;
-    }
+    ~HeldInventory() override;
+    game::Resource& Hold(const std::string& key, int amount);
+    game::Resource* GetResource(const std::string& key) override;
+    bool HaveEnoughResourceAmount(const std::string& key, int required) override;
 
     std::map<std::string, std::shared_ptr<game::Resource>> held;
 };
@@ -54,28 +47,13 @@ public:
 // Zones the test configures; each zone's requirement applies to all its levels.
 class ConfiguredZones : public test_support::NullZonesFacade {
 public:
-    void Configure(Zone zone, std::vector<int> gasPerLevel, int requiredCombatPower = 0) {
-        auto config = std::make_shared<game::ExpeditionZoneConfigEditor>();
-        config->ZoneName = zone;
-        for (const int gas : gasPerLevel) {
-            game::ExpeditionLevelConfigEditor level;
-            level.requiredGasAmount = gas;
-            config->Levels.push_back(level);
-        }
-        configs[zone] = config;
-        combatPower[zone] = requiredCombatPower;
-    }
+    ~ConfiguredZones() override;
+    void Configure(Zone zone, std::vector<int> gasPerLevel, int requiredCombatPower = 0);
     game::IMapsService& MapsService() override { throw std::logic_error("not asked of the map"); }
-    ZoneConfig GetZoneConfig(Zone zone) override {
-        const auto found = configs.find(zone);
-        return found != configs.end() ? found->second : nullptr;
-    }
+    ZoneConfig GetZoneConfig(Zone zone) override;
     int GetRequiredCombatPower(Zone zone, int) override { return combatPower[zone]; }
     bool IsZoneReached(Zone zone) override { return reached.contains(zone); }
-    std::optional<game::SpecificExpedition> GetExpeditionWithItem(const std::string& key) override {
-        const auto found = itemLevels.find(key);
-        return found != itemLevels.end() ? std::optional(found->second) : std::nullopt;
-    }
+    std::optional<game::SpecificExpedition> GetExpeditionWithItem(const std::string& key) override;
 
     std::map<Zone, ZoneConfig> configs;
     std::map<Zone, int> combatPower;
@@ -87,6 +65,7 @@ public:
 class SetCombatPower : public game::IPlayerCalculatorFacade,
                        public game::IPlayerCombatPowerCalculatorService {
 public:
+    ~SetCombatPower() override;
     std::int32_t GetTotalAttack() override { return 0; }
     std::int32_t GetTotalHealth() override { return 0; }
     std::int32_t GetTotalCombatPower() override { return power; }
@@ -113,10 +92,9 @@ private:
 // Records what the acquisition dialogs were asked.
 class RecordingPaidProducts : public game::IPaidProductsFacade {
 public:
+    ~RecordingPaidProducts() override;
     void OpenGetMoreGasDialog(int required, const std::string& ad, const std::string& hard,
-                              const std::string& source) override {
-        gasCalls.push_back(std::to_string(required) + " " + ad + " " + hard + " " + source);
-    }
+                              const std::string& source) override;
     void OpenLowCombatPowerDialog(int required) override { lowPowerCalls.push_back(required); }
 
     std::vector<std::string> gasCalls;

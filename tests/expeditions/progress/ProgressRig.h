@@ -28,6 +28,7 @@ using namespace game;
 
 class FakeChallenges final : public IChallengesFacade {
 public:
+    ~FakeChallenges() override;
     void IncreaseTrigger(ChallengeTrigger trigger, int amount) override {
         raised.emplace_back(trigger, amount);
     }
@@ -36,7 +37,8 @@ public:
 
 class FakeEncounter final : public INpcEncounter {
 public:
-    explicit FakeEncounter(std::string guid) : guid_(std::move(guid)) {}
+    explicit FakeEncounter(std::string guid);
+    ~FakeEncounter() override;
     const std::string& NpcGuid() const override { return guid_; }
     void InitSaving() override {}
 
@@ -46,17 +48,13 @@ private:
 
 class FakeNpcs final : public INpcService {
 public:
+    ~FakeNpcs() override;
     engine::Event<const std::string&>& OnNpcSave() override { return npcSaved; }
     void RefreshEncounters() override { encounterRefresh.Raise(); }
     engine::Event<>& OnEncounterRefresh() override { return encounterRefresh; }
     const std::vector<INpcEncounter*>& NpcEncounters() override { return encounters; }
-    bool IsNpcSaved(const std::string& guid) override {
-        return std::ranges::find(saved, guid) != saved.end();
-    }
-    void Save(const std::string& guid) {
-        saved.push_back(guid);
-        npcSaved.Raise(guid);
-    }
+    bool IsNpcSaved(const std::string& guid) override;
+    void Save(const std::string& guid);
     engine::Event<const std::string&> npcSaved;
     engine::Event<> encounterRefresh;
     std::vector<INpcEncounter*> encounters;
@@ -65,7 +63,8 @@ public:
 
 class FakeEnemy final : public IEnemy {
 public:
-    FakeEnemy(bool boss, EnemyType type) : boss_(boss), type_(type) {}
+    FakeEnemy(bool boss, EnemyType type);
+    ~FakeEnemy() override;
     bool Alive() const override { return alive; }
     bool IsBoss() const override { return boss_; }
     EnemyType Type() const override { return type_; }
@@ -79,6 +78,7 @@ private:
 // Only the death event and the boss list matter here.
 class FakeEnemies final : public IEnemyFacade, public IEnemyCombatService {
 public:
+    ~FakeEnemies() override;
     void Register(ActorEnemy&) override {}
     void Unregister(ActorEnemy&) override {}
     int GlobalLevel() const override { return 1; }
@@ -101,14 +101,12 @@ public:
     void PauseAllNavigation(bool) override {}
     void HandleEnemyDeath(ActorEnemy&) override {}
     engine::Event<IEnemy&>& OnEnemyDeath() override { return death; }
-    void Kill(FakeEnemy& enemy) {
-        enemy.alive = false;
-        death.Raise(enemy);
-    }
+    void Kill(FakeEnemy& enemy);
     struct NoServices final : IEnemySpawningService,
                               IEnemyUnlockService,
                               IEnemyPool,
                               IEnemyGuidanceService {
+        ~NoServices() override;
         void Initialize() override {}
         void Dispose() override {}
         EnemyType JoinWithUnlocked(EnemyType) override { return EnemyType{}; }
@@ -116,9 +114,7 @@ public:
         bool TrySpawnEnemiesAround(int) override { return false; }
         void CacheEnemySpawners() override {}
         engine::Task<ActorEnemy*> SpawnEnemy(EnemyType, engine::Vector3, int,
-                                             engine::CancellationToken) override {
-            return engine::Task<ActorEnemy*>::FromResult(nullptr);
-        }
+                                             engine::CancellationToken) override;
         void DisableAvailableEnemies() override {}
         void RegisterUnclearableEnemy(ActorEnemy&) override {}
         void UnregisterUnclearableEnemy(ActorEnemy&) override {}
@@ -126,13 +122,12 @@ public:
         engine::Event<ActorEnemy&>& OnEnemySpawned() override { return spawned; }
         engine::Event<ActorEnemy&> spawned;
         engine::Task<ActorEnemy*> TakeEnemy(EnemyType, int, engine::Vector3,
-                                            engine::CancellationToken) override {
-            return engine::Task<ActorEnemy*>::FromResult(nullptr);
-        }
+                                            engine::CancellationToken) override;
         void Put(ActorEnemy*) override {}
     } services;
     // Only the registration events.
     struct EventsOnlyRegistry final : IEnemyRegistryService {
+        ~EventsOnlyRegistry() override;
         const std::vector<engine::Ref<ActorEnemy>>& Enemies() const override { return none; }
         bool HasAnyEnemy() const override { return false; }
         bool IsAnyBossAlive() const override { return false; }
@@ -157,10 +152,9 @@ public:
 
 class FakeBosses final : public test_support::UnaskedBosses {
 public:
-    IBossFightCalculatorService& Calculator() override {
-        throw std::logic_error("no boss numbers here");
-    }
-    IBossRewardsService& Rewards() override { throw std::logic_error("no boss rewards here"); }
+    ~FakeBosses() override;
+    IBossFightCalculatorService& Calculator() override;
+    IBossRewardsService& Rewards() override;
     void IncreaseKillsCount(EnemyType type) override { kills.push_back(type); }
     EnemyType CurrentBossType() const override { return EnemyType{}; }
     int CurrentBossDifficulty() const override { return 0; }
@@ -170,6 +164,7 @@ public:
 // Only its death event and whether it lives matter here.
 class FakePlayer final : public IDamageable {
 public:
+    ~FakePlayer() override;
     engine::GameObject* GetGameObject() const override { return nullptr; }
     engine::Transform* GetTransform() const override { return nullptr; }
     bool Alive() const override { return alive; }
@@ -186,10 +181,11 @@ public:
 
 class FakePlayerFacade final : public IPlayerGameplayFacade {
 public:
-    IPlayerCombatService& Combat() override { throw std::logic_error("unused"); }
-    IPlayerExpeditionService& Expedition() override { throw std::logic_error("unused"); }
-    IPlayerSpawnerService& Spawner() override { throw std::logic_error("unused"); }
-    IPlayerReviveService& Reviving() override { throw std::logic_error("unused"); }
+    ~FakePlayerFacade() override;
+    IPlayerCombatService& Combat() override;
+    IPlayerExpeditionService& Expedition() override;
+    IPlayerSpawnerService& Spawner() override;
+    IPlayerReviveService& Reviving() override;
     IDamageable* GetPlayer() override { return &player; }
     engine::Vector3 GetPlayerPosition() override { return engine::Vector3::zero; }
     FakePlayer player;
@@ -199,22 +195,10 @@ public:
 // level is VacationDistrict's last (2), so a completion marks its record at once.
 class ProgressRig {
 public:
-    ProgressRig() : zones(rig.Start()), worldObjects(rig.saves, zones) {
-        container.Bind<INpcService>().To<FakeNpcs>().FromInstance(npcs);
-        container.Bind<IEnemyFacade>().To<FakeEnemies>().FromInstance(enemies);
-        container.Bind<IBossFacade>().To<FakeBosses>().FromInstance(bosses);
-        container.Build();
-        instantiators = std::make_unique<InstantiatorProvider>(container.Instantiator());
-        zones.SetCurrentZoneAndLevel(ExpeditionZoneName::VacationDistrict, 2,
-                                     ExpeditionType::Expedition);
-        progress = std::make_unique<ExpeditionProgress>(inventory, zones, worldObjects, challenges,
-                                                        npcs, enemies, *instantiators, players,
-                                                        rig.saves, rig.assets);
-        progress->Initialize();
-    }
-    ~ProgressRig() { progress->Dispose(); }
+    ProgressRig();
+    ~ProgressRig();
 
-    ExpeditionLevelSaveData& Record() { return zones.GetCurrentLevelSaveData(); }
+    ExpeditionLevelSaveData& Record();
 
     zones_test::ZonesRig rig;
     ZonesFacade& zones;

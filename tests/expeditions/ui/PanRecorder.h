@@ -12,6 +12,7 @@ namespace test_support {
 // Notes the pans asked for; a pan is under way while the test says so.
 class PanRecorder final : public game::ICinematicsService {
 public:
+    ~PanRecorder() override;
     bool IsShowingCinematic() const override { return false; }
     bool Play(game::Cinematic*, std::function<void()>, bool) override { return false; }
     bool IsCameraPanning() const override { return panning; }
@@ -22,10 +23,7 @@ public:
                        const game::CameraFollowTargetConfig&) override {}
     void PlayCameraPan(game::ICameraBehaviour*, const engine::Vector3& position,
                        const game::CameraFollowTargetConfig&, std::function<void()>,
-                       bool isInputActive) override {
-        pans.push_back(position);
-        inputActive = isInputActive;
-    }
+                       bool isInputActive) override;
     void ShowCurrentObjective(const game::CameraFollowTargetConfig&) override {}
     void PlayCameraFollowSequence(const std::vector<game::CameraFollowSequenceElement>&) override {}
     engine::Event<game::Cinematic&>& OnCinematicStart() override { return cinematic; }

@@ -45,12 +45,14 @@ using namespace game;
 // The runs here place no NPC.
 class NoNpcEncounters final : public INpcEncounterRegistryService {
 public:
+    ~NoNpcEncounters() override;
     bool HasAnyNpcEncounter() const override { return false; }
     engine::Transform* GetClosestNpcTo(const engine::Vector3&) override { return nullptr; }
 };
 
 class PausableClock final : public test_support::FakeTimeService {
 public:
+    ~PausableClock() override;
     bool GameIsPaused() const override { return paused; }
     void PauseGame(float, std::function<void()>) override { ++pauses; }
     void ResumeGame(float, std::function<void()>) override { ++resumes; }
@@ -62,20 +64,19 @@ public:
 // Drops lie until the test picks them up or the end collects them.
 class FakeLootHolder final : public ILootDropHolder {
 public:
+    ~FakeLootHolder() override;
     const std::vector<engine::Ref<LootDrop>>& LootDrops() const override { return lying; }
     void Add(LootDrop&) override {}
     void Remove(LootDrop&) override {}
-    void ForceCollect() override {
-        lying.clear();
-        ++forced;
-    }
-    void Drop(int count) { lying.resize(lying.size() + static_cast<std::size_t>(count)); }
+    void ForceCollect() override;
+    void Drop(int count);
     std::vector<engine::Ref<LootDrop>> lying;
     int forced = 0;
 };
 
 class FakeCollecting final : public IResourceCollecting {
 public:
+    ~FakeCollecting() override;
     void CollectWithUi(const std::string&, int, const engine::Vector3&, std::string_view, float,
                        float, std::function<void()>, ResourceCollectMethod) override {}
     void ImmediateCollect(const std::string&, int, std::string_view,
@@ -87,9 +88,8 @@ public:
 // The run's tally; the bonus is paid once however often leave asks.
 class FakeRunTally final : public IResourceHandleService, public IResourceMultiplierService {
 public:
-    IInventoryCollectingTracker& InventoryCollectingTracker() override {
-        throw std::logic_error("unused");
-    }
+    ~FakeRunTally() override;
+    IInventoryCollectingTracker& InventoryCollectingTracker() override;
     const std::vector<Equipment>& GetCollectedEquipment() override { return equipment; }
     CollectedAmounts GetCollectedResources() override { return resources; }
     CollectedAmounts GetCollectedGatherableResources() override { return resources; }
@@ -104,6 +104,7 @@ public:
 
 class QuietCurtain final : public ILoadingCurtain {
 public:
+    ~QuietCurtain() override;
     float GetCutoutTransitionDuration() const override { return 0.0F; }
     void ShowCutout(Callback) override {}
     void Show(float, Callback, bool) override {}
@@ -113,12 +114,14 @@ public:
 
 class FakeGambleChests final : public IWorldGambleChestRepository {
 public:
+    ~FakeGambleChests() override;
     void Clear() override { ++clears; }
     int clears = 0;
 };
 
 class RecordingAnalytics final : public test_support::QuietAnalytics {
 public:
+    ~RecordingAnalytics() override;
     void SendExpeditionCompleted(const ExpeditionCompletedData& data) override {
         completed.push_back(data);
     }
@@ -129,6 +132,7 @@ public:
 
 class RecordingMusic final : public IMusicController {
 public:
+    ~RecordingMusic() override;
     void Init() override {}
     void ForceMusicStateExplore() override {}
     void HandleDefeat() override {}
@@ -155,6 +159,7 @@ public:
 
 class MusicalSounds final : public game::testing::FakeSounds {
 public:
+    ~MusicalSounds() override;
     IMusicController* MusicController() override { return &music; }
     RecordingMusic music;
 };
@@ -164,83 +169,16 @@ public:
 // dialogs registered with the UI manager.
 class RunEndRig {
 public:
-    RunEndRig() : ui(scene.RootCanvas()) {
-        container.Bind<ISounds>().To<MusicalSounds>().FromInstance(sounds);
-        container.Bind<ILightService>().To<game::testing::FakeLightService>().FromInstance(light);
-        container.Bind<IUIManager>().To<game::testing::FakeUiManager>().FromInstance(ui);
-        container.Bind<IExpeditionProgress>().To<ExpeditionProgress>().FromInstance(*run.progress);
-        container.Bind<IZonesFacade>().To<ZonesFacade>().FromInstance(run.zones);
-        container.Bind<ITimeService>().To<PausableClock>().FromInstance(clock);
-        container.Bind<ILocalizationService>().To<test_support::FakeLocalization>().FromInstance(
-            texts);
-        container.Bind<IResourceHandleService>().To<FakeRunTally>().FromInstance(tally);
-        container.Bind<IResourceMultiplierService>().To<FakeRunTally>().FromInstance(tally);
-        container.Bind<IEnemyFacade>().To<progress_test::FakeEnemies>().FromInstance(run.enemies);
-        container.Bind<IAnalyticsService>().To<RecordingAnalytics>().FromInstance(analytics);
-        container.Bind<IStoreFacade>().To<test_support::FakeStore>().FromInstance(store);
-        container.Bind<IWorldGambleChestRepository>().To<FakeGambleChests>().FromInstance(chests);
-        container.Bind<IPlayerGameplayFacade>().To<progress_test::FakePlayerFacade>().FromInstance(
-            run.players);
-        container.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
-        container.Bind<ISaveDataService>().To<test_support::FakeSaveDataService>().FromInstance(
-            run.rig.saves);
-        container.Bind<ICameraPans>().To<test_support::PanRecorder>().FromInstance(cinematics);
-        container.Bind<IConfigsService>().To<ConfigsService>().FromInstance(
-            run.rig.configs->service);
-        container.Bind<IChestRegistryService>().To<ChestRegistryService>().FromInstance(
-            chestRegistry);
-        container.Bind<IUniqueItemRegistryService>().To<UniqueItemRegistryService>().FromInstance(
-            uniqueItems);
-        container.Bind<INpcEncounterRegistryService>().To<NoNpcEncounters>().FromInstance(
-            npcEncounters);
-        container.Build();
-
-        completedCard = &MakeDialog<ExpeditionCompletedDialog>("ExpeditionCompletedDialog");
-        bossCard = &MakeDialog<BossDefeatedDialog>("BossDefeatedDialog");
-        result = &MakeDialog<ExpeditionResultDialog>(
-            "ExpeditionResultDialog",
-            [this](ExpeditionResultDialog& dialog) { FillResult(dialog); });
-        // The scene is ready before the HUD's widgets look for the result.
-        sceneRoot = scene.AddRect("Scene").gameObject()->AddComponent<Scene>();
-        sceneRoot->Construct(scenes, clock, curtain, ui, analytics);
-        sceneRoot->Init();
-        hud = &MakeDialog<ExpeditionGameplayDialog>(
-            "ExpeditionGameplayDialog",
-            [this](ExpeditionGameplayDialog& dialog) { FillHud(dialog); });
-        hud->Open();
-
-        finisher = std::make_unique<ExpeditionFinisher>(scenes, *run.progress, loot, clock,
-                                                        run.zones, collecting, ui, run.rig.saves);
-        finisher->Initialize();
-    }
-    ~RunEndRig() {
-        scenes.started.Raise();  // the ready flag is the process's
-        test_support::DestroyAllObjects(scene.GetWorld());
-        finisher.reset();
-        engine::Time::SetTimeScale(1.0F);
-    }
+    RunEndRig();
+    ~RunEndRig();
 
     // Goals of zero complete at the next refresh, as a met goal does.
-    void CompleteRun() {
-        run.level.enemyKillsCount = 0;
-        run.level.equipmentChestsCount = 0;
-        run.progress->SetStrategy<RegularExpeditionStrategy>();
-        run.progress->Setup(&run.level);
-        run.progress->Refresh();
-    }
+    void CompleteRun();
 
     // One frame of `dt` real seconds, the finisher ticked after the world.
-    void Step(float dt) {
-        scene.Step(dt);
-        finisher->Tick();
-    }
+    void Step(float dt);
     // Frames of 1/50 s until `seconds` of real time have passed.
-    void Run(float seconds) {
-        const int frames = static_cast<int>((seconds * 50.0F) + 0.5F);
-        for (int i = 0; i < frames; ++i) {
-            Step(0.02F);
-        }
-    }
+    void Run(float seconds);
 
     Button& Stay() const { return *result->closeButton.Get(); }
     LeaveExpeditionWidget& LeaveWidget() const { return *hud->leaveExpeditionWidget.Get(); }
@@ -298,48 +236,9 @@ private:
         return MakeDialog<D>(name, [](D&) {});
     }
     // The leave widget with its button and transparency.
-    void FillHud(ExpeditionGameplayDialog& dialog) {
-        engine::RectTransform& leave =
-            scene.AddRect("Leave", dialog.GetComponent<engine::RectTransform>());
-        leave.gameObject()->AddComponent<engine::CanvasGroup>();
-        auto* widget = leave.gameObject()->AddComponent<LeaveExpeditionWidget>();
-        widget->canvasGroup = leave.gameObject()->GetComponent<engine::CanvasGroup>();
-        widget->completeExpeditionButton =
-            scene.AddRect("Complete", &leave).gameObject()->AddComponent<Button>();
-        dialog.leaveExpeditionWidget = widget;
-        engine::RectTransform& boss =
-            scene.AddRect("Boss", dialog.GetComponent<engine::RectTransform>());
-        auto* bar = boss.gameObject()->AddComponent<BossWidget>();
-        bar->healthBar = scene.AddRect("Bar", &boss).gameObject()->AddComponent<ProgressBar>();
-        bar->healthBarGhost =
-            scene.AddRect("Ghost", &boss).gameObject()->AddComponent<ProgressBar>();
-        bar->bossNameText = scene.AddRect("Name", &boss).gameObject()->AddComponent<engine::Text>();
-        boss.gameObject()->SetActive(false);  // only the first aggro shows it
-        dialog.bossWidget = bar;
-    }
+    void FillHud(ExpeditionGameplayDialog& dialog);
     // Header and level texts, the stay button with its label, the leave button.
-    void FillResult(ExpeditionResultDialog& dialog) {
-        auto* root = dialog.GetComponent<engine::RectTransform>();
-        engine::RectTransform& header = scene.AddRect("Header", root);
-        dialog.headerText = header.gameObject()->AddComponent<engine::Text>();
-        dialog.gameObject()->AddComponent<ExpeditionResultDialogAnimations>()->headerRectTransform =
-            &header;
-        dialog.levelText = scene.AddRect("Level", root).gameObject()->AddComponent<engine::Text>();
-        engine::RectTransform& stay = scene.AddRect("Stay", root);
-        dialog.closeButton = stay.gameObject()->AddComponent<Button>();
-        dialog.closeButton.Get()->buttonText =
-            scene.AddRect("Label", &stay).gameObject()->AddComponent<engine::Text>();
-        dialog.leaveButton = scene.AddRect("Leave", root).gameObject()->AddComponent<Button>();
-        engine::RectTransform& boss = scene.AddRect("BossResult", root);
-        auto* section = boss.gameObject()->AddComponent<ExpeditionBossFightResultWidget>();
-        section->bossHealthbar =
-            scene.AddRect("Bar", &boss).gameObject()->AddComponent<ProgressBar>();
-        section->bossDefeated = scene.AddRect("Defeated", &boss).gameObject();
-        section->bossUndefeated = scene.AddRect("Undefeated", &boss).gameObject();
-        section->bossNameText =
-            scene.AddRect("Name", &boss).gameObject()->AddComponent<engine::Text>();
-        dialog.bossFightResultWidget = section;
-    }
+    void FillResult(ExpeditionResultDialog& dialog);
 };
 
 }  // namespace run_end_test

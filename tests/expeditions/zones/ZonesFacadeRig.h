@@ -20,6 +20,7 @@ using namespace game;
 // Hub maps that unlock the zones a test names.
 class FakeMaps final : public IMapsService {
 public:
+    ~FakeMaps() override;
     engine::Event<const MapConfig&>& OnEnterMap() override { return enterMap; }
     bool IsMapUnlocked(MapType) override { return false; }
     bool IsMapUnlocked(const MapConfig&) override { return false; }
@@ -44,6 +45,7 @@ public:
 
 class FakeGarage final : public IGarageProgressService {
 public:
+    ~FakeGarage() override;
     engine::Event<int>& OnCarLevelUpdated() override { return levelUpdated; }
     engine::Event<int>& OnCarVisualsIndexChanged() override { return visualsChanged; }
     void IncreaseVehicleLevel() override { ++truckLevelIndex; }
@@ -61,15 +63,12 @@ public:
 class FakeTrackerFactory final : public IEnemyExpeditionTrackerFactory {
 public:
     struct Tracker final : IEnemyExpeditionTrackerService {
+        ~Tracker() override;
         void FilterAvailableEnemies(EnemyType&) override {}
         void RegisterEnemyType(EnemyType) override {}
     };
-    std::unique_ptr<IEnemyExpeditionTrackerService> Create(IZonesQueries& zones) override {
-        handedOver.push_back(&zones);
-        auto tracker = std::make_unique<Tracker>();
-        made = tracker.get();
-        return tracker;
-    }
+    ~FakeTrackerFactory() override;
+    std::unique_ptr<IEnemyExpeditionTrackerService> Create(IZonesQueries& zones) override;
     std::vector<IZonesQueries*> handedOver;
     IEnemyExpeditionTrackerService* made = nullptr;
 };
@@ -78,25 +77,13 @@ public:
 // TrainCrash 2) that a test may edit before Start.
 class ZonesRig {
 public:
-    ZonesRig() {
-        maps.unlockedZones = {ExpeditionZoneName::VacationDistrict,
-                              ExpeditionZoneName::ShoppingMall, ExpeditionZoneName::TrainCrash};
-    }
+    ZonesRig();
+    ~ZonesRig();
 
-    ZonesFacade& Start() {
-        configs = std::make_unique<config_test::ServiceRig>(data.Root());
-        configs->service.Load();
-        facade = std::make_unique<ZonesFacade>(configs->service, saves, maps, garage, mapType,
-                                               trackers, assets);
-        return *facade;
-    }
-    ExpeditionsSaveData& Expeditions() { return *saves.LoadData<ExpeditionsSaveData>(); }
-    bool Saved() const { return saves.documents.contains(ExpeditionsSaveData::Type().Key()); }
-    void CompleteLevels(ExpeditionZoneName zone, int count) {
-        for (int level = 0; level < count; ++level) {
-            facade->GetZoneLevelSaveData(zone, level).isCompleted = true;
-        }
-    }
+    ZonesFacade& Start();
+    ExpeditionsSaveData& Expeditions();
+    bool Saved() const;
+    void CompleteLevels(ExpeditionZoneName zone, int count);
 
     config_test::DataCopy data;
     std::unique_ptr<config_test::ServiceRig> configs;

@@ -40,27 +40,13 @@ inline constexpr QualityGrade kPowerfulIII{ItemQuality::Powerful, Grade::GradeII
 // The crafting sends, in one journal with the triggers and the stock's changes.
 class CraftingAnalytics : public test_support::QuietAnalytics {
 public:
-    explicit CraftingAnalytics(std::vector<std::string>& journal) : journal_(journal) {}
-    void SendEquipmentUpgrade(const EquipmentUpgradeData& data) override {
-        upgrades.push_back(data);
-        journal_.push_back("sent upgrade");
-    }
-    void SendEquipmentLevelDown(const EquipmentLevelDownData& data) override {
-        levelDowns.push_back(data);
-        journal_.push_back("sent level down");
-    }
-    void SendEquipmentDowngrade(const EquipmentDowngradeData& data) override {
-        downgrades.push_back(data);
-        journal_.push_back("sent downgrade");
-    }
+    explicit CraftingAnalytics(std::vector<std::string>& journal);
+    ~CraftingAnalytics() override;
+    void SendEquipmentUpgrade(const EquipmentUpgradeData& data) override;
+    void SendEquipmentLevelDown(const EquipmentLevelDownData& data) override;
+    void SendEquipmentDowngrade(const EquipmentDowngradeData& data) override;
     void SendEquipmentMerged(const Equipment& result,
-                             const std::vector<const Equipment*>& used) override {
-        std::string line = "sent merged " + result.UniqueId() + " from";
-        for (const Equipment* piece : used) {
-            line += " " + piece->UniqueId();
-        }
-        journal_.push_back(line);
-    }
+                             const std::vector<const Equipment*>& used) override;
     std::vector<EquipmentUpgradeData> upgrades;
     std::vector<EquipmentLevelDownData> levelDowns;
     std::vector<EquipmentDowngradeData> downgrades;
@@ -71,12 +57,9 @@ private:
 
 class RecordingChallenges : public IChallengesFacade {
 public:
-    explicit RecordingChallenges(std::vector<std::string>& journal) : journal_(journal) {}
-    void IncreaseTrigger(ChallengeTrigger trigger, int amount) override {
-        ++raised;
-        journal_.push_back("trigger " + std::to_string(static_cast<int>(trigger)) + " " +
-                           std::to_string(amount));
-    }
+    explicit RecordingChallenges(std::vector<std::string>& journal);
+    ~RecordingChallenges() override;
+    void IncreaseTrigger(ChallengeTrigger trigger, int amount) override;
     int raised = 0;
 
 private:
@@ -87,57 +70,21 @@ private:
 // shipped configuration, a real inventory and an in-memory inventory record.
 class CraftingRig {
 public:
-    CraftingRig() {
-        configs.service.Load();
-        inventory.InitializeAsync().Forget();
-        container.Bind<IInventory>().To<Inventory>().FromInstance(inventory);
-        container.Bind<IEquipmentFactory>().To<EquipmentFactory>().FromInstance(factory);
-        container.Bind<IConfigsService>().To<ConfigsService>().FromInstance(configs.service);
-        container.Bind<IAnalyticsService>().To<CraftingAnalytics>().FromInstance(analytics);
-        container.Build();
-        journaling.emplace_back(inventory.OnResourceAddedWithSource(),
-                                [this](Resource& resource, int amount, std::string_view source) {
-                                    journal.push_back("add " + std::to_string(amount) + " " +
-                                                      resource.Key() + " " + std::string(source));
-                                });
-        journaling.emplace_back(inventory.OnResourceRemoved(), [this](Resource& resource, int n) {
-            journal.push_back("spend " + std::to_string(-n) + " " + resource.Key());
-        });
-        journaling.emplace_back(inventory.OnRemoveItem(), [this](Equipment& piece) {
-            journal.push_back("remove " + piece.UniqueId());
-        });
-        journaling.emplace_back(inventory.OnAddItem(), [this](Equipment& piece) {
-            journal.push_back("add piece " + piece.UniqueId());
-        });
-        journaling.emplace_back(refunds.OnRefund(), [this](RefundTypeId type) {
-            journal.push_back("refunded " + std::to_string(static_cast<int>(type)));
-        });
-    }
+    CraftingRig();
+    ~CraftingRig();
 
     // A held piece of the kind, made by the factory.
     Equipment& Give(const std::string& id, const std::string& configId, QualityGrade quality,
-                    int level) {
-        inventory.AddItem(*factory.CreateEquipment(configId, quality, level, id), "test");
-        return *inventory.FindItem(id);
-    }
-    void Give(const std::string& key, int amount) {
-        inventory.GetResource(key)->Add(amount, "test");
-    }
-    int Held(const std::string& key) { return inventory.GetResource(key)->Amount(); }
+                    int level);
+    void Give(const std::string& key, int amount);
+    int Held(const std::string& key);
     // Held pieces move when the list grows, so tests look them up again.
-    Equipment& Piece(const std::string& id) { return *inventory.FindItem(id); }
-    InventorySaveData& Record() { return *saves.LoadData<InventorySaveData>(); }
-    void Wear(const Equipment& piece) { Record().playerEquipmentData.EquipItem(piece); }
+    Equipment& Piece(const std::string& id);
+    InventorySaveData& Record();
+    void Wear(const Equipment& piece);
     // The database's merge rules, editable: the loaded assets were made as plain objects.
-    std::vector<engine::AssetRef<MergeRulesConfig>>& Rules() {
-        return const_cast<DatabaseConfig&>(*configs.service.Database()).mergeRules;
-    }
-    void SetRules(const std::vector<std::shared_ptr<MergeRulesConfig>>& rules) {
-        Rules().clear();
-        for (const auto& rule : rules) {
-            Rules().emplace_back(rule->name, rule);
-        }
-    }
+    std::vector<engine::AssetRef<MergeRulesConfig>>& Rules();
+    void SetRules(const std::vector<std::shared_ptr<MergeRulesConfig>>& rules);
 
     engine::LogCapture log;
     std::vector<std::string> journal;

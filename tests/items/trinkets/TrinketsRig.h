@@ -26,16 +26,11 @@ using namespace game;
 // Every analytics send and upgrade event in one journal, so their order shows.
 class JournalAnalytics : public test_support::QuietAnalytics {
 public:
-    explicit JournalAnalytics(std::vector<std::string>& journal) : journal_(journal) {}
+    ~JournalAnalytics() override;
+    explicit JournalAnalytics(std::vector<std::string>& journal);
     void SendPlayerStateChanged() override { journal_.push_back("player state"); }
-    void SendTrinketUpgraded(const TrinketUpgradeAnalyticsData& data) override {
-        trinkets.push_back(data);
-        journal_.push_back("trinket upgraded");
-    }
-    void SendCharmUpgraded(const CharmUpgradeAnalyticsData& data) override {
-        charms.push_back(data);
-        journal_.push_back("charm upgraded");
-    }
+    void SendTrinketUpgraded(const TrinketUpgradeAnalyticsData& data) override;
+    void SendCharmUpgraded(const CharmUpgradeAnalyticsData& data) override;
     std::vector<TrinketUpgradeAnalyticsData> trinkets;
     std::vector<CharmUpgradeAnalyticsData> charms;
 
@@ -45,6 +40,7 @@ private:
 
 class QuietCurrencyEvents : public ICurrencyEvents {
 public:
+    ~QuietCurrencyEvents() override;
     void SoftIncome(int, int, std::string_view) override {}
     void SoftOutcome(int, int, std::string_view) override {}
     void HardIncome(int, int, std::string_view) override {}
@@ -53,6 +49,7 @@ public:
 
 class FirstTool : public test_support::ToolLevelStub {
 public:
+    ~FirstTool() override;
     int GetToolLevel() override { return 1; }
     bool IsMaxLevel() override { return false; }
 };
@@ -61,23 +58,15 @@ public:
 // configuration, a real inventory and an in-memory inventory record.
 class TrinketsRig {
 public:
-    explicit TrinketsRig(const std::filesystem::path& data = config_test::ShippedData())
-        : configs(data) {
-        configs.service.Load();
-        inventory.InitializeAsync().Forget();
-    }
+    explicit TrinketsRig(const std::filesystem::path& data = config_test::ShippedData());
+    ~TrinketsRig();
 
-    InventorySaveData& Record() { return *saves.LoadData<InventorySaveData>(); }
-    TrinketData& Trinket(TrinketType type) { return *dataProvider.GetTrinketDataByType(type); }
-    void Give(const std::string& key, int amount) {
-        inventory.GetResource(key)->Add(amount, "test");
-    }
-    int Held(const std::string& key) { return inventory.GetResource(key)->Amount(); }
+    InventorySaveData& Record();
+    TrinketData& Trinket(TrinketType type);
+    void Give(const std::string& key, int amount);
+    int Held(const std::string& key);
     // Trinkets made and every resource empty, the journal cleared.
-    void Start() {
-        facade.InitializeAsync().Forget();
-        journal.clear();
-    }
+    void Start();
 
     engine::LogCapture log;
     std::vector<std::string> journal;

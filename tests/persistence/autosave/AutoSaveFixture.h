@@ -33,10 +33,9 @@ using Journal = std::vector<std::string>;
 
 class JournalSaves : public test_support::FakeSaveDataService {
 public:
-    explicit JournalSaves(Journal& journal) : journal_(journal) {}
-    void SaveLocalProgress(bool instant) override {
-        journal_.push_back(instant ? "local instant" : "local");
-    }
+    explicit JournalSaves(Journal& journal);
+    ~JournalSaves() override;
+    void SaveLocalProgress(bool instant) override;
 
 private:
     Journal& journal_;
@@ -44,11 +43,9 @@ private:
 
 class JournalCloud : public test_support::NoCloudRecords {
 public:
-    explicit JournalCloud(Journal& journal) : journal_(journal) {}
-    engine::Task<void> Upload() override {
-        journal_.push_back("upload");
-        return engine::CompletedTask();
-    }
+    explicit JournalCloud(Journal& journal);
+    ~JournalCloud() override;
+    engine::Task<void> Upload() override;
 
 private:
     Journal& journal_;
@@ -58,15 +55,15 @@ using test_support::FakeStore;
 
 class NoConfigAssets : public IConfigAssets {
 public:
-    std::shared_ptr<void> LoadAsset(std::string_view, std::type_index) override { return {}; }
+    ~NoConfigAssets() override;
+    std::shared_ptr<void> LoadAsset(std::string_view, std::type_index) override;
     engine::Task<std::shared_ptr<void>> LoadAssetAsync(std::string, std::type_index, std::string,
-                                                       engine::CancellationToken) override {
-        return engine::Task<std::shared_ptr<void>>::FromResult(nullptr);
-    }
+                                                       engine::CancellationToken) override;
 };
 
 class FixedRemote : public IRemoteGameConfigSource {
 public:
+    ~FixedRemote() override;
     RemoteGameConfig& CurrentRemoteGameConfig() override { return config; }
     RemoteGameConfig config;
 };
@@ -76,34 +73,17 @@ using SetClock = test_support::FakeTimeService;
 
 class AutoSaveTest : public ::testing::Test {
 protected:
-    ~AutoSaveTest() override {
-        service.Dispose();
-        engine::RoutineRunner::Current().StopAll();
-        engine::TaskScheduler::Current().Reset();
-        engine::Time::ResetForTests();
-    }
+    AutoSaveTest();
+    ~AutoSaveTest() override;
 
-    RemoteGameConfig& Remote() { return remote.config; }
+    RemoteGameConfig& Remote();
     // Real time in whole-second frames, which the timer's waits land on exactly.
-    void Advance(int seconds) {
-        for (int i = 0; i < seconds; ++i) {
-            loop.Step(1.0f);
-        }
-    }
-    int Count(const std::string& entry) const {
-        return static_cast<int>(std::count(journal.begin(), journal.end(), entry));
-    }
+    void Advance(int seconds);
+    int Count(const std::string& entry) const;
     // What the scene service does around a scene load.
-    void ChangeScene() {
-        scene.started.Raise();
-        runner->KillRunningCoroutines();
-        scene.finished.Raise();
-    }
+    void ChangeScene();
 
-    CoroutineRunner* CreateRunner() {
-        engine::Time::ResetForTests();
-        return world.CreateGameObject("runner")->AddComponent<CoroutineRunner>();
-    }
+    CoroutineRunner* CreateRunner();
 
     engine::World world;
     engine::FrameLoop loop{world};

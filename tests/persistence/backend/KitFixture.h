@@ -31,7 +31,8 @@ constexpr const char* kGoogleSecret = "kit-test-play-games-secret";
 
 class FixedDevice final : public IDeviceInfo {
 public:
-    explicit FixedDevice(std::string id) : id_(std::move(id)) {}
+    explicit FixedDevice(std::string id);
+    ~FixedDevice() override;
     std::string UniqueIdentifier() const override { return id_; }
 
 private:
@@ -65,7 +66,8 @@ bool PumpUntil(F done) {
 
 // Everything one device has: its stores (which survive a restart of the kit) and the kit.
 struct Device {
-    explicit Device(std::string id) : device(std::move(id)) {}
+    explicit Device(std::string id);
+    ~Device();
     FixedDevice device;
     engine::InMemoryStoredSettings settings;
     engine::InMemorySecretStore secrets;
@@ -75,33 +77,13 @@ struct Device {
 // The kit wired as the game wires it, talking to the local backend over loopback HTTP.
 struct Kit {
     Kit(Device& on, engine::IHttpClient& http, const std::string& baseUrl,
-        std::string appVersion = "1.4.2.7", KitSettings kitSettings = Quick())
-        : store(on.settings, on.secrets),
-          provider(on.playGames),
-          client(http, ServerAt(baseUrl)),
-          auth(std::move(appVersion), client, logger, provider, store, on.device),
-          sessions(engine::CancellationTokenSource(), auth, client, logger, store, on.device,
-                   kitSettings),
-          rpc(logger, client, sessions, sessions.CancellationToken()),
-          users(logger, rpc, sessions, kitSettings),
-          storage(sessions, client),
-          linking(logger, client, provider, sessions, store) {}
+        std::string appVersion = "1.4.2.7", KitSettings kitSettings = Quick());
+    ~Kit();
 
-    static KitSettings Quick() {
-        KitSettings quick;
-        quick.retryCooldownSeconds = 0.0;
-        return quick;
-    }
-    static ServerConfigRecord ServerAt(const std::string& baseUrl) {
-        ServerConfigRecord config;
-        config.Port = std::stoi(baseUrl.substr(baseUrl.rfind(':') + 1));
-        config.Key = kServerKey;
-        return config;
-    }
+    static KitSettings Quick();
+    static ServerConfigRecord ServerAt(const std::string& baseUrl);
     // The user service's subscription, as the container makes it.
-    void FollowSessions() {
-        sessions.OnSessionChange().Subscribe([this] { users.UpdateSessionVariables(); });
-    }
+    void FollowSessions();
 
     EngineKitLogger logger;
     KitStore store;
@@ -118,23 +100,13 @@ struct Kit {
 // A running local backend and a client to reach it.
 class BackendTest : public ::testing::Test {
 protected:
-    BackendTest() {
-        if (!server.Start()) {
-            throw std::runtime_error("the server did not start");
-        }
-    }
-    ~BackendTest() override {
-        http.CancelAll();
-        engine::TaskScheduler::Current().Reset();
-    }
+    BackendTest();
+    ~BackendTest() override;
 
-    localserver::backend::BackendService& Backend() { return routes.Service(); }
+    localserver::backend::BackendService& Backend();
     std::unique_ptr<Kit> MakeKit(Device& device, std::string appVersion = "1.4.2.7",
-                                 KitSettings settings = Kit::Quick()) {
-        return std::make_unique<Kit>(device, http, server.BaseUrl(), std::move(appVersion),
-                                     settings);
-    }
-    int Requests(const char* route) { return server.Requests().Count(route); }
+                                 KitSettings settings = Kit::Quick());
+    int Requests(const char* route);
 
     localserver::LocalServer server{{.dataFolder = {}, .recordedRequests = 256}};
     localserver::GameBackendRoutes& routes = server.AddModule<localserver::GameBackendRoutes>(

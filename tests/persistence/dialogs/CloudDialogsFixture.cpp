@@ -8,6 +8,79 @@
 
 namespace game::cloud_dialogs_test {
 
+RecordingTimeService::~RecordingTimeService() = default;
+
+void RecordingTimeService::PauseGame(float duration, std::function<void()> onCompleted) {
+    calls.push_back(Described("pause", duration, onCompleted));
+}
+
+void RecordingTimeService::ResumeGame(float duration, std::function<void()> onCompleted) {
+    calls.push_back(Described("resume", duration, onCompleted));
+}
+
+std::string RecordingTimeService::Described(std::string name, float duration,
+                                            const std::function<void()>& onCompleted) {
+    if (duration != 0.0f || onCompleted) {
+        name += " (with duration or callback)";
+    }
+    return name;
+}
+
+FakeStore::~FakeStore() = default;
+
+FakeAccountLinking::~FakeAccountLinking() = default;
+
+engine::Task<gamekit::Response<>> FakeAccountLinking::LinkAsync() {
+    return engine::Task<gamekit::Response<>>::FromResult(gamekit::Response<>());
+}
+
+engine::Task<gamekit::Response<bool>> FakeAccountLinking::IsAccountLinked() {
+    ++queries;
+    if (deferred) {
+        return answer.GetTask();
+    }
+    if (fails) {
+        return engine::Task<gamekit::Response<bool>>::FromResult(
+            gamekit::Response<bool>(gamekit::KitError::Transport("unreachable")));
+    }
+    return engine::Task<gamekit::Response<bool>>::FromResult(gamekit::Response<bool>(linked));
+}
+
+FakeSession::~FakeSession() = default;
+
+engine::Task<gamekit::Response<>> FakeSession::RestoreSession(gamekit::RestoreReason) {
+    return Done();
+}
+
+engine::Task<void> FakeSession::AttemptRestoreSession() {
+    return engine::CompletedTask();
+}
+
+engine::Task<gamekit::Response<>> FakeSession::Done() {
+    return engine::Task<gamekit::Response<>>::FromResult(gamekit::Response<>());
+}
+
+FakeNakamaLinking::~FakeNakamaLinking() = default;
+
+engine::Task<void> FakeNakamaLinking::LinkAccount(Completion onComplete) {
+    requests.push_back(std::move(onComplete));
+    return engine::CompletedTask();
+}
+
+BlockingPopup::~BlockingPopup() = default;
+
+BlockingScreen::~BlockingScreen() = default;
+
+SettingsDialog::~SettingsDialog() = default;
+
+HudDialog::~HudDialog() = default;
+
+CloudDialogsFixture::CloudDialogsFixture() {
+    mapTypes.SetMapType(MapType::CampHub);
+}
+
+CloudDialogsFixture::~CloudDialogsFixture() = default;
+
 engine::RectTransform& CloudDialogsFixture::AddDialogObject(const std::string& name,
                                                             engine::RectTransform& parent) {
     engine::RectTransform& rect = scene.AddRect(name, &parent);

@@ -56,12 +56,9 @@ using game::testing::KeyLocalization;
 // Notes the pause, resume and time requests, in order, into `calls`.
 class RecordingTimeService : public test_support::FakeTimeService {
 public:
-    void PauseGame(float duration, std::function<void()> onCompleted) override {
-        calls.push_back(Described("pause", duration, onCompleted));
-    }
-    void ResumeGame(float duration, std::function<void()> onCompleted) override {
-        calls.push_back(Described("resume", duration, onCompleted));
-    }
+    ~RecordingTimeService() override;
+    void PauseGame(float duration, std::function<void()> onCompleted) override;
+    void ResumeGame(float duration, std::function<void()> onCompleted) override;
     void ForceTryCacheTime() override { calls.push_back("force"); }
 
     std::vector<std::string> calls;
@@ -69,16 +66,12 @@ public:
 private:
     // Only an instant change without a callback reads as the bare name.
     static std::string Described(std::string name, float duration,
-                                 const std::function<void()>& onCompleted) {
-        if (duration != 0.0f || onCompleted) {
-            name += " (with duration or callback)";
-        }
-        return name;
-    }
+                                 const std::function<void()>& onCompleted);
 };
 
 class FakeStore final : public IStoreFacade, public IStorePurchaseService {
 public:
+    ~FakeStore() override;
     IStorePurchaseService& Purchaser() override { return *this; }
     bool IsPurchasePending() const override { return pending; }
     engine::Event<StoreProductTypeId>& OnPurchased() override { return purchased; }
@@ -93,20 +86,9 @@ public:
 // once the test resolves `answer`.
 class FakeAccountLinking final : public gamekit::IAccountLinkingService {
 public:
-    engine::Task<gamekit::Response<>> LinkAsync() override {
-        return engine::Task<gamekit::Response<>>::FromResult(gamekit::Response<>());
-    }
-    engine::Task<gamekit::Response<bool>> IsAccountLinked() override {
-        ++queries;
-        if (deferred) {
-            return answer.GetTask();
-        }
-        if (fails) {
-            return engine::Task<gamekit::Response<bool>>::FromResult(
-                gamekit::Response<bool>(gamekit::KitError::Transport("unreachable")));
-        }
-        return engine::Task<gamekit::Response<bool>>::FromResult(gamekit::Response<bool>(linked));
-    }
+    ~FakeAccountLinking() override;
+    engine::Task<gamekit::Response<>> LinkAsync() override;
+    engine::Task<gamekit::Response<bool>> IsAccountLinked() override;
 
     bool linked = false;
     bool fails = false;
@@ -117,12 +99,11 @@ public:
 
 class FakeSession final : public gamekit::ISessionService {
 public:
+    ~FakeSession() override;
     engine::Task<gamekit::Response<>> Logout() override { return Done(); }
     engine::Task<gamekit::Response<>> RefreshAccount() override { return Done(); }
-    engine::Task<gamekit::Response<>> RestoreSession(gamekit::RestoreReason) override {
-        return Done();
-    }
-    engine::Task<void> AttemptRestoreSession() override { return engine::CompletedTask(); }
+    engine::Task<gamekit::Response<>> RestoreSession(gamekit::RestoreReason) override;
+    engine::Task<void> AttemptRestoreSession() override;
     bool Initialized() const override { return true; }
     const gamekit::SessionPtr& Session() const override { return session_; }
     const std::optional<gamekit::ApiAccount>& Account() const override { return account; }
@@ -135,9 +116,7 @@ public:
     std::optional<gamekit::ApiAccount> account;
 
 private:
-    static engine::Task<gamekit::Response<>> Done() {
-        return engine::Task<gamekit::Response<>>::FromResult(gamekit::Response<>());
-    }
+    static engine::Task<gamekit::Response<>> Done();
     gamekit::SessionPtr session_;
     engine::Event<> sessionChange_;
     engine::Event<> initialized_;
@@ -146,10 +125,8 @@ private:
 // Keeps each link request's completion for the test to answer.
 class FakeNakamaLinking final : public INakamaLinkingService {
 public:
-    engine::Task<void> LinkAccount(Completion onComplete) override {
-        requests.push_back(std::move(onComplete));
-        return engine::CompletedTask();
-    }
+    ~FakeNakamaLinking() override;
+    engine::Task<void> LinkAccount(Completion onComplete) override;
     std::vector<Completion> requests;
 };
 
@@ -157,10 +134,22 @@ using test_support::CountingStateMachine;
 
 // Stand-ins for the game's other dialogs: one that blocks the invitation of each kind, the
 // settings screen that holds the cloud-save panel, and the always-open HUD.
-class BlockingPopup final : public Dialog {};
-class BlockingScreen final : public Dialog {};
-class SettingsDialog final : public Dialog {};
-class HudDialog final : public Dialog {};
+class BlockingPopup final : public Dialog {
+public:
+    ~BlockingPopup() override;
+};
+class BlockingScreen final : public Dialog {
+public:
+    ~BlockingScreen() override;
+};
+class SettingsDialog final : public Dialog {
+public:
+    ~SettingsDialog() override;
+};
+class HudDialog final : public Dialog {
+public:
+    ~HudDialog() override;
+};
 
 // The project services as fakes, every element of the cloud and connection UI under a real UI
 // manager on the test screen, and taps through the event system. Tests set the services up,
@@ -169,7 +158,8 @@ class CloudDialogsFixture : public ::testing::Test {
 protected:
     static inline const std::string AccountId = "7b1f-user";
 
-    CloudDialogsFixture() { mapTypes.SetMapType(MapType::CampHub); }
+    CloudDialogsFixture();
+    ~CloudDialogsFixture() override;
 
     RemoteGameConfig& Remote() { return configs.remote.config; }
 

@@ -30,11 +30,8 @@ constexpr const char* kTitleId = "7E57A1";
 // One install of the game: its Google Play Games player, network, records and the two legacy
 // services wired as the container wires them.
 struct Install {
-    Install(engine::IHttpClient& http, const PlayfabSettings& settings, std::string playerId)
-        : playGames(std::move(playerId), "legacy-test-secret"),
-          client(http, settings),
-          social(playGames, reachability, client, settings),
-          cloud(saves, social, client) {}
+    Install(engine::IHttpClient& http, const PlayfabSettings& settings, std::string playerId);
+    ~Install();
 
     gamekit::PlayGamesStandIn playGames;
     engine::SettableNetworkReachability reachability;
@@ -61,44 +58,14 @@ struct Answers {
 // A running legacy cloud and the client side's settings pointing at it.
 class LegacyCloudTest : public ::testing::Test {
 protected:
-    LegacyCloudTest() {
-        legacy.SetTitleId(kTitleId);
-        if (!server.Start()) {
-            throw std::runtime_error("the server did not start");
-        }
-        settings.endpoint = server.BaseUrl();
-        settings.titleId = kTitleId;
-    }
-    ~LegacyCloudTest() override {
-        http.CancelAll();
-        engine::TaskScheduler::Current().Reset();
-    }
+    LegacyCloudTest();
+    ~LegacyCloudTest() override;
 
     // Signs the install in and waits for the answer.
-    CloudSaveResult Login(Install& install) {
-        Answers<CloudSaveResult> answers;
-        install.social.Login(answers.Callback());
-        EXPECT_TRUE(gamekit::testing::PumpUntil([&] { return answers.count > 0; }));
-        Settle();
-        EXPECT_EQ(answers.count, 1);
-        return answers.last.value_or(CloudSaveResult::RefusedLogin);
-    }
+    CloudSaveResult Login(Install& install);
     // Runs the main loop a little longer, so that a second answer would have arrived.
-    static void Settle() {
-        for (int i = 0; i < 30; ++i) {
-            engine::TaskScheduler::Current().RunUpdatePhase();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
-    std::vector<nlohmann::json> BodiesOf(const char* route) {
-        std::vector<nlohmann::json> bodies;
-        for (const auto& request : server.Requests().Snapshot()) {
-            if (request.routeId == route) {
-                bodies.push_back(nlohmann::json::parse(request.body));
-            }
-        }
-        return bodies;
-    }
+    static void Settle();
+    std::vector<nlohmann::json> BodiesOf(const char* route);
 
     localserver::LocalServer server{{.dataFolder = {}, .recordedRequests = 256}};
     localserver::PlayfabRoutes& legacy = server.AddModule<localserver::PlayfabRoutes>();

@@ -29,64 +29,37 @@ namespace game::save_test {
 
 // A clock whose server time arrives when the test says so.
 struct FakeTimeService : test_support::FakeTimeService {
-    FakeTimeService() { now = engine::DateTime::FromUnixSeconds(1'710'000'000); }
+    FakeTimeService();
+    ~FakeTimeService() override;
 };
 
 class FixedGraphicsQuality : public IGraphicsQualityService {
 public:
+    ~FixedGraphicsQuality() override;
     bool IsWeakCPU() const override { return false; }
     FramerateTypeId Framerate() const override { return FramerateTypeId::Mid; }
     QualityTypeId Quality() const override { return QualityTypeId::Default; }
     void Initialize() override {}
     void SetQuality(QualityTypeId) override {}
     void SetTargetFramerate(FramerateTypeId) override {}
-    int GetFramerate(FramerateTypeId framerate) const override {
-        return test_support::ShippedFramerate(framerate);
-    }
+    int GetFramerate(FramerateTypeId framerate) const override;
 };
 
 // The shipped configuration, loaded once for every test.
-inline config_test::ServiceRig& Configs() {
-    static config_test::ServiceRig* rig = [] {
-        auto* made = new config_test::ServiceRig();
-        made->service.Load();
-        return made;
-    }();
-    return *rig;
-}
+config_test::ServiceRig& Configs();
 
 // The save service as the project composes it, over the given stored settings, with a real
 // routine runner stepped by the test.
 class SaveRig {
 public:
     explicit SaveRig(engine::IStoredSettings& settings,
-                     IConfigsService& configs = Configs().service)
-        : provider(container.Instantiator()) {
-        engine::Time::ResetForTests();
-        container.Bind<engine::IStoredSettings>().FromInstance(settings);
-        container.Bind<IConfigsService>().FromInstance(configs);
-        container.Bind<IGraphicsQualityService>().FromInstance(
-            static_cast<IGraphicsQualityService&>(graphics));
-        container.Bind<ITimeService>().FromInstance(static_cast<ITimeService&>(time));
-        container.Bind<ISceneService>().FromInstance(static_cast<ISceneService&>(scenes));
-        container.Bind<MapTypeProvider>().FromInstance(mapTypes);
-        container.Bind<InstantiatorProvider>().FromInstance(provider);
-        container.BindInterfacesTo<CoroutineRunner>().FromNewComponentOnNewGameObject().NonLazy();
-        container.BindInterfacesTo<SaveDataService>().AsSingle();
-        container.BindInterfacesTo<SaveDataFactory>().AsSingle();
-        container.Build();
-        service = &container.Resolve<ISaveDataService>();
-    }
-    ~SaveRig() {
-        engine::RoutineRunner::Current().StopAll();
-        engine::TaskScheduler::Current().Reset();
-        engine::Time::ResetForTests();
-    }
+                     IConfigsService& configs = Configs().service);
+    ~SaveRig();
     SaveRig(const SaveRig&) = delete;
     SaveRig& operator=(const SaveRig&) = delete;
 
     // One frame of the given real seconds.
-    void Step(float seconds = 0.1F) { loop.Step(seconds); }
+    void Step(float seconds = 0.1F);
 
     FakeTimeService time;
     test_support::FakeSceneService scenes;
