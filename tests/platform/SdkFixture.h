@@ -34,33 +34,15 @@ constexpr const char* kAppVersion = "1.8.0";
 // A temporary folder that is the persistent data folder while it lives.
 class PersistentFolder {
 public:
-    PersistentFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "ashcamp-sdk-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot create a temporary folder");
-        }
-        path_ = pattern;
-        previous_ = engine::Application::PersistentDataPath();
-        engine::Application::SetPersistentDataPath(path_.string());
-    }
-    ~PersistentFolder() {
-        engine::Application::SetPersistentDataPath(previous_);
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
+    PersistentFolder();
+    ~PersistentFolder();
     PersistentFolder(const PersistentFolder&) = delete;
     PersistentFolder& operator=(const PersistentFolder&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
-    bool Has(const std::string& name) const { return std::filesystem::exists(path_ / name); }
-    std::string Read(const std::string& name) const {
-        std::ifstream in(path_ / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    void Write(const std::string& name, const std::string& text) const {
-        std::ofstream(path_ / name, std::ios::binary) << text;
-    }
+    bool Has(const std::string& name) const;
+    std::string Read(const std::string& name) const;
+    void Write(const std::string& name, const std::string& text) const;
 
 private:
     std::filesystem::path path_;
@@ -69,13 +51,7 @@ private:
 
 // Everything a device keeps between runs, and what it reports.
 struct Device {
-    Device() {
-        facts.model = "Pixel Test";
-        facts.operatingSystem = "Android OS 14 / API-34";
-        facts.uniqueIdentifier = "device-0001";
-        facts.appVersion = kAppVersion;
-        facts.bundleId = "com.example.ashcamp";
-    }
+    Device();
     PersistentFolder folder;
     engine::InMemoryStoredSettings settings;
     DeviceFacts facts;
@@ -100,9 +76,8 @@ bool PumpUntil(F done) {
 
 // One run of the game's SDK on a device.
 struct SdkRun {
-    SdkRun(Device& device, engine::IHttpClient& http, VantrelConfig config)
-        : config(std::move(config)),
-          manager(plugin, device.settings, http, device.facts, this->config, device.builtIn) {}
+    SdkRun(Device& device, engine::IHttpClient& http, VantrelConfig config);
+    ~SdkRun();
 
     VantrelConfig config;
     RecordingVantrelPlugin plugin;
@@ -112,32 +87,13 @@ struct SdkRun {
 // A running local server with the maker's routes.
 class SdkServerTest : public ::testing::Test {
 protected:
-    SdkServerTest() {
-        maker.SetAppToken(kAppToken);
-        if (!server.Start()) {
-            throw std::runtime_error("the server did not start");
-        }
-    }
-    ~SdkServerTest() override { engine::TaskScheduler::Current().Reset(); }
+    SdkServerTest();
+    ~SdkServerTest() override;
 
-    VantrelConfig Config() const {
-        VantrelConfig config;
-        config.gameId = kGameId;
-        config.appToken = kAppToken;
-        config.endpoint = server.BaseUrl();
-        config.configStageTimeoutSeconds = 2.0;
-        return config;
-    }
+    VantrelConfig Config() const;
 
     // Starts a run and steps the loop until its start-up has ended.
-    std::unique_ptr<SdkRun> Start(Device& device) {
-        auto run = std::make_unique<SdkRun>(device, http, Config());
-        run->manager.Init();
-        if (!PumpUntil([&] { return run->manager.Initialized(); })) {
-            throw std::runtime_error("the SDK did not finish its start-up");
-        }
-        return run;
-    }
+    std::unique_ptr<SdkRun> Start(Device& device);
 
     localserver::LocalServer server{{.dataFolder = {}, .recordedRequests = 256}};
     localserver::MakerConfigRoutes& maker = server.AddModule<localserver::MakerConfigRoutes>();

@@ -21,6 +21,7 @@ using namespace game;
 // Answers the server time requests from a script; -1 (no time) once the script is used up.
 class ScriptedServerTime final : public IVantrelWrapper {
 public:
+    ~ScriptedServerTime() override;
     bool Initialized() const override { return true; }
     const VantrelInfo* GetVantrelInfo() const override { return nullptr; }
     void LevelStart(int, const std::string&) override {}
@@ -28,15 +29,7 @@ public:
     void ShowGDPRPopup() override {}
     bool RewardedAvailable(const std::string&) override { return false; }
     void SendEvent(const std::string&, const std::string&) override {}
-    int GetServerTime() override {
-        ++requests;
-        if (answers.empty()) {
-            return -1;
-        }
-        const int answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
+    int GetServerTime() override;
 
     std::deque<int> answers;
     int requests = 0;
@@ -46,38 +39,24 @@ using test_support::CountingStateMachine;
 
 class NoConfigAssets final : public IConfigAssets {
 public:
+    ~NoConfigAssets() override;
     std::shared_ptr<void> LoadAsset(std::string_view, std::type_index) override { return nullptr; }
     engine::Task<std::shared_ptr<void>> LoadAssetAsync(std::string, std::type_index, std::string,
-                                                       engine::CancellationToken) override {
-        return engine::Task<std::shared_ptr<void>>::FromResult(nullptr);
-    }
+                                                       engine::CancellationToken) override;
 };
 
 // A time service over scripted collaborators, on a frame loop with a fixed wall clock.
 class TimeRig {
 public:
-    TimeRig() { engine::Time::ResetForTests(); }
-    ~TimeRig() {
-        service.reset();
-        engine::TweenManager::Current().KillAll();
-        engine::Time::ResetForTests();
-    }
+    TimeRig();
+    ~TimeRig();
     TimeRig(const TimeRig&) = delete;
     TimeRig& operator=(const TimeRig&) = delete;
 
     // A service whose first server answer is `serverTime`; -1 builds it without one.
-    TimeService& Build(int serverTime) {
-        server.answers.push_back(serverTime);
-        service.emplace(scenes, configs, states, server, network);
-        return *service;
-    }
+    TimeService& Build(int serverTime);
     // A service whose clock reads `when`.
-    TimeService& BuildAt(engine::DateTime when) {
-        const std::int64_t seconds = when.ToUnixSeconds();
-        Build(static_cast<int>(seconds));
-        service->SetDebugTime(when - engine::DateTime::FromUnixSeconds(seconds));
-        return *service;
-    }
+    TimeService& BuildAt(engine::DateTime when);
 
     engine::FakeWallClock wallClock{1'600'000'000.0};
     engine::ScopedWallClock installedClock{wallClock};

@@ -4,9 +4,17 @@
 
 namespace game::testing {
 
+RecordingStateMachine::~RecordingStateMachine() = default;
+
 void RecordingStateMachine::RebootGame() {
     savedLanguageAtReboot.push_back(saves_.LoadData<GameSaveDataV2>()->overrideLanguage);
 }
+
+FakeVantrelWrapper::~FakeVantrelWrapper() = default;
+
+FakeUiPool::FakeUiPool(Maker maker) : maker_(std::move(maker)) {}
+
+FakeUiPool::~FakeUiPool() = default;
 
 engine::Task<engine::Component*> FakeUiPool::TakeWidgetByAddress(std::string path,
                                                                  engine::Transform& parent,
@@ -73,6 +81,8 @@ LocalizationUiFixture::LocalizationUiFixture()
     scope->Bind<IUiPool>().To<FakeUiPool>().FromInstance(pool);
     scope->Build();
 }
+
+LocalizationUiFixture::~LocalizationUiFixture() = default;
 
 void LocalizationUiFixture::InitializeInGerman() {
     device.systemLanguage = GameLanguages::German;

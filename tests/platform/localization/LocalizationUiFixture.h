@@ -21,6 +21,7 @@ namespace game::testing {
 class RecordingStateMachine final : public IGameStateMachine {
 public:
     explicit RecordingStateMachine(test_support::FakeSaveDataService& saves) : saves_(saves) {}
+    ~RecordingStateMachine() override;
     IState* ActiveState() const override { return nullptr; }
     engine::Event<IState*>& OnStateEnter() override { return onEnter_; }
     engine::Event<IState*>& OnStateExit() override { return onExit_; }
@@ -40,6 +41,7 @@ private:
 
 class FakeVantrelWrapper final : public IVantrelWrapper {
 public:
+    ~FakeVantrelWrapper() override;
     bool Initialized() const override { return initialized; }
     int GetServerTime() override { return -1; }
     const VantrelInfo* GetVantrelInfo() const override { return nullptr; }
@@ -55,7 +57,8 @@ public:
 class FakeUiPool final : public test_support::NullUiPool {
 public:
     using Maker = std::function<engine::GameObject&(engine::RectTransform&)>;
-    explicit FakeUiPool(Maker maker) : maker_(std::move(maker)) {}
+    explicit FakeUiPool(Maker maker);
+    ~FakeUiPool() override;
 
     engine::Task<engine::Component*> TakeWidgetByAddress(std::string path,
                                                          engine::Transform& parent,
@@ -87,6 +90,7 @@ struct LocalizationServices {
 class LocalizationUiFixture : protected LocalizationServices, public UiFixture {
 protected:
     LocalizationUiFixture();
+    ~LocalizationUiFixture() override;
 
     // An object under the parent (the canvas by default) built by `build`, injected from the
     // scene container, then woken.

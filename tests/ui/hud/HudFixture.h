@@ -36,17 +36,12 @@ namespace game::testing {
 // Amounts the test sets; Change raises the change event the way a gain or spend does.
 class FakeResourceStock : public IResourceStock {
 public:
-    int AmountOf(const std::string& key) override {
-        const auto found = amounts.find(key);
-        return found != amounts.end() ? found->second : 0;
-    }
+    ~FakeResourceStock() override;
+    int AmountOf(const std::string& key) override;
     std::vector<std::string> CollectedKeys() override { return collected; }
     engine::Event<const std::string&>& OnResourceChanged() override { return changed; }
 
-    void Change(const std::string& key, int amount) {
-        amounts[key] = amount;
-        changed.Raise(key);
-    }
+    void Change(const std::string& key, int amount);
 
     std::map<std::string, int> amounts;
     std::vector<std::string> collected;
@@ -55,6 +50,7 @@ public:
 
 class FakeShopManager : public IShopManager {
 public:
+    ~FakeShopManager() override;
     std::shared_ptr<ShopSaveData> GetShopData() override { return nullptr; }
     bool IsShopAvailable() override { return available; }
     bool available = true;
@@ -63,11 +59,13 @@ public:
 // The shop and inventory screens as the counters open them.
 class TappedShopDialog : public Dialog, public IShopDialog {
 public:
+    ~TappedShopDialog() override;
     void OpenTo(ShopGroupType group) override { groups.push_back(group); }
     std::vector<ShopGroupType> groups;
 };
 class TappedInventoryDialog : public Dialog, public IInventoryDialog {
 public:
+    ~TappedInventoryDialog() override;
     void OpenOnResources(const std::string& key) override { resources.push_back(key); }
     std::vector<std::string> resources;
 };
@@ -76,29 +74,8 @@ public:
 // fakes for the stock, the clock and the scene changes.
 class HudFixture : public ::testing::Test {
 protected:
-    HudFixture() {
-        engine::Time::ResetForTests();
-        configs.service.Load();
-        container.Bind<IConfigsService>().To<ConfigsService>().FromInstance(configs.service);
-        container.Bind<IResourceStock>().To<FakeResourceStock>().FromInstance(stock);
-        container.Bind<MapTypeProvider>().FromInstance(mapType);
-        container.Bind<ITimeService>().To<test_support::FakeTimeService>().FromInstance(time);
-        container.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
-        container.Bind<ISounds>().To<FakeSounds>().FromInstance(sounds);
-        container.Bind<IShopManager>().To<FakeShopManager>().FromInstance(shop);
-        container.Bind<IUIManager>().To<FakeUiManager>().FromInstance(hudUi);
-        container.Bind<CounterTapDialogs>().FromInstance(tapDialogs);
-        container.BindInterfacesAndSelfTo<CoroutineRunner>()
-            .FromNewComponentOnNewGameObject()
-            .NonLazy();
-        container.Build();
-    }
-    ~HudFixture() override {
-        engine::RoutineRunner::Current().StopAll();
-        engine::TaskScheduler::Current().Reset();
-        engine::TweenManager::Current().KillAll();
-        engine::Time::ResetForTests();
-    }
+    HudFixture();
+    ~HudFixture() override;
 
     // A woken, injected object under the canvas with a rectangle and what `build` adds.
     template <typename Build>
@@ -114,34 +91,9 @@ protected:
         return *rect->gameObject();
     }
 
-    AnimatedValueText& MakeValueText(engine::RectTransform* parent = nullptr) {
-        AnimatedValueText* value = nullptr;
-        Make(
-            "Value",
-            [&](engine::GameObject& object) {
-                value = object.AddComponent<AnimatedValueText>();
-                value->valueText = object.AddComponent<engine::Text>();
-            },
-            parent);
-        return *value;
-    }
+    AnimatedValueText& MakeValueText(engine::RectTransform* parent = nullptr);
 
-    CollectedResourceInfoWidget& MakeCounter(engine::RectTransform* parent = nullptr) {
-        CollectedResourceInfoWidget* counter = nullptr;
-        engine::GameObject& object = Make(
-            "Counter",
-            [&](engine::GameObject& o) {
-                o.AddComponent<engine::CanvasGroup>();
-                counter = o.AddComponent<CollectedResourceInfoWidget>();
-                counter->rectTransform = o.GetComponent<engine::RectTransform>();
-                counter->canvasGroup = o.GetComponent<engine::CanvasGroup>();
-                engine::RectTransform& plus = scene.AddRect("Plus", &*counter->rectTransform);
-                counter->plusSymbol = plus.gameObject();
-            },
-            parent);
-        counter->valueText = &MakeValueText(object.GetComponent<engine::RectTransform>());
-        return *counter;
-    }
+    CollectedResourceInfoWidget& MakeCounter(engine::RectTransform* parent = nullptr);
 
     static std::string Shown(const AnimatedValueText& value) { return value.valueText->GetText(); }
 
