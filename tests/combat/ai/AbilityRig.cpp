@@ -225,6 +225,23 @@ engine::ClipTransition AbilityRig::Clip(const std::string& name, float length,
     return transition;
 }
 
+engine::GameObject& AbilityRig::FighterWith(
+    std::shared_ptr<const engine::behaviour::BehaviourTree> tree, EnemyType type,
+    const engine::Vector3& at, const Parts& more) {
+    engine::GameObject& enemy =
+        EnemyWith(std::move(tree), at, ConfigOf(type), [&more](engine::GameObject& object) {
+            object.AddComponent<engine::PathFollower>();
+            object.AddComponent<AINavigation>();
+            object.AddComponent<Combat>();
+            object.AddComponent<EnemyStats>();
+            object.AddComponent<ClipRecorder>();
+            object.AddComponent<AnimationEventHandler>();
+            more(object);
+        });
+    enemy.GetComponent<EnemyStats>()->SetLevel(1);
+    return enemy;
+}
+
 int AbilityRig::RunToEnd(engine::GameObject& enemy, int limit) {
     auto& tree = TreeOf(enemy);
     tree.restartWhenComplete = false;

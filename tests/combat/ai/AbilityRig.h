@@ -241,12 +241,12 @@ protected:
     template <typename... Ps>
     engine::GameObject& Fighter(std::shared_ptr<const engine::behaviour::BehaviourTree> tree,
                                 EnemyType type, const engine::Vector3& at = engine::Vector3::zero) {
-        engine::GameObject& enemy =
-            Enemy<engine::PathFollower, AINavigation, Combat, EnemyStats, ClipRecorder,
-                  AnimationEventHandler, Ps...>(std::move(tree), at, ConfigOf(type));
-        enemy.GetComponent<EnemyStats>()->SetLevel(1);
-        return enemy;
+        return FighterWith(std::move(tree), type, at,
+                           [](engine::GameObject& object) { (object.AddComponent<Ps>(), ...); });
     }
+    // The same with the parts `more` adds after those.
+    engine::GameObject& FighterWith(std::shared_ptr<const engine::behaviour::BehaviourTree> tree,
+                                    EnemyType type, const engine::Vector3& at, const Parts& more);
 
     // A tree of that one task.
     template <typename T>

@@ -29,6 +29,35 @@ void AiRig::BindRunner(engine::DiContainer& c, const Binder& more) {
     }
 }
 
+engine::GameObject& AiRig::EnemyWith(std::shared_ptr<const engine::behaviour::BehaviourTree> tree,
+                                     const engine::Vector3& at,
+                                     std::shared_ptr<const ActorConfig> config,
+                                     const Parts& parts) {
+    engine::GameObject* object = scene.GetWorld().CreateGameObject("enemy");
+    object->transform()->SetPosition(at);
+    {
+        auto dormant = scene.GetWorld().Dormant();
+        object->AddComponent<ActorView>()->config = engine::AssetRef<ActorConfig>(
+            "config", config ? std::move(config) : ConfigOf(EnemyType::Walker));
+        object->AddComponent<ActorHealth>()->team = Team::Enemy;
+        parts(*object);
+        object->AddComponent<EnemyAbilityOwner>();
+        auto* component = object->AddComponent<engine::behaviour::BehaviourTreeComponent>();
+        component->startWhenEnabled = false;
+        component->restartWhenComplete = true;
+        if (tree != nullptr) {
+            std::string name = tree->name;
+            component->behaviour =
+                engine::AssetRef<engine::behaviour::BehaviourTree>(name, std::move(tree));
+        }
+        object->AddComponent<InjectIntoAIBehavior>();
+        container.Instantiator().InjectGameObject(*object);
+    }
+    object->GetComponent<ActorHealth>()->SetMaxHealth(100);
+    actors.emplace_back(object);
+    return *object;
+}
+
 ActorHealth& AiRig::Target(Team team, const engine::Vector3& at) {
     auto& object = MakeActor<ActorHealth, engine::SphereCollider>("target");
     object.transform()->SetPosition(at);

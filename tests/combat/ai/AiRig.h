@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -44,36 +45,22 @@ protected:
     explicit AiRig(const Binder& more = {});
     ~AiRig() override;
 
+    // Adds an enemy's own parts to its object.
+    using Parts = std::function<void(engine::GameObject&)>;
+
     // An enemy with the parts Ps after its view, an ability owner, a tree of the asset
     // (restarted when it completes) and the injector; injected before it wakes.
     template <typename... Ps>
     engine::GameObject& Enemy(std::shared_ptr<const engine::behaviour::BehaviourTree> tree,
                               const engine::Vector3& at = engine::Vector3::zero,
                               std::shared_ptr<const ActorConfig> config = nullptr) {
-        engine::GameObject* object = scene.GetWorld().CreateGameObject("enemy");
-        object->transform()->SetPosition(at);
-        {
-            auto dormant = scene.GetWorld().Dormant();
-            object->AddComponent<ActorView>()->config = engine::AssetRef<ActorConfig>(
-                "config", config ? std::move(config) : ConfigOf(EnemyType::Walker));
-            object->AddComponent<ActorHealth>()->team = Team::Enemy;
-            (object->AddComponent<Ps>(), ...);
-            object->AddComponent<EnemyAbilityOwner>();
-            auto* component = object->AddComponent<engine::behaviour::BehaviourTreeComponent>();
-            component->startWhenEnabled = false;
-            component->restartWhenComplete = true;
-            if (tree != nullptr) {
-                std::string name = tree->name;
-                component->behaviour =
-                    engine::AssetRef<engine::behaviour::BehaviourTree>(name, std::move(tree));
-            }
-            object->AddComponent<InjectIntoAIBehavior>();
-            container.Instantiator().InjectGameObject(*object);
-        }
-        object->GetComponent<ActorHealth>()->SetMaxHealth(100);
-        actors.emplace_back(object);
-        return *object;
+        return EnemyWith(std::move(tree), at, std::move(config),
+                         [](engine::GameObject& object) { (object.AddComponent<Ps>(), ...); });
     }
+    // The same with the parts `parts` adds after its view and health.
+    engine::GameObject& EnemyWith(std::shared_ptr<const engine::behaviour::BehaviourTree> tree,
+                                  const engine::Vector3& at,
+                                  std::shared_ptr<const ActorConfig> config, const Parts& parts);
 
     static engine::behaviour::BehaviourTreeComponent& TreeOf(engine::GameObject& enemy) {
         return *enemy.GetComponent<engine::behaviour::BehaviourTreeComponent>();
