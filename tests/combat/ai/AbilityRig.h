@@ -33,6 +33,8 @@ namespace game::ai_test {
 // The clips an actor was asked to play, by name; a clip given an end call ends at once.
 class ClipRecorder final : public ActorComponent, public IActorAnimation {
 public:
+    ~ClipRecorder() override;
+
     static void Describe(engine::Schema<ClipRecorder>&) {}
 
     bool ActorEnabled() const override { return ActorComponent::ActorEnabled(); }
@@ -41,23 +43,11 @@ public:
     game::AnimationEvents* AnimationEvents() const override { return nullptr; }
     bool IsPlaying() const override { return false; }
     void PlaySingleAnimation(const engine::ClipTransition& clip, Callback onEnd, bool,
-                             float) override {
-        PlayAnimation(clip, std::move(onEnd));
-    }
+                             float) override;
     void PlayAnimation(const engine::ClipTransition& clip, AnimationPlayMode,
-                       Callback onEnd) override {
-        PlayAnimation(clip, std::move(onEnd));
-    }
-    void PlayAnimation(const engine::ClipTransition& clip, Callback onEnd) override {
-        PlayAnimation(clip);
-        if (onEnd) {
-            onEnd();
-        }
-    }
-    void PlayAnimation(const engine::ClipTransition& clip) override {
-        const engine::AnimationClip* asset = clip.clip.Get();
-        played.push_back(asset != nullptr ? asset->name : "<none>");
-    }
+                       Callback onEnd) override;
+    void PlayAnimation(const engine::ClipTransition& clip, Callback onEnd) override;
+    void PlayAnimation(const engine::ClipTransition& clip) override;
     void StopAnimation() override {}
 
     std::vector<std::string> played;
@@ -74,49 +64,21 @@ public:
         float stay = 0.0F;
     };
 
+    ~RecordingIndicators() override;
+
     engine::Task<std::pair<DamageLineIndicator*, DamageLineIndicator*>> DisplayTargetLineIndicator(
-        engine::Transform& attacker, engine::Transform& target, float chargeTime) override {
-        lines.push_back({&attacker, &target});
-        lineTimes.push_back(chargeTime);
-        return engine::Task<std::pair<DamageLineIndicator*, DamageLineIndicator*>>::FromResult(
-            {nullptr, nullptr});
-    }
+        engine::Transform& attacker, engine::Transform& target, float chargeTime) override;
     engine::Task<DamageZoneIndicator*> DisplayRadiusIndicator(const AssetReference&,
                                                               const engine::Vector3& position,
                                                               float radius, float growTime,
-                                                              float stay, IDamageable*) override {
-        zones.push_back({position, radius, growTime, stay});
-        DamageZoneIndicator* zone = zoneStock.empty() ? nullptr : zoneStock.front();
-        if (zone != nullptr) {
-            zoneStock.erase(zoneStock.begin());
-        }
-        return engine::Task<DamageZoneIndicator*>::FromResult(zone);
-    }
+                                                              float stay, IDamageable*) override;
     engine::Task<DamageLineIndicator*> DisplayLineIndicator(const AssetReference&,
                                                             engine::Transform&,
-                                                            float chargeTime) override {
-        lineCharges.push_back(chargeTime);
-        DamageLineIndicator* line = lineStock.empty() ? nullptr : lineStock.front();
-        if (line != nullptr) {
-            lineStock.erase(lineStock.begin());
-        }
-        if (holdLines) {
-            heldLines.emplace_back();
-            heldLines.back().second = line;
-            return heldLines.back().first.GetTask();
-        }
-        return engine::Task<DamageLineIndicator*>::FromResult(line);
-    }
+                                                            float chargeTime) override;
     // The oldest held line request arrives.
-    void ReleaseLine() {
-        auto [source, line] = heldLines.front();
-        heldLines.erase(heldLines.begin());
-        source.TrySetResult(line);
-    }
+    void ReleaseLine();
     engine::Task<DamageArcIndicator*> DisplayArcIndicator(const AssetReference&, engine::Transform&,
-                                                          float) override {
-        return engine::Task<DamageArcIndicator*>::FromResult(nullptr);
-    }
+                                                          float) override;
 
     std::vector<std::pair<engine::Transform*, engine::Transform*>> lines;
     std::vector<float> lineTimes;
@@ -132,46 +94,27 @@ public:
 // Puts are kept and park the indicator inactive, as the pool does; takes give nothing.
 class RecordingIndicatorsPool final : public IIndicatorsPool {
 public:
-    void Put(engine::Component* item) override {
-        puts.push_back(item);
-        item->gameObject()->SetActive(false);
-    }
-    void Put(std::vector<engine::Component*>& items) override {
-        for (auto it = items.rbegin(); it != items.rend(); ++it) {
-            Put(*it);
-        }
-        items.clear();
-    }
-    engine::Task<DamageZoneIndicator*> TakeRadiusIndicator(const AssetReference&) override {
-        return engine::Task<DamageZoneIndicator*>::FromResult(nullptr);
-    }
-    engine::Task<DamageLineIndicator*> TakeDamageLineIndicator(const AssetReference&) override {
-        return engine::Task<DamageLineIndicator*>::FromResult(nullptr);
-    }
-    engine::Task<ShadowIndicator*> TakeShadowIndicator(const AssetReference&) override {
-        return engine::Task<ShadowIndicator*>::FromResult(nullptr);
-    }
-    engine::Task<DamageLineIndicator*> TakeTargetArrowIndicator() override {
-        return engine::Task<DamageLineIndicator*>::FromResult(nullptr);
-    }
-    engine::Task<DamageLineIndicator*> TakeTargetLineIndicator() override {
-        return engine::Task<DamageLineIndicator*>::FromResult(nullptr);
-    }
-    engine::Task<DamageArcIndicator*> TakeArcIndicator(const AssetReference&) override {
-        return engine::Task<DamageArcIndicator*>::FromResult(nullptr);
-    }
+    ~RecordingIndicatorsPool() override;
+
+    void Put(engine::Component* item) override;
+    void Put(std::vector<engine::Component*>& items) override;
+    engine::Task<DamageZoneIndicator*> TakeRadiusIndicator(const AssetReference&) override;
+    engine::Task<DamageLineIndicator*> TakeDamageLineIndicator(const AssetReference&) override;
+    engine::Task<ShadowIndicator*> TakeShadowIndicator(const AssetReference&) override;
+    engine::Task<DamageLineIndicator*> TakeTargetArrowIndicator() override;
+    engine::Task<DamageLineIndicator*> TakeTargetLineIndicator() override;
+    engine::Task<DamageArcIndicator*> TakeArcIndicator(const AssetReference&) override;
 
     std::vector<engine::Component*> puts;
 };
 
 class RecordingShakes final : public IShakeHandlerService {
 public:
+    ~RecordingShakes() override;
+
     void Shake(const CameraShakeConfig*, float, engine::Component*) override { ++shakes; }
     void Shake(const CameraShakeConfig*, const engine::Vector3& position,
-               engine::Component*) override {
-        ++shakes;
-        shakenAt = position;
-    }
+               engine::Component*) override;
     void SetTransform(engine::Transform&) override {}
     void Process() override {}
 
@@ -189,29 +132,19 @@ public:
         int damage = 0;
     };
 
+    ~RecordingEffectAreas() override;
+
     void PutComponent(engine::Component*) override {}
     engine::Task<Explosion*> CreateExplosion(AssetReference, const IExplosionConfig& config,
                                              IDamageable*, engine::Vector3 position,
-                                             int damage) override {
-        blasts.push_back({"explosion", position, config.Radius(), damage});
-        return engine::Task<Explosion*>::FromResult(nullptr);
-    }
+                                             int damage) override;
     engine::Task<Explosion*> CreateExplosion(AssetReference, float radius, float, float,
                                              IDamageable*, engine::Vector3 position,
-                                             int damage) override {
-        blasts.push_back({"explosion", position, radius, damage});
-        return engine::Task<Explosion*>::FromResult(nullptr);
-    }
+                                             int damage) override;
     engine::Task<DamageArea*> CreateDamageArea(AssetReference, IDamageable*,
                                                engine::Vector3 position, float radius, float, float,
-                                               int damage) override {
-        blasts.push_back({"damage area", position, radius, damage});
-        return engine::Task<DamageArea*>::FromResult(nullptr);
-    }
-    engine::Task<LineExplosion*> CreateLineExplosion(AssetReference) override {
-        ++lineExplosions;
-        return engine::Task<LineExplosion*>::FromResult(nullptr);
-    }
+                                               int damage) override;
+    engine::Task<LineExplosion*> CreateLineExplosion(AssetReference) override;
 
     std::vector<Blast> blasts;
     int lineExplosions = 0;
@@ -227,22 +160,13 @@ public:
         int damage = 0;
     };
 
+    ~RecordingProjectiles() override;
+
     engine::Task<Projectile*> TakeProjectile(AssetReference, IDamageable* owner,
                                              engine::Vector3 startPosition,
                                              TargetPositionRequest targetRequest,
-                                             int damage) override {
-        takes.push_back({startPosition, targetRequest, damage});
-        if (next != nullptr) {
-            next->gameObject()->SetActive(true);
-            next->transform()->SetPosition(startPosition);
-            next->Activate(owner, std::move(targetRequest), damage);
-        }
-        return engine::Task<Projectile*>::FromResult(next);
-    }
-    void PutComponent(engine::Component* item) override {
-        puts.push_back(item);
-        item->gameObject()->SetActive(false);
-    }
+                                             int damage) override;
+    void PutComponent(engine::Component* item) override;
 
     Projectile* next = nullptr;
     std::vector<Take> takes;
@@ -252,9 +176,9 @@ public:
 // Each shot effect asked for: where and facing where.
 class RecordingShots final : public IBossShotVfx {
 public:
-    void PlayCannonShot(engine::Vector3 position, engine::Vector3 forward) override {
-        shots.emplace_back(position, forward);
-    }
+    ~RecordingShots() override;
+
+    void PlayCannonShot(engine::Vector3 position, engine::Vector3 forward) override;
     std::vector<std::pair<engine::Vector3, engine::Vector3>> shots;
 };
 
@@ -267,19 +191,15 @@ public:
         engine::Transform* follow = nullptr;
         bool stopped = false;
         bool put = false;
+        ~Played() override;
         void Stop() override { stopped = true; }
         void Put() override { put = true; }
     };
 
+    ~RecordingEffects() override;
+
     std::shared_ptr<IPlayingEffect> PlayPooled(std::string address, engine::Vector3 position,
-                                               engine::Transform* follow) override {
-        auto effect = std::make_shared<Played>();
-        effect->address = std::move(address);
-        effect->position = position;
-        effect->follow = follow;
-        played.push_back(effect);
-        return effect;
-    }
+                                               engine::Transform* follow) override;
     std::vector<std::shared_ptr<Played>> played;
 };
 
@@ -297,31 +217,12 @@ struct AbilityFakes {
 // a recording projectile pool.
 class AbilityRig : protected AbilityFakes, public AiRig {
 protected:
-    AbilityRig()
-        : AiRig([this](engine::DiContainer& c) {
-              c.Bind<IIndicatorsService>().To<RecordingIndicators>().FromInstance(indicators);
-              c.Bind<IShakeHandlerService>().To<RecordingShakes>().FromInstance(shakes);
-              c.Bind<IEffectAreaFactory>().To<RecordingEffectAreas>().FromInstance(effectAreas);
-              c.Bind<IProjectilePool>().To<RecordingProjectiles>().FromInstance(projectiles);
-              c.Bind<IIndicatorsPool>().To<RecordingIndicatorsPool>().FromInstance(indicatorsPool);
-              c.Bind<IBossShotVfx>().To<RecordingShots>().FromInstance(shotVfx);
-              c.Bind<IPooledEffects>().To<RecordingEffects>().FromInstance(effects);
-              c.Bind<engine::AssetRegistry>().FromInstance(configs.registry);
-          }) {}
+    AbilityRig();
+    ~AbilityRig() override;
 
     // A clip of that length with events at the given times.
     static engine::ClipTransition Clip(const std::string& name, float length,
-                                       std::vector<std::pair<float, std::string>> events = {}) {
-        auto clip = std::make_shared<engine::AnimationClip>();
-        clip->name = name;
-        clip->length = length;
-        for (auto& [time, text] : events) {
-            clip->events.push_back({time, "Event", text});
-        }
-        engine::ClipTransition transition;
-        transition.clip = engine::AssetRef<engine::AnimationClip>(name, std::move(clip));
-        return transition;
-    }
+                                       std::vector<std::pair<float, std::string>> events = {});
 
     // A configuration of the ability for the kind, served ahead of the shipped ones.
     template <typename TConfig>
@@ -340,12 +241,12 @@ protected:
     template <typename... Ps>
     engine::GameObject& Fighter(std::shared_ptr<const engine::behaviour::BehaviourTree> tree,
                                 EnemyType type, const engine::Vector3& at = engine::Vector3::zero) {
-        engine::GameObject& enemy =
-            Enemy<engine::PathFollower, AINavigation, Combat, EnemyStats, ClipRecorder,
-                  AnimationEventHandler, Ps...>(std::move(tree), at, ConfigOf(type));
-        enemy.GetComponent<EnemyStats>()->SetLevel(1);
-        return enemy;
+        return FighterWith(std::move(tree), type, at,
+                           [](engine::GameObject& object) { (object.AddComponent<Ps>(), ...); });
     }
+    // The same with the parts `more` adds after those.
+    engine::GameObject& FighterWith(std::shared_ptr<const engine::behaviour::BehaviourTree> tree,
+                                    EnemyType type, const engine::Vector3& at, const Parts& more);
 
     // A tree of that one task.
     template <typename T>
@@ -354,33 +255,15 @@ protected:
         return b.Root(b.Node(task)).Build();
     }
     // Runs the tree once from its root in frames of 1/60 s; the frames it took, -1 past `limit`.
-    int RunToEnd(engine::GameObject& enemy, int limit = 600) {
-        auto& tree = TreeOf(enemy);
-        tree.restartWhenComplete = false;
-        tree.EnableBehaviour();
-        for (int frame = 1; frame <= limit; ++frame) {
-            Tick(1, 1.0F / 60.0F);
-            if (!tree.IsRunning()) {
-                return frame;
-            }
-        }
-        return -1;
-    }
+    int RunToEnd(engine::GameObject& enemy, int limit = 600);
     // A target that outlives many hits.
-    ActorHealth& Tough(Team team, const engine::Vector3& at) {
-        ActorHealth& target = Target(team, at);
-        target.SetMaxHealth(1000);
-        return target;
-    }
+    ActorHealth& Tough(Team team, const engine::Vector3& at);
     static int Lost(const ActorHealth& target) { return 1000 - target.CurrentHealth(); }
 
-    int Played(const std::string& key) const {
-        int count = 0;
-        for (const auto& record : soundLibrary.Records()) {
-            count += record.action == engine::SoundRecord::Action::Play && record.key == key;
-        }
-        return count;
-    }
+    int Played(const std::string& key) const;
+
+private:
+    void BindAbilityServices(engine::DiContainer& c);
 };
 
 }  // namespace game::ai_test

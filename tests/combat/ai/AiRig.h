@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -27,14 +28,13 @@ public:
     static inline engine::behaviour::TaskStatus result = engine::behaviour::TaskStatus::Success;
     static inline int runs = 0;
 
+    ~ProbeAbility() override;
+
     static void Describe(engine::Schema<ProbeAbility>& s) { s.Base<Action>(); }
     const EnemyAbilityConfig* GetAbilityConfig() override { return config; }
 
 protected:
-    engine::behaviour::TaskStatus OnUpdate() override {
-        ++runs;
-        return result;
-    }
+    engine::behaviour::TaskStatus OnUpdate() override;
 };
 
 // Enemies with trees over a physics world and a routine runner for cooldowns; the actor rig
@@ -42,21 +42,11 @@ protected:
 class AiRig : public actor_test::ActorRig {
 protected:
     // `more` adds the bindings of a suite built on this one.
-    explicit AiRig(const Binder& more = {})
-        : ActorRig([this, more](engine::DiContainer& c) {
-              // Only the fixture's bases exist yet: nothing of the rig's own is touched here.
-              c.Bind<ICoroutineRunner>().To<CoroutineRunner>().FromInstance(
-                  *scene.GetWorld().CreateGameObject("Runner")->AddComponent<CoroutineRunner>());
-              if (more) {
-                  more(c);
-              }
-          }) {
-        RegisterAiTypes(engine::TypeRegistry::Global());
-        engine::behaviour::BehaviourTypes::Global().RegisterTask<ProbeAbility>("ProbeAbility");
-        ProbeAbility::config = nullptr;
-        ProbeAbility::result = engine::behaviour::TaskStatus::Success;
-        ProbeAbility::runs = 0;
-    }
+    explicit AiRig(const Binder& more = {});
+    ~AiRig() override;
+
+    // Adds an enemy's own parts to its object.
+    using Parts = std::function<void(engine::GameObject&)>;
 
     // An enemy with the parts Ps after its view, an ability owner, a tree of the asset
     // (restarted when it completes) and the injector; injected before it wakes.
@@ -64,62 +54,28 @@ protected:
     engine::GameObject& Enemy(std::shared_ptr<const engine::behaviour::BehaviourTree> tree,
                               const engine::Vector3& at = engine::Vector3::zero,
                               std::shared_ptr<const ActorConfig> config = nullptr) {
-        engine::GameObject* object = scene.GetWorld().CreateGameObject("enemy");
-        object->transform()->SetPosition(at);
-        {
-            auto dormant = scene.GetWorld().Dormant();
-            object->AddComponent<ActorView>()->config = engine::AssetRef<ActorConfig>(
-                "config", config ? std::move(config) : ConfigOf(EnemyType::Walker));
-            object->AddComponent<ActorHealth>()->team = Team::Enemy;
-            (object->AddComponent<Ps>(), ...);
-            object->AddComponent<EnemyAbilityOwner>();
-            auto* component = object->AddComponent<engine::behaviour::BehaviourTreeComponent>();
-            component->startWhenEnabled = false;
-            component->restartWhenComplete = true;
-            if (tree != nullptr) {
-                std::string name = tree->name;
-                component->behaviour =
-                    engine::AssetRef<engine::behaviour::BehaviourTree>(name, std::move(tree));
-            }
-            object->AddComponent<InjectIntoAIBehavior>();
-            container.Instantiator().InjectGameObject(*object);
-        }
-        object->GetComponent<ActorHealth>()->SetMaxHealth(100);
-        actors.emplace_back(object);
-        return *object;
+        return EnemyWith(std::move(tree), at, std::move(config),
+                         [](engine::GameObject& object) { (object.AddComponent<Ps>(), ...); });
     }
+    // The same with the parts `parts` adds after its view and health.
+    engine::GameObject& EnemyWith(std::shared_ptr<const engine::behaviour::BehaviourTree> tree,
+                                  const engine::Vector3& at,
+                                  std::shared_ptr<const ActorConfig> config, const Parts& parts);
 
     static engine::behaviour::BehaviourTreeComponent& TreeOf(engine::GameObject& enemy) {
         return *enemy.GetComponent<engine::behaviour::BehaviourTreeComponent>();
     }
 
     // A living damageable of a team with a collider.
-    ActorHealth& Target(Team team, const engine::Vector3& at) {
-        auto& object = MakeActor<ActorHealth, engine::SphereCollider>("target");
-        object.transform()->SetPosition(at);
-        object.GetComponent<engine::SphereCollider>()->SetRadius(0.3F);
-        auto& health = *object.GetComponent<ActorHealth>();
-        health.team = team;
-        health.SetMaxHealth(10);
-        return health;
-    }
+    ActorHealth& Target(Team team, const engine::Vector3& at);
 
     // Frames of the scene (trees, routines, tweens), each followed by the actors' own tick.
-    void Tick(int frames, float dt) {
-        for (int i = 0; i < frames; ++i) {
-            scene.Step(dt);
-            float step = dt;
-            for (const auto& actor : actors) {
-                if (engine::GameObject* object = actor.Get(); object != nullptr) {
-                    if (auto* view = object->GetComponent<ActorView>(); view != nullptr) {
-                        view->Process(step);
-                    }
-                }
-            }
-        }
-    }
+    void Tick(int frames, float dt);
 
     engine::PhysicsWorld physics{scene.GetWorld()};
+
+private:
+    void BindRunner(engine::DiContainer& c, const Binder& more);
 };
 
 }  // namespace game::ai_test

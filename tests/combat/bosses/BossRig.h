@@ -26,27 +26,13 @@ namespace boss_test {
 // label listings.
 class BossAssets final : public test_support::NoAssets {
 public:
+    ~BossAssets() override;
+
     engine::Task<engine::LoadedAsset> LoadUntypedAsync(std::string key, std::string,
-                                                       engine::CancellationToken) override {
-        const auto found = configs.find(key);
-        if (found == configs.end()) {
-            return NoAssets::LoadUntypedAsync(key, {}, {});
-        }
-        engine::LoadedAsset asset;
-        asset.object = std::const_pointer_cast<game::BossLevelConfig>(found->second);
-        asset.type = typeid(game::BossLevelConfig);
-        asset.address = key;
-        return engine::Task<engine::LoadedAsset>::FromResult(asset);
-    }
+                                                       engine::CancellationToken) override;
     std::vector<std::string> GetAssetsAddresses(std::string_view label,
-                                                std::optional<std::type_index>) override {
-        ++loads;
-        return label == "boss_config" ? order : std::vector<std::string>{};
-    }
-    void Add(std::string address, std::shared_ptr<game::BossLevelConfig> config) {
-        order.push_back(address);
-        configs[std::move(address)] = std::move(config);
-    }
+                                                std::optional<std::type_index>) override;
+    void Add(std::string address, std::shared_ptr<game::BossLevelConfig> config);
 
     std::vector<std::string> order;
     std::map<std::string, std::shared_ptr<const game::BossLevelConfig>> configs;
@@ -56,8 +42,8 @@ public:
 // The boss services over fakes and the shipped configuration data.
 class BossRig {
 public:
-    BossRig() { configs.service.Load(); }
-    ~BossRig() { engine::TaskScheduler::Current().Reset(); }
+    BossRig();
+    ~BossRig();
     BossRig(const BossRig&) = delete;
     BossRig& operator=(const BossRig&) = delete;
 
@@ -73,17 +59,8 @@ public:
         return task.Result();
     }
 
-    game::ResourcePack Resource(const std::string& key, int amount) {
-        game::ResourcePack pack;
-        auto config = configs.service.GetResourceBaseConfig(key);
-        pack.resource = engine::AssetRef<game::ResourceBaseConfig>("Resource " + key, config);
-        pack.resourceType = config->resourceType;
-        pack.amount = amount;
-        return pack;
-    }
-    game::ExpeditionsSaveData& Expeditions() {
-        return *saves.LoadData<game::ExpeditionsSaveData>();
-    }
+    game::ResourcePack Resource(const std::string& key, int amount);
+    game::ExpeditionsSaveData& Expeditions();
 
     engine::LogCapture log;
     config_test::ServiceRig configs;
@@ -98,14 +75,8 @@ public:
 };
 
 // A boss of the zone and kind whose difficulties list the given rewards.
-inline std::shared_ptr<game::BossLevelConfig> Boss(
+std::shared_ptr<game::BossLevelConfig> Boss(
     game::ExpeditionZoneName zone, game::EnemyType kind,
-    std::vector<game::BossDifficultyRewardsData> difficulties = {}) {
-    auto config = std::make_shared<game::BossLevelConfig>();
-    config->zoneName = zone;
-    config->enemyType = kind;
-    config->difficulties = std::move(difficulties);
-    return config;
-}
+    std::vector<game::BossDifficultyRewardsData> difficulties = {});
 
 }  // namespace boss_test

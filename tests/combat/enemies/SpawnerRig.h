@@ -22,31 +22,8 @@ namespace game::actor_test {
 // enemy of each configured kind where it is asked to, and spawn points placed in the scene.
 class SpawnerRig : public ActorRig {
 protected:
-    SpawnerRig() {
-        Enemies();  // its unlocks hear the scene change below
-        scenes.sceneName = "CampHub";
-        scenes.finished.Raise();
-        pool.make = [this](EnemyType type, int level, engine::Vector3 at) -> ActorEnemy* {
-            for (const auto& config : configs.service.EnemyConfigs()) {
-                if (config->enemyType == type) {
-                    auto& object = MakeActor<ActorHealth, EnemyStats, Combat, WaypointOwner,
-                                             AddWaypointOnNotify, ActorEnemySounds, DropLootOnDeath,
-                                             TargetScanner, ActorEnemy>("enemy", config);
-                    object.transform()->SetPosition(at);
-                    auto* enemy = object.GetComponent<ActorEnemy>();
-                    enemy->Stats()->SetLevel(level);
-                    if (auto* loot = object.GetComponent<DropLootOnDeath>()) {
-                        loot->config = config->lootTableConfig;  // as the templates carry it
-                        loot->SetEnabled(true);                  // as the pool's spawn reset does
-                    }
-                    Enemies().Register(*enemy);
-                    return enemy;
-                }
-            }
-            return nullptr;
-        };
-    }
-    ~SpawnerRig() override { test_support::DestroyAllObjects(scene.GetWorld()); }
+    SpawnerRig();
+    ~SpawnerRig() override;
 
     // A walker spawn point with the components Cs, injected, then woken.
     template <typename... Cs>
@@ -64,9 +41,7 @@ protected:
         actors.emplace_back(object);
         return *spawner;
     }
-    void Frames(int count, float dt = 1.0F / 60.0F) {
-        test_support::RunWorldFrames(scene.GetWorld(), count, dt);
-    }
+    void Frames(int count, float dt = 1.0F / 60.0F);
     static ActorEnemy* EnemyOf(ActorView* view) {
         return view != nullptr ? view->GetComponent<ActorEnemy>() : nullptr;
     }
@@ -74,10 +49,11 @@ protected:
         return point.SpawnedActors().size() > index ? EnemyOf(point.SpawnedActors()[index].Get())
                                                     : nullptr;
     }
-    static void Kill(ActorEnemy& enemy) {
-        enemy.Damageable()->TakeDamage(
-            DamageArgs(1000000, nullptr, enemy.Damageable(), 0.0F, 0.0F, engine::Vector3::zero));
-    }
+    static void Kill(ActorEnemy& enemy);
+
+private:
+    // A fully parted enemy of the configured kind, registered with the enemy services.
+    ActorEnemy* MakePooledEnemy(EnemyType type, int level, engine::Vector3 at);
 };
 
 }  // namespace game::actor_test

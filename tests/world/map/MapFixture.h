@@ -35,12 +35,11 @@ using Journal = std::vector<std::string>;
 
 class PlacedObjective : public engine::Component, public IObjectiveProgress {
 public:
+    ~PlacedObjective() override;
+
     bool Completed() const override { return completed; }
     engine::Event<const std::string&>& OnObjectiveCompleted() override { return onCompleted; }
-    void Complete() {
-        completed = true;
-        onCompleted.Raise("objective");
-    }
+    void Complete();
     bool completed = false;
     engine::Event<const std::string&> onCompleted;
 };
@@ -48,48 +47,46 @@ public:
 inline Journal* initJournal = nullptr;
 
 struct RecordingNpc : StaticNpc {
-    void Init(MapChunk&) override { initJournal->push_back("npc"); }
+    ~RecordingNpc() override;
+    void Init(MapChunk&) override;
 };
 struct RecordingLoot : engine::Component, IPlacedLootResource {
-    void Init() override { initJournal->push_back("loot"); }
+    ~RecordingLoot() override;
+    void Init() override;
     std::string GrantedResourceKey() const override { return "Wood"; }
     engine::Transform& PlacedTransform() override { return *transform(); }
 };
 struct RecordingBuilding : BuildingBehaviour {
-    void Init(MapChunk& chunk) override {
-        BuildingBehaviour::Init(chunk);
-        initJournal->push_back("building");
-    }
+    ~RecordingBuilding() override;
+    void Init(MapChunk& chunk) override;
 };
 
 class ChunkAnalytics : public test_support::QuietAnalytics {
 public:
+    ~ChunkAnalytics() override;
+
     void SendChunkUnlocked(MapType mapType, const std::vector<BuildingBehaviour*>& buildings,
-                           int toolLevel) override {
-        sent.push_back("chunk_unlocked " + std::to_string(static_cast<int>(mapType)) + " " +
-                       std::to_string(buildings.size()) + " " + std::to_string(toolLevel));
-    }
+                           int toolLevel) override;
     Journal sent;
 };
 
 // Only the rewarded advertisement's readiness matters to a map.
 struct RewardedAds : IVantrelWrapper {
+    ~RewardedAds() override;
     bool Initialized() const override { return true; }
     int GetServerTime() override { return -1; }
     const VantrelInfo* GetVantrelInfo() const override { return nullptr; }
     void LevelStart(int, const std::string&) override {}
     void LevelComplete(int, const std::string&) override {}
     void ShowGDPRPopup() override {}
-    bool RewardedAvailable(const std::string& placement) override {
-        asked.push_back(placement);
-        return ready;
-    }
+    bool RewardedAvailable(const std::string& placement) override;
     void SendEvent(const std::string&, const std::string&) override {}
     bool ready = true;
     std::vector<std::string> asked;
 };
 
 struct ToolAtThree : public test_support::ToolLevelStub {
+    ~ToolAtThree() override;
     int GetToolLevel() override { return 3; }
     bool IsMaxLevel() override { return false; }
 };
@@ -98,27 +95,10 @@ struct ToolAtThree : public test_support::ToolLevelStub {
 // objects and a locked-area mesh.
 class MapFixture : public ResourceFixture {
 protected:
-    MapFixture()
-        : ResourceFixture([this](engine::DiContainer& c) {
-              c.Bind<IConfigsService>().To<ConfigsService>().FromInstance(configs.service);
-              c.BindInterfacesTo<LockableController>();
-              c.Bind<MapTypeProvider>().FromInstance(mapTypes);
-              c.Bind<IHarvestToolUpgrade>().To<ToolAtThree>().FromInstance(tool);
-              c.Bind<IAnalyticsService>().To<ChunkAnalytics>().FromInstance(analytics);
-              c.Bind<MapProvider>().FromInstance(mapProvider);
-              c.Bind<IVantrelWrapper>().To<RewardedAds>().FromInstance(ads);
-          }) {
-        configs.service.Load();
-        initJournal = &journal;
-        mapObject = scene.GetWorld().CreateGameObject("Map");
-        map = mapObject->AddComponent<Map>();
-        container.Instantiator().InjectGameObject(*mapObject);
-    }
-    ~MapFixture() override { initJournal = nullptr; }
+    MapFixture();
+    ~MapFixture() override;
 
-    const DecorationConfig& Decoration() {
-        return *configs.service.Database()->decorationConfig.Get();
-    }
+    const DecorationConfig& Decoration();
 
     struct Placed {
         MapChunk* chunk;
@@ -128,45 +108,9 @@ protected:
         engine::SpriteRenderer* padlock;
     };
     Placed PlaceChunk(const std::string& guid, PlacedObjective* objective, bool tinted = true,
-                      bool forceLocked = false) {
-        ResourceBehaviour& resource = MakeResource({.id = guid + "-pile"});
-        engine::GameObject* object = scene.GetWorld().CreateGameObject("Chunk " + guid);
-        engine::GameObject* area = scene.GetWorld().CreateGameObject("Locked area");
-        MapChunk* chunk = nullptr;
-        engine::MeshRenderer* lockedArea = nullptr;
-        engine::SpriteRenderer* plane = nullptr;
-        engine::SpriteRenderer* padlock = nullptr;
-        {
-            auto dormant = scene.GetWorld().Dormant();
-            object->transform()->SetParent(mapObject->transform());
-            resource.transform()->SetParent(object->transform());
-            area->transform()->SetParent(object->transform());
-            lockedArea = area->AddComponent<engine::MeshRenderer>();
-            plane =
-                scene.GetWorld().CreateGameObject("Plane")->AddComponent<engine::SpriteRenderer>();
-            padlock = scene.GetWorld()
-                          .CreateGameObject("Padlock")
-                          ->AddComponent<engine::SpriteRenderer>();
-            chunk = object->AddComponent<MapChunk>();
-            chunk->Guid = guid;
-            chunk->completeObjectiveToUnlock = objective;
-            chunk->isObjectsTinted = tinted;
-            chunk->forceLocked = forceLocked;
-            chunk->lockedAreaMesh = lockedArea;
-            chunk->lockedSpriteRenderer = plane;
-            chunk->padlockSpriteRenderers.emplace_back(padlock);
-            chunk->chunkGameObjects.emplace_back(resource.gameObject());
-            container.Instantiator().InjectGameObject(*object);
-        }
-        return {chunk, &resource, lockedArea, plane, padlock};
-    }
+                      bool forceLocked = false);
     // Frames with their tweens.
-    void FadeFrames(int frames, float dt) {
-        for (int i = 0; i < frames; ++i) {
-            Frames(1, dt);
-            engine::TweenManager::Current().Update(dt, dt);
-        }
-    }
+    void FadeFrames(int frames, float dt);
     // A child object of the chunk carrying T.
     template <typename T>
     T* PlaceIn(MapChunk& chunk, const std::string& name, bool active = true) {
@@ -176,14 +120,8 @@ protected:
         child->SetActive(active);
         return child->AddComponent<T>();
     }
-    PlacedObjective* MakeObjective() {
-        return scene.GetWorld().CreateGameObject("Objective")->AddComponent<PlacedObjective>();
-    }
-    std::optional<engine::Color> ColorOf(ResourceBehaviour& resource) {
-        engine::MaterialPropertyBlock block;
-        resource.GetComponentInChildren<engine::MeshRenderer>()->GetPropertyBlock(block);
-        return block.GetColor("_Color");
-    }
+    PlacedObjective* MakeObjective();
+    std::optional<engine::Color> ColorOf(ResourceBehaviour& resource);
 
     config_test::ServiceRig configs;
     MapTypeProvider mapTypes;
@@ -194,6 +132,9 @@ protected:
     Journal journal;
     engine::GameObject* mapObject = nullptr;
     Map* map = nullptr;
+
+private:
+    void BindMapServices(engine::DiContainer& c);
 };
 
 }  // namespace game::health_test
