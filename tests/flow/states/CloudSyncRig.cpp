@@ -24,6 +24,30 @@ GameSaveDataV2 MainOf(const nlohmann::json& write) {
     return main;
 }
 
+FixedDevice::~FixedDevice() = default;
+
+Initialization::~Initialization() = default;
+
+engine::Task<void> Initialization::InitializeAsync() {
+    ++started;
+    return never.GetTask();
+}
+
+Analytics::~Analytics() = default;
+
+Device::Device(std::string id, const std::string& baseUrl) : identity(std::move(id)) {
+    server.Port = std::stoi(baseUrl.substr(baseUrl.rfind(':') + 1));
+    server.Key = kServerKey;
+    legacyCloud.endpoint = baseUrl;
+}
+
+Start::Linking::~Linking() = default;
+
+engine::Task<void> Start::Linking::LinkAccount(Completion onComplete) {
+    onComplete(AccountLinkResult::Failed);
+    return engine::CompletedTask();
+}
+
 Start::Start(Device& device, engine::World& world, engine::HttpClient& http)
     : container(world), provider(container.Instantiator()) {
     auto& c = container;
