@@ -1,10 +1,15 @@
 #include "tests/flow/composition/SessionFixture.h"
 
+#include "engine/audio/AudioClock.h"
+
 namespace game::session_test {
 
 Session::Session(const std::filesystem::path& dataFolder) {
     engine::Time::ResetForTests();
     engine::Application::ResetForTests();
+    // The music's section times are compared exactly: they must not depend on how long the
+    // suites before this one played.
+    engine::AudioClock::ResetForTests();
     static int counter = 0;
     folder = std::filesystem::temp_directory_path() /
              ("ashcamp-session-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
