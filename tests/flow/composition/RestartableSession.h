@@ -20,35 +20,13 @@ namespace game::session_test {
 // Runs of the game one after another from one save folder: what one run stores, the next reads.
 class RestartableSession : public ::testing::Test {
 protected:
-    explicit RestartableSession(const std::string& name) {
-        folder = std::filesystem::temp_directory_path() /
-                 ("ashcamp-" + name + "-" + std::to_string(::getpid()));
-    }
-    ~RestartableSession() override {
-        Stop();
-        std::filesystem::remove_all(folder);
-    }
+    explicit RestartableSession(const std::string& name);
+    ~RestartableSession() override;
 
-    void Boot() {
-        engine::Time::ResetForTests();
-        engine::Application::ResetForTests();
-        session = std::make_unique<GameSession>(ShippedSessionOptions(folder));
-    }
+    void Boot();
     // Starts the run and steps it into hub play.
-    void RunToHub() {
-        session->Start();
-        const bool inHub = session->RunUntil(
-            [&] { return session->ActiveStateName() == "HarvestingState"; }, 900, 1.0F / 60.0F);
-        if (!inHub) {
-            throw std::runtime_error("the hub was not reached");
-        }
-    }
-    void Stop() {
-        session.reset();
-        engine::RoutineRunner::Current().StopAll();
-        engine::TaskScheduler::Current().Reset();
-        engine::Application::ResetForTests();
-    }
+    void RunToHub();
+    void Stop();
 
     std::filesystem::path folder;
     std::unique_ptr<GameSession> session;

@@ -42,8 +42,8 @@ public:
         Placement placement;
     };
 
-    FakeTemplateAssets(engine::World& world, engine::IInstantiator& instantiator)
-        : world_(world), instantiator_(instantiator) {}
+    FakeTemplateAssets(engine::World& world, engine::IInstantiator& instantiator);
+    ~FakeTemplateAssets() override;
 
     // A template at the address whose copies carry a T, with its rectTransform field (when it
     // has one) set to the copy's own rectangle.
@@ -60,60 +60,20 @@ public:
     }
     // A parsed template whose copies carry a board.
     void HoldsBoard(const std::string& address, const engine::TypeRegistry& types,
-                    const std::string& json, const std::string& label) {
-        engine::TemplateParseResult parsed = engine::ParseTemplate(json, address, {&types});
-        ASSERT_TRUE(parsed.Ok()) << parsed.error;
-        Holds(address, parsed.value);
-        makers_[address] = [](engine::GameObject& object) {
-            object.AddComponent<PieceRotatingMinigameWidget>();
-        };
-        labels_[label].push_back(address);
-    }
+                    const std::string& json, const std::string& label);
 
     engine::Task<engine::LoadedAsset> LoadUntypedAsync(std::string key, std::string category,
-                                                       engine::CancellationToken token) override {
-        loads.push_back({key, category, token.CanBeCanceled()});
-        co_await engine::NextFrame(token);
-        const auto found = templates_.find(key);
-        if (found == templates_.end()) {
-            throw engine::AssetLoadError("No asset at \"" + key + "\"");
-        }
-        engine::LoadedAsset asset;
-        asset.object = std::const_pointer_cast<engine::Template>(found->second);
-        asset.type = typeid(engine::Template);
-        asset.address = key;
-        co_return asset;
-    }
+                                                       engine::CancellationToken token) override;
 
     // The catalog lists every address but those marked absent; loads of what it does not
     // hold still fail.
     bool Contains(std::string_view key) override { return !absent.contains(std::string(key)); }
 
     std::vector<std::string> GetAssetsAddresses(std::string_view withLabel,
-                                                std::optional<std::type_index>) override {
-        labelRequests.emplace_back(withLabel);
-        const auto found = labels_.find(std::string(withLabel));
-        return found != labels_.end() ? found->second : std::vector<std::string>{};
-    }
+                                                std::optional<std::type_index>) override;
 
     engine::GameObject* InstantiateCopy(const engine::Template& prefab,
-                                        const Placement& placement) override {
-        copies.push_back({prefab.Source(), placement});
-        auto dormant = world_.Dormant();
-        engine::GameObject* object =
-            placement.parent != nullptr
-                ? world_.CreateGameObject(prefab.Source(), *placement.parent)
-                : world_.CreateGameObject(prefab.Source());
-        object->AddComponent<engine::RectTransform>();
-        if (placement.at) {
-            object->transform()->SetPosition(*placement.at);
-        }
-        if (const auto maker = makers_.find(prefab.Source()); maker != makers_.end()) {
-            maker->second(*object);
-        }
-        instantiator_.InjectGameObject(*object);
-        return object;
-    }
+                                        const Placement& placement) override;
 
     std::vector<Load> loads;
     std::vector<std::string> labelRequests;
@@ -136,11 +96,8 @@ private:
 // created widgets, buttons and dialogs are injected with.
 class UiFactoryFixture : public ::testing::Test {
 protected:
-    UiFactoryFixture() : ui(scene.RootCanvas()) {
-        container.Bind<ISounds>().To<FakeSounds>().FromInstance(sounds);
-        container.Bind<IUIManager>().To<FakeUiManager>().FromInstance(ui);
-        container.Build();
-    }
+    UiFactoryFixture();
+    ~UiFactoryFixture() override;
 
     template <typename T>
     void Settle(const engine::Task<T>& task, int maxFrames = 10) {

@@ -17,11 +17,7 @@ namespace game::session_test {
 
 // Suites before this one may leave continuations behind; this runs before the session starts.
 struct QuietRunner {
-    QuietRunner() {
-        engine::RoutineRunner::Current().StopAll();
-        engine::TaskScheduler::Current().Reset();
-        engine::Input::ResetForTests();
-    }
+    QuietRunner();
 };
 
 // A running game in which the test spawns the scene's player on a wide ground and
@@ -30,24 +26,12 @@ class HubStage : private QuietRunner, public Session {
 protected:
     static constexpr float kFrame = 1.0F / 60.0F;
 
+    ~HubStage() override;
+
     // The player standing at `at` after ten frames.
-    void PlacePlayer(const engine::Vector3& at) {
-        engine::GameObject* ground = session->World().CreateGameObject("Ground");
-        ground->transform()->SetPosition({0.0F, -0.5F, 0.0F});
-        ground->AddComponent<engine::BoxCollider>()->SetSize({200.0F, 1.0F, 200.0F});
-        player = SpawnedPlayerAt(*session->Project(), at);
-        ASSERT_NE(player, nullptr);
-        Frames(10);
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            session->StepFrame(kFrame);
-        }
-    }
-    void Stand(const engine::Vector3& at) {
-        player->transform()->SetPosition(at);
-        Frames(3);
-    }
+    void PlacePlayer(const engine::Vector3& at);
+    void Frames(int count);
+    void Stand(const engine::Vector3& at);
 
     PlayerBehaviour* player = nullptr;
 };

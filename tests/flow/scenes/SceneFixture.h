@@ -52,13 +52,10 @@ using TimeServiceStub = test_support::FakeTimeService;
 class RecordingCurtain : public ILoadingCurtain {
 public:
     explicit RecordingCurtain(Journal& journal) : journal_(journal) {}
+    ~RecordingCurtain() override;
     float GetCutoutTransitionDuration() const override { return 0.0F; }
     void ShowCutout(Callback) override {}
-    void Show(float fadeDuration, Callback onComplete, bool showLoadingIndicator) override {
-        journal_.push_back("curtain " + std::to_string(fadeDuration).substr(0, 3) +
-                           (showLoadingIndicator ? " with indicator" : ""));
-        pending = std::move(onComplete);
-    }
+    void Show(float fadeDuration, Callback onComplete, bool showLoadingIndicator) override;
     void Hide(float, Callback) override {}
     bool IsVisible() const override { return false; }
 
@@ -72,8 +69,9 @@ private:
 class RecordingRunner : public ICoroutineRunner {
 public:
     explicit RecordingRunner(Journal& journal) : journal_(journal) {}
+    ~RecordingRunner() override;
     void Stop(const engine::RoutineHandle&) override {}
-    void KillRunningCoroutines() override { journal_.push_back("stoppable routines stopped"); }
+    void KillRunningCoroutines() override;
     engine::RoutineHandle StartCoroutine(engine::Routine, bool) override { return {}; }
     engine::RoutineHandle Delay(float, std::function<void()>) override { return {}; }
     engine::RoutineHandle DelayScaled(float, std::function<void()>) override { return {}; }
@@ -91,10 +89,8 @@ private:
 class RecordingDiagnosis : public IDiagnosisService {
 public:
     explicit RecordingDiagnosis(Journal& journal) : journal_(journal) {}
-    DiagnosisBlock Start(std::string_view sampleName) override {
-        journal_.push_back("scope " + std::string(sampleName));
-        return {};
-    }
+    ~RecordingDiagnosis() override;
+    DiagnosisBlock Start(std::string_view sampleName) override;
     void TrackLoadingTime() override {}
     void StopTracking() override {}
     engine::TimeSpan GetLoadingTime() const override { return {}; }
@@ -106,8 +102,9 @@ private:
 class RecordingAnalytics : public test_support::QuietAnalytics {
 public:
     explicit RecordingAnalytics(Journal& journal) : journal_(journal) {}
-    void SendResourceStateChanged() override { journal_.push_back("resource state sent"); }
-    void SendGameLoadTime() override { journal_.push_back("load time sent"); }
+    ~RecordingAnalytics() override;
+    void SendResourceStateChanged() override;
+    void SendGameLoadTime() override;
 
 private:
     Journal& journal_;
@@ -120,6 +117,7 @@ using KeyTexts = test_support::FakeLocalization;
 class CountingUiManager : public testing::FakeUiManager {
 public:
     using FakeUiManager::FakeUiManager;
+    ~CountingUiManager() override;
     void Process(float) override { ++processed; }
     int processed = 0;
 };
@@ -129,74 +127,13 @@ public:
 // they wake.
 class SceneServiceFixture : public ::testing::Test {
 protected:
-    SceneServiceFixture() {
-        engine::Time::ResetForTests();
-        GameSession::RegisterTypes();
-        registry.Initialize();
-        engine::GameObject* canvasObject = world.CreateGameObject("Canvas");
-        world.DontDestroyOnLoad(*canvasObject);
-        ui = std::make_unique<CountingUiManager>(*canvasObject->AddComponent<engine::Canvas>());
+    SceneServiceFixture();
+    ~SceneServiceFixture() override;
 
-        container.Bind<ILoadingCurtain>().To<RecordingCurtain>().FromInstance(curtain);
-        container.Bind<ICoroutineRunner>().To<RecordingRunner>().FromInstance(runner);
-        container.Bind<IDiagnosisService>().To<RecordingDiagnosis>().FromInstance(diagnosis);
-        container.Bind<IAnalyticsService>().To<RecordingAnalytics>().FromInstance(analytics);
-        container.Bind<ITimeService>().To<TimeServiceStub>().FromInstance(time);
-        container.Bind<engine::SceneLoader>().FromInstance(loader);
-        container.Bind<UIManagerProvider>().FromInstance(uiManagerProvider);
-        container.Bind<IAssets>().To<NoAssets>().FromInstance(assets);
-        container.BindInterfacesTo<UiInfoService>();
-        container.BindInterfacesTo<UiFactory>();
-        container.Bind<ISounds>().To<testing::FakeSounds>().FromInstance(sounds);
-        container.Bind<IInputService>().To<test_support::JoystickInput>().FromInstance(input);
-        container.Bind<ILocalizationService>().To<KeyTexts>().FromInstance(texts);
-        // The camp's start-up check asks for these.
-        container.Bind<ISaveDataService>().To<test_support::FakeSaveDataService>().FromInstance(
-            saves);
-        container.Bind<IInventory>().To<test_support::FakeInventory>().FromInstance(inventory);
-        container.Bind<IEquipmentFactory>().To<test_support::NoEquipmentFactory>().FromInstance(
-            equipmentFactory);
-        container.BindInterfacesAndSelfTo<SceneService>().FromNewComponentOnNewGameObject();
-        container.Build();
-        service = &container.Resolve<SceneService>();
-        world.DontDestroyOnLoad(*service->gameObject());
-
-        loader.SetSceneSetup([this](engine::Scene& scene) { BuildSceneContainer(scene); });
-        loader.SceneUnloaded.Subscribe(
-            [this](engine::Scene& scene) { sceneContainers.erase(&scene); });
-        logObserver = engine::log::AddObserver([this](engine::LogLevel, std::string_view line) {
-            if (line.find("Scene was changed") != std::string_view::npos ||
-                line.find("Initialized") != std::string_view::npos) {
-                journal.push_back(std::string(line));
-            }
-        });
-    }
-    ~SceneServiceFixture() override {
-        engine::log::RemoveObserver(logObserver);
-        engine::TweenManager::Current().KillAll();
-        engine::RoutineRunner::Current().StopAll();
-        engine::TaskScheduler::Current().Reset();
-        engine::Time::ResetForTests();
-    }
-
-    void BuildSceneContainer(engine::Scene& scene) {
-        journal.push_back("container " + scene.Name());
-        auto& sceneContainer = sceneContainers[&scene] = container.CreateSubContainer();
-        sceneContainer->Bind<IUIManager>().To<CountingUiManager>().FromInstance(*ui);
-        sceneContainer->Build();
-        // Only the scene-root objects: the scenes' UI asks for the whole game's services,
-        // which the scene service's tests do not need.
-        for (engine::GameObject* root : scene.RootObjects()) {
-            if (root->GetComponent<Scene>() != nullptr) {
-                sceneContainer->Instantiator().InjectGameObject(*root);
-            }
-        }
-    }
+    void BuildSceneContainer(engine::Scene& scene);
 
     // Runs frames until no change runs; false when one is still running after 30 frames.
-    bool FinishChange() {
-        return loop.RunUntil([this] { return !service->ChangingScene(); }, 30, 0.1F);
-    }
+    bool FinishChange();
 
     // The services outlive the world, whose objects detach from them as they die.
     Journal journal;

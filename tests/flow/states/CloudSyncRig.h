@@ -49,6 +49,7 @@ GameSaveDataV2 MainOf(const nlohmann::json& write);
 class FixedDevice final : public gamekit::IDeviceInfo {
 public:
     explicit FixedDevice(std::string id) : id_(std::move(id)) {}
+    ~FixedDevice() override;
     std::string UniqueIdentifier() const override { return id_; }
 
 private:
@@ -58,10 +59,8 @@ private:
 // Initialization starts and then stays there: the flow under test ends where it begins.
 class Initialization : public IAsyncInitializationService, public IAutoSaveService {
 public:
-    engine::Task<void> InitializeAsync() override {
-        ++started;
-        return never.GetTask();
-    }
+    ~Initialization() override;
+    engine::Task<void> InitializeAsync() override;
     void StartAutoSaving() override {}
     void StopAutoSaving() override {}
     void RestartAutoSaving() override {}
@@ -72,6 +71,7 @@ public:
 
 class Analytics : public test_support::QuietAnalytics {
 public:
+    ~Analytics() override;
     void SendLogin() override { ++logins; }
     int logins = 0;
 };
@@ -80,11 +80,7 @@ public:
 // cloud services, the kit against the local backend and the game's machine anew.
 class Device {
 public:
-    Device(std::string id, const std::string& baseUrl) : identity(std::move(id)) {
-        server.Port = std::stoi(baseUrl.substr(baseUrl.rfind(':') + 1));
-        server.Key = kServerKey;
-        legacyCloud.endpoint = baseUrl;
-    }
+    Device(std::string id, const std::string& baseUrl);
 
     engine::InMemoryStoredSettings settings;
     engine::InMemorySecretStore secrets;
@@ -111,10 +107,8 @@ public:
     // A pending link fails, as when the player cancels it.
     class Linking : public INakamaLinkingService {
     public:
-        engine::Task<void> LinkAccount(Completion onComplete) override {
-            onComplete(AccountLinkResult::Failed);
-            return engine::CompletedTask();
-        }
+        ~Linking() override;
+        engine::Task<void> LinkAccount(Completion onComplete) override;
     };
 
     engine::DiContainer container;

@@ -57,14 +57,8 @@ namespace game::states_test {
 
 using Journal = std::vector<std::string>;
 
-inline std::string Number(float value) {
-    std::string text = std::to_string(value);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') {
-        text.pop_back();
-    }
-    return text;
-}
+// The value without trailing zeros: "0.5", "2".
+std::string Number(float value);
 
 // Records what a flow asks of the services it reaches, in one journal.
 class Recorder {
@@ -85,36 +79,30 @@ private:
 class ProgressCurtain : public Recorder, public ILoadingProgressCurtain {
 public:
     using Recorder::Recorder;
+    ~ProgressCurtain() override;
     void Show() override { Write("progress curtain shown"); }
     void Hide() override { Write("progress curtain hidden"); }
-    void SetProgress(float value, float duration) override {
-        Write("progress " + Number(value) + " over " + Number(duration) + " s");
-    }
-    engine::Task<void> HideWithDelay(float delay) override {
-        return Written("progress curtain hidden after " + Number(delay) + " s");
-    }
+    void SetProgress(float value, float duration) override;
+    engine::Task<void> HideWithDelay(float delay) override;
 };
 
 class Curtain : public Recorder, public ILoadingCurtain {
 public:
     using Recorder::Recorder;
+    ~Curtain() override;
     float GetCutoutTransitionDuration() const override { return 0.0F; }
     void ShowCutout(Callback) override {}
     void Show(float, Callback, bool) override {}
-    void Hide(float fade, Callback) override {
-        Write("curtain hidden over " + Number(fade) + " s");
-    }
+    void Hide(float fade, Callback) override;
     bool IsVisible() const override { return false; }
 };
 
 class Tickables : public Recorder, public IBootstrapTickableManager {
 public:
     using Recorder::Recorder;
+    ~Tickables() override;
     bool IsPaused() const override { return paused; }
-    void SetIsPaused(bool value) override {
-        paused = value;
-        Write(value ? "tickables paused" : "tickables released");
-    }
+    void SetIsPaused(bool value) override;
     bool paused = true;  // as the boot holds them until a play mode starts
 };
 
@@ -122,11 +110,9 @@ public:
 class EntryFee : public Recorder, public IExpeditionEntryFee {
 public:
     using Recorder::Recorder;
+    ~EntryFee() override;
     void Hold(ExpeditionZoneName, int, int) override {}
-    bool Pay(ExpeditionZoneName zone, int levelIndex) override {
-        Write("gas paid for " + EnumText(zone) + " level " + std::to_string(levelIndex));
-        return payable;
-    }
+    bool Pay(ExpeditionZoneName zone, int levelIndex) override;
     void Drop() override { Write("gas dropped"); }
 
     bool payable = true;
@@ -142,6 +128,7 @@ class Boot : public Recorder,
              public IAutoSaveService {
 public:
     using Recorder::Recorder;
+    ~Boot() override;
     void SendResourceStateChanged() override {}
     void SendGameLoadTime() override {}
     void SendBuildNumber() override { Write("build number sent"); }
@@ -189,6 +176,7 @@ class Cloud : public Recorder,
               public ISaveMigrationService {
 public:
     using Recorder::Recorder;
+    ~Cloud() override;
     engine::Task<gamekit::Response<>> Logout() override { return Answer(); }
     engine::Task<gamekit::Response<>> RefreshAccount() override { return Answer(); }
     engine::Task<gamekit::Response<>> RestoreSession(gamekit::RestoreReason) override {
@@ -204,15 +192,10 @@ public:
     engine::Event<>& OnSessionChange() override { return sessionChange; }
     engine::Event<>& OnInitialized() override { return initialized; }
     engine::Task<gamekit::Response<>> LinkAsync() override { return Answer(); }
-    engine::Task<gamekit::Response<bool>> IsAccountLinked() override {
-        return engine::Task<gamekit::Response<bool>>::FromResult(gamekit::Response<bool>(false));
-    }
+    engine::Task<gamekit::Response<bool>> IsAccountLinked() override;
     engine::Task<void> Download() override { return Written("cloud download"); }
     engine::Task<void> Upload() override { return Written("upload"); }
-    engine::Task<void> LinkAccount(Completion onComplete) override {
-        onComplete(AccountLinkResult::Failed);
-        return engine::CompletedTask();
-    }
+    engine::Task<void> LinkAccount(Completion onComplete) override;
     void Migrate() override { Write("migrated"); }
 
     gamekit::SessionPtr session;
@@ -221,31 +204,26 @@ public:
     engine::Event<> initialized;
 
 private:
-    static engine::Task<gamekit::Response<>> Answer() {
-        return engine::Task<gamekit::Response<>>::FromResult(gamekit::Response<>());
-    }
+    static engine::Task<gamekit::Response<>> Answer();
 };
 
 class Assets : public Recorder, public test_support::NoAssets {
 public:
     using Recorder::Recorder;
+    ~Assets() override;
     engine::Task<void> Initialize() override { return Written("assets"); }
 };
 class CrashReporter : public Recorder, public ICrashReporterService {
 public:
     using Recorder::Recorder;
+    ~CrashReporter() override;
     engine::Task<void> Initialize() override { return Written("crash reports"); }
 };
 class EngineServices : public Recorder, public IEngineServicesStarter {
 public:
     using Recorder::Recorder;
-    engine::Task<void> Initialize() override {
-        if (!failure.empty()) {
-            return engine::Task<void>::FromException(
-                std::make_exception_ptr(std::runtime_error(failure)));
-        }
-        return Written("engine services");
-    }
+    ~EngineServices() override;
+    engine::Task<void> Initialize() override;
     std::string failure;  // set: the start fails with it
 };
 
@@ -268,14 +246,11 @@ class World : public Recorder,
               public IUpdateService {
 public:
     using Recorder::Recorder;
+    ~World() override;
     IMapsService& MapsService() override { return *this; }
     const ExpeditionLevelConfigEditor* GetZoneLevelConfig(ExpeditionZoneName zone,
-                                                          int level) override {
-        return knownLevels.contains({zone, level}) ? &knownLevel : nullptr;
-    }
-    void SetCurrentMap(std::shared_ptr<const MapConfig> config) override {
-        Write(config ? "current map set" : "current map set to none");
-    }
+                                                          int level) override;
+    void SetCurrentMap(std::shared_ptr<const MapConfig> config) override;
     std::string GetCurrentHubSceneName() override { return currentHub; }
     engine::Event<const MapConfig&>& OnEnterMap() override { return enterMap; }
     bool IsMapUnlocked(MapType) override { return false; }
@@ -300,11 +275,7 @@ public:
     void SendCurrentLevelEventStart() override { Write("level event start"); }
     int GetCurrentEventLevelIndex() override { return eventLevel; }
     void Init() override { Write("map init"); }
-    void SetMapLocation(MapLocation location) override {
-        Write(location == MapLocation::Hub        ? "map location Hub"
-              : location == MapLocation::Tutorial ? "map location Tutorial"
-                                                  : "map location other");
-    }
+    void SetMapLocation(MapLocation location) override;
     engine::Task<void> GlobalRescan() override { return Written("navigation rescan"); }
     void RequestLocalRescan(engine::Vector3, float) override { Write("local rescan"); }
     void SetGraphBounds(const engine::Bounds&) override { Write("graph bounds"); }
@@ -327,17 +298,9 @@ public:
     engine::Vector3 GetCurrentSpawnSpot() override { return engine::Vector3::zero; }
     IPlayerSpawnStrategyFactory& StrategyFactory() override { return *this; }
     void DisposeStrategy() override { spawnStrategy.reset(); }
-    void KeepStrategy(std::unique_ptr<IPlayerSpawnStrategy> strategy) override {
-        Write("spawn strategy " + engine::ShortTypeNameOf(*strategy));
-        spawnStrategy = std::move(strategy);
-    }
+    void KeepStrategy(std::unique_ptr<IPlayerSpawnStrategy> strategy) override;
     // Strategies are made through the container a test names.
-    engine::IInstantiator& Instantiator() override {
-        if (strategyInstantiator == nullptr) {
-            throw std::logic_error("unused");
-        }
-        return *strategyInstantiator;
-    }
+    engine::IInstantiator& Instantiator() override;
     void StartSpawnSequence() override { Write("player spawn"); }
     IPlayerReviveStrategy* CurrentStrategy() const override { return nullptr; }
     void SetStrategy(ReviveStrategy) override { Write("harvesting revive"); }
@@ -355,10 +318,7 @@ public:
     void Add(IUpdatable*) override {}
     void Remove(IUpdatable*) override {}
     bool IsActive() const override { return updatesActive; }
-    void SetIsActive(bool active) override {
-        updatesActive = active;
-        Write(active ? "updates on" : "updates off");
-    }
+    void SetIsActive(bool active) override;
 
     std::set<std::pair<ExpeditionZoneName, int>> knownLevels;
     ExpeditionLevelConfigEditor knownLevel;
@@ -377,16 +337,14 @@ public:
 class Input : public Recorder, public IInputService {
 public:
     using Recorder::Recorder;
+    ~Input() override;
     engine::Event<bool>& OnInputToggle() override { return toggled; }
     bool InputExists() const override { return false; }
     engine::Vector2 InputDirection() const override { return {}; }
     bool Enabled() const override { return enabled; }
     bool InputChanged() const override { return false; }
     void SetInputChanged(bool) override {}
-    void Toggle(bool value) override {
-        enabled = value;
-        Write(value ? "input on" : "input off");
-    }
+    void Toggle(bool value) override;
     void ResetInput() override {}
     bool IsTapReceived() const override { return false; }
     bool IsTapHeld() const override { return false; }
@@ -400,34 +358,21 @@ public:
 
 class Dialogs : public testing::FakeUiManager {
 public:
-    Dialogs(engine::Canvas& canvas, Journal& journal) : FakeUiManager(canvas), journal_(journal) {}
-    void OpenDialog(std::type_index type, Callback) override {
-        journal_.push_back("open " + engine::ShortName(NameOf(type)));
-    }
-    void CloseDialog(std::type_index type, Callback) override {
-        journal_.push_back("close " + engine::ShortName(NameOf(type)));
-    }
+    Dialogs(engine::Canvas& canvas, Journal& journal);
+    ~Dialogs() override;
+    void OpenDialog(std::type_index type, Callback) override;
+    void CloseDialog(std::type_index type, Callback) override;
     using FakeUiManager::CloseDialog;
     using FakeUiManager::OpenDialog;
 
 private:
-    static std::string NameOf(std::type_index type) {
-        for (const DialogTypeId& id :
-             {DialogTypeId::Of<ObjectiveDialog>(), DialogTypeId::Of<GameplayDialog>(),
-              DialogTypeId::Of<OverlayDialog>(),
-              DialogTypeId::Of<ActionCompletedNotificationDialog>(),
-              DialogTypeId::Of<InterstitialDialog>()}) {
-            if (id.type == type) {
-                return id.name;
-            }
-        }
-        return type.name();
-    }
+    static std::string NameOf(std::type_index type);
     Journal& journal_;
 };
 
 class FixedRemote : public IRemoteGameConfigSource {
 public:
+    ~FixedRemote() override;
     RemoteGameConfig& CurrentRemoteGameConfig() override { return config; }
     RemoteGameConfig config;
 };
@@ -436,77 +381,16 @@ public:
 // fake whose change the test finishes. States' entries run on the frame loop.
 class FlowRig : public ::testing::Test {
 protected:
-    FlowRig() {
-        engine::Time::ResetForTests();
-        RegisterConfigTypes();
-        registry.Initialize();
-        clock.hasConnection = false;
-        auto& c = container;
-        c.BindInterfacesAndSelfTo<InstantiatorProvider>().FromInstance(provider);
-        c.BindInterfacesTo<StateFactory>();
-        c.BindInterfacesTo<GameStateMachine>();
-        c.Bind<IConfigsService>().To<ConfigsService>().FromInstance(configs);
-        c.Bind<IDiagnosisService>().To<DiagnosisService>().FromInstance(diagnosis);
-        c.Bind<ILoadingProgressCurtain>().To<ProgressCurtain>().FromInstance(progress);
-        c.Bind<ILoadingCurtain>().To<Curtain>().FromInstance(curtain);
-        c.Bind<IBootstrapTickableManager>().To<Tickables>().FromInstance(tickables);
-        c.Bind<IExpeditionEntryFee>().To<EntryFee>().FromInstance(entryFee);
-        c.Bind<IAnalyticsService, IGraphicsQualityService, IDiagnosisOverlay, IVantrelWrapper,
-               IAsyncInitializationService, IAutoSaveService>()
-            .To<Boot>()
-            .FromInstance(boot);
-        c.Bind<IAssets>().To<Assets>().FromInstance(assets);
-        c.Bind<gamekit::ISessionService, gamekit::IAccountLinkingService, ICloudSaveService,
-               INakamaLinkingService, ISaveMigrationService>()
-            .To<Cloud>()
-            .FromInstance(cloud);
-        c.Bind<ICrashReporterService>().To<CrashReporter>().FromInstance(crashReporter);
-        c.Bind<IEngineServicesStarter>().To<EngineServices>().FromInstance(engineServices);
-        c.Bind<ITimeService>().To<test_support::FakeTimeService>().FromInstance(clock);
-        c.Bind<ISaveDataService>().To<test_support::FakeSaveDataService>().FromInstance(saves);
-        c.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
-        c.Bind<IStartupFailure>().To<StartupFailure>().FromInstance(startupFailure);
-        c.Bind<MapTypeProvider>().FromInstance(mapType);
-        c.Bind<IZonesFacade, IZombieNestsCoreFacade, ILevelEventsService, IMap, INavigationService,
-               IPlayerGameplayFacade, IInfoPopupService, IPremiumFacade, IUpdateService>()
-            .To<World>()
-            .FromInstance(world);
-        c.BindInterfacesTo<ObjectiveSystem>();
-        c.Bind<IInputService>().To<Input>().FromInstance(input);
-        c.Bind<IUIManager>().To<Dialogs>().FromInstance(dialogs);
-        c.Bind<ISounds>().To<testing::FakeSounds>().FromInstance(sounds);
-        c.Build();
-        machine = &c.Resolve<IGameStateMachine>();
-        scenes.sceneName = "Intro";
-        logObserver = engine::log::AddObserver([this](engine::LogLevel, std::string_view line) {
-            const auto at = line.find("switched to <color=cyan>");
-            if (at != std::string_view::npos) {
-                std::string_view name = line.substr(at + 24);
-                journal.push_back("-> " + std::string(name.substr(0, name.find('<'))));
-            }
-        });
-    }
-    ~FlowRig() override {
-        engine::log::RemoveObserver(logObserver);
-        engine::RoutineRunner::Current().StopAll();
-        engine::TaskScheduler::Current().Reset();
-        engine::Time::ResetForTests();
-    }
+    FlowRig();
+    ~FlowRig() override;
 
     void RunFrames(int frames = 3) { loop.RunFrames(frames, 0.02F); }
     // The objective system raises the completion of an objective of the scene.
-    void CompleteAnObjective() {
-        auto* objective = engineWorld.CreateGameObject("Objective")->AddComponent<Objective>();
-        container.Resolve<IObjectiveSystem>().OnObjectiveCompleted().Raise(*objective);
-    }
+    void CompleteAnObjective();
     // The fake scene service's change finishes in the named scene.
-    void FinishSceneChange(std::string sceneName, MapType type) {
-        scenes.sceneName = std::move(sceneName);
-        mapType.SetMapType(type);
-        scenes.finished.Raise();
-    }
-    std::string ActiveState() const { return engine::ShortTypeNameOf(*machine->ActiveState()); }
-    std::shared_ptr<GameSaveDataV2> MainSave() { return saves.LoadData<GameSaveDataV2>(); }
+    void FinishSceneChange(std::string sceneName, MapType type);
+    std::string ActiveState() const;
+    std::shared_ptr<GameSaveDataV2> MainSave();
 
     engine::LogCapture log;
     Journal journal;

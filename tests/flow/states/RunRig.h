@@ -40,35 +40,14 @@
 namespace game::states_test {
 
 // The entries in this order, others allowed between them.
-inline ::testing::AssertionResult InOrder(const Journal& journal,
-                                          const std::vector<std::string>& steps) {
-    std::size_t at = 0;
-    for (const std::string& entry : journal) {
-        if (at < steps.size() && entry == steps[at]) {
-            ++at;
-        }
-    }
-    if (at == steps.size()) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "missing or out of order: \"" << steps[at] << "\"";
-}
+::testing::AssertionResult InOrder(const Journal& journal, const std::vector<std::string>& steps);
 
 // One zone with two levels; any other zone or level has no configuration.
 class Zones : public Recorder, public test_support::NullZonesFacade {
 public:
-    explicit Zones(Journal& journal) : Recorder(journal) {
-        auto config = std::make_shared<ExpeditionZoneConfigEditor>();
-        config->ZoneName = zone;
-        config->Levels.resize(2);
-        zoneConfig = config;
-    }
-    void SetCurrentZoneAndLevel(Zone z, int level, ExpeditionType type) override {
-        currentZone = z;
-        currentLevel = level;
-        currentType = type;
-        Write("current " + EnumText(z) + " level " + std::to_string(level));
-    }
+    explicit Zones(Journal& journal);
+    ~Zones() override;
+    void SetCurrentZoneAndLevel(Zone z, int level, ExpeditionType type) override;
     IMapsService& MapsService() override { throw std::logic_error("unused"); }
     ExpeditionType GetCurrentType() const override { return currentType; }
     int CurrentLevelIndex() const override { return currentLevel; }
@@ -77,16 +56,9 @@ public:
         return GetZoneLevelConfig(currentZone, currentLevel);
     }
     ZoneConfig GetZoneConfig(Zone z) override { return z == zone ? zoneConfig : nullptr; }
-    LevelConfig GetZoneLevelConfig(Zone z, int level) override {
-        if (z != zone || level < 0 || level >= static_cast<int>(zoneConfig->Levels.size())) {
-            return nullptr;
-        }
-        return &zoneConfig->Levels[static_cast<std::size_t>(level)];
-    }
+    LevelConfig GetZoneLevelConfig(Zone z, int level) override;
     Record& GetCurrentLevelSaveData() override { return record; }
-    std::uint32_t GetSeedFor(Zone z, int level, int attempts) const override {
-        return ExpeditionSeedFor(static_cast<int>(z), level, attempts);
-    }
+    std::uint32_t GetSeedFor(Zone z, int level, int attempts) const override;
     void ResetCurrentLevelProgressSaveData() override { Write("level progress reset"); }
     void LeaveIncompleteLevel() override { Write("level left incomplete"); }
 
@@ -101,40 +73,22 @@ public:
 class Builder : public Recorder, public IExpeditionBuilder {
 public:
     using Recorder::Recorder;
+    ~Builder() override;
     IExpeditionBuilder& SetZoneConfig(std::shared_ptr<const ExpeditionZoneConfigEditor>) override {
         return *this;
     }
-    IExpeditionBuilder& SetLevelIndex(int level) override {
-        Write("builder level " + std::to_string(level));
-        return *this;
-    }
+    IExpeditionBuilder& SetLevelIndex(int level) override;
     IExpeditionBuilder& SetLevelConfig(const ExpeditionLevelConfigEditor*) override {
         return *this;
     }
-    IExpeditionBuilder& SetGeneratingSeed(std::uint32_t seed) override {
-        Write("builder seed " + std::to_string(seed));
-        return *this;
-    }
-    IExpeditionBuilder& OnChunksGenerated(std::function<void()> callback) override {
-        chunksGenerated = std::move(callback);
-        return *this;
-    }
-    engine::Task<void> Build() override {
-        if (!failure.empty()) {
-            throw std::runtime_error(failure);
-        }
-        Write("build");
-        chunksGenerated();
-        return engine::CompletedTask();
-    }
+    IExpeditionBuilder& SetGeneratingSeed(std::uint32_t seed) override;
+    IExpeditionBuilder& OnChunksGenerated(std::function<void()> callback) override;
+    engine::Task<void> Build() override;
     std::shared_ptr<const ExpeditionZoneConfigEditor> GetCurrentZoneConfig() const override {
         return nullptr;
     }
     engine::Task<engine::GameObject*> BuildBossFight(std::shared_ptr<const BossLevelConfig>,
-                                                     ExpeditionZoneName zone) override {
-        Write("arena built in " + EnumText(zone));
-        return engine::Task<engine::GameObject*>::FromResult(arena);
-    }
+                                                     ExpeditionZoneName zone) override;
 
     std::function<void()> chunksGenerated;
     std::string failure;  // set: Build throws it
@@ -143,8 +97,8 @@ public:
 
 class Progress : public Recorder, public IExpeditionProgress {
 public:
-    Progress(Journal& journal, engine::IInstantiator& instantiator)
-        : Recorder(journal), instantiator_(instantiator) {}
+    Progress(Journal& journal, engine::IInstantiator& instantiator);
+    ~Progress() override;
     bool IsExpeditionCompleted() const override { return false; }
     int KilledEnemies() const override { return 0; }
     int OpenedEquipmentChests() const override { return 0; }
@@ -163,12 +117,7 @@ public:
 
 protected:
     engine::IInstantiator& StrategyInstantiator() override { return instantiator_; }
-    void UseStrategy(std::unique_ptr<IExpeditionProgressStrategy> strategy) override {
-        Write(std::string(dynamic_cast<BossExpeditionStrategy*>(strategy.get()) ? "boss"
-                                                                                : "regular") +
-              " strategy");
-        strategy_ = std::move(strategy);
-    }
+    void UseStrategy(std::unique_ptr<IExpeditionProgressStrategy> strategy) override;
 
 private:
     engine::IInstantiator& instantiator_;
@@ -180,20 +129,15 @@ private:
 
 class Tracker : public IInventoryCollectingTracker {
 public:
+    ~Tracker() override;
     const std::vector<std::pair<std::string, int>>& CollectedResources() const override {
         return resources;
     }
     int CollectedAmount(const std::string&) const override { return 0; }
     const std::vector<Equipment>& CollectedEquipment() const override { return equipment; }
     void StartTracking() override {}
-    void Add(const std::vector<ResourceInfo>& saved) override {
-        for (const ResourceInfo& info : saved) {
-            resources.emplace_back(info.Key.value_or(""), info.Amount);
-        }
-    }
-    void Add(const std::vector<Equipment>& saved) override {
-        equipment.insert(equipment.end(), saved.begin(), saved.end());
-    }
+    void Add(const std::vector<ResourceInfo>& saved) override;
+    void Add(const std::vector<Equipment>& saved) override;
     void Dispose() override {}
     std::vector<std::pair<std::string, int>> resources;
     std::vector<Equipment> equipment;
@@ -210,17 +154,11 @@ class Player : public Recorder,
                public INpcService {
 public:
     using Recorder::Recorder;
-    void SendExpeditionStart(const ExpeditionLevelSaveData& level,
-                             const game::Equipment*) override {
-        Write("expedition start sent for attempt " + std::to_string(level.attemptsCount));
-    }
+    ~Player() override;
+    void SendExpeditionStart(const ExpeditionLevelSaveData& level, const game::Equipment*) override;
     void SendEquipmentStateChanged() override { Write("equipment state sent"); }
-    void SendBossFightStarted(const BossFightStartedData& data) override {
-        started.push_back(data);
-    }
-    void SendBossFightFinished(const BossFightFinishedData& data) override {
-        finished.push_back(data);
-    }
+    void SendBossFightStarted(const BossFightStartedData& data) override;
+    void SendBossFightFinished(const BossFightFinishedData& data) override;
     IPlayerStats& Stats() override { throw std::logic_error("unused"); }
     IPlayerEquipmentService& Equipment() override { return *this; }
     IPlayerRigService& Rig() override { throw std::logic_error("unused"); }
@@ -239,9 +177,7 @@ public:
     IDamageable* GetPlayer() override { return nullptr; }
     engine::Vector3 GetPlayerPosition() override { return engine::Vector3::zero; }
     IPlayerReviveStrategy* CurrentStrategy() const override { return nullptr; }
-    void SetStrategy(ReviveStrategy strategy) override {
-        Write("revive strategy " + std::to_string(static_cast<int>(strategy)));
-    }
+    void SetStrategy(ReviveStrategy strategy) override;
     void RevivePlayer() override {}
     void ReviveRejected() override {}
     IInventoryCollectingTracker& InventoryCollectingTracker() override { return tracker; }
@@ -270,6 +206,7 @@ private:
 class Boss : public IEnemy {
 public:
     explicit Boss(bool alive) : alive_(alive) {}
+    ~Boss() override;
     bool Alive() const override { return alive_; }
     bool IsBoss() const override { return true; }
     EnemyType Type() const override { return EnemyType::HotelBoss; }
@@ -285,48 +222,31 @@ class Arena : public IBossFacade,
               public IEnemyFacade,
               public IEnemyCombatService {
 public:
-    Arena() {
-        auto config = std::make_shared<BossLevelConfig>();
-        config->zoneName = ExpeditionZoneName::ShoppingMall;
-        config->enemyType = EnemyType::HotelBoss;
-        bossLevelConfig = config;
-    }
+    Arena();
+    ~Arena() override;
     IBossTokensService& Tokens() override { throw std::logic_error("unused"); }
     IBossFightCalculatorService& Calculator() override { throw std::logic_error("unused"); }
     IBossRewardsService& Rewards() override { throw std::logic_error("unused"); }
     IBossDataProviderService& DataProvider() override { return *this; }
     IBossesConfigsService& Configs() override { return *this; }
     void StartBossFightLoad() override {}
-    engine::Task<bool> IsZoneHasBoss(ExpeditionZoneName) override {
-        return engine::Task<bool>::FromResult(true);
-    }
+    engine::Task<bool> IsZoneHasBoss(ExpeditionZoneName) override;
     void IncreaseKillsCount(EnemyType) override { ++kills; }
     int GetKillsCount(EnemyType type) override { return type == EnemyType::HotelBoss ? kills : 0; }
     int GetAvailableDifficultyForCP(int, const BossLevelConfig&) override { return 1; }
     EnemyType CurrentBossType() const override { return EnemyType::HotelBoss; }
     int CurrentBossDifficulty() const override { return 3; }
     engine::Task<std::shared_ptr<const BossLevelConfig>> GetBossLevelConfig(
-        EnemyType, engine::CancellationToken) override {
-        return engine::Task<std::shared_ptr<const BossLevelConfig>>::FromResult(nullptr);
-    }
+        EnemyType, engine::CancellationToken) override;
     engine::Task<std::shared_ptr<const BossLevelConfig>> GetBossLevelConfig(
-        ExpeditionZoneName zone) override {
-        return engine::Task<std::shared_ptr<const BossLevelConfig>>::FromResult(
-            bossLevelConfig && bossLevelConfig->zoneName == zone ? bossLevelConfig : nullptr);
-    }
-    engine::Task<BossLevelConfigs> GetBossLevelsConfigs(engine::CancellationToken) override {
-        return engine::Task<BossLevelConfigs>::FromResult({});
-    }
+        ExpeditionZoneName zone) override;
+    engine::Task<BossLevelConfigs> GetBossLevelsConfigs(engine::CancellationToken) override;
     void SetCurrentBossType(EnemyType) override {}
     void SetCurrentBossDifficulty(int) override {}
     ExpeditionZoneName ZoneName() const override { return ExpeditionZoneName::ShoppingMall; }
     void SetZoneName(ExpeditionZoneName) override {}
-    engine::Task<int> GetUnlockedDifficultiesAmount(ExpeditionZoneName) override {
-        return engine::Task<int>::FromResult(0);
-    }
-    engine::Task<BossStatistics> GetBossStatistics(ExpeditionZoneName) override {
-        throw std::logic_error("unused");
-    }
+    engine::Task<int> GetUnlockedDifficultiesAmount(ExpeditionZoneName) override;
+    engine::Task<BossStatistics> GetBossStatistics(ExpeditionZoneName) override;
     void Register(ActorEnemy&) override {}
     void Unregister(ActorEnemy&) override {}
     int GlobalLevel() const override { return 1; }
@@ -342,19 +262,11 @@ public:
     IEnemyGuidanceService& Guidance() override { throw std::logic_error("unused"); }
     int GetAliveEnemyCount() override { return 0; }
     void SetEnemyLevel(int level) override { enemyLevel = level; }
-    std::vector<const IEnemy*> GetBossEnemies() override {
-        std::vector<const IEnemy*> list;
-        for (const Boss& boss : bosses) {
-            list.push_back(&boss);
-        }
-        return list;
-    }
+    std::vector<const IEnemy*> GetBossEnemies() override;
     void SetLastExpeditionEnemyLevel(ExpeditionZoneName) override {}
     bool IsAnyBossAlive() override { return false; }
     bool HasAnyEnemy() override { return false; }
-    ActorEnemy* GetClosestEnemyTo(const engine::Vector3&, std::span<ActorEnemy* const>) override {
-        return nullptr;
-    }
+    ActorEnemy* GetClosestEnemyTo(const engine::Vector3&, std::span<ActorEnemy* const>) override;
 
     std::shared_ptr<BossLevelConfig> bossLevelConfig;
     std::vector<Boss> bosses;
@@ -366,34 +278,10 @@ public:
 // The run's dialogs, registered with a manager that writes what is opened and closed.
 class RunDialogs : public Dialogs {
 public:
-    RunDialogs(engine::World& world, Journal& journal)
-        : Dialogs(*world.CreateGameObject("RunCanvas")->AddComponent<engine::Canvas>(), journal),
-          journal_(journal) {
-        gameplay = world.CreateGameObject("ExpeditionGameplayDialog")
-                       ->AddComponent<ExpeditionGameplayDialog>();
-        panButton = world.CreateGameObject("PanButton")->AddComponent<Button>();
-        gameplay->showNearestObjectiveButton = panButton;
-        result = world.CreateGameObject("ExpeditionResultDialog")
-                     ->AddComponent<ExpeditionResultDialog>();
-        stayButton = world.CreateGameObject("StayButton")->AddComponent<Button>();
-        result->closeButton = stayButton;
-        Register(*gameplay);
-        Register(*result);
-    }
-    void OpenDialog(std::type_index type, Callback callBack) override {
-        if (type == typeid(ExpeditionGameplayDialog)) {
-            journal_.push_back("open ExpeditionGameplayDialog");
-            return;
-        }
-        Dialogs::OpenDialog(type, std::move(callBack));
-    }
-    void CloseDialog(std::type_index type, Callback callBack) override {
-        if (type == typeid(ExpeditionGameplayDialog)) {
-            journal_.push_back("close ExpeditionGameplayDialog");
-            return;
-        }
-        Dialogs::CloseDialog(type, std::move(callBack));
-    }
+    RunDialogs(engine::World& world, Journal& journal);
+    ~RunDialogs() override;
+    void OpenDialog(std::type_index type, Callback callBack) override;
+    void CloseDialog(std::type_index type, Callback callBack) override;
     using Dialogs::CloseDialog;
     using Dialogs::OpenDialog;
 
@@ -410,34 +298,13 @@ private:
 // instantiator makes the states, as a loaded scene's does.
 class RunRig : public FlowRig {
 protected:
-    RunRig() {
-        auto& c = *scene;
-        c.Bind<IZonesFacade>().To<Zones>().FromInstance(zones);
-        c.Bind<IExpeditionBuilder>().To<Builder>().FromInstance(builder);
-        c.Bind<IExpeditionProgress>().To<Progress>().FromInstance(progressService);
-        c.Bind<IAnalyticsService, IPlayerCoreFacade, IPlayerGameplayFacade, IResourceHandleService,
-               INpcService>()
-            .To<Player>()
-            .FromInstance(player);
-        c.Bind<IBossFacade, IEnemyFacade>().To<Arena>().FromInstance(arena);
-        c.Bind<IUIManager>().To<RunDialogs>().FromInstance(runDialogs);
-        c.Bind<ICoroutineRunner>().To<CoroutineRunner>().FromInstance(*runner);
-        c.Build();
-        provider.SetInstantiator(c.Instantiator(), {});
-    }
+    RunRig();
     // The dialogs and the runner go before the doubles they reach.
-    ~RunRig() override {
-        test_support::DestroyAllObjects(engineWorld);
-        engine::RoutineRunner::Current().StopAll();
-        engine::TaskScheduler::Current().Reset();
-        scene.reset();
-    }
+    ~RunRig() override;
 
     // The scene load the expedition asked for finishes.
-    void FinishExpeditionLoad() { FinishSceneChange("Expedition", MapType::Expedition); }
-    std::shared_ptr<ExpeditionsSaveData> Expeditions() {
-        return saves.LoadData<ExpeditionsSaveData>();
-    }
+    void FinishExpeditionLoad();
+    std::shared_ptr<ExpeditionsSaveData> Expeditions();
 
     std::unique_ptr<engine::DiContainer> scene = container.CreateSubContainer();
     Zones zones{journal};

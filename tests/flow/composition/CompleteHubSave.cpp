@@ -1,0 +1,26 @@
+#include "tests/flow/composition/CompleteHubSave.h"
+
+namespace game {
+
+engine::WriteBatch CompleteHubSave(GameSaveDataV2 progress, const InventorySaveData& inventory) {
+    progress.completedLevel = 3;
+    progress.completedTutorials.push_back("BreakingResourceTutorial");
+    engine::WriteBatch batch;
+    for (const SaveRecordType* type : SaveDataRegistry::Types()) {
+        batch.SetString(type->Key(), type->Write(*type->Create()));
+    }
+    batch.SetString(GameSaveDataV2::Type().Key(), GameSaveDataV2::Type().Write(progress));
+    batch.SetString(InventorySaveData::Type().Key(), InventorySaveData::Type().Write(inventory));
+    return batch;
+}
+
+engine::WriteBatch CompleteHubSaveWithToolLevel(int level) {
+    InventorySaveData inventory;
+    WeaponSaveData tool;
+    tool.id = "9e53a97b-3cd2-58cd-a46d-9ea952e06e77";
+    tool.level = level;
+    inventory.weapons.push_back(tool);
+    return CompleteHubSave({}, inventory);
+}
+
+}  // namespace game

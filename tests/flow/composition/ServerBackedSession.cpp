@@ -1,0 +1,62 @@
+#include "tests/flow/composition/ServerBackedSession.h"
+
+namespace game::session_test {
+
+ServerBackedSession::ServerBackedSession(const std::string& name)
+    : appToken(name + "-token"),
+      backendKey(name + "-backend"),
+      playGamesSecret(name + "-play-games"),
+      folder(std::filesystem::temp_directory_path() /
+             ("ashcamp-" + name + "-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(folder);
+    auto& maker = server.AddModule<localserver::MakerConfigRoutes>();
+    maker.SetAppToken(appToken);
+    maker.SetDocument(kShippedGameId, kShippedAppVersion,
+                      ShippedGameConfigDocument(ASHCAMP_SOURCE_DIR "/data"));
+    localserver::GameBackendOptions backend;
+    backend.serverKey = backendKey;
+    backend.googleSecret = playGamesSecret;
+    server.AddModule<localserver::GameBackendRoutes>(server.Clock(), std::move(backend));
+    if (!server.Start(0)) {
+        throw std::runtime_error("the local server did not start");
+    }
+    server.Clock().Set(kServerStart);
+}
+
+ServerBackedSession::~ServerBackedSession() {
+    Stop();
+    server.Stop();
+    std::filesystem::remove_all(folder);
+}
+
+void ServerBackedSession::Boot() {
+    engine::Time::ResetForTests();
+    engine::Application::ResetForTests();
+    PlatformOptions options = ShippedSessionOptions(folder);
+    options.vantrelEndpoint = server.BaseUrl();
+    options.gameId = kShippedGameId;
+    options.appToken = appToken;
+    gamekit::ServerConfigRecord backend;
+    backend.Port = server.Port();
+    backend.Key = backendKey;
+    options.backend = backend;
+    options.playGamesSecret = playGamesSecret;
+    session = std::make_unique<GameSession>(std::move(options));
+}
+
+void ServerBackedSession::Stop() {
+    session.reset();
+    engine::RoutineRunner::Current().StopAll();
+    engine::TaskScheduler::Current().Reset();
+    engine::Application::ResetForTests();
+}
+
+void ServerBackedSession::RunToHub() {
+    session->Start();
+    if (!session->RunUntil([&] { return session->ActiveStateName() == "HarvestingState"; }, 900,
+                           1.0F / 60.0F)) {
+        throw std::runtime_error("the hub was not reached");
+    }
+}
+
+}  // namespace game::session_test

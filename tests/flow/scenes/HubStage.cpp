@@ -1,0 +1,33 @@
+#include "tests/flow/scenes/HubStage.h"
+
+namespace game::session_test {
+
+QuietRunner::QuietRunner() {
+    engine::RoutineRunner::Current().StopAll();
+    engine::TaskScheduler::Current().Reset();
+    engine::Input::ResetForTests();
+}
+
+HubStage::~HubStage() = default;
+
+void HubStage::PlacePlayer(const engine::Vector3& at) {
+    engine::GameObject* ground = session->World().CreateGameObject("Ground");
+    ground->transform()->SetPosition({0.0F, -0.5F, 0.0F});
+    ground->AddComponent<engine::BoxCollider>()->SetSize({200.0F, 1.0F, 200.0F});
+    player = SpawnedPlayerAt(*session->Project(), at);
+    ASSERT_NE(player, nullptr);
+    Frames(10);
+}
+
+void HubStage::Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        session->StepFrame(kFrame);
+    }
+}
+
+void HubStage::Stand(const engine::Vector3& at) {
+    player->transform()->SetPosition(at);
+    Frames(3);
+}
+
+}  // namespace game::session_test
