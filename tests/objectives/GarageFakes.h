@@ -22,6 +22,7 @@ using namespace game;
 // slot of each configuration by its reward (the tests give each a distinct one).
 class Garage : public IGarageObjectivesService {
 public:
+    ~Garage() override;
     engine::Event<>& OnObjectiveClaimed() override { return claimed; }
     engine::Event<int, int>& OnSpecificObjectiveClaimed() override { return specificClaimed; }
     const CarLevelConfig* GetLevelConfig(int) override { return nullptr; }
@@ -47,15 +48,8 @@ public:
     const CarLevelObjectivesConfig* GetCurrentObjectiveConfig() override { return current; }
     bool ReadyToClaimObjectivesExist() override { return false; }
     std::optional<std::pair<int, int>> GetCarLevelAndIndexByConfig(
-        const CarLevelObjectivesConfig& config) override {
-        const auto found = slots.find(config.reward);
-        return found != slots.end() ? std::optional(found->second) : std::nullopt;
-    }
-    void Claim(int l, int o) {
-        claimedSlots.insert({l, o});
-        claimed.Raise();
-        specificClaimed.Raise(l, o);
-    }
+        const CarLevelObjectivesConfig& config) override;
+    void Claim(int l, int o);
     engine::Event<> claimed;
     engine::Event<int, int> specificClaimed;
     std::set<std::pair<int, int>> claimedSlots;
@@ -66,6 +60,7 @@ public:
 
 class Truck : public IGarageProgressService {
 public:
+    ~Truck() override;
     engine::Event<int>& OnCarLevelUpdated() override { return levelUpdated; }
     engine::Event<int>& OnCarVisualsIndexChanged() override { return visualsChanged; }
     void IncreaseVehicleLevel() override {}
@@ -79,6 +74,7 @@ public:
 
 class GarageOpenings : public IGarageDialogs {
 public:
+    ~GarageOpenings() override;
     void OpenGarageDialog(std::function<void()>) override { ++opened; }
     int opened = 0;
 };

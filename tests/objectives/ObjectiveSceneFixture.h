@@ -39,9 +39,8 @@ using namespace game;
 // The save service's held records, with the current map's entry as the real one hands it out.
 class MapSaves : public test_support::FakeSaveDataService {
 public:
-    MapSaveData& GetCurrentMapData() override {
-        return LoadData<GameSaveDataV2>()->mapsData[currentMap];
-    }
+    ~MapSaves() override;
+    MapSaveData& GetCurrentMapData() override;
     std::vector<std::string>& Completed(MapType map) {
         return LoadData<GameSaveDataV2>()->mapsData[map].completedObjectives;
     }
@@ -51,12 +50,11 @@ public:
 
 class FakeTool : public test_support::ToolLevelStub {
 public:
+    ~FakeTool() override;
     int GetToolLevel() override { return level; }
     bool IsMaxLevel() override { return maxLevel; }
     std::shared_ptr<const WeaponConfig> GetToolsConfig() override { return config; }
-    const WeaponUpgradeConfig* GetUpgradeToNextLevel() override {
-        return config != nullptr ? config->GetUpgradeConfig(level + 1) : nullptr;
-    }
+    const WeaponUpgradeConfig* GetUpgradeToNextLevel() override;
     int level = 1;
     bool maxLevel = false;
     std::shared_ptr<WeaponConfig> config;
@@ -65,15 +63,12 @@ public:
 // The level reports as "start 2 <context>" and "complete 2 <context>".
 class RecordingSdk : public IVantrelWrapper, public ILevelEventsService {
 public:
+    ~RecordingSdk() override;
     bool Initialized() const override { return true; }
     int GetServerTime() override { return -1; }
     const VantrelInfo* GetVantrelInfo() const override { return nullptr; }
-    void LevelStart(int level, const std::string& context) override {
-        reports.push_back("start " + std::to_string(level) + " " + context);
-    }
-    void LevelComplete(int level, const std::string& context) override {
-        reports.push_back("complete " + std::to_string(level) + " " + context);
-    }
+    void LevelStart(int level, const std::string& context) override;
+    void LevelComplete(int level, const std::string& context) override;
     void ShowGDPRPopup() override {}
     bool RewardedAvailable(const std::string&) override { return false; }
     void SendEvent(const std::string&, const std::string&) override {}
@@ -89,34 +84,8 @@ public:
 class ObjectiveScene : public ::testing::Test {
 protected:
     // `bindMore` adds the bindings of a derived fixture before the container is built.
-    explicit ObjectiveScene(const std::function<void(engine::DiContainer&)>& bindMore = {}) {
-        auto& c = container;
-        c.Bind<ISaveDataService>().To<MapSaves>().FromInstance(saves);
-        c.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
-        c.Bind<ILocalizationService>().To<test_support::FakeLocalization>().FromInstance(texts);
-        c.Bind<IConfigsService>().To<ConfigsService>().FromInstance(configs.service);
-        c.Bind<IHarvestToolUpgrade>().To<FakeTool>().FromInstance(tool);
-        c.Bind<IVantrelWrapper, ILevelEventsService>().To<RecordingSdk>().FromInstance(sdk);
-        c.BindInterfacesAndSelfTo<pending::CompassService>();
-        c.BindInterfacesTo<pending::WaypointManagerProvider>();
-        c.Bind<IInputService>().To<test_support::JoystickInput>().FromInstance(input);
-        c.BindInterfacesAndSelfTo<test_support::QuietCinematics>();
-        c.BindInterfacesTo<ObjectiveSystem>();
-        c.BindInterfacesTo<CheckpointService>();
-        if (bindMore) {
-            bindMore(c);
-        }
-        c.Build();
-    }
-    ~ObjectiveScene() override {
-        // Held by handle: a test may have destroyed some of them already.
-        for (const engine::Ref<engine::GameObject>& object : placed_) {
-            if (object) {
-                object->Destroy();
-            }
-        }
-        engine::TaskScheduler::Current().Reset();
-    }
+    explicit ObjectiveScene(const std::function<void(engine::DiContainer&)>& bindMore = {});
+    ~ObjectiveScene() override;
 
     template <typename Place>
     void Construct(Place place) {
@@ -133,35 +102,15 @@ protected:
         }
     }
     // Only inside Construct.
-    Objective& AddObjective(const std::string& name, const std::string& id, int level = 0) {
-        engine::GameObject* object = world.CreateGameObject(name);
-        placing_.push_back(object);
-        auto* objective = object->AddComponent<Objective>();
-        objective->id = id;
-        if (level > 0) {
-            object->AddComponent<ObjectiveLevelEvents>()->completeLevel = level;
-        }
-        return *objective;
-    }
+    Objective& AddObjective(const std::string& name, const std::string& id, int level = 0);
     // Only inside Construct: the object is injected with the others.
     void Placing(engine::GameObject& object) { placing_.push_back(&object); }
-    ObjectiveRegistry& AddRegistry(const std::vector<Objective*>& objectives) {
-        engine::GameObject* object = world.CreateGameObject("Registry");
-        placing_.push_back(object);
-        auto* registry = object->AddComponent<ObjectiveRegistry>();
-        for (Objective* objective : objectives) {
-            registry->objectives.emplace_back(objective);
-        }
-        return *registry;
-    }
+    ObjectiveRegistry& AddRegistry(const std::vector<Objective*>& objectives);
     // As the objective panel drives the system.
-    void Refresh() {
-        system().UpdateObjective();
-        system().StartCurrentObjective();
-    }
+    void Refresh();
 
-    IObjectiveSystem& system() { return container.Resolve<IObjectiveSystem>(); }
-    pending::CompassService& compass() { return container.Resolve<pending::CompassService>(); }
+    IObjectiveSystem& system();
+    pending::CompassService& compass();
 
     engine::LogCapture log;
     engine::World world;

@@ -10,7 +10,7 @@
 #include "liveops/BattlepassDialog.h"
 #include "liveops/DailyChallengeDialog.h"
 #include "shop/ShopDialog.h"
-#include "tests/player/behaviour/PlayerFixture.h"
+#include "tests/player/behaviour/PlayerRig.h"
 #include "tests/ui/UiFixture.h"
 
 namespace game {

@@ -19,7 +19,7 @@
 #include "player/dialogs/DefeatDialog.h"
 #include "shop/PurchaseConfirmationDialog.h"
 #include "support/QuietCinematics.h"
-#include "tests/player/behaviour/PlayerFixture.h"
+#include "tests/player/behaviour/PlayerRig.h"
 #include "tests/ui/UiFixture.h"
 
 namespace game {

@@ -55,9 +55,8 @@ using namespace game;
 // The held records, the current map's entry handed out as the real service does.
 class MapSaves : public test_support::FakeSaveDataService {
 public:
-    MapSaveData& GetCurrentMapData() override {
-        return LoadData<GameSaveDataV2>()->mapsData[currentMap];
-    }
+    ~MapSaves() override;
+    MapSaveData& GetCurrentMapData() override;
     std::vector<RepairableBuildingData>& Buildings(MapType map = MapType::CampHub) {
         return LoadData<GameSaveDataV2>()->mapsData[map].repairableBuildingsData;
     }
@@ -67,32 +66,23 @@ public:
 // Resources held by key.
 class Holdings : public test_support::FakeInventory {
 public:
-    Resource* GetResource(const std::string& key) override {
-        auto found = held.find(key);
-        return found != held.end() ? found->second.get() : nullptr;
-    }
-    void Hold(const std::string& key, int amount) {
-        held[key] = std::make_shared<Resource>(key, amount);
-    }
-    int Amount(const std::string& key) {
-        const Resource* resource = GetResource(key);
-        return resource != nullptr ? resource->Amount() : 0;
-    }
+    ~Holdings() override;
+    Resource* GetResource(const std::string& key) override;
+    void Hold(const std::string& key, int amount);
+    int Amount(const std::string& key);
     std::map<std::string, std::shared_ptr<Resource>> held;
 };
 
 class Tool : public test_support::ToolLevelStub {
 public:
+    ~Tool() override;
     int GetToolLevel() override { return level; }
     bool IsMaxLevel() override { return false; }
     bool CanUpgrade() override { return canUpgrade; }
     int GetUpgradeDuration() override { return duration; }
     const WeaponUpgradeConfig* GetUpgradeToNextLevel() override { return &next; }
     // A claim raises the level and keeps the claimed weapon id.
-    void UpgradeLevel(const WeaponActionData& claimed) override {
-        claims.push_back(claimed.weaponId.value_or(""));
-        ++level;
-    }
+    void UpgradeLevel(const WeaponActionData& claimed) override;
     int level = 3;
     bool canUpgrade = true;
     int duration = 120;
@@ -103,21 +93,17 @@ public:
 // "add <tag>" / "remove <tag>".
 class Waypoints : public IWaypointManager, public IWaypointManagerProvider {
 public:
-    void AddWaypoint(const std::string& tag, engine::Transform*, WaypointType, bool) override {
-        journal.push_back("add " + tag);
-    }
-    void RemoveWaypoint(const std::string& tag, bool) override {
-        journal.push_back("remove " + tag);
-    }
+    ~Waypoints() override;
+    void AddWaypoint(const std::string& tag, engine::Transform*, WaypointType, bool) override;
+    void RemoveWaypoint(const std::string& tag, bool) override;
     IWaypointManager* WaypointManager() override { return this; }
     std::vector<std::string> journal;
 };
 
 class Analytics : public test_support::QuietAnalytics {
 public:
-    void SendTimerStarted(std::string_view source, int seconds) override {
-        timers.push_back(std::string(source) + " " + std::to_string(seconds));
-    }
+    ~Analytics() override;
+    void SendTimerStarted(std::string_view source, int seconds) override;
     void SendItemUpgraded(const ItemUpgradedData& data) override { upgrades.push_back(data); }
     std::vector<std::string> timers;
     std::vector<ItemUpgradedData> upgrades;
@@ -125,9 +111,8 @@ public:
 
 class SkipDialogs : public IPaidSkipDialogs {
 public:
-    void OpenPaidSkipProgress(PaidSkipProgressRequest request) override {
-        skips.push_back(std::move(request));
-    }
+    ~SkipDialogs() override;
+    void OpenPaidSkipProgress(PaidSkipProgressRequest request) override;
     void OpenPaidGetResource(PaidGetResourceRequest) override {}
     std::vector<PaidSkipProgressRequest> skips;
 };
@@ -135,13 +120,10 @@ public:
 // "<key> x<amount> <source> from <x>,<y>".
 class Flights : public IResourceCollecting {
 public:
+    ~Flights() override;
     void CollectWithUi(const std::string& key, int amount, const engine::Vector3& from,
                        std::string_view source, float, float duration, std::function<void()>,
-                       ResourceCollectMethod) override {
-        starts.push_back(from);
-        journal.push_back(key + " x" + std::to_string(amount) + " " + std::string(source) + " " +
-                          std::to_string(duration));
-    }
+                       ResourceCollectMethod) override;
     void ImmediateCollect(const std::string&, int, std::string_view,
                           ResourceCollectMethod) override {}
     void ForceCollect() override {}
@@ -152,8 +134,9 @@ public:
 // The offers shown, by name; one offer may count as started.
 class ShownOffers : public IOfferFacade {
 public:
-    void ShowOffer(OfferTypeId type) override { shown.push_back(EnumText(type)); }
-    bool IsLimitedOfferStarted(OfferTypeId type) override { return EnumText(type) == started; }
+    ~ShownOffers() override;
+    void ShowOffer(OfferTypeId type) override;
+    bool IsLimitedOfferStarted(OfferTypeId type) override;
     std::vector<std::string> shown;
     std::string started;
 };
@@ -161,15 +144,9 @@ public:
 // "local <x> <z> edge <size>" / "global".
 class Rescans : public INavigationService {
 public:
-    void RequestLocalRescan(engine::Vector3 position, float size) override {
-        journal.push_back("local " + std::to_string(static_cast<int>(position.x)) + " " +
-                          std::to_string(static_cast<int>(position.z)) + " edge " +
-                          std::to_string(static_cast<int>(size)));
-    }
-    engine::Task<void> GlobalRescan() override {
-        journal.emplace_back("global");
-        return engine::CompletedTask();
-    }
+    ~Rescans() override;
+    void RequestLocalRescan(engine::Vector3 position, float size) override;
+    engine::Task<void> GlobalRescan() override;
     void SetGraphBounds(const engine::Bounds&) override {}
     engine::NavigationSystem* AstarPath() const override { return nullptr; }
     void SetAstarPath(engine::NavigationSystem*) override {}
@@ -181,41 +158,8 @@ public:
 // ends, which starts a scene change.
 class BuildingScene : public ::testing::Test {
 protected:
-    BuildingScene() : ui(scene.RootCanvas()), facade(saves, scenes), objectives(saves, scenes) {
-        configs.service.Load();
-        Helper::Time().AttachTimeService(time);
-        auto& c = container;
-        c.Bind<ITimeService>().To<test_support::FakeTimeService>().FromInstance(time);
-        c.Bind<IHarvestToolUpgrade>().To<Tool>().FromInstance(tool);
-        c.Bind<IUIManager>().To<game::testing::FakeUiManager>().FromInstance(ui);
-        c.Bind<IWaypointManagerProvider>().To<Waypoints>().FromInstance(waypoints);
-        c.Bind<ISaveDataService>().To<MapSaves>().FromInstance(saves);
-        c.Bind<IInventory>().To<Holdings>().FromInstance(inventory);
-        c.Bind<IConfigsService>().To<ConfigsService>().FromInstance(configs.service);
-        c.Bind<IObjectiveSystem>().To<ObjectiveSystem>().FromInstance(objectives);
-        c.Bind<IRepairableFacade>().To<RepairableFacade>().FromInstance(facade);
-        c.Bind<IAnalyticsService>().To<Analytics>().FromInstance(analytics);
-        c.Bind<ILocalizationService>().To<test_support::FakeLocalization>().FromInstance(texts);
-        c.Bind<IPaidSkipDialogs>().To<SkipDialogs>().FromInstance(skipDialogs);
-        c.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
-        c.Bind<IResourceCollecting>().To<Flights>().FromInstance(flights);
-        c.Bind<ISounds>().To<game::testing::FakeSounds>().FromInstance(sounds);
-        c.Bind<IConverterFacade>().To<test_support::NoConverters>().FromInstance(converters);
-        c.Bind<IOfferFacade>().To<ShownOffers>().FromInstance(offersShown);
-        c.Bind<INavigationService>().To<Rescans>().FromInstance(rescans);
-        c.Build();
-        claim = &MakeDialog<ClaimDialog>("ClaimDialog");
-        notices = &MakeDialog<ActionCompletedNotificationDialog>("Notices");
-        chunk = scene.GetWorld().CreateGameObject("Chunk")->AddComponent<MapChunk>();
-        readyScene = scene.GetWorld().CreateGameObject("Scene")->AddComponent<Scene>();
-        readyScene->Construct(scenes, time, curtain, ui, analytics);
-        readyScene->Init();
-    }
-    ~BuildingScene() override {
-        scenes.started.Raise();
-        test_support::DestroyAllObjects(scene.GetWorld());
-        Helper::Time().DetachTimeService(time);
-    }
+    BuildingScene();
+    ~BuildingScene() override;
 
     template <typename D>
     D& MakeDialog(const std::string& name) {
@@ -229,13 +173,7 @@ protected:
         return *dialog;
     }
 
-    ResourcePack Pack(const std::string& key, int amount) {
-        ResourcePack pack;
-        auto config = configs.service.GetResourceBaseConfig(key);
-        pack.resource = engine::AssetRef<ResourceBaseConfig>(key, config);
-        pack.amount = amount;
-        return pack;
-    }
+    ResourcePack Pack(const std::string& key, int amount);
 
     // A building of the type with its trigger child, injected and started as a chunk and a
     // ready scene start it; `beside` adds components to its object before the injection.
@@ -272,20 +210,11 @@ protected:
         return *building;
     }
 
-    void Frame() { test_support::StepWorld(scene.GetWorld(), 1.0F / 60.0F); }
+    void Frame();
     void Advance(int seconds) { time.now = time.now.AddSeconds(seconds); }
-    std::string StartedSecondsAgo(int seconds) const {
-        return time.now.AddSeconds(-seconds).Format("yyyy/MM/dd HH:mm:ss");
-    }
+    std::string StartedSecondsAgo(int seconds) const;
     // The player walks into the trigger.
-    void Enter(PlayerProximityTrigger& trigger) {
-        if (player == nullptr) {
-            player = scene.GetWorld().CreateGameObject("Player");
-            player->SetLayer(PlayerProximityTrigger::kPlayerLayer);
-            playerCollider = player->AddComponent<engine::BoxCollider>();
-        }
-        trigger.OnTriggerEnter(*playerCollider);
-    }
+    void Enter(PlayerProximityTrigger& trigger);
     void Leave(PlayerProximityTrigger& trigger) { trigger.OnTriggerExit(*playerCollider); }
 
     engine::LogCapture log;

@@ -28,34 +28,20 @@ using namespace game;
 // Resources held by key; the events follow every change.
 class Stock : public test_support::FakeInventory {
 public:
-    Resource* GetResource(const std::string& key) override {
-        auto found = held.find(key);
-        return found != held.end() ? found->second.get() : nullptr;
-    }
-    bool HaveEnoughResourceAmount(const std::string& key, int amount) override {
-        const Resource* resource = GetResource(key);
-        return resource != nullptr && resource->Amount() >= amount;
-    }
-    void Hold(const std::string& key, int amount) {
-        held[key] = std::make_shared<Resource>(key, amount);
-        anyChanged.Raise();
-    }
-    int Amount(const std::string& key) {
-        const Resource* resource = GetResource(key);
-        return resource != nullptr ? resource->Amount() : 0;
-    }
+    ~Stock() override;
+    Resource* GetResource(const std::string& key) override;
+    bool HaveEnoughResourceAmount(const std::string& key, int amount) override;
+    void Hold(const std::string& key, int amount);
+    int Amount(const std::string& key);
     std::map<std::string, std::shared_ptr<Resource>> held;
 };
 
 class Analytics : public test_support::QuietAnalytics {
 public:
-    void SendTimerStarted(std::string_view source, int seconds) override {
-        timers.push_back(std::string(source) + " " + std::to_string(seconds));
-    }
+    ~Analytics() override;
+    void SendTimerStarted(std::string_view source, int seconds) override;
     void SendTruckUpgraded(int level, int gained, int total,
-                           const std::vector<std::pair<std::string, int>>& price) override {
-        upgrades.push_back({level, gained, total, price});
-    }
+                           const std::vector<std::pair<std::string, int>>& price) override;
     struct Upgrade {
         int level;
         int gained;
@@ -69,9 +55,8 @@ public:
 // One unique item: the "Key" resource comes from the item "key_item".
 class UniqueItems : public test_support::QuietItemsFactory {
 public:
-    const UniqueItemTemplate* GetUniqueItem(const std::string& key) override {
-        return key == "Wood" && woodIsUnique ? &item : nullptr;
-    }
+    ~UniqueItems() override;
+    const UniqueItemTemplate* GetUniqueItem(const std::string& key) override;
     UniqueItemTemplate item{"wood_item", nullptr};
     bool woodIsUnique = false;
 };
@@ -80,29 +65,13 @@ public:
 // 120 s Metal 5 visuals 1; level 1: 3 gears 300 s Metal 15 visuals 2) on a clock the test moves.
 class GarageRig {
 public:
-    GarageRig() {
-        configs.service.Load();
-        clock.now = engine::DateTime::FromUnixSeconds(1'800'000'000);
-    }
+    GarageRig();
+    ~GarageRig();
     std::shared_ptr<GarageSaveData> Record() { return saves.LoadData<GarageSaveData>(); }
-    void Pass(int seconds) {
-        clock.now = engine::DateTime::FromUnixSeconds(clock.now.ToUnixSeconds() + seconds);
-    }
+    void Pass(int seconds);
     // Starts (l, o) `secondsAgo` before now with its price paid.
-    void StartedAgo(int l, int o, int secondsAgo) {
-        const auto* config = objectives.GetLevelObjectiveConfig(l, o);
-        for (const auto& pack : config->requiredResources) {
-            stock.Hold(pack.resource.Get()->key,
-                       stock.Amount(pack.resource.Get()->key) + pack.amount);
-        }
-        Pass(-secondsAgo);
-        objectives.StartObjective(l, o);
-        Pass(secondsAgo);
-    }
-    void Claimed(int l, int o) {
-        StartedAgo(l, o, 10'000);
-        ASSERT_TRUE(objectives.TryClaimObjective(l, o));
-    }
+    void StartedAgo(int l, int o, int secondsAgo);
+    void Claimed(int l, int o);
 
     engine::LogCapture log;
     config_test::ServiceRig configs;

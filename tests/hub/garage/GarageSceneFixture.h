@@ -41,6 +41,7 @@ namespace garage_test {
 // The flash controller of the effects, as the truck models name it: it counts its pulses.
 class CountingFlash final : public engine::Component, public IObjectiveFlash {
 public:
+    ~CountingFlash() override;
     static void Describe(engine::Schema<CountingFlash>& s) { s.Implements<IObjectiveFlash>(); }
     void ObjectiveFlash() override { ++flashes; }
     int flashes = 0;
@@ -50,25 +51,11 @@ public:
 // instantiator.
 class InjectingAssets : public test_support::NoAssets {
 public:
-    explicit InjectingAssets(engine::AssetRegistry& registry) : registry_(registry) {
-        static const bool registered = [] {
-            RegisterHubTypes();
-            RegisterWorldTypes();
-            engine::TypeRegistry::Global().Register<engine::ParticleSystem>("ParticleSystem");
-            engine::TypeRegistry::Global().Register<CountingFlash>("MaterialController");
-            return true;
-        }();
-        (void)registered;
-    }
+    explicit InjectingAssets(engine::AssetRegistry& registry);
+    ~InjectingAssets() override;
     engine::LoadedAsset LoadUntyped(std::string_view key) override { return registry_.Load(key); }
     engine::GameObject* InstantiateCopy(const engine::Template& prefab,
-                                        const game::Placement&) override {
-        engine::GameObject* copy = instantiator->InstantiatePrefab(prefab, {});
-        // Named without "(Clone)", as the asset service names its copies.
-        copy->SetName(copy->Name().substr(0, copy->Name().rfind("(Clone)")));
-        made.push_back(copy->Name());
-        return copy;
-    }
+                                        const game::Placement&) override;
     engine::IInstantiator* instantiator = nullptr;
     std::vector<std::string> made;
 
@@ -79,24 +66,10 @@ private:
 // Level records by zone and index; a test marks the ones completed.
 class Zones : public test_support::NullZonesFacade {
 public:
-    Record& GetZoneLevelSaveData(Zone zone, int level) override {
-        return records[{static_cast<int>(zone), level}];
-    }
-    std::vector<Record*> GetZoneAllLevelsSaveData(Zone zone) override {
-        std::vector<Record*> levels;
-        for (auto& [key, record] : records) {
-            if (key.first == static_cast<int>(zone)) {
-                levels.push_back(&record);
-            }
-        }
-        return levels;
-    }
-    void Complete(Zone zone, int level) {
-        Record& record = GetZoneLevelSaveData(zone, level);
-        record.zoneName = zone;
-        record.levelIndex = level;
-        record.isCompleted = true;
-    }
+    ~Zones() override;
+    Record& GetZoneLevelSaveData(Zone zone, int level) override;
+    std::vector<Record*> GetZoneAllLevelsSaveData(Zone zone) override;
+    void Complete(Zone zone, int level);
     IMapsService& MapsService() override { return maps; }
     std::map<std::pair<int, int>, Record> records;
     FakeHubMaps maps;
@@ -104,6 +77,7 @@ public:
 
 class Premium : public IPremiumFacade {
 public:
+    ~Premium() override;
     void RefreshBanner() override {}
     bool IsVipActive() override { return vip; }
     bool CanGetRewardForFree() override { return vip; }
@@ -115,12 +89,9 @@ public:
 
 class PaidDialogs : public IPaidSkipDialogs {
 public:
-    void OpenPaidSkipProgress(PaidSkipProgressRequest request) override {
-        skips.push_back(std::move(request));
-    }
-    void OpenPaidGetResource(PaidGetResourceRequest request) override {
-        gets.push_back(std::move(request));
-    }
+    ~PaidDialogs() override;
+    void OpenPaidSkipProgress(PaidSkipProgressRequest request) override;
+    void OpenPaidGetResource(PaidGetResourceRequest request) override;
     std::vector<PaidSkipProgressRequest> skips;
     std::vector<PaidGetResourceRequest> gets;
 };
@@ -128,12 +99,8 @@ public:
 // Sprite flights as they are asked for; each lands at once unless the test holds them.
 class Flights : public ISpriteFlight {
 public:
-    void Show(SpriteFlightData data) override {
-        shown.push_back(data);
-        if (!hold && data.onEnd) {
-            data.onEnd();
-        }
-    }
+    ~Flights() override;
+    void Show(SpriteFlightData data) override;
     std::vector<SpriteFlightData> shown;
     bool hold = false;
 };
@@ -142,32 +109,8 @@ public:
 // cards and the dialogs.
 class GarageScene : public ::testing::Test {
 protected:
-    GarageScene() : ui(scene.RootCanvas()) {
-        Helper::Time().AttachTimeService(rig.clock);
-        auto& c = container;
-        c.Bind<IGarageProgressService>().To<GarageProgressService>().FromInstance(rig.progress);
-        c.Bind<IGarageObjectivesService>().To<GarageObjectivesService>().FromInstance(
-            rig.objectives);
-        c.Bind<IConfigsService>().To<ConfigsService>().FromInstance(rig.configs.service);
-        c.Bind<IAssets>().To<InjectingAssets>().FromInstance(assets);
-        c.Bind<IZonesFacade>().To<Zones>().FromInstance(zones);
-        c.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
-        c.Bind<IInventory>().To<Stock>().FromInstance(rig.stock);
-        c.Bind<IPaidSkipDialogs>().To<PaidDialogs>().FromInstance(paid);
-        c.Bind<IPremiumFacade>().To<Premium>().FromInstance(premium);
-        c.Bind<IAnalyticsService>().To<Analytics>().FromInstance(rig.analytics);
-        c.Bind<IUIManager>().To<game::testing::FakeUiManager>().FromInstance(ui);
-        c.Bind<ISounds>().To<game::testing::FakeSounds>().FromInstance(sounds);
-        c.Bind<ISpriteFlight>().To<Flights>().FromInstance(flights);
-        c.Bind<ILocalizationService>().To<test_support::FakeLocalization>().FromInstance(texts);
-        c.Build();
-        assets.instantiator = &container.Instantiator();
-    }
-    ~GarageScene() override {
-        scenes.started.Raise();
-        test_support::DestroyAllObjects(scene.GetWorld());
-        Helper::Time().DetachTimeService(rig.clock);
-    }
+    GarageScene();
+    ~GarageScene() override;
     // A new object with the component, injected before it wakes.
     template <typename T>
     T& Make(const std::string& name) {
@@ -180,15 +123,9 @@ protected:
         }
         return *component;
     }
-    void Frames(int count, float dt = 1.0F / 60.0F) {
-        test_support::RunWorldFrames(scene.GetWorld(), count, dt);
-    }
+    void Frames(int count, float dt = 1.0F / 60.0F);
     // Unscaled time for the tweens, which the world frames above leave alone.
-    static void Tweens(float seconds) {
-        for (float left = seconds; left > 0.0F; left -= 0.02F) {
-            engine::TweenManager::Current().Update(0.02F, 0.02F);
-        }
-    }
+    static void Tweens(float seconds);
 
     GarageRig rig;
     engine::UiTestScene scene;

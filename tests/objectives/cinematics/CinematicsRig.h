@@ -51,6 +51,7 @@ using Steps = std::vector<std::string>;
 class Input : public test_support::JoystickInput {
 public:
     explicit Input(Steps& steps) : steps_(steps) {}
+    ~Input() override;
     void Toggle(bool value) override { steps_.push_back(value ? "input on" : "input off"); }
     void ResetInput() override { steps_.push_back("input reset"); }
 
@@ -61,15 +62,10 @@ private:
 class Clock : public test_support::FakeTimeService {
 public:
     explicit Clock(Steps& steps) : steps_(steps) {}
+    ~Clock() override;
     bool GameIsPaused() const override { return paused; }
-    void PauseGame(float, std::function<void()>) override {
-        paused = true;
-        steps_.push_back("pause");
-    }
-    void ResumeGame(float, std::function<void()>) override {
-        paused = false;
-        steps_.push_back("resume");
-    }
+    void PauseGame(float, std::function<void()>) override;
+    void ResumeGame(float, std::function<void()>) override;
     bool paused = false;
 
 private:
@@ -79,13 +75,11 @@ private:
 class Updates : public IUpdateService {
 public:
     explicit Updates(Steps& steps) : steps_(steps) {}
+    ~Updates() override;
     void Add(IUpdatable*) override {}
     void Remove(IUpdatable*) override {}
     bool IsActive() const override { return active; }
-    void SetIsActive(bool value) override {
-        active = value;
-        steps_.push_back(value ? "updates on" : "updates off");
-    }
+    void SetIsActive(bool value) override;
     bool active = true;
 
 private:
@@ -95,7 +89,8 @@ private:
 class Compass : public ICompassService {
 public:
     explicit Compass(Steps& steps) : steps_(steps) {}
-    engine::Task<std::string> Display(engine::Vector3) override { co_return ""; }
+    ~Compass() override;
+    engine::Task<std::string> Display(engine::Vector3) override;
     void Disable(const std::string&) override {}
     void DisableAll() override {}
     void Restart() override {}
@@ -109,6 +104,7 @@ private:
 class Music : public IMusicController {
 public:
     explicit Music(Steps& steps) : steps_(steps) {}
+    ~Music() override;
     void Init() override {}
     void ForceMusicStateExplore() override {}
     void HandleDefeat() override {}
@@ -116,9 +112,7 @@ public:
     void HandleEnemyAmbush() override {}
     void HandleTruckHitGates() override {}
     void HandleExpeditionResultsLeaveClick() override {}
-    void HandleCinematicStart(bool, bool, float, float) override {
-        steps_.push_back("music start");
-    }
+    void HandleCinematicStart(bool, bool, float, float) override;
     void HandleCinematicEnd(bool, bool, float, float) override { steps_.push_back("music end"); }
     void HandleEnterNest() override {}
     void HandleExitNest() override {}
@@ -140,6 +134,7 @@ private:
 class Sounds : public game::testing::FakeSounds {
 public:
     explicit Sounds(Steps& steps) : music(steps) {}
+    ~Sounds() override;
     IMusicController* MusicController() override { return &music; }
     Music music;
 };
@@ -147,11 +142,10 @@ public:
 class Ui : public game::testing::FakeUiManager {
 public:
     Ui(engine::Canvas& canvas, Steps& steps) : FakeUiManager(canvas), steps_(steps) {}
+    ~Ui() override;
     void Show(bool) override { steps_.push_back("hud show"); }
     void Hide(bool) override { steps_.push_back("hud hide"); }
-    void SetUiInteractable(bool value) override {
-        steps_.push_back(value ? "ui interactable" : "ui locked");
-    }
+    void SetUiInteractable(bool value) override;
 
 private:
     Steps& steps_;
@@ -159,6 +153,7 @@ private:
 
 class Visibility : public IBuildingVisibilityService {
 public:
+    ~Visibility() override;
     void SetTargetTransform(engine::Transform& target) override { targets.push_back(&target); }
     bool IsInBuilding(const engine::Transform&) override { return false; }
     std::vector<engine::Transform*> targets;
@@ -167,6 +162,7 @@ public:
 // The gameplay cover, recording its shows and hides with their durations.
 class Cover : public engine::Component, public IGameplayFade {
 public:
+    ~Cover() override;
     float GetCutoutTransitionDuration() const override { return 0.0f; }
     void ShowCutout(Callback) override {}
     void Show(float duration, Callback, bool) override { shows.push_back(duration); }
@@ -178,20 +174,13 @@ public:
 // Logs its object's switches.
 class Probe : public engine::Component {
 public:
+    ~Probe() override;
     Steps* steps = nullptr;
     std::string name;
 
 protected:
-    void OnEnable() override {
-        if (steps != nullptr) {
-            steps->push_back(name + " on");
-        }
-    }
-    void OnDisable() override {
-        if (steps != nullptr) {
-            steps->push_back(name + " off");
-        }
-    }
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 // The cinematics service over recording neighbours, a fake game camera and a headless
@@ -200,100 +189,20 @@ class CinematicsRig : public ::testing::Test {
 protected:
     static constexpr float kFrame = 0.02f;
 
-    CinematicsRig() {
-        engine::Time::ResetForTests();
-        world().CreateGameObject("Runner")->AddComponent<CoroutineRunner>()->Construct();
-        engine::GameObject* rig = world().CreateGameObject("CameraRig");
-        view = world().CreateGameObject("GameCamera", *rig->transform())->transform();
-        view->gameObject()->AddComponent<engine::Camera>();
-        camera = rig->AddComponent<test_support::FakeGameCamera>();
-        camera->camera = view->gameObject()->GetComponent<engine::Camera>();
-        cover = world().CreateGameObject("Cover")->AddComponent<Cover>();
-        fadeProvider.GameplayFade = cover;
-        uiProvider.UIManager = &ui;
-        maps.Map = &map;
-        playerObject = world().CreateGameObject("Player");
-        standing = std::make_unique<test_support::StandingPlayer>(*playerObject);
-        gameplay.player = standing.get();
-        service = std::make_unique<CinematicsService>(
-            updates, clock, fadeProvider, maps, objectives, scenes, uiProvider, sounds, visibility,
-            configs.service, input, compass, gameplay);
-    }
-    ~CinematicsRig() override {
-        test_support::DestroyAllObjects(world());
-        engine::RoutineRunner::Current().StopAll();
-        engine::TaskScheduler::Current().Reset();
-        engine::TweenManager::Current().KillAll();
-        service.reset();
-        engine::Time::ResetForTests();
-    }
+    CinematicsRig();
+    ~CinematicsRig() override;
 
     engine::World& world() { return scene.GetWorld(); }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            scene.Step(kFrame);
-        }
-    }
+    void Frames(int count);
     // Frames until `done`, at most `limit` seconds; the seconds it took.
-    float SecondsUntil(const std::function<bool()>& done, float limit = 30.0f) {
-        float elapsed = 0.0f;
-        while (!done() && elapsed < limit) {
-            scene.Step(kFrame);
-            elapsed += kFrame;
-        }
-        return elapsed;
-    }
-    engine::AssetRef<engine::AnimationClip> Clip(const std::string& name, float length) {
-        auto clip = std::make_shared<engine::AnimationClip>();
-        clip->name = name;
-        clip->id = name;
-        clip->length = length;
-        return engine::AssetRef<engine::AnimationClip>(name, clip);
-    }
+    float SecondsUntil(const std::function<bool()>& done, float limit = 30.0f);
+    engine::AssetRef<engine::AnimationClip> Clip(const std::string& name, float length);
     // A cinematic whose animation players each play one clip of these lengths; a negative
     // length leaves a missing entry.
-    Cinematic& AddCinematic(const std::vector<float>& lengths, bool probe = true) {
-        engine::GameObject* object = world().CreateGameObject("Cinematic");
-        object->SetActive(false);  // wakes once built, as a loaded scene's object
-        auto* cinematic = object->AddComponent<Cinematic>();
-        int index = 0;
-        for (float length : lengths) {
-            if (length < 0.0f) {
-                cinematic->animationsToPlay.emplace_back();
-                continue;
-            }
-            const std::string name = "Shot" + std::to_string(index++);
-            engine::GameObject* shot = world().CreateGameObject(name, *object->transform());
-            auto* player = shot->AddComponent<engine::LegacyAnimation>();
-            player->clips.push_back(Clip(name, length));
-            if (probe && index == 1) {
-                auto* p = shot->AddComponent<Probe>();
-                p->steps = &steps;
-                p->name = "animations";
-            }
-            cinematic->animationsToPlay.emplace_back(player);
-        }
-        object->SetActive(true);
-        return *cinematic;
-    }
-    void ProbeCameraRig() {
-        auto* p = camera->gameObject()->AddComponent<Probe>();
-        p->steps = &steps;
-        p->name = "camera rig";
-    }
-    JoystickDialog& AddJoystick() {
-        engine::GameObject* object = scene.AddRect("Joystick").gameObject();
-        auto* joystick = object->AddComponent<JoystickDialog>();
-        joystick->canvasGroup = object->AddComponent<engine::CanvasGroup>();
-        ui.Register(*joystick);
-        return *joystick;
-    }
-    FadeDialog& AddFadeDialog(float fadeIn) {
-        auto* fade = scene.AddRect("Fade").gameObject()->AddComponent<FadeDialog>();
-        fade->fadeInDuration = fadeIn;
-        ui.Register(*fade);
-        return *fade;
-    }
+    Cinematic& AddCinematic(const std::vector<float>& lengths, bool probe = true);
+    void ProbeCameraRig();
+    JoystickDialog& AddJoystick();
+    FadeDialog& AddFadeDialog(float fadeIn);
 
     engine::UiTestScene scene;
     engine::LogCapture log;

@@ -57,6 +57,7 @@ using namespace game;
 // An objective whose needs the test sets; a press counts instead of panning the camera.
 class StubObjective : public Objective {
 public:
+    ~StubObjective() override;
     int GetPointsRequirement() override { return required; }
     std::vector<ObjectiveResourcePack> GetObjectiveRequirements() override { return rows; }
     int GetToolLevelRequirement() override { return toolLevel; }
@@ -100,12 +101,8 @@ struct ClockJob {
 // does nothing offline, as the real step does not.
 class ClockBuilding : public BuildingBehaviour {
 public:
-    void Sync() {
-        if (online) {
-            SetActionProgress(job.Progress());
-            StoreSecondsLeft(job.SecondsLeft());
-        }
-    }
+    ~ClockBuilding() override;
+    void Sync();
     ClockJob job;
     bool online = true;
 };
@@ -113,6 +110,7 @@ public:
 // The camp with its tool upgrade.
 class ClockCamp : public ClockBuilding, public ICampBuilding {
 public:
+    ~ClockCamp() override;
     bool CampNeedsUpgrade() const override { return needsUpgrade; }
     bool IsToolUpgradeInProgress() const override {
         return ActionProgress() > 0.0F && ActionProgress() < 1.0F;
@@ -125,6 +123,7 @@ public:
 // it holds the placed amount the test gives.
 class ClockRepairSite : public ClockBuilding, public test_support::FakeRepairableBuilding {
 public:
+    ~ClockRepairSite() override;
     int PlacedAmountOf(const std::string&) const override { return placedAmount; }
     engine::Transform* BuildingTransform() const override { return transform(); }
     bool IsRepairInProgress() const override { return job.started && !assembled; }
@@ -135,22 +134,13 @@ public:
 // is the current one.
 class ClockGarage : public Garage {
 public:
-    const CarLevelObjectivesConfig* GetLevelObjectiveConfig(int l, int o) override {
-        return l == 0 && o >= 0 && o < static_cast<int>(configs.size())
-                   ? &configs[static_cast<std::size_t>(o)]
-                   : nullptr;
-    }
+    ~ClockGarage() override;
+    const CarLevelObjectivesConfig* GetLevelObjectiveConfig(int l, int o) override;
     int GetCurrentObjectiveIndex() override { return IsObjectiveClaimed(0, 0) ? 1 : 0; }
-    bool IsObjectiveInProgress(int l, int o) override {
-        return Runs(l, o) && job.SecondsLeft() > 0;
-    }
-    bool IsObjectiveCompleted(int l, int o) override { return Runs(l, o) && job.SecondsLeft() < 1; }
-    int GetObjectiveSecondsLeft(int l, int o) override {
-        return Runs(l, o) ? job.SecondsLeft() : 0;
-    }
-    const CarLevelObjectivesConfig* GetCurrentObjectiveConfig() override {
-        return GetLevelObjectiveConfig(0, GetCurrentObjectiveIndex());
-    }
+    bool IsObjectiveInProgress(int l, int o) override;
+    bool IsObjectiveCompleted(int l, int o) override;
+    int GetObjectiveSecondsLeft(int l, int o) override;
+    const CarLevelObjectivesConfig* GetCurrentObjectiveConfig() override;
     ClockJob job;
     std::vector<CarLevelObjectivesConfig> configs;
 
@@ -160,6 +150,7 @@ private:
 
 class Taps : public ITapAnimationService {
 public:
+    ~Taps() override;
     bool IsEnabled() const override { return enabled; }
     bool IsDecreasingProgress() const override { return false; }
     void SetDecreasingProgress(bool) override {}
@@ -174,6 +165,7 @@ public:
 
 class Cinematics : public test_support::QuietCinematics {
 public:
+    ~Cinematics() override;
     bool IsShowingCinematic() const override { return showing; }
     bool IsCameraPanning() const override { return panning; }
     bool showing = false;
@@ -182,6 +174,7 @@ public:
 
 class Guidance : public IGuidanceEvents {
 public:
+    ~Guidance() override;
     engine::Event<const std::string&>& OnGuidanceStart() override { return start; }
     engine::Event<const std::string&>& OnGuidanceEnd() override { return end; }
     bool GuidanceInProgress() const override { return inProgress; }
@@ -197,53 +190,10 @@ protected:
     static constexpr float kClipLength = 1.0F;  // the refresh clip; its event at the middle
     static constexpr float kFrame = 0.05F;
 
-    PanelFixture() : ui(scene.RootCanvas()) {
-        engine::Time::ResetForTests();
-        auto& c = container;
-        c.Bind<ISaveDataService>().To<MapSaves>().FromInstance(saves);
-        c.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
-        c.Bind<ILocalizationService>().To<test_support::FakeLocalization>().FromInstance(texts);
-        c.Bind<IConfigsService>().To<ConfigsService>().FromInstance(configs.service);
-        c.Bind<IHarvestToolUpgrade>().To<FakeTool>().FromInstance(tool);
-        c.Bind<IVantrelWrapper, ILevelEventsService>().To<RecordingSdk>().FromInstance(sdk);
-        c.BindInterfacesAndSelfTo<pending::CompassService>();
-        c.BindInterfacesTo<pending::WaypointManagerProvider>();
-        c.Bind<IInputService>().To<test_support::JoystickInput>().FromInstance(input);
-        c.Bind<ICinematicsService>().To<Cinematics>().FromInstance(cinematics);
-        c.Bind<ICinematicEvents>().To<test_support::QuietCinematics>().FromInstance(intro);
-        c.Bind<IInventory>().To<test_support::FakeInventory>().FromInstance(inventory);
-        c.Bind<ITapAnimationService>().To<Taps>().FromInstance(taps);
-        c.Bind<MapTypeProvider>().FromInstance(mapType);
-        c.Bind<GuidanceEventsProvider>().FromInstance(guidanceProvider);
-        c.Bind<ObjectivePanelClicks>().FromInstance(panelClicks);
-        c.Bind<ISounds>().To<game::testing::FakeSounds>().FromInstance(sounds);
-        c.Bind<IUIManager>().To<game::testing::FakeUiManager>().FromInstance(ui);
-        c.Bind<IGarageObjectivesService>().To<ClockGarage>().FromInstance(garage);
-        c.Bind<IGarageProgressService>().To<Truck>().FromInstance(truck);
-        c.Bind<IGarageDialogs>().To<GarageOpenings>().FromInstance(garageDialogs);
-        c.Bind<IItemsFactory>().To<test_support::QuietItemsFactory>().FromInstance(itemsFactory);
-        c.Bind<IAnalyticsService>().To<test_support::QuietAnalytics>().FromInstance(analytics);
-        c.Bind<UIManagerProvider>().FromInstance(uiProvider);
-        c.BindInterfacesTo<ObjectiveHighlight>();
-        c.BindInterfacesTo<ObjectiveSystem>();
-        c.BindInterfacesAndSelfTo<CoroutineRunner>().FromNewComponentOnNewGameObject().NonLazy();
-        c.Build();
-        uiProvider.UIManager = &ui;
-        garage.job.clock = &clock;
-        guidanceProvider.Current = &guidance;
-        Completed("MovementTutorial");
-    }
-    ~PanelFixture() override {
-        test_support::DestroyAllObjects(scene.GetWorld());
-        engine::RoutineRunner::Current().StopAll();
-        engine::TaskScheduler::Current().Reset();
-        engine::TweenManager::Current().KillAll();
-        engine::Time::ResetForTests();
-    }
+    PanelFixture();
+    ~PanelFixture() override;
 
-    void Completed(const std::string& tutorial) {
-        saves.LoadData<GameSaveDataV2>()->completedTutorials.push_back(tutorial);
-    }
+    void Completed(const std::string& tutorial);
 
     // Objects made in `place` are injected while the world is dormant and wake together, as
     // a loaded scene's objects do.
@@ -261,23 +211,9 @@ protected:
         Frames(1);
     }
     // The next scene: this one's change starts and its objects go; the project's stay.
-    void LeaveScene() {
-        scenes.started.Raise();
-        for (engine::GameObject* object : placed_) {
-            object->Destroy();
-        }
-        placed_.clear();
-        Frames(1);
-    }
+    void LeaveScene();
     // Only inside Construct.
-    StubObjective& AddObjective(const std::string& name, const std::string& id) {
-        engine::GameObject* object = scene.GetWorld().CreateGameObject(name);
-        placing_.push_back(object);
-        auto* objective = object->AddComponent<StubObjective>();
-        objective->id = id;
-        objective->objectiveName = name;
-        return *objective;
-    }
+    StubObjective& AddObjective(const std::string& name, const std::string& id);
     // Only inside Construct: a scene object with its component.
     template <typename T>
     T& Add(const std::string& name) {
@@ -285,80 +221,18 @@ protected:
         placing_.push_back(object);
         return *object->AddComponent<T>();
     }
-    void AddRegistry(const std::vector<Objective*>& objectives) {
-        engine::GameObject* object = scene.GetWorld().CreateGameObject("Registry");
-        placing_.push_back(object);
-        auto* registry = object->AddComponent<ObjectiveRegistry>();
-        for (Objective* objective : objectives) {
-            registry->objectives.emplace_back(objective);
-        }
-    }
-    ObjectiveDialog& AddPanel(int chips = 2) {
-        engine::RectTransform& root = scene.AddRect("ObjectiveDialog");
-        placing_.push_back(root.gameObject());
-        engine::GameObject& object = *root.gameObject();
-        object.AddComponent<engine::CanvasGroup>()->SetAlpha(0.0F);
-        auto* panel = object.AddComponent<ObjectiveDialog>();
-        panel->canvasGroup = object.GetComponent<engine::CanvasGroup>();
-        panel->currentObjectiveTitle = Text("Title", root);
-        panel->progressBarText = Text("Progress", root);
-        panel->debugEventLabelText = Text("DebugLabel", root);
-        panel->toolRequirementText = Text("ToolText", root);
-        panel->progressBar = scene.AddRect("Bar", &root).gameObject()->AddComponent<ProgressBar>();
-        panel->showObjectiveButton =
-            scene.AddRect("Press", &root).gameObject()->AddComponent<Button>();
-        engine::RectTransform& badge = scene.AddRect("ToolBadge", &root);
-        panel->toolRequirement = badge.gameObject();
-        panel->toolRequirementImage =
-            scene.AddRect("ToolImage", &badge).gameObject()->AddComponent<engine::Image>();
-        panel->toolCheckmark = scene.AddRect("ToolTick", &root).gameObject();
-        engine::RectTransform& timed = scene.AddRect("TimedRow", &root);
-        panel->progressInfo = timed.gameObject();
-        panel->objectiveProgressText = Text("TimedText", timed);
-        panel->objectiveProgressBar =
-            scene.AddRect("TimedBar", &timed).gameObject()->AddComponent<ProgressBar>();
-        engine::RectTransform& rows = scene.AddRect("Requirements", &root);
-        panel->requirementTransform = &rows;
-        panel->requirementsCanvasGroup = rows.gameObject()->AddComponent<engine::CanvasGroup>();
-        engine::RectTransform& pool = scene.AddRect("Pool", &rows);
-        panel->requirementPool = pool.gameObject()->AddComponent<GameObjectPool>();
-        for (int i = 0; i < chips; ++i) {
-            engine::RectTransform& chip = scene.AddRect("Chip", &pool);
-            auto* preview = chip.gameObject()->AddComponent<SmallResourcePreview>();
-            preview->countText = Text("Count", chip);
-            preview->completeIcon = scene.AddRect("Tick", &chip).gameObject();
-            preview->countHolder = scene.AddRect("CountHolder", &chip).gameObject();
-            preview->completeIcon->SetActive(false);
-        }
-        auto* player = object.AddComponent<engine::AnimationPlayer>();
-        player->updateMode = engine::AnimationUpdateMode::Unscaled;
-        panel->showObjectiveAnimation = player;
-        auto clip = std::make_shared<engine::AnimationClip>();
-        clip->id = "ObjectiveRefresh";
-        clip->length = kClipLength;
-        clip->events.push_back({kClipLength / 2, ObjectiveDialog::kUpdateObjectiveEvent, ""});
-        panel->showObjective.clip = engine::AssetRef<engine::AnimationClip>("refresh", clip);
-        panel->showObjective.fadeDuration = 0.0F;
-        panel->objectiveShow = "objectiveShow";
-        panel->objectiveDone = "objectiveDone";
-        panel->objectiveNew = "objectiveNew";
-        panel_ = panel;
-        return *panel;
-    }
+    void AddRegistry(const std::vector<Objective*>& objectives);
+    ObjectiveDialog& AddPanel(int chips = 2);
     // The panel registered and open, as the hub play state leaves it.
-    void OpenPanel() {
-        ui.Register(*panel_);
-        panel_->Open();
-        Frames(1);
-    }
+    void OpenPanel();
 
-    void Frames(int count) { test_support::RunWorldFrames(scene.GetWorld(), count, kFrame); }
+    void Frames(int count);
     void Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5F)); }
 
     std::string Shown(const engine::Ref<engine::Text>& text) const { return text->GetText(); }
     float Alpha() const { return panel_->canvasGroup->Alpha(); }
-    IObjectiveSystem& system() { return container.Resolve<IObjectiveSystem>(); }
-    IObjectiveHighlight& highlight() { return container.Resolve<IObjectiveHighlight>(); }
+    IObjectiveSystem& system();
+    IObjectiveHighlight& highlight();
 
     engine::LogCapture log;
     engine::UiTestScene scene;
@@ -389,9 +263,7 @@ protected:
     engine::DiContainer container{scene.GetWorld()};
 
 private:
-    engine::Text* Text(const std::string& name, engine::RectTransform& parent) {
-        return scene.AddRect(name, &parent).gameObject()->AddComponent<engine::Text>();
-    }
+    engine::Text* Text(const std::string& name, engine::RectTransform& parent);
 
     std::vector<engine::GameObject*> placing_;
     std::vector<engine::GameObject*> placed_;

@@ -7,7 +7,7 @@
 
 #include "persistence/records/InventorySaveData.h"
 #include "player/behaviour/PlayerEquipment.h"
-#include "tests/player/behaviour/PlayerFixture.h"
+#include "tests/player/behaviour/PlayerRig.h"
 #include "tests/player/core/EquipmentItems.h"
 
 namespace game::player_test {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "tests/player/behaviour/PlayerFixture.h"
+#include "tests/player/behaviour/PlayerRig.h"
 
 namespace game::player_test {
 namespace {

@@ -10,7 +10,7 @@
 #include "player/behaviour/PowerupManager.h"
 #include "player/behaviour/SpeedPowerupTimer.h"
 #include "player/behaviour/TimerWidget.h"
-#include "tests/player/behaviour/PlayerFixture.h"
+#include "tests/player/behaviour/PlayerRig.h"
 
 namespace game {
 namespace {

@@ -28,6 +28,7 @@ namespace game::combat_test {
 // The registered enemies as the test lists them.
 class ListedEnemies : public IEnemyRegistry {
 public:
+    ~ListedEnemies() override;
     std::vector<IDamageable*> Enemies() const override { return enemies; }
     bool AnyEnemyTargets(const IDamageable& target) const override {
         return targeting != nullptr && targeting == &target;
@@ -42,6 +43,7 @@ public:
 // Enemy deaths the test announces.
 class AnnouncedDeaths : public IEnemyDeaths {
 public:
+    ~AnnouncedDeaths() override;
     engine::Event<>& OnAnyEnemyDeath() override { return died; }
     engine::Event<> died;
 };
@@ -49,6 +51,7 @@ public:
 // Every explosion asked for, with what it was asked with.
 class RecordingExplosions : public IExplosionSpawner {
 public:
+    ~RecordingExplosions() override;
     struct Blast {
         std::string templateGuid;
         float radius = 0.0F;
@@ -60,31 +63,28 @@ public:
     };
     void SpawnExplosion(const std::string& templateGuid, float radius, float lifeTime,
                         float knockbackForce, IDamageable* owner, engine::Vector3 position,
-                        int damage) override {
-        blasts.push_back({templateGuid, radius, lifeTime, knockbackForce, owner, position, damage});
-    }
+                        int damage) override;
     std::vector<Blast> blasts;
 };
 
 // Every alert, as "x z range".
 class RecordingAlerts : public IAlertService {
 public:
-    void Alert(IDamageable&, const engine::Vector3& pivot, float range) override {
-        alerts.push_back(std::to_string(static_cast<int>(pivot.x)) + " " +
-                         std::to_string(static_cast<int>(pivot.z)) + " " +
-                         std::to_string(static_cast<int>(range)));
-    }
+    ~RecordingAlerts() override;
+    void Alert(IDamageable&, const engine::Vector3& pivot, float range) override;
     std::vector<std::string> alerts;
 };
 
 class SwitchedCinematics : public ICinematicState {
 public:
+    ~SwitchedCinematics() override;
     bool IsShowingCinematic() const override { return showing; }
     bool showing = false;
 };
 
 class HeldGuidance : public IGuidanceEvents {
 public:
+    ~HeldGuidance() override;
     engine::Event<const std::string&>& OnGuidanceStart() override { return started; }
     engine::Event<const std::string&>& OnGuidanceEnd() override { return ended; }
     bool GuidanceInProgress() const override { return inProgress; }
@@ -96,13 +96,11 @@ public:
 // A spawner whose spawn the test announces.
 class AnnouncedSpawner : public IPlayerSpawnerService {
 public:
+    ~AnnouncedSpawner() override;
     bool PlayerHasSpawned() const override { return spawned; }
     IPlayerSpawnStrategy* Strategy() override { return nullptr; }
     engine::Event<>& OnPlayerSpawned() override { return spawnedEvent; }
-    void SpawnAt(const engine::Vector3&) override {
-        spawned = true;
-        spawnedEvent.Raise();
-    }
+    void SpawnAt(const engine::Vector3&) override;
     void StartSpawnSequence() override {}
     engine::Vector3 GetCurrentSpawnSpot() override { return engine::Vector3::zero; }
 
@@ -121,6 +119,7 @@ class RecordingGameplay : public IPlayerGameplayFacade,
                           public IPlayerCombatService,
                           public IPlayerReviveService {
 public:
+    ~RecordingGameplay() override;
     IPlayerCombatService& Combat() override { return *this; }
     IPlayerExpeditionService& Expedition() override { throw std::logic_error("unused"); }
     IPlayerSpawnerService& Spawner() override { return spawner; }
@@ -130,10 +129,7 @@ public:
 
     bool AnyEnemyIsTargetingPlayer() override { return targeted; }
     engine::Event<>& OnPlayerRespawn() override { return respawn; }
-    void RespawnPlayer() override {
-        journal.push_back("respawn");
-        respawn.Raise();
-    }
+    void RespawnPlayer() override;
     void KillPlayer() override { journal.push_back("kill"); }
 
     IPlayerReviveStrategy* CurrentStrategy() const override { return nullptr; }
@@ -150,10 +146,9 @@ public:
 
 class RecordingReviveDialogs : public IReviveDialogs {
 public:
+    ~RecordingReviveDialogs() override;
     void OpenPaidRevive() override { opened.push_back("PaidReviveDialog"); }
-    void OpenExpeditionResultWithoutCancel() override {
-        opened.push_back("ExpeditionResultDialog without cancel");
-    }
+    void OpenExpeditionResultWithoutCancel() override;
     void OpenZombieNestsResult() override { opened.push_back("ZombieNestsResultDialog"); }
     std::vector<std::string> opened;
 };
@@ -161,25 +156,10 @@ public:
 // Counts the typed loads asked of it; holds only the templates and sound events a test gives it.
 class CountingAssets : public test_support::NoAssets {
 public:
+    ~CountingAssets() override;
     engine::Task<engine::LoadedAsset> LoadUntypedAsync(std::string key, std::string category,
-                                                       engine::CancellationToken token) override {
-        if (!soundEvents.contains(key)) {
-            return NoAssets::LoadUntypedAsync(std::move(key), std::move(category), token);
-        }
-        auto sound = std::make_shared<engine::SoundEvent>();
-        sound->name = key;
-        return engine::Task<engine::LoadedAsset>::FromResult(
-            {sound, typeid(engine::SoundEvent), nullptr, key});
-    }
-    engine::LoadedAsset LoadUntyped(std::string_view key) override {
-        loads.emplace_back(key);
-        const auto held = templates.find(std::string(key));
-        if (held == templates.end()) {
-            return {};
-        }
-        return {std::const_pointer_cast<engine::Template>(held->second), typeid(engine::Template),
-                nullptr, held->first};
-    }
+                                                       engine::CancellationToken token) override;
+    engine::LoadedAsset LoadUntyped(std::string_view key) override;
     std::vector<std::string> loads;
     // Templates the test holds under their addresses.
     std::map<std::string, std::shared_ptr<const engine::Template>> templates;

@@ -14,10 +14,7 @@
 namespace game::ultimate_test {
 
 // A template of one empty object, for the thrown and laid objects whose looks play no part.
-inline std::shared_ptr<const engine::Template> EmptyTemplate(const std::string& name) {
-    return engine::ParseTemplate(R"({"objects":[{"name":")" + name + R"("}]})", name + ".json")
-        .value;
-}
+std::shared_ptr<const engine::Template> EmptyTemplate(const std::string& name);
 
 // The combat arena with a player wearing the weapon and one of four ultimates made in code,
 // in an expedition unless a test moves it.
@@ -25,42 +22,14 @@ class UltimateFixture : public combat_test::CombatFixture {
 protected:
     static constexpr const char* kBlast = "blast-template";
 
-    UltimateFixture() {
-        mapType.SetMapType(MapType::Expedition);
-        grenade->Id = "grenade";
-        assets.templates["Grenade"] = EmptyTemplate("Grenade");
-        assets.templates["Charge"] = EmptyTemplate("Charge");
-        grenade->grenadePrefab = "Grenade";
-        grenade->explosionPrefab = kBlast;
-        grenade->attackAnimation = player_test::Transition(throwClip);
-        grenade->radius = 3.0F;
-        grenade->lifetime = 0.5F;
-        grenade->knockbackForce = 5.0F;
-        charge->Id = "charge";
-        charge->placedExplosivePrefab = "Charge";
-        charge->explosionPrefab = kBlast;
-        adrenaline->Id = "adrenaline";
-        drone->Id = "drone";
-    }
+    UltimateFixture();
+    ~UltimateFixture() override;
 
     // Wears the weapon and the ultimate, then makes the player facing +z at the origin.
     PlayerBehaviour& PlayerWith(std::shared_ptr<const EquipmentConfig> kind,
-                                QualityGrade quality = {}) {
-        inventory.items.reserve(8);
-        auto& worn = saves.LoadData<InventorySaveData>()->playerEquipmentData;
-        worn.EquipItem(inventory.items.emplace_back(core_test::Piece("gun-1", weapon)));
-        worn.EquipItem(inventory.items.emplace_back(core_test::Piece("ult-1", kind, quality)));
-        PlayerBehaviour& player = UnarmedPlayer();
-        combat->vision.visibilityLayerMask = engine::LayerBit(kEnemyLayer);
-        return player;
-    }
+                                QualityGrade quality = {});
     // Wears another ultimate and says so, as the equipment service does.
-    void Wear(std::shared_ptr<const EquipmentConfig> kind) {
-        auto& worn = saves.LoadData<InventorySaveData>()->playerEquipmentData;
-        worn.EquipItem(inventory.items.emplace_back(
-            core_test::Piece("ult-" + std::to_string(inventory.items.size()), kind)));
-        core.equipment.equipped.Raise(ItemType::Ultimate);
-    }
+    void Wear(std::shared_ptr<const EquipmentConfig> kind);
     PlayerCombatUltimate& Ultimate() { return combat->Ultimate(); }
     UltimateAction& Action() { return *Ultimate().GetCurrentUltimateAction(); }
     float CooldownLeft() { return Ultimate().TimeLeftUntilUltimateAttack(); }

@@ -7,7 +7,7 @@
 #include "foundation/contracts/combat/IEnemyRegistry.h"
 #include "player/core/PlayerCoreCombatService.h"
 #include "player/core/PlayerProviderService.h"
-#include "tests/player/behaviour/PlayerFixture.h"
+#include "tests/player/behaviour/PlayerRig.h"
 
 namespace game::core_test {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "player/core/PlayerStats.h"
-#include "tests/player/behaviour/PlayerFixture.h"
+#include "tests/player/behaviour/PlayerRig.h"
 #include "ui/world/FloatingPowerInfo.h"
 
 namespace game::core_test {

@@ -16,27 +16,13 @@ namespace game::core_test {
 // clock the test drives.
 class StatsFixture : public ::testing::Test {
 protected:
-    StatsFixture() {
-        engine::Time::ResetForTests();
-        configs.service.Load();
-    }
-    ~StatsFixture() override { engine::Time::ResetForTests(); }
+    StatsFixture();
+    ~StatsFixture() override;
 
     // The loaded database was made as a plain object; a test sets its levels in place.
-    PlayerBonusDatabase& Bonuses() {
-        return const_cast<PlayerBonusDatabase&>(
-            *configs.service.Database()->playerBonusDatabase.Get());
-    }
+    PlayerBonusDatabase& Bonuses();
     // Seconds of real time, in frames of at most 0.1 s, at the given time scale.
-    void Run(float seconds, float timeScale = 1.0F) {
-        engine::Time::SetTimeScale(timeScale);
-        while (seconds > 0.0F) {
-            const float step = seconds < 0.1F ? seconds : 0.1F;
-            engine::Time::BeginFrame(step);
-            stats.Tick();
-            seconds -= step;
-        }
-    }
+    void Run(float seconds, float timeScale = 1.0F);
 
     config_test::ServiceRig configs;
     FakePerks perks;

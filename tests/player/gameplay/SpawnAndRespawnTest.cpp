@@ -5,7 +5,7 @@
 #include "player/gameplay/PlayerCombatService.h"
 #include "player/gameplay/PlayerExpeditionService.h"
 #include "player/gameplay/PlayerSpawnerService.h"
-#include "tests/player/behaviour/PlayerFixture.h"
+#include "tests/player/behaviour/PlayerRig.h"
 #include "world/IBuildingVisibilityService.h"
 
 namespace game::player_test {

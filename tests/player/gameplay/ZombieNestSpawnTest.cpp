@@ -14,7 +14,7 @@
 #include "player/behaviour/PlayerAnimation.h"
 #include "player/behaviour/PlayerEffects.h"
 #include "player/gameplay/ZombieNestSpawnStrategy.h"
-#include "tests/player/behaviour/PlayerFixture.h"
+#include "tests/player/behaviour/PlayerRig.h"
 #include "tests/player/combat/CombatDoubles.h"
 #include "tests/support/FakeNestRun.h"
 
