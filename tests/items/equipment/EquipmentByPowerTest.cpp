@@ -9,7 +9,7 @@
 #include "items/equipment/EquipmentFactory.h"
 #include "player/behaviour/IPlayerEquipmentPlugin.h"
 #include "player/behaviour/IPlayerPlugin.h"
-#include "tests/player/behaviour/PlayerFixture.h"
+#include "tests/player/behaviour/PlayerRig.h"
 
 namespace game {
 namespace {

@@ -1,0 +1,2 @@
+# Sound hooks are tested on the player rig.
+set(TEST_USES_RIGS player)

@@ -1,0 +1,2 @@
+# Equipment by power is tested on the player rig.
+set(TEST_USES_RIGS player)
