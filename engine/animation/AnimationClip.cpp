@@ -51,4 +51,6 @@ std::vector<AnimationEvent> EventsInTimeOrder(const AnimationClip& clip) {
     return events;
 }
 
+AnimationClip::~AnimationClip() = default;
+
 }  // namespace engine

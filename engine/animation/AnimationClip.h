@@ -20,6 +20,8 @@ struct AnimationEvent {
 
 // A clip as data: headless, it has no curves, only its timing and its events.
 struct AnimationClip : NamedAsset {
+    ~AnimationClip() override;
+
     std::string id;
     float length = 0.0f;  // seconds, finite and >= 0
     bool loop = false;

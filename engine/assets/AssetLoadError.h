@@ -10,6 +10,7 @@ namespace engine {
 class AssetLoadError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    ~AssetLoadError() override;
 };
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 // its address when its file gives no name, so messages can say which asset they mean.
 class NamedAsset {
 public:
-    virtual ~NamedAsset() = default;
+    virtual ~NamedAsset();
 
     std::string name;
 

@@ -266,4 +266,6 @@ bool BehaviourTree::Check(ReadContext& context) {
     return TreeChecker(context).Node(root, 1);
 }
 
+BehaviourTree::~BehaviourTree() = default;
+
 }  // namespace engine::behaviour

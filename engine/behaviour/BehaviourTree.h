@@ -42,6 +42,8 @@ inline constexpr int kMaxTreeTasks = 4096;
 // other tasks none, and references to other assets resolve.
 class BehaviourTree : public NamedAsset {
 public:
+    ~BehaviourTree() override;
+
     std::vector<VariableDeclaration> variables;
     TaskNode root;
     // The assets the task fields refer to.

@@ -16,4 +16,12 @@ void ParentTask::OnConditionalAbort(int childIndex) {
     executionStatus_ = TaskStatus::Inactive;
 }
 
+TaskKind Decorator::Kind() const {
+    return TaskKind::Decorator;
+}
+
+TaskKind Composite::Kind() const {
+    return TaskKind::Composite;
+}
+
 }  // namespace engine::behaviour

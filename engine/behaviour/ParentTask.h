@@ -53,7 +53,7 @@ private:
 // Exactly one child.
 class Decorator : public ParentTask {
 public:
-    TaskKind Kind() const final { return TaskKind::Decorator; }
+    TaskKind Kind() const final;
     int CurrentChildIndex() const override { return 0; }
     static void Describe(Schema<Decorator>& s) { s.Base<ParentTask>(); }
 };
@@ -61,7 +61,7 @@ public:
 // One or more children, with the abort kind of its conditions.
 class Composite : public ParentTask {
 public:
-    TaskKind Kind() const final { return TaskKind::Composite; }
+    TaskKind Kind() const final;
 
     AbortType abortType = AbortType::None;
 

@@ -30,7 +30,7 @@ public:
     Task() = default;
     Task(const Task&) = delete;
     Task& operator=(const Task&) = delete;
-    virtual ~Task() = default;
+    virtual ~Task();
 
     virtual TaskKind Kind() const = 0;
 
@@ -67,7 +67,7 @@ private:
 
 class Action : public Task {
 public:
-    TaskKind Kind() const final { return TaskKind::Action; }
+    TaskKind Kind() const final;
     static void Describe(Schema<Action>& s) { s.Base<Task>(); }
 };
 
@@ -75,7 +75,7 @@ public:
 // so they keep no state between ticks.
 class Conditional : public Task {
 public:
-    TaskKind Kind() const final { return TaskKind::Conditional; }
+    TaskKind Kind() const final;
     static void Describe(Schema<Conditional>& s) { s.Base<Task>(); }
 };
 

@@ -12,7 +12,7 @@ class IInstantiator;
 //   }
 class IInjectable {
 public:
-    virtual ~IInjectable() = default;
+    virtual ~IInjectable();
     virtual void InjectFrom(IInstantiator& instantiator) = 0;
 };
 

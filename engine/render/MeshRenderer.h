@@ -14,7 +14,7 @@ public:
     void SetSharedMesh(std::shared_ptr<const Mesh> mesh) { mesh_ = std::move(mesh); }
 
 protected:
-    Bounds LocalBounds() const override { return mesh_ ? mesh_->bounds : Bounds(); }
+    Bounds LocalBounds() const override;
 
 private:
     std::shared_ptr<const Mesh> mesh_;

@@ -45,4 +45,6 @@ bool FloatTextUnderflows(std::string_view text) {
 
 }  // namespace json_detail
 
+RecordSchema::~RecordSchema() = default;
+
 }  // namespace engine

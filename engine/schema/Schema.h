@@ -293,7 +293,7 @@ public:
     RecordSchema() = default;
     RecordSchema(RecordSchema&&) noexcept = default;
     RecordSchema& operator=(RecordSchema&&) noexcept = default;
-    virtual ~RecordSchema() = default;
+    virtual ~RecordSchema();
 
     virtual std::type_index Type() const = 0;
     virtual std::vector<FieldInfo> Fields() const = 0;

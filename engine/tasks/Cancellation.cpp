@@ -149,4 +149,8 @@ void CancellationTokenSource::Recreate() {
     state_ = std::make_shared<detail::CancellationState>();
 }
 
+const char* OperationCanceledError::what() const noexcept {
+    return message_.c_str();
+}
+
 }  // namespace engine

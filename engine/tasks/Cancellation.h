@@ -18,7 +18,7 @@ class OperationCanceledError final : public std::exception {
 public:
     explicit OperationCanceledError(std::string message = "The operation was cancelled.")
         : message_(std::move(message)) {}
-    const char* what() const noexcept override { return message_.c_str(); }
+    const char* what() const noexcept override;
 
 private:
     std::string message_;

@@ -72,11 +72,7 @@ public:
     StateBase() = default;
     StateBase(const StateBase&) = delete;
     StateBase& operator=(const StateBase&) = delete;
-    virtual ~StateBase() {
-        if (status_ == TaskStatus::Faulted && !observed_) {
-            LogUnobservedError(error_);
-        }
-    }
+    virtual ~StateBase();
 
     TaskStatus Status() const { return status_; }
     bool IsDone() const { return status_ != TaskStatus::Pending; }

@@ -117,4 +117,8 @@ Canvas* Canvas::NearestCanvas(const Component& component) {
     return component.GetComponentInParent<Canvas>(true);
 }
 
+void Canvas::OnEnable() {
+    Refresh();
+}
+
 }  // namespace engine

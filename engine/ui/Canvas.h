@@ -51,7 +51,7 @@ public:
     static Canvas* NearestCanvas(const Component& component);
 
 protected:
-    void OnEnable() override { Refresh(); }
+    void OnEnable() override;
 
 private:
     RectTransform* Rect() const;

@@ -55,4 +55,6 @@ bool CanvasGroup::AllowsRaycasts(const GameObject& object) {
     return allowed;
 }
 
+CanvasGroup::~CanvasGroup() = default;
+
 }  // namespace engine

@@ -11,6 +11,8 @@ class GameObject;
 // does not block raycasts switches that off below it. Disabled groups count for nothing.
 class CanvasGroup : public Component {
 public:
+    ~CanvasGroup() override;
+
     float Alpha() const { return alpha_; }
     void SetAlpha(float alpha);  // clamped to [0, 1]
     bool Interactable() const { return interactable_; }

@@ -24,7 +24,7 @@ public:
     bool Empty() const { return guid_.empty(); }
 
     // Whether a loaded asset, or an asset path, may stand behind this reference.
-    virtual bool ValidateAsset(const engine::Template&) const { return true; }
+    virtual bool ValidateAsset(const engine::Template& asset) const;
     virtual bool ValidateAsset(std::string_view) const { return true; }
 
     friend bool operator==(const AssetReference& a, const AssetReference& b) {

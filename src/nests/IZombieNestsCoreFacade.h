@@ -8,7 +8,7 @@ namespace game {
 
 class IZombieNestsGlobalProgressService {
 public:
-    virtual ~IZombieNestsGlobalProgressService() = default;
+    virtual ~IZombieNestsGlobalProgressService();
     virtual bool HasUnfinishedNestData() = 0;
     // The level of the nest being played.
     virtual int GetCurrentLevel() = 0;
@@ -19,7 +19,7 @@ public:
 // The zombie-nests mode as the game flow reaches it.
 class IZombieNestsCoreFacade {
 public:
-    virtual ~IZombieNestsCoreFacade() = default;
+    virtual ~IZombieNestsCoreFacade();
     virtual IZombieNestsGlobalProgressService& GlobalProgress() = 0;
     virtual IZombieNestsLevelsService& Levels() = 0;
     virtual IZombieNestsSaveService& Saves() = 0;

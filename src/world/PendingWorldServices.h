@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/scene/Ref.h"
 #include "foundation/binding/Placeholders.h"
 #include "world/BuildingRoof.h"
@@ -23,52 +22,40 @@ struct LightService final : Placeholder<LightService, WithTick> {};
 // Hides nothing, whatever it follows; answers the roof test for real.
 struct BuildingVisibilityService final
     : Placeholder<BuildingVisibilityService, WithTick, Serves<IBuildingVisibilityService>> {
-    void SetTargetTransform(engine::Transform&) override {}
-    bool IsInBuilding(const engine::Transform& transform) override {
-        return IsUnderBuilding(transform);
-    }
+    void SetTargetTransform(engine::Transform& target) override;
+    bool IsInBuilding(const engine::Transform& transform) override;
 };
 // No scene has a waypoint manager yet.
 struct WaypointManagerProvider final
     : Placeholder<WaypointManagerProvider, Serves<IWaypointManagerProvider>> {
-    IWaypointManager* WaypointManager() override { return nullptr; }
+    IWaypointManager* WaypointManager() override;
 };
 // No gamble chest is kept yet, so there is nothing to forget.
 struct WorldGambleChestRepository final
     : Placeholder<WorldGambleChestRepository, Serves<IWorldGambleChestRepository>> {
-    void Clear() override {}
+    void Clear() override;
 };
 struct WorldChestsService final : Placeholder<WorldChestsService> {};
 // Makes no chest; keeps every request in order ("chest <id>" or "gamble <id>").
 struct WorldChestFactory final
     : Placeholder<WorldChestFactory, WithInit, Serves<IWorldChestFactory>> {
-    engine::Task<void> CreateWorldEquipmentChest(std::string id, engine::Vector3,
-                                                 engine::Quaternion) override {
-        requests.push_back("chest " + id);
-        return engine::CompletedTask();
-    }
-    engine::Task<void> CreateWorldEquipmentGambleChest(std::string id, engine::Vector3,
-                                                       engine::Quaternion,
-                                                       MTRandomModule&) override {
-        requests.push_back("gamble " + id);
-        return engine::CompletedTask();
-    }
+    engine::Task<void> CreateWorldEquipmentChest(std::string id, engine::Vector3 position,
+                                                 engine::Quaternion rotation) override;
+    engine::Task<void> CreateWorldEquipmentGambleChest(std::string id, engine::Vector3 position,
+                                                       engine::Quaternion rotation,
+                                                       MTRandomModule& random) override;
 
     std::vector<std::string> requests;
 };
 // Shows nothing; keeps every call in order ("Display 1", "Disable 1", "DisableAll", ...),
 // each display numbered from 1.
 struct CompassService final : Placeholder<CompassService, WithTick, Serves<ICompassService>> {
-    engine::Task<std::string> Display(engine::Vector3) override {
-        const std::string id = std::to_string(++displays);
-        calls.push_back("Display " + id);
-        return engine::Task<std::string>::FromResult(id);
-    }
-    void Disable(const std::string& id) override { calls.push_back("Disable " + id); }
-    void DisableAll() override { calls.push_back("DisableAll"); }
-    void Restart() override { calls.push_back("Restart"); }
-    void Pause() override { calls.push_back("Pause"); }
-    void Resume() override { calls.push_back("Resume"); }
+    engine::Task<std::string> Display(engine::Vector3 position) override;
+    void Disable(const std::string& id) override;
+    void DisableAll() override;
+    void Restart() override;
+    void Pause() override;
+    void Resume() override;
 
     std::vector<std::string> calls;
     int displays = 0;
@@ -79,26 +66,9 @@ using CompassInstaller = PlainInstaller<CompassService, CompassFactory, CompassR
 // Keeps what each `UniqueId` registers, weakly, until the world's own repository lands.
 struct ActorRepositoryService final
     : Placeholder<ActorRepositoryService, Serves<IActorRepositoryService>> {
-    void Register(const std::string& id, engine::GameObject& object) override {
-        if (const engine::GameObject* held = actors[id].Get(); held != nullptr && held != &object) {
-            engine::log::Error("Actor with id " + id + " is registered again; the newer is kept");
-        }
-        actors[id] = &object;
-    }
-    void Unregister(const std::string& id, const engine::GameObject& object) override {
-        const auto found = actors.find(id);
-        if (found != actors.end() && found->second.Get() == &object) {
-            actors.erase(found);
-        }
-    }
-    engine::GameObject* Get(const std::string& id) override {
-        const auto found = actors.find(id);
-        if (found == actors.end() || !found->second) {
-            engine::log::Error("Actor with id " + id + " not found in repository");
-            return nullptr;
-        }
-        return found->second.Get();
-    }
+    void Register(const std::string& id, engine::GameObject& object) override;
+    void Unregister(const std::string& id, const engine::GameObject& object) override;
+    engine::GameObject* Get(const std::string& id) override;
     std::map<std::string, engine::Ref<engine::GameObject>> actors;
 };
 

@@ -35,4 +35,6 @@ void ActorComponent::OnSceneChangeStarted() {
     Unsubscribe();
 }
 
+IActorComponent::~IActorComponent() = default;
+
 }  // namespace game

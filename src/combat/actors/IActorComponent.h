@@ -6,7 +6,7 @@ namespace game {
 // interfaces derive from it virtually, so the part base's switch serves them all.
 class IActorComponent {
 public:
-    virtual ~IActorComponent() = default;
+    virtual ~IActorComponent();
     virtual bool ActorEnabled() const = 0;
     // Always reaches the part's reaction, also when the value does not change.
     virtual void SetActorEnabled(bool value) = 0;

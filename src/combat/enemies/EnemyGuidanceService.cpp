@@ -48,4 +48,6 @@ void EnemyGuidanceService::OnGuidance(const std::string& guidanceId, bool starte
     enemyCombat_.PauseAllNavigation(!started);
 }
 
+EnemyGuidanceService::~EnemyGuidanceService() = default;
+
 }  // namespace game

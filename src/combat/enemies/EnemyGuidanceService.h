@@ -26,6 +26,7 @@ public:
 
     EnemyGuidanceService(IEnemyCombatService& enemyCombat, ISceneService& sceneService,
                          GuidanceEventsProvider& guidance);
+    ~EnemyGuidanceService() override;
 
     // Attaches to the current guidance, if any; the scene-ready hook calls it.
     void AttachToGuidance();

@@ -30,4 +30,10 @@ void AggressiveCharacterConfig::Describe(engine::Schema<AggressiveCharacterConfi
     s.Field("aggroRange", &AggressiveCharacterConfig::aggroRange);
 }
 
+ActorConfig::~ActorConfig() = default;
+
+CharacterConfig::~CharacterConfig() = default;
+
+AggressiveCharacterConfig::~AggressiveCharacterConfig() = default;
+
 }  // namespace game

@@ -9,12 +9,16 @@ namespace game {
 // Base of every actor's configuration, shared by all actors made from one template.
 class ActorConfig : public engine::NamedAsset {
 public:
+    ~ActorConfig() override;
+
     static void Describe(engine::Schema<ActorConfig>& s);
 };
 
 // What every character has: its template, display name and the multipliers of its numbers.
 class CharacterConfig : public ActorConfig {
 public:
+    ~CharacterConfig() override;
+
     // The actor template by catalog GUID or address, loaded only when an actor is made: a
     // loaded reference would read the template, whose view refers back to this configuration.
     std::string characterAssetRef;
@@ -31,6 +35,8 @@ public:
 // A character that looks for targets and fights them.
 class AggressiveCharacterConfig : public CharacterConfig {
 public:
+    ~AggressiveCharacterConfig() override;
+
     float combatSpeedMultiplier = 1.0F;
     float aggroRange = 9.0F;
 

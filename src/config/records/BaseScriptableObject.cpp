@@ -7,4 +7,6 @@ void BaseScriptableObject::Describe(engine::Schema<BaseScriptableObject>& s) {
     s.Field("Id", &BaseScriptableObject::Id);
 }
 
+BaseScriptableObject::~BaseScriptableObject() = default;
+
 }  // namespace game

@@ -31,4 +31,6 @@ void BossLevelConfig::Describe(engine::Schema<BossLevelConfig>& s) {
     s.Field("playerRespawnPoint", &BossLevelConfig::playerRespawnPoint);
 }
 
+BossLevelConfig::~BossLevelConfig() = default;
+
 }  // namespace game

@@ -29,6 +29,8 @@ struct BossDifficultyRewardsData {
 // and the arena built for it with the player's spawn and respawn points.
 class BossLevelConfig : public engine::NamedAsset {
 public:
+    ~BossLevelConfig() override;
+
     ExpeditionZoneName zoneName = ExpeditionZoneName::VacationDistrict;
     EnemyType enemyType{};
     std::vector<BossDifficultyRewardsData> difficulties;

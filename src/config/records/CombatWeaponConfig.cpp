@@ -36,4 +36,8 @@ void CombatWeaponConfig::Describe(engine::Schema<CombatWeaponConfig>& s) {
     });
 }
 
+ItemType CombatWeaponConfig::GetType() const {
+    return ItemType::Weapon;
+}
+
 }  // namespace game

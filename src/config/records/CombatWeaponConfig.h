@@ -82,7 +82,7 @@ public:
     float alertRange = 12.0F;
     float hitAlertRange = 2.0F;
 
-    ItemType GetType() const override { return ItemType::Weapon; }
+    ItemType GetType() const override;
 
     static void Describe(engine::Schema<CombatWeaponConfig>& s);
 };

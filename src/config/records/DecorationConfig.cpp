@@ -103,4 +103,6 @@ void DecorationConfig::Describe(engine::Schema<DecorationConfig>& s) {
     s.Field("resourceWidgetBounceCurve", &DecorationConfig::resourceWidgetBounceCurve);
 }
 
+DecorationConfig::~DecorationConfig() = default;
+
 }  // namespace game

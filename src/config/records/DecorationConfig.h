@@ -26,6 +26,8 @@ struct ObjectiveVisuals {
 // Shared visuals read by the UI, world and effects code.
 class DecorationConfig : public engine::NamedAsset {
 public:
+    ~DecorationConfig() override;
+
     ObjectiveVisuals objectiveVisuals;
     SpriteAddress seasonPassExperienceSprite;
     SpriteAddress softCurrencySprite;

@@ -277,4 +277,38 @@ void SuperJumpEnemyAbilityConfig::Describe(engine::Schema<SuperJumpEnemyAbilityC
     s.Field("JumpStartSound", &SuperJumpEnemyAbilityConfig::JumpStartSound);
     s.Field("JumpEndSound", &SuperJumpEnemyAbilityConfig::JumpEndSound);
 }
+AttackEnemyAbilityConfig::~AttackEnemyAbilityConfig() = default;
+
+ChargeEnemyAbilityConfig::~ChargeEnemyAbilityConfig() = default;
+
+ExplodeEnemyAbilityConfig::~ExplodeEnemyAbilityConfig() = default;
+
+HookEnemyAbilityConfig::~HookEnemyAbilityConfig() = default;
+
+JumpEnemyAbilityConfig::~JumpEnemyAbilityConfig() = default;
+
+RicochetEnemyAbilityConfig::~RicochetEnemyAbilityConfig() = default;
+
+ShockwaveEnemyAbilityConfig::~ShockwaveEnemyAbilityConfig() = default;
+
+SkullEnemyAbilityConfig::~SkullEnemyAbilityConfig() = default;
+
+SmashEnemyAbilityConfig::~SmashEnemyAbilityConfig() = default;
+
+SpitEnemyAbilityConfig::~SpitEnemyAbilityConfig() = default;
+
+SpitRainEnemyAbilityConfig::~SpitRainEnemyAbilityConfig() = default;
+
+SpreadfireEnemyAbilityConfig::~SpreadfireEnemyAbilityConfig() = default;
+
+WindmillEnemyAbilityConfig::~WindmillEnemyAbilityConfig() = default;
+
+CannonAttackEnemyAbilityConfig::~CannonAttackEnemyAbilityConfig() = default;
+
+HammerSlamEnemyAbilityConfig::~HammerSlamEnemyAbilityConfig() = default;
+
+StompEnemyAbilityConfig::~StompEnemyAbilityConfig() = default;
+
+SuperJumpEnemyAbilityConfig::~SuperJumpEnemyAbilityConfig() = default;
+
 }  // namespace game

@@ -21,6 +21,8 @@ void Describe(engine::Schema<AnimationArgs>& s);
 
 class AttackEnemyAbilityConfig final : public EnemyAbilityConfig {
 public:
+    ~AttackEnemyAbilityConfig() override;
+
     float knockbackForce = 0.0F;
     float damageMultiplier = 0.0F;
     DamageSoundType damageSoundType = DamageSoundType::Default;
@@ -32,6 +34,8 @@ public:
 
 class ChargeEnemyAbilityConfig final : public EnemyAbilityConfig {
 public:
+    ~ChargeEnemyAbilityConfig() override;
+
     float damageMultiplier = 1.0F;
     float prepartionDuration = 3.0F;
     float damageRadius = 0.0F;
@@ -49,6 +53,8 @@ public:
 
 class ExplodeEnemyAbilityConfig final : public EnemyAbilityConfig {
 public:
+    ~ExplodeEnemyAbilityConfig() override;
+
     engine::AssetRef<engine::Template> explosionPrefab;
     engine::AssetRef<engine::Template> damageAreaPrefab;
     engine::AssetRef<engine::Template> indicatorPrefab;
@@ -73,6 +79,8 @@ public:
 
 class HookEnemyAbilityConfig final : public EnemyAbilityConfig {
 public:
+    ~HookEnemyAbilityConfig() override;
+
     engine::AssetRef<engine::Template> projectilePrefab;
     float preparationDuration = 0.0F;
     float damageMultiplier = 0.0F;
@@ -90,6 +98,8 @@ public:
 
 class JumpEnemyAbilityConfig final : public EnemyAbilityConfig {
 public:
+    ~JumpEnemyAbilityConfig() override;
+
     AnimationArgs jumpCurve;
     engine::ClipTransition prepareAnimation;
     engine::ClipTransition jumpAnimation;
@@ -103,6 +113,8 @@ public:
 
 class RicochetEnemyAbilityConfig final : public EnemyAbilityConfig {
 public:
+    ~RicochetEnemyAbilityConfig() override;
+
     engine::AssetRef<engine::Template> projectilePrefab;
     float preparationDuration = 0.0F;
     float damageMultiplier = 0.0F;
@@ -115,6 +127,8 @@ public:
 
 class ShockwaveEnemyAbilityConfig final : public EnemyAbilityConfig {
 public:
+    ~ShockwaveEnemyAbilityConfig() override;
+
     engine::AssetRef<engine::Template> damageAreaPrefab;
     engine::AssetRef<engine::Template> indicatorPrefab;
     float radius = 0.0F;
@@ -136,6 +150,8 @@ public:
 
 class SkullEnemyAbilityConfig final : public EnemyAbilityConfig {
 public:
+    ~SkullEnemyAbilityConfig() override;
+
     engine::AssetRef<engine::Template> projectileRef;
     float duration = 2.0F;
     float damageMultiplier = 0.0F;
@@ -150,6 +166,8 @@ public:
 
 class SmashEnemyAbilityConfig final : public EnemyAbilityConfig {
 public:
+    ~SmashEnemyAbilityConfig() override;
+
     engine::AssetRef<engine::Template> explosionPrefab;
     float radius = 0.0F;
     float lifetime = 0.0F;
@@ -168,6 +186,8 @@ public:
 
 class SpitEnemyAbilityConfig final : public EnemyAbilityConfig {
 public:
+    ~SpitEnemyAbilityConfig() override;
+
     engine::AssetRef<engine::Template> projectilePrefab;
     float damageMultiplier = 1.0F;
     engine::SoundEvent spitSound;
@@ -178,6 +198,8 @@ public:
 
 class SpitRainEnemyAbilityConfig final : public EnemyAbilityConfig {
 public:
+    ~SpitRainEnemyAbilityConfig() override;
+
     engine::AssetRef<engine::Template> projectilePrefab;
     float damageMultiplier = 1.0F;
     int projectilePerShot = 1;
@@ -194,6 +216,8 @@ public:
 
 class SpreadfireEnemyAbilityConfig final : public EnemyAbilityConfig {
 public:
+    ~SpreadfireEnemyAbilityConfig() override;
+
     float spreadAngle = 0.0F;
     float bulletPerSecond = 0.0F;
     float reachRotationSpeed = 0.0F;
@@ -213,6 +237,8 @@ public:
 
 class WindmillEnemyAbilityConfig final : public EnemyAbilityConfig {
 public:
+    ~WindmillEnemyAbilityConfig() override;
+
     engine::AssetRef<engine::Template> damageAreaRef;
     engine::AssetRef<engine::Template> indicatorRef;
     float radius = 0.0F;
@@ -239,6 +265,8 @@ public:
 
 class CannonAttackEnemyAbilityConfig final : public EnemyAbilityConfig {
 public:
+    ~CannonAttackEnemyAbilityConfig() override;
+
     engine::ClipTransition cannonAttackDashPreparationAnimation;
     engine::ClipTransition cannonAttackDashLoopAnimation;
     engine::ClipTransition cannonAttackPreparationAnimation;
@@ -262,6 +290,8 @@ public:
 
 class HammerSlamEnemyAbilityConfig final : public EnemyAbilityConfig {
 public:
+    ~HammerSlamEnemyAbilityConfig() override;
+
     engine::ClipTransition slamPreparationAnimation;
     engine::ClipTransition slamFlightAnimation;
     engine::ClipTransition slamEndAnimation;
@@ -286,6 +316,8 @@ public:
 
 class StompEnemyAbilityConfig final : public EnemyAbilityConfig {
 public:
+    ~StompEnemyAbilityConfig() override;
+
     engine::ClipTransition stompStartAnimation;
     engine::ClipTransition stompLoopAnimation;
     engine::ClipTransition stompEndAnimation;
@@ -308,6 +340,8 @@ public:
 
 class SuperJumpEnemyAbilityConfig final : public EnemyAbilityConfig {
 public:
+    ~SuperJumpEnemyAbilityConfig() override;
+
     engine::ClipTransition jumpStartAnimation;
     engine::ClipTransition jumpEndAnimation;
     engine::AssetRef<engine::Template> jumpIndicatorPrefab;

@@ -102,4 +102,12 @@ void BodyEquipmentConfig::Describe(engine::Schema<BodyEquipmentConfig>& s) {
     });
 }
 
+ItemType EquipmentConfig::GetType() const {
+    return ItemType::None;
+}
+
+ItemType BodyEquipmentConfig::GetType() const {
+    return itemType;
+}
+
 }  // namespace game

@@ -33,7 +33,7 @@ public:
     SoundEventAddress countSound;
     std::string rigPartAsset;
 
-    virtual ItemType GetType() const { return ItemType::None; }
+    virtual ItemType GetType() const;
     virtual bool HasUniqueLegendary() const { return false; }
     std::string Key() const override { return Id; }
     std::string Name() const override { return name; }
@@ -61,7 +61,7 @@ public:
     std::string noSillueteMaterial;
     std::string equipmentMesh;
 
-    ItemType GetType() const override { return itemType; }
+    ItemType GetType() const override;
 
     static void Describe(engine::Schema<BodyEquipmentConfig>& s);
 };

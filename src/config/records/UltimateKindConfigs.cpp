@@ -54,4 +54,18 @@ void DroneUltimateWeaponConfig::Describe(engine::Schema<DroneUltimateWeaponConfi
     s.Field("droneStopSound", &DroneUltimateWeaponConfig::droneStopSound);
 }
 
+const engine::LinearMixerTransition* GrenadeUltimateWeaponConfig::GetLocomotion() const {
+    return locomotionAnimation.inputs.empty() ? nullptr : &locomotionAnimation;
+}
+
+int PlantedExplosiveUltimateWeaponConfig::GetDamage() const {
+    return baseDamage;
+}
+
+int DroneUltimateWeaponConfig::GetDamage() const {
+    return baseDamage;
+}
+
+AdrenalineUltimateWeaponConfig::~AdrenalineUltimateWeaponConfig() = default;
+
 }  // namespace game

@@ -26,9 +26,7 @@ public:
     float lifetime = 0.0f;
     float knockbackForce = 0.0f;
 
-    const engine::LinearMixerTransition* GetLocomotion() const override {
-        return locomotionAnimation.inputs.empty() ? nullptr : &locomotionAnimation;
-    }
+    const engine::LinearMixerTransition* GetLocomotion() const override;
     float GetAttackRange() const override { return attackRange; }
     int GetDamage() const override { return baseDamage; }
 
@@ -47,7 +45,7 @@ public:
     SoundEventAddress placeExplosive;
     SoundEventAddress explodeExplosive;
 
-    int GetDamage() const override { return baseDamage; }
+    int GetDamage() const override;
 
     static void Describe(engine::Schema<PlantedExplosiveUltimateWeaponConfig>& s);
 };
@@ -55,6 +53,8 @@ public:
 // A timed boost of movement, harvesting speed and damage, on real time.
 class AdrenalineUltimateWeaponConfig final : public UltimateWeaponConfig {
 public:
+    ~AdrenalineUltimateWeaponConfig() override;
+
     float addedSpeed = 0.2f;
     float addedDamage = 0.2f;
     float duration = 10.0f;     // seconds
@@ -78,7 +78,7 @@ public:
     SoundEventAddress droneStartSound;
     SoundEventAddress droneStopSound;
 
-    int GetDamage() const override { return baseDamage; }
+    int GetDamage() const override;
 
     static void Describe(engine::Schema<DroneUltimateWeaponConfig>& s);
 };

@@ -7,4 +7,8 @@ void UltimateWeaponConfig::Describe(engine::Schema<UltimateWeaponConfig>& s) {
     s.Field("cooldown", &UltimateWeaponConfig::cooldown);
 }
 
+ItemType UltimateWeaponConfig::GetType() const {
+    return ItemType::Ultimate;
+}
+
 }  // namespace game

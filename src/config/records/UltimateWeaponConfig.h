@@ -11,7 +11,7 @@ class UltimateWeaponConfig : public EquipmentConfig {
 public:
     float cooldown = 20.0f;  // seconds
 
-    ItemType GetType() const override { return ItemType::Ultimate; }
+    ItemType GetType() const override;
     // The walk blend while the ultimate is armed; none keeps the weapon's own.
     virtual const engine::LinearMixerTransition* GetLocomotion() const { return nullptr; }
     // How far the ultimate reaches; 0 when it has no range of its own.

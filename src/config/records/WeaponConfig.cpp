@@ -20,4 +20,6 @@ void WeaponConfig::Describe(engine::Schema<WeaponConfig>& s) {
     s.Field("levels", &WeaponConfig::levels);
 }
 
+WeaponConfig::~WeaponConfig() = default;
+
 }  // namespace game

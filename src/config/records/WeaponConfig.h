@@ -33,6 +33,8 @@ struct WeaponUpgradeConfig {
 // The harvest tool's levels.
 class WeaponConfig : public BaseScriptableObject {
 public:
+    ~WeaponConfig() override;
+
     std::vector<WeaponUpgradeConfig> levels;
 
     // A copy whose levels are copies, so changing it leaves this config as it is.

@@ -13,7 +13,7 @@ namespace game {
 
 class IStateMachine {
 public:
-    virtual ~IStateMachine() = default;
+    virtual ~IStateMachine();
 
     // Null until the first transition.
     virtual IState* ActiveState() const = 0;

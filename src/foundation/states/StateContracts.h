@@ -8,20 +8,20 @@ namespace game {
 // task or callback of that state may keep it alive through shared_from_this().
 class IState : public std::enable_shared_from_this<IState> {
 public:
-    virtual ~IState() = default;
+    virtual ~IState();
 };
 
 // Entry without payload.
 class IEnter {
 public:
-    virtual ~IEnter() = default;
+    virtual ~IEnter();
     virtual void Enter() = 0;
 };
 
 // Called when the machine leaves the state.
 class IExit {
 public:
-    virtual ~IExit() = default;
+    virtual ~IExit();
     virtual void Exit() = 0;
 };
 

@@ -15,4 +15,8 @@ void BossSaveData::Describe(engine::Schema<BossSaveData>& s) {
     s.Field("bossStatistics", &BossSaveData::bossStatistics);
 }
 
+const SaveRecordType& BossSaveData::RecordType() const {
+    return Type();
+}
+
 }  // namespace game

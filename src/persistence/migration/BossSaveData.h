@@ -14,7 +14,7 @@ namespace game {
 class BossSaveData final : public SaveData {
 public:
     static const SaveRecordType& Type();
-    const SaveRecordType& RecordType() const override { return Type(); }
+    const SaveRecordType& RecordType() const override;
     static void Describe(engine::Schema<BossSaveData>& s);
 
     std::int64_t lastTicketResetTime = 0;

@@ -23,4 +23,8 @@ void ChallengesSaveData::Describe(engine::Schema<ChallengesSaveData>& s) {
     s.Field("lastLoginTime", &ChallengesSaveData::lastLoginTime);
 }
 
+const SaveRecordType& ChallengesSaveData::RecordType() const {
+    return Type();
+}
+
 }  // namespace game

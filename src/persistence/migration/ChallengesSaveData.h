@@ -26,7 +26,7 @@ struct ChallengesPackage {
 class ChallengesSaveData final : public SaveData {
 public:
     static const SaveRecordType& Type();
-    const SaveRecordType& RecordType() const override { return Type(); }
+    const SaveRecordType& RecordType() const override;
     static void Describe(engine::Schema<ChallengesSaveData>& s);
 
     ChallengesPackage dailyChallenges;

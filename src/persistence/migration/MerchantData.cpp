@@ -16,4 +16,8 @@ void MerchantData::Describe(engine::Schema<MerchantData>& s) {
     s.Field("offerData", &MerchantData::offerData);
 }
 
+const SaveRecordType& MerchantData::RecordType() const {
+    return Type();
+}
+
 }  // namespace game

@@ -14,7 +14,7 @@ namespace game {
 class MerchantData final : public SaveData {
 public:
     static const SaveRecordType& Type();
-    const SaveRecordType& RecordType() const override { return Type(); }
+    const SaveRecordType& RecordType() const override;
     static void Describe(engine::Schema<MerchantData>& s);
 
     std::int64_t lastRefreshUnix = 0;

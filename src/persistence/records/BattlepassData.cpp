@@ -37,4 +37,8 @@ void BattlepassData::Describe(engine::Schema<BattlepassData>& s) {
     s.Field("skinsBattlepass", &R::skinsBattlepass);
 }
 
+const SaveRecordType& BattlepassData::RecordType() const {
+    return Type();
+}
+
 }  // namespace game

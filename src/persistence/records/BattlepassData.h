@@ -56,7 +56,7 @@ struct SkinsBattlepassSaveData {
 class BattlepassData final : public SaveData {
 public:
     static const SaveRecordType& Type();
-    const SaveRecordType& RecordType() const override { return Type(); }
+    const SaveRecordType& RecordType() const override;
     static void Describe(engine::Schema<BattlepassData>& s);
 
     int toolLevel = 0;

@@ -31,4 +31,8 @@ void ChallengesSaveDataV2::Describe(engine::Schema<ChallengesSaveDataV2>& s) {
     s.Field("lastLoginTime", &ChallengesSaveDataV2::lastLoginTime);
 }
 
+const SaveRecordType& ChallengesSaveDataV2::RecordType() const {
+    return Type();
+}
+
 }  // namespace game

@@ -61,7 +61,7 @@ struct ChallengesPackageV2 {
 class ChallengesSaveDataV2 final : public SaveData {
 public:
     static const SaveRecordType& Type();
-    const SaveRecordType& RecordType() const override { return Type(); }
+    const SaveRecordType& RecordType() const override;
     static void Describe(engine::Schema<ChallengesSaveDataV2>& s);
 
     std::optional<ChallengesPackageV2> dailyChallenges;

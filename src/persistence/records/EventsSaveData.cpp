@@ -13,4 +13,8 @@ void EventsSaveData::Describe(engine::Schema<EventsSaveData>& s) {
     s.Field("raceEventData", &EventsSaveData::raceEventData);
 }
 
+const SaveRecordType& EventsSaveData::RecordType() const {
+    return Type();
+}
+
 }  // namespace game

@@ -10,7 +10,7 @@ namespace game {
 class EventsSaveData final : public SaveData {
 public:
     static const SaveRecordType& Type();
-    const SaveRecordType& RecordType() const override { return Type(); }
+    const SaveRecordType& RecordType() const override;
     static void Describe(engine::Schema<EventsSaveData>& s);
 
     RaceEventData raceEventData;

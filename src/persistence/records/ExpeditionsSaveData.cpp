@@ -56,4 +56,8 @@ void ExpeditionsSaveData::Describe(engine::Schema<ExpeditionsSaveData>& s) {
     s.Field("zombieNests", &R::zombieNests);
 }
 
+const SaveRecordType& ExpeditionsSaveData::RecordType() const {
+    return Type();
+}
+
 }  // namespace game

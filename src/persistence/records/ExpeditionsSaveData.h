@@ -61,7 +61,7 @@ public:
 class ExpeditionsSaveData final : public SaveData {
 public:
     static const SaveRecordType& Type();
-    const SaveRecordType& RecordType() const override { return Type(); }
+    const SaveRecordType& RecordType() const override;
     static void Describe(engine::Schema<ExpeditionsSaveData>& s);
 
     // The level choice resumes a run in progress.

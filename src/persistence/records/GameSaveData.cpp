@@ -42,4 +42,8 @@ void GameSaveData::Describe(engine::Schema<GameSaveData>& s) {
     s.Field("levelEvents", &R::levelEvents);
 }
 
+const SaveRecordType& GameSaveData::RecordType() const {
+    return Type();
+}
+
 }  // namespace game

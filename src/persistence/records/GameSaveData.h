@@ -18,7 +18,7 @@ namespace game {
 class GameSaveData final : public SaveData {
 public:
     static const SaveRecordType& Type();
-    const SaveRecordType& RecordType() const override { return Type(); }
+    const SaveRecordType& RecordType() const override;
     static void Describe(engine::Schema<GameSaveData>& s);
 
     // Appends a key not seen before and says whether it was new.

@@ -62,4 +62,8 @@ void GameSaveDataV2::Describe(engine::Schema<GameSaveDataV2>& s) {
     s.Field("tradesInProgress", &R::tradesInProgress);
 }
 
+const SaveRecordType& GameSaveDataV2::RecordType() const {
+    return Type();
+}
+
 }  // namespace game

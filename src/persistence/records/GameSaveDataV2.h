@@ -28,7 +28,7 @@ public:
     static constexpr std::string_view BREAKING_RESOURCE_TUTORIAL = "BreakingResourceTutorial";
 
     static const SaveRecordType& Type();
-    const SaveRecordType& RecordType() const override { return Type(); }
+    const SaveRecordType& RecordType() const override;
     static void Describe(engine::Schema<GameSaveDataV2>& s);
 
     // Not stored.

@@ -25,4 +25,8 @@ void GarageSaveData::Describe(engine::Schema<GarageSaveData>& s) {
     s.Field("carLevelData", &GarageSaveData::carLevelData);
 }
 
+const SaveRecordType& GarageSaveData::RecordType() const {
+    return Type();
+}
+
 }  // namespace game

@@ -27,7 +27,7 @@ struct CarLevelData {
 class GarageSaveData final : public SaveData {
 public:
     static const SaveRecordType& Type();
-    const SaveRecordType& RecordType() const override { return Type(); }
+    const SaveRecordType& RecordType() const override;
     static void Describe(engine::Schema<GarageSaveData>& s);
 
     int carCurrentLevel = 0;

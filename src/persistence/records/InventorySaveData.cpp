@@ -24,4 +24,8 @@ void InventorySaveData::Describe(engine::Schema<InventorySaveData>& s) {
     s.Field("collectedArtifacts", &R::collectedArtifacts);
 }
 
+const SaveRecordType& InventorySaveData::RecordType() const {
+    return Type();
+}
+
 }  // namespace game

@@ -17,7 +17,7 @@ namespace game {
 class InventorySaveData final : public SaveData {
 public:
     static const SaveRecordType& Type();
-    const SaveRecordType& RecordType() const override { return Type(); }
+    const SaveRecordType& RecordType() const override;
     static void Describe(engine::Schema<InventorySaveData>& s);
 
     // The first entry is the harvest tool.

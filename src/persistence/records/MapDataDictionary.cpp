@@ -23,4 +23,12 @@ void MapDataDictionary::FillMissingMaps() {
     }
 }
 
+void MapDataDictionary::OnSerializationPrepare() {
+    FillMissingMaps();
+}
+
+void MapDataDictionary::OnSerializationComplete() {
+    FillMissingMaps();
+}
+
 }  // namespace game

@@ -23,8 +23,8 @@ public:
     bool IsCompletedOnAnyMap(const std::string& guid) const;
 
 protected:
-    void OnSerializationPrepare() override { FillMissingMaps(); }
-    void OnSerializationComplete() override { FillMissingMaps(); }
+    void OnSerializationPrepare() override;
+    void OnSerializationComplete() override;
 
 private:
     void FillMissingMaps();

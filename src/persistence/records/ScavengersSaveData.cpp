@@ -33,4 +33,8 @@ void ScavengersSaveData::Describe(engine::Schema<ScavengersSaveData>& s) {
     s.Field("lastIdleLootClaimTimeUnix", &R::lastIdleLootClaimTimeUnix);
 }
 
+const SaveRecordType& ScavengersSaveData::RecordType() const {
+    return Type();
+}
+
 }  // namespace game

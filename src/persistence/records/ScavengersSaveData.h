@@ -43,7 +43,7 @@ private:
 class ScavengersSaveData final : public SaveData {
 public:
     static const SaveRecordType& Type();
-    const SaveRecordType& RecordType() const override { return Type(); }
+    const SaveRecordType& RecordType() const override;
     static void Describe(engine::Schema<ScavengersSaveData>& s);
 
     int currentLevelIndex = 0;

@@ -98,4 +98,8 @@ void ShopSaveData::Describe(engine::Schema<ShopSaveData>& s) {
     s.Field("sandwichOfferData", &R::sandwichOfferData);
 }
 
+const SaveRecordType& ShopSaveData::RecordType() const {
+    return Type();
+}
+
 }  // namespace game

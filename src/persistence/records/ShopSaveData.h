@@ -107,7 +107,7 @@ struct SandwichOfferData {
 class ShopSaveData : public SaveData {
 public:
     static const SaveRecordType& Type();
-    const SaveRecordType& RecordType() const override { return Type(); }
+    const SaveRecordType& RecordType() const override;
     static void Describe(engine::Schema<ShopSaveData>& s);
 
     // Whether a store product paid with money was ever recorded: their ids carry the maker's

@@ -21,4 +21,8 @@ void TradesSaveData::Describe(engine::Schema<TradesSaveData>& s) {
     s.Field("lastTrainResetTimestamp", &TradesSaveData::lastTrainResetTimestamp);
 }
 
+const SaveRecordType& TradesSaveData::RecordType() const {
+    return Type();
+}
+
 }  // namespace game

@@ -22,7 +22,7 @@ struct SavedTrainTrade {
 class TradesSaveData final : public SaveData {
 public:
     static const SaveRecordType& Type();
-    const SaveRecordType& RecordType() const override { return Type(); }
+    const SaveRecordType& RecordType() const override;
     static void Describe(engine::Schema<TradesSaveData>& s);
 
     std::vector<TradeSaveData> tradesInProgress;

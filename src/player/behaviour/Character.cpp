@@ -7,4 +7,6 @@ void Character::Init() {
     OnInit();
 }
 
+void Character::OnInit() {}
+
 }  // namespace game

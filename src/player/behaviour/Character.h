@@ -13,7 +13,7 @@ public:
     void Init();
 
 protected:
-    virtual void OnInit() {}
+    virtual void OnInit();
 };
 
 }  // namespace game

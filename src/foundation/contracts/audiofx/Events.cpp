@@ -97,4 +97,6 @@ void Events::Describe(engine::Schema<Events>& s) {
     s.Field("savePath", &Events::savePath);
 }
 
+Events::~Events() = default;
+
 }  // namespace game

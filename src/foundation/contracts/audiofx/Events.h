@@ -15,6 +15,8 @@ using SoundEventKey = std::string;
 // event by its field and play it through ISounds; any field may be empty.
 class Events : public engine::NamedAsset {
 public:
+    ~Events() override;
+
     SoundEventKey buttonClickSE;
     SoundEventKey actionCompleted;
     SoundEventKey lootDropSpawn;

@@ -22,7 +22,7 @@ public:
     int actionDuration = 0;          // seconds of the running action
 
     // The base only remembers the chunk.
-    virtual void Init(MapChunk& chunk) { chunk_ = &chunk; }
+    virtual void Init(MapChunk& chunk);
     MapChunk* Chunk() const { return chunk_; }
     MapChunk* ParentMapChunk() const { return chunk_; }
 

@@ -17,7 +17,7 @@ class MapConfig;
 // reads the record again; nothing is cached.
 class IMapsService {
 public:
-    virtual ~IMapsService() = default;
+    virtual ~IMapsService();
 
     // Raised by SetCurrentMap, after the main record was saved.
     virtual engine::Event<const MapConfig&>& OnEnterMap() = 0;

@@ -39,4 +39,8 @@ void DebugSaveData::OnLoad() {
     gameBuild = GAME_BUILD;
 }
 
+const SaveRecordType& DebugSaveData::RecordType() const {
+    return Type();
+}
+
 }  // namespace game

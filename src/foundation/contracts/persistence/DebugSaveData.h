@@ -13,7 +13,7 @@ public:
     static constexpr int GAME_BUILD = 143;
 
     static const SaveRecordType& Type();
-    const SaveRecordType& RecordType() const override { return Type(); }
+    const SaveRecordType& RecordType() const override;
     static void Describe(engine::Schema<DebugSaveData>& s);
 
     // A record of another build loses every switch and value but the clock offset.

@@ -19,4 +19,8 @@ void SettingsSaveData::Describe(engine::Schema<SettingsSaveData>& s) {
     s.Field("qualityType", &SettingsSaveData::qualityType);
 }
 
+const SaveRecordType& SettingsSaveData::RecordType() const {
+    return Type();
+}
+
 }  // namespace game

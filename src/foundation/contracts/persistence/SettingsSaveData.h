@@ -11,7 +11,7 @@ namespace game {
 class SettingsSaveData final : public SaveData {
 public:
     static const SaveRecordType& Type();
-    const SaveRecordType& RecordType() const override { return Type(); }
+    const SaveRecordType& RecordType() const override;
     static void Describe(engine::Schema<SettingsSaveData>& s);
 
     bool effectsEnabled = true;

@@ -5,7 +5,7 @@ namespace game {
 // The analytics level events of the opening sequence and the hub.
 class ILevelEventsService {
 public:
-    virtual ~ILevelEventsService() = default;
+    virtual ~ILevelEventsService();
     virtual void SendCurrentLevelEventStart() = 0;
     virtual int GetCurrentEventLevelIndex() = 0;
 };

@@ -1,0 +1,7 @@
+#include "engine/assets/AssetLoadError.h"
+
+namespace engine {
+
+AssetLoadError::~AssetLoadError() = default;
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/assets/NamedAsset.h"
+
+namespace engine {
+
+NamedAsset::~NamedAsset() = default;
+
+}  // namespace engine

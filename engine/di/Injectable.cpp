@@ -1,0 +1,7 @@
+#include "engine/di/Injectable.h"
+
+namespace engine {
+
+IInjectable::~IInjectable() = default;
+
+}  // namespace engine

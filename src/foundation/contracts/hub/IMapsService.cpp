@@ -1,0 +1,7 @@
+#include "foundation/contracts/hub/IMapsService.h"
+
+namespace game {
+
+IMapsService::~IMapsService() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "foundation/contracts/platform/ILevelEventsService.h"
+
+namespace game {
+
+ILevelEventsService::~ILevelEventsService() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "foundation/states/IStateMachine.h"
+
+namespace game {
+
+IStateMachine::~IStateMachine() = default;
+
+}  // namespace game

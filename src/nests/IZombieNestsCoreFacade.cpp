@@ -1,0 +1,9 @@
+#include "nests/IZombieNestsCoreFacade.h"
+
+namespace game {
+
+IZombieNestsGlobalProgressService::~IZombieNestsGlobalProgressService() = default;
+
+IZombieNestsCoreFacade::~IZombieNestsCoreFacade() = default;
+
+}  // namespace game
