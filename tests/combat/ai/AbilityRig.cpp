@@ -197,20 +197,19 @@ std::shared_ptr<IPlayingEffect> RecordingEffects::PlayPooled(std::string address
     return effect;
 }
 
-AbilityRig::AbilityRig() : AiRig([this](engine::DiContainer& c) { BindAbilityServices(c); }) {}
+AbilityRig::AbilityRig()
+    : AiRig([this](engine::DiContainer& c) {
+          c.Bind<IIndicatorsService>().To<RecordingIndicators>().FromInstance(indicators);
+          c.Bind<IShakeHandlerService>().To<RecordingShakes>().FromInstance(shakes);
+          c.Bind<IEffectAreaFactory>().To<RecordingEffectAreas>().FromInstance(effectAreas);
+          c.Bind<IProjectilePool>().To<RecordingProjectiles>().FromInstance(projectiles);
+          c.Bind<IIndicatorsPool>().To<RecordingIndicatorsPool>().FromInstance(indicatorsPool);
+          c.Bind<IBossShotVfx>().To<RecordingShots>().FromInstance(shotVfx);
+          c.Bind<IPooledEffects>().To<RecordingEffects>().FromInstance(effects);
+          c.Bind<engine::AssetRegistry>().FromInstance(configs.registry);
+      }) {}
 
 AbilityRig::~AbilityRig() = default;
-
-void AbilityRig::BindAbilityServices(engine::DiContainer& c) {
-    c.Bind<IIndicatorsService>().To<RecordingIndicators>().FromInstance(indicators);
-    c.Bind<IShakeHandlerService>().To<RecordingShakes>().FromInstance(shakes);
-    c.Bind<IEffectAreaFactory>().To<RecordingEffectAreas>().FromInstance(effectAreas);
-    c.Bind<IProjectilePool>().To<RecordingProjectiles>().FromInstance(projectiles);
-    c.Bind<IIndicatorsPool>().To<RecordingIndicatorsPool>().FromInstance(indicatorsPool);
-    c.Bind<IBossShotVfx>().To<RecordingShots>().FromInstance(shotVfx);
-    c.Bind<IPooledEffects>().To<RecordingEffects>().FromInstance(effects);
-    c.Bind<engine::AssetRegistry>().FromInstance(configs.registry);
-}
 
 engine::ClipTransition AbilityRig::Clip(const std::string& name, float length,
                                         std::vector<std::pair<float, std::string>> events) {

@@ -261,9 +261,6 @@ protected:
     static int Lost(const ActorHealth& target) { return 1000 - target.CurrentHealth(); }
 
     int Played(const std::string& key) const;
-
-private:
-    void BindAbilityServices(engine::DiContainer& c);
 };
 
 }  // namespace game::ai_test

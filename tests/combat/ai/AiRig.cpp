@@ -10,7 +10,14 @@ engine::behaviour::TaskStatus ProbeAbility::OnUpdate() {
 }
 
 AiRig::AiRig(const Binder& more)
-    : ActorRig([this, more](engine::DiContainer& c) { BindRunner(c, more); }) {
+    : ActorRig([this, more](engine::DiContainer& c) {
+          // Only the fixture's bases exist yet: nothing of the rig's own is touched here.
+          c.Bind<ICoroutineRunner>().To<CoroutineRunner>().FromInstance(
+              *scene.GetWorld().CreateGameObject("Runner")->AddComponent<CoroutineRunner>());
+          if (more) {
+              more(c);
+          }
+      }) {
     RegisterAiTypes(engine::TypeRegistry::Global());
     engine::behaviour::BehaviourTypes::Global().RegisterTask<ProbeAbility>("ProbeAbility");
     ProbeAbility::config = nullptr;
@@ -19,15 +26,6 @@ AiRig::AiRig(const Binder& more)
 }
 
 AiRig::~AiRig() = default;
-
-void AiRig::BindRunner(engine::DiContainer& c, const Binder& more) {
-    // Only the fixture's bases exist yet: nothing of the rig's own is touched here.
-    c.Bind<ICoroutineRunner>().To<CoroutineRunner>().FromInstance(
-        *scene.GetWorld().CreateGameObject("Runner")->AddComponent<CoroutineRunner>());
-    if (more) {
-        more(c);
-    }
-}
 
 engine::GameObject& AiRig::EnemyWith(std::shared_ptr<const engine::behaviour::BehaviourTree> tree,
                                      const engine::Vector3& at,

@@ -73,9 +73,6 @@ protected:
     void Tick(int frames, float dt);
 
     engine::PhysicsWorld physics{scene.GetWorld()};
-
-private:
-    void BindRunner(engine::DiContainer& c, const Binder& more);
 };
 
 }  // namespace game::ai_test

@@ -12,7 +12,36 @@ void ScriptedInput::Toggle(bool value) {
 }
 
 PlayerFixture::PlayerFixture()
-    : HealthFixture([this](engine::DiContainer& c) { BindPlayerServices(c); }) {
+    : HealthFixture([this](engine::DiContainer& c) {
+          c.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
+          c.Bind<IPlayerCoreFacade>().To<core_test::FakePlayerCore>().FromInstance(core);
+          c.Bind<IPlayerCalculatorFacade>().To<core_test::FakeCalculator>().FromInstance(
+              calculator);
+          c.Bind<ISaveDataService>().To<test_support::FakeSaveDataService>().FromInstance(saves);
+          c.Bind<IInventory>().To<test_support::FakeInventory>().FromInstance(inventory);
+          c.Bind<ITrinketsFacade>().To<core_test::FakeTrinkets>().FromInstance(trinkets);
+          c.Bind<IEquipmentUpgrade>().To<core_test::FakeEquipmentUpgrade>().FromInstance(upgrade);
+          c.Bind<ICompletedObjectives>().To<core_test::FakeObjectives>().FromInstance(objectives);
+          c.Bind<IInputService>().To<ScriptedInput>().FromInstance(input);
+          c.Bind<IConfigsService>().To<ConfigsService>().FromInstance(configs.service);
+          c.Bind<IEnemyRegistry>().To<combat_test::ListedEnemies>().FromInstance(enemies);
+          c.Bind<IPlayerGameplayFacade>().To<combat_test::RecordingGameplay>().FromInstance(
+              gameplay);
+          c.Bind<IAlertService>().To<combat_test::RecordingAlerts>().FromInstance(alerts);
+          c.Bind<ICinematicState>().To<combat_test::SwitchedCinematics>().FromInstance(cinematics);
+          c.Bind<GuidanceEventsProvider>().FromInstance(guidance);
+          c.Bind<IAssets>().To<combat_test::CountingAssets>().FromInstance(assets);
+          c.Bind<IReviveDialogs>().To<combat_test::RecordingReviveDialogs>().FromInstance(
+              reviveDialogs);
+          c.Bind<UIManagerProvider>().FromInstance(uiProvider);
+          c.Bind<MapTypeProvider>().FromInstance(mapType);
+          c.Bind<IExplosionSpawner>().To<combat_test::RecordingExplosions>().FromInstance(
+              explosions);
+          c.Bind<IEnemyDeaths>().To<combat_test::AnnouncedDeaths>().FromInstance(enemyDeaths);
+          c.Bind<engine::IHaptics>().To<engine::RecordingHaptics>().FromInstance(haptics);
+          c.BindInterfacesAndSelfTo<CoroutineRunner>().FromNewComponentOnNewGameObject().NonLazy();
+          c.BindInterfacesAndSelfTo<UpdateService>();
+      }) {
     engine::GameObject* ground = scene.GetWorld().CreateGameObject("Ground");
     ground->transform()->SetPosition({0.0F, -0.5F, 0.0F});
     ground->AddComponent<engine::BoxCollider>()->SetSize({200.0F, 1.0F, 200.0F});
@@ -92,33 +121,6 @@ test_support::FakeGameCamera& PlayerFixture::MakeCamera(const engine::Vector3& f
     test_support::FakeGameCamera& camera = Make<test_support::FakeGameCamera>("CameraRig");
     camera.transform()->SetForward(forward);
     return camera;
-}
-
-void PlayerFixture::BindPlayerServices(engine::DiContainer& c) {
-    c.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
-    c.Bind<IPlayerCoreFacade>().To<core_test::FakePlayerCore>().FromInstance(core);
-    c.Bind<IPlayerCalculatorFacade>().To<core_test::FakeCalculator>().FromInstance(calculator);
-    c.Bind<ISaveDataService>().To<test_support::FakeSaveDataService>().FromInstance(saves);
-    c.Bind<IInventory>().To<test_support::FakeInventory>().FromInstance(inventory);
-    c.Bind<ITrinketsFacade>().To<core_test::FakeTrinkets>().FromInstance(trinkets);
-    c.Bind<IEquipmentUpgrade>().To<core_test::FakeEquipmentUpgrade>().FromInstance(upgrade);
-    c.Bind<ICompletedObjectives>().To<core_test::FakeObjectives>().FromInstance(objectives);
-    c.Bind<IInputService>().To<ScriptedInput>().FromInstance(input);
-    c.Bind<IConfigsService>().To<ConfigsService>().FromInstance(configs.service);
-    c.Bind<IEnemyRegistry>().To<combat_test::ListedEnemies>().FromInstance(enemies);
-    c.Bind<IPlayerGameplayFacade>().To<combat_test::RecordingGameplay>().FromInstance(gameplay);
-    c.Bind<IAlertService>().To<combat_test::RecordingAlerts>().FromInstance(alerts);
-    c.Bind<ICinematicState>().To<combat_test::SwitchedCinematics>().FromInstance(cinematics);
-    c.Bind<GuidanceEventsProvider>().FromInstance(guidance);
-    c.Bind<IAssets>().To<combat_test::CountingAssets>().FromInstance(assets);
-    c.Bind<IReviveDialogs>().To<combat_test::RecordingReviveDialogs>().FromInstance(reviveDialogs);
-    c.Bind<UIManagerProvider>().FromInstance(uiProvider);
-    c.Bind<MapTypeProvider>().FromInstance(mapType);
-    c.Bind<IExplosionSpawner>().To<combat_test::RecordingExplosions>().FromInstance(explosions);
-    c.Bind<IEnemyDeaths>().To<combat_test::AnnouncedDeaths>().FromInstance(enemyDeaths);
-    c.Bind<engine::IHaptics>().To<engine::RecordingHaptics>().FromInstance(haptics);
-    c.BindInterfacesAndSelfTo<CoroutineRunner>().FromNewComponentOnNewGameObject().NonLazy();
-    c.BindInterfacesAndSelfTo<UpdateService>();
 }
 
 }  // namespace game::player_test

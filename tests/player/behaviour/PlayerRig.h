@@ -122,9 +122,6 @@ protected:
         MakeClip("Run", 0.6F, true, {{0.1F, "OnFootstepEvent", ""}});
     std::shared_ptr<engine::AnimationClip> knockback = MakeClip("Knockback", 1.5F, false);
     std::shared_ptr<engine::AnimationClip> landing = MakeClip("Landing", 0.8F, false);
-
-private:
-    void BindPlayerServices(engine::DiContainer& c);
 };
 
 }  // namespace game::player_test

@@ -46,7 +46,16 @@ bool RewardedAds::RewardedAvailable(const std::string& placement) {
 
 ToolAtThree::~ToolAtThree() = default;
 
-MapFixture::MapFixture() : ResourceFixture([this](engine::DiContainer& c) { BindMapServices(c); }) {
+MapFixture::MapFixture()
+    : ResourceFixture([this](engine::DiContainer& c) {
+          c.Bind<IConfigsService>().To<ConfigsService>().FromInstance(configs.service);
+          c.BindInterfacesTo<LockableController>();
+          c.Bind<MapTypeProvider>().FromInstance(mapTypes);
+          c.Bind<IHarvestToolUpgrade>().To<ToolAtThree>().FromInstance(tool);
+          c.Bind<IAnalyticsService>().To<ChunkAnalytics>().FromInstance(analytics);
+          c.Bind<MapProvider>().FromInstance(mapProvider);
+          c.Bind<IVantrelWrapper>().To<RewardedAds>().FromInstance(ads);
+      }) {
     configs.service.Load();
     initJournal = &journal;
     mapObject = scene.GetWorld().CreateGameObject("Map");
@@ -56,16 +65,6 @@ MapFixture::MapFixture() : ResourceFixture([this](engine::DiContainer& c) { Bind
 
 MapFixture::~MapFixture() {
     initJournal = nullptr;
-}
-
-void MapFixture::BindMapServices(engine::DiContainer& c) {
-    c.Bind<IConfigsService>().To<ConfigsService>().FromInstance(configs.service);
-    c.BindInterfacesTo<LockableController>();
-    c.Bind<MapTypeProvider>().FromInstance(mapTypes);
-    c.Bind<IHarvestToolUpgrade>().To<ToolAtThree>().FromInstance(tool);
-    c.Bind<IAnalyticsService>().To<ChunkAnalytics>().FromInstance(analytics);
-    c.Bind<MapProvider>().FromInstance(mapProvider);
-    c.Bind<IVantrelWrapper>().To<RewardedAds>().FromInstance(ads);
 }
 
 const DecorationConfig& MapFixture::Decoration() {

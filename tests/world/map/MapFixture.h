@@ -132,9 +132,6 @@ protected:
     Journal journal;
     engine::GameObject* mapObject = nullptr;
     Map* map = nullptr;
-
-private:
-    void BindMapServices(engine::DiContainer& c);
 };
 
 }  // namespace game::health_test
