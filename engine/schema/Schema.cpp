@@ -1,6 +1,238 @@
 #include "engine/schema/Schema.h"
 
+#include <stdexcept>
+
 namespace engine {
+
+SchemaField::SchemaField(std::string name, FieldFlag flags, std::type_index valueType,
+                         bool holdsNumber)
+    : name_(std::move(name)),
+      jsonKey_(JsonWriter::PrepareKey(name_)),
+      flags_(flags),
+      valueType_(valueType),
+      holdsNumber_(holdsNumber) {}
+
+SchemaField::~SchemaField() = default;
+
+SchemaField& SchemaField::InRange(double min, double max, OutOfRange action) {
+    if (!holdsNumber_) {
+        throw std::logic_error("a range is declared on \"" + name_ + "\", not a number");
+    }
+    range_ = FieldRange{min, max, action};
+    return *this;
+}
+
+void SchemaField::AppendValue(const ValueOps& ops, const void* value, JsonValue::Object& out,
+                              WriteContext& context) const {
+    if (ops.omitted(value, context)) {
+        return;
+    }
+    JsonValue json;
+    ops.write(value, json, context);
+    out.push_back({name_, std::move(json)});
+}
+
+void SchemaField::WriteKeyedValue(const ValueOps& ops, const void* value, JsonWriter& out,
+                                  WriteContext& context) const {
+    if (ops.omitted(value, context)) {
+        return;
+    }
+    out.PreparedKey(jsonKey_);
+    ops.writeTo(value, out, context);
+}
+
+MemberField::MemberField(std::string name, FieldFlag flags, std::type_index valueType,
+                         const ValueOps& ops, schema_detail::MemberLocator locate,
+                         schema_detail::OpaqueMember member)
+    : SchemaField(std::move(name), flags, valueType, ops.holdsNumber),
+      ops_(ops),
+      locate_(locate),
+      member_(member) {}
+
+// Writing only reads the member, so locating it through a non-const object is sound.
+const void* MemberField::Locate(const void* object) const {
+    return locate_(const_cast<void*>(object), member_);
+}
+
+void MemberField::Write(const void* object, JsonValue::Object& out, WriteContext& context) const {
+    AppendValue(ops_, Locate(object), out, context);
+}
+
+void MemberField::WriteTo(const void* object, JsonWriter& out, WriteContext& context) const {
+    WriteKeyedValue(ops_, Locate(object), out, context);
+}
+
+bool MemberField::Read(const JsonValue& in, void* object, ReadContext& context) const {
+    return ops_.read(in, locate_(object, member_), Range(), context);
+}
+
+bool MemberField::Validate(const JsonValue& in, ReadContext& context) const {
+    return ops_.validate(in, context);
+}
+
+bool MemberField::IsTypeDefault(const void* object) const {
+    return ops_.isTypeDefault(Locate(object));
+}
+
+BaseField::BaseField(const SchemaField& field, void* (*toBase)(void*))
+    : SchemaField(field.Name(), field.Flags(), field.ValueType(), false),
+      field_(field),
+      toBase_(toBase) {}
+
+const void* BaseField::ToBase(const void* object) const {
+    return toBase_(const_cast<void*>(object));
+}
+
+void BaseField::Write(const void* object, JsonValue::Object& out, WriteContext& context) const {
+    field_.Write(ToBase(object), out, context);
+}
+
+void BaseField::WriteTo(const void* object, JsonWriter& out, WriteContext& context) const {
+    field_.WriteTo(ToBase(object), out, context);
+}
+
+bool BaseField::Read(const JsonValue& in, void* object, ReadContext& context) const {
+    return field_.Read(in, toBase_(object), context);
+}
+
+bool BaseField::Validate(const JsonValue& in, ReadContext& context) const {
+    return field_.Validate(in, context);
+}
+
+bool BaseField::IsTypeDefault(const void* object) const {
+    return field_.IsTypeDefault(ToBase(object));
+}
+
+RecordSchema::RecordSchema(std::type_index type) : type_(type) {}
+RecordSchema::RecordSchema(RecordSchema&&) noexcept = default;
+RecordSchema& RecordSchema::operator=(RecordSchema&&) noexcept = default;
+RecordSchema::~RecordSchema() = default;
+
+SchemaField& RecordSchema::AddField(std::unique_ptr<SchemaField> field) {
+    fields_.push_back(std::move(field));
+    return *fields_.back();
+}
+
+void RecordSchema::AdoptBase(const RecordSchema& base, Cast toBase) {
+    for (const auto& field : base.fields_) {
+        fields_.push_back(std::make_unique<BaseField>(*field, toBase));
+    }
+    beforeWrite_.push_back([&base, toBase](const void* object) {
+        base.RunBeforeWrite(toBase(const_cast<void*>(object)));
+    });
+    afterRead_.push_back([&base, toBase](void* object, ReadContext& context) {
+        return base.RunAfterRead(toBase(object), context);
+    });
+    relations_.push_back({base.Type(), toBase, &base});
+}
+
+void RecordSchema::AddInterface(std::type_index type, Cast toInterface) {
+    relations_.push_back({type, toInterface, nullptr});
+}
+
+void RecordSchema::RunBeforeWrite(const void* object) const {
+    for (const auto& hook : beforeWrite_) {
+        hook(object);
+    }
+}
+
+bool RecordSchema::RunAfterRead(void* object, ReadContext& context) const {
+    for (const auto& hook : afterRead_) {
+        if (!hook(object, context)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+const SchemaField* RecordSchema::FindField(std::string_view name) const {
+    for (const auto& field : fields_) {
+        if (field->Name() == name) {
+            return field.get();
+        }
+    }
+    for (const auto& field : fields_) {
+        if (EqualsIgnoreCase(field->Name(), name)) {
+            return field.get();
+        }
+    }
+    return nullptr;
+}
+
+void RecordSchema::WriteObject(const void* object, JsonValue& out, WriteContext& context) const {
+    RunBeforeWrite(object);
+    JsonValue::Object members;
+    members.reserve(fields_.size());
+    for (const auto& field : fields_) {
+        field->Write(object, members, context);
+    }
+    out = JsonValue::MakeObject(std::move(members));
+}
+
+void RecordSchema::WriteObjectTo(const void* object, JsonWriter& out, WriteContext& context) const {
+    RunBeforeWrite(object);
+    out.BeginObject();
+    for (const auto& field : fields_) {
+        field->WriteTo(object, out, context);
+    }
+    out.EndObject();
+}
+
+bool RecordSchema::ReadMembers(const JsonValue& in, void* object, ReadContext& context,
+                               MemberReader read) const {
+    if (!in.IsObject()) {
+        return context.TypeMismatch("object", in);
+    }
+    for (const JsonMember& member : in.AsObject()) {
+        const SchemaField* field = FindField(member.name);
+        PathGuard guard(context, field ? std::string_view(field->Name()) : member.name);
+        bool ok = true;
+        if (field) {
+            ok = read(*field, member.value, object, context);
+        } else if (context.Options().rejectUnknownMembers) {
+            ok = context.Fail("unknown member");
+        }
+        if (!ok) {
+            if (!context.Lenient()) {
+                return false;
+            }
+            context.SkipPendingError();
+        }
+    }
+    return true;
+}
+
+bool RecordSchema::ReadObject(const JsonValue& in, void* object, ReadContext& context) const {
+    const bool ok = ReadMembers(in, object, context,
+                                [](const SchemaField& field, const JsonValue& value, void* target,
+                                   ReadContext& c) { return field.Read(value, target, c); });
+    return ok && RunAfterRead(object, context);
+}
+
+bool RecordSchema::Validate(const JsonValue& in, ReadContext& context) const {
+    return ReadMembers(in, nullptr, context,
+                       [](const SchemaField& field, const JsonValue& value, void*, ReadContext& c) {
+                           return field.Validate(value, c);
+                       });
+}
+
+bool RecordSchema::AllTypeDefault(const void* object) const {
+    for (const auto& field : fields_) {
+        if (!field->IsTypeDefault(object)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<FieldInfo> RecordSchema::Fields() const {
+    std::vector<FieldInfo> fields;
+    fields.reserve(fields_.size());
+    for (const auto& field : fields_) {
+        fields.push_back({field->Name(), field->Flags(), field->ValueType()});
+    }
+    return fields;
+}
 
 bool RecordSchema::IsA(std::type_index type) const {
     if (type == Type()) {
@@ -44,7 +276,5 @@ bool FloatTextUnderflows(std::string_view text) {
 }
 
 }  // namespace json_detail
-
-RecordSchema::~RecordSchema() = default;
 
 }  // namespace engine

@@ -88,16 +88,86 @@ constexpr bool HasFlag(FieldFlag flags, FieldFlag flag) {
     return (static_cast<unsigned>(flags) & static_cast<unsigned>(flag)) != 0;
 }
 
-// One declared member of a type, usable without knowing the type (tools, injection, scene files).
-template <typename T>
-class FieldBase {
+namespace schema_detail {
+
+enum class ReadOutcome { Read, Refused, Failed };
+
+// Reads a present member into value; a value refused by the range leaves the member as it
+// was (current).
+template <typename V>
+ReadOutcome ReadChecked(const JsonValue& in, V& value, const V& current,
+                        const std::optional<FieldRange>& range, ReadContext& context) {
+    if (!ReadValue(in, value, context)) {
+        return ReadOutcome::Failed;
+    }
+    if constexpr (RangedNumber<V>) {
+        if (range && !in.IsNull() && !AdmitInRange(*range, in, value, current, context)) {
+            return ReadOutcome::Refused;
+        }
+    }
+    return ReadOutcome::Read;
+}
+
+}  // namespace schema_detail
+
+// What a field does with a value of one member type, whatever type holds the member. One table
+// per member type, so a type's schema costs a row per field and not code per field.
+struct ValueOps {
+    void (*write)(const void* value, JsonValue& out, WriteContext& context);
+    void (*writeTo)(const void* value, JsonWriter& out, WriteContext& context);
+    bool (*omitted)(const void* value, const WriteContext& context);
+    // Reads a present member in place; a lenient or ranged read leaves it untouched when it
+    // fails or is refused.
+    bool (*read)(const JsonValue& in, void* value, const std::optional<FieldRange>& range,
+                 ReadContext& context);
+    bool (*validate)(const JsonValue& in, ReadContext& context);
+    bool (*isTypeDefault)(const void* value);
+    bool holdsNumber;
+};
+
+template <typename V>
+struct ValueOpsOf {
+    static void Write(const void* value, JsonValue& out, WriteContext& context) {
+        WriteValue(*static_cast<const V*>(value), out, context);
+    }
+    static void WriteTo(const void* value, JsonWriter& out, WriteContext& context) {
+        WriteValueTo(*static_cast<const V*>(value), out, context);
+    }
+    static bool Omitted(const void* value, const WriteContext& context) {
+        return OmittedWhenWriting(*static_cast<const V*>(value), context);
+    }
+    static bool Read(const JsonValue& in, void* target, const std::optional<FieldRange>& range,
+                     ReadContext& context) {
+        V& member = *static_cast<V*>(target);
+        if (!context.Lenient() && !range) {
+            return ReadValue(in, member, context);
+        }
+        V value = member;
+        const auto outcome = schema_detail::ReadChecked(in, value, member, range, context);
+        if (outcome == schema_detail::ReadOutcome::Read) {
+            member = std::move(value);
+        }
+        return outcome != schema_detail::ReadOutcome::Failed;
+    }
+    static bool Validate(const JsonValue& in, ReadContext& context) {
+        V scratch{};
+        return ReadValue(in, scratch, context);
+    }
+    static bool IsDefault(const void* value) {
+        return engine::IsTypeDefault(*static_cast<const V*>(value));
+    }
+    static constexpr ValueOps kOps{&Write,    &WriteTo,   &Omitted,       &Read,
+                                   &Validate, &IsDefault, RangedNumber<V>};
+};
+
+// One declared member of a type, usable without knowing the type (tools, injection, scene
+// files). Objects are passed as pointers to the type the schema describes.
+class SchemaField {
 public:
-    FieldBase(std::string name, FieldFlag flags, std::type_index valueType)
-        : name_(std::move(name)),
-          jsonKey_(JsonWriter::PrepareKey(name_)),
-          flags_(flags),
-          valueType_(valueType) {}
-    virtual ~FieldBase() = default;
+    SchemaField(std::string name, FieldFlag flags, std::type_index valueType, bool holdsNumber);
+    SchemaField(const SchemaField&) = delete;
+    SchemaField& operator=(const SchemaField&) = delete;
+    virtual ~SchemaField();
 
     const std::string& Name() const { return name_; }
     // The name as a JSON key, escaped once rather than at every write.
@@ -106,179 +176,130 @@ public:
     std::type_index ValueType() const { return valueType_; }
 
     // Appends the member to out unless the write mode leaves it out.
-    virtual void Write(const T& object, JsonValue::Object& out, WriteContext& context) const = 0;
+    virtual void Write(const void* object, JsonValue::Object& out, WriteContext& context) const = 0;
     // The same, written straight into the text.
-    virtual void WriteTo(const T& object, JsonWriter& out, WriteContext& context) const = 0;
+    virtual void WriteTo(const void* object, JsonWriter& out, WriteContext& context) const = 0;
     // Reads a present member. A lenient read leaves the member untouched when it fails.
-    virtual bool Read(const JsonValue& in, T& object, ReadContext& context) const = 0;
+    virtual bool Read(const JsonValue& in, void* object, ReadContext& context) const = 0;
     // Checks a member's text without an object to read into.
     virtual bool Validate(const JsonValue& in, ReadContext& context) const = 0;
-    virtual bool IsTypeDefault(const T& object) const = 0;
+    virtual bool IsTypeDefault(const void* object) const = 0;
 
     // Declares the numbers a numeric member accepts; a read outside them is refused or
     // clamped (FieldRange.h).
-    FieldBase& InRange(double min, double max, OutOfRange action = OutOfRange::Refuse) {
-        if (!HoldsNumber()) {
-            throw std::logic_error("a range is declared on \"" + name_ + "\", not a number");
-        }
-        range_ = FieldRange{min, max, action};
-        return *this;
-    }
-    FieldBase& AtLeast(double min, OutOfRange action = OutOfRange::Refuse) {
+    SchemaField& InRange(double min, double max, OutOfRange action = OutOfRange::Refuse);
+    SchemaField& AtLeast(double min, OutOfRange action = OutOfRange::Refuse) {
         return InRange(min, std::numeric_limits<double>::infinity(), action);
     }
     const std::optional<FieldRange>& Range() const { return range_; }
 
 protected:
-    virtual bool HoldsNumber() const { return false; }
+    void AppendValue(const ValueOps& ops, const void* value, JsonValue::Object& out,
+                     WriteContext& context) const;
+    void WriteKeyedValue(const ValueOps& ops, const void* value, JsonWriter& out,
+                         WriteContext& context) const;
 
 private:
     std::string name_;
     std::string jsonKey_;
     FieldFlag flags_;
     std::type_index valueType_;
+    bool holdsNumber_;
     std::optional<FieldRange> range_;
 };
 
-template <typename T, typename V>
-class ValueField : public FieldBase<T> {
-public:
-    ValueField(std::string name, FieldFlag flags)
-        : FieldBase<T>(std::move(name), flags, typeid(V)) {}
+namespace schema_detail {
 
-    bool Validate(const JsonValue& in, ReadContext& context) const override {
-        V scratch{};
-        return ReadValue(in, scratch, context);
-    }
-
-protected:
-    bool HoldsNumber() const override { return RangedNumber<V>; }
-
-    enum class Outcome { Read, Refused, Failed };
-
-    // Reads a present member into value; a refused value leaves the member as it was (current).
-    Outcome ReadChecked(const JsonValue& in, V& value, const V& current,
-                        ReadContext& context) const {
-        if (!ReadValue(in, value, context)) {
-            return Outcome::Failed;
-        }
-        if constexpr (RangedNumber<V>) {
-            if (this->Range() && !in.IsNull() &&
-                !AdmitInRange(*this->Range(), in, value, current, context)) {
-                return Outcome::Refused;
-            }
-        }
-        return Outcome::Read;
-    }
-
-    void WriteMember(const V& value, JsonValue::Object& out, WriteContext& context) const {
-        if (OmittedWhenWriting(value, context)) {
-            return;
-        }
-        JsonValue json;
-        WriteValue(value, json, context);
-        out.push_back({this->Name(), std::move(json)});
-    }
-    void WriteMemberTo(const V& value, JsonWriter& out, WriteContext& context) const {
-        if (OmittedWhenWriting(value, context)) {
-            return;
-        }
-        out.PreparedKey(this->JsonKey());
-        WriteValueTo(value, out, context);
-    }
-};
+// A data member pointer kept without its class; only the locator of its own type reads it back.
+struct Opaque {};
+using OpaqueMember = char Opaque::*;
+using MemberLocator = void* (*)(void* object, OpaqueMember member);
 
 template <typename T, typename V>
-class MemberField final : public ValueField<T, V> {
+void* LocateMember(void* object, OpaqueMember member) {
+    return std::addressof(static_cast<T*>(object)->*reinterpret_cast<V T::*>(member));
+}
+
+}  // namespace schema_detail
+
+// A data member, read and written in place through its member type's table.
+class MemberField final : public SchemaField {
 public:
-    MemberField(std::string name, V T::*member, FieldFlag flags)
-        : ValueField<T, V>(std::move(name), flags), member_(member) {}
+    MemberField(std::string name, FieldFlag flags, std::type_index valueType, const ValueOps& ops,
+                schema_detail::MemberLocator locate, schema_detail::OpaqueMember member);
 
-    void Write(const T& object, JsonValue::Object& out, WriteContext& context) const override {
-        this->WriteMember(object.*member_, out, context);
-    }
-    void WriteTo(const T& object, JsonWriter& out, WriteContext& context) const override {
-        this->WriteMemberTo(object.*member_, out, context);
-    }
-
-    bool Read(const JsonValue& in, T& object, ReadContext& context) const override {
-        if (!context.Lenient() && !this->Range()) {
-            return ReadValue(in, object.*member_, context);
-        }
-        V value = object.*member_;
-        const auto outcome = this->ReadChecked(in, value, object.*member_, context);
-        if (outcome == ValueField<T, V>::Outcome::Read) {
-            object.*member_ = std::move(value);
-        }
-        return outcome != ValueField<T, V>::Outcome::Failed;
-    }
-
-    bool IsTypeDefault(const T& object) const override {
-        return engine::IsTypeDefault(object.*member_);
-    }
+    void Write(const void* object, JsonValue::Object& out, WriteContext& context) const override;
+    void WriteTo(const void* object, JsonWriter& out, WriteContext& context) const override;
+    bool Read(const JsonValue& in, void* object, ReadContext& context) const override;
+    bool Validate(const JsonValue& in, ReadContext& context) const override;
+    bool IsTypeDefault(const void* object) const override;
 
 private:
-    V T::*member_;
+    const void* Locate(const void* object) const;
+
+    const ValueOps& ops_;
+    schema_detail::MemberLocator locate_;
+    schema_detail::OpaqueMember member_;
 };
 
 // A computed value kept in the form: read through the getter, filled in place, set back.
 template <typename T, typename V, typename Getter, typename Setter>
-class AccessorField final : public ValueField<T, V> {
+class AccessorField final : public SchemaField {
 public:
     AccessorField(std::string name, Getter getter, Setter setter, FieldFlag flags)
-        : ValueField<T, V>(std::move(name), flags | FieldFlag::Computed),
+        : SchemaField(std::move(name), flags | FieldFlag::Computed, typeid(V), RangedNumber<V>),
           getter_(std::move(getter)),
           setter_(std::move(setter)) {}
 
-    void Write(const T& object, JsonValue::Object& out, WriteContext& context) const override {
-        this->WriteMember(std::invoke(getter_, object), out, context);
+    void Write(const void* object, JsonValue::Object& out, WriteContext& context) const override {
+        const V& value = std::invoke(getter_, Self(object));
+        AppendValue(ValueOpsOf<V>::kOps, std::addressof(value), out, context);
     }
-    void WriteTo(const T& object, JsonWriter& out, WriteContext& context) const override {
-        this->WriteMemberTo(std::invoke(getter_, object), out, context);
+    void WriteTo(const void* object, JsonWriter& out, WriteContext& context) const override {
+        const V& value = std::invoke(getter_, Self(object));
+        WriteKeyedValue(ValueOpsOf<V>::kOps, std::addressof(value), out, context);
     }
 
-    bool Read(const JsonValue& in, T& object, ReadContext& context) const override {
-        V value = std::invoke(getter_, object);
-        const auto outcome = this->ReadChecked(in, value, V(std::invoke(getter_, object)), context);
-        if (outcome == ValueField<T, V>::Outcome::Read) {
-            std::invoke(setter_, object, std::move(value));
+    bool Read(const JsonValue& in, void* object, ReadContext& context) const override {
+        T& self = *static_cast<T*>(object);
+        V value = std::invoke(getter_, std::as_const(self));
+        const auto outcome = schema_detail::ReadChecked(
+            in, value, V(std::invoke(getter_, std::as_const(self))), Range(), context);
+        if (outcome == schema_detail::ReadOutcome::Read) {
+            std::invoke(setter_, self, std::move(value));
         }
-        return outcome != ValueField<T, V>::Outcome::Failed;
+        return outcome != schema_detail::ReadOutcome::Failed;
     }
-
-    bool IsTypeDefault(const T& object) const override {
-        return engine::IsTypeDefault(V(std::invoke(getter_, object)));
+    bool Validate(const JsonValue& in, ReadContext& context) const override {
+        return ValueOpsOf<V>::kOps.validate(in, context);
+    }
+    bool IsTypeDefault(const void* object) const override {
+        return engine::IsTypeDefault(V(std::invoke(getter_, Self(object))));
     }
 
 private:
+    static const T& Self(const void* object) { return *static_cast<const T*>(object); }
+
     Getter getter_;
     Setter setter_;
 };
 
 // A base class's field seen through a derived type.
-template <typename T, typename B>
-class BaseField final : public FieldBase<T> {
+class BaseField final : public SchemaField {
 public:
-    explicit BaseField(const FieldBase<B>& field)
-        : FieldBase<T>(field.Name(), field.Flags(), field.ValueType()), field_(field) {}
-    void Write(const T& object, JsonValue::Object& out, WriteContext& context) const override {
-        field_.Write(static_cast<const B&>(object), out, context);
-    }
-    void WriteTo(const T& object, JsonWriter& out, WriteContext& context) const override {
-        field_.WriteTo(static_cast<const B&>(object), out, context);
-    }
-    bool Read(const JsonValue& in, T& object, ReadContext& context) const override {
-        return field_.Read(in, static_cast<B&>(object), context);
-    }
-    bool Validate(const JsonValue& in, ReadContext& context) const override {
-        return field_.Validate(in, context);
-    }
-    bool IsTypeDefault(const T& object) const override {
-        return field_.IsTypeDefault(static_cast<const B&>(object));
-    }
+    BaseField(const SchemaField& field, void* (*toBase)(void*));
+
+    void Write(const void* object, JsonValue::Object& out, WriteContext& context) const override;
+    void WriteTo(const void* object, JsonWriter& out, WriteContext& context) const override;
+    bool Read(const JsonValue& in, void* object, ReadContext& context) const override;
+    bool Validate(const JsonValue& in, ReadContext& context) const override;
+    bool IsTypeDefault(const void* object) const override;
 
 private:
-    const FieldBase<B>& field_;
+    const void* ToBase(const void* object) const;
+
+    const SchemaField& field_;
+    void* (*toBase_)(void*);
 };
 
 struct FieldInfo {
@@ -287,20 +308,27 @@ struct FieldInfo {
     std::type_index valueType;
 };
 
-// The type-independent face of a schema, kept by the type registry.
+// The type-independent schema of a record, kept by the type registry. All the work of
+// reading and writing is here, once; Schema<T> only declares.
 class RecordSchema {
 public:
-    RecordSchema() = default;
-    RecordSchema(RecordSchema&&) noexcept = default;
-    RecordSchema& operator=(RecordSchema&&) noexcept = default;
-    virtual ~RecordSchema();
+    explicit RecordSchema(std::type_index type);
+    RecordSchema(RecordSchema&&) noexcept;
+    RecordSchema& operator=(RecordSchema&&) noexcept;
+    ~RecordSchema();
 
-    virtual std::type_index Type() const = 0;
-    virtual std::vector<FieldInfo> Fields() const = 0;
-    virtual void WriteObject(const void* object, JsonValue& out, WriteContext& context) const = 0;
-    virtual bool ReadObject(const JsonValue& in, void* object, ReadContext& context) const = 0;
+    std::type_index Type() const { return type_; }
+    std::vector<FieldInfo> Fields() const;
+    const std::vector<std::unique_ptr<SchemaField>>& FieldList() const { return fields_; }
+    const SchemaField* FindField(std::string_view name) const;
+
+    // Objects are pointers to the type itself.
+    void WriteObject(const void* object, JsonValue& out, WriteContext& context) const;
+    void WriteObjectTo(const void* object, JsonWriter& out, WriteContext& context) const;
+    bool ReadObject(const JsonValue& in, void* object, ReadContext& context) const;
     // Checks a whole JSON object against the declared fields without an object to read into.
-    virtual bool Validate(const JsonValue& in, ReadContext& context) const = 0;
+    bool Validate(const JsonValue& in, ReadContext& context) const;
+    bool AllTypeDefault(const void* object) const;
 
     // A value record (a plain value such as a vector) counts as its type's default, and is
     // left out, when all its members hold their types' defaults. Other records are written
@@ -331,15 +359,38 @@ public:
     }
 
 protected:
-    struct Relation {
-        std::type_index type;
-        void* (*cast)(void*);
-        const RecordSchema* schema;  // null for interfaces without a schema of their own
-    };
-    bool valueRecord_ = false;
-    std::vector<Relation> relations_;
+    using Cast = void* (*)(void*);
+    using BeforeWriteHook = std::function<void(const void*)>;
+    using AfterReadHook = std::function<bool(void*, ReadContext&)>;
+
+    SchemaField& AddField(std::unique_ptr<SchemaField> field);
+    // Takes over a base's fields and hooks, reached from this type through toBase.
+    void AdoptBase(const RecordSchema& base, Cast toBase);
+    void AddInterface(std::type_index type, Cast toInterface);
+    void MarkValueRecord() { valueRecord_ = true; }
+    void AddBeforeWrite(BeforeWriteHook hook) { beforeWrite_.push_back(std::move(hook)); }
+    void AddAfterRead(AfterReadHook hook) { afterRead_.push_back(std::move(hook)); }
 
 private:
+    struct Relation {
+        std::type_index type;
+        Cast cast;
+        const RecordSchema* schema;  // null for interfaces without a schema of their own
+    };
+    using MemberReader = bool (*)(const SchemaField& field, const JsonValue& value, void* object,
+                                  ReadContext& context);
+
+    void RunBeforeWrite(const void* object) const;
+    bool RunAfterRead(void* object, ReadContext& context) const;
+    bool ReadMembers(const JsonValue& in, void* object, ReadContext& context,
+                     MemberReader read) const;
+
+    std::type_index type_;
+    bool valueRecord_ = false;
+    std::vector<std::unique_ptr<SchemaField>> fields_;
+    std::vector<Relation> relations_;
+    std::vector<BeforeWriteHook> beforeWrite_;
+    std::vector<AfterReadHook> afterRead_;
     std::map<std::type_index, std::shared_ptr<void>> extensions_;
 };
 
@@ -357,22 +408,25 @@ private:
 template <typename T>
 class Schema final : public RecordSchema {
 public:
-    Schema() = default;
+    Schema() : RecordSchema(typeid(T)) {}
     Schema(Schema&&) noexcept = default;
     Schema& operator=(Schema&&) noexcept = default;
 
     template <typename V>
-    FieldBase<T>& Field(std::string name, V T::*member, FieldFlag flags = FieldFlag::None) {
-        return Add(std::make_unique<MemberField<T, V>>(std::move(name), member, flags));
+    SchemaField& Field(std::string name, V T::*member, FieldFlag flags = FieldFlag::None) {
+        return AddField(
+            std::make_unique<MemberField>(std::move(name), flags, typeid(V), ValueOpsOf<V>::kOps,
+                                          &schema_detail::LocateMember<T, V>,
+                                          reinterpret_cast<schema_detail::OpaqueMember>(member)));
     }
 
     // A computed member kept in the form. Getter: T const& -> V (or a const member function);
     // setter: (T&, V) (or a member function taking V).
     template <typename Getter, typename Setter>
-    FieldBase<T>& Computed(std::string name, Getter getter, Setter setter,
-                           FieldFlag flags = FieldFlag::None) {
+    SchemaField& Computed(std::string name, Getter getter, Setter setter,
+                          FieldFlag flags = FieldFlag::None) {
         using V = std::decay_t<std::invoke_result_t<Getter, const T&>>;
-        return Add(std::make_unique<AccessorField<T, V, Getter, Setter>>(
+        return AddField(std::make_unique<AccessorField<T, V, Getter, Setter>>(
             std::move(name), std::move(getter), std::move(setter), flags));
     }
 
@@ -384,73 +438,51 @@ public:
     template <typename I>
     void Implements() {
         static_assert(std::is_base_of_v<I, T>);
-        relations_.push_back({typeid(I), &UpCast<I>, nullptr});
+        AddInterface(typeid(I), &UpCast<I>);
     }
 
-    void ValueRecord() { valueRecord_ = true; }
+    void ValueRecord() { MarkValueRecord(); }
 
     // Runs before the record is written; it may refresh mutable caches.
     void BeforeWrite(std::function<void(const T&)> hook) {
-        beforeWrite_.push_back(std::move(hook));
+        AddBeforeWrite(
+            [hook = std::move(hook)](const void* object) { hook(*static_cast<const T*>(object)); });
     }
     // Runs after the record was read; the two-argument form can fail the read via
     // context.Fail.
     template <typename Hook>
     void AfterRead(Hook hook) {
         if constexpr (std::is_invocable_v<Hook, T&, ReadContext&>) {
-            afterRead_.push_back([hook = std::move(hook)](T& object, ReadContext& context) {
-                return InvokeChecking(hook, object, context);
+            AddAfterRead([hook = std::move(hook)](void* object, ReadContext& context) {
+                hook(*static_cast<T*>(object), context);
+                return !context.HasError();
             });
         } else {
-            afterRead_.push_back([hook = std::move(hook)](T& object, ReadContext&) {
-                hook(object);
+            AddAfterRead([hook = std::move(hook)](void* object, ReadContext&) {
+                hook(*static_cast<T*>(object));
                 return true;
             });
         }
     }
 
-    const std::vector<std::unique_ptr<FieldBase<T>>>& FieldList() const { return fields_; }
-    const FieldBase<T>* FindField(std::string_view name) const;
-
-    void Write(const T& object, JsonValue& out, WriteContext& context) const;
-    void WriteTo(const T& object, JsonWriter& out, WriteContext& context) const;
-    bool Read(const JsonValue& in, T& object, ReadContext& context) const;
-    bool AllTypeDefault(const T& object) const;
-
-    std::type_index Type() const override { return typeid(T); }
-    std::vector<FieldInfo> Fields() const override;
-    void WriteObject(const void* object, JsonValue& out, WriteContext& context) const override {
-        Write(*static_cast<const T*>(object), out, context);
+    void Write(const T& object, JsonValue& out, WriteContext& context) const {
+        WriteObject(std::addressof(object), out, context);
     }
-    bool ReadObject(const JsonValue& in, void* object, ReadContext& context) const override {
-        return Read(in, *static_cast<T*>(object), context);
+    void WriteTo(const T& object, JsonWriter& out, WriteContext& context) const {
+        WriteObjectTo(std::addressof(object), out, context);
     }
-    bool Validate(const JsonValue& in, ReadContext& context) const override;
+    bool Read(const JsonValue& in, T& object, ReadContext& context) const {
+        return ReadObject(in, std::addressof(object), context);
+    }
+    bool AllTypeDefault(const T& object) const {
+        return RecordSchema::AllTypeDefault(std::addressof(object));
+    }
 
 private:
-    template <typename>
-    friend class Schema;
-
     template <typename B>
     static void* UpCast(void* object) {
         return static_cast<B*>(static_cast<T*>(object));
     }
-    template <typename Hook>
-    static bool InvokeChecking(const Hook& hook, T& object, ReadContext& context) {
-        hook(object, context);
-        return !context.HasError();
-    }
-
-    FieldBase<T>& Add(std::unique_ptr<FieldBase<T>> field) {
-        fields_.push_back(std::move(field));
-        return *fields_.back();
-    }
-    bool ReadMembers(const JsonValue& in, ReadContext& context,
-                     const std::function<bool(const FieldBase<T>&, const JsonValue&)>& read) const;
-
-    std::vector<std::unique_ptr<FieldBase<T>>> fields_;
-    std::vector<std::function<void(const T&)>> beforeWrite_;
-    std::vector<std::function<bool(T&, ReadContext&)>> afterRead_;
 };
 
 template <typename T>
@@ -485,133 +517,7 @@ template <typename T>
 template <typename B>
 void Schema<T>::Base() {
     static_assert(std::is_base_of_v<B, T>);
-    const Schema<B>& base = SchemaOf<B>();
-    for (const auto& field : base.FieldList()) {
-        fields_.push_back(std::make_unique<BaseField<T, B>>(*field));
-    }
-    beforeWrite_.push_back([&base](const T& object) {
-        for (const auto& hook : base.beforeWrite_) {
-            hook(static_cast<const B&>(object));
-        }
-    });
-    afterRead_.push_back([&base](T& object, ReadContext& context) {
-        for (const auto& hook : base.afterRead_) {
-            if (!hook(static_cast<B&>(object), context)) {
-                return false;
-            }
-        }
-        return true;
-    });
-    relations_.push_back({typeid(B), &UpCast<B>, &base});
-}
-
-template <typename T>
-const FieldBase<T>* Schema<T>::FindField(std::string_view name) const {
-    for (const auto& field : fields_) {
-        if (field->Name() == name) {
-            return field.get();
-        }
-    }
-    for (const auto& field : fields_) {
-        if (EqualsIgnoreCase(field->Name(), name)) {
-            return field.get();
-        }
-    }
-    return nullptr;
-}
-
-template <typename T>
-void Schema<T>::Write(const T& object, JsonValue& out, WriteContext& context) const {
-    for (const auto& hook : beforeWrite_) {
-        hook(object);
-    }
-    JsonValue::Object members;
-    members.reserve(fields_.size());
-    for (const auto& field : fields_) {
-        field->Write(object, members, context);
-    }
-    out = JsonValue::MakeObject(std::move(members));
-}
-
-template <typename T>
-void Schema<T>::WriteTo(const T& object, JsonWriter& out, WriteContext& context) const {
-    for (const auto& hook : beforeWrite_) {
-        hook(object);
-    }
-    out.BeginObject();
-    for (const auto& field : fields_) {
-        field->WriteTo(object, out, context);
-    }
-    out.EndObject();
-}
-
-template <typename T>
-bool Schema<T>::ReadMembers(
-    const JsonValue& in, ReadContext& context,
-    const std::function<bool(const FieldBase<T>&, const JsonValue&)>& read) const {
-    if (!in.IsObject()) {
-        return context.TypeMismatch("object", in);
-    }
-    for (const JsonMember& member : in.AsObject()) {
-        const FieldBase<T>* field = FindField(member.name);
-        PathGuard guard(context, field ? std::string_view(field->Name()) : member.name);
-        bool ok = true;
-        if (field) {
-            ok = read(*field, member.value);
-        } else if (context.Options().rejectUnknownMembers) {
-            ok = context.Fail("unknown member");
-        }
-        if (!ok) {
-            if (!context.Lenient()) {
-                return false;
-            }
-            context.SkipPendingError();
-        }
-    }
-    return true;
-}
-
-template <typename T>
-bool Schema<T>::Read(const JsonValue& in, T& object, ReadContext& context) const {
-    const bool ok = ReadMembers(in, context, [&](const FieldBase<T>& field, const JsonValue& v) {
-        return field.Read(v, object, context);
-    });
-    if (!ok) {
-        return false;
-    }
-    for (const auto& hook : afterRead_) {
-        if (!hook(object, context)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-template <typename T>
-bool Schema<T>::Validate(const JsonValue& in, ReadContext& context) const {
-    return ReadMembers(in, context, [&](const FieldBase<T>& field, const JsonValue& v) {
-        return field.Validate(v, context);
-    });
-}
-
-template <typename T>
-bool Schema<T>::AllTypeDefault(const T& object) const {
-    for (const auto& field : fields_) {
-        if (!field->IsTypeDefault(object)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-template <typename T>
-std::vector<FieldInfo> Schema<T>::Fields() const {
-    std::vector<FieldInfo> fields;
-    fields.reserve(fields_.size());
-    for (const auto& field : fields_) {
-        fields.push_back({field->Name(), field->Flags(), field->ValueType()});
-    }
-    return fields;
+    AdoptBase(SchemaOf<B>(), &UpCast<B>);
 }
 
 // Described records: a JSON object, filled in place member by member.

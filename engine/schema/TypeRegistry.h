@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,9 +20,9 @@ struct TypeEntry {
     const RecordSchema* schema;
     // A default-constructed value (records, configuration assets); empty for components and
     // types without a default constructor.
-    std::function<std::shared_ptr<void>()> create;
+    std::shared_ptr<void> (*create)() = nullptr;
     // A fresh component, not yet on any object; empty for other types.
-    std::function<std::unique_ptr<Component>()> createComponent;
+    std::unique_ptr<Component> (*createComponent)() = nullptr;
     // A component of this type as a pointer to the type itself (what the schema reads and
     // writes); null for other types.
     void* (*fromComponent)(Component*) = nullptr;
@@ -43,17 +42,19 @@ public:
 
     template <Described T>
     bool Register(std::string name) {
-        TypeEntry entry{std::move(name), typeid(T), &SchemaOf<T>(), {}, {}, nullptr, nullptr};
+        TypeEntry entry{std::move(name), typeid(T), &SchemaOf<T>()};
         if constexpr (std::is_base_of_v<Component, T>) {
             if constexpr (std::is_default_constructible_v<T>) {
-                entry.createComponent = [] { return std::unique_ptr<Component>(new T()); };
+                entry.createComponent = []() -> std::unique_ptr<Component> {
+                    return std::unique_ptr<Component>(new T());
+                };
             }
             entry.fromComponent = [](Component* c) -> void* { return static_cast<T*>(c); };
             entry.fromConstComponent = [](const Component* c) -> const void* {
                 return static_cast<const T*>(c);
             };
         } else if constexpr (std::is_default_constructible_v<T>) {
-            entry.create = [] { return std::make_shared<T>(); };
+            entry.create = []() -> std::shared_ptr<void> { return std::make_shared<T>(); };
         }
         return Add(std::move(entry));
     }
