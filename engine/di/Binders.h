@@ -36,28 +36,24 @@ public:
                       "FromNew needs `using Deps = engine::Deps<...>` or a default constructor");
         Source(BindingSource::New);
         binding_.dependencies = detail::DependenciesOf<T>();
-        binding_.produce = [](detail::Resolver& resolver, ExtraArgs& extras) {
-            std::shared_ptr<T> object = detail::ConstructNew<T>(resolver, extras);
-            return detail::Produced{object.get(), object};
-        };
+        binding_.produce = &ProduceNew;
         return *this;
     }
 
     // Not owned: the instance must outlive the container.
     ConcreteBinder& FromInstance(T& instance) {
         Source(BindingSource::Instance);
-        binding_.produce = [object = &instance](detail::Resolver&, ExtraArgs&) {
-            return detail::Produced{object, nullptr};
-        };
+        binding_.instance = {&instance, nullptr};
+        binding_.produce = &detail::ProduceInstance;
         return *this;
     }
 
     // Shared: the container keeps the instance alive until it is destroyed.
     ConcreteBinder& FromInstance(std::shared_ptr<T> instance) {
         Source(BindingSource::Instance);
-        binding_.produce = [instance = std::move(instance)](detail::Resolver&, ExtraArgs&) {
-            return detail::Produced{instance.get(), instance};
-        };
+        T* object = instance.get();
+        binding_.instance = {object, std::move(instance)};
+        binding_.produce = &detail::ProduceInstance;
         return *this;
     }
 
@@ -67,8 +63,9 @@ public:
     template <typename F>
     ConcreteBinder& FromMethod(F method) {
         Source(BindingSource::Method);
-        binding_.produce = [method = std::move(method)](detail::Resolver& resolver,
-                                                        ExtraArgs&) mutable {
+        binding_.produce = &detail::ProduceByMethod;
+        binding_.method = [method = std::move(method)](detail::Resolver& resolver,
+                                                       ExtraArgs&) mutable {
             if constexpr (std::is_invocable_v<F&, DiContainer&>) {
                 return Wrap(method(static_cast<DiContainer&>(resolver)));
             } else {
@@ -88,7 +85,8 @@ public:
         TInstaller installer(child, std::forward<A>(installerArgs)...);
         installer.InstallBindings();
         binding_.dependencies = {detail::Dependency::Of<T>()};
-        binding_.produce = [&child](detail::Resolver&, ExtraArgs&) {
+        binding_.produce = &detail::ProduceByMethod;
+        binding_.method = [&child](detail::Resolver&, ExtraArgs&) {
             child.ActivateFeature();
             T& facade = child.template Resolve<T>();
             child.JoinParentKernel();
@@ -103,7 +101,8 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         Source(BindingSource::NewComponent);
         binding_.dependencies = {detail::Dependency::Of<World>()};
-        binding_.produce = [parent](detail::Resolver& resolver, ExtraArgs&) {
+        binding_.produce = &detail::ProduceByMethod;
+        binding_.method = [parent](detail::Resolver& resolver, ExtraArgs&) {
             auto& container = static_cast<DiContainer&>(resolver);
             T& component = container.Instantiator().template InstantiateComponentOnNewGameObject<T>(
                 container.Resolve<World>(), parent);
@@ -147,6 +146,13 @@ private:
         binding_.source = source;
         binding_.dependencies.clear();
         binding_.subContainer.reset();
+        binding_.instance = {};
+        binding_.method = nullptr;
+    }
+
+    static detail::Produced ProduceNew(const detail::Binding&, detail::Resolver& resolver,
+                                       ExtraArgs& extras) {
+        return detail::Owned(detail::ConstructNew<T>(resolver, extras));
     }
 
     template <typename R>
@@ -156,9 +162,12 @@ private:
             return {static_cast<T*>(result), nullptr};
         } else if constexpr (std::is_convertible_v<Plain&, T&>) {
             return {static_cast<T*>(&result), nullptr};
+        } else if constexpr (std::is_same_v<Plain, std::unique_ptr<T>>) {
+            return detail::Owned(std::move(result));
         } else {
             std::shared_ptr<T> owned(std::forward<R>(result));
-            return {owned.get(), owned};
+            T* object = owned.get();
+            return {object, std::move(owned)};
         }
     }
 

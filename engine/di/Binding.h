@@ -70,6 +70,11 @@ protected:
     ~Resolver() = default;
 };
 
+struct Binding;
+// Makes the object of a binding: a plain function, so a binding costs no closure type of its
+// own unless its source is a method.
+using BindingProducer = Produced (*)(const Binding& binding, Resolver& resolver, ExtraArgs& extras);
+
 struct Binding {
     DiContainer* container = nullptr;
     std::vector<ContractEntry> contracts;
@@ -81,7 +86,9 @@ struct Binding {
     bool internal = false;                 // the container's own services
     std::vector<Dependency> dependencies;  // constructor parameters, for the build check
     ExtraArgs arguments;
-    std::function<Produced(Resolver&, ExtraArgs&)> produce;
+    BindingProducer produce = nullptr;
+    Produced instance;                                      // what an instance source gives
+    std::function<Produced(Resolver&, ExtraArgs&)> method;  // what a method source calls
     void* single = nullptr;
     std::unique_ptr<DiContainer> subContainer;
 
@@ -94,6 +101,27 @@ struct Binding {
         return nullptr;
     }
 };
+
+Produced ProduceInstance(const Binding& binding, Resolver& resolver, ExtraArgs& extras);
+Produced ProduceByMethod(const Binding& binding, Resolver& resolver, ExtraArgs& extras);
+
+// Hands a made object to the container. The owner's control block is the same for every
+// type (a void pointer and a plain deleter), except for a type that shares itself, whose
+// shared_from_this needs a shared_ptr of its own type.
+template <typename T>
+void DeleteAs(void* object) {
+    std::default_delete<T>()(static_cast<T*>(object));  // the object was made as a T
+}
+template <typename T>
+Produced Owned(std::unique_ptr<T> made) {
+    if constexpr (requires(T & object) { object.shared_from_this(); }) {
+        std::shared_ptr<T> shared(std::move(made));
+        return {shared.get(), std::move(shared)};
+    } else {
+        T* object = made.release();
+        return {object, std::shared_ptr<void>(static_cast<void*>(object), &DeleteAs<T>)};
+    }
+}
 
 }  // namespace detail
 }  // namespace engine

@@ -259,7 +259,7 @@ void* DiContainer::Produce(Binding& binding, std::type_index contract) {
     detail::Produced made;
     try {
         ExtraArgs extras = binding.arguments.Fresh();
-        made = binding.produce(*this, extras);
+        made = binding.produce(binding, *this, extras);
     } catch (...) {
         creating.pop_back();
         throw;
@@ -308,5 +308,17 @@ std::vector<BindingInfo> DiContainer::Bindings() const {
     }
     return infos;
 }
+
+namespace detail {
+
+Produced ProduceInstance(const Binding& binding, Resolver&, ExtraArgs&) {
+    return binding.instance;
+}
+
+Produced ProduceByMethod(const Binding& binding, Resolver& resolver, ExtraArgs& extras) {
+    return binding.method(resolver, extras);
+}
+
+}  // namespace detail
 
 }  // namespace engine

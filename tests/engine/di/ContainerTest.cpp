@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,39 @@ TEST(DiContainerBindings, SourcesInstanceMethodAndArguments) {
     EXPECT_EQ(methodCalls, 1);
     EXPECT_EQ(container.Resolve<Pair>().first, 3);
     EXPECT_EQ(container.Resolve<Pair>().second, 4);
+}
+
+// Counts its destructions; a type that hands out shared pointers to itself.
+struct Counted {
+    static inline int destroyed = 0;
+    virtual ~Counted() { ++destroyed; }
+};
+struct SharesItself : Counted, std::enable_shared_from_this<SharesItself> {};
+struct FromMethodCounted : Counted {};
+struct HeldCounted : Counted {};
+
+TEST(DiContainerBindings, OwnedObjectsDieWithTheContainerAndSharingTypesShareThemselves) {
+    Counted::destroyed = 0;
+    std::weak_ptr<SharesItself> shared;
+    {
+        DiContainer container;
+        container.Bind<Counted>().AsSingle();
+        container.Bind<SharesItself>().AsSingle();
+        container.Bind<FromMethodCounted>().FromMethod(
+            [] { return std::make_unique<FromMethodCounted>(); });
+        container.Bind<HeldCounted>().FromInstance(std::make_shared<HeldCounted>());
+        container.Build();
+        container.Resolve<Counted>();
+        container.Resolve<FromMethodCounted>();
+        container.Resolve<HeldCounted>();
+        SharesItself& sharing = container.Resolve<SharesItself>();
+        shared = sharing.weak_from_this();
+        ASSERT_FALSE(shared.expired());
+        EXPECT_EQ(shared.lock().get(), &sharing);
+        EXPECT_EQ(Counted::destroyed, 0);
+    }
+    EXPECT_EQ(Counted::destroyed, 4);
+    EXPECT_TRUE(shared.expired());
 }
 
 TEST(DiContainerResolution, ChildFirstThenParentAndResolveAllInBindingOrder) {
