@@ -15,6 +15,7 @@
 #include "engine/navigation/WalkabilityProbe.h"
 #include "engine/scene/Transform.h"
 #include "tests/combat/ActorRig.h"
+#include "world/navigation/AstarService.h"
 
 namespace game::actor_test {
 namespace {

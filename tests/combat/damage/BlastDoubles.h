@@ -13,6 +13,8 @@ namespace game::damage_test {
 // Keeps what comes back; takes are not asked for.
 class RecordedPool final : public IEffectAreaFactory {
 public:
+    ~RecordedPool() override;
+
     void PutComponent(engine::Component* item) override { put.push_back(item); }
     engine::Task<Explosion*> CreateExplosion(AssetReference, const IExplosionConfig&, IDamageable*,
                                              engine::Vector3, int) override {
@@ -32,6 +34,8 @@ public:
 
 class NoShakes final : public IShakeHandlerService {
 public:
+    ~NoShakes() override;
+
     void Shake(const CameraShakeConfig*, float, engine::Component*) override {}
     void Shake(const CameraShakeConfig*, const engine::Vector3&, engine::Component*) override {}
     void SetTransform(engine::Transform&) override {}
@@ -45,6 +49,8 @@ struct Alerted {
 };
 class RecordedAlerts final : public IAlertService {
 public:
+    ~RecordedAlerts() override;
+
     void Alert(IDamageable& owner, const engine::Vector3& pivot, float range) override {
         alerts.push_back({&owner, pivot, range});
     }
@@ -54,6 +60,8 @@ public:
 // Hands every hit to its target unchanged.
 class DeliveringFacade final : public IDamageFacade {
 public:
+    ~DeliveringFacade() override;
+
     void ApplyDamage(DamageArgs args) override { args.damageTarget->TakeDamage(args); }
 };
 

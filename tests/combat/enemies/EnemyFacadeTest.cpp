@@ -9,6 +9,7 @@
 #include "combat/actors/Combat.h"
 #include "combat/actors/EnemyStats.h"
 #include "combat/actors/IActorSkin.h"
+#include "combat/enemies/EnemyGuidanceService.h"
 #include "combat/enemies/EnemyTypeExtensions.h"
 #include "engine/navigation/PathFollower.h"
 #include "engine/scene/Transform.h"

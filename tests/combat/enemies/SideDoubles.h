@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,53 +25,46 @@ public:
         EnemyType boss{};
         int difficulty = 0;
     };
+    ~RecordingLoot() override;
+
     engine::Task<void> DropLoot(std::shared_ptr<const LootTableConfig> table,
-                                engine::Vector3 spawnPoint, float interval) override {
-        drops.push_back({std::move(table), spawnPoint, interval});
-        return engine::CompletedTask();
-    }
+                                engine::Vector3 spawnPoint, float interval) override;
     engine::Task<void> DropBossLoot(EnemyType enemyType, int bossDifficulty,
                                     std::shared_ptr<const LootTableConfig> table,
-                                    engine::Vector3 spawnPoint, float interval) override {
-        drops.push_back({std::move(table), spawnPoint, interval, enemyType, bossDifficulty});
-        return engine::CompletedTask();
-    }
+                                    engine::Vector3 spawnPoint, float interval) override;
     std::vector<Drop> drops;
 };
 
 // A waypoint manager that keeps its calls ("add <tag>", "remove <tag> animated").
 class RecordingWaypoints final : public IWaypointManagerProvider, public IWaypointManager {
 public:
+    ~RecordingWaypoints() override;
+
     IWaypointManager* WaypointManager() override { return present ? this : nullptr; }
     void AddWaypoint(const std::string& tag, engine::Transform*, WaypointType,
-                     bool pulsating) override {
-        calls.push_back("add " + tag + (pulsating ? " pulsating" : ""));
-    }
-    void RemoveWaypoint(const std::string& tag, bool withAnimation) override {
-        calls.push_back("remove " + tag + (withAnimation ? " animated" : ""));
-    }
+                     bool pulsating) override;
+    void RemoveWaypoint(const std::string& tag, bool withAnimation) override;
     bool present = true;
     std::vector<std::string> calls;
 };
 
 // Every key names a short effect.
 struct EveryKeySounds final : engine::ISoundEventSource {
-    std::shared_ptr<const engine::SoundEvent> FindEvent(std::string_view key) override {
-        auto event = std::make_shared<engine::SoundEvent>();
-        event->name = key;
-        event->clip = {"clip", 4800, 48000, 1};
-        return event;
-    }
+    ~EveryKeySounds() override;
+
+    std::shared_ptr<const engine::SoundEvent> FindEvent(std::string_view key) override;
 };
 
 // The player as spawners reach it: an optional damageable at a position, and respawns the
 // test raises.
 class FakePlayerGameplay final : public IPlayerGameplayFacade, public IPlayerCombatService {
 public:
+    ~FakePlayerGameplay() override;
+
     IPlayerCombatService& Combat() override { return *this; }
-    IPlayerExpeditionService& Expedition() override { throw std::logic_error("no expedition"); }
-    IPlayerSpawnerService& Spawner() override { throw std::logic_error("no spawner"); }
-    IPlayerReviveService& Reviving() override { throw std::logic_error("no reviving"); }
+    IPlayerExpeditionService& Expedition() override;
+    IPlayerSpawnerService& Spawner() override;
+    IPlayerReviveService& Reviving() override;
     IDamageable* GetPlayer() override { return player; }
     engine::Vector3 GetPlayerPosition() override { return position; }
 
@@ -89,13 +81,9 @@ public:
 // Keeps every alert ("<range> at <x>,<y>,<z>").
 class RecordingAlerts final : public IAlertService {
 public:
-    void Alert(IDamageable& owner, const engine::Vector3& pivot, float range) override {
-        callers.emplace_back(&owner, range);
-        alerts.push_back(std::to_string(static_cast<int>(range)) + " at " +
-                         std::to_string(static_cast<int>(pivot.x)) + "," +
-                         std::to_string(static_cast<int>(pivot.y)) + "," +
-                         std::to_string(static_cast<int>(pivot.z)));
-    }
+    ~RecordingAlerts() override;
+
+    void Alert(IDamageable& owner, const engine::Vector3& pivot, float range) override;
     std::vector<std::string> alerts;                      // "range at x,y,z"
     std::vector<std::pair<IDamageable*, float>> callers;  // who alerted, how far
 };
