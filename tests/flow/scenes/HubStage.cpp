@@ -1,5 +1,9 @@
 #include "tests/flow/scenes/HubStage.h"
 
+#include <algorithm>
+
+#include "engine/audio/SoundEventLibrary.h"
+
 namespace game::session_test {
 
 QuietRunner::QuietRunner() {
@@ -28,6 +32,13 @@ void HubStage::Frames(int count) {
 void HubStage::Stand(const engine::Vector3& at) {
     player->transform()->SetPosition(at);
     Frames(3);
+}
+
+int HubStage::Played(const std::string& key) {
+    const auto& records = session->Host().SoundLibrary().Records();
+    return static_cast<int>(std::count_if(records.begin(), records.end(), [&](const auto& r) {
+        return r.action == engine::SoundRecord::Action::Play && r.key == key;
+    }));
 }
 
 }  // namespace game::session_test
