@@ -50,7 +50,7 @@ void PlayerProximityTrigger::Construct(IPlayerTeleport& playerTeleport,
 void PlayerProximityTrigger::Init() {
     PlayerTrigger::Init();
     gameObject()->SetLayer(kTriggerLayer);
-    if (!(triggerTime > 0.0F) || !std::isfinite(triggerTime)) {
+    if (!HasTriggerTime()) {
         engine::log::Error("PlayerProximityTrigger " + gameObject()->Name() +
                            ": triggerTime must be a positive number of seconds; it opens at once");
     }
@@ -92,12 +92,16 @@ void PlayerProximityTrigger::Update() {
         return;
     }
     // Draining is a fixed step per frame, not scaled by time.
-    const bool fills = CanBeOpenedByPlayer();
-    const float step = !fills ? kLowestProgress
-                       : triggerTime > 0.0F && std::isfinite(triggerTime)
-                           ? engine::Time::DeltaTime() / triggerTime
-                           : 1.0F;
-    SetOpenProgress(progress_ + step);
+    SetOpenProgress(progress_ + (CanBeOpenedByPlayer() ? FillStep() : kLowestProgress));
+}
+
+bool PlayerProximityTrigger::HasTriggerTime() const {
+    return triggerTime > 0.0F && std::isfinite(triggerTime);
+}
+
+float PlayerProximityTrigger::FillStep() const {
+    // Without a usable triggerTime (logged at set-up) it opens at once.
+    return HasTriggerTime() ? engine::Time::DeltaTime() / triggerTime : 1.0F;
 }
 
 void PlayerProximityTrigger::OnDisable() {

@@ -78,6 +78,8 @@ protected:
 
 private:
     void CheckForPlayer();
+    bool HasTriggerTime() const;
+    float FillStep() const;
     bool InSightOfPlayer(const engine::GameObject& player) const;
 
     engine::Collider* triggerCollider_ = nullptr;

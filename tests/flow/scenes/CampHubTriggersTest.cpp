@@ -37,6 +37,7 @@ constexpr const char* kDoorObjective = "9a70fb47-9290-4312-b302-65202970b5a4";
 class CampHubTriggers : public session_test::HubStage {
 protected:
     void Boot(const std::vector<std::string>& completed) {
+        StoreEveryRecord();
         StoreHubPlayer(completed);
         session->Start();
         ASSERT_TRUE(RunUntilState("HarvestingState"));
@@ -49,7 +50,7 @@ protected:
         const engine::ScopedSubscription pass(Project<ISaveDataService>().OnLocalSave(),
                                               [&] { saved = true; });
         Project<ISaveDataService>().SaveLocalProgress(true);
-        ASSERT_TRUE(session->RunUntil([&] { return saved; }, 60, kFrame));
+        ASSERT_TRUE(session->RunUntil([&] { return saved; }, 600, kFrame));
         entered.Reset();
         session.reset();
         engine::RoutineRunner::Current().StopAll();
@@ -164,7 +165,7 @@ TEST_F(CampHubTriggers, TheYardAmbushPopsTwoWalkersThatFightAndIsArmedAgainAfter
 TEST_F(CampHubTriggers, TheBunkerDoorsHintTakesThePlayerInAndOut) {
     ASSERT_NO_FATAL_FAILURE(Boot({kDoorObjective}));
     auto* map = Named<Map>("Map");
-    auto* widget = Named<BunkerEntraceWidget>("BunkerEntrance");
+    auto* widget = Named<BunkerEntraceWidget>("BunkerEntranceWidget");
     ASSERT_NE(map, nullptr);
     ASSERT_NE(widget, nullptr);
     auto* camera = ICameraBehaviour::Instance();

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/audio/SoundEventLibrary.h"
+#include "engine/storage/WriteBatch.h"
+#include "persistence/save/SaveDataRegistry.h"
 
 namespace game::session_test {
 
@@ -32,6 +34,14 @@ void HubStage::Frames(int count) {
 void HubStage::Stand(const engine::Vector3& at) {
     player->transform()->SetPosition(at);
     Frames(3);
+}
+
+void HubStage::StoreEveryRecord() {
+    engine::WriteBatch batch;
+    for (const SaveRecordType* type : SaveDataRegistry::Types()) {
+        batch.SetString(type->Key(), type->Write(*type->Create()));
+    }
+    ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
 }
 
 int HubStage::Played(const std::string& key) {

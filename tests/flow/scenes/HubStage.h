@@ -45,6 +45,8 @@ protected:
         }
         return nullptr;
     }
+    // A default copy of every save record in the save folder, so save passes run.
+    void StoreEveryRecord();
     // How often the sound event of that key started.
     int Played(const std::string& key);
 
