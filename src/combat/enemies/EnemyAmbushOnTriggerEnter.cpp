@@ -10,8 +10,10 @@
 #include "engine/animation/ClipTransition.h"
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
+#include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "engine/tasks/Waits.h"
 #include "foundation/contracts/audiofx/IPooledEffects.h"
 #include "foundation/contracts/combat/IActorHealth.h"
@@ -58,6 +60,9 @@ ActorEnemy* EnemyAmbushOnTriggerEnter::SpawnedEnemy(std::size_t entry) const {
 void EnemyAmbushOnTriggerEnter::Start() {
     if (enemyFacade_ != nullptr && !preparing_) {
         preparing_ = true;
+        engine::GameObject* hideout = GetWorld().CreateGameObject("Hideout", *transform());
+        hideout->SetActive(false);
+        hideout_ = hideout;
         spawnedEnemies_.resize(enemySpawnData.size());
         StartRoutine(PrepareEnemies());
     }
@@ -93,13 +98,19 @@ bool EnemyAmbushOnTriggerEnter::IsUsable(std::size_t entry) const {
     return missing == nullptr;
 }
 
+engine::Task<ActorEnemy*> EnemyAmbushOnTriggerEnter::TakeHidden(EnemyType type) {
+    // Zombies nobody sees yet draw no gameplay random numbers: the rest of the scene plays as
+    // it would without the ambush (the pool's ready copies are set up at once).
+    const engine::RandomStateScope unseen;
+    return enemyFacade_->Pool().TakeEnemy(type, enemyFacade_->GlobalLevel(), kWaitingPlace, {});
+}
+
 engine::Routine EnemyAmbushOnTriggerEnter::PrepareEnemies() {
     for (std::size_t entry = 0; entry < enemySpawnData.size(); ++entry) {
         if (!IsUsable(entry)) {
             continue;
         }
-        const engine::Task<ActorEnemy*> taken = enemyFacade_->Pool().TakeEnemy(
-            enemySpawnData[entry].enemyType, enemyFacade_->GlobalLevel(), kWaitingPlace, {});
+        const engine::Task<ActorEnemy*> taken = TakeHidden(enemySpawnData[entry].enemyType);
         co_yield taken;
         ActorEnemy* enemy = taken.IsCompleted() ? taken.Result() : nullptr;
         if (enemy == nullptr) {
@@ -117,9 +128,10 @@ engine::Routine EnemyAmbushOnTriggerEnter::PrepareEnemies() {
 void EnemyAmbushOnTriggerEnter::Hide(std::size_t entry, ActorEnemy& enemy) {
     enemy.autoEnableBehavior = false;
     SetEnemyReady(enemy, false);
-    enemy.gameObject()->SetActive(false);
     Member& member = spawnedEnemies_[entry];
     member.enemy = &enemy;
+    member.home = enemy.transform()->Parent();
+    enemy.transform()->SetParent(hideout_->transform());
     if (enemy.Health() != nullptr) {
         member.death = engine::ScopedSubscription(
             enemy.Health()->OnDeath(),
@@ -155,7 +167,7 @@ engine::Routine EnemyAmbushOnTriggerEnter::PlayEnemySequence(std::size_t entry,
         enemy->transform()->SetPosition(at->Position());
         enemy->transform()->SetForward(at->Forward());
     }
-    enemy->gameObject()->SetActive(true);
+    enemy->transform()->SetParent(spawnedEnemies_[entry].home.Get());
     const engine::AnimationClip* clip = data.enemyPopOutAnimation.Get();
     co_yield engine::Delay(clip != nullptr ? clip->length : 0.0F);
     if (enemy) {

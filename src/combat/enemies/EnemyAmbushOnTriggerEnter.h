@@ -10,7 +10,13 @@
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
 #include "engine/tasks/Routine.h"
+#include "engine/tasks/Task.h"
 #include "foundation/contracts/audiofx/VfxData.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
 
 namespace game {
 
@@ -21,9 +27,10 @@ class IPlayerGameplayFacade;
 class IPooledEffects;
 class PlayerProximityTrigger;
 
-// Zombies hidden in advance that pop out at their spawn points, with their clip and effects,
-// and attack, the first time the player steps into the trigger. Each entry comes out by its
-// chance; an entry whose zombie is still being prepared at the start comes out on arrival.
+// Zombies hidden in advance (under the ambush's own inactive hideout) that pop out at their spawn
+// points, with their clip and effects, and attack, the first time the player steps into the
+// trigger. Each entry comes out by its chance; an entry whose zombie is still being prepared at the
+// start comes out on arrival.
 class EnemyAmbushOnTriggerEnter : public engine::Component, public engine::IInjectable {
 public:
     engine::Ref<PlayerProximityTrigger> trigger;
@@ -48,11 +55,13 @@ protected:
 private:
     struct Member {
         engine::Ref<ActorEnemy> enemy;
-        bool chosen = false;  // won its roll at the start
+        engine::Ref<engine::Transform> home;  // where the pool had put it
+        bool chosen = false;                  // won its roll at the start
         engine::ScopedSubscription death;
     };
 
     bool IsUsable(std::size_t entry) const;
+    engine::Task<ActorEnemy*> TakeHidden(EnemyType type);
     engine::Routine PrepareEnemies();
     void Hide(std::size_t entry, ActorEnemy& enemy);
     void StartEncounter();
@@ -67,6 +76,9 @@ private:
     IInputService* input_ = nullptr;
     bool encounterStarted_ = false;
     bool preparing_ = false;
+    // Inactive, so the zombies waiting under it stay out of play without looking free to the
+    // pool (which hands out any inactive copy it listed).
+    engine::Ref<engine::GameObject> hideout_;
     std::vector<Member> spawnedEnemies_;
     engine::ScopedSubscription entered_;
 };

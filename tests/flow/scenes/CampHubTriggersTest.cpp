@@ -18,6 +18,7 @@
 #include "foundation/contracts/audiofx/ICameraBehaviour.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
+#include "foundation/scenes/InstantiatorProvider.h"
 #include "hub/dialogs/SmallWidgetsDialog.h"
 #include "tests/flow/composition/ShippedSessionOptions.h"
 #include "tests/flow/scenes/HubStage.h"
@@ -76,7 +77,7 @@ protected:
     }
     static bool Fighting(const ActorEnemy& walker, IDamageable* target) {
         const auto* tree = walker.GetComponent<engine::behaviour::BehaviourTreeComponent>();
-        return walker.gameObject()->ActiveSelf() && tree != nullptr && tree->IsRunning() &&
+        return walker.gameObject()->ActiveInHierarchy() && tree != nullptr && tree->IsRunning() &&
                walker.Combat()->Target() == target;
     }
 };
@@ -128,20 +129,20 @@ TEST_F(CampHubTriggers, TheYardAmbushPopsTwoWalkersThatFightAndIsArmedAgainAfter
     ASSERT_NE(ambush, nullptr);
     ActorEnemy* first = ambush->SpawnedEnemy(0);
     ActorEnemy* second = ambush->SpawnedEnemy(1);
-    EXPECT_FALSE(first->gameObject()->ActiveSelf()) << "hidden until the ambush";
-    EXPECT_FALSE(second->gameObject()->ActiveSelf());
+    EXPECT_FALSE(first->gameObject()->ActiveInHierarchy()) << "hidden until the ambush";
+    EXPECT_FALSE(second->gameObject()->ActiveInHierarchy());
     IDamageable* target = Project<IPlayerGameplayFacade>().GetPlayer();
 
     Stand(ambush->transform()->Position());
     ASSERT_TRUE(ambush->EncounterStarted());
-    EXPECT_TRUE(first->gameObject()->ActiveSelf()) << "no delay";
-    EXPECT_FALSE(second->gameObject()->ActiveSelf()) << "0.4 s later";
+    EXPECT_TRUE(first->gameObject()->ActiveInHierarchy()) << "no delay";
+    EXPECT_FALSE(second->gameObject()->ActiveInHierarchy()) << "0.4 s later";
     EXPECT_LT(engine::Vector3::Distance(first->transform()->Position(),
                                         Named<engine::Transform>("SpawnA")->Position()),
               0.5F);
     EXPECT_FALSE(Fighting(*first, target)) << "popping out";
     Frames(24);
-    EXPECT_TRUE(second->gameObject()->ActiveSelf());
+    EXPECT_TRUE(second->gameObject()->ActiveInHierarchy());
     ASSERT_TRUE(session->RunUntil([&] { return Fighting(*first, target); }, 90, kFrame))
         << "the first fights after its clip";
     EXPECT_FALSE(Fighting(*second, target)) << "the second is still popping out";
@@ -156,7 +157,7 @@ TEST_F(CampHubTriggers, TheYardAmbushPopsTwoWalkersThatFightAndIsArmedAgainAfter
     EnemyAmbushOnTriggerEnter* again = ArmedAmbush();
     ASSERT_NE(again, nullptr);
     EXPECT_FALSE(again->EncounterStarted());
-    EXPECT_FALSE(again->SpawnedEnemy(0)->gameObject()->ActiveSelf());
+    EXPECT_FALSE(again->SpawnedEnemy(0)->gameObject()->ActiveInHierarchy());
 }
 
 // At the bunker door the hint asks to enter; its button takes the player behind the curtain to
@@ -214,6 +215,36 @@ TEST_F(CampHubTriggers, TheBunkerDoorsHintTakesThePlayerInAndOut) {
     }
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "BunkerEntraceWidget"));
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "SmallWidgets"));
+}
+
+// A copy of the yard's ambush, placed in the yard's other half, whose first entry lost its
+// spawn point and whose second never wins its roll: the first is skipped with a word, the
+// second is prepared but stays hidden when the ambush starts.
+TEST_F(CampHubTriggers, AnEntryWithoutSpawnPointIsSkippedAndOneThatNeverWinsStaysHidden) {
+    ASSERT_NO_FATAL_FAILURE(Boot({kDoorObjective}));
+    auto* yard = Named<EnemyAmbushOnTriggerEnter>("YardAmbush");
+    ASSERT_NE(yard, nullptr);
+    engine::InstantiateOptions options;
+    options.position = engine::Vector3{-4.0F, 0.0F, -15.0F};
+    options.beforeActivation = [](engine::GameObject& copy) {
+        auto* ambush = copy.GetComponent<EnemyAmbushOnTriggerEnter>();
+        ambush->enemySpawnData[0].enemySpawnPosition = nullptr;
+        ambush->enemySpawnData[1].chance = 0.0F;
+    };
+    engine::GameObject* copy = Project<InstantiatorProvider>().Instantiator().InstantiatePrefab(
+        *yard->gameObject(), options);
+    ASSERT_NE(copy, nullptr);
+    auto* ambush = copy->GetComponent<EnemyAmbushOnTriggerEnter>();
+    ASSERT_TRUE(session->RunUntil([&] { return ambush->SpawnedEnemy(1) != nullptr; }, 120, kFrame));
+    EXPECT_EQ(ambush->SpawnedEnemy(0), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "entry 0 has no spawn transform"));
+
+    Stand(copy->transform()->Position());
+    ASSERT_TRUE(ambush->EncounterStarted());
+    EXPECT_FALSE(yard->EncounterStarted()) << "the yard's own is elsewhere";
+    Frames(120);
+    EXPECT_FALSE(ambush->SpawnedEnemy(1)->gameObject()->ActiveInHierarchy())
+        << "chance 0 never comes";
 }
 
 }  // namespace
