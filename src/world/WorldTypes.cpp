@@ -22,6 +22,7 @@
 #include "world/triggers/HubBridgeAreaTrigger.h"
 #include "world/triggers/HubTruckAreaTrigger.h"
 #include "world/triggers/Lift.h"
+#include "world/triggers/NpcAreaTrigger.h"
 #include "world/triggers/PlayerProximityTrigger.h"
 #include "world/triggers/PlayerTrigger.h"
 #include "world/triggers/RotationStepsSequence.h"
@@ -57,6 +58,7 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
     types.Register<ConditionalAreaTrigger>("ConditionalAreaTrigger");
     types.Register<HubBridgeAreaTrigger>("HubBridgeAreaTrigger");
     types.Register<HubTruckAreaTrigger>("HubTruckAreaTrigger");
+    types.Register<NpcAreaTrigger>("NpcAreaTrigger");
     types.Register<DefendZone>("DefendZone");
     types.Register<RecalculateNavmeshGloballyOnObjectiveCompleted>(
         "RecalculateNavmeshGloballyOnObjectiveCompleted");

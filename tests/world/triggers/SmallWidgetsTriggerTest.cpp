@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "config/records/FeatureUnlockConfig.h"
+#include "config/records/NpcConfig.h"
 #include "config/records/ResourceConfigs.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "foundation/contracts/hub/INpcService.h"
+#include "foundation/contracts/hub/INpcView.h"
 #include "foundation/contracts/hub/ISmallWidgetsDialog.h"
 #include "foundation/contracts/liveops/IFeatureUnlocks.h"
 #include "foundation/contracts/objectives/ICompletedObjectives.h"
@@ -24,6 +27,7 @@
 #include "world/triggers/ConditionalAreaTrigger.h"
 #include "world/triggers/HubBridgeAreaTrigger.h"
 #include "world/triggers/HubTruckAreaTrigger.h"
+#include "world/triggers/NpcAreaTrigger.h"
 
 namespace game {
 namespace {
@@ -42,6 +46,25 @@ public:
 class Building : public engine::Component, public test_support::FakeRepairableBuilding {
 public:
     engine::Transform* BuildingTransform() const override { return transform(); }
+};
+
+class Figure : public engine::Component, public INpcView {
+public:
+    void StartLocomotionAnimation() override {}
+    void Init(const NpcConfig&) override {}
+};
+
+class Rescues : public INpcService {
+public:
+    engine::Event<const std::string&>& OnNpcSave() override { return saved; }
+    void RefreshEncounters() override {}
+    engine::Event<>& OnEncounterRefresh() override { return refreshed; }
+    const std::vector<INpcEncounter*>& NpcEncounters() override { return encounters; }
+    bool IsNpcSaved(const std::string& npcGuid) override { return npcGuid == savedGuid; }
+    std::string savedGuid;
+    engine::Event<const std::string&> saved;
+    engine::Event<> refreshed;
+    std::vector<INpcEncounter*> encounters;
 };
 
 class Unlocks : public IFeatureUnlocks {
@@ -69,6 +92,7 @@ protected:
         container.Bind<IInventory>().To<Stock>().FromInstance(stock);
         container.Bind<IFeatureUnlocks>().To<Unlocks>().FromInstance(unlocks);
         container.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
+        container.Bind<INpcService>().To<Rescues>().FromInstance(rescues);
         container.Build();
         widgets = scene.GetWorld()
                       .CreateGameObject("Widgets", *scene.RootCanvas().transform())
@@ -104,6 +128,7 @@ protected:
     Stock stock;
     Unlocks unlocks;
     test_support::FakeSceneService scenes;
+    Rescues rescues;
     engine::DiContainer container{scene.GetWorld()};
     std::shared_ptr<ResourceConfig> gasConfig = std::make_shared<ResourceConfig>();
     Widgets* widgets = nullptr;
@@ -192,6 +217,26 @@ TEST_F(SmallWidgetAreas, AConditionalAreaShowsTheMomentItsBuildingAssembles) {
     building->assembled = false;
     building->Claim();
     EXPECT_EQ(widgets->shown.size(), 2U) << "nothing heard after the scene change";
+}
+
+// A saved NPC stands in the hub and its area offers nothing; an unsaved one is away and its area
+// offers the rescue.
+TEST_F(SmallWidgetAreas, AnNpcsAreaOffersTheRescueOnlyWhileTheNpcIsAway) {
+    auto config = std::make_shared<NpcConfig>();
+    config->Id = "npc-guid";
+    for (const bool saved : {true, false}) {
+        SCOPED_TRACE(saved);
+        rescues.savedGuid = saved ? "npc-guid" : "";
+        widgets->shown.clear();
+        auto& area = Area<NpcAreaTrigger>(WidgetType::Universal);
+        area.npcConfig = engine::AssetRef<NpcConfig>("Npc", config);
+        auto* figure = scene.GetWorld().CreateGameObject("Npc")->AddComponent<Figure>();
+        area.npc = figure;
+        Inject(area);
+        EXPECT_EQ(figure->gameObject()->ActiveSelf(), saved);
+        area.OnTriggerEnter(*playerCollider);
+        EXPECT_EQ(widgets->shown.size(), saved ? 0U : 1U);
+    }
 }
 
 }  // namespace
