@@ -16,6 +16,7 @@
 #include "hub/camp/CampHubScene.h"
 #include "hub/dialogs/RepairDialog.h"
 #include "hub/dialogs/RepairItemWidget.h"
+#include "hub/dialogs/SmallWidgetsDialog.h"
 
 namespace game {
 
@@ -25,6 +26,7 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<RepairableBuildingBehaviour>("RepairableBuildingBehaviour");
     types.Register<ClaimDialog>("ClaimDialog");
     types.Register<RepairDialog>("RepairDialog");
+    types.Register<SmallWidgetsDialog>("SmallWidgetsDialog");
     types.Register<UniqueItemRepairDialog>("UniqueItemRepairDialog");
     types.Register<RepairItemWidget>("RepairItemWidget");
     types.Register<ActionProgressFloatingInfo>("ActionProgressFloatingInfo");

@@ -34,6 +34,7 @@ void ObjectivesProjectInstaller::BindCheckpoints(engine::DiContainer& container)
 
 void ObjectivesProjectInstaller::BindObjectiveSystem(engine::DiContainer& container) {
     container.BindInterfacesTo<ObjectiveSystem>();
+    container.BindInterfacesTo<pending::TreasureDigs>();
 }
 
 void ObjectivesProjectInstaller::BindTutorial(engine::DiContainer& container) {

@@ -32,7 +32,5 @@ struct SkinsFacade final : Placeholder<SkinsFacade> {};
 struct SkinsUnlockService final : Placeholder<SkinsUnlockService> {};
 struct SkinsOfferService final : Placeholder<SkinsOfferService> {};
 using SkinsInstaller = FeatureInstaller<SkinsFacade, SkinsUnlockService, SkinsOfferService>;
-// Scene services.
-struct PlayerTeleport final : Placeholder<PlayerTeleport> {};
 
 }  // namespace game::pending

@@ -10,6 +10,7 @@
 #include "player/factories/PlayerFactory.h"
 #include "player/gameplay/PlayerGameplayFacade.h"
 #include "player/gameplay/PlayerGameplayInstaller.h"
+#include "player/gameplay/PlayerTeleport.h"
 
 namespace game {
 
@@ -41,6 +42,10 @@ void PlayerProjectInstaller::BindPlayerFactory(engine::DiContainer& container) {
 
 void PlayerProjectInstaller::BindResourceStats(engine::DiContainer& container) {
     container.BindInterfacesTo<PlayerResourceStats>();
+}
+
+void PlayerProjectInstaller::BindPlayerTeleport(engine::DiContainer& container) {
+    container.BindInterfacesTo<PlayerTeleport>();
 }
 
 }  // namespace game

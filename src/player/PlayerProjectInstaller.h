@@ -20,6 +20,8 @@ public:
     // Scene rows.
     // The player's stats that harvestable resources read.
     static void BindResourceStats(engine::DiContainer& container);
+    // Moves the player within the scene's map.
+    static void BindPlayerTeleport(engine::DiContainer& container);
 };
 
 }  // namespace game

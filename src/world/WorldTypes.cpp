@@ -13,13 +13,21 @@
 #include "world/map/HarvestSceneDataProvider.h"
 #include "world/map/Map.h"
 #include "world/map/MapChunk.h"
+#include "world/treasure/WorldProgress.h"
+#include "world/triggers/BunkerEntraceWidget.h"
 #include "world/triggers/CollisionTrigger.h"
+#include "world/triggers/ConditionalAreaTrigger.h"
 #include "world/triggers/DefendZone.h"
 #include "world/triggers/EnemyTrigger.h"
+#include "world/triggers/HubBridgeAreaTrigger.h"
+#include "world/triggers/HubTruckAreaTrigger.h"
 #include "world/triggers/Lift.h"
+#include "world/triggers/NpcAreaTrigger.h"
 #include "world/triggers/PlayerProximityTrigger.h"
 #include "world/triggers/PlayerTrigger.h"
 #include "world/triggers/RotationStepsSequence.h"
+#include "world/triggers/SmallWidgetsTrigger.h"
+#include "world/triggers/TeleportTrigger.h"
 
 // A world object's mesh is chosen by its code (a resource's health); nothing is set in files.
 namespace engine {
@@ -43,6 +51,14 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
     types.Register<EnemyTrigger>("EnemyTrigger");
     types.Register<PlayerProximityTrigger>("PlayerProximityTrigger");
     types.Register<PlayerTrigger>("PlayerTrigger");
+    types.Register<WorldProgress>("WorldProgress");
+    types.Register<TeleportTrigger>("TeleportTrigger");
+    types.Register<SmallWidgetsTrigger>("SmallWidgetsTrigger");
+    types.Register<BunkerEntraceWidget>("BunkerEntraceWidget");
+    types.Register<ConditionalAreaTrigger>("ConditionalAreaTrigger");
+    types.Register<HubBridgeAreaTrigger>("HubBridgeAreaTrigger");
+    types.Register<HubTruckAreaTrigger>("HubTruckAreaTrigger");
+    types.Register<NpcAreaTrigger>("NpcAreaTrigger");
     types.Register<DefendZone>("DefendZone");
     types.Register<RecalculateNavmeshGloballyOnObjectiveCompleted>(
         "RecalculateNavmeshGloballyOnObjectiveCompleted");

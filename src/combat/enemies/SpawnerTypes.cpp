@@ -2,6 +2,7 @@
 
 #include "combat/enemies/AutoChunkSpawning.h"
 #include "combat/enemies/AutoSpawning.h"
+#include "combat/enemies/EnemyAmbushOnTriggerEnter.h"
 #include "combat/enemies/EnemySpawner2.h"
 #include "combat/enemies/MilitaryEncounterSpawner.h"
 #include "combat/enemies/RespawnOnPlayerDeath.h"
@@ -28,6 +29,7 @@ void RegisterSpawnerTypes(engine::TypeRegistry& types) {
     types.Register<SpawnEnemiesOnBuildingAssemble>("SpawnEnemiesOnBuildingAssemble");
     types.Register<SpawnEnemyOnObjectiveStart>("SpawnEnemyOnObjectiveStart");
     types.Register<MilitaryEncounterSpawner>("MilitaryEncounterSpawner");
+    types.Register<EnemyAmbushOnTriggerEnter>("EnemyAmbushOnTriggerEnter");
 }
 
 }  // namespace game

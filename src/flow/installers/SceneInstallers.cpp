@@ -85,7 +85,7 @@ void GameplayServicesInstaller::InstallBindings() {
         c.Bind<Scene>().FromInstance(*scene_);
     }
     WorldProjectInstaller::BindWorldObjects(c);
-    c.BindInterfacesTo<pending::PlayerTeleport>();
+    PlayerProjectInstaller::BindPlayerTeleport(c);
     ShopProjectInstaller::BindPaidSkipDialogs(c);
     EconomyProjectInstaller::BindConverters(c);
     EconomyProjectInstaller::BindResourceSupply(c);

@@ -2,9 +2,9 @@
 
 #include "combat/actors/ActorEnemy.h"
 #include "combat/actors/ICombat.h"
+#include "combat/enemies/EnemyReadiness.h"
 #include "combat/enemies/IEnemyFacade.h"
 #include "engine/animation/AnimationPlayer.h"
-#include "engine/behaviour/BehaviourTreeComponent.h"
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
@@ -26,21 +26,6 @@ namespace {
 
 // Out of sight until the encounter.
 const engine::Vector3 kWaitingPlace{0.0f, 0.0f, 500.0f};
-
-// Idle and harmless while it waits, or ready to fight.
-void SetReady(ActorEnemy& zombie, bool ready) {
-    if (auto* tree = zombie.GetComponent<engine::behaviour::BehaviourTreeComponent>()) {
-        if (ready) {
-            tree->EnableBehaviour();
-        } else {
-            tree->DisableBehaviour();
-        }
-    }
-    zombie.SetDamageable(ready);
-    if (auto* combat = dynamic_cast<engine::Component*>(zombie.Combat())) {
-        combat->SetEnabled(ready);
-    }
-}
 
 }  // namespace
 
@@ -141,7 +126,7 @@ engine::Routine AirportInteriorStaffDoorCinematic::PrepareZombies() {
             continue;
         }
         zombie->autoEnableBehavior = false;
-        SetReady(*zombie, false);
+        SetEnemyReady(*zombie, false);
         zombie->gameObject()->SetActive(false);
         Prepared prepared{entry, engine::Ref<ActorEnemy>(zombie), {}};
         if (zombie->Health() != nullptr) {
@@ -191,7 +176,7 @@ engine::Routine AirportInteriorStaffDoorCinematic::ZombieRoutine(std::size_t ent
     if (!zombie) {
         co_return;
     }
-    SetReady(*zombie, true);
+    SetEnemyReady(*zombie, true);
     if (zombie->Combat() != nullptr) {
         zombie->Combat()->Notify(playerGameplay_->GetPlayer());
     }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "combat/enemies/EnemySpawnData.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/core/Event.h"
 #include "engine/di/Injectable.h"
@@ -10,7 +11,6 @@
 #include "engine/schema/References.h"
 #include "engine/schema/Schema.h"
 #include "engine/tasks/Routine.h"
-#include "objectives/cinematics/EnemySpawnData.h"
 
 namespace engine {
 class AnimationPlayer;

@@ -73,15 +73,6 @@ protected:
             << "the yard's walker stands at its post";
         Stand(kInTheYard);
     }
-    template <typename T>
-    T* Named(const std::string& name) {
-        for (T* part : session->World().FindObjectsOfType<T>(true)) {
-            if (part->gameObject()->Name() == name) {
-                return part;
-            }
-        }
-        return nullptr;
-    }
     int AliveEnemies() { return Project<IEnemyFacade>().GetAliveEnemyCount(); }
 
     PlayerCombat* combat = nullptr;

@@ -18,12 +18,10 @@
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/storage/WriteBatch.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/combat/IDamageFacade.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/states/IGameStateMachine.h"
-#include "persistence/save/SaveDataRegistry.h"
 #include "tests/flow/scenes/HubStage.h"
 #include "ui/core/Button.h"
 #include "ui/hud/GameplayDialog.h"
@@ -44,11 +42,7 @@ constexpr const char* kScrapCar = "7d0c3f52-9a41-4e1b-b6a2-51c0e8f4a103";
 class CampHubPopups : public session_test::HubStage {
 protected:
     CampHubPopups() {
-        engine::WriteBatch batch;
-        for (const SaveRecordType* type : SaveDataRegistry::Types()) {
-            batch.SetString(type->Key(), type->Write(*type->Create()));
-        }
-        EXPECT_TRUE(session->Host().Settings().Apply(batch).Ok());
+        StoreEveryRecord();
         StoreHubPlayer();
     }
 

@@ -66,21 +66,6 @@ protected:
         health = dynamic_cast<IActorHealth*>(Project<IPlayerGameplayFacade>().GetPlayer());
         ASSERT_NE(health, nullptr);
     }
-    template <typename T>
-    T* Named(const std::string& name) {
-        for (T* part : session->World().FindObjectsOfType<T>(true)) {
-            if (part->gameObject()->Name() == name) {
-                return part;
-            }
-        }
-        return nullptr;
-    }
-    int Played(const std::string& key) {
-        const auto& records = session->Host().SoundLibrary().Records();
-        return static_cast<int>(std::count_if(records.begin(), records.end(), [&](const auto& r) {
-            return r.action == engine::SoundRecord::Action::Play && r.key == key;
-        }));
-    }
     void HoldFire(bool hold) {
         auto* combat = player->GetPlugin<IPlayerCombatPlugin>();
         ASSERT_NE(combat, nullptr);

@@ -1,5 +1,11 @@
 #include "tests/flow/scenes/HubStage.h"
 
+#include <algorithm>
+
+#include "engine/audio/SoundEventLibrary.h"
+#include "engine/storage/WriteBatch.h"
+#include "persistence/save/SaveDataRegistry.h"
+
 namespace game::session_test {
 
 QuietRunner::QuietRunner() {
@@ -28,6 +34,21 @@ void HubStage::Frames(int count) {
 void HubStage::Stand(const engine::Vector3& at) {
     player->transform()->SetPosition(at);
     Frames(3);
+}
+
+void HubStage::StoreEveryRecord() {
+    engine::WriteBatch batch;
+    for (const SaveRecordType* type : SaveDataRegistry::Types()) {
+        batch.SetString(type->Key(), type->Write(*type->Create()));
+    }
+    ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
+}
+
+int HubStage::Played(const std::string& key) {
+    const auto& records = session->Host().SoundLibrary().Records();
+    return static_cast<int>(std::count_if(records.begin(), records.end(), [&](const auto& r) {
+        return r.action == engine::SoundRecord::Action::Play && r.key == key;
+    }));
 }
 
 }  // namespace game::session_test

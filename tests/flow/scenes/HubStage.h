@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "assets/IAssets.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "engine/tasks/RoutineRunner.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "player/behaviour/PlayerBehaviour.h"
@@ -32,6 +35,20 @@ protected:
     void PlacePlayer(const engine::Vector3& at);
     void Frames(int count);
     void Stand(const engine::Vector3& at);
+    // The scene's component of type T on the object of that name, inactive ones included.
+    template <typename T>
+    T* Named(const std::string& name) {
+        for (T* part : session->World().FindObjectsOfType<T>(true)) {
+            if (part->gameObject()->Name() == name) {
+                return part;
+            }
+        }
+        return nullptr;
+    }
+    // A default copy of every save record in the save folder, so save passes run.
+    void StoreEveryRecord();
+    // How often the sound event of that key started.
+    int Played(const std::string& key);
 
     PlayerBehaviour* player = nullptr;
 };

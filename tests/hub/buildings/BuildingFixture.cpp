@@ -106,6 +106,7 @@ BuildingScene::BuildingScene()
     c.Bind<ILocalizationService>().To<test_support::FakeLocalization>().FromInstance(texts);
     c.Bind<IPaidSkipDialogs>().To<SkipDialogs>().FromInstance(skipDialogs);
     c.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
+    c.Bind<IPlayerTeleport>().To<test_support::NoTeleport>().FromInstance(teleport);
     c.Bind<IResourceCollecting>().To<Flights>().FromInstance(flights);
     c.Bind<ISounds>().To<game::testing::FakeSounds>().FromInstance(sounds);
     c.Bind<IConverterFacade>().To<test_support::NoConverters>().FromInstance(converters);

@@ -37,6 +37,7 @@
 #include "support/FakeTimeService.h"
 #include "support/NoConverters.h"
 #include "support/NoCurtain.h"
+#include "support/NoTeleport.h"
 #include "support/QuietAnalytics.h"
 #include "support/WorldFrames.h"
 #include "tests/config/ConfigTestSupport.h"
@@ -227,6 +228,7 @@ protected:
     Holdings inventory;
     config_test::ServiceRig configs;
     test_support::FakeSceneService scenes;
+    test_support::NoTeleport teleport;
     RepairableFacade facade;
     ObjectiveSystem objectives;
     Analytics analytics;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/math/Quaternion.h"
+#include "foundation/contracts/objectives/ITreasureDigs.h"
 #include "tests/assets/AssetsFixture.h"
 #include "world/props/FlyingBird.h"
 #include "world/props/FlyingBirdFactory.h"
@@ -17,11 +18,20 @@ bool Near(const engine::Vector3& a, const engine::Vector3& b) {
     return engine::Vector3::Distance(a, b) < 1e-4F;
 }
 
+// No objective counts a dug hole here.
+class NoDigs : public game::ITreasureDigs {
+public:
+    void OnDig() override {}
+};
+
 // The bird and treasure-hole templates, each placed away from the origin and turned, as an
 // author might leave them.
 class WorldFactoriesTest : public AssetsFixture {
 protected:
-    WorldFactoriesTest() {
+    WorldFactoriesTest()
+        : AssetsFixture([](engine::DiContainer& project) {
+              project.Bind<game::ITreasureDigs>().To<NoDigs>().AsSingle();
+          }) {
         engine::TypeRegistry::Global().Register<game::FlyingBird>("FlyingBird");
         engine::TypeRegistry::Global().Register<game::TreasureHole>("TreasureHole");
         data_.Write("catalog.json", R"({"assets":[

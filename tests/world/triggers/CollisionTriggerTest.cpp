@@ -60,7 +60,9 @@ TEST_F(CollisionTriggerTest, AnObjectDeactivatedInsideIsDroppedWithoutAnExit) {
 }
 
 TEST_F(CollisionTriggerTest, TheProximityTriggerReportsThePlayerOnly) {
-    auto* trigger = world.CreateGameObject("Gate")->AddComponent<PlayerProximityTrigger>();
+    engine::GameObject* gate = world.CreateGameObject("Gate");
+    gate->AddComponent<engine::BoxCollider>();
+    auto* trigger = gate->AddComponent<PlayerProximityTrigger>();
     std::vector<bool> heard;
     trigger->OnEnterTrigger().Subscribe([&] { heard.push_back(true); });
     trigger->OnExitTrigger().Subscribe([&] { heard.push_back(false); });

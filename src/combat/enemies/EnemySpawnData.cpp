@@ -1,4 +1,4 @@
-#include "objectives/cinematics/EnemySpawnData.h"
+#include "combat/enemies/EnemySpawnData.h"
 
 #include "config/records/EnemyConfigs.h"
 #include "engine/scene/Transform.h"
