@@ -1,5 +1,11 @@
 #include "tests/flow/states/FlowRig.h"
 
+#include "persistence/backend/GameKitServices.h"
+#include "persistence/cloud/ICloudSaveService.h"
+#include "persistence/cloud/INakamaLinkingService.h"
+#include "persistence/migration/ISaveMigrationService.h"
+#include "support/NoCloudRecords.h"
+
 namespace game::states_test {
 
 namespace {
@@ -55,6 +61,46 @@ bool EntryFee::Pay(ExpeditionZoneName zone, int levelIndex) {
 }
 
 Boot::~Boot() = default;
+
+// The cloud side of a start whose backend session could not be restored.
+class Cloud : public Recorder,
+              public gamekit::ISessionService,
+              public gamekit::IAccountLinkingService,
+              public test_support::NoCloudRecords,
+              public INakamaLinkingService,
+              public ISaveMigrationService {
+public:
+    using Recorder::Recorder;
+    ~Cloud() override;
+    engine::Task<gamekit::Response<>> Logout() override { return Answer(); }
+    engine::Task<gamekit::Response<>> RefreshAccount() override { return Answer(); }
+    engine::Task<gamekit::Response<>> RestoreSession(gamekit::RestoreReason) override {
+        return Answer();
+    }
+    engine::Task<void> AttemptRestoreSession() override { return Written("session restore"); }
+    bool Initialized() const override { return true; }
+    const gamekit::SessionPtr& Session() const override { return session; }
+    const std::optional<gamekit::ApiAccount>& Account() const override { return account; }
+    gamekit::RestoreReason LastRestoreReason() const override {
+        return gamekit::RestoreReason::StartUp;
+    }
+    engine::Event<>& OnSessionChange() override { return sessionChange; }
+    engine::Event<>& OnInitialized() override { return initialized; }
+    engine::Task<gamekit::Response<>> LinkAsync() override { return Answer(); }
+    engine::Task<gamekit::Response<bool>> IsAccountLinked() override;
+    engine::Task<void> Download() override { return Written("cloud download"); }
+    engine::Task<void> Upload() override { return Written("upload"); }
+    engine::Task<void> LinkAccount(Completion onComplete) override;
+    void Migrate() override { Write("migrated"); }
+
+    gamekit::SessionPtr session;
+    std::optional<gamekit::ApiAccount> account;
+    engine::Event<> sessionChange;
+    engine::Event<> initialized;
+
+private:
+    static engine::Task<gamekit::Response<>> Answer();
+};
 
 Cloud::~Cloud() = default;
 
@@ -152,7 +198,7 @@ std::string Dialogs::NameOf(std::type_index type) {
 
 FixedRemote::~FixedRemote() = default;
 
-FlowRig::FlowRig() {
+FlowRig::FlowRig() : cloud(std::make_unique<Cloud>(journal)) {
     engine::Time::ResetForTests();
     RegisterConfigTypes();
     registry.Initialize();
@@ -175,7 +221,7 @@ FlowRig::FlowRig() {
     c.Bind<gamekit::ISessionService, gamekit::IAccountLinkingService, ICloudSaveService,
            INakamaLinkingService, ISaveMigrationService>()
         .To<Cloud>()
-        .FromInstance(cloud);
+        .FromInstance(*cloud);
     c.Bind<ICrashReporterService>().To<CrashReporter>().FromInstance(crashReporter);
     c.Bind<IEngineServicesStarter>().To<EngineServices>().FromInstance(engineServices);
     c.Bind<ITimeService>().To<test_support::FakeTimeService>().FromInstance(clock);

@@ -36,16 +36,11 @@
 #include "objectives/Objective.h"
 #include "objectives/ObjectiveSystem.h"
 #include "objectives/hud/ObjectiveDialog.h"
-#include "persistence/backend/GameKitServices.h"
-#include "persistence/cloud/ICloudSaveService.h"
-#include "persistence/cloud/INakamaLinkingService.h"
-#include "persistence/migration/ISaveMigrationService.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "support/FakeSaveDataService.h"
 #include "support/FakeSceneService.h"
 #include "support/FakeTimeService.h"
 #include "support/NoAssets.h"
-#include "support/NoCloudRecords.h"
 #include "support/NullZonesFacade.h"
 #include "support/QuietMap.h"
 #include "ui/UiFixture.h"
@@ -165,46 +160,6 @@ public:
     void RestartAutoSaving() override {}
 
     bool sdkReady = true;
-};
-
-// The cloud side of a start whose backend session could not be restored.
-class Cloud : public Recorder,
-              public gamekit::ISessionService,
-              public gamekit::IAccountLinkingService,
-              public test_support::NoCloudRecords,
-              public INakamaLinkingService,
-              public ISaveMigrationService {
-public:
-    using Recorder::Recorder;
-    ~Cloud() override;
-    engine::Task<gamekit::Response<>> Logout() override { return Answer(); }
-    engine::Task<gamekit::Response<>> RefreshAccount() override { return Answer(); }
-    engine::Task<gamekit::Response<>> RestoreSession(gamekit::RestoreReason) override {
-        return Answer();
-    }
-    engine::Task<void> AttemptRestoreSession() override { return Written("session restore"); }
-    bool Initialized() const override { return true; }
-    const gamekit::SessionPtr& Session() const override { return session; }
-    const std::optional<gamekit::ApiAccount>& Account() const override { return account; }
-    gamekit::RestoreReason LastRestoreReason() const override {
-        return gamekit::RestoreReason::StartUp;
-    }
-    engine::Event<>& OnSessionChange() override { return sessionChange; }
-    engine::Event<>& OnInitialized() override { return initialized; }
-    engine::Task<gamekit::Response<>> LinkAsync() override { return Answer(); }
-    engine::Task<gamekit::Response<bool>> IsAccountLinked() override;
-    engine::Task<void> Download() override { return Written("cloud download"); }
-    engine::Task<void> Upload() override { return Written("upload"); }
-    engine::Task<void> LinkAccount(Completion onComplete) override;
-    void Migrate() override { Write("migrated"); }
-
-    gamekit::SessionPtr session;
-    std::optional<gamekit::ApiAccount> account;
-    engine::Event<> sessionChange;
-    engine::Event<> initialized;
-
-private:
-    static engine::Task<gamekit::Response<>> Answer();
 };
 
 class Assets : public Recorder, public test_support::NoAssets {
@@ -377,6 +332,10 @@ public:
     RemoteGameConfig config;
 };
 
+// The cloud side of a start whose backend session could not be restored; in the .cpp, so the
+// backend kit's headers stay out of every test of the flow's states.
+class Cloud;
+
 // The game's machine over recording collaborators in one container; the scene service is a
 // fake whose change the test finishes. States' entries run on the frame loop.
 class FlowRig : public ::testing::Test {
@@ -409,7 +368,7 @@ protected:
     EntryFee entryFee{journal};
     Boot boot{journal};
     Assets assets{journal};
-    Cloud cloud{journal};
+    std::unique_ptr<Cloud> cloud;
     CrashReporter crashReporter{journal};
     EngineServices engineServices{journal};
     test_support::FakeTimeService clock;
