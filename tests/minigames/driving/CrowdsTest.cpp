@@ -12,6 +12,7 @@
 #include "minigames/driving/SmashHandler.h"
 #include "minigames/driving/SmashTrigger.h"
 #include "minigames/driving/Smashable.h"
+#include "minigames/driving/SmashableAnimator.h"
 #include "minigames/driving/ZombiesChunk.h"
 #include "tests/minigames/driving/DrivingRig.h"
 
@@ -219,7 +220,7 @@ protected:
         bumper->point3 = points[2];
         bumper->point4 = points[3];
         bumper->Construct(*spawner);
-        car.AddComponent<SmashHandler>();
+        handler = car.AddComponent<SmashHandler>();
         bumper->OnCollisionHappen().Subscribe([this](Smashable&) { ++hits; });
         car.SetActive(true);
     }
@@ -227,6 +228,7 @@ protected:
     DrivingRig rig;
     RoadZombiesSpawner* spawner = nullptr;
     SmashTrigger* bumper = nullptr;
+    SmashHandler* handler = nullptr;
     int hits = 0;
 };
 
@@ -254,6 +256,37 @@ TEST_F(Bumper, ZombiesBesideTheRectangleOrFarAwayAreNotHit) {
     EXPECT_EQ(hits, 0);
     EXPECT_FALSE(crowd.Zombies()[1].Get()->gameObject()->ActiveSelf())
         << "beyond the display distance the zombie is put out of sight";
+}
+
+// Reused by a later chunk, the knocked-back zombie stands up again and, hit once more, sinks
+// once more.
+TEST_F(Bumper, AReusedZombieSmashedAgainSinksAgain) {
+    handler->delayBeforeMovingUnderGround = 0.0f;
+    engine::GameObject* object = rig.world.CreateGameObject("Crowd");
+    object->SetActive(false);
+    auto* crowd = object->AddComponent<ZombiesChunk>();
+    crowd->regionSize = {0.5f, 0.5f};
+    engine::GameObject* body = rig.world.CreateGameObject("Zombie", *object->transform());
+    body->AddComponent<Smashable>();
+    auto* animator = body->AddComponent<SmashableAnimator>();
+    object->SetActive(true);
+    Smashable& zombie = *crowd->Zombies().front().Get();
+    spawner->OnChunkCreated()(*crowd);
+
+    for (int round = 0; round < 2; ++round) {
+        const float carX = rig.car->transform()->Position().x;
+        zombie.isSmashed = false;
+        animator->Restore();
+        EXPECT_FALSE(animator->Sinking()) << round;
+        EXPECT_EQ(zombie.transform()->Position().y, 0.0f) << round;
+        zombie.transform()->SetPosition({carX + 3.0f, 0.0f, 0.0f});
+        rig.Frames(60);
+        EXPECT_TRUE(zombie.isSmashed) << round;
+        EXPECT_EQ(animator->State(), ZombieState::Dying) << round;
+        EXPECT_TRUE(animator->Sinking()) << round;
+        EXPECT_LT(zombie.transform()->Position().y, -0.05f) << round;
+    }
+    EXPECT_EQ(hits, 2);
 }
 
 }  // namespace

@@ -27,15 +27,19 @@ namespace game::driving_test {
 
 inline constexpr float kFrame = 1.0f / 60.0f;
 
-// A ready scene with the routine runner, a held joystick, the game camera with its shaker and,
-// on demand, the car at the origin driving along +x on an 8 wide road.
+// A ready scene with the routine runner, a held joystick, the game camera with its shaker
+// (unless a test brings its own) and, on demand, the car at the origin driving along +x on an 8
+// wide road.
 class DrivingRig {
 public:
-    DrivingRig() {
+    explicit DrivingRig(bool withCamera = true) {
         engine::Time::ResetForTests();
         engine::Random::InitState(7);
         engine::TweenManager::SetCurrent(&tweens);
         world.CreateGameObject("Runner")->AddComponent<CoroutineRunner>()->Construct();
+        if (!withCamera) {
+            return;
+        }
         engine::GameObject* rig = world.CreateGameObject("CameraRig");
         rig->SetActive(false);  // the camera finds its shaker as it wakes
         shaker = world.CreateGameObject("GameCamera", *rig->transform())
