@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/render/ParticleSystem.h"
@@ -156,6 +157,34 @@ TEST(CarBehaviourRole, ASecondCarLogsAndRemovesItselfAndADestroyedOneLeavesTheRo
     first.gameObject()->Destroy();
     rig.Frames(1);
     EXPECT_EQ(CarBehaviour::Instance(), nullptr);
+}
+
+// Before the scene is ready a push starts the drive, but the car waits for the scene.
+TEST(CarBehaviourRole, APushBeforeTheSceneIsReadyStartsTheDriveAndTheCarWaitsForTheScene) {
+    engine::Time::ResetForTests();
+    test_support::FakeSceneService scenes;
+    test_support::JoystickInput joystick;
+    engine::World world;
+    engine::FrameLoop loop{world};
+    engine::GameObject* object = world.CreateGameObject("Car");
+    object->SetActive(false);
+    auto* movement = object->AddComponent<CarMovement>();
+    movement->moveSpeedCurve = engine::AnimationCurve({{0.0f, 10.0f, 0.0f, 0.0f}});
+    movement->Construct(joystick);
+    auto* car = object->AddComponent<CarBehaviour>();
+    car->carMovement = movement;
+    car->Construct(joystick);
+    object->SetActive(true);
+
+    joystick.direction = Vector2(0.2f, 0.0f);
+    loop.RunFrames(10, kFrame);
+    EXPECT_TRUE(car->DriveStarted());
+    EXPECT_EQ(object->transform()->Position().x, 0.0f);
+
+    std::optional<test_support::ReadyScene> ready(std::in_place, scenes);
+    loop.RunFrames(10, kFrame);
+    EXPECT_GT(object->transform()->Position().x, 1.0f);
+    test_support::DestroyAllObjects(world);
 }
 
 }  // namespace
