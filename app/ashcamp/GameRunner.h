@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/ashcamp/CommandLine.h"
+#include "app/ashcamp/DriveTrace.h"
 #include "app/ashcamp/PlayTrace.h"
 #include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
@@ -48,6 +49,7 @@ private:
     std::unique_ptr<game::GameSession> session_;
     engine::InputScript inputScript_;
     PlayTrace playTrace_;
+    DriveTrace driveTrace_;
     engine::ScopedSubscription inputDirection_;
     bool listeningToInput_ = false;
     const void* printedTarget_ = nullptr;

@@ -1,1 +1,1 @@
-set(MODULE_DEPS engine_core engine_math engine_scene)
+set(MODULE_DEPS engine_core engine_math engine_scene engine_schema engine_random engine_time)

@@ -48,7 +48,4 @@ using MiniGamesInstaller =
                      AndSelf<CircuitBoardMiniGameService>, AndSelf<WireMiniGameService>,
                      AndSelf<WireMiniGameFactory>>;
 
-// Scene services.
-struct RoadZombiesSpawner final : Placeholder<RoadZombiesSpawner> {};
-
 }  // namespace game::pending

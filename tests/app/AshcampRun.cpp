@@ -136,6 +136,8 @@ RunResult RunAshcamp(const SaveFolder& save, int frames, const std::filesystem::
             run.objectives.push_back(line.substr(11));
         } else if (line.rfind("chunk: ", 0) == 0) {
             run.unlockedChunks.push_back(line.substr(7, line.rfind(" unlocked") - 7));
+        } else if (line.rfind("drive: ", 0) == 0) {
+            run.drive.push_back(line.substr(7));
         } else if (line.rfind("summary: ", 0) == 0) {
             run.summary = line;
         }

@@ -79,6 +79,8 @@ struct RunResult {
     // ("Repair the garage door 0/1, Wood missing 1", "hidden").
     std::vector<std::string> objectives;
     std::vector<std::string> unlockedChunks;  // by name
+    // The drive as it went, each line as printed after "drive: " ("gates opened at 150.0").
+    std::vector<std::string> drive;
     std::string summary;
     std::string log;                  // what the run wrote to its error stream
     std::vector<std::string> errors;  // the error lines of the log

@@ -37,6 +37,7 @@ void CameraBehaviour::Awake() {
     }
     SceneInstance<ICameraBehaviour>::Set(this);
     camera_ = GetComponentInChildren<engine::Camera>(true);
+    shaker_ = GetComponentInChildren<engine::CameraShaker>(true);
     initialRotation_ = transform()->Rotation();
     Scene::Ready([self = engine::Ref<CameraBehaviour>(this)] {
         if (CameraBehaviour* camera = self.Get()) {

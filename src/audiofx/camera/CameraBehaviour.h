@@ -40,6 +40,7 @@ public:
     void Construct(IInputService& input);
 
     engine::Camera* Camera() const override { return camera_.Get(); }
+    engine::CameraShaker* Shaker() const override { return shaker_.Get(); }
     engine::Transform& Rig() override { return *transform(); }
     // Caches the target and config (the follow offset from then on), then follows as the
     // explicit overload does with the config's values. Without a config: logged, ignored.
@@ -99,6 +100,7 @@ private:
 
     IInputService* input_ = nullptr;
     engine::Ref<engine::Camera> camera_;
+    engine::Ref<engine::CameraShaker> shaker_;
     engine::Ref<IPlayerCombatState> playerCombat_;
     engine::Ref<engine::Transform> followTarget_;
     engine::Ref<engine::Transform> cachedFollowTarget_;

@@ -6,6 +6,7 @@
 namespace game {
 
 void DelayedCameraTargetSetter::Describe(engine::Schema<DelayedCameraTargetSetter>& s) {
+    s.Base<AbstractCameraTargetSetter>();
     s.Field("followTarget", &DelayedCameraTargetSetter::followTarget);
     s.Field("followTargetConfig", &DelayedCameraTargetSetter::followTargetConfig);
     s.Field("delay", &DelayedCameraTargetSetter::delay);

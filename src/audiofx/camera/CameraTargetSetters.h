@@ -11,6 +11,8 @@ namespace game {
 // Points the game camera at a target when asked; the base points it nowhere.
 class AbstractCameraTargetSetter : public engine::Component {
 public:
+    static void Describe(engine::Schema<AbstractCameraTargetSetter>&) {}
+
     virtual void SetCameraTarget() {}
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/di/Declarations.h"
 #include "engine/di/Injectable.h"
 #include "engine/scene/Component.h"
 #include "engine/schema/Schema.h"
@@ -12,6 +13,8 @@ class IShakeHandlerService;
 // injected and drives the service late every frame.
 class ShakeHandlerExecutor : public engine::Component, public engine::IInjectable {
 public:
+    using Contracts = engine::Contracts<>;
+
     static void Describe(engine::Schema<ShakeHandlerExecutor>&) {}
 
     void InjectFrom(engine::IInstantiator& from) override;

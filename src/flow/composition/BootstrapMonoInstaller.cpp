@@ -14,6 +14,7 @@
 #include "engine/scenefile/Instantiate.h"
 #include "expeditions/ExpeditionsProjectInstaller.h"
 #include "flow/states/BootstrapState.h"
+#include "flow/states/GameModeEntry.h"
 #include "flow/states/GameStateMachine.h"
 #include "flow/states/HarvestingStateEntry.h"
 #include "flow/states/LoadExpeditionStateEntry.h"
@@ -228,6 +229,7 @@ void BootstrapMonoInstaller::BindStateMachineServices() {
     auto& c = Container();
     c.BindInterfacesTo<GameStateMachine>();
     c.BindInterfacesTo<HarvestingStateEntry>();
+    c.BindInterfacesTo<GameModeEntry>();
     c.BindInterfacesTo<LoadExpeditionStateEntry>();
     FoundationProjectInstaller::BindStatesFactory(c);
     PlatformProjectInstaller::BindSdkWrapper(c);

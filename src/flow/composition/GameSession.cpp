@@ -29,6 +29,7 @@
 #include "foundation/utils/Constants.h"
 #include "hub/HubTypes.h"
 #include "items/ItemsTypes.h"
+#include "minigames/driving/DrivingTypes.h"
 #include "objectives/ObjectiveTypes.h"
 #include "player/PlayerTypes.h"
 #include "ui/hud/HudTypes.h"
@@ -106,6 +107,7 @@ void GameSession::RegisterTypes() {
     RegisterCombatTypes();
     RegisterItemsTypes();
     RegisterEconomyTypes();
+    RegisterDrivingTypes();
 }
 
 void GameSession::Start() {

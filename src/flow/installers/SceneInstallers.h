@@ -2,6 +2,7 @@
 
 #include "assets/PendingAssetServices.h"
 #include "audiofx/PendingAudioFxServices.h"
+#include "audiofx/camera/ShakeHandlerExecutor.h"
 #include "audiofx/vfx/IndicatorsService.h"
 #include "debug/PendingDebugServices.h"
 #include "economy/PendingEconomyServices.h"
@@ -19,6 +20,7 @@
 #include "hub/PendingHubServices.h"
 #include "items/PendingItemsServices.h"
 #include "minigames/PendingMinigamesServices.h"
+#include "minigames/driving/RoadZombiesSpawner.h"
 #include "nests/PendingNestsServices.h"
 #include "platform/PendingPlatformServices.h"
 #include "player/PendingPlayerServices.h"
@@ -235,13 +237,19 @@ public:
 protected:
     void InstallBindings() override;
 };
+// Binds the driving scene's road spawner, map and shake executor from the scene; a driving
+// scene without any of them cannot be played, so it is refused.
 class CarGameplayLocationMonoInstaller : public LocationMonoInstaller {
 public:
-    engine::Ref<Map> map;  // set in the scene
+    engine::Ref<RoadZombiesSpawner> roadZombiesSpawner;      // set in the scene
+    engine::Ref<Map> map;                                    // set in the scene
+    engine::Ref<ShakeHandlerExecutor> shakeHandlerExecutor;  // set in the scene
 
     static void Describe(engine::Schema<CarGameplayLocationMonoInstaller>& s) {
         s.Base<LocationMonoInstaller>();
+        s.Field("roadZombiesSpawner", &CarGameplayLocationMonoInstaller::roadZombiesSpawner);
         s.Field("map", &CarGameplayLocationMonoInstaller::map);
+        s.Field("shakeHandlerExecutor", &CarGameplayLocationMonoInstaller::shakeHandlerExecutor);
     }
 
 protected:

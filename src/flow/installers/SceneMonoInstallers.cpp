@@ -6,6 +6,7 @@
 #include "assets/InstantiatorSetter.h"
 #include "assets/pools/GameObjectPool.h"
 #include "audiofx/AudioFxProjectInstaller.h"
+#include "audiofx/camera/ShakeHandlerExecutor.h"
 #include "audiofx/vfx/SceneSpriteFlight.h"
 #include "config/IConfigsService.h"
 #include "economy/EconomyProjectInstaller.h"
@@ -25,6 +26,7 @@
 #include "foundation/utils/Constants.h"
 #include "hub/HubProjectInstaller.h"
 #include "items/inventory/InventoryDialog.h"
+#include "minigames/driving/RoadZombiesSpawner.h"
 #include "nests/NestsProjectInstaller.h"
 #include "nests/ui/ZombieNestsObjectiveDialog.h"
 #include "nests/ui/ZombieNestsPauseDialog.h"
@@ -163,8 +165,14 @@ void GatheringLocationMonoInstaller::InstallBindings() {
 
 void CarGameplayLocationMonoInstaller::InstallBindings() {
     LocationMonoInstaller::InstallBindings();
-    Container().BindInterfacesAndSelfTo<pending::RoadZombiesSpawner>();
+    if (!roadZombiesSpawner || !shakeHandlerExecutor) {
+        throw engine::DiError(
+            std::string("CarGameplayLocationMonoInstaller: the scene names no ") +
+            (!roadZombiesSpawner ? "RoadZombiesSpawner" : "ShakeHandlerExecutor"));
+    }
+    Container().BindInterfacesAndSelfTo<RoadZombiesSpawner>().FromInstance(*roadZombiesSpawner);
     BindSceneMap(Container(), map.Get(), "CarGameplayLocationMonoInstaller");
+    Container().BindInterfacesAndSelfTo<ShakeHandlerExecutor>().FromInstance(*shakeHandlerExecutor);
 }
 
 }  // namespace game

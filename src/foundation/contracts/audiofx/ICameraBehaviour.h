@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/camera/Camera.h"
+#include "engine/camera/CameraShaker.h"
 #include "engine/scene/Transform.h"
 #include "foundation/utils/SceneInstance.h"
 
@@ -20,6 +21,9 @@ public:
 
     // The engine camera the rig drives; may be missing.
     virtual engine::Camera* Camera() const = 0;
+    // The shaker on the rig or under it, which scripted moments play their jolts on; may be
+    // missing.
+    virtual engine::CameraShaker* Shaker() const { return nullptr; }
     // The rig the camera moves: its position and forward direction are the camera's.
     virtual engine::Transform& Rig() = 0;
     // Follows `target` with the offsets and smoothing of `config`; a missing config is logged

@@ -54,6 +54,8 @@ public:
         (void)durationSeconds;
     }
     virtual void SendTradeStarted(const TradeStartedData& data) { (void)data; }
+    // A step of the introduction: 3 steering shown, 4 steering learnt, 5 the drive's end.
+    virtual void SendIntroductionStep(int stepId) { (void)stepId; }
     virtual void SendItemUpgraded(const ItemUpgradedData& data) { (void)data; }
     // An objective done: its object's name and the resources it asked for.
     virtual void SendObjectiveCompleted(const std::string& objectiveName,
