@@ -68,7 +68,7 @@ void LootUniqueItem::AddWaypoint() {
     if (manager == nullptr) {
         return;
     }
-    manager->AddWaypoint(Id, transform(), WaypointType::Item, false);
+    manager->AddWaypoint(Id, transform(), WaypointType::Item, nullptr, false);
     pickupWaypoint_ = engine::ScopedSubscription(OnPickup(), [this] { RemoveWaypoint(); });
 }
 

@@ -12,7 +12,7 @@
 #include "foundation/contracts/combat/IAlertService.h"
 #include "foundation/contracts/economy/ILootDropService.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
-#include "world/waypoints/IWaypointManager.h"
+#include "support/WaypointManagerStub.h"
 
 namespace game {
 
@@ -41,11 +41,11 @@ public:
 };
 
 // A waypoint manager that keeps its calls ("add <tag>", "remove <tag> animated").
-class RecordingWaypoints final : public IWaypointManagerProvider, public IWaypointManager {
+class RecordingWaypoints final : public test_support::WaypointManagerStub {
 public:
     IWaypointManager* WaypointManager() override { return present ? this : nullptr; }
     void AddWaypoint(const std::string& tag, engine::Transform*, WaypointType,
-                     bool pulsating) override {
+                     std::shared_ptr<const engine::Sprite>, bool pulsating) override {
         calls.push_back("add " + tag + (pulsating ? " pulsating" : ""));
     }
     void RemoveWaypoint(const std::string& tag, bool withAnimation) override {
