@@ -7,7 +7,7 @@ class TypeRegistry;
 namespace game {
 
 // The world's components in groups, so no unit instantiates every schema: the way-finding
-// markers and the compass.
+// markers with the map picture, and the compass.
 void RegisterWaypointTypes(engine::TypeRegistry& types);
 void RegisterCompassTypes(engine::TypeRegistry& types);
 

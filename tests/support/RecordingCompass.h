@@ -6,13 +6,13 @@
 #include "engine/di/Declarations.h"
 #include "world/ICompassService.h"
 
-namespace game::test_support {
+namespace test_support {
 
 // Shows nothing; keeps every call in order ("Display 1", "Disable 1", "DisableAll", ...),
 // each display numbered from 1.
-class RecordingCompass final : public ICompassService {
+class RecordingCompass final : public game::ICompassService {
 public:
-    using Contracts = engine::Contracts<ICompassService>;
+    using Contracts = engine::Contracts<game::ICompassService>;
 
     engine::Task<std::string> Display(engine::Vector3) override {
         const std::string id = std::to_string(++displays);
@@ -29,4 +29,4 @@ public:
     int displays = 0;
 };
 
-}  // namespace game::test_support
+}  // namespace test_support

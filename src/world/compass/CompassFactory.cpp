@@ -9,11 +9,9 @@ namespace game {
 
 ICompassFactory::~ICompassFactory() = default;
 
-CompassFactory::CompassFactory(IAssets& assets, engine::World& world, engine::Scene& scene,
+CompassFactory::CompassFactory(IAssets& assets, engine::World& world,
                                IPlayerGameplayFacade& playerGameplayFacade)
-    : AbstractPoolV2(assets, world), playerGameplayFacade_(playerGameplayFacade) {
-    HoldIn(scene);
-}
+    : AbstractPoolV2(assets, world), playerGameplayFacade_(playerGameplayFacade) {}
 
 CompassFactory::~CompassFactory() = default;
 

@@ -13,16 +13,17 @@ namespace game {
 
 class IPlayerGameplayFacade;
 
-// Loads nothing in advance: the tracker and arrow templates load with the first compass.
+// Loads nothing in advance: the tracker and arrow templates load with the first compass. Free
+// copies wait in the active scene and go with it.
 class CompassFactory final : public AbstractPoolV2, public ICompassFactory {
 public:
     static constexpr const char* kTrackerKey = "Compass_Tracker";
     static constexpr const char* kArrowKey = "Compass_Arrow";
 
-    using Deps = engine::Deps<IAssets, engine::World, engine::Scene, IPlayerGameplayFacade>;
+    using Deps = engine::Deps<IAssets, engine::World, IPlayerGameplayFacade>;
     using Contracts = engine::Contracts<ICompassFactory, engine::IInitializable>;
 
-    CompassFactory(IAssets& assets, engine::World& world, engine::Scene& scene,
+    CompassFactory(IAssets& assets, engine::World& world,
                    IPlayerGameplayFacade& playerGameplayFacade);
     ~CompassFactory() override;
 

@@ -45,7 +45,13 @@ void CompassModel::UpdatePath() {
     Cleanup();
     IDamageable* player = playerGameplayFacade_.GetPlayer();
     engine::GameObject* object = player != nullptr ? player->GetGameObject() : nullptr;
-    PathSeeker* seeker = object != nullptr ? object->GetComponent<PathSeeker>() : nullptr;
+    if (object == nullptr) {
+        // No player yet: asked again after an interval.
+        path_.emplace();
+        duration_ = settings_.Interval;
+        return;
+    }
+    PathSeeker* seeker = object->GetComponent<PathSeeker>();
     if (seeker == nullptr) {
         // Once per compass: it asks again every few seconds.
         if (!seekerMissingLogged_) {

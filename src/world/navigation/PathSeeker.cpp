@@ -28,6 +28,7 @@ void PathSeeker::StartPath(const engine::Vector3& start, const engine::Vector3& 
         navigationService_ != nullptr ? navigationService_->AstarPath() : nullptr;
     if (system == nullptr) {
         engine::log::Warning("[PathSeeker] the scene has no path-finding system");
+        onDone({});
         return;
     }
     const float sceneSegments = system->maxSegmentLength;

@@ -23,8 +23,8 @@ public:
     void InjectFrom(engine::IInstantiator& instantiator) override;
     void Construct(INavigationService& navigationService);
 
-    // The callback gets the points before this returns; a failed search gives none (logged),
-    // and without a path-finding system the callback is not called.
+    // The callback gets the points before this returns; a failed search, or a scene without
+    // path-finding system, gives none (logged).
     void StartPath(const engine::Vector3& start, const engine::Vector3& end,
                    const std::function<void(const std::vector<engine::Vector3>&)>& onDone);
 

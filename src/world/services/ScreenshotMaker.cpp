@@ -51,6 +51,7 @@ void ScreenshotMaker::AimAt(const engine::Bounds& bounds) {
     engine::Transform& pose = *shot->transform();
     const engine::Vector3 centre = mapBounds_.Center();
     pose.SetPosition({centre.x, pose.Position().y, centre.z});
+    shot->orthographic = true;
     shot->orthographicSize = std::max(mapBounds_.Extents().z, mapBounds_.Extents().x);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/schema/TypeRegistry.h"
 #include "world/WorldTypeGroups.h"
+#include "world/services/ScreenshotMaker.h"
 #include "world/waypoints/HideUnderWaypoint.h"
 #include "world/waypoints/WaypointArrow.h"
 #include "world/waypoints/WaypointManager.h"
@@ -12,6 +13,7 @@ void RegisterWaypointTypes(engine::TypeRegistry& types) {
     types.Register<WaypointTracker>("WaypointTracker");
     types.Register<HideUnderWaypoint>("HideUnderWaypoint");
     types.Register<WaypointArrow>("WaypointArrow");
+    types.Register<ScreenshotMaker>("ScreenshotMaker");
 }
 
 }  // namespace game

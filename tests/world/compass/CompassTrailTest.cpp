@@ -91,5 +91,16 @@ TEST_F(CompassTrailTest, APlayerWithoutSeekerIsLoggedOncePerCompassAndShowsNothi
     EXPECT_TRUE(compass->GetPath().empty());
 }
 
+TEST_F(CompassTrailTest, ACompassMadeBeforeThePlayerSpawnsTriesAgainEveryInterval) {
+    gameplay.player = nullptr;
+    const std::shared_ptr<CompassModel> compass = Compass({0.0F, 0.0F, 10.0F});
+    Run(2.9F);
+    EXPECT_EQ(stock.taken, 0);
+    gameplay.player = player.get();
+    Run(0.2F);
+    EXPECT_EQ(stock.taken, 1) << "the first trail, 3 s after the compass was made";
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Seeker"));
+}
+
 }  // namespace
 }  // namespace game::compass_test
