@@ -33,6 +33,9 @@ void WaypointManager::Construct(ICinematicEvents& cinematicsService,
 void WaypointManager::Awake() {
     GameObjectPool::Awake();
     DisableAll();
+    if (engine::CanvasGroup* group = canvasGroup.Get()) {
+        group->SetBlocksRaycasts(false);
+    }
 }
 
 void WaypointManager::OnEnable() {

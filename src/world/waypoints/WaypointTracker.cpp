@@ -52,6 +52,18 @@ void WaypointTracker::Construct(IUIManager& uiManager,
     playerGameplayFacade_ = &playerGameplayFacade;
 }
 
+// A marker only shows the way: touches go through it to the HUD and the joystick below.
+void WaypointTracker::Awake() {
+    for (engine::Image* image : {mainImage.Get(), secondaryImage.Get()}) {
+        if (image != nullptr) {
+            image->raycastTarget = false;
+        }
+    }
+    if (engine::CanvasGroup* group = canvasGroup.Get()) {
+        group->SetBlocksRaycasts(false);
+    }
+}
+
 void WaypointTracker::Setup(engine::Transform* target, WaypointType type,
                             std::shared_ptr<const engine::Sprite> spriteOverride,
                             bool isPulsatingOnDistance) {

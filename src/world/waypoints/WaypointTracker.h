@@ -73,6 +73,7 @@ public:
     bool IsVisible() const { return isVisible_; }
 
 protected:
+    void Awake() override;
     void Update() override;
     void OnDestroy() override;
 

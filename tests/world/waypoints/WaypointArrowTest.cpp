@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/math/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "support/WorldFrames.h"
@@ -23,6 +26,17 @@ protected:
         arrow->Construct(service);
     }
 
+    // A ground slab under the arrow, rising towards +x at 20 degrees, on this layer.
+    engine::GameObject* Slope(int layer) {
+        engine::GameObject* ground = world.CreateGameObject("Slope");
+        ground->SetLayer(layer);
+        ground->transform()->SetPosition({0.0F, -1.0F, 0.0F});
+        ground->transform()->SetRotation(engine::Quaternion::Euler(0.0F, 0.0F, 20.0F));
+        ground->AddComponent<engine::BoxCollider>()->SetSize({20.0F, 1.0F, 20.0F});
+        return ground;
+    }
+
+    engine::PhysicsWorld physics{world};
     WaypointArrowService service;
     WaypointArrow* arrow = nullptr;
 };
@@ -43,6 +57,24 @@ TEST_F(WaypointArrowTest, WithoutATargetTheArrowHidesAndWithOneItTurnsTowardsIt)
     garage.gameObject()->Destroy();
     Run(kFrame);
     EXPECT_FALSE(shown->ActiveSelf());
+}
+
+TEST_F(WaypointArrowTest, TheArrowLiesOnItsOwnGroundLayerOnly) {
+    const struct {
+        int layer;
+        float rise;  // of the arrow's forward
+    } cases[] = {
+        {0, 0.0F},    // another layer's ground is not the arrow's
+        {7, 0.342F},  // sin 20 degrees: along the slope
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layer);
+        engine::GameObject* slope = Slope(c.layer);
+        service.SetTarget(&TargetAt({10.0F, 0.0F, 0.0F}));
+        Run(3.0F);
+        EXPECT_NEAR(arrow->arrowParent->Forward().y, c.rise, 2e-2F);
+        slope->Destroy();
+    }
 }
 
 }  // namespace
