@@ -49,6 +49,10 @@ TEST_F(HideUnderWaypointTest, AMarkerElsewhereOrFadedOutLeavesTheElementAlone) {
                          false);
     Run(0.6F);
     EXPECT_NEAR(button->Alpha(), 1.0F, 1e-4F);
+    // Over the button, but faded out: its target is on screen.
+    TrackerOf("ahead")->transform()->SetPosition({100.0F, 400.0F, 0.0F});
+    Run(0.2F);
+    EXPECT_NEAR(button->Alpha(), 1.0F, 1e-4F);
 }
 
 }  // namespace
