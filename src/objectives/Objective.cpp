@@ -115,7 +115,7 @@ void Objective::StartObjective() {
     DisplayCompassArrows().Forget();
     if (IWaypointManager* waypoints = waypointManagerProvider_->WaypointManager();
         showWaypoint && waypoints != nullptr) {
-        waypoints->AddWaypoint(id, FollowTarget(), WaypointType::Objective, false);
+        waypoints->AddWaypoint(id, FollowTarget(), WaypointType::Objective, nullptr, false);
     }
     objectiveStarted_.Raise(id);
     CompleteWithFallbackObjective();

@@ -10,10 +10,6 @@ bool BuildingVisibilityService::IsInBuilding(const engine::Transform& transform)
     return IsUnderBuilding(transform);
 }
 
-IWaypointManager* WaypointManagerProvider::WaypointManager() {
-    return nullptr;
-}
-
 void WorldGambleChestRepository::Clear() {}
 
 engine::Task<void> WorldChestFactory::CreateWorldEquipmentChest(std::string id, engine::Vector3,
@@ -28,32 +24,6 @@ engine::Task<void> WorldChestFactory::CreateWorldEquipmentGambleChest(std::strin
                                                                       MTRandomModule&) {
     requests.push_back("gamble " + id);
     return engine::CompletedTask();
-}
-
-engine::Task<std::string> CompassService::Display(engine::Vector3) {
-    const std::string id = std::to_string(++displays);
-    calls.push_back("Display " + id);
-    return engine::Task<std::string>::FromResult(id);
-}
-
-void CompassService::Disable(const std::string& id) {
-    calls.push_back("Disable " + id);
-}
-
-void CompassService::DisableAll() {
-    calls.push_back("DisableAll");
-}
-
-void CompassService::Restart() {
-    calls.push_back("Restart");
-}
-
-void CompassService::Pause() {
-    calls.push_back("Pause");
-}
-
-void CompassService::Resume() {
-    calls.push_back("Resume");
 }
 
 void ActorRepositoryService::Register(const std::string& id, engine::GameObject& object) {

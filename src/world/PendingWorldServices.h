@@ -8,11 +8,9 @@
 #include "foundation/binding/Placeholders.h"
 #include "world/BuildingRoof.h"
 #include "world/IBuildingVisibilityService.h"
-#include "world/ICompassService.h"
 #include "world/actors/IActorRepositoryService.h"
 #include "world/chests/IWorldChestFactory.h"
 #include "world/chests/IWorldGambleChestRepository.h"
-#include "world/waypoints/IWaypointManager.h"
 
 // The world and map services of the project composition not built yet, as do-nothing
 // stand-ins with the lifecycle capabilities of their rows.
@@ -24,11 +22,6 @@ struct BuildingVisibilityService final
     : Placeholder<BuildingVisibilityService, WithTick, Serves<IBuildingVisibilityService>> {
     void SetTargetTransform(engine::Transform& target) override;
     bool IsInBuilding(const engine::Transform& transform) override;
-};
-// No scene has a waypoint manager yet.
-struct WaypointManagerProvider final
-    : Placeholder<WaypointManagerProvider, Serves<IWaypointManagerProvider>> {
-    IWaypointManager* WaypointManager() override;
 };
 // No gamble chest is kept yet, so there is nothing to forget.
 struct WorldGambleChestRepository final
@@ -47,22 +40,6 @@ struct WorldChestFactory final
 
     std::vector<std::string> requests;
 };
-// Shows nothing; keeps every call in order ("Display 1", "Disable 1", "DisableAll", ...),
-// each display numbered from 1.
-struct CompassService final : Placeholder<CompassService, WithTick, Serves<ICompassService>> {
-    engine::Task<std::string> Display(engine::Vector3 position) override;
-    void Disable(const std::string& id) override;
-    void DisableAll() override;
-    void Restart() override;
-    void Pause() override;
-    void Resume() override;
-
-    std::vector<std::string> calls;
-    int displays = 0;
-};
-struct CompassFactory final : Placeholder<CompassFactory, WithInit> {};
-struct CompassRepository final : Placeholder<CompassRepository> {};
-using CompassInstaller = PlainInstaller<CompassService, CompassFactory, CompassRepository>;
 // Keeps what each `UniqueId` registers, weakly, until the world's own repository lands.
 struct ActorRepositoryService final
     : Placeholder<ActorRepositoryService, Serves<IActorRepositoryService>> {

@@ -10,6 +10,7 @@
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "foundation/scenes/ISceneService.h"
 #include "world/PendingWorldServices.h"
+#include "world/compass/CompassInstaller.h"
 #include "world/map/MapProvider.h"
 #include "world/navigation/AstarService.h"
 #include "world/props/FlyingBirdFactory.h"
@@ -18,6 +19,7 @@
 #include "world/services/WorldObjectsSaveService.h"
 #include "world/services/WorldObjectsService.h"
 #include "world/treasure/EnvironmentFactory.h"
+#include "world/waypoints/WaypointManagerProvider.h"
 
 namespace game {
 
@@ -31,7 +33,7 @@ void WorldProjectInstaller::BindLights(engine::DiContainer& container) {
 
 void WorldProjectInstaller::BindScenePresence(engine::DiContainer& container) {
     container.BindInterfacesTo<pending::BuildingVisibilityService>();
-    container.BindInterfacesAndSelfTo<pending::WaypointManagerProvider>();
+    container.BindInterfacesAndSelfTo<WaypointManagerProvider>();
     container.BindInterfacesAndSelfTo<MapProvider>();
 }
 
@@ -42,7 +44,7 @@ void WorldProjectInstaller::BindWorldChests(engine::DiContainer& container) {
 }
 
 void WorldProjectInstaller::BindCompass(engine::DiContainer& container) {
-    container.Install<pending::CompassInstaller>();
+    container.Install<CompassInstaller>();
 }
 
 void WorldProjectInstaller::BindFlyingBirdFactory(engine::DiContainer& container) {

@@ -1,4 +1,5 @@
 #include "world/WorldTypes.h"
+#include "world/WorldTypeGroups.h"
 #include "world/navigation/RecalculateNavmeshGloballyOnObjectiveCompleted.h"
 #include "world/navigation/RequestNavigationRescanOnDefendZoneComplete.h"
 #include "world/navigation/RequestNavigationRescanOnObjectiveCompleted.h"
@@ -68,6 +69,8 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
         "RequestNavigationRescanOnDefendZoneComplete");
     types.Register<Lift>("Lift");
     types.Register<RotationStepsSequence>("RotationStepsSequence");
+    RegisterWaypointTypes(types);
+    RegisterCompassTypes(types);
 }
 
 }  // namespace game

@@ -1,4 +1,6 @@
 #include "tests/objectives/ObjectiveSceneFixture.h"
+#include "support/RecordingCompass.h"
+#include "world/waypoints/WaypointManagerProvider.h"
 
 namespace objectives_test {
 
@@ -32,8 +34,8 @@ ObjectiveScene::ObjectiveScene(const std::function<void(engine::DiContainer&)>& 
     c.Bind<IConfigsService>().To<ConfigsService>().FromInstance(configs.service);
     c.Bind<IHarvestToolUpgrade>().To<FakeTool>().FromInstance(tool);
     c.Bind<IVantrelWrapper, ILevelEventsService>().To<RecordingSdk>().FromInstance(sdk);
-    c.BindInterfacesAndSelfTo<pending::CompassService>();
-    c.BindInterfacesTo<pending::WaypointManagerProvider>();
+    c.BindInterfacesAndSelfTo<test_support::RecordingCompass>();
+    c.BindInterfacesTo<WaypointManagerProvider>();
     c.Bind<IInputService>().To<test_support::JoystickInput>().FromInstance(input);
     c.BindInterfacesAndSelfTo<test_support::QuietCinematics>();
     c.BindInterfacesTo<ObjectiveSystem>();
@@ -84,8 +86,8 @@ IObjectiveSystem& ObjectiveScene::system() {
     return container.Resolve<IObjectiveSystem>();
 }
 
-pending::CompassService& ObjectiveScene::compass() {
-    return container.Resolve<pending::CompassService>();
+test_support::RecordingCompass& ObjectiveScene::compass() {
+    return container.Resolve<test_support::RecordingCompass>();
 }
 
 }  // namespace objectives_test

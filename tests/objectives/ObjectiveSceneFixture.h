@@ -28,9 +28,9 @@
 #include "support/FakeSceneService.h"
 #include "support/JoystickInput.h"
 #include "support/QuietCinematics.h"
+#include "support/RecordingCompass.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/support/ToolLevelStub.h"
-#include "world/PendingWorldServices.h"
 
 namespace objectives_test {
 
@@ -110,7 +110,7 @@ protected:
     void Refresh();
 
     IObjectiveSystem& system();
-    pending::CompassService& compass();
+    test_support::RecordingCompass& compass();
 
     engine::LogCapture log;
     engine::World world;

@@ -1,9 +1,11 @@
 #include "combat/actors/WaypointOwner.h"
 
+#include <memory>
 #include <utility>
 
 #include "engine/di/Instantiator.h"
 #include "engine/math/Guid.h"
+#include "engine/render/Sprite.h"
 #include "foundation/contracts/combat/IActorHealth.h"
 
 namespace game {
@@ -38,7 +40,11 @@ void WaypointOwner::Activate() {
     }
     isActivated_ = true;
     if (IWaypointManager* manager = Manager()) {
-        manager->AddWaypoint(waypointIdentifier_, transform(), waypointType_, false);
+        manager->AddWaypoint(waypointIdentifier_, transform(), waypointType_,
+                             icon_.empty() ? nullptr
+                                           : std::make_shared<const engine::Sprite>(
+                                                 engine::Sprite{icon_, {}, 100.0F}),
+                             false);
     }
 }
 

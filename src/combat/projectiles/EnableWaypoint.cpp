@@ -28,7 +28,7 @@ IWaypointManager* EnableWaypoint::Manager() const {
 
 void EnableWaypoint::OnEnable() {
     if (IWaypointManager* manager = Manager()) {
-        manager->AddWaypoint(guid_, transform(), waypointType, false);
+        manager->AddWaypoint(guid_, transform(), waypointType, nullptr, false);
     }
 }
 

@@ -35,7 +35,7 @@ void HealthLootDrop::ConstructHealth(IConfigsService& configsService, IItemsFact
 void HealthLootDrop::SetupHealth(const engine::Vector3& position) {
     waypointIdentifier_ = engine::Guid::NewGuid().ToString();
     if (IWaypointManager* manager = waypointManagerProvider_->WaypointManager()) {
-        manager->AddWaypoint(waypointIdentifier_, transform(), WaypointType::Item, false);
+        manager->AddWaypoint(waypointIdentifier_, transform(), WaypointType::Item, nullptr, false);
     }
     SetupCommon(position);
 }

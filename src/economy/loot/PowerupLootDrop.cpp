@@ -57,7 +57,7 @@ void PowerupLootDrop::SetupPowerup(const engine::Vector3& position) {
                                                        engine::Sprite{sprite, {}, 100.0F}));
     }
     if (IWaypointManager* manager = waypointManagerProvider_->WaypointManager()) {
-        manager->AddWaypoint(waypointIdentifier_, transform(), WaypointType::Npc, false);
+        manager->AddWaypoint(waypointIdentifier_, transform(), WaypointType::Npc, nullptr, false);
         waypointRemoval_ =
             engine::ScopedSubscription(OnPickup(), [this](LootDrop&) { RemoveWaypoint(); });
     }

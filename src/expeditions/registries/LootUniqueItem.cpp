@@ -1,6 +1,10 @@
 #include "expeditions/registries/LootUniqueItem.h"
 
+#include <memory>
+
+#include "config/records/ResourceConfigs.h"
 #include "engine/di/Instantiator.h"
+#include "engine/render/Sprite.h"
 #include "expeditions/registries/IUniqueItemRegistryService.h"
 #include "foundation/scenes/Scene.h"
 #include "world/services/IWorldObjectsSaveService.h"
@@ -68,7 +72,13 @@ void LootUniqueItem::AddWaypoint() {
     if (manager == nullptr) {
         return;
     }
-    manager->AddWaypoint(Id, transform(), WaypointType::Item, false);
+    const ResourceBaseConfig* config = resourceConfig.Get();
+    manager->AddWaypoint(
+        Id, transform(), WaypointType::Item,
+        config != nullptr && !config->sprite.empty()
+            ? std::make_shared<const engine::Sprite>(engine::Sprite{config->sprite, {}, 100.0F})
+            : nullptr,
+        false);
     pickupWaypoint_ = engine::ScopedSubscription(OnPickup(), [this] { RemoveWaypoint(); });
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "assets/AssetsProjectInstaller.h"
+#include "assets/IAssets.h"
 #include "assets/InstantiatorSetter.h"
 #include "assets/pools/GameObjectPool.h"
 #include "audiofx/AudioFxProjectInstaller.h"
@@ -43,6 +44,7 @@
 #include "ui/manager/DialogsParent.h"
 #include "ui/manager/UIManager.h"
 #include "world/WorldProjectInstaller.h"
+#include "world/services/ScreenshotMaker.h"
 
 namespace game {
 
@@ -154,6 +156,20 @@ void BindSceneMap(engine::DiContainer& container, Map* map, std::string_view ins
     container.BindInterfacesTo<Map>().FromInstance(*map);
 }
 
+// Made when the map screen first asks for it, from its template.
+ScreenshotMaker& MakeScreenshotMaker(engine::DiContainer& container) {
+    const std::string_view key = Constants::Prefabs::ScreenshotMaker;
+    const auto prefab = container.Resolve<IAssets>().Load<const engine::Template>(key);
+    engine::GameObject* made =
+        prefab != nullptr ? container.Instantiator().InstantiatePrefab(*prefab, {}) : nullptr;
+    ScreenshotMaker* maker = made != nullptr ? made->GetComponent<ScreenshotMaker>() : nullptr;
+    if (maker == nullptr) {
+        throw engine::DiError("GatheringLocationMonoInstaller: the template \"" + std::string(key) +
+                              "\" gives no ScreenshotMaker");
+    }
+    return *maker;
+}
+
 }  // namespace
 
 void GatheringLocationMonoInstaller::InstallBindings() {
@@ -161,6 +177,10 @@ void GatheringLocationMonoInstaller::InstallBindings() {
     if (PlayerSpawnPoint* spawnPoint = playerSpawnPoint.Get()) {
         Container().BindInterfacesTo<PlayerSpawnPoint>().FromInstance(*spawnPoint);
     }
+    Container().BindInterfacesTo<ScreenshotMaker>().FromMethod(
+        [](engine::DiContainer& container) -> ScreenshotMaker& {
+            return MakeScreenshotMaker(container);
+        });
 }
 
 void CarGameplayLocationMonoInstaller::InstallBindings() {

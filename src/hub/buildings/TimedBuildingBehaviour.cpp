@@ -90,7 +90,7 @@ void TimedBuildingBehaviour::SetSecondsLeft(int seconds) {
     IWaypointManager* waypoints =
         waypointManagerProvider_ != nullptr ? waypointManagerProvider_->WaypointManager() : nullptr;
     if (!PlayerInside() && waypoints != nullptr) {
-        waypoints->AddWaypoint(Id, transform(), WaypointType::Simple, false);
+        waypoints->AddWaypoint(Id, transform(), WaypointType::Simple, nullptr, false);
     }
 }
 

@@ -251,7 +251,7 @@ UiSpacePosition UIManager::ConvertWorldToUISpace(const engine::Vector3& position
     const ICameraBehaviour* behaviour = ICameraBehaviour::Instance();
     const engine::Camera* camera = behaviour != nullptr ? behaviour->Camera() : nullptr;
     const engine::Camera* uiCamera = uiCamera_.Get();
-    if (camera == nullptr || uiCamera == nullptr) {
+    if (camera == nullptr) {
         return {};
     }
     engine::Vector3 screen = camera->WorldToScreenPoint(position);
@@ -266,8 +266,13 @@ UiSpacePosition UIManager::ConvertWorldToUISpace(const engine::Vector3& position
     const float clampedY =
         screen.y < ClampBottom ? ClampBottom : std::min(screen.y, height - ClampTop);
     UiSpacePosition result;
-    result.uiPosition = uiCamera->ScreenToWorldPoint({screen.x, screen.y, UiPlaneDistance});
-    result.clampedUiPosition = uiCamera->ScreenToWorldPoint({clampedX, clampedY, UiPlaneDistance});
+    // An overlay canvas has no camera: its world positions are screen pixels.
+    const auto onUi = [uiCamera](float x, float y) {
+        return uiCamera != nullptr ? uiCamera->ScreenToWorldPoint({x, y, UiPlaneDistance})
+                                   : engine::Vector3(x, y, 0.0f);
+    };
+    result.uiPosition = onUi(screen.x, screen.y);
+    result.clampedUiPosition = onUi(clampedX, clampedY);
     result.onScreen = screen.x > 0.0f && screen.x < width && screen.y > 0.0f && screen.y < height;
     return result;
 }

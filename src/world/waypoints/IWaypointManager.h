@@ -1,8 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "world/waypoints/TrackedWaypoint.h"
 
 namespace engine {
+struct Sprite;
 class Transform;
 }  // namespace engine
 
@@ -20,19 +25,27 @@ enum class WaypointType {
     ZombieNestBarrel = 7,
 };
 
-// The scene's world waypoints, by tag.
+// The scene's screen-edge markers, one per tag and per target.
 class IWaypointManager {
 public:
-    virtual ~IWaypointManager() = default;
+    virtual ~IWaypointManager();
+    virtual const std::vector<TrackedWaypoint>& TrackedWaypoints() const = 0;
+    // The whole layer at once.
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+    // Refused while the tag or the target is tracked already. The sprite replaces the type's
+    // secondary icon where the type allows one.
     virtual void AddWaypoint(const std::string& tag, engine::Transform* target, WaypointType type,
+                             std::shared_ptr<const engine::Sprite> spriteOverride,
                              bool isPulsatingOnDistance) = 0;
     virtual void RemoveWaypoint(const std::string& tag, bool withAnimation) = 0;
+    virtual void RemoveWaypoints(WaypointType type, bool withAnimation) = 0;
 };
 
 // How project-wide code reaches the current scene's waypoint manager.
 class IWaypointManagerProvider {
 public:
-    virtual ~IWaypointManagerProvider() = default;
+    virtual ~IWaypointManagerProvider();
     // Null in scenes without one.
     virtual IWaypointManager* WaypointManager() = 0;
 };

@@ -22,7 +22,7 @@ engine::Task<void> RecordingLoot::DropBossLoot(EnemyType enemyType, int bossDiff
 RecordingWaypoints::~RecordingWaypoints() = default;
 
 void RecordingWaypoints::AddWaypoint(const std::string& tag, engine::Transform*, WaypointType,
-                                     bool pulsating) {
+                                     std::shared_ptr<const engine::Sprite>, bool pulsating) {
     calls.push_back("add " + tag + (pulsating ? " pulsating" : ""));
 }
 

@@ -11,7 +11,7 @@
 #include "foundation/contracts/combat/IAlertService.h"
 #include "foundation/contracts/economy/ILootDropService.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
-#include "world/waypoints/IWaypointManager.h"
+#include "support/WaypointManagerStub.h"
 
 namespace game {
 
@@ -36,13 +36,13 @@ public:
 };
 
 // A waypoint manager that keeps its calls ("add <tag>", "remove <tag> animated").
-class RecordingWaypoints final : public IWaypointManagerProvider, public IWaypointManager {
+class RecordingWaypoints final : public test_support::WaypointManagerStub {
 public:
     ~RecordingWaypoints() override;
 
     IWaypointManager* WaypointManager() override { return present ? this : nullptr; }
     void AddWaypoint(const std::string& tag, engine::Transform*, WaypointType,
-                     bool pulsating) override;
+                     std::shared_ptr<const engine::Sprite>, bool pulsating) override;
     void RemoveWaypoint(const std::string& tag, bool withAnimation) override;
     bool present = true;
     std::vector<std::string> calls;

@@ -23,6 +23,7 @@
 #include "foundation/contracts/audiofx/IIndicatorsPool.h"
 #include "foundation/utils/SceneInstance.h"
 #include "player/behaviour/PlayerBehaviour.h"
+#include "support/WaypointManagerStub.h"
 #include "world/destructibles/Destructable.h"
 
 namespace game {
@@ -185,10 +186,10 @@ TEST_F(TelegraphsTest, AShadowThatArrivesAfterItsProjectileWasPutAwayGoesBack) {
 }
 
 // Keeps the waypoints shown, by tag; the scene may have no manager.
-class Waypoints final : public IWaypointManager, public IWaypointManagerProvider {
+class Waypoints final : public test_support::WaypointManagerStub {
 public:
     void AddWaypoint(const std::string& tag, engine::Transform* target, WaypointType,
-                     bool) override {
+                     std::shared_ptr<const engine::Sprite>, bool) override {
         shown.emplace_back(tag, target);
     }
     void RemoveWaypoint(const std::string& tag, bool) override {

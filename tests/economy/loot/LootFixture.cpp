@@ -53,7 +53,7 @@ void PowerupCore::RecordingStats::PickupPowerup(bool damage, bool speed) {
 RecordingWaypoints::~RecordingWaypoints() = default;
 
 void RecordingWaypoints::AddWaypoint(const std::string& tag, engine::Transform*, WaypointType type,
-                                     bool) {
+                                     std::shared_ptr<const engine::Sprite>, bool) {
     calls.push_back("add " + std::to_string(static_cast<int>(type)) + " " + tag);
 }
 

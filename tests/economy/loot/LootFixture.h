@@ -34,6 +34,7 @@
 #include "support/FakeSceneService.h"
 #include "support/ManualCoroutineRunner.h"
 #include "support/QuietItemsFactory.h"
+#include "support/WaypointManagerStub.h"
 #include "support/WorldFrames.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/player/core/CoreDoubles.h"
@@ -96,10 +97,11 @@ public:
 };
 
 // Each waypoint call as "add tag" or "remove tag".
-class RecordingWaypoints final : public IWaypointManager, public IWaypointManagerProvider {
+class RecordingWaypoints final : public test_support::WaypointManagerStub {
 public:
     ~RecordingWaypoints() override;
-    void AddWaypoint(const std::string& tag, engine::Transform*, WaypointType type, bool) override;
+    void AddWaypoint(const std::string& tag, engine::Transform*, WaypointType type,
+                     std::shared_ptr<const engine::Sprite>, bool) override;
     void RemoveWaypoint(const std::string& tag, bool) override;
     IWaypointManager* WaypointManager() override { return this; }
     std::vector<std::string> calls;

@@ -12,10 +12,10 @@
 #include "expeditions/registries/LootUniqueItem.h"
 #include "expeditions/registries/UniqueItemRegistryService.h"
 #include "foundation/scenes/Scene.h"
+#include "support/WaypointManagerStub.h"
 #include "world/chests/WorldChest.h"
 #include "world/chests/WorldGambleChest.h"
 #include "world/services/IWorldObjectsSaveService.h"
-#include "world/waypoints/IWaypointManager.h"
 
 namespace game {
 namespace {
@@ -43,9 +43,10 @@ public:
     engine::Event<> chestOpen;
 };
 
-class RecordingWaypoints final : public IWaypointManager, public IWaypointManagerProvider {
+class RecordingWaypoints final : public test_support::WaypointManagerStub {
 public:
-    void AddWaypoint(const std::string& tag, engine::Transform*, WaypointType, bool) override {
+    void AddWaypoint(const std::string& tag, engine::Transform*, WaypointType,
+                     std::shared_ptr<const engine::Sprite>, bool) override {
         calls.push_back("add " + tag);
     }
     void RemoveWaypoint(const std::string& tag, bool) override { calls.push_back("remove " + tag); }

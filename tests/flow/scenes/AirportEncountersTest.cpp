@@ -50,17 +50,7 @@ constexpr const char* kStaffDoorShown =
 // the running camp as the game loads a hub.
 class AirportEncounters : public session_test::HubStage {
 protected:
-    AirportEncounters() {
-        engine::WriteBatch batch;
-        for (const SaveRecordType* type : SaveDataRegistry::Types()) {
-            batch.SetString(type->Key(), type->Write(*type->Create()));
-        }
-        GameSaveDataV2 record;
-        record.completedLevel = 3;
-        record.completedTutorials = {"MovementTutorial", "BreakingResourceTutorial"};
-        batch.SetString(GameSaveDataV2::Type().Key(), GameSaveDataV2::Type().Write(record));
-        EXPECT_TRUE(session->Host().Settings().Apply(batch).Ok());
-    }
+    AirportEncounters() { StorePlayerPastTheLessons(); }
 
     void LoadAirport() {
         session->Start();

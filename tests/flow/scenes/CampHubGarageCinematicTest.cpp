@@ -25,17 +25,7 @@ constexpr const char* kGarage = "9a70fb47-9290-4312-b302-65202970b5a4";
 // as local save passes require.
 class CampHubGarageCinematic : public session_test::HubStage {
 protected:
-    CampHubGarageCinematic() {
-        engine::WriteBatch batch;
-        for (const SaveRecordType* type : SaveDataRegistry::Types()) {
-            batch.SetString(type->Key(), type->Write(*type->Create()));
-        }
-        GameSaveDataV2 record;
-        record.completedLevel = 3;
-        record.completedTutorials = {"MovementTutorial", "BreakingResourceTutorial"};
-        batch.SetString(GameSaveDataV2::Type().Key(), GameSaveDataV2::Type().Write(record));
-        EXPECT_TRUE(session->Host().Settings().Apply(batch).Ok());
-    }
+    CampHubGarageCinematic() { StorePlayerPastTheLessons(); }
 
     engine::GameObject* Find(const std::string& name) {
         for (engine::Transform* found :
@@ -45,15 +35,6 @@ protected:
             }
         }
         return nullptr;
-    }
-    void SaveAndReboot() {
-        bool saved = false;
-        const engine::ScopedSubscription pass(Project<ISaveDataService>().OnLocalSave(),
-                                              [&] { saved = true; });
-        Project<ISaveDataService>().SaveLocalProgress(true);
-        ASSERT_TRUE(session->RunUntil([&] { return saved; }, 60, kFrame));
-        Project<IGameStateMachine>().RebootGame();
-        ASSERT_TRUE(RunUntilState("HarvestingState"));
     }
 };
 

@@ -45,17 +45,7 @@ constexpr const char* kHarvestTool = "9e53a97b-3cd2-58cd-a46d-9ea952e06e77";
 // play state opened.
 class CampHubObjectivePanel : public session_test::HubStage {
 protected:
-    CampHubObjectivePanel() {
-        engine::WriteBatch batch;
-        for (const SaveRecordType* type : SaveDataRegistry::Types()) {
-            batch.SetString(type->Key(), type->Write(*type->Create()));
-        }
-        GameSaveDataV2 record;
-        record.completedLevel = 3;
-        record.completedTutorials = {"MovementTutorial", "BreakingResourceTutorial"};
-        batch.SetString(GameSaveDataV2::Type().Key(), GameSaveDataV2::Type().Write(record));
-        EXPECT_TRUE(session->Host().Settings().Apply(batch).Ok());
-    }
+    CampHubObjectivePanel() { StorePlayerPastTheLessons(); }
 
     void EnterHub() {
         session->Start();

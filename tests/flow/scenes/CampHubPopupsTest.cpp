@@ -87,13 +87,6 @@ protected:
         }
         return shown;
     }
-    void SaveAndWait() {
-        bool saved = false;
-        const engine::ScopedSubscription pass(Project<ISaveDataService>().OnLocalSave(),
-                                              [&] { saved = true; });
-        Project<ISaveDataService>().SaveLocalProgress(true);
-        ASSERT_TRUE(session->RunUntil([&] { return saved; }, 60, kFrame));
-    }
 
     // The shed door's lock in the entered hub, its completions counted.
     void EnterHubAtTheShedDoor() {

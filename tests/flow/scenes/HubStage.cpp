@@ -4,6 +4,9 @@
 
 #include "engine/audio/SoundEventLibrary.h"
 #include "engine/storage/WriteBatch.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/states/IGameStateMachine.h"
+#include "persistence/records/GameSaveDataV2.h"
 #include "persistence/save/SaveDataRegistry.h"
 
 namespace game::session_test {
@@ -15,6 +18,30 @@ QuietRunner::QuietRunner() {
 }
 
 HubStage::~HubStage() = default;
+
+void HubStage::StorePlayerPastTheLessons() {
+    ASSERT_NO_FATAL_FAILURE(StoreEveryRecord());
+    engine::WriteBatch batch;
+    GameSaveDataV2 record;
+    record.completedLevel = 3;
+    record.completedTutorials = {"MovementTutorial", "BreakingResourceTutorial"};
+    batch.SetString(GameSaveDataV2::Type().Key(), GameSaveDataV2::Type().Write(record));
+    EXPECT_TRUE(session->Host().Settings().Apply(batch).Ok());
+}
+
+void HubStage::SaveAndWait() {
+    bool saved = false;
+    const engine::ScopedSubscription pass(Project<ISaveDataService>().OnLocalSave(),
+                                          [&] { saved = true; });
+    Project<ISaveDataService>().SaveLocalProgress(true);
+    ASSERT_TRUE(session->RunUntil([&] { return saved; }, 60, kFrame));
+}
+
+void HubStage::SaveAndReboot() {
+    ASSERT_NO_FATAL_FAILURE(SaveAndWait());
+    Project<IGameStateMachine>().RebootGame();
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+}
 
 void HubStage::PlacePlayer(const engine::Vector3& at) {
     engine::GameObject* ground = session->World().CreateGameObject("Ground");

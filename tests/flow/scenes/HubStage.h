@@ -31,6 +31,13 @@ protected:
 
     ~HubStage() override;
 
+    // Every save record stored at its defaults, the progress of a player past the first lessons
+    // (level 3), as local save passes require.
+    void StorePlayerPastTheLessons();
+    // One local save pass, waited for.
+    void SaveAndWait();
+    // A local save pass, then the game rebooted back into hub play.
+    void SaveAndReboot();
     // The player standing at `at` after ten frames.
     void PlacePlayer(const engine::Vector3& at);
     void Frames(int count);

@@ -168,11 +168,12 @@ TEST_F(PlayerScene, TheTemplateCarriesThePlayerAndItsPluginsInOrder) {
     for (std::size_t i = 0; i < root.ComponentCount(); ++i) {
         components.push_back(engine::ShortTypeNameOf(*root.ComponentAt(i)));
     }
-    EXPECT_THAT(components, ::testing::ElementsAre(
-                                "Transform", "PlayerBehaviour", "PlayerAnimation", "PlayerEffects",
-                                "PlayerEquipment", "PlayerHarvesting", "PlayerCombat",
-                                "PlayerObjectiveNavigation", "UniqueId", "StatusOwner",
-                                "ArtifactsOwner", "UpdatableGameObject", "CharacterController"));
+    EXPECT_THAT(components,
+                ::testing::ElementsAre("Transform", "PlayerBehaviour", "PlayerAnimation",
+                                       "PlayerEffects", "PlayerEquipment", "PlayerHarvesting",
+                                       "PlayerCombat", "PlayerObjectiveNavigation", "UniqueId",
+                                       "StatusOwner", "ArtifactsOwner", "UpdatableGameObject",
+                                       "PathSeeker", "CharacterController"));
     ASSERT_EQ(player->Plugins().size(), 6U);
     auto* harvesting = player->GetPlugin<PlayerHarvesting>();
     ASSERT_NE(harvesting, nullptr);

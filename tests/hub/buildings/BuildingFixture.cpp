@@ -35,7 +35,8 @@ void Tool::UpgradeLevel(const WeaponActionData& claimed) {
 
 Waypoints::~Waypoints() = default;
 
-void Waypoints::AddWaypoint(const std::string& tag, engine::Transform*, WaypointType, bool) {
+void Waypoints::AddWaypoint(const std::string& tag, engine::Transform*, WaypointType,
+                            std::shared_ptr<const engine::Sprite>, bool) {
     journal.push_back("add " + tag);
 }
 

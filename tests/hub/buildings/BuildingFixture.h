@@ -39,6 +39,7 @@
 #include "support/NoCurtain.h"
 #include "support/NoTeleport.h"
 #include "support/QuietAnalytics.h"
+#include "support/WaypointManagerStub.h"
 #include "support/WorldFrames.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/support/ToolLevelStub.h"
@@ -47,7 +48,6 @@
 #include "world/INavigationService.h"
 #include "world/map/MapChunk.h"
 #include "world/triggers/PlayerProximityTrigger.h"
-#include "world/waypoints/IWaypointManager.h"
 
 namespace buildings_test {
 
@@ -92,10 +92,11 @@ public:
 };
 
 // "add <tag>" / "remove <tag>".
-class Waypoints : public IWaypointManager, public IWaypointManagerProvider {
+class Waypoints : public test_support::WaypointManagerStub {
 public:
     ~Waypoints() override;
-    void AddWaypoint(const std::string& tag, engine::Transform*, WaypointType, bool) override;
+    void AddWaypoint(const std::string& tag, engine::Transform*, WaypointType,
+                     std::shared_ptr<const engine::Sprite>, bool) override;
     void RemoveWaypoint(const std::string& tag, bool) override;
     IWaypointManager* WaypointManager() override { return this; }
     std::vector<std::string> journal;

@@ -6,7 +6,7 @@
 #include "objectives/Objective.h"
 #include "objectives/cinematics/CinematicsRig.h"
 #include "support/FakeLocalization.h"
-#include "world/PendingWorldServices.h"
+#include "world/waypoints/WaypointManagerProvider.h"
 
 namespace cinematics_test {
 namespace {
@@ -124,7 +124,7 @@ TEST_F(CinematicsPan, APanToAnObjectTurnsInputOffForItsWholeLength) {
 
 TEST_F(CinematicsPan, AnObjectivePanKeepsInputUnlessTheRemoteConfigForbidsIt) {
     test_support::FakeLocalization texts;
-    pending::WaypointManagerProvider waypoints;
+    WaypointManagerProvider waypoints;
     engine::GameObject* object = world().CreateGameObject("Objective");
     auto* objective = object->AddComponent<PannedObjective>();
     objective->Construct(saves, texts, *service, configs.service, waypoints, objectives, compass);

@@ -1,4 +1,6 @@
 #include "tests/objectives/hud/PanelFixture.h"
+#include "support/RecordingCompass.h"
+#include "world/waypoints/WaypointManagerProvider.h"
 
 namespace objectives_test {
 
@@ -56,8 +58,8 @@ PanelFixture::PanelFixture() : ui(scene.RootCanvas()) {
     c.Bind<IConfigsService>().To<ConfigsService>().FromInstance(configs.service);
     c.Bind<IHarvestToolUpgrade>().To<FakeTool>().FromInstance(tool);
     c.Bind<IVantrelWrapper, ILevelEventsService>().To<RecordingSdk>().FromInstance(sdk);
-    c.BindInterfacesAndSelfTo<pending::CompassService>();
-    c.BindInterfacesTo<pending::WaypointManagerProvider>();
+    c.BindInterfacesAndSelfTo<test_support::RecordingCompass>();
+    c.BindInterfacesTo<WaypointManagerProvider>();
     c.Bind<IInputService>().To<test_support::JoystickInput>().FromInstance(input);
     c.Bind<ICinematicsService>().To<Cinematics>().FromInstance(cinematics);
     c.Bind<ICinematicEvents>().To<test_support::QuietCinematics>().FromInstance(intro);

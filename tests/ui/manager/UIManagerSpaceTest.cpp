@@ -75,5 +75,16 @@ TEST_F(UIManagerSpaceTest, WithoutAGameCameraTheResultIsZero) {
     EXPECT_FALSE(manager->ConvertWorldToUISpace({1.0f, 2.0f, 3.0f}).onScreen);
 }
 
+// An overlay canvas has no camera: its world positions are the screen pixels themselves.
+TEST_F(UIManagerSpaceTest, WithoutAUiCameraPositionsAreScreenPixels) {
+    AddGameCamera();
+    uiCamera->gameObject()->Destroy();
+    const UiSpacePosition result = manager->ConvertWorldToUISpace(WorldAt(20.0f, 600.0f));
+    ExpectNear(result.uiPosition, {20.0f, 600.0f, 0.0f});
+    ExpectNear(result.clampedUiPosition, {70.0f, 600.0f, 0.0f});
+    EXPECT_TRUE(result.onScreen);
+    EXPECT_FALSE(manager->ConvertWorldToUISpace({2.0f, 1.0f, -10.0f}).onScreen);
+}
+
 }  // namespace
 }  // namespace game::testing
