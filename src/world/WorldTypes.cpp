@@ -18,6 +18,7 @@
 #include "world/triggers/CollisionTrigger.h"
 #include "world/triggers/ConditionalAreaTrigger.h"
 #include "world/triggers/DefendZone.h"
+#include "world/triggers/EnableObjectsOnRotationStepSequence.h"
 #include "world/triggers/EnemyTrigger.h"
 #include "world/triggers/HubBridgeAreaTrigger.h"
 #include "world/triggers/HubTruckAreaTrigger.h"
@@ -68,6 +69,7 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
         "RequestNavigationRescanOnDefendZoneComplete");
     types.Register<Lift>("Lift");
     types.Register<RotationStepsSequence>("RotationStepsSequence");
+    types.Register<EnableObjectsOnRotationStepSequence>("EnableObjectsOnRotationStepSequence");
 }
 
 }  // namespace game
