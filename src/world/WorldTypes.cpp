@@ -19,6 +19,7 @@
 #include "world/triggers/CollisionTrigger.h"
 #include "world/triggers/ConditionalAreaTrigger.h"
 #include "world/triggers/DefendZone.h"
+#include "world/triggers/EnableObjectsOnRotationStepSequence.h"
 #include "world/triggers/EnemyTrigger.h"
 #include "world/triggers/HubBridgeAreaTrigger.h"
 #include "world/triggers/HubTruckAreaTrigger.h"
@@ -69,6 +70,7 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
         "RequestNavigationRescanOnDefendZoneComplete");
     types.Register<Lift>("Lift");
     types.Register<RotationStepsSequence>("RotationStepsSequence");
+    types.Register<EnableObjectsOnRotationStepSequence>("EnableObjectsOnRotationStepSequence");
     RegisterWaypointTypes(types);
     RegisterCompassTypes(types);
 }

@@ -13,7 +13,7 @@
 #include "engine/schema/Schema.h"
 #include "engine/tasks/Routine.h"
 #include "foundation/contracts/audiofx/ITapAnimationSequence.h"
-#include "player/behaviour/AnimancerClipTuple.h"
+#include "foundation/utils/AnimancerClipTuple.h"
 
 namespace engine {
 class AnimationPlayer;

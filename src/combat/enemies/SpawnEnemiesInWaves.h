@@ -40,6 +40,7 @@ public:
     void Activate();
     void Deactivate();
     void SetPause(bool value) { isPaused_ = value; }
+    bool IsPaused() const { return isPaused_; }
     bool IsActivated() const { return isActivated_; }
     bool IsNotInfiniteWaves() const { return !isInfiniteWaves; }
     std::size_t CurrentWaveCount() const { return currentWaveEnemies_.Count(); }

@@ -9,6 +9,7 @@
 #include "combat/enemies/SingleTimeEnemySpawn.h"
 #include "combat/enemies/SpawnEnemiesInWaves.h"
 #include "combat/enemies/SpawnEnemiesOnBuildingAssemble.h"
+#include "combat/enemies/SpawnEnemiesWhileInDefendZone.h"
 #include "combat/enemies/SpawnEnemyOnDeath.h"
 #include "combat/enemies/SpawnEnemyOnObjectiveStart.h"
 #include "combat/enemies/SpawnTrigger.h"
@@ -25,6 +26,7 @@ void RegisterSpawnerTypes(engine::TypeRegistry& types) {
     types.Register<UnclearableEnemySpawn>("UnclearableEnemySpawn");
     types.Register<RespawnOnPlayerDeath>("RespawnOnPlayerDeath");
     types.Register<SpawnEnemiesInWaves>("SpawnEnemiesInWaves");
+    types.Register<SpawnEnemiesWhileInDefendZone>("SpawnEnemiesWhileInDefendZone");
     types.Register<SpawnEnemyOnDeath>("SpawnEnemyOnDeath");
     types.Register<SpawnEnemiesOnBuildingAssemble>("SpawnEnemiesOnBuildingAssemble");
     types.Register<SpawnEnemyOnObjectiveStart>("SpawnEnemyOnObjectiveStart");

@@ -19,6 +19,7 @@
 #include "flow/factories/FloatingWidgetFactory.h"
 #include "flow/factories/UiFactory.h"
 #include "foundation/contracts/audiofx/ICurrencyFlight.h"
+#include "foundation/contracts/objectives/IDefendZonePanel.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/curtains/GameplayFade.h"
 #include "foundation/scenes/Scene.h"
@@ -28,6 +29,7 @@
 #include "nests/NestsProjectInstaller.h"
 #include "nests/ui/ZombieNestsObjectiveDialog.h"
 #include "nests/ui/ZombieNestsPauseDialog.h"
+#include "objectives/tutorial/DefendZoneDialog.h"
 #include "persistence/dialogs/NoConnectionFlyingDialog.h"
 #include "player/PlayerProjectInstaller.h"
 #include "shop/ShopDialog.h"
@@ -74,6 +76,8 @@ void ServicesInstaller::InstallBindings() {
         DialogTypeId::Of<ExpeditionPauseDialog>(), DialogTypeId::Of<ZombieNestsPauseDialog>()}));
     c.Bind<CounterTapDialogs>().FromInstance(std::make_shared<CounterTapDialogs>(
         CounterTapDialogs{DialogTypeId::Of<ShopDialog>(), DialogTypeId::Of<InventoryDialog>()}));
+    c.Bind<DefendZonePanelKind>().FromInstance(std::make_shared<DefendZonePanelKind>(
+        DefendZonePanelKind{DialogTypeId::Of<DefendZoneDialog>()}));
     c.Bind<MutagenFlightDialog>().FromInstance(std::make_shared<MutagenFlightDialog>(
         MutagenFlightDialog{DialogTypeId::Of<ZombieNestsObjectiveDialog>()}));
 }

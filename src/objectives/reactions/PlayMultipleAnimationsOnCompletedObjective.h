@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/schema/Schema.h"
+#include "foundation/utils/AnimancerClipTuple.h"
 #include "objectives/reactions/ObjectiveReaction.h"
-#include "player/behaviour/AnimancerClipTuple.h"
 
 namespace game {
 

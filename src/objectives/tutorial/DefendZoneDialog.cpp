@@ -14,8 +14,8 @@
 #include "engine/ui/UiTweens.h"
 #include "foundation/contracts/audiofx/ISounds.h"
 #include "foundation/contracts/config/ILocalizationService.h"
+#include "foundation/contracts/world/IDefendZone.h"
 #include "ui/hud/ResourceInfoWidget.h"
-#include "world/triggers/DefendZone.h"
 
 namespace game {
 
@@ -64,9 +64,9 @@ void DefendZoneDialog::Construct(ILocalizationService& localizationService) {
     localizationService_ = &localizationService;
 }
 
-void DefendZoneDialog::Setup(DefendZone* defendZone, const SpriteAddress& icon,
+void DefendZoneDialog::Setup(IDefendZone* defendZone, const SpriteAddress& icon,
                              const std::string& localizationKey) {
-    if (DefendZone* previous = currentDefendZone_.Get(); previous != nullptr) {
+    if (IDefendZone* previous = currentDefendZone_.Get(); previous != nullptr) {
         currentDefendZone_ = nullptr;
         previous->Deactivate();
     }

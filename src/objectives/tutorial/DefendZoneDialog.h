@@ -8,6 +8,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
 #include "engine/tasks/Task.h"
+#include "foundation/contracts/objectives/IDefendZonePanel.h"
 #include "ui/core/Dialog.h"
 
 namespace engine {
@@ -18,13 +19,13 @@ class Text;
 
 namespace game {
 
-class DefendZone;
+class IDefendZone;
 class ILocalizationService;
 
 // The HUD panel of a defend zone: its icon and name, the capture fill, and an inside or an
 // outside look. It ticks a sound every few percent and fades out when the zone hides its UI.
 // The zone drives it; the panel only deactivates the zone it showed before another one.
-class DefendZoneDialog : public Dialog {
+class DefendZoneDialog : public Dialog, public IDefendZonePanel {
 public:
     engine::Ref<engine::Image> indicator;  // set in the template
     engine::Ref<engine::Image> activeBackground;
@@ -49,20 +50,23 @@ public:
     void InjectFrom(engine::IInstantiator& instantiator) override;
     void Construct(ILocalizationService& localizationService);
 
-    void Setup(DefendZone* defendZone, const SpriteAddress& icon,
-               const std::string& localizationKey);
+    void Setup(IDefendZone* defendZone, const SpriteAddress& icon,
+               const std::string& localizationKey) override;
     void Open() override;
     using Dialog::Open;
     // Progress as a fraction of the capture time.
-    void SetProgress(float progress);
+    void SetProgress(float progress) override;
     // The player is inside (true) or outside.
-    void SetActiveState(bool value);
+    void SetActiveState(bool value) override;
     // The empty, outside-coloured look; the stored inside or outside state stays.
     void Reset();
     // Completes once all five parts have faded out.
-    engine::Task<void> PlaySmoothFade();
+    engine::Task<void> PlaySmoothFade() override;
+    bool IsPanelOpen() const override { return IsActive(); }
+    void OpenPanel() override { Open(); }
+    void ClosePanel() override { Close(); }
 
-    DefendZone* CurrentDefendZone() const { return currentDefendZone_.Get(); }
+    IDefendZone* CurrentDefendZone() const { return currentDefendZone_.Get(); }
     bool IsInside() const { return isActive_; }
 
 protected:
@@ -73,7 +77,7 @@ private:
     void KillTweens(bool labelAndIconToo);
 
     ILocalizationService* localizationService_ = nullptr;
-    engine::Ref<DefendZone> currentDefendZone_;
+    engine::Ref<IDefendZone> currentDefendZone_;
     bool isActive_ = false;
     float previousProgress_ = 0.0F;
 };

@@ -3,6 +3,7 @@
 #include "config/records/FeatureUnlockConfig.h"
 #include "config/records/ResourceConfigs.h"
 #include "engine/di/Instantiator.h"
+#include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/liveops/IFeatureUnlocks.h"
 #include "world/triggers/HubAreaResource.h"
 

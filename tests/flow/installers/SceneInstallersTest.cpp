@@ -32,7 +32,8 @@ const std::vector<std::string> kBaseAndGameplaySet = {
     // services
     "ScreenshotService", "UIManager", "UiInfoService", "CurrencyFlight", "SceneSpriteFlight",
     "RewardDialogKind", "ItemAnimation", "UiFactory", "FloatingWidgetFactory",
-    "NoConnectionDialogKind", "PauseDialogKinds", "CounterTapDialogs", "MutagenFlightDialog",
+    "NoConnectionDialogKind", "PauseDialogKinds", "CounterTapDialogs", "DefendZonePanelKind",
+    "MutagenFlightDialog",
     // gameplay services
     "PlayerFactory", "Scene", "WorldObjectsService", "PlayerTeleport", "PaidSkipDialogs",
     "ConverterFacade", "ResourceSupply", "TapAnimationService", "GameplayFade",

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,8 +9,11 @@
 #include "combat/actors/ActorEnemy.h"
 #include "combat/actors/ICombat.h"
 #include "combat/enemies/EnemyAmbushOnTriggerEnter.h"
+#include "combat/enemies/SpawnEnemiesInWaves.h"
 #include "engine/audio/SoundEventLibrary.h"
 #include "engine/behaviour/BehaviourTreeComponent.h"
+#include "engine/navigation/GridGraph.h"
+#include "engine/navigation/NavigationSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -20,13 +24,19 @@
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "foundation/scenes/InstantiatorProvider.h"
 #include "hub/dialogs/SmallWidgetsDialog.h"
+#include "objectives/tutorial/DefendZoneDialog.h"
 #include "tests/flow/composition/ShippedSessionOptions.h"
 #include "tests/flow/scenes/HubStage.h"
 #include "ui/core/Button.h"
+#include "ui/popups/ModularPopupDisplay.h"
+#include "ui/popups/ModularPopupKinds.h"
 #include "world/map/Map.h"
 #include "world/treasure/WorldProgress.h"
 #include "world/triggers/BunkerEntraceWidget.h"
+#include "world/triggers/DefendZone.h"
+#include "world/triggers/Lift.h"
 #include "world/triggers/PlayerProximityTrigger.h"
+#include "world/triggers/RotationStepsSequence.h"
 
 namespace game {
 namespace {
@@ -158,6 +168,131 @@ TEST_F(CampHubTriggers, TheYardAmbushPopsTwoWalkersThatFightAndIsArmedAgainAfter
     ASSERT_NE(again, nullptr);
     EXPECT_FALSE(again->EncounterStarted());
     EXPECT_FALSE(again->SpawnedEnemy(0)->gameObject()->ActiveInHierarchy());
+}
+
+// The yard's popup starts "YardDefendZone": its panel opens, the waves begin only once the
+// player steps in and pause while they are out; 30 s inside complete it, switch its objects,
+// close the panel and rescan the grid under the barricade. Nothing of it is saved.
+TEST_F(CampHubTriggers, TheYardIsHeldFromItsPopupWithItsWavesOnlyWhileThePlayerIsInside) {
+    ASSERT_NO_FATAL_FAILURE(Boot({kDoorObjective}));
+    auto* zone = Named<DefendZone>("YardDefendZone");
+    auto* waves = Named<SpawnEnemiesInWaves>("YardWaves");
+    auto* start = Named<ModularPopupDisplay>("YardDefendStart");
+    auto* barricade = Named<engine::Transform>("YardDefendBarricade");
+    ASSERT_TRUE(zone != nullptr && waves != nullptr && start != nullptr && barricade != nullptr);
+    auto* panel = dynamic_cast<DefendZoneDialog*>(zone->Panel());
+    ASSERT_NE(panel, nullptr) << "fetched through the panel contract";
+    player->ToggleIndestructible(true);  // the waves fight the player for the whole hold
+    const auto walkable = [&] {
+        const engine::NavigationSystem* navigation = engine::NavigationSystem::Active();
+        const engine::GridGraph* grid = navigation != nullptr ? navigation->GraphAt(0) : nullptr;
+        const auto cell =
+            grid != nullptr ? grid->NodeContaining(barricade->Position()) : std::nullopt;
+        return cell.has_value() && grid->IsWalkable(cell->index);
+    };
+    ASSERT_TRUE(walkable());
+    const engine::Vector3 outside{-4.0F, 0.0F, -6.0F};
+    const engine::Vector3 inside{-4.0F, 0.0F, -14.0F};
+
+    Stand(outside);
+    auto* popup = dynamic_cast<DefaultBaseModularPopup*>(start->ModularPopup());
+    ASSERT_TRUE(popup != nullptr && popup->gameObject()->ActiveSelf());
+    popup->PrimaryButton()->ForceClick();
+    Frames(30);
+    EXPECT_TRUE(zone->IsActive());
+    EXPECT_TRUE(panel->IsActive()) << "the panel opens with the zone";
+    EXPECT_EQ(panel->label->GetText(), "Defend the yard");
+    EXPECT_FALSE(waves->IsActivated()) << "no waves before the player steps in";
+
+    Stand(inside);
+    EXPECT_TRUE(zone->IsPlayerInside());
+    EXPECT_TRUE(waves->IsActivated());
+    EXPECT_FALSE(waves->IsPaused());
+    Stand(outside);
+    const float held = zone->CaptureProgress();
+    Frames(60);
+    EXPECT_TRUE(waves->IsPaused()) << "paused while the player is out";
+    EXPECT_FLOAT_EQ(zone->CaptureProgress(), held);
+
+    Stand(inside);
+    EXPECT_FALSE(waves->IsPaused());
+    ASSERT_TRUE(
+        session->RunUntil([&] { return !zone->gameObject()->ActiveSelf(); }, 60 * 31, kFrame));
+    EXPECT_GT(zone->CaptureProgress(), 30.0F);
+    EXPECT_FALSE(waves->IsActivated()) << "the waves end with the zone";
+    EXPECT_TRUE(barricade->gameObject()->ActiveSelf());
+    EXPECT_FALSE(Named<engine::Transform>("YardDefendFlag")->gameObject()->ActiveSelf());
+    EXPECT_FALSE(Named<engine::Transform>("YardDefendRing")->gameObject()->ActiveSelf());
+    EXPECT_FALSE(Named<engine::Transform>("YardDefendHint")->gameObject()->ActiveSelf());
+    EXPECT_TRUE(session->RunUntil([&] { return !panel->IsActive(); }, 120, kFrame))
+        << "faded and closed";
+    EXPECT_TRUE(session->RunUntil([&] { return !walkable(); }, 180, kFrame))
+        << "the grid is rescanned under the barricade";
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "DefendZone"));
+
+    ASSERT_NO_FATAL_FAILURE(Reboot());
+    zone = Named<DefendZone>("YardDefendZone");
+    ASSERT_NE(zone, nullptr);
+    EXPECT_TRUE(zone->gameObject()->ActiveSelf());
+    EXPECT_FALSE(zone->IsActive());
+    EXPECT_EQ(zone->CaptureProgress(), 0.0F);
+}
+
+// The watchtower's popup rides the player up and back down, each ride 3 s; the valve wheel's
+// popup turns it 90 degrees a press and the pipe is open while it stands at 180. Nothing of it
+// is saved: after a reboot the cabin is at the first floor and the wheel at step 0.
+TEST_F(CampHubTriggers, TheWatchtowerRidesUpAndDownAndTheValveWheelTurnsAStepAPress) {
+    ASSERT_NO_FATAL_FAILURE(Boot({kDoorObjective}));
+    auto* lift = Named<Lift>("Watchtower");
+    auto* liftPopup = Named<ModularPopupDisplay>("Watchtower");
+    auto* wheel = Named<RotationStepsSequence>("ValveWheel");
+    auto* wheelPopup = Named<ModularPopupDisplay>("ValveWheel");
+    auto* pipe = Named<engine::Transform>("ValvePipeOpen");
+    ASSERT_TRUE(lift != nullptr && liftPopup != nullptr && wheel != nullptr &&
+                wheelPopup != nullptr && pipe != nullptr);
+    int rides = 0;
+    const engine::ScopedSubscription counting(lift->OnMovementCompleted(), [&] { ++rides; });
+
+    for (const bool up : {true, false}) {
+        Stand(lift->transform()->Position());
+        auto* popup = dynamic_cast<DefaultBaseModularPopup*>(liftPopup->ModularPopup());
+        ASSERT_TRUE(popup != nullptr && popup->gameObject()->ActiveSelf());
+        EXPECT_EQ(popup->PrimaryButton()->GetText(), up ? "Go up" : "Go down");
+        popup->PrimaryButton()->ForceClick();
+        EXPECT_EQ(player->transform()->Parent(), lift->liftCabin.Get()) << "carried";
+        EXPECT_NE(lift->IsOnFirstFloor(), up);
+        Frames(60 * 3 - 10);
+        EXPECT_EQ(rides, up ? 0 : 1);
+        Frames(20);
+        EXPECT_EQ(rides, up ? 1 : 2);
+        EXPECT_EQ(player->transform()->Parent(), nullptr) << "let go";
+    }
+
+    const auto heading = [&] {
+        return std::fmod(wheel->transform()->EulerAngles().y + 360.5F, 360.0F) - 0.5F;
+    };
+    Stand(wheel->transform()->Position());
+    for (const float expected : {90.0F, 180.0F}) {
+        auto* popup = dynamic_cast<DefaultBaseModularPopup*>(wheelPopup->ModularPopup());
+        ASSERT_TRUE(
+            session->RunUntil([&] { return popup->gameObject()->ActiveSelf(); }, 120, kFrame));
+        popup->PrimaryButton()->ForceClick();
+        Frames(70);
+        EXPECT_NEAR(heading(), expected, 0.5F);
+        EXPECT_EQ(pipe->gameObject()->ActiveSelf(), expected == 180.0F);
+    }
+    EXPECT_EQ(wheel->CurrentStepIndex(), 2);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Lift"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "RotationStepsSequence"));
+
+    ASSERT_NO_FATAL_FAILURE(Reboot());
+    lift = Named<Lift>("Watchtower");
+    wheel = Named<RotationStepsSequence>("ValveWheel");
+    ASSERT_TRUE(lift != nullptr && wheel != nullptr);
+    EXPECT_TRUE(lift->IsOnFirstFloor());
+    EXPECT_EQ(wheel->CurrentStepIndex(), 0);
+    EXPECT_NEAR(heading(), 0.0F, 0.5F);
+    EXPECT_FALSE(Named<engine::Transform>("ValvePipeOpen")->gameObject()->ActiveSelf());
 }
 
 // At the bunker door the hint asks to enter; its button takes the player behind the curtain to

@@ -110,13 +110,24 @@ public:
         }
         completed.Raise();
     }
+    void Deactivate() override {
+        if (std::exchange(active, false)) {
+            deactivated.Raise();
+        }
+    }
+    bool IsActive() const override { return active; }
+    bool IsPlayerInside() const override { return false; }
     engine::Event<>& OnActivated() override { return activated; }
     engine::Event<>& OnDeactivated() override { return deactivated; }
     engine::Event<>& OnCompleted() override { return completed; }
+    engine::Event<>& OnPlayerEnter() override { return entered; }
+    engine::Event<>& OnPlayerExit() override { return exited; }
     bool active = false;
     engine::Event<> activated;
     engine::Event<> deactivated;
     engine::Event<> completed;
+    engine::Event<> entered;
+    engine::Event<> exited;
 };
 
 class Lift : public engine::Component, public ILift {

@@ -70,7 +70,7 @@ protected:
         std::optional<engine::World::DormantScope> dormant(world);
         zone = world.CreateGameObject("Zone")->AddComponent<DefendZone>();
         barrier = world.CreateGameObject("Barrier");
-        zone->objectsToDisableOnComplete = {barrier};
+        zone->objectsToDisableWhenCompleted = {barrier};
         triggerObject = world.CreateGameObject("PopupTrigger");
         auto* trigger = triggerObject->AddComponent<Proximity>();
         engine::GameObject* object = world.CreateGameObject("ZoneStart");

@@ -19,9 +19,9 @@ protected:
         start = Object("Start", false);
         reward = Object("Reward", false);
         barrier = Object("Barrier", true);
-        zone->startObjects = {start};
-        zone->objectsToEnableOnComplete = {reward, nullptr};
-        zone->objectsToDisableOnComplete = {barrier};
+        zone->objectsToEnableOnStart = {start};
+        zone->objectsToEnableWhenCompleted = {reward, nullptr};
+        zone->objectsToDisableWhenCompleted = {barrier};
         subscriptions.emplace_back(zone->OnActivated(), [this] { events.push_back("activated"); });
         subscriptions.emplace_back(zone->OnDeactivated(),
                                    [this] { events.push_back("deactivated"); });

@@ -4,7 +4,7 @@
 
 namespace game {
 
-// An object that turns, one step per call, through a fixed list of rotations (a puzzle piece).
+// An object that turns, one step per call, through a fixed list of headings (a puzzle piece).
 class IRotationStepsSequence {
 public:
     virtual ~IRotationStepsSequence() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/animation/ClipTransition.h"
 #include "engine/scene/Ref.h"
@@ -17,5 +19,8 @@ struct AnimancerClipTuple {
         s.Field("ClipTransition", &AnimancerClipTuple::ClipTransition);
     }
 };
+
+// Plays each pair's clip on its player, in list order; pairs without a player are skipped.
+void PlayEach(const std::vector<AnimancerClipTuple>& tuples);
 
 }  // namespace game
