@@ -1,15 +1,12 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
-#include "engine/scene/Ref.h"
 #include "foundation/binding/Placeholders.h"
 #include "world/BuildingRoof.h"
 #include "world/IBuildingVisibilityService.h"
 #include "world/ICompassService.h"
-#include "world/actors/IActorRepositoryService.h"
 #include "world/chests/IWorldChestFactory.h"
 #include "world/chests/IWorldGambleChestRepository.h"
 #include "world/waypoints/IWaypointManager.h"
@@ -63,13 +60,5 @@ struct CompassService final : Placeholder<CompassService, WithTick, Serves<IComp
 struct CompassFactory final : Placeholder<CompassFactory, WithInit> {};
 struct CompassRepository final : Placeholder<CompassRepository> {};
 using CompassInstaller = PlainInstaller<CompassService, CompassFactory, CompassRepository>;
-// Keeps what each `UniqueId` registers, weakly, until the world's own repository lands.
-struct ActorRepositoryService final
-    : Placeholder<ActorRepositoryService, Serves<IActorRepositoryService>> {
-    void Register(const std::string& id, engine::GameObject& object) override;
-    void Unregister(const std::string& id, const engine::GameObject& object) override;
-    engine::GameObject* Get(const std::string& id) override;
-    std::map<std::string, engine::Ref<engine::GameObject>> actors;
-};
 
 }  // namespace game::pending
