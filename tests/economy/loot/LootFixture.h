@@ -36,6 +36,7 @@
 #include "support/QuietItemsFactory.h"
 #include "support/WorldFrames.h"
 #include "tests/config/ConfigTestSupport.h"
+#include "tests/economy/loot/PlacedLootDoubles.h"
 #include "tests/player/core/CoreDoubles.h"
 #include "ui/UiFixture.h"
 #include "world/waypoints/IWaypointManager.h"
@@ -192,6 +193,9 @@ protected:
     engine::Canvas* canvas = world.CreateGameObject("Canvas")->AddComponent<engine::Canvas>();
     testing::FakeUiManager ui{*canvas};
     test_support::FakeLocalization localization;
+    PlacedLootSaves saves;
+    RecordingCheckpoints checkpoints;
+    SetToolLevel tool;
 };
 
 }  // namespace game::loot_test
