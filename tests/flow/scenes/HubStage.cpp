@@ -1,10 +1,15 @@
 #include "tests/flow/scenes/HubStage.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/audio/SoundEventLibrary.h"
 #include "engine/storage/WriteBatch.h"
+#include "engine/time/Application.h"
+#include "engine/time/Time.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
 #include "persistence/save/SaveDataRegistry.h"
+#include "tests/flow/composition/ShippedSessionOptions.h"
 
 namespace game::session_test {
 
@@ -15,6 +20,34 @@ QuietRunner::QuietRunner() {
 }
 
 HubStage::~HubStage() = default;
+
+void HubStage::Boot(const std::vector<std::string>& completed) {
+    StoreEveryRecord();
+    StoreHubPlayer(completed);
+    session->Start();
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    player = PlayerBehaviour::Instance();
+    ASSERT_NE(player, nullptr);
+}
+
+void HubStage::Reboot() {
+    bool saved = false;
+    const engine::ScopedSubscription pass(Project<ISaveDataService>().OnLocalSave(),
+                                          [&] { saved = true; });
+    Project<ISaveDataService>().SaveLocalProgress(true);
+    ASSERT_TRUE(session->RunUntil([&] { return saved; }, 600, kFrame));
+    entered.Reset();
+    session.reset();
+    engine::RoutineRunner::Current().StopAll();
+    engine::TaskScheduler::Current().Reset();
+    engine::Time::ResetForTests();
+    engine::Application::ResetForTests();
+    session = std::make_unique<GameSession>(ShippedSessionOptions(folder));
+    session->Start();
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    player = PlayerBehaviour::Instance();
+    ASSERT_NE(player, nullptr);
+}
 
 void HubStage::PlacePlayer(const engine::Vector3& at) {
     engine::GameObject* ground = session->World().CreateGameObject("Ground");
