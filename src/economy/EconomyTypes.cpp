@@ -4,6 +4,9 @@
 #include "economy/PendingEconomyServices.h"
 #include "economy/loot/EquipmentLootDrop.h"
 #include "economy/loot/HealthLootDrop.h"
+#include "economy/loot/LootCombatWeapon.h"
+#include "economy/loot/LootHarvestTool.h"
+#include "economy/loot/LootResource.h"
 #include "economy/loot/PowerupLootDrop.h"
 #include "economy/loot/ResourceLootDrop.h"
 #include "economy/producers/GasProduceDialog.h"
@@ -40,6 +43,9 @@ void RegisterEconomyTypes(engine::TypeRegistry& types) {
     types.Register<PowerupLootDrop>("PowerupLootDrop");
     types.Register<HealthLootDrop>("HealthLootDrop");
     types.Register<EquipmentLootDrop>("EquipmentLootDrop");
+    types.Register<LootResource>("LootResource");
+    types.Register<LootCombatWeapon>("LootCombatWeapon");
+    types.Register<LootHarvestTool>("LootHarvestTool");
     types.Register<RewardDialog>("RewardDialog");
     types.Register<ResourceInfoDialog>("ResourceInfoDialog");
     types.Register<ResourcePileFloatingInfos>("ResourcePileFloatingInfos");

@@ -1,7 +1,5 @@
 #include "world/PendingWorldServices.h"
 
-#include "engine/core/Log.h"
-
 namespace game::pending {
 
 void BuildingVisibilityService::SetTargetTransform(engine::Transform&) {}
@@ -24,29 +22,6 @@ engine::Task<void> WorldChestFactory::CreateWorldEquipmentGambleChest(std::strin
                                                                       MTRandomModule&) {
     requests.push_back("gamble " + id);
     return engine::CompletedTask();
-}
-
-void ActorRepositoryService::Register(const std::string& id, engine::GameObject& object) {
-    if (const engine::GameObject* held = actors[id].Get(); held != nullptr && held != &object) {
-        engine::log::Error("Actor with id " + id + " is registered again; the newer is kept");
-    }
-    actors[id] = &object;
-}
-
-void ActorRepositoryService::Unregister(const std::string& id, const engine::GameObject& object) {
-    const auto found = actors.find(id);
-    if (found != actors.end() && found->second.Get() == &object) {
-        actors.erase(found);
-    }
-}
-
-engine::GameObject* ActorRepositoryService::Get(const std::string& id) {
-    const auto found = actors.find(id);
-    if (found == actors.end() || !found->second) {
-        engine::log::Error("Actor with id " + id + " not found in repository");
-        return nullptr;
-    }
-    return found->second.Get();
 }
 
 }  // namespace game::pending

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
-#include "engine/scene/Ref.h"
 #include "foundation/binding/Placeholders.h"
 #include "world/BuildingRoof.h"
 #include "world/IBuildingVisibilityService.h"
-#include "world/actors/IActorRepositoryService.h"
 #include "world/chests/IWorldChestFactory.h"
 #include "world/chests/IWorldGambleChestRepository.h"
 
@@ -39,14 +36,6 @@ struct WorldChestFactory final
                                                        MTRandomModule& random) override;
 
     std::vector<std::string> requests;
-};
-// Keeps what each `UniqueId` registers, weakly, until the world's own repository lands.
-struct ActorRepositoryService final
-    : Placeholder<ActorRepositoryService, Serves<IActorRepositoryService>> {
-    void Register(const std::string& id, engine::GameObject& object) override;
-    void Unregister(const std::string& id, const engine::GameObject& object) override;
-    engine::GameObject* Get(const std::string& id) override;
-    std::map<std::string, engine::Ref<engine::GameObject>> actors;
 };
 
 }  // namespace game::pending

@@ -10,6 +10,7 @@
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "foundation/scenes/ISceneService.h"
 #include "world/PendingWorldServices.h"
+#include "world/actors/ActorRepositoryService.h"
 #include "world/compass/CompassInstaller.h"
 #include "world/map/MapProvider.h"
 #include "world/navigation/AstarService.h"
@@ -64,7 +65,7 @@ void WorldProjectInstaller::BindNavigation(engine::DiContainer& container) {
 }
 
 void WorldProjectInstaller::BindActorRepository(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::ActorRepositoryService>();
+    container.BindInterfacesTo<ActorRepositoryService>();
 }
 
 void WorldProjectInstaller::BindMapWorldObjectsSave(engine::DiContainer& container) {

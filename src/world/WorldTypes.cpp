@@ -10,6 +10,7 @@
 #include "world/destructibles/ResourceLootDropBehaviour.h"
 #include "world/destructibles/ResourcePile.h"
 #include "world/destructibles/ResourceRespawner.h"
+#include "world/destructibles/ResourceZombieBox.h"
 #include "world/lights/LightSource.h"
 #include "world/map/HarvestSceneDataProvider.h"
 #include "world/map/Map.h"
@@ -48,6 +49,7 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
     types.Register<ResourceLootDropBehaviour>("ResourceLootDropBehaviour");
     types.Register<ResourceRespawner>("ResourceRespawner");
     types.Register<ResourcePile>("ResourcePile");
+    types.Register<ResourceZombieBox>("ResourceZombieBox");
     types.Register<UniqueId>("UniqueId");
     types.Register<CollisionTrigger>("CollisionTrigger");
     types.Register<EnemyTrigger>("EnemyTrigger");

@@ -12,7 +12,6 @@
 #include "economy/loot/ILootDropHolder.h"
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -28,7 +27,6 @@
 #include "foundation/contracts/ui/IUIManager.h"
 #include "foundation/frame/ICoroutineRunner.h"
 #include "persistence/records/ItemRecords.h"
-#include "player/behaviour/PlayerBehaviour.h"
 #include "player/core/IPlayerCoreFacade.h"
 #include "player/core/IPlayerStats.h"
 #include "ui/hud/GameplayDialog.h"
@@ -144,25 +142,6 @@ void EquipmentLootDrop::SetupVfxColor(const engine::Color& color) {
             main.startColor = color;
             system->SetMain(main);
         }
-    }
-}
-
-// Only the player's own object collects it, whatever its layer.
-void EquipmentLootDrop::CollectOnPlayerContact(const engine::Collider& other) {
-    const PlayerBehaviour* player = PlayerBehaviour::Instance();
-    if (!BlockCollisionPickup() && player != nullptr &&
-        other.gameObject() == player->gameObject()) {
-        PickUp();
-    }
-}
-
-void EquipmentLootDrop::OnTriggerEnter(engine::Collider& other) {
-    CollectOnPlayerContact(other);
-}
-
-void EquipmentLootDrop::OnCollisionEnter(const engine::Collision& collision) {
-    if (collision.collider != nullptr) {
-        CollectOnPlayerContact(*collision.collider);
     }
 }
 

@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "config/balance/QualityGrade.h"
-#include "economy/loot/TimedLootDrop.h"
+#include "economy/loot/PlayerPickableLootDrop.h"
 #include "engine/math/Color.h"
 #include "foundation/contracts/economy/EquipmentLootDrop.h"
-#include "foundation/utils/Constants.h"
 
 namespace engine {
 class GameObject;
@@ -32,9 +31,8 @@ class IUIManager;
 // the player's own object touches it or its timer runs out. The grant is made at pickup; a
 // piece's icon then flies to the HUD's backpack, and the drop goes back after the flight time. A
 // material is credited through the scene's resource collector, like every picked-up resource.
-class EquipmentLootDrop final : public TimedLootDrop, public IEquipmentLootDrop {
+class EquipmentLootDrop final : public PlayerPickableLootDrop, public IEquipmentLootDrop {
 public:
-    static constexpr int kCollisionLayer = Constants::LOOT_LAYER;
     static constexpr float kCountSoundVolume = 0.5F;
 
     std::vector<engine::Ref<engine::ParticleSystem>> qualityVfx;
@@ -58,10 +56,6 @@ public:
     bool Setup(const engine::Vector3& position, const ResourceBaseConfig& material,
                const std::string& source, int count) override;
 
-    int GetCollisionLayer() const override { return kCollisionLayer; }
-    void OnTriggerEnter(engine::Collider& other) override;
-    void OnCollisionEnter(const engine::Collision& collision) override;
-
     const QualityGrade& Quality() const { return equipmentQuality_; }
     const engine::Color& EffectColor() const { return effectColor_; }
     int Count() const { return count_; }
@@ -77,7 +71,6 @@ private:
               const std::string& source, int count);
     void SetupVfxColor(const engine::Color& color);
     void Grant();
-    void CollectOnPlayerContact(const engine::Collider& other);
 
     IInventory* inventory_ = nullptr;
     IEquipmentFactory* equipmentFactory_ = nullptr;

@@ -3,14 +3,21 @@
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/contracts/audiofx/ICameraBehaviour.h"
 #include "foundation/contracts/audiofx/ILootDropVfx.h"
 #include "foundation/contracts/audiofx/ISounds.h"
+#include "foundation/scenes/Scene.h"
 
 namespace game {
+namespace {
+
+constexpr float kSpritePixelsPerUnit = 100.0F;
+
+}  // namespace
 
 void LootPickable::Describe(engine::Schema<LootPickable>& s) {
     s.Field("spriteRenderer", &LootPickable::spriteRenderer);
@@ -35,6 +42,14 @@ void LootPickable::Init() {
     initialized_.Raise();
 }
 
+void LootPickable::InitWhenSceneReady() {
+    Scene::Ready([self = engine::Ref<LootPickable>(this)] {
+        if (self) {
+            self->Init();
+        }
+    });
+}
+
 void LootPickable::PickUp() {
     if (isPickUpped_) {
         return;
@@ -55,6 +70,12 @@ void LootPickable::SetSprite(std::shared_ptr<const engine::Sprite> sprite) {
     if (spriteRenderer) {
         spriteRenderer->SetSprite(std::move(sprite));
     }
+}
+
+void LootPickable::ShowSprite(const std::string& address) {
+    SetSprite(address.empty() ? nullptr
+                              : std::make_shared<const engine::Sprite>(
+                                    engine::Sprite{address, {}, kSpritePixelsPerUnit}));
 }
 
 void LootPickable::SetSpriteRotation() {

@@ -49,6 +49,8 @@ public:
     // Collects it once: puff, deactivation, the kind's grant, sound, OnPickup.
     void PickUp();
     void SetSprite(std::shared_ptr<const engine::Sprite> sprite);
+    // The sprite at that address; none for an empty one.
+    void ShowSprite(const std::string& address);
     // Turns the sprite as the camera is turned.
     void SetSpriteRotation();
 
@@ -58,6 +60,8 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
 
 protected:
+    // For kinds no scene code initialises: Init once the scene is ready, if still alive.
+    void InitWhenSceneReady();
     virtual void OnInit() = 0;
     virtual void PickupEvent() = 0;
 

@@ -1,12 +1,22 @@
 #include "economy/loot/LootResource.h"
 
+#include "config/IConfigsService.h"
 #include "config/records/ResourceConfigs.h"
+#include "economy/collecting/IResourceCollecting.h"
+#include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "world/services/IWorldObjectsSaveService.h"
 #include "world/waypoints/IWaypointManager.h"
 
 namespace game {
+namespace {
+
+constexpr float kFlightTargetScale = 1.0F;
+constexpr float kFlightDuration = 0.5F;
+
+}  // namespace
 
 void LootResource::Describe(engine::Schema<LootResource>& s) {
     s.Base<LootPickable>();
@@ -18,27 +28,59 @@ void LootResource::InjectFrom(engine::IInstantiator& instantiator) {
     instantiator.InjectMethod(*this, &LootResource::Construct);
 }
 
-void LootResource::Construct(IWorldObjectsSaveService& worldObjectsSaveService,
+void LootResource::Construct(IResourceCollecting& resourceCollecting,
+                             IConfigsService& configsService,
+                             IWorldObjectsSaveService& worldObjectsSaveService,
                              IWaypointManagerProvider& waypointManagerProvider) {
+    resourceCollecting_ = &resourceCollecting;
+    configsService_ = &configsService;
     worldObjectsSaveService_ = &worldObjectsSaveService;
     waypointManagerProvider_ = &waypointManagerProvider;
 }
 
+// Also at wake: one collected in an earlier visit never shows, whoever initializes it.
 void LootResource::Awake() {
-    OnInit();
+    HideIfCollected();
 }
 
-// Also at wake: one collected in an earlier visit never shows, whoever initializes it.
 void LootResource::OnInit() {
+    HideIfCollected();
+    ShowResourceSprite();
+}
+
+void LootResource::HideIfCollected() {
     if (!Id.empty() && IsCollected()) {
         gameObject()->SetActive(false);
     }
 }
 
+void LootResource::ShowResourceSprite() {
+    if (configsService_ == nullptr) {
+        return;
+    }
+    const std::string key = GrantedResourceKey();
+    const auto config = configsService_->GetResourceBaseConfig(key);
+    if (config == nullptr || config->sprite.empty()) {
+        engine::log::Error("LootResource " + gameObject()->Name() + ": resource \"" + key +
+                           "\" has no configuration with a sprite; it shows none");
+        return;
+    }
+    ShowSprite(config->sprite);
+    SetSpriteRotation();
+}
+
 void LootResource::PickupEvent() {
-    if (worldObjectsSaveService_ != nullptr) {
+    if (worldObjectsSaveService_ != nullptr && !Id.empty()) {
         worldObjectsSaveService_->AddToDestroyedResources(Id);
     }
+    const std::string key = GrantedResourceKey();
+    if (resourceCollecting_ == nullptr || key.empty()) {
+        engine::log::Error("LootResource " + gameObject()->Name() + " grants nothing: " +
+                           (key.empty() ? "it names no resource" : "nothing collects it"));
+        return;
+    }
+    resourceCollecting_->CollectWithUi(key, 1, transform()->Position(), "world", kFlightTargetScale,
+                                       kFlightDuration, nullptr, ResourceCollectMethod::Inventory);
 }
 
 bool LootResource::IsCollected() {

@@ -8,12 +8,14 @@
 
 namespace game {
 
+class IConfigsService;
+class IResourceCollecting;
 class IWaypointManagerProvider;
 class IWorldObjectsSaveService;
 class ResourceBaseConfig;
 
-// A resource lying in the world to be picked up once: remembered by its Id in the scene's
-// destroyed objects, so it does not show again.
+// A resource lying in the world to be picked up once: one of it flies to the HUD and is
+// remembered by its Id in the scene's destroyed objects, so it does not show again.
 class LootResource : public LootPickable, public IPlacedLootResource {
 public:
     engine::AssetRef<ResourceBaseConfig> resourceConfig;
@@ -21,10 +23,12 @@ public:
     static void Describe(engine::Schema<LootResource>& s);
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
-    void Construct(IWorldObjectsSaveService& worldObjectsSaveService,
+    void Construct(IResourceCollecting& resourceCollecting, IConfigsService& configsService,
+                   IWorldObjectsSaveService& worldObjectsSaveService,
                    IWaypointManagerProvider& waypointManagerProvider);
 
     void Awake() override;
+    void Update() override { SetSpriteRotation(); }
     void Init() override { LootPickable::Init(); }
     virtual bool IsCollected();
 
@@ -37,6 +41,13 @@ protected:
 
     IWorldObjectsSaveService* worldObjectsSaveService_ = nullptr;
     IWaypointManagerProvider* waypointManagerProvider_ = nullptr;
+
+private:
+    void HideIfCollected();
+    void ShowResourceSprite();
+
+    IResourceCollecting* resourceCollecting_ = nullptr;
+    IConfigsService* configsService_ = nullptr;
 };
 
 }  // namespace game

@@ -169,6 +169,10 @@ bool PlayerCombat::PlayerAlive() const {
     return player != nullptr && player->Alive();
 }
 
+bool PlayerCombat::WearsCombatWeapon() const {
+    return equipmentPlugin_ != nullptr && equipmentPlugin_->GetWeaponConfig() != nullptr;
+}
+
 bool PlayerCombat::IsHarvesting() const {
     return harvestPlugin_ != nullptr && harvestPlugin_->IsHarvesting();
 }

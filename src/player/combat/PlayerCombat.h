@@ -99,6 +99,7 @@ public:
     bool TargetIsEngaged() const { return targetIsEngaged_; }
     void SetTargetIsEngaged(bool value) { targetIsEngaged_ = value; }
     bool InCombat() const override { return inCombat_; }
+    bool WearsCombatWeapon() const override;
     void SetInCombat(bool value) { inCombat_ = value; }
     bool ForcedCombat() const { return forcedCombat_; }
     void SetForcedCombat(bool value) { forcedCombat_ = value; }

@@ -20,6 +20,7 @@ using engine::Vector3;
 class CombatFlag : public engine::Component, public IPlayerCombatState {
 public:
     bool InCombat() const override { return inCombat; }
+    bool WearsCombatWeapon() const override { return false; }
     bool inCombat = false;
 
 protected:

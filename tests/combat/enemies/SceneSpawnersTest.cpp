@@ -21,6 +21,7 @@ namespace {
 class StandingPlayer final : public engine::Component, public IPlayerCombatState {
 public:
     bool InCombat() const override { return false; }
+    bool WearsCombatWeapon() const override { return false; }
     void Awake() override { SceneInstance<IPlayerCombatState>::Set(this); }
     void OnDestroy() override { SceneInstance<IPlayerCombatState>::Clear(this); }
 };

@@ -113,6 +113,9 @@ LootFixture::LootFixture() {
     container.Bind<IInventory>().To<StockInventory>().FromInstance(inventory);
     container.Bind<IEquipmentFactory>().To<CountingEquipmentFactory>().FromInstance(pieces);
     container.Bind<IZonesQueries>().To<SetExpeditionType>().FromInstance(expedition);
+    container.Bind<IWorldObjectsSaveService>().To<PlacedLootSaves>().FromInstance(saves);
+    container.Bind<ICheckpointService>().To<RecordingCheckpoints>().FromInstance(checkpoints);
+    container.Bind<IHarvestToolUpgrade>().To<SetToolLevel>().FromInstance(tool);
     container.Bind<IUIManager>().To<testing::FakeUiManager>().FromInstance(ui);
     container.Bind<ILocalizationService>().To<test_support::FakeLocalization>().FromInstance(
         localization);

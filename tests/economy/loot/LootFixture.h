@@ -37,6 +37,7 @@
 #include "support/WaypointManagerStub.h"
 #include "support/WorldFrames.h"
 #include "tests/config/ConfigTestSupport.h"
+#include "tests/economy/loot/PlacedLootDoubles.h"
 #include "tests/player/core/CoreDoubles.h"
 #include "ui/UiFixture.h"
 #include "world/waypoints/IWaypointManager.h"
@@ -194,6 +195,9 @@ protected:
     engine::Canvas* canvas = world.CreateGameObject("Canvas")->AddComponent<engine::Canvas>();
     testing::FakeUiManager ui{*canvas};
     test_support::FakeLocalization localization;
+    PlacedLootSaves saves;
+    RecordingCheckpoints checkpoints;
+    SetToolLevel tool;
 };
 
 }  // namespace game::loot_test

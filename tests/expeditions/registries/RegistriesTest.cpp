@@ -13,6 +13,8 @@
 #include "expeditions/registries/UniqueItemRegistryService.h"
 #include "foundation/scenes/Scene.h"
 #include "support/WaypointManagerStub.h"
+#include "tests/config/ConfigTestSupport.h"
+#include "tests/expeditions/ui/RunEndRig.h"
 #include "world/chests/WorldChest.h"
 #include "world/chests/WorldGambleChest.h"
 #include "world/services/IWorldObjectsSaveService.h"
@@ -58,6 +60,9 @@ class Registries : public ::testing::Test {
 protected:
     Registries() {
         container.Bind<IWorldObjectsSaveService>().To<FakeWorldObjects>().FromInstance(saves);
+        container.Bind<IResourceCollecting>().To<run_end_test::FakeCollecting>().FromInstance(
+            collecting);
+        container.Bind<IConfigsService>().To<ConfigsService>().FromInstance(configs.service);
         container.Bind<IWaypointManagerProvider>().To<RecordingWaypoints>().FromInstance(waypoints);
         container.Bind<IUniqueItemRegistryService>().To<UniqueItemRegistryService>().FromInstance(
             items);
@@ -85,6 +90,8 @@ protected:
 
     engine::World world;
     engine::DiContainer container;
+    config_test::ServiceRig configs;
+    run_end_test::FakeCollecting collecting;
     FakeWorldObjects saves;
     RecordingWaypoints waypoints;
     UniqueItemRegistryService items;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,12 +19,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/audiofx/ICameraBehaviour.h"
-#include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "foundation/scenes/InstantiatorProvider.h"
 #include "hub/dialogs/SmallWidgetsDialog.h"
 #include "objectives/tutorial/DefendZoneDialog.h"
-#include "tests/flow/composition/ShippedSessionOptions.h"
 #include "tests/flow/scenes/HubStage.h"
 #include "ui/core/Button.h"
 #include "ui/popups/ModularPopupDisplay.h"
@@ -47,33 +44,6 @@ constexpr const char* kDoorObjective = "9a70fb47-9290-4312-b302-65202970b5a4";
 // by the scene's own player.
 class CampHubTriggers : public session_test::HubStage {
 protected:
-    void Boot(const std::vector<std::string>& completed) {
-        StoreEveryRecord();
-        StoreHubPlayer(completed);
-        session->Start();
-        ASSERT_TRUE(RunUntilState("HarvestingState"));
-        player = PlayerBehaviour::Instance();
-        ASSERT_NE(player, nullptr);
-    }
-    // The same save folder, a new run.
-    void Reboot() {
-        bool saved = false;
-        const engine::ScopedSubscription pass(Project<ISaveDataService>().OnLocalSave(),
-                                              [&] { saved = true; });
-        Project<ISaveDataService>().SaveLocalProgress(true);
-        ASSERT_TRUE(session->RunUntil([&] { return saved; }, 600, kFrame));
-        entered.Reset();
-        session.reset();
-        engine::RoutineRunner::Current().StopAll();
-        engine::TaskScheduler::Current().Reset();
-        engine::Time::ResetForTests();
-        engine::Application::ResetForTests();
-        session = std::make_unique<GameSession>(ShippedSessionOptions(folder));
-        session->Start();
-        ASSERT_TRUE(RunUntilState("HarvestingState"));
-        player = PlayerBehaviour::Instance();
-        ASSERT_NE(player, nullptr);
-    }
     // The yard's ambush with both walkers prepared and hidden.
     EnemyAmbushOnTriggerEnter* ArmedAmbush() {
         auto* ambush = Named<EnemyAmbushOnTriggerEnter>("YardAmbush");

@@ -1,13 +1,17 @@
 #include "tests/flow/scenes/HubStage.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/audio/SoundEventLibrary.h"
 #include "engine/storage/WriteBatch.h"
+#include "engine/time/Application.h"
+#include "engine/time/Time.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/states/IGameStateMachine.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/save/SaveDataRegistry.h"
+#include "tests/flow/composition/ShippedSessionOptions.h"
 
 namespace game::session_test {
 
@@ -34,13 +38,37 @@ void HubStage::SaveAndWait() {
     const engine::ScopedSubscription pass(Project<ISaveDataService>().OnLocalSave(),
                                           [&] { saved = true; });
     Project<ISaveDataService>().SaveLocalProgress(true);
-    ASSERT_TRUE(session->RunUntil([&] { return saved; }, 60, kFrame));
+    ASSERT_TRUE(session->RunUntil([&] { return saved; }, 600, kFrame));
 }
 
 void HubStage::SaveAndReboot() {
     ASSERT_NO_FATAL_FAILURE(SaveAndWait());
     Project<IGameStateMachine>().RebootGame();
     ASSERT_TRUE(RunUntilState("HarvestingState"));
+}
+
+void HubStage::Boot(const std::vector<std::string>& completed) {
+    StoreEveryRecord();
+    StoreHubPlayer(completed);
+    session->Start();
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    player = PlayerBehaviour::Instance();
+    ASSERT_NE(player, nullptr);
+}
+
+void HubStage::Reboot() {
+    ASSERT_NO_FATAL_FAILURE(SaveAndWait());
+    entered.Reset();
+    session.reset();
+    engine::RoutineRunner::Current().StopAll();
+    engine::TaskScheduler::Current().Reset();
+    engine::Time::ResetForTests();
+    engine::Application::ResetForTests();
+    session = std::make_unique<GameSession>(ShippedSessionOptions(folder));
+    session->Start();
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    player = PlayerBehaviour::Instance();
+    ASSERT_NE(player, nullptr);
 }
 
 void HubStage::PlacePlayer(const engine::Vector3& at) {

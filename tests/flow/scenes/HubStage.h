@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "assets/IAssets.h"
 #include "engine/input/Input.h"
@@ -38,6 +39,11 @@ protected:
     void SaveAndWait();
     // A local save pass, then the game rebooted back into hub play.
     void SaveAndReboot();
+    // The hub from a fresh save with those camp objectives completed, in its harvesting state
+    // with the scene's own player.
+    void Boot(const std::vector<std::string>& completed);
+    // A save pass, then the same save folder in a new run.
+    void Reboot();
     // The player standing at `at` after ten frames.
     void PlacePlayer(const engine::Vector3& at);
     void Frames(int count);

@@ -9,7 +9,7 @@
 #include "persistence/records/InventorySaveData.h"
 #include "support/FakeSaveDataService.h"
 #include "tests/config/ConfigTestSupport.h"
-#include "world/PendingWorldServices.h"
+#include "world/actors/ActorRepositoryService.h"
 
 namespace game {
 namespace {
@@ -32,7 +32,7 @@ protected:
     engine::LogCapture log;
     config_test::ServiceRig configs;
     test_support::FakeSaveDataService saves;
-    pending::ActorRepositoryService actors;
+    ActorRepositoryService actors;
     ArtifactsSaveService saveService{saves, configs.service};
     ArtifactsFacade facade{configs.service, actors, saveService};
 };

@@ -17,6 +17,7 @@
 #include "foundation/contracts/items/ITrinketsFacade.h"
 #include "foundation/contracts/liveops/IPerkService.h"
 #include "foundation/contracts/objectives/ICompletedObjectives.h"
+#include "persistence/records/ItemRecords.h"
 #include "player/core/IPlayerCalculatorFacade.h"
 #include "player/core/IPlayerCoreFacade.h"
 
@@ -130,17 +131,18 @@ public:
     engine::Event<> initialized;
 };
 
-// Equip events raised by the test.
+// Equip events raised by the test; the ids of the pieces put on, in order.
 class FakeEquipmentService : public IPlayerEquipmentService {
 public:
     void UnEquip(const Equipment&) override {}
-    void Equip(const Equipment&) override {}
+    void Equip(const Equipment& equipment) override { worn.push_back(equipment.UniqueId()); }
     engine::Event<ItemType>& OnEquip() override { return equipped; }
     engine::Event<ItemType>& OnUnEquip() override { return unequipped; }
     Equipment* GetEquippedWeapon() override { return nullptr; }
 
     engine::Event<ItemType> equipped;
     engine::Event<ItemType> unequipped;
+    std::vector<std::string> worn;
 };
 
 // The core over the fakes above; the rig, skins, provider and combat are never asked.

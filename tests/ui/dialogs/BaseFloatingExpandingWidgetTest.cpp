@@ -23,6 +23,7 @@ class PlainDialog : public Dialog {};
 class Player final : public engine::Component, public IPlayerCombatState {
 public:
     bool InCombat() const override { return false; }
+    bool WearsCombatWeapon() const override { return false; }
 
 protected:
     void Awake() override { SceneInstance<IPlayerCombatState>::Set(this); }

@@ -18,6 +18,8 @@ public:
     static IPlayerCombatState* Current() { return SceneInstance<IPlayerCombatState>::Get(); }
 
     virtual bool InCombat() const = 0;
+    // Whether a combat weapon is worn (boxes that need a gun ask it).
+    virtual bool WearsCombatWeapon() const = 0;
     // The implementing component calls SceneInstance<IPlayerCombatState>::Set on awake and
     // Clear on destroy.
 };
