@@ -10,6 +10,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/DetectorWidget.h"
 #include "support/NullUiPool.h"
 #include "support/WorldFrames.h"
 #include "world/MetalDetectorWidget.h"
@@ -20,18 +21,7 @@ namespace {
 // The widget as its template makes it: a distance text and five bars, all unlit.
 class MetalDetectorWidgetTest : public ::testing::Test {
 protected:
-    MetalDetectorWidgetTest() {
-        engine::GameObject* object = world.CreateGameObject("MetalDetectorWidget");
-        widget = object->AddComponent<MetalDetectorWidget>();
-        widget->distanceText =
-            world.CreateGameObject("Distance", *object->transform())->AddComponent<engine::Text>();
-        for (int i = 0; i < 5; ++i) {
-            engine::GameObject* bar = world.CreateGameObject("Bar", *object->transform());
-            widget->bars.emplace_back(bar->AddComponent<engine::Image>());
-            bar->SetActive(false);
-        }
-        widget->ConstructMetalDetector(pool);
-    }
+    MetalDetectorWidgetTest() : widget(test_support::MakeDetectorWidget(world, pool)) {}
     ~MetalDetectorWidgetTest() override {
         engine::TweenManager::Current().KillAll();
         test_support::DestroyAllObjects(world);
@@ -63,7 +53,7 @@ protected:
 
     engine::World world;
     test_support::NullUiPool pool;
-    MetalDetectorWidget* widget = nullptr;
+    MetalDetectorWidget* widget;
 };
 
 // The reading and the gauge for distances around a maximum of 20.

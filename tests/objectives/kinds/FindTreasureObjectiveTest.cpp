@@ -8,7 +8,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/audiofx/IMetalDetectorWavesVfx.h"
 #include "foundation/contracts/objectives/ICheckpointService.h"
@@ -16,6 +15,7 @@
 #include "foundation/utils/Constants.h"
 #include "objectives/kinds/FindTreasureObjective.h"
 #include "objectives/kinds/TreasureDigs.h"
+#include "support/DetectorWidget.h"
 #include "support/NullUiPool.h"
 #include "support/QuietItemsFactory.h"
 #include "support/StandingPlayer.h"
@@ -130,7 +130,7 @@ protected:
         configs.service.Load();
         gameplay_ = world.CreateGameObject("Gameplay")->AddComponent<GameplayDialog>();
         ui.Register(*gameplay_);
-        pool.widget = MakeWidget();
+        pool.widget = test_support::MakeDetectorWidget(world, pool);
         playerCollider = world.CreateGameObject("Player")->AddComponent<engine::BoxCollider>();
         playerCollider->gameObject()->SetLayer(Constants::PLAYER_LAYER);
         zombieCollider = world.CreateGameObject("Zombie")->AddComponent<engine::BoxCollider>();
@@ -138,19 +138,6 @@ protected:
     }
     ~FindTreasure() override { test_support::DestroyAllObjects(world); }
 
-    MetalDetectorWidget* MakeWidget() {
-        engine::GameObject* object = world.CreateGameObject("MetalDetectorWidget");
-        auto* widget = object->AddComponent<MetalDetectorWidget>();
-        widget->distanceText =
-            world.CreateGameObject("Distance", *object->transform())->AddComponent<engine::Text>();
-        for (int i = 0; i < 5; ++i) {
-            engine::GameObject* bar = world.CreateGameObject("Bar", *object->transform());
-            widget->bars.emplace_back(bar->AddComponent<engine::Image>());
-            bar->SetActive(false);
-        }
-        widget->ConstructMetalDetector(pool);
-        return widget;
-    }
     ResourcePack Pack(const std::string& key, int amount) {
         ResourcePack pack;
         pack.resource = engine::AssetRef<ResourceBaseConfig>(
