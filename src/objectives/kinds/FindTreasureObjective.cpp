@@ -96,18 +96,20 @@ engine::Task<void> FindTreasureObjective::StartHunt(engine::LifetimeWatch alive,
                            " has no treasure holes; the hunt does not start");
         co_return;
     }
-    // One after another, so the holes come in digging order.
-    for (const TreasureHoleSetup& setup : treasureHoleSetups) {
-        const engine::Vector3 position = setup.position;
+    // One after another, so the holes come in digging order; the list is read anew after
+    // every wait.
+    for (std::size_t i = 0; i < treasureHoleSetups.size(); ++i) {
+        const engine::Vector3 position = treasureHoleSetups[i].position;
         TreasureHole* hole =
             co_await environmentFactory_->CreateTreasureHole(*transform(), position);
         if (alive.Expired()) {
             co_return;
         }
-        if (run != run_) {
+        if (run != run_ || i >= treasureHoleSetups.size()) {
             environmentFactory_->Put(hole);
             co_return;
         }
+        const TreasureHoleSetup& setup = treasureHoleSetups[i];
         if (hole == nullptr) {
             engine::log::Error("[FindTreasureObjective] " + Label() + ": the treasure hole \"" +
                                setup.guid + "\" could not be made; the hunt does not start");
