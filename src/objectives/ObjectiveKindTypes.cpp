@@ -8,6 +8,7 @@
 #include "objectives/kinds/DeliverResourceObjective.h"
 #include "objectives/kinds/DeliverResourceToNpcObjective.h"
 #include "objectives/kinds/EnterHubObjective.h"
+#include "objectives/kinds/FindTreasureObjective.h"
 #include "objectives/kinds/GatherEquipmentObjective.h"
 #include "objectives/kinds/PumpCisternFuelObjective.h"
 #include "objectives/kinds/RemoveResourceAfterObjectiveCompleted.h"
@@ -45,6 +46,7 @@ void RegisterObjectiveKindTypes(engine::TypeRegistry& types) {
     types.Register<ConvertResourcesFromCourierObjective>("ConvertResourcesFromCourierObjective");
     types.Register<GatherEquipmentObjective>("GatherEquipmentObjective");
     types.Register<CompleteMainObjectiveWhenBuildingDone>("CompleteMainObjectiveWhenBuildingDone");
+    types.Register<FindTreasureObjective>("FindTreasureObjective");
 }
 
 }  // namespace game

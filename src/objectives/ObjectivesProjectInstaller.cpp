@@ -17,6 +17,7 @@
 #include "objectives/PendingObjectivesServices.h"
 #include "objectives/cinematics/CinematicsService.h"
 #include "objectives/hud/ObjectiveHighlight.h"
+#include "objectives/kinds/TreasureDigs.h"
 #include "ui/input/IInputService.h"
 #include "world/IBuildingVisibilityService.h"
 #include "world/ICompassService.h"
@@ -34,7 +35,7 @@ void ObjectivesProjectInstaller::BindCheckpoints(engine::DiContainer& container)
 
 void ObjectivesProjectInstaller::BindObjectiveSystem(engine::DiContainer& container) {
     container.BindInterfacesTo<ObjectiveSystem>();
-    container.BindInterfacesTo<pending::TreasureDigs>();
+    container.BindInterfacesTo<TreasureDigs>();
 }
 
 void ObjectivesProjectInstaller::BindTutorial(engine::DiContainer& container) {

@@ -10,6 +10,7 @@
 #include "engine/di/Declarations.h"
 #include "engine/di/Lifecycle.h"
 #include "foundation/contracts/audiofx/IBossShotVfx.h"
+#include "foundation/contracts/audiofx/IMetalDetectorWavesVfx.h"
 
 namespace game {
 
@@ -18,11 +19,12 @@ namespace game {
 class VfxFactory final : public AbstractPoolV2,
                          public IVfxFactory,
                          public IBossShotVfx,
+                         public IMetalDetectorWavesVfx,
                          public engine::IDisposable {
 public:
     using Deps = engine::Deps<IAssets, engine::World, engine::Scene>;
-    using Contracts =
-        engine::Contracts<IVfxFactory, IBossShotVfx, engine::IInitializable, engine::IDisposable>;
+    using Contracts = engine::Contracts<IVfxFactory, IBossShotVfx, IMetalDetectorWavesVfx,
+                                        engine::IInitializable, engine::IDisposable>;
 
     VfxFactory(IAssets& assets, engine::World& world, engine::Scene& scene)
         : AbstractPoolV2(assets, world), assets_(assets), templates_(assets) {

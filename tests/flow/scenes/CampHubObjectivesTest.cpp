@@ -49,7 +49,8 @@ struct CampWithTwoObjectives {
         data.Edit("scenes/CampHub.json", "\"objects\": [", "\"objects\": [" + TwoObjectives());
         data.Edit("scenes/CampHub.json",
                   "\"ref\": \"garageDoorObjective\"\n              },\n              {\n"
-                  "                \"ref\": \"toolUpgradeObjective\"",
+                  "                \"ref\": \"toolUpgradeObjective\"\n              },\n"
+                  "              {\n                \"ref\": \"findTreasureObjective\"",
                   R"("ref": "firstObjective"}, {"ref": "secondObjective")");
     }
     config_test::DataCopy data;
