@@ -20,13 +20,16 @@
 #include "foundation/scenes/ISceneService.h"
 #include "foundation/contracts/combat/IActorHealth.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/platform/IVantrelWrapper.h"
 #include "objectives/cinematics/ICinematicsService.h"
 #include "objectives/cinematics/PickupCombatWeaponCinematic.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/InventorySaveData.h"
+#include "platform/VantrelWrapper.h"
 #include "platform/ui/RateUpDialog.h"
 #include "tests/flow/scenes/TutorialZoneStage.h"
 #include "ui/input/IInputService.h"
+#include "ui/core/Button.h"
 #include "world/destructibles/ResourceBehaviour.h"
 
 namespace game {
@@ -200,6 +203,8 @@ TEST_F(TutorialZoneFirstFight, ThePickupPlaysItsScenesThenTheZombieBurstsOutAndF
     EXPECT_TRUE(Project<ISaveDataService>().LoadData<GameSaveDataV2>()->mapsData.IsCompletedOnAnyMap(
         kTutorialDone))
         << "taking the weapon completes the tutorial's objective";
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Pool for")) << "the pickup's puff is placed";
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "has no mesh"));
 }
 
 struct HitCase {
@@ -278,6 +283,28 @@ TEST_F(TutorialZoneFirstFight, AQuitInTheFightStoresThePickupUndoneAndTheNextSta
     EXPECT_EQ(CrateMesh(), "ZombieCrate_Whole");
     EXPECT_FALSE(Fight().WeaponIsPickedUp());
     ASSERT_NO_FATAL_FAILURE(TakeWeapon()) << "the weapon can be taken again";
+}
+
+// "Yes" asks the platform for its rating popup, "no" does not; either closes the dialog.
+TEST_F(TutorialZoneFirstFight, TheRatingDialogsButtonsCloseItAndYesAsksForTheRatingPopup) {
+    ASSERT_NO_FATAL_FAILURE(BootTutorialZone({kShown}));
+    auto* sdk = dynamic_cast<VantrelWrapper*>(&Project<IVantrelWrapper>());
+    ASSERT_NE(sdk, nullptr);
+    const struct {
+        const char* name;
+        bool yes;
+        int popups;
+    } cases[] = {{"Yes", true, 1}, {"No", false, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneUi().OpenDialogAsync(DialogTypeId::Of<RateUpDialog>(), {}).Forget();
+        Wait(0.5);
+        ASSERT_TRUE(RatingDialog().IsActive());
+        (c.yes ? RatingDialog().yesButton : RatingDialog().noButton)->OnClick.Raise();
+        Wait(1.0);
+        EXPECT_FALSE(RatingDialog().IsActive());
+        EXPECT_EQ(sdk->RatePopupsShown(), c.popups);
+    }
 }
 
 // Without the player's pickup clip the cinematic plays and nothing else: the crate shakes on,
