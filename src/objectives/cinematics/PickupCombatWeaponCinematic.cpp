@@ -98,8 +98,8 @@ void PickupCombatWeaponCinematic::Construct(
     input_ = &input;
     rateUpDialog_ = &rateUpDialog;
     if (LootCombatWeapon* weapon = lootCombatWeapon.Get()) {
-        weaponInitialized_ = engine::ScopedSubscription(weapon->OnInitialized(),
-                                                        [this] { OnWeaponInitialized(); });
+        weaponInitialized_ =
+            engine::ScopedSubscription(weapon->OnInitialized(), [this] { OnWeaponInitialized(); });
     } else {
         engine::log::Error(kTag + gameObject()->Name() + " has no weapon; the fight never starts");
     }
@@ -207,7 +207,8 @@ void PickupCombatWeaponCinematic::OnPickup() {
     input_->Toggle(false);
     engine::ClipTransition pickup;
     pickup.clip = playerAnimationOnPickup;
-    animation->PlaySingleAnimation(pickup, [this] { OnPickupAnimationEnded(); }, true, 0.0F);
+    animation->PlaySingleAnimation(
+        pickup, [this] { OnPickupAnimationEnded(); }, true, 0.0F);
     if (CombatWeaponView* view = combat->weaponView.Get()) {
         view->ToggleWeaponVisual(true);
     }
@@ -222,7 +223,8 @@ void PickupCombatWeaponCinematic::OnPickupAnimationEnded() {
     }
     engine::ClipTransition reload;
     reload.clip = playerAnimationReload;
-    animation->PlaySingleAnimation(reload, [this] { OnReloadEnded(); }, true, 0.0F);
+    animation->PlaySingleAnimation(
+        reload, [this] { OnReloadEnded(); }, true, 0.0F);
 }
 
 void PickupCombatWeaponCinematic::OnReloadEnded() {
@@ -381,8 +383,7 @@ void PickupCombatWeaponCinematic::TurnPlayerToZombie(PlayerBehaviour& player) {
     }
     const engine::Quaternion target = engine::Quaternion::LookRotation(toZombie.Normalized());
     player.transform()->SetRotation(engine::Quaternion::RotateTowards(
-        player.transform()->Rotation(), target,
-        kTurnDegreesPerSecond * engine::Time::DeltaTime()));
+        player.transform()->Rotation(), target, kTurnDegreesPerSecond * engine::Time::DeltaTime()));
 }
 
 void PickupCombatWeaponCinematic::ShowCrateMesh(const engine::AssetRef<engine::Mesh>& mesh) {

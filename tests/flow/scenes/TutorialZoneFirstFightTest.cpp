@@ -17,10 +17,10 @@
 #include "engine/storage/StoredSettings.h"
 #include "engine/time/Application.h"
 #include "engine/time/Time.h"
-#include "foundation/scenes/ISceneService.h"
 #include "foundation/contracts/combat/IActorHealth.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/platform/IVantrelWrapper.h"
+#include "foundation/scenes/ISceneService.h"
 #include "objectives/cinematics/ICinematicsService.h"
 #include "objectives/cinematics/PickupCombatWeaponCinematic.h"
 #include "persistence/records/GameSaveDataV2.h"
@@ -28,8 +28,8 @@
 #include "platform/VantrelWrapper.h"
 #include "platform/ui/RateUpDialog.h"
 #include "tests/flow/scenes/TutorialZoneStage.h"
-#include "ui/input/IInputService.h"
 #include "ui/core/Button.h"
+#include "ui/input/IInputService.h"
 #include "world/destructibles/ResourceBehaviour.h"
 
 namespace game {
@@ -93,18 +93,18 @@ protected:
     RateUpDialog& RatingDialog() { return *Named<RateUpDialog>("RateUpDialog"); }
     GameSaveDataV2 StoredProgress() {
         GameSaveDataV2 record;
-        EXPECT_TRUE(GameSaveDataV2::Type()
-                        .Read(session->Host().Settings().GetString(GameSaveDataV2::Type().Key()),
-                              record)
-                        .Ok());
+        EXPECT_TRUE(
+            GameSaveDataV2::Type()
+                .Read(session->Host().Settings().GetString(GameSaveDataV2::Type().Key()), record)
+                .Ok());
         return record;
     }
     InventorySaveData StoredInventory() {
         InventorySaveData record;
-        EXPECT_TRUE(InventorySaveData::Type()
-                        .Read(session->Host().Settings().GetString(InventorySaveData::Type().Key()),
-                              record)
-                        .Ok());
+        EXPECT_TRUE(
+            InventorySaveData::Type()
+                .Read(session->Host().Settings().GetString(InventorySaveData::Type().Key()), record)
+                .Ok());
         return record;
     }
     static bool Holds(const std::vector<std::string>& ids, const std::string& id) {
@@ -166,8 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StartCase{"WeaponShownFightAhead", {kShown}, true, "ZombieCrate_Whole", true, false},
         StartCase{"NeitherWeaponHidden", {}, false, "ZombieCrate_Whole", true, false},
-        StartCase{"BothFightOver", {kShown, kTutorialDone}, true, "ZombieCrate_Broken", false,
-                  true}),
+        StartCase{
+            "BothFightOver", {kShown, kTutorialDone}, true, "ZombieCrate_Broken", false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TutorialZoneFirstFight, ThePickupPlaysItsScenesThenTheZombieBurstsOutAndFights) {
@@ -196,14 +196,20 @@ TEST_F(TutorialZoneFirstFight, ThePickupPlaysItsScenesThenTheZombieBurstsOutAndF
     // 0.75 s later it fights and the player moves again.
     const double fightAfter = RunUntil([this] { return Fight().ZombieAppeared(); }, 1.5);
     EXPECT_NEAR(fightAfter, 0.75, 0.04);
+    // Meanwhile the player has turned to face it.
+    engine::Vector3 toZombie = zombie->transform()->Position() - player->transform()->Position();
+    toZombie.y = 0.0F;
+    EXPECT_GT(engine::Vector3::Dot(player->transform()->Forward(), toZombie.Normalized()), 0.99F);
     auto* tree = zombie->GetComponent<engine::behaviour::BehaviourTreeComponent>();
     ASSERT_NE(tree, nullptr);
     EXPECT_TRUE(tree->IsRunning());
     EXPECT_TRUE(Project<IInputService>().Enabled());
-    EXPECT_TRUE(Project<ISaveDataService>().LoadData<GameSaveDataV2>()->mapsData.IsCompletedOnAnyMap(
-        kTutorialDone))
+    EXPECT_TRUE(
+        Project<ISaveDataService>().LoadData<GameSaveDataV2>()->mapsData.IsCompletedOnAnyMap(
+            kTutorialDone))
         << "taking the weapon completes the tutorial's objective";
-    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Pool for")) << "the pickup's puff is placed";
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Pool for"))
+        << "the pickup's puff is placed";
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "has no mesh"));
 }
 
@@ -216,8 +222,7 @@ struct HitCase {
 TEST_F(TutorialZoneFirstFight, NoHitInTheFightTakesThePlayerBelowOneHealth) {
     ASSERT_NO_FATAL_FAILURE(BootTutorialZone({kShown}));
     ASSERT_NO_FATAL_FAILURE(TakeWeaponAndWaitForTheFight());
-    const HitCase cases[] = {
-        {"LeavesOne", -5, -1}, {"ToZero", 0, 1}, {"FarBelow", 100000, 1}};
+    const HitCase cases[] = {{"LeavesOne", -5, -1}, {"ToZero", 0, 1}, {"FarBelow", 100000, 1}};
     for (const HitCase& c : cases) {
         SCOPED_TRACE(c.name);
         player->Heal(player->MaxHealth());
@@ -249,8 +254,9 @@ TEST_F(TutorialZoneFirstFight, TheKillOpensTheRatingDialogOnceAndARebootFindsThe
     ASSERT_NO_FATAL_FAILURE(Reboot());
     ASSERT_EQ(Project<ISceneService>().GetCurrentSceneName(), "TutorialZone");
     Wait(0.5);
-    EXPECT_TRUE(Project<ISaveDataService>().LoadData<GameSaveDataV2>()->mapsData.IsCompletedOnAnyMap(
-        kTutorialDone));
+    EXPECT_TRUE(
+        Project<ISaveDataService>().LoadData<GameSaveDataV2>()->mapsData.IsCompletedOnAnyMap(
+            kTutorialDone));
     EXPECT_TRUE(Fight().IsZombieKilled());
     EXPECT_EQ(CrateMesh(), "ZombieCrate_Broken");
     EXPECT_EQ(Fight().SpawnedEnemy(), nullptr);
