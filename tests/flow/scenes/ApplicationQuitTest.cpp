@@ -20,10 +20,10 @@ TEST_F(ApplicationQuit, QuittingStoresTheHeldRecords) {
     engine::Application::Quit();
 
     GameSaveDataV2 stored;
-    ASSERT_TRUE(GameSaveDataV2::Type()
-                    .Read(session->Host().Settings().GetString(GameSaveDataV2::Type().Key()),
-                          stored)
-                    .Ok());
+    ASSERT_TRUE(
+        GameSaveDataV2::Type()
+            .Read(session->Host().Settings().GetString(GameSaveDataV2::Type().Key()), stored)
+            .Ok());
     EXPECT_TRUE(stored.mapsData[MapType::CampHub].rateUpPopupShowed);
 }
 
