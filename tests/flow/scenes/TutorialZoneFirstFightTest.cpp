@@ -266,6 +266,17 @@ TEST_F(TutorialZoneFirstFight, TheKillOpensTheRatingDialogOnceAndARebootFindsThe
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "[PickupCombatWeaponCinematic]"));
 }
 
+TEST_F(TutorialZoneFirstFight, AMapThatShowedTheRatingDialogBeforeDoesNotShowItAgain) {
+    ASSERT_NO_FATAL_FAILURE(BootTutorialZone({kShown}));
+    Project<ISaveDataService>().GetCurrentMapData().rateUpPopupShowed = true;
+    ASSERT_NO_FATAL_FAILURE(TakeWeaponAndWaitForTheFight());
+    ActorEnemy* zombie = Fight().SpawnedEnemy();
+    zombie->Health()->TakeDamage(DamageArgs(1000000, player, zombie->Health()));
+    ASSERT_TRUE(Fight().IsZombieKilled());
+    Wait(4.0);
+    EXPECT_FALSE(RatingDialog().IsActive());
+}
+
 TEST_F(TutorialZoneFirstFight, AQuitInTheFightStoresThePickupUndoneAndTheNextStartWaitsForIt) {
     ASSERT_NO_FATAL_FAILURE(BootTutorialZone({kShown}));
     ASSERT_NO_FATAL_FAILURE(TakeWeaponAndWaitForTheFight());
