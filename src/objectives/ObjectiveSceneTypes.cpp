@@ -10,6 +10,7 @@
 #include "objectives/cinematics/LoadSceneAfterCinematic.h"
 #include "objectives/cinematics/ObjectiveCompletedCinematicTrigger.h"
 #include "objectives/cinematics/ObjectsActivatorStateHandler.h"
+#include "objectives/cinematics/PickupCombatWeaponCinematic.h"
 #include "objectives/cinematics/ShowCinematicOnObjective.h"
 #include "objectives/cinematics/TeleportPlayerOnCinematicStart.h"
 #include "objectives/cinematics/TerminalGateElectricCinematic.h"
@@ -58,6 +59,7 @@ void RegisterObjectiveSceneTypes(engine::TypeRegistry& types) {
         "OpenEnhancerDialogOnObjectiveCompleted");
     types.Register<SpawnEnemiesOnObjectiveCompleted>("SpawnEnemiesOnObjectiveCompleted");
     types.Register<CinematicsTrigger>("CinematicsTrigger");
+    types.Register<PickupCombatWeaponCinematic>("PickupCombatWeaponCinematic");
     types.Register<ResourceDeathCinematicsTrigger>("ResourceDeathCinematicsTrigger");
     types.Register<ShowCinematicOnObjective>("ShowCinematicOnObjective");
     types.Register<CinematicObjectsHandler>("CinematicObjectsHandler");

@@ -41,6 +41,7 @@ public:
 
     // The native plugin has no popup headless; each request is counted.
     void ShowGDPRPopup() override { ++gdprPopupsShown_; }
+    void ShowRatePopup() override { ++ratePopupsShown_; }
     // No ad mediation is built in: no advertisement is ever ready.
     bool RewardedAvailable(const std::string& /*placement*/) override { return false; }
     void SendEvent(const std::string& eventName, const std::string& context) override {
@@ -49,6 +50,7 @@ public:
 
     const std::vector<LevelReport>& LevelReports() const { return levelReports_; }
     int GdprPopupsShown() const { return gdprPopupsShown_; }
+    int RatePopupsShown() const { return ratePopupsShown_; }
 
     // Sent with the stored level and stage.
     void SoftIncome(int amount, int total, std::string_view place) override {
@@ -75,6 +77,7 @@ private:
     VantrelManager& manager_;
     std::vector<LevelReport> levelReports_;
     int gdprPopupsShown_ = 0;
+    int ratePopupsShown_ = 0;
 };
 
 }  // namespace game

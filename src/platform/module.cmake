@@ -2,3 +2,5 @@ set(MODULE_DEPS engine_core engine_http engine_storage engine_tasks engine_time 
     engine_schema engine_random game_foundation game_config)
 # The localization sits on the SDK's text tables and keeps the language choice in the main save.
 list(APPEND MODULE_DEPS game_persistence)
+# The rating dialog is a dialog of the UI framework.
+list(APPEND MODULE_DEPS engine_scene engine_di game_ui)

@@ -1,5 +1,7 @@
 #include "flow/composition/ProjectContext.h"
 
+#include "foundation/frame/FocusListener.h"
+
 namespace game {
 
 ProjectContext::ProjectContext(engine::FrameLoop& loop, PlatformHost& host)
@@ -7,6 +9,8 @@ ProjectContext::ProjectContext(engine::FrameLoop& loop, PlatformHost& host)
     engine::World& world = loop.GetWorld();
     object_ = world.CreateGameObject("ProjectContext");
     world.DontDestroyOnLoad(*object_);
+    // Focus and quit reach the game's services in every scene of the run.
+    object_->AddComponent<FocusListener>();
     auto* installer = object_->AddComponent<BootstrapMonoInstaller>();
     installer->assetRegistry = &host.Registry();
     installer->appVersion = host.Options().device.appVersion;

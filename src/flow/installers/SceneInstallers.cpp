@@ -20,6 +20,7 @@
 #include "flow/factories/UiFactory.h"
 #include "foundation/contracts/audiofx/ICurrencyFlight.h"
 #include "foundation/contracts/objectives/IDefendZonePanel.h"
+#include "foundation/contracts/ui/RateUpDialogKind.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/curtains/GameplayFade.h"
 #include "foundation/scenes/Scene.h"
@@ -31,6 +32,7 @@
 #include "nests/ui/ZombieNestsPauseDialog.h"
 #include "objectives/tutorial/DefendZoneDialog.h"
 #include "persistence/dialogs/NoConnectionFlyingDialog.h"
+#include "platform/ui/RateUpDialog.h"
 #include "player/PlayerProjectInstaller.h"
 #include "shop/ShopDialog.h"
 #include "shop/ShopProjectInstaller.h"
@@ -80,6 +82,8 @@ void ServicesInstaller::InstallBindings() {
         DefendZonePanelKind{DialogTypeId::Of<DefendZoneDialog>()}));
     c.Bind<MutagenFlightDialog>().FromInstance(std::make_shared<MutagenFlightDialog>(
         MutagenFlightDialog{DialogTypeId::Of<ZombieNestsObjectiveDialog>()}));
+    c.Bind<RateUpDialogKind>().FromInstance(
+        std::make_shared<RateUpDialogKind>(RateUpDialogKind{DialogTypeId::Of<RateUpDialog>()}));
 }
 
 void GameplayServicesInstaller::InstallBindings() {

@@ -26,6 +26,7 @@
 #include "persistence/dialogs/LoginButton.h"
 #include "persistence/dialogs/NoConnectionDialog.h"
 #include "persistence/dialogs/NoConnectionFlyingDialog.h"
+#include "platform/ui/RateUpDialog.h"
 #include "shop/ExpandableOfferButton.h"
 #include "shop/PaidDialogs.h"
 #include "shop/PurchaseConfirmationDialog.h"
@@ -98,6 +99,7 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<MapDialog>("MapDialog");
     types.Register<CloudSaveConflictDialog>("CloudSaveConflictDialog");
     types.Register<ExistingAccountDialog>("ExistingAccountDialog");
+    types.Register<RateUpDialog>("RateUpDialog");
     types.Register<FailDialog>("FailDialog");
     types.Register<JoystickDialog>("JoystickDialog");
     types.Register<FloatingJoystick>("FloatingJoystick");

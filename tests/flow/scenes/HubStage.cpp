@@ -58,6 +58,10 @@ void HubStage::Boot(const std::vector<std::string>& completed) {
 
 void HubStage::Reboot() {
     ASSERT_NO_FATAL_FAILURE(SaveAndWait());
+    ASSERT_NO_FATAL_FAILURE(StartAgain());
+}
+
+void HubStage::StartAgain() {
     entered.Reset();
     session.reset();
     engine::RoutineRunner::Current().StopAll();

@@ -44,6 +44,8 @@ protected:
     void Boot(const std::vector<std::string>& completed);
     // A save pass, then the same save folder in a new run.
     void Reboot();
+    // The same save folder in a new run, as the last run left it stored.
+    void StartAgain();
     // The player standing at `at` after ten frames.
     void PlacePlayer(const engine::Vector3& at);
     void Frames(int count);

@@ -22,6 +22,9 @@ public:
     virtual void LevelComplete(int level, const std::string& context) = 0;
     // Opens the SDK's consent popup, where the player can withdraw consent.
     virtual void ShowGDPRPopup() = 0;
+    // Opens the platform's popup that lets the player rate the game; nothing where no SDK
+    // stands behind the wrapper.
+    virtual void ShowRatePopup() {}
     // Whether the ad mediation has a rewarded advertisement ready for the placement.
     virtual bool RewardedAvailable(const std::string& placement) = 0;
     // A custom analytics event with its context JSON text.

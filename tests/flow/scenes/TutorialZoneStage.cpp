@@ -1,0 +1,25 @@
+#include "tests/flow/scenes/TutorialZoneStage.h"
+
+#include "engine/storage/WriteBatch.h"
+#include "foundation/scenes/ISceneService.h"
+#include "persistence/records/GameSaveDataV2.h"
+
+namespace game::session_test {
+
+void TutorialZoneStage::BootTutorialZone(const std::vector<std::string>& completed) {
+    ASSERT_NO_FATAL_FAILURE(StoreEveryRecord());
+    GameSaveDataV2 progress;
+    progress.completedLevel = 1;
+    progress.completedTutorials = {"BreakingResourceTutorial"};
+    progress.mapsData[MapType::TutorialZone].completedObjectives = completed;
+    engine::WriteBatch batch;
+    batch.SetString(GameSaveDataV2::Type().Key(), GameSaveDataV2::Type().Write(progress));
+    ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
+    session->Start();
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    ASSERT_EQ(Project<ISceneService>().GetCurrentSceneName(), "TutorialZone");
+    player = PlayerBehaviour::Instance();
+    ASSERT_NE(player, nullptr);
+}
+
+}  // namespace game::session_test

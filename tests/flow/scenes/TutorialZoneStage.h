@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/flow/scenes/HubStage.h"
+
+namespace game::session_test {
+
+// A running game in the tutorial zone: a player whose opening level is the tutorial and who
+// has done its breaking lesson, with the scene's own player.
+class TutorialZoneStage : public HubStage {
+protected:
+    // Every record stored, those tutorial-zone objectives completed, then hub play.
+    void BootTutorialZone(const std::vector<std::string>& completed);
+};
+
+}  // namespace game::session_test
