@@ -99,7 +99,11 @@ void BM_SavePassInstant(benchmark::State& state) {
     }
     SetBytes(state, DocumentBytes(save.Saves()));
 }
-BENCHMARK(BM_SavePassInstant)->ArgsProduct({kSaveSizes})->Unit(benchmark::kMillisecond);
+// Every run of the repetitions must stay within its budget, not only the median.
+BENCHMARK(BM_SavePassInstant)
+    ->ArgsProduct({kSaveSizes})
+    ->Repetitions(8)
+    ->Unit(benchmark::kMillisecond);
 
 // The same pass as the frame that asks for it sees it: the main thread's share only.
 void BM_SavePassInstantMainThread(benchmark::State& state) {
@@ -202,6 +206,7 @@ BENCHMARK_CAPTURE(BM_RawSqlite, NoSync, RawSync::None)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RawSqlite, Durable, RawSync::Durable)
     ->ArgsProduct({kSaveSizes})
+    ->Repetitions(8)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RawSqlite, RollbackJournal, RawSync::RollbackJournal)
     ->ArgsProduct({kSaveSizes})
