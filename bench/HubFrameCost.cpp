@@ -59,7 +59,6 @@ void BM_HubFrameRealTime(benchmark::State& state) {
             break;
         }
         state.SetIterationTime((spent - boot) / static_cast<double>(frames - kBootFrames));
-        state.counters["frames"] = static_cast<double>(frames);
     }
 }
 BENCHMARK(BM_HubFrameRealTime)->Iterations(3)->UseManualTime()->Unit(benchmark::kMicrosecond);
