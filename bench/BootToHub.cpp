@@ -1,69 +1,18 @@
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
-#include "engine/storage/SqliteStoredSettings.h"
-#include "engine/storage/WriteBatch.h"
-#include "flow/composition/PlatformHost.h"
-#include "persistence/records/GameSaveDataV2.h"
+#include "bench/support/GameProcess.h"
 
 namespace {
 
+using bench::ChildrenCpuSeconds;
+using bench::NewHubSave;
+using bench::RunGame;
+
 // Enough fixed frames for a hub player's boot to reach hub play.
 constexpr int kFramesToHub = 12;
-
-std::filesystem::path NewHubSave() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "ashcamp-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot create a save folder");
-    }
-    const std::filesystem::path folder = pattern;
-    game::GameSaveDataV2 record;
-    record.completedLevel = 3;
-    record.completedTutorials.push_back("BreakingResourceTutorial");
-    auto opened = engine::SqliteStoredSettings::Open(folder / game::PlatformHost::kSettingsFile);
-    engine::WriteBatch batch;
-    batch.SetString(game::GameSaveDataV2::Type().Key(), game::GameSaveDataV2::Type().Write(record));
-    if (!opened.settings || !opened.settings->Apply(batch).Ok() || !opened.settings->Flush().Ok()) {
-        throw std::runtime_error("cannot store the hub save");
-    }
-    return folder;
-}
-
-// User and system seconds of every child waited for so far.
-double ChildrenCpuSeconds() {
-    rusage usage{};
-    ::getrusage(RUSAGE_CHILDREN, &usage);
-    auto seconds = [](const timeval& t) {
-        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-// The whole process: start, local server, boot, level choice and the hub's load, until the
-// run reports hub play. The shell execs the game, so the child measured is the game alone.
-std::string RunGame(const std::filesystem::path& save, int frames) {
-    const std::string command = "exec " + std::string(ASHCAMP_BINARY_DIR) +
-                                "/app/ashcamp --frames " + std::to_string(frames) + " --save '" +
-                                save.string() + "' 2>/dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string output;
-    std::array<char, 512> buffer{};
-    while (pipe != nullptr && std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) {
-        output += buffer.data();
-    }
-    if (pipe != nullptr) {
-        ::pclose(pipe);
-    }
-    return output;
-}
 
 // The game's CPU time (user and system), not wall time: loopback waits are not work.
 void BM_BootToHub(benchmark::State& state) {
@@ -79,6 +28,18 @@ void BM_BootToHub(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BootToHub)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A start that ends after its first frame: what the process costs before any play.
+void BM_OneFrameFromHubSave(benchmark::State& state) {
+    for (auto _ : state) {
+        const std::filesystem::path save = NewHubSave();
+        const double before = ChildrenCpuSeconds();
+        RunGame(save, 1);
+        state.SetIterationTime(ChildrenCpuSeconds() - before);
+        std::filesystem::remove_all(save);
+    }
+}
+BENCHMARK(BM_OneFrameFromHubSave)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A long hub run: the CPU time per frame of the frames between two run lengths, so a cost that
 // grows over the run shows as a later span dearer than an earlier one.

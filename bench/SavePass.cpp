@@ -54,6 +54,12 @@ public:
     }
 
     game::ISaveDataService& Saves() { return *rig_->service; }
+    // Returns once every handed-over write is on the disk.
+    void WaitDurable() {
+        if (!settings_->Flush()) {
+            throw std::runtime_error("the settings file could not be flushed");
+        }
+    }
     game::save_test::SaveRig& Rig() { return *rig_; }
 
     // The bulk of the save differs from its stored document, so a pass must rewrite it.
@@ -80,7 +86,7 @@ void SetBytes(benchmark::State& state, std::size_t bytes) {
     state.counters["save_KB"] = static_cast<double>(bytes) / 1024.0;
 }
 
-// The instant pass of a scene change or a quit: every registry record, stored durably.
+// The instant pass of a scene change or a quit: every registry record, until it is durable.
 void BM_SavePassInstant(benchmark::State& state) {
     StoredSave save(static_cast<std::size_t>(state.range(0)));
     int n = 0;
@@ -89,10 +95,31 @@ void BM_SavePassInstant(benchmark::State& state) {
         save.ChangeInventory(++n);
         state.ResumeTiming();
         save.Saves().SaveLocalProgress(true);
+        save.WaitDurable();
     }
     SetBytes(state, DocumentBytes(save.Saves()));
 }
-BENCHMARK(BM_SavePassInstant)->ArgsProduct({kSaveSizes})->Unit(benchmark::kMillisecond);
+// Every run of the repetitions must stay within its budget, not only the median.
+BENCHMARK(BM_SavePassInstant)
+    ->ArgsProduct({kSaveSizes})
+    ->Repetitions(8)
+    ->Unit(benchmark::kMillisecond);
+
+// The same pass as the frame that asks for it sees it: the main thread's share only.
+void BM_SavePassInstantMainThread(benchmark::State& state) {
+    StoredSave save(static_cast<std::size_t>(state.range(0)));
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        save.WaitDurable();
+        save.ChangeInventory(++n);
+        state.ResumeTiming();
+        save.Saves().SaveLocalProgress(true);
+    }
+    save.WaitDurable();
+    SetBytes(state, DocumentBytes(save.Saves()));
+}
+BENCHMARK(BM_SavePassInstantMainThread)->ArgsProduct({kSaveSizes})->Unit(benchmark::kMillisecond);
 
 // The timer's pass, one record per frame: only the main thread's share of the frames is timed,
 // until the pass reports its documents stored.
@@ -179,6 +206,7 @@ BENCHMARK_CAPTURE(BM_RawSqlite, NoSync, RawSync::None)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RawSqlite, Durable, RawSync::Durable)
     ->ArgsProduct({kSaveSizes})
+    ->Repetitions(8)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RawSqlite, RollbackJournal, RawSync::RollbackJournal)
     ->ArgsProduct({kSaveSizes})

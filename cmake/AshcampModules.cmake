@@ -210,3 +210,21 @@ function(ashcamp_add_toolchain_tests)
     PASS_REGULAR_EXPRESSION "SanitizerReportProbe\\.cpp:[0-9]+"
     ENVIRONMENT "ASAN_OPTIONS=abort_on_error=0:halt_on_error=1:detect_leaks=0")
 endfunction()
+
+# The benchmark budget check on fixed results: figures within, one over (the worst run counts),
+# one missing and one failed; and the shipped budgets file reads.
+function(ashcamp_add_script_tests)
+  set(check ${CMAKE_SOURCE_DIR}/scripts/check-budgets)
+  set(fixtures ${CMAKE_SOURCE_DIR}/tests/scripts/budgets)
+  add_test(NAME bench_budgets_within COMMAND ${check} ${fixtures}/within.txt ${fixtures}/results.csv)
+  add_test(NAME bench_budgets_over COMMAND ${check} ${fixtures}/over.txt ${fixtures}/results.csv)
+  set_tests_properties(bench_budgets_over PROPERTIES PASS_REGULAR_EXPRESSION
+    "save over raw, run by run +1\\.667 x +\\(budget 1\\.5\\) +OVER BUDGET")
+  add_test(NAME bench_budgets_missing COMMAND ${check} ${fixtures}/missing.txt ${fixtures}/results.csv)
+  set_tests_properties(bench_budgets_missing PROPERTIES PASS_REGULAR_EXPRESSION
+    "frame +0\\.900 ms \\(budget 1\\) +ok\n +not run +MISSING\n +broken +FAILED")
+  add_test(NAME bench_budgets_shipped COMMAND ${check} ${CMAKE_SOURCE_DIR}/bench/budgets.txt
+                                               ${fixtures}/results.csv)
+  set_tests_properties(bench_budgets_shipped PROPERTIES FAIL_REGULAR_EXPRESSION "check-budgets:"
+                                                        PASS_REGULAR_EXPRESSION "MISSING")
+endfunction()

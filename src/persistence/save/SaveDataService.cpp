@@ -144,9 +144,10 @@ engine::Routine SaveDataService::SavePass(bool instant) {
         Store(LoadData(*type), &pass);
     }
     if (instant) {
-        if (pass.Commit().Ok()) {
-            onLocalSave_.Raise();
-        }
+        // The copies are taken and handed to the store inside the call; the disk work is the
+        // store's worker's, so the frame never waits on a sync. The pass counts as done once
+        // it is durable, as a framed one does.
+        CommitInBackground(pass, alive);
         co_return;
     }
     // A framed pass keeps its pace of a frame per record: it reports at the same frame, and a
@@ -158,6 +159,11 @@ engine::Routine SaveDataService::SavePass(bool instant) {
         }
     }
     // The pass holds copies only; the disk work is the store's, off this thread where it can.
+    CommitInBackground(pass, alive);
+}
+
+void SaveDataService::CommitInBackground(game::SaveFileUtility::Pass& pass,
+                                         const engine::LifetimeWatch& alive) {
     pass.CommitInBackground([this, alive](const engine::StorageResult& stored) {
         if (stored.Ok() && !alive.Expired()) {
             onLocalSave_.Raise();

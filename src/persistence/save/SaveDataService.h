@@ -62,6 +62,7 @@ private:
     bool HeldBack(const game::SaveData& record) const;
     void CountPlayTime(game::SaveData& record);
     engine::Routine SavePass(bool instant);
+    void CommitInBackground(game::SaveFileUtility::Pass& pass, const engine::LifetimeWatch& alive);
 
     MapTypeProvider& mapTypeProvider_;
     ITimeService& timeService_;

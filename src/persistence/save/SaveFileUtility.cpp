@@ -228,20 +228,13 @@ engine::WriteBatch SaveFileUtility::Pass::TakeBatch(std::vector<std::string>& ke
     return batch;
 }
 
-engine::StorageResult SaveFileUtility::Pass::Commit() {
-    std::vector<std::string> keys;
-    const engine::WriteBatch batch = TakeBatch(keys);
-    if (batch.Empty()) {
-        return engine::StorageResult::Success();
-    }
-    return files_.Store(batch, keys, "The save pass");
-}
-
 void SaveFileUtility::Pass::CommitInBackground(Stored stored) {
     std::vector<std::string> keys;
     engine::WriteBatch batch = TakeBatch(keys);
     if (batch.Empty()) {
-        stored(engine::StorageResult::Success());
+        if (stored) {
+            stored(engine::StorageResult::Success());
+        }
         return;
     }
     files_.StoreInBackground(std::move(batch), std::move(keys), "The save pass", std::move(stored));

@@ -22,13 +22,12 @@ public:
     // Called once the write is durable, or has failed and been logged.
     using Stored = std::function<void(const engine::StorageResult&)>;
 
-    // The documents of one save pass, stored together in one transaction by Commit. A document
-    // whose key was written or deleted after it was added is left out: the later change wins.
+    // The documents of one save pass, stored together in one transaction. A document whose key
+    // was written or deleted after it was added is left out: the later change wins.
     class Pass {
     public:
         void Add(const SaveData& record);
-        engine::StorageResult Commit();
-        // The same transaction written where the store can without holding up the caller.
+        // Written where the store can without holding up the caller; `stored` may be empty.
         void CommitInBackground(Stored stored);
 
     private:

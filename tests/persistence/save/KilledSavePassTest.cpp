@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/storage/SqliteStoredSettings.h"
@@ -89,8 +91,13 @@ void RunPass(ISaveDataService& service, int n) {
     rig.service->OnLocalSave().Subscribe([&] { ++stored; });
     for (int n = firstPass;; ++n) {
         RunPass(*rig.service, n);
-        if (stored != n - firstPass + 1) {
-            ::_exit(3);
+        // The pass is durable once the store's worker says so, a frame or more later.
+        for (int frame = 0; stored != n - firstPass + 1; ++frame) {
+            if (frame == 20000) {
+                ::_exit(3);
+            }
+            rig.Step(0.0F);
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
         }
         if (::write(report, &n, sizeof n) != sizeof n) {
             ::_exit(4);

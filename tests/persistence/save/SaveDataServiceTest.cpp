@@ -4,9 +4,11 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/storage/CachedStoredSettings.h"
 #include "engine/storage/InMemoryStoredSettings.h"
 #include "foundation/contracts/persistence/DebugSaveData.h"
 #include "foundation/contracts/persistence/SaveRecordTypeOf.h"
@@ -184,6 +186,51 @@ TEST_F(SaveDataServiceTest, AnInstantPassStoresEveryRecordAndReportsInsideTheCal
     EXPECT_NE(Stored(GameSaveDataV2::Type()).find("\"completedLevel\":4"), std::string::npos);
     EXPECT_NE(Stored(InventorySaveData::Type()).find("\"currentWeaponId\":\"Axe\""),
               std::string::npos);
+}
+
+// A store whose commits go to its worker, as the settings file's do; it notes the threads that
+// commit and sync.
+class WorkerCommittedSettings final : public engine::CachedStoredSettings {
+public:
+    ~WorkerCommittedSettings() override { StopBackgroundWrites(); }
+    std::vector<std::thread::id> diskThreads;
+
+protected:
+    engine::StorageResult Commit(const engine::WriteBatch&) override {
+        diskThreads.push_back(std::this_thread::get_id());
+        return engine::StorageResult::Success();
+    }
+    engine::StorageResult MakeDurable() override {
+        diskThreads.push_back(std::this_thread::get_id());
+        return engine::StorageResult::Success();
+    }
+    bool CommitsInBackground() const override { return true; }
+};
+
+TEST(SaveDataServiceOverAWorker, AnInstantPassLeavesTheDiskToTheWorkerAndReportsOnceDurable) {
+    WorkerCommittedSettings settings;
+    SaveRig rig(settings);
+    for (const SaveRecordType* type : SaveDataRegistry::Types()) {
+        rig.service->LoadData(*type);
+    }
+    settings.WaitForWrites();
+    settings.diskThreads.clear();
+    int passes = 0;
+    rig.service->OnLocalSave().Subscribe([&] { ++passes; });
+    rig.service->LoadData<GameSaveDataV2>()->completedLevel = 6;
+
+    rig.service->SaveLocalProgress(true);
+    EXPECT_NE(settings.GetString(GameSaveDataV2::Type().Key()).find("\"completedLevel\":6"),
+              std::string::npos)
+        << "reads see the pass at once";
+    settings.WaitForWrites();
+    ASSERT_FALSE(settings.diskThreads.empty());
+    for (const std::thread::id thread : settings.diskThreads) {
+        EXPECT_NE(thread, std::this_thread::get_id()) << "the main thread waited on the disk";
+    }
+    EXPECT_EQ(passes, 0) << "reported before the store said it was durable";
+    rig.Step();
+    EXPECT_EQ(passes, 1);
 }
 
 TEST_F(SaveDataServiceTest, AFramedPassStoresAtItsEndAndAStoppedOneStoresNothing) {
