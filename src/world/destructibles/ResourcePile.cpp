@@ -1,6 +1,7 @@
 #include "world/destructibles/ResourcePile.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "config/records/ResourceConfigs.h"
@@ -147,19 +148,20 @@ void ResourcePile::ProcessOffer() {
         DetachOffer();
         return;
     }
-    if (floatingInfo_ != nullptr) {
+    if (floatingInfoObject_.Get() != nullptr) {
         return;
     }
     WorldDialog* dialog = uiManager_ != nullptr ? uiManager_->GetDialog<WorldDialog>() : nullptr;
-    if (dialog != nullptr) {
-        floatingInfo_ = dialog->ShowResourcePileInfo(*this);
-    }
+    floatingInfo_ = dialog != nullptr ? dialog->ShowResourcePileInfo(*this) : nullptr;
+    floatingInfoObject_ = dynamic_cast<engine::Component*>(floatingInfo_);
 }
 
 void ResourcePile::DetachOffer() {
-    if (IResourcePileFloatingInfo* offer = std::exchange(floatingInfo_, nullptr)) {
+    IResourcePileFloatingInfo* offer = std::exchange(floatingInfo_, nullptr);
+    if (floatingInfoObject_.Get() != nullptr && offer != nullptr) {
         offer->Detach();
     }
+    floatingInfoObject_.Reset();
 }
 
 void ResourcePile::FinishAction() {

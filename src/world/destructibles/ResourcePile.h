@@ -6,6 +6,7 @@
 
 #include "engine/di/Injectable.h"
 #include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/References.h"
@@ -61,6 +62,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDisable() override { DetachOffer(); }
     void Update() override { Process(); }
 
 private:
@@ -77,7 +79,8 @@ private:
     IVantrelWrapper* vantrel_ = nullptr;
     IUIManager* uiManager_ = nullptr;
     IResourcePileFloatingInfo* floatingInfo_ = nullptr;
-    std::optional<std::string> taken_;  // the start of the taking, as saved
+    engine::Ref<engine::Component> floatingInfoObject_;  // watches the offer's lifetime
+    std::optional<std::string> taken_;                   // the start of the taking, as saved
     bool restored_ = false;
     bool warnedNoResource_ = false;
 };
