@@ -6,6 +6,7 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "world/actors/UniqueId.h"
+#include "world/destructibles/NpcEncounterResource.h"
 #include "world/destructibles/ResourceBehaviour.h"
 #include "world/destructibles/ResourceLootDropBehaviour.h"
 #include "world/destructibles/ResourcePile.h"
@@ -50,6 +51,7 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
     types.Register<ResourceRespawner>("ResourceRespawner");
     types.Register<ResourcePile>("ResourcePile");
     types.Register<ResourceZombieBox>("ResourceZombieBox");
+    types.Register<NpcEncounterResource>("NpcEncounterResource");
     types.Register<UniqueId>("UniqueId");
     types.Register<CollisionTrigger>("CollisionTrigger");
     types.Register<EnemyTrigger>("EnemyTrigger");

@@ -28,6 +28,7 @@
 #include "world/INavigationService.h"
 #include "world/destructibles/ICustomOnHitResource.h"
 #include "world/destructibles/IResourcePlugin.h"
+#include "world/destructibles/NpcEncounterResource.h"
 #include "world/destructibles/ResourceLootDropBehaviour.h"
 #include "world/services/IWorldObjectsSaveService.h"
 
@@ -342,6 +343,11 @@ void ResourceBehaviour::OnDestroy() {
         Destructable::Die({});
     }
     Destructable::OnDestroy();
+}
+
+void ResourceBehaviour::SetLocked(bool value) {
+    const auto* guard = GetComponent<NpcEncounterResource>();
+    SetDamageable(!value && (guard == nullptr || !guard->HoldsDamage()));
 }
 
 void ResourceBehaviour::Respawn() {

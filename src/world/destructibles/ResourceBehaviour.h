@@ -83,8 +83,9 @@ public:
     engine::Transform* ObjectiveFocusTransform() const;
     // Whether a resource of the list has this one's icon, where each kind is listed once.
     bool IsDuplicate(const std::vector<ResourceBehaviour*>& resources) const;
-    // A locked chunk's resources cannot be harvested or targeted.
-    void SetLocked(bool value) { SetDamageable(!value); }
+    // A locked chunk's resources cannot be harvested or targeted; an unlock leaves one that
+    // guards a waiting NPC undamageable.
+    void SetLocked(bool value);
     // Back with its starting health, active and able to drop its loot again.
     void Respawn();
     // A drop of this resource's loot is on its way to the player: the saved state stays short

@@ -11,8 +11,11 @@
 #include "config/records/ResourceConfigs.h"
 #include "config/remote/RemoteGameConfig.h"
 #include "economy/loot/EquipmentLootDrop.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsHandlers.h"
 #include "engine/random/Random.h"
 #include "engine/ui/Text.h"
+#include "foundation/utils/Constants.h"
 #include "tests/economy/loot/LootFixture.h"
 
 namespace game::loot_test {
@@ -92,6 +95,29 @@ TEST_F(EquipmentDrops, OnlyThePlayersOwnObjectCollectsIt) {
     drop.OnTriggerEnter(Player());  // layer 8, but not the player
     EXPECT_TRUE(drop.gameObject()->ActiveSelf());
     drop.OnTriggerEnter(PlayerCollider());
+    EXPECT_FALSE(drop.gameObject()->ActiveSelf());
+    EXPECT_EQ(inventory.items.size(), 1u);
+}
+
+// An enemy walking into a lying piece, through its trigger or against its body, leaves it
+// lying; the player's own body bumping into it collects it.
+TEST_F(EquipmentDrops, AnEnemyTouchingItLeavesItLying) {
+    EquipmentLootDrop& drop = MakeEquipmentDrop();
+    drop.Setup({0, 0, 0}, Boots(), QualityGrade{}, "combat");
+    RunFor(1.1F);
+    engine::GameObject* walker = world.CreateGameObject("Walker");
+    walker->SetLayer(Constants::ENEMY_LAYER);
+    engine::Collider& enemy = *walker->AddComponent<engine::CapsuleCollider>();
+    const auto touching = [](engine::Collider& other) {
+        engine::Collision collision;
+        collision.collider = &other;
+        return collision;
+    };
+    drop.OnTriggerEnter(enemy);
+    drop.OnCollisionEnter(touching(enemy));
+    EXPECT_TRUE(drop.gameObject()->ActiveSelf()) << "still lying";
+    EXPECT_TRUE(inventory.items.empty());
+    drop.OnCollisionEnter(touching(PlayerCollider()));
     EXPECT_FALSE(drop.gameObject()->ActiveSelf());
     EXPECT_EQ(inventory.items.size(), 1u);
 }

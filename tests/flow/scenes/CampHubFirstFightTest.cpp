@@ -42,7 +42,8 @@ const Worn kPlainShotgun{kShotgun, {}, 1};
 const engine::Vector3 kInTheYard{-3.0F, 0.0F, -15.0F};
 
 // The camp's first fight: the player stands in the yard by its walker, armed with a shipped
-// weapon or with nothing; the tests start the yard's waves as its defend zone will.
+// weapon or with nothing; the yard's defend zone, started from its popup, begins the yard's
+// waves as the player steps back in.
 class CampHubFirstFight : public session_test::HubStage {
 protected:
     void Enter(std::optional<Worn> weapon) {
@@ -85,7 +86,8 @@ protected:
 TEST_F(CampHubFirstFight, ThePlayerWearingThePistolShootsTheYardsWalkersDead) {
     ASSERT_NO_FATAL_FAILURE(Enter(kUpgradedPistol));
     ASSERT_NE(combat->WeaponConfig(), nullptr);
-    waves->Activate();
+    ASSERT_NO_FATAL_FAILURE(HoldTheYard(kInTheYard));
+    ASSERT_TRUE(waves->IsActivated());
     int shots = 0;
     int deaths = 0;
     const engine::ScopedSubscription shooting(combat->TakeShot(), [&] { ++shots; });
@@ -108,7 +110,8 @@ TEST_F(CampHubFirstFight, ThePlayerWearingThePistolShootsTheYardsWalkersDead) {
 TEST_F(CampHubFirstFight, UnarmedThePlayerFallsTheDefeatDialogPlaysAndTheYardIsCleared) {
     ASSERT_NO_FATAL_FAILURE(Enter(std::nullopt));
     ASSERT_EQ(combat->WeaponConfig(), nullptr);
-    waves->Activate();
+    ASSERT_NO_FATAL_FAILURE(HoldTheYard(kInTheYard));
+    ASSERT_TRUE(waves->IsActivated());
     auto* defeat = SceneUi().GetDialog<DefeatDialog>();
     ASSERT_NE(defeat, nullptr);
     int respawns = 0;

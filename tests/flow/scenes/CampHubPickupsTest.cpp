@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "assets/pools/GameObjectPool.h"
+#include "combat/damage/StatusOwner.h"
 #include "config/balance/QualityGrade.h"
+#include "config/records/ArtifactConfig.h"
 #include "economy/loot/LootResource.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
@@ -13,17 +18,22 @@
 #include "engine/scene/Transform.h"
 #include "foundation/contracts/items/IEquipmentFactory.h"
 #include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/player/IPlayerCombatState.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
+#include "items/artifacts/IArtifactsFacade.h"
 #include "persistence/records/ItemRecords.h"
+#include "persistence/records/MapSaveData.h"
 #include "persistence/records/Resource.h"
 #include "player/core/IPlayerCoreFacade.h"
 #include "player/core/IPlayerEquipmentService.h"
 #include "tests/flow/scenes/HubStage.h"
+#include "ui/hud/ResourceCurrency.h"
 #include "ui/world/FloatingInfo.h"
 #include "world/actors/IActorRepositoryService.h"
 #include "world/destructibles/HarvestingHitInfo.h"
 #include "world/destructibles/ResourceBehaviour.h"
+#include "world/destructibles/ResourcePile.h"
 
 namespace game {
 namespace {
@@ -50,6 +60,17 @@ protected:
             }
         }
         return shown;
+    }
+    // The resource icons flying to the HUD now.
+    int FlyingIcons() {
+        int flying = 0;
+        for (ResourceCurrency* icon : session->World().FindObjectsOfType<ResourceCurrency>(false)) {
+            flying += icon->gameObject()->ActiveInHierarchy() ? 1 : 0;
+        }
+        return flying;
+    }
+    std::vector<ActionData>& SavedPiles() {
+        return Project<ISaveDataService>().GetCurrentMapData().resourcePileData;
     }
     // A Pistol taken into the inventory and worn.
     void ArmWithPistol() {
@@ -119,6 +140,99 @@ TEST_F(CampHubPickups, TheYardsZombieBoxRefusesTheUnarmedPlayerAndBreaksUnderThe
         Frames(30);
     }
     EXPECT_TRUE(box->IsDead());
+}
+
+// A broken zombie box stays broken, once its Wood is in, after the game's own reboot and after
+// a new run on the same save folder.
+TEST_F(CampHubPickups, ABrokenYardZombieBoxStaysBrokenAfterAReboot) {
+    ASSERT_NO_FATAL_FAILURE(Boot({kDoorObjective}));
+    auto* box = Named<ResourceBehaviour>("YardZombieBox");
+    ASSERT_NE(box, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ArmWithPistol());
+    const int before = Wood();
+    for (int i = 0; i < 4 && !box->IsDead(); ++i) {
+        Hit(*box);
+        Frames(30);
+    }
+    ASSERT_TRUE(box->IsDead());
+    ASSERT_TRUE(session->RunUntil([&] { return Wood() >= before + 6; }, 60 * 10, kFrame))
+        << "its Wood is in";
+
+    ASSERT_NO_FATAL_FAILURE(SaveAndReboot());
+    box = Named<ResourceBehaviour>("YardZombieBox");
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->gameObject()->ActiveSelf()) << "broken after the game's reboot";
+    ASSERT_NO_FATAL_FAILURE(Reboot());
+    box = Named<ResourceBehaviour>("YardZombieBox");
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->gameObject()->ActiveSelf()) << "broken in a new run";
+}
+
+// With no rewarded advertisement ready the camp's ad pile is hidden for the scene. Taken as its
+// offer takes it once an advertisement was watched, it gives 20 Wood from "resource_pile" at
+// once, flies eight icons 0.05 s apart and saves its start with the map; after a save pass and
+// a reboot the start is still there and the pile still away.
+TEST_F(CampHubPickups, TheAdPileHidesWithoutAnAdAndATakingOutlastsAReboot) {
+    ASSERT_NO_FATAL_FAILURE(Boot({kDoorObjective}));
+    auto* pile = Named<ResourcePile>("AdWoodPile");
+    ASSERT_NE(pile, nullptr);
+    EXPECT_FALSE(pile->gameObject()->ActiveSelf()) << "no rewarded advertisement is ready";
+    Stand(pile->transform()->Position());
+    EXPECT_FALSE(pile->gameObject()->ActiveSelf()) << "hidden for the whole scene";
+    EXPECT_EQ(pile->GetDebugName(), "Resource Pile of Wood");
+
+    std::vector<std::string> sources;
+    const engine::ScopedSubscription gains(
+        Project<IInventory>().OnResourceAddedWithSource(),
+        [&](Resource& resource, int amount, std::string_view source) {
+            sources.push_back(resource.Key() + " " + std::to_string(amount) + " " +
+                              std::string(source));
+        });
+    const int before = Wood();
+    ASSERT_EQ(FlyingIcons(), 0);
+    pile->FinishAction();
+    EXPECT_EQ(Wood(), before + 20) << "given at once";
+    EXPECT_EQ(sources, std::vector<std::string>{"Wood 20 resource_pile"});
+    std::vector<int> countAt;  // icons in flight, frame by frame
+    for (int frame = 0; frame < 30; ++frame) {
+        Frames(1);
+        countAt.push_back(FlyingIcons());
+    }
+    EXPECT_EQ(*std::max_element(countAt.begin(), countAt.end()), 8) << "eight icons";
+    const auto first = std::find_if(countAt.begin(), countAt.end(), [](int n) { return n > 0; });
+    const auto all = std::find(countAt.begin(), countAt.end(), 8);
+    ASSERT_TRUE(first != countAt.end() && all != countAt.end());
+    EXPECT_NEAR(static_cast<float>(all - first) * kFrame, 7 * 0.05F, 2.5F * kFrame)
+        << "0.05 s apart";
+    ASSERT_EQ(SavedPiles().size(), 1U);
+    EXPECT_EQ(SavedPiles()[0].buildingId, pile->Id);
+    const std::optional<std::string> start = SavedPiles()[0].startTime;
+
+    ASSERT_NO_FATAL_FAILURE(SaveAndReboot());
+    pile = Named<ResourcePile>("AdWoodPile");
+    ASSERT_NE(pile, nullptr);
+    EXPECT_FALSE(pile->gameObject()->ActiveSelf());
+    EXPECT_TRUE(pile->IsTaken()) << "read back from the map";
+    ASSERT_EQ(SavedPiles().size(), 1U);
+    EXPECT_EQ(SavedPiles()[0].startTime, start);
+    EXPECT_EQ(Wood(), before + 20);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "ResourcePile"));
+}
+
+// After a reboot an artifact equipped for the player's id still reaches the player's object
+// through its UniqueId: its statuses land on the player, and leave with it.
+TEST_F(CampHubPickups, AnArtifactReachesThePlayerByItsIdAfterAReboot) {
+    ASSERT_NO_FATAL_FAILURE(Boot({kDoorObjective}));
+    ASSERT_NO_FATAL_FAILURE(Reboot());
+    auto* statuses = player->GetComponent<StatusOwner>();
+    ASSERT_NE(statuses, nullptr);
+    const std::size_t before = statuses->Statuses().size();
+    IArtifactsFacade& artifacts = Project<IArtifactsFacade>();
+    artifacts.GainArtifact(kPlayerActor, ArtifactTypeId::BloodrageGauntlet);
+    ASSERT_TRUE(artifacts.EquipArtifact(kPlayerActor, ArtifactTypeId::BloodrageGauntlet));
+    EXPECT_EQ(statuses->Statuses().size(), before + 2) << "its two statuses";
+    artifacts.UnequipArtifact(kPlayerActor, ArtifactTypeId::BloodrageGauntlet);
+    EXPECT_EQ(statuses->Statuses().size(), before);
 }
 
 }  // namespace

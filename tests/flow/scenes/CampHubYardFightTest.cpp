@@ -48,6 +48,8 @@ namespace {
 
 constexpr engine::LayerMask kChargeStopLayer = engine::LayerBit(17);
 constexpr const char* kChargeDustId = "88296528-7b5c-4a12-bba9-0c94994d69b7";
+// In the yard's defend zone, a few steps from both wave spawn points.
+const engine::Vector3 kInTheDefendZone{-2.0F, 0.0F, -14.0F};
 
 // The shipped camp with its yard: fences, two wave spawn points, the waves and the yard's own
 // walker. The player stands in the yard, between the spawn points and the south fence.
@@ -254,8 +256,9 @@ TEST_F(CampHubYardFight, ATankKilledMidChargeStopsItsChargeEffect) {
     EXPECT_EQ(ChargeEffectOn(*tank), nullptr);
 }
 
-// The yard's waves, started as its defend zone will: two at a time, walkers and tanks, each
-// hunting the player and closing in over the camp's grid, until four came. Wave enemies drop
+// The yard's waves, begun by its defend zone as the player steps back into the yard after its
+// popup: two at a time, walkers and tanks, each hunting the player and closing in over the
+// camp's grid, until four came. Wave enemies drop
 // nothing, the yard's own walker its loot table; once the bodies are back in the pool the
 // registry is empty.
 TEST_F(CampHubYardFight, TheYardWavesSendFourHuntersThatDropNothingAndThenStop) {
@@ -284,7 +287,8 @@ TEST_F(CampHubYardFight, TheYardWavesSendFourHuntersThatDropNothingAndThenStop) 
             deaths.push_back({actor->Type(), own, loot != nullptr && loot->Enabled()});
         });
 
-    waves->Activate();
+    ASSERT_NO_FATAL_FAILURE(HoldTheYard(kInTheDefendZone));
+    EXPECT_TRUE(waves->IsActivated()) << "the zone begins the waves";
     int hunted = 0;
     int closedIn = 0;
     const auto toPlayer = [&](const ActorEnemy& enemy) {

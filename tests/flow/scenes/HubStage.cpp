@@ -12,6 +12,10 @@
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/save/SaveDataRegistry.h"
 #include "tests/flow/composition/ShippedSessionOptions.h"
+#include "ui/core/Button.h"
+#include "ui/popups/ModularPopupDisplay.h"
+#include "ui/popups/ModularPopupKinds.h"
+#include "world/triggers/DefendZone.h"
 
 namespace game::session_test {
 
@@ -93,6 +97,20 @@ void HubStage::Frames(int count) {
 void HubStage::Stand(const engine::Vector3& at) {
     player->transform()->SetPosition(at);
     Frames(3);
+}
+
+void HubStage::HoldTheYard(const engine::Vector3& inside) {
+    auto* start = Named<ModularPopupDisplay>("YardDefendStart");
+    auto* zone = Named<DefendZone>("YardDefendZone");
+    ASSERT_TRUE(start != nullptr && zone != nullptr);
+    Stand(start->transform()->Position());
+    auto* popup = dynamic_cast<DefaultBaseModularPopup*>(start->ModularPopup());
+    ASSERT_TRUE(popup != nullptr && popup->gameObject()->ActiveSelf()) << "the yard's popup shows";
+    popup->PrimaryButton()->ForceClick();
+    Frames(2);
+    ASSERT_TRUE(zone->IsActive());
+    Stand(inside);
+    ASSERT_TRUE(zone->IsPlayerInside()) << "the player stands in the yard's zone";
 }
 
 void HubStage::StoreEveryRecord() {

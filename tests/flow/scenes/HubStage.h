@@ -50,6 +50,9 @@ protected:
     void PlacePlayer(const engine::Vector3& at);
     void Frames(int count);
     void Stand(const engine::Vector3& at);
+    // As a player starts the yard's fight: its popup, stood at, starts "YardDefendZone", and the
+    // player steps into the zone at `inside`, which begins the yard's waves.
+    void HoldTheYard(const engine::Vector3& inside);
     // The scene's component of type T on the object of that name, inactive ones included.
     template <typename T>
     T* Named(const std::string& name) {
