@@ -17,6 +17,7 @@
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/scenes/ISceneService.h"
 #include "objectives/IObjectiveSystem.h"
+#include "objectives/kinds/UniqueItemCollected.h"
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
 
@@ -94,13 +95,8 @@ void UpgradeTruckObjective::OnObjectiveClicked() {
 }
 
 int UpgradeTruckObjective::OwnedAmount(const std::string& key) {
-    if (const UniqueItemTemplate* unique = itemsFactory_->GetUniqueItem(key)) {
-        const auto inventory = SaveDataService()->LoadData<InventorySaveData>();
-        if (inventory != nullptr &&
-            std::ranges::find(inventory->collectedUniqueItemsIds, unique->id) !=
-                inventory->collectedUniqueItemsIds.end()) {
-            return 1;
-        }
+    if (IsRequiredItemUniqueAndCollected(*itemsFactory_, *SaveDataService(), key)) {
+        return 1;
     }
     const Resource* held = inventory_->GetResource(key);
     return held != nullptr ? held->Amount() : 0;
