@@ -3,9 +3,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -18,6 +20,8 @@
 #include "config/records/WeaponConfig.h"
 #include "economy/loot/LootHarvestTool.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/UiTestScene.h"
+#include "expeditions/map/ExpeditionMapDialog.h"
 #include "foundation/contracts/audiofx/IObjectiveFlash.h"
 #include "foundation/contracts/hub/INpcService.h"
 #include "foundation/contracts/items/UniqueItemTemplate.h"
@@ -48,6 +52,7 @@
 #include "support/WorldFrames.h"
 #include "tests/combat/bosses/UnaskedBosses.h"
 #include "tests/objectives/ObjectiveSceneFixture.h"
+#include "tests/ui/UiFixture.h"
 #include "world/INavigationService.h"
 #include "world/destructibles/ResourceBehaviour.h"
 
@@ -69,13 +74,46 @@ public:
     std::map<std::string, std::shared_ptr<Resource>> held;
 };
 
+// Gas drops in the mall's third level; the zones asked whether they are reached are noted.
 class NoZones : public test_support::NullZonesFacade {
 public:
     IMapsService& MapsService() override { throw std::logic_error("unused"); }
     ExpeditionLevelSaveData& GetZoneLevelSaveData(ExpeditionZoneName, int) override {
         return record;
     }
+    std::optional<SpecificExpedition> GetExpeditionWithItem(const std::string& key) override {
+        if (key == "Gas") {
+            return SpecificExpedition(ExpeditionZoneName::ShoppingMall, 2);
+        }
+        return std::nullopt;
+    }
+    bool IsZoneReachedAndAvailable(ExpeditionZoneName zone) override {
+        asked.push_back(zone);
+        return false;
+    }
     ExpeditionLevelSaveData record;
+    std::vector<ExpeditionZoneName> asked;
+};
+
+// Only Wood has a source in the scene.
+class WoodSource : public test_support::NoWorldObjects {
+public:
+    engine::Transform* FindClosestResourceSource(const std::string& key) override {
+        return key == "Wood" ? source : nullptr;
+    }
+    engine::Transform* source = nullptr;
+};
+
+// The dialogs asked to open, by type.
+class OpenedDialogs : public game::testing::FakeUiManager {
+public:
+    using FakeUiManager::FakeUiManager;
+    using FakeUiManager::OpenDialog;
+    void OpenDialog(std::type_index type, Callback callBack) override {
+        opened.push_back(type);
+        FakeUiManager::OpenDialog(type, std::move(callBack));
+    }
+    std::vector<std::type_index> opened;
 };
 
 class PlacedInto : public engine::Component, public test_support::FakeRepairableBuilding {
@@ -263,7 +301,7 @@ public:
 
 struct WorldFakes {
     Stock inventory;
-    test_support::NoWorldObjects worldObjects;
+    WoodSource worldObjects;
     NoZones zones;
     UniqueKey itemsFactory;
     UIManagerProvider uiProvider;
@@ -282,8 +320,7 @@ protected:
     WorldKinds()
         : ObjectiveScene([this](engine::DiContainer& c) {
               c.Bind<IInventory>().To<Stock>().FromInstance(inventory);
-              c.Bind<IWorldObjectsService>().To<test_support::NoWorldObjects>().FromInstance(
-                  worldObjects);
+              c.Bind<IWorldObjectsService>().To<WoodSource>().FromInstance(worldObjects);
               c.Bind<IZonesFacade>().To<NoZones>().FromInstance(zones);
               c.Bind<IItemsFactory>().To<UniqueKey>().FromInstance(itemsFactory);
               c.Bind<UIManagerProvider>().FromInstance(uiProvider);
@@ -402,6 +439,35 @@ TEST_F(WorldKinds, GatherCountsHeldAndPlacedWhileCurrentAndAUniqueItemOnceCollec
     Refresh();
     EXPECT_TRUE(unique->Completed()) << "collected, though none is held";
     EXPECT_EQ(unique->PointsCollected(), 1);
+}
+
+TEST_F(WorldKinds, ATapOnGatherWithoutASourceOpensTheMapOnTheExpeditionThatDropsIt) {
+    engine::UiTestScene uiScene;
+    OpenedDialogs ui(uiScene.RootCanvas());
+    uiProvider.UIManager = &ui;
+    worldObjects.source = world.CreateGameObject("Wood source")->transform();
+    GatherResourcesObjective* gas = nullptr;
+    GatherResourcesObjective* wood = nullptr;
+    Construct([&] {
+        gas = &AddKind<GatherResourcesObjective>("gas", [&](auto& kind) {
+            kind.resourceConfig = ResourceOf("Gas");
+            kind.targetAmount = 5;
+        });
+        wood = &AddKind<GatherResourcesObjective>("wood", [&](auto& kind) {
+            kind.resourceConfig = ResourceOf("Wood");
+            kind.targetAmount = 5;
+        });
+    });
+    EXPECT_EQ(wood->FollowTarget(), worldObjects.source);
+    wood->OnObjectiveClicked();
+    EXPECT_TRUE(ui.opened.empty()) << "a source in the scene gets the camera's pan";
+
+    EXPECT_EQ(gas->FollowTarget(), nullptr);
+    gas->OnObjectiveClicked();
+    ASSERT_EQ(ui.opened.size(), 1U);
+    EXPECT_EQ(ui.opened.front(), std::type_index(typeid(ExpeditionMapDialog)));
+    EXPECT_EQ(zones.asked, std::vector<ExpeditionZoneName>{ExpeditionZoneName::ShoppingMall});
+    uiProvider.UIManager = nullptr;
 }
 
 TEST_F(WorldKinds, DestroySpecificCountsDestroyedResourcesATenthOfASecondLaterCurrentOrNot) {
