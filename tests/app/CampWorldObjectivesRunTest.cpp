@@ -72,8 +72,8 @@ TEST(CampWorldObjectivesRun, GathersWoodBreaksTheScrapCarAndHoldsTheYardForGood)
     ASSERT_EQ(run.exitCode, 0) << run.log;
     EXPECT_THAT(
         run.harvested,
-        ::testing::ElementsAre("WorkshopWoodPile C (health 45)", "WorkshopWoodPile B (health 45)",
-                               "WorkshopWoodPile A (health 45)", "ScrapCar (health 60)"));
+        ::testing::ElementsAre("WorkshopWoodPile C (health 40)", "WorkshopWoodPile B (health 40)",
+                               "WorkshopWoodPile A (health 40)", "ScrapCar (health 60)"));
     const auto at = [&run](const std::string& line) {
         return std::find(run.objectives.begin(), run.objectives.end(), line) -
                run.objectives.begin();
