@@ -49,8 +49,9 @@ void PickupFreeHarvestToolObjective::SetupIcon() {
         std::make_shared<const engine::Sprite>(engine::Sprite{next->weaponSprite, {}, 100.0F}));
 }
 
+// Without its loot the objective stays open: the level alone does not say it was picked up.
 void PickupFreeHarvestToolObjective::CompleteIfLevelReached() {
-    if (harvestToolUpgrade_ != nullptr && !Completed() &&
+    if (harvestToolUpgrade_ != nullptr && lootHarvestTool.Get() != nullptr && !Completed() &&
         harvestToolUpgrade_->GetToolLevel() >= targetLevel) {
         CompleteObjective();
     }

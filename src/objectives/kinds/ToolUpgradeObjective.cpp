@@ -16,7 +16,6 @@
 #include "foundation/scenes/Scene.h"
 #include "objectives/IObjectiveSystem.h"
 #include "objectives/kinds/ToolStepRule.h"
-#include "persistence/records/Resource.h"
 
 namespace game {
 

@@ -13,12 +13,10 @@
 #include "foundation/contracts/hub/IVehicleVisualsChanger.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/items/IItemsFactory.h"
-#include "foundation/contracts/items/UniqueItemTemplate.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/scenes/ISceneService.h"
 #include "objectives/IObjectiveSystem.h"
 #include "objectives/kinds/UniqueItemCollected.h"
-#include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
 
 namespace game {

@@ -774,7 +774,27 @@ TEST_F(WorldKinds, TheFreeToolWithoutLootOrNextLevelLogsAndStaysOpen) {
     Refresh();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Next tool level config not found"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "LootHarvestTool not found in scene"));
-    EXPECT_TRUE(pickup->Completed()) << "the base start still completes a reached level";
+    EXPECT_FALSE(pickup->Completed()) << "the tool's level alone does not complete it";
+    tool.toolLevelUpdated.Raise();
+    EXPECT_FALSE(pickup->Completed());
+}
+
+TEST_F(WorldKinds, KindsMissingTheirSceneReferencesNameThemAndStayOpen) {
+    DefendZoneObjective* defend = nullptr;
+    DestroyOneOfObjectsObjective* oneOf = nullptr;
+    Construct([&] {
+        defend = &AddKind<DefendZoneObjective>("defend");
+        oneOf = &AddKind<DestroyOneOfObjectsObjective>("oneOf");
+        AddRegistry({defend, oneOf});
+    });
+    Refresh();
+    ASSERT_EQ(system().GetCurrentObjective(), defend);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "\"Kind defend\": DefendZoneObjective has no defend zone"));
+    EXPECT_FALSE(defend->Completed());
+    EXPECT_EQ(oneOf->FollowTarget(), nullptr) << "no player in this scene either";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Resource does not exist"));
+    EXPECT_FALSE(oneOf->Completed());
 }
 
 TEST_F(WorldKinds, DefendZoneActivatesItsZoneAtTheStartAndCompletesWithTheZone) {
