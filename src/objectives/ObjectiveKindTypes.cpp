@@ -5,14 +5,23 @@
 #include "objectives/kinds/CompleteMainObjectiveWhenBuildingDone.h"
 #include "objectives/kinds/ConvertResourcesFromCourierObjective.h"
 #include "objectives/kinds/ConvertResourcesObjective.h"
+#include "objectives/kinds/DefeatBossObjective.h"
+#include "objectives/kinds/DefendZoneObjective.h"
 #include "objectives/kinds/DeliverResourceObjective.h"
 #include "objectives/kinds/DeliverResourceToNpcObjective.h"
+#include "objectives/kinds/DestroyOneOfObjectsObjective.h"
+#include "objectives/kinds/DestroySpecificObjectObjective.h"
 #include "objectives/kinds/EnterHubObjective.h"
 #include "objectives/kinds/FindTreasureObjective.h"
 #include "objectives/kinds/GatherEquipmentObjective.h"
+#include "objectives/kinds/GatherResourcesObjective.h"
+#include "objectives/kinds/GoToAreaObjective.h"
+#include "objectives/kinds/KillSpecificEnemiesObjective.h"
+#include "objectives/kinds/PickupFreeHarvestToolObjective.h"
 #include "objectives/kinds/PumpCisternFuelObjective.h"
 #include "objectives/kinds/RemoveResourceAfterObjectiveCompleted.h"
 #include "objectives/kinds/RescueNpcInHubObjective.h"
+#include "objectives/kinds/SaveNpcObjective.h"
 #include "objectives/kinds/StartScavengeObjective.h"
 #include "objectives/kinds/StartTradeObjective.h"
 #include "objectives/kinds/ToolUpgradeObjective.h"
@@ -47,6 +56,15 @@ void RegisterObjectiveKindTypes(engine::TypeRegistry& types) {
     types.Register<GatherEquipmentObjective>("GatherEquipmentObjective");
     types.Register<CompleteMainObjectiveWhenBuildingDone>("CompleteMainObjectiveWhenBuildingDone");
     types.Register<FindTreasureObjective>("FindTreasureObjective");
+    types.Register<GatherResourcesObjective>("GatherResourcesObjective");
+    types.Register<DestroySpecificObjectObjective>("DestroySpecificObjectObjective");
+    types.Register<DestroyOneOfObjectsObjective>("DestroyOneOfObjectsObjective");
+    types.Register<GoToAreaObjective>("GoToAreaObjective");
+    types.Register<KillSpecificEnemiesObjective>("KillSpecificEnemiesObjective");
+    types.Register<DefeatBossObjective>("DefeatBossObjective");
+    types.Register<DefendZoneObjective>("DefendZoneObjective");
+    types.Register<SaveNpcObjective>("SaveNpcObjective");
+    types.Register<PickupFreeHarvestToolObjective>("PickupFreeHarvestToolObjective");
 }
 
 }  // namespace game

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <string>
 
-#include "foundation/utils/TimeHelper.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/InventorySaveData.h"
 #include "tests/app/AshcampRun.h"
+#include "tests/app/CampPastToolUpgrade.h"
 #include "tests/support/CampObjectivesRuns.h"
 
 namespace {
@@ -16,9 +16,11 @@ namespace {
 using app_test::RunAshcamp;
 using app_test::RunResult;
 using app_test::SaveFolder;
+using app_test::StartUpgradeEarlier;
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::IsSupersetOf;
+using ::testing::Not;
 
 using camp_runs::kClaimFrames;
 using camp_runs::kClaimScript;
@@ -60,18 +62,6 @@ int Occurrences(const std::string& text, const std::string& part) {
         ++count;
     }
     return count;
-}
-
-// The time between runs, as the clock would have moved: the running upgrade started that much
-// earlier. A run's clock moves with its stepped frames, ahead of the wall clock.
-void StartUpgradeEarlier(const SaveFolder& save, double seconds) {
-    auto inventory = save.StoredRecord<game::InventorySaveData>();
-    ASSERT_EQ(inventory.weaponUpgrades.size(), 1U);
-    game::ActionData& upgrade = *inventory.weaponUpgrades.front().actionData;
-    game::TimeHelper& time = game::Helper::Time();
-    upgrade.startTime = time.ToFormattedDateTime(
-        time.GetParsedDateTime(upgrade.startTime.value_or("")).AddSeconds(-seconds));
-    save.StoreRecord(inventory);
 }
 
 // The first run from the car: wood pile C fills the door's last Wood, the repair dialog's taps
@@ -128,7 +118,7 @@ TEST(CampObjectivesRun, ThreeRunsLeadFromTheGarageDoorThroughTheToolUpgradeToAQu
 
     // Two minutes later the door is done from the start and the tool objective's camp waits
     // for its claim, which raises the tool to level 2, completes the objective and opens the
-    // Workshop; the panel closes after the last objective.
+    // Workshop; the panel moves on to the camp's next objective.
     ASSERT_NO_FATAL_FAILURE(
         StartUpgradeEarlier(save, kUpgradeSeconds + kRepairFrames / 60.0 + 1.0));
     const RunResult claimed = RunAshcamp(save, kClaimFrames, {}, kClaimScript);
@@ -139,17 +129,19 @@ TEST(CampObjectivesRun, ThreeRunsLeadFromTheGarageDoorThroughTheToolUpgradeToAQu
         << "the door's objective is done at construction";
     EXPECT_THAT(claimed.objectives, Contains(HasSubstr(kUpgrade)));
     EXPECT_THAT(claimed.objectives, Contains(HasSubstr("Upgrade the tool to level 2 2/2")));
-    EXPECT_EQ(claimed.objectives.back(), "hidden");
+    EXPECT_THAT(claimed.objectives.back(), Not(HasSubstr("Upgrade the tool")))
+        << "the tool's objective is done";
     EXPECT_THAT(claimed.fight, Contains("dialog: WeaponUpgradedNotificationDialog opened"));
     EXPECT_EQ(Occurrences(claimed.log, "Level Event Completed: 2"), 1) << claimed.log;
     EXPECT_EQ(Occurrences(claimed.log, "Level Event Completed: 1"), 0);
     EXPECT_THAT(claimed.unlockedChunks, ::testing::ElementsAre("Workshop"));
 
-    // Afterwards the panel stays hidden and nothing unlocks again.
+    // Afterwards the panel never shows the door or the tool again and nothing unlocks again.
     const RunResult quiet = RunAshcamp(save, kQuietFrames);
 
     ASSERT_EQ(quiet.exitCode, 0) << quiet.log;
-    EXPECT_THAT(quiet.objectives, ::testing::Each("hidden"));
+    EXPECT_THAT(quiet.objectives, ::testing::Each(Not(HasSubstr("Upgrade the tool"))));
+    EXPECT_THAT(quiet.objectives, ::testing::Each(Not(HasSubstr("Repair"))));
     EXPECT_THAT(quiet.unlockedChunks, ::testing::IsEmpty());
     EXPECT_THAT(quiet.log, ::testing::Not(HasSubstr("Level Event Completed")));
     const auto kept = save.StoredRecord<game::GameSaveDataV2>();

@@ -15,7 +15,7 @@
 #include "foundation/scenes/ISceneService.h"
 #include "foundation/scenes/Scene.h"
 #include "objectives/IObjectiveSystem.h"
-#include "persistence/records/Resource.h"
+#include "objectives/kinds/ToolStepRule.h"
 
 namespace game {
 
@@ -85,22 +85,12 @@ void ToolUpgradeObjective::Check() {
 }
 
 std::vector<ObjectiveResourcePack> ToolUpgradeObjective::GetObjectiveRequirements() {
-    std::vector<ObjectiveResourcePack> requirements;
     const WeaponUpgradeConfig* next =
         harvestToolUpgrade_ != nullptr ? harvestToolUpgrade_->GetUpgradeToNextLevel() : nullptr;
     if (next == nullptr) {
-        return requirements;
+        return {};
     }
-    for (const UpgradeResources& price : next->upgradeResources) {
-        const ResourceBaseConfig* resource = price.resource.Get();
-        const Resource* held =
-            resource != nullptr ? inventory_->GetResource(resource->key) : nullptr;
-        ObjectiveResourcePack entry;
-        entry.pack.resource = price.resource;
-        entry.pack.amount = price.amount - (held != nullptr ? held->Amount() : 0);
-        requirements.push_back(std::move(entry));
-    }
-    return requirements;
+    return MissingUpgradeResources(*next, *inventory_, false);
 }
 
 }  // namespace game

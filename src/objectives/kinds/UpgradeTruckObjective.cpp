@@ -13,11 +13,10 @@
 #include "foundation/contracts/hub/IVehicleVisualsChanger.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/items/IItemsFactory.h"
-#include "foundation/contracts/items/UniqueItemTemplate.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/scenes/ISceneService.h"
 #include "objectives/IObjectiveSystem.h"
-#include "persistence/records/InventorySaveData.h"
+#include "objectives/kinds/UniqueItemCollected.h"
 #include "persistence/records/Resource.h"
 
 namespace game {
@@ -94,13 +93,8 @@ void UpgradeTruckObjective::OnObjectiveClicked() {
 }
 
 int UpgradeTruckObjective::OwnedAmount(const std::string& key) {
-    if (const UniqueItemTemplate* unique = itemsFactory_->GetUniqueItem(key)) {
-        const auto inventory = SaveDataService()->LoadData<InventorySaveData>();
-        if (inventory != nullptr &&
-            std::ranges::find(inventory->collectedUniqueItemsIds, unique->id) !=
-                inventory->collectedUniqueItemsIds.end()) {
-            return 1;
-        }
+    if (IsRequiredItemUniqueAndCollected(*itemsFactory_, *SaveDataService(), key)) {
+        return 1;
     }
     const Resource* held = inventory_->GetResource(key);
     return held != nullptr ? held->Amount() : 0;

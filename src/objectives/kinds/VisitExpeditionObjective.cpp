@@ -2,10 +2,10 @@
 
 #include "engine/di/Instantiator.h"
 #include "expeditions/IZonesFacade.h"
-#include "expeditions/map/ExpeditionMapDialog.h"
-#include "expeditions/map/levels/ExpeditionZoneLevelsDialog.h"
+#include "foundation/contracts/items/IItemsFactory.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "objectives/IObjectiveSystem.h"
+#include "objectives/kinds/ExpeditionMapShortcut.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 
 namespace game {
@@ -41,20 +41,8 @@ void VisitExpeditionObjective::StartObjective() {
 }
 
 void VisitExpeditionObjective::OnObjectiveClicked() {
-    IUIManager* ui = uiManagerProvider_ != nullptr ? uiManagerProvider_->UIManager : nullptr;
-    if (ui == nullptr || zonesFacade_ == nullptr) {
-        return;
-    }
-    const bool reached = zonesFacade_->IsZoneReachedAndAvailable(expeditionZone);
-    ui->OpenDialog<ExpeditionMapDialog>();
-    if (!reached) {
-        if (auto* map = ui->GetDialog<ExpeditionMapDialog>()) {
-            map->ScrollTo(expeditionZone);
-        }
-        return;
-    }
-    if (auto* levels = ui->GetDialog<ExpeditionZoneLevelsDialog>()) {
-        levels->Open(expeditionZone, 0, true).Forget();
+    if (zonesFacade_ != nullptr) {
+        ShowExpeditionLevel(uiManagerProvider_, *zonesFacade_, expeditionZone, 0);
     }
 }
 

@@ -261,7 +261,8 @@ TEST_F(CampHubObjectivePanel, TheCampUpgradeRowCountsDownFromTwoMinutesThenAsksF
     EXPECT_FALSE(ChipsShown()) << "the next level's price does not show on the done objective";
     EXPECT_FALSE(panel->toolRequirement->ActiveSelf());
     Seconds(ObjectiveDialog::OBJECTIVE_ANIMATION_DELAY + 0.3F);
-    EXPECT_FALSE(panel->IsActive()) << "the camp's last objective is done";
+    EXPECT_TRUE(panel->IsActive());
+    EXPECT_EQ(Title(), "Gather wood") << "on to the camp's next objective";
     EXPECT_EQ(PanelErrors(), "");
 }
 

@@ -28,7 +28,7 @@ constexpr const char* kFirst = "3e9a1c57-42b8-4d1f-a6e0-7c5b9d2f8a11";
 constexpr const char* kSecond = "3e9a1c57-42b8-4d1f-a6e0-7c5b9d2f8a12";
 
 // Two objectives of the camp, each with its story level, as a scene author places them; the
-// camp's registry lists them in place of its own.
+// camp's registry lists them in place of its door and tool.
 std::string TwoObjectives() {
     auto objective = [](const char* name, const char* guid, int level) {
         return std::string(R"({"name": ")") + name +
@@ -75,6 +75,14 @@ protected:
         Objectives().UpdateObjective();
         Objectives().StartCurrentObjective();
     }
+    // The registry leads with the two, before the camp's later objectives.
+    void ExpectTheTwoFirst() {
+        const auto& registered = Objectives().Objectives();
+        ASSERT_GE(registered.size(), 2U);
+        ASSERT_TRUE(registered[0] && registered[1]);
+        EXPECT_EQ(registered[0]->Id(), kFirst);
+        EXPECT_EQ(registered[1]->Id(), kSecond);
+    }
     const std::vector<std::string>& CampCompleted() {
         return Project<ISaveDataService>()
             .LoadData<GameSaveDataV2>()
@@ -87,7 +95,7 @@ TEST_F(CampHubObjectives, ACompletedObjectiveStaysDoneThroughASavePassAndAReboot
     session->Start();
     ASSERT_TRUE(RunUntilState("HarvestingState"));
     ASSERT_TRUE(Objectives().IsObjectivesRegistered());
-    ASSERT_EQ(Objectives().Objectives().size(), 2U);
+    ASSERT_NO_FATAL_FAILURE(ExpectTheTwoFirst());
     RefreshAsThePanel();
     Objective* first = Objectives().GetCurrentObjective();
     ASSERT_NE(first, nullptr);
@@ -123,7 +131,7 @@ TEST_F(CampHubObjectives, ACompletedObjectiveStaysDoneThroughASavePassAndAReboot
 
     Project<IGameStateMachine>().RebootGame();
     ASSERT_TRUE(RunUntilState("HarvestingState"));
-    ASSERT_EQ(Objectives().Objectives().size(), 2U);
+    ASSERT_NO_FATAL_FAILURE(ExpectTheTwoFirst());
     Objective* rebuilt = Objectives().Objectives().front().Get();
     ASSERT_NE(rebuilt, nullptr);
     EXPECT_TRUE(rebuilt->Completed());

@@ -64,6 +64,7 @@ using camp_runs::kToolObjective;
 using camp_runs::kUpgradeSeconds;
 constexpr const char* kRepair = "Repair the garage door";
 constexpr const char* kUpgrade = "Upgrade the tool to level 2";
+constexpr const char* kGatherWood = "Gather wood";
 constexpr const char* kClaim = "Claim";  // the localized "CLAIM"
 constexpr float kFrame = 1.0F / 60.0F;
 
@@ -428,21 +429,17 @@ TEST_F(CampObjectivesDemonstration,
     EXPECT_THAT(completed, ::testing::ElementsAre(kToolObjective));
     EXPECT_EQ(Project<IHarvestToolUpgrade>().GetToolLevel(), 2);
     const double lastDone = lastCompletedAt;
-    // Small steps around the panel's close, 2.2 s of real time after the last objective.
-    constexpr float kSmallStep = 0.01F;
-    constexpr double kClose = ObjectiveDialog::OBJECTIVE_ANIMATION_DELAY;
-    const auto since = [&] { return engine::Time::RealtimeSinceStartup() - lastDone; };
-    ASSERT_TRUE(Until([&] { return since() >= kClose - 2 * kSmallStep; }, kSmallStep));
-    EXPECT_TRUE(Now().shown) << "still shown " << since() << " s after";
-    ASSERT_TRUE(Until([&] { return !Now().shown; }, kSmallStep));
-    EXPECT_GE(since(), kClose - 1e-3) << "hidden";
-    EXPECT_LE(since(), kClose + kSmallStep + 1e-3) << "hidden";
+    // The refresh after the claim moves the panel on to the camp's next objective.
+    ASSERT_TRUE(Until([&] { return Now().title == kGatherWood; }))
+        << ::testing::PrintToString(panel);
+    EXPECT_TRUE(Now().shown);
+    EXPECT_EQ(Now().fraction, "2/20") << "the Wood left after the door and the camp";
     const PanelChange* full = First(
         [](const PanelState& s) { return s.shown && s.title == kUpgrade && s.fraction == "2/2"; });
     ASSERT_NE(full, nullptr) << ::testing::PrintToString(panel);
     EXPECT_GE(full->at, lastDone) << "shown by the claim";
     ToTheEnd();
-    EXPECT_FALSE(Now().shown);
+    EXPECT_EQ(Now().title, kGatherWood);
     EXPECT_EQ(First([](const PanelState& s) { return s.title == kRepair; }), nullptr)
         << "the door's objective is done at construction";
     EXPECT_EQ(log->Count("Level Event Completed: 2"), 1);
@@ -451,11 +448,14 @@ TEST_F(CampObjectivesDemonstration,
     EXPECT_THAT(missed, ::testing::IsEmpty());
     EndRun();
 
-    // Afterwards the panel stays hidden, nothing unlocks again and the records keep it all.
+    // Afterwards the panel never shows the door or the tool again, nothing unlocks again and the
+    // records keep it all.
     ASSERT_NO_FATAL_FAILURE(BeginRun(kQuietFrames));
     ToTheEnd();
     ASSERT_FALSE(panel.empty());
-    EXPECT_THAT(panel, ::testing::Each(::testing::Field(&PanelChange::state, PanelState{})));
+    EXPECT_EQ(First([](const PanelState& s) { return s.title == kRepair || s.title == kUpgrade; }),
+              nullptr)
+        << ::testing::PrintToString(panel);
     EXPECT_EQ(workshopUnlocks, 0);
     ASSERT_NE(workshop, nullptr);
     EXPECT_TRUE(workshop->IsChunkUnlocked());
