@@ -38,7 +38,6 @@ namespace game {
 namespace {
 
 constexpr const char* kGarage = "9a70fb47-9290-4312-b302-65202970b5a4";
-constexpr const char* kTreasureHunt = "bf3fdd6b-8b5c-4ca2-b5e1-5692b16c1f2e";
 constexpr const char* kTool = "c5d2f0b8-31e4-4c1b-9f7e-6a0d2b8e4f17";
 constexpr const char* kHarvestTool = "9e53a97b-3cd2-58cd-a46d-9ea952e06e77";
 
@@ -87,12 +86,11 @@ protected:
         made.push_back(object);
         return objective;
     }
-    // The garage door done, the tool at level 1 and the 15 Wood its next level costs held; the
-    // yard's treasure hunt after it is done too, so the upgrade is the camp's last open objective.
+    // The garage door done, the tool at level 1 and the 15 Wood its next level costs held.
     void StoreToolObjectiveNext() {
         GameSaveDataV2 progress;
         progress.completedTutorials = {"MovementTutorial"};
-        progress.mapsData[MapType::CampHub].completedObjectives = {kGarage, kTreasureHunt};
+        progress.mapsData[MapType::CampHub].completedObjectives = {kGarage};
         InventorySaveData stock;
         stock.weapons.push_back(WeaponSaveData{std::string(kHarvestTool), 1});
         stock.currentWeaponId = kHarvestTool;

@@ -49,8 +49,7 @@ struct CampWithTwoObjectives {
         data.Edit("scenes/CampHub.json", "\"objects\": [", "\"objects\": [" + TwoObjectives());
         data.Edit("scenes/CampHub.json",
                   "\"ref\": \"garageDoorObjective\"\n              },\n              {\n"
-                  "                \"ref\": \"toolUpgradeObjective\"\n              },\n"
-                  "              {\n                \"ref\": \"findTreasureObjective\"",
+                  "                \"ref\": \"toolUpgradeObjective\"",
                   R"("ref": "firstObjective"}, {"ref": "secondObjective")");
     }
     config_test::DataCopy data;

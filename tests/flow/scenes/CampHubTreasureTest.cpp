@@ -30,6 +30,10 @@ namespace {
 
 constexpr const char* kDoorObjective = "9a70fb47-9290-4312-b302-65202970b5a4";
 constexpr const char* kToolObjective = "3e8b6c1d-52a7-4f09-8d4e-7a1c9b0f2e64";
+// The camp's objectives between the tool upgrade and the hunt.
+constexpr const char* kGatherWood = "af1a71fd-4bd8-4aab-bad7-3896b37bd1b6";
+constexpr const char* kBreakScrapCar = "d142e005-b0a6-4394-a99f-3cc34d3d2d11";
+constexpr const char* kHoldYard = "d2698a0e-77d7-4504-b616-dd8727d606d2";
 constexpr const char* kHunt = "bf3fdd6b-8b5c-4ca2-b5e1-5692b16c1f2e";
 
 // The camp's treasure hunt in the yard, dug out by the scene's own player from the holes'
@@ -107,7 +111,8 @@ protected:
 // hole drops 50 coins, shows "Treasure found!" and completes the hunt, which puts the detector
 // away and stays completed through the next reboot.
 TEST_F(CampHubTreasure, TheYardsThreeHolesAreDugWithTheDetectorAndPayOutOncePerSave) {
-    ASSERT_NO_FATAL_FAILURE(Boot({kDoorObjective, kToolObjective}));
+    ASSERT_NO_FATAL_FAILURE(
+        Boot({kDoorObjective, kToolObjective, kGatherWood, kBreakScrapCar, kHoldYard}));
     player->ToggleIndestructible(true);  // the yard's walker roams while the player digs
     FindTreasureObjective* hunt = RunningHunt();
     ASSERT_NE(hunt, nullptr);
