@@ -151,13 +151,14 @@ engine::Task<void> EnemyAmbushTrigger::SpawnHidden() {
     enemy = spawned;
     spawned->SetDamageable(false);
     SetEnemyFighting(*spawned, false);
+    // Active while it waits out of sight, so its clip already plays when it shows up.
+    spawned->gameObject()->SetActive(true);
     StartEncounterAnimation();
     co_await engine::DelayRealtime(kAppearFrames * engine::Time::UnscaledDeltaTime());
     const engine::Transform* end = enemyEndPosition.Get();
     if (alive.Expired() || !spawned || end == nullptr) {
         co_return;
     }
-    spawned->gameObject()->SetActive(true);
     spawned->transform()->SetPosition(end->Position());
     spawned->transform()->SetForward(end->Forward());
 }
@@ -174,13 +175,26 @@ void EnemyAmbushTrigger::StartEncounterAnimation() {
         Release(*spawned);
         return;
     }
-    spawned->Animations()->PlayAnimation(enemyPopOutAnimation, AnimationPlayMode::Default,
-                                         [released = engine::Ref<ActorEnemy>(spawned),
-                                          self = engine::Ref<EnemyAmbushTrigger>(this)] {
-                                             if (released && self) {
-                                                 self->Release(*released.Get());
-                                             }
-                                         });
+    spawned->Animations()->PlaySingleAnimation(
+        enemyPopOutAnimation,
+        [released = engine::Ref<ActorEnemy>(spawned),
+         self = engine::Ref<EnemyAmbushTrigger>(this)] {
+            if (released && self) {
+                self->Release(*released.Get());
+            }
+        },
+        true, 0.0F);
+    // The enemy's own locomotion may cut the clip short, so its end never calls back: the
+    // enemy is released after the clip's length all the same.
+    ReleaseAfterPopOut(engine::Ref<ActorEnemy>(spawned)).Forget();
+}
+
+engine::Task<void> EnemyAmbushTrigger::ReleaseAfterPopOut(engine::Ref<ActorEnemy> spawned) {
+    const engine::LifetimeWatch alive = Watch();
+    co_await engine::DelayRealtime(enemyPopOutAnimation.MaximumDuration());
+    if (!alive.Expired() && spawned && spawned->Alive()) {
+        Release(*spawned);
+    }
 }
 
 void EnemyAmbushTrigger::Release(ActorEnemy& spawned) {
