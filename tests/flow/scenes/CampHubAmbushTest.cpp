@@ -81,7 +81,7 @@ TEST_F(CampHubAmbush, TheYardCrateWornBelowSixtyPercentReleasesAWalkerThatKnocks
     ASSERT_EQ(crate->MaxHealth(), 100);
     EXPECT_FALSE(ambush->HasSpawnedEnemy());
     const engine::Vector3 at = crate->transform()->Position();
-    Stand(at + engine::Vector3{2.0F, 0.0F, 0.0F});
+    Stand(at + engine::Vector3{0.0F, 0.0F, 2.0F});
     IDamageable* target = Project<IPlayerGameplayFacade>().GetPlayer();
 
     float before = Fraction(*crate);
@@ -111,7 +111,7 @@ TEST_F(CampHubAmbush, TheYardCrateWornBelowSixtyPercentReleasesAWalkerThatKnocks
     const float pushed = engine::Vector3::Distance(player->transform()->Position(), at) - 2.0F;
     EXPECT_GT(pushed, 0.2F) << "knocked back";
     EXPECT_LE(pushed, 3.05F) << "up to 3 m";
-    EXPECT_GT(player->transform()->Position().x, at.x + 2.0F) << "away from the crate";
+    EXPECT_GT(player->transform()->Position().z, at.z + 2.0F) << "away from the crate";
     ASSERT_TRUE(session->RunUntil([&] { return !walker->Invincible(); }, 180, kFrame));
     EXPECT_TRUE(walker->Combat()->ActorEnabled()) << "fights once popped out";
     Frames(30);
@@ -137,7 +137,7 @@ TEST_F(CampHubAmbush, OnlyTheHitReachingTheThresholdRollsAndACrateSavedWornNever
     EnemyAmbushTrigger* ambush = Ambush();
     ASSERT_TRUE(crate != nullptr && ambush != nullptr);
     ambush->chanceToSpawn = 0.0F;
-    Stand(crate->transform()->Position() + engine::Vector3{2.0F, 0.0F, 0.0F});  // takes the wood
+    Stand(crate->transform()->Position() + engine::Vector3{0.0F, 0.0F, 2.0F});  // takes the wood
     Wear(*crate, 35);
     ASSERT_EQ(crate->CurrentHealth(), 65);
     EXPECT_FALSE(ambush->HasSpawnedEnemy()) << "above the threshold nothing rolls";

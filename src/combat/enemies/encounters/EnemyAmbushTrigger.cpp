@@ -1,7 +1,6 @@
 #include "combat/enemies/encounters/EnemyAmbushTrigger.h"
 
 #include "combat/actors/ActorEnemy.h"
-#include "combat/enemies/IEnemyFacade.h"
 #include "combat/enemies/encounters/EncounterEnemyParts.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
@@ -138,19 +137,11 @@ void EnemyAmbushTrigger::SpawnEnemy() {
 }
 
 engine::Task<void> EnemyAmbushTrigger::SpawnHidden() {
-    const engine::LifetimeWatch alive = Watch();
-    const engine::Ref<ActorEnemy> spawned{co_await Enemies().Spawning().SpawnEnemy(
-        enemyType, kParkingPosition, Enemies().GlobalLevel(), {})};
-    if (alive.Expired()) {
-        co_return;
-    }
+    const engine::Ref<ActorEnemy> spawned{co_await SpawnStagedEnemy()};
     if (!spawned) {
-        LogError("got no enemy from spawning; it stays used");
         co_return;
     }
-    enemy = spawned;
-    spawned->SetDamageable(false);
-    SetEnemyFighting(*spawned, false);
+    const engine::LifetimeWatch alive = Watch();
     // Active while it waits out of sight, so its clip already plays when it shows up.
     spawned->gameObject()->SetActive(true);
     StartEncounterAnimation();

@@ -2,6 +2,8 @@
 
 #include "combat/actors/ActorEnemy.h"
 #include "combat/actors/IAINavigation.h"
+#include "combat/enemies/IEnemyFacade.h"
+#include "combat/enemies/encounters/EncounterEnemyParts.h"
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
@@ -23,11 +25,7 @@ void EnemyEncounterBase::InjectFrom(engine::IInstantiator& instantiator) {
     instantiator.InjectMethod(*this, &EnemyEncounterBase::Construct);
 }
 
-void EnemyEncounterBase::Construct(ISceneService& sceneService,
-                                   IPlayerGameplayFacade& playerGameplayFacade,
-                                   IEnemyFacade& enemyFacade) {
-    sceneService_ = &sceneService;
-    playerGameplayFacade_ = &playerGameplayFacade;
+void EnemyEncounterBase::Construct(ISceneService& sceneService, IEnemyFacade& enemyFacade) {
     enemyFacade_ = &enemyFacade;
     sceneChange_ =
         engine::ScopedSubscription(sceneService.OnSceneChangeStarted(), [this] { Unsubscribe(); });
@@ -69,6 +67,23 @@ void EnemyEncounterBase::StartEnemyEncounter() {
     hasSpawnedEnemy_ = true;
     Unsubscribe();
     SpawnEnemy();
+}
+
+engine::Task<ActorEnemy*> EnemyEncounterBase::SpawnStagedEnemy() {
+    const engine::LifetimeWatch alive = Watch();
+    ActorEnemy* spawned = co_await enemyFacade_->Spawning().SpawnEnemy(
+        enemyType, kParkingPosition, enemyFacade_->GlobalLevel(), {});
+    if (alive.Expired()) {
+        co_return nullptr;
+    }
+    if (spawned == nullptr) {
+        LogError("got no enemy from spawning; it stays used");
+        co_return nullptr;
+    }
+    enemy = spawned;
+    spawned->SetDamageable(false);
+    SetEnemyFighting(*spawned, false);
+    co_return spawned;
 }
 
 void EnemyEncounterBase::SpawnEnemy() {

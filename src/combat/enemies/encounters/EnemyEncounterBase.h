@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
+#include "engine/tasks/Task.h"
 
 namespace engine {
 class Transform;
@@ -18,7 +19,6 @@ namespace game {
 
 class ActorEnemy;
 class IEnemyFacade;
-class IPlayerGameplayFacade;
 class ISceneService;
 class PlayerProximityTrigger;
 
@@ -38,8 +38,7 @@ public:
     static void Describe(engine::Schema<EnemyEncounterBase>& s);
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
-    void Construct(ISceneService& sceneService, IPlayerGameplayFacade& playerGameplayFacade,
-                   IEnemyFacade& enemyFacade);
+    void Construct(ISceneService& sceneService, IEnemyFacade& enemyFacade);
 
     bool HasSpawnedEnemy() const { return hasSpawnedEnemy_; }
     // Uses the encounter up and brings its enemy in; one that cannot be staged is logged and
@@ -55,17 +54,16 @@ protected:
     virtual void SpawnEnemy();
     virtual void StartEncounterAnimation() {}
     void Unsubscribe();
+    // An enemy of `enemyType` spawned out of sight, not yet damageable or fighting, kept in
+    // `enemy`; none (logged) when spawning gives none or the encounter went meanwhile.
+    engine::Task<ActorEnemy*> SpawnStagedEnemy();
     // The missing part logged once, naming the encounter; true when it can run.
     bool CheckUsable();
     void MarkSpawned() { hasSpawnedEnemy_ = true; }
-    IEnemyFacade& Enemies() const { return *enemyFacade_; }
-    IPlayerGameplayFacade& PlayerGameplay() const { return *playerGameplayFacade_; }
     bool Constructed() const { return enemyFacade_ != nullptr; }
     void LogError(const std::string& what) const;
 
 private:
-    ISceneService* sceneService_ = nullptr;
-    IPlayerGameplayFacade* playerGameplayFacade_ = nullptr;
     IEnemyFacade* enemyFacade_ = nullptr;
     bool hasSpawnedEnemy_ = false;
     bool unusableLogged_ = false;

@@ -1,7 +1,6 @@
 #include "combat/enemies/encounters/EnemyWindowTrigger.h"
 
 #include "combat/actors/ActorEnemy.h"
-#include "combat/enemies/IEnemyFacade.h"
 #include "combat/enemies/encounters/EncounterEnemyParts.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/physics/Collider.h"
@@ -48,19 +47,10 @@ void EnemyWindowTrigger::SpawnEnemy() {
 }
 
 engine::Task<void> EnemyWindowTrigger::SpawnAndJump() {
-    const engine::LifetimeWatch alive = Watch();
-    const engine::Ref<ActorEnemy> spawned{co_await Enemies().Spawning().SpawnEnemy(
-        enemyType, kParkingPosition, Enemies().GlobalLevel(), {})};
-    if (alive.Expired()) {
-        co_return;
-    }
+    const engine::Ref<ActorEnemy> spawned{co_await SpawnStagedEnemy()};
     if (!spawned) {
-        LogError("got no enemy from spawning; it stays used");
         co_return;
     }
-    enemy = spawned;
-    SetEnemyFighting(*spawned, false);
-    spawned->SetDamageable(false);
     SetEndColliderEnabled(true);
     spawned->gameObject()->SetActive(true);
     spawned->transform()->SetPosition(enemyStartPosition->Position());
