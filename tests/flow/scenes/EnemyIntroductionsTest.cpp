@@ -9,16 +9,21 @@
 #include "assets/IAssets.h"
 #include "combat/actors/ActorEnemy.h"
 #include "combat/actors/DropLootOnDeath.h"
+#include "combat/actors/ICombat.h"
 #include "combat/enemies/IEnemyFacade.h"
+#include "combat/enemies/encounters/EnemyRailingTrigger.h"
+#include "combat/enemies/encounters/EnemyWindowTrigger.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/behaviour/BehaviourTree.h"
 #include "engine/behaviour/BehaviourTreeComponent.h"
 #include "engine/core/Log.h"
 #include "engine/di/Declarations.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/scenefile/Template.h"
 #include "engine/tasks/RoutineRunner.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/time/Time.h"
@@ -30,6 +35,7 @@
 #include "expeditions/scene/SpitterIntroduction.h"
 #include "expeditions/ui/ExpeditionGameplayDialog.h"
 #include "foundation/contracts/combat/IActorHealth.h"
+#include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "foundation/contracts/ui/IUIManager.h"
 #include "foundation/contracts/world/IMap.h"
 #include "foundation/scenes/ISceneService.h"
@@ -65,7 +71,7 @@ struct LevelServices {
 
 // A built expedition level whose arrival is staged with an introduction placed in it, as a
 // train-crash level places its own; the completion check reads the train-crash record whatever
-// the level played.
+// the level played. Chunks that carry encounters are placed beside it.
 class EnemyIntroductions : private QuietStart, public session_test::Session {
 protected:
     // Level 0 of the first zone built, its truck still on its way.
@@ -157,6 +163,23 @@ protected:
     }
     void Frames(int count) {
         session->RunUntil([] { return false; }, count, kFrame);
+    }
+    // The shipped chunk's copy at `at`, on a ground of its own beside the level.
+    engine::GameObject* PlaceChunk(const std::string& address, const engine::Vector3& at) {
+        engine::GameObject* ground = session->World().CreateGameObject("SideGround");
+        ground->transform()->SetPosition(at + engine::Vector3{7.5F, -0.5F, 7.5F});
+        ground->AddComponent<engine::BoxCollider>()->SetSize({20.0F, 1.0F, 20.0F});
+        const auto chunk = Project<IAssets>().Load<engine::Template>(address);
+        return chunk != nullptr ? Project<IAssets>().Instantiate(*chunk, at) : nullptr;
+    }
+    template <typename T>
+    T* In(engine::GameObject& chunk) {
+        auto parts = chunk.GetComponentsInChildren<T>(true);
+        return parts.empty() ? nullptr : parts.front();
+    }
+    void Stand(const engine::Vector3& at) {
+        PlayerBehaviour::Instance()->transform()->SetPosition(at);
+        Frames(3);
     }
     // Every enemy of the kind in the scene, pooled ones included.
     int Enemies(EnemyType type) {
@@ -293,6 +316,50 @@ TEST_F(EnemyIntroductions, AnIntroductionWhoseEnemyCannotBeMadeStillFinishes) {
     EXPECT_TRUE(PanInteractable());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
                              "\"SpitterIntroduction\" has no spawn or spit point"));
+}
+
+// The pier's window encounter, walked into once the player is out of the truck: a walker jumps
+// in through the window, lands in front of it hurtable and fights; the parking's railing walker
+// waits on its edge from the start, unhurt, and drops down to chase the player who walks in.
+TEST_F(EnemyIntroductions, ThePiersWindowWalkerJumpsInAndTheParkingsRailingWalkerDropsDown) {
+    ASSERT_NO_FATAL_FAILURE(EnterLevel(true));
+    ASSERT_TRUE(Within(600, [&] { return spawnedAt >= 0.0; }));
+    engine::GameObject* pier = PlaceChunk("Expeditions/VacationDistrict/VD_Pier", {60, 0, 0});
+    engine::GameObject* parking =
+        PlaceChunk("Expeditions/VacationDistrict/VD_Parking", {60, 0, 40});
+    ASSERT_TRUE(pier != nullptr && parking != nullptr);
+    auto* window = In<EnemyWindowTrigger>(*pier);
+    auto* railing = In<EnemyRailingTrigger>(*parking);
+    ASSERT_TRUE(window != nullptr && railing != nullptr);
+    ASSERT_TRUE(Within(30, [&] { return railing->Enemy() != nullptr; }));
+    ActorEnemy* waiting = railing->Enemy();
+    EXPECT_TRUE(waiting->Invincible()) << "waits unhurt on its edge";
+    EXPECT_LT(engine::Vector3::Distance(waiting->transform()->Position(),
+                                        railing->startPosition->Position()),
+              0.05F);
+    IDamageable* target = Project<IPlayerGameplayFacade>().GetPlayer();
+
+    Stand(window->transform()->Position() + engine::Vector3{1.0F, 0.0F, 0.0F});
+    ASSERT_TRUE(Within(180, [&] { return window->enemy.Get() != nullptr; }));
+    ActorEnemy* jumper = window->enemy.Get();
+    EXPECT_TRUE(jumper->Invincible()) << "in the air";
+    ASSERT_TRUE(Within(60 * 4, [&] { return jumper->Combat()->ActorEnabled(); }))
+        << "fights once landed";
+    EXPECT_FALSE(jumper->Invincible());
+    EXPECT_LT(engine::Vector3::Distance(jumper->transform()->Position(),
+                                        window->enemyEndPosition->Position()),
+              0.3F);
+
+    Stand(railing->transform()->Position());
+    ASSERT_TRUE(railing->EncounterStarted());
+    ASSERT_TRUE(Within(60 * 4, [&] { return !waiting->Invincible() || !waiting->Alive(); }));
+    if (waiting->Alive()) {
+        ASSERT_TRUE(Within(60 * 2, [&] { return waiting->Combat()->Target() == target; }))
+            << "chases the player";
+        EXPECT_LT(waiting->transform()->Position().y, 0.5F) << "down on the ground";
+    }
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Enemy encounter"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "EnemyRailingTrigger"));
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "foundation/contracts/combat/IDamageFacade.h"
 #include "foundation/scenes/Scene.h"
 #include "foundation/utils/Helper.h"
-#include "player/behaviour/IActorAnimation.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "player/behaviour/PlayerHarvesting.h"
 #include "world/destructibles/ResourceBehaviour.h"
@@ -162,30 +161,13 @@ void EnemyAmbushTrigger::StartEncounterAnimation() {
     if (spawned == nullptr) {
         return;
     }
-    if (spawned->Animations() == nullptr) {
-        Release(*spawned);
-        return;
-    }
-    spawned->Animations()->PlaySingleAnimation(
-        enemyPopOutAnimation,
-        [released = engine::Ref<ActorEnemy>(spawned),
-         self = engine::Ref<EnemyAmbushTrigger>(this)] {
-            if (released && self) {
-                self->Release(*released.Get());
-            }
-        },
-        true, 0.0F);
-    // The enemy's own locomotion may cut the clip short, so its end never calls back: the
-    // enemy is released after the clip's length all the same.
-    ReleaseAfterPopOut(engine::Ref<ActorEnemy>(spawned)).Forget();
-}
-
-engine::Task<void> EnemyAmbushTrigger::ReleaseAfterPopOut(engine::Ref<ActorEnemy> spawned) {
-    const engine::LifetimeWatch alive = Watch();
-    co_await engine::DelayRealtime(enemyPopOutAnimation.MaximumDuration());
-    if (!alive.Expired() && spawned && spawned->Alive()) {
-        Release(*spawned);
-    }
+    PlayClipThen(*spawned, enemyPopOutAnimation,
+                 [released = engine::Ref<ActorEnemy>(spawned),
+                  self = engine::Ref<EnemyAmbushTrigger>(this)] {
+                     if (released && self && released->Alive()) {
+                         self->Release(*released.Get());
+                     }
+                 });
 }
 
 void EnemyAmbushTrigger::Release(ActorEnemy& spawned) {

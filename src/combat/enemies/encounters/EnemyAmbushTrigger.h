@@ -47,7 +47,6 @@ private:
     void KnockPlayerBack();
     void BreakResource();
     engine::Task<void> SpawnHidden();
-    engine::Task<void> ReleaseAfterPopOut(engine::Ref<ActorEnemy> spawned);
     void Release(ActorEnemy& spawned);
 
     ISounds* sounds_ = nullptr;

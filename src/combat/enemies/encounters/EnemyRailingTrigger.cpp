@@ -7,6 +7,7 @@
 #include "combat/actors/IAINavigation.h"
 #include "combat/actors/ICombat.h"
 #include "combat/enemies/IEnemyFacade.h"
+#include "combat/enemies/encounters/EncounterEnemyParts.h"
 #include "config/records/EnemyAbilityConfigs.h"
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
@@ -220,16 +221,11 @@ void EnemyRailingTrigger::Land() {
             landed->CurrentHealth(), nullptr, landed->Damageable(), 0.0F, 0.0F,
             engine::Vector3::zero, nullptr, DamageType::Bullet, true, DamageSoundType::Default));
     }
-    if (landed->Animations() == nullptr) {
-        ChasePlayer();
-        return;
-    }
-    landed->Animations()->PlayAnimation(enemyLandAnimation,
-                                        [self = engine::Ref<EnemyRailingTrigger>(this)] {
-                                            if (self) {
-                                                self->ChasePlayer();
-                                            }
-                                        });
+    PlayClipThen(*landed, enemyLandAnimation, [self = engine::Ref<EnemyRailingTrigger>(this)] {
+        if (self) {
+            self->ChasePlayer();
+        }
+    });
 }
 
 void EnemyRailingTrigger::ChasePlayer() {

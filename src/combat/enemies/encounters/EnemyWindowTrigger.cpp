@@ -3,13 +3,11 @@
 #include "combat/actors/ActorEnemy.h"
 #include "combat/enemies/encounters/EncounterEnemyParts.h"
 #include "engine/animation/AnimationClip.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/tasks/Waits.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
-#include "player/behaviour/IActorAnimation.h"
 
 namespace game {
 
@@ -65,13 +63,11 @@ void EnemyWindowTrigger::StartEncounterAnimation() {
     }
     engine::ClipTransition jump = enemyJumpAnimation;
     jump.speed = 1.0F / jumpDurationMultiplier;
-    if (jumper->Animations() != nullptr) {
-        jumper->Animations()->PlayAnimation(jump, [self = engine::Ref<EnemyWindowTrigger>(this)] {
-            if (self) {
-                self->PlayLandAnimation();
-            }
-        });
-    }
+    PlayClipThen(*jumper, jump, [self = engine::Ref<EnemyWindowTrigger>(this)] {
+        if (self) {
+            self->PlayLandAnimation();
+        }
+    });
     // The arc lasts as long as the slowed clip plays.
     const engine::Transform* end = enemyEndPosition.Get();
     const engine::Vector3 landing = end->Position() - end->Forward() * landingDistance;
@@ -91,28 +87,11 @@ void EnemyWindowTrigger::PlayLandAnimation() {
         return;
     }
     jumper->SetDamageable(true);
-    if (jumper->Animations() != nullptr) {
-        jumper->Animations()->PlayAnimation(enemyLandAnimation,
-                                            [self = engine::Ref<EnemyWindowTrigger>(this)] {
-                                                if (self) {
-                                                    self->LandAnimationFinished();
-                                                }
-                                            });
-    }
-    FinishLandingIfGone(enemyLandAnimation.MaximumDuration()).Forget();
-}
-
-engine::Task<void> EnemyWindowTrigger::FinishLandingIfGone(float after) {
-    const engine::LifetimeWatch alive = Watch();
-    co_await engine::DelayRealtime(after);
-    if (alive.Expired()) {
-        co_return;
-    }
-    // A destroyed or dead enemy's land clip never calls back.
-    const ActorEnemy* jumper = enemy.Get();
-    if (jumper == nullptr || !jumper->gameObject()->ActiveInHierarchy() || !jumper->Alive()) {
-        LandAnimationFinished();
-    }
+    PlayClipThen(*jumper, enemyLandAnimation, [self = engine::Ref<EnemyWindowTrigger>(this)] {
+        if (self) {
+            self->LandAnimationFinished();
+        }
+    });
 }
 
 void EnemyWindowTrigger::LandAnimationFinished() {
@@ -123,7 +102,7 @@ void EnemyWindowTrigger::LandAnimationFinished() {
 }
 
 void EnemyWindowTrigger::SetEndColliderEnabled(bool value) {
-    if (engine::Collider* collider = endPositionCollider.Get()) {
+    if (engine::BoxCollider* collider = endPositionCollider.Get()) {
         collider->SetEnabled(value);
     }
 }

@@ -8,7 +8,7 @@
 #include "engine/tween/Sequence.h"
 
 namespace engine {
-class Collider;
+class BoxCollider;
 }  // namespace engine
 
 namespace game {
@@ -18,7 +18,8 @@ namespace game {
 // then its land clip; it fights once landed.
 class EnemyWindowTrigger : public EnemyEncounterBase {
 public:
-    engine::Ref<engine::Collider> endPositionCollider;
+    // A box, as scene files can name it by id.
+    engine::Ref<engine::BoxCollider> endPositionCollider;
     engine::ClipTransition enemyJumpAnimation;
     engine::ClipTransition enemyLandAnimation;
     float landDuration = 0.7F;
@@ -40,7 +41,6 @@ protected:
 private:
     engine::Task<void> SpawnAndJump();
     void PlayLandAnimation();
-    engine::Task<void> FinishLandingIfGone(float after);
     void LandAnimationFinished();
     void SetEndColliderEnabled(bool value);
 
