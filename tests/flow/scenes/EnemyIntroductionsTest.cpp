@@ -74,27 +74,29 @@ struct LevelServices {
 // the level played. Chunks that carry encounters are placed beside it.
 class EnemyIntroductions : private QuietStart, public session_test::Session {
 protected:
-    // Level 0 of the first zone built, its truck still on its way.
-    void EnterLevel(bool trainCrashLevelCompleted) {
+    // The level built, its truck still on its way; the train-crash record at its index
+    // completed or not.
+    void EnterLevel(bool trainCrashLevelCompleted,
+                    ExpeditionZoneName zone = ExpeditionZoneName::VacationDistrict,
+                    int levelIndex = 0) {
         StoreHubPlayer();
         session->Start();
         ASSERT_TRUE(RunUntilState("HarvestingState"));
         IZonesFacade& zones = Project<IZonesFacade>();
-        zones.GetZoneLevelSaveData(ExpeditionZoneName::TrainCrash, 0).isCompleted =
+        zones.GetZoneLevelSaveData(ExpeditionZoneName::TrainCrash, levelIndex).isCompleted =
             trainCrashLevelCompleted;
-        zones.SetCurrentZoneAndLevel(ExpeditionZoneName::VacationDistrict, 0,
-                                     ExpeditionType::Expedition);
+        zones.SetCurrentZoneAndLevel(zone, levelIndex, ExpeditionType::Expedition);
         Project<ISceneService>().LoadScene("Expedition");
         ASSERT_TRUE(Within(600, [&] {
             return session->ActiveSceneName() == "Expedition" &&
                    !Project<ISceneService>().ChangingScene();
         }));
         level = Project<InstantiatorProvider>().Instantiator().Instantiate<LevelServices>();
-        const auto zone = zones.GetCurrentZoneConfig();
-        ASSERT_NE(zone, nullptr);
+        const auto zoneConfig = zones.GetCurrentZoneConfig();
+        ASSERT_NE(zoneConfig, nullptr);
         IMap& map = level->map;
-        built = level->builder.SetZoneConfig(zone)
-                    .SetLevelIndex(0)
+        built = level->builder.SetZoneConfig(zoneConfig)
+                    .SetLevelIndex(levelIndex)
                     .SetLevelConfig(zones.GetCurrentZoneLevelConfig())
                     .SetGeneratingSeed(0)
                     .OnChunksGenerated([&map] { map.Init(); })
@@ -360,6 +362,51 @@ TEST_F(EnemyIntroductions, ThePiersWindowWalkerJumpsInAndTheParkingsRailingWalke
     }
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Enemy encounter"));
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "EnemyRailingTrigger"));
+}
+
+// The train crash's level 0 carries the exploder scene and its camera-pan trigger: the
+// decoration eats until the scripted exploder dies, and 2500 ms later a real exploder stands in
+// its place, the trigger and the scene gone.
+TEST_F(EnemyIntroductions, TheTrainCrashsLevelZeroStagesTheExploder) {
+    ASSERT_NO_FATAL_FAILURE(EnterLevel(false, ExpeditionZoneName::TrainCrash, 0));
+    auto* exploder = session->World().FindObjectOfType<ExploderIntroduction>();
+    ASSERT_NE(exploder, nullptr);
+    EXPECT_EQ(session->World().FindObjectOfType<SpitterIntroduction>(), nullptr);
+    engine::Ref<engine::GameObject> scene{exploder->gameObject()};
+    engine::Ref<engine::GameObject> trigger{exploder->trigger.Get()};
+    ASSERT_TRUE(trigger);
+    ASSERT_TRUE(exploder->eatingExploderSpawnPoint && exploder->eatingZombie);
+    const engine::Vector3 eatingSpot = exploder->eatingExploderSpawnPoint->Position();
+    engine::Ref<engine::GameObject> eating{exploder->eatingZombie->gameObject()};
+    ASSERT_TRUE(Within(600, [&] { return spawnedAt >= 0.0; }));
+    ASSERT_TRUE(Within(30, [&] { return exploder->CinematicEnemy() != nullptr; }));
+    exploder->CinematicEnemy()->Health()->TakeDamage(
+        DamageArgs(100000, nullptr, exploder->CinematicEnemy()->Damageable(), 0.0F, 0.0F,
+                   engine::Vector3::zero));
+    ASSERT_TRUE(Within(60 * 3, [&] { return !scene; }));
+    EXPECT_FALSE(trigger);
+    EXPECT_TRUE(PanInteractable());
+    EXPECT_FALSE(eating) << "the decoration is gone";
+    bool replaced = false;
+    for (const ActorEnemy* enemy : session->World().FindObjectsOfType<ActorEnemy>(false)) {
+        replaced = replaced ||
+                   (enemy->Type() == EnemyType::Exploder && enemy->Alive() &&
+                    engine::Vector3::Distance(enemy->transform()->Position(), eatingSpot) < 0.5F);
+    }
+    EXPECT_TRUE(replaced) << "a real exploder where the zombie ate";
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Enemy introduction"));
+}
+
+// Level 2, where the spitter unlocks, carries the spitter's scene, which lets its spitter loose.
+TEST_F(EnemyIntroductions, TheTrainCrashsLevelTwoLetsItsSpitterLoose) {
+    ASSERT_NO_FATAL_FAILURE(EnterLevel(false, ExpeditionZoneName::TrainCrash, 2));
+    auto* spitter = session->World().FindObjectOfType<SpitterIntroduction>();
+    ASSERT_NE(spitter, nullptr);
+    engine::Ref<engine::GameObject> spitScene{spitter->gameObject()};
+    ASSERT_TRUE(Within(600, [&] { return spawnedAt >= 0.0; }));
+    ASSERT_TRUE(Within(60 * 8, [&] { return !spitScene; }));
+    EXPECT_GE(Enemies(EnemyType::Spitter), 1) << "the spitter stays";
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Enemy introduction"));
 }
 
 }  // namespace
