@@ -137,6 +137,7 @@ void NewEnemyIntroduction::Finish() {
     }
     finished_ = true;
     playerSpawned_.Reset();
+    engine::log::Info("Enemy introduction \"" + gameObject()->Name() + "\" finished");
     SetPanOnTapEnabled(true);
     input_->Toggle(true);
     ReleaseSceneParts();
