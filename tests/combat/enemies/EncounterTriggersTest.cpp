@@ -27,6 +27,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenManager.h"
 #include "foundation/utils/Constants.h"
+#include "support/ClipOfLength.h"
 #include "support/WorldFrames.h"
 #include "tests/combat/enemies/SpawnerRig.h"
 
@@ -35,16 +36,7 @@ namespace {
 
 constexpr float kFrame = 1.0F / 60.0F;
 
-engine::ClipTransition Clip(const std::string& name, float length) {
-    auto clip = std::make_shared<engine::AnimationClip>();
-    clip->name = name;
-    clip->id = name;
-    clip->length = length;
-    engine::ClipTransition transition;
-    transition.clip = engine::AssetRef<engine::AnimationClip>(name, clip);
-    transition.fadeDuration = 0.0F;
-    return transition;
-}
+using test_support::ClipOfLength;
 
 // Encounter enemies come from the pool with clips, navigation and a tree, as the templates
 // carry them; the rig's frames run the tweens too.
@@ -122,8 +114,8 @@ TEST_F(EncounterTriggers, AWindowEnemyArcsInShortOfTheEndThenSettlesAndFights) {
         Encounter<EnemyWindowTrigger>("Window", {0.0F, 0.0F, 0.0F}, [this](EnemyWindowTrigger& w) {
             w.enemyStartPosition = &Point("Opening", {0.0F, 1.0F, 0.0F});
             w.enemyEndPosition = &Point("Inside", {0.0F, 0.0F, 6.0F});
-            w.enemyJumpAnimation = Clip("Jump", 1.0F);
-            w.enemyLandAnimation = Clip("Land", 0.5F);
+            w.enemyJumpAnimation = ClipOfLength("Jump", 1.0F);
+            w.enemyLandAnimation = ClipOfLength("Land", 0.5F);
             engine::GameObject* landing = scene.GetWorld().CreateGameObject("Landing");
             points.emplace_back(landing);
             auto* collider = landing->AddComponent<engine::BoxCollider>();
@@ -174,8 +166,8 @@ TEST_F(EncounterTriggers, AWindowEnemyKilledInTheJumpStillFinishesTheLanding) {
     auto& window = Encounter<EnemyWindowTrigger>("Window", {}, [this](EnemyWindowTrigger& w) {
         w.enemyStartPosition = &Point("Opening", {0.0F, 1.0F, 0.0F});
         w.enemyEndPosition = &Point("Inside", {0.0F, 0.0F, 6.0F});
-        w.enemyJumpAnimation = Clip("Jump", 0.5F);
-        w.enemyLandAnimation = Clip("Land", 0.5F);
+        w.enemyJumpAnimation = ClipOfLength("Jump", 0.5F);
+        w.enemyLandAnimation = ClipOfLength("Land", 0.5F);
         engine::GameObject* landing = scene.GetWorld().CreateGameObject("Landing");
         points.emplace_back(landing);
         w.endPositionCollider = landing->AddComponent<engine::BoxCollider>();
@@ -202,21 +194,21 @@ TEST_F(EncounterTriggers, AnEncounterMissingItsPartsIsNamedAndStaysUnused) {
         {"start or end position",
          [this](EnemyWindowTrigger& w) {
              w.enemyEndPosition = &Point("Inside", {});
-             w.enemyJumpAnimation = Clip("Jump", 1.0F);
-             w.enemyLandAnimation = Clip("Land", 1.0F);
+             w.enemyJumpAnimation = ClipOfLength("Jump", 1.0F);
+             w.enemyLandAnimation = ClipOfLength("Land", 1.0F);
          }},
         {"jump or land clip",
          [this](EnemyWindowTrigger& w) {
              w.enemyStartPosition = &Point("Opening", {});
              w.enemyEndPosition = &Point("Inside", {});
-             w.enemyJumpAnimation = Clip("Jump", 1.0F);
+             w.enemyJumpAnimation = ClipOfLength("Jump", 1.0F);
          }},
         {"enemy type",
          [this](EnemyWindowTrigger& w) {
              w.enemyStartPosition = &Point("Opening", {});
              w.enemyEndPosition = &Point("Inside", {});
-             w.enemyJumpAnimation = Clip("Jump", 1.0F);
-             w.enemyLandAnimation = Clip("Land", 1.0F);
+             w.enemyJumpAnimation = ClipOfLength("Jump", 1.0F);
+             w.enemyLandAnimation = ClipOfLength("Land", 1.0F);
              w.enemyType = static_cast<EnemyType>(0);
          }},
     };
@@ -236,8 +228,8 @@ TEST_F(EncounterTriggers, AnEncounterMissingItsPartsIsNamedAndStaysUnused) {
     auto& unspawned = Encounter<EnemyWindowTrigger>("NoPool", {}, [this](EnemyWindowTrigger& w) {
         w.enemyStartPosition = &Point("Opening", {});
         w.enemyEndPosition = &Point("Inside", {});
-        w.enemyJumpAnimation = Clip("Jump", 1.0F);
-        w.enemyLandAnimation = Clip("Land", 1.0F);
+        w.enemyJumpAnimation = ClipOfLength("Jump", 1.0F);
+        w.enemyLandAnimation = ClipOfLength("Land", 1.0F);
         w.enemyType = EnemyType::MuseumBoss;  // no configuration
     });
     unspawned.StartEnemyEncounter();
@@ -262,9 +254,9 @@ TEST_F(EncounterTriggers, RailingEnemiesFallTwoSecondsFromElevenMetresAndSurvivo
                 const engine::Vector3 at = r.transform()->Position();
                 r.startPosition = &Point("Edge", {at.x, 11.0F, 0.0F});
                 r.endPosition = &Point("Ground", {at.x, 0.0F, 0.0F});
-                r.enemyPrepareAnimation = Clip("Prepare", 0.5F);
-                r.enemyIdleAnimation = Clip("Idle", 1.0F);
-                r.enemyLandAnimation = Clip("Land", 0.5F);
+                r.enemyPrepareAnimation = ClipOfLength("Prepare", 0.5F);
+                r.enemyIdleAnimation = ClipOfLength("Idle", 1.0F);
+                r.enemyLandAnimation = ClipOfLength("Land", 0.5F);
                 r.moveArgs.time = 0.5F;
                 r.fallArgs.time = 1.0F;
             });
