@@ -17,8 +17,10 @@
 #include "expeditions/map/levels/ExpeditionZoneLevelsDialog.h"
 #include "expeditions/scene/ExpeditionArriveTruck.h"
 #include "expeditions/scene/ExpeditionOneWayTeleport.h"
+#include "expeditions/scene/ExploderIntroduction.h"
 #include "expeditions/scene/LastEnemiesWatchers.h"
 #include "expeditions/scene/SpawnPointMarkers.h"
+#include "expeditions/scene/SpitterIntroduction.h"
 #include "expeditions/ui/LootBadges.h"
 
 namespace game {
@@ -27,6 +29,8 @@ void RegisterExpeditionMapTypes(engine::TypeRegistry& types) {
     types.Register<VipBadgeWidget>("VipBadgeWidget");
     types.Register<ExpeditionLocationGenerator>("ExpeditionLocationGenerator");
     types.Register<ExpeditionArriveTruck>("ExpeditionArriveTruck");
+    types.Register<SpitterIntroduction>("SpitterIntroduction");
+    types.Register<ExploderIntroduction>("ExploderIntroduction");
     types.Register<ExpeditionMapDialog>("ExpeditionMapDialog");
     types.Register<ExpeditionMapZoneWidget>("ExpeditionMapZoneWidget");
     types.Register<ExpeditionMapHubWidget>("ExpeditionMapHubWidget");

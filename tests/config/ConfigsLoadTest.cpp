@@ -50,7 +50,7 @@ TEST(ConfigsLoadTest, LoadsTheShippedDataInOrderInsideOneScope) {
                 s.WireMiniGameConfig() && s.ZombieNestsVisualsConfig() &&
                 s.WorldGambleChestConfig());
     EXPECT_EQ(s.TradeOffers().size(), 2u);
-    EXPECT_EQ(s.EnemyConfigs().size(), 6u);
+    EXPECT_EQ(s.EnemyConfigs().size(), 8u);
     EXPECT_EQ(s.TrinketConfigs().size(), 6u);
     EXPECT_EQ(s.EnemyAbilityConfigs().size(), 6u);
     EXPECT_EQ(s.GetStoreProductConfigs().size(), 3u);

@@ -109,7 +109,7 @@ TEST_F(ConfigsLookupTest, LookupsWithoutALogAndTheOneThatRequiresItsIdentifier) 
               "Product Triple Damage");
     EXPECT_EQ(service_.GetStoreProductConfigByType(StoreProductTypeId{99}), nullptr);
     EXPECT_EQ(service_.GetLootTableConfig(EnemyType::Tank)->name, "Tank Loot");
-    EXPECT_EQ(service_.GetLootTableConfig(EnemyType::Exploder), nullptr);
+    EXPECT_EQ(service_.GetLootTableConfig(EnemyType::MuseumBoss), nullptr);
     EXPECT_TRUE(capture.Entries().empty());
     EXPECT_EQ(service_.GetSkinsBattlepassColumnConfig(SkinTypeId::Toxic)->name,
               "Skin Column Toxic");
@@ -241,8 +241,8 @@ TEST_F(ConfigsLookupTest, EnemyLookupsMatchEveryRequestedFlag) {
     ASSERT_TRUE(tank.IsCompleted());
     EXPECT_EQ(tank.Result()->enemyType, EnemyType::Tank);
     LogCapture capture;
-    EXPECT_EQ(service_.GetEnemyConfigByType(EnemyType::Exploder).Result(), nullptr);
-    EXPECT_TRUE(capture.Contains(LogLevel::Error, "EnemyConfig for type Exploder not found!"));
+    EXPECT_EQ(service_.GetEnemyConfigByType(EnemyType::MuseumBoss).Result(), nullptr);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "EnemyConfig for type MuseumBoss not found!"));
 
     EXPECT_EQ(service_.GetEnemyAbilityConfig<EnemyAbilityConfig>(EnemyType::Spitter)->name,
               "Ability Spit");
@@ -266,7 +266,8 @@ TEST_F(ConfigsLookupTest, EnemyByWeightsDrawsAmongConfigsWithAWeightOfTheirExact
         ++drawn[service_.GetEnemyByWeights(EnemyType{}).Result()];
     }
     EXPECT_EQ(drawn.count(EnemyType::Tank), 0u);
-    EXPECT_EQ(drawn.size(), 5u);  // Walker, Jumper, TrainBoss, HotelBoss, Electric
+    EXPECT_EQ(drawn.size(),
+              7u);  // Walker, Jumper, TrainBoss, HotelBoss, Electric, Spitter, Exploder
     EXPECT_GT(drawn[EnemyType::TrainBoss], drawn[EnemyType::Jumper]);
     const auto walkerOrJumper = static_cast<EnemyType>(static_cast<int>(EnemyType::Walker) |
                                                        static_cast<int>(EnemyType::Jumper));

@@ -14,6 +14,9 @@
 #include "combat/enemies/SpawnEnemyOnObjectiveStart.h"
 #include "combat/enemies/SpawnTrigger.h"
 #include "combat/enemies/UnclearableEnemySpawn.h"
+#include "combat/enemies/encounters/EnemyAmbushTrigger.h"
+#include "combat/enemies/encounters/EnemyRailingTrigger.h"
+#include "combat/enemies/encounters/EnemyWindowTrigger.h"
 
 namespace game {
 
@@ -32,6 +35,9 @@ void RegisterSpawnerTypes(engine::TypeRegistry& types) {
     types.Register<SpawnEnemyOnObjectiveStart>("SpawnEnemyOnObjectiveStart");
     types.Register<MilitaryEncounterSpawner>("MilitaryEncounterSpawner");
     types.Register<EnemyAmbushOnTriggerEnter>("EnemyAmbushOnTriggerEnter");
+    types.Register<EnemyAmbushTrigger>("EnemyAmbushTrigger");
+    types.Register<EnemyWindowTrigger>("EnemyWindowTrigger");
+    types.Register<EnemyRailingTrigger>("EnemyRailingTrigger");
 }
 
 }  // namespace game

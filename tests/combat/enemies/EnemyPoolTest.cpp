@@ -30,6 +30,8 @@ protected:
                    R"({"assets":[)" + Body("Walker", EnemyType::Walker) + "," +
                        Body("Tank", EnemyType::Tank) + "," + Body("Boss", EnemyType::HotelBoss) +
                        "," + Body("Electric", EnemyType::Electric) + "," +
+                       Body("Spitter", EnemyType::Spitter) + "," +
+                       Body("Exploder", EnemyType::Exploder) + "," +
                        R"({"address":"BT_Walker","path":"behaviours/BT_Walker.json",)"
                        R"("type":"BehaviourTree"}]})");
         WriteBody("Walker",
@@ -38,6 +40,8 @@ protected:
         WriteBody("Boss");
         WriteBody("Electric",
                   R"(,{"type":"BehaviourTreeComponent","fields":{"behaviour":"BT_Walker"}})");
+        WriteBody("Spitter");
+        WriteBody("Exploder");
     }
 
     // The pool's enemies go before the container whose services they hold.
@@ -97,7 +101,8 @@ TEST_F(EnemyPoolTest, AKindWhoseTemplateDoesNotLoadLeavesTheOtherKindsMadeAndPla
     data.Write("behaviours/BT_Walker.json", R"({"name":"BT_Walker","root":)");
     PopulateAtStart();
 
-    EXPECT_EQ(Parked(), (std::vector<std::string>{"Enemy_Tank", "Enemy_Boss"}));
+    EXPECT_EQ(Parked(), (std::vector<std::string>{"Enemy_Tank", "Enemy_Boss", "Enemy_Spitter",
+                                                  "Enemy_Exploder"}));
     for (const EnemyType broken : {EnemyType::Walker, EnemyType::Electric}) {
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
                                  "[EnemyPool] " + ConfigOf(broken)->name + " (" + EnumText(broken) +
@@ -121,8 +126,9 @@ TEST_F(EnemyPoolTest, EveryKindWithATemplateIsMadeInAdvance) {
                R"({"name":"BT_Walker","root":{"type":"Wait","fields":{"duration":1}}})");
     PopulateAtStart();
 
-    EXPECT_EQ(Parked(), (std::vector<std::string>{"Enemy_Walker", "Enemy_Tank", "Enemy_Boss",
-                                                  "Enemy_Electric"}));
+    EXPECT_EQ(Parked(),
+              (std::vector<std::string>{"Enemy_Walker", "Enemy_Tank", "Enemy_Boss",
+                                        "Enemy_Electric", "Enemy_Spitter", "Enemy_Exploder"}));
     ActorEnemy* walker = Take(EnemyType::Walker);
     ASSERT_NE(walker, nullptr);
     EXPECT_EQ(walker->gameObject()->Name(), "Enemy_Walker");

@@ -111,7 +111,7 @@ TEST_F(Spawning, ASpawnStandsALittleAboveItsPointIsAnnouncedAndCountsOnlyInAnExp
     Tracker().FilterAvailableEnemies(mask);
     EXPECT_EQ(mask, kAll);
 
-    EXPECT_EQ(SpawnNow(EnemyType::Exploder), nullptr) << "a kind without configuration";
+    EXPECT_EQ(SpawnNow(EnemyType::MuseumBoss), nullptr) << "a kind without configuration";
     EXPECT_EQ(announced.size(), 1U) << "nothing placed, nothing announced";
 }
 

@@ -11,11 +11,11 @@ using engine::LogCapture;
 using engine::LogLevel;
 using game::EnemyType;
 
-// The six shipped kinds carry their character fields; a missing one keeps its default.
+// The eight shipped kinds carry their character fields; a missing one keeps its default.
 TEST(EnemyConfigsTest, TheShippedKindsCarryTheirCharacterFields) {
     ServiceRig rig;
     rig.service.Load();
-    ASSERT_EQ(rig.service.EnemyConfigs().size(), 6u);
+    ASSERT_EQ(rig.service.EnemyConfigs().size(), 8u);
     for (const auto& config : rig.service.EnemyConfigs()) {
         SCOPED_TRACE(config->name);
         EXPECT_EQ(config->uniqueName.rfind("ENEMY_", 0), 0u);

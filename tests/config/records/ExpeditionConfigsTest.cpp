@@ -36,7 +36,7 @@ TEST(ExpeditionConfigsTest, TheShippedZonesLoadWithTheirContentAndDefaults) {
     }
 
     // A level that names only its enemy level keeps every other default.
-    const ExpeditionLevelConfigEditor& crash = zones[2]->Levels.at(0);
+    const ExpeditionLevelConfigEditor& crash = zones[2]->Levels.at(1);
     EXPECT_EQ(crash.enemyKillsCount, 20);
     EXPECT_EQ(crash.equipmentChestsCount, 3);
     EXPECT_EQ(crash.spawnPoint, DefaultExpeditionSpawnPoint);

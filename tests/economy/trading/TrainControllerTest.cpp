@@ -14,6 +14,7 @@
 #include "engine/time/Time.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/frame/CoroutineRunner.h"
+#include "support/ClipOfLength.h"
 #include "support/FakeSceneService.h"
 #include "support/WorldFrames.h"
 #include "tests/economy/trading/TradeRig.h"
@@ -40,16 +41,7 @@ struct PlacedSounds : testing::FakeSounds {
     std::vector<std::string> placed;
 };
 
-engine::ClipTransition Clip(const std::string& name, float length) {
-    auto clip = std::make_shared<engine::AnimationClip>();
-    clip->name = name;
-    clip->id = name;
-    clip->length = length;
-    engine::ClipTransition transition;
-    transition.clip = engine::AssetRef<engine::AnimationClip>(name, clip);
-    transition.fadeDuration = 0.0F;
-    return transition;
-}
+using test_support::ClipOfLength;
 
 // The train of the hub, a 6 s arrival and a 5 s departure clip, over the real trade service on
 // a fake server clock, with the train dialog registered on a fake UI manager.
@@ -83,8 +75,8 @@ protected:
         controller->train = body;
         controller->mechanist = mechanist;
         controller->machinist = machinist;
-        controller->arriveClip = Clip("Train_Arrive", 6.0F);
-        controller->departClip = Clip("Train_Depart", 5.0F);
+        controller->arriveClip = ClipOfLength("Train_Arrive", 6.0F);
+        controller->departClip = ClipOfLength("Train_Depart", 5.0F);
         controller->trainArrive = "train_arrive";
         controller->trainDepart = "train_depart";
         controller->Construct(*trades.service, scenes, provider, sounds, trades.time);

@@ -74,7 +74,7 @@ public:
 };
 
 // The facade over a copy of the shipped data (VacationDistrict 3 levels, ShoppingMall 2,
-// TrainCrash 2) that a test may edit before Start.
+// TrainCrash 3) that a test may edit before Start.
 class ZonesRig {
 public:
     ZonesRig();

@@ -99,7 +99,7 @@ TEST(ZonesFacadeTest, ProgressQueriesFollowTheCompletedLevels) {
 
     // Only existing records are walked: every one of them is completed so far.
     EXPECT_EQ(zones.GetLastUnlockedExpedition(), SpecificExpedition(Zone::ShoppingMall, 0));
-    EXPECT_EQ(zones.TotalNonCompleteExpeditions(), 3);  // makes the remaining records
+    EXPECT_EQ(zones.TotalNonCompleteExpeditions(), 4);  // makes the remaining records
     EXPECT_EQ(zones.GetLastUnlockedExpedition(), SpecificExpedition(Zone::ShoppingMall, 1));
     EXPECT_EQ(zones.GetLastCompletedExpedition(), SpecificExpedition(Zone::ShoppingMall, 0));
     EXPECT_EQ(zones.GetCompletedLevelsAmount(), 4);
@@ -119,7 +119,7 @@ TEST(ZonesFacadeTest, LevelNumbersCountAcrossZones) {
     EXPECT_EQ(zones.GetLevelNumber(Zone::VacationDistrict, 0), 1);
     EXPECT_EQ(zones.GetLevelNumber(Zone::ShoppingMall, 0), 4);
     EXPECT_EQ(zones.GetLevelNumber(Zone::TrainCrash, 1), 7);
-    EXPECT_EQ(zones.GetLevelNumber(Zone::MilitaryBase, 0), 8);  // missing: after all of them
+    EXPECT_EQ(zones.GetLevelNumber(Zone::MilitaryBase, 0), 9);  // missing: after all of them
     EXPECT_EQ(ExpeditionsDictionary::Key(Zone::MilitaryBase, 0), "3:0");
 }
 

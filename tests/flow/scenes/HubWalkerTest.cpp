@@ -111,8 +111,8 @@ TEST_F(HubWalker, AWalkerFromThePoolWalksTheHubGridStopsAtItsDestinationAndIsPus
 TEST_F(HubWalker, ThePoolHandsOutDistinctEnemiesAndPlacesNothingForAMissingKindOrACancel) {
     StoreHubPlayer();
     // The start-up makes one parked enemy of each kind that has a template (walker, tank, the
-    // hotel boss and the electric zombie) in the scene current then, which takes them along when
-    // the hub replaces it.
+    // hotel boss, the electric zombie, the spitter and the exploder) in the scene current then,
+    // which takes them along when the hub replaces it.
     std::size_t mostParked = 0;
     session->Start();
     ASSERT_TRUE(session->RunUntil(
@@ -125,7 +125,7 @@ TEST_F(HubWalker, ThePoolHandsOutDistinctEnemiesAndPlacesNothingForAMissingKindO
             return session->ActiveStateName() == "HarvestingState";
         },
         600, kFrame));
-    EXPECT_EQ(mostParked, 4u);
+    EXPECT_EQ(mostParked, 6u);
     // The yard's own walker is out already.
     const int yard = Project<IEnemyFacade>().GetAliveEnemyCount();
     ActorEnemy* first = TakeWalker({-4.0F, 0.0F, -14.0F});
@@ -137,10 +137,11 @@ TEST_F(HubWalker, ThePoolHandsOutDistinctEnemiesAndPlacesNothingForAMissingKindO
 
     IEnemyPool& pool = Project<IEnemyFacade>().Pool();
     engine::Task<ActorEnemy*> missing =
-        pool.TakeEnemy(EnemyType::Exploder, 1, engine::Vector3::zero, {});
+        pool.TakeEnemy(EnemyType::MuseumBoss, 1, engine::Vector3::zero, {});
     ASSERT_TRUE(session->RunUntil([&] { return missing.IsCompleted(); }, 60, kFrame));
     EXPECT_EQ(missing.Result(), nullptr);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "EnemyConfig for type Exploder not found!"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "EnemyConfig for type MuseumBoss not found!"));
 
     engine::CancellationTokenSource cancel;
     cancel.Cancel();

@@ -1,0 +1,111 @@
+#include "expeditions/scene/ExploderIntroduction.h"
+
+#include "combat/actors/ActorEnemy.h"
+#include "combat/actors/DropLootOnDeath.h"
+#include "combat/actors/IActorSkin.h"
+#include "combat/enemies/IEnemyFacade.h"
+#include "engine/animation/AnimationPlayer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tasks/Waits.h"
+#include "ui/input/IInputService.h"
+
+namespace game {
+
+void ExploderIntroduction::Describe(engine::Schema<ExploderIntroduction>& s) {
+    s.Base<NewEnemyIntroduction>();
+    s.Field("exploderSpawnPoint", &ExploderIntroduction::exploderSpawnPoint);
+    s.Field("explodingEnemyBehavior", &ExploderIntroduction::explodingEnemyBehavior);
+    s.Field("eatingClip", &ExploderIntroduction::eatingClip);
+    s.Field("eatingZombie", &ExploderIntroduction::eatingZombie);
+    s.Field("eatingExploderSpawnPoint", &ExploderIntroduction::eatingExploderSpawnPoint);
+    s.Field("eatingZombieTexture", &ExploderIntroduction::eatingZombieTexture);
+}
+
+void ExploderIntroduction::Awake() {
+    if (!Constructed()) {
+        return;
+    }
+    SetPanOnTapEnabled(false);
+    if (IsLevelCompleted()) {
+        Finish();
+    }
+}
+
+void ExploderIntroduction::Start() {
+    if (!Constructed() || Finished()) {
+        return;
+    }
+    Input().Toggle(false);
+    WaitForPlayerSpawn();
+}
+
+engine::Task<void> ExploderIntroduction::Introduction() {
+    const engine::LifetimeWatch alive = Watch();
+    if (engine::AnimationPlayer* eating = eatingZombie.Get()) {
+        eating->Play(eatingClip);
+    }
+    const engine::Transform* at = exploderSpawnPoint.Get();
+    if (at == nullptr || eatingExploderSpawnPoint.Get() == nullptr) {
+        LogError("has no exploder spawn point; it finishes at once");
+        Finish();
+        co_return;
+    }
+    const engine::Ref<ActorEnemy> scripted{co_await SetupCinematicEnemy(
+        EnemyType::Exploder, *at, "Enemy_Exploder_Cinematic", explodingEnemyBehavior)};
+    if (alive.Expired()) {
+        co_return;
+    }
+    if (!scripted) {
+        Finish();
+        co_return;
+    }
+    if (auto* loot = scripted->GetComponent<DropLootOnDeath>()) {
+        scripted->gameObject()->DestroyComponent(*loot);
+    }
+    // It may blow itself up or be shot; either way the scene goes on once it is dead.
+    co_await engine::WaitUntil([scripted] { return !scripted || !scripted->Alive(); });
+    if (alive.Expired()) {
+        co_return;
+    }
+    SetupPreviousBehavior();
+    co_await engine::Delay(kReplaceWaitSeconds);
+    if (alive.Expired()) {
+        co_return;
+    }
+    co_await ReplaceEatingZombie();
+    if (!alive.Expired()) {
+        Finish();
+    }
+}
+
+engine::Task<ActorEnemy*> ExploderIntroduction::ReplaceEatingZombie() {
+    const engine::Transform& at = *eatingExploderSpawnPoint;
+    const engine::Vector3 position = at.Position();
+    const engine::Quaternion rotation = at.Rotation();
+    const engine::LifetimeWatch alive = Watch();
+    const engine::Ref<ActorEnemy> exploder{co_await Enemies().Pool().TakeEnemy(
+        EnemyType::Exploder, Enemies().GlobalLevel(), position, {})};
+    if (alive.Expired()) {
+        co_return nullptr;
+    }
+    if (!exploder) {
+        LogError("got no exploder from the enemy pool for the eating zombie");
+        co_return nullptr;
+    }
+    eatingExploder_ = exploder;
+    exploder->transform()->SetPosition(position);
+    exploder->transform()->SetRotation(rotation);
+    if (exploder->Skin() != nullptr && eatingZombieTexture.Get() != nullptr) {
+        exploder->Skin()->SetTexture(eatingZombieTexture.Shared());
+    }
+    co_return exploder.Get();
+}
+
+void ExploderIntroduction::ReleaseSceneParts() {
+    if (engine::AnimationPlayer* eating = eatingZombie.Get()) {
+        eating->gameObject()->Destroy();
+    }
+}
+
+}  // namespace game
