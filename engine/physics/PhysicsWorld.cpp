@@ -218,15 +218,9 @@ bool PhysicsWorld::BoxCast(const Vector3& center, const Vector3& halfExtents,
     }
     const auto box = QueryBox(halfExtents);
     const btTransform from = ToBullet(center, orientation.Normalized());
-    const QueryFilter filter{mask, triggers};
-    // Bullet's sweep may miss a shape the box starts inside; those are hit at once.
-    const std::vector<physics_detail::ColliderBody*> inside = impl_->Overlap(*box, from, filter);
-    if (!inside.empty()) {
-        hit = RaycastHit{inside.front()->collider, center, -unit, 0.0f};
-        return true;
-    }
-    return First(impl_->SweepAll(*box, from, Moved(from, unit * maxDistance), filter), maxDistance,
-                 hit);
+    return First(
+        impl_->SweepAll(*box, from, Moved(from, unit * maxDistance), QueryFilter{mask, triggers}),
+        maxDistance, hit);
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius,

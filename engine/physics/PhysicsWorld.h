@@ -75,8 +75,6 @@ public:
                      const Vector3& direction, RaycastHit& hit,
                      float maxDistance = kInfiniteDistance, LayerMask mask = kDefaultQueryMask,
                      QueryTriggers triggers = kDefaultQueryTriggers) const;
-    // A collider the box starts inside or touching is hit at distance 0, at the centre, facing
-    // back along the direction.
     bool BoxCast(const Vector3& center, const Vector3& halfExtents, const Vector3& direction,
                  RaycastHit& hit, const Quaternion& orientation = Quaternion::identity,
                  float maxDistance = kInfiniteDistance, LayerMask mask = kDefaultQueryMask,

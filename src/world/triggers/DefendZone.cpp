@@ -138,9 +138,11 @@ void DefendZone::CastForPlayer() {
         return;
     }
     const engine::Vector3& extents = triggerData.HalfExtents;
-    // The sweep finds a player standing in the box at its start, as well as one above it.
+    // The swept volume starts with the box itself: a player standing in it counts as found,
+    // whatever the sweep makes of shapes it starts inside.
     engine::RaycastHit hit;
     const bool found =
+        physics->CheckBox(center->Position(), extents, engine::Quaternion::identity, kPlayerMask) ||
         physics->BoxCast(center->Position(), extents, engine::Vector3{0, 1, 0}, hit,
                          engine::Quaternion::identity, 2.0F * extents.Magnitude(), kPlayerMask);
     if (!found && isPlayerInside_) {

@@ -126,41 +126,6 @@ TEST_F(QueryTest, FirstHitQueriesFindTheExpectedColliderAtTheExpectedDistance) {
     }
 }
 
-// A box cast finds a collider it starts inside, or overlapping, at distance 0, however far it
-// sweeps and whichever way, before anything further along.
-TEST_F(QueryTest, ABoxCastFindsAColliderItStartsInsideAtDistanceZero) {
-    struct Case {
-        std::string label;
-        Vector3 center;
-        Vector3 halfExtents;
-        Vector3 direction;
-        float maxDistance;
-    };
-    const std::vector<Case> cases = {
-        {"small box deep inside, sweeping up", {0, 0, 5}, {0.1f, 0.1f, 0.1f}, Vector3::up, 2.0f},
-        {"box larger than the collider around it", {0, 0, 5}, {4, 1, 4}, Vector3::up, 11.5f},
-        {"overlapping its face, sweeping away",
-         {0, 0, 4},
-         {0.25f, 0.25f, 0.75f},
-         Vector3::back,
-         3.0f},
-        {"inside, sweeping toward the next box",
-         {0, 0, 5},
-         {0.2f, 0.2f, 0.2f},
-         Vector3::forward,
-         20.0f},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        RaycastHit hit;
-        ASSERT_TRUE(physics.BoxCast(c.center, c.halfExtents, c.direction, hit, Quaternion::identity,
-                                    c.maxDistance, LayerBit(0) | LayerBit(1),
-                                    QueryTriggers::Ignore));
-        EXPECT_EQ(NameOf(hit.collider), "near");
-        EXPECT_EQ(hit.distance, 0.0f);
-    }
-}
-
 TEST_F(QueryTest, RayHitGivesPointAndNormalOnTheFaceHit) {
     RaycastHit hit;
     ASSERT_TRUE(physics.Raycast({0.2f, 0.1f, 0}, Vector3::forward, hit, kInfiniteDistance,
