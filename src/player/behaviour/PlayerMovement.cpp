@@ -220,12 +220,14 @@ float PlayerMovement::CheckKnockbackDistance(const engine::Vector3& direction,
     const engine::Vector3 top =
         position + engine::Vector3(0.0F, controller.Height() + skin - radius, 0.0F);
     const float castRadius = radius * CAPSULE_RADIUS_MULTIPLIER;
-    if (physics->CheckCapsule(bottom, top, castRadius, knockbackCollisionLayers)) {
+    // Trigger volumes (search areas, camera zones, pickups) are no walls.
+    if (physics->CheckCapsule(bottom, top, castRadius, knockbackCollisionLayers,
+                              engine::QueryTriggers::Ignore)) {
         return 0.0F;
     }
     engine::RaycastHit hit;
     if (physics->CapsuleCast(bottom, top, castRadius, direction, hit, maxDistance,
-                             knockbackCollisionLayers)) {
+                             knockbackCollisionLayers, engine::QueryTriggers::Ignore)) {
         return hit.distance;
     }
     return maxDistance;
