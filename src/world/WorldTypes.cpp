@@ -6,6 +6,13 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "world/actors/UniqueId.h"
+#include "world/destructibles/DeflateVfx.h"
+#include "world/destructibles/DisableOnResourcesDestroyed.h"
+#include "world/destructibles/DisableVfxOnHealthPercentage.h"
+#include "world/destructibles/EnableOnResourcesDestroyed.h"
+#include "world/destructibles/PanCameraOnResourcesDestroyed.h"
+#include "world/destructibles/PlayAnimationOnResourcesDestroyed.h"
+#include "world/destructibles/PlayVfxOnResourcesDestroyed.h"
 #include "world/destructibles/ResourceBehaviour.h"
 #include "world/destructibles/ResourceLootDropBehaviour.h"
 #include "world/destructibles/ResourcePile.h"
@@ -15,6 +22,8 @@
 #include "world/map/HarvestSceneDataProvider.h"
 #include "world/map/Map.h"
 #include "world/map/MapChunk.h"
+#include "world/props/BirdAnimations.h"
+#include "world/props/BirdsInTrees.h"
 #include "world/treasure/WorldProgress.h"
 #include "world/triggers/BunkerEntraceWidget.h"
 #include "world/triggers/CollisionTrigger.h"
@@ -50,6 +59,16 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
     types.Register<ResourceRespawner>("ResourceRespawner");
     types.Register<ResourcePile>("ResourcePile");
     types.Register<ResourceZombieBox>("ResourceZombieBox");
+    types.Register<DisableOnResourcesDestroyed>("DisableOnResourcesDestroyed");
+    types.Register<PlayAnimationOnResourcesDestroyed>("PlayAnimationOnResourcesDestroyed");
+    types.Register<EnableOnResourcesDestroyed>("EnableOnResourcesDestroyed");
+    types.Register<PanCameraOnResourcesDestroyed>("PanCameraOnResourcesDestroyed");
+    types.Register<PlayVfxOnResourcesDestroyed>("PlayVfxOnResourcesDestroyed");
+    types.Register<DeflateVfx>("DeflateVfx");
+    types.Register<DisableVfxOnHealthPercentage>("DisableVfxOnHealthPercentage");
+    types.Register<EnableVfxOnHealthPercentage>("EnableVfxOnHealthPercentage");
+    types.Register<BirdsInTrees>("BirdsInTrees");
+    types.Register<BirdAnimations>("BirdAnimations");
     types.Register<UniqueId>("UniqueId");
     types.Register<CollisionTrigger>("CollisionTrigger");
     types.Register<EnemyTrigger>("EnemyTrigger");
