@@ -8,7 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "tests/world/destructibles/ResourceFixture.h"
 #include "world/destructibles/DeflateVfx.h"
-#include "world/destructibles/DisableVfxOnHealthPercentage.h"
+#include "world/destructibles/VfxOnHealthPercentage.h"
 
 namespace game::health_test {
 namespace {
@@ -99,21 +99,20 @@ TEST_F(HealthPercentageEffectsTest, SmokeStopsAndSparksStartAtTheThresholdAlsoWh
         const std::string id = "car " + std::to_string(savedHealth);
         Camp().damagedResources.push_back({id, savedHealth});
         auto& smoke = Inflatable<DisableVfxOnHealthPercentage>(
-            id, 1,
-            [](auto& effect, auto particles) { effect.vfxsToDisable = std::move(particles); });
-        smoke.vfxsToDisable[0]->Play();
+            id, 1, [](auto& effect, auto particles) { effect.vfxs = std::move(particles); });
+        smoke.vfxs[0]->Play();
         auto* sparks = smoke.gameObject()->template AddComponent<EnableVfxOnHealthPercentage>();
         engine::GameObject* child = scene.GetWorld().CreateGameObject("Sparks");
-        sparks->vfxsToEnable = {child->AddComponent<engine::ParticleSystem>()};
+        sparks->vfxs = {child->AddComponent<engine::ParticleSystem>()};
         ResourceOf(smoke).Init();
 
         const bool loadedLow = savedHealth < 60;
-        EXPECT_EQ(smoke.vfxsToDisable[0]->IsPlaying(), !loadedLow);
-        EXPECT_EQ(sparks->vfxsToEnable[0]->IsPlaying(), loadedLow);
+        EXPECT_EQ(smoke.vfxs[0]->IsPlaying(), !loadedLow);
+        EXPECT_EQ(sparks->vfxs[0]->IsPlaying(), loadedLow);
         EXPECT_EQ(smoke.IsObjectDamaged(), loadedLow);
         Harvest(ResourceOf(smoke), std::max(1, savedHealth - 60));
-        EXPECT_FALSE(smoke.vfxsToDisable[0]->IsPlaying());
-        EXPECT_TRUE(sparks->vfxsToEnable[0]->IsPlaying());
+        EXPECT_FALSE(smoke.vfxs[0]->IsPlaying());
+        EXPECT_TRUE(sparks->vfxs[0]->IsPlaying());
         EXPECT_TRUE(sparks->IsObjectDamaged());
     }
 }

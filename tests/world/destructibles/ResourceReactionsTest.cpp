@@ -89,6 +89,18 @@ protected:
         return *reaction;
     }
 
+    // A gate that `DisableOnResourcesDestroyed` switches off over these resources.
+    engine::GameObject* Gate(WatchedResourceList resources,
+                             std::vector<engine::Ref<engine::GameObject>> extraObjects = {}) {
+        engine::GameObject* gate = Object("Gate");
+        extraObjects.emplace_back(gate);
+        Reaction<DisableOnResourcesDestroyed>("SideGateCrates", [&](auto& reaction) {
+            reaction.objectsToDisable = std::move(extraObjects);
+            reaction.resources = std::move(resources);
+        });
+        return gate;
+    }
+
     test_support::FakeSceneService scenes;
     test_support::QuietMap map;
     RecordingPans cameraPans;
@@ -98,11 +110,7 @@ protected:
 TEST_F(ResourceReactionsTest, AGateOverTwoCratesGoesOffAFrameAfterTheSecondBreaks) {
     ResourceBehaviour& left = Crate("left");
     ResourceBehaviour& right = Crate("right");
-    engine::GameObject* gate = Object("Gate");
-    Reaction<DisableOnResourcesDestroyed>("SideGateCrates", [&](auto& reaction) {
-        reaction.objectsToDisable = {gate};
-        reaction.resources = {&left, &right};
-    });
+    engine::GameObject* gate = Gate({&left, &right});
     map.initialized.Raise();
     Frames(2);
     EXPECT_TRUE(gate->ActiveSelf()) << "crates standing at map init";
@@ -124,11 +132,7 @@ TEST_F(ResourceReactionsTest, CratesBrokenOnAnEarlierVisitOpenTheGateAFrameAfter
     Camp().destroyedObjects = {"left", "right"};
     ResourceBehaviour& left = Crate("left");
     ResourceBehaviour& right = Crate("right");
-    engine::GameObject* gate = Object("Gate");
-    Reaction<DisableOnResourcesDestroyed>("SideGateCrates", [&](auto& reaction) {
-        reaction.objectsToDisable = {gate};
-        reaction.resources = {&left, &right};
-    });
+    engine::GameObject* gate = Gate({&left, &right});
     Frames(2);
     EXPECT_TRUE(gate->ActiveSelf()) << "nothing looks before the map has initialised";
     map.initialized.Raise();
@@ -139,11 +143,7 @@ TEST_F(ResourceReactionsTest, CratesBrokenOnAnEarlierVisitOpenTheGateAFrameAfter
 
 TEST_F(ResourceReactionsTest, AGateNoLongerHearsItsCratesOnceTheSceneChangeStarts) {
     ResourceBehaviour& crate = Crate("crate");
-    engine::GameObject* gate = Object("Gate");
-    Reaction<DisableOnResourcesDestroyed>("SideGateCrates", [&](auto& reaction) {
-        reaction.objectsToDisable = {gate};
-        reaction.resources = {&crate};
-    });
+    engine::GameObject* gate = Gate({&crate});
     scenes.started.Raise();
     Break(crate);
     Frames(2);
@@ -152,11 +152,8 @@ TEST_F(ResourceReactionsTest, AGateNoLongerHearsItsCratesOnceTheSceneChangeStart
 
 TEST_F(ResourceReactionsTest, UnsetEntriesAreLoggedNamingTheObjectAndSkipped) {
     ResourceBehaviour& crate = Crate("crate");
-    engine::GameObject* gate = Object("Gate");
-    Reaction<DisableOnResourcesDestroyed>("SideGateCrates", [&](auto& reaction) {
-        reaction.objectsToDisable = {engine::Ref<engine::GameObject>(), gate};
-        reaction.resources = {engine::Ref<ResourceBehaviour>(), &crate};
-    });
+    engine::GameObject* gate =
+        Gate({engine::Ref<ResourceBehaviour>(), &crate}, {engine::Ref<engine::GameObject>()});
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "SideGateCrates: resource 0 is not set"));
     Break(crate);
     Frames(1);
