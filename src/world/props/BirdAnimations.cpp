@@ -1,12 +1,26 @@
 #include "world/props/BirdAnimations.h"
 
+#include <cstdint>
+#include <string>
+
 #include "engine/animation/AnimationPlayer.h"
-#include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "foundation/scenes/Scene.h"
 
 namespace game {
+namespace {
+
+// FNV-1a: the same seed for the same name with every standard library.
+std::uint32_t SeedOf(const std::string& name) {
+    std::uint32_t hash = 2166136261U;
+    for (const char c : name) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
+    }
+    return hash;
+}
+
+}  // namespace
 
 void BirdAnimations::Describe(engine::Schema<BirdAnimations>& s) {
     s.Field("idleAnimationClip", &BirdAnimations::idleAnimationClip);
@@ -18,6 +32,7 @@ void BirdAnimations::Describe(engine::Schema<BirdAnimations>& s) {
 }
 
 void BirdAnimations::Awake() {
+    random_.Seed(SeedOf(gameObject()->Name()));
     Scene::Ready([self = engine::Ref<BirdAnimations>(this)] {
         if (BirdAnimations* bird = self.Get()) {
             bird->Begin();
@@ -64,9 +79,8 @@ void BirdAnimations::PlayRandomAnimation() {
         return;
     }
     const engine::ClipTransition& action = randomAnimations[static_cast<std::size_t>(
-        engine::Random::Range(0, static_cast<int>(randomAnimations.size())))];
-    nextAnimTime_ = engine::Time::TimeSinceStart() +
-                    engine::Random::Range(minActionDelay, maxActionDelay) +
+        random_.Range(0, static_cast<int>(randomAnimations.size())))];
+    nextAnimTime_ = engine::Time::TimeSinceStart() + random_.Range(minActionDelay, maxActionDelay) +
                     action.MaximumDuration();
     if (engine::AnimationState* state = player->Play(action)) {
         state->SetEndEvent([self = engine::Ref<BirdAnimations>(this)] {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/animation/ClipTransition.h"
+#include "engine/random/RandomGenerator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
@@ -14,7 +15,8 @@ class AnimationPlayer;
 namespace game {
 
 // A bird perched in the scene: it idles and now and then plays one of its actions, going back
-// to idle when the action ends.
+// to idle when the action ends. Its draws come from a generator of its own, seeded by its name,
+// so decoration never shifts the gameplay's random sequence.
 class BirdAnimations final : public engine::Component {
 public:
     engine::ClipTransition idleAnimationClip;
@@ -39,6 +41,7 @@ private:
     void PlayIdle();
     void PlayRandomAnimation();
 
+    engine::RandomGenerator random_;
     bool ready_ = false;
     double nextAnimTime_ = 0.0;
 };

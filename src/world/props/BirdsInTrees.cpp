@@ -1,6 +1,7 @@
 #include "world/props/BirdsInTrees.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
@@ -74,6 +75,13 @@ engine::Task<void> BirdsInTrees::ReleaseFlock() {
     if (flyingBirdsPooler_ == nullptr) {
         engine::log::Error("[BirdsInTrees] " + gameObject()->Name() +
                            " has no bird pool; no birds fly");
+        co_return;
+    }
+    if (minAmountOfBirds < 0 || maxAmountOfBirds < minAmountOfBirds ||
+        maxAmountOfBirds > kMostBirds) {
+        engine::log::Error("[BirdsInTrees] " + gameObject()->Name() + ": a flock of " +
+                           std::to_string(minAmountOfBirds) + " up to " +
+                           std::to_string(maxAmountOfBirds) + " birds is out of range; none fly");
         co_return;
     }
     const int amount = engine::Random::Range(minAmountOfBirds, maxAmountOfBirds);

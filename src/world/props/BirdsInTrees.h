@@ -30,6 +30,8 @@ public:
     static constexpr float kMaxFlyDelay = 0.4F;
     static constexpr float kScaleUpDuration = 0.08F;
     static constexpr float kInitialScale = 0.25F;  // of birdSize
+    // A template asking for more (or for a range upside down) is refused, logged.
+    static constexpr std::int32_t kMostBirds = 32;
 
     std::int32_t minAmountOfBirds = 0;
     std::int32_t maxAmountOfBirds = 0;  // exclusive

@@ -143,6 +143,24 @@ TEST_F(BirdsInTreesTest, ANewFlockSendsTheLastOnesBirdsBackAtOnce) {
     EXPECT_EQ(birds.FlyingBirds(), static_cast<std::size_t>(pool.taken - first));
 }
 
+TEST_F(BirdsInTreesTest, AFlockSizeOutOfRangeIsLoggedNamingTheTreeAndNoBirdsFly) {
+    struct Case {
+        int min;
+        int max;
+    };
+    for (const Case c : {Case{5, 3}, Case{-2, 2}, Case{3, 100000}}) {
+        SCOPED_TRACE(std::to_string(c.min) + ".." + std::to_string(c.max));
+        BirdsInTrees& birds = Tree("tree " + std::to_string(c.max));
+        birds.minAmountOfBirds = c.min;
+        birds.maxAmountOfBirds = c.max;
+        Plant(birds).OnHit().Raise();
+        EXPECT_EQ(pool.taken, 0);
+        EXPECT_TRUE(
+            log.Contains(engine::LogLevel::Error,
+                         "[BirdsInTrees] Pile tree " + std::to_string(c.max) + ": a flock of"));
+    }
+}
+
 TEST(BirdFlightDirectionTest, TheVerticalPartIsClampedBeforeTheLastNormalisation) {
     struct Case {
         engine::Vector3 point;
@@ -199,7 +217,9 @@ TEST_F(PerchedBirdTest, ItIdlesFromTheReadySceneAndComesBackToIdleAfterAnAction)
     test_support::ReadyScene ready(scenes);
     EXPECT_TRUE(player->IsPlayingClip(bird->idleAnimationClip.clip.Get()));
 
+    const engine::Random::State gameplay = engine::Random::GetState();
     Frames(1);
+    EXPECT_EQ(engine::Random::GetState(), gameplay) << "its draws are its own";
     EXPECT_TRUE(player->IsPlayingClip(bird->randomAnimations[0].clip.Get()))
         << "idle playing and the first action is due at once";
     EXPECT_NEAR(bird->NextAnimTime(), engine::Time::TimeSinceStart() + 2.5, 0.05);
