@@ -101,10 +101,27 @@ protected:
         return gate;
     }
 
+    // A door that plays its 2 s clip over the resource; its animation player.
+    engine::AnimationPlayer* Door(ResourceBehaviour& resource) {
+        engine::AnimationPlayer* player = nullptr;
+        Reaction<PlayAnimationOnResourcesDestroyed>("Door", [&](auto& reaction) {
+            player = reaction.gameObject()->template AddComponent<engine::AnimationPlayer>();
+            reaction.clipTransition.clip =
+                engine::AssetRef<engine::AnimationClip>("DoorOpen", doorClip);
+            reaction.resources = {&resource};
+        });
+        return player;
+    }
+
     test_support::FakeSceneService scenes;
     test_support::QuietMap map;
     RecordingPans cameraPans;
     RecordingEffects effects;
+    std::shared_ptr<engine::AnimationClip> doorClip = [] {
+        auto clip = std::make_shared<engine::AnimationClip>();
+        clip->length = 2.0F;
+        return clip;
+    }();
 };
 
 TEST_F(ResourceReactionsTest, AGateOverTwoCratesGoesOffAFrameAfterTheSecondBreaks) {
@@ -161,16 +178,9 @@ TEST_F(ResourceReactionsTest, UnsetEntriesAreLoggedNamingTheObjectAndSkipped) {
 }
 
 TEST_F(ResourceReactionsTest, AClipOverResourcesGoneBeforeShowsItsLastPoseWhenTheSceneIsReady) {
-    auto clip = std::make_shared<engine::AnimationClip>();
-    clip->length = 2.0F;
     Camp().destroyedObjects = {"gone"};
     ResourceBehaviour& gone = Crate("gone");
-    engine::AnimationPlayer* player = nullptr;
-    Reaction<PlayAnimationOnResourcesDestroyed>("Door", [&](auto& reaction) {
-        player = reaction.gameObject()->template AddComponent<engine::AnimationPlayer>();
-        reaction.clipTransition.clip = engine::AssetRef<engine::AnimationClip>("DoorOpen", clip);
-        reaction.resources = {&gone};
-    });
+    engine::AnimationPlayer* player = Door(gone);
     EXPECT_EQ(player->CurrentState(), nullptr) << "the scene is not ready yet";
     test_support::ReadyScene ready(scenes);
     ASSERT_NE(player->CurrentState(), nullptr);
@@ -179,19 +189,12 @@ TEST_F(ResourceReactionsTest, AClipOverResourcesGoneBeforeShowsItsLastPoseWhenTh
 
 TEST_F(ResourceReactionsTest, AClipPlaysFromItsStartWhenTheLastResourceDies) {
     test_support::ReadyScene ready(scenes);
-    auto clip = std::make_shared<engine::AnimationClip>();
-    clip->length = 2.0F;
     ResourceBehaviour& crate = Crate("crate");
-    engine::AnimationPlayer* player = nullptr;
-    Reaction<PlayAnimationOnResourcesDestroyed>("Door", [&](auto& reaction) {
-        player = reaction.gameObject()->template AddComponent<engine::AnimationPlayer>();
-        reaction.clipTransition.clip = engine::AssetRef<engine::AnimationClip>("DoorOpen", clip);
-        reaction.resources = {&crate};
-    });
+    engine::AnimationPlayer* player = Door(crate);
     EXPECT_EQ(player->CurrentState(), nullptr) << "a standing crate shows nothing at ready";
     Break(crate);
     ASSERT_NE(player->CurrentState(), nullptr);
-    EXPECT_TRUE(player->IsPlayingClip(clip.get()));
+    EXPECT_TRUE(player->IsPlayingClip(doorClip.get()));
     EXPECT_LT(player->CurrentState()->NormalizedTime(), 0.5F);
 }
 
