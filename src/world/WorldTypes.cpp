@@ -6,16 +6,25 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "world/actors/UniqueId.h"
+#include "world/destructibles/DeflateVfx.h"
+#include "world/destructibles/DisableOnResourcesDestroyed.h"
+#include "world/destructibles/EnableOnResourcesDestroyed.h"
 #include "world/destructibles/NpcEncounterResource.h"
+#include "world/destructibles/PanCameraOnResourcesDestroyed.h"
+#include "world/destructibles/PlayAnimationOnResourcesDestroyed.h"
+#include "world/destructibles/PlayVfxOnResourcesDestroyed.h"
 #include "world/destructibles/ResourceBehaviour.h"
 #include "world/destructibles/ResourceLootDropBehaviour.h"
 #include "world/destructibles/ResourcePile.h"
 #include "world/destructibles/ResourceRespawner.h"
 #include "world/destructibles/ResourceZombieBox.h"
+#include "world/destructibles/VfxOnHealthPercentage.h"
 #include "world/lights/LightSource.h"
 #include "world/map/HarvestSceneDataProvider.h"
 #include "world/map/Map.h"
 #include "world/map/MapChunk.h"
+#include "world/props/BirdAnimations.h"
+#include "world/props/BirdsInTrees.h"
 #include "world/treasure/WorldProgress.h"
 #include "world/triggers/BunkerEntraceWidget.h"
 #include "world/triggers/CollisionTrigger.h"
@@ -52,6 +61,16 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
     types.Register<ResourcePile>("ResourcePile");
     types.Register<ResourceZombieBox>("ResourceZombieBox");
     types.Register<NpcEncounterResource>("NpcEncounterResource");
+    types.Register<DisableOnResourcesDestroyed>("DisableOnResourcesDestroyed");
+    types.Register<PlayAnimationOnResourcesDestroyed>("PlayAnimationOnResourcesDestroyed");
+    types.Register<EnableOnResourcesDestroyed>("EnableOnResourcesDestroyed");
+    types.Register<PanCameraOnResourcesDestroyed>("PanCameraOnResourcesDestroyed");
+    types.Register<PlayVfxOnResourcesDestroyed>("PlayVfxOnResourcesDestroyed");
+    types.Register<DeflateVfx>("DeflateVfx");
+    types.Register<DisableVfxOnHealthPercentage>("DisableVfxOnHealthPercentage");
+    types.Register<EnableVfxOnHealthPercentage>("EnableVfxOnHealthPercentage");
+    types.Register<BirdsInTrees>("BirdsInTrees");
+    types.Register<BirdAnimations>("BirdAnimations");
     types.Register<UniqueId>("UniqueId");
     types.Register<CollisionTrigger>("CollisionTrigger");
     types.Register<EnemyTrigger>("EnemyTrigger");

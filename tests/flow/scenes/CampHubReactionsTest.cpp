@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/animation/AnimationPlayer.h"
+#include "engine/core/Log.h"
+#include "engine/random/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "foundation/contracts/player/IPlayerGameplayFacade.h"
+#include "objectives/cinematics/ICinematicsService.h"
+#include "tests/flow/scenes/HubStage.h"
+#include "world/destructibles/DeflateVfx.h"
+#include "world/destructibles/HarvestingHitInfo.h"
+#include "world/destructibles/ResourceBehaviour.h"
+#include "world/props/BirdsInTrees.h"
+#include "world/props/FlyingBird.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kDoorObjective = "9a70fb47-9290-4312-b302-65202970b5a4";
+
+// The camp's scene reactions to what the player breaks, on the real composition.
+class CampHubReactions : public session_test::HubStage {
+protected:
+    void Hit(ResourceBehaviour& resource) {
+        resource.GetHarvestingHit(*Project<IPlayerGameplayFacade>().GetPlayer(),
+                                  HarvestingHitInfo{1, 15});
+    }
+    // Hit until broken and past its death clip.
+    void Break(const char* name) {
+        auto* resource = Named<ResourceBehaviour>(name);
+        ASSERT_NE(resource, nullptr) << name;
+        for (int i = 0; i < 6 && resource->Alive(); ++i) {
+            Hit(*resource);
+            Frames(20);
+        }
+        ASSERT_FALSE(resource->Alive()) << name;
+        ASSERT_TRUE(session->RunUntil([&] { return resource->IsDead(); }, 120, kFrame)) << name;
+    }
+    bool GateStands() {
+        auto* gate = Named<engine::Transform>("SideGate");
+        return gate != nullptr && gate->gameObject()->ActiveSelf();
+    }
+    std::vector<FlyingBird*> FlyingBirds() {
+        std::vector<FlyingBird*> flying;
+        for (FlyingBird* bird : session->World().FindObjectsOfType<FlyingBird>()) {
+            flying.push_back(bird);
+        }
+        return flying;
+    }
+};
+
+// The side gate stands over its two crates until the second breaks, then opens and the camera
+// pans on to the stash it kept; after a save pass and a reboot the crates are still broken and
+// the gate open.
+TEST_F(CampHubReactions, TheSideGateOpensAfterItsTwoCratesAndStaysOpenAfterAReboot) {
+    ASSERT_NO_FATAL_FAILURE(Boot({kDoorObjective}));
+    ASSERT_TRUE(GateStands());
+    ICinematicsService& cinematics = Project<ICinematicsService>();
+    std::vector<engine::Vector3> panned;
+    const engine::ScopedSubscription focused(
+        cinematics.OnCameraFocusObjectiveStart(),
+        [&](engine::Transform& target) { panned.push_back(target.Position()); });
+
+    ASSERT_NO_FATAL_FAILURE(Break("SideGateCrate A"));
+    Frames(30);
+    EXPECT_TRUE(GateStands()) << "one crate left";
+    EXPECT_TRUE(panned.empty());
+
+    ASSERT_NO_FATAL_FAILURE(Break("SideGateCrate B"));
+    Frames(30);
+    EXPECT_FALSE(GateStands());
+    ASSERT_EQ(panned.size(), 1U) << "on to the stash behind the gate";
+    EXPECT_LT(engine::Vector3::Distance(
+                  panned[0], Named<ResourceBehaviour>("SideGateStash")->transform()->Position()),
+              1e-3F);
+    ASSERT_TRUE(session->RunUntil([&] { return !cinematics.IsCameraPanning(); }, 900, kFrame));
+
+    ASSERT_NO_FATAL_FAILURE(Reboot());
+    for (const char* crate : {"SideGateCrate A", "SideGateCrate B"}) {
+        auto* again = Named<ResourceBehaviour>(crate);
+        ASSERT_NE(again, nullptr);
+        EXPECT_FALSE(again->gameObject()->ActiveSelf()) << crate;
+    }
+    Frames(2);
+    EXPECT_FALSE(GateStands()) << "open from the save";
+    EXPECT_TRUE(Named<ResourceBehaviour>("SideGateStash")->gameObject()->ActiveSelf());
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "OnResourcesDestroyed"));
+}
+
+// The camp tree's two pigeons idle on their branches; a hit on the unharmed tree that wins its
+// roll sends three to five pigeons flying, each flapping its flight clip, back to their pool
+// when the flight is over. The inflatable crate deflates once a hit takes it to 60 %.
+TEST_F(CampHubReactions, TheTreeReleasesBirdsAndTheInflatableCrateDeflates) {
+    ASSERT_NO_FATAL_FAILURE(Boot({kDoorObjective}));
+    auto* tree = Named<ResourceBehaviour>("CampTree");
+    ASSERT_NE(tree, nullptr);
+    for (const char* perched : {"PerchedPigeon A", "PerchedPigeon B"}) {
+        auto* animator = Named<engine::AnimationPlayer>(perched);
+        ASSERT_NE(animator, nullptr) << perched;
+        ASSERT_NE(animator->CurrentClip(), nullptr) << perched;
+    }
+    ASSERT_TRUE(FlyingBirds().empty());
+
+    std::uint32_t seed = 0;  // one whose first draw wins the tree's 0.3 roll
+    for (;; ++seed) {
+        engine::RandomStateScope probe(seed);
+        if (engine::Random::Value() <= 0.3F) {
+            break;
+        }
+    }
+    {
+        engine::RandomStateScope seeded(seed);
+        Hit(*tree);
+    }
+    ASSERT_TRUE(session->RunUntil([&] { return FlyingBirds().size() >= 3; }, 60, kFrame));
+    Frames(10);
+    const std::vector<FlyingBird*> flock = FlyingBirds();
+    EXPECT_GE(flock.size(), 3U);
+    EXPECT_LE(flock.size(), 5U);
+    for (FlyingBird* bird : flock) {
+        EXPECT_EQ(bird->gameObject()->Name(), "Flying_Pigeon");
+        ASSERT_NE(bird->animancerComponent.Get(), nullptr);
+        EXPECT_TRUE(bird->animancerComponent->IsPlayingClip(bird->flyingAnimation.clip.Get()));
+        EXPECT_GT(bird->transform()->Position().y, tree->transform()->Position().y);
+    }
+    Hit(*tree);
+    Frames(60 * 5);
+    EXPECT_TRUE(FlyingBirds().empty()) << "flown off and back in the pool; a hurt tree sends none";
+
+    auto* crate = Named<DeflateVfx>("InflatableCrate");
+    ASSERT_NE(crate, nullptr);
+    auto* inflatable = crate->gameObject()->GetComponent<ResourceBehaviour>();
+    const int deflates = Played("Sound deflate");
+    Hit(*inflatable);
+    EXPECT_TRUE(crate->IsObjectDeflated()) << "15 of 30 left: past 60 %";
+    Frames(2);
+    EXPECT_EQ(Played("Sound deflate"), deflates + 1);
+}
+
+}  // namespace
+}  // namespace game
