@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "config/records/ResourcePack.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/ui/CanvasGroup.h"
@@ -11,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "objectives/ObjectiveTypes.h"
 #include "objectives/popups/PopupFactory.h"
-#include "persistence/records/Resource.h"
 #include "ui/core/Button.h"
 #include "ui/widgets/AvatarWidget.h"
 
@@ -51,41 +49,13 @@ engine::GameObject* RegistryAssets::InstantiateCopy(const engine::Template& pref
     return copy;
 }
 
-game::Resource* StockInventory::GetResource(const std::string& key) {
-    for (const auto& resource : stock_) {
-        if (resource->Key() == key) {
-            return resource.get();
-        }
-    }
-    auto config = configs_.GetResourceBaseConfig(key);
-    if (config == nullptr) {
-        return nullptr;
-    }
-    auto& made = stock_.emplace_back(std::make_unique<game::Resource>(config));
-    made->OnAmountChanged.Subscribe([this](game::Resource&, int, int, std::string_view source) {
-        gainSources.emplace_back(source);
-    });
-    return made.get();
-}
-
-game::ItemHolders RecordingRewards::GrantRewards(const game::ItemPacks& packs,
-                                                 std::string_view source) {
-    for (const auto& pack : packs) {
-        const auto* resource = dynamic_cast<const game::ResourcePack*>(pack.get());
-        grants.push_back(std::to_string(pack->amount) + " " +
-                         (resource != nullptr ? resource->resource.Key() : "?") + " (" +
-                         std::string(source) + ")");
-    }
-    return {};
-}
-
 NewFeatureScene::NewFeatureScene()
     : ObjectiveScene([this](engine::DiContainer& c) {
           c.Bind<IUIManager>().To<game::testing::FakeUiManager>().FromInstance(ui);
           c.Bind<ISounds>().To<game::testing::FakeSounds>().FromInstance(sounds);
           c.Bind<IAssets>().To<RegistryAssets>().FromInstance(assets);
-          c.Bind<IInventory>().To<StockInventory>().FromInstance(inventory);
-          c.Bind<IRewardService>().To<RecordingRewards>().FromInstance(rewards);
+          c.Bind<IInventory>().To<test_support::StockInventory>().FromInstance(inventory);
+          c.Bind<IRewardService>().To<test_support::RecordingRewards>().FromInstance(rewards);
           c.Bind<IShopManager>().To<RecordingShop>().FromInstance(shop);
           c.Bind<ICoroutineRunner>().To<test_support::ManualCoroutineRunner>().FromInstance(runner);
           c.Bind<IGameStateMachine>().To<test_support::CountingStateMachine>().FromInstance(states);

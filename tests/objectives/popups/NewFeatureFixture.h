@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "economy/resources/IRewardService.h"
 #include "engine/ui/UiTestScene.h"
 #include "foundation/contracts/shop/IShopManager.h"
 #include "foundation/scenes/InstantiatorProvider.h"
@@ -20,6 +19,8 @@
 #include "support/FakeInventory.h"
 #include "support/ManualCoroutineRunner.h"
 #include "support/NoAssets.h"
+#include "support/RecordingRewards.h"
+#include "support/StockInventory.h"
 #include "ui/UiFixture.h"
 
 namespace objectives_test {
@@ -43,41 +44,6 @@ public:
 private:
     engine::AssetRegistry& registry_;
     engine::DiContainer& container_;
-};
-
-// Stock of every resource the shipped configuration knows, with the sources of its gains.
-class StockInventory : public test_support::FakeInventory {
-public:
-    explicit StockInventory(game::ConfigsService& configs) : configs_(configs) {}
-    game::Resource* GetResource(const std::string& key) override;
-    int Amount(const std::string& key) { return GetResource(key)->Amount(); }
-    std::vector<std::string> gainSources;
-
-private:
-    game::ConfigsService& configs_;
-    std::vector<std::unique_ptr<game::Resource>> stock_;
-};
-
-// Each grant as "<amount> <key> (<source>)".
-class RecordingRewards : public game::IRewardService {
-public:
-    engine::Event<const game::ItemHolders&>& OnRewardGranted() override { return granted_; }
-    game::ItemHolders GrantRewards(const game::ItemPacks& packs, std::string_view source) override;
-    game::ItemHolders GrantRewards(const std::vector<game::RewardPack>&,
-                                   std::string_view) override {
-        return {};
-    }
-    game::ItemHolders GrantRewards(const game::ItemHolders&, std::string_view) override {
-        return {};
-    }
-    game::ItemHolders GenerateRewards(const game::ItemPacks&) override { return {}; }
-    game::ItemHolders GenerateRewards(const std::vector<game::RewardPack>&) override { return {}; }
-    void GrantReward(const game::RewardPack&, std::string_view) override {}
-    game::CustomItemData ParseReward(const game::ItemPack&) override { return {}; }
-    std::vector<std::string> grants;
-
-private:
-    engine::Event<const game::ItemHolders&> granted_;
 };
 
 class RecordingShop : public game::IShopManager {
@@ -127,8 +93,8 @@ protected:
     game::testing::FakeUiManager ui{uiScene.RootCanvas()};
     game::testing::FakeSounds sounds;
     RegistryAssets assets{configs.registry, container};
-    StockInventory inventory{configs.service};
-    RecordingRewards rewards;
+    test_support::StockInventory inventory{configs.service};
+    test_support::RecordingRewards rewards;
     RecordingShop shop;
     test_support::ManualCoroutineRunner runner;
     test_support::CountingStateMachine states;
