@@ -8,7 +8,7 @@
 #include "tests/app/AshcampRun.h"
 #include "tests/support/HarvestRuns.h"
 
-namespace {
+namespace enhancer_run {
 
 using app_test::RunAshcamp;
 using app_test::RunResult;
@@ -49,15 +49,17 @@ TEST(EnhancerIntroductionRun, FreePlayGreetsOnceAndTheClaimedStarterPackIsKept) 
                 Contains("ENHANCER_REWARD_ITEM_GIVE"));
 
     // The same taps find no conversation to press on.
-    const RunResult again = RunAshcamp(save, 320, {}, kScript);
+    const RunResult again =
+        RunAshcamp(save, 320, {}, kScript,
+                   {{"tap: no active UI element at \"" + std::string(kButton),
+                     "the reward was given: no page shows its button"}});
 
     ASSERT_EQ(again.exitCode, 0) << again.log;
     EXPECT_THAT(again.summary, HasSubstr("scene CampHub, state HarvestingState"));
     EXPECT_TRUE(again.taps.empty());
-    EXPECT_THAT(again.log, HasSubstr("tap: no active UI element at \"" + std::string(kButton)));
     EXPECT_EQ(Ammo(save.StoredRecord<game::InventorySaveData>()), 200);
     EXPECT_THAT(save.StoredRecord<game::GameSaveDataV2>().completedCheckpoints,
                 Contains("ENHANCER_REWARD_ITEM_GIVE"));
 }
 
-}  // namespace
+}  // namespace enhancer_run
