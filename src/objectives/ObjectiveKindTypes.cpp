@@ -2,6 +2,7 @@
 
 #include "engine/schema/TypeRegistry.h"
 #include "objectives/kinds/AssembleObjective.h"
+#include "objectives/kinds/ClickButtonObjective.h"
 #include "objectives/kinds/CompleteMainObjectiveWhenBuildingDone.h"
 #include "objectives/kinds/ConvertResourcesFromCourierObjective.h"
 #include "objectives/kinds/ConvertResourcesObjective.h"
@@ -9,6 +10,7 @@
 #include "objectives/kinds/DeliverResourceToNpcObjective.h"
 #include "objectives/kinds/EnterHubObjective.h"
 #include "objectives/kinds/GatherEquipmentObjective.h"
+#include "objectives/kinds/InteractWithTapAnimationModularPopupObjective.h"
 #include "objectives/kinds/PumpCisternFuelObjective.h"
 #include "objectives/kinds/RemoveResourceAfterObjectiveCompleted.h"
 #include "objectives/kinds/RescueNpcInHubObjective.h"
@@ -26,6 +28,9 @@ namespace game {
 
 void RegisterObjectiveKindTypes(engine::TypeRegistry& types) {
     types.Register<AssembleObjective>("AssembleObjective");
+    types.Register<InteractWithTapAnimationModularPopupObjective>(
+        "InteractWithTapAnimationModularPopupObjective");
+    types.Register<ClickButtonObjective>("ClickButtonObjective");
     types.Register<ToolUpgradeObjective>("ToolUpgradeObjective");
     types.Register<StartTradeObjective>("StartTradeObjective");
     types.Register<StartScavengeObjective>("StartScavengeObjective");

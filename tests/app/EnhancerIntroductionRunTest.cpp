@@ -49,10 +49,9 @@ TEST(EnhancerIntroductionRun, FreePlayGreetsOnceAndTheClaimedStarterPackIsKept) 
                 Contains("ENHANCER_REWARD_ITEM_GIVE"));
 
     // The same taps find no conversation to press on.
-    const RunResult again =
-        RunAshcamp(save, 320, {}, kScript,
-                   {{"tap: no active UI element at \"" + std::string(kButton),
-                     "the reward was given: no page shows its button"}});
+    const RunResult again = RunAshcamp(save, 320, {}, kScript,
+                                       {{"tap: no active UI element at \"" + std::string(kButton),
+                                         "the reward was given: no page shows its button"}});
 
     ASSERT_EQ(again.exitCode, 0) << again.log;
     EXPECT_THAT(again.summary, HasSubstr("scene CampHub, state HarvestingState"));

@@ -22,7 +22,8 @@ public:
         }
         return {};
     }
-    game::ItemHolders GrantRewards(const std::vector<game::RewardPack>&, std::string_view) override {
+    game::ItemHolders GrantRewards(const std::vector<game::RewardPack>&,
+                                   std::string_view) override {
         return {};
     }
     game::ItemHolders GrantRewards(const game::ItemHolders&, std::string_view) override {

@@ -27,8 +27,7 @@ public:
             return nullptr;
         }
         auto& made = stock_.emplace_back(std::make_unique<game::Resource>(config));
-        made->OnAmountChanged.Subscribe([this](game::Resource&, int, int,
-                                               std::string_view source) {
+        made->OnAmountChanged.Subscribe([this](game::Resource&, int, int, std::string_view source) {
             gainSources.emplace_back(source);
         });
         return made.get();

@@ -93,10 +93,7 @@ struct EnhancerCase {
 };
 
 const EnhancerCase kEnhancerCases[] = {
-    {"TrinketsAtItsStage",
-     false,
-     2,
-     {"200 Ammo (ENHANCER_REWARD)", "2 Battery (ENHANCER_REWARD)"}},
+    {"TrinketsAtItsStage", false, 2, {"200 Ammo (ENHANCER_REWARD)", "2 Battery (ENHANCER_REWARD)"}},
     {"CharmsAtItsStage",
      true,
      2,
