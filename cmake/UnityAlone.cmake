@@ -109,6 +109,7 @@ set(ASHCAMP_UNITY_ALONE
     tests/objectives/kinds/HubServiceKindsTest.cpp
     tests/objectives/kinds/KindsTest.cpp
     tests/objectives/popups/PieceGatherDialogTest.cpp
+    tests/objectives/popups/NewFeatureFixture.cpp
     tests/objectives/reactions/EnhancerReactionTest.cpp
     tests/objectives/reactions/ReactionsTest.cpp
     tests/persistence/cloud/CloudSaveServiceTest.cpp

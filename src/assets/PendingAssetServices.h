@@ -10,7 +10,6 @@ struct RigFactory final : Placeholder<RigFactory> {};
 
 // Scene services.
 struct ItemWidgetUiPool final : Placeholder<ItemWidgetUiPool> {};
-struct PopupFactory final : Placeholder<PopupFactory> {};
 struct CellViewPool final : Placeholder<CellViewPool> {};
 
 }  // namespace game::pending

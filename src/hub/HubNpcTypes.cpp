@@ -9,9 +9,12 @@
 #include "hub/buildings/RadioClaimAnimation.h"
 #include "hub/buildings/RepairableResourceConverterAnimation.h"
 #include "hub/buildings/TeleportPlayerOnAssembleComplete.h"
+#include "hub/npcs/EnhancerSpeechBubbleResourceReward.h"
 #include "hub/npcs/Npc.h"
 #include "hub/npcs/NpcCourierSequenceElement.h"
 #include "hub/npcs/NpcHubAnimations.h"
+#include "hub/npcs/NpcSequenceElementSpeechBubbleTitleAndButton.h"
+#include "hub/npcs/ScientistSpeechBubbleGrantTravel.h"
 #include "hub/radio/RadioButton.h"
 
 namespace game {
@@ -20,6 +23,10 @@ void RegisterHubNpcTypes(engine::TypeRegistry& types) {
     types.Register<Npc>("Npc");
     types.Register<NpcHubAnimations>("NpcHubAnimations");
     types.Register<NpcCourierSequenceElement>("NpcCourierSequenceElement");
+    types.Register<NpcSequenceElementSpeechBubbleTitleAndButton>(
+        "NpcSequenceElementSpeechBubbleTitleAndButton");
+    types.Register<EnhancerSpeechBubbleResourceReward>("EnhancerSpeechBubbleResourceReward");
+    types.Register<ScientistSpeechBubbleGrantTravel>("ScientistSpeechBubbleGrantTravel");
     types.Register<RadioButton>("RadioButton");
     types.Register<RadioClaimAnimation>("RadioClaimAnimation");
     types.Register<EmitExpeditionButtonParticleOnAssemble>(

@@ -15,9 +15,13 @@ public:
 
     void OpenCharmsPage() { page_ = Page::Charms; }
     Page CurrentPage() const { return page_; }
+    // Shows the stock again after a grant.
+    void UpdateView() { ++viewUpdates_; }
+    int ViewUpdates() const { return viewUpdates_; }
 
 private:
     Page page_ = Page::Enhancement;
+    int viewUpdates_ = 0;
 };
 
 }  // namespace game

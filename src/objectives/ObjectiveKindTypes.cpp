@@ -2,6 +2,7 @@
 
 #include "engine/schema/TypeRegistry.h"
 #include "objectives/kinds/AssembleObjective.h"
+#include "objectives/kinds/ClickButtonObjective.h"
 #include "objectives/kinds/CompleteMainObjectiveWhenBuildingDone.h"
 #include "objectives/kinds/ConvertResourcesFromCourierObjective.h"
 #include "objectives/kinds/ConvertResourcesObjective.h"
@@ -16,6 +17,7 @@
 #include "objectives/kinds/GatherEquipmentObjective.h"
 #include "objectives/kinds/GatherResourcesObjective.h"
 #include "objectives/kinds/GoToAreaObjective.h"
+#include "objectives/kinds/InteractWithTapAnimationModularPopupObjective.h"
 #include "objectives/kinds/KillSpecificEnemiesObjective.h"
 #include "objectives/kinds/PickupFreeHarvestToolObjective.h"
 #include "objectives/kinds/PumpCisternFuelObjective.h"
@@ -36,6 +38,9 @@ namespace game {
 
 void RegisterObjectiveKindTypes(engine::TypeRegistry& types) {
     types.Register<AssembleObjective>("AssembleObjective");
+    types.Register<InteractWithTapAnimationModularPopupObjective>(
+        "InteractWithTapAnimationModularPopupObjective");
+    types.Register<ClickButtonObjective>("ClickButtonObjective");
     types.Register<ToolUpgradeObjective>("ToolUpgradeObjective");
     types.Register<StartTradeObjective>("StartTradeObjective");
     types.Register<StartScavengeObjective>("StartScavengeObjective");

@@ -6,7 +6,12 @@
 #include "objectives/ObjectiveTypeGroups.h"
 #include "objectives/hud/ObjectiveDialog.h"
 #include "objectives/popups/ConcretePiecesGatherWidget.h"
+#include "objectives/popups/EnhancerNewFeature.h"
 #include "objectives/popups/PieceGatherDialog.h"
+#include "objectives/popups/PopupAnimation.h"
+#include "objectives/popups/PopupDisplay.h"
+#include "objectives/popups/PopupWidget.h"
+#include "objectives/popups/ScientistNewFeature.h"
 #include "objectives/popups/SmallResourcePreview.h"
 #include "objectives/popups/SpeechBubble.h"
 #include "objectives/tutorial/DefendZoneDialog.h"
@@ -25,6 +30,11 @@ void RegisterObjectiveTypes(engine::TypeRegistry& types) {
     types.Register<SmallResourcePreview>("SmallResourcePreview");
     types.Register<DefendZoneDialog>("DefendZoneDialog");
     types.Register<SpeechBubble>("SpeechBubble");
+    types.Register<PopupDisplay>("PopupDisplay");
+    types.Register<PopupWidget>("PopupWidget");
+    types.Register<PopupAnimation>("PopupAnimation");
+    types.Register<EnhancerNewFeature>("EnhancerNewFeature");
+    types.Register<ScientistNewFeature>("ScientistNewFeature");
     RegisterObjectiveKindTypes(types);
     RegisterObjectiveSceneTypes(types);
 }

@@ -1,5 +1,6 @@
 #include "objectives/ObjectivesProjectInstaller.h"
 
+#include "assets/IAssets.h"
 #include "config/IConfigsService.h"
 #include "engine/di/DiContainer.h"
 #include "foundation/contracts/audiofx/ISounds.h"
@@ -12,12 +13,14 @@
 #include "foundation/curtains/GameplayFadeProvider.h"
 #include "foundation/frame/IUpdateService.h"
 #include "foundation/scenes/ISceneService.h"
+#include "foundation/scenes/InstantiatorProvider.h"
 #include "objectives/CheckpointService.h"
 #include "objectives/ObjectiveSystem.h"
 #include "objectives/PendingObjectivesServices.h"
 #include "objectives/cinematics/CinematicsService.h"
 #include "objectives/hud/ObjectiveHighlight.h"
 #include "objectives/kinds/TreasureDigs.h"
+#include "objectives/popups/PopupFactory.h"
 #include "ui/input/IInputService.h"
 #include "world/IBuildingVisibilityService.h"
 #include "world/ICompassService.h"
@@ -46,6 +49,10 @@ void ObjectivesProjectInstaller::BindTutorial(engine::DiContainer& container) {
 
 void ObjectivesProjectInstaller::BindCinematics(engine::DiContainer& container) {
     container.BindInterfacesTo<CinematicsService>();
+}
+
+void ObjectivesProjectInstaller::BindPopupFactory(engine::DiContainer& container) {
+    container.BindInterfacesTo<PopupFactory>();
 }
 
 }  // namespace game

@@ -15,6 +15,8 @@ public:
     static void BindObjectiveSystem(engine::DiContainer& container);
     static void BindTutorial(engine::DiContainer& container);
     static void BindCinematics(engine::DiContainer& container);
+    // A gameplay scene's row.
+    static void BindPopupFactory(engine::DiContainer& container);
 };
 
 }  // namespace game

@@ -26,6 +26,16 @@ struct ShopManager final : Placeholder<ShopManager, WithAsyncInit, Serves<IShopM
         return saveDataService_.LoadData<ShopSaveData>();
     }
     bool IsShopAvailable() override { return false; }
+    void SetGroupNotificationViewed(ShopGroupType type, bool viewed) override {
+        std::vector<ShopNotificationData>& notifications = GetShopData()->shopNotifications;
+        for (ShopNotificationData& notification : notifications) {
+            if (notification.shopGroupType == type) {
+                notification.isViewed = viewed;
+                return;
+            }
+        }
+        notifications.push_back({type, viewed});
+    }
 
 private:
     ISaveDataService& saveDataService_;

@@ -57,8 +57,8 @@ TEST(ConfigsLoadTest, LoadsTheShippedDataInOrderInsideOneScope) {
     EXPECT_EQ(s.GetOfferConfigs().size(), 2u);
     EXPECT_EQ(s.GetSkinConfigs().size(), 2u);
     EXPECT_EQ(s.GetAllRaceEventPlaceRewardConfigs().size(), 4u);
-    EXPECT_EQ(s.GetAllNpcConfigs().size(), 2u);
-    EXPECT_EQ(s.GetAllNewFeatureConfigs().size(), 1u);
+    EXPECT_EQ(s.GetAllNpcConfigs().size(), 4u);
+    EXPECT_EQ(s.GetAllNewFeatureConfigs().size(), 2u);
     EXPECT_EQ(s.GetAllPieceGatherConfigs().size(), 2u);
     EXPECT_EQ(s.GetAllTapAnimationConfigs().size(), 6u);
     EXPECT_EQ(s.GetAllFeatureUnlockConfigs().size(), 3u);

@@ -58,10 +58,8 @@ TEST_F(ConfigsLookupTest, KeyedLookupsFindTheirConfigAndLogTheIdentifierOnAMiss)
              return service_.GetNewFeatureConfig(SpeechBubbleNewFeatureType::EnhancerNewFeature) !=
                     nullptr;
          },
-         [&] {
-             return !service_.GetNewFeatureConfig(SpeechBubbleNewFeatureType::ScientistNewFeature);
-         },
-         "New feature for id ScientistNewFeature was not found"},
+         [&] { return !service_.GetNewFeatureConfig(SpeechBubbleNewFeatureType::Unknown); },
+         "New feature for id Unknown was not found"},
         {[&] { return service_.GetMapConfig(MapType::AirportHub)->mapType == MapType::AirportHub; },
          [&] { return !service_.GetMapConfig(MapType::ZombieNest); },
          "Map config for id ZombieNest was not found"},

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "config/records/SpriteAddress.h"
 #include "engine/assets/NamedAsset.h"
 #include "foundation/utils/EnumInfo.h"
 
@@ -30,6 +31,7 @@ struct EnumInfo<SpeechBubbleNewFeatureType> {
 class NewFeatureConfig : public engine::NamedAsset {
 public:
     SpeechBubbleNewFeatureType typeId = SpeechBubbleNewFeatureType::Unknown;
+    SpriteAddress rewardsSprite;  // the rewards picture of its introduction
 
     static void Describe(engine::Schema<NewFeatureConfig>& s);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -43,6 +44,7 @@ class NpcConfig : public BaseScriptableObject {
 public:
     NpcTypeId typeId = NpcTypeId::Unknown;
     SpriteAddress npcIcon;
+    std::string avatar;  // address of the portrait template (an AvatarWidget at its root)
 
     static void Describe(engine::Schema<NpcConfig>& s);
 };

@@ -30,6 +30,7 @@
 #include "nests/NestsProjectInstaller.h"
 #include "nests/ui/ZombieNestsObjectiveDialog.h"
 #include "nests/ui/ZombieNestsPauseDialog.h"
+#include "objectives/ObjectivesProjectInstaller.h"
 #include "objectives/tutorial/DefendZoneDialog.h"
 #include "persistence/dialogs/NoConnectionFlyingDialog.h"
 #include "platform/ui/RateUpDialog.h"
@@ -145,7 +146,7 @@ void GameplayCreationalInstaller::InstallBindings() {
     AssetsProjectInstaller::BindUiPool(c);
     EconomyProjectInstaller::BindConvertersFactory(c);
     c.BindInterfacesTo<IndicatorsService>();
-    c.BindInterfacesTo<pending::PopupFactory>();
+    ObjectivesProjectInstaller::BindPopupFactory(c);
     WorldProjectInstaller::BindEnvironmentFactory(c);
     c.BindInterfacesTo<pending::CellViewPool>();
 }

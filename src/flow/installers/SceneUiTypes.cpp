@@ -44,6 +44,7 @@
 #include "ui/input/JoystickDialog.h"
 #include "ui/manager/DialogsParent.h"
 #include "ui/manager/UIManager.h"
+#include "ui/widgets/AvatarWidget.h"
 
 // The engine's UI components carry no field set of their own; scene files place them with
 // their defaults, and the game's components fill them in.
@@ -85,6 +86,7 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<UIManager>("UIManager");
     types.Register<DialogsParent>("DialogsParent");
     types.Register<Button>("Button");
+    types.Register<AvatarWidget>("AvatarWidget");
     types.Register<AssignableDialogAnimation>("AssignableDialogAnimation");
     types.Register<GameplayDialog>("GameplayDialog");
     types.Register<InformationalDialog>("InformationalDialog");

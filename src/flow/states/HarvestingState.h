@@ -17,6 +17,7 @@
 #include "foundation/curtains/ILoadingProgressCurtain.h"
 #include "foundation/frame/IBootstrapTickableManager.h"
 #include "foundation/frame/IUpdateService.h"
+#include "foundation/states/IFreePlayState.h"
 #include "foundation/states/IGameStateMachine.h"
 #include "foundation/states/StateContracts.h"
 #include "objectives/IObjectiveSystem.h"
@@ -28,7 +29,7 @@ namespace game {
 
 // Free play in a hub or the tutorial zone. Made through a gameplay scene's container, since it
 // needs the scene's map and UI manager.
-class HarvestingState : public IState, public IEnter, public IExit {
+class HarvestingState : public IState, public IEnter, public IExit, public IFreePlayState {
 public:
     using Deps =
         engine::Deps<IGameStateMachine, IMap, IConfigsService, IZonesFacade, INavigationService,

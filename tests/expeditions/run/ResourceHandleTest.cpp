@@ -106,6 +106,7 @@ class FakeShop final : public IShopManager {
 public:
     std::shared_ptr<ShopSaveData> GetShopData() override { return shop; }
     bool IsShopAvailable() override { return true; }
+    void SetGroupNotificationViewed(ShopGroupType, bool) override {}
     std::shared_ptr<ShopSaveData> shop = std::make_shared<ShopSaveData>();
 };
 

@@ -53,6 +53,7 @@ public:
     ~FakeShopManager() override;
     std::shared_ptr<ShopSaveData> GetShopData() override { return nullptr; }
     bool IsShopAvailable() override { return available; }
+    void SetGroupNotificationViewed(ShopGroupType, bool) override {}
     bool available = true;
 };
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "foundation/contracts/shop/ShopGroupType.h"
+
 namespace game {
 
 class ShopSaveData;
@@ -14,6 +16,9 @@ public:
     virtual std::shared_ptr<ShopSaveData> GetShopData() = 0;
     // Whether the shop can be opened now.
     virtual bool IsShopAvailable() = 0;
+    // Sets the viewed flag of the group's notification in the held record, adding the entry
+    // when the group has none; does not save.
+    virtual void SetGroupNotificationViewed(ShopGroupType type, bool viewed) = 0;
 };
 
 }  // namespace game
