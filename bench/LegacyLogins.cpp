@@ -1,27 +1,19 @@
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 
+#include "bench/Resident.h"
 #include "server/LocalServer.h"
 #include "server/legacy/PlayfabRoutes.h"
 
 namespace {
 
+using bench::ResidentMb;
 using localserver::PlayfabRoutes;
 
 constexpr const char* kTitle = "BENCH1";
-
-// Resident memory of this process in MB.
-double ResidentMb() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0);
-}
 
 // The legacy cloud on the local server, and one kept-alive connection to it.
 class LegacyCloud {

@@ -153,7 +153,7 @@ std::string PlayfabRoutes::DisplayNameOf(const std::string& customId) const {
 PlayfabRoutes::Player& PlayfabRoutes::CreatePlayer(const std::string& customId) {
     Player& player =
         playersByCustomId_.emplace(customId, Player{RandomHex(8), {}, {}}).first->second;
-    customIdsByPlayFabId_.insert_or_assign(player.playFabId, customId);
+    playersByPlayFabId_.insert_or_assign(player.playFabId, &player);
     return player;
 }
 
@@ -184,11 +184,11 @@ void PlayfabRoutes::ForgetExpiredTickets() {
 }
 
 const PlayfabRoutes::Player& PlayfabRoutes::PlayerWithId(const std::string& playFabId) const {
-    const auto it = customIdsByPlayFabId_.find(playFabId);
-    if (it == customIdsByPlayFabId_.end()) {
+    const auto it = playersByPlayFabId_.find(playFabId);
+    if (it == playersByPlayFabId_.end()) {
         throw CallError::AccountNotFound("No player has the id " + playFabId + ".");
     }
-    return playersByCustomId_.at(it->second);
+    return *it->second;
 }
 
 Json PlayfabRoutes::Login(const Json& request) {
@@ -211,8 +211,9 @@ Json PlayfabRoutes::Login(const Json& request) {
     const std::string ticket = player.playFabId + "-" + RandomHex(24);
     ForgetExpiredTickets();
     const std::int64_t expiresAt = Now() + kTicketLifetimeSeconds;
-    tickets_.emplace(ticket, Ticket{customId, expiresAt});
-    ticketsByExpiry_.emplace(expiresAt, ticket);
+    if (const auto [entry, added] = tickets_.emplace(ticket, Ticket{customId, expiresAt}); added) {
+        ticketsByExpiry_.emplace(expiresAt, entry);
+    }
     return {
         {"PlayFabId", player.playFabId}, {"SessionTicket", ticket}, {"NewlyCreated", newlyCreated}};
 }
