@@ -64,6 +64,10 @@ public:
     }
 
     bool InHub() { return session_->ActiveStateName() == "HarvestingState"; }
+    // The sound plays and stops the library holds now.
+    double SoundRecordsHeld() {
+        return static_cast<double>(session_->Host().SoundLibrary().Records().size());
+    }
     void Step(long long frames) {
         for (long long i = 0; i < frames; ++i) {
             session_->StepFrame(kFrame);
@@ -96,6 +100,7 @@ void BM_HubPlayMemory(benchmark::State& state) {
         state.counters["rss_mb_at_20k"] = atMark;
         state.counters["rss_mb_at_200k"] = atEnd;
         state.counters["rss_mb_added"] = atEnd - atMark;
+        state.counters["sound_records_held"] = run.SoundRecordsHeld();
     }
 }
 BENCHMARK(BM_HubPlayMemory)
