@@ -78,7 +78,9 @@ bool DeadlineStream::AwaitBytes() const {
 }
 
 bool DeadlineStream::is_writable() const {
-    return Poll(POLLOUT, Clock::now() + writeTimeout_);
+    // An answer in hand goes out while the server stops too, within the write time-out.
+    pollfd watched{socket_, POLLOUT, 0};
+    return ::poll(&watched, 1, static_cast<int>(writeTimeout_.count())) > 0;
 }
 
 bool DeadlineStream::Fill() {

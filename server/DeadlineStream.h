@@ -36,7 +36,8 @@ public:
     socket_t socket() const override { return socket_; }
 
 private:
-    // Polls for `events` in short steps until `until`; false at the limit or a stop.
+    // Polls for `events` in short steps until `until`; false at the limit or once the server
+    // is stopping.
     bool Poll(short events, Clock::time_point until) const;
     // Waits for bytes until the request's deadline; logs the drop when it passes.
     bool AwaitBytes() const;
