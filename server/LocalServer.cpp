@@ -7,15 +7,16 @@
 
 #include "engine/core/Log.h"
 #include "server/GrowingThreadPool.h"
+#include "server/GuardedServer.h"
 #include "server/RequestLimits.h"
 
 namespace localserver {
 namespace {
 
 constexpr const char* kHost = "127.0.0.1";
-// At most: the client's transfer threads and its blocking caller, each with a kept-alive
-// connection, and a few to spare.
-constexpr std::size_t kServerThreads = 8;
+// Started only as connections need them: a client's cap of connections, and a few more, so
+// connections over a cap are refused at once rather than queued.
+constexpr std::size_t kSpareThreads = 8;
 
 }  // namespace
 
@@ -34,12 +35,13 @@ bool LocalServer::Start(std::uint16_t port) {
         engine::log::Error("[LocalServer] already running on port " + std::to_string(port_));
         return false;
     }
-    auto server = std::make_unique<httplib::Server>();
+    auto server = std::make_unique<GuardedServer>(options_.connections);
     // Idle connections must not hold a stop for long.
     server->set_keep_alive_timeout(1);
     LimitRequestBodies(*server);
-    // A fixed few threads: the game's client keeps one connection per transfer thread open.
-    server->new_task_queue = [] { return new GrowingThreadPool(kServerThreads); };
+    server->new_task_queue = [threads = options_.connections.perClient + kSpareThreads] {
+        return new GrowingThreadPool(threads);
+    };
     server->set_tcp_nodelay(true);  // answers on kept-alive connections go out at once
     // Address reuse lets a restart take its port back at once; port sharing (the library's
     // default) would let a second server bind the same port, so it is left out.
@@ -82,6 +84,7 @@ void LocalServer::Stop() {
         return;
     }
     script_.ReleaseWaits();
+    server_->MarkStopping();
     server_->stop();
     thread_.join();
     server_.reset();

@@ -8,21 +8,21 @@
 #include <utility>
 #include <vector>
 
+#include "server/ClientConnections.h"
 #include "server/RequestLog.h"
 #include "server/RouteModule.h"
 #include "server/ServerClock.h"
 #include "server/ServerScript.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace localserver {
+
+class GuardedServer;
 
 struct LocalServerOptions {
     std::filesystem::path dataFolder;  // files the route modules serve
     // How many of the latest requests Requests() keeps; none unless a test asks.
     std::size_t recordedRequests = 0;
+    ConnectionLimits connections = {};
 };
 
 // An HTTP server on 127.0.0.1 only, serving its route modules on a thread of its own.
@@ -62,7 +62,7 @@ private:
     ServerScript script_;
     ServerClock clock_;
     RequestLog requests_{options_.recordedRequests};
-    std::unique_ptr<httplib::Server> server_;
+    std::unique_ptr<GuardedServer> server_;
     std::thread thread_;
     std::uint16_t port_ = 0;
 };

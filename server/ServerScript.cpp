@@ -7,6 +7,11 @@ void ServerScript::SetFault(const std::string& routeId, RouteFault fault) {
     faults_.insert_or_assign(routeId, std::move(fault));
 }
 
+void ServerScript::SetFaultForEveryRoute(RouteFault fault) {
+    std::lock_guard lock(mutex_);
+    everyRoute_ = std::move(fault);
+}
+
 void ServerScript::ClearFault(std::string_view routeId) {
     std::lock_guard lock(mutex_);
     if (const auto it = faults_.find(routeId); it != faults_.end()) {
@@ -17,13 +22,14 @@ void ServerScript::ClearFault(std::string_view routeId) {
 void ServerScript::ClearAll() {
     std::lock_guard lock(mutex_);
     faults_.clear();
+    everyRoute_.reset();
 }
 
 std::optional<RouteFault> ServerScript::TakeFault(std::string_view routeId) {
     std::lock_guard lock(mutex_);
     const auto it = faults_.find(routeId);
     if (it == faults_.end()) {
-        return std::nullopt;
+        return everyRoute_;
     }
     RouteFault fault = it->second;
     if (it->second.times && --*it->second.times <= 0) {

@@ -50,6 +50,8 @@ struct RouteFault {
 class ServerScript {
 public:
     void SetFault(const std::string& routeId, RouteFault fault);
+    // A fault for every request to a route without a fault of its own (until cleared).
+    void SetFaultForEveryRoute(RouteFault fault);
     void ClearFault(std::string_view routeId);
     void ClearAll();
 
@@ -65,6 +67,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::map<std::string, RouteFault, std::less<>> faults_;
+    std::optional<RouteFault> everyRoute_;
     bool released_ = false;
 };
 

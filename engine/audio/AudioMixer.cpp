@@ -24,7 +24,7 @@ AudioMixer::AudioMixer(const AudioMixerSettings& settings) : name_(settings.name
 bool AudioMixer::SetFloat(std::string_view parameter, float valueDb) {
     const auto it = parameters_.find(parameter);
     const bool accepted = it != parameters_.end() && std::isfinite(valueDb);
-    writes_.push_back({std::string(parameter), valueDb, accepted});
+    writes_.Add({std::string(parameter), valueDb, accepted});
     if (it == parameters_.end()) {
         log::Error("AudioMixer \"" + name_ + "\": no exposed parameter \"" +
                    std::string(parameter) + "\"");

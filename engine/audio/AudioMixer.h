@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/AudioMixerSettings.h"
+#include "engine/core/RecentRecords.h"
 
 namespace engine {
 
@@ -19,7 +20,8 @@ struct AudioMixerGroup {
 };
 
 // Exposed float parameters in dB, starting at their defaults from data, and the groups sources
-// output to. Every write attempt is logged in order for tests.
+// output to. Write attempts are logged in order for tests: the latest kWritesKept at least, as
+// a volume is written every frame.
 class AudioMixer {
 public:
     struct Write {
@@ -28,6 +30,8 @@ public:
         bool accepted = false;
         bool operator==(const Write&) const = default;
     };
+
+    static constexpr std::size_t kWritesKept = 4096;
 
     explicit AudioMixer(const AudioMixerSettings& settings);
 
@@ -39,13 +43,13 @@ public:
     // Null (logged) for a group the mixer does not have.
     std::shared_ptr<const AudioMixerGroup> FindGroup(std::string_view name) const;
 
-    const std::vector<Write>& Writes() const { return writes_; }
+    const std::vector<Write>& Writes() const { return writes_.Kept(); }
 
 private:
     std::string name_;
     std::map<std::string, float, std::less<>> parameters_;
     std::map<std::string, std::shared_ptr<const AudioMixerGroup>, std::less<>> groups_;
-    std::vector<Write> writes_;
+    RecentRecords<Write> writes_{kWritesKept};
 };
 
 }  // namespace engine

@@ -46,7 +46,7 @@ int SoundEventLibrary::PlayMusic(std::string_view key, float fadeOutOthers,
             SoundRecord record = StopRecord(SoundMode::Music, sound.position, fade);
             record.key = sound.key;
             record.instance = sound.id;
-            records_.push_back(std::move(record));
+            records_.Add(std::move(record));
             FadeOut(sound, fade);
         }
     }
@@ -117,7 +117,7 @@ int SoundEventLibrary::Start(std::string_view key, const Placement& placement,
     sound.pitch = record.pitch;
     sound.volume = record.volume;
     sound.intensitySource = parameters.intensity;
-    records_.push_back(std::move(record));
+    records_.Add(std::move(record));
     playing_.push_back(std::move(sound));
     return playing_.back().id;
 }
@@ -148,7 +148,7 @@ void SoundEventLibrary::FadeOut(SoundInstance& sound, float seconds) {
 
 void SoundEventLibrary::StopAt(const Transform& target, float fadeOut) {
     const float fade = CheckedFade(fadeOut);
-    records_.push_back(StopRecord(SoundMode::AtTransform, target.Position(), fade));
+    records_.Add(StopRecord(SoundMode::AtTransform, target.Position(), fade));
     for (SoundInstance& sound : playing_) {
         if (sound.attached.Get() == &target) {
             FadeOut(sound, fade);
@@ -159,7 +159,7 @@ void SoundEventLibrary::StopAt(const Transform& target, float fadeOut) {
 
 void SoundEventLibrary::StopAll(float fadeOut) {
     const float fade = CheckedFade(fadeOut);
-    records_.push_back(StopRecord(SoundMode::All, Vector3::zero, fade));
+    records_.Add(StopRecord(SoundMode::All, Vector3::zero, fade));
     for (SoundInstance& sound : playing_) {
         FadeOut(sound, fade);
     }
@@ -170,7 +170,7 @@ void SoundEventLibrary::StopEvent(std::string_view key, SoundMode mode, float fa
     const float fade = CheckedFade(fadeOut);
     SoundRecord record = StopRecord(mode, Vector3::zero, fade);
     record.key = key;
-    records_.push_back(std::move(record));
+    records_.Add(std::move(record));
     for (SoundInstance& sound : playing_) {
         if (sound.key == key && sound.mode == mode) {
             FadeOut(sound, fade);

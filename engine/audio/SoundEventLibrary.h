@@ -10,10 +10,12 @@
 #include "engine/audio/SoundInstance.h"
 #include "engine/audio/SoundParameters.h"
 #include "engine/audio/SoundRecord.h"
+#include "engine/core/RecentRecords.h"
 
 namespace engine {
 
-// Plays sound events by key and keeps every play and stop in order. A play gives the new
+// Plays sound events by key and keeps the latest plays and stops in order (kRecordsKept at
+// least). A play gives the new
 // sound's id, or 0 when nothing plays: an empty key or event does nothing, a key without an
 // event or an event whose clip cannot play is logged once per key. Non-finite or out-of-range
 // parameters are logged and replaced by their neutral values.
@@ -23,6 +25,8 @@ namespace engine {
 // sounds with their transform, reads live intensities, runs fade-outs and drops ended sounds.
 class SoundEventLibrary {
 public:
+    static constexpr std::size_t kRecordsKept = 4096;
+
     explicit SoundEventLibrary(ISoundEventSource& events) : events_(events) {}
 
     int Play2D(std::string_view key, const SoundParameters& parameters = {});
@@ -45,7 +49,7 @@ public:
     const std::vector<SoundInstance>& Playing() const { return playing_; }
     // Null when the sound is not playing (any more).
     const SoundInstance* Find(int id) const;
-    const std::vector<SoundRecord>& Records() const { return records_; }
+    const std::vector<SoundRecord>& Records() const { return records_.Kept(); }
 
 private:
     struct Placement {
@@ -63,7 +67,7 @@ private:
 
     ISoundEventSource& events_;
     std::vector<SoundInstance> playing_;
-    std::vector<SoundRecord> records_;
+    RecentRecords<SoundRecord> records_{kRecordsKept};
     std::set<std::string, std::less<>> reported_;
     int nextId_ = 1;
 };

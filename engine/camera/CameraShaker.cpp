@@ -21,7 +21,7 @@ bool CameraShaker::Shake(const CameraShakePreset& preset, std::string name) {
         !std::isfinite(preset.duration) || preset.duration <= 0.0f) {
         return false;
     }
-    plays_.push_back(PlayRecord{std::move(name), preset, Time::TimeSinceStart()});
+    plays_.Add(PlayRecord{std::move(name), preset, Time::TimeSinceStart()});
     const float angle = Random::Range(0.0f, 2.0f * std::numbers::pi_v<float>);
     running_.push_back(Running{preset, 0.0f, Vector3(std::cos(angle), std::sin(angle), 0.0f)});
     return true;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RecentRecords.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/schema/Schema.h"
@@ -22,7 +23,8 @@ struct CameraShakePreset {
 // Shakes its own transform: each play swings the local position about where it would be,
 // fading out over the preset's duration; plays overlap and add up. Late each frame it takes
 // back what it added the frame before and adds the new sum, so other writers of the same
-// transform keep their own motion. Every play is recorded for what reads it back.
+// transform keep their own motion. The latest plays are recorded for what reads
+// them back.
 class CameraShaker : public Component {
 public:
     struct PlayRecord {
@@ -31,10 +33,12 @@ public:
         double startedAt = 0.0;  // scaled game time
     };
 
+    static constexpr std::size_t kPlaysKept = 1024;
+
     // A duration of 0 or less, or a non-finite value, plays nothing and returns false.
     bool Shake(const CameraShakePreset& preset, std::string name);
 
-    const std::vector<PlayRecord>& Plays() const { return plays_; }
+    const std::vector<PlayRecord>& Plays() const { return plays_.Kept(); }
     int RunningCount() const { return static_cast<int>(running_.size()); }
     // What the shakes add to the local position this frame.
     const Vector3& AppliedOffset() const { return applied_; }
@@ -54,7 +58,7 @@ private:
 
     void Apply(const Vector3& offset);
 
-    std::vector<PlayRecord> plays_;
+    RecentRecords<PlayRecord> plays_{kPlaysKept};
     std::vector<Running> running_;
     Vector3 applied_ = Vector3::zero;
 };

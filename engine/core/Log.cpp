@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <mutex>
 #include <string>
 
 #include "engine/core/RichText.h"
@@ -37,6 +38,13 @@ ILogSink*& CurrentSink() {
     return sink;
 }
 
+// Server and transfer threads log too: one line at a time reaches the sink, and a line logged
+// by a sink or an observer does not wait for itself.
+std::recursive_mutex& LogMutex() {
+    static std::recursive_mutex mutex;
+    return mutex;
+}
+
 std::map<int, log::Observer>& Observers() {
     static std::map<int, log::Observer> observers;
     return observers;
@@ -47,11 +55,15 @@ std::map<int, log::Observer>& Observers() {
 namespace log {
 
 void Write(LogLevel level, std::string_view message) {
-    CurrentSink()->Write(level, message);
-    if (Observers().empty()) {
-        return;
+    std::map<int, Observer> observers;
+    {
+        const std::lock_guard lock(LogMutex());
+        CurrentSink()->Write(level, message);
+        if (Observers().empty()) {
+            return;
+        }
+        observers = Observers();  // observers may detach while being told
     }
-    auto observers = Observers();  // observers may detach while being told
     for (auto& [id, observer] : observers) {
         observer(level, message);
     }
@@ -68,18 +80,21 @@ void Error(std::string_view message) {
 }
 
 ILogSink* SetSink(ILogSink* sink) {
+    const std::lock_guard lock(LogMutex());
     ILogSink* previous = CurrentSink();
     CurrentSink() = sink ? sink : &DefaultSink();
     return previous;
 }
 
 int AddObserver(Observer observer) {
+    const std::lock_guard lock(LogMutex());
     static int nextId = 1;
     Observers().emplace(nextId, std::move(observer));
     return nextId++;
 }
 
 void RemoveObserver(int id) {
+    const std::lock_guard lock(LogMutex());
     Observers().erase(id);
 }
 

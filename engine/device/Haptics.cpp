@@ -8,7 +8,7 @@ void RecordingHaptics::Play(std::string_view preset) {
     if (preset.empty()) {
         log::Error("Haptics: a play without a preset name is not felt");
     }
-    plays_.push_back({std::string(preset), enabled_ && !preset.empty()});
+    plays_.Add({std::string(preset), enabled_ && !preset.empty()});
 }
 
 }  // namespace engine

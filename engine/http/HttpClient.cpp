@@ -33,7 +33,7 @@ Task<HttpResponse> HttpClient::Send(HttpRequest request, CancellationToken cance
     pending.registration = cancellation.Register([this, id] { Cancel(id); });
     {
         std::lock_guard lock(queueMutex_);
-        queue_.push_back({id, std::move(request)});
+        queue_.push_back({id, std::move(request), deadline_});
         // Workers start as transfers need them: a run mostly sends one at a time, and each
         // thread (with its connection) costs its start-up whether used or not.
         if (queue_.size() > idleWorkers_ && workers_.size() < workerLimit_) {
@@ -45,9 +45,27 @@ Task<HttpResponse> HttpClient::Send(HttpRequest request, CancellationToken cance
 }
 
 HttpResponse HttpClient::SendBlocking(const HttpRequest& request) {
-    const std::uint64_t id = nextId_++;
-    supervisor_.Claim(id);
-    return PerformTransfer(request, supervisor_, id, blockingConnections_);
+    Job job{nextId_++, request, deadline_};
+    supervisor_.Claim(job.id);
+    return Perform(job, supervisor_, blockingConnections_);
+}
+
+void HttpClient::LimitRequestsUntil(std::optional<TransferSupervisor::Clock::time_point> deadline) {
+    deadline_ = deadline;
+}
+
+HttpResponse HttpClient::Perform(Job& job, TransferSupervisor& supervisor,
+                                 HttpConnections& connections) {
+    if (job.deadline) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            *job.deadline - TransferSupervisor::Clock::now());
+        if (left.count() <= 0) {
+            return HttpResponse::TransportFailure(
+                HttpError::TimedOut, "timed out: the time allowed for it had run out before it");
+        }
+        job.request.timeout = std::min(job.request.timeout, left);
+    }
+    return PerformTransfer(job.request, supervisor, job.id, connections);
 }
 
 void HttpClient::Work() {
@@ -68,7 +86,7 @@ void HttpClient::Work() {
             supervisor_.Claim(job.id);
             ++running_;
         }
-        HttpResponse response = PerformTransfer(job.request, supervisor_, job.id, connections);
+        HttpResponse response = Perform(job, supervisor_, connections);
         TaskScheduler::Current().Post(
             [waiting = waiting_, id = job.id, response = std::move(response)]() mutable {
                 const auto it = waiting->requests.find(id);

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -39,11 +40,15 @@ public:
     // it so that network answers arrive within a frame, as they would at real speed. Their
     // results still finish on the main loop. True when idle.
     bool WaitUntilIdle(std::chrono::milliseconds bound);
+    // Requests sent from now on end by the deadline at the latest, whatever their own
+    // time-outs: one that starts after it fails at once as timed out. Unset lifts the limit.
+    void LimitRequestsUntil(std::optional<TransferSupervisor::Clock::time_point> deadline);
 
 private:
     struct Job {
         std::uint64_t id;
         HttpRequest request;
+        std::optional<TransferSupervisor::Clock::time_point> deadline;
     };
     struct Pending {
         TaskCompletionSource<HttpResponse> completion;
@@ -55,6 +60,9 @@ private:
     };
 
     void Work();
+    // The transfer with its time-out cut to the deadline.
+    static HttpResponse Perform(Job& job, TransferSupervisor& supervisor,
+                                HttpConnections& connections);
     void Cancel(std::uint64_t id);
     bool Unqueue(std::uint64_t id);
 
@@ -71,6 +79,7 @@ private:
     std::size_t idleWorkers_ = 0;
     std::vector<std::thread> workers_;  // started on demand, on the main thread
     std::uint64_t nextId_ = 1;
+    std::optional<TransferSupervisor::Clock::time_point> deadline_;
 };
 
 }  // namespace engine

@@ -151,7 +151,10 @@ std::string PlayfabRoutes::DisplayNameOf(const std::string& customId) const {
 }
 
 PlayfabRoutes::Player& PlayfabRoutes::CreatePlayer(const std::string& customId) {
-    return playersByCustomId_.emplace(customId, Player{RandomHex(8), {}, {}}).first->second;
+    Player& player =
+        playersByCustomId_.emplace(customId, Player{RandomHex(8), {}, {}}).first->second;
+    playersByPlayFabId_.insert_or_assign(player.playFabId, &player);
+    return player;
 }
 
 const std::string& PlayfabRoutes::CustomIdOfTicket(const std::string& ticket) const {
@@ -174,16 +177,18 @@ std::int64_t PlayfabRoutes::Now() const {
 
 void PlayfabRoutes::ForgetExpiredTickets() {
     const std::int64_t now = Now();
-    std::erase_if(tickets_, [now](const auto& entry) { return now >= entry.second.expiresAt; });
+    while (!ticketsByExpiry_.empty() && now >= ticketsByExpiry_.begin()->first) {
+        tickets_.erase(ticketsByExpiry_.begin()->second);
+        ticketsByExpiry_.erase(ticketsByExpiry_.begin());
+    }
 }
 
 const PlayfabRoutes::Player& PlayfabRoutes::PlayerWithId(const std::string& playFabId) const {
-    for (const auto& [customId, player] : playersByCustomId_) {
-        if (player.playFabId == playFabId) {
-            return player;
-        }
+    const auto it = playersByPlayFabId_.find(playFabId);
+    if (it == playersByPlayFabId_.end()) {
+        throw CallError::AccountNotFound("No player has the id " + playFabId + ".");
     }
-    throw CallError::AccountNotFound("No player has the id " + playFabId + ".");
+    return *it->second;
 }
 
 Json PlayfabRoutes::Login(const Json& request) {
@@ -205,7 +210,10 @@ Json PlayfabRoutes::Login(const Json& request) {
     const Player& player = newlyCreated ? CreatePlayer(customId) : found->second;
     const std::string ticket = player.playFabId + "-" + RandomHex(24);
     ForgetExpiredTickets();
-    tickets_.emplace(ticket, Ticket{customId, Now() + kTicketLifetimeSeconds});
+    const std::int64_t expiresAt = Now() + kTicketLifetimeSeconds;
+    if (const auto [entry, added] = tickets_.emplace(ticket, Ticket{customId, expiresAt}); added) {
+        ticketsByExpiry_.emplace(expiresAt, entry);
+    }
     return {
         {"PlayFabId", player.playFabId}, {"SessionTicket", ticket}, {"NewlyCreated", newlyCreated}};
 }

@@ -65,7 +65,10 @@ private:
     mutable std::mutex mutex_;
     std::string titleId_ = kDefaultTitleId;
     std::map<std::string, Player> playersByCustomId_;
+    std::map<std::string, const Player*> playersByPlayFabId_;
     std::map<std::string, Ticket> tickets_;
+    // The tickets by when they expire, so expired ones go without a look at the live ones.
+    std::multimap<std::int64_t, std::map<std::string, Ticket>::iterator> ticketsByExpiry_;
     const ServerClock* clock_ = nullptr;
 };
 

@@ -128,9 +128,13 @@ engine::DiContainer& GameSession::EnsureProject() {
         project_ = std::make_unique<ProjectContext>(loop_, *host_);
         auto& machine = project_->Container().Resolve<IGameStateMachine>();
         stateEntered_ = engine::ScopedSubscription(machine.OnStateEnter(), [this](IState* state) {
+            host_->Budget().OnStateEntered(*state);
             OnStateEntered.Raise(engine::ShortTypeNameOf(*state));
         });
         // The first state was entered while the project was built.
+        if (IState* first = machine.ActiveState()) {
+            host_->Budget().OnStateEntered(*first);
+        }
         OnStateEntered.Raise(ActiveStateName());
     }
     return project_->Container();

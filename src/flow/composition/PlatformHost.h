@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "engine/sceneload/SceneLoader.h"
 #include "engine/storage/SecretStore.h"
 #include "engine/storage/SqliteStoredSettings.h"
+#include "flow/composition/StartupBudget.h"
 #include "flow/composition/StartupFailure.h"
 #include "persistence/backend/IDeviceInfo.h"
 #include "persistence/backend/PlayGamesStandIn.h"
@@ -47,6 +49,8 @@ struct PlatformOptions {
     std::string playGamesSecret;
     // The legacy cloud's base URL; empty keeps the stored one.
     std::string playfabEndpoint;
+    // What the start-up's cloud steps may take together before the game goes on offline.
+    std::chrono::milliseconds startupBudget = kStartupBudget;
 };
 
 // What the engine and the operating system give the game: stored settings, HTTP, network
@@ -71,6 +75,7 @@ public:
     engine::SoundEventLibrary& SoundLibrary() { return soundLibrary_; }
     engine::IStoredSettings& Settings() { return *settings_; }
     engine::HttpClient& Http() { return http_; }
+    StartupBudget& Budget() { return startupBudget_; }
     engine::SettableNetworkReachability& Reachability() { return reachability_; }
     const PlatformOptions& Options() const { return options_; }
     const gamekit::ServerRecord& BackendServer() const { return serverRecord_; }
@@ -93,6 +98,7 @@ private:
     std::unique_ptr<gamekit::IDeviceInfo> deviceInfo_;
     std::unique_ptr<gamekit::PlayGamesStandIn> playGames_;
     engine::HttpClient http_;
+    StartupBudget startupBudget_{http_, options_.startupBudget};
     engine::SettableNetworkReachability reachability_;
     engine::SystemClipboard clipboard_;
     engine::RecordingHaptics haptics_;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
@@ -42,6 +43,25 @@ TEST(AudioMixerTest, SetReportsWhetherTheNameExistsAndEveryWriteIsLogged) {
     EXPECT_FALSE(mixer.Writes()[2].accepted);
     EXPECT_TRUE(logs.Contains(LogLevel::Error, "no exposed parameter \"UI_Volume\""));
     EXPECT_TRUE(logs.Contains(LogLevel::Error, "non-finite value for \"MUS_Volume\""));
+}
+
+// A volume written every frame of a long session: the log stays bounded and still holds every
+// write of the latest frames, in order.
+TEST(AudioMixerTest, AWriteEveryFrameKeepsTheLatestFramesWithinABound) {
+    AudioMixer mixer(FromData());
+    const int frames = static_cast<int>(10 * AudioMixer::kWritesKept) + 3;
+    for (int frame = 0; frame < frames; ++frame) {
+        mixer.SetFloat("MUS_Volume", -static_cast<float>(frame % 80));
+    }
+    const std::vector<AudioMixer::Write>& writes = mixer.Writes();
+    ASSERT_GE(writes.size(), AudioMixer::kWritesKept);
+    EXPECT_LE(writes.size(), 2 * AudioMixer::kWritesKept);
+    for (std::size_t back = 0; back < AudioMixer::kWritesKept; ++back) {
+        const int frame = frames - 1 - static_cast<int>(back);
+        ASSERT_EQ(writes[writes.size() - 1 - back],
+                  (AudioMixer::Write{"MUS_Volume", -static_cast<float>(frame % 80), true}))
+            << "frame " << frame;
+    }
 }
 
 TEST(AudioMixerTest, GroupsAreFoundByName) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClock.h"
 #include "engine/audio/SoundEventLibrary.h"
@@ -54,6 +55,30 @@ protected:
     FakeSoundEvents events;
     SoundEventLibrary library{events};
 };
+
+// A long session of plays and stops keeps its records bounded, with every play and stop of
+// the latest frames in order.
+TEST_F(SoundEventLibraryTest, ALongSessionKeepsTheLatestRecordsWithinABound) {
+    const int frames = static_cast<int>(5 * SoundEventLibrary::kRecordsKept) + 1;
+    int lastPlayed = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        lastPlayed = library.Play2D("hit");
+        library.StopEvent("hit", SoundMode::Flat, 0.0f);
+        library.Update(1.0f / 60.0f);
+    }
+    const std::vector<SoundRecord>& records = library.Records();
+    ASSERT_GE(records.size(), SoundEventLibrary::kRecordsKept);
+    EXPECT_LE(records.size(), 2 * SoundEventLibrary::kRecordsKept);
+    EXPECT_TRUE(library.Playing().empty());
+    for (std::size_t pair = 0; pair < SoundEventLibrary::kRecordsKept / 2; ++pair) {
+        const SoundRecord& play = records[records.size() - 2 - 2 * pair];
+        const SoundRecord& stop = records[records.size() - 1 - 2 * pair];
+        ASSERT_EQ(play.action, Action::Play);
+        ASSERT_EQ(play.instance, lastPlayed - static_cast<int>(pair));
+        ASSERT_EQ(stop.action, Action::Stop);
+        ASSERT_EQ(stop.key, "hit");
+    }
+}
 
 TEST_F(SoundEventLibraryTest, RecordsEveryPlayWithItsModePositionAndParameters) {
     Transform* zombie = world.CreateGameObject("zombie")->transform();

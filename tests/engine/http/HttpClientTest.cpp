@@ -219,6 +219,28 @@ TEST_F(HttpClientTest, TheTimeOutBoundsTheWholeTransfer) {
     EXPECT_EQ(trickle.HangUps(), 2);
 }
 
+// A deadline cuts a request running under it short of its own time-out, fails one that would
+// start after it at once, and once lifted requests take their own time-outs again.
+TEST_F(HttpClientTest, ADeadlineEndsEveryRequestSentUnderIt) {
+    TricklingServer trickle;
+    HttpRequest request;
+    request.url = trickle.Url();
+    request.timeout = std::chrono::seconds(30);
+    client.LimitRequestsUntil(TransferSupervisor::Clock::now() + std::chrono::milliseconds(300));
+
+    const auto both = SendBothWays(client, request);
+
+    EXPECT_EQ(both.async.error, HttpError::TimedOut) << both.async.errorText;
+    EXPECT_EQ(both.blocking.error, HttpError::TimedOut) << "sent after the deadline";
+    client.LimitRequestsUntil(std::nullopt);
+    HttpRequest plain;
+    plain.url = server.Url("/hold");
+    server.Release();
+    const auto lifted = SendBothWays(client, plain);
+    EXPECT_EQ(lifted.async.status, 200) << lifted.async.errorText;
+    EXPECT_EQ(lifted.blocking.status, 200) << lifted.blocking.errorText;
+}
+
 Task<std::thread::id> ThreadOfContinuation(HttpClient& client, std::string url) {
     HttpRequest request;
     request.url = std::move(url);

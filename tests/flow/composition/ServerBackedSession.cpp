@@ -41,6 +41,7 @@ void ServerBackedSession::Boot() {
     backend.Key = backendKey;
     options.backend = backend;
     options.playGamesSecret = playGamesSecret;
+    options.startupBudget = startupBudget;
     session = std::make_unique<GameSession>(std::move(options));
 }
 

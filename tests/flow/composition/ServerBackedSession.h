@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -43,6 +44,7 @@ protected:
     std::string appToken;
     std::string backendKey;
     std::string playGamesSecret;
+    std::chrono::milliseconds startupBudget = kStartupBudget;
     std::filesystem::path folder;
     localserver::LocalServer server{{.dataFolder = folder}};
     std::unique_ptr<GameSession> session;
