@@ -220,14 +220,12 @@ float PlayerMovement::CheckKnockbackDistance(const engine::Vector3& direction,
     const engine::Vector3 top =
         position + engine::Vector3(0.0F, controller.Height() + skin - radius, 0.0F);
     const float castRadius = radius * CAPSULE_RADIUS_MULTIPLIER;
-    // Trigger volumes (search areas, camera zones, pickups) are no walls.
-    if (physics->CheckCapsule(bottom, top, castRadius, knockbackCollisionLayers,
-                              engine::QueryTriggers::Ignore)) {
+    if (physics->CheckCapsule(bottom, top, castRadius, knockbackCollisionLayers)) {
         return 0.0F;
     }
     engine::RaycastHit hit;
     if (physics->CapsuleCast(bottom, top, castRadius, direction, hit, maxDistance,
-                             knockbackCollisionLayers, engine::QueryTriggers::Ignore)) {
+                             knockbackCollisionLayers)) {
         return hit.distance;
     }
     return maxDistance;

@@ -58,9 +58,16 @@ void TreasureHole::OnEnable() {
     }
 }
 
+// A hole goes back to its pool as a fresh one: the next hunt's hole is not already dug.
 void TreasureHole::OnDisable() {
     if (boxCollider_ != nullptr) {
         boxCollider_->SetEnabled(true);
+    }
+    if (playerProximityTrigger_ != nullptr) {
+        playerProximityTrigger_->SetEnabled(true);
+    }
+    if (engine::GameObject* dug = model.Get()) {
+        dug->SetActive(false);
     }
     clicked_.Reset();
 }

@@ -93,6 +93,8 @@ TEST_F(TreasureHoleTest, TheIndicatorShowsOnArrivalAndTheClipsEndCountsTheDig) {
 
     hole->gameObject()->SetActive(false);
     EXPECT_TRUE(collider->Enabled()) << "ready for the pool's next hole";
+    EXPECT_TRUE(trigger->Enabled()) << "the next hole's popup can show";
+    EXPECT_FALSE(hole->model->ActiveSelf()) << "the next hole is not dug yet";
 }
 
 }  // namespace
