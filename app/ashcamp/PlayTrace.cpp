@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "combat/actors/ActorEnemy.h"
 #include "combat/enemies/IEnemyFacade.h"
@@ -9,12 +10,18 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "objectives/hud/ObjectiveDialog.h"
 #include "objectives/hud/ObjectivePanelReading.h"
+#include "persistence/records/Resource.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "ui/core/Dialog.h"
+#include "ui/hud/GameplayDialog.h"
+#include "world/MetalDetectorWidget.h"
 #include "world/map/MapChunk.h"
 
 namespace ashcamp {
@@ -48,6 +55,32 @@ void PlayTrace::TracePanel(const game::IUIManager& ui) {
     panelLine_ = line;
 }
 
+void PlayTrace::TraceDetector(const game::IUIManager& ui) {
+    const auto* gameplay = ui.GetDialog<game::GameplayDialog>();
+    const auto* detector = gameplay != nullptr
+                               ? gameplay->GetComponentInChildren<game::MetalDetectorWidget>()
+                               : nullptr;
+    const engine::Text* reading = detector != nullptr ? detector->distanceText.Get() : nullptr;
+    int lit = -1;
+    // Out of the pool, the detector reads nothing until the hunt first feeds it.
+    if (reading != nullptr && !reading->GetText().empty()) {
+        lit = 0;
+        for (const engine::Ref<engine::Image>& bar : detector->bars) {
+            lit += bar && bar->gameObject()->ActiveSelf() ? 1 : 0;
+        }
+    }
+    if (lit == detectorBars_) {
+        return;
+    }
+    detectorBars_ = lit;
+    if (lit < 0) {
+        std::printf("detector: hidden\n");
+    } else {
+        std::printf("detector: %d bars at %s\n", lit, reading->GetText().c_str());
+    }
+    std::fflush(stdout);
+}
+
 void PlayTrace::FollowChunks(const engine::World& world) {
     chunkUnlocks_.Clear();
     for (game::MapChunk* chunk : world.FindObjectsOfType<game::MapChunk>(true)) {
@@ -68,6 +101,13 @@ void PlayTrace::FollowProject(engine::DiContainer& project) {
                                    [](game::ActorEnemy& enemy) { PrintEnemy("spawned", enemy); });
     enemyDied_ = engine::ScopedSubscription(enemies.Combat().OnEnemyDeath(),
                                             [](game::IEnemy& enemy) { PrintEnemy("died", enemy); });
+    resourceAdded_ = engine::ScopedSubscription(
+        project.Resolve<game::IInventory>().OnResourceAddedWithSource(),
+        [](game::Resource& resource, int amount, std::string_view source) {
+            std::printf("loot: %s %d from %.*s\n", resource.Key().c_str(), amount,
+                        static_cast<int>(source.size()), source.data());
+            std::fflush(stdout);
+        });
     playerRespawned_ = engine::ScopedSubscription(gameplay_->Combat().OnPlayerRespawn(), [] {
         const game::PlayerBehaviour* player = game::PlayerBehaviour::Instance();
         if (player == nullptr) {
@@ -111,6 +151,7 @@ void PlayTrace::AfterFrame(engine::DiContainer* project, const engine::World& wo
     }
     if (ui != nullptr) {
         TracePanel(*ui);
+        TraceDetector(*ui);
     }
 }
 

@@ -27,6 +27,10 @@ namespace ashcamp {
 // the progress ("done" once ticked), and each map chunk unlocking:
 //   objective: <title> <progress>[, <resource> missing <n> | <resource> done]...
 //   objective: hidden                     chunk: <name> unlocked
+// and each resource the inventory gains, with where it came from:
+//   loot: <key> <amount> from <source>
+// and the metal detector on the HUD each time another number of its bars lights, and its going:
+//   detector: <lit bars> bars at <reading>    detector: hidden
 class PlayTrace {
 public:
     // Follows the project's services once they exist, and each scene's player and UI as they
@@ -37,6 +41,7 @@ private:
     void FollowProject(engine::DiContainer& project);
     void TracePanel(const game::IUIManager& ui);
     void FollowChunks(const engine::World& world);
+    void TraceDetector(const game::IUIManager& ui);
 
     engine::DiContainer* project_ = nullptr;
     game::IPlayerGameplayFacade* gameplay_ = nullptr;
@@ -46,9 +51,11 @@ private:
     engine::ScopedSubscription enemySpawned_;
     engine::ScopedSubscription enemyDied_;
     engine::ScopedSubscription playerRespawned_;
+    engine::ScopedSubscription resourceAdded_;
     engine::ScopedSubscription playerDied_;
     engine::ScopedSubscription dialogOpened_;
     std::string panelLine_;
+    int detectorBars_ = -1;  // -1: no detector shown
     engine::SubscriptionBag chunkUnlocks_;
 };
 

@@ -134,6 +134,10 @@ RunResult RunAshcamp(const SaveFolder& save, int frames, const std::filesystem::
             run.fight.push_back(line);
         } else if (line.rfind("objective: ", 0) == 0) {
             run.objectives.push_back(line.substr(11));
+        } else if (line.rfind("loot: ", 0) == 0) {
+            run.loot.push_back(line.substr(6));
+        } else if (line.rfind("detector: ", 0) == 0) {
+            run.detector.push_back(line.substr(10));
         } else if (line.rfind("chunk: ", 0) == 0) {
             run.unlockedChunks.push_back(line.substr(7, line.rfind(" unlocked") - 7));
         } else if (line.rfind("drive: ", 0) == 0) {

@@ -79,6 +79,11 @@ struct RunResult {
     // ("Repair the garage door 0/1, Wood missing 1", "hidden").
     std::vector<std::string> objectives;
     std::vector<std::string> unlockedChunks;  // by name
+    // What the inventory gained, each as printed after "loot: " ("currency_coins 6 from combat").
+    std::vector<std::string> loot;
+    // The metal detector on the HUD, each change of its lit bars as printed after "detector: "
+    // ("3 bars at 7.5", "hidden").
+    std::vector<std::string> detector;
     // The drive as it went, each line as printed after "drive: " ("gates opened at 150.0").
     std::vector<std::string> drive;
     std::string summary;
