@@ -104,6 +104,8 @@ TEST(CampWorldObjectivesRun, GathersBreaksHoldsTheYardAndDigsItsTreasureForGood)
     ASSERT_NO_FATAL_FAILURE(WearThePistol(save));
     const int coinsBefore =
         HeldAmount(save.StoredRecord<game::InventorySaveData>(), "currency_coins");
+    // The replayed runs may pass wood on their way; this run's own comes on top.
+    const int woodBefore = HeldAmount(save.StoredRecord<game::InventorySaveData>(), "Wood");
 
     const RunResult run = RunAshcamp(save, kWorldFrames, {}, kWorldScript);
 
@@ -151,7 +153,8 @@ TEST(CampWorldObjectivesRun, GathersBreaksHoldsTheYardAndDigsItsTreasureForGood)
         EXPECT_THAT(progress.completedCheckpoints, Contains(checkpoint).Times(1)) << checkpoint;
     }
     const auto inventory = save.StoredRecord<game::InventorySaveData>();
-    EXPECT_EQ(HeldAmount(inventory, "Wood"), 20 + 25) << "the gathered wood and the first hole's";
+    EXPECT_EQ(HeldAmount(inventory, "Wood"), woodBefore + 20 + 25)
+        << "the gathered wood and the first hole's";
     EXPECT_EQ(HeldAmount(inventory, "Metal"), 6 + 10)
         << "the scrap car's two stages and the second hole's";
     const std::string coin = "currency_coins 10";
