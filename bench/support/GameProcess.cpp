@@ -36,27 +36,7 @@ std::string ReadAll(int fd) {
     return output;
 }
 
-}  // namespace
-
-std::filesystem::path NewHubSave() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "ashcamp-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot create a save folder");
-    }
-    const std::filesystem::path folder = pattern;
-    game::GameSaveDataV2 record;
-    record.completedLevel = 3;
-    record.completedTutorials.push_back("BreakingResourceTutorial");
-    auto opened = engine::SqliteStoredSettings::Open(folder / game::PlatformHost::kSettingsFile);
-    engine::WriteBatch batch;
-    batch.SetString(game::GameSaveDataV2::Type().Key(), game::GameSaveDataV2::Type().Write(record));
-    if (!opened.settings || !opened.settings->Apply(batch).Ok() || !opened.settings->Flush().Ok()) {
-        throw std::runtime_error("cannot store the hub save");
-    }
-    return folder;
-}
-
+// User and system seconds of every child waited for so far.
 double ChildrenCpuSeconds() {
     rusage usage{};
     ::getrusage(RUSAGE_CHILDREN, &usage);
@@ -113,7 +93,42 @@ std::string RunGameRealTime(const std::filesystem::path& save, double seconds) {
     return output;
 }
 
-long long SummaryFrames(const std::string& output) {
+template <typename Run>
+MeasuredRun Measured(Run run) {
+    const std::filesystem::path save = NewHubSave();
+    const double before = ChildrenCpuSeconds();
+    MeasuredRun measured{run(save), 0.0};
+    measured.cpuSeconds = ChildrenCpuSeconds() - before;
+    std::filesystem::remove_all(save);
+    return measured;
+}
+
+}  // namespace
+
+std::filesystem::path NewHubSave() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "ashcamp-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("cannot create a save folder");
+    }
+    const std::filesystem::path folder = pattern;
+    game::GameSaveDataV2 record;
+    record.completedLevel = 3;
+    record.completedTutorials.push_back("BreakingResourceTutorial");
+    auto opened = engine::SqliteStoredSettings::Open(folder / game::PlatformHost::kSettingsFile);
+    engine::WriteBatch batch;
+    batch.SetString(game::GameSaveDataV2::Type().Key(), game::GameSaveDataV2::Type().Write(record));
+    if (!opened.settings || !opened.settings->Apply(batch).Ok() || !opened.settings->Flush().Ok()) {
+        throw std::runtime_error("cannot store the hub save");
+    }
+    return folder;
+}
+
+bool MeasuredRun::InHubPlay() const {
+    return output.find("scene CampHub, state HarvestingState") != std::string::npos;
+}
+
+long long MeasuredRun::SummaryFrames() const {
     const std::string::size_type line = output.rfind("summary: ");
     const std::string::size_type frames = output.find(" frames", line);
     if (line == std::string::npos || frames == std::string::npos) {
@@ -121,6 +136,15 @@ long long SummaryFrames(const std::string& output) {
     }
     const std::string::size_type start = output.rfind(' ', frames - 1);
     return std::stoll(output.substr(start + 1, frames - start - 1));
+}
+
+MeasuredRun RunStepped(int frames) {
+    return Measured([frames](const std::filesystem::path& save) { return RunGame(save, frames); });
+}
+
+MeasuredRun RunRealTime(double seconds) {
+    return Measured(
+        [seconds](const std::filesystem::path& save) { return RunGameRealTime(save, seconds); });
 }
 
 }  // namespace bench

@@ -8,18 +8,20 @@ namespace bench {
 // A fresh save folder holding a player past the tutorial, who boots into the hub.
 std::filesystem::path NewHubSave();
 
-// User and system seconds of every child waited for so far.
-double ChildrenCpuSeconds();
+// One run of the game's own process on a fresh hub save (removed afterwards): what it printed
+// and the CPU (user and system) it took. The shell execs the game, so the CPU is the game's.
+struct MeasuredRun {
+    std::string output;
+    double cpuSeconds = 0.0;
 
-// Runs the game's own process on the save for the given stepped frames, and returns
-// what it printed. The shell execs the game, so the child measured is the game alone.
-std::string RunGame(const std::filesystem::path& save, int frames);
+    bool InHubPlay() const;
+    // The frame count of the run's closing summary line; -1 when there is none.
+    long long SummaryFrames() const;
+};
 
-// The same at the real-time pace for about the given seconds, then asked to stop as a
-// terminal would.
-std::string RunGameRealTime(const std::filesystem::path& save, double seconds);
-
-// The frame count of the run's closing summary line; -1 when there is none.
-long long SummaryFrames(const std::string& output);
+// For the given stepped frames.
+MeasuredRun RunStepped(int frames);
+// At the real-time pace for about the given seconds, then asked to stop as a terminal would.
+MeasuredRun RunRealTime(double seconds);
 
 }  // namespace bench
