@@ -73,6 +73,7 @@ void ActionProgressFloatingInfo::Describe(engine::Schema<ActionProgressFloatingI
     s.Field("claimButton", &ActionProgressFloatingInfo::claimButton);
     s.Field("skipProgressButton", &ActionProgressFloatingInfo::skipProgressButton);
     s.Field("rewardImage", &ActionProgressFloatingInfo::rewardImage);
+    s.Field("tutorialClickTransform", &ActionProgressFloatingInfo::tutorialClickTransform);
 }
 
 ActionProgressFloatingInfo* ActionProgressFloatingInfo::Show(
