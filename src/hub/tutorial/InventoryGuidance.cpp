@@ -183,6 +183,7 @@ void InventoryGuidance::ShowGatesObjective() {
         upgrade->Close();
     }
     auto* panel = ui.GetDialog<ObjectiveDialog>();
+    panel->Open();
     panel->Show();
     (void)panel->UpdateObjective();
     guidance_scene::SetInventoryButtonShown(gameplayDialog_.Get(), false);

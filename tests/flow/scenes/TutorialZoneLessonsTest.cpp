@@ -81,8 +81,14 @@ protected:
         ASSERT_NE(player, nullptr);
         dialog = Named<GuidanceDialog>("GuidanceDialog");
         ASSERT_NE(dialog, nullptr) << "the tutorial zone places the guidance";
-        starts = engine::ScopedSubscription(
-            dialog->OnGuidanceStart(), [this](const std::string& id) { started.push_back(id); });
+        starts =
+            engine::ScopedSubscription(dialog->OnGuidanceStart(), [this](const std::string& id) {
+                started.push_back(id);
+                lastStartAt = engine::Time::UnscaledTime();
+            });
+        ends = engine::ScopedSubscription(dialog->OnGuidanceEnd(), [this](const std::string&) {
+            lastEndAt = engine::Time::UnscaledTime();
+        });
     }
     bool Within(double seconds, const std::function<bool()>& done) {
         return session->RunUntil(done, static_cast<int>(seconds * 60.0) + 1, kFrame);
@@ -147,7 +153,10 @@ protected:
 
     GuidanceDialog* dialog = nullptr;
     std::vector<std::string> started;
+    double lastStartAt = 0.0;
+    double lastEndAt = 0.0;
     engine::ScopedSubscription starts;
+    engine::ScopedSubscription ends;
 };
 
 TEST_F(TutorialZoneLessons, AStickPushEndsTheMovementLessonAndTheBushLessonStartsLater) {
@@ -216,12 +225,13 @@ TEST_F(TutorialZoneLessons, TheChainRunsThroughTheToolUpgradeAndTheInventoryAndC
     ASSERT_NO_FATAL_FAILURE(BootFirstPlay({}));
     ASSERT_NO_FATAL_FAILURE(ToTheBushLesson());
     ASSERT_NO_FATAL_FAILURE(BreakTheBush());
+    Resource& wood = *Project<IInventory>().GetResource("Wood");
+    EXPECT_TRUE(Within(5.0, [&] { return wood.Amount() >= 15; })) << "wood " << wood.Amount();
     auto* camp = Named<CampBehaviour>("Camp");
     ASSERT_NE(camp, nullptr) << "the tutorial zone places the camp";
     EXPECT_FALSE(camp->CanBeOpened()) << "closed while the tool lesson waits";
-    const double brokenAt = engine::Time::UnscaledTime();
     ASSERT_TRUE(Within(3.0, [this] { return dialog->GuidanceInProgress(); }));
-    EXPECT_NEAR(engine::Time::UnscaledTime() - brokenAt, 2.1, 0.1);
+    EXPECT_NEAR(lastStartAt - lastEndAt, 2.1, 0.05) << "after the bush lesson's end";
     EXPECT_EQ(started.back(), "HarvestToolTutorial");
     EXPECT_EQ(Step(11), 1);
     EXPECT_TRUE(Finger());

@@ -204,6 +204,28 @@ TEST_F(BuildingPanel, ClaimingFromThePanelFinishesTheBuildingAndReturnsThePanel)
     EXPECT_FALSE(panel->gameObject()->ActiveSelf());
 }
 
+// The claim is announced once, when its button shows: not at the zero seconds a building
+// holds before its timer's first step.
+TEST_F(BuildingPanel, ThePanelAnnouncesTheClaimOnceWhenItsButtonShows) {
+    auto& building = MakeBuilding(kGarage, {Pack("Wood", 1)});
+    inventory.Hold("Wood", 1);
+    building.PlaceResources("Wood", nullptr, {});
+    building.StartAction();
+    ActionProgressFloatingInfo* panel = TakenPanel();
+    ASSERT_NE(panel, nullptr);
+    int announced = 0;
+    const engine::ScopedSubscription shown(panel->OnShowClaim, [&] { ++announced; });
+    Frame();
+    EXPECT_FALSE(Shown(panel->claimButton));
+    EXPECT_EQ(announced, 0) << "the timer has not stepped yet";
+    Advance(3);
+    Frame();
+    EXPECT_TRUE(Shown(panel->claimButton));
+    EXPECT_EQ(announced, 1);
+    Frame();
+    EXPECT_EQ(announced, 1);
+}
+
 TEST_F(BuildingPanel, AnAssembledBuildingRainsSingleUnitsBesideIt) {
     auto& building = MakeBuilding(kGarage, {Pack("Wood", 1)});
     GiveResourceOnAssemble* rain = nullptr;
