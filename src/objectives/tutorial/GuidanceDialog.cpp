@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/scenes/Scene.h"
@@ -39,6 +40,12 @@ void GuidanceDialog::OnInit() {
         group->SetAlpha(0.0F);
         group->SetBlocksRaycasts(false);
         group->SetInteractable(false);
+    }
+    // The finger points at a control and must not take its tap.
+    if (engine::GameObject* finger = fingerObject.Get()) {
+        for (engine::Image* image : finger->GetComponentsInChildren<engine::Image>(true)) {
+            image->raycastTarget = false;
+        }
     }
     HideFinger();
     guidances_.clear();
@@ -146,8 +153,13 @@ void GuidanceDialog::Process(float deltaTime) {
     }
 }
 
+// The finger may sit above the other dialogs, outside this one, so it goes and comes back
+// with it.
 void GuidanceDialog::OnPausedChanged(bool paused) {
     gameObject()->SetActive(!paused);
+    if (engine::GameObject* finger = fingerObject.Get()) {
+        finger->SetActive(!paused && fingerTrackTransform_.Get() != nullptr);
+    }
 }
 
 void GuidanceDialog::OnDestroy() {
