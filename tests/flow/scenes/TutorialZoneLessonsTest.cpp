@@ -47,18 +47,12 @@ namespace {
 
 constexpr const char* kBushId = "5a1f7c2e-8b3d-4e69-a0c4-2f9d6e1b8a37";
 
-struct CleanInput {
-    CleanInput() {
-        engine::RoutineRunner::Current().StopAll();
-        engine::TaskScheduler::Current().Reset();
-        engine::Input::ResetForTests();
-    }
-    ~CleanInput() { engine::Input::ResetForTests(); }
-};
-
 // The tutorial zone of a new player at its first level, with the lessons ahead.
-class TutorialZoneLessons : private CleanInput, public session_test::HubStage {
+class TutorialZoneLessons : public session_test::HubStage {
 protected:
+    TutorialZoneLessons() { engine::Input::ResetForTests(); }
+    ~TutorialZoneLessons() override { engine::Input::ResetForTests(); }
+
     void BootFirstPlay(const std::vector<std::string>& tutorials, int gems = 0) {
         ASSERT_NO_FATAL_FAILURE(StoreEveryRecord());
         GameSaveDataV2 progress;

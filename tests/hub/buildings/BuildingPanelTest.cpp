@@ -195,35 +195,23 @@ TEST_F(BuildingPanel, ClaimingFromThePanelFinishesTheBuildingAndReturnsThePanel)
     ASSERT_NE(panel, nullptr);
     int claims = 0;
     const engine::ScopedSubscription claimed(panel->OnClaimButtonClicked, [&] { ++claims; });
-    Advance(3);
-    Frame();
-    EXPECT_TRUE(Shown(panel->claimButton));
-    panel->claimButton->OnClick.Raise();
-    EXPECT_TRUE(building.Assembled());
-    EXPECT_EQ(claims, 1);
-    EXPECT_FALSE(panel->gameObject()->ActiveSelf());
-}
-
-// The claim is announced once, when its button shows: not at the zero seconds a building
-// holds before its timer's first step.
-TEST_F(BuildingPanel, ThePanelAnnouncesTheClaimOnceWhenItsButtonShows) {
-    auto& building = MakeBuilding(kGarage, {Pack("Wood", 1)});
-    inventory.Hold("Wood", 1);
-    building.PlaceResources("Wood", nullptr, {});
-    building.StartAction();
-    ActionProgressFloatingInfo* panel = TakenPanel();
-    ASSERT_NE(panel, nullptr);
+    // The claim is announced once its button shows, not at the zero seconds a building holds
+    // before its timer's first step.
     int announced = 0;
     const engine::ScopedSubscription shown(panel->OnShowClaim, [&] { ++announced; });
     Frame();
     EXPECT_FALSE(Shown(panel->claimButton));
-    EXPECT_EQ(announced, 0) << "the timer has not stepped yet";
+    EXPECT_EQ(announced, 0);
     Advance(3);
     Frame();
     EXPECT_TRUE(Shown(panel->claimButton));
     EXPECT_EQ(announced, 1);
     Frame();
     EXPECT_EQ(announced, 1);
+    panel->claimButton->OnClick.Raise();
+    EXPECT_TRUE(building.Assembled());
+    EXPECT_EQ(claims, 1);
+    EXPECT_FALSE(panel->gameObject()->ActiveSelf());
 }
 
 TEST_F(BuildingPanel, AnAssembledBuildingRainsSingleUnitsBesideIt) {
