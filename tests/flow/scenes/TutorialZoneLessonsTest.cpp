@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "config/balance/QualityGrade.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/config/ITimeService.h"
+#include "foundation/contracts/items/IEquipmentFactory.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/scenes/ISceneService.h"
@@ -32,8 +35,12 @@
 #include "objectives/tutorial/MovementGuidance.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/InventorySaveData.h"
+#include "persistence/records/ItemRecords.h"
 #include "persistence/records/Resource.h"
 #include "persistence/save/SaveDataRegistry.h"
+#include "player/behaviour/PlayerEquipment.h"
+#include "player/combat/PlayerCombat.h"
+#include "player/combat/UltimateWeaponButton.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/flow/scenes/HubStage.h"
 #include "ui/core/Button.h"
@@ -178,6 +185,18 @@ TEST_F(TutorialZoneLessons, AStickPushEndsTheMovementLessonAndTheBushLessonStart
     EXPECT_EQ(Step(7), 1) << "the movement lesson listens no more";
 }
 
+// The movement lesson listens to the project's input while it runs; a scene change lets go.
+TEST_F(TutorialZoneLessons, TheRunningMovementLessonLetsGoOfTheInputWhenItsSceneUnloads) {
+    ASSERT_NO_FATAL_FAILURE(BootFirstPlay({}));
+    const std::size_t listening = Project<IInputService>().OnInputDirectionChanged().Count();
+    ASSERT_NO_FATAL_FAILURE(SaveAndReboot());
+    ASSERT_EQ(Project<ISceneService>().GetCurrentSceneName(), "TutorialZone");
+    EXPECT_EQ(Step(6), 2) << "the lesson runs again in the new scene";
+    EXPECT_EQ(Project<IInputService>().OnInputDirectionChanged().Count(), listening);
+    PushTheStick();
+    EXPECT_EQ(Step(7), 1);
+}
+
 TEST_F(TutorialZoneLessons, TheBushLessonCountsTheFirstTapOnlyAndEndsWithTheBush) {
     ASSERT_NO_FATAL_FAILURE(BootFirstPlay({}));
     ASSERT_NO_FATAL_FAILURE(ToTheBushLesson());
@@ -291,6 +310,47 @@ TEST_F(TutorialZoneLessons, TheChainRunsThroughTheToolUpgradeAndTheInventoryAndC
     ASSERT_NO_FATAL_FAILURE(SaveAndReboot());
     ASSERT_EQ(Project<ISceneService>().GetCurrentSceneName(), "TutorialZone");
     EXPECT_EQ(Step(6), 1) << "no lesson arms after guidance closed";
+}
+
+// The ultimate-weapon lesson waits for a combat start with an ultimate worn; it is announced
+// once however often the combat starts again, and a tap on its button ends it.
+TEST_F(TutorialZoneLessons, TheUltimateLessonStartsAtACombatWithTheUltimateWornAndEndsWithItsTap) {
+    ASSERT_NO_FATAL_FAILURE(BootFirstPlay({}));
+    PushTheStick();
+    ASSERT_TRUE(Within(2.0, [this] { return dialog->GuidanceInProgress(); }));
+    ASSERT_NO_FATAL_FAILURE(TapThePanel());
+    started.clear();
+    auto* combat = player->GetPlugin<PlayerCombat>();
+    ASSERT_NE(combat, nullptr);
+    combat->OnCombatStart().Raise();
+    Frames(2);
+    EXPECT_TRUE(started.empty()) << "no ultimate is worn";
+
+    std::optional<Equipment> grenade = Project<IEquipmentFactory>().CreateEquipment(
+        "e5db42d4-4978-5ca4-a837-8e229ac5cbbe", QualityGrade{}, 1, std::string("ult-1"));
+    ASSERT_TRUE(grenade.has_value());
+    Project<IInventory>().AddItem(*grenade, "test");
+    player->GetPlugin<PlayerEquipment>()->EquipmentData().equippedUltimateItem =
+        std::string("ult-1");
+    combat->OnCombatStart().Raise();
+    Frames(2);
+    EXPECT_EQ(started, std::vector<std::string>{"UltimateWeaponTutorial"});
+    EXPECT_TRUE(Finger());
+    combat->OnCombatStart().Raise();
+    Frames(2);
+    EXPECT_EQ(started.size(), 1U) << "announced once";
+
+    auto* hud = SceneUi().GetDialog<GameplayDialog>();
+    ASSERT_NE(hud, nullptr);
+    auto* button = hud->gameObject()->GetComponentInChildren<UltimateWeaponButton>(true);
+    ASSERT_NE(button, nullptr);
+    button->ActivationButton()->OnClick.Raise();
+    Frames(2);
+    EXPECT_TRUE(IsDone("UltimateWeaponTutorial"));
+    EXPECT_FALSE(dialog->GuidanceInProgress());
+    combat->OnCombatStart().Raise();
+    Frames(2);
+    EXPECT_EQ(started.size(), 1U) << "done, it listens no more";
 }
 
 struct RecordCase {
