@@ -27,7 +27,6 @@ public:
     // Arms the lesson: nothing when it is done, when guidance is closed, or when a scene
     // object it needs is missing (logged naming it).
     void Init(GuidanceDialog& ownerDialog);
-    bool Armed() const { return ownerDialog_.Get() != nullptr; }
     bool IsCompleted() const;
 
     virtual void StartGuidance();
@@ -42,7 +41,6 @@ protected:
 
     GuidanceDialog* Owner() const { return ownerDialog_.Get(); }
     IUIManager* UIManager() const { return uiManager_; }
-    ISaveDataService* SaveData() const { return saveDataService_; }
     bool IsTutorialCompleted(const std::string& identifier) const;
 
 private:

@@ -54,8 +54,6 @@ public:
     engine::Event<const std::string&>& OnGuidanceEnd() override { return guidanceEnd_; }
     bool GuidanceInProgress() const override { return guidanceInProgress_; }
     Guidance* CurrentGuidance() const { return currentGuidance_.Get(); }
-    const std::vector<engine::Ref<Guidance>>& Guidances() const { return guidances_; }
-    engine::Transform* FingerTrackTransform() const { return fingerTrackTransform_.Get(); }
 
 protected:
     void OnDestroy() override;

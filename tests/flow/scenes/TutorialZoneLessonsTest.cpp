@@ -31,6 +31,7 @@
 #include "objectives/cinematics/ICinematicsService.h"
 #include "objectives/hud/ObjectiveDialog.h"
 #include "objectives/tutorial/DestroyBushGuidance.h"
+#include "objectives/tutorial/Guidance.h"
 #include "objectives/tutorial/GuidanceDialog.h"
 #include "objectives/tutorial/MovementGuidance.h"
 #include "persistence/records/GameSaveDataV2.h"
@@ -175,6 +176,8 @@ TEST_F(TutorialZoneLessons, AStickPushEndsTheMovementLessonAndTheBushLessonStart
     ASSERT_TRUE(Within(2.0, [this] { return dialog->GuidanceInProgress(); }));
     EXPECT_NEAR(engine::Time::UnscaledTime() - pushedAt, 0.8, 0.1);
     EXPECT_EQ(started, std::vector<std::string>{"BreakBushTutorial"});
+    ASSERT_NE(dialog->CurrentGuidance(), nullptr);
+    EXPECT_EQ(dialog->CurrentGuidance()->GetIdentifier(), "BreakBushTutorial");
     EXPECT_EQ(Step(8), 1);
     EXPECT_FALSE(Project<IInputService>().Enabled()) << "the announced lesson holds the stick";
     EXPECT_TRUE(Finger()) << "the finger points at the objective panel";
@@ -212,6 +215,7 @@ TEST_F(TutorialZoneLessons, TheBushLessonCountsTheFirstTapOnlyAndEndsWithTheBush
     EXPECT_TRUE(IsDone("BreakBushTutorial"));
     EXPECT_EQ(Step(10), 1);
     EXPECT_FALSE(dialog->GuidanceInProgress());
+    EXPECT_EQ(dialog->CurrentGuidance(), nullptr);
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "[Guidance]"));
 }
 
