@@ -1,9 +1,7 @@
 #include "hub/tutorial/HarvestToolGuidance.h"
 
-#include "engine/di/Instantiator.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/contracts/platform/IAnalyticsService.h"
 #include "foundation/contracts/ui/IUIManager.h"
 #include "hub/buildings/ActionProgressFloatingInfo.h"
 #include "hub/buildings/CampBehaviour.h"
@@ -20,17 +18,6 @@ void HarvestToolGuidance::Describe(engine::Schema<HarvestToolGuidance>& s) {
     s.Field("actionProgress", &HarvestToolGuidance::actionProgress);
 }
 
-void HarvestToolGuidance::InjectFrom(engine::IInstantiator& instantiator) {
-    Guidance::InjectFrom(instantiator);
-    instantiator.InjectMethod(*this, &HarvestToolGuidance::ConstructHarvestTool);
-}
-
-void HarvestToolGuidance::ConstructHarvestTool(IAnalyticsService& analyticsService,
-                                               IInputService& inputService) {
-    analyticsService_ = &analyticsService;
-    inputService_ = &inputService;
-}
-
 std::string HarvestToolGuidance::MissingPart() const {
     if (camp.Get() == nullptr) {
         return "camp";
@@ -41,7 +28,7 @@ std::string HarvestToolGuidance::MissingPart() const {
     if (UIManager() == nullptr || UIManager()->GetDialog<ObjectiveDialog>() == nullptr) {
         return "objective panel";
     }
-    return inputService_ == nullptr ? "input service" : "";
+    return "";
 }
 
 void HarvestToolGuidance::OnInit() {
@@ -69,7 +56,7 @@ void HarvestToolGuidance::StartGuidance() {
     panelClick_ =
         engine::ScopedSubscription(panel->OnObjectiveClick, [this] { OnObjectiveClicked(); });
     Owner()->ShowFinger(panel->TutorialClickTransform());
-    guidance_scene::SendStep(*analyticsService_, kShownStep);
+    SendStep(kShownStep);
     showUpgradeWidget_ =
         engine::ScopedSubscription(camp->OnShowUpgradeWidget, [this] { OnShowUpgradeWidget(); });
     upgradeStarted_ =
@@ -86,17 +73,17 @@ void HarvestToolGuidance::StartGuidance() {
 void HarvestToolGuidance::OnObjectiveClicked() {
     Owner()->HideFinger();
     Owner()->EndFade();
-    inputService_->Toggle(true);
+    Input().Toggle(true);
     panelClick_.Reset();
     if (auto action = std::move(onObjectiveClickAddedAction_)) {
         onObjectiveClickAddedAction_ = nullptr;
         action();
     }
-    guidance_scene::SendStep(*analyticsService_, kTappedStep);
+    SendStep(kTappedStep);
 }
 
 void HarvestToolGuidance::OnShowUpgradeWidget() {
-    inputService_->Toggle(false);
+    Input().Toggle(false);
     Owner()->StartFade();
     if (auto* upgrade = UIManager()->GetDialog<ToolUpgradeDialog>()) {
         Owner()->ShowFinger(upgrade->tutorialClickTransform.Get());
@@ -105,16 +92,16 @@ void HarvestToolGuidance::OnShowUpgradeWidget() {
         panel->Close();
     }
     showUpgradeWidget_.Reset();
-    guidance_scene::SendStep(*analyticsService_, kCampOpenedStep);
+    SendStep(kCampOpenedStep);
 }
 
 // Waiting for the upgrade, the player walks again.
 void HarvestToolGuidance::OnUpgradeStarted() {
     Owner()->HideFinger();
     Owner()->EndFade();
-    inputService_->Toggle(true);
+    Input().Toggle(true);
     upgradeStarted_.Reset();
-    guidance_scene::SendStep(*analyticsService_, kUpgradeStartedStep);
+    SendStep(kUpgradeStartedStep);
 }
 
 void HarvestToolGuidance::OnShowClaim() {
@@ -125,7 +112,7 @@ void HarvestToolGuidance::OnShowClaim() {
 void HarvestToolGuidance::OnClaimClicked() {
     claimClicked_.Reset();
     camp->SetInteractDistance(kInteractDistanceAfter);
-    guidance_scene::SendStep(*analyticsService_, kClaimedStep);
+    SendStep(kClaimedStep);
     EndGuidance();
 }
 

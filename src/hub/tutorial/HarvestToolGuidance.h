@@ -12,8 +12,6 @@ namespace game {
 
 class ActionProgressFloatingInfo;
 class CampBehaviour;
-class IAnalyticsService;
-class IInputService;
 
 // The third lesson, 2.1 s after the bush lesson: a tap on the objective panel opens the camp,
 // the finger leads through the tool upgrade, and the claim after its wait ends the lesson.
@@ -35,9 +33,6 @@ public:
 
     static void Describe(engine::Schema<HarvestToolGuidance>& s);
 
-    void InjectFrom(engine::IInstantiator& instantiator) override;
-    void ConstructHarvestTool(IAnalyticsService& analyticsService, IInputService& inputService);
-
     void StartGuidance() override;
     std::string GetIdentifier() const override { return kIdentifier; }
 
@@ -53,8 +48,6 @@ private:
     void OnShowClaim();
     void OnClaimClicked();
 
-    IAnalyticsService* analyticsService_ = nullptr;
-    IInputService* inputService_ = nullptr;
     // Runs at the next tap of the objective panel.
     std::function<void()> onObjectiveClickAddedAction_;
     engine::ScopedSubscription predecessorEnd_;

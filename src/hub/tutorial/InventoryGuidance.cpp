@@ -1,13 +1,11 @@
 #include "hub/tutorial/InventoryGuidance.h"
 
-#include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "foundation/contracts/platform/IAnalyticsService.h"
 #include "foundation/contracts/ui/IUIManager.h"
 #include "hub/buildings/CampBehaviour.h"
 #include "hub/tool/ToolInfoDialog.h"
@@ -27,15 +25,6 @@ void InventoryGuidance::Describe(engine::Schema<InventoryGuidance>& s) {
     s.Field("camp", &InventoryGuidance::camp);
     s.Field("textObject", &InventoryGuidance::textObject);
     s.Field("mapButton", &InventoryGuidance::mapButton);
-}
-
-void InventoryGuidance::InjectFrom(engine::IInstantiator& instantiator) {
-    Guidance::InjectFrom(instantiator);
-    instantiator.InjectMethod(*this, &InventoryGuidance::ConstructInventory);
-}
-
-void InventoryGuidance::ConstructInventory(IAnalyticsService& analyticsService) {
-    analyticsService_ = &analyticsService;
 }
 
 std::string InventoryGuidance::MissingPart() const {
@@ -107,7 +96,7 @@ void InventoryGuidance::OnInventoryClicked() {
             true)
         .SetTarget(*this);
     Owner()->ShowFinger(toolButton->transform());
-    guidance_scene::SendStep(*analyticsService_, kInventoryOpenedStep);
+    SendStep(kInventoryOpenedStep);
 }
 
 // The inventory screen does not open the tool's info itself yet, so the lesson does.
@@ -129,7 +118,7 @@ void InventoryGuidance::OnToolButtonClicked() {
     } else {
         OnToolInfoShown();
     }
-    guidance_scene::SendStep(*analyticsService_, kToolInfoOpenedStep);
+    SendStep(kToolInfoOpenedStep);
 }
 
 void InventoryGuidance::OnToolInfoShown() {
@@ -171,7 +160,7 @@ void InventoryGuidance::OnToolInfoClosed() {
     }
     toolInfoClosed_.Reset();
     inventoryDialog_->Close();
-    guidance_scene::SendStep(*analyticsService_, kToolInfoClosedStep);
+    SendStep(kToolInfoClosedStep);
     ShowGatesObjective();
 }
 
@@ -192,7 +181,7 @@ void InventoryGuidance::ShowGatesObjective() {
     panelClick_ =
         engine::ScopedSubscription(panel->OnObjectiveClick, [this] { OnObjectiveClicked(); });
     Owner()->ShowFinger(panel->TutorialClickTransform());
-    guidance_scene::SendStep(*analyticsService_, kGatesShownStep);
+    SendStep(kGatesShownStep);
 }
 
 void InventoryGuidance::OnObjectiveClicked() {
@@ -202,7 +191,7 @@ void InventoryGuidance::OnObjectiveClicked() {
         onObjectiveClickAddedAction_ = nullptr;
         action();
     }
-    guidance_scene::SendStep(*analyticsService_, kGatesTappedStep);
+    SendStep(kGatesTappedStep);
 }
 
 // The tool's dialog comes back only when the gates step took it away.

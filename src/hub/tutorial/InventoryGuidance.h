@@ -16,7 +16,6 @@ namespace game {
 
 class CampBehaviour;
 class GameplayDialog;
-class IAnalyticsService;
 class InventoryDialog;
 class ToolInfoDialog;
 
@@ -44,9 +43,6 @@ public:
 
     static void Describe(engine::Schema<InventoryGuidance>& s);
 
-    void InjectFrom(engine::IInstantiator& instantiator) override;
-    void ConstructInventory(IAnalyticsService& analyticsService);
-
     void StartGuidance() override;
     std::string GetIdentifier() const override { return kIdentifier; }
 
@@ -64,7 +60,6 @@ private:
     void OnObjectiveClicked();
     void Finish();
 
-    IAnalyticsService* analyticsService_ = nullptr;
     engine::Ref<GameplayDialog> gameplayDialog_;
     engine::Ref<InventoryDialog> inventoryDialog_;
     engine::Ref<ToolInfoDialog> toolInfoDialog_;

@@ -1,10 +1,8 @@
 #include "objectives/tutorial/DestroyBushGuidance.h"
 
-#include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/contracts/platform/IAnalyticsService.h"
 #include "foundation/contracts/ui/IUIManager.h"
 #include "objectives/Objective.h"
 #include "objectives/hud/ObjectiveDialog.h"
@@ -20,17 +18,6 @@ void DestroyBushGuidance::Describe(engine::Schema<DestroyBushGuidance>& s) {
     s.Field("destroyObjective", &DestroyBushGuidance::destroyObjective);
 }
 
-void DestroyBushGuidance::InjectFrom(engine::IInstantiator& instantiator) {
-    Guidance::InjectFrom(instantiator);
-    instantiator.InjectMethod(*this, &DestroyBushGuidance::ConstructBush);
-}
-
-void DestroyBushGuidance::ConstructBush(IAnalyticsService& analyticsService,
-                                        IInputService& inputService) {
-    analyticsService_ = &analyticsService;
-    inputService_ = &inputService;
-}
-
 std::string DestroyBushGuidance::MissingPart() const {
     if (destroyObjective.Get() == nullptr) {
         return "destroyObjective";
@@ -38,7 +25,7 @@ std::string DestroyBushGuidance::MissingPart() const {
     if (UIManager() == nullptr || UIManager()->GetDialog<ObjectiveDialog>() == nullptr) {
         return "objective panel";
     }
-    return inputService_ == nullptr ? "input service" : "";
+    return "";
 }
 
 void DestroyBushGuidance::OnInit() {
@@ -68,14 +55,14 @@ void DestroyBushGuidance::StartGuidance() {
     panelClick_ =
         engine::ScopedSubscription(panel->OnObjectiveClick, [this] { OnObjectiveClicked(); });
     Guidance::StartGuidance();
-    guidance_scene::SendStep(*analyticsService_, kShownStep);
+    SendStep(kShownStep);
 }
 
 void DestroyBushGuidance::OnObjectiveClicked() {
     Owner()->EndFade();
     Owner()->HideFinger();
     guidance_scene::SetShown(guidanceTextObject.Get(), false);
-    inputService_->Toggle(true);
+    Input().Toggle(true);
     if (objectiveClicked_) {
         return;
     }
@@ -83,7 +70,7 @@ void DestroyBushGuidance::OnObjectiveClicked() {
     completion_ =
         engine::ScopedSubscription(destroyObjective->OnObjectiveCompleted(),
                                    [this](const std::string&) { OnObjectiveCompleted(); });
-    guidance_scene::SendStep(*analyticsService_, kTappedStep);
+    SendStep(kTappedStep);
     if (destroyObjective->Completed()) {
         OnObjectiveCompleted();
     }
@@ -97,7 +84,7 @@ void DestroyBushGuidance::OnObjectiveCompleted() {
     completion_.Reset();
     panelClick_.Reset();
     EndGuidance();
-    guidance_scene::SendStep(*analyticsService_, kDoneStep);
+    SendStep(kDoneStep);
 }
 
 void DestroyBushGuidance::OnDestroy() {

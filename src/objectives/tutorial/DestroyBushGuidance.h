@@ -13,8 +13,6 @@ class GameObject;
 
 namespace game {
 
-class IAnalyticsService;
-class IInputService;
 class Objective;
 
 // The second lesson, 0.8 s after the movement lesson: the dim layer and the finger lead to a
@@ -34,9 +32,6 @@ public:
 
     static void Describe(engine::Schema<DestroyBushGuidance>& s);
 
-    void InjectFrom(engine::IInstantiator& instantiator) override;
-    void ConstructBush(IAnalyticsService& analyticsService, IInputService& inputService);
-
     void StartGuidance() override;
     std::string GetIdentifier() const override { return kIdentifier; }
 
@@ -49,8 +44,6 @@ private:
     void OnObjectiveClicked();
     void OnObjectiveCompleted();
 
-    IAnalyticsService* analyticsService_ = nullptr;
-    IInputService* inputService_ = nullptr;
     bool objectiveClicked_ = false;
     bool objectiveCompleted_ = false;
     engine::ScopedSubscription predecessorEnd_;

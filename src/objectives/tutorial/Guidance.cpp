@@ -1,12 +1,14 @@
 #include "objectives/tutorial/Guidance.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/platform/IAnalyticsService.h"
 #include "objectives/tutorial/GuidanceDialog.h"
 #include "persistence/records/GameSaveDataV2.h"
 
@@ -16,9 +18,17 @@ void Guidance::InjectFrom(engine::IInstantiator& instantiator) {
     instantiator.InjectMethod(*this, &Guidance::Construct);
 }
 
-void Guidance::Construct(ISaveDataService& saveDataService, IUIManager& uiManager) {
+void Guidance::Construct(ISaveDataService& saveDataService, IUIManager& uiManager,
+                         IAnalyticsService& analyticsService, IInputService& inputService) {
     saveDataService_ = &saveDataService;
     uiManager_ = &uiManager;
+    analyticsService_ = &analyticsService;
+    inputService_ = &inputService;
+}
+
+void Guidance::SendStep(int step) const {
+    analyticsService_->SendIntroductionStep(step);
+    engine::log::Info("[Guidance] introduction step " + std::to_string(step));
 }
 
 void Guidance::Init(GuidanceDialog& ownerDialog) {

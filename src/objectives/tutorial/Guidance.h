@@ -10,6 +10,8 @@
 namespace game {
 
 class GuidanceDialog;
+class IAnalyticsService;
+class IInputService;
 class ISaveDataService;
 class IUIManager;
 
@@ -22,7 +24,8 @@ public:
     engine::Event<Guidance&> OnEnd;
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
-    void Construct(ISaveDataService& saveDataService, IUIManager& uiManager);
+    void Construct(ISaveDataService& saveDataService, IUIManager& uiManager,
+                   IAnalyticsService& analyticsService, IInputService& inputService);
 
     // Arms the lesson: nothing when it is done, when guidance is closed, or when a scene
     // object it needs is missing (logged naming it).
@@ -41,11 +44,16 @@ protected:
 
     GuidanceDialog* Owner() const { return ownerDialog_.Get(); }
     IUIManager* UIManager() const { return uiManager_; }
+    IInputService& Input() const { return *inputService_; }
+    // Sends the introduction step and notes it in the log, where runs of the game read it.
+    void SendStep(int step) const;
     bool IsTutorialCompleted(const std::string& identifier) const;
 
 private:
     ISaveDataService* saveDataService_ = nullptr;
     IUIManager* uiManager_ = nullptr;
+    IAnalyticsService* analyticsService_ = nullptr;
+    IInputService* inputService_ = nullptr;
     engine::Ref<GuidanceDialog> ownerDialog_;
 };
 

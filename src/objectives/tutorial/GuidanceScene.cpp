@@ -1,23 +1,14 @@
 #include "objectives/tutorial/GuidanceScene.h"
 
-#include <string>
-
-#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTweens.h"
-#include "foundation/contracts/platform/IAnalyticsService.h"
 #include "ui/core/Button.h"
 #include "ui/hud/GameplayDialog.h"
 #include "ui/hud/ResourcesHeader.h"
 
 namespace game::guidance_scene {
-
-void SendStep(IAnalyticsService& analytics, int step) {
-    analytics.SendIntroductionStep(step);
-    engine::log::Info("[Guidance] introduction step " + std::to_string(step));
-}
 
 void SetShown(engine::GameObject* object, bool shown) {
     if (object != nullptr) {

@@ -10,13 +10,10 @@ class GameObject;
 namespace game {
 
 class GameplayDialog;
-class IAnalyticsService;
 
 // What the lessons do to the HUD around them; each accepts a missing object.
 namespace guidance_scene {
 
-// Sends the introduction step and notes it in the log, where runs of the game read it.
-void SendStep(IAnalyticsService& analytics, int step);
 void SetShown(engine::GameObject* object, bool shown);
 // Kills the group's running fades, then fades it to the opacity.
 void FadeGroup(engine::CanvasGroup* group, float alpha, float seconds,

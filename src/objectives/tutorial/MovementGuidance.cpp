@@ -1,11 +1,9 @@
 #include "objectives/tutorial/MovementGuidance.h"
 
-#include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTweens.h"
-#include "foundation/contracts/platform/IAnalyticsService.h"
 #include "foundation/contracts/ui/IUIManager.h"
 #include "objectives/hud/ObjectiveDialog.h"
 #include "objectives/tutorial/GuidanceScene.h"
@@ -19,28 +17,14 @@ void MovementGuidance::Describe(engine::Schema<MovementGuidance>& s) {
     s.Field("mapButton", &MovementGuidance::mapButton);
 }
 
-void MovementGuidance::InjectFrom(engine::IInstantiator& instantiator) {
-    Guidance::InjectFrom(instantiator);
-    instantiator.InjectMethod(*this, &MovementGuidance::ConstructMovement);
-}
-
-void MovementGuidance::ConstructMovement(IAnalyticsService& analyticsService,
-                                         IInputService& inputService) {
-    analyticsService_ = &analyticsService;
-    inputService_ = &inputService;
-}
-
 std::string MovementGuidance::MissingPart() const {
-    if (movementTutorialGroup.Get() == nullptr) {
-        return "movementTutorialGroup";
-    }
-    return inputService_ == nullptr ? "input service" : "";
+    return movementTutorialGroup.Get() == nullptr ? "movementTutorialGroup" : "";
 }
 
 void MovementGuidance::OnInit() {
     StartGuidance();
     direction_ = engine::ScopedSubscription(
-        inputService_->OnInputDirectionChanged(),
+        Input().OnInputDirectionChanged(),
         [this](engine::Vector2 direction) { OnDirectionChanged(direction); });
 }
 
@@ -57,8 +41,8 @@ void MovementGuidance::StartGuidance() {
     group->SetAlpha(0.0F);
     guidance_scene::FadeGroup(group, 1.0F, kShowSeconds, engine::Ease::OutSine);
     Guidance::StartGuidance();
-    inputService_->Toggle(true);
-    guidance_scene::SendStep(*analyticsService_, kShownStep);
+    Input().Toggle(true);
+    SendStep(kShownStep);
 }
 
 void MovementGuidance::OnDirectionChanged(engine::Vector2 direction) {
@@ -75,7 +59,7 @@ void MovementGuidance::OnDirectionChanged(engine::Vector2 direction) {
             });
     }
     EndGuidance();
-    guidance_scene::SendStep(*analyticsService_, kMovedStep);
+    SendStep(kMovedStep);
 }
 
 void MovementGuidance::OnDestroy() {

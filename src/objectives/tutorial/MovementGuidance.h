@@ -15,9 +15,6 @@ class GameObject;
 
 namespace game {
 
-class IAnalyticsService;
-class IInputService;
-
 // The first lesson: the joystick hint shows at once and the first push of the stick ends it.
 // It listens to the project-wide input only while it runs and lets go when its scene unloads.
 class MovementGuidance final : public Guidance {
@@ -33,9 +30,6 @@ public:
 
     static void Describe(engine::Schema<MovementGuidance>& s);
 
-    void InjectFrom(engine::IInstantiator& instantiator) override;
-    void ConstructMovement(IAnalyticsService& analyticsService, IInputService& inputService);
-
     void StartGuidance() override;
     std::string GetIdentifier() const override { return kIdentifier; }
 
@@ -47,8 +41,6 @@ protected:
 private:
     void OnDirectionChanged(engine::Vector2 direction);
 
-    IAnalyticsService* analyticsService_ = nullptr;
-    IInputService* inputService_ = nullptr;
     engine::ScopedSubscription direction_;
 };
 
