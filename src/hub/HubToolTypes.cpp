@@ -14,11 +14,15 @@
 #include "hub/tool/WeaponUpgradeAnimEvents.h"
 #include "hub/tool/WeaponUpgradedNotificationDialog.h"
 #include "hub/tool/WeaponView.h"
+#include "hub/tutorial/HarvestToolGuidance.h"
+#include "hub/tutorial/InventoryGuidance.h"
 
 namespace game {
 
 void RegisterHubToolTypes(engine::TypeRegistry& types) {
     types.Register<CampBehaviour>("CampBehaviour");
+    types.Register<HarvestToolGuidance>("HarvestToolGuidance");
+    types.Register<InventoryGuidance>("InventoryGuidance");
     types.Register<ToolUpgradeDialog>("ToolUpgradeDialog");
     types.Register<WeaponUpgradedNotificationDialog>("WeaponUpgradedNotificationDialog");
     types.Register<WeaponUpgradeAnimEvents>("WeaponUpgradeAnimEvents");

@@ -5,6 +5,7 @@
 #include "items/artifacts/ArtifactsOwner.h"
 #include "items/equipment/EquipmentPreview.h"
 #include "items/inventory/InventoryButton.h"
+#include "items/inventory/InventoryDialog.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ void RegisterItemsTypes(engine::TypeRegistry& types) {
     types.Register<EquipmentPreview>("EquipmentPreview");
     types.Register<pending::BackpackAnimation>("BackpackAnimation");
     types.Register<InventoryButton>("InventoryButton");
+    types.Register<InventoryDialog>("InventoryDialog");
 }
 
 }  // namespace game

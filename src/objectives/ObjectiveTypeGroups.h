@@ -8,5 +8,7 @@ namespace game {
 // objective, then the cinematics and the scene's reactions to objectives.
 void RegisterObjectiveKindTypes(engine::TypeRegistry& types);
 void RegisterObjectiveSceneTypes(engine::TypeRegistry& types);
+// The first play's lessons and gems.
+void RegisterGuidanceTypes(engine::TypeRegistry& types);
 
 }  // namespace game

@@ -37,6 +37,7 @@ void RegisterObjectiveTypes(engine::TypeRegistry& types) {
     types.Register<ScientistNewFeature>("ScientistNewFeature");
     RegisterObjectiveKindTypes(types);
     RegisterObjectiveSceneTypes(types);
+    RegisterGuidanceTypes(types);
 }
 
 }  // namespace game

@@ -16,11 +16,11 @@
 #include "foundation/scenes/InstantiatorProvider.h"
 #include "objectives/CheckpointService.h"
 #include "objectives/ObjectiveSystem.h"
-#include "objectives/PendingObjectivesServices.h"
 #include "objectives/cinematics/CinematicsService.h"
 #include "objectives/hud/ObjectiveHighlight.h"
 #include "objectives/kinds/TreasureDigs.h"
 #include "objectives/popups/PopupFactory.h"
+#include "objectives/tutorial/TutorialService.h"
 #include "ui/input/IInputService.h"
 #include "world/IBuildingVisibilityService.h"
 #include "world/ICompassService.h"
@@ -42,7 +42,7 @@ void ObjectivesProjectInstaller::BindObjectiveSystem(engine::DiContainer& contai
 }
 
 void ObjectivesProjectInstaller::BindTutorial(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::TutorialService>();
+    container.BindInterfacesTo<TutorialService>();
     container.BindInterfacesAndSelfTo<GuidanceEventsProvider>();
     container.BindInterfacesAndSelfTo<ObjectivePanelClicks>();
 }

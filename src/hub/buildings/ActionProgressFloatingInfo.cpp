@@ -73,6 +73,7 @@ void ActionProgressFloatingInfo::Describe(engine::Schema<ActionProgressFloatingI
     s.Field("claimButton", &ActionProgressFloatingInfo::claimButton);
     s.Field("skipProgressButton", &ActionProgressFloatingInfo::skipProgressButton);
     s.Field("rewardImage", &ActionProgressFloatingInfo::rewardImage);
+    s.Field("tutorialClickTransform", &ActionProgressFloatingInfo::tutorialClickTransform);
 }
 
 ActionProgressFloatingInfo* ActionProgressFloatingInfo::Show(
@@ -250,12 +251,13 @@ void ActionProgressFloatingInfo::LateUpdate() {
 
 void ActionProgressFloatingInfo::Process() {
     BuildingBehaviour& building = *attachedToBuilding_.Get();
-    if (!claimShowed_ && building.SecondsLeft() == 0) {
+    const bool inside = building.PlayerInside();
+    const float progress = building.ActionProgress();
+    // With the claim button, not at the zero seconds a building holds before its first step.
+    if (!claimShowed_ && progress >= 1.0F) {
         claimShowed_ = true;
         OnShowClaim.Raise();
     }
-    const bool inside = building.PlayerInside();
-    const float progress = building.ActionProgress();
     const bool running = progress < 1.0F && building.SecondsLeft() > 0;
     SetOpened(inside || running);
     const bool repairable = dynamic_cast<RepairableBuildingBehaviour*>(&building) != nullptr;

@@ -60,6 +60,8 @@ public:
     engine::Ref<Button> claimButton;
     engine::Ref<Button> skipProgressButton;
     engine::Ref<engine::Image> rewardImage;
+    // Where the first play's finger points.
+    engine::Ref<engine::RectTransform> tutorialClickTransform;
 
     engine::Event<> OnClaimButtonClicked;
     engine::Event<> OnShowClaim;

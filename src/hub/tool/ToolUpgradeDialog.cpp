@@ -68,6 +68,7 @@ void ToolUpgradeDialog::Describe(engine::Schema<ToolUpgradeDialog>& s) {
     s.Field("upgradePanelHolder", &ToolUpgradeDialog::upgradePanelHolder);
     s.Field("getMoreMissingResourcesButton", &ToolUpgradeDialog::getMoreMissingResourcesButton);
     s.Field("tradeButton", &ToolUpgradeDialog::tradeButton);
+    s.Field("tutorialClickTransform", &ToolUpgradeDialog::tutorialClickTransform);
 }
 
 void ToolUpgradeDialog::InjectFrom(engine::IInstantiator& instantiator) {

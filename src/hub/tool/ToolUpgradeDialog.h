@@ -48,6 +48,8 @@ public:
     engine::Ref<engine::GameObject> upgradePanelHolder;
     engine::Ref<GetMoreResourcesButton> getMoreMissingResourcesButton;
     engine::Ref<Button> tradeButton;
+    // Where the first play's finger points.
+    engine::Ref<engine::RectTransform> tutorialClickTransform;
 
     static void Describe(engine::Schema<ToolUpgradeDialog>& s);
 

@@ -11,7 +11,10 @@ void TutorialZoneStage::BootTutorialZone(const std::vector<std::string>& complet
     GameSaveDataV2 progress;
     progress.completedLevel = 1;
     progress.completedTutorials = {"BreakingResourceTutorial"};
-    progress.mapsData[MapType::TutorialZone].completedObjectives = completed;
+    // The lessons completed the zone's first objectives, the bush and the tool upgrade.
+    std::vector<std::string>& done = progress.mapsData[MapType::TutorialZone].completedObjectives;
+    done = {kBushObjective, kToolObjective};
+    done.insert(done.end(), completed.begin(), completed.end());
     engine::WriteBatch batch;
     batch.SetString(GameSaveDataV2::Type().Key(), GameSaveDataV2::Type().Write(progress));
     ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());

@@ -11,7 +11,11 @@ namespace game::session_test {
 // has done its breaking lesson, with the scene's own player.
 class TutorialZoneStage : public HubStage {
 protected:
-    // Every record stored, those tutorial-zone objectives completed, then hub play.
+    static constexpr const char* kBushObjective = "c3e8a1f4-6d2b-4a97-b5e0-9f1c7d3a2b68";
+    static constexpr const char* kToolObjective = "8d3f6b2a-1c7e-4e94-b058-6a2e9f4c1d75";
+
+    // Every record stored, the lessons' objectives and those tutorial-zone objectives
+    // completed, then hub play.
     void BootTutorialZone(const std::vector<std::string>& completed);
 };
 

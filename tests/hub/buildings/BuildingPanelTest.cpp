@@ -195,9 +195,19 @@ TEST_F(BuildingPanel, ClaimingFromThePanelFinishesTheBuildingAndReturnsThePanel)
     ASSERT_NE(panel, nullptr);
     int claims = 0;
     const engine::ScopedSubscription claimed(panel->OnClaimButtonClicked, [&] { ++claims; });
+    // The claim is announced once its button shows, not at the zero seconds a building holds
+    // before its timer's first step.
+    int announced = 0;
+    const engine::ScopedSubscription shown(panel->OnShowClaim, [&] { ++announced; });
+    Frame();
+    EXPECT_FALSE(Shown(panel->claimButton));
+    EXPECT_EQ(announced, 0);
     Advance(3);
     Frame();
     EXPECT_TRUE(Shown(panel->claimButton));
+    EXPECT_EQ(announced, 1);
+    Frame();
+    EXPECT_EQ(announced, 1);
     panel->claimButton->OnClick.Raise();
     EXPECT_TRUE(building.Assembled());
     EXPECT_EQ(claims, 1);
