@@ -67,7 +67,7 @@ TEST(TrainCrashRun, ThePlayerWalksIntoTheExploderSceneAndSeesItPlayOut) {
     ASSERT_LT(scriptedDied, run.fight.size()) << run.log;
     EXPECT_LT(LineAfter(run.fight, scriptedDied, "enemy: Enemy_Exploder died at "),
               run.fight.size())
-        << "the skinned exploder fights and is shot";
+        << "the skinned exploder fights and is shot: " << ::testing::PrintToString(run.fight);
 
     const std::size_t replaced = run.log.find(kReplacedLine);
     ASSERT_NE(replaced, std::string::npos) << run.log;

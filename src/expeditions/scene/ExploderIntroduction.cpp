@@ -64,8 +64,10 @@ engine::Task<void> ExploderIntroduction::Introduction() {
         Finish();
         co_return;
     }
+    // For this life only: the body goes back to the pool, and the exploder it may become keeps
+    // its loot (the pool turns it on again).
     if (auto* loot = scripted->GetComponent<DropLootOnDeath>()) {
-        scripted->gameObject()->DestroyComponent(*loot);
+        loot->SetEnabled(false);
     }
     // It may blow itself up or be shot; either way the scene goes on once it is dead.
     co_await engine::WaitUntil([scripted] { return !scripted || !scripted->Alive(); });
