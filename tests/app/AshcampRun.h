@@ -86,6 +86,9 @@ struct RunResult {
     std::vector<std::string> detector;
     // The drive as it went, each line as printed after "drive: " ("gates opened at 150.0").
     std::vector<std::string> drive;
+    // The boss fight as it went, each line as printed after "boss: " ("tree BT_HotelBoss at 12.40",
+    // "damageable off at 14.02", "hit the player for 75").
+    std::vector<std::string> boss;
     std::string summary;
     std::string log;                  // what the run wrote to its error stream
     std::vector<std::string> errors;  // the error lines of the log
