@@ -266,7 +266,7 @@ TEST_F(EnemyIntroductions, TheSpitterSceneLastsItsGameTimeAndLeavesTheSpitterInT
     EXPECT_TRUE(Project<IInputService>().Enabled());
     ASSERT_TRUE(spitter) << "the spitter stays";
     EXPECT_EQ(spitter->transform()->Parent(), nullptr);
-    EXPECT_EQ(tree->behaviour.Key(), "BT_Walker") << "its ordinary tree";
+    EXPECT_EQ(tree->behaviour.Key(), "BT_Spitter") << "its ordinary tree";
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Enemy introduction"));
 }
 
