@@ -10,6 +10,7 @@
 #include "combat/effects/Explosion.h"
 #include "combat/enemies/IEnemyFacade.h"
 #include "combat/projectiles/Projectile.h"
+#include "combat/projectiles/ShadowIndicator.h"
 #include "engine/behaviour/BehaviourTreeComponent.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
@@ -35,8 +36,9 @@ struct ShippedAbility {
     std::function<bool(const engine::World&, const ActorHealth&)> seen;
 };
 
-// The shipped spitter, out of melee reach, lobs its spit; the shipped exploder, near, swells and
-// blows itself up: its own explosive hit kills it and its blast goes off.
+// The shipped spitter, out of melee reach, lobs its spit with a shadow on the ground below it; the
+// shipped exploder, near, swells and blows itself up: its own explosive hit kills it and its blast
+// goes off.
 TEST_F(Session, ShippedEnemiesUseTheirAbilitiesOnThePlayer) {
     StoreHubPlayer();
     session->Start();
@@ -47,9 +49,10 @@ TEST_F(Session, ShippedEnemiesUseTheirAbilitiesOnThePlayer) {
     player->InitHealth(5000);
 
     const std::vector<ShippedAbility> abilities{
-        {EnemyType::Spitter, 5.0F, "a spit flies",
+        {EnemyType::Spitter, 5.0F, "a spit flies, its shadow under it",
          [](const engine::World& world, const ActorHealth&) {
-             return !world.FindObjectsOfType<Projectile>().empty();
+             return !world.FindObjectsOfType<Projectile>().empty() &&
+                    !world.FindObjectsOfType<ShadowIndicator>().empty();
          }},
         {EnemyType::Exploder, 1.2F, "it blows itself up",
          [](const engine::World& world, const ActorHealth& health) {
