@@ -18,7 +18,6 @@
 #include "foundation/contracts/combat/DamageArgs.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "tests/flow/composition/SessionFixture.h"
-#include "tests/flow/composition/SpawnedPlayer.h"
 
 namespace game {
 namespace {
@@ -40,13 +39,8 @@ struct ShippedAbility {
 // shipped exploder, near, swells and blows itself up: its own explosive hit kills it and its blast
 // goes off.
 TEST_F(Session, ShippedEnemiesUseTheirAbilitiesOnThePlayer) {
-    StoreHubPlayer();
-    session->Start();
-    ASSERT_TRUE(RunUntilState("HarvestingState"));
-    PlayerBehaviour* player =
-        session_test::SpawnedPlayerAt(*session->Project(), engine::Vector3::zero);
+    PlayerBehaviour* player = CampPlayerAt(engine::Vector3::zero, 5000);
     ASSERT_NE(player, nullptr);
-    player->InitHealth(5000);
 
     const std::vector<ShippedAbility> abilities{
         {EnemyType::Spitter, 5.0F, "a spit flies, its shadow under it",

@@ -13,7 +13,6 @@
 #include "engine/scenefile/Template.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "tests/flow/composition/SessionFixture.h"
-#include "tests/flow/composition/SpawnedPlayer.h"
 
 namespace game {
 namespace {
@@ -34,13 +33,8 @@ engine::GameObject* ChunkAt(IAssets& assets, const std::string& address,
 // The tracks' acid puddle never dries: a player standing in it loses the acid share of their
 // maximum health (1.2 % of 5000) each second, for as long as they stay.
 TEST_F(Session, TheTrainCrashsAcidBurnsAPlayerStandingInItEverySecond) {
-    StoreHubPlayer();
-    session->Start();
-    ASSERT_TRUE(RunUntilState("HarvestingState"));
-    PlayerBehaviour* player =
-        session_test::SpawnedPlayerAt(*session->Project(), engine::Vector3::zero);
+    PlayerBehaviour* player = CampPlayerAt(engine::Vector3::zero, 5000);
     ASSERT_NE(player, nullptr);
-    player->InitHealth(5000);
     // The puddle sits 11 m into the chunk on both axes: the player stands in it.
     ASSERT_NE(ChunkAt(Project<IAssets>(), "Expeditions/TrainCrash/TC_TracksNorth",
                       engine::Vector3{-11.0F, 0.0F, -11.0F}),
