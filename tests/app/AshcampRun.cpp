@@ -225,4 +225,14 @@ std::optional<std::string> BackendState::Value(const std::string& userId, const 
     return object ? std::optional(object->value) : std::nullopt;
 }
 
+std::size_t FirstLineFrom(const std::vector<std::string>& lines, std::size_t from,
+                          const std::string& prefix) {
+    for (std::size_t at = from; at < lines.size(); ++at) {
+        if (lines[at].rfind(prefix, 0) == 0) {
+            return at;
+        }
+    }
+    return lines.size();
+}
+
 }  // namespace app_test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -95,6 +96,11 @@ struct RunResult {
 };
 
 using test_support::ExpectedErrors;
+
+// Of a run's lines, the first from `from` on that starts with `prefix`; `lines.size()` when
+// none does.
+std::size_t FirstLineFrom(const std::vector<std::string>& lines, std::size_t from,
+                          const std::string& prefix);
 
 // Runs the built game for `frames` stepped frames on the save folder, with the shipped data
 // or the given data folder, and the input script when given. The test fails on every error

@@ -21,6 +21,7 @@
 
 namespace {
 
+using app_test::FirstLineFrom;
 using app_test::HubPlayer;
 using app_test::RunAshcamp;
 using app_test::RunResult;
@@ -105,17 +106,6 @@ double TimeOf(const std::string& line) {
     return at == std::string::npos ? -1.0 : std::stod(line.substr(at + 4));
 }
 
-// The first line from `from` on that starts with `prefix`; `lines.size()` when none does.
-std::size_t Next(const std::vector<std::string>& lines, std::size_t from,
-                 const std::string& prefix) {
-    for (std::size_t i = from; i < lines.size(); ++i) {
-        if (lines[i].rfind(prefix, 0) == 0) {
-            return i;
-        }
-    }
-    return lines.size();
-}
-
 int CountBetween(const std::vector<std::string>& lines, std::size_t from, std::size_t to,
                  const std::string& line) {
     return static_cast<int>(
@@ -130,34 +120,34 @@ int CountBetween(const std::vector<std::string>& lines, std::size_t from, std::s
 // and undamageable exactly from take-off to the landing, whose blast hits for 75; and the switch
 // back.
 void ExpectTheFightsRecords(const std::vector<std::string>& boss) {
-    const std::size_t woken = Next(boss, 0, "shown at ");
-    const std::size_t jumpTree = Next(boss, 0, "tree BT_HotelBoss_Jump at ");
-    const std::size_t backTree = Next(boss, jumpTree, "tree BT_HotelBoss at ");
+    const std::size_t woken = FirstLineFrom(boss, 0, "shown at ");
+    const std::size_t jumpTree = FirstLineFrom(boss, 0, "tree BT_HotelBoss_Jump at ");
+    const std::size_t backTree = FirstLineFrom(boss, jumpTree, "tree BT_HotelBoss at ");
     ASSERT_LT(backTree, boss.size()) << "the boss went back to its main tree after a jump";
     ASSERT_LT(woken, jumpTree) << "the trigger woke it first";
 
-    const std::size_t takeOff = Next(boss, woken, "damageable off at ");
-    const std::size_t ringHidden = Next(boss, takeOff, "ring hidden at ");
+    const std::size_t takeOff = FirstLineFrom(boss, woken, "damageable off at ");
+    const std::size_t ringHidden = FirstLineFrom(boss, takeOff, "ring hidden at ");
     ASSERT_LT(ringHidden, jumpTree) << "the slam flew in the main tree";
     const std::string& ring = boss[ringHidden];
     const double lastMove = std::stod(ring.substr(ring.find("last moved at ") + 14));
     const double aimed = lastMove - TimeOf(boss[takeOff]);
     EXPECT_GT(aimed, 0.5) << "the ring follows the player while aiming: " << ring;
     EXPECT_LE(aimed, 0.7 + 1.0 / 60.0) << "and stays once the aiming time is over: " << ring;
-    EXPECT_EQ(boss[Next(boss, takeOff, "hit the player for ")], "hit the player for 75");
+    EXPECT_EQ(boss[FirstLineFrom(boss, takeOff, "hit the player for ")], "hit the player for 75");
 
-    const std::size_t lines = Next(boss, takeOff, "5 lines at ");
+    const std::size_t lines = FirstLineFrom(boss, takeOff, "5 lines at ");
     EXPECT_LT(lines, jumpTree) << "the stomp's fan of five";
     EXPECT_EQ(CountBetween(boss, lines, jumpTree, "rock launched at "), 5);
     EXPECT_EQ(CountBetween(boss, lines, boss.size(), "hit the player for 50"), 1)
         << "one rock of the fan hits";
 
-    const std::size_t jumped = Next(boss, jumpTree, "damageable off at ");
-    const std::size_t landed = Next(boss, jumped, "damageable on at ");
+    const std::size_t jumped = FirstLineFrom(boss, jumpTree, "damageable off at ");
+    const std::size_t landed = FirstLineFrom(boss, jumped, "damageable on at ");
     ASSERT_LT(landed, backTree) << "it lands in its jump tree";
-    EXPECT_EQ(TimeOf(boss[Next(boss, jumped, "hidden at ")]), TimeOf(boss[jumped]))
+    EXPECT_EQ(TimeOf(boss[FirstLineFrom(boss, jumped, "hidden at ")]), TimeOf(boss[jumped]))
         << "hidden from the take-off";
-    const std::string& shown = boss[Next(boss, jumped, "shown at ")];
+    const std::string& shown = boss[FirstLineFrom(boss, jumped, "shown at ")];
     int under = -1;
     int hidden = -2;
     ASSERT_EQ(std::sscanf(shown.c_str() + shown.find("under its ring"),
@@ -169,9 +159,10 @@ void ExpectTheFightsRecords(const std::vector<std::string>& boss) {
     EXPECT_EQ(CountBetween(boss, jumped + 1, landed, "damageable "), 0)
         << "undamageable from take-off to landing";
     EXPECT_GT(TimeOf(boss[landed]) - TimeOf(boss[jumped]), 3.5 + 0.3);
-    EXPECT_EQ(TimeOf(boss[Next(boss, landed, "blast at ")]), TimeOf(boss[landed]))
+    EXPECT_EQ(TimeOf(boss[FirstLineFrom(boss, landed, "blast at ")]), TimeOf(boss[landed]))
         << "the landing blast comes with the damageability";
-    EXPECT_LT(Next(boss, jumped, "hit the player for 75"), backTree) << "the jump's blast hits";
+    EXPECT_LT(FirstLineFrom(boss, jumped, "hit the player for 75"), backTree)
+        << "the jump's blast hits";
 }
 
 // The first map opening grants two tokens and introduces the boss; the boss card, the

@@ -10,6 +10,7 @@
 
 namespace {
 
+using app_test::FirstLineFrom;
 using app_test::RunAshcamp;
 using app_test::RunResult;
 using app_test::SaveFolder;
@@ -41,16 +42,6 @@ constexpr const char* kReplacedLine =
     "Enemy introduction \"ExploderIntroduction\": an exploder skinned \"Walker_Skin_Ragged\" took "
     "the eating zombie's place ";
 
-std::size_t LineAfter(const std::vector<std::string>& lines, std::size_t from,
-                      const std::string& prefix) {
-    for (std::size_t at = from; at < lines.size(); ++at) {
-        if (lines[at].rfind(prefix, 0) == 0) {
-            return at;
-        }
-    }
-    return lines.size();
-}
-
 // The player walks from the truck to the far corner where the zombie eats: the scripted exploder
 // comes for the player and is shot; 2.5 s of game time later an exploder wearing the eating
 // zombie's skin takes its place, the scene finishes, and that exploder fights as any enemy.
@@ -63,9 +54,9 @@ TEST(TrainCrashRun, ThePlayerWalksIntoTheExploderSceneAndSeesItPlayOut) {
     ASSERT_EQ(run.exitCode, 0) << run.log;
     EXPECT_THAT(run.log, HasSubstr("Expedition TrainCrash Level 0"));
     const std::size_t scriptedDied =
-        LineAfter(run.fight, 0, "enemy: Enemy_Exploder_Cinematic died at ");
+        FirstLineFrom(run.fight, 0, "enemy: Enemy_Exploder_Cinematic died at ");
     ASSERT_LT(scriptedDied, run.fight.size()) << run.log;
-    EXPECT_LT(LineAfter(run.fight, scriptedDied, "enemy: Enemy_Exploder died at "),
+    EXPECT_LT(FirstLineFrom(run.fight, scriptedDied, "enemy: Enemy_Exploder died at "),
               run.fight.size())
         << "the skinned exploder fights and is shot: " << ::testing::PrintToString(run.fight);
 
