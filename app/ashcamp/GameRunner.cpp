@@ -152,6 +152,7 @@ void GameRunner::RunRealTime() {
 void GameRunner::AfterFrame() {
     playTrace_.AfterFrame(session_->Project(), session_->World());
     driveTrace_.AfterFrame(session_->World());
+    bossTrace_.AfterFrame(session_->World());
     if (commandLine_.inputScript.empty()) {
         return;
     }

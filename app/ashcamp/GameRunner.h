@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ashcamp/BossTrace.h"
 #include "app/ashcamp/CommandLine.h"
 #include "app/ashcamp/DriveTrace.h"
 #include "app/ashcamp/PlayTrace.h"
@@ -50,6 +51,7 @@ private:
     engine::InputScript inputScript_;
     PlayTrace playTrace_;
     DriveTrace driveTrace_;
+    BossTrace bossTrace_;
     engine::ScopedSubscription inputDirection_;
     bool listeningToInput_ = false;
     const void* printedTarget_ = nullptr;

@@ -142,6 +142,8 @@ RunResult RunAshcamp(const SaveFolder& save, int frames, const std::filesystem::
             run.unlockedChunks.push_back(line.substr(7, line.rfind(" unlocked") - 7));
         } else if (line.rfind("drive: ", 0) == 0) {
             run.drive.push_back(line.substr(7));
+        } else if (line.rfind("boss: ", 0) == 0) {
+            run.boss.push_back(line.substr(6));
         } else if (line.rfind("summary: ", 0) == 0) {
             run.summary = line;
         }
@@ -221,6 +223,16 @@ void BackendState::Store(const std::string& userId, const std::string& key,
 std::optional<std::string> BackendState::Value(const std::string& userId, const std::string& key) {
     const auto object = service_.FindObject("Default", key, userId);
     return object ? std::optional(object->value) : std::nullopt;
+}
+
+std::size_t FirstLineFrom(const std::vector<std::string>& lines, std::size_t from,
+                          const std::string& prefix) {
+    for (std::size_t at = from; at < lines.size(); ++at) {
+        if (lines[at].rfind(prefix, 0) == 0) {
+            return at;
+        }
+    }
+    return lines.size();
 }
 
 }  // namespace app_test

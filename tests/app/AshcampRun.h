@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -86,12 +87,20 @@ struct RunResult {
     std::vector<std::string> detector;
     // The drive as it went, each line as printed after "drive: " ("gates opened at 150.0").
     std::vector<std::string> drive;
+    // The boss fight as it went, each line as printed after "boss: " ("tree BT_HotelBoss at 12.40",
+    // "damageable off at 14.02", "hit the player for 75").
+    std::vector<std::string> boss;
     std::string summary;
     std::string log;                  // what the run wrote to its error stream
     std::vector<std::string> errors;  // the error lines of the log
 };
 
 using test_support::ExpectedErrors;
+
+// Of a run's lines, the first from `from` on that starts with `prefix`; `lines.size()` when
+// none does.
+std::size_t FirstLineFrom(const std::vector<std::string>& lines, std::size_t from,
+                          const std::string& prefix);
 
 // Runs the built game for `frames` stepped frames on the save folder, with the shipped data
 // or the given data folder, and the input script when given. The test fails on every error

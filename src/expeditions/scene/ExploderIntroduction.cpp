@@ -1,13 +1,17 @@
 #include "expeditions/scene/ExploderIntroduction.h"
 
+#include <cstdio>
+
 #include "combat/actors/ActorEnemy.h"
 #include "combat/actors/DropLootOnDeath.h"
 #include "combat/actors/IActorSkin.h"
 #include "combat/enemies/IEnemyFacade.h"
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tasks/Waits.h"
+#include "engine/time/Time.h"
 #include "ui/input/IInputService.h"
 
 namespace game {
@@ -60,8 +64,10 @@ engine::Task<void> ExploderIntroduction::Introduction() {
         Finish();
         co_return;
     }
+    // For this life only: the body goes back to the pool, and the exploder it may become keeps
+    // its loot (the pool turns it on again).
     if (auto* loot = scripted->GetComponent<DropLootOnDeath>()) {
-        scripted->gameObject()->DestroyComponent(*loot);
+        loot->SetEnabled(false);
     }
     // It may blow itself up or be shot; either way the scene goes on once it is dead.
     co_await engine::WaitUntil([scripted] { return !scripted || !scripted->Alive(); });
@@ -69,11 +75,14 @@ engine::Task<void> ExploderIntroduction::Introduction() {
         co_return;
     }
     SetupPreviousBehavior();
+    const double diedAt = engine::Time::TimeSinceStart();
     co_await engine::Delay(kReplaceWaitSeconds);
     if (alive.Expired()) {
         co_return;
     }
-    co_await ReplaceEatingZombie();
+    if (co_await ReplaceEatingZombie() != nullptr && !alive.Expired()) {
+        LogReplaced(engine::Time::TimeSinceStart() - diedAt);
+    }
     if (!alive.Expired()) {
         Finish();
     }
@@ -100,6 +109,15 @@ engine::Task<ActorEnemy*> ExploderIntroduction::ReplaceEatingZombie() {
         exploder->Skin()->SetTexture(eatingZombieTexture.Shared());
     }
     co_return exploder.Get();
+}
+
+void ExploderIntroduction::LogReplaced(double secondsAfterDeath) const {
+    char after[32];
+    std::snprintf(after, sizeof after, "%.2f", secondsAfterDeath);
+    engine::log::Info("Enemy introduction \"" + gameObject()->Name() +
+                      "\": an exploder skinned \"" + eatingZombieTexture.Key() +
+                      "\" took the eating zombie's place " + after +
+                      " s after the scripted exploder died");
 }
 
 void ExploderIntroduction::ReleaseSceneParts() {

@@ -36,6 +36,7 @@ protected:
 private:
     engine::Task<void> Introduction() override;
     engine::Task<ActorEnemy*> ReplaceEatingZombie();
+    void LogReplaced(double secondsAfterDeath) const;
     void ReleaseSceneParts() override;
 
     engine::Ref<ActorEnemy> eatingExploder_;

@@ -75,6 +75,7 @@ engine::Task<ActorEnemy*> NewEnemyIntroduction::SetupCinematicEnemy(
     cinematicEnemy_ = taken;
     taken->transform()->SetPosition(position);
     taken->transform()->SetRotation(rotation);
+    previousName_ = taken->gameObject()->Name();
     taken->gameObject()->SetName(name);
     SetupEnemyBehaviorTree(*taken, std::move(scripted));
     taken->transform()->SetParent(transform());
@@ -104,6 +105,7 @@ void NewEnemyIntroduction::SetupPreviousBehavior() {
     if (tree == nullptr) {
         return;
     }
+    enemy->gameObject()->SetName(previousName_);
     tree->DisableBehaviour();
     tree->SetBehaviour(previousBehavior_);
     InjectIntoAIBehavior::ForceInject(*tree, *instantiator_);

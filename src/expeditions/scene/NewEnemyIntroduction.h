@@ -92,6 +92,8 @@ private:
     engine::IInstantiator* instantiator_ = nullptr;
     engine::Ref<ActorEnemy> cinematicEnemy_;
     engine::AssetRef<engine::behaviour::BehaviourTree> previousBehavior_;
+    // The pooled body's own name, back with its own tree: the pool hands the body out again.
+    std::string previousName_;
     bool finished_ = false;
     engine::ScopedSubscription playerSpawned_;
 };

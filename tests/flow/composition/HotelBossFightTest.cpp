@@ -71,13 +71,8 @@ engine::GameObject* HotelBossFacing(PlayerBehaviour& player, IAssets& assets) {
 // it slams, stomps, switches to its jump tree, is untouchable for the jump, switches back and
 // dies to the player's hits.
 TEST_F(Session, TheShippedHotelBossSlamsStompsSwitchesJumpsAndDiesToThePlayer) {
-    StoreHubPlayer();
-    session->Start();
-    ASSERT_TRUE(RunUntilState("HarvestingState"));
-    PlayerBehaviour* player =
-        session_test::SpawnedPlayerAt(*session->Project(), engine::Vector3::zero);
+    PlayerBehaviour* player = CampPlayerAt(engine::Vector3::zero, 5000);
     ASSERT_NE(player, nullptr);
-    player->InitHealth(5000);
 
     engine::GameObject* boss = HotelBossFacing(*player, Project<IAssets>());
     ASSERT_NE(boss, nullptr);

@@ -1,5 +1,7 @@
 #include "tests/flow/composition/SessionFixture.h"
 
+#include "tests/flow/composition/SpawnedPlayer.h"
+
 #include "engine/audio/AudioClock.h"
 
 namespace game::session_test {
@@ -42,6 +44,19 @@ void Session::StoreHubPlayer(const std::vector<std::string>& campCompleted) {
 bool Session::RunUntilState(const std::string& state) {
     return session->RunUntil([&] { return session->ActiveStateName() == state; }, 600,
                              1.0F / 60.0F);
+}
+
+PlayerBehaviour* Session::CampPlayerAt(const engine::Vector3& at, int health) {
+    StoreHubPlayer();
+    session->Start();
+    if (!RunUntilState("HarvestingState")) {
+        return nullptr;
+    }
+    PlayerBehaviour* player = SpawnedPlayerAt(*session->Project(), at);
+    if (player != nullptr) {
+        player->InitHealth(health);
+    }
+    return player;
 }
 
 IUIManager& Session::SceneUi() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/WriteBatch.h"
 #include "engine/tasks/RoutineRunner.h"
@@ -24,6 +25,10 @@
 #include "tests/flow/composition/ShippedSessionOptions.h"
 #include "ui/localization/LocalizedText.h"
 
+namespace game {
+class PlayerBehaviour;
+}  // namespace game
+
 namespace game::session_test {
 
 // A whole session over the shipped data (or another data folder) and a save folder of its own;
@@ -36,6 +41,9 @@ protected:
     // A player past the tutorial, with these objectives of the camp done.
     void StoreHubPlayer(const std::vector<std::string>& campCompleted = {});
     bool RunUntilState(const std::string& state);
+    // A hub player started into the camp, spawned at `at` with `health`; null when the camp or
+    // its player did not come.
+    PlayerBehaviour* CampPlayerAt(const engine::Vector3& at, int health);
     template <typename T>
     T& Project() {
         return session->Project()->Resolve<T>();

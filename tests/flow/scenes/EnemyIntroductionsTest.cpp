@@ -266,7 +266,7 @@ TEST_F(EnemyIntroductions, TheSpitterSceneLastsItsGameTimeAndLeavesTheSpitterInT
     EXPECT_TRUE(Project<IInputService>().Enabled());
     ASSERT_TRUE(spitter) << "the spitter stays";
     EXPECT_EQ(spitter->transform()->Parent(), nullptr);
-    EXPECT_EQ(tree->behaviour.Key(), "BT_Walker") << "its ordinary tree";
+    EXPECT_EQ(tree->behaviour.Key(), "BT_Spitter") << "its ordinary tree";
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Enemy introduction"));
 }
 
@@ -284,7 +284,9 @@ TEST_F(EnemyIntroductions, TheExploderSceneWaitsForTheScriptedDeathThenReplacesT
     ASSERT_TRUE(Within(30, [&] { return intro.CinematicEnemy() != nullptr; }));
     engine::Ref<ActorEnemy> scripted{intro.CinematicEnemy()};
     EXPECT_EQ(scripted->gameObject()->Name(), "Enemy_Exploder_Cinematic");
-    EXPECT_EQ(scripted->GetComponent<DropLootOnDeath>(), nullptr) << "no loot";
+    const DropLootOnDeath* scriptedLoot = scripted->GetComponent<DropLootOnDeath>();
+    ASSERT_NE(scriptedLoot, nullptr);
+    EXPECT_FALSE(scriptedLoot->Enabled()) << "no loot";
     Frames(300);
     EXPECT_TRUE(introduction) << "waits while the exploder lives";
     EXPECT_FALSE(PanInteractable());
@@ -299,6 +301,41 @@ TEST_F(EnemyIntroductions, TheExploderSceneWaitsForTheScriptedDeathThenReplacesT
     EXPECT_FALSE(pan);
     EXPECT_TRUE(PanInteractable());
     EXPECT_TRUE(Project<IInputService>().Enabled());
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Enemy introduction"));
+}
+
+// The scripted exploder blows up on its own tree's death branch and goes back to the pool, which
+// hands the same body out as the exploder that replaces the eating zombie: that one is an
+// ordinary exploder again, with its own name, tree and loot.
+TEST_F(EnemyIntroductions, TheExploderThatReplacesTheEatingZombieIsOrdinaryEvenOnTheScriptedBody) {
+    ASSERT_NO_FATAL_FAILURE(EnterLevel(false));
+    ExploderIntroduction& intro = PlaceExploder();
+    engine::Ref<engine::GameObject> introduction{intro.gameObject()};
+    ASSERT_TRUE(Within(600, [&] { return spawnedAt >= 0.0; }));
+    ASSERT_TRUE(Within(30, [&] { return intro.CinematicEnemy() != nullptr; }));
+    engine::Ref<ActorEnemy> scripted{intro.CinematicEnemy()};
+
+    scripted->Health()->TakeDamage(
+        DamageArgs(100000, nullptr, scripted->Damageable(), 0.0F, 0.0F, engine::Vector3::zero));
+    ASSERT_TRUE(Within(60 * 4, [&] { return !introduction; }));
+    // The scene is over: the exploder standing on the eating spot is the one that replaced it.
+    engine::Ref<ActorEnemy> replacing;
+    for (ActorEnemy* enemy : session->World().FindObjectsOfType<ActorEnemy>(false)) {
+        const engine::Vector3 at = enemy->transform()->Position();
+        if (enemy->Type() == EnemyType::Exploder && enemy->Alive() &&
+            std::hypot(at.x + 3.0F, at.z + 44.0F) < 0.5F) {
+            replacing = enemy;
+        }
+    }
+    ASSERT_TRUE(replacing);
+    EXPECT_EQ(replacing.Get(), scripted.Get()) << "the pool gave the blown-up body out again";
+    EXPECT_EQ(replacing->gameObject()->Name(), "Enemy_Exploder");
+    const DropLootOnDeath* loot = replacing->GetComponent<DropLootOnDeath>();
+    ASSERT_NE(loot, nullptr);
+    EXPECT_TRUE(loot->Enabled()) << "it keeps its loot";
+    auto* tree = replacing->GetComponent<engine::behaviour::BehaviourTreeComponent>();
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->behaviour.Key(), "BT_Exploder");
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Enemy introduction"));
 }
 

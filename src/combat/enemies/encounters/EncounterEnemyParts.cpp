@@ -2,12 +2,15 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "combat/actors/ActorEnemy.h"
 #include "combat/actors/IAINavigation.h"
 #include "combat/actors/ICombat.h"
 #include "engine/animation/ClipTransition.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/Waits.h"
 #include "player/behaviour/IActorAnimation.h"
@@ -21,6 +24,10 @@ engine::Task<void> RunAfter(float seconds, std::function<void()> run) {
 }
 
 }  // namespace
+
+void LogEncounterStep(const engine::GameObject& encounter, std::string_view step) {
+    engine::log::Info("Enemy encounter \"" + encounter.Name() + "\" " + std::string(step));
+}
 
 void SetEnemyFighting(ActorEnemy& enemy, bool fighting) {
     if (enemy.Combat() != nullptr) {

@@ -173,6 +173,7 @@ void EnemyAmbushTrigger::StartEncounterAnimation() {
 void EnemyAmbushTrigger::Release(ActorEnemy& spawned) {
     spawned.SetDamageable(true);
     SetEnemyFighting(spawned, true);
+    LogEncounterStep(*gameObject(), "released its enemy; it fights");
 }
 
 }  // namespace game

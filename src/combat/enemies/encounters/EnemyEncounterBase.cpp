@@ -66,6 +66,7 @@ void EnemyEncounterBase::StartEnemyEncounter() {
     }
     hasSpawnedEnemy_ = true;
     Unsubscribe();
+    LogEncounterStep(*gameObject(), "started");
     SpawnEnemy();
 }
 

@@ -181,6 +181,7 @@ void EnemyRailingTrigger::OnTriggerEnter(engine::Collider& other) {
 
 void EnemyRailingTrigger::StartEncounter() {
     encounterStarted_ = true;
+    LogEncounterStep(*gameObject(), "started");
     ActorEnemy& climber = *enemy_;
     if (climber.Navigation() != nullptr) {
         climber.Navigation()->SetActorEnabled(false);
@@ -243,6 +244,7 @@ void EnemyRailingTrigger::ChasePlayer() {
         landed->Combat()->SetActorEnabled(true);
         landed->Combat()->SetTarget(playerGameplayFacade_->GetPlayer());
     }
+    LogEncounterStep(*gameObject(), "landed; its enemy chases the player");
     PlayLocomotionNextFrame().Forget();
 }
 

@@ -97,6 +97,7 @@ void EnemyWindowTrigger::PlayLandAnimation() {
 void EnemyWindowTrigger::LandAnimationFinished() {
     if (ActorEnemy* jumper = enemy.Get()) {
         SetEnemyFighting(*jumper, true);
+        LogEncounterStep(*gameObject(), "landed; its enemy fights");
     }
     SetEndColliderEnabled(false);
 }
