@@ -5,6 +5,7 @@
 #include "platform/SupportDetails.h"
 #include "platform/VantrelWrapper.h"
 #include "platform/localization/LocalizationVantrel.h"
+#include "world/services/LevelEventsService.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ void PlatformProjectInstaller::BindAnalytics(engine::DiContainer& container) {
 
 void PlatformProjectInstaller::BindPlatformServices(engine::DiContainer& container) {
     container.BindInterfacesTo<pending::WatchedAdsTrackService>();
-    container.BindInterfacesTo<pending::LevelEventsService>();
+    container.BindInterfacesTo<LevelEventsService>();
     container.BindInterfacesTo<LocalizationVantrel>();
 }
 

@@ -1,0 +1,46 @@
+#include "hub/dialogs/LeaveAreaDialog.h"
+
+#include "engine/di/Instantiator.h"
+#include "foundation/contracts/audiofx/IMusicController.h"
+#include "ui/core/Button.h"
+
+namespace game {
+
+void LeaveAreaDialog::Describe(engine::Schema<LeaveAreaDialog>& s) {
+    s.Field("confirmButton", &LeaveAreaDialog::confirmButton);
+}
+
+void LeaveAreaDialog::InjectFrom(engine::IInstantiator& instantiator) {
+    FloatingDialog::InjectFrom(instantiator);
+    instantiator.InjectMethod(*this, &LeaveAreaDialog::Construct);
+}
+
+void LeaveAreaDialog::Construct(IMusicController& music) {
+    music_ = &music;
+}
+
+void LeaveAreaDialog::OnEnable() {
+    FloatingDialog::OnEnable();
+    if (Button* confirm = confirmButton.Get()) {
+        confirmClicked_ =
+            engine::ScopedSubscription(confirm->OnClick, [this] { OnConfirmClicked(); });
+    }
+}
+
+void LeaveAreaDialog::OnDisable() {
+    confirmClicked_.Reset();
+    FloatingDialog::OnDisable();
+}
+
+void LeaveAreaDialog::OnConfirmClicked() {
+    if (confirmAction_) {
+        // The action may replace itself; run a copy.
+        const std::function<void()> action = confirmAction_;
+        action();
+    }
+    if (music_ != nullptr) {
+        music_->ForceMusicStateExplore();
+    }
+}
+
+}  // namespace game
