@@ -2,6 +2,7 @@
 
 #include "engine/di/Instantiator.h"
 #include "foundation/contracts/audiofx/IMusicController.h"
+#include "foundation/contracts/audiofx/ISounds.h"
 #include "ui/core/Button.h"
 
 namespace game {
@@ -15,8 +16,8 @@ void LeaveAreaDialog::InjectFrom(engine::IInstantiator& instantiator) {
     instantiator.InjectMethod(*this, &LeaveAreaDialog::Construct);
 }
 
-void LeaveAreaDialog::Construct(IMusicController& music) {
-    music_ = &music;
+void LeaveAreaDialog::Construct(ISounds& sounds) {
+    sounds_ = &sounds;
 }
 
 void LeaveAreaDialog::OnEnable() {
@@ -38,8 +39,9 @@ void LeaveAreaDialog::OnConfirmClicked() {
         const std::function<void()> action = confirmAction_;
         action();
     }
-    if (music_ != nullptr) {
-        music_->ForceMusicStateExplore();
+    IMusicController* music = sounds_ != nullptr ? sounds_->MusicController() : nullptr;
+    if (music != nullptr) {
+        music->ForceMusicStateExplore();
     }
 }
 

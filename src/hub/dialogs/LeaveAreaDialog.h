@@ -10,7 +10,7 @@
 namespace game {
 
 class Button;
-class IMusicController;
+class ISounds;
 
 // The floating confirmation to leave an area. Confirming runs the set action, if any, and
 // always switches the music to exploring; the dialog does not close itself.
@@ -21,7 +21,7 @@ public:
     static void Describe(engine::Schema<LeaveAreaDialog>& s);
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
-    void Construct(IMusicController& music);
+    void Construct(ISounds& sounds);
 
     // Replaces the action the confirm runs.
     void SetupConfirmAction(std::function<void()> action) { confirmAction_ = std::move(action); }
@@ -32,7 +32,7 @@ protected:
     void OnDisable() override;
 
 private:
-    IMusicController* music_ = nullptr;
+    ISounds* sounds_ = nullptr;
     std::function<void()> confirmAction_;
     engine::ScopedSubscription confirmClicked_;
 };
