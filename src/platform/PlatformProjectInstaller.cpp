@@ -5,7 +5,6 @@
 #include "platform/SupportDetails.h"
 #include "platform/VantrelWrapper.h"
 #include "platform/localization/LocalizationVantrel.h"
-#include "world/services/LevelEventsService.h"
 
 namespace game {
 
@@ -17,7 +16,9 @@ void PlatformProjectInstaller::BindAnalytics(engine::DiContainer& container) {
 
 void PlatformProjectInstaller::BindPlatformServices(engine::DiContainer& container) {
     container.BindInterfacesTo<pending::WatchedAdsTrackService>();
-    container.BindInterfacesTo<LevelEventsService>();
+}
+
+void PlatformProjectInstaller::BindLocalization(engine::DiContainer& container) {
     container.BindInterfacesTo<LocalizationVantrel>();
 }
 

@@ -172,6 +172,8 @@ void BootstrapMonoInstaller::BindHub() {
 void BootstrapMonoInstaller::BindPlatformServices() {
     auto& c = Container();
     PlatformProjectInstaller::BindPlatformServices(c);
+    WorldProjectInstaller::BindLevelEvents(c);
+    PlatformProjectInstaller::BindLocalization(c);
     ConfigProjectInstaller::BindCsv(c);
 }
 

@@ -1,5 +1,6 @@
 #include "hub/tutorial/TutorialAreaGatesTrigger.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -74,10 +75,10 @@ bool TutorialAreaGatesTrigger::FindHints() {
         uiManager_->GetDialog<FixVehicleDialog>(), uiManager_->GetDialog<ReachWeaponLevelDialog>(),
         uiManager_->GetDialog<LeaveAreaDialog>(), uiManager_->GetDialog<FindGunDialog>()};
     const std::pair<FloatingDialog*, std::string_view> named[] = {
-        {hints_.fixVehicle, "FixVehicleDialog"},
-        {hints_.reachWeaponLevel, "ReachWeaponLevelDialog"},
-        {hints_.leaveArea, "LeaveAreaDialog"},
-        {hints_.findGun, "FindGunDialog"}};
+        {hints_.fixVehicle.Get(), "FixVehicleDialog"},
+        {hints_.reachWeaponLevel.Get(), "ReachWeaponLevelDialog"},
+        {hints_.leaveArea.Get(), "LeaveAreaDialog"},
+        {hints_.findGun.Get(), "FindGunDialog"}};
     for (const auto& [hint, name] : named) {
         if (hint == nullptr) {
             engine::log::Error("[TutorialAreaGatesTrigger] " + gameObject()->Name() +
@@ -87,10 +88,17 @@ bool TutorialAreaGatesTrigger::FindHints() {
         }
         hint->SetFollowTarget(*this, kHintOffset);
     }
-    if (hints_.leaveArea != nullptr) {
-        hints_.leaveArea->SetupConfirmAction([this] { TriggerCinematic(); });
+    if (LeaveAreaDialog* leave = hints_.leaveArea.Get()) {
+        leave->SetupConfirmAction([this] { TriggerCinematic(); });
     }
     return true;
+}
+
+// The leave dialog may outlive the gates in the scene's teardown.
+void TutorialAreaGatesTrigger::OnDestroy() {
+    if (LeaveAreaDialog* leave = hints_.leaveArea.Get()) {
+        leave->SetupConfirmAction({});
+    }
 }
 
 void TutorialAreaGatesTrigger::FixedUpdate() {
@@ -116,24 +124,26 @@ void TutorialAreaGatesTrigger::FixedUpdate() {
 FloatingDialog* TutorialAreaGatesTrigger::FittingHint(PlayerBehaviour& player) const {
     const RepairableBuildingBehaviour* vehicle = building.Get();
     if (vehicle == nullptr || !vehicle->IsClaimed()) {
-        return hints_.fixVehicle;
+        return hints_.fixVehicle.Get();
     }
     const auto* harvesting = player.GetPlugin<PlayerHarvesting>();
     if (harvesting == nullptr || harvesting->CurrentWeaponLevel() < kRequiredToolLevel) {
-        return hints_.reachWeaponLevel;
+        return hints_.reachWeaponLevel.Get();
     }
     const auto* equipment = player.GetPlugin<PlayerEquipment>();
     if (equipment == nullptr || equipment->GetWeaponConfig() == nullptr) {
-        return hints_.findGun;
+        return hints_.findGun.Get();
     }
-    return hints_.leaveArea;
+    return hints_.leaveArea.Get();
+}
+
+std::array<Dialog*, 4> TutorialAreaGatesTrigger::HintsInOrder() const {
+    return {hints_.fixVehicle.Get(), hints_.reachWeaponLevel.Get(), hints_.leaveArea.Get(),
+            hints_.findGun.Get()};
 }
 
 bool TutorialAreaGatesTrigger::AnyHintOpen() const {
-    for (const Dialog* hint : {static_cast<const Dialog*>(hints_.fixVehicle),
-                               static_cast<const Dialog*>(hints_.reachWeaponLevel),
-                               static_cast<const Dialog*>(hints_.leaveArea),
-                               static_cast<const Dialog*>(hints_.findGun)}) {
+    for (const Dialog* hint : HintsInOrder()) {
         if (hint != nullptr && hint->IsActive()) {
             return true;
         }
@@ -142,9 +152,7 @@ bool TutorialAreaGatesTrigger::AnyHintOpen() const {
 }
 
 void TutorialAreaGatesTrigger::CloseHints() {
-    for (Dialog* hint :
-         {static_cast<Dialog*>(hints_.fixVehicle), static_cast<Dialog*>(hints_.reachWeaponLevel),
-          static_cast<Dialog*>(hints_.leaveArea), static_cast<Dialog*>(hints_.findGun)}) {
+    for (Dialog* hint : HintsInOrder()) {
         if (hint != nullptr && hint->IsActive()) {
             uiManager_->CloseDialog(*hint);
         }
@@ -192,8 +200,8 @@ void TutorialAreaGatesTrigger::Depart() {
     if (PlayerBehaviour* player = PlayerBehaviour::Instance()) {
         player->gameObject()->SetActive(false);
     }
-    if (hints_.leaveArea != nullptr) {
-        uiManager_->CloseDialog(*hints_.leaveArea);
+    if (LeaveAreaDialog* leave = hints_.leaveArea.Get()) {
+        uiManager_->CloseDialog(*leave);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/di/Injectable.h"
@@ -11,6 +12,7 @@
 namespace game {
 
 class Cinematic;
+class Dialog;
 class FloatingDialog;
 class ICinematicsService;
 class IDrivingStateEntry;
@@ -51,17 +53,19 @@ public:
 
 protected:
     void FixedUpdate() override;
+    void OnDestroy() override;
 
 private:
     // The four hints in closing order: vehicle, tool level, leave, gun.
     struct Hints {
-        FloatingDialog* fixVehicle = nullptr;
-        FloatingDialog* reachWeaponLevel = nullptr;
-        LeaveAreaDialog* leaveArea = nullptr;
-        FloatingDialog* findGun = nullptr;
+        engine::Ref<FloatingDialog> fixVehicle;
+        engine::Ref<FloatingDialog> reachWeaponLevel;
+        engine::Ref<LeaveAreaDialog> leaveArea;
+        engine::Ref<FloatingDialog> findGun;
     };
 
     bool FindHints();
+    std::array<Dialog*, 4> HintsInOrder() const;
     void CloseHints();
     bool AnyHintOpen() const;
     FloatingDialog* FittingHint(PlayerBehaviour& player) const;

@@ -30,6 +30,7 @@
 #include "hub/tool/FixVehicleDialog.h"
 #include "hub/tool/ReachWeaponLevelDialog.h"
 #include "hub/tutorial/TutorialAreaGatesTrigger.h"
+#include "objectives/IObjectiveHighlight.h"
 #include "objectives/cinematics/Cinematic.h"
 #include "objectives/cinematics/ICinematicsService.h"
 #include "objectives/cinematics/PickupCombatWeaponCinematic.h"
@@ -209,6 +210,7 @@ TEST_F(TutorialZoneGates, TheConfirmPlaysTheDepartureOnceThenTheDriveToTheHubLoa
     const engine::ScopedSubscription started(Project<ICinematicsService>().OnCinematicStart(),
                                              [&](Cinematic& c) { cinematics += &c == departure; });
 
+    Project<IObjectiveHighlight>().SetObjectiveHighlighted(true);
     Button* confirm = Leave().confirmButton.Get();
     ASSERT_NE(confirm, nullptr);
     confirm->OnClick.Raise();
@@ -234,6 +236,7 @@ TEST_F(TutorialZoneGates, TheConfirmPlaysTheDepartureOnceThenTheDriveToTheHubLoa
         },
         600, kFrame));
     EXPECT_TRUE(curtainAtEnd) << "the curtain comes down with the count";
+    EXPECT_FALSE(Project<IObjectiveHighlight>().IsObjectiveHighlighted());
     EXPECT_EQ(Project<ISaveDataService>().LoadData<GameSaveDataV2>()->completedLevel,
               levelBefore + 1);
     ASSERT_TRUE(RunUntilState("DrivingState"));
