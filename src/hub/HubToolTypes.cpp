@@ -6,6 +6,8 @@
 #include "hub/tool/BreakableObjectFilter.h"
 #include "hub/tool/DamagePowerupTimer.h"
 #include "hub/tool/DoubleDamageTimerWidget.h"
+#include "hub/tool/FindGunDialog.h"
+#include "hub/tool/FixVehicleDialog.h"
 #include "hub/tool/HarvestToolEffects.h"
 #include "hub/tool/IncreaseToolDamageWidget.h"
 #include "hub/tool/ReachWeaponLevelDialog.h"
@@ -34,6 +36,8 @@ void RegisterHubToolTypes(engine::TypeRegistry& types) {
     types.Register<BreakableObjectFilter>("BreakableObjectFilter");
     types.Register<ToolInfoDialog>("ToolInfoDialog");
     types.Register<ReachWeaponLevelDialog>("ReachWeaponLevelDialog");
+    types.Register<FixVehicleDialog>("FixVehicleDialog");
+    types.Register<FindGunDialog>("FindGunDialog");
     types.Register<DamagePowerupTimer>("DamagePowerupTimer");
 }
 

@@ -14,9 +14,12 @@
 #include "hub/buildings/ResourceConverterBehaviour.h"
 #include "hub/buildings/ShowComingSoonDialogOnAssemble.h"
 #include "hub/camp/CampHubScene.h"
+#include "hub/dialogs/LeaveAreaDialog.h"
 #include "hub/dialogs/RepairDialog.h"
 #include "hub/dialogs/RepairItemWidget.h"
 #include "hub/dialogs/SmallWidgetsDialog.h"
+#include "hub/tutorial/TutorialAreaGatesTrigger.h"
+#include "hub/tutorial/TutorialTruckIntroductionSteps.h"
 
 namespace game {
 
@@ -27,6 +30,9 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<ClaimDialog>("ClaimDialog");
     types.Register<RepairDialog>("RepairDialog");
     types.Register<SmallWidgetsDialog>("SmallWidgetsDialog");
+    types.Register<LeaveAreaDialog>("LeaveAreaDialog");
+    types.Register<TutorialAreaGatesTrigger>("TutorialAreaGatesTrigger");
+    types.Register<TutorialTruckIntroductionSteps>("TutorialTruckIntroductionSteps");
     types.Register<UniqueItemRepairDialog>("UniqueItemRepairDialog");
     types.Register<RepairItemWidget>("RepairItemWidget");
     types.Register<ActionProgressFloatingInfo>("ActionProgressFloatingInfo");

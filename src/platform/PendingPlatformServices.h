@@ -6,7 +6,6 @@
 #include "engine/scene/Component.h"
 #include "foundation/binding/Placeholders.h"
 #include "foundation/contracts/platform/IAnalyticsService.h"
-#include "foundation/contracts/platform/ILevelEventsService.h"
 #include "foundation/contracts/platform/IWatchedAdsTrackService.h"
 #include "platform/ICrashReporterService.h"
 
@@ -47,10 +46,6 @@ struct WatchedAdsTrackService final
         }
     }
     void ResetWatchedAds(const std::string&) override {}
-};
-struct LevelEventsService final : Placeholder<LevelEventsService, Serves<ILevelEventsService>> {
-    void SendCurrentLevelEventStart() override {}
-    int GetCurrentEventLevelIndex() override { return 0; }
 };
 struct CrashReporterService final
     : Placeholder<CrashReporterService, Serves<ICrashReporterService>> {

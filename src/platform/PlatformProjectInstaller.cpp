@@ -16,7 +16,9 @@ void PlatformProjectInstaller::BindAnalytics(engine::DiContainer& container) {
 
 void PlatformProjectInstaller::BindPlatformServices(engine::DiContainer& container) {
     container.BindInterfacesTo<pending::WatchedAdsTrackService>();
-    container.BindInterfacesTo<pending::LevelEventsService>();
+}
+
+void PlatformProjectInstaller::BindLocalization(engine::DiContainer& container) {
     container.BindInterfacesTo<LocalizationVantrel>();
 }
 

@@ -12,6 +12,7 @@ class PlatformProjectInstaller {
 public:
     static void BindAnalytics(engine::DiContainer& container);
     static void BindPlatformServices(engine::DiContainer& container);
+    static void BindLocalization(engine::DiContainer& container);
     static void BindCrashReporter(engine::DiContainer& container);
     static void BindSdkWrapper(engine::DiContainer& container);
 };

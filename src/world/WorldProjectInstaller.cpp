@@ -6,6 +6,7 @@
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/objectives/ICompletedObjectives.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/platform/IVantrelWrapper.h"
 #include "foundation/contracts/world/IMap.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "foundation/scenes/ISceneService.h"
@@ -16,6 +17,7 @@
 #include "world/navigation/AstarService.h"
 #include "world/props/FlyingBirdFactory.h"
 #include "world/props/FlyingBirdPool.h"
+#include "world/services/LevelEventsService.h"
 #include "world/services/WaypointArrowService.h"
 #include "world/services/WorldObjectsSaveService.h"
 #include "world/services/WorldObjectsService.h"
@@ -26,6 +28,10 @@ namespace game {
 
 void WorldProjectInstaller::BindMapTypeProvider(engine::DiContainer& container) {
     container.BindInterfacesAndSelfTo<MapTypeProvider>();
+}
+
+void WorldProjectInstaller::BindLevelEvents(engine::DiContainer& container) {
+    container.BindInterfacesTo<LevelEventsService>();
 }
 
 void WorldProjectInstaller::BindLights(engine::DiContainer& container) {

@@ -15,6 +15,7 @@ public:
     static void BindFlyingBirdPool(engine::DiContainer& container);
     static void BindEnvironmentFactory(engine::DiContainer& container);
     static void BindMapTypeProvider(engine::DiContainer& container);
+    static void BindLevelEvents(engine::DiContainer& container);
     static void BindLights(engine::DiContainer& container);
     static void BindScenePresence(engine::DiContainer& container);
     static void BindWorldChests(engine::DiContainer& container);

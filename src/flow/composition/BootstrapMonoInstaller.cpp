@@ -14,6 +14,7 @@
 #include "engine/scenefile/Instantiate.h"
 #include "expeditions/ExpeditionsProjectInstaller.h"
 #include "flow/states/BootstrapState.h"
+#include "flow/states/DrivingStateEntry.h"
 #include "flow/states/GameModeEntry.h"
 #include "flow/states/GameStateMachine.h"
 #include "flow/states/HarvestingStateEntry.h"
@@ -171,6 +172,8 @@ void BootstrapMonoInstaller::BindHub() {
 void BootstrapMonoInstaller::BindPlatformServices() {
     auto& c = Container();
     PlatformProjectInstaller::BindPlatformServices(c);
+    WorldProjectInstaller::BindLevelEvents(c);
+    PlatformProjectInstaller::BindLocalization(c);
     ConfigProjectInstaller::BindCsv(c);
 }
 
@@ -231,6 +234,7 @@ void BootstrapMonoInstaller::BindStateMachineServices() {
     c.BindInterfacesTo<HarvestingStateEntry>();
     c.BindInterfacesTo<GameModeEntry>();
     c.BindInterfacesTo<LoadExpeditionStateEntry>();
+    c.BindInterfacesTo<DrivingStateEntry>();
     FoundationProjectInstaller::BindStatesFactory(c);
     PlatformProjectInstaller::BindSdkWrapper(c);
 }

@@ -30,6 +30,7 @@
 #include "foundation/frame/ICoroutineRunner.h"
 #include "foundation/scenes/Scene.h"
 #include "objectives/IObjectiveSystem.h"
+#include "objectives/Objective.h"
 #include "objectives/cinematics/Cinematic.h"
 #include "objectives/cinematics/ICinematicsService.h"
 #include "persistence/records/GameSaveDataV2.h"
@@ -140,10 +141,22 @@ engine::Routine PickupCombatWeaponCinematic::StartWhenReady() {
     PrepareEncounter();
     if (!shown) {
         weapon->gameObject()->SetActive(false);
+        ShowWeaponWhenItsObjectiveCompletes(*weapon);
     }
     started_ = true;
     playerRespawn_ = engine::ScopedSubscription(playerGameplay_->Combat().OnPlayerRespawn(),
                                                 [this] { StartRoutine(PrepareZombie()); });
+}
+
+// The weapon hidden at the start comes out once its objective is done during play.
+void PickupCombatWeaponCinematic::ShowWeaponWhenItsObjectiveCompletes(LootCombatWeapon& weapon) {
+    weaponShown_ = engine::ScopedSubscription(
+        objectives_->OnObjectiveCompleted(), [this, &weapon](Objective& objective) {
+            if (objective.id == kWeaponShownObjective && !weaponIsPickedUp_ &&
+                lootCombatWeapon.Get() == &weapon) {
+                weapon.gameObject()->SetActive(true);
+            }
+        });
 }
 
 void PickupCombatWeaponCinematic::PrepareEncounter() {

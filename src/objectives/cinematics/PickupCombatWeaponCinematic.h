@@ -98,6 +98,7 @@ protected:
 
 private:
     void OnWeaponInitialized();
+    void ShowWeaponWhenItsObjectiveCompletes(LootCombatWeapon& weapon);
     engine::Routine StartWhenReady();
     void PrepareEncounter();
     engine::Routine PrepareZombie();
@@ -137,6 +138,7 @@ private:
     engine::RoutineHandle encounter_;
     engine::ScopedSubscription weaponInitialized_;
     engine::ScopedSubscription weaponPickedUp_;
+    engine::ScopedSubscription weaponShown_;
     engine::ScopedSubscription playerRespawn_;
     engine::ScopedSubscription playerDamaged_;
     engine::ScopedSubscription zombieDeath_;

@@ -66,6 +66,12 @@ void HubStage::Reboot() {
 }
 
 void HubStage::StartAgain() {
+    ASSERT_NO_FATAL_FAILURE(StartAgainInto("HarvestingState"));
+    player = PlayerBehaviour::Instance();
+    ASSERT_NE(player, nullptr);
+}
+
+void HubStage::StartAgainInto(const std::string& state) {
     entered.Reset();
     session.reset();
     engine::RoutineRunner::Current().StopAll();
@@ -74,9 +80,7 @@ void HubStage::StartAgain() {
     engine::Application::ResetForTests();
     session = std::make_unique<GameSession>(ShippedSessionOptions(folder));
     session->Start();
-    ASSERT_TRUE(RunUntilState("HarvestingState"));
-    player = PlayerBehaviour::Instance();
-    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(RunUntilState(state));
 }
 
 void HubStage::PlacePlayer(const engine::Vector3& at) {

@@ -46,6 +46,8 @@ protected:
     void Reboot();
     // The same save folder in a new run, as the last run left it stored.
     void StartAgain();
+    // As StartAgain, into that state of the game.
+    void StartAgainInto(const std::string& state);
     // The player standing at `at` after ten frames.
     void PlacePlayer(const engine::Vector3& at);
     void Frames(int count);

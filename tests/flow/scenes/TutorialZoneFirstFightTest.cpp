@@ -18,6 +18,7 @@
 #include "engine/time/Application.h"
 #include "engine/time/Time.h"
 #include "foundation/contracts/combat/IActorHealth.h"
+#include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/platform/IVantrelWrapper.h"
 #include "foundation/scenes/ISceneService.h"
@@ -30,6 +31,7 @@
 #include "tests/flow/scenes/TutorialZoneStage.h"
 #include "ui/core/Button.h"
 #include "ui/input/IInputService.h"
+#include "world/destructibles/HarvestingHitInfo.h"
 #include "world/destructibles/ResourceBehaviour.h"
 
 namespace game {
@@ -164,14 +166,15 @@ TEST_P(TutorialZoneFirstFightStart, TheSceneStartsInTheStateTheObjectivesSay) {
 INSTANTIATE_TEST_SUITE_P(
     Objectives, TutorialZoneFirstFightStart,
     ::testing::Values(
-        StartCase{"WeaponShownFightAhead", {kShown}, true, "ZombieCrate_Whole", true, false},
+        StartCase{"WeaponShownFightAhead", session_test::TutorialZoneStage::BeforeTheGun(), true,
+                  "ZombieCrate_Whole", true, false},
         StartCase{"NeitherWeaponHidden", {}, false, "ZombieCrate_Whole", true, false},
         StartCase{
             "BothFightOver", {kShown, kTutorialDone}, true, "ZombieCrate_Broken", false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TutorialZoneFirstFight, ThePickupPlaysItsScenesThenTheZombieBurstsOutAndFights) {
-    ASSERT_NO_FATAL_FAILURE(BootTutorialZone({kShown}));
+    ASSERT_NO_FATAL_FAILURE(BootTutorialZone(BeforeTheGun()));
     Wait(0.5);
     int cinematics = 0;
     const engine::ScopedSubscription started(Project<ICinematicsService>().OnCinematicStart(),
@@ -213,6 +216,29 @@ TEST_F(TutorialZoneFirstFight, ThePickupPlaysItsScenesThenTheZombieBurstsOutAndF
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "has no mesh"));
 }
 
+// The weapon hidden at the start comes out when its objective, the barrier, is done in play;
+// once taken it stays taken when the tutorial's objective completes.
+TEST_F(TutorialZoneFirstFight, TheWeaponHiddenAtTheStartShowsOnceItsObjectiveCompletesInPlay) {
+    // Up to the barrier, the objective that shows the gun.
+    const std::vector<std::string>& beforeTheGun = BeforeTheGun();
+    ASSERT_NO_FATAL_FAILURE(BootTutorialZone({beforeTheGun.begin(), beforeTheGun.end() - 1}));
+    Wait(0.5);
+    ASSERT_FALSE(Weapon().gameObject()->ActiveSelf());
+    auto* barrier = Named<ResourceBehaviour>("Barrier");
+    ASSERT_NE(barrier, nullptr) << "the weapon's objective breaks the barrier";
+    Project<IHarvestToolUpgrade>().UpgradeToLevel(10);
+    for (int hit = 0; hit < 20 && !barrier->IsDead(); ++hit) {
+        barrier->GetHarvestingHit(*player, HarvestingHitInfo{10, 15});
+        Wait(0.3);
+    }
+    ASSERT_TRUE(barrier->IsDead());
+    RunUntil([this] { return Weapon().gameObject()->ActiveSelf(); }, 1.0);
+    ASSERT_TRUE(Weapon().gameObject()->ActiveSelf());
+    ASSERT_NO_FATAL_FAILURE(TakeWeapon());
+    RunUntil([this] { return Fight().ZombieAppeared(); }, 6.0);
+    EXPECT_FALSE(Weapon().gameObject()->ActiveSelf()) << "taken for good";
+}
+
 struct HitCase {
     const char* name;
     int belowHealth;  // the hit's damage minus the player's health
@@ -220,7 +246,7 @@ struct HitCase {
 };
 
 TEST_F(TutorialZoneFirstFight, NoHitInTheFightTakesThePlayerBelowOneHealth) {
-    ASSERT_NO_FATAL_FAILURE(BootTutorialZone({kShown}));
+    ASSERT_NO_FATAL_FAILURE(BootTutorialZone(BeforeTheGun()));
     ASSERT_NO_FATAL_FAILURE(TakeWeaponAndWaitForTheFight());
     const HitCase cases[] = {{"LeavesOne", -5, -1}, {"ToZero", 0, 1}, {"FarBelow", 100000, 1}};
     for (const HitCase& c : cases) {
@@ -235,7 +261,7 @@ TEST_F(TutorialZoneFirstFight, NoHitInTheFightTakesThePlayerBelowOneHealth) {
 }
 
 TEST_F(TutorialZoneFirstFight, TheKillOpensTheRatingDialogOnceAndARebootFindsTheFightOver) {
-    ASSERT_NO_FATAL_FAILURE(BootTutorialZone({kShown}));
+    ASSERT_NO_FATAL_FAILURE(BootTutorialZone(BeforeTheGun()));
     ASSERT_NO_FATAL_FAILURE(TakeWeaponAndWaitForTheFight());
     ActorEnemy* zombie = Fight().SpawnedEnemy();
     zombie->Health()->TakeDamage(DamageArgs(1000000, player, zombie->Health()));
@@ -267,7 +293,7 @@ TEST_F(TutorialZoneFirstFight, TheKillOpensTheRatingDialogOnceAndARebootFindsThe
 }
 
 TEST_F(TutorialZoneFirstFight, AMapThatShowedTheRatingDialogBeforeDoesNotShowItAgain) {
-    ASSERT_NO_FATAL_FAILURE(BootTutorialZone({kShown}));
+    ASSERT_NO_FATAL_FAILURE(BootTutorialZone(BeforeTheGun()));
     Project<ISaveDataService>().GetCurrentMapData().rateUpPopupShowed = true;
     ASSERT_NO_FATAL_FAILURE(TakeWeaponAndWaitForTheFight());
     ActorEnemy* zombie = Fight().SpawnedEnemy();
@@ -278,7 +304,7 @@ TEST_F(TutorialZoneFirstFight, AMapThatShowedTheRatingDialogBeforeDoesNotShowItA
 }
 
 TEST_F(TutorialZoneFirstFight, AQuitInTheFightStoresThePickupUndoneAndTheNextStartWaitsForIt) {
-    ASSERT_NO_FATAL_FAILURE(BootTutorialZone({kShown}));
+    ASSERT_NO_FATAL_FAILURE(BootTutorialZone(BeforeTheGun()));
     ASSERT_NO_FATAL_FAILURE(TakeWeaponAndWaitForTheFight());
     const std::string weaponId = Weapon().GetGuid();
     ASSERT_TRUE(Holds(Project<ISaveDataService>().GetCurrentMapData().destroyedObjects, weaponId));
@@ -304,7 +330,7 @@ TEST_F(TutorialZoneFirstFight, AQuitInTheFightStoresThePickupUndoneAndTheNextSta
 
 // "Yes" asks the platform for its rating popup, "no" does not; either closes the dialog.
 TEST_F(TutorialZoneFirstFight, TheRatingDialogsButtonsCloseItAndYesAsksForTheRatingPopup) {
-    ASSERT_NO_FATAL_FAILURE(BootTutorialZone({kShown}));
+    ASSERT_NO_FATAL_FAILURE(BootTutorialZone(BeforeTheGun()));
     auto* sdk = dynamic_cast<VantrelWrapper*>(&Project<IVantrelWrapper>());
     ASSERT_NE(sdk, nullptr);
     const struct {
@@ -327,7 +353,7 @@ TEST_F(TutorialZoneFirstFight, TheRatingDialogsButtonsCloseItAndYesAsksForTheRat
 // Without the player's pickup clip the cinematic plays and nothing else: the crate shakes on,
 // the zombie stays hidden and the player keeps control.
 TEST_F(TutorialZoneFirstFight, WithoutAPickupClipOnlyTheCinematicPlays) {
-    ASSERT_NO_FATAL_FAILURE(BootTutorialZone({kShown}));
+    ASSERT_NO_FATAL_FAILURE(BootTutorialZone(BeforeTheGun()));
     Wait(0.5);
     Fight().playerAnimationOnPickup = {};
     int cinematics = 0;

@@ -6,6 +6,13 @@
 
 namespace game::session_test {
 
+const std::vector<std::string>& TutorialZoneStage::BeforeTheGun() {
+    static const std::vector<std::string> objectives = {"a5193aa0-77e7-532c-a3a5-0e57d2a591a3",
+                                                        "4e69026e-9278-5d59-aa4f-2f6e436d8a9e",
+                                                        "60665310-e8f4-4f08-922d-44826cdc7c80"};
+    return objectives;
+}
+
 void TutorialZoneStage::BootTutorialZone(const std::vector<std::string>& completed) {
     ASSERT_NO_FATAL_FAILURE(StoreEveryRecord());
     GameSaveDataV2 progress;

@@ -107,8 +107,10 @@ public:
     ~Analytics() override;
     void SendTimerStarted(std::string_view source, int seconds) override;
     void SendItemUpgraded(const ItemUpgradedData& data) override { upgrades.push_back(data); }
+    void SendIntroductionStep(int stepId) override { introductionSteps.push_back(stepId); }
     std::vector<std::string> timers;
     std::vector<ItemUpgradedData> upgrades;
+    std::vector<int> introductionSteps;
 };
 
 class SkipDialogs : public IPaidSkipDialogs {

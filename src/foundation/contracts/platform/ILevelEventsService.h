@@ -7,7 +7,9 @@ class ILevelEventsService {
 public:
     virtual ~ILevelEventsService();
     virtual void SendCurrentLevelEventStart() = 0;
+    // The first level event not completed yet; the last one when all are, 0 without any.
     virtual int GetCurrentEventLevelIndex() = 0;
+    int GetCurrentEventLevel() { return GetCurrentEventLevelIndex() + 1; }
 };
 
 }  // namespace game
