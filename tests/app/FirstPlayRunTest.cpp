@@ -66,7 +66,8 @@ TEST(FirstPlayRun, AFreshSaveWithoutTheDriveLearnsTheLessonsOfTheTutorialZone) {
             << run.log;
     }
     EXPECT_THAT(run.objectives, Contains("Break the bush 1/1"));
-    EXPECT_EQ(run.objectives.back(), "Find a weapon 0/1") << "the bush and the tool are done";
+    EXPECT_EQ(run.objectives.back(), "Repair the truck 0/1, MetalParts missing 5")
+        << "the bush and the tool are done";
     EXPECT_THAT(save.StoredRecord<game::GameSaveDataV2>().completedTutorials,
                 ElementsAre("MovementTutorial", "BreakBushTutorial", "HarvestToolTutorial",
                             "InventoryTutorial", "BreakingResourceTutorial"));
