@@ -12,6 +12,7 @@
 #include "foundation/contracts/expeditions/IZonesQueries.h"
 #include "foundation/contracts/expeditions/SpecificExpedition.h"
 #include "foundation/contracts/hub/IMapsService.h"
+#include "foundation/utils/DebugToolsBuild.h"
 
 namespace game {
 
@@ -101,7 +102,7 @@ public:
     virtual void CompleteCurrentLevel() = 0;
     virtual void CompleteLevel(ExpeditionZoneName zone, int levelIndex) = 0;
     virtual void LeaveIncompleteLevel() = 0;
-#ifndef NDEBUG
+#if ASHCAMP_DEBUG_TOOLS
     // Marks the first open level completed and its badge viewed; saves nothing.
     virtual void CompleteNextExpedition() = 0;
 #endif

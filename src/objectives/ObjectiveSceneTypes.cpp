@@ -8,6 +8,7 @@
 #include "objectives/cinematics/CinematicsTrigger.h"
 #include "objectives/cinematics/DisableCameraLogic.h"
 #include "objectives/cinematics/LoadSceneAfterCinematic.h"
+#include "objectives/cinematics/ModularPopupStartCinematic.h"
 #include "objectives/cinematics/ObjectiveCompletedCinematicTrigger.h"
 #include "objectives/cinematics/ObjectsActivatorStateHandler.h"
 #include "objectives/cinematics/PickupCombatWeaponCinematic.h"
@@ -66,6 +67,7 @@ void RegisterObjectiveSceneTypes(engine::TypeRegistry& types) {
     types.Register<TeleportPlayerOnCinematicStart>("TeleportPlayerOnCinematicStart");
     types.Register<DisableCameraLogic>("DisableCameraLogic");
     types.Register<ObjectsActivatorStateHandler>("ObjectsActivatorStateHandler");
+    types.Register<ModularPopupStartCinematic>("ModularPopupStartCinematic");
     types.Register<AirportTerminalInvasionCinematic>("AirportTerminalInvasionCinematic");
     types.Register<TerminalGateElectricCinematic>("TerminalGateElectricCinematic");
     types.Register<AirportInteriorStaffDoorCinematic>("AirportInteriorStaffDoorCinematic");

@@ -1,6 +1,7 @@
 #include "world/WorldTypes.h"
 #include "world/WorldTypeGroups.h"
 #include "world/navigation/RecalculateNavmeshGloballyOnObjectiveCompleted.h"
+#include "world/navigation/RequestNavigationRescanAfterModularPopupAnimations.h"
 #include "world/navigation/RequestNavigationRescanOnDefendZoneComplete.h"
 #include "world/navigation/RequestNavigationRescanOnObjectiveCompleted.h"
 
@@ -91,6 +92,8 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
         "RequestNavigationRescanOnObjectiveCompleted");
     types.Register<RequestNavigationRescanOnDefendZoneComplete>(
         "RequestNavigationRescanOnDefendZoneComplete");
+    types.Register<RequestNavigationRescanAfterModularPopupAnimations>(
+        "RequestNavigationRescanAfterModularPopupAnimations");
     types.Register<Lift>("Lift");
     types.Register<RotationStepsSequence>("RotationStepsSequence");
     types.Register<EnableObjectsOnRotationStepSequence>("EnableObjectsOnRotationStepSequence");

@@ -65,7 +65,7 @@ public:
     void CompleteCurrentLevel() override {}
     void CompleteLevel(Zone, int) override {}
     void LeaveIncompleteLevel() override {}
-#ifndef NDEBUG
+#if ASHCAMP_DEBUG_TOOLS
     void CompleteNextExpedition() override {}
 #endif
 

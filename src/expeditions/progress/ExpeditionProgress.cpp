@@ -148,7 +148,7 @@ void ExpeditionProgress::OnPlayerDeath() {
     saveDataService_.SaveData(expeditions);
 }
 
-#ifndef NDEBUG
+#if ASHCAMP_DEBUG_TOOLS
 void ExpeditionProgress::ForceCompleteExpedition() {
     if (levelConfig_ == nullptr) {
         return;

@@ -57,7 +57,7 @@ public:
     bool IsEnemyKillsObjectiveCompleted() const override;
     int KillsLeft() const override;
     bool IsBossFight() const override;
-#ifndef NDEBUG
+#if ASHCAMP_DEBUG_TOOLS
     void ForceCompleteExpedition() override;
 #endif
 

@@ -8,6 +8,7 @@
 #include "engine/di/Instantiator.h"
 #include "expeditions/progress/IExpeditionProgressStrategy.h"
 #include "foundation/contracts/expeditions/IExpeditionStrategyActivation.h"
+#include "foundation/utils/DebugToolsBuild.h"
 
 namespace game {
 
@@ -43,7 +44,7 @@ public:
     // Negative once more enemies were killed than required.
     virtual int KillsLeft() const = 0;
     virtual bool IsBossFight() const = 0;
-#ifndef NDEBUG
+#if ASHCAMP_DEBUG_TOOLS
     virtual void ForceCompleteExpedition() = 0;
 #endif
 

@@ -467,7 +467,7 @@ void ZonesFacade::Complete(ExpeditionLevelSaveData& record) {
     ResetCurrentLevelProgressSaveData();
 }
 
-#ifndef NDEBUG
+#if ASHCAMP_DEBUG_TOOLS
 void ZonesFacade::CompleteNextExpedition() {
     const auto& zones = Zones();
     for (const ExpeditionZoneName zone : EnumValues<ExpeditionZoneName>()) {

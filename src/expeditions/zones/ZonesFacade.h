@@ -96,7 +96,7 @@ public:
     void CompleteCurrentLevel() override;
     void CompleteLevel(ExpeditionZoneName zone, int levelIndex) override;
     void LeaveIncompleteLevel() override;
-#ifndef NDEBUG
+#if ASHCAMP_DEBUG_TOOLS
     void CompleteNextExpedition() override;
 #endif
 

@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
+#include "foundation/contracts/objectives/ISpeechBubble.h"
 #include "objectives/popups/SpeechBubbleType.h"
 
 namespace engine {
@@ -36,10 +37,11 @@ class IUIManager;
 // A pooled screen-space bubble over a followed scene object: a text, a kill counter, an icon,
 // an icon with a text, or an icon with a title and a button. It fades out while the player is
 // farther than its hide distance and replays its entrance when the player comes back.
-class SpeechBubble : public engine::Component, public engine::IInjectable, public IPoolable {
+class SpeechBubble : public engine::Component,
+                     public engine::IInjectable,
+                     public IPoolable,
+                     public ISpeechBubble {
 public:
-    using Icon = std::shared_ptr<const engine::Sprite>;
-
     static constexpr float kButtonHeight = 355.0F;
     static constexpr float kPlainHeight = 300.0F;
 
@@ -75,19 +77,19 @@ public:
     void Construct(ISceneService& sceneService, IUIManager& uiManager,
                    ICoroutineRunner& coroutineRunner, IPlayerGameplayFacade& playerGameplay);
 
-    void Setup(const std::string& text, engine::Transform& follow);
-    void Setup(int gotKills, int needKills, engine::Transform& follow);
-    void Setup(const Icon& icon, engine::Transform& follow);
-    void Setup(const std::string& text, engine::Transform& follow, bool defaultAnimation);
-    void Setup(const Icon& icon, const std::string& text, engine::Transform& follow, float delay);
+    void Setup(const std::string& text, engine::Transform& follow) override;
+    void Setup(int gotKills, int needKills, engine::Transform& follow) override;
+    void Setup(const Icon& icon, engine::Transform& follow) override;
+    void Setup(const std::string& text, engine::Transform& follow, bool defaultAnimation) override;
+    void Setup(const Icon& icon, const std::string& text, engine::Transform& follow,
+               float delay) override;
     void Setup(const Icon& icon, const std::string& titleText, const std::string& buttonLabel,
-               std::function<void()> buttonAction, engine::Transform& follow);
+               std::function<void()> buttonAction, engine::Transform& follow) override;
 
     void SetOffset(const engine::Vector3& value) { offset_ = value; }
     // A distance of 0 or less is ignored.
     void SetDistanceToPlayerToDisplay(float distance);
-    // Frees the bubble in its pool.
-    void Stop();
+    void Stop() override;
 
     SpeechBubbleType CurrentType() const { return currentType_; }
     engine::Transform* FollowTransform() const { return currentFollowTransform_.Get(); }

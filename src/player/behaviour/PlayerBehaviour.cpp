@@ -10,6 +10,8 @@
 #include "foundation/contracts/audiofx/ICameraBehaviour.h"
 #include "foundation/contracts/player/ScenePlayerHealth.h"
 #include "foundation/scenes/ISceneService.h"
+#include "player/behaviour/PlayerEquipment.h"
+#include "player/behaviour/PlayerHarvesting.h"
 #include "player/core/IPlayerCalculatorFacade.h"
 #include "player/core/IPlayerCoreFacade.h"
 #include "ui/input/IInputService.h"
@@ -48,6 +50,7 @@ void PlayerBehaviour::Construct(ISceneService& sceneService, IPlayerCoreFacade& 
     }
     SceneInstance<PlayerBehaviour>::Set(this);
     ScenePlayerHealth::Set(this);
+    ScenePlayerSpeeds::Set(this);
     claimed_ = true;
     sceneService_ = &sceneService;
     sceneChange_ =
@@ -78,6 +81,24 @@ void PlayerBehaviour::OnDestroy() {
     Destruct();
     SceneInstance<PlayerBehaviour>::Clear(this);
     ScenePlayerHealth::Clear(this);
+    ScenePlayerSpeeds::Clear(this);
+}
+
+PlayerSpeeds PlayerBehaviour::Speeds() {
+    PlayerSpeeds speeds;
+    speeds.moveSpeed = movement.GetActualMoveSpeed();
+    speeds.movementSpeedIncrease = movement.SpeedIncrease();
+    speeds.movementSpeedOffset = movement.GetSpeedOffset();
+    if (const PlayerEquipment* equipment = GetPlugin<PlayerEquipment>()) {
+        speeds.equipmentMovementMultiplier = equipment->GetMovementSpeedMultiplier();
+        speeds.equipmentHarvestToolSpeedMultiplier = equipment->GetHarvestToolSpeedMultiplier();
+    }
+    if (const PlayerHarvesting* harvesting = GetPlugin<PlayerHarvesting>()) {
+        speeds.harvestSpeed = harvesting->GetFinalSpeed();
+        speeds.harvestSpeedIncrease = harvesting->SpeedIncrease();
+        speeds.harvestingSpeedOverride = harvesting->SpeedOverride();
+    }
+    return speeds;
 }
 
 const std::vector<IPlayerPlugin*>& PlayerBehaviour::Plugins() {

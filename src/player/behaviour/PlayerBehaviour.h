@@ -4,6 +4,7 @@
 
 #include "config/records/CameraFollowTargetConfig.h"
 #include "engine/schema/References.h"
+#include "foundation/contracts/player/ScenePlayerSpeeds.h"
 #include "foundation/utils/SceneInstance.h"
 #include "player/behaviour/Character.h"
 #include "player/behaviour/IPlayerPlugin.h"
@@ -20,7 +21,7 @@ class ISceneService;
 // The player character in a loaded scene: its health comes from the player calculators, it
 // owns the movement and a set of plugin components that each add one ability. One per scene;
 // a second one removes itself.
-class PlayerBehaviour : public Character {
+class PlayerBehaviour : public Character, public IPlayerSpeeds {
 public:
     static constexpr const char* kDuplicateError =
         "PlayerBehaviour already exists, deleting this component";
@@ -53,6 +54,10 @@ public:
         }
         return nullptr;
     }
+
+    // From the movement, the equipment and the harvesting plugins; a missing plugin reads as
+    // neutral.
+    PlayerSpeeds Speeds() override;
 
     // The scene camera follows the player: jumping there at once, or gliding there.
     void TeleportCameraToPlayer();

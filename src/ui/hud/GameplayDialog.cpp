@@ -1,6 +1,8 @@
 #include "ui/hud/GameplayDialog.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <string>
 
 #include "assets/pools/GameObjectPool.h"
@@ -33,6 +35,7 @@
 #include "foundation/contracts/liveops/IBannerState.h"
 #include "foundation/contracts/objectives/ICinematicEvents.h"
 #include "foundation/contracts/player/ScenePlayerHealth.h"
+#include "foundation/contracts/player/ScenePlayerSpeeds.h"
 #include "foundation/contracts/world/MapTypeExtensions.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "foundation/scenes/ISceneService.h"
@@ -43,6 +46,7 @@
 #include "ui/core/Button.h"
 #include "ui/core/ViewRefs.h"
 #include "ui/hud/CollectedResourceInfoWidget.h"
+#include "ui/hud/ExpandableOfferWidget.h"
 #include "ui/hud/ResourceCurrency.h"
 #include "ui/hud/ResourceInfoWidget.h"
 #include "ui/hud/ResourcesHeader.h"
@@ -66,6 +70,13 @@ const ResourceBaseConfig* ConfigOf(const UpgradeResources& entry) {
                            "\" has no resource; it flies nothing");
     }
     return config;
+}
+
+// The shortest text that reads back as the same float.
+std::string FloatText(float value) {
+    std::array<char, 32> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    return std::string(digits.data(), written.ptr);
 }
 
 IInventoryButton* Backpack(const engine::Ref<Button>& button) {
@@ -96,6 +107,12 @@ void GameplayDialog::Describe(engine::Schema<GameplayDialog>& s) {
     s.Field("weaponInfoButton", &GameplayDialog::weaponInfoButton);
     s.Field("inventoryButton", &GameplayDialog::inventoryButton);
     s.Field("shopButton", &GameplayDialog::shopButton);
+    s.Field("challengeButton", &GameplayDialog::challengeButton);
+    s.Field("battlepassButton", &GameplayDialog::battlepassButton);
+    s.Field("ultimateWeaponButton", &GameplayDialog::ultimateWeaponButton);
+    s.Field("expandableOfferWidget", &GameplayDialog::expandableOfferWidget);
+    s.Field("inventoryBackpackImage", &GameplayDialog::inventoryBackpackImage);
+    s.Field("powerupManager", &GameplayDialog::powerupManager);
     s.Field("speedDebugText", &GameplayDialog::speedDebugText);
 }
 
@@ -158,6 +175,50 @@ void GameplayDialog::OnSceneReady() {
 
 ResourcesHeader* GameplayDialog::GetResourcesHeader() const {
     return resourcesHeader.Get();
+}
+
+ITravelButtonFlight* GameplayDialog::GetExpandableTravelButton() const {
+    return expandableTravelButton.Get();
+}
+
+ExpandableOfferWidget* GameplayDialog::GetExpandableOfferWidget() const {
+    return expandableOfferWidget.Get();
+}
+
+Button* GameplayDialog::GetInventoryButton() const {
+    return inventoryButton.Get();
+}
+
+Button* GameplayDialog::GetShopButton() const {
+    return shopButton.Get();
+}
+
+Button* GameplayDialog::GetChallengeButton() const {
+    return challengeButton.Get();
+}
+
+Button* GameplayDialog::GetBattlepassButton() const {
+    return battlepassButton.Get();
+}
+
+engine::GameObject* GameplayDialog::GetExpeditionButton() const {
+    return expeditionMapButton.Get();
+}
+
+engine::Component* GameplayDialog::GetUltimateWeaponButton() const {
+    return ultimateWeaponButton.Get();
+}
+
+engine::Image* GameplayDialog::GetInventoryBackpackImage() const {
+    return inventoryBackpackImage.Get();
+}
+
+engine::Text* GameplayDialog::GetSpeedDebugText() const {
+    return speedDebugText.Get();
+}
+
+engine::Component* GameplayDialog::GetPowerupManager() const {
+    return powerupManager.Get();
 }
 
 void GameplayDialog::OnEnable() {
@@ -571,6 +632,28 @@ void GameplayDialog::Process(float deltaTime) {
     if (!boundHealth_) {
         BindPlayerHealth(ScenePlayerHealth::Get());
     }
+    ProcessSpeedDebug();
+}
+
+void GameplayDialog::ProcessSpeedDebug() {
+    engine::Text* text = speedDebugText.Get();
+    if (text == nullptr || !text->gameObject()->ActiveInHierarchy()) {
+        return;
+    }
+    if (IPlayerSpeeds* player = ScenePlayerSpeeds::Get()) {
+        text->SetText(SpeedDebugLines(player->Speeds()));
+    }
+}
+
+std::string GameplayDialog::SpeedDebugLines(const PlayerSpeeds& speeds) {
+    return "Movement speed " + FloatText(speeds.moveSpeed) + " (" +
+           FloatText((speeds.movementSpeedIncrease + 1.0F) * 100.0F) + "%)\n" + "Equipment " +
+           FloatText((speeds.equipmentMovementMultiplier - 1.0F) * 100.0F) + "%\n" + "Adrenaline " +
+           FloatText(speeds.movementSpeedOffset * 100.0F) + "%\n\n" + "Harvest speed " +
+           FloatText(speeds.harvestSpeed) + " (" +
+           FloatText((speeds.harvestSpeedIncrease + 1.0F) * 100.0F) + "%)\n" + "Equipment " +
+           FloatText((speeds.equipmentHarvestToolSpeedMultiplier - 1.0F) * 100.0F) + "%\n" +
+           "Adrenaline " + FloatText(speeds.harvestingSpeedOverride * 100.0F) + "%";
 }
 
 void GameplayDialog::OnDestruct() {

@@ -18,6 +18,7 @@
 
 namespace engine {
 class CanvasGroup;
+class Component;
 class Transform;
 class GameObject;
 class Image;
@@ -28,6 +29,7 @@ class Text;
 namespace game {
 
 class Button;
+class ExpandableOfferWidget;
 class FloatingInfoPool;
 class GameObjectPool;
 class IActorHealth;
@@ -43,6 +45,7 @@ class MapTypeProvider;
 class ResourceBaseConfig;
 class ResourceCurrency;
 class ResourcesHeader;
+struct PlayerSpeeds;
 struct UpgradeResources;  // a config record; callers include it
 
 // The heads-up display of free play: the resource header, the tool badge, the damage vignette
@@ -64,7 +67,13 @@ public:
     engine::Ref<Button> weaponInfoButton;
     engine::Ref<Button> inventoryButton;
     engine::Ref<Button> shopButton;
-    engine::Ref<engine::Text> speedDebugText;
+    engine::Ref<Button> challengeButton;
+    engine::Ref<Button> battlepassButton;
+    engine::Ref<engine::Component> ultimateWeaponButton;  // the player's ultimate button
+    engine::Ref<ExpandableOfferWidget> expandableOfferWidget;
+    engine::Ref<engine::Image> inventoryBackpackImage;
+    engine::Ref<engine::Component> powerupManager;  // the player's power-up list
+    engine::Ref<engine::Text> speedDebugText;       // written only while active
 
     static void Describe(engine::Schema<GameplayDialog>& s);
 
@@ -75,7 +84,23 @@ public:
                    ILocalizationService& localizationService, MapTypeProvider& mapTypeProvider,
                    IBannerState& bannerState);
 
+    // The children set in the scene, for tutorials, guidance and other features; none when
+    // the scene leaves one unset.
     ResourcesHeader* GetResourcesHeader() const;
+    ITravelButtonFlight* GetExpandableTravelButton() const;
+    ExpandableOfferWidget* GetExpandableOfferWidget() const;
+    Button* GetInventoryButton() const;
+    Button* GetShopButton() const;
+    Button* GetChallengeButton() const;
+    Button* GetBattlepassButton() const;
+    engine::GameObject* GetExpeditionButton() const;
+    engine::Component* GetUltimateWeaponButton() const;
+    engine::Image* GetInventoryBackpackImage() const;
+    engine::Text* GetSpeedDebugText() const;
+    engine::Component* GetPowerupManager() const;
+
+    // The speed overlay's six lines.
+    static std::string SpeedDebugLines(const PlayerSpeeds& speeds);
 
     void Hide();
     // Shows the HUD with both currency counters reread.
@@ -128,6 +153,7 @@ protected:
 
 private:
     void OnSceneReady();
+    void ProcessSpeedDebug();
     void HandleOpenDialog(Dialog& dialog);
     void HandleCloseDialog(Dialog& dialog);
     void HandlePlayModesButtonsVisibility();

@@ -10,6 +10,7 @@
 #include "ui/popups/ModularPopupLiftHandlers.h"
 #include "ui/popups/ModularPopupObjectiveCompletion.h"
 #include "ui/popups/ModularPopupPlayAnimations.h"
+#include "ui/popups/ModularPopupPlayEffect.h"
 #include "ui/popups/ModularPopupShakeCameraOnClick.h"
 #include "ui/popups/ModularPopupStartDefendZone.h"
 #include "ui/popups/ModularPopupStartMiniGames.h"
@@ -33,6 +34,7 @@ void RegisterPopupTypes(engine::TypeRegistry& types) {
     types.Register<ModularPopupGameObjectsActivator>("ModularPopupGameObjectsActivator");
     types.Register<ModularPopupStartTapAnimation>("ModularPopupStartTapAnimation");
     types.Register<ModularPopupPlayAnimations>("ModularPopupPlayAnimations");
+    types.Register<ModularPopupPlayEffect>("ModularPopupPlayEffect");
     types.Register<ModularPopupShakeCameraOnClick>("ModularPopupShakeCameraOnClick");
     types.Register<ModularPopupStartDefendZone>("ModularPopupStartDefendZone");
     types.Register<ModularPopupStartCircuitMiniGame>("ModularPopupStartCircuitMiniGame");

@@ -36,7 +36,7 @@ public:
     bool IsEnemyKillsObjectiveCompleted() const override { return killed >= level.enemyKillsCount; }
     int KillsLeft() const override { return level.enemyKillsCount - killed; }
     bool IsBossFight() const override { return false; }
-#ifndef NDEBUG
+#if ASHCAMP_DEBUG_TOOLS
     void ForceCompleteExpedition() override {}
 #endif
 

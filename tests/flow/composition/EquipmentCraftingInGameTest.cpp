@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "assets/IAssets.h"
 #include "config/IConfigsService.h"
@@ -16,6 +18,7 @@
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "items/equipment/IEquipmentRefundFacade.h"
 #include "items/equipment/MergeBuilder.h"
+#include "liveops/PendingLiveOpsServices.h"
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
 #include "player/behaviour/PlayerBehaviour.h"
@@ -132,6 +135,13 @@ TEST_F(EquipmentCraftingInGame, AnUpgradeAndAMergeInTheHubAreShownSavedAndReadBy
     EXPECT_EQ(Held("shirt-a"), "level 1 quality 1");
     EXPECT_EQ(Held("shirt-b"), "-");
     EXPECT_EQ(Held("shirt-c"), "-");
+    // Both reach the challenges through their contract; its stand-in keeps them in order.
+    auto* challenges =
+        dynamic_cast<pending::ChallengesFacade*>(&session->Project()->Resolve<IChallengesFacade>());
+    ASSERT_NE(challenges, nullptr);
+    EXPECT_EQ(challenges->triggers, (std::vector<std::pair<ChallengeTrigger, int>>{
+                                        {ChallengeTrigger::Upgrade_Equipment, 1},
+                                        {ChallengeTrigger::Merge_Equipment, 1}}));
 
     EXPECT_TRUE(session->RunUntil(
         [&] { return Stored("worn-pistol") == "level 2 quality 0" && Stored("shirt-b") == "-"; },

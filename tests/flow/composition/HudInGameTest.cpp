@@ -2,16 +2,19 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/IConfigsService.h"
 #include "config/records/ResourceConfigs.h"
 #include "config/records/WeaponConfig.h"
+#include "engine/scene/GameObject.h"
 #include "engine/storage/WriteBatch.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/player/ScenePlayerSpeeds.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
@@ -22,6 +25,7 @@
 #include "ui/dialogs/PlainDialogs.h"
 #include "ui/hud/AnimatedValueText.h"
 #include "ui/hud/CollectedResourceInfoWidget.h"
+#include "ui/hud/ExpandableOfferWidget.h"
 #include "ui/hud/GameplayDialog.h"
 #include "ui/hud/ResourcesHeader.h"
 
@@ -68,6 +72,70 @@ TEST_F(HudInGame, TheHubHudShowsTheSavedCurrenciesAndCountsANewResource) {
     session->Loop().RunFrames(60, 1.0F / 60.0F);
     EXPECT_EQ(Shown(header.FindWidget("Wood")), "5");
     EXPECT_EQ(header.FindWidget("Wood")->gameObject()->ActiveSelf(), true);
+}
+
+// Tutorials and features reach the HUD's children through it; the camp sets all but the
+// live-ops buttons, which it does not place.
+TEST_F(HudInGame, TheCampsHudHandsOutItsChildren) {
+    StoreHubPlayerWithCurrencies();
+    session->Start();
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    const GameplayDialog& hud = Hud();
+    const std::vector<std::pair<const char*, const void*>> children = {
+        {"travel button", hud.GetExpandableTravelButton()},
+        {"offer panel", hud.GetExpandableOfferWidget()},
+        {"inventory button", hud.GetInventoryButton()},
+        {"shop button", hud.GetShopButton()},
+        {"expedition button", hud.GetExpeditionButton()},
+        {"ultimate button", hud.GetUltimateWeaponButton()},
+        {"backpack image", hud.GetInventoryBackpackImage()},
+        {"speed text", hud.GetSpeedDebugText()},
+        {"power-up list", hud.GetPowerupManager()}};
+    for (const auto& [name, child] : children) {
+        EXPECT_NE(child, nullptr) << name;
+    }
+    EXPECT_EQ(hud.GetChallengeButton(), nullptr);
+    EXPECT_EQ(hud.GetBattlepassButton(), nullptr);
+}
+
+// The debug panel's speed overlay: written each frame while its text is active, from the
+// scene's player, and left as it is while inactive.
+TEST_F(HudInGame, TheSpeedOverlayFollowsThePlayerOnlyWhileItsTextIsActive) {
+    StoreHubPlayerWithCurrencies();
+    session->Start();
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    engine::Text& overlay = *Hud().GetSpeedDebugText();
+    ASSERT_FALSE(overlay.gameObject()->ActiveInHierarchy()) << "off until the panel turns it on";
+    overlay.SetText("untouched");
+    session->Loop().RunFrames(3, 1.0F / 60.0F);
+    EXPECT_EQ(overlay.GetText(), "untouched");
+
+    overlay.gameObject()->SetActive(true);
+    session->Loop().RunFrames(1, 1.0F / 60.0F);
+    IPlayerSpeeds* player = ScenePlayerSpeeds::Get();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(overlay.GetText(), GameplayDialog::SpeedDebugLines(player->Speeds()));
+    EXPECT_EQ(overlay.GetText().rfind("Movement speed ", 0), 0U) << overlay.GetText();
+
+    overlay.gameObject()->SetActive(false);
+    overlay.SetText("untouched");
+    session->Loop().RunFrames(3, 1.0F / 60.0F);
+    EXPECT_EQ(overlay.GetText(), "untouched");
+}
+
+TEST(SpeedOverlay, SixLinesOfSpeedsAndPercentInTheShortestNumberForm) {
+    PlayerSpeeds speeds;
+    speeds.moveSpeed = 6.5F;
+    speeds.movementSpeedIncrease = 0.25F;
+    speeds.equipmentMovementMultiplier = 1.5F;
+    speeds.movementSpeedOffset = 0.5F;
+    speeds.harvestSpeed = 2.0F;
+    speeds.harvestSpeedIncrease = 0.0F;
+    speeds.equipmentHarvestToolSpeedMultiplier = 0.75F;
+    speeds.harvestingSpeedOverride = 0.0F;
+    EXPECT_EQ(GameplayDialog::SpeedDebugLines(speeds),
+              "Movement speed 6.5 (125%)\nEquipment 50%\nAdrenaline 50%\n\n"
+              "Harvest speed 2 (100%)\nEquipment -25%\nAdrenaline 0%");
 }
 
 TEST_F(HudInGame, ARemoteMessageOpensOnEnteringTheHubAndTheInfoButtonAcknowledgesIt) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
 
+#include "engine/audio/SoundEventLibrary.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/items/IInventory.h"
@@ -66,6 +68,16 @@ TEST_F(RepairDialogInGame, AtTheDoorTheRowPlacesTheWoodAndTheButtonStartsTheAsse
     ASSERT_TRUE(Step([&] { return row.IsCompleted(); })) << "the placed Wood lands";
     EXPECT_EQ(row.collectedAmountText->GetText(), "10/10");
     EXPECT_EQ(gains, 1);
+    // The checkmark's pop ends with the acceptance sound at the row, from the shipped table.
+    const auto accepted = [this] {
+        const auto& records = session->Host().SoundLibrary().Records();
+        return std::count_if(records.begin(), records.end(), [](const engine::SoundRecord& record) {
+            return record.key == "Sound repairPartAccept" &&
+                   record.mode == engine::SoundMode::AtPosition;
+        });
+    };
+    EXPECT_TRUE(Step([&] { return accepted() > 0; }));
+    EXPECT_EQ(accepted(), 1);
 
     dialog->ActionButtonClicked();
     EXPECT_TRUE(door.IsRepairInProgress());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ class HubStage : private QuietRunner, public Session {
 protected:
     static constexpr float kFrame = 1.0F / 60.0F;
 
+    HubStage() = default;
+    // Over a copy of the shipped data that the test has edited.
+    explicit HubStage(const std::filesystem::path& dataFolder) : Session(dataFolder) {}
     ~HubStage() override;
 
     // Every save record stored at its defaults, the progress of a player past the first lessons

@@ -114,9 +114,14 @@ public:
     bool IsEnemyKillsObjectiveCompleted() const override { return false; }
     int KillsLeft() const override { return 0; }
     bool IsBossFight() const override { return false; }
+#if ASHCAMP_DEBUG_TOOLS
+    void ForceCompleteExpedition() override {}
+#endif
 
 protected:
-    engine::IInstantiator& StrategyInstantiator() override { return instantiator_; }
+    engine::IInstantiator& StrategyInstantiator() override {
+        return instantiator_;
+    }
     void UseStrategy(std::unique_ptr<IExpeditionProgressStrategy> strategy) override;
 
 private:

@@ -7,13 +7,16 @@
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "foundation/contracts/audiofx/ITapAnimationSequence.h"
 #include "foundation/contracts/objectives/ICompletedObjectives.h"
 #include "foundation/contracts/objectives/IObjectiveIdEvents.h"
 #include "support/FakeSceneService.h"
 #include "support/ManualCoroutineRunner.h"
 #include "support/WorldFrames.h"
 #include "tests/world/destructibles/ResourceFixture.h"
+#include "ui/popups/ModularPopupPlayAnimations.h"
 #include "world/navigation/RecalculateNavmeshGloballyOnObjectiveCompleted.h"
+#include "world/navigation/RequestNavigationRescanAfterModularPopupAnimations.h"
 #include "world/navigation/RequestNavigationRescanOnDefendZoneComplete.h"
 #include "world/navigation/RequestNavigationRescanOnObjectiveCompleted.h"
 #include "world/triggers/DefendZone.h"
@@ -163,6 +166,72 @@ TEST_F(DefendZoneRescanTest, ADestroyedRescanNoLongerHearsItsZone) {
     PlaceFor(zone, target).gameObject()->Destroy();
     zone->AutoComplete();
     test_support::RunWorldFrames(world, 12, 0.1F);
+    EXPECT_TRUE(navigation.rescans.empty());
+}
+
+// Only its end event matters here.
+class EndingTapSequence final : public engine::Component, public ITapAnimationSequence {
+public:
+    void StartAction() override {}
+    void AutoComplete() override {}
+    void CancelSequence() override {}
+    bool IsActive() const override { return false; }
+    engine::Event<>& OnEndAnimationsCompleted() override { return ended; }
+    engine::Event<> ended;
+};
+
+class PopupAnimationsRescanTest : public DefendZoneRescanTest {
+protected:
+    using Rescan = RequestNavigationRescanAfterModularPopupAnimations;
+    Rescan& PlaceAfter(Rescan::AnimationType type) {
+        auto* rescan = world.CreateGameObject("Popup rescan")->AddComponent<Rescan>();
+        rescan->animationType = type;
+        rescan->modularPopupAnimations = animations;
+        rescan->tapAnimationSequence = sequence;
+        rescan->rescanTarget = target;
+        rescan->Construct(navigation);
+        return *rescan;
+    }
+    ModularPopupPlayAnimations* animations =
+        world.CreateGameObject("Animations")->AddComponent<ModularPopupPlayAnimations>();
+    EndingTapSequence* sequence =
+        world.CreateGameObject("Tap sequence")->AddComponent<EndingTapSequence>();
+};
+
+// Each kind listens only to the end of its own animations, once per end, until destroyed.
+TEST_F(PopupAnimationsRescanTest, TheEndOfItsKindOfAnimationsRescansItsTargetOnce) {
+    struct Case {
+        Rescan::AnimationType type;
+        engine::Event<>* own;
+        engine::Event<>* other;
+    };
+    const Case cases[] = {
+        {Rescan::AnimationType::ModularPopupPlayAnimations, &animations->OnComplete(),
+         &sequence->ended},
+        {Rescan::AnimationType::TapAnimationSequence, &sequence->ended, &animations->OnComplete()}};
+    for (const Case& c : cases) {
+        navigation.rescans.clear();
+        Rescan& rescan = PlaceAfter(c.type);
+        c.other->Raise();
+        EXPECT_TRUE(navigation.rescans.empty());
+        c.own->Raise();
+        EXPECT_EQ(navigation.rescans, std::vector<std::string>{"10 20 edge 15"});
+        rescan.gameObject()->Destroy();
+        test_support::RunWorldFrames(world, 1, 0.1F);
+        c.own->Raise();
+        EXPECT_EQ(navigation.rescans.size(), 1U) << "destroyed, it no longer listens";
+    }
+}
+
+TEST_F(PopupAnimationsRescanTest, MissingAnimationsOrTargetAreLoggedByNameAndRescanNothing) {
+    animations = nullptr;
+    PlaceAfter(Rescan::AnimationType::ModularPopupPlayAnimations);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "\"Popup rescan\" has no animations of its type set"));
+    target = nullptr;
+    PlaceAfter(Rescan::AnimationType::TapAnimationSequence);
+    sequence->ended.Raise();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"Popup rescan\" has no rescan target"));
     EXPECT_TRUE(navigation.rescans.empty());
 }
 
