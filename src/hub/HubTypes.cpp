@@ -13,6 +13,7 @@
 #include "hub/buildings/RequiredObjectiveInteraction.h"
 #include "hub/buildings/ResourceConverterBehaviour.h"
 #include "hub/buildings/ShowComingSoonDialogOnAssemble.h"
+#include "hub/airport/AirportHubScene.h"
 #include "hub/camp/CampHubScene.h"
 #include "hub/dialogs/RepairDialog.h"
 #include "hub/dialogs/RepairItemWidget.h"
@@ -22,6 +23,7 @@ namespace game {
 
 void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<CampHubScene>("CampHubScene");
+    types.Register<AirportHubScene>("AirportHubScene");
     types.Register<NpcMachinistAnimations>("NpcMachinistAnimations");
     types.Register<RepairableBuildingBehaviour>("RepairableBuildingBehaviour");
     types.Register<ClaimDialog>("ClaimDialog");

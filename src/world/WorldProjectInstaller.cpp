@@ -12,6 +12,7 @@
 #include "world/PendingWorldServices.h"
 #include "world/actors/ActorRepositoryService.h"
 #include "world/compass/CompassInstaller.h"
+#include "world/lights/LightService.h"
 #include "world/map/MapProvider.h"
 #include "world/navigation/AstarService.h"
 #include "world/props/FlyingBirdFactory.h"
@@ -29,7 +30,7 @@ void WorldProjectInstaller::BindMapTypeProvider(engine::DiContainer& container) 
 }
 
 void WorldProjectInstaller::BindLights(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::LightService>();
+    container.BindInterfacesTo<LightService>();
 }
 
 void WorldProjectInstaller::BindScenePresence(engine::DiContainer& container) {
