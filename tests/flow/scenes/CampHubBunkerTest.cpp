@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-constexpr const char* kDoorObjective = "9a70fb47-9290-4312-b302-65202970b5a4";
+constexpr const char* kOpenGarageDoor = "9a70fb47-9290-4312-b302-65202970b5a4";
 
 class CampHubBunker : public session_test::HubStage {
 protected:
@@ -25,7 +25,7 @@ protected:
 // The camp's bunker is dark while the player is in it, until its light objective is done; then
 // its dark area is gone from the start.
 TEST_F(CampHubBunker, TheBunkerIsDarkInsideUntilItsLightObjectiveIsDone) {
-    ASSERT_NO_FATAL_FAILURE(Boot({kDoorObjective}));
+    ASSERT_NO_FATAL_FAILURE(Boot({kOpenGarageDoor}));
     auto* bunker = Named<BunkerMapChunk>("Bunker chunk");
     auto* map = Named<Map>("Map");
     ASSERT_NE(bunker, nullptr) << "placed in the camp's map";
@@ -40,7 +40,7 @@ TEST_F(CampHubBunker, TheBunkerIsDarkInsideUntilItsLightObjectiveIsDone) {
 }
 
 TEST_F(CampHubBunker, ABunkerWithItsLightFixedHasNoDarkArea) {
-    ASSERT_NO_FATAL_FAILURE(Boot({kDoorObjective, BunkerMapChunk::kBunkerObjectiveGuid}));
+    ASSERT_NO_FATAL_FAILURE(Boot({kOpenGarageDoor, BunkerMapChunk::kBunkerObjectiveGuid}));
     auto* bunker = Named<BunkerMapChunk>("Bunker chunk");
     ASSERT_NE(bunker, nullptr);
     EXPECT_FALSE(Registered(*bunker));
