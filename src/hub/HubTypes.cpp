@@ -2,6 +2,7 @@
 
 #include "hub/HubTypeGroups.h"
 #include "hub/NpcMachinistAnimations.h"
+#include "hub/airport/AirportHubScene.h"
 #include "hub/buildings/ActionProgressFloatingInfo.h"
 #include "hub/buildings/BridgeActionOnAssemble.h"
 #include "hub/buildings/ClaimDialog.h"
@@ -13,7 +14,6 @@
 #include "hub/buildings/RequiredObjectiveInteraction.h"
 #include "hub/buildings/ResourceConverterBehaviour.h"
 #include "hub/buildings/ShowComingSoonDialogOnAssemble.h"
-#include "hub/airport/AirportHubScene.h"
 #include "hub/camp/CampHubScene.h"
 #include "hub/dialogs/RepairDialog.h"
 #include "hub/dialogs/RepairItemWidget.h"
