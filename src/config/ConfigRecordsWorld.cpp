@@ -1,4 +1,5 @@
 #include "config/ConfigRecords.h"
+#include "config/records/AreaConfigs.h"
 #include "config/records/BossLevelConfig.h"
 #include "config/records/VehicleVisualsConfig.h"
 
@@ -27,6 +28,8 @@ void RegisterWorldConfigTypes(engine::TypeRegistry& types) {
     types.Register<HammerSlamEnemyAbilityConfig>("HammerSlamEnemyAbilityConfig");
     types.Register<StompEnemyAbilityConfig>("StompEnemyAbilityConfig");
     types.Register<SuperJumpEnemyAbilityConfig>("SuperJumpEnemyAbilityConfig");
+    types.Register<AreaConfig>("AreaConfig");
+    types.Register<ExplosiveAreaConfig>("ExplosiveAreaConfig");
     // The held record with the truck models the garage reads.
     types.Register<VehicleVisualsConfig>("CarVisualsConfig");
     types.Register<ScavengersConfig>("ScavengersConfig");

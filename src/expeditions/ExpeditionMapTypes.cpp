@@ -2,6 +2,7 @@
 
 #include "engine/schema/TypeRegistry.h"
 #include "expeditions/generation/ExpeditionLocationGenerator.h"
+#include "expeditions/map/CombatPowerWidget.h"
 #include "expeditions/map/ExpeditionMapAreaInfoWidget.h"
 #include "expeditions/map/ExpeditionMapDialog.h"
 #include "expeditions/map/ExpeditionMapHubInfoWidget.h"
@@ -32,6 +33,7 @@ void RegisterExpeditionMapTypes(engine::TypeRegistry& types) {
     types.Register<SpitterIntroduction>("SpitterIntroduction");
     types.Register<ExploderIntroduction>("ExploderIntroduction");
     types.Register<ExpeditionMapDialog>("ExpeditionMapDialog");
+    types.Register<CombatPowerWidget>("CombatPowerWidget");
     types.Register<ExpeditionMapZoneWidget>("ExpeditionMapZoneWidget");
     types.Register<ExpeditionMapHubWidget>("ExpeditionMapHubWidget");
     types.Register<ExpeditionMapAreaInfoWidget>("ExpeditionMapAreaInfoWidget");

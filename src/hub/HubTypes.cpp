@@ -2,6 +2,7 @@
 
 #include "hub/HubTypeGroups.h"
 #include "hub/NpcMachinistAnimations.h"
+#include "hub/airport/AirportHubScene.h"
 #include "hub/buildings/ActionProgressFloatingInfo.h"
 #include "hub/buildings/BridgeActionOnAssemble.h"
 #include "hub/buildings/ClaimDialog.h"
@@ -25,6 +26,7 @@ namespace game {
 
 void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<CampHubScene>("CampHubScene");
+    types.Register<AirportHubScene>("AirportHubScene");
     types.Register<NpcMachinistAnimations>("NpcMachinistAnimations");
     types.Register<RepairableBuildingBehaviour>("RepairableBuildingBehaviour");
     types.Register<ClaimDialog>("ClaimDialog");

@@ -15,6 +15,7 @@
 #include "objectives/popups/SmallResourcePreview.h"
 #include "objectives/popups/SpeechBubble.h"
 #include "objectives/tutorial/DefendZoneDialog.h"
+#include "objectives/tutorial/DestroyObjectLevelEvent.h"
 #include "objectives/tutorial/ObjectiveLevelEvents.h"
 
 namespace game {
@@ -23,6 +24,7 @@ void RegisterObjectiveTypes(engine::TypeRegistry& types) {
     types.Register<Objective>("Objective");
     types.Register<ObjectiveRegistry>("ObjectiveRegistry");
     types.Register<ObjectiveLevelEvents>("ObjectiveLevelEvents");
+    types.Register<DestroyObjectLevelEvent>("DestroyObjectLevelEvent");
     types.Register<PieceGatherDialog>("PieceGatherDialog");
     types.Register<ConcretePiecesGatherWidget>("ConcretePiecesGatherWidget");
     types.Register<Checkpoint>("Checkpoint");

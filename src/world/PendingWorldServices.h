@@ -13,7 +13,6 @@
 // stand-ins with the lifecycle capabilities of their rows.
 namespace game::pending {
 
-struct LightService final : Placeholder<LightService, WithTick> {};
 // Hides nothing, whatever it follows; answers the roof test for real.
 struct BuildingVisibilityService final
     : Placeholder<BuildingVisibilityService, WithTick, Serves<IBuildingVisibilityService>> {

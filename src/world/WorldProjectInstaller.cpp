@@ -13,6 +13,7 @@
 #include "world/PendingWorldServices.h"
 #include "world/actors/ActorRepositoryService.h"
 #include "world/compass/CompassInstaller.h"
+#include "world/lights/LightService.h"
 #include "world/map/MapProvider.h"
 #include "world/navigation/AstarService.h"
 #include "world/props/FlyingBirdFactory.h"
@@ -35,7 +36,7 @@ void WorldProjectInstaller::BindLevelEvents(engine::DiContainer& container) {
 }
 
 void WorldProjectInstaller::BindLights(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::LightService>();
+    container.BindInterfacesTo<LightService>();
 }
 
 void WorldProjectInstaller::BindScenePresence(engine::DiContainer& container) {

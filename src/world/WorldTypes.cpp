@@ -21,6 +21,7 @@
 #include "world/destructibles/ResourceZombieBox.h"
 #include "world/destructibles/VfxOnHealthPercentage.h"
 #include "world/lights/LightSource.h"
+#include "world/map/BunkerMapChunk.h"
 #include "world/map/HarvestSceneDataProvider.h"
 #include "world/map/Map.h"
 #include "world/map/MapChunk.h"
@@ -55,6 +56,7 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
     types.Register<Map>("Map");
     types.Register<LightSource>("LightSource");
     types.Register<MapChunk>("MapChunk");
+    types.Register<BunkerMapChunk>("BunkerMapChunk");
     types.Register<HarvestSceneDataProvider>("HarvestSceneDataProvider");
     types.Register<ResourceBehaviour>("ResourceBehaviour");
     types.Register<ResourceLootDropBehaviour>("ResourceLootDropBehaviour");

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "objectives/ObjectiveSceneFixture.h"
+#include "objectives/tutorial/DestroyObjectLevelEvent.h"
+#include "world/destructibles/ResourceBehaviour.h"
 
 namespace objectives_test {
 namespace {
@@ -104,6 +106,53 @@ TEST_F(LevelEvents, TheFirstObjectiveOfASceneStartsItsLevelWhenTheSceneWakes) {
     EXPECT_THAT(sdk.reports,
                 ElementsAre("start 2 " + kStory, "complete 2 " + kStory, "start 3 " + kStory));
 }
+
+struct DestroyedCase {
+    const char* name;
+    int killed;  // of the two listed, in order
+    int rounds;
+    int sentTimes;
+};
+
+class DestroyedResources : public LevelEvents,
+                           public ::testing::WithParamInterface<DestroyedCase> {};
+
+TEST_P(DestroyedResources, SendTheirLevelOnce) {
+    const DestroyedCase& c = GetParam();
+    std::vector<ResourceBehaviour*> listed;
+    Construct([&] {
+        Objective& opening = AddObjective("Opening", Guid(0));
+        Objective& clearing = AddObjective("Clearing", Guid(1));
+        auto* event = clearing.gameObject()->AddComponent<DestroyObjectLevelEvent>();
+        for (const char* name : {"Crate A", "Crate B"}) {
+            auto* resource = world.CreateGameObject(name)->AddComponent<ResourceBehaviour>();
+            resource->InitHealth(10);
+            listed.push_back(resource);
+            event->resources.emplace_back(resource);
+        }
+        event->resources.emplace_back();  // a reference the scene left empty
+        // The next level sizes the list up to it.
+        AddRegistry({&opening, &clearing, &AddObjective("Next", Guid(2), 2)});
+    });
+    Refresh();
+    for (int round = 0; round < c.rounds; ++round) {
+        for (int i = 0; i < c.killed; ++i) {
+            listed[i]->SetMaxHealth(0);
+            listed[i]->Die({});
+        }
+    }
+    EXPECT_EQ(std::count(sdk.reports.begin(), sdk.reports.end(), "complete 1 " + kStory),
+              c.sentTimes);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "DestroyObjectLevelEvent on Clearing: resource 2 is missing"));
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelEvents, DestroyedResources,
+                         ::testing::Values(DestroyedCase{"none", 0, 1, 0},
+                                           DestroyedCase{"some", 1, 1, 1},
+                                           DestroyedCase{"all", 2, 1, 1},
+                                           DestroyedCase{"allTwice", 2, 2, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace objectives_test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +44,10 @@ public:
         sources.emplace_back(source);
     }
     void RemoveItem(const std::string&, std::string_view) override {}
+    bool IsRequiredItemUniqueAndCollected(const std::string& key) override {
+        return std::find(collectedUniqueKeys.begin(), collectedUniqueKeys.end(), key) !=
+               collectedUniqueKeys.end();
+    }
     game::Resource* GetResource(const std::string&) override { return nullptr; }
     std::vector<game::Resource*> GetResources() override { return {}; }
     std::vector<game::Equipment*> GetSortedItems() override { return {}; }
@@ -66,6 +71,8 @@ public:
 
     std::vector<game::Equipment> items;
     std::vector<std::string> sources;
+    // The keys whose unique item counts as collected.
+    std::vector<std::string> collectedUniqueKeys;
     std::vector<std::shared_ptr<game::Resource>> resources;
     engine::Event<game::Equipment&> addItem;
     engine::Event<game::Equipment&> removeItem;

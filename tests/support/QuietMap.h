@@ -12,6 +12,7 @@ class QuietMap : public game::IMap {
 public:
     game::MapLocation CurrentPlayerLocation() const override { return game::MapLocation::Hub; }
     const std::vector<game::MapChunk*>& MapChunks() const override { return chunks; }
+    game::ISceneObjectives* ObjectiveSystem() const override { return nullptr; }
     engine::GameObject* GameObject() const override { return nullptr; }
     const std::vector<game::MapBounds>& MapBounds() const override { return bounds; }
     void Init() override {}

@@ -65,9 +65,12 @@ public:
         }
     }
     engine::Event<bool>& OnToggle() override { return toggle; }
+    void RegisterArea(const engine::Bounds& bounds) override { areas.push_back(bounds); }
+    void RemoveArea(const engine::Bounds& bounds) override { std::erase(areas, bounds); }
 
     bool active = false;
     engine::Event<bool> toggle;
+    std::vector<engine::Bounds> areas;
 };
 
 // Counts the resets; no direction is ever given, taps only when a test sets them.

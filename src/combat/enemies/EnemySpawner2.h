@@ -8,6 +8,7 @@
 #include "config/balance/EnemyType.h"
 #include "engine/math/Vector3.h"
 #include "engine/schema/Schema.h"
+#include "foundation/contracts/combat/IEnemySpawnPoint.h"
 
 namespace game {
 
@@ -19,7 +20,10 @@ class IEnemyFacade;
 // the unlocks and the expedition caps, falls back to a walker when nothing is
 // left, picks a kind by the remote weights and has it placed at the point (plus one of its
 // offsets) at the global enemy level.
-class EnemySpawner2 final : public ActorComponent, public IActorSpawner, public IGuidIdentifier {
+class EnemySpawner2 final : public ActorComponent,
+                            public IActorSpawner,
+                            public IEnemySpawnPoint,
+                            public IGuidIdentifier {
 public:
     static constexpr const char* kNoWeightedKind = " has no weighted enemy kind, spawning Walker";
 

@@ -35,6 +35,7 @@ float Wrapped(float degrees) {
 
 void BounceTrajectory::Describe(engine::Schema<BounceTrajectory>& s) {
     s.Field("indicatorRef", &BounceTrajectory::indicatorRef);
+    s.Field("bounceEffect", &BounceTrajectory::bounceEffect);
     s.Field("bounceSound", &BounceTrajectory::bounceSound);
     s.Field("jumpPower", &BounceTrajectory::jumpPower);
     s.Field("speed", &BounceTrajectory::speed);
@@ -84,6 +85,9 @@ void BounceTrajectory::Activate(IDamageable* owner, const TargetPositionRequest&
 
 void BounceTrajectory::Bounce() {
     const engine::Vector3 position = transform()->Position();
+    if (IPooledParticleEffect* effect = bounceEffect.Get()) {
+        effect->PlayCopyUntilDisabled(position);
+    }
     AbilitySounds::PlayAt(sounds_, bounceSound, position);
     const float strength = Strength(bounceCount_);
     const float power = initialBouncePower * strength;

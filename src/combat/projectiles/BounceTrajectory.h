@@ -5,9 +5,11 @@
 #include "combat/projectiles/IProjectileTrajectory.h"
 #include "combat/projectiles/ImpactHandlers.h"
 #include "engine/audio/SoundEvent.h"
+#include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
 #include "engine/tasks/Routine.h"
 #include "engine/tween/Tween.h"
+#include "foundation/contracts/audiofx/IPooledParticleEffect.h"
 #include "foundation/frame/IUpdatable.h"
 
 namespace engine {
@@ -29,6 +31,8 @@ public:
     static constexpr float kRestTime = 2.0F;
 
     AssetReference indicatorRef;
+    // A pooled copy plays at every landing that bounces on.
+    engine::Ref<IPooledParticleEffect> bounceEffect;
     engine::SoundEvent bounceSound;
     float jumpPower = 1.0F;
     float speed = 1.0F;

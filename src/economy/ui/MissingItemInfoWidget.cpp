@@ -56,14 +56,22 @@ void MissingItemInfoWidget::Setup(const ResourcePack& pack) {
 }
 
 int MissingItemInfoWidget::Owned() {
+    if (UniqueAndCollected()) {
+        return 1;
+    }
     const Resource* held = inventory_ != nullptr && resourcePack_
                                ? inventory_->GetResource(KeyOf(*resourcePack_))
                                : nullptr;
     return held != nullptr ? held->Amount() : 0;
 }
 
+bool MissingItemInfoWidget::UniqueAndCollected() {
+    return inventory_ != nullptr && resourcePack_ &&
+           inventory_->IsRequiredItemUniqueAndCollected(KeyOf(*resourcePack_));
+}
+
 bool MissingItemInfoWidget::IsRequirementMeet() {
-    return !resourcePack_ || Owned() >= resourcePack_->amount;
+    return !resourcePack_ || UniqueAndCollected() || Owned() >= resourcePack_->amount;
 }
 
 void MissingItemInfoWidget::RefreshVisuals() {

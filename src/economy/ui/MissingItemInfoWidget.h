@@ -43,6 +43,7 @@ public:
 
 private:
     int Owned();
+    bool UniqueAndCollected();
     void PulseAmount();
 
     ISceneService* scene_ = nullptr;

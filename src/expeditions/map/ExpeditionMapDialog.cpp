@@ -16,6 +16,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiTweens.h"
 #include "expeditions/IZonesFacade.h"
+#include "expeditions/map/CombatPowerWidget.h"
 #include "expeditions/map/ExpeditionMapHubWidget.h"
 #include "expeditions/map/ExpeditionMapZoneWidget.h"
 #include "expeditions/map/IExpeditionMapNodePools.h"
@@ -45,6 +46,7 @@ void ExpeditionMapDialog::Describe(engine::Schema<ExpeditionMapDialog>& s) {
     s.Field("content", &ExpeditionMapDialog::content);
     s.Field("infoWidgetsHolder", &ExpeditionMapDialog::infoWidgetsHolder);
     s.Field("currentGasText", &ExpeditionMapDialog::currentGasText);
+    s.Field("combatPowerWidget", &ExpeditionMapDialog::combatPowerWidget);
     s.Field("topGapHeight", &ExpeditionMapDialog::topGapHeight);
     s.Field("cameraPanDuration", &ExpeditionMapDialog::cameraPanDuration);
     s.Field("cutoutCloseDelay", &ExpeditionMapDialog::cutoutCloseDelay);
@@ -186,6 +188,9 @@ void ExpeditionMapDialog::RefreshGasText() {
 void ExpeditionMapDialog::BeforeOpen() {
     Dialog::BeforeOpen();
     timeService_->PauseGame(0.0F);
+    if (CombatPowerWidget* combatPower = combatPowerWidget.Get()) {
+        combatPower->Refresh();
+    }
     RefreshGasText();
     for (const engine::Ref<ExpeditionMapZoneWidget>& zone : zoneWidgets_) {
         if (zone) {

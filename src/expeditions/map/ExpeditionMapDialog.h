@@ -16,6 +16,7 @@
 
 namespace game {
 
+class CombatPowerWidget;
 class ExpeditionMapHubWidget;
 class ExpeditionMapZoneWidget;
 class IConfigsService;
@@ -37,6 +38,7 @@ public:
     engine::Ref<engine::RectTransform> content;
     engine::Ref<engine::RectTransform> infoWidgetsHolder;
     engine::Ref<engine::Text> currentGasText;
+    engine::Ref<CombatPowerWidget> combatPowerWidget;
     float topGapHeight = 0.0F;
     float cameraPanDuration = 1.4F;
     float cutoutCloseDelay = 0.2F;

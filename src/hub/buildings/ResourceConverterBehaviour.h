@@ -3,6 +3,7 @@
 #include <string>
 
 #include "config/records/ConverterConfig.h"
+#include "foundation/contracts/hub/IResourceConverterBuilding.h"
 #include "hub/buildings/TimedBuildingBehaviour.h"
 
 namespace game {
@@ -12,7 +13,8 @@ class ResourceConverter;
 
 // The place of a resource converter in the hub: the converter of its configuration is given
 // this building, which its waypoint, panel and skip then follow.
-class ResourceConverterBehaviour : public TimedBuildingBehaviour {
+class ResourceConverterBehaviour : public TimedBuildingBehaviour,
+                                   public IResourceConverterBuilding {
 public:
     engine::AssetRef<ResourceConverterConfig> config;
 
@@ -22,7 +24,7 @@ public:
     void ConstructConverter(IConverterFacade& converterFacade);
 
     ResourceConverter* Converter() const { return converter_; }
-    const ResourceConfig* ConvertTo() const;
+    const ResourceConfig* ConvertTo() const override;
     std::string GetDebugName() const override;
 
 private:

@@ -84,6 +84,8 @@ void GarageObjectiveWidget::Describe(engine::Schema<GarageObjectiveWidget>& s) {
     s.Field("getMissingResourcePopupButton", &GarageObjectiveWidget::getMissingResourcePopupButton);
     s.Field("tradeButton", &GarageObjectiveWidget::tradeButton);
     s.Field("goToExpeditionButton", &GarageObjectiveWidget::goToExpeditionButton);
+    s.Field("expeditionAvailableObject", &GarageObjectiveWidget::expeditionAvailableObject);
+    s.Field("expeditionNotAvailableObject", &GarageObjectiveWidget::expeditionNotAvailableObject);
     s.Field("objectiveInfo", &GarageObjectiveWidget::objectiveInfo);
     s.Field("requirementsObject", &GarageObjectiveWidget::requirementsObject);
     s.Field("inProgressObject", &GarageObjectiveWidget::inProgressObject);
@@ -259,6 +261,9 @@ void GarageObjectiveWidget::RefreshVisuals() {
     }
     Show(tradeButton, missing != nullptr && tradeable && !busy);
     Show(goToExpeditionButton, missing != nullptr && inExpedition && !tradeable && !busy);
+    const bool expeditionAvailable = ExpeditionWithItemIsAvailable(missing);
+    Show(expeditionAvailableObject, expeditionAvailable);
+    Show(expeditionNotAvailableObject, !expeditionAvailable);
     Show(claimButton, completed && !claimed);
     Show(objectiveInfo, !(completed && !claimed));
 }

@@ -49,6 +49,9 @@ public:
     engine::Ref<Button> getMissingResourcePopupButton;
     engine::Ref<Button> tradeButton;
     engine::Ref<Button> goToExpeditionButton;
+    // The expedition button's two looks: its expedition is reached, or not.
+    engine::Ref<engine::GameObject> expeditionAvailableObject;
+    engine::Ref<engine::GameObject> expeditionNotAvailableObject;
     engine::Ref<engine::GameObject> objectiveInfo;
     engine::Ref<engine::GameObject> requirementsObject;
     engine::Ref<engine::GameObject> inProgressObject;

@@ -23,12 +23,13 @@ bool IsLeftOut(const std::string& key, const std::vector<std::string>* apartThes
 
 Inventory::Inventory(ISaveDataService& saveDataService, IConfigsService& configsService,
                      IAnalyticsService& analyticsService, ICurrencyEvents& currencyEvents,
-                     IHarvestToolUpgrade& toolUpgrade)
+                     IHarvestToolUpgrade& toolUpgrade, IItemsFactory& itemsFactory)
     : saveDataService_(saveDataService),
       configsService_(configsService),
       analyticsService_(analyticsService),
       currencyEvents_(currencyEvents),
-      toolUpgrade_(toolUpgrade) {}
+      toolUpgrade_(toolUpgrade),
+      itemsFactory_(itemsFactory) {}
 
 std::shared_ptr<InventorySaveData> Inventory::Record() {
     return saveDataService_.LoadData<InventorySaveData>();
@@ -194,6 +195,15 @@ void Inventory::RemoveItem(const std::string& itemId, std::string_view source) {
     }
     Relink(items);
     analyticsService_.SendEquipmentStateChanged();
+}
+
+bool Inventory::IsRequiredItemUniqueAndCollected(const std::string& key) {
+    const UniqueItemTemplate* unique = itemsFactory_.GetUniqueItem(key);
+    if (unique == nullptr) {
+        return false;
+    }
+    const std::vector<std::string>& collected = Record()->collectedUniqueItemsIds;
+    return std::find(collected.begin(), collected.end(), unique->id) != collected.end();
 }
 
 std::vector<Resource*> Inventory::GetResources() {

@@ -10,6 +10,7 @@
 #include "engine/di/Declarations.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/items/IItemsFactory.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/platform/IAnalyticsService.h"
 #include "foundation/contracts/platform/ICurrencyEvents.h"
@@ -24,12 +25,12 @@ namespace game {
 class Inventory final : public IInventory, public IAsyncInitializable {
 public:
     using Deps = engine::Deps<ISaveDataService, IConfigsService, IAnalyticsService, ICurrencyEvents,
-                              IHarvestToolUpgrade>;
+                              IHarvestToolUpgrade, IItemsFactory>;
     using Contracts = engine::Contracts<IInventory, IAsyncInitializable>;
 
     Inventory(ISaveDataService& saveDataService, IConfigsService& configsService,
               IAnalyticsService& analyticsService, ICurrencyEvents& currencyEvents,
-              IHarvestToolUpgrade& toolUpgrade);
+              IHarvestToolUpgrade& toolUpgrade, IItemsFactory& itemsFactory);
     Inventory(const Inventory&) = delete;
     Inventory& operator=(const Inventory&) = delete;
 
@@ -52,6 +53,7 @@ public:
     Equipment* FindItem(const std::string& id) override;
     void AddItem(Equipment equipment, std::string_view source) override;
     void RemoveItem(const std::string& itemId, std::string_view source) override;
+    bool IsRequiredItemUniqueAndCollected(const std::string& key) override;
 
     Resource* GetResource(const std::string& key) override;
     std::vector<Resource*> GetResources() override;
@@ -84,6 +86,7 @@ private:
     IAnalyticsService& analyticsService_;
     ICurrencyEvents& currencyEvents_;
     IHarvestToolUpgrade& toolUpgrade_;
+    IItemsFactory& itemsFactory_;
     std::map<std::string, std::shared_ptr<Resource>> resources_;
     std::vector<std::shared_ptr<Resource>> order_;
     bool initializingResources_ = false;

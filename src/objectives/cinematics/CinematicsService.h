@@ -51,8 +51,9 @@ public:
                               IObjectiveSystem, ISceneService, UIManagerProvider, ISounds,
                               IBuildingVisibilityService, IConfigsService, IInputService,
                               ICompassService, IPlayerGameplayFacade>;
-    using Contracts = engine::Contracts<ICinematicsService, ICinematicState, ICameraPans,
-                                        ICinematicPlayer, ICinematicEvents, engine::IDisposable>;
+    using Contracts =
+        engine::Contracts<ICinematicsService, ICinematicState, ICameraPans, ICameraFocusEvents,
+                          ICinematicPlayer, ICinematicEvents, engine::IDisposable>;
 
     CinematicsService(IUpdateService& updates, ITimeService& time, GameplayFadeProvider& fade,
                       MapProvider& maps, IObjectiveSystem& objectives, ISceneService& scenes,

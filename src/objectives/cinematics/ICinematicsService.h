@@ -5,6 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/math/Vector3.h"
+#include "foundation/contracts/objectives/ICameraFocusEvents.h"
 #include "foundation/contracts/objectives/ICameraPans.h"
 #include "foundation/contracts/objectives/ICinematicState.h"
 
@@ -22,7 +23,7 @@ class Objective;
 
 // Cinematics and camera pans. One cinematic and one pan run at a time; a scene change winds
 // up whatever was cut short (input, update list, compass and music back).
-class ICinematicsService : public ICinematicState, public ICameraPans {
+class ICinematicsService : public ICinematicState, public ICameraPans, public ICameraFocusEvents {
 public:
     virtual ~ICinematicsService() = default;
     // Suspends play, runs the cinematic's clips, waits for the longest (1 s without any) and
@@ -54,7 +55,6 @@ public:
 
     virtual engine::Event<Cinematic&>& OnCinematicStart() = 0;
     virtual engine::Event<Cinematic&>& OnCinematicEnd() = 0;
-    virtual engine::Event<engine::Transform&>& OnCameraFocusObjectiveStart() = 0;
     virtual engine::Event<>& OnCameraFocusObjectiveArrive() = 0;
     virtual engine::Event<>& OnCameraFocusObjectiveEnd() = 0;
 };

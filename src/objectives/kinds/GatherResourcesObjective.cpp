@@ -6,13 +6,11 @@
 #include "expeditions/IZonesFacade.h"
 #include "foundation/contracts/audiofx/IObjectiveFlash.h"
 #include "foundation/contracts/items/IInventory.h"
-#include "foundation/contracts/items/IItemsFactory.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/scenes/ISceneService.h"
 #include "foundation/scenes/Scene.h"
 #include "objectives/IObjectiveSystem.h"
 #include "objectives/kinds/ExpeditionMapShortcut.h"
-#include "objectives/kinds/UniqueItemCollected.h"
 #include "persistence/records/Resource.h"
 #include "world/services/IWorldObjectsService.h"
 
@@ -32,13 +30,14 @@ void GatherResourcesObjective::InjectFrom(engine::IInstantiator& instantiator) {
     instantiator.InjectMethod(*this, &GatherResourcesObjective::ConstructGather);
 }
 
-void GatherResourcesObjective::ConstructGather(
-    IInventory& inventory, IWorldObjectsService& worldObjectsService, ISceneService& sceneService,
-    IZonesFacade& zonesFacade, IItemsFactory& itemsFactory, UIManagerProvider& uiManagerProvider) {
+void GatherResourcesObjective::ConstructGather(IInventory& inventory,
+                                               IWorldObjectsService& worldObjectsService,
+                                               ISceneService& sceneService,
+                                               IZonesFacade& zonesFacade,
+                                               UIManagerProvider& uiManagerProvider) {
     inventory_ = &inventory;
     worldObjectsService_ = &worldObjectsService;
     zonesFacade_ = &zonesFacade;
-    itemsFactory_ = &itemsFactory;
     uiManagerProvider_ = &uiManagerProvider;
     listeners_.Clear();
     listeners_.Add(sceneService.OnSceneChangeStarted(), [this] { listeners_.Clear(); });
@@ -87,7 +86,7 @@ void GatherResourcesObjective::Check() {
     if (Completed()) {
         return;
     }
-    if (IsRequiredItemUniqueAndCollected(*itemsFactory_, *SaveDataService(), Key())) {
+    if (inventory_->IsRequiredItemUniqueAndCollected(Key())) {
         Report(targetAmount);
         CompleteObjective();
         return;

@@ -11,7 +11,6 @@
 namespace game {
 
 class IInventory;
-class IItemsFactory;
 class ISceneService;
 class IWorldObjectsService;
 class IZonesFacade;
@@ -33,7 +32,7 @@ public:
     void InjectFrom(engine::IInstantiator& instantiator) override;
     void ConstructGather(IInventory& inventory, IWorldObjectsService& worldObjectsService,
                          ISceneService& sceneService, IZonesFacade& zonesFacade,
-                         IItemsFactory& itemsFactory, UIManagerProvider& uiManagerProvider);
+                         UIManagerProvider& uiManagerProvider);
 
     const ResourceConfig* ResourceConfigOf() const { return resourceConfig.Get(); }
     int TargetAmount() const { return targetAmount; }
@@ -58,7 +57,6 @@ private:
     IInventory* inventory_ = nullptr;
     IWorldObjectsService* worldObjectsService_ = nullptr;
     IZonesFacade* zonesFacade_ = nullptr;
-    IItemsFactory* itemsFactory_ = nullptr;
     UIManagerProvider* uiManagerProvider_ = nullptr;
     mutable engine::Ref<engine::Transform> resourceTarget_;
     engine::SubscriptionBag listeners_;

@@ -12,11 +12,9 @@
 #include "foundation/contracts/hub/IGarageProgressService.h"
 #include "foundation/contracts/hub/IVehicleVisualsChanger.h"
 #include "foundation/contracts/items/IInventory.h"
-#include "foundation/contracts/items/IItemsFactory.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/scenes/ISceneService.h"
 #include "objectives/IObjectiveSystem.h"
-#include "objectives/kinds/UniqueItemCollected.h"
 #include "persistence/records/Resource.h"
 
 namespace game {
@@ -31,14 +29,15 @@ void UpgradeTruckObjective::InjectFrom(engine::IInstantiator& instantiator) {
     instantiator.InjectMethod(*this, &UpgradeTruckObjective::ConstructUpgradeTruck);
 }
 
-void UpgradeTruckObjective::ConstructUpgradeTruck(
-    IGarageObjectivesService& garageObjectives, IGarageProgressService& garageProgress,
-    IObjectiveSystem& objectiveSystem, ISceneService& sceneService, IInventory& inventory,
-    IItemsFactory& itemsFactory, IGarageDialogs& garageDialogs) {
+void UpgradeTruckObjective::ConstructUpgradeTruck(IGarageObjectivesService& garageObjectives,
+                                                  IGarageProgressService& garageProgress,
+                                                  IObjectiveSystem& objectiveSystem,
+                                                  ISceneService& sceneService,
+                                                  IInventory& inventory,
+                                                  IGarageDialogs& garageDialogs) {
     garageObjectives_ = &garageObjectives;
     objectiveSystem_ = &objectiveSystem;
     inventory_ = &inventory;
-    itemsFactory_ = &itemsFactory;
     garageDialogs_ = &garageDialogs;
     listeners_.Clear();
     listeners_.Add(garageProgress.OnCarVisualsIndexChanged(),
@@ -93,7 +92,7 @@ void UpgradeTruckObjective::OnObjectiveClicked() {
 }
 
 int UpgradeTruckObjective::OwnedAmount(const std::string& key) {
-    if (IsRequiredItemUniqueAndCollected(*itemsFactory_, *SaveDataService(), key)) {
+    if (inventory_->IsRequiredItemUniqueAndCollected(key)) {
         return 1;
     }
     const Resource* held = inventory_->GetResource(key);

@@ -12,7 +12,6 @@ class IGarageDialogs;
 class IGarageObjectivesService;
 class IGarageProgressService;
 class IInventory;
-class IItemsFactory;
 class ISceneService;
 class IVehicleVisualsChanger;
 
@@ -30,8 +29,7 @@ public:
     void ConstructUpgradeTruck(IGarageObjectivesService& garageObjectives,
                                IGarageProgressService& garageProgress,
                                IObjectiveSystem& objectiveSystem, ISceneService& sceneService,
-                               IInventory& inventory, IItemsFactory& itemsFactory,
-                               IGarageDialogs& garageDialogs);
+                               IInventory& inventory, IGarageDialogs& garageDialogs);
 
     void StartObjective() override;
     void OnObjectiveClicked() override;
@@ -49,7 +47,6 @@ private:
     IGarageObjectivesService* garageObjectives_ = nullptr;
     IObjectiveSystem* objectiveSystem_ = nullptr;
     IInventory* inventory_ = nullptr;
-    IItemsFactory* itemsFactory_ = nullptr;
     IGarageDialogs* garageDialogs_ = nullptr;
     bool locatingTruck_ = false;
     engine::SubscriptionBag listeners_;

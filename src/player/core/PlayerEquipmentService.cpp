@@ -6,6 +6,7 @@
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/platform/IAnalyticsService.h"
+#include "foundation/logging/Log.h"
 #include "persistence/records/InventorySaveData.h"
 #include "player/core/IPlayerRigService.h"
 
@@ -15,6 +16,15 @@ namespace {
 // A piece without a configuration has no slot.
 ItemType SlotOf(const Equipment& equipment) {
     return equipment.Config() != nullptr ? equipment.Config()->GetType() : ItemType::None;
+}
+
+// "<name> <color=yellow>(<type>)</color>"; a piece without a configuration shows its id.
+std::string Described(const Equipment& equipment) {
+    const EquipmentConfig* config = equipment.Config();
+    const std::string name =
+        config != nullptr ? config->name : equipment.configId.value_or(std::string());
+    return name + " <color=yellow>(" + std::string(EnumName(SlotOf(equipment)).value_or("None")) +
+           ")</color>";
 }
 
 }  // namespace
@@ -41,6 +51,7 @@ PlayerEquipmentData& PlayerEquipmentService::Record() {
 
 void PlayerEquipmentService::Equip(const Equipment& equipment) {
     Record().EquipItem(equipment);
+    Log::Equipment("Equipped " + Described(equipment));
     Announce(SlotOf(equipment), onEquip_);
 }
 
@@ -55,6 +66,7 @@ void PlayerEquipmentService::UnEquip(const Equipment& equipment) {
                              "\" is not worn, so there is nothing to unequip");
         return;
     }
+    Log::Equipment("Unequipped " + Described(equipment));
     Announce(slot, onUnEquip_);
 }
 

@@ -26,8 +26,10 @@ void Map::InjectFrom(engine::IInstantiator& instantiator) {
     instantiator.InjectMethod(*this, &Map::Construct);
 }
 
-void Map::Construct(MapProvider& mapProvider, IDiagnosisService& diagnosisService) {
+void Map::Construct(MapProvider& mapProvider, IDiagnosisService& diagnosisService,
+                    std::vector<ISceneObjectives*> objectiveSystem) {
     diagnosisService_ = &diagnosisService;
+    objectiveSystem_ = objectiveSystem.empty() ? nullptr : objectiveSystem.front();
     mapProvider.Map = this;
 }
 

@@ -12,6 +12,7 @@
 namespace game {
 
 class IDiagnosisService;
+class ISceneObjectives;
 class MapProvider;
 
 // The scene's map: its chunks, initialised once in order, and the box of each player location.
@@ -24,10 +25,13 @@ public:
     static void Describe(engine::Schema<Map>& s);
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
-    void Construct(MapProvider& mapProvider, IDiagnosisService& diagnosisService);
+    // The objective system is optional: a scene without objectives has none.
+    void Construct(MapProvider& mapProvider, IDiagnosisService& diagnosisService,
+                   std::vector<ISceneObjectives*> objectiveSystem);
 
     MapLocation CurrentPlayerLocation() const override { return currentPlayerLocation_; }
     const std::vector<MapChunk*>& MapChunks() const override { return mapChunks_; }
+    ISceneObjectives* ObjectiveSystem() const override { return objectiveSystem_; }
     engine::GameObject* GameObject() const override { return gameObject(); }
     const std::vector<game::MapBounds>& MapBounds() const override { return mapBounds; }
     void Init() override;
@@ -43,6 +47,7 @@ public:
 
 private:
     IDiagnosisService* diagnosisService_ = nullptr;
+    ISceneObjectives* objectiveSystem_ = nullptr;
     bool initialized_ = false;
     std::vector<MapChunk*> mapChunks_;
     MapLocation currentPlayerLocation_ = MapLocation::Hub;

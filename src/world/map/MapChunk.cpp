@@ -9,10 +9,14 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
+#include "foundation/contracts/combat/IEnemySpawnPoint.h"
 #include "foundation/contracts/economy/IPlacedLootResource.h"
 #include "foundation/contracts/economy/IProduceSource.h"
 #include "foundation/contracts/hub/BuildingBehaviour.h"
+#include "foundation/contracts/hub/ICampBuilding.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
+#include "foundation/contracts/hub/IRepairableBuilding.h"
+#include "foundation/contracts/hub/IResourceConverterBuilding.h"
 #include "foundation/contracts/hub/StaticNpc.h"
 #include "foundation/contracts/objectives/IObjectiveProgress.h"
 #include "foundation/contracts/platform/IAnalyticsService.h"
@@ -66,6 +70,10 @@ void MapChunk::Init() {
     if (initialized_) {
         return;
     }
+    camps_ = GetCamps();
+    converters_ = GetResourceConverters();
+    repairables_ = GetReparableBuildings();
+    spawners_ = GetEnemySpawners();
     lockables_ = gameObject()->GetComponentsInChildren<ILockable>(true);
     for (StaticNpc* npc : GetStaticNpcs()) {
         npc->Init(*this);
@@ -262,6 +270,22 @@ std::vector<ResourceBehaviour*> MapChunk::GetResources() const {
 
 std::vector<BuildingBehaviour*> MapChunk::GetBuildings() const {
     return gameObject()->GetComponentsInChildren<BuildingBehaviour>(false);
+}
+
+std::vector<IRepairableBuilding*> MapChunk::GetReparableBuildings() const {
+    return gameObject()->GetComponentsInChildren<IRepairableBuilding>(false);
+}
+
+std::vector<IEnemySpawnPoint*> MapChunk::GetEnemySpawners() const {
+    return gameObject()->GetComponentsInChildren<IEnemySpawnPoint>(false);
+}
+
+std::vector<ICampBuilding*> MapChunk::GetCamps() const {
+    return gameObject()->GetComponentsInChildren<ICampBuilding>(true);
+}
+
+std::vector<IResourceConverterBuilding*> MapChunk::GetResourceConverters() const {
+    return gameObject()->GetComponentsInChildren<IResourceConverterBuilding>(true);
 }
 
 std::vector<IPlacedLootResource*> MapChunk::GetLootResources() const {

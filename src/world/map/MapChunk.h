@@ -19,6 +19,10 @@ class SpriteRenderer;
 namespace game {
 
 class BuildingBehaviour;
+class ICampBuilding;
+class IEnemySpawnPoint;
+class IRepairableBuilding;
+class IResourceConverterBuilding;
 class DecorationConfig;
 class IAnalyticsService;
 class IConfigsService;
@@ -78,6 +82,11 @@ public:
     // Active ones only.
     std::vector<ResourceBehaviour*> GetResources() const;
     std::vector<BuildingBehaviour*> GetBuildings() const;
+    std::vector<IRepairableBuilding*> GetReparableBuildings() const;
+    std::vector<IEnemySpawnPoint*> GetEnemySpawners() const;
+    // Inactive ones included.
+    std::vector<ICampBuilding*> GetCamps() const;
+    std::vector<IResourceConverterBuilding*> GetResourceConverters() const;
     // Inactive ones included.
     std::vector<IPlacedLootResource*> GetLootResources() const;
     std::vector<StaticNpc*> GetStaticNpcs() const;
@@ -87,6 +96,14 @@ public:
     // Gathered by Init.
     const std::vector<ResourceBehaviour*>& ResourceBehaviours() const { return resources_; }
     const std::vector<BuildingBehaviour*>& BuildingBehaviours() const { return buildings_; }
+    const std::vector<ICampBuilding*>& CampBehaviours() const { return camps_; }
+    const std::vector<IResourceConverterBuilding*>& ResourceConverters() const {
+        return converters_;
+    }
+    const std::vector<IRepairableBuilding*>& RepairableBuildingBehaviours() const {
+        return repairables_;
+    }
+    const std::vector<IEnemySpawnPoint*>& EnemySpawners() const { return spawners_; }
 
     void SetLockedAreaMeshAlpha(float value);
     void DisplayLockedAreaMesh(bool state);
@@ -118,6 +135,10 @@ private:
     std::vector<ILockable*> lockables_;
     std::vector<ResourceBehaviour*> resources_;
     std::vector<BuildingBehaviour*> buildings_;
+    std::vector<ICampBuilding*> camps_;
+    std::vector<IResourceConverterBuilding*> converters_;
+    std::vector<IRepairableBuilding*> repairables_;
+    std::vector<IEnemySpawnPoint*> spawners_;
     TweenGroup tweens_;
     engine::ScopedSubscription objectiveCompleted_;
     engine::Event<> onInit_;

@@ -38,6 +38,15 @@ public:
     std::vector<bool> activeAtHit;
 };
 
+class LandingEffect final : public engine::Component, public IPooledParticleEffect {
+public:
+    engine::Transform* PlayCopyUntilDisabled(const engine::Vector3& position) override {
+        playedAt.push_back(position);
+        return nullptr;
+    }
+    std::vector<engine::Vector3> playedAt;
+};
+
 class ProjectileFlight : public AbilityRig {
 protected:
     // A projectile object with the parts Ps after its view, placed at `at`.
@@ -310,6 +319,8 @@ TEST_F(ProjectileFlight, ABounceShrinksEachHopAndImpactsTwoSecondsAfterComingToR
     bounce.initialBouncePower = 2.0F;
     bounce.bounceTime = 0.5F;
     bounce.powerDecreasePerBounce = 50.0F;
+    auto* effect = scene.GetWorld().CreateGameObject("Bounce dust")->AddComponent<LandingEffect>();
+    bounce.bounceEffect = effect;
     shot.Activate(nullptr, TargetPositionRequest(engine::Vector3{7.2F, 0.0F, 0.0F}), 3);
     std::vector<engine::Vector3> landings;
     std::vector<float> landedAt;
@@ -335,6 +346,11 @@ TEST_F(ProjectileFlight, ABounceShrinksEachHopAndImpactsTwoSecondsAfterComingToR
     ASSERT_EQ(impact.hits.size(), 1u);
     EXPECT_NEAR(clock - landedAt[2], 2.0F, 0.02F);
     EXPECT_TRUE(bounce.Resting());
+    // Each landing that bounces on raises dust; the resting one does not.
+    ASSERT_EQ(effect->playedAt.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_NEAR(engine::Vector3::Distance(effect->playedAt[i], landings[i]), 0.0F, 0.05F);
+    }
 
     bounce.powerDecreasePerBounce = -50.0F;
     EXPECT_FLOAT_EQ(bounce.Strength(3), 1.0F);

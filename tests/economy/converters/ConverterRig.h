@@ -24,6 +24,7 @@
 #include "support/FakeSaveDataService.h"
 #include "support/FakeTimeService.h"
 #include "support/QuietAnalytics.h"
+#include "support/QuietItemsFactory.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/economy/EconomyTestDoubles.h"
 
@@ -90,7 +91,8 @@ public:
     test_support::QuietAnalytics analytics;
     QuietCurrencyEvents currencyEvents;
     FirstTool tool;
-    Inventory inventory{saves, configs.service, analytics, currencyEvents, tool};
+    test_support::QuietItemsFactory uniqueItems;
+    Inventory inventory{saves, configs.service, analytics, currencyEvents, tool, uniqueItems};
     test_support::FakeTimeService time;
     FakeCheckpoints checkpoints;
     FakeObjectives objectives;

@@ -32,6 +32,7 @@
 #include "support/FakeSceneService.h"
 #include "support/FakeTimeService.h"
 #include "support/QuietAnalytics.h"
+#include "support/QuietItemsFactory.h"
 #include "support/WorldFrames.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/economy/EconomyTestDoubles.h"
@@ -221,7 +222,8 @@ protected:
     economy_test::QuietCurrencyEvents currencyEvents;
     economy_test::FirstTool tool;
     test_support::QuietAnalytics analytics;
-    Inventory inventory{saves, configs.service, analytics, currencyEvents, tool};
+    test_support::QuietItemsFactory uniqueItems;
+    Inventory inventory{saves, configs.service, analytics, currencyEvents, tool, uniqueItems};
     test_support::FakeTimeService time;
     TimeHelper clock;
     test_support::FakeLocalization localization;

@@ -11,6 +11,7 @@
 #include "items/inventory/Inventory.h"
 #include "support/FakeSaveDataService.h"
 #include "support/QuietAnalytics.h"
+#include "support/QuietItemsFactory.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/economy/EconomyTestDoubles.h"
 
@@ -65,7 +66,8 @@ protected:
     QuietCurrencyEvents currencyEvents;
     FirstTool tool;
     FixedIdleCoins idleCoins;
-    Inventory inventory{saves, configs.service, analytics, currencyEvents, tool};
+    test_support::QuietItemsFactory uniqueItems;
+    Inventory inventory{saves, configs.service, analytics, currencyEvents, tool, uniqueItems};
     EquipmentFactory factory{configs.service};
     RewardService rewards{configs.service, inventory, factory, idleCoins};
     std::vector<std::size_t> announced;

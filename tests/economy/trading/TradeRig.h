@@ -18,6 +18,7 @@
 #include "support/FakeSaveDataService.h"
 #include "support/FakeTimeService.h"
 #include "support/QuietAnalytics.h"
+#include "support/QuietItemsFactory.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/economy/EconomyTestDoubles.h"
 
@@ -91,7 +92,9 @@ public:
     economy_test::QuietCurrencyEvents currencyEvents;
     economy_test::FirstTool tool;
     test_support::QuietAnalytics inventoryAnalytics;
-    Inventory inventory{saves, configs.service, inventoryAnalytics, currencyEvents, tool};
+    test_support::QuietItemsFactory uniqueItems;
+    Inventory inventory{saves, configs.service, inventoryAnalytics, currencyEvents,
+                        tool,  uniqueItems};
     ResetClock time;
     TimeHelper clock;
     pending::TradeOffersCreator creator{configs.service, saves};

@@ -11,6 +11,7 @@
 #include "support/FakeSaveDataService.h"
 #include "support/FakeTimeService.h"
 #include "support/QuietAnalytics.h"
+#include "support/QuietItemsFactory.h"
 #include "support/WorldFrames.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/economy/EconomyTestDoubles.h"
@@ -75,7 +76,8 @@ protected:
     test_support::QuietAnalytics analytics;
     economy_test::QuietCurrencyEvents currencyEvents;
     economy_test::FirstTool tool;
-    Inventory inventory{saves, configs.service, analytics, currencyEvents, tool};
+    test_support::QuietItemsFactory uniqueItems;
+    Inventory inventory{saves, configs.service, analytics, currencyEvents, tool, uniqueItems};
     test_support::FakeLocalization localization;
     test_support::FakeTimeService time;
     CounterTapDialogs screens{DialogTypeId::Of<Dialog>(), DialogTypeId::Of<Dialog>()};

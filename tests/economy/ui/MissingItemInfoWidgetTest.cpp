@@ -63,12 +63,20 @@ TEST_F(MissingItemInfoWidgetTest, TheCountShortensFromTenThousandAndTheOutlineTe
     const struct {
         int held;
         int needed;
+        bool uniqueCollected;
         const char* shown;
         const char* outline;
-    } cases[] = {
-        {9500, 12000, "9500/12.0K", "NotMet"}, {5, 5, "5/5", "Met"}, {0, 5, "0/5", "NotMet"}};
+    } cases[] = {{9500, 12000, false, "9500/12.0K", "NotMet"},
+                 {5, 5, false, "5/5", "Met"},
+                 {0, 5, false, "0/5", "NotMet"},
+                 // A collected unique item is not held as stock, yet counts as the one owned.
+                 {0, 1, true, "1/1", "Met"}};
     for (const auto& c : cases) {
         Hold(c.held);
+        inventory.collectedUniqueKeys.clear();
+        if (c.uniqueCollected) {
+            inventory.collectedUniqueKeys.emplace_back("Wood");
+        }
         widget->Setup(Needs(c.needed));
         EXPECT_EQ(widget->amountText->GetText(), c.shown);
         EXPECT_EQ(widget->outlineImage->GetSprite()->name, c.outline) << c.shown;

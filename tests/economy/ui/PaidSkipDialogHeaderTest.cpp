@@ -8,6 +8,7 @@
 #include "persistence/records/Resource.h"
 #include "support/FakeSaveDataService.h"
 #include "support/QuietAnalytics.h"
+#include "support/QuietItemsFactory.h"
 #include "support/WorldFrames.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/economy/EconomyTestDoubles.h"
@@ -22,7 +23,8 @@ TEST(PaidSkipDialogHeaderTest, TheTicketsShownFollowTheStockWhileTheHeaderShows)
     economy_test::QuietCurrencyEvents currencyEvents;
     economy_test::FirstTool tool;
     test_support::QuietAnalytics analytics;
-    Inventory inventory{saves, configs.service, analytics, currencyEvents, tool};
+    test_support::QuietItemsFactory uniqueItems;
+    Inventory inventory{saves, configs.service, analytics, currencyEvents, tool, uniqueItems};
     inventory.InitializeAsync().Forget();
     Resource& tickets = *inventory.GetResource("SpeedupTicket");
     tickets.Add(9'999, "test");

@@ -281,6 +281,9 @@ TEST_F(GarageInGame, ACardShortOfAUniqueItemGoesToTheLevelHoldingIt) {
     card.Setup(0, 0, 0.0F);
     ASSERT_TRUE(card.goToExpeditionButton->gameObject()->ActiveSelf());
     EXPECT_FALSE(card.tradeButton->gameObject()->ActiveSelf());
+    ASSERT_NE(card.expeditionAvailableObject.Get(), nullptr) << "placed in the card template";
+    EXPECT_TRUE(card.expeditionAvailableObject->ActiveSelf()) << "the first zone is reached";
+    EXPECT_FALSE(card.expeditionNotAvailableObject->ActiveSelf());
     card.goToExpeditionButton->OnClick.Raise();
     ASSERT_TRUE(Step([&] { return levels->IsActive() && !levels->Cards().empty(); }));
     EXPECT_TRUE(map->IsActive());

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/WriteBatch.h"
 #include "engine/ui/Text.h"
+#include "expeditions/map/CombatPowerWidget.h"
 #include "expeditions/map/ExpeditionMapAreaInfoWidget.h"
 #include "expeditions/map/ExpeditionMapDialog.h"
 #include "expeditions/map/ExpeditionMapHubInfoWidget.h"
@@ -27,6 +28,7 @@
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
+#include "player/core/IPlayerCalculatorFacade.h"
 #include "tests/flow/scenes/HubStage.h"
 #include "ui/core/Button.h"
 #include "ui/dialogs/InfoText.h"
@@ -365,6 +367,18 @@ TEST_F(CampHubExpeditionMap, TheTravelButtonFliesInWithAShortShowOfItsPanel) {
     travel->PlayAppearAnimation();
     Frames(60);
     EXPECT_TRUE(panel->IsExpanded()) << "the first toggle closed it, the second opened it";
+}
+
+// The map shows the player's total combat power as it opens.
+TEST_F(CampHubExpeditionMap, TheMapShowsThePlayersCombatPowerWhenItOpens) {
+    StartInCamp();
+    CombatPowerWidget* combatPower = map->combatPowerWidget.Get();
+    ASSERT_NE(combatPower, nullptr) << "placed in the camp's map";
+    ASSERT_NE(combatPower->currentCombatPowerText.Get(), nullptr);
+    OpenMap();
+    const int total = Project<IPlayerCalculatorFacade>().GetTotalCombatPower();
+    EXPECT_GT(total, 0);
+    EXPECT_EQ(combatPower->currentCombatPowerText->GetText(), std::to_string(total));
 }
 
 }  // namespace

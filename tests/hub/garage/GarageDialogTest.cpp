@@ -9,6 +9,7 @@
 
 #include "config/records/DatabaseConfig.h"
 #include "config/records/GarageConfig.h"
+#include "config/records/ResourceConfigs.h"
 #include "economy/ui/MissingItemInfoWidget.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationPlayer.h"
@@ -29,6 +30,7 @@
 #include "hub/garage/IGarageObjectiveWidgetPool.h"
 #include "hub/garage/MechanicUIAnimations.h"
 #include "hub/garage/TruckUpgradeDialog.h"
+#include "persistence/records/InventorySaveData.h"
 #include "support/FakeLocalization.h"
 #include "support/ManualCoroutineRunner.h"
 #include "tests/hub/garage/GarageSceneFixture.h"
@@ -86,6 +88,8 @@ protected:
             card->getMissingResourcePopupButton = Child(root, "GetMissing")->AddComponent<Button>();
             card->tradeButton = Child(root, "Trade")->AddComponent<Button>();
             card->goToExpeditionButton = Child(root, "GoToExpedition")->AddComponent<Button>();
+            card->expeditionAvailableObject = Child(root, "ExpeditionAvailable");
+            card->expeditionNotAvailableObject = Child(root, "ExpeditionNotAvailable");
             card->objectiveInfo = Child(root, "ObjectiveInfo");
             card->requirementsObject = Child(root, "Requirements");
             card->inProgressObject = Child(root, "InProgress");
@@ -202,6 +206,56 @@ TEST_F(GarageCards, TheButtonsFollowTheObjectivesState) {
     EXPECT_EQ(rig.analytics.upgrades[0].total, 0);
     EXPECT_EQ(rig.analytics.upgrades[0].price,
               (std::vector<std::pair<std::string, int>>{{"Wood", 5}}));
+}
+
+// The expedition button looks reached only when its unique item's expedition is; a resource
+// that is not unique has nothing to reach.
+TEST_F(GarageCards, TheExpeditionButtonLooksFollowWhetherTheItemsZoneIsReached) {
+    struct Case {
+        const char* name;
+        SourceType source;
+        bool inExpedition;
+        bool reached;
+        bool available;
+    };
+    const Case cases[] = {
+        {"not unique", SourceType::Gatherable, false, false, true},
+        {"unique in a reached zone", SourceType::Unique, true, true, true},
+        {"unique in a zone not reached", SourceType::Unique, true, false, false},
+        {"unique in no expedition", SourceType::Unique, false, false, false},
+    };
+    auto key = std::make_shared<ResourceConfig>();
+    key->key = "Key";
+    ResourcePack& price = Garage().carLevels[0].objectives[0].requiredResources[0];
+    price.resource = engine::AssetRef<ResourceBaseConfig>("Key", key);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        key->sourceType = c.source;
+        zones.itemExpedition.reset();
+        if (c.inExpedition) {
+            zones.itemExpedition = SpecificExpedition(ExpeditionZoneName::ShoppingMall, 1);
+        }
+        zones.reached = c.reached;
+        GarageObjectiveWidget& card = Card();
+        card.Setup(0, 0, 0.0F);
+        EXPECT_EQ(card.expeditionAvailableObject->ActiveSelf(), c.available);
+        EXPECT_EQ(card.expeditionNotAvailableObject->ActiveSelf(), !c.available);
+    }
+    EXPECT_TRUE(rig.log.Contains(engine::LogLevel::Error, "There is no expedition with item Key"));
+}
+
+// A unique item already collected covers its requirement on the card: it reads 1 of 1.
+TEST_F(GarageCards, ACollectedUniqueItemReadsOneOfOne) {
+    rig.items.woodIsUnique = true;
+    rig.saves.LoadData<InventorySaveData>()->collectedUniqueItemsIds.push_back("wood_item");
+    rig.stock.collectedUniqueKeys.emplace_back("Wood");
+    Garage().carLevels[0].objectives[0].requiredResources[0].amount = 1;
+    GarageObjectiveWidget& card = Card();
+    card.Setup(0, 0, 0.0F);
+    MissingItemInfoWidget& wood = *card.resourceRequirements[0];
+    EXPECT_EQ(wood.amountText->GetText(), "1/1");
+    EXPECT_EQ(wood.outlineImage->GetSprite()->name, "Met");
+    EXPECT_TRUE(Shown(card.upgradeButton)) << "nothing is missing";
 }
 
 // The card grows in after its delay; a claim flies its gears and folds the card away, and only

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -71,7 +72,14 @@ public:
     std::vector<Record*> GetZoneAllLevelsSaveData(Zone zone) override;
     void Complete(Zone zone, int level);
     IMapsService& MapsService() override { return maps; }
+    // Every item lies in `itemExpedition`, when set.
+    std::optional<game::SpecificExpedition> GetExpeditionWithItem(const std::string&) override {
+        return itemExpedition;
+    }
+    bool IsZoneReached(Zone) override { return reached; }
     std::map<std::pair<int, int>, Record> records;
+    std::optional<game::SpecificExpedition> itemExpedition;
+    bool reached = false;
     FakeHubMaps maps;
 };
 

@@ -18,6 +18,7 @@
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
 #include "support/FakeSaveDataService.h"
+#include "support/QuietItemsFactory.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/items/trinkets/TrinketsRig.h"
 
@@ -94,7 +95,8 @@ public:
     RecordingChallenges challenges{journal};
     trinkets_test::QuietCurrencyEvents currencyEvents;
     trinkets_test::FirstTool tool;
-    Inventory inventory{saves, configs.service, analytics, currencyEvents, tool};
+    test_support::QuietItemsFactory uniqueItems;
+    Inventory inventory{saves, configs.service, analytics, currencyEvents, tool, uniqueItems};
     EquipmentFactory factory{configs.service};
     engine::DiContainer container;
     InstantiatorProvider provider{container.Instantiator()};

@@ -9,6 +9,7 @@
 #include "engine/random/Random.h"
 #include "items/inventory/Inventory.h"
 #include "support/FakeSaveDataService.h"
+#include "support/QuietItemsFactory.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/support/ToolLevelStub.h"
 
@@ -79,6 +80,17 @@ public:
     int level = 1;
 };
 
+// Wood is granted by the one unique item, "wood-unique-1".
+class OneUniqueItem : public test_support::QuietItemsFactory {
+public:
+    const UniqueItemTemplate* GetUniqueItem(const std::string& key) override {
+        return key == "Wood" ? &wood_ : nullptr;
+    }
+
+private:
+    UniqueItemTemplate wood_{"wood-unique-1", nullptr};
+};
+
 const std::string kBootsId = "bb9042bc-bdbd-5049-8660-cf555dfee5a5";
 
 // The inventory over the shipped configuration and an in-memory record, every analytics call
@@ -125,7 +137,8 @@ protected:
     RecordingAnalytics analytics{journal};
     RecordingCurrencyEvents currencyEvents{journal};
     FixedTool tool;
-    Inventory inventory{saves, configs.service, analytics, currencyEvents, tool};
+    OneUniqueItem uniqueItems;
+    Inventory inventory{saves, configs.service, analytics, currencyEvents, tool, uniqueItems};
 };
 
 TEST_F(InventoryFixture, StartUpLoadsTheSavedStockQuietlyAndKeepsTheFirstOfADuplicate) {
@@ -205,6 +218,32 @@ TEST_F(InventoryFixture, EquipmentGrantsAndRemovalsReportSameStatsCountsAndTheSt
     EXPECT_EQ(journal,
               (Journal{"movement b1 -1 from 3 merge", "remove item b1", "equipment state"}));
     EXPECT_EQ(inventory.FindItem("b1"), nullptr);
+}
+
+TEST_F(InventoryFixture, AUniqueItemCountsAsCollectedByItsIdNotByTheKey) {
+    Initialize();
+    // Ids of other items, and the key itself, are no proof of the unique one.
+    Record().collectedUniqueItemsIds = {"other-item", "Wood"};
+    struct Case {
+        const char* name;
+        const char* key;
+        bool collected;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"a key that is not unique", "Metal", true, false},
+        {"an uncollected unique item", "Wood", false, false},
+        {"a collected unique item", "Wood", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.collected) {
+            Record().collectedUniqueItemsIds.emplace_back("wood-unique-1");
+            Record().collectedUniqueItemsIds.emplace_back("metal-unique-1");
+        }
+        EXPECT_EQ(inventory.IsRequiredItemUniqueAndCollected(c.key), c.expected);
+        Record().collectedUniqueItemsIds.resize(2);
+    }
 }
 
 TEST_F(InventoryFixture, TheLeastOwnedScrapWinsTiesGoToDatabaseOrder) {

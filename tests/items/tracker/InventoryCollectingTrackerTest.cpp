@@ -14,6 +14,7 @@
 #include "persistence/records/ResourceInfo.h"
 #include "support/FakeSaveDataService.h"
 #include "support/QuietAnalytics.h"
+#include "support/QuietItemsFactory.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/support/ToolLevelStub.h"
 
@@ -81,7 +82,8 @@ protected:
     test_support::QuietAnalytics analytics;
     QuietCurrencyEvents currencyEvents;
     AnyTool tool;
-    Inventory inventory{saves, configs.service, analytics, currencyEvents, tool};
+    test_support::QuietItemsFactory uniqueItems;
+    Inventory inventory{saves, configs.service, analytics, currencyEvents, tool, uniqueItems};
     InventoryCollectingTrackerFactory factory{inventory};
     std::unique_ptr<IInventoryCollectingTracker> made;
     InventoryCollectingTracker* tracker = nullptr;

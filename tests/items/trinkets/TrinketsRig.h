@@ -16,6 +16,7 @@
 #include "items/trinkets/TrinketsUpgradeService.h"
 #include "support/FakeSaveDataService.h"
 #include "support/QuietAnalytics.h"
+#include "support/QuietItemsFactory.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/support/ToolLevelStub.h"
 
@@ -75,7 +76,8 @@ public:
     JournalAnalytics analytics{journal};
     QuietCurrencyEvents currencyEvents;
     FirstTool tool;
-    Inventory inventory{saves, configs.service, analytics, currencyEvents, tool};
+    test_support::QuietItemsFactory uniqueItems;
+    Inventory inventory{saves, configs.service, analytics, currencyEvents, tool, uniqueItems};
     TrinketsInitializer initializer{saves, configs.service};
     TrinketsDataProviderService dataProvider{initializer, saves};
     TrinketsCalculatorService trinketsCalculator{configs.service, dataProvider};

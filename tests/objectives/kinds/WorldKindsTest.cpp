@@ -24,7 +24,6 @@
 #include "expeditions/map/ExpeditionMapDialog.h"
 #include "foundation/contracts/audiofx/IObjectiveFlash.h"
 #include "foundation/contracts/hub/INpcService.h"
-#include "foundation/contracts/items/UniqueItemTemplate.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/contracts/world/IDefendZone.h"
 #include "foundation/frame/ICoroutineRunner.h"
@@ -39,7 +38,6 @@
 #include "objectives/kinds/PickupFreeHarvestToolObjective.h"
 #include "objectives/kinds/SaveNpcObjective.h"
 #include "persistence/records/ExpeditionsSaveData.h"
-#include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "support/FakeInventory.h"
@@ -58,8 +56,6 @@
 
 namespace objectives_test {
 namespace {
-
-constexpr const char* kKeyId = "unique-key-1";
 
 class Stock : public test_support::FakeInventory {
 public:
@@ -119,17 +115,6 @@ public:
 class PlacedInto : public engine::Component, public test_support::FakeRepairableBuilding {
 public:
     engine::Transform* BuildingTransform() const override { return transform(); }
-};
-
-// The "Metal" key names the unique key item.
-class UniqueKey : public test_support::QuietItemsFactory {
-public:
-    const UniqueItemTemplate* GetUniqueItem(const std::string& key) override {
-        return key == "Metal" ? &key_ : nullptr;
-    }
-
-private:
-    UniqueItemTemplate key_{kKeyId, nullptr};
 };
 
 // Keeps every delay with its duration and clock, for the test to run by hand.
@@ -303,7 +288,7 @@ struct WorldFakes {
     Stock inventory;
     WoodSource worldObjects;
     NoZones zones;
-    UniqueKey itemsFactory;
+    test_support::QuietItemsFactory itemsFactory;
     UIManagerProvider uiProvider;
     Delays delays;
     Rescans navigation;
@@ -322,7 +307,8 @@ protected:
               c.Bind<IInventory>().To<Stock>().FromInstance(inventory);
               c.Bind<IWorldObjectsService>().To<WoodSource>().FromInstance(worldObjects);
               c.Bind<IZonesFacade>().To<NoZones>().FromInstance(zones);
-              c.Bind<IItemsFactory>().To<UniqueKey>().FromInstance(itemsFactory);
+              c.Bind<IItemsFactory>().To<test_support::QuietItemsFactory>().FromInstance(
+                  itemsFactory);
               c.Bind<UIManagerProvider>().FromInstance(uiProvider);
               c.Bind<ICoroutineRunner>().To<Delays>().FromInstance(delays);
               c.Bind<INavigationService>().To<Rescans>().FromInstance(navigation);
@@ -428,7 +414,7 @@ TEST_F(WorldKinds, GatherCountsHeldAndPlacedWhileCurrentAndAUniqueItemOnceCollec
     }
 
     GatherResourcesObjective* unique = nullptr;
-    saves.LoadData<InventorySaveData>()->collectedUniqueItemsIds.emplace_back(kKeyId);
+    inventory.collectedUniqueKeys.emplace_back("Metal");
     Construct([&] {
         unique = &AddKind<GatherResourcesObjective>("unique", [&](auto& kind) {
             kind.resourceConfig = ResourceOf("Metal");

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "foundation/contracts/combat/IEnemySpawnPoint.h"
+#include "foundation/contracts/hub/ICampBuilding.h"
+#include "foundation/contracts/hub/IResourceConverterBuilding.h"
+#include "support/FakeRepairableBuilding.h"
 #include "tests/world/map/MapFixture.h"
 #include "world/destructibles/ResourcePile.h"
 
@@ -10,6 +14,52 @@ namespace {
 using ::testing::ElementsAre;
 
 class MapChunkTest : public MapFixture {};
+
+struct PlacedCamp : engine::Component, ICampBuilding {
+    bool CampNeedsUpgrade() const override { return false; }
+    bool IsToolUpgradeInProgress() const override { return false; }
+    bool IsToolUpgradeCompleted() const override { return false; }
+};
+struct PlacedConverter : engine::Component, IResourceConverterBuilding {
+    const ResourceConfig* ConvertTo() const override { return nullptr; }
+};
+struct PlacedRepairable : engine::Component, test_support::FakeRepairableBuilding {
+    engine::Transform* BuildingTransform() const override { return transform(); }
+};
+struct PlacedSpawner : engine::Component, IEnemySpawnPoint {
+    const std::string& Guid() const override { return guid; }
+    std::string guid;
+};
+
+// Camps and converters count while inactive (a building not shown yet is still the chunk's);
+// repairable buildings and spawners only while active.
+TEST_F(MapChunkTest, EachKindOfContentIsGatheredByItsActiveRule) {
+    Placed placed = PlaceChunk("yard", nullptr);
+    MapChunk& chunk = *placed.chunk;
+    auto* camp = PlaceIn<PlacedCamp>(chunk, "Camp");
+    auto* hiddenCamp = PlaceIn<PlacedCamp>(chunk, "Hidden camp", false);
+    auto* converter = PlaceIn<PlacedConverter>(chunk, "Converter");
+    auto* hiddenConverter = PlaceIn<PlacedConverter>(chunk, "Hidden converter", false);
+    auto* repairable = PlaceIn<PlacedRepairable>(chunk, "Repairable");
+    PlaceIn<PlacedRepairable>(chunk, "Hidden repairable", false);
+    auto* spawner = PlaceIn<PlacedSpawner>(chunk, "Spawner");
+    PlaceIn<PlacedSpawner>(chunk, "Hidden spawner", false);
+    map->Init();
+
+    const std::vector<ICampBuilding*> camps{camp, hiddenCamp};
+    const std::vector<IResourceConverterBuilding*> converters{converter, hiddenConverter};
+    const std::vector<IRepairableBuilding*> repairables{repairable};
+    const std::vector<IEnemySpawnPoint*> spawners{spawner};
+    EXPECT_EQ(chunk.GetCamps(), camps);
+    EXPECT_EQ(chunk.GetResourceConverters(), converters);
+    EXPECT_EQ(chunk.GetReparableBuildings(), repairables);
+    EXPECT_EQ(chunk.GetEnemySpawners(), spawners);
+    // Init keeps what it found.
+    EXPECT_EQ(chunk.CampBehaviours(), camps);
+    EXPECT_EQ(chunk.ResourceConverters(), converters);
+    EXPECT_EQ(chunk.RepairableBuildingBehaviours(), repairables);
+    EXPECT_EQ(chunk.EnemySpawners(), spawners);
+}
 
 TEST_F(MapChunkTest, AChunkWithoutObjectiveStartsUnlockedQuietly) {
     Placed placed = PlaceChunk("open", nullptr);

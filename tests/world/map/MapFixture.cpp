@@ -1,5 +1,7 @@
 #include "tests/world/map/MapFixture.h"
 
+#include <algorithm>
+
 namespace game::health_test {
 
 PlacedObjective::~PlacedObjective() = default;
@@ -46,6 +48,18 @@ bool RewardedAds::RewardedAvailable(const std::string& placement) {
 
 ToolAtThree::~ToolAtThree() = default;
 
+CompletedGuids::~CompletedGuids() = default;
+
+bool CompletedGuids::IsObjectiveCompleted(const std::string& guid) {
+    return std::find(completed.begin(), completed.end(), guid) != completed.end();
+}
+
+void CompletedGuids::CompleteSceneObjectives(const std::string& objectiveId) {
+    completed.push_back(objectiveId);
+}
+
+CameraFocus::~CameraFocus() = default;
+
 MapFixture::MapFixture()
     : ResourceFixture([this](engine::DiContainer& c) {
           c.Bind<IConfigsService>().To<ConfigsService>().FromInstance(configs.service);
@@ -55,6 +69,10 @@ MapFixture::MapFixture()
           c.Bind<IAnalyticsService>().To<ChunkAnalytics>().FromInstance(analytics);
           c.Bind<MapProvider>().FromInstance(mapProvider);
           c.Bind<IVantrelWrapper>().To<RewardedAds>().FromInstance(ads);
+          c.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
+          c.Bind<ISceneObjectives>().To<CompletedGuids>().FromInstance(objectives);
+          c.Bind<ICameraFocusEvents>().To<CameraFocus>().FromInstance(cameraFocus);
+          c.Bind<IMap>().FromMethod([this]() -> IMap& { return *map; });
       }) {
     configs.service.Load();
     initJournal = &journal;

@@ -16,9 +16,12 @@
 #include "foundation/contracts/hub/BuildingBehaviour.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/hub/StaticNpc.h"
+#include "foundation/contracts/objectives/ICameraFocusEvents.h"
 #include "foundation/contracts/objectives/IObjectiveProgress.h"
+#include "foundation/contracts/objectives/ISceneObjectives.h"
 #include "foundation/contracts/platform/IVantrelWrapper.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
+#include "support/FakeSceneService.h"
 #include "support/QuietAnalytics.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/support/ToolLevelStub.h"
@@ -91,6 +94,20 @@ struct ToolAtThree : public test_support::ToolLevelStub {
     bool IsMaxLevel() override { return false; }
 };
 
+// The scene's objectives by GUID; completing one does nothing else.
+struct CompletedGuids : ISceneObjectives {
+    ~CompletedGuids() override;
+    bool IsObjectiveCompleted(const std::string& guid) override;
+    void CompleteSceneObjectives(const std::string& objectiveId) override;
+    std::vector<std::string> completed;
+};
+
+struct CameraFocus : ICameraFocusEvents {
+    ~CameraFocus() override;
+    engine::Event<engine::Transform&>& OnCameraFocusObjectiveStart() override { return started; }
+    engine::Event<engine::Transform&> started;
+};
+
 // A map of chunks over the shipped decoration, each chunk with a resource among its lockable
 // objects and a locked-area mesh.
 class MapFixture : public ResourceFixture {
@@ -129,6 +146,9 @@ protected:
     ChunkAnalytics analytics;
     RewardedAds ads;
     MapProvider mapProvider;
+    test_support::FakeSceneService scenes;
+    CompletedGuids objectives;
+    CameraFocus cameraFocus;
     Journal journal;
     engine::GameObject* mapObject = nullptr;
     Map* map = nullptr;

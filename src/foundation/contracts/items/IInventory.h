@@ -42,6 +42,8 @@ public:
     // Refuses (logged) a piece whose ID is already held.
     virtual void AddItem(Equipment equipment, std::string_view source) = 0;
     virtual void RemoveItem(const std::string& itemId, std::string_view source) = 0;
+    // Whether the key names a unique item that the record lists as collected.
+    virtual bool IsRequiredItemUniqueAndCollected(const std::string& key) = 0;
 
     // Made at 0, flagged new, on first request; null for a key without configuration.
     virtual Resource* GetResource(const std::string& key) = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/math/Bounds.h"
 
 namespace game {
 
@@ -12,6 +13,9 @@ public:
     // Sets the state and raises OnToggle when the value differs; otherwise nothing happens.
     virtual void TurnOn(bool value) = 0;
     virtual engine::Event<bool>& OnToggle() = 0;
+    // Dark areas; equal boxes are one area. Neither changes the state.
+    virtual void RegisterArea(const engine::Bounds& bounds) = 0;
+    virtual void RemoveArea(const engine::Bounds& bounds) = 0;
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@ class GameObject;
 
 namespace game {
 
+class ISceneObjectives;
 class MapChunk;
 class ResourceBehaviour;
 
@@ -48,6 +49,8 @@ public:
     virtual MapLocation CurrentPlayerLocation() const = 0;
     // The chunks found by Init.
     virtual const std::vector<MapChunk*>& MapChunks() const = 0;
+    // The scene's objectives; null where none are bound.
+    virtual ISceneObjectives* ObjectiveSystem() const = 0;
     virtual engine::GameObject* GameObject() const = 0;
     virtual const std::vector<game::MapBounds>& MapBounds() const = 0;
     // Initializes the map and its chunks once; later calls do nothing.

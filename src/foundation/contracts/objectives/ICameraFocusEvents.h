@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+namespace engine {
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+// The start of a camera pan to an objective, for scene pieces below the objectives.
+class ICameraFocusEvents {
+public:
+    virtual ~ICameraFocusEvents() = default;
+    // Raised with the pan's target.
+    virtual engine::Event<engine::Transform&>& OnCameraFocusObjectiveStart() = 0;
+};
+
+}  // namespace game
