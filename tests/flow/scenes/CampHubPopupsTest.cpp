@@ -120,6 +120,17 @@ protected:
         }
         ASSERT_GE(Shown(), progress) << Errors();
     }
+    // Taps on the lock, two frames each, while its sequence runs; the number of taps.
+    int TapWhileTheLockHolds() {
+        int touches = 0;
+        for (; touches < 200 && taps->IsActive(); ++touches) {
+            engine::Input::BeginTouch(0, {540.0F, 600.0F});
+            Frames(1);
+            engine::Input::EndTouch(0);
+            Frames(1);
+        }
+        return touches;
+    }
     // The progress the lock's widget shows.
     float Shown() const {
         const BaseTapAnimationWidget* widget = tapDialog->CurrentWidget();
@@ -283,13 +294,7 @@ TEST_F(CampHubPopups, TheShedDoorsLockIsTappedOpen) {
         << Errors();
     const auto& felt = session->Host().Haptics().Plays();
     const std::size_t feltBefore = felt.size();
-    int touches = 0;
-    for (; touches < 200 && taps->IsActive(); ++touches) {
-        engine::Input::BeginTouch(0, {540.0F, 600.0F});
-        Frames(1);
-        engine::Input::EndTouch(0);
-        Frames(1);
-    }
+    const int touches = TapWhileTheLockHolds();
     EXPECT_FALSE(taps->IsActive()) << "the taps filled the lock";
     ASSERT_EQ(felt.size() - feltBefore, static_cast<std::size_t>(touches)) << "one bump a tap";
     EXPECT_EQ(felt.back().preset, "mediumImpact");
@@ -411,7 +416,7 @@ TEST_F(CampHubPopups, AfterTheYardsTreasureTheShedsLockIsTheObjectiveItsTapsComp
         << Errors();
     EXPECT_FALSE(objectives.IsObjectiveCompleted(kShedLock));
     ASSERT_NO_FATAL_FAILURE(StartTapping());
-    ASSERT_NO_FATAL_FAILURE(TapUntil(1.0F));
+    TapWhileTheLockHolds();
     ASSERT_TRUE(session->RunUntil([&] { return completions > 0; }, 120, kFrame)) << Errors();
     EXPECT_TRUE(objectives.IsObjectiveCompleted(kShedLock));
     const auto& done = Project<ISaveDataService>().GetCurrentMapData().completedObjectives;

@@ -9,7 +9,6 @@
 #include "config/records/MapConfig.h"
 #include "engine/math/Guid.h"
 #include "engine/scene/GameObject.h"
-#include "foundation/contracts/hub/IMapsService.h"
 #include "foundation/contracts/hub/IVehicleVisualsChanger.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "objectives/kinds/CompleteCurrentZoneAllLevels.h"
@@ -22,6 +21,7 @@
 #include "support/NullZonesFacade.h"
 #include "support/QuietItemsFactory.h"
 #include "support/WorldFrames.h"
+#include "tests/combat/enemies/FakeHubMaps.h"
 #include "tests/objectives/GarageFakes.h"
 #include "tests/objectives/ObjectiveSceneFixture.h"
 
@@ -31,26 +31,6 @@ namespace {
 constexpr const char* kOther = "7c2d9e41-5a3b-4f60-8e17-2b9c4d6a1f01";
 constexpr const char* kKind = "7c2d9e41-5a3b-4f60-8e17-2b9c4d6a1f02";
 constexpr ExpeditionZoneName kZone = ExpeditionZoneName::VacationDistrict;
-
-// Only the hub entry is watched by the kinds.
-class HubEntries : public IMapsService {
-public:
-    engine::Event<const MapConfig&>& OnEnterMap() override { return entered; }
-    bool IsMapUnlocked(MapType) override { return true; }
-    bool IsMapUnlocked(const MapConfig&) override { return true; }
-    bool IsZoneParentMapUnlocked(ExpeditionZoneName) override { return true; }
-    bool IsMapBadgeActive(MapType) override { return false; }
-    void LoadCurrentMap(std::function<void()>) override {}
-    void EnterMap(std::shared_ptr<const MapConfig>) override {}
-    void SetCurrentMap(std::shared_ptr<const MapConfig>) override {}
-    void SetMapBadgeActive(MapType, bool) override {}
-    std::string GetCurrentHubSceneName() override { return "CampHub"; }
-    MapType GetCurrentMap() override { return MapType::CampHub; }
-    std::shared_ptr<const MapConfig> GetMapConfigByZoneName(ExpeditionZoneName) override {
-        return nullptr;
-    }
-    engine::Event<const MapConfig&> entered;
-};
 
 // The records of one zone, the last unlocked one, and whether every expedition is done.
 class ZoneRecords : public test_support::NullZonesFacade {
@@ -73,7 +53,7 @@ public:
             record.isCompleted = true;
         }
     }
-    HubEntries maps;
+    FakeHubMaps maps;
     std::map<Zone, std::vector<Record>> records;
     std::shared_ptr<ExpeditionZoneConfigEditor> config =
         std::make_shared<ExpeditionZoneConfigEditor>();
@@ -328,9 +308,9 @@ TEST_F(ProgressionKinds, EnteringTheKindsHubCompletesItEvenBeforeItIsCurrent) {
         AddRegistry({&other, kind});
     });
     Refresh();
-    zones.maps.entered.Raise(*camp);
+    zones.maps.enterMap.Raise(*camp);
     EXPECT_FALSE(kind->Completed()) << "another hub";
-    zones.maps.entered.Raise(*island);
+    zones.maps.enterMap.Raise(*island);
     EXPECT_TRUE(kind->Completed());
     EXPECT_TRUE(Saved(kKind));
 }
