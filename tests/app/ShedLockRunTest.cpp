@@ -30,12 +30,7 @@ constexpr int kFrames = 1000;
 const std::filesystem::path kScript = ASHCAMP_SOURCE_DIR "/tests/app/scripts/ShedLock.input";
 
 int Ammo(const game::InventorySaveData& inventory) {
-    for (const game::ResourceInfo& entry : inventory.collectedResources) {
-        if (entry.Key == "Ammo") {
-            return entry.Amount;
-        }
-    }
-    return 0;
+    return harvest_runs::HeldAmount(inventory, "Ammo");
 }
 
 // A camp player past the yard's treasure and the enhancer's story step: free play greets with
