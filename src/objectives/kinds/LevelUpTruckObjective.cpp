@@ -65,6 +65,8 @@ bool LevelUpTruckObjective::Check() {
 }
 
 void LevelUpTruckObjective::StartObjective() {
+    // The waypoint and the compass take the truck when its look is there already.
+    LocateTruck();
     Objective::StartObjective();
     if (Check() || garageProgress_ == nullptr) {
         return;
@@ -72,7 +74,7 @@ void LevelUpTruckObjective::StartObjective() {
     Report(garageProgress_->GetVehicleCurrentLevelIndex() + 1);
     levelUpdated_ = engine::ScopedSubscription(garageProgress_->OnCarLevelUpdated(),
                                                [this](int index) { LevelReached(index); });
-    locatingTruck_ = true;
+    locatingTruck_ = FollowTarget() == nullptr;
 }
 
 void LevelUpTruckObjective::LevelReached(int levelIndex) {
@@ -83,13 +85,17 @@ void LevelUpTruckObjective::LevelReached(int levelIndex) {
     CompleteObjective();
 }
 
+void LevelUpTruckObjective::LocateTruck() {
+    if (engine::Transform* truck = CurrentTruckTransform(vehicleVisualsChanger.Get())) {
+        SetFollowTarget(truck);
+        locatingTruck_ = false;
+    }
+}
+
 // The truck's look may be made some frames later; it is looked for each frame until it is.
 void LevelUpTruckObjective::Update() {
     if (locatingTruck_) {
-        if (engine::Transform* truck = CurrentTruckTransform(vehicleVisualsChanger.Get())) {
-            SetFollowTarget(truck);
-            locatingTruck_ = false;
-        }
+        LocateTruck();
     }
     Check();
 }

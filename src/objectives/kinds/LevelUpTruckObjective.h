@@ -39,6 +39,7 @@ private:
     // Completes while current once the truck stands at the target level; true then.
     bool Check();
     void LevelReached(int levelIndex);
+    void LocateTruck();
 
     IGarageProgressService* garageProgress_ = nullptr;
     IGarageDialogs* garageDialogs_ = nullptr;
