@@ -3,12 +3,16 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "config/records/ExpeditionConfigs.h"
 #include "config/records/MapConfig.h"
 #include "engine/math/Guid.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UiTestScene.h"
+#include "expeditions/map/ExpeditionMapDialog.h"
+#include "expeditions/map/levels/ExpeditionZoneLevelsDialog.h"
 #include "foundation/contracts/hub/IVehicleVisualsChanger.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "objectives/kinds/CompleteCurrentZoneAllLevels.h"
@@ -24,6 +28,7 @@
 #include "tests/combat/enemies/FakeHubMaps.h"
 #include "tests/objectives/GarageFakes.h"
 #include "tests/objectives/ObjectiveSceneFixture.h"
+#include "tests/ui/UiFixture.h"
 
 namespace objectives_test {
 namespace {
@@ -46,6 +51,14 @@ public:
     }
     ZoneConfig GetZoneConfig(Zone) override { return config; }
     bool IsAllExpeditionsCompleted() override { return allCompleted; }
+    Record* GetFirstNotCompletedLevel(Zone zone) override {
+        for (Record& record : records[zone]) {
+            if (!record.isCompleted) {
+                return &record;
+            }
+        }
+        return nullptr;
+    }
     int TotalNonCompleteExpeditions() override { return nonComplete; }
     void CompleteAll(Zone zone, int count) {
         records[zone].assign(static_cast<std::size_t>(count), Record{});
@@ -71,6 +84,19 @@ public:
     void StopAnimation() override {}
     void Flash() override { ++flashes; }
     int flashes = 0;
+};
+
+// The dialogs opened and looked up, by type; none is there.
+class AskedDialogs : public game::testing::FakeUiManager {
+public:
+    using FakeUiManager::FakeUiManager;
+    using FakeUiManager::OpenDialog;
+    void OpenDialog(std::type_index type, Callback) override { asked.push_back(type); }
+    Dialog* FindDialog(std::type_index type) const override {
+        asked.push_back(type);
+        return nullptr;
+    }
+    mutable std::vector<std::type_index> asked;
 };
 
 struct ProgressionFakes {
@@ -207,6 +233,32 @@ TEST_F(ProgressionKinds, TheExpeditionKindWaitsWhileSomeExpeditionIsOpen) {
     EXPECT_EQ(kind.GetPointsRequirement(), 4);
     EXPECT_FALSE(kind.Completed());
     EXPECT_EQ(kind.Id(), kKind);
+}
+
+TEST_F(ProgressionKinds, AZoneTapOpensTheMapThenTheLevelsOnlyWhenTheZoneHasAnOpenLevel) {
+    engine::UiTestScene uiScene;
+    AskedDialogs ui(uiScene.RootCanvas());
+    uiProvider.UIManager = &ui;
+    Objective* zone = nullptr;
+    Objective* expedition = nullptr;
+    Construct([&] {
+        zone = &AddKind<CompleteCurrentZoneAllLevels>(kKind);
+        expedition = &AddKind<CompleteExpeditionObjective>(kOther);
+    });
+    const std::vector<std::type_index> mapOnly = {typeid(ExpeditionMapDialog)};
+    const std::vector<std::type_index> mapAndLevels = {typeid(ExpeditionMapDialog),
+                                                       typeid(ExpeditionZoneLevelsDialog)};
+    for (Objective* kind : {zone, expedition}) {
+        zones.CompleteAll(kZone, 2);
+        ui.asked.clear();
+        kind->OnObjectiveClicked();
+        EXPECT_EQ(ui.asked, mapOnly) << kind->Id() << ": every level done";
+        zones.records[kZone][1].isCompleted = false;
+        ui.asked.clear();
+        kind->OnObjectiveClicked();
+        EXPECT_EQ(ui.asked, mapAndLevels) << kind->Id();
+    }
+    uiProvider.UIManager = nullptr;
 }
 
 TEST_F(ProgressionKinds, TheTruckKindShowsTheLevelFromOneAndCompletesAtItsTarget) {
