@@ -9,6 +9,7 @@
 #include "hub/buildings/RadioClaimAnimation.h"
 #include "hub/buildings/RepairableResourceConverterAnimation.h"
 #include "hub/buildings/TeleportPlayerOnAssembleComplete.h"
+#include "hub/npcs/ClickNpcSpeechBubbleObjective.h"
 #include "hub/npcs/EnhancerSpeechBubbleResourceReward.h"
 #include "hub/npcs/Npc.h"
 #include "hub/npcs/NpcCourierSequenceElement.h"
@@ -25,6 +26,7 @@ void RegisterHubNpcTypes(engine::TypeRegistry& types) {
     types.Register<NpcCourierSequenceElement>("NpcCourierSequenceElement");
     types.Register<NpcSequenceElementSpeechBubbleTitleAndButton>(
         "NpcSequenceElementSpeechBubbleTitleAndButton");
+    types.Register<ClickNpcSpeechBubbleObjective>("ClickNpcSpeechBubbleObjective");
     types.Register<EnhancerSpeechBubbleResourceReward>("EnhancerSpeechBubbleResourceReward");
     types.Register<ScientistSpeechBubbleGrantTravel>("ScientistSpeechBubbleGrantTravel");
     types.Register<RadioButton>("RadioButton");

@@ -5,6 +5,7 @@
 #include "config/IConfigsService.h"
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
+#include "engine/math/Guid.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/contracts/audiofx/ICameraBehaviour.h"
@@ -163,6 +164,11 @@ void Objective::SaveObjectiveCompletion() {
 void Objective::DeleteObjectiveCompletion() {
     std::vector<std::string>& completed = saveDataService_->GetCurrentMapData().completedObjectives;
     completed.erase(std::remove(completed.begin(), completed.end(), id), completed.end());
+}
+
+void Objective::RenewUnderNewId() {
+    DeleteObjectiveCompletion();
+    id = engine::Guid::NewGuid().ToString();
 }
 
 // Empty entries were logged at construction and count as met.

@@ -71,7 +71,8 @@ public:
     const engine::Sprite* PrimarySprite() const { return primarySprite.Get(); }
     const engine::Sprite* SecondarySprite() const { return secondarySprite.Get(); }
     bool CanBeBlockedByGuidance() const { return canBeBlockedByGuidance; }
-    int PointsCollected() const { return pointsCollected; }
+    // The panel's "{0}"; a kind that counts from the world reads it there instead.
+    virtual int PointsCollected() const { return pointsCollected; }
     ObjectiveLevelEvents* LevelEvents() const { return levelEvents_.Get(); }
     bool Completed() const override { return completed_; }
     // Repeatable kinds set it back.
@@ -101,6 +102,9 @@ public:
     virtual void CompleteObjective();
     void SaveObjectiveCompletion();
     void DeleteObjectiveCompletion();
+    // For the kinds that repeat: the saved completion goes and a fresh random GUID comes, so
+    // the save never holds them completed and the next load runs them again.
+    void RenewUnderNewId();
     void CompleteWithFallbackObjective();
     bool IsFallbackObjectivesCompleted() const;
 

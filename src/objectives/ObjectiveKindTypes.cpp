@@ -3,6 +3,8 @@
 #include "engine/schema/TypeRegistry.h"
 #include "objectives/kinds/AssembleObjective.h"
 #include "objectives/kinds/ClickButtonObjective.h"
+#include "objectives/kinds/CompleteCurrentZoneAllLevels.h"
+#include "objectives/kinds/CompleteExpeditionObjective.h"
 #include "objectives/kinds/CompleteMainObjectiveWhenBuildingDone.h"
 #include "objectives/kinds/ConvertResourcesFromCourierObjective.h"
 #include "objectives/kinds/ConvertResourcesObjective.h"
@@ -12,6 +14,7 @@
 #include "objectives/kinds/DeliverResourceToNpcObjective.h"
 #include "objectives/kinds/DestroyOneOfObjectsObjective.h"
 #include "objectives/kinds/DestroySpecificObjectObjective.h"
+#include "objectives/kinds/DynamicUpgradeTruckObjective.h"
 #include "objectives/kinds/EnterHubObjective.h"
 #include "objectives/kinds/FindTreasureObjective.h"
 #include "objectives/kinds/GatherEquipmentObjective.h"
@@ -19,6 +22,8 @@
 #include "objectives/kinds/GoToAreaObjective.h"
 #include "objectives/kinds/InteractWithTapAnimationModularPopupObjective.h"
 #include "objectives/kinds/KillSpecificEnemiesObjective.h"
+#include "objectives/kinds/LevelUpTruckObjective.h"
+#include "objectives/kinds/MiniGameObjectives.h"
 #include "objectives/kinds/PickupFreeHarvestToolObjective.h"
 #include "objectives/kinds/PumpCisternFuelObjective.h"
 #include "objectives/kinds/RemoveResourceAfterObjectiveCompleted.h"
@@ -41,6 +46,13 @@ void RegisterObjectiveKindTypes(engine::TypeRegistry& types) {
     types.Register<InteractWithTapAnimationModularPopupObjective>(
         "InteractWithTapAnimationModularPopupObjective");
     types.Register<ClickButtonObjective>("ClickButtonObjective");
+    types.Register<AdjustPipePressureObjective>("AdjustPipePressureObjective");
+    types.Register<ConnectWiresObjective>("ConnectWiresObjective");
+    types.Register<CompleteCircuitMiniGameObjective>("CompleteCircuitMiniGameObjective");
+    types.Register<CompleteCurrentZoneAllLevels>("CompleteCurrentZoneAllLevels");
+    types.Register<CompleteExpeditionObjective>("CompleteExpeditionObjective");
+    types.Register<LevelUpTruckObjective>("LevelUpTruckObjective");
+    types.Register<DynamicUpgradeTruckObjective>("DynamicUpgradeTruckObjective");
     types.Register<ToolUpgradeObjective>("ToolUpgradeObjective");
     types.Register<StartTradeObjective>("StartTradeObjective");
     types.Register<StartScavengeObjective>("StartScavengeObjective");

@@ -23,12 +23,7 @@ const std::filesystem::path kScript =
     ASHCAMP_SOURCE_DIR "/tests/app/scripts/EnhancerIntroduction.input";
 
 int Ammo(const game::InventorySaveData& inventory) {
-    for (const game::ResourceInfo& entry : inventory.collectedResources) {
-        if (entry.Key == "Ammo") {
-            return entry.Amount;
-        }
-    }
-    return 0;
+    return harvest_runs::HeldAmount(inventory, "Ammo");
 }
 
 // A camp player past the enhancer's story step is greeted in free play; the script reads on and

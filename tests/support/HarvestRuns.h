@@ -52,13 +52,18 @@ inline int SavedHealth(const game::MapSaveData& map, const std::string& guid) {
     return damaged != map.damagedResources.end() ? damaged->health : -1;
 }
 
-inline int Wood(const game::InventorySaveData& inventory) {
+// 0 when the inventory holds none of it.
+inline int HeldAmount(const game::InventorySaveData& inventory, const std::string& key) {
     for (const game::ResourceInfo& entry : inventory.collectedResources) {
-        if (entry.Key == "Wood") {
+        if (entry.Key == key) {
             return entry.Amount;
         }
     }
     return 0;
+}
+
+inline int Wood(const game::InventorySaveData& inventory) {
+    return HeldAmount(inventory, "Wood");
 }
 
 // Stage i of three falls once the health fraction, in single precision, is at most

@@ -44,7 +44,7 @@ public:
     engine::AnimationState* PlayArriveToExpeditionAnimation();
     engine::AnimationState* PlayIdleAnimation();
     // The objective pulse on every flashing part of the model.
-    void Flash();
+    void Flash() override;
 
     void PlayArriveToExpedition(std::function<void()> onEnd) override;
     void StopAnimation() override;

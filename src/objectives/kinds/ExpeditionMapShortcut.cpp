@@ -4,6 +4,7 @@
 #include "expeditions/map/ExpeditionMapDialog.h"
 #include "expeditions/map/levels/ExpeditionZoneLevelsDialog.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
+#include "persistence/records/ExpeditionsSaveData.h"
 
 namespace game {
 
@@ -23,6 +24,22 @@ void ShowExpeditionLevel(UIManagerProvider* uiManagerProvider, IZonesFacade& zon
     }
     if (auto* levels = ui->GetDialog<ExpeditionZoneLevelsDialog>()) {
         levels->Open(zone, levelIndex, true).Forget();
+    }
+}
+
+void ShowCurrentZoneOpenLevel(UIManagerProvider* uiManagerProvider, IZonesFacade& zonesFacade) {
+    IUIManager* ui = uiManagerProvider != nullptr ? uiManagerProvider->UIManager : nullptr;
+    if (ui == nullptr) {
+        return;
+    }
+    const ExpeditionZoneName zone = zonesFacade.GetLastUnlockedExpedition().zoneName;
+    const ExpeditionLevelSaveData* open = zonesFacade.GetFirstNotCompletedLevel(zone);
+    ui->OpenDialog<ExpeditionMapDialog>();
+    if (open == nullptr) {
+        return;
+    }
+    if (auto* levels = ui->GetDialog<ExpeditionZoneLevelsDialog>()) {
+        levels->Open(zone, open->levelIndex, true).Forget();
     }
 }
 

@@ -12,4 +12,9 @@ class UIManagerProvider;
 void ShowExpeditionLevel(UIManagerProvider* uiManagerProvider, IZonesFacade& zonesFacade,
                          ExpeditionZoneName zone, int levelIndex);
 
+// A tap on an objective of the current zone (the zone of the last unlocked level): the map
+// opens with the zone's levels shown from its first open one; a zone without an open level
+// opens the map only.
+void ShowCurrentZoneOpenLevel(UIManagerProvider* uiManagerProvider, IZonesFacade& zonesFacade);
+
 }  // namespace game

@@ -6,7 +6,6 @@
 #include "config/records/GarageConfig.h"
 #include "config/records/ResourceConfigs.h"
 #include "engine/di/Instantiator.h"
-#include "engine/scene/Component.h"
 #include "foundation/contracts/hub/IGarageDialogs.h"
 #include "foundation/contracts/hub/IGarageObjectivesService.h"
 #include "foundation/contracts/hub/IGarageProgressService.h"
@@ -15,6 +14,7 @@
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/scenes/ISceneService.h"
 #include "objectives/IObjectiveSystem.h"
+#include "objectives/kinds/TruckLook.h"
 #include "persistence/records/Resource.h"
 
 namespace game {
@@ -63,11 +63,8 @@ void UpgradeTruckObjective::Update() {
     if (!locatingTruck_) {
         return;
     }
-    IVehicleVisualsChanger* changer = vehicleVisualsChanger.Get();
-    auto* visuals =
-        changer != nullptr ? dynamic_cast<engine::Component*>(changer->CurrentVisuals()) : nullptr;
-    if (visuals != nullptr) {
-        SetFollowTarget(visuals->transform());
+    if (engine::Transform* truck = CurrentTruckTransform(vehicleVisualsChanger.Get())) {
+        SetFollowTarget(truck);
         locatingTruck_ = false;
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@
 #include "foundation/contracts/combat/IDamageFacade.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/states/IGameStateMachine.h"
+#include "objectives/IObjectiveSystem.h"
+#include "objectives/Objective.h"
 #include "tests/flow/scenes/HubStage.h"
 #include "ui/core/Button.h"
 #include "ui/hud/GameplayDialog.h"
@@ -36,6 +39,12 @@ namespace {
 
 constexpr const char* kWoodPile = "7d0c3f52-9a41-4e1b-b6a2-51c0e8f4a101";
 constexpr const char* kScrapCar = "7d0c3f52-9a41-4e1b-b6a2-51c0e8f4a103";
+constexpr const char* kShedLock = "3de6f655-b66b-444a-9dbc-d2ed10c767a5";
+// The camp's story up to the yard's treasure.
+const std::vector<std::string> kCampStory = {
+    "9a70fb47-9290-4312-b302-65202970b5a4", "3e8b6c1d-52a7-4f09-8d4e-7a1c9b0f2e64",
+    "af1a71fd-4bd8-4aab-bad7-3896b37bd1b6", "d142e005-b0a6-4394-a99f-3cc34d3d2d11",
+    "d2698a0e-77d7-4504-b616-dd8727d606d2", "bf3fdd6b-8b5c-4ca2-b5e1-5692b16c1f2e"};
 
 // The camp as shipped, for a player past the tutorial, with the player's template standing on a
 // ground far from the popups.
@@ -110,6 +119,17 @@ protected:
             Frames(1);
         }
         ASSERT_GE(Shown(), progress) << Errors();
+    }
+    // Taps on the lock, two frames each, while its sequence runs; the number of taps.
+    int TapWhileTheLockHolds() {
+        int touches = 0;
+        for (; touches < 200 && taps->IsActive(); ++touches) {
+            engine::Input::BeginTouch(0, {540.0F, 600.0F});
+            Frames(1);
+            engine::Input::EndTouch(0);
+            Frames(1);
+        }
+        return touches;
     }
     // The progress the lock's widget shows.
     float Shown() const {
@@ -274,13 +294,7 @@ TEST_F(CampHubPopups, TheShedDoorsLockIsTappedOpen) {
         << Errors();
     const auto& felt = session->Host().Haptics().Plays();
     const std::size_t feltBefore = felt.size();
-    int touches = 0;
-    for (; touches < 200 && taps->IsActive(); ++touches) {
-        engine::Input::BeginTouch(0, {540.0F, 600.0F});
-        Frames(1);
-        engine::Input::EndTouch(0);
-        Frames(1);
-    }
+    const int touches = TapWhileTheLockHolds();
     EXPECT_FALSE(taps->IsActive()) << "the taps filled the lock";
     ASSERT_EQ(felt.size() - feltBefore, static_cast<std::size_t>(touches)) << "one bump a tap";
     EXPECT_EQ(felt.back().preset, "mediumImpact");
@@ -387,6 +401,26 @@ TEST_F(CampHubPopups, ALockWithoutATapSpotWalksThePlayerOntoTheDoorItself) {
     EXPECT_NEAR(player->transform()->Position().x, door.x, 0.025F);
     EXPECT_NEAR(player->transform()->Position().z, door.z, 0.025F);
     taps->CancelSequence();
+}
+
+TEST_F(CampHubPopups, AfterTheYardsTreasureTheShedsLockIsTheObjectiveItsTapsComplete) {
+    StoreHubPlayer(kCampStory);
+    ASSERT_NO_FATAL_FAILURE(EnterHubAtTheShedDoor());
+    IObjectiveSystem& objectives = Project<IObjectiveSystem>();
+    ASSERT_TRUE(session->RunUntil(
+        [&] {
+            const Objective* current = objectives.GetCurrentObjective();
+            return current != nullptr && current->Id() == kShedLock;
+        },
+        300, kFrame))
+        << Errors();
+    EXPECT_FALSE(objectives.IsObjectiveCompleted(kShedLock));
+    ASSERT_NO_FATAL_FAILURE(StartTapping());
+    TapWhileTheLockHolds();
+    ASSERT_TRUE(session->RunUntil([&] { return completions > 0; }, 120, kFrame)) << Errors();
+    EXPECT_TRUE(objectives.IsObjectiveCompleted(kShedLock));
+    const auto& done = Project<ISaveDataService>().GetCurrentMapData().completedObjectives;
+    EXPECT_EQ(std::count(done.begin(), done.end(), kShedLock), 1);
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "foundation/contracts/audiofx/ITapAnimationService.h"
+#include "foundation/contracts/minigames/IMiniGamesFacade.h"
 #include "objectives/ObjectiveSceneFixture.h"
 #include "objectives/kinds/ClickButtonObjective.h"
 #include "objectives/kinds/InteractWithTapAnimationModularPopupObjective.h"
+#include "objectives/kinds/MiniGameObjectives.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/core/Button.h"
 
@@ -32,11 +36,28 @@ public:
     engine::Event<> completed;
 };
 
+// Each game only tells when it is won.
+class MiniGames : public IMiniGamesFacade {
+public:
+    struct Game final : ICircuitBoardMiniGame, IWaterPipeMiniGame, IWireMiniGame {
+        engine::Event<>& OnCompleted() override { return won; }
+        void Start() override {}
+        void Start(int, int) override {}
+        engine::Event<> won;
+    };
+    ICircuitBoardMiniGame& CircuitBoardMiniGame() override { return circuit; }
+    IWaterPipeMiniGame& WaterPipeMiniGame() override { return pipe; }
+    IWireMiniGame& WireMiniGame() override { return wire; }
+    IMiniGameAssets& Assets() override { throw std::logic_error("unused"); }
+    Game circuit, pipe, wire;
+};
+
 class InteractionKinds : public ObjectiveScene {
 protected:
     InteractionKinds()
         : ObjectiveScene([this](engine::DiContainer& c) {
               c.Bind<ITapAnimationService>().To<TapAnimations>().FromInstance(taps);
+              c.Bind<IMiniGamesFacade>().To<MiniGames>().FromInstance(games);
               c.Bind<ISounds>().To<game::testing::FakeSounds>().FromInstance(sounds);
           }) {
         completions_ = engine::ScopedSubscription(
@@ -54,6 +75,7 @@ protected:
     }
 
     TapAnimations taps;
+    MiniGames games;
     game::testing::FakeSounds sounds;
     std::vector<std::string> completed;
 
@@ -90,6 +112,60 @@ TEST_P(TapAnimationKind, CompletesWhenTheTapAnimationFinishesWhileItIsCurrent) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, TapAnimationKind, ::testing::ValuesIn(kTapCases),
                          [](const ::testing::TestParamInfo<TapCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+struct MiniGameCase {
+    const char* name;
+    std::function<Objective&(InteractionKinds&)> add;
+    engine::Event<>& (*won)(MiniGames&);
+    engine::Event<>& (*anotherWon)(MiniGames&);
+};
+
+class MiniGameKind : public InteractionKinds, public ::testing::WithParamInterface<MiniGameCase> {
+public:
+    template <typename Kind>
+    static Objective& Add(InteractionKinds& scene) {
+        return static_cast<MiniGameKind&>(scene).AddKind<Kind>("Game", kTap);
+    }
+};
+
+const MiniGameCase kMiniGameCases[] = {
+    {"Wires", &MiniGameKind::Add<ConnectWiresObjective>,
+     [](MiniGames& g) -> engine::Event<>& { return g.wire.won; },
+     [](MiniGames& g) -> engine::Event<>& { return g.pipe.won; }},
+    {"PipePressure", &MiniGameKind::Add<AdjustPipePressureObjective>,
+     [](MiniGames& g) -> engine::Event<>& { return g.pipe.won; },
+     [](MiniGames& g) -> engine::Event<>& { return g.circuit.won; }},
+    {"Circuit", &MiniGameKind::Add<CompleteCircuitMiniGameObjective>,
+     [](MiniGames& g) -> engine::Event<>& { return g.circuit.won; },
+     [](MiniGames& g) -> engine::Event<>& { return g.wire.won; }},
+};
+
+TEST_P(MiniGameKind, AGameWonWhileAnotherObjectiveIsCurrentLeavesItOpenAWinWhenCurrentCompletes) {
+    Objective* other = nullptr;
+    Objective* game = nullptr;
+    Construct([&] {
+        other = &AddObjective("Other", kOther);
+        game = &GetParam().add(*this);
+        AddRegistry({other, game});
+    });
+    Refresh();
+    GetParam().won(games).Raise();
+    EXPECT_TRUE(completed.empty()) << "won while another objective is current";
+    other->CompleteObjective();
+    Refresh();
+    ASSERT_EQ(system().GetCurrentObjective(), game);
+    EXPECT_EQ(game->PointsCollected(), 0);
+    GetParam().anotherWon(games).Raise();
+    EXPECT_FALSE(game->Completed()) << "another mini-game";
+    GetParam().won(games).Raise();
+    EXPECT_TRUE(game->Completed());
+    EXPECT_EQ(saves.Completed(MapType::CampHub), (std::vector<std::string>{kOther, kTap}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MiniGameKind, ::testing::ValuesIn(kMiniGameCases),
+                         [](const ::testing::TestParamInfo<MiniGameCase>& info) {
                              return std::string(info.param.name);
                          });
 

@@ -217,6 +217,7 @@ public:
         arrived = std::move(onEnd);
     }
     void StopAnimation() override { journal->push_back("truck stops"); }
+    void Flash() override {}
 
     Journal* journal = nullptr;
     std::function<void()> arrived;

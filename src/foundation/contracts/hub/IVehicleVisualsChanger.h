@@ -12,6 +12,8 @@ public:
     // clip).
     virtual void PlayArriveToExpedition(std::function<void()> onEnd) = 0;
     virtual void StopAnimation() = 0;
+    // The objective pulse on the parts that flash.
+    virtual void Flash() = 0;
 };
 
 // The truck's looks by truck level; the hub's garage owns them.

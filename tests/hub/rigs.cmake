@@ -1,0 +1,2 @@
+# The hub's objective kinds are tested on the objective scene.
+set(TEST_USES_RIGS objectives)
