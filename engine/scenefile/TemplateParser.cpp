@@ -2,6 +2,7 @@
 #include <initializer_list>
 
 #include "engine/core/CappedName.h"
+#include "engine/core/Log.h"
 #include "engine/scenefile/ObjectPaths.h"
 #include "engine/scenefile/ReferenceCodecs.h"
 #include "engine/scenefile/Template.h"
@@ -31,8 +32,10 @@ constexpr PathId kFile = ObjectPaths::kTop;  // the file itself, above its roots
 // "<file>: <object path>: <problem>".
 class Parser {
 public:
-    Parser(std::string fileName, const SceneFileEnvironment& environment, TemplateAssets& assets)
+    Parser(std::string fileName, const SceneFileEnvironment& environment, TemplateAssets& assets,
+           bool sceneFile)
         : file_(std::move(fileName)),
+          sceneFile_(sceneFile),
           types_(environment.types != nullptr ? *environment.types : TypeRegistry::Global()),
           assets_(environment.assets),
           templateAssets_(assets),
@@ -60,7 +63,11 @@ public:
                 return false;
             }
         }
-        return ValidateFields();
+        if (!ValidateFields()) {
+            return false;
+        }
+        LeaveOut(roots);
+        return true;
     }
 
     const std::string& Error() const { return error_; }
@@ -124,6 +131,9 @@ private:
         if (nested && !ResolveNested(json, parentPath, node)) {
             return false;
         }
+        if (nested && !node.instanceOf) {
+            return true;  // left out
+        }
         const PathId path = paths_.Child(parentPath, node.ObjectName());
         if (nested) {
             if (!KnownMembers(json,
@@ -164,7 +174,15 @@ private:
         node.instanceOf =
             std::static_pointer_cast<const Template>(assets_->ResolveAsset(key, typeid(Template)));
         if (!node.instanceOf) {
-            return Fail(path, "unknown template \"" + CappedName(key) + "\"");
+            if (!sceneFile_) {
+                return Fail(path, "unknown template \"" + CappedName(key) + "\"");
+            }
+            // One broken or missing template costs the scene that object only; the asset
+            // service has named what is wrong inside the template.
+            log::Error(file_ + ": " + paths_.Text(path) + ": the template \"" + CappedName(key) +
+                       "\" did not load; the scene is loaded without this object");
+            leftOut_.push_back(&node);
+            return true;
         }
         if (node.instanceOf->Roots().size() != 1) {
             return Fail(path,
@@ -287,7 +305,23 @@ private:
         return true;
     }
 
+    // Removes the objects whose template did not load. Children first: a vector's elements move
+    // when one before them goes, the nodes inside them do not.
+    void LeaveOut(std::vector<NodeSpec>& nodes) {
+        if (leftOut_.empty()) {
+            return;
+        }
+        for (NodeSpec& node : nodes) {
+            LeaveOut(node.children);
+        }
+        std::erase_if(nodes, [this](const NodeSpec& node) {
+            return std::find(leftOut_.begin(), leftOut_.end(), &node) != leftOut_.end();
+        });
+    }
+
     std::string file_;
+    bool sceneFile_;
+    std::vector<const NodeSpec*> leftOut_;
     const TypeRegistry& types_;
     IAssetResolver* assets_;
     TemplateAssets& templateAssets_;
@@ -301,7 +335,7 @@ TemplateParseResult Parse(std::string_view text, std::string fileName,
                           const SceneFileEnvironment& environment, bool singleRoot) {
     DepthGuard depth;
     auto assets = std::make_unique<TemplateAssets>();
-    Parser parser(fileName, environment, *assets);
+    Parser parser(fileName, environment, *assets, !singleRoot);
     if (parseDepth > kMaxTemplateNesting) {
         parser.Fail(kFile, "templates nested deeper than " + std::to_string(kMaxTemplateNesting) +
                                " (does a template contain itself?)");
