@@ -57,6 +57,7 @@ public:
         if (objects == nullptr || !objects->IsArray()) {
             return Fail(kFile, "expected \"objects\": [...]");
         }
+        readsAsFile_ = true;
         roots.resize(objects->AsArray().size());
         for (std::size_t i = 0; i < roots.size(); ++i) {
             if (!ParseNode(objects->AsArray()[i], kFile, roots[i])) {
@@ -71,6 +72,7 @@ public:
     }
 
     const std::string& Error() const { return error_; }
+    bool ReadsAsFile() const { return readsAsFile_; }
     bool Fail(PathId path, const std::string& problem) {
         const std::string where = paths_.Text(path);
         error_ = file_ + ": " + (where.empty() ? "" : where + ": ") + problem;
@@ -174,13 +176,13 @@ private:
         node.instanceOf =
             std::static_pointer_cast<const Template>(assets_->ResolveAsset(key, typeid(Template)));
         if (!node.instanceOf) {
-            if (!sceneFile_) {
+            // A template refused for what it names costs a scene that one object; the asset
+            // service has named the file and member. A missing or damaged one fails the scene.
+            if (!sceneFile_ || !assets_->RefusedForItsContent(key)) {
                 return Fail(path, "unknown template \"" + CappedName(key) + "\"");
             }
-            // One broken or missing template costs the scene that object only; the asset
-            // service has named what is wrong inside the template.
             log::Error(file_ + ": " + paths_.Text(path) + ": the template \"" + CappedName(key) +
-                       "\" did not load; the scene is loaded without this object");
+                       "\" was refused; the scene is loaded without this object");
             leftOut_.push_back(&node);
             return true;
         }
@@ -321,6 +323,7 @@ private:
 
     std::string file_;
     bool sceneFile_;
+    bool readsAsFile_ = false;
     std::vector<const NodeSpec*> leftOut_;
     const TypeRegistry& types_;
     IAssetResolver* assets_;
@@ -343,7 +346,7 @@ TemplateParseResult Parse(std::string_view text, std::string fileName,
     }
     std::vector<NodeSpec> roots;
     if (!parser.Parse(text, roots)) {
-        return {nullptr, parser.Error()};
+        return {nullptr, parser.Error(), parser.ReadsAsFile()};
     }
     if (singleRoot && roots.size() != 1) {
         parser.Fail(kFile, "a template has exactly one root object, this one has " +

@@ -7,8 +7,8 @@
 #include "engine/scenefile/Template.h"
 #include "tests/engine/assets/AssetTestData.h"
 
-// A template that cannot be built is refused when it loads, naming its file and the member at
-// fault; a scene that places it loads without that one object, and says so.
+// A template that names what does not exist is refused when it loads, naming its file and the
+// member at fault; a scene that places it loads without that one object, and says so.
 namespace assets_test {
 namespace {
 
@@ -22,7 +22,10 @@ protected:
             {"address":"Boat","path":"boat.json","kind":"template"},
             {"address":"Lost","path":"lost.json","kind":"template"},
             {"address":"Yard","path":"yard.json","kind":"scene"},
-            {"address":"Shed","path":"shed.json","kind":"template"}
+            {"address":"Shed","path":"shed.json","kind":"template"},
+            {"address":"Torn","path":"torn.json","kind":"template"},
+            {"address":"Ruin","path":"ruin.json","kind":"scene"},
+            {"address":"Void","path":"void.json","kind":"scene"}
         ]})");
         data_.Write("wheel.json", R"({"radius":0.5})");
         data_.Write("sign.json", Marked("Wheel"));
@@ -32,11 +35,13 @@ protected:
             {"template":"Sign","name":"Sign"},
             {"name":"Fence","children":[{"template":"Boat","name":"Moored"}]},
             {"template":"Lost","name":"Lost"},
-            {"template":"Nobody","name":"Ghost"},
             {"name":"Gate","components":[{"type":"Marker","fields":{"part":"Wheel"}}]}
         ]})");
         data_.Write("shed.json", R"({"objects":[{"name":"Shed","children":[
             {"template":"Boat","name":"Stored"}]}]})");
+        data_.Write("torn.json", R"({"objects":[)");
+        data_.Write("ruin.json", R"({"objects":[{"template":"Torn","name":"Wall"}]})");
+        data_.Write("void.json", R"({"objects":[{"template":"Nobody","name":"Ghost"}]})");
         ASSERT_TRUE(registry_.Initialize());
     }
 
@@ -62,20 +67,31 @@ TEST_F(BrokenTemplates, TheSceneLoadsWithoutTheirObjectsAndTheLogNamesFileAndMem
     EXPECT_TRUE(yard->Roots()[1].children.empty()) << "the broken template under Fence";
     const std::vector<std::string> expected = {
         "boat.json: Hull: unknown component type \"Sail\"",
-        "yard.json: Fence/Moored: the template \"Boat\" did not load",
+        "yard.json: Fence/Moored: the template \"Boat\" was refused",
         "lost.json: Marked: component \"Marker\": part: no asset \"Nowhere\"",
-        "yard.json: Lost: the template \"Lost\" did not load",
-        "yard.json: Ghost: the template \"Nobody\" did not load",
+        "yard.json: Lost: the template \"Lost\" was refused",
     };
     for (const std::string& line : expected) {
         EXPECT_TRUE(log.Contains(LogLevel::Error, line)) << line;
     }
 }
 
-TEST_F(BrokenTemplates, ATemplateThatPlacesABrokenOneIsRefusedWhole) {
-    LogCapture log;
-    EXPECT_EQ(registry_.Load<const Template>("Shed"), nullptr);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "shed.json: Shed/Stored: unknown template \"Boat\""));
+// A damaged or missing template fails the scene that places it, as a damaged scene file does;
+// a template that places a refused one is refused whole.
+TEST_F(BrokenTemplates, AMissingOrDamagedOneFailsTheSceneAndATemplateHoldingOneIsRefused) {
+    const struct {
+        const char* key;
+        const char* error;
+    } cases[] = {
+        {"Ruin", "ruin.json: Wall: unknown template \"Torn\""},
+        {"Void", "void.json: Ghost: unknown template \"Nobody\""},
+        {"Shed", "shed.json: Shed/Stored: unknown template \"Boat\""},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        EXPECT_EQ(registry_.Load<const Template>(c.key), nullptr) << c.key;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.error)) << c.error;
+    }
 }
 
 }  // namespace

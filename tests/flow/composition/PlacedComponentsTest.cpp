@@ -110,7 +110,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"GetPerkBoostersWidget", kShop},
     {"GiveResourceOnAssemble", kNotYet},
     {"GoToAreaObjective", kKinds},
-    {"GridLayoutGroup", kNotYet},
     {"HitEffectDisplay", kNotYet},
     {"HordeAnimationManager", kNotYet},
     {"HubBridgeAreaTrigger", kNotYet},

@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "support/ErrorLines.h"
@@ -21,8 +22,8 @@
 #include "ui/localization/LanguageButton.h"
 #include "ui/localization/LanguageWidget.h"
 
-// The camp's dialogs and buttons as shipped: the settings dialog fades in, the HUD's buttons
-// give under a press, and the settings' language list has a button per language.
+// The camp's dialogs and buttons as shipped: a dialog fades in, the HUD's buttons give under a
+// press, and the settings' language list lays out a button per language, two to a row.
 namespace game {
 namespace {
 
@@ -146,6 +147,13 @@ TEST_F(CampHubUiAnimations, TheLanguageListShowsOneButtonPerSupportedLanguage) {
         EXPECT_FALSE(buttons[i]->GetText().empty()) << "each names its language";
         EXPECT_NEAR(buttons[i]->transform()->LocalScale().x, 1.0F, 1e-3F) << "grown in";
     }
+    ASSERT_GE(buttons.size(), 3U);
+    const auto at = [&](std::size_t i) {
+        return dynamic_cast<engine::RectTransform&>(*buttons[i]->transform()).AnchoredPosition();
+    };
+    EXPECT_FLOAT_EQ(at(0).y, at(1).y) << "two to a row";
+    EXPECT_NEAR(at(1).x - at(0).x, 240.0F, 1e-3F);
+    EXPECT_NEAR(at(0).y - at(2).y, 72.0F, 1e-3F);
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "No LanguageButton"))
         << ::testing::PrintToString(test_support::ErrorLinesOf(log));
 }
