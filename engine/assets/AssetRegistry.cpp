@@ -228,6 +228,11 @@ AssetLoadResult AssetRegistry::ReadTree(const CatalogEntry& entry, const std::st
     TemplateParseResult parsed = entry.Kind() == AssetKind::Scene
                                      ? ParseSceneFile(text, entry.path, environment)
                                      : ParseTemplate(text, entry.path, environment);
+    if (parsed.refusedForContent) {
+        refusedForContent_.insert(entry.address);
+    } else {
+        refusedForContent_.erase(entry.address);
+    }
     if (!parsed.Ok()) {
         return {{}, parsed.error};
     }
@@ -363,6 +368,11 @@ std::shared_ptr<const void> AssetRegistry::ResolveAsset(std::string_view key,
         return nullptr;
     }
     return Cast(LoadEntry(*entry).asset, key, type);
+}
+
+bool AssetRegistry::RefusedForItsContent(std::string_view key) {
+    const CatalogEntry* entry = catalog_.Find(key);
+    return entry != nullptr && refusedForContent_.contains(entry->address);
 }
 
 void AssetRegistry::ForceFailure(std::string_view key, std::string message) {

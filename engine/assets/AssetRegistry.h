@@ -113,6 +113,7 @@ public:
 
     // IAssetResolver: asset references in records, templates and scene files.
     std::shared_ptr<const void> ResolveAsset(std::string_view key, std::type_index type) override;
+    bool RefusedForItsContent(std::string_view key) override;
 
     // Test hooks.
     // Asynchronous loads (and InitializeAsync) complete this many frames later.
@@ -147,7 +148,8 @@ private:
     bool initialized_ = false;
     std::map<std::string, LoadedAsset, std::less<>> cache_;
     std::map<std::string, std::shared_ptr<Pending>, std::less<>> pending_;
-    std::set<std::string, std::less<>> loading_;  // addresses being read, against cycles
+    std::set<std::string, std::less<>> loading_;            // addresses being read, against cycles
+    std::set<std::string, std::less<>> refusedForContent_;  // templates, at their last read
     int latencyFrames_ = 0;
     std::map<std::string, std::string, std::less<>> forcedFailures_;
     std::map<std::string, int, std::less<>> loadCounts_;

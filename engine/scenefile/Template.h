@@ -100,6 +100,9 @@ struct SceneFileEnvironment {
 struct TemplateParseResult {
     std::shared_ptr<const Template> value;
     std::string error;  // "<file>: <object path>: <problem>"
+    // Refused for what it names (an unknown component type, a missing asset, a bad field),
+    // as against a text that is no scene file at all.
+    bool refusedForContent = false;
     bool Ok() const { return value != nullptr; }
 };
 

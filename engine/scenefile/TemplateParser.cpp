@@ -2,6 +2,7 @@
 #include <initializer_list>
 
 #include "engine/core/CappedName.h"
+#include "engine/core/Log.h"
 #include "engine/scenefile/ObjectPaths.h"
 #include "engine/scenefile/ReferenceCodecs.h"
 #include "engine/scenefile/Template.h"
@@ -31,8 +32,10 @@ constexpr PathId kFile = ObjectPaths::kTop;  // the file itself, above its roots
 // "<file>: <object path>: <problem>".
 class Parser {
 public:
-    Parser(std::string fileName, const SceneFileEnvironment& environment, TemplateAssets& assets)
+    Parser(std::string fileName, const SceneFileEnvironment& environment, TemplateAssets& assets,
+           bool sceneFile)
         : file_(std::move(fileName)),
+          sceneFile_(sceneFile),
           types_(environment.types != nullptr ? *environment.types : TypeRegistry::Global()),
           assets_(environment.assets),
           templateAssets_(assets),
@@ -54,16 +57,22 @@ public:
         if (objects == nullptr || !objects->IsArray()) {
             return Fail(kFile, "expected \"objects\": [...]");
         }
+        readsAsFile_ = true;
         roots.resize(objects->AsArray().size());
         for (std::size_t i = 0; i < roots.size(); ++i) {
             if (!ParseNode(objects->AsArray()[i], kFile, roots[i])) {
                 return false;
             }
         }
-        return ValidateFields();
+        if (!ValidateFields()) {
+            return false;
+        }
+        LeaveOut(roots);
+        return true;
     }
 
     const std::string& Error() const { return error_; }
+    bool ReadsAsFile() const { return readsAsFile_; }
     bool Fail(PathId path, const std::string& problem) {
         const std::string where = paths_.Text(path);
         error_ = file_ + ": " + (where.empty() ? "" : where + ": ") + problem;
@@ -124,6 +133,9 @@ private:
         if (nested && !ResolveNested(json, parentPath, node)) {
             return false;
         }
+        if (nested && !node.instanceOf) {
+            return true;  // left out
+        }
         const PathId path = paths_.Child(parentPath, node.ObjectName());
         if (nested) {
             if (!KnownMembers(json,
@@ -164,7 +176,15 @@ private:
         node.instanceOf =
             std::static_pointer_cast<const Template>(assets_->ResolveAsset(key, typeid(Template)));
         if (!node.instanceOf) {
-            return Fail(path, "unknown template \"" + CappedName(key) + "\"");
+            // A template refused for what it names costs a scene that one object; the asset
+            // service has named the file and member. A missing or damaged one fails the scene.
+            if (!sceneFile_ || !assets_->RefusedForItsContent(key)) {
+                return Fail(path, "unknown template \"" + CappedName(key) + "\"");
+            }
+            log::Error(file_ + ": " + paths_.Text(path) + ": the template \"" + CappedName(key) +
+                       "\" was refused; the scene is loaded without this object");
+            leftOut_.push_back(&node);
+            return true;
         }
         if (node.instanceOf->Roots().size() != 1) {
             return Fail(path,
@@ -287,7 +307,24 @@ private:
         return true;
     }
 
+    // Removes the objects whose template did not load. Children first: a vector's elements move
+    // when one before them goes, the nodes inside them do not.
+    void LeaveOut(std::vector<NodeSpec>& nodes) {
+        if (leftOut_.empty()) {
+            return;
+        }
+        for (NodeSpec& node : nodes) {
+            LeaveOut(node.children);
+        }
+        std::erase_if(nodes, [this](const NodeSpec& node) {
+            return std::find(leftOut_.begin(), leftOut_.end(), &node) != leftOut_.end();
+        });
+    }
+
     std::string file_;
+    bool sceneFile_;
+    bool readsAsFile_ = false;
+    std::vector<const NodeSpec*> leftOut_;
     const TypeRegistry& types_;
     IAssetResolver* assets_;
     TemplateAssets& templateAssets_;
@@ -301,7 +338,7 @@ TemplateParseResult Parse(std::string_view text, std::string fileName,
                           const SceneFileEnvironment& environment, bool singleRoot) {
     DepthGuard depth;
     auto assets = std::make_unique<TemplateAssets>();
-    Parser parser(fileName, environment, *assets);
+    Parser parser(fileName, environment, *assets, !singleRoot);
     if (parseDepth > kMaxTemplateNesting) {
         parser.Fail(kFile, "templates nested deeper than " + std::to_string(kMaxTemplateNesting) +
                                " (does a template contain itself?)");
@@ -309,7 +346,7 @@ TemplateParseResult Parse(std::string_view text, std::string fileName,
     }
     std::vector<NodeSpec> roots;
     if (!parser.Parse(text, roots)) {
-        return {nullptr, parser.Error()};
+        return {nullptr, parser.Error(), parser.ReadsAsFile()};
     }
     if (singleRoot && roots.size() != 1) {
         parser.Fail(kFile, "a template has exactly one root object, this one has " +

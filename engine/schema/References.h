@@ -45,6 +45,9 @@ public:
     // The asset under the key when it is of the type, else null.
     virtual std::shared_ptr<const void> ResolveAsset(std::string_view key,
                                                      std::type_index type) = 0;
+    // True when the asset under the key is a file that reads but was refused for what it names;
+    // false when it is missing or unreadable, or the resolver cannot tell.
+    virtual bool RefusedForItsContent(std::string_view) { return false; }
 };
 
 // Collects the assets that asset references hold while a value is written (clones keep

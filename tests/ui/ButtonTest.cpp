@@ -116,15 +116,17 @@ TEST_F(ButtonTest, QuickAnimationScalesFromItsRestScaleOnUnscaledTimeWithoutSoun
 TEST_F(ButtonTest, QuickAnimationShowsItsOwnSpriteWhenNotInteractable) {
     Button& button = MakeButton(Look::Quick);
     auto* look = button.GetComponent<UIButtonAnimation>();
-    look->defaultSprite = std::make_shared<engine::Sprite>(engine::Sprite{"on", {10, 10}});
-    look->nonInteractableSprite = std::make_shared<engine::Sprite>(engine::Sprite{"off", {10, 10}});
+    look->defaultSprite = engine::AssetRef<engine::Sprite>(
+        "on", std::make_shared<engine::Sprite>(engine::Sprite{"on", {10, 10}}));
+    look->nonInteractableSprite = engine::AssetRef<engine::Sprite>(
+        "off", std::make_shared<engine::Sprite>(engine::Sprite{"off", {10, 10}}));
     const auto* group = button.GetComponent<engine::CanvasGroup>();
     button.SetInteractable(false);
-    EXPECT_EQ(button.GetImage()->GetSprite(), look->nonInteractableSprite);
+    EXPECT_EQ(button.GetImage()->GetSprite(), look->nonInteractableSprite.Shared());
     EXPECT_FALSE(group->Interactable());
     EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
     button.SetInteractable(true);
-    EXPECT_EQ(button.GetImage()->GetSprite(), look->defaultSprite);
+    EXPECT_EQ(button.GetImage()->GetSprite(), look->defaultSprite.Shared());
     EXPECT_TRUE(group->Interactable());
 }
 

@@ -33,6 +33,9 @@
 #include "ui/PendingUiServices.h"
 #include "ui/core/AssignableDialogAnimation.h"
 #include "ui/core/Button.h"
+#include "ui/core/DefaultButtonAnimation.h"
+#include "ui/core/DefaultDialogAnimation.h"
+#include "ui/core/UIButtonAnimation.h"
 #include "ui/dialogs/FailDialog.h"
 #include "ui/dialogs/HarvestingDialogs.h"
 #include "ui/dialogs/InfoText.h"
@@ -88,6 +91,10 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<Button>("Button");
     types.Register<AvatarWidget>("AvatarWidget");
     types.Register<AssignableDialogAnimation>("AssignableDialogAnimation");
+    types.Register<DefaultDialogAnimation>("DefaultDialogAnimation");
+    types.Register<DefaultButtonAnimation>("DefaultButtonAnimation");
+    types.Register<DefaultButtonAnimationNoCanvasGroup>("DefaultButtonAnimationNoCanvasGroup");
+    types.Register<UIButtonAnimation>("UIButtonAnimation");
     types.Register<GameplayDialog>("GameplayDialog");
     types.Register<InformationalDialog>("InformationalDialog");
     types.Register<InfoText>("InfoText");

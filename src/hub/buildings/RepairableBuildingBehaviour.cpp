@@ -76,6 +76,9 @@ void RepairableBuildingBehaviour::Describe(engine::Schema<RepairableBuildingBeha
     s.Field("completedText", &RepairableBuildingBehaviour::completedText);
     s.Field("claimText", &RepairableBuildingBehaviour::claimText);
     s.Field("repairDialogType", &RepairableBuildingBehaviour::repairDialogType);
+    s.Field("hasUniqueReward", &RepairableBuildingBehaviour::hasUniqueReward);
+    s.Field("uniqueRewardSprite", &RepairableBuildingBehaviour::uniqueRewardSprite);
+    s.Field("uniqueRewardInfo", &RepairableBuildingBehaviour::uniqueRewardInfo);
     s.Field("notificationBodyInfo", &RepairableBuildingBehaviour::notificationBodyInfo);
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/records/ResourcePack.h"
@@ -44,6 +45,9 @@ public:
     std::string completedText = "COMPLETED";
     std::string claimText = "CLAIM";
     RepairDialogType repairDialogType = RepairDialogType::Regular;
+    bool hasUniqueReward = false;
+    engine::AssetRef<engine::Sprite> uniqueRewardSprite;
+    std::string uniqueRewardInfo;  // localization key
     std::string notificationBodyInfo = "ASSEMBLED";
 
     engine::Event<const ResourceBaseConfig&> OnResourcesPlaced;
@@ -59,6 +63,12 @@ public:
                              IAnalyticsService& analyticsService);
 
     game::RepairableBuildingType RepairableBuildingType() const { return repairableBuildingType; }
+    bool HasUniqueReward() const { return hasUniqueReward; }
+    // The unique reward's picture and its info text key.
+    std::pair<const engine::AssetRef<engine::Sprite>&, const std::string&> GetUniqueRewardData()
+        const {
+        return {uniqueRewardSprite, uniqueRewardInfo};
+    }
     bool Assembled() const { return assembled_; }
     bool Constructed() const { return constructed_; }
     bool IsRepairInProgress() const override { return holdsAction_; }

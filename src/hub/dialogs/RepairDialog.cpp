@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/items/IInventory.h"
@@ -36,6 +37,10 @@ void RepairDialog::Describe(engine::Schema<RepairDialog>& s) {
     s.Field("openingClipTransition", &RepairDialog::openingClipTransition);
     s.Field("headerRect", &RepairDialog::headerRect);
     s.Field("headerTitle", &RepairDialog::headerTitle);
+    s.Field("rewardHeaderRect", &RepairDialog::rewardHeaderRect);
+    s.Field("rewardHeaderTitle", &RepairDialog::rewardHeaderTitle);
+    s.Field("rewardHeaderText", &RepairDialog::rewardHeaderText);
+    s.Field("rewardHeaderIcon", &RepairDialog::rewardHeaderIcon);
 }
 
 void RepairDialog::InjectFrom(engine::IInstantiator& instantiator) {
@@ -101,11 +106,28 @@ void RepairDialog::SetFollowTarget(engine::Component& target, const engine::Vect
 }
 
 void RepairDialog::ShowHeader(const RepairableBuildingBehaviour& building) {
-    if (engine::Text* title = headerTitle.Get()) {
-        title->SetText(localizationService_->GetLocalizedString(building.titleText));
+    const std::string title = localizationService_->GetLocalizedString(building.titleText);
+    engine::GameObject* rewardHeader = rewardHeaderRect.Get();
+    const bool showsReward = building.HasUniqueReward() && rewardHeader != nullptr;
+    if (showsReward) {
+        const auto [sprite, info] = building.GetUniqueRewardData();
+        if (engine::Text* text = rewardHeaderTitle.Get()) {
+            text->SetText(title);
+        }
+        if (engine::Text* text = rewardHeaderText.Get()) {
+            text->SetText(localizationService_->GetLocalizedString(info));
+        }
+        if (engine::Image* icon = rewardHeaderIcon.Get()) {
+            icon->SetSprite(sprite.Shared());
+        }
+    } else if (engine::Text* text = headerTitle.Get()) {
+        text->SetText(title);
     }
     if (engine::GameObject* header = headerRect.Get()) {
-        header->SetActive(true);
+        header->SetActive(!showsReward);
+    }
+    if (rewardHeader != nullptr) {
+        rewardHeader->SetActive(showsReward);
     }
 }
 

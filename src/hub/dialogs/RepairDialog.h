@@ -15,6 +15,7 @@
 
 namespace engine {
 class AnimationPlayer;
+class Image;
 class Text;
 class Transform;
 }  // namespace engine
@@ -51,6 +52,11 @@ public:
     engine::ClipTransition openingClipTransition;
     engine::Ref<engine::GameObject> headerRect;
     engine::Ref<engine::Text> headerTitle;
+    // The header of a building with a unique reward; a template may leave it out.
+    engine::Ref<engine::GameObject> rewardHeaderRect;
+    engine::Ref<engine::Text> rewardHeaderTitle;
+    engine::Ref<engine::Text> rewardHeaderText;
+    engine::Ref<engine::Image> rewardHeaderIcon;
 
     static void Describe(engine::Schema<RepairDialog>& s);
 

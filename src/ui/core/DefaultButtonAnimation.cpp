@@ -9,6 +9,20 @@
 
 namespace game {
 
+void DefaultButtonAnimation::Describe(engine::Schema<DefaultButtonAnimation>& s) {
+    s.Field("scaleDownDuration", &DefaultButtonAnimation::scaleDownDuration);
+    s.Field("scaleUpDuration", &DefaultButtonAnimation::scaleUpDuration);
+    s.Field("clickSoundOverrideSE", &DefaultButtonAnimation::clickSoundOverrideSE);
+    s.Field("scaleFactor", &DefaultButtonAnimation::scaleFactor);
+    s.Field("originalScale", &DefaultButtonAnimation::originalScale);
+    s.Field("blockedAlpha", &DefaultButtonAnimation::blockedAlpha);
+}
+
+void DefaultButtonAnimationNoCanvasGroup::Describe(
+    engine::Schema<DefaultButtonAnimationNoCanvasGroup>& s) {
+    s.Base<DefaultButtonAnimation>();
+}
+
 void DefaultButtonAnimation::InjectFrom(engine::IInstantiator& instantiator) {
     instantiator.InjectMethod(*this, &DefaultButtonAnimation::Construct);
 }

@@ -8,6 +8,7 @@
 #include "engine/di/Instantiator.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
+#include "engine/schema/Schema.h"
 #include "engine/tween/Tween.h"
 #include "ui/core/IButtonAnimation.h"
 
@@ -36,6 +37,8 @@ public:
     float scaleFactor = 0.9f;
     engine::Vector3 originalScale = engine::Vector3::one;
     float blockedAlpha = 0.6f;
+
+    static void Describe(engine::Schema<DefaultButtonAnimation>& s);
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
     void Construct(ISounds& sounds);
@@ -67,6 +70,8 @@ private:
 // The same presses and releases; interactability changes nothing of its look.
 class DefaultButtonAnimationNoCanvasGroup : public DefaultButtonAnimation {
 public:
+    static void Describe(engine::Schema<DefaultButtonAnimationNoCanvasGroup>& s);
+
     void SetInteractable(bool) override {}
 
 protected:

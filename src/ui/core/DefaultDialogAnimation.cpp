@@ -9,6 +9,13 @@
 
 namespace game {
 
+void DefaultDialogAnimation::Describe(engine::Schema<DefaultDialogAnimation>& s) {
+    s.Field("closeDuration", &DefaultDialogAnimation::closeDuration);
+    s.Field("openDuration", &DefaultDialogAnimation::openDuration);
+    s.Field("openDelay", &DefaultDialogAnimation::openDelay);
+    s.Field("closeDelay", &DefaultDialogAnimation::closeDelay);
+}
+
 void DefaultDialogAnimation::Init() {
     canvasGroup_ = GetComponent<engine::CanvasGroup>();
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/schema/Schema.h"
 #include "engine/tween/Tween.h"
 #include "ui/core/IDialogAnimation.h"
 
@@ -22,6 +23,8 @@ public:
     float openDuration = 0.2f;
     float openDelay = 0.0f;
     float closeDelay = 0.0f;
+
+    static void Describe(engine::Schema<DefaultDialogAnimation>& s);
 
     void Init() override;
     void PlayOpenAnimation(Callback onComplete) override;

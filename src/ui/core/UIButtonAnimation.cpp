@@ -1,5 +1,6 @@
 #include "ui/core/UIButtonAnimation.h"
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -9,6 +10,15 @@
 #include "ui/core/Button.h"
 
 namespace game {
+
+void UIButtonAnimation::Describe(engine::Schema<UIButtonAnimation>& s) {
+    s.Field("image", &UIButtonAnimation::image);
+    s.Field("defaultSprite", &UIButtonAnimation::defaultSprite);
+    s.Field("nonInteractableSprite", &UIButtonAnimation::nonInteractableSprite);
+    s.Field("scaleDownDuration", &UIButtonAnimation::scaleDownDuration);
+    s.Field("scaleUpDuration", &UIButtonAnimation::scaleUpDuration);
+    s.Field("scaleFactor", &UIButtonAnimation::scaleFactor);
+}
 
 void UIButtonAnimation::Init(Button&) {
     rectTransform_ = dynamic_cast<engine::RectTransform*>(transform());
@@ -43,7 +53,7 @@ void UIButtonAnimation::SetInteractable(bool interactable) {
         canvasGroup_->SetInteractable(interactable);
     }
     if (engine::Image* target = image.Get()) {
-        target->SetSprite(interactable ? defaultSprite : nonInteractableSprite);
+        target->SetSprite((interactable ? defaultSprite : nonInteractableSprite).Shared());
     }
 }
 

@@ -5,6 +5,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/schema/References.h"
+#include "engine/schema/Schema.h"
 #include "ui/core/IButtonAnimation.h"
 
 namespace engine {
@@ -21,11 +23,13 @@ namespace game {
 class UIButtonAnimation : public engine::Component, public IButtonAnimation {
 public:
     engine::Ref<engine::Image> image;  // set in the template
-    std::shared_ptr<const engine::Sprite> defaultSprite;
-    std::shared_ptr<const engine::Sprite> nonInteractableSprite;
+    engine::AssetRef<engine::Sprite> defaultSprite;
+    engine::AssetRef<engine::Sprite> nonInteractableSprite;
     float scaleDownDuration = 0.06f;
     float scaleUpDuration = 0.06f;
     float scaleFactor = 0.9f;
+
+    static void Describe(engine::Schema<UIButtonAnimation>& s);
 
     void Init(Button& button) override;
     void PressAnimation(Callback callback) override;

@@ -205,6 +205,57 @@ TEST_F(RepairDialogScene, TheBuildingOpensItsRepairDialogWithOneRowPerResource) 
     EXPECT_FALSE(states[0].isCompleted);
 }
 
+// A building with a unique reward shows the reward header (title, the reward's info and its
+// picture) instead of the plain one; without a reward, or in a template without the reward
+// header, the plain header shows the title.
+TEST_F(RepairDialogScene, AUniqueRewardShowsTheRewardHeaderInPlaceOfThePlainOne) {
+    texts.texts = {{"GARAGE_DOOR", "Garage door"}, {"REWARD_INFO", "Opens the garage"}};
+    auto* rect = dynamic_cast<engine::RectTransform*>(dialog->transform());
+    engine::RectTransform& plain = scene.AddRect("Header", rect);
+    dialog->headerRect = plain.gameObject();
+    dialog->headerTitle = plain.gameObject()->AddComponent<engine::Text>();
+    engine::RectTransform& reward = scene.AddRect("RewardHeader", rect);
+    auto* rewardTitle = scene.AddRect("Title", &reward).gameObject()->AddComponent<engine::Text>();
+    auto* rewardInfo = scene.AddRect("Info", &reward).gameObject()->AddComponent<engine::Text>();
+    auto* rewardIcon = scene.AddRect("Icon", &reward).gameObject()->AddComponent<engine::Image>();
+    RepairableBuildingBehaviour& door = MakeBuilding(kDoor, {Pack("Wood", 10)});
+    door.titleText = "GARAGE_DOOR";
+    door.uniqueRewardInfo = "REWARD_INFO";
+    door.uniqueRewardSprite = engine::AssetRef<engine::Sprite>(
+        "Key", std::make_shared<engine::Sprite>(engine::Sprite{"Key", {8, 8}}));
+    const struct {
+        bool hasReward;
+        bool templateHasRewardHeader;
+        bool rewardShown;
+    } cases[] = {{true, true, true}, {false, true, false}, {true, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "reward " << c.hasReward << ", header " << c.templateHasRewardHeader);
+        door.hasUniqueReward = c.hasReward;
+        dialog->rewardHeaderRect = c.templateHasRewardHeader ? reward.gameObject() : nullptr;
+        dialog->rewardHeaderTitle = c.templateHasRewardHeader ? rewardTitle : nullptr;
+        dialog->rewardHeaderText = c.templateHasRewardHeader ? rewardInfo : nullptr;
+        dialog->rewardHeaderIcon = c.templateHasRewardHeader ? rewardIcon : nullptr;
+        reward.gameObject()->SetActive(true);
+        dialog->headerTitle->SetText("");
+        dialog->SetFollowTarget(door);
+        EXPECT_EQ(plain.gameObject()->ActiveSelf(), !c.rewardShown);
+        if (c.templateHasRewardHeader) {
+            EXPECT_EQ(reward.gameObject()->ActiveSelf(), c.rewardShown);
+        }
+        if (c.rewardShown) {
+            EXPECT_EQ(rewardTitle->GetText(), "Garage door");
+            EXPECT_EQ(rewardInfo->GetText(), "Opens the garage");
+            EXPECT_EQ(rewardIcon->GetSprite(), door.uniqueRewardSprite.Shared());
+        } else {
+            EXPECT_EQ(dialog->headerTitle->GetText(), "Garage door");
+        }
+    }
+    const auto [sprite, info] = door.GetUniqueRewardData();
+    EXPECT_EQ(sprite.Key(), "Key");
+    EXPECT_EQ(info, "REWARD_INFO");
+}
+
 TEST_F(RepairDialogScene, RowsPastFourScaleTheContentDownByATenthEach) {
     const std::vector<std::string> keys{"Wood", "Metal", "Branch", "Plastic", "Rubber", "Fabric"};
     struct Case {

@@ -1,0 +1,341 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/AssetRegistry.h"
+#include "engine/scenefile/Template.h"
+#include "engine/schema/TypeRegistry.h"
+#include "flow/composition/GameSession.h"
+
+// Every component type a scene file may name is named by a shipped scene or template, so what
+// is built reaches the player; those that are not wait for what is named beside them.
+namespace game {
+namespace {
+
+const std::filesystem::path kData = std::filesystem::path(ASHCAMP_SOURCE_DIR) / "data";
+
+// Why a component is not placed yet.
+constexpr std::string_view kNests = "its scene is the zombie nests', a subsystem not landed yet";
+constexpr std::string_view kIsland = "its scene is the island hub, not shipped yet";
+constexpr std::string_view kAirport = "its scene is the airport, not shipped yet";
+constexpr std::string_view kLiveOps = "a live-ops screen, a subsystem not landed yet";
+constexpr std::string_view kShop = "a gem offer of the shop, a subsystem not landed yet";
+constexpr std::string_view kEnemies = "placed by the enemies and bosses work";
+constexpr std::string_view kMembersB = "placed by the missing-members work";
+constexpr std::string_view kKinds = "placed by the objective kinds work";
+constexpr std::string_view kNoNeedYet =
+    "no shipped objective changes the ground without a rescan of its own (a destroyed resource "
+    "rescans itself, the garage door rescans the whole grid, the yard its defend zone)";
+constexpr std::string_view kNotYet = "built, but no shipped scene holds the content it needs yet";
+
+// Registered for scene files, named by no shipped file, and why.
+const std::map<std::string_view, std::string_view> kNotPlacedYet = {
+    {"ActorLocomotion", kNotYet},
+    {"AssignableDialogAnimation", kNotYet},
+    {"AttractEnemiesOnDeath", kEnemies},
+    {"AutoChunkSpawning", kNotYet},
+    {"BannerHeightChecker", kNotYet},
+    {"BannerOffsetChecker", kNotYet},
+    {"BounceTrajectory", kEnemies},
+    {"BridgeActionOnAssemble", kNotYet},
+    {"BuildingVisibilityByObjective", kKinds},
+    {"BunkerGeneratorBehaviour", kNotYet},
+    {"CameraShakeCommandCreator", kNotYet},
+    {"CameraShakeOnImpact", kNotYet},
+    {"ChangeTextMaterialToOverlay", kNotYet},
+    {"CharacterVisuals", kNotYet},
+    {"CheckpointCompletedCinematicTrigger", kNotYet},
+    {"CinematicObjectsHandler", kNotYet},
+    {"CinematicsTrigger", kNotYet},
+    {"CircuitWidget", kNotYet},
+    {"CisternPump", kNotYet},
+    {"CisternPumpModularPopup", kNotYet},
+    {"ClickButtonObjective", kKinds},
+    {"ClipPlayOnEnable", kNotYet},
+    {"ClipSequence", kNotYet},
+    {"CollisionTrigger", kNotYet},
+    {"ColorParticle", kNotYet},
+    {"CompleteMainObjectiveWhenBuildingDone", kNotYet},
+    {"ConditionalAreaTrigger", kNotYet},
+    {"ConstantRotation", kNotYet},
+    {"ConstrainToScreenSize", kNotYet},
+    {"ConvertResourcesFromCourierObjective", kKinds},
+    {"ConvertResourcesObjective", kKinds},
+    {"ConverterFloatingWidget", kMembersB},
+    {"CourierConverterWidget", kMembersB},
+    {"CourierDialog", kNotYet},
+    {"CourierRoomDoorHandler", kNotYet},
+    {"CrossbowBehaviour", kNotYet},
+    {"DamageTextDisplay", kNotYet},
+    {"DefeatBossObjective", kKinds},
+    {"DelayedDisableColliders", kNotYet},
+    {"DeliverResourceObjective", kKinds},
+    {"DeliverResourceToNpcObjective", kKinds},
+    {"DestroyOneOfObjectsObjective", kKinds},
+    {"DisableCameraLogic", kNotYet},
+    {"DisableEffectsOnDeath", kNotYet},
+    {"DisableObjectsWhileCinematicActive", kNotYet},
+    {"DisablePlayerWhileCinematicActive", kNotYet},
+    {"DisableVfxOnHealthPercentage", kNotYet},
+    {"DisableWhenCarFar", kNotYet},
+    {"EmitExpeditionButtonParticleOnAssemble", kNotYet},
+    {"EnableObjectWhileObjectiveActive", kNotYet},
+    {"EnableOnResourcesDestroyed", kNotYet},
+    {"EnableVfxOnHealthPercentage", kNotYet},
+    {"EnableWaypoint", kEnemies},
+    {"EnemyStickyHolder", kEnemies},
+    {"EnhancerSpeechBubbleResourceReward", kMembersB},
+    {"EnterHubObjective", kKinds},
+    {"ExpandableElementButton", kNotYet},
+    {"ExpandableInternetButton", kNotYet},
+    {"ExpandableRaceEventWidget", kLiveOps},
+    {"ExpeditionOneWayTeleportEnter", kNotYet},
+    {"ExpeditionOneWayTeleportExit", kNotYet},
+    {"ExpeditionRepairableButtonWidget", kNotYet},
+    {"ExpeditionScene", kNotYet},
+    {"ExpeditionUniqueItemButtonWidget", kNotYet},
+    {"FakeZombieRunner", kEnemies},
+    {"FillProgressBar", kNotYet},
+    {"FlashComponent", kNotYet},
+    {"FloatingTextInfo", kNotYet},
+    {"GasProduceDialog", kNotYet},
+    {"GetMissingResourceButton", kNotYet},
+    {"GetPerkBoostersWidget", kShop},
+    {"GiveResourceOnAssemble", kNotYet},
+    {"GoToAreaObjective", kKinds},
+    {"HitEffectDisplay", kNotYet},
+    {"HordeAnimationManager", kNotYet},
+    {"HubBridgeAreaTrigger", kNotYet},
+    {"InteractWithTapAnimationModularPopupObjective", kKinds},
+    {"KillSpecificEnemiesObjective", kKinds},
+    {"LineExplosion", kEnemies},
+    {"LoadSceneAfterCinematic", kNotYet},
+    {"LocalizedSafeText", kNotYet},
+    {"LootHarvestTool", kNotYet},
+    {"MachineGun", kNotYet},
+    {"MerchantDoorBehaviour", kNotYet},
+    {"MilitaryEncounterSpawner", kNotYet},
+    {"ModularPopupObjectiveCompletion", kNotYet},
+    {"ModularPopupPlayAnimations", kNotYet},
+    {"ModularPopupSetDescription", kNotYet},
+    {"ModularPopupSetPrimaryIcon", kNotYet},
+    {"ModularPopupShakeCameraOnClick", kNotYet},
+    {"ModularPopupStartCircuitMiniGame", kNotYet},
+    {"ModularPopupStartPipeMiniGame", kNotYet},
+    {"ModularPopupStartWireMiniGame", kNotYet},
+    {"MoveMachinistOnAssemble", kNotYet},
+    {"MoveMechanicOnAssemble", kNotYet},
+    {"MoveNpcOnAssemble", kNotYet},
+    {"MovieStudioBossIntroduction", kAirport},
+    {"Music", kNotYet},
+    {"NotEnoughMaterialsDialog", kNotYet},
+    {"Npc", kNotYet},
+    {"NpcAreaTrigger", kNotYet},
+    {"NpcCourierSequenceElement", kNotYet},
+    {"NpcEncounterResource", kNotYet},
+    {"NpcHubAnimations", kNotYet},
+    {"NpcSequenceElementSpeechBubbleTitleAndButton", kMembersB},
+    {"ObjectEnablerOnNpcSequenceCompleted", kNotYet},
+    {"ObjectsActivatorStateHandler", kNotYet},
+    {"OilProduceDialog", kNotYet},
+    {"OpenEnhancerDialogOnObjectiveCompleted", kNotYet},
+    {"ParticlesAnimationEvent", kNotYet},
+    {"PickupFreeHarvestToolObjective", kKinds},
+    {"PieceRotatingMinigameWidget", kNotYet},
+    {"PilotMapHandler", kNotYet},
+    {"PlayAnimationOnEnableUnscaledTime", kNotYet},
+    {"PlayAnimationOnResourcesDestroyed", kNotYet},
+    {"PlayMultipleAnimationsOnCompletedObjective", kKinds},
+    {"PlaySingleAnimationAction", kNotYet},
+    {"PlaySingleAnimationOnObjectiveCompleted", kNotYet},
+    {"PlayVfxOnResourcesDestroyed", kNotYet},
+    {"PlayerSpawnPointAirport", kAirport},
+    {"PlayerSpawnPointWendrikIsland", kIsland},
+    {"PlumbingDoorAnimation", kNotYet},
+    {"Poolable", kNotYet},
+    {"PoorCpuMaterialSwaper", kNotYet},
+    {"Produce", kNotYet},
+    {"ProduceUiTrigger", kNotYet},
+    {"PumpCisternFuelObjective", kKinds},
+    {"RadioButton", kNotYet},
+    {"RadioClaimAnimation", kNotYet},
+    {"RagdollOnDeath", kEnemies},
+    {"RemoveResourceAfterObjectiveCompleted", kKinds},
+    {"RequestNavigationRescanOnObjectiveCompleted", kNoNeedYet},
+    {"RenderTextureSetter", kNotYet},
+    {"RepairableResourceConverterAnimation", kNotYet},
+    {"RequiredObjectiveInteraction", kNotYet},
+    {"RequiredObjectiveObjectsSwitcher", kNotYet},
+    {"RescueNpcInHubObjective", kKinds},
+    {"ResourceConverterBehaviour", kNotYet},
+    {"ResourceDeathCinematicsTrigger", kNotYet},
+    {"ResourceInteractionObjectiveRequirement", kNotYet},
+    {"RespawnOnPlayerDeath", kNotYet},
+    {"ReturnBackToOwner", kEnemies},
+    {"RewardDialogSoundEvents", kNotYet},
+    {"RicochetTrajectory", kEnemies},
+    {"SameRandomSeedParticle", kNotYet},
+    {"SaveNpcObjective", kKinds},
+    {"ScientistSpeechBubbleGrantTravel", kMembersB},
+    {"SeekTrajectory", kEnemies},
+    {"SetObjectActiveStateOnGameStart", kNotYet},
+    {"SetPositionIfObjectiveCompleted", kNotYet},
+    {"ShaderAnimation", kNotYet},
+    {"ShowCinematicOnObjective", kKinds},
+    {"ShowComingSoonDialogOnAssemble", kNotYet},
+    {"SingleTimeEnemySpawn", kNotYet},
+    {"SkipToolUpgradeWithGemsButton", kShop},
+    {"SkipTradePopup", kShop},
+    {"SkipWithGemsButton", kShop},
+    {"SmallProduceDialog", kNotYet},
+    {"SpawnEnemiesOnBuildingAssemble", kNotYet},
+    {"SpawnEnemiesOnHealthChange", kNotYet},
+    {"SpawnEnemiesOnObjectiveCompleted", kNotYet},
+    {"SpawnEnemyOnDeath", kNotYet},
+    {"SpawnEnemyOnObjectiveStart", kNotYet},
+    {"SpawnExplosionOnImpact", kNotYet},
+    {"SpawnShadow", kEnemies},
+    {"SpawnTrigger", kNotYet},
+    {"SpeechBubble", kMembersB},
+    {"StartScavengeObjective", kKinds},
+    {"StartTradeObjective", kKinds},
+    {"SubSceneLocalizedTextRefresh", kNotYet},
+    {"SwitchObjectsStateOnCinematicEnd", kNotYet},
+    {"TeleportPlayerOnAssembleComplete", kNotYet},
+    {"TeleportPlayerOnCinematicStart", kNotYet},
+    {"TeleportTrigger", kNotYet},
+    {"TimedActionProgress", kNotYet},
+    {"TitleAndImageModularPopup", kNotYet},
+    {"TitleDescriptionImageModularPopup", kNotYet},
+    {"ToggleSlider", kNotYet},
+    {"TradeResourcesObjective", kKinds},
+    {"TraderDialog", kNotYet},
+    {"TrainRepairableBehaviour", kNotYet},
+    {"UISpriteFlightSequence", kNotYet},
+    {"UnclearableEnemySpawn", kNotYet},
+    {"UniqueItemTruckUpgradeObjective", kKinds},
+    {"UpgradeTruckObjective", kKinds},
+    {"VisitExpeditionObjective", kKinds},
+    {"VisitZombieNestsObjective", kNests},
+    {"WatchCinematicObjective", kKinds},
+    {"WendriksIslandHubScene", kIsland},
+    {"WorldDamageEffect", kEnemies},
+    {"ZombieNestScene", kNests},
+    {"ZombieNestSceneMonoInstaller", kNests},
+    {"ZombieNestsPauseDialog", kNests},
+    {"ZombieNestsResultDialog", kNests},
+};
+
+void CollectTypes(const engine::NodeSpec& node, std::set<std::string>& types) {
+    for (const engine::ComponentSpec& component : node.components) {
+        types.insert(component.type->name);
+    }
+    for (const engine::NodeSpec& child : node.children) {
+        CollectTypes(child, types);
+    }
+}
+
+std::set<std::string> ShippedComponentTypes() {
+    engine::AssetRegistry registry(kData);
+    EXPECT_TRUE(registry.Initialize());
+    std::set<std::string> types;
+    for (const engine::CatalogEntry& entry : registry.Catalog().Entries()) {
+        if (entry.Kind() != engine::AssetKind::Scene &&
+            entry.Kind() != engine::AssetKind::Template) {
+            continue;
+        }
+        const auto parsed = registry.Load<const engine::Template>(entry.address);
+        EXPECT_NE(parsed, nullptr) << entry.address;
+        if (parsed != nullptr) {
+            for (const engine::NodeSpec& root : parsed->Roots()) {
+                CollectTypes(root, types);
+            }
+        }
+    }
+    return types;
+}
+
+TEST(PlacedComponents, EveryComponentForSceneFilesIsNamedByAShippedFileButTheListedOnes) {
+    GameSession::RegisterTypes();
+    const std::set<std::string> shipped = ShippedComponentTypes();
+    std::set<std::string> unplaced;
+    for (const auto& entry : engine::TypeRegistry::Global().Entries()) {
+        if (entry->createComponent != nullptr && !shipped.contains(entry->name)) {
+            unplaced.insert(entry->name);
+        }
+    }
+    for (const std::string& name : unplaced) {
+        EXPECT_TRUE(kNotPlacedYet.contains(name)) << name << " is placed in no scene or template";
+    }
+    for (const auto& [name, reason] : kNotPlacedYet) {
+        EXPECT_TRUE(unplaced.contains(std::string(name)))
+            << name << " is placed now (or no longer registered): take it off the list";
+    }
+}
+
+// The first node, depth first, that the predicate accepts.
+const engine::NodeSpec* FindNode(const std::vector<engine::NodeSpec>& nodes,
+                                 const std::function<bool(const engine::NodeSpec&)>& accepts) {
+    for (const engine::NodeSpec& node : nodes) {
+        if (accepts(node)) {
+            return &node;
+        }
+        if (const engine::NodeSpec* found = FindNode(node.children, accepts)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+std::set<std::string> TypesOn(const engine::NodeSpec* node) {
+    std::set<std::string> types;
+    if (node != nullptr) {
+        for (const engine::ComponentSpec& component : node->components) {
+            types.insert(component.type->name);
+        }
+    }
+    return types;
+}
+
+// Both hubs give their HUD buttons and their coming-soon dialog the same looks.
+TEST(PlacedComponents, TheHubsHudButtonsAndDialogCarryTheirAnimations) {
+    GameSession::RegisterTypes();
+    engine::AssetRegistry registry(kData);
+    ASSERT_TRUE(registry.Initialize());
+    const struct {
+        std::string id;
+        const char* animation;
+    } buttons[] = {
+        {"hudToolButton", "DefaultButtonAnimationNoCanvasGroup"},
+        {"hudInventoryButton", "UIButtonAnimation"},
+        {"overlayPauseButton", "DefaultButtonAnimation"},
+    };
+    for (const char* hub : {"CampHub", "TutorialZone"}) {
+        SCOPED_TRACE(hub);
+        const auto scene = registry.Load<const engine::Template>(hub);
+        ASSERT_NE(scene, nullptr);
+        for (const auto& button : buttons) {
+            const engine::NodeSpec* holder = FindNode(scene->Roots(), [&](const auto& node) {
+                return std::any_of(
+                    node.components.begin(), node.components.end(),
+                    [&](const auto& component) { return component.id == button.id; });
+            });
+            EXPECT_TRUE(TypesOn(holder).contains(button.animation)) << button.id;
+        }
+        const std::set<std::string> dialog = TypesOn(FindNode(scene->Roots(), [](const auto& node) {
+            return node.ObjectName() == "ComingSoonDialog";
+        }));
+        EXPECT_TRUE(dialog.contains("DefaultDialogAnimation"));
+        EXPECT_TRUE(dialog.contains("CanvasGroup")) << "what the fade fades";
+    }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "audiofx/camera/CameraBehaviour.h"
+#include "combat/actors/ActorEnemy.h"
+#include "combat/enemies/IEnemyFacade.h"
+#include "combat/enemies/IEnemyServices.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "foundation/contracts/player/IPlayerGameplayFacade.h"
+#include "player/behaviour/AnimationEvents.h"
+#include "tests/flow/scenes/HubStage.h"
+#include "world/destructibles/ResourceBehaviour.h"
+#include "world/destructibles/ResourceRespawner.h"
+
+// Pieces of the camp as shipped that act on their own: the camp tree grows back, a tank's blow
+// shakes the camera.
+namespace game {
+namespace {
+
+constexpr const char* kGarageDoor = "9a70fb47-9290-4312-b302-65202970b5a4";
+
+class CampHubPlacements : public session_test::HubStage {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Boot({kGarageDoor})); }
+
+    void Break(ResourceBehaviour& resource) {
+        for (int i = 0; i < 12 && resource.Alive(); ++i) {
+            resource.GetHarvestingHit(*Project<IPlayerGameplayFacade>().GetPlayer(),
+                                      HarvestingHitInfo{5, 15});
+            Frames(20);
+        }
+        ASSERT_FALSE(resource.Alive());
+        ASSERT_TRUE(session->RunUntil([&] { return resource.IsDead(); }, 120, kFrame));
+    }
+};
+
+TEST_F(CampHubPlacements, TheCampTreeGrowsBackFifteenSecondsAfterItFell) {
+    auto* tree = Named<ResourceBehaviour>("CampTree");
+    ASSERT_NE(tree, nullptr);
+    ASSERT_NE(tree->GetComponent<ResourceRespawner>(), nullptr);
+    PlacePlayer({4.0F, 0.0F, 15.0F});
+    ASSERT_NO_FATAL_FAILURE(Break(*tree));
+    EXPECT_FALSE(tree->gameObject()->ActiveSelf());
+    session->Loop().RunFrames(50, 0.25F);  // 12.5 s
+    EXPECT_FALSE(tree->gameObject()->ActiveSelf()) << "not before its time";
+    session->Loop().RunFrames(16, 0.25F);
+    EXPECT_TRUE(tree->gameObject()->ActiveSelf());
+    EXPECT_TRUE(tree->Alive());
+    EXPECT_EQ(tree->CurrentHealth(), tree->health) << "whole again";
+}
+
+TEST_F(CampHubPlacements, ATanksBlowShakesTheCamera) {
+    auto* camera = dynamic_cast<CameraBehaviour*>(ICameraBehaviour::Instance());
+    ASSERT_TRUE(camera != nullptr && camera->Camera() != nullptr);
+    engine::Transform* child = camera->Camera()->transform();
+    PlacePlayer({0.0F, 0.0F, -30.0F});
+    engine::Task<ActorEnemy*> take =
+        Project<IEnemyFacade>().Pool().TakeEnemy(EnemyType::Tank, 1, {3.0F, 0.0F, -30.0F}, {});
+    ASSERT_TRUE(session->RunUntil([&] { return take.IsCompleted(); }, 120, kFrame));
+    ActorEnemy* tank = take.Result();
+    ASSERT_NE(tank, nullptr);
+    std::vector<AnimationEvents*> events =
+        tank->gameObject()->GetComponentsInChildren<AnimationEvents>();
+    ASSERT_EQ(events.size(), 1U);
+    Frames(120);
+    const engine::Vector3 rest = child->LocalPosition();
+    events.front()->OnEvent.Raise("Footstep");
+    Frames(3);
+    EXPECT_LT(engine::Vector3::Distance(child->LocalPosition(), rest), 1e-4F)
+        << "only the blow shakes";
+    events.front()->OnEvent.Raise("Attack");
+    float farthest = 0.0F;
+    for (int i = 0; i < 12; ++i) {
+        Frames(1);
+        farthest = std::max(farthest, engine::Vector3::Distance(child->LocalPosition(), rest));
+    }
+    EXPECT_GT(farthest, 1e-4F);
+}
+
+}  // namespace
+}  // namespace game
