@@ -120,8 +120,8 @@ public:
         }
         return alive;
     }
-    // Damage the player and the enemies took since the last fill.
-    std::int64_t PlayerDamage() const { return player_->MaxHealth() - player_->CurrentHealth(); }
+    std::int64_t PlayerHealth() const { return player_->CurrentHealth(); }
+    // Damage the enemies took since the last fill.
     std::int64_t EnemyDamage() {
         std::int64_t taken = 0;
         for (game::ActorEnemy* enemy : Alive()) {
@@ -159,10 +159,11 @@ void BM_BusyFight(benchmark::State& state) {
             state.SkipWithError(error.c_str());
             return;
         }
+        const std::int64_t health = fight.PlayerHealth();
         const double before = ProcessCpuSeconds();
         hub.Step(kFramesPerIteration);
         state.SetIterationTime((ProcessCpuSeconds() - before) / kFramesPerIteration);
-        playerDamage += fight.PlayerDamage();
+        playerDamage += health - fight.PlayerHealth();
         enemyDamage += fight.EnemyDamage();
     }
     if (playerDamage == 0 || enemyDamage == 0) {
@@ -170,8 +171,12 @@ void BM_BusyFight(benchmark::State& state) {
         return;
     }
     state.counters["world_objects"] = static_cast<double>(hub.Session().World().ObjectCount());
+    state.counters["enemy_damage_per_frame"] =
+        static_cast<double>(enemyDamage) /
+        static_cast<double>(state.iterations() * kFramesPerIteration);
     state.counters["player_damage_per_frame"] =
-        static_cast<double>(playerDamage) / static_cast<double>(state.iterations() * kFramesPerIteration);
+        static_cast<double>(playerDamage) /
+        static_cast<double>(state.iterations() * kFramesPerIteration);
 }
 BENCHMARK(BM_BusyFight)
     ->ArgName("enemies")

@@ -71,7 +71,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
     PointerEventData probe;
     probe.position = screenPoint;
     std::vector<RaycastResult> results;
-    for (GraphicRaycaster* raycaster : GraphicRaycaster::Enabled(GetWorld())) {
+    for (GraphicRaycaster* raycaster : GraphicRaycaster::EnabledIn(GetWorld())) {
         raycaster->Raycast(probe, results);
     }
     std::vector<std::pair<RaycastResult, std::vector<int>>> keyed;

@@ -18,7 +18,8 @@ std::vector<GraphicRaycaster*>& EnabledRaycasters() {
     return raycasters;
 }
 
-// The scene's place among the loaded ones (it is one), then sibling indices from the scene root down.
+// The scene's place among the loaded ones (it is one), then sibling indices from the scene root
+// down.
 std::vector<int> HierarchyKey(const GraphicRaycaster& raycaster,
                               const std::vector<Scene*>& scenes) {
     std::vector<int> key;
@@ -47,7 +48,7 @@ const GraphicRaycaster* OwnerOf(const Graphic& graphic) {
 
 }  // namespace
 
-std::vector<GraphicRaycaster*> GraphicRaycaster::Enabled(const World& world) {
+std::vector<GraphicRaycaster*> GraphicRaycaster::EnabledIn(const World& world) {
     std::vector<std::pair<std::vector<int>, GraphicRaycaster*>> keyed;
     const std::vector<Scene*> scenes = world.LoadedScenes();
     for (GraphicRaycaster* raycaster : EnabledRaycasters()) {

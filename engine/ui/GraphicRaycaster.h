@@ -19,7 +19,7 @@ public:
     ~GraphicRaycaster() override;
 
     // The enabled raycasters of the world, in hierarchy order (scene by scene).
-    static std::vector<GraphicRaycaster*> Enabled(const World& world);
+    static std::vector<GraphicRaycaster*> EnabledIn(const World& world);
 
     // Appends the hits at the pointer's position, in no particular order.
     void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results);
