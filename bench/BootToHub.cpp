@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <string>
-
 #include "bench/support/GameProcess.h"
 
 namespace {
@@ -13,10 +11,11 @@ constexpr int kFramesToHub = 12;
 void BM_BootToHub(benchmark::State& state) {
     for (auto _ : state) {
         const bench::MeasuredRun run = bench::RunStepped(kFramesToHub);
-        state.SetIterationTime(run.cpuSeconds);
-        if (run.output.find("state: HarvestingState") == std::string::npos) {
-            state.SkipWithError("the run did not reach HarvestingState");
+        if (!run.Completed() || !run.InHubPlay()) {
+            state.SkipWithError("the run did not reach hub play");
+            break;
         }
+        state.SetIterationTime(run.cpuSeconds);
     }
 }
 BENCHMARK(BM_BootToHub)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -24,7 +23,12 @@ BENCHMARK(BM_BootToHub)->UseManualTime()->Unit(benchmark::kMillisecond);
 // A start that ends after its first frame: what the process costs before any play.
 void BM_OneFrameFromHubSave(benchmark::State& state) {
     for (auto _ : state) {
-        state.SetIterationTime(bench::RunStepped(1).cpuSeconds);
+        const bench::MeasuredRun run = bench::RunStepped(1);
+        if (!run.Completed() || run.SummaryFrames() != 1) {
+            state.SkipWithError("the game did not start and run its frame");
+            break;
+        }
+        state.SetIterationTime(run.cpuSeconds);
     }
 }
 BENCHMARK(BM_OneFrameFromHubSave)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -37,7 +41,8 @@ void BM_HubFramesSpan(benchmark::State& state) {
     for (auto _ : state) {
         const bench::MeasuredRun shorter = bench::RunStepped(first);
         const bench::MeasuredRun longer = bench::RunStepped(last);
-        if (!shorter.InHubPlay() || !longer.InHubPlay()) {
+        if (!shorter.Completed() || !longer.Completed() || !shorter.InHubPlay() ||
+            !longer.InHubPlay()) {
             state.SkipWithError("a run did not stay in hub play");
             break;
         }

@@ -11,11 +11,11 @@ constexpr double kRealTimeSeconds = 10.0;
 
 // CPU per hub frame of a run, or a negative number when it did not stay in hub play.
 double PerHubFrame(const bench::MeasuredRun& run, long long frames) {
-    const double boot = bench::RunStepped(kBootFrames).cpuSeconds;
-    if (!run.InHubPlay() || frames <= kBootFrames) {
+    const bench::MeasuredRun boot = bench::RunStepped(kBootFrames);
+    if (!boot.Completed() || !run.Completed() || !run.InHubPlay() || frames <= kBootFrames) {
         return -1.0;
     }
-    return (run.cpuSeconds - boot) / static_cast<double>(frames - kBootFrames);
+    return (run.cpuSeconds - boot.cpuSeconds) / static_cast<double>(frames - kBootFrames);
 }
 
 // CPU per hub frame with the frames stepped back to back.

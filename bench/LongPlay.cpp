@@ -1,26 +1,16 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "bench/Resident.h"
-#include "bench/support/GameProcess.h"
-#include "engine/core/Log.h"
-#include "engine/playback/InputScript.h"
-#include "engine/tasks/RoutineRunner.h"
-#include "engine/tasks/TaskScheduler.h"
-#include "engine/time/Application.h"
-#include "engine/time/Time.h"
+#include "bench/support/SteppedHub.h"
 #include "flow/composition/GameSession.h"
-#include "tests/flow/composition/ShippedSessionOptions.h"
 
 namespace {
 
 using bench::ResidentMb;
 
-constexpr float kFrame = 1.0F / 60.0F;
 constexpr long long kFramesToHub = 600;
 
 // A walk into the camp's first wood pile and back, then down to the scrap car the tool is too
@@ -41,44 +31,13 @@ std::string HarvestLoop(long long frames) {
     return script;
 }
 
-// The shipped game from a hub save, offline, stepped frame by frame in this process.
-class HubRun {
+// The hub run, and the sound plays and stops the library holds now.
+class HubRun : public bench::SteppedHub {
 public:
-    explicit HubRun(const std::string& script)
-        : save_(bench::NewHubSave()), input_(engine::InputScript::Parse(script, "harvest loop")) {
-        engine::Time::ResetForTests();
-        engine::Application::ResetForTests();
-        session_ = std::make_unique<game::GameSession>(game::ShippedSessionOptions(save_));
-        afterFrame_ = engine::ScopedSubscription(session_->Loop().EndOfFrame, [this] {
-            (void)input_.FeedAfterFrame(session_->Loop().FramesStepped(), session_->World());
-        });
-        session_->Start();
-    }
-    ~HubRun() {
-        afterFrame_.Reset();
-        session_.reset();
-        engine::RoutineRunner::Current().StopAll();
-        engine::TaskScheduler::Current().Reset();
-        engine::Application::ResetForTests();
-        std::filesystem::remove_all(save_);
-    }
-
-    bool InHub() { return session_->ActiveStateName() == "HarvestingState"; }
-    // The sound plays and stops the library holds now.
+    using SteppedHub::SteppedHub;
     double SoundRecordsHeld() {
-        return static_cast<double>(session_->Host().SoundLibrary().Records().size());
+        return static_cast<double>(Session().Host().SoundLibrary().Records().size());
     }
-    void Step(long long frames) {
-        for (long long i = 0; i < frames; ++i) {
-            session_->StepFrame(kFrame);
-        }
-    }
-
-private:
-    std::filesystem::path save_;
-    engine::InputScript input_;
-    std::unique_ptr<game::GameSession> session_;
-    engine::ScopedSubscription afterFrame_;
 };
 
 // Resident memory over 200,000 frames of hub play, with the harvest loop (range 1) or idle
@@ -116,7 +75,7 @@ void BM_HubFrameCostOverAMillionFrames(benchmark::State& state) {
     constexpr long long kWindow = 100'000;
     constexpr int kWindows = 10;
     for (auto _ : state) {
-        HubRun run({});
+        HubRun run;
         run.Step(kFramesToHub);
         double first = 0.0;
         double last = 0.0;

@@ -227,4 +227,10 @@ function(ashcamp_add_script_tests)
                                                ${fixtures}/results.csv)
   set_tests_properties(bench_budgets_shipped PROPERTIES FAIL_REGULAR_EXPRESSION "check-budgets:"
                                                         PASS_REGULAR_EXPRESSION "MISSING")
+  # A benchmark that stopped with an error is named with its message and fails the run.
+  set(errors ${CMAKE_SOURCE_DIR}/scripts/check-bench-errors)
+  add_test(NAME bench_errors_reported COMMAND sh -c "'${errors}' '${fixtures}/results.csv'; echo exit=$?")
+  set_tests_properties(bench_errors_reported PROPERTIES PASS_REGULAR_EXPRESSION
+    "^  BM_Broken: the scene did not load\nexit=1\n$")
+  add_test(NAME bench_errors_none COMMAND ${errors} ${fixtures}/clean.csv)
 endfunction()

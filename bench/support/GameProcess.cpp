@@ -10,8 +10,10 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "engine/storage/SqliteStoredSettings.h"
 #include "engine/storage/WriteBatch.h"
@@ -23,8 +25,10 @@ extern char** environ;
 namespace bench {
 namespace {
 
+// This build's game, or the one ASHCAMP_BENCH_GAME names, to compare two builds.
 std::string Game() {
-    return std::string(ASHCAMP_BINARY_DIR) + "/app/ashcamp";
+    const char* game = std::getenv("ASHCAMP_BENCH_GAME");
+    return game != nullptr ? game : std::string(ASHCAMP_BINARY_DIR) + "/app/ashcamp";
 }
 
 std::string ReadAll(int fd) {
@@ -46,19 +50,28 @@ double ChildrenCpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-std::string RunGame(const std::filesystem::path& save, int frames) {
+// The data folder the environment names for the game, or none for its default.
+std::string DataFolder() {
+    const char* data = std::getenv("ASHCAMP_BENCH_DATA");
+    return data == nullptr ? std::string() : data;
+}
+
+std::string RunGame(const std::filesystem::path& save, int frames, int& status) {
+    const std::string data = DataFolder();
     const std::string command = "exec " + Game() + " --frames " + std::to_string(frames) +
-                                " --save '" + save.string() + "' 2>/dev/null";
+                                " --save '" + save.string() + "'" +
+                                (data.empty() ? "" : " --data '" + data + "'") + " 2>/dev/null";
     FILE* pipe = ::popen(command.c_str(), "r");
     std::string output;
+    status = -1;
     if (pipe != nullptr) {
         output = ReadAll(::fileno(pipe));
-        ::pclose(pipe);
+        status = ::pclose(pipe);
     }
     return output;
 }
 
-std::string RunGameRealTime(const std::filesystem::path& save, double seconds) {
+std::string RunGameRealTime(const std::filesystem::path& save, double seconds, int& status) {
     int out[2];
     if (::pipe(out) != 0) {
         throw std::runtime_error("cannot make a pipe");
@@ -70,8 +83,14 @@ std::string RunGameRealTime(const std::filesystem::path& save, double seconds) {
     posix_spawn_file_actions_addclose(&actions, out[0]);
     const std::string game = Game();
     const std::string folder = save.string();
-    std::array<char*, 4> argv{const_cast<char*>(game.c_str()), const_cast<char*>("--save"),
-                              const_cast<char*>(folder.c_str()), nullptr};
+    const std::string data = DataFolder();
+    std::vector<char*> argv{const_cast<char*>(game.c_str()), const_cast<char*>("--save"),
+                            const_cast<char*>(folder.c_str())};
+    if (!data.empty()) {
+        argv.push_back(const_cast<char*>("--data"));
+        argv.push_back(const_cast<char*>(data.c_str()));
+    }
+    argv.push_back(nullptr);
     pid_t child = 0;
     const int spawned =
         ::posix_spawn(&child, game.c_str(), &actions, nullptr, argv.data(), environ);
@@ -88,7 +107,6 @@ std::string RunGameRealTime(const std::filesystem::path& save, double seconds) {
     std::string output = ReadAll(out[0]);
     ::close(out[0]);
     stopper.join();
-    int status = 0;
     ::waitpid(child, &status, 0);
     return output;
 }
@@ -97,7 +115,8 @@ template <typename Run>
 MeasuredRun Measured(Run run) {
     const std::filesystem::path save = NewHubSave();
     const double before = ChildrenCpuSeconds();
-    MeasuredRun measured{run(save), 0.0};
+    MeasuredRun measured;
+    measured.output = run(save, measured.status);
     measured.cpuSeconds = ChildrenCpuSeconds() - before;
     std::filesystem::remove_all(save);
     return measured;
@@ -105,7 +124,7 @@ MeasuredRun Measured(Run run) {
 
 }  // namespace
 
-std::filesystem::path NewHubSave() {
+std::filesystem::path NewHubSave(const std::vector<std::string>& campCompleted) {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "ashcamp-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
@@ -115,6 +134,7 @@ std::filesystem::path NewHubSave() {
     game::GameSaveDataV2 record;
     record.completedLevel = 3;
     record.completedTutorials.push_back("BreakingResourceTutorial");
+    record.mapsData[game::MapType::CampHub].completedObjectives = campCompleted;
     auto opened = engine::SqliteStoredSettings::Open(folder / game::PlatformHost::kSettingsFile);
     engine::WriteBatch batch;
     batch.SetString(game::GameSaveDataV2::Type().Key(), game::GameSaveDataV2::Type().Write(record));
@@ -122,6 +142,10 @@ std::filesystem::path NewHubSave() {
         throw std::runtime_error("cannot store the hub save");
     }
     return folder;
+}
+
+bool MeasuredRun::Completed() const {
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && SummaryFrames() >= 0;
 }
 
 bool MeasuredRun::InHubPlay() const {
@@ -139,12 +163,15 @@ long long MeasuredRun::SummaryFrames() const {
 }
 
 MeasuredRun RunStepped(int frames) {
-    return Measured([frames](const std::filesystem::path& save) { return RunGame(save, frames); });
+    return Measured([frames](const std::filesystem::path& save, int& status) {
+        return RunGame(save, frames, status);
+    });
 }
 
 MeasuredRun RunRealTime(double seconds) {
-    return Measured(
-        [seconds](const std::filesystem::path& save) { return RunGameRealTime(save, seconds); });
+    return Measured([seconds](const std::filesystem::path& save, int& status) {
+        return RunGameRealTime(save, seconds, status);
+    });
 }
 
 }  // namespace bench

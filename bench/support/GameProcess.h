@@ -2,19 +2,27 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace bench {
 
-// A fresh save folder holding a player past the tutorial, who boots into the hub.
-std::filesystem::path NewHubSave();
+// A fresh save folder holding a player past the tutorial, who boots into the hub, with those
+// objectives of the camp done.
+std::filesystem::path NewHubSave(const std::vector<std::string>& campCompleted = {});
 
 // One run of the game's own process on a fresh hub save (removed afterwards): what it printed
 // and the CPU (user and system) it took. The shell execs the game, so the CPU is the game's.
+// The game reads the data folder ASHCAMP_BENCH_DATA names, if set, so a broken data folder can
+// be tried; ASHCAMP_BENCH_GAME names another build's game to run.
 struct MeasuredRun {
     std::string output;
     double cpuSeconds = 0.0;
+    // As waitpid reports it.
+    int status = 0;
 
     bool InHubPlay() const;
+    // The game ran its frames and ended of itself or when asked: exit status 0 and a summary.
+    bool Completed() const;
     // The frame count of the run's closing summary line; -1 when there is none.
     long long SummaryFrames() const;
 };

@@ -1,18 +1,28 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
 constexpr float DegreesToRadians = 3.14159265358979323846f / 180.0f;
+
+// Every canvas from its first activation until it is freed, so the per-frame refresh walks
+// no scene tree.
+std::vector<Canvas*>& LiveCanvases() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
 }
+}  // namespace
 
 void Canvas::SetRenderMode(RenderMode mode) {
     renderMode_ = mode;
@@ -117,8 +127,30 @@ Canvas* Canvas::NearestCanvas(const Component& component) {
     return component.GetComponentInParent<Canvas>(true);
 }
 
+void Canvas::RefreshRoots(const World& world) {
+    const std::vector<Scene*> scenes = world.LoadedScenes();
+    // A copy: a refresh moves transforms, and what listens to them may make canvases.
+    const std::vector<Canvas*> canvases = LiveCanvases();
+    for (Canvas* canvas : canvases) {
+        const GameObject& object = *canvas->gameObject();
+        if (&canvas->GetWorld() == &world && object.ActiveInHierarchy() &&
+            std::find(scenes.begin(), scenes.end(), object.GetScene()) != scenes.end() &&
+            canvas->IsRootCanvas()) {
+            canvas->Refresh();
+        }
+    }
+}
+
+void Canvas::Awake() {
+    LiveCanvases().push_back(this);
+}
+
 void Canvas::OnEnable() {
     Refresh();
+}
+
+Canvas::~Canvas() {
+    std::erase(LiveCanvases(), this);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@ namespace engine {
 
 class Camera;
 class RectTransform;
+class World;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
@@ -17,6 +18,8 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 // that camera's view. A world-space canvas is placed like any transform.
 class Canvas : public Component {
 public:
+    ~Canvas() override;
+
     float planeDistance = 100.0f;
     // Nested canvases draw with their root's order unless overrideSorting.
     bool overrideSorting = false;
@@ -49,8 +52,11 @@ public:
 
     // The canvas on the transform's object or its nearest parent, or nullptr.
     static Canvas* NearestCanvas(const Component& component);
+    // Refreshes the root canvases on the world's active objects in loaded scenes.
+    static void RefreshRoots(const World& world);
 
 protected:
+    void Awake() override;
     void OnEnable() override;
 
 private:

@@ -71,10 +71,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
     PointerEventData probe;
     probe.position = screenPoint;
     std::vector<RaycastResult> results;
-    for (GraphicRaycaster* raycaster : GetWorld().FindObjectsOfType<GraphicRaycaster>()) {
-        if (raycaster->Enabled()) {
-            raycaster->Raycast(probe, results);
-        }
+    for (GraphicRaycaster* raycaster : GraphicRaycaster::EnabledIn(GetWorld())) {
+        raycaster->Raycast(probe, results);
     }
     std::vector<std::pair<RaycastResult, std::vector<int>>> keyed;
     keyed.reserve(results.size());

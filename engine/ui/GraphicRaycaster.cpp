@@ -1,12 +1,36 @@
 #include "engine/ui/GraphicRaycaster.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
 namespace {
+
+// Kept as they are enabled, so a pointer's hit test walks no scene tree.
+std::vector<GraphicRaycaster*>& EnabledRaycasters() {
+    static std::vector<GraphicRaycaster*> raycasters;
+    return raycasters;
+}
+
+// The scene's place among the loaded ones (it is one), then sibling indices from the scene root
+// down.
+std::vector<int> HierarchyKey(const GraphicRaycaster& raycaster,
+                              const std::vector<Scene*>& scenes) {
+    std::vector<int> key;
+    for (const Transform* t = raycaster.transform(); t != nullptr; t = t->Parent()) {
+        key.push_back(t->SiblingIndex());
+    }
+    const auto scene = std::find(scenes.begin(), scenes.end(), raycaster.gameObject()->GetScene());
+    key.push_back(static_cast<int>(scene - scenes.begin()));
+    std::reverse(key.begin(), key.end());
+    return key;
+}
 
 // The raycaster that answers for a graphic: the one of its nearest canvas that has one.
 const GraphicRaycaster* OwnerOf(const Graphic& graphic) {
@@ -23,6 +47,38 @@ const GraphicRaycaster* OwnerOf(const Graphic& graphic) {
 }
 
 }  // namespace
+
+std::vector<GraphicRaycaster*> GraphicRaycaster::EnabledIn(const World& world) {
+    std::vector<std::pair<std::vector<int>, GraphicRaycaster*>> keyed;
+    const std::vector<Scene*> scenes = world.LoadedScenes();
+    for (GraphicRaycaster* raycaster : EnabledRaycasters()) {
+        const Scene* scene = raycaster->gameObject()->GetScene();
+        if (&raycaster->GetWorld() == &world &&
+            std::find(scenes.begin(), scenes.end(), scene) != scenes.end()) {
+            keyed.emplace_back(HierarchyKey(*raycaster, scenes), raycaster);
+        }
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<GraphicRaycaster*> raycasters;
+    raycasters.reserve(keyed.size());
+    for (const auto& entry : keyed) {
+        raycasters.push_back(entry.second);
+    }
+    return raycasters;
+}
+
+void GraphicRaycaster::OnEnable() {
+    EnabledRaycasters().push_back(this);
+}
+
+GraphicRaycaster::~GraphicRaycaster() {
+    std::erase(EnabledRaycasters(), this);
+}
+
+void GraphicRaycaster::OnDisable() {
+    std::erase(EnabledRaycasters(), this);
+}
 
 Canvas* GraphicRaycaster::GetCanvas() const {
     return GetComponent<Canvas>();

@@ -7,11 +7,7 @@ namespace engine {
 
 UiFrameHook::UiFrameHook(FrameLoop& loop)
     : lateTick_(loop.LateTick, [&loop] {
-          for (Canvas* canvas : loop.GetWorld().FindObjectsOfType<Canvas>()) {
-              if (canvas->IsRootCanvas()) {
-                  canvas->Refresh();
-              }
-          }
+          Canvas::RefreshRoots(loop.GetWorld());
           LayoutRebuilder::RebuildMarked();
       }) {}
 
