@@ -143,6 +143,7 @@ TEST(FirstPlayRun, ThePlayedZoneDepartsAndTheNextStartDrivesIntoTheCamp) {
     EXPECT_THAT(run.cinematics, Contains("DepartureCinematic").Times(1));
     EXPECT_EQ(run.states.back(), "DrivingState");
     EXPECT_THAT(run.summary, HasSubstr("scene DrivingTutorialToHub, state DrivingState"));
+    EXPECT_EQ(Occurrences(run.log, "Level Event Completed: 1"), 1) << run.log;
     const auto departed = save.StoredRecord<game::GameSaveDataV2>();
     EXPECT_EQ(departed.completedLevel, 2);
     const auto bag = save.StoredRecord<game::InventorySaveData>();
@@ -154,7 +155,11 @@ TEST(FirstPlayRun, ThePlayedZoneDepartsAndTheNextStartDrivesIntoTheCamp) {
 
     ASSERT_EQ(drive.exitCode, 0) << drive.log;
     EXPECT_THAT(drive.states, Contains("DrivingState"));
+    EXPECT_THAT(drive.log, HasSubstr("Scene was changed to DrivingTutorialToHub"));
+    EXPECT_THAT(drive.log, Not(HasSubstr("Scene was changed to TutorialZone"))) << "boots there";
+    EXPECT_THAT(drive.drive, Not(Contains("tutorial shown")));
     EXPECT_THAT(drive.summary, HasSubstr("scene CampHub, state HarvestingState"));
+    EXPECT_EQ(Occurrences(drive.log, "Level Event Completed: 2"), 1) << drive.log;
     const auto camp = save.StoredRecord<game::GameSaveDataV2>();
     EXPECT_EQ(camp.completedLevel, 3);
     EXPECT_THAT(camp.completedTutorials, Contains("BreakingResourceTutorial")) << "no reset";
