@@ -15,6 +15,8 @@
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
+#include "objectives/cinematics/Cinematic.h"
+#include "objectives/cinematics/ICinematicsService.h"
 #include "objectives/hud/ObjectiveDialog.h"
 #include "objectives/hud/ObjectivePanelReading.h"
 #include "persistence/records/Resource.h"
@@ -106,6 +108,12 @@ void PlayTrace::FollowProject(engine::DiContainer& project) {
         [](game::Resource& resource, int amount, std::string_view source) {
             std::printf("loot: %s %d from %.*s\n", resource.Key().c_str(), amount,
                         static_cast<int>(source.size()), source.data());
+            std::fflush(stdout);
+        });
+    cinematicStarted_ = engine::ScopedSubscription(
+        project.Resolve<game::ICinematicsService>().OnCinematicStart(),
+        [](game::Cinematic& cinematic) {
+            std::printf("cinematic: %s started\n", cinematic.gameObject()->Name().c_str());
             std::fflush(stdout);
         });
     playerRespawned_ = engine::ScopedSubscription(gameplay_->Combat().OnPlayerRespawn(), [] {

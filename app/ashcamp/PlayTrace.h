@@ -31,6 +31,8 @@ namespace ashcamp {
 //   loot: <key> <amount> from <source>
 // and the metal detector on the HUD each time another number of its bars lights, and its going:
 //   detector: <lit bars> bars at <reading>    detector: hidden
+// and each cinematic of a scene as it starts:
+//   cinematic: <name> started
 class PlayTrace {
 public:
     // Follows the project's services once they exist, and each scene's player and UI as they
@@ -54,6 +56,7 @@ private:
     engine::ScopedSubscription resourceAdded_;
     engine::ScopedSubscription playerDied_;
     engine::ScopedSubscription dialogOpened_;
+    engine::ScopedSubscription cinematicStarted_;
     std::string panelLine_;
     int detectorBars_ = -1;  // -1: no detector shown
     engine::SubscriptionBag chunkUnlocks_;

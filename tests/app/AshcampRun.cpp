@@ -142,6 +142,8 @@ RunResult RunAshcamp(const SaveFolder& save, int frames, const std::filesystem::
             run.unlockedChunks.push_back(line.substr(7, line.rfind(" unlocked") - 7));
         } else if (line.rfind("drive: ", 0) == 0) {
             run.drive.push_back(line.substr(7));
+        } else if (line.rfind("cinematic: ", 0) == 0) {
+            run.cinematics.push_back(line.substr(11, line.rfind(" started") - 11));
         } else if (line.rfind("boss: ", 0) == 0) {
             run.boss.push_back(line.substr(6));
         } else if (line.rfind("summary: ", 0) == 0) {

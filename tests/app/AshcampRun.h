@@ -90,6 +90,7 @@ struct RunResult {
     // The boss fight as it went, each line as printed after "boss: " ("tree BT_HotelBoss at 12.40",
     // "damageable off at 14.02", "hit the player for 75").
     std::vector<std::string> boss;
+    std::vector<std::string> cinematics;  // each scene cinematic as it starts, by name
     std::string summary;
     std::string log;                  // what the run wrote to its error stream
     std::vector<std::string> errors;  // the error lines of the log

@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "flow/composition/ShippedGameConfig.h"
 #include "persistence/records/GameSaveDataV2.h"
+#include "persistence/records/InventorySaveData.h"
 #include "tests/app/AshcampRun.h"
 
 namespace first_play_run {
@@ -18,17 +22,28 @@ using app_test::SaveFolder;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsSupersetOf;
 using ::testing::Not;
+using ::testing::StartsWith;
 
 const std::filesystem::path kFirstPlayScript =
     ASHCAMP_SOURCE_DIR "/tests/app/scripts/FirstPlay.input";
 constexpr int kFirstPlayFrames = 9000;
+const std::filesystem::path kDepartureScript =
+    ASHCAMP_SOURCE_DIR "/tests/app/scripts/FirstPlayDeparture.input";
+constexpr int kDepartureFrames = 6000;  // ends on the drive, a few seconds after the gates
+constexpr int kDriveFrames = 2000;
+constexpr const char* kTutorialDoneObjective = "91cb9138-c752-41df-896a-e96e8b8894c6";
+constexpr const char* kPistol = "80b66b6c-018a-4360-8d91-4834701c8ed4";
 
-// The maker's configuration document without the intro drive.
-void StoreConfigWithoutTheDrive(const SaveFolder& save) {
+// The maker's configuration document without the intro drive, with further fields of the game's
+// configuration on top.
+void StoreConfigWithoutTheDrive(const SaveFolder& save,
+                                const nlohmann::json& fields = nlohmann::json::object()) {
     nlohmann::json document =
         nlohmann::json::parse(game::ShippedGameConfigDocument(ASHCAMP_SOURCE_DIR "/data"));
     document["game_config"]["disableIntroDrivingScene"] = true;
+    document["game_config"].update(fields);
     const std::filesystem::path folder = save.Path() / "maker";
     std::filesystem::create_directories(folder);
     std::ofstream(folder / (std::string("GameConfig_") + game::kShippedGameId + "_" +
@@ -43,6 +58,17 @@ int Occurrences(const std::string& text, const std::string& line) {
         ++count;
     }
     return count;
+}
+
+// Where a line is in a run's lines, or their count when it is not there.
+std::ptrdiff_t At(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) - lines.begin();
+}
+
+int Pistols(const game::InventorySaveData& inventory) {
+    return static_cast<int>(
+        std::count_if(inventory.inventoryItems.begin(), inventory.inventoryItems.end(),
+                      [](const game::Equipment& item) { return item.configId == kPistol; }));
 }
 
 // Without the drive a fresh save boots into the tutorial zone with the first-play gems; the
@@ -67,10 +93,79 @@ TEST(FirstPlayRun, AFreshSaveWithoutTheDriveLearnsTheLessonsOfTheTutorialZone) {
     }
     EXPECT_THAT(run.objectives, Contains("Break the bush 1/1"));
     EXPECT_EQ(run.objectives.back(), "Repair the truck 0/1, MetalParts missing 5")
-        << "the bush and the tool are done";
+        << "the bush and the tool are done, the truck is next";
     EXPECT_THAT(save.StoredRecord<game::GameSaveDataV2>().completedTutorials,
                 ElementsAre("MovementTutorial", "BreakBushTutorial", "HarvestToolTutorial",
                             "InventoryTutorial", "BreakingResourceTutorial"));
+}
+
+// The next start plays the zone on from the save the lessons left: two scraps fill the truck,
+// whose assembly (shortened by the maker's setting) is claimed; the free tool takes the tool to
+// 10, the tool breaks the barrier, and the gun behind it meets the zombie from its crate, which
+// the player shoots. The gates' confirm plays the departure and the drive to the camp loads with
+// the second level stored. The start after that drives on into the camp with the tutorial kept
+// and no second gun.
+TEST(FirstPlayRun, ThePlayedZoneDepartsAndTheNextStartDrivesIntoTheCamp) {
+    SaveFolder save;
+    StoreConfigWithoutTheDrive(save, {{"tutorialZoneTruckRepairDuration", 30}});
+    const RunResult lessons = RunAshcamp(save, kFirstPlayFrames, {}, kFirstPlayScript);
+    ASSERT_EQ(lessons.exitCode, 0) << lessons.log;
+    ASSERT_THAT(save.StoredRecord<game::GameSaveDataV2>().completedTutorials,
+                Contains("BreakingResourceTutorial"));
+
+    const RunResult run = RunAshcamp(save, kDepartureFrames, {}, kDepartureScript);
+
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_THAT(
+        run.taps,
+        ElementsAre("UI/Dialogs/RepairDialog/Content/Scaled/Items/Row/Fix",
+                    "UI/Dialogs/RepairDialog/Content/Action",
+                    "UI/Dialogs/WorldSpaceDialog/FloatingInfos/ActionProgressFloatingInfo/Claim",
+                    "UI/Dialogs/RateUpDialog/No", "UI/Dialogs/LeaveAreaDialog/Confirm"));
+    EXPECT_THAT(run.harvested, IsSupersetOf({StartsWith("Scrap A"), StartsWith("Scrap B"),
+                                             StartsWith("Barrier")}));
+    const std::vector<std::string> steps = {"Repair the truck 0/1, MetalParts done",
+                                            "Repair the truck 1/1",
+                                            "Pick up the better tool 1/1",
+                                            "Break the barrier 0/1, Level 10",
+                                            "Break the barrier 1/1",
+                                            "Find a weapon 0/1",
+                                            "Go to the gates 1/1"};
+    for (std::size_t step = 1; step < steps.size(); ++step) {
+        EXPECT_LT(At(run.objectives, steps[step - 1]), At(run.objectives, steps[step]))
+            << steps[step - 1] << " before " << steps[step];
+    }
+    EXPECT_LT(At(run.objectives, steps.back()), static_cast<std::ptrdiff_t>(run.objectives.size()));
+    EXPECT_THAT(run.fight, Contains(StartsWith("enemy: Enemy_Walker Cinematic Enemy died at ")))
+        << "the player's gun kills the crate's zombie";
+    EXPECT_THAT(run.fight, Not(Contains(StartsWith("player: died"))));
+    EXPECT_THAT(run.fight, Contains("dialog: LeaveAreaDialog opened"));
+    EXPECT_THAT(run.cinematics, Contains("DepartureCinematic").Times(1));
+    EXPECT_EQ(run.states.back(), "DrivingState");
+    EXPECT_THAT(run.summary, HasSubstr("scene DrivingTutorialToHub, state DrivingState"));
+    EXPECT_EQ(Occurrences(run.log, "Level Event Completed: 1"), 1) << run.log;
+    const auto departed = save.StoredRecord<game::GameSaveDataV2>();
+    EXPECT_EQ(departed.completedLevel, 2);
+    const auto bag = save.StoredRecord<game::InventorySaveData>();
+    ASSERT_EQ(bag.weapons.size(), 1U);
+    EXPECT_EQ(bag.weapons.front().level, 10);
+    EXPECT_EQ(Pistols(bag), 1);
+
+    const RunResult drive = RunAshcamp(save, kDriveFrames);
+
+    ASSERT_EQ(drive.exitCode, 0) << drive.log;
+    EXPECT_THAT(drive.states, Contains("DrivingState"));
+    EXPECT_THAT(drive.log, HasSubstr("Scene was changed to DrivingTutorialToHub"));
+    EXPECT_THAT(drive.log, Not(HasSubstr("Scene was changed to TutorialZone"))) << "boots there";
+    EXPECT_THAT(drive.drive, Not(Contains("tutorial shown")));
+    EXPECT_THAT(drive.summary, HasSubstr("scene CampHub, state HarvestingState"));
+    EXPECT_EQ(Occurrences(drive.log, "Level Event Completed: 2"), 1) << drive.log;
+    const auto camp = save.StoredRecord<game::GameSaveDataV2>();
+    EXPECT_EQ(camp.completedLevel, 3);
+    EXPECT_THAT(camp.completedTutorials, Contains("BreakingResourceTutorial")) << "no reset";
+    EXPECT_TRUE(camp.mapsData.IsCompletedOnAnyMap(kTutorialDoneObjective));
+    EXPECT_EQ(Pistols(save.StoredRecord<game::InventorySaveData>()), 1)
+        << "the camp grants no second gun";
 }
 
 }  // namespace first_play_run

@@ -371,5 +371,18 @@ TEST_F(TutorialZoneFirstFight, WithoutAPickupClipOnlyTheCinematicPlays) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "has no pickup clip"));
 }
 
+// Once out, the zombie falls to the player's own shots, which need the zone's camera to see it.
+TEST_F(TutorialZoneFirstFight, TheZombieFallsToThePlayersOwnShots) {
+    ASSERT_NO_FATAL_FAILURE(BootTutorialZone(BeforeTheGun()));
+    Wait(0.5);
+    ASSERT_NO_FATAL_FAILURE(TakeWeaponAndWaitForTheFight());
+    ActorEnemy* zombie = Fight().SpawnedEnemy();
+    const int full = zombie->CurrentHealth();
+    RunUntil([this] { return Fight().IsZombieKilled(); }, 20.0);
+    EXPECT_TRUE(Fight().IsZombieKilled())
+        << "the zombie keeps " << zombie->CurrentHealth() << " of " << full << " health";
+    EXPECT_GT(player->CurrentHealth(), 0);
+}
+
 }  // namespace
 }  // namespace game
