@@ -16,10 +16,10 @@
 namespace game {
 namespace {
 
-constexpr float kFrame = 1.0F / 60.0F;
-
 class DialogButtonTaps : public session_test::Session {
 protected:
+    static constexpr float kFrame = 1.0F / 60.0F;
+
     void StartInHub() {
         StoreHubPlayer();
         session->Start();

@@ -20,10 +20,10 @@
 namespace game {
 namespace {
 
-const std::filesystem::path kData = std::filesystem::path(ASHCAMP_SOURCE_DIR) / "data";
+const std::filesystem::path kTappableData = std::filesystem::path(ASHCAMP_SOURCE_DIR) / "data";
 
 // Whether components of the type are buttons, asked of a fresh one once per type.
-class ButtonTypes {
+class ButtonKinds {
 public:
     bool IsButton(const engine::TypeEntry& type) {
         const auto known = answers_.find(&type);
@@ -43,7 +43,7 @@ private:
     std::map<const engine::TypeEntry*, bool> answers_;
 };
 
-float Axis(const engine::JsonValue& fields, std::string_view member, bool x, float fallback) {
+float RectAxis(const engine::JsonValue& fields, std::string_view member, bool x, float fallback) {
     const engine::JsonValue* vector = fields.IsObject() ? fields.Find(member) : nullptr;
     const engine::JsonValue* value =
         vector != nullptr && vector->IsObject() ? vector->Find(x ? "x" : "y") : nullptr;
@@ -58,12 +58,12 @@ std::string WhyNotTappable(const engine::ComponentSpec* rect) {
     }
     const engine::RectTransform defaults;
     for (const bool x : {true, false}) {
-        const float low =
-            Axis(rect->fields, "anchorMin", x, x ? defaults.AnchorMin().x : defaults.AnchorMin().y);
-        const float high =
-            Axis(rect->fields, "anchorMax", x, x ? defaults.AnchorMax().x : defaults.AnchorMax().y);
-        const float size =
-            Axis(rect->fields, "sizeDelta", x, x ? defaults.SizeDelta().x : defaults.SizeDelta().y);
+        const float low = RectAxis(rect->fields, "anchorMin", x,
+                                   x ? defaults.AnchorMin().x : defaults.AnchorMin().y);
+        const float high = RectAxis(rect->fields, "anchorMax", x,
+                                    x ? defaults.AnchorMax().x : defaults.AnchorMax().y);
+        const float size = RectAxis(rect->fields, "sizeDelta", x,
+                                    x ? defaults.SizeDelta().x : defaults.SizeDelta().y);
         if (low == high && size <= 0.0F) {
             return std::string("a rectangle of no ") + (x ? "width" : "height");
         }
@@ -72,7 +72,7 @@ std::string WhyNotTappable(const engine::ComponentSpec* rect) {
 }
 
 void ExpectTappable(const std::string& file, const engine::NodeSpec& node, const std::string& path,
-                    ButtonTypes& buttons) {
+                    ButtonKinds& buttons) {
     const std::string here = path + "/" + node.ObjectName();
     const engine::ComponentSpec* rect = nullptr;
     const engine::ComponentSpec* button = nullptr;
@@ -97,9 +97,9 @@ void ExpectTappable(const std::string& file, const engine::NodeSpec& node, const
 
 TEST(TappableButtons, EveryButtonOfTheShippedScenesAndTemplatesHasARectangleToTap) {
     GameSession::RegisterTypes();
-    engine::AssetRegistry registry(kData);
+    engine::AssetRegistry registry(kTappableData);
     ASSERT_TRUE(registry.Initialize());
-    ButtonTypes buttons;
+    ButtonKinds buttons;
     int files = 0;
     for (const engine::CatalogEntry& entry : registry.Catalog().Entries()) {
         if (entry.Kind() != engine::AssetKind::Scene &&
