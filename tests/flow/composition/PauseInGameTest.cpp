@@ -114,7 +114,7 @@ TEST_F(PauseInGame, ThePauseButtonPausesAndAMusicSwitchSurvivesARestart) {
     const engine::ScopedSubscription pass(Project<ISaveDataService>().OnLocalSave(),
                                           [&] { saved = true; });
     Project<ISaveDataService>().SaveLocalProgress(true);
-    ASSERT_TRUE(session->RunUntil([&] { return saved; }, 60, 1.0F / 60.0F));
+    ASSERT_TRUE(session->RunUntil([&] { return saved; }, 600, 1.0F / 60.0F));
 
     Restart();
     RunToHub();

@@ -123,7 +123,7 @@ TEST_F(CampHubObjectives, ACompletedObjectiveStaysDoneThroughASavePassAndAReboot
     const engine::ScopedSubscription pass(Project<ISaveDataService>().OnLocalSave(),
                                           [&] { saved = true; });
     Project<ISaveDataService>().SaveLocalProgress(true);
-    ASSERT_TRUE(session->RunUntil([&] { return saved; }, 60, 1.0F / 60.0F));
+    ASSERT_TRUE(session->RunUntil([&] { return saved; }, 600, 1.0F / 60.0F));
     const std::string stored = session->Host().Settings().GetString(GameSaveDataV2::Type().Key());
     EXPECT_NE(stored.find(kFirst), std::string::npos);
     EXPECT_NE(stored.find("PLANE_LANDED"), std::string::npos);

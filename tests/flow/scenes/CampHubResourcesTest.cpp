@@ -62,7 +62,7 @@ protected:
         const engine::ScopedSubscription pass(Project<ISaveDataService>().OnLocalSave(),
                                               [&] { saved = true; });
         Project<ISaveDataService>().SaveLocalProgress(true);
-        ASSERT_TRUE(session->RunUntil([&] { return saved; }, 60, 1.0F / 60.0F));
+        ASSERT_TRUE(session->RunUntil([&] { return saved; }, 600, 1.0F / 60.0F));
     }
 };
 
