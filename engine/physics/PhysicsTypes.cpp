@@ -11,27 +11,29 @@ namespace engine {
 
 namespace {
 
+// Each shape is a Collider for references typed by the base, as in code.
 template <typename T>
-void DescribeTrigger(Schema<T>& s) {
+void DescribeCollider(Schema<T>& s) {
+    s.template Implements<Collider>();
     s.Computed("isTrigger", &Collider::IsTrigger, &Collider::SetTrigger);
 }
 
 }  // namespace
 
 void Describe(Schema<BoxCollider>& s) {
-    DescribeTrigger(s);
+    DescribeCollider(s);
     s.Computed("center", &BoxCollider::Center, &BoxCollider::SetCenter);
     s.Computed("size", &BoxCollider::Size, &BoxCollider::SetSize);
 }
 
 void Describe(Schema<SphereCollider>& s) {
-    DescribeTrigger(s);
+    DescribeCollider(s);
     s.Computed("center", &SphereCollider::Center, &SphereCollider::SetCenter);
     s.Computed("radius", &SphereCollider::Radius, &SphereCollider::SetRadius);
 }
 
 void Describe(Schema<CapsuleCollider>& s) {
-    DescribeTrigger(s);
+    DescribeCollider(s);
     s.Computed("center", &CapsuleCollider::Center, &CapsuleCollider::SetCenter);
     s.Computed("radius", &CapsuleCollider::Radius, &CapsuleCollider::SetRadius);
     s.Computed("height", &CapsuleCollider::Height, &CapsuleCollider::SetHeight);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -72,6 +73,20 @@ TEST_F(PhysicsTypesTest, EachComponentTakesItsFields) {
     EXPECT_FLOAT_EQ(body->Mass(), 4.0F);
     EXPECT_TRUE(body->IsKinematic());
     EXPECT_FALSE(body->UseGravity());
+}
+
+TEST_F(PhysicsTypesTest, EveryShapeFitsAReferenceTypedAsACollider) {
+    auto* box = Place("Crate", Vector3::zero)->AddComponent<BoxCollider>();
+    auto* sphere = Place("Ball", Vector3::zero)->AddComponent<SphereCollider>();
+    auto* capsule = Place("Pole", Vector3::zero)->AddComponent<CapsuleCollider>();
+    for (Collider* shape : std::initializer_list<Collider*>{box, sphere, capsule}) {
+        const TypeEntry* entry = types.Find(typeid(*shape));
+        ASSERT_NE(entry, nullptr);
+        EXPECT_TRUE(entry->schema->IsA(typeid(Collider))) << entry->name;
+        EXPECT_EQ(entry->schema->CastTo(entry->fromComponent(shape), typeid(Collider)),
+                  static_cast<void*>(shape))
+            << entry->name;
+    }
 }
 
 TEST_F(PhysicsTypesTest, ABadValueIsRefusedAsFromCodeNamingTheObject) {
