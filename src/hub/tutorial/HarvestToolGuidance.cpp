@@ -1,6 +1,5 @@
 #include "hub/tutorial/HarvestToolGuidance.h"
 
-#include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/contracts/ui/IUIManager.h"
 #include "hub/buildings/ActionProgressFloatingInfo.h"
@@ -32,18 +31,7 @@ std::string HarvestToolGuidance::MissingPart() const {
 }
 
 void HarvestToolGuidance::OnInit() {
-    predecessorEnd_ =
-        engine::ScopedSubscription(Owner()->OnGuidanceEnd(), [this](const std::string& identifier) {
-            if (identifier != kPredecessor) {
-                return;
-            }
-            predecessorEnd_.Reset();
-            camp->SetCanBeOpened(false);
-            engine::TweenManager::Current()
-                .DelayedCall(
-                    kStartDelay, [this] { StartGuidance(); }, true)
-                .SetTarget(*this);
-        });
+    StartAfter(kPredecessor, kStartDelay, [this] { camp->SetCanBeOpened(false); });
 }
 
 void HarvestToolGuidance::StartGuidance() {
@@ -117,7 +105,6 @@ void HarvestToolGuidance::OnClaimClicked() {
 }
 
 void HarvestToolGuidance::OnDestroy() {
-    predecessorEnd_.Reset();
     panelClick_.Reset();
     showUpgradeWidget_.Reset();
     upgradeStarted_.Reset();

@@ -50,7 +50,6 @@ private:
 
     // Runs at the next tap of the objective panel.
     std::function<void()> onObjectiveClickAddedAction_;
-    engine::ScopedSubscription predecessorEnd_;
     engine::ScopedSubscription panelClick_;
     engine::ScopedSubscription showUpgradeWidget_;
     engine::ScopedSubscription upgradeStarted_;

@@ -47,13 +47,7 @@ std::string InventoryGuidance::MissingPart() const {
 }
 
 void InventoryGuidance::OnInit() {
-    predecessorEnd_ =
-        engine::ScopedSubscription(Owner()->OnGuidanceEnd(), [this](const std::string& identifier) {
-            if (identifier == kPredecessor) {
-                predecessorEnd_.Reset();
-                StartGuidance();
-            }
-        });
+    StartAfter(kPredecessor, 0.0F);
 }
 
 void InventoryGuidance::StartGuidance() {
@@ -207,7 +201,6 @@ void InventoryGuidance::Finish() {
 }
 
 void InventoryGuidance::OnDestroy() {
-    predecessorEnd_.Reset();
     inventoryClick_.Reset();
     toolButtonClick_.Reset();
     toolInfoClosed_.Reset();

@@ -66,7 +66,6 @@ private:
     bool toolUpgradeWasOpen_ = false;
     // Runs at the next tap of the objective panel.
     std::function<void()> onObjectiveClickAddedAction_;
-    engine::ScopedSubscription predecessorEnd_;
     engine::ScopedSubscription inventoryClick_;
     engine::ScopedSubscription toolButtonClick_;
     engine::ScopedSubscription toolInfoClosed_;

@@ -1,7 +1,6 @@
 #include "objectives/tutorial/DestroyBushGuidance.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/contracts/ui/IUIManager.h"
 #include "objectives/Objective.h"
@@ -29,17 +28,7 @@ std::string DestroyBushGuidance::MissingPart() const {
 }
 
 void DestroyBushGuidance::OnInit() {
-    predecessorEnd_ =
-        engine::ScopedSubscription(Owner()->OnGuidanceEnd(), [this](const std::string& identifier) {
-            if (identifier != kPredecessor) {
-                return;
-            }
-            predecessorEnd_.Reset();
-            engine::TweenManager::Current()
-                .DelayedCall(
-                    kStartDelay, [this] { StartGuidance(); }, true)
-                .SetTarget(*this);
-        });
+    StartAfter(kPredecessor, kStartDelay);
 }
 
 void DestroyBushGuidance::StartGuidance() {
@@ -88,7 +77,6 @@ void DestroyBushGuidance::OnObjectiveCompleted() {
 }
 
 void DestroyBushGuidance::OnDestroy() {
-    predecessorEnd_.Reset();
     panelClick_.Reset();
     completion_.Reset();
     Guidance::OnDestroy();

@@ -46,7 +46,6 @@ private:
 
     bool objectiveClicked_ = false;
     bool objectiveCompleted_ = false;
-    engine::ScopedSubscription predecessorEnd_;
     engine::ScopedSubscription panelClick_;
     engine::ScopedSubscription completion_;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/TweenManager.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/platform/IAnalyticsService.h"
 #include "objectives/tutorial/GuidanceDialog.h"
@@ -45,6 +46,34 @@ void Guidance::Init(GuidanceDialog& ownerDialog) {
     OnInit();
 }
 
+void Guidance::StartAfter(std::string predecessor, float delaySeconds,
+                          std::function<void()> onPredecessorEnd) {
+    predecessorEnd_ = engine::ScopedSubscription(
+        Owner()->OnGuidanceEnd(),
+        [this, predecessor = std::move(predecessor), delaySeconds,
+         onPredecessorEnd = std::move(onPredecessorEnd)](const std::string& identifier) {
+            if (identifier != predecessor) {
+                return;
+            }
+            // Copied out first: dropping the subscription drops this handler and its captures.
+            Guidance* lesson = this;
+            const float delay = delaySeconds;
+            const std::function<void()> before = onPredecessorEnd;
+            predecessorEnd_.Reset();
+            if (before) {
+                before();
+            }
+            if (delay <= 0.0F) {
+                lesson->StartGuidance();
+                return;
+            }
+            engine::TweenManager::Current()
+                .DelayedCall(
+                    delay, [lesson] { lesson->StartGuidance(); }, true)
+                .SetTarget(*lesson);
+        });
+}
+
 bool Guidance::IsCompleted() const {
     return IsTutorialCompleted(GetIdentifier());
 }
@@ -65,6 +94,7 @@ void Guidance::EndGuidance() {
 }
 
 void Guidance::OnDestroy() {
+    predecessorEnd_.Reset();
     OnStart.Clear();
     OnEnd.Clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -48,6 +49,10 @@ protected:
     // Sends the introduction step and notes it in the log, where runs of the game read it.
     void SendStep(int step) const;
     bool IsTutorialCompleted(const std::string& identifier) const;
+    // Once the dialog announces the predecessor's end: runs `onPredecessorEnd`, then starts
+    // this lesson after `delaySeconds` of real time (at once when it is 0).
+    void StartAfter(std::string predecessor, float delaySeconds,
+                    std::function<void()> onPredecessorEnd = {});
 
 private:
     ISaveDataService* saveDataService_ = nullptr;
@@ -55,6 +60,7 @@ private:
     IAnalyticsService* analyticsService_ = nullptr;
     IInputService* inputService_ = nullptr;
     engine::Ref<GuidanceDialog> ownerDialog_;
+    engine::ScopedSubscription predecessorEnd_;
 };
 
 }  // namespace game
