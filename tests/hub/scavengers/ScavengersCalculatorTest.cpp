@@ -22,7 +22,7 @@ TEST(ScavengersFormulas, IdleLootSteps) {
     const int coinBase = F::CoinBase(balance, 100);
     ASSERT_EQ(coinBase, 1350);
     const IdleCase cases[] = {
-        {-7200, 0, 0},    {0, 0, 0},        {3599, 0, 0},     {2699, 0, 0},
+        {-7200, 0, 0},    {0, 0, 0},        {3599, 0, 1},     {2699, 0, 0},
         {2700, 0, 1},     {3600, 192, 1},   {5400, 192, 2},   {12600, 576, 4},
         {21600, 1152, 8}, {25200, 1344, 8}, {90000, 1344, 8}, {INT32_MAX, 1344, 8},
     };

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "config/balance/ScavengersBalance.h"
@@ -69,6 +70,7 @@ public:
 class Zones : public test_support::NullZonesFacade {
 public:
     ~Zones() override;
+    game::IMapsService& MapsService() override { throw std::logic_error("not asked"); }
     int GetCompletedLevelsAmount() override { return completedLevels; }
     int completedLevels = 0;
 };
