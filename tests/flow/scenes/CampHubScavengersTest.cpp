@@ -15,6 +15,7 @@
 #include "persistence/records/Resource.h"
 #include "persistence/records/ScavengersSaveData.h"
 #include "tests/flow/scenes/HubStage.h"
+#include "ui/dialogs/HarvestingDialogs.h"
 
 namespace game {
 namespace {
@@ -61,6 +62,14 @@ TEST_F(CampHubScavengers, ARunForGasBringsItsLootHomeAcrossAReboot) {
 
     Project<ITimeService>().SetDebugTime(engine::TimeSpan::FromSeconds(24000));
     EXPECT_EQ(scavengers.State().GetScavengeState(), ScavengeState::ReadyToClaim);
+    Frames(2);
+    // The session's SDK endpoint is closed: offline, the ready run is not announced.
+    ASSERT_FALSE(Project<ITimeService>().HasConnection());
+    auto* notices = SceneUi().GetDialog<ActionCompletedNotificationDialog>();
+    ASSERT_NE(notices, nullptr);
+    for (const Notification& shown : notices->Received()) {
+        EXPECT_NE(shown.titleInfo, "SCAVENGERS");
+    }
     const ItemPacks rewards = scavengers.Loot().GetRewards("");
     const int coins = AmountOf(rewards, "currency_coins");
     EXPECT_GT(coins, 0);

@@ -132,5 +132,13 @@ TEST_F(ScavengeRuns, UnknownSavedEntriesAreSkippedAndLogged) {
     EXPECT_EQ(rig.AmountOf(saved, "Wood"), 28);
 }
 
+TEST_F(ScavengeRuns, NoEquipmentInTheDatabaseSkipsTheEquipmentPacks) {
+    std::const_pointer_cast<DatabaseConfig>(rig.configs.service.Database())->equipment.clear();
+    const ItemPacks rewards = StartedAndOver("Wood");
+    EXPECT_EQ(rig.EquipmentCount(rewards), 0);
+    EXPECT_EQ(rig.AmountOf(rewards, "currency_coins"), 2700);
+    EXPECT_TRUE(rig.log.Contains("the database holds no equipment"));
+}
+
 }  // namespace
 }  // namespace scavengers_test
