@@ -21,6 +21,7 @@
 #include "config/records/PieceGatherConfig.h"
 #include "config/records/RaceEventPlaceRewardConfig.h"
 #include "config/records/RewardPack.h"
+#include "config/records/ScavengersConfig.h"
 #include "config/records/SkinConfig.h"
 #include "config/records/SkinsBattlepassColumnConfig.h"
 #include "config/records/StatusConfig.h"

@@ -9,6 +9,7 @@
 #include "foundation/contracts/hub/IGarageProgressService.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/items/IItemsFactory.h"
+#include "foundation/contracts/liveops/IFeatureUnlocks.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/platform/IAnalyticsService.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
@@ -23,6 +24,15 @@
 #include "hub/garage/GarageObjectivesService.h"
 #include "hub/garage/GarageProgressService.h"
 #include "hub/maps/MapsService.h"
+#include "hub/scavengers/IScavengersBalanceCalculator.h"
+#include "hub/scavengers/IScavengersFacade.h"
+#include "hub/scavengers/IScavengersIdleLootService.h"
+#include "hub/scavengers/IScavengersLootService.h"
+#include "hub/scavengers/IScavengersOffersService.h"
+#include "hub/scavengers/IScavengersStateService.h"
+#include "hub/scavengers/IScavengersUpgradesService.h"
+#include "hub/scavengers/ScavengersFacade.h"
+#include "hub/scavengers/ScavengersInstaller.h"
 #include "hub/timers/CustomProgressService.h"
 #include "hub/tool/HarvestToolUpgrade.h"
 #include "objectives/IObjectiveHighlight.h"
@@ -40,8 +50,7 @@ void HubProjectInstaller::BindHubServices(engine::DiContainer& container) {
 }
 
 void HubProjectInstaller::BindScavengers(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::ScavengersFacade>()
-        .FromSubContainerResolve<pending::ScavengersInstaller>();
+    container.BindInterfacesTo<ScavengersFacade>().FromSubContainerResolve<ScavengersInstaller>();
 }
 
 void HubProjectInstaller::BindRepairables(engine::DiContainer& container) {

@@ -1,0 +1,51 @@
+#include "hub/scavengers/ScavengersFacade.h"
+
+#include "config/IConfigsService.h"
+#include "engine/core/Log.h"
+#include "hub/scavengers/IScavengersBalanceCalculator.h"
+#include "hub/scavengers/IScavengersIdleLootService.h"
+#include "hub/scavengers/IScavengersLootService.h"
+#include "hub/scavengers/IScavengersStateService.h"
+
+namespace game {
+
+ScavengersFacade::ScavengersFacade(IConfigsService& configsService, IScavengersStateService& state,
+                                   IScavengersUpgradesService& upgrades,
+                                   IScavengersLootService& loot,
+                                   IScavengersBalanceCalculator& calculator,
+                                   IScavengersIdleLootService& idleLoot,
+                                   IScavengersOffersService& offers)
+    : configsService_(configsService),
+      state_(state),
+      upgrades_(upgrades),
+      loot_(loot),
+      calculator_(calculator),
+      idleLoot_(idleLoot),
+      offers_(offers) {}
+
+ScavengersFacade::~ScavengersFacade() = default;
+
+const ScavengersBalance& ScavengersFacade::Balance() {
+    return configsService_.RemoteGameConfig().scavengersBalance;
+}
+
+int ScavengersFacade::CalculateIdleCoinsLoot(int seconds) {
+    return calculator_.CalculateIdleCoinsLoot(seconds);
+}
+
+engine::Event<>& ScavengersFacade::OnScavengeStarted() {
+    return loot_.OnScavengeStarted();
+}
+
+void ScavengersFacade::OpenScavengersDialog() {
+    // The scavengers dialog is not placed in any scene yet.
+    engine::log::Info("OpenScavengersDialog: the scavengers dialog is not placed yet");
+}
+
+engine::Task<void> ScavengersFacade::InitializeAsync() {
+    state_.Initialize();
+    idleLoot_.Initialize();
+    return engine::CompletedTask();
+}
+
+}  // namespace game
