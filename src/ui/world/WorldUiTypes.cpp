@@ -5,6 +5,8 @@
 #include "ui/controls/FlexibleText.h"
 #include "ui/controls/HealthbarColorPreset.h"
 #include "ui/controls/ProgressBar.h"
+#include "ui/controls/ScrollExtensionContent.h"
+#include "ui/controls/ScrollRectExtension.h"
 #include "ui/controls/TimedActionProgress.h"
 #include "ui/dialogs/FloatingWidgetHandler.h"
 #include "ui/world/WorldDialog.h"
@@ -29,6 +31,9 @@ void RegisterWorldUiTypes(engine::TypeRegistry& types) {
     types.Register<ProgressBar>("ProgressBar");
     types.Register<FillProgressBar>("FillProgressBar");
     types.Register<TimedActionProgress>("TimedActionProgress");
+    types.Register<ScrollRectExtension>("ScrollRectExtension");
+    types.Register<ScrollVerticalContent>("ScrollVerticalContent");
+    types.Register<ScrollHorizontalContent>("ScrollHorizontalContent");
 }
 
 }  // namespace game

@@ -38,6 +38,8 @@ constexpr std::string_view kKinds =
 constexpr std::string_view kNoNeedYet =
     "no shipped objective changes the ground without a rescan of its own (a destroyed resource "
     "rescans itself, the garage door rescans the whole grid, the yard its defend zone)";
+constexpr std::string_view kBattlepassList =
+    "the recycling list of the skins battle-pass page, a screen not landed yet";
 constexpr std::string_view kNotYet = "built, but no shipped scene holds the content it needs yet";
 
 // Registered for scene files, named by no shipped file, and why.
@@ -196,6 +198,9 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"SameRandomSeedParticle", kNotYet},
     {"SaveNpcObjective", kKinds},
     {"ScientistSpeechBubbleGrantTravel", kNpcSequences},
+    {"ScrollHorizontalContent", kBattlepassList},
+    {"ScrollRectExtension", kBattlepassList},
+    {"ScrollVerticalContent", kBattlepassList},
     {"SeekTrajectory", kEnemies},
     {"SetObjectActiveStateOnGameStart", kNotYet},
     {"SetPositionIfObjectiveCompleted", kNotYet},
