@@ -4,6 +4,7 @@
 #include "ui/controls/FillProgressBar.h"
 #include "ui/controls/FlexibleText.h"
 #include "ui/controls/HealthbarColorPreset.h"
+#include "ui/controls/HidableUi.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/controls/ScrollExtensionContent.h"
 #include "ui/controls/ScrollRectExtension.h"
@@ -34,6 +35,7 @@ void RegisterWorldUiTypes(engine::TypeRegistry& types) {
     types.Register<ScrollRectExtension>("ScrollRectExtension");
     types.Register<ScrollVerticalContent>("ScrollVerticalContent");
     types.Register<ScrollHorizontalContent>("ScrollHorizontalContent");
+    types.Register<HidableUi>("HidableUi");
 }
 
 }  // namespace game

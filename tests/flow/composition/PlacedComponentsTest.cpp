@@ -123,6 +123,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"GetMissingResourceButton", kNotYet},
     {"GetPerkBoostersWidget", kShop},
     {"GiveResourceOnAssemble", kNotYet},
+    {"HidableUi", kNotYet},
     {"HitEffectDisplay", kNotYet},
     {"HordeAnimationManager", kNotYet},
     {"HubBridgeAreaTrigger", kNotYet},
