@@ -198,7 +198,7 @@ void ScrollRectExtension::SetNormalizedScrollPosition(float value) {
 void ScrollRectExtension::OnScrollValueChanged(engine::Vector2 normalized) {
     const engine::ScrollRect* scroll = scrollRect.Get();
     const float f = scroll != nullptr && scroll->vertical ? 1.0F - normalized.y : normalized.x;
-    SetScrollPosition(f * ScrollSize());
+    SetScrollPosition(f * std::max(0.0F, ScrollSize()));  // a short list has nothing to scroll
     RefreshActive().Forget();
 }
 

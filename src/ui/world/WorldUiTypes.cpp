@@ -5,9 +5,12 @@
 #include "ui/controls/FlexibleText.h"
 #include "ui/controls/HealthbarColorPreset.h"
 #include "ui/controls/HidableUi.h"
+#include "ui/controls/NestableScrollRect.h"
+#include "ui/controls/PinchScrollRect.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/controls/ScrollExtensionContent.h"
 #include "ui/controls/ScrollRectExtension.h"
+#include "ui/controls/SimpleSnapModule.h"
 #include "ui/controls/TimedActionProgress.h"
 #include "ui/dialogs/FloatingWidgetHandler.h"
 #include "ui/world/WorldDialog.h"
@@ -36,6 +39,9 @@ void RegisterWorldUiTypes(engine::TypeRegistry& types) {
     types.Register<ScrollVerticalContent>("ScrollVerticalContent");
     types.Register<ScrollHorizontalContent>("ScrollHorizontalContent");
     types.Register<HidableUi>("HidableUi");
+    types.Register<SimpleSnapModule>("SimpleSnapModule");
+    types.Register<NestableScrollRect>("NestableScrollRect");
+    types.Register<PinchScrollRect>("PinchScrollRect");
 }
 
 }  // namespace game

@@ -113,6 +113,7 @@ TEST_F(ScrollRectExtensionTest, AShortListKeepsAFiniteNormalizedPosition) {
     list->ReloadData(0.5F).Forget();
     Frames();
     EXPECT_EQ(Shown(), (Rows{0, 1, 2}));
+    EXPECT_EQ(list->ScrollPosition(), 0.0F) << "nothing to scroll";
     list->SetScrollPosition(30.0F);
     EXPECT_TRUE(std::isfinite(scrollRect->VerticalNormalizedPosition()));
     EXPECT_TRUE(std::isfinite(list->NormalizedScrollPosition()));
