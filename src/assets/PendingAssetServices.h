@@ -8,8 +8,4 @@ namespace game::pending {
 
 struct RigFactory final : Placeholder<RigFactory> {};
 
-// Scene services.
-struct ItemWidgetUiPool final : Placeholder<ItemWidgetUiPool> {};
-struct CellViewPool final : Placeholder<CellViewPool> {};
-
 }  // namespace game::pending

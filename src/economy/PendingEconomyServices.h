@@ -18,8 +18,6 @@ namespace game::pending {
 struct ConvertersInfo final : Placeholder<ConvertersInfo, Serves<IConvertersInfo>> {
     int SumCurrentConvertersRequirements(const std::string&) override { return 0; }
 };
-struct TraderOfferItemsPool final : Placeholder<TraderOfferItemsPool> {};
-struct TrainOfferItemsPool final : Placeholder<TrainOfferItemsPool> {};
 struct MerchantShop final : Placeholder<MerchantShop> {};
 struct MerchantInfo final : Placeholder<MerchantInfo, WithTick> {};
 struct MerchantOfferFactory final : Placeholder<MerchantOfferFactory> {};

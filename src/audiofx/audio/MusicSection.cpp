@@ -40,4 +40,28 @@ void Transition::Describe(engine::Schema<Transition>& s) {
     s.Field("outroDuration", &Transition::outroDuration);
 }
 
+namespace {
+
+// Signed sample differences over the rate, in double precision.
+double Seconds(std::int32_t from, std::int32_t to, std::uint32_t sampleRate) {
+    if (sampleRate == 0) {
+        return 0.0;
+    }
+    return static_cast<double>(static_cast<std::int64_t>(to) - from) /
+           static_cast<double>(sampleRate);
+}
+
+}  // namespace
+
+void Section::CalculateDurations(std::uint32_t sampleRate) {
+    introDuration = Seconds(intro, start, sampleRate);
+    mainDuration = Seconds(start, end, sampleRate);
+    outroDuration = Seconds(end, stop, sampleRate);
+}
+
+void Transition::CalculateDurations(std::uint32_t sampleRate) {
+    introDuration = Seconds(intro, end, sampleRate);
+    outroDuration = Seconds(end, stop, sampleRate);
+}
+
 }  // namespace game::music

@@ -29,6 +29,8 @@ struct Section {
     // Empty when the section can be scheduled; otherwise why not. A body of no length would
     // schedule switches at the same instant for ever.
     std::string Problem() const;
+    // The three durations from the positions, when the music is authored; 0 at rate 0.
+    void CalculateDurations(std::uint32_t sampleRate);
 
     static void Describe(engine::Schema<Section>& s);
 };
@@ -44,6 +46,8 @@ struct Transition {
     double outroDuration = 0.0;
 
     bool IsValid() const { return !name.empty() && intro >= 0 && end >= 0 && stop >= 0; }
+    // Both durations from the positions, when the music is authored; 0 at rate 0.
+    void CalculateDurations(std::uint32_t sampleRate);
 
     static void Describe(engine::Schema<Transition>& s);
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "audiofx/audio/MusicSection.h"
+#include "audiofx/audio/wave/Metadata.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
@@ -39,6 +40,8 @@ public:
     float stateFadeOutDuration = 5.0f;
     float startFadeDuration = 5.0f;
     float stopFadeDuration = 5.0f;
+    // The clip's cues, while the music is authored; never read by the game.
+    std::optional<wave::Metadata> metadata;
 
     static void Describe(engine::Schema<Track>& s);
 

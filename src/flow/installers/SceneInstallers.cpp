@@ -9,6 +9,7 @@
 #include "audiofx/vfx/SceneSpriteFlight.h"
 #include "config/IConfigsService.h"
 #include "economy/EconomyProjectInstaller.h"
+#include "economy/ui/OfferItemsPools.h"
 #include "economy/ui/RewardDialog.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
@@ -37,6 +38,7 @@
 #include "player/PlayerProjectInstaller.h"
 #include "shop/ShopDialog.h"
 #include "shop/ShopProjectInstaller.h"
+#include "ui/controls/CellViewPool.h"
 #include "ui/core/UiInfoService.h"
 #include "ui/dialogs/NoConnectionDialogKind.h"
 #include "ui/hud/CounterTapDialogs.h"
@@ -45,6 +47,7 @@
 #include "ui/hud/RewardDialogKind.h"
 #include "ui/manager/DialogsParent.h"
 #include "ui/manager/UIManager.h"
+#include "ui/widgets/ItemWidgetUiPool.h"
 #include "world/WorldProjectInstaller.h"
 
 namespace game {
@@ -134,21 +137,21 @@ void GameplayCreationalInstaller::InstallBindings() {
     AudioFxProjectInstaller::BindResourceVfx(c);
     AudioFxProjectInstaller::BindVfxFactory(c);
     WorldProjectInstaller::BindFlyingBirdFactory(c);
-    c.BindInterfacesTo<pending::TraderOfferItemsPool>();
-    c.BindInterfacesTo<pending::TrainOfferItemsPool>();
+    c.BindInterfacesTo<TraderOfferItemsPool>();
+    c.BindInterfacesTo<TrainOfferItemsPool>();
     WorldProjectInstaller::BindFlyingBirdPool(c);
     AudioFxProjectInstaller::BindDamageEffectAreaPool(c);
     HubProjectInstaller::BindGarageObjectiveWidgetPool(c);
     ExpeditionsProjectInstaller::BindMapNodePools(c);
     c.BindInterfacesTo<LockableController>();
     c.BindInterfacesTo<pending::ShopCrateFactory>();
-    c.BindInterfacesTo<pending::ItemWidgetUiPool>();
+    c.BindInterfacesTo<ItemWidgetUiPool>();
     AssetsProjectInstaller::BindUiPool(c);
     EconomyProjectInstaller::BindConvertersFactory(c);
     c.BindInterfacesTo<IndicatorsService>();
     ObjectivesProjectInstaller::BindPopupFactory(c);
     WorldProjectInstaller::BindEnvironmentFactory(c);
-    c.BindInterfacesTo<pending::CellViewPool>();
+    c.BindInterfacesTo<CellViewPool>();
 }
 
 // Installers run as temporaries, so the container keeps a copy of its own.

@@ -1,17 +1,26 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/di/Injectable.h"
+#include "engine/di/Instantiator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
 #include "engine/tasks/Task.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "ui/controls/SnapScrollData.h"
 #include "ui/core/Button.h"
 
 namespace game {
+
+class IState;
+class IStatesFactory;
+class SnapScrollViewStateMachine;
 
 // One card of a snapping carousel; a press of its optional button asks the view to glide to it.
 class SnapScrollWidget : public engine::Component {
@@ -30,31 +39,42 @@ private:
     engine::ScopedSubscription pressed_;
 };
 
-// A horizontal carousel of equally wide cards that comes to rest with one card at the centre.
-// The least of its kind: no drag inertia of its own (the scroll rect's), a plain glide onto the
-// nearest card once the player lets go. Element numbers count from 1; indices from 0.
-class SnapScrollView : public engine::Component {
+// A horizontal carousel over a scroll rect whose content lays its cards out in a row: dragged,
+// released, it coasts, then pulls itself onto the nearest card; a tap on a card or a step to
+// the next or previous one glides there. Both run on unscaled time. Element numbers count from
+// 1; the announced indices from 0.
+class SnapScrollView : public engine::Component, public engine::IInjectable {
 public:
     engine::Ref<engine::ScrollRect> scrollRect;
     engine::Ref<engine::RectTransform> content;
-    float elementWidth = 200.0F;
-    float spacing = 20.0F;
-    float snapSpeed = 12.0F;  // per second, of the remaining distance
+    engine::Ref<engine::HorizontalLayoutGroup> layoutGroup;
+    float autoSnapSpeed = 2.0F;             // the pull's growth per second, in units per frame
+    float clickSnapDuration = 0.3F;         // seconds
+    float scrollingEnterThreshold = 20.0F;  // screen pixels
 
-    // With the index of the card now nearest the centre; once at the end of Setup.
+    // With the index of the card now nearest; once at the end of Setup.
     engine::Event<int> OnIndexChanged;
 
+    SnapScrollView();
+    ~SnapScrollView() override;
     static void Describe(engine::Schema<SnapScrollView>& s);
+    void InjectFrom(engine::IInstantiator& instantiator) override;
+    void Construct(IStatesFactory& statesFactory);
 
     void Add(SnapScrollWidget& widget);
     void Cleanup();
     // Parents the cards under the content, waits for a layout pass, places the content at card
-    // startIndex and announces it (an index below 0 is announced as it is).
+    // startIndex and announces it. A start outside the cards is announced as it is and then
+    // glides onto the nearest card without a second announcement.
     engine::Task<void> Setup(int startIndex);
-    void GlideTo(int index);
+    // Nothing without cards.
+    void MovePrevious();
+    void MoveNext();
 
-    int ClosestElementNumber() const { return closestElementNumber_; }
-    const std::vector<engine::Ref<SnapScrollWidget>>& Widgets() const { return widgets_; }
+    int ClosestElementNumber() const { return data_.closestElementNumber; }
+    const std::vector<engine::Ref<SnapScrollWidget>>& Widgets() const { return data_.snapWidgets; }
+    // None until enabled with a states factory.
+    IState* ActiveState() const;
 
 protected:
     void OnEnable() override;
@@ -64,18 +84,12 @@ protected:
     virtual void AfterFrame() {}
 
 private:
-    // The step between cards; 0 when the scene gives none that is positive and finite.
-    float Pitch() const;
-    float ContentX() const;
-    void SetContentX(float x);
-    int NearestElementNumber() const;
+    void SyncData();
+    void MoveToElement(int elementNumber);
 
-    std::vector<engine::Ref<SnapScrollWidget>> widgets_;
-    std::vector<engine::ScopedSubscription> clicks_;
+    SnapScrollData data_;
+    std::unique_ptr<SnapScrollViewStateMachine> stateMachine_;
     int currentElementNumber_ = 0;
-    int closestElementNumber_ = 0;
-    int targetElementNumber_ = 0;
-    bool placed_ = false;
     int setups_ = 0;
 };
 

@@ -4,7 +4,13 @@
 #include "ui/controls/FillProgressBar.h"
 #include "ui/controls/FlexibleText.h"
 #include "ui/controls/HealthbarColorPreset.h"
+#include "ui/controls/HidableUi.h"
+#include "ui/controls/NestableScrollRect.h"
+#include "ui/controls/PinchScrollRect.h"
 #include "ui/controls/ProgressBar.h"
+#include "ui/controls/ScrollExtensionContent.h"
+#include "ui/controls/ScrollRectExtension.h"
+#include "ui/controls/SimpleSnapModule.h"
 #include "ui/controls/TimedActionProgress.h"
 #include "ui/dialogs/FloatingWidgetHandler.h"
 #include "ui/world/WorldDialog.h"
@@ -29,6 +35,13 @@ void RegisterWorldUiTypes(engine::TypeRegistry& types) {
     types.Register<ProgressBar>("ProgressBar");
     types.Register<FillProgressBar>("FillProgressBar");
     types.Register<TimedActionProgress>("TimedActionProgress");
+    types.Register<ScrollRectExtension>("ScrollRectExtension");
+    types.Register<ScrollVerticalContent>("ScrollVerticalContent");
+    types.Register<ScrollHorizontalContent>("ScrollHorizontalContent");
+    types.Register<HidableUi>("HidableUi");
+    types.Register<SimpleSnapModule>("SimpleSnapModule");
+    types.Register<NestableScrollRect>("NestableScrollRect");
+    types.Register<PinchScrollRect>("PinchScrollRect");
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,7 @@
 #include "engine/audio/SoundEventLibrary.h"
 #include "engine/audio/SoundRecord.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "expeditions/bosses/BossAvatarWidget.h"
@@ -291,6 +293,43 @@ TEST_F(BossDifficultyInGame, ThePreselectionIsTheHighestDifficultyBelowThePlayer
         EXPECT_FALSE(info.IsShown()) << "a closed dialog leaves no breakdown behind";
         Stop();
     }
+}
+
+// A finger dragged a card and a bit to the left over the carousel and lifted: the carousel
+// coasts, pulls itself onto the next card, selects its difficulty and hides the item find's
+// breakdown. Nothing of it is saved.
+TEST_F(BossDifficultyInGame, ATouchDragOfTheCarouselRestsOnTheNextCard) {
+    BootWith(TrinketsRarity::Blue);
+    ExpeditionBossDifficultyDialog& dialog = OpenDialog();
+    BossDifficultySnapScrollView& carousel = *dialog.bossDifficultyWidget->SnapScrollView();
+    ASSERT_EQ(carousel.ClosestElementNumber(), 2);
+    const float pitch = 200.0F;  // cards of 160, spacing 40
+    ASSERT_FLOAT_EQ(carousel.content->AnchoredPosition().x, -pitch);
+    BossTooltip& tooltip = *dialog.bossTooltip.Get();
+    tooltip.button->OnClick.Raise();
+    const BossInfoWidget& info = *tooltip.infoWidget.Get();
+    ASSERT_TRUE(info.IsShown());
+
+    const engine::Vector3 card = carousel.Widgets()[1]->transform()->Position();
+    engine::Vector2 finger{card.x, card.y};
+    engine::Input::BeginTouch(0, finger);
+    session->RunUntil([] { return false; }, 1, 1.0F / 60.0F);
+    for (int step = 0; step < 10; ++step) {
+        finger.x -= 25.0F;
+        engine::Input::MoveTouch(0, finger);
+        session->RunUntil([] { return false; }, 1, 1.0F / 60.0F);
+    }
+    EXPECT_LT(carousel.content->AnchoredPosition().x, -pitch - 100.0F) << "the drag moved it";
+    engine::Input::EndTouch(0);
+    session->RunUntil([] { return false; }, 180, 1.0F / 60.0F);
+
+    const float rest = carousel.content->AnchoredPosition().x;
+    EXPECT_FLOAT_EQ(rest, -pitch * std::round(-rest / pitch)) << "on a card";
+    EXPECT_EQ(carousel.ClosestElementNumber(), 3);
+    EXPECT_FLOAT_EQ(rest, -2.0F * pitch);
+    EXPECT_EQ(Bosses().CurrentBossDifficulty(), 3);
+    EXPECT_FALSE(info.IsShown());
+    Stop();
 }
 
 // The same camp over a copy of the shipped data without the boss feature's unlock.

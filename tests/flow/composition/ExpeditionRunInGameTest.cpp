@@ -12,6 +12,7 @@
 #include "combat/actors/ActorHealth.h"
 #include "combat/enemies/IEnemyFacade.h"
 #include "economy/loot/ILootDropHolder.h"
+#include "economy/ui/OfferItemsPools.h"
 #include "engine/core/Log.h"
 #include "engine/di/Injectable.h"
 #include "engine/di/Instantiator.h"
@@ -50,9 +51,11 @@
 #include "player/dialogs/PaidReviveDialog.h"
 #include "tests/flow/composition/SessionFixture.h"
 #include "ui/controls/FlexibleText.h"
+#include "ui/controls/ICellViewPool.h"
 #include "ui/core/Button.h"
 #include "ui/dialogs/HarvestingDialogs.h"
 #include "ui/hud/GameplayDialog.h"
+#include "ui/widgets/IItemWidgetUiPool.h"
 
 namespace game {
 namespace {
@@ -81,6 +84,19 @@ struct SceneDrops {
     using Deps = engine::Deps<ILootDropHolder>;
     explicit SceneDrops(ILootDropHolder& holder) : holder(holder) {}
     ILootDropHolder& holder;
+};
+
+// The scene's widget pools, as a scene object receives them.
+struct ScenePools {
+    using Deps =
+        engine::Deps<IItemWidgetUiPool, ITraderOfferItemsPool, ITrainOfferItemsPool, ICellViewPool>;
+    ScenePools(IItemWidgetUiPool& items, ITraderOfferItemsPool& traderOffers,
+               ITrainOfferItemsPool& trainOffers, ICellViewPool& cells)
+        : items(items), traderOffers(traderOffers), trainOffers(trainOffers), cells(cells) {}
+    IItemWidgetUiPool& items;
+    ITraderOfferItemsPool& traderOffers;
+    ITrainOfferItemsPool& trainOffers;
+    ICellViewPool& cells;
 };
 
 // The whole game over the shipped data: the camp's level card enters the run as the state
@@ -230,6 +246,25 @@ TEST_F(ExpeditionRun, TheSceneHoldsTheRunScreensAndTheFirstAttemptIsRecorded) {
     EXPECT_EQ(expeditions->unfinishedExpeditionData->currentExpeditionSeed, 0u);
     EXPECT_EQ(Level(0).attemptsCount, 1);
     EXPECT_NE(Level(0).seed, 0u) << "the next attempt's seed";
+}
+
+// The camp and the run each bind their own widget pools; none makes a holder before a take.
+TEST_F(ExpeditionRun, TheCampAndTheRunResolveTheirWidgetPools) {
+    StoreHubPlayer();
+    session->Start();
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    const auto probe = [&] {
+        auto pools = Project<InstantiatorProvider>().Instantiator().Instantiate<ScenePools>();
+        EXPECT_EQ(pools->items.Parent(), nullptr) << session->ActiveSceneName();
+        return &pools->items;
+    };
+    IItemWidgetUiPool* camp = probe();
+    Project<IGameStateMachine>().Enter<LoadExpeditionState>(ExpeditionZoneName::VacationDistrict, 0,
+                                                            ExpeditionType::Expedition);
+    ASSERT_TRUE(Within(900, [&] { return session->ActiveStateName() == "ExpeditionState"; }))
+        << Errors();
+    ASSERT_EQ(session->ActiveSceneName(), "Expedition");
+    EXPECT_NE(probe(), camp) << "one set per scene";
 }
 
 // The HUD's goal lines fill at the run's progress events and follow the kills; its button pans

@@ -38,6 +38,8 @@ constexpr std::string_view kKinds =
 constexpr std::string_view kNoNeedYet =
     "no shipped objective changes the ground without a rescan of its own (a destroyed resource "
     "rescans itself, the garage door rescans the whole grid, the yard its defend zone)";
+constexpr std::string_view kBattlepassList =
+    "the recycling list of the skins battle-pass page, a screen not landed yet";
 constexpr std::string_view kNotYet = "built, but no shipped scene holds the content it needs yet";
 
 // Registered for scene files, named by no shipped file, and why.
@@ -121,6 +123,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"GetMissingResourceButton", kNotYet},
     {"GetPerkBoostersWidget", kShop},
     {"GiveResourceOnAssemble", kNotYet},
+    {"HidableUi", kNotYet},
     {"HitEffectDisplay", kNotYet},
     {"HordeAnimationManager", kNotYet},
     {"HubBridgeAreaTrigger", kNotYet},
@@ -147,6 +150,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"MoveNpcOnAssemble", kNotYet},
     {"MovieStudioBossIntroduction", kAirport},
     {"Music", kNotYet},
+    {"NestableScrollRect", kBattlepassList},
     {"NotEnoughMaterialsDialog", kNotYet},
     {"Npc", kNotYet},
     {"NpcAreaTrigger", kNotYet},
@@ -161,6 +165,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ParticlesAnimationEvent", kNotYet},
     {"PieceRotatingMinigameWidget", kNotYet},
     {"PilotMapHandler", kNotYet},
+    {"PinchScrollRect", kNotYet},
     {"PlayAnimationOnEnableUnscaledTime", kNotYet},
     {"PlayAnimationOnResourcesDestroyed", kNotYet},
     {"PlayMultipleAnimationsOnCompletedObjective", kKinds},
@@ -196,12 +201,16 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"SameRandomSeedParticle", kNotYet},
     {"SaveNpcObjective", kKinds},
     {"ScientistSpeechBubbleGrantTravel", kNpcSequences},
+    {"ScrollHorizontalContent", kBattlepassList},
+    {"ScrollRectExtension", kBattlepassList},
+    {"ScrollVerticalContent", kBattlepassList},
     {"SeekTrajectory", kEnemies},
     {"SetObjectActiveStateOnGameStart", kNotYet},
     {"SetPositionIfObjectiveCompleted", kNotYet},
     {"ShaderAnimation", kNotYet},
     {"ShowCinematicOnObjective", kKinds},
     {"ShowComingSoonDialogOnAssemble", kNotYet},
+    {"SimpleSnapModule", kBattlepassList},
     {"SingleTimeEnemySpawn", kNotYet},
     {"SkipToolUpgradeWithGemsButton", kShop},
     {"SkipTradePopup", kShop},

@@ -1,0 +1,7 @@
+#include "ui/controls/ScrollViewControllerBase.h"
+
+namespace game {
+
+ScrollViewControllerBase::~ScrollViewControllerBase() = default;
+
+}  // namespace game
