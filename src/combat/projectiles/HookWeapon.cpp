@@ -46,6 +46,8 @@ engine::Transform* HookWeapon::PivotPoint() const {
 void HookWeapon::Shoot(const HookEnemyAbilityConfig& config, IAbilityOwner& abilityOwner,
                        IDamageable& target, std::function<void()> onImpact) {
     onImpact_ = std::move(onImpact);
+    awaitingImpact_ = true;
+    loadFailed_ = false;
     if (projectilePool_ == nullptr || target.GetTransform() == nullptr) {
         return;
     }
@@ -67,11 +69,14 @@ engine::Task<void> HookWeapon::Receive(engine::Ref<HookWeapon> self, engine::Tas
     } catch (const std::exception& error) {
         engine::log::Error("Hook ability " + abilityName + ": " + error.what());
     }
+    HookWeapon* weapon = self.Get();
     if (delivered == nullptr) {
         engine::log::Error("Hook ability " + abilityName + ": the hook projectile did not load");
+        if (weapon != nullptr) {
+            weapon->loadFailed_ = true;
+        }
         co_return;
     }
-    HookWeapon* weapon = self.Get();
     if (weapon == nullptr) {
         co_return;
     }
@@ -102,8 +107,17 @@ void HookWeapon::FailPull() {
     }
 }
 
+bool HookWeapon::ThrowLost() const {
+    if (loadFailed_) {
+        return true;
+    }
+    const Projectile* thrown = projectile_.Get();
+    return awaitingImpact_ && thrown != nullptr && !thrown->gameObject()->ActiveSelf();
+}
+
 void HookWeapon::OnImpact(const game::HitInfo& hookResult) {
     hitInfo_ = hookResult;
+    awaitingImpact_ = false;
     if (onImpact_) {
         onImpact_();
     }

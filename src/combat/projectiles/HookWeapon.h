@@ -54,6 +54,9 @@ public:
     // The hand's point, this object's own transform when none is set.
     engine::Transform* PivotPoint() const;
     Projectile* LastProjectile() const { return projectile_.Get(); }
+    // The last throw came to nothing: its hook did not load, or went back to the pool (its
+    // flight expired) before it hit anything.
+    bool ThrowLost() const;
 
 protected:
     void OnInit(ActorView& actorView) override;
@@ -70,6 +73,8 @@ private:
     IProjectilePool* projectilePool_ = nullptr;
     game::HitInfo hitInfo_;
     IActorHealth* actorHealth_ = nullptr;
+    bool awaitingImpact_ = false;
+    bool loadFailed_ = false;
     engine::ScopedSubscription death_;
 };
 

@@ -215,6 +215,39 @@ TEST_F(HookAbilities, AHookDeliveredAfterItsEnemysDeathGoesBackToThePool) {
     EXPECT_EQ(projectiles.puts[0], hook.GetComponent<Projectile>());
 }
 
+// A hook that never loads, or whose flight ends without a hit, fails the throw instead of
+// holding the enemy for ever.
+TEST_F(HookAbilities, AThrowWhoseHookDoesNotLoadOrHitsNothingFails) {
+    for (const bool loads : {false, true}) {
+        SCOPED_TRACE(loads ? "expired" : "not loaded");
+        HookEnemyAbilityConfig& config = Config();
+        engine::GameObject& enemy = Thrower(Single(HookAbilityNode{}));
+        ActorHealth& target = Tough(Team::Player, {0.0F, 0.0F, 6.0F});
+        enemy.GetComponent<Combat>()->SetTarget(&target);
+        projectiles.next = loads ? Hook().GetComponent<Projectile>() : nullptr;
+        auto& tree = TreeOf(enemy);
+        tree.restartWhenComplete = false;
+        tree.EnableBehaviour();
+        for (int frame = 0; frame < 60 && projectiles.takes.empty(); ++frame) {
+            Tick(1, kHookFrame);
+        }
+        ASSERT_FALSE(projectiles.takes.empty());
+        if (loads) {
+            Tick(3, kHookFrame);
+            ASSERT_TRUE(tree.IsRunning()) << "flying";
+            projectiles.PutComponent(projectiles.next);
+        } else {
+            EXPECT_TRUE(
+                log.Contains(engine::LogLevel::Error,
+                             "Hook ability " + config.name + ": the hook projectile did not load"));
+        }
+        Tick(2, kHookFrame);
+        EXPECT_FALSE(tree.IsRunning());
+        EXPECT_EQ(tree.Tree()->Status(), TaskStatus::Failure);
+        projectiles.takes.clear();
+    }
+}
+
 engine::behaviour::TaskNode HookChain(TreeBuilder& b) {
     return b.Node(engine::behaviour::Sequence{},
                   {b.Node(PrepareHookAbilityNode{}), b.Node(HookAbilityNode{}),

@@ -114,6 +114,7 @@ void HookAbilityNode::OnStart() {
         ThrowFailure();
         return;
     }
+    thrown_ = false;
     target_ = AbilityUtils::CombatTarget(*AbilityOwner());
     if (IAnimationEventHandler* handler = AbilityOwner()->PlayAnimation(config->shootAnimation);
         handler != nullptr) {
@@ -132,7 +133,15 @@ void HookAbilityNode::Throw() {
         ThrowFailure();
         return;
     }
+    thrown_ = true;
     hookWeapon_->Shoot(*config, *AbilityOwner(), *target_, [this] { ThrowSuccess(); });
+}
+
+TaskStatus HookAbilityNode::OnUpdate() {
+    if (thrown_ && StoredStatus() == TaskStatus::Running && hookWeapon_->ThrowLost()) {
+        ThrowFailure();
+    }
+    return AbilityNode::OnUpdate();
 }
 
 void PullTargetAbilityNode::InjectFrom(engine::IInstantiator& instantiator) {

@@ -42,7 +42,8 @@ private:
 };
 
 // The throw clip; at "Throw" the hook flies at the target. Success only when the hook stops
-// at its first hit, not when the clip ends.
+// at its first hit, not when the clip ends; a hook that does not load or comes back without
+// a hit fails the throw.
 class HookAbilityNode final : public AbilityNode<HookEnemyAbilityConfig> {
 public:
     static constexpr const char* THROW = "Throw";
@@ -54,10 +55,12 @@ public:
 protected:
     void OnAwake() override;
     void OnStart() override;
+    engine::behaviour::TaskStatus OnUpdate() override;
 
 private:
     void Throw();
 
+    bool thrown_ = false;
     IDamageable* target_ = nullptr;
     HookWeapon* hookWeapon_ = nullptr;
 };
