@@ -323,7 +323,8 @@ protected:
 
 // Without the boss feature's unlock the map's counter hides and grants nothing.
 // The selector stays transparent and untouchable until the second zone is complete, then
-// shows the hotel boss, the last of its strip, at minus half its width.
+// shows the hotel and ShoppingMall bosses, scrolled to the last of its strip at minus half its
+// width.
 TEST_F(BossesLockedInGame, TheMapHidesTheLockedCounterAndShowsTheSelectorAfterTheSecondZone) {
     BootWith(TrinketsRarity::None, {ExpeditionZoneName::VacationDistrict});
     ExpeditionMapDialog& map = OpenMap();
@@ -341,8 +342,9 @@ TEST_F(BossesLockedInGame, TheMapHidesTheLockedCounterAndShowsTheSelectorAfterTh
     ExpeditionMapDialog& open = OpenMap();
     BossSelectorWidget& selector = On<BossSelectorWidget>(open);
     EXPECT_EQ(selector.GetComponent<engine::CanvasGroup>()->Alpha(), 1.0F);
-    ASSERT_EQ(selector.Avatars().size(), 1U);
+    ASSERT_EQ(selector.Avatars().size(), 2U);
     EXPECT_EQ(selector.Avatars().front()->GetEnemyType(), EnemyType::HotelBoss);
+    EXPECT_EQ(selector.Avatars().back()->GetEnemyType(), EnemyType::ShoppingMallBoss);
     EXPECT_FLOAT_EQ(selector.content->AnchoredPosition().x,
                     -0.5F * selector.GetRectTransform()->Size().x);
     BossAvatarWidget* avatar = selector.Avatars().front().Get();

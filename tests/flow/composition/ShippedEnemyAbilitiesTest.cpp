@@ -35,7 +35,8 @@ struct ShippedAbility {
     std::function<bool(const engine::World&, const ActorHealth&)> seen;
 };
 
-// The shipped spitter, out of melee reach, lobs its spit with a shadow on the ground below it; the
+// The shipped electric zombie, near, swings (its kind has the attack configuration); the shipped
+// spitter, out of melee reach, lobs its spit with a shadow on the ground below it; the
 // shipped exploder, near, swells and blows itself up: its own explosive hit kills it and its blast
 // goes off.
 TEST_F(Session, ShippedEnemiesUseTheirAbilitiesOnThePlayer) {
@@ -43,6 +44,10 @@ TEST_F(Session, ShippedEnemiesUseTheirAbilitiesOnThePlayer) {
     ASSERT_NE(player, nullptr);
 
     const std::vector<ShippedAbility> abilities{
+        {EnemyType::Electric, 1.2F, "the electric zombie swings at the player",
+         [player](const engine::World&, const ActorHealth&) {
+             return player->CurrentHealth() < 5000;
+         }},
         {EnemyType::Spitter, 5.0F, "a spit flies, its shadow under it",
          [](const engine::World& world, const ActorHealth&) {
              return !world.FindObjectsOfType<Projectile>().empty() &&
