@@ -10,6 +10,7 @@
 #include "combat/ai/abilities/SkullAbilityNodes.h"
 #include "combat/ai/abilities/SmashAbilityNode.h"
 #include "combat/projectiles/FloatingWeapon.h"
+#include "combat/projectiles/Projectile.h"
 #include "engine/behaviour/Composites.h"
 #include "engine/navigation/PathFollower.h"
 #include "engine/physics/BoxCollider.h"
@@ -207,6 +208,7 @@ TEST_F(LeapSmashAndThrow, ARicochetAimsWhereTheTargetStoodAtTheThrowAndHidesTheH
     engine::GameObject* model = scene.GetWorld().CreateGameObject("Weapon");
     model->transform()->SetParent(boss.transform());
     boss.GetComponent<FloatingWeapon>()->visual = model;
+    projectiles.next = MakeActor<Projectile>("thrown weapon").GetComponent<Projectile>();
     ActorHealth& target = Tough(Team::Player, {0.0F, 0.0F, 6.0F});
     boss.GetComponent<Combat>()->SetTarget(&target);
     auto& tree = TreeOf(boss);
@@ -225,6 +227,25 @@ TEST_F(LeapSmashAndThrow, ARicochetAimsWhereTheTargetStoodAtTheThrowAndHidesTheH
     EXPECT_FALSE(model->ActiveSelf());
     boss.GetComponent<FloatingWeapon>()->Show();
     EXPECT_TRUE(model->ActiveSelf());
+}
+
+// A weapon whose projectile does not load is logged and back in the hand at once.
+TEST_F(LeapSmashAndThrow, ARicochetWhoseProjectileDoesNotLoadKeepsTheWeaponInTheHand) {
+    auto& config = Serve<RicochetEnemyAbilityConfig>(EnemyType::Tank);
+    config.prepareEndAnimation = Clip("RicochetThrow", 0.3F, {{0.1F, "Throw"}});
+    engine::GameObject& boss =
+        Fighter<FloatingWeapon>(Single(RicochetAbilityNode{}), EnemyType::Tank);
+    engine::GameObject* model = scene.GetWorld().CreateGameObject("Weapon");
+    model->transform()->SetParent(boss.transform());
+    boss.GetComponent<FloatingWeapon>()->visual = model;
+    ActorHealth& target = Tough(Team::Player, {0.0F, 0.0F, 6.0F});
+    boss.GetComponent<Combat>()->SetTarget(&target);
+    ASSERT_GT(RunToEnd(boss), 0);
+    ASSERT_EQ(projectiles.takes.size(), 1u);
+    EXPECT_TRUE(model->ActiveSelf());
+    EXPECT_TRUE(log.Contains(
+        engine::LogLevel::Error,
+        "Ricochet ability " + config.name + ": the thrown weapon's projectile did not load"));
 }
 
 // The shockwave's telegraph grows for the prepare clip and stays `duration`; the area lives

@@ -1,5 +1,8 @@
 #include "combat/ai/abilities/RicochetAbilityNodes.h"
 
+#include <exception>
+#include <string>
+
 #include "assets/AssetReference.h"
 #include "combat/actors/IAINavigation.h"
 #include "combat/actors/IActorLocomotion.h"
@@ -123,13 +126,33 @@ void RicochetAbilityNode::Throw() {
     }
     IActorStats* stats = AbilityOwner()->Stats();
     // Where the target stands now: the flight does not follow it.
-    projectilePool_
-        ->TakeProjectile(
-            AssetReference(config->projectilePrefab.Key()), AbilityOwner()->Owner(),
-            AbilityOwner()->transform()->Position() + engine::Vector3::up * kLaunchHeight,
-            TargetPositionRequest(target->GetTransform()->Position()),
-            stats != nullptr ? stats->GetDamage(config->damageMultiplier) : 0)
+    Launch(projectilePool_->TakeProjectile(
+               AssetReference(config->projectilePrefab.Key()), AbilityOwner()->Owner(),
+               AbilityOwner()->transform()->Position() + engine::Vector3::up * kLaunchHeight,
+               TargetPositionRequest(target->GetTransform()->Position()),
+               stats != nullptr ? stats->GetDamage(config->damageMultiplier) : 0),
+           engine::Ref<FloatingWeapon>(floatingWeapon_), config->name)
         .Forget();
+}
+
+engine::Task<void> RicochetAbilityNode::Launch(engine::Task<Projectile*> take,
+                                               engine::Ref<FloatingWeapon> weapon,
+                                               std::string abilityName) {
+    Projectile* thrown = nullptr;
+    try {
+        thrown = co_await take;
+    } catch (const std::exception& error) {
+        engine::log::Error("Ricochet ability " + abilityName + ": " + error.what());
+    }
+    if (thrown != nullptr) {
+        co_return;
+    }
+    engine::log::Error("Ricochet ability " + abilityName +
+                       ": the thrown weapon's projectile did not load");
+    // Nothing flies, so nothing will bring the weapon back to the hand.
+    if (FloatingWeapon* hand = weapon.Get()) {
+        hand->Show();
+    }
 }
 
 }  // namespace game

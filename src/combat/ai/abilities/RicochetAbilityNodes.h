@@ -1,8 +1,12 @@
 #pragma once
 
+#include <string>
 #include "combat/ai/AbilityNode.h"
 #include "config/records/EnemyAbilityConfigs.h"
+
+#include "engine/scene/Ref.h"
 #include "engine/tasks/Routine.h"
+#include "engine/tasks/Task.h"
 
 namespace game {
 
@@ -10,6 +14,7 @@ class FloatingWeapon;
 class IDamageable;
 class IIndicatorsService;
 class IProjectilePool;
+class Projectile;
 
 // The aim: the movement off, the line to the target for `preparationDuration`, turning after
 // it at 250°/s; success once that time has run. Without a target it fails.
@@ -55,6 +60,9 @@ protected:
 
 private:
     void Throw();
+    // A weapon whose projectile does not load comes back to the hand at once, logged.
+    static engine::Task<void> Launch(engine::Task<Projectile*> take,
+                                     engine::Ref<FloatingWeapon> weapon, std::string abilityName);
 
     FloatingWeapon* floatingWeapon_ = nullptr;
     IProjectilePool* projectilePool_ = nullptr;
