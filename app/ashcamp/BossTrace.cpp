@@ -6,6 +6,7 @@
 #include "combat/actors/ActorEnemy.h"
 #include "combat/actors/ActorSkin.h"
 #include "combat/bosses/BossIntroduction.h"
+#include "combat/effects/DamageArea.h"
 #include "combat/effects/Explosion.h"
 #include "combat/projectiles/DamageLineIndicator.h"
 #include "combat/projectiles/DamageZoneIndicator.h"
@@ -66,6 +67,9 @@ void BossTrace::Follow(game::ActorEnemy& boss) {
             game::ActorEnemy* followed = boss_.Get();
             if (followed != nullptr && args.attacker == followed->Damageable()) {
                 std::printf("boss: hit the player for %d\n", args.damage);
+                if (args.criticalDamage) {
+                    std::printf("boss: critical hit at %.2f\n", engine::Time::TimeSinceStart());
+                }
                 std::fflush(stdout);
             }
         });
@@ -139,6 +143,16 @@ void BossTrace::Sample(const engine::World& world, game::ActorEnemy& boss, doubl
     for (int i = Newcomers(rocks_, rocks); i > 0; --i) {
         std::printf("boss: rock launched at %.2f\n", now);
     }
+    for (const game::Projectile* shot : rocks) {
+        if (std::ranges::find(rocks_, shot) == rocks_.end()) {
+            std::printf("boss: %s out at %.2f\n", shot->gameObject()->Name().c_str(), now);
+        }
+    }
+    const std::vector<const game::DamageArea*> areas = Active<game::DamageArea>(world);
+    for (int i = Newcomers(areas_, areas); i > 0; --i) {
+        std::printf("boss: damage area at %.2f\n", now);
+    }
+    areas_ = areas;
     rocks_ = rocks;
     const std::vector<const game::Explosion*> blasts = Active<game::Explosion>(world);
     for (int i = Newcomers(blasts_, blasts); i > 0; --i) {

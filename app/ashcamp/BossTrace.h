@@ -13,6 +13,7 @@ class World;
 namespace game {
 class ActorEnemy;
 class BossIntroduction;
+class DamageArea;
 class Explosion;
 class Projectile;
 }  // namespace game
@@ -26,6 +27,8 @@ namespace ashcamp {
 //   boss: ring shown at <t>                   boss: ring hidden at <t>, last moved at <t>
 //   boss: <n> lines at <t>                    boss: rock launched at <t>
 //   boss: blast at <t>                        boss: hit the player for <damage>
+//   boss: <projectile> out at <t>             boss: critical hit at <t>
+//   boss: damage area at <t>
 class BossTrace {
 public:
     // Follows the boss of a scene's boss introduction once it is there.
@@ -52,6 +55,7 @@ private:
     int lines_ = 0;
     std::vector<const game::Projectile*> rocks_;
     std::vector<const game::Explosion*> blasts_;
+    std::vector<const game::DamageArea*> areas_;
 };
 
 }  // namespace ashcamp

@@ -50,9 +50,9 @@ TEST(ConfigsLoadTest, LoadsTheShippedDataInOrderInsideOneScope) {
                 s.WireMiniGameConfig() && s.ZombieNestsVisualsConfig() &&
                 s.WorldGambleChestConfig());
     EXPECT_EQ(s.TradeOffers().size(), 2u);
-    EXPECT_EQ(s.EnemyConfigs().size(), 8u);
+    EXPECT_EQ(s.EnemyConfigs().size(), 9u);
     EXPECT_EQ(s.TrinketConfigs().size(), 6u);
-    EXPECT_EQ(s.EnemyAbilityConfigs().size(), 7u);
+    EXPECT_EQ(s.EnemyAbilityConfigs().size(), 13u);
     EXPECT_EQ(s.GetStoreProductConfigs().size(), 3u);
     EXPECT_EQ(s.GetOfferConfigs().size(), 2u);
     EXPECT_EQ(s.GetSkinConfigs().size(), 2u);

@@ -264,8 +264,8 @@ TEST_F(ConfigsLookupTest, EnemyByWeightsDrawsAmongConfigsWithAWeightOfTheirExact
         ++drawn[service_.GetEnemyByWeights(EnemyType{}).Result()];
     }
     EXPECT_EQ(drawn.count(EnemyType::Tank), 0u);
-    EXPECT_EQ(drawn.size(),
-              7u);  // Walker, Jumper, TrainBoss, HotelBoss, Electric, Spitter, Exploder
+    // Walker, Jumper, TrainBoss, HotelBoss, ShoppingMallBoss, Electric, Spitter, Exploder
+    EXPECT_EQ(drawn.size(), 8u);
     EXPECT_GT(drawn[EnemyType::TrainBoss], drawn[EnemyType::Jumper]);
     const auto walkerOrJumper = static_cast<EnemyType>(static_cast<int>(EnemyType::Walker) |
                                                        static_cast<int>(EnemyType::Jumper));

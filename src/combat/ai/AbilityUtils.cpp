@@ -1,6 +1,9 @@
 #include "combat/ai/AbilityUtils.h"
 
+#include "combat/actors/ICombat.h"
 #include "combat/ai/IAbilityOwner.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/ClipTransition.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"
@@ -37,6 +40,17 @@ bool CanSeeTarget(const IAbilityOwner& owner, const IDamageable& target) {
         return true;
     }
     return hit.collider != nullptr && hit.collider->gameObject() == target.GetGameObject();
+}
+
+float ClipLength(const engine::ClipTransition& clip) {
+    const engine::AnimationClip* asset = clip.clip.Get();
+    return asset != nullptr ? asset->length : 0.0F;
+}
+
+IDamageable* CombatTarget(const IAbilityOwner& owner) {
+    ICombat* combat = owner.Combat();
+    IDamageable* target = combat != nullptr ? combat->Target() : nullptr;
+    return target != nullptr && target->GetTransform() != nullptr ? target : nullptr;
 }
 
 }  // namespace game::AbilityUtils

@@ -2,6 +2,10 @@
 
 #include "engine/physics/Layers.h"
 
+namespace engine {
+struct ClipTransition;
+}  // namespace engine
+
 namespace game {
 
 class IAbilityOwner;
@@ -16,6 +20,10 @@ inline constexpr engine::LayerMask kSightBlockingLayers = 147713;
 // face, towards the target, 0.9 of the way; nothing in between, or the target's own
 // collider met first.
 bool CanSeeTarget(const IAbilityOwner& owner, const IDamageable& target);
+// The clip's length in seconds; 0 without a clip.
+float ClipLength(const engine::ClipTransition& clip);
+// The owner's combat target while its object lives; null otherwise.
+IDamageable* CombatTarget(const IAbilityOwner& owner);
 
 }  // namespace AbilityUtils
 }  // namespace game

@@ -30,6 +30,15 @@ TaskStatus IsAliveNode::OnUpdate() {
     return Passes(actorHealth_ != nullptr && actorHealth_->Alive());
 }
 
+void IsHealthBelowNode::OnAwake() {
+    actorHealth_ = ActorPartOf<IActorHealth>(*this);
+}
+TaskStatus IsHealthBelowNode::OnUpdate() {
+    return Passes(actorHealth_ != nullptr && actorHealth_->MaxHealth() > 0 &&
+                  static_cast<float>(actorHealth_->CurrentHealth()) <
+                      fraction * static_cast<float>(actorHealth_->MaxHealth()));
+}
+
 void IsDamageableNode::OnAwake() {
     actorHealth_ = ActorPartOf<IActorHealth>(*this);
 }

@@ -36,6 +36,24 @@ private:
     IActorHealth* actorHealth_ = nullptr;
 };
 
+// Passes while the enemy's health is under `fraction` of its maximum (a boss's later phase).
+class IsHealthBelowNode final : public engine::behaviour::Conditional {
+public:
+    float fraction = 0.5F;
+
+    static void Describe(engine::Schema<IsHealthBelowNode>& s) {
+        s.Base<Conditional>();
+        s.Field("fraction", &IsHealthBelowNode::fraction);
+    }
+
+protected:
+    void OnAwake() override;
+    engine::behaviour::TaskStatus OnUpdate() override;
+
+private:
+    IActorHealth* actorHealth_ = nullptr;
+};
+
 // Fails while the enemy is invincible.
 class IsDamageableNode final : public engine::behaviour::Conditional {
 public:

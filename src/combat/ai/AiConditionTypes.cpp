@@ -18,6 +18,7 @@ void RegisterAiConditionTypes(engine::behaviour::BehaviourTypes& tasks) {
     tasks.RegisterTask<CanSeeTargetNode>("CanSeeTargetNode");
     tasks.RegisterTask<IsAliveNode>("IsAliveNode");
     tasks.RegisterTask<IsDamageableNode>("IsDamageableNode");
+    tasks.RegisterTask<IsHealthBelowNode>("IsHealthBelowNode");
     tasks.RegisterTask<IsCombatEnabledNode>("IsCombatEnabledNode");
     tasks.RegisterTask<IsNavigationEnabledNode>("IsNavigationEnabledNode");
     tasks.RegisterTask<IsKnockedNode>("IsKnockedNode");

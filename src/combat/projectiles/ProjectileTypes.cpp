@@ -3,7 +3,10 @@
 #include "combat/projectiles/BounceTrajectory.h"
 #include "combat/projectiles/DealDamageOnImpact.h"
 #include "combat/projectiles/DelayedDisableColliders.h"
+#include "combat/projectiles/FloatingWeapon.h"
 #include "combat/projectiles/ForwardTrajectory.h"
+#include "combat/projectiles/HookAttachment.h"
+#include "combat/projectiles/HookWeapon.h"
 #include "combat/projectiles/ParabolaTrajectory.h"
 #include "combat/projectiles/PoolOnImpact.h"
 #include "combat/projectiles/PoolProjectileAfterLifeTime.h"
@@ -29,6 +32,10 @@ void RegisterProjectileTypes(engine::TypeRegistry& types) {
     types.Register<ReturnToPoolOnImpact>("ReturnToPoolOnImpact");
     types.Register<PoolProjectileAfterLifeTime>("PoolProjectileAfterLifeTime");
     types.Register<ReturnBackToOwner>("ReturnBackToOwner");
+    types.Register<HookWeapon>("HookWeapon");
+    types.Register<HookAttachment>("HookAttachment");
+    types.Register<FloatingWeapon>("FloatingWeapon");
+    types.Register<FloatingAttachment>("FloatingAttachment");
 }
 
 }  // namespace game

@@ -1,10 +1,12 @@
 #include "combat/projectiles/ReturnBackToOwner.h"
 
+#include "combat/projectiles/FloatingWeapon.h"
 #include "combat/projectiles/IProjectilePool.h"
 #include "combat/projectiles/Projectile.h"
 #include "combat/projectiles/ProjectileMath.h"
 #include "combat/projectiles/RicochetTrajectory.h"
 #include "engine/di/Instantiator.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 
@@ -38,6 +40,9 @@ void ReturnBackToOwner::Process(float&) {
     ProjectileMath::LookAlong(*transform(), target - transform()->Position());
     if (engine::Vector3::Distance(start, target) < kArrivalDistance) {
         Pool();
+        if (auto* weapon = owner->gameObject()->GetComponent<FloatingWeapon>()) {
+            weapon->Show();
+        }
     }
 }
 

@@ -12,7 +12,8 @@ class Projectile;
 class RicochetTrajectory;
 
 // Once the ricochet flight has stopped, flies the projectile back to its owner at 25 u/s and
-// pools it on arrival; an owner that is gone meanwhile pools it at once.
+// pools it on arrival, showing the owner's floating weapon again; an owner that is gone meanwhile
+// pools it at once.
 class ReturnBackToOwner final : public ActorComponent, public IProcessable {
 public:
     static constexpr float kSpeed = 25.0F;

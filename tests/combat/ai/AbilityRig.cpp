@@ -145,9 +145,9 @@ engine::Task<Explosion*> RecordingEffectAreas::CreateExplosion(AssetReference, f
 
 engine::Task<DamageArea*> RecordingEffectAreas::CreateDamageArea(AssetReference, IDamageable*,
                                                                  engine::Vector3 position,
-                                                                 float radius, float, float,
-                                                                 int damage) {
-    blasts.push_back({"damage area", position, radius, damage});
+                                                                 float radius, float lifeTime,
+                                                                 float interval, int damage) {
+    blasts.push_back({"damage area", position, radius, damage, lifeTime, interval});
     return engine::Task<DamageArea*>::FromResult(nullptr);
 }
 
@@ -197,6 +197,14 @@ std::shared_ptr<IPlayingEffect> RecordingEffects::PlayPooled(std::string address
     return effect;
 }
 
+RecordingInput::~RecordingInput() = default;
+
+void RecordingInput::Toggle(bool value) {
+    enabled = value;
+    toggles.push_back(value);
+    toggled_.Raise(value);
+}
+
 AbilityRig::AbilityRig()
     : AiRig([this](engine::DiContainer& c) {
           c.Bind<IIndicatorsService>().To<RecordingIndicators>().FromInstance(indicators);
@@ -207,6 +215,7 @@ AbilityRig::AbilityRig()
           c.Bind<IBossShotVfx>().To<RecordingShots>().FromInstance(shotVfx);
           c.Bind<IPooledEffects>().To<RecordingEffects>().FromInstance(effects);
           c.Bind<engine::AssetRegistry>().FromInstance(configs.registry);
+          c.Bind<IInputService>().To<RecordingInput>().FromInstance(input);
       }) {}
 
 AbilityRig::~AbilityRig() = default;

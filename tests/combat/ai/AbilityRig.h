@@ -27,6 +27,7 @@
 #include "foundation/contracts/audiofx/IShakeHandlerService.h"
 #include "player/behaviour/IActorAnimation.h"
 #include "tests/combat/ai/AiRig.h"
+#include "ui/input/IInputService.h"
 
 namespace game::ai_test {
 
@@ -130,6 +131,8 @@ public:
         engine::Vector3 position;
         float radius = 0.0F;
         int damage = 0;
+        float lifetime = 0.0F;  // damage areas only
+        float interval = 0.0F;
     };
 
     ~RecordingEffectAreas() override;
@@ -203,7 +206,34 @@ public:
     std::vector<std::shared_ptr<Played>> played;
 };
 
+// The player's input switch alone; each toggle is kept.
+class RecordingInput final : public IInputService {
+public:
+    ~RecordingInput() override;
+
+    engine::Event<bool>& OnInputToggle() override { return toggled_; }
+    bool InputExists() const override { return false; }
+    engine::Vector2 InputDirection() const override { return {}; }
+    bool Enabled() const override { return enabled; }
+    bool InputChanged() const override { return false; }
+    void SetInputChanged(bool) override {}
+    void Toggle(bool value) override;
+    void ResetInput() override {}
+    bool IsTapReceived() const override { return false; }
+    bool IsTapHeld() const override { return false; }
+    bool IsTapReleased() const override { return false; }
+    engine::Event<engine::Vector2>& OnInputDirectionChanged() override { return direction_; }
+
+    bool enabled = true;
+    std::vector<bool> toggles;
+
+private:
+    engine::Event<bool> toggled_;
+    engine::Event<engine::Vector2> direction_;
+};
+
 struct AbilityFakes {
+    RecordingInput input;
     RecordingShots shotVfx;
     RecordingEffects effects;
     RecordingProjectiles projectiles;

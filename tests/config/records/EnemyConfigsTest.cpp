@@ -11,11 +11,11 @@ using engine::LogCapture;
 using engine::LogLevel;
 using game::EnemyType;
 
-// The eight shipped kinds carry their character fields; a missing one keeps its default.
+// The nine shipped kinds carry their character fields; a missing one keeps its default.
 TEST(EnemyConfigsTest, TheShippedKindsCarryTheirCharacterFields) {
     ServiceRig rig;
     rig.service.Load();
-    ASSERT_EQ(rig.service.EnemyConfigs().size(), 8u);
+    ASSERT_EQ(rig.service.EnemyConfigs().size(), 9u);
     for (const auto& config : rig.service.EnemyConfigs()) {
         SCOPED_TRACE(config->name);
         EXPECT_EQ(config->uniqueName.rfind("ENEMY_", 0), 0u);

@@ -362,7 +362,7 @@ protected:
 
 // Without the boss feature's unlock the map's counter hides and grants nothing.
 // The selector stays transparent and untouchable until the second zone is complete, then
-// shows the hotel boss, the last of its strip, at minus half its width.
+// shows the hotel and ShoppingMall bosses, scrolled to the hotel boss, the first not finished.
 TEST_F(BossesLockedInGame, TheMapHidesTheLockedCounterAndShowsTheSelectorAfterTheSecondZone) {
     BootWith(TrinketsRarity::None, {ExpeditionZoneName::VacationDistrict});
     ExpeditionMapDialog& map = OpenMap();
@@ -380,10 +380,13 @@ TEST_F(BossesLockedInGame, TheMapHidesTheLockedCounterAndShowsTheSelectorAfterTh
     ExpeditionMapDialog& open = OpenMap();
     BossSelectorWidget& selector = On<BossSelectorWidget>(open);
     EXPECT_EQ(selector.GetComponent<engine::CanvasGroup>()->Alpha(), 1.0F);
-    ASSERT_EQ(selector.Avatars().size(), 1U);
+    ASSERT_EQ(selector.Avatars().size(), 2U);
     EXPECT_EQ(selector.Avatars().front()->GetEnemyType(), EnemyType::HotelBoss);
+    EXPECT_EQ(selector.Avatars().back()->GetEnemyType(), EnemyType::ShoppingMallBoss);
+    // The hotel boss, the first not finished and not the last of the strip, at the offset.
     EXPECT_FLOAT_EQ(selector.content->AnchoredPosition().x,
-                    -0.5F * selector.GetRectTransform()->Size().x);
+                    selector.scrollOffset -
+                        selector.Avatars().front()->GetRectTransform()->AnchoredPosition().x);
     BossAvatarWidget* avatar = selector.Avatars().front().Get();
     open.Close();
     session->RunUntil([] { return false; }, 60, 1.0F / 60.0F);

@@ -35,7 +35,8 @@ struct ShippedAbility {
     std::function<bool(const engine::World&, const ActorHealth&)> seen;
 };
 
-// The shipped spitter, out of melee reach, lobs its spit with a shadow on the ground below it; the
+// The shipped electric zombie, near, swings (its kind has the attack configuration); the shipped
+// spitter, out of melee reach, lobs its spit with a shadow on the ground below it; the
 // shipped exploder, near, swells and blows itself up: its own explosive hit kills it and its blast
 // goes off.
 TEST_F(Session, ShippedEnemiesUseTheirAbilitiesOnThePlayer) {
@@ -43,6 +44,10 @@ TEST_F(Session, ShippedEnemiesUseTheirAbilitiesOnThePlayer) {
     ASSERT_NE(player, nullptr);
 
     const std::vector<ShippedAbility> abilities{
+        {EnemyType::Electric, 1.2F, "the electric zombie swings at the player",
+         [player](const engine::World&, const ActorHealth&) {
+             return player->CurrentHealth() < 5000;
+         }},
         {EnemyType::Spitter, 5.0F, "a spit flies, its shadow under it",
          [](const engine::World& world, const ActorHealth&) {
              return !world.FindObjectsOfType<Projectile>().empty() &&
@@ -74,6 +79,75 @@ TEST_F(Session, ShippedEnemiesUseTheirAbilitiesOnThePlayer) {
         }
     }
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "ability"));
+}
+
+// The shipped jumper leaps at the player: it is seen in the air and lands within reach. The
+// shipped ShoppingMall boss hooks the player in and strikes critically; below half health its
+// other tree throws its floating weapon and sends homing skulls.
+TEST_F(Session, TheJumperLeapsAndTheShoppingMallBossHooksThenThrowsBelowHalfHealth) {
+    PlayerBehaviour* player = CampPlayerAt(engine::Vector3::zero, 50000);
+    ASSERT_NE(player, nullptr);
+    const auto take = [&](EnemyType type, float distance) -> ActorEnemy* {
+        engine::Task<ActorEnemy*> taking = Project<IEnemyFacade>().Pool().TakeEnemy(
+            type, 1, engine::Vector3{0.0F, 0.0F, distance}, {});
+        if (!session->RunUntil([&] { return taking.IsDone(); }, 60, kAbilityFrame)) {
+            return nullptr;
+        }
+        ActorEnemy* enemy = taking.Result();
+        if (enemy != nullptr) {
+            enemy->GetComponent<Combat>()->SetTarget(player);
+            enemy->GetComponent<engine::behaviour::BehaviourTreeComponent>()->EnableBehaviour();
+        }
+        return enemy;
+    };
+    const auto flying = [&](const std::string& name) {
+        for (const Projectile* shot : session->World().FindObjectsOfType<Projectile>()) {
+            if (shot->gameObject()->Name().find(name) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    };
+
+    ActorEnemy* jumper = take(EnemyType::Jumper, 6.0F);
+    ASSERT_NE(jumper, nullptr);
+    EXPECT_TRUE(session->RunUntil([&] { return jumper->transform()->Position().y > 0.5F; }, 60 * 6,
+                                  kAbilityFrame))
+        << "it leaps";
+    EXPECT_TRUE(session->RunUntil([&] { return jumper->transform()->Position().y < 0.05F; }, 60 * 2,
+                                  kAbilityFrame));
+    EXPECT_LT(engine::Vector3::Distance(jumper->transform()->Position(), engine::Vector3::zero),
+              3.2F)
+        << "beside the player";
+    Project<IEnemyFacade>().Pool().Put(jumper);
+
+    ActorEnemy* boss = take(EnemyType::ShoppingMallBoss, 8.0F);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_TRUE(session->RunUntil(
+        [&] {
+            const DamageArgs& last = player->LastDamageArgs();
+            return last.damageSoundType == DamageSoundType::HookPullAbility && last.criticalDamage;
+        },
+        60 * 10, kAbilityFrame))
+        << "hooked and struck";
+    EXPECT_LT(
+        engine::Vector3::Distance(player->transform()->Position(), boss->transform()->Position()),
+        2.5F)
+        << "pulled in";
+
+    auto& health = *boss->GetComponent<ActorHealth>();
+    health.TakeDamage(DamageArgs(health.MaxHealth() * 6 / 10, player, &health));
+    ASSERT_TRUE(health.Alive());
+    player->transform()->SetPosition(boss->transform()->Position() +
+                                     engine::Vector3{0.0F, 0.0F, -8.0F});
+    EXPECT_TRUE(session->RunUntil([&] { return flying("Projectile_FloatingWeapon"); }, 60 * 10,
+                                  kAbilityFrame))
+        << "the weapon thrown";
+    EXPECT_TRUE(
+        session->RunUntil([&] { return flying("Projectile_Skull"); }, 60 * 15, kAbilityFrame))
+        << "a skull sent";
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "ability"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Hook"));
 }
 
 }  // namespace

@@ -11,4 +11,11 @@ void PlayAt(engine::SoundEventLibrary* sounds, const engine::SoundEvent& sound,
     }
 }
 
+void PlayOn(engine::SoundEventLibrary* sounds, const engine::SoundEvent& sound,
+            engine::Transform& target) {
+    if (sounds != nullptr && !sound.name.empty()) {
+        sounds->PlayAttached(sound.name, target);
+    }
+}
+
 }  // namespace game::AbilitySounds

@@ -5,6 +5,7 @@
 
 namespace engine {
 class SoundEventLibrary;
+class Transform;
 }  // namespace engine
 
 namespace game::AbilitySounds {
@@ -13,5 +14,8 @@ namespace game::AbilitySounds {
 // plays nothing.
 void PlayAt(engine::SoundEventLibrary* sounds, const engine::SoundEvent& sound,
             const engine::Vector3& position);
+// The same, following the transform.
+void PlayOn(engine::SoundEventLibrary* sounds, const engine::SoundEvent& sound,
+            engine::Transform& target);
 
 }  // namespace game::AbilitySounds

@@ -2,6 +2,9 @@
 
 #include "combat/ai/abilities/CannonAttackAbilityNodes.h"
 #include "combat/ai/abilities/HammerSlamAbilityNodes.h"
+#include "combat/ai/abilities/RicochetAbilityNodes.h"
+#include "combat/ai/abilities/ShockwaveAbilityNodes.h"
+#include "combat/ai/abilities/SkullAbilityNodes.h"
 #include "combat/ai/abilities/WindmillAbilityNodes.h"
 #include "engine/behaviour/BehaviourTypes.h"
 
@@ -19,6 +22,14 @@ void RegisterBossAttackTypes(engine::behaviour::BehaviourTypes& tasks) {
     tasks.RegisterTask<PrepareHammerSlamAbilityNode>("PrepareHammerSlamAbilityNode");
     tasks.RegisterTask<HammerSlamAbilityNode>("HammerSlamAbilityNode");
     tasks.RegisterTask<FinishHammerSlamAbilityNode>("FinishHammerSlamAbilityNode");
+    tasks.RegisterTask<PrepareRicochetAbilityNode>("PrepareRicochetAbilityNode");
+    tasks.RegisterTask<RicochetAbilityNode>("RicochetAbilityNode");
+    tasks.RegisterTask<PrepareShockwaveAbilityNode>("PrepareShockwaveAbilityNode");
+    tasks.RegisterTask<ShockwaveAbilityNode>("ShockwaveAbilityNode");
+    tasks.RegisterTask<ShockwaveEndAbilityNode>("ShockwaveEndAbilityNode");
+    tasks.RegisterTask<SkullPrepareAbilityNode>("SkullPrepareAbilityNode");
+    tasks.RegisterTask<SkullAbilityNode>("SkullAbilityNode");
+    tasks.RegisterTask<SkullEndAbilityNode>("SkullEndAbilityNode");
 }
 
 }  // namespace game

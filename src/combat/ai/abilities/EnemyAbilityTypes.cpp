@@ -3,8 +3,11 @@
 #include "combat/ai/abilities/AttackAbilityNode.h"
 #include "combat/ai/abilities/ChargeAbility.h"
 #include "combat/ai/abilities/ExplodeAbilityNode.h"
+#include "combat/ai/abilities/HookAbilityNodes.h"
+#include "combat/ai/abilities/JumpAbilityNode.h"
 #include "combat/ai/abilities/PrepareChargeAbilityNode.h"
 #include "combat/ai/abilities/PrepareExplodeAbilityNode.h"
+#include "combat/ai/abilities/SmashAbilityNode.h"
 #include "combat/ai/abilities/SpitAbilityNode.h"
 #include "combat/ai/abilities/SpitRainAbilityNode.h"
 #include "combat/ai/abilities/SpreadfireAbilityNodes.h"
@@ -25,6 +28,12 @@ void RegisterEnemyAbilityTypes(engine::behaviour::BehaviourTypes& tasks) {
     tasks.RegisterTask<SpreadfireReadyAbilityNode>("SpreadfireReadyAbilityNode");
     tasks.RegisterTask<SpreadfireAbilityNode>("SpreadfireAbilityNode");
     tasks.RegisterTask<SpreadfireEndAbilityNode>("SpreadfireEndAbilityNode");
+    tasks.RegisterTask<PrepareHookAbilityNode>("PrepareHookAbilityNode");
+    tasks.RegisterTask<HookAbilityNode>("HookAbilityNode");
+    tasks.RegisterTask<PullTargetAbilityNode>("PullTargetAbilityNode");
+    tasks.RegisterTask<FailPullAbilityNode>("FailPullAbilityNode");
+    tasks.RegisterTask<JumpAbilityNode>("JumpAbilityNode");
+    tasks.RegisterTask<SmashAbilityNode>("SmashAbilityNode");
 }
 
 }  // namespace game

@@ -7,29 +7,17 @@
 #include "combat/actors/IActorSkin.h"
 #include "combat/ai/IAnimationEventHandler.h"
 #include "combat/ai/abilities/AbilitySounds.h"
+#include "combat/ai/abilities/SkinGlow.h"
 #include "combat/projectiles/DamageZoneIndicator.h"
 #include "engine/audio/SoundEventLibrary.h"
-#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
-#include "engine/tween/TweenManager.h"
 #include "foundation/contracts/audiofx/IIndicatorsService.h"
 #include "foundation/contracts/audiofx/IPooledEffects.h"
 #include "foundation/contracts/combat/IActorHealth.h"
 #include "foundation/contracts/combat/IDamageFacade.h"
 
 namespace game {
-namespace {
-
-void ShowGlow(IActorSkin& skin, engine::SkinnedMeshRenderer& renderer, float value) {
-    engine::MaterialPropertyBlock& block = skin.PropertyBlock();
-    renderer.GetPropertyBlock(block);
-    block.SetFloat(PrepareExplodeAbilityNode::GLOW_PROPERTY, value);
-    renderer.SetPropertyBlock(block);
-}
-
-}  // namespace
-
 void PrepareExplodeAbilityNode::InjectFrom(engine::IInstantiator& instantiator) {
     AbilityNode::InjectFrom(instantiator);
     instantiator.InjectMethod(*this, &PrepareExplodeAbilityNode::Construct);
@@ -84,45 +72,12 @@ void PrepareExplodeAbilityNode::OnStart() {
 }
 
 void PrepareExplodeAbilityNode::EnableGlow(const AnimationArgs& curve, float duration) {
-    glow_.clear();
-    IActorSkin* skin = skin_.Get();
-    if (skin == nullptr) {
-        return;
-    }
-    for (engine::SkinnedMeshRenderer* renderer : skin->Renderers()) {
-        auto glow = std::make_shared<float>(kGlowFrom);
-        engine::Tween tween = engine::TweenManager::Current().To<float>(
-            [glow] { return *glow; },
-            [glow, body = skin_,
-             target = engine::Ref<engine::SkinnedMeshRenderer>(renderer)](const float& value) {
-                *glow = value;
-                IActorSkin* shownSkin = body.Get();
-                engine::SkinnedMeshRenderer* shown = target.Get();
-                if (shownSkin == nullptr || shown == nullptr) {
-                    return;
-                }
-                ShowGlow(*shownSkin, *shown, value);
-            },
-            kGlowTo, duration);
-        // A curve without keys would hold the glow at its start: it then rises evenly.
-        if (curve.curve.Length() > 0) {
-            tween.SetEase(curve.curve);
-        } else {
-            tween.SetEase(engine::Ease::Linear);
-        }
-        glow_.push_back(tween);
-    }
+    glow_ = SkinGlow::Start(skin_, curve, duration);
 }
 
 void PrepareExplodeAbilityNode::ResetGlow() {
-    IActorSkin* skin = skin_.Get();
-    if (skin == nullptr) {
-        return;
-    }
-    for (engine::SkinnedMeshRenderer* renderer : skin->Renderers()) {
-        if (renderer != nullptr) {
-            ShowGlow(*skin, *renderer, kGlowFrom);
-        }
+    if (IActorSkin* skin = skin_.Get(); skin != nullptr) {
+        SkinGlow::Show(*skin, kGlowFrom);
     }
 }
 

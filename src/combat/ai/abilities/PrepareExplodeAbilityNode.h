@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "combat/ai/AbilityNode.h"
+#include "combat/ai/abilities/SkinGlow.h"
 #include "config/records/EnemyAbilityConfigs.h"
 #include "engine/scene/Ref.h"
 #include "engine/tasks/Task.h"
@@ -28,9 +29,9 @@ class IPooledEffects;
 // death branch makes the blast.
 class PrepareExplodeAbilityNode final : public AbilityNode<ExplodeEnemyAbilityConfig> {
 public:
-    static constexpr const char* GLOW_PROPERTY = "_GlowIntenstity";
-    static constexpr float kGlowFrom = -5.0F;
-    static constexpr float kGlowTo = 0.95F;
+    static constexpr const char* GLOW_PROPERTY = SkinGlow::kProperty;
+    static constexpr float kGlowFrom = SkinGlow::kFrom;
+    static constexpr float kGlowTo = SkinGlow::kTo;
 
     static void Describe(engine::Schema<PrepareExplodeAbilityNode>& s) {
         s.Base<AbilityNode<ExplodeEnemyAbilityConfig>>();
