@@ -5,7 +5,10 @@ namespace game {
 void NpcConfig::Describe(engine::Schema<NpcConfig>& s) {
     s.Base<BaseScriptableObject>();
     s.Field("typeId", &NpcConfig::typeId);
+    s.Field("npcName", &NpcConfig::npcName);
+    s.Field("helpBubbleText", &NpcConfig::helpBubbleText);
     s.Field("npcIcon", &NpcConfig::npcIcon);
+    s.Field("npcPrefab", &NpcConfig::npcPrefab);
     s.Field("avatar", &NpcConfig::avatar);
 }
 
