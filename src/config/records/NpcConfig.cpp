@@ -1,5 +1,7 @@
 #include "config/records/NpcConfig.h"
 
+#include "config/records/TemplateAddresses.h"
+
 namespace game {
 
 void NpcConfig::Describe(engine::Schema<NpcConfig>& s) {
@@ -8,7 +10,7 @@ void NpcConfig::Describe(engine::Schema<NpcConfig>& s) {
     s.Field("npcName", &NpcConfig::npcName);
     s.Field("helpBubbleText", &NpcConfig::helpBubbleText);
     s.Field("npcIcon", &NpcConfig::npcIcon);
-    s.Field("npcPrefab", &NpcConfig::npcPrefab);
+    TemplateAddressField(s, "npcPrefab", &NpcConfig::npcPrefab);
     s.Field("avatar", &NpcConfig::avatar);
 }
 

@@ -1,5 +1,6 @@
 #include "hub/npcs/CaptiveNpcEncounter.h"
 
+#include "assets/IAssets.h"
 #include "config/records/NpcConfig.h"
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
@@ -43,12 +44,13 @@ void CaptiveNpcEncounter::Construct(IWorldObjectsSaveService& worldObjectsSaveSe
                                     INpcService& npcService, INpcEncounterRegistry& registry,
                                     engine::IInstantiator& container,
                                     IWaypointManagerProvider& waypointManagerProvider,
-                                    ICoroutineRunner& coroutineRunner) {
+                                    ICoroutineRunner& coroutineRunner, IAssets& assets) {
     worldObjectsSaveService_ = &worldObjectsSaveService;
     registry_ = &registry;
     container_ = &container;
     waypointManagerProvider_ = &waypointManagerProvider;
     coroutineRunner_ = &coroutineRunner;
+    assets_ = &assets;
     npcService.RefreshEncounters();
 }
 
@@ -117,9 +119,18 @@ void CaptiveNpcEncounter::ListenToTrigger() {
     triggered_ = engine::ScopedSubscription(trigger->OnTrigger, [this] { OnTrigger(); });
 }
 
+std::shared_ptr<const engine::Template> CaptiveNpcEncounter::NpcPrefab(
+    const NpcConfig& config) const {
+    // Configurations keep the template's address only; its components are not theirs to read.
+    if (config.npcPrefab.Get() != nullptr || config.npcPrefab.Empty() || assets_ == nullptr) {
+        return config.npcPrefab.Shared();
+    }
+    return assets_->LoadUntyped(config.npcPrefab.Key()).As<const engine::Template>();
+}
+
 void CaptiveNpcEncounter::SpawnNpc() {
     const NpcConfig& config = *npcConfig.Get();
-    const engine::Template* prefab = config.npcPrefab.Get();
+    const std::shared_ptr<const engine::Template> prefab = NpcPrefab(config);
     engine::GameObject* body = nullptr;
     if (prefab != nullptr && container_ != nullptr) {
         engine::InstantiateOptions options;

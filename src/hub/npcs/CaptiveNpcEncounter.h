@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/animation/ClipTransition.h"
@@ -19,10 +20,12 @@ namespace engine {
 class GameObject;
 class IInstantiator;
 class ParticleSystem;
+class Template;
 }  // namespace engine
 
 namespace game {
 
+class IAssets;
 class ICoroutineRunner;
 class INpcEncounterRegistry;
 class IWaypointManagerProvider;
@@ -57,7 +60,7 @@ public:
     void Construct(IWorldObjectsSaveService& worldObjectsSaveService, INpcService& npcService,
                    INpcEncounterRegistry& registry, engine::IInstantiator& container,
                    IWaypointManagerProvider& waypointManagerProvider,
-                   ICoroutineRunner& coroutineRunner);
+                   ICoroutineRunner& coroutineRunner, IAssets& assets);
 
     const std::string& NpcGuid() const override;
     // The rescue; nothing once the NPC is saved.
@@ -96,6 +99,7 @@ private:
     void PlayPuffParticles();
     void ShrinkOutline();
     void RunToSafety();
+    std::shared_ptr<const engine::Template> NpcPrefab(const NpcConfig& config) const;
     static void Hide(engine::GameObject* object);
 
     IWorldObjectsSaveService* worldObjectsSaveService_ = nullptr;
@@ -103,6 +107,7 @@ private:
     engine::IInstantiator* container_ = nullptr;
     IWaypointManagerProvider* waypointManagerProvider_ = nullptr;
     ICoroutineRunner* coroutineRunner_ = nullptr;
+    IAssets* assets_ = nullptr;
     engine::Ref<Npc> npc_;
     std::string waypointIdentifier_;
     engine::RoutineHandle waypointDelay_;

@@ -20,6 +20,7 @@
 #include "support/FakeSaveDataService.h"
 #include "support/FakeSceneService.h"
 #include "support/ManualCoroutineRunner.h"
+#include "support/NoAssets.h"
 #include "support/WaypointManagerStub.h"
 #include "support/WorldFrames.h"
 #include "tests/ui/UiFixture.h"
@@ -50,7 +51,7 @@ public:
 class CountingSaves final : public test_support::FakeSaveDataService {
 public:
     using test_support::FakeSaveDataService::SaveData;
-    SaveOutcome SaveData(std::shared_ptr<SaveData> record) override {
+    SaveOutcome SaveData(std::shared_ptr<game::SaveData> record) override {
         ++written;
         return test_support::FakeSaveDataService::SaveData(std::move(record));
     }
@@ -90,6 +91,8 @@ protected:
         c.Bind<IWaypointManagerProvider>().To<RecordingWaypoints>().FromInstance(waypoints);
         c.Bind<ICoroutineRunner>().To<test_support::ManualCoroutineRunner>().FromInstance(routines);
         c.Bind<IUIManager>().To<game::testing::FakeUiManager>().FromInstance(ui);
+        c.Bind<engine::World>().FromInstance(world);
+        c.Bind<IAssets>().To<test_support::NoAssets>().FromInstance(assets);
         c.BindInterfacesTo<WorldObjectsSaveService>();
         c.Build();
     }
@@ -128,6 +131,7 @@ protected:
     NpcService npcs{saves, scenes, world};
     NpcEncounterRegistryService registry;
     RecordingWaypoints waypoints;
+    test_support::NoAssets assets;
     test_support::ManualCoroutineRunner routines;
     engine::UiTestScene uiScene;
     game::testing::FakeUiManager ui{uiScene.RootCanvas()};
