@@ -91,6 +91,8 @@ void CaptiveNpcEncounter::Initialise(const engine::Vector3& position,
         return;
     }
     if (SaveCheck()) {
+        engine::log::Info("NPC encounter \"" + gameObject()->Name() + "\": " + NpcGuid() +
+                          " is saved already");
         ForceComplete();
         return;
     }
@@ -98,6 +100,8 @@ void CaptiveNpcEncounter::Initialise(const engine::Vector3& position,
     SpawnNpc();
     InitFirstAnimations();
     ListenToTrigger();
+    engine::log::Info("NPC encounter \"" + gameObject()->Name() + "\": " + NpcGuid() +
+                      " waits for its rescue");
     if (coroutineRunner_ != nullptr) {
         waypointDelay_ = coroutineRunner_->Delay(kWaypointDelay,
                                                  [self = engine::Ref<CaptiveNpcEncounter>(this)] {
@@ -228,6 +232,7 @@ void CaptiveNpcEncounter::InitSaving() {
     } else {
         RunToSafety();
     }
+    engine::log::Info("NPC encounter \"" + gameObject()->Name() + "\": " + NpcGuid() + " rescued");
     RaiseSave(NpcGuid());
     if (registry_ != nullptr) {
         registry_->Unregister(*this);

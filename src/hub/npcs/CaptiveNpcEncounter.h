@@ -90,6 +90,7 @@ protected:
     void InitFirstAnimations();
     void ListenToTrigger();
     PlayerProximityTrigger* Trigger() const;
+    ICoroutineRunner* Routines() const { return coroutineRunner_; }
 
     engine::Vector3 savePosition_;
 

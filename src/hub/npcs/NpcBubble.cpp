@@ -24,10 +24,10 @@ void NpcBubble::Stop() {
     bubble_ = nullptr;
 }
 
-WorldSpaceDialog* NpcBubble::Layer(IUIManager* uiManager, const char* who) {
+WorldSpaceDialog* NpcBubble::Layer(IUIManager* uiManager, const char* who, bool logMissing) {
     WorldSpaceDialog* layer =
         uiManager != nullptr ? uiManager->GetDialog<WorldSpaceDialog>() : nullptr;
-    if (layer == nullptr) {
+    if (layer == nullptr && logMissing) {
         engine::log::Error(std::string(who) + " has no world-space layer; it shows no bubble");
     }
     return layer;

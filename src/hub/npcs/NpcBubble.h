@@ -19,8 +19,8 @@ public:
     // Stops the kept bubble, if any, and forgets it.
     void Stop();
 
-    // The world-space layer, or none (logged) without a UI manager or layer.
-    static WorldSpaceDialog* Layer(IUIManager* uiManager, const char* who);
+    // The world-space layer, or none (logged unless told not to) without a UI manager or layer.
+    static WorldSpaceDialog* Layer(IUIManager* uiManager, const char* who, bool logMissing = true);
 
 private:
     engine::Ref<SpeechBubble> bubble_;

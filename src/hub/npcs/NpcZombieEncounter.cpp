@@ -8,6 +8,7 @@
 #include "expeditions/IZonesFacade.h"
 #include "expeditions/progress/IExpeditionProgress.h"
 #include "foundation/contracts/config/ILocalizationService.h"
+#include "foundation/frame/ICoroutineRunner.h"
 #include "foundation/scenes/ISceneService.h"
 #include "foundation/utils/Constants.h"
 #include "hub/npcs/NpcKillCounter.h"
@@ -63,7 +64,7 @@ void NpcZombieEncounter::OnInit() {
     if (level != nullptr) {
         requiresKills_ = level->enemyKillsCount;
     }
-    ShowHelp(localizationService_->GetLocalizedString(npcConfig.Get()->helpBubbleText), true);
+    ShowFirstHelp();
     PlayerProximityTrigger* trigger = Trigger();
     if (trigger == nullptr) {
         return;  // logged by the base
@@ -73,6 +74,25 @@ void NpcZombieEncounter::OnInit() {
     subscriptions_.Add(enemyFacade_->Combat().OnEnemyDeath(), [this](IEnemy&) { OnEnemyDeath(); });
     subscriptions_.Add(sceneService_->OnSceneChangeStarted(), [this] { subscriptions_.Clear(); });
     trigger->ToggleAllowedToOpen(false);
+}
+
+void NpcZombieEncounter::ShowFirstHelp() {
+    const auto show = [this] {
+        ShowHelp(localizationService_->GetLocalizedString(npcConfig.Get()->helpBubbleText), true);
+    };
+    if (NpcBubble::Layer(uiManager_, "NpcZombieEncounter", false) != nullptr ||
+        Routines() == nullptr) {
+        show();
+        return;
+    }
+    // The run's chunks start before its HUD's layers exist.
+    Routines()->WaitUntil(
+        [ui = uiManager_] { return NpcBubble::Layer(ui, "NpcZombieEncounter", false) != nullptr; },
+        [self = engine::Ref<NpcZombieEncounter>(this), show] {
+            if (self && self->cachedBubble_.Get() == nullptr && !self->SaveCheck()) {
+                show();
+            }
+        });
 }
 
 void NpcZombieEncounter::ShowHelp(const std::string& text, bool withDistance) {

@@ -52,6 +52,7 @@ private:
     void EnterTrigger();
     void ExitTrigger();
     void OnEnemyDeath();
+    void ShowFirstHelp();
     void ShowHelp(const std::string& text, bool withDistance);
     bool IsScavenger() const;
     engine::Transform& BubbleAnchor();

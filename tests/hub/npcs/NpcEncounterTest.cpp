@@ -15,7 +15,9 @@
 #include "hub/npcs/CaptiveNpcEncounter.h"
 #include "hub/npcs/Npc.h"
 #include "hub/npcs/NpcEncounterRegistryService.h"
+#include "hub/npcs/NpcKillCounter.h"
 #include "hub/npcs/NpcService.h"
+#include "hub/npcs/NpcZombieEncounter.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "support/FakeSaveDataService.h"
 #include "support/FakeSceneService.h"
@@ -136,8 +138,6 @@ protected:
     engine::UiTestScene uiScene;
     game::testing::FakeUiManager ui{uiScene.RootCanvas()};
     engine::DiContainer container;
-
-private:
     std::vector<std::shared_ptr<NpcConfig>> configs_;
 };
 
@@ -261,6 +261,56 @@ TEST_F(Encounters, EveryEncounterOfTheSceneReachesTheServiceOnceAndNoneAfterASce
 
     scenes.started.Raise();
     EXPECT_TRUE(npcs.NpcEncounters().empty());
+}
+
+TEST_F(Encounters, AMissingTriggerOutlineOrPuffIsLoggedAndTheRescueStillSaves) {
+    CaptiveNpcEncounter& encounter = Place(ConfigOf("guid-bare"), "BareCage");
+    encounter.Initialise({}, {0, 0, 5});
+    encounter.InitSaving();
+    for (const char* part : {"proximity trigger", "outline", "puff"}) {
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, part)) << part;
+    }
+    EXPECT_EQ(log.Count("BareCage"), 3);
+    EXPECT_TRUE(npcs.IsNpcSaved("guid-bare"));
+    EXPECT_TRUE(encounter.SpawnedNpc()->Enabled()) << "runs all the same";
+}
+
+TEST_F(Encounters, AConfigurationWhoseTemplateCannotBeLoadedSpawnsNoNpc) {
+    auto config = ConfigOf("guid-unloadable");
+    config->npcPrefab = engine::AssetRef<engine::Template>("Npc_Missing");
+    CaptiveNpcEncounter& encounter = Place(config, "UnloadableCage");
+    encounter.Initialise({}, {});
+    EXPECT_EQ(encounter.SpawnedNpc(), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "UnloadableCage"));
+    encounter.InitSaving();
+    EXPECT_FALSE(npcs.IsNpcSaved("guid-unloadable")) << "no NPC, no rescue";
+}
+
+TEST_F(Encounters, TheExpeditionEncounterAsksForHelpInTheScavengersOwnWords) {
+    struct Case {
+        std::string guid;
+        const char* key;
+    };
+    for (const Case& c : {Case{kScavenger, "SCAVENGER_HELP_INFO"}, Case{"guid-other", "HELP"},
+                          Case{"dcef72dc-0d42-5660-9357-f84c807d963b", "HELP"}}) {
+        engine::GameObject* object = world.CreateGameObject("ZombieCage");
+        auto* encounter = object->AddComponent<NpcZombieEncounter>();
+        auto config = ConfigOf(c.guid);
+        configs_.push_back(config);
+        encounter->npcConfig = engine::AssetRef<NpcConfig>(c.guid, config);
+        EXPECT_STREQ(encounter->HelpKey(), c.key) << c.guid;
+    }
+}
+
+TEST(NpcKillCounter, ShowsTheKillsClampedToTheRequirement) {
+    struct Case {
+        int kills;
+        int required;
+        int shown;
+    };
+    for (const Case c : {Case{12, 10, 10}, Case{-1, 10, 0}, Case{7, 10, 7}, Case{3, 0, 0}}) {
+        EXPECT_EQ(KillsShown(c.kills, c.required), c.shown) << c.kills << " of " << c.required;
+    }
 }
 
 // The main record's list as the service reads it.
