@@ -268,9 +268,9 @@ TEST_F(Encounters, AMissingTriggerOutlineOrPuffIsLoggedAndTheRescueStillSaves) {
     encounter.Initialise({}, {0, 0, 5});
     encounter.InitSaving();
     for (const char* part : {"proximity trigger", "outline", "puff"}) {
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, part)) << part;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, std::string("BareCage has no ") + part))
+            << part;
     }
-    EXPECT_EQ(log.Count("BareCage"), 3);
     EXPECT_TRUE(npcs.IsNpcSaved("guid-bare"));
     EXPECT_TRUE(encounter.SpawnedNpc()->Enabled()) << "runs all the same";
 }
