@@ -19,12 +19,28 @@ NpcService::NpcService(ISaveDataService& saveDataService, ISceneService& sceneSe
 
 void NpcService::ClearEncounters() {
     saveSubscriptions_.Clear();
+    collected_.clear();
     encounters_.clear();
+}
+
+const std::vector<INpcEncounter*>& NpcService::NpcEncounters() {
+    // Rebuilt only when one died, so that a caller walking the list is not disturbed.
+    if (std::any_of(collected_.begin(), collected_.end(),
+                    [](const engine::Ref<CaptiveNpcEncounter>& encounter) { return !encounter; })) {
+        std::erase_if(collected_,
+                      [](const engine::Ref<CaptiveNpcEncounter>& encounter) { return !encounter; });
+        encounters_.clear();
+        for (const engine::Ref<CaptiveNpcEncounter>& encounter : collected_) {
+            encounters_.push_back(encounter.Get());
+        }
+    }
+    return encounters_;
 }
 
 void NpcService::RefreshEncounters() {
     ClearEncounters();
     for (CaptiveNpcEncounter* encounter : world_.FindObjectsOfType<CaptiveNpcEncounter>(true)) {
+        collected_.emplace_back(encounter);
         encounters_.push_back(encounter);
         saveSubscriptions_.Add(encounter->OnSave(),
                                [this](const std::string& npcGuid) { SaveNpc(npcGuid); });
@@ -42,7 +58,7 @@ bool NpcService::IsNpcSaved(const std::string& npcGuid) {
 
 std::vector<std::string> NpcService::CurrentlySavedNpcs() {
     std::vector<std::string> saved;
-    for (INpcEncounter* encounter : encounters_) {
+    for (INpcEncounter* encounter : NpcEncounters()) {
         if (IsNpcSaved(encounter->NpcGuid())) {
             saved.push_back(encounter->NpcGuid());
         }

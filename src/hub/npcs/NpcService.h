@@ -5,6 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/di/Declarations.h"
+#include "engine/scene/Ref.h"
 #include "foundation/contracts/hub/INpcService.h"
 
 namespace engine {
@@ -13,6 +14,7 @@ class World;
 
 namespace game {
 
+class CaptiveNpcEncounter;
 class ISaveDataService;
 class ISceneService;
 
@@ -29,7 +31,8 @@ public:
     engine::Event<const std::string&>& OnNpcSave() override { return npcSaved_; }
     void RefreshEncounters() override;
     engine::Event<>& OnEncounterRefresh() override { return encounterRefresh_; }
-    const std::vector<INpcEncounter*>& NpcEncounters() override { return encounters_; }
+    // Encounters destroyed since the last refresh are left out.
+    const std::vector<INpcEncounter*>& NpcEncounters() override;
     // An empty GUID is never saved.
     bool IsNpcSaved(const std::string& npcGuid) override;
     // The GUIDs of the scene's encounters whose NPC is saved, in list order.
@@ -43,6 +46,7 @@ private:
 
     ISaveDataService& saveDataService_;
     engine::World& world_;
+    std::vector<engine::Ref<CaptiveNpcEncounter>> collected_;
     std::vector<INpcEncounter*> encounters_;
     engine::SubscriptionBag saveSubscriptions_;
     engine::Event<const std::string&> npcSaved_;

@@ -259,6 +259,10 @@ TEST_F(Encounters, EveryEncounterOfTheSceneReachesTheServiceOnceAndNoneAfterASce
     EXPECT_EQ(saves.LoadData<GameSaveDataV2>()->savedNpcs, std::vector<std::string>{"guid-1"});
     EXPECT_EQ(npcs.CurrentlySavedNpcs(), std::vector<std::string>{"guid-1"});
 
+    first.gameObject()->Destroy();
+    test_support::StepWorld(world, 0.02F);
+    EXPECT_EQ(npcs.NpcEncounters().size(), 1U) << "a destroyed encounter is left out";
+
     scenes.started.Raise();
     EXPECT_TRUE(npcs.NpcEncounters().empty());
 }
