@@ -23,7 +23,7 @@ class ISceneService;
 class NpcService final : public INpcService {
 public:
     using Deps = engine::Deps<ISaveDataService, ISceneService, engine::World>;
-    using Contracts = engine::Contracts<INpcService, NpcService>;
+    using Contracts = engine::Contracts<INpcService>;
 
     NpcService(ISaveDataService& saveDataService, ISceneService& sceneService,
                engine::World& world);
