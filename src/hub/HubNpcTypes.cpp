@@ -9,12 +9,18 @@
 #include "hub/buildings/RadioClaimAnimation.h"
 #include "hub/buildings/RepairableResourceConverterAnimation.h"
 #include "hub/buildings/TeleportPlayerOnAssembleComplete.h"
+#include "hub/npcs/CaptiveNpcEncounter.h"
 #include "hub/npcs/ClickNpcSpeechBubbleObjective.h"
 #include "hub/npcs/EnhancerSpeechBubbleResourceReward.h"
 #include "hub/npcs/Npc.h"
+#include "hub/npcs/NpcAnimations.h"
 #include "hub/npcs/NpcCourierSequenceElement.h"
+#include "hub/npcs/NpcEncounterChunkInit.h"
 #include "hub/npcs/NpcHubAnimations.h"
+#include "hub/npcs/NpcRescueEncounter.h"
+#include "hub/npcs/NpcRescueHubInit.h"
 #include "hub/npcs/NpcSequenceElementSpeechBubbleTitleAndButton.h"
+#include "hub/npcs/NpcZombieEncounter.h"
 #include "hub/npcs/ScientistSpeechBubbleGrantTravel.h"
 #include "hub/radio/RadioButton.h"
 
@@ -22,6 +28,12 @@ namespace game {
 
 void RegisterHubNpcTypes(engine::TypeRegistry& types) {
     types.Register<Npc>("Npc");
+    types.Register<NpcAnimations>("NpcAnimations");
+    types.Register<CaptiveNpcEncounter>("CaptiveNpcEncounter");
+    types.Register<NpcZombieEncounter>("NpcZombieEncounter");
+    types.Register<NpcEncounterChunkInit>("NpcEncounterChunkInit");
+    types.Register<NpcRescueEncounter>("NpcRescueEncounter");
+    types.Register<NpcRescueHubInit>("NpcRescueHubInit");
     types.Register<NpcHubAnimations>("NpcHubAnimations");
     types.Register<NpcCourierSequenceElement>("NpcCourierSequenceElement");
     types.Register<NpcSequenceElementSpeechBubbleTitleAndButton>(

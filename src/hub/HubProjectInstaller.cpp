@@ -24,6 +24,8 @@
 #include "hub/garage/GarageObjectivesService.h"
 #include "hub/garage/GarageProgressService.h"
 #include "hub/maps/MapsService.h"
+#include "hub/npcs/NpcEncounterRegistryService.h"
+#include "hub/npcs/NpcService.h"
 #include "hub/scavengers/IScavengersBalanceCalculator.h"
 #include "hub/scavengers/IScavengersFacade.h"
 #include "hub/scavengers/IScavengersIdleLootService.h"
@@ -44,7 +46,7 @@ void HubProjectInstaller::BindHubServices(engine::DiContainer& container) {
     container.BindInterfacesTo<GarageProgressService>();
     container.BindInterfacesTo<GarageObjectivesService>();
     container.BindInterfacesTo<GarageDialogs>();
-    container.BindInterfacesTo<pending::NpcService>();
+    container.BindInterfacesTo<NpcService>();
     // The one instance the zones facade hands out.
     container.BindInterfacesTo<MapsService>();
 }
@@ -67,6 +69,10 @@ void HubProjectInstaller::BindGarageObjectiveWidgetPool(engine::DiContainer& con
 
 void HubProjectInstaller::BindSceneTimers(engine::DiContainer& container) {
     container.BindInterfacesTo<CustomProgressService>();
+}
+
+void HubProjectInstaller::BindNpcEncounterRegistry(engine::DiContainer& container) {
+    container.BindInterfacesTo<NpcEncounterRegistryService>();
 }
 
 }  // namespace game

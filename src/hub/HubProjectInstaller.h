@@ -16,6 +16,8 @@ public:
     static void BindNotifications(engine::DiContainer& container);
     // A play scene's row: the custom progress timers.
     static void BindSceneTimers(engine::DiContainer& container);
+    // A fresh, empty registry of waiting NPC encounters per scene.
+    static void BindNpcEncounterRegistry(engine::DiContainer& container);
     // A play scene's row: the garage dialog's objective cards.
     static void BindGarageObjectiveWidgetPool(engine::DiContainer& container);
 };

@@ -7,6 +7,8 @@
 
 #include "config/records/BaseScriptableObject.h"
 #include "config/records/SpriteAddress.h"
+#include "engine/scenefile/Template.h"
+#include "engine/schema/References.h"
 #include "foundation/utils/EnumInfo.h"
 
 namespace game {
@@ -43,7 +45,10 @@ struct EnumInfo<NpcTypeId> {
 class NpcConfig : public BaseScriptableObject {
 public:
     NpcTypeId typeId = NpcTypeId::Unknown;
+    std::string npcName;
+    std::string helpBubbleText;  // text key of the bubble while the NPC waits for rescue
     SpriteAddress npcIcon;
+    engine::AssetRef<engine::Template> npcPrefab;  // the body an encounter spawns
     std::string avatar;  // address of the portrait template (an AvatarWidget at its root)
 
     static void Describe(engine::Schema<NpcConfig>& s);

@@ -108,7 +108,7 @@ void GameplayServicesInstaller::InstallBindings() {
     // Its tick and IGameplayFade only: ILoadingCurtain stays the project's curtain.
     c.BindInterfacesTo<GameplayFade>().FromInstance(*gameplayFade_);
     HubProjectInstaller::BindSceneTimers(c);
-    c.BindInterfacesTo<pending::NpcEncounterRegistryService>();
+    HubProjectInstaller::BindNpcEncounterRegistry(c);
     ExpeditionsProjectInstaller::BindSceneRegistries(c);
     EconomyProjectInstaller::BindResourceCollecting(c);
     WorldProjectInstaller::BindWaypointArrow(c);

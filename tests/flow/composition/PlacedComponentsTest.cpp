@@ -33,6 +33,10 @@ constexpr std::string_view kEnemies =
 constexpr std::string_view kConverters = "no converter building ships in the camp yet";
 constexpr std::string_view kNpcSequences =
     "placed with the camp's NPC sequences, a hub feature not landed yet";
+constexpr std::string_view kNpcKinds =
+    "the encounters' common base: scenes place its expedition or hub kind";
+constexpr std::string_view kHubRescue =
+    "a hub rescue among zombies, which no shipped camp chunk holds yet";
 constexpr std::string_view kKinds =
     "a story kind that no shipped step of the camp or the tutorial zone asks for yet";
 constexpr std::string_view kNoNeedYet =
@@ -57,6 +61,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"BunkerGeneratorBehaviour", kNotYet},
     {"CameraShakeCommandCreator", kNotYet},
     {"CameraShakeOnImpact", kNotYet},
+    {"CaptiveNpcEncounter", kNpcKinds},
     {"ChangeTextMaterialToOverlay", kNotYet},
     {"CharacterVisuals", kNotYet},
     {"CheckpointCompletedCinematicTrigger", kNotYet},
@@ -152,11 +157,12 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"Music", kNotYet},
     {"NestableScrollRect", kBattlepassList},
     {"NotEnoughMaterialsDialog", kNotYet},
-    {"Npc", kNotYet},
     {"NpcAreaTrigger", kNotYet},
     {"NpcCourierSequenceElement", kNotYet},
     {"NpcEncounterResource", kNotYet},
     {"NpcHubAnimations", kNotYet},
+    {"NpcRescueEncounter", kHubRescue},
+    {"NpcRescueHubInit", kHubRescue},
     {"NpcSequenceElementSpeechBubbleTitleAndButton", kNpcSequences},
     {"ObjectEnablerOnNpcSequenceCompleted", kNotYet},
     {"ObjectsActivatorStateHandler", kNotYet},

@@ -195,7 +195,9 @@ engine::Task<void> ExpeditionZoneLevelWidget::AddObjectiveLines() {
     facts.enemyKillsCount = level->enemyKillsCount;
     facts.equipmentChestsCount = level->equipmentChestsCount;
     facts.items = LevelUniqueItems(*level, *assets_);
-    facts.npcId = level->npcConfig.Empty() ? std::string() : level->npcConfig.Key();
+    // Saves and look-ups know an NPC by its configuration's GUID, not by the asset's address.
+    const NpcConfig* levelNpc = level->npcConfig.Get();
+    facts.npcId = levelNpc != nullptr ? levelNpc->Id : level->npcConfig.Key();
     if (const auto database = configs_->Database(); database && database->decorationConfig.Get()) {
         facts.visuals = database->decorationConfig.Get()->objectiveVisuals;
     }

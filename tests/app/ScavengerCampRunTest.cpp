@@ -1,0 +1,82 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "persistence/records/ExpeditionsSaveData.h"
+#include "persistence/records/GameSaveDataV2.h"
+#include "persistence/records/InventorySaveData.h"
+#include "tests/app/AshcampRun.h"
+
+namespace {
+
+using app_test::HubPlayer;
+using app_test::RunAshcamp;
+using app_test::RunResult;
+using app_test::SaveFolder;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+constexpr const char* kCampGarageDoorDone = "9a70fb47-9290-4312-b302-65202970b5a4";
+constexpr const char* kScavengerNpcGuid = "1f86031c-5285-4dfc-ac81-a9425960a057";
+constexpr int kScavengerCampFrames = 900;
+const std::filesystem::path kScavengerCampScript =
+    ASHCAMP_SOURCE_DIR "/tests/app/scripts/ScavengerCamp.input";
+
+// Past the garage door, the first zone's levels 0 and 1 done, gas for the next, and the NPCs
+// saved so far.
+void StoreLevelTwoPlayer(const SaveFolder& save, std::vector<std::string> savedNpcs) {
+    game::GameSaveDataV2 player = HubPlayer();
+    player.mapsData[game::MapType::CampHub].completedObjectives.push_back(kCampGarageDoorDone);
+    player.savedNpcs = std::move(savedNpcs);
+    save.StoreRecord(player);
+    game::ExpeditionsSaveData expeditions;
+    for (int level : {0, 1}) {
+        game::ExpeditionLevelSaveData done;
+        done.zoneName = game::ExpeditionZoneName::VacationDistrict;
+        done.levelIndex = level;
+        done.isCompleted = true;
+        expeditions.expeditionsData.Add(
+            game::ExpeditionsDictionary::Key(game::ExpeditionZoneName::VacationDistrict, level),
+            done);
+    }
+    save.StoreRecord(expeditions);
+    game::InventorySaveData inventory;
+    inventory.collectedResources.emplace_back("Gas", 10, false);
+    save.StoreRecord(inventory);
+}
+
+// Level 2 from the map: its special chunk starts the scavenger's encounter, which waits for
+// the rescue; with the scavenger saved before, the same chunk starts it completed, and the
+// main record keeps its list as it was, duplicates and empty entries included.
+TEST(ScavengerCampRun, LevelTwoHoldsTheScavengerWaitingUnlessHeWasSavedBefore) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> savedNpcs;
+        const char* line;
+    };
+    const std::vector<Case> cases{
+        {"never saved", {}, "waits for its rescue"},
+        {"saved before", {"", kScavengerNpcGuid, kScavengerNpcGuid}, "is saved already"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveFolder save;
+        StoreLevelTwoPlayer(save, c.savedNpcs);
+
+        const RunResult run = RunAshcamp(save, kScavengerCampFrames, {}, kScavengerCampScript);
+
+        ASSERT_EQ(run.exitCode, 0) << run.log;
+        EXPECT_THAT(run.log, HasSubstr("Expedition VacationDistrict Level 2"));
+        EXPECT_THAT(run.log, HasSubstr(std::string("NPC encounter \"ScavengerEncounter\": ") +
+                                       kScavengerNpcGuid + " " + c.line))
+            << run.log;
+        EXPECT_THAT(run.log, Not(HasSubstr("rescued")));
+        EXPECT_EQ(save.StoredRecord<game::GameSaveDataV2>().savedNpcs, c.savedNpcs);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,367 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/records/NpcConfig.h"
+#include "engine/core/Log.h"
+#include "engine/di/DiContainer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/scenefile/Template.h"
+#include "engine/schema/TypeRegistry.h"
+#include "engine/ui/UiTestScene.h"
+#include "hub/npcs/CaptiveNpcEncounter.h"
+#include "hub/npcs/Npc.h"
+#include "hub/npcs/NpcEncounterRegistryService.h"
+#include "hub/npcs/NpcKillCounter.h"
+#include "hub/npcs/NpcService.h"
+#include "hub/npcs/NpcZombieEncounter.h"
+#include "persistence/records/GameSaveDataV2.h"
+#include "support/FakeSaveDataService.h"
+#include "support/FakeSceneService.h"
+#include "support/ManualCoroutineRunner.h"
+#include "support/NoAssets.h"
+#include "support/WaypointManagerStub.h"
+#include "support/WorldFrames.h"
+#include "tests/ui/UiFixture.h"
+#include "world/services/WorldObjectsSaveService.h"
+
+namespace {
+
+using namespace game;
+
+constexpr const char* kScavenger = "1f86031c-5285-4dfc-ac81-a9425960a057";
+
+// Waypoints added and removed, by tag.
+class RecordingWaypoints final : public test_support::WaypointManagerStub {
+public:
+    IWaypointManager* WaypointManager() override { return this; }
+    void AddWaypoint(const std::string& tag, engine::Transform*, WaypointType type,
+                     std::shared_ptr<const engine::Sprite>, bool) override {
+        added.push_back(tag);
+        types.push_back(type);
+    }
+    void RemoveWaypoint(const std::string& tag, bool) override { removed.push_back(tag); }
+    std::vector<std::string> added;
+    std::vector<std::string> removed;
+    std::vector<WaypointType> types;
+};
+
+// Counts the records written.
+class CountingSaves final : public test_support::FakeSaveDataService {
+public:
+    using test_support::FakeSaveDataService::SaveData;
+    SaveOutcome SaveData(std::shared_ptr<game::SaveData> record) override {
+        ++written;
+        return test_support::FakeSaveDataService::SaveData(std::move(record));
+    }
+    int written = 0;
+};
+
+// A body template with an NPC on it, as an NPC configuration names it.
+std::shared_ptr<const engine::Template> NpcBody() {
+    static engine::TypeRegistry types;
+    if (types.Find("Npc") == nullptr) {
+        types.Register<Npc>("Npc");
+    }
+    const engine::TemplateParseResult parsed =
+        engine::ParseTemplate(R"({"objects": [{"name": "Body", "components": [{"type": "Npc"}]}]})",
+                              "Body.json", {&types, nullptr});
+    EXPECT_TRUE(parsed.Ok()) << parsed.error;
+    return parsed.value;
+}
+
+std::shared_ptr<NpcConfig> ConfigOf(const std::string& guid) {
+    auto config = std::make_shared<NpcConfig>();
+    config->Id = guid;
+    config->helpBubbleText = "HELP";
+    config->npcPrefab = engine::AssetRef<engine::Template>("Body", NpcBody());
+    return config;
+}
+
+// The project's NPC service and a scene's registry over an in-memory main record, with
+// encounters placed in the scene as a chunk would hold them.
+class Encounters : public ::testing::Test {
+protected:
+    Encounters() {
+        auto& c = container;
+        c.Bind<ISaveDataService>().To<test_support::FakeSaveDataService>().FromInstance(saves);
+        c.Bind<INpcService>().To<NpcService>().FromInstance(npcs);
+        c.Bind<INpcEncounterRegistry>().To<NpcEncounterRegistryService>().FromInstance(registry);
+        c.Bind<IWaypointManagerProvider>().To<RecordingWaypoints>().FromInstance(waypoints);
+        c.Bind<ICoroutineRunner>().To<test_support::ManualCoroutineRunner>().FromInstance(routines);
+        c.Bind<IUIManager>().To<game::testing::FakeUiManager>().FromInstance(ui);
+        c.Bind<engine::World>().FromInstance(world);
+        c.Bind<IAssets>().To<test_support::NoAssets>().FromInstance(assets);
+        c.BindInterfacesTo<WorldObjectsSaveService>();
+        c.Build();
+    }
+    ~Encounters() override { test_support::DestroyAllObjects(world); }
+
+    CaptiveNpcEncounter& Place(const std::shared_ptr<NpcConfig>& config,
+                               const std::string& name = "Encounter") {
+        configs_.push_back(config);
+        engine::GameObject* object = nullptr;
+        CaptiveNpcEncounter* encounter = nullptr;
+        {
+            auto dormant = world.Dormant();
+            object = world.CreateGameObject(name);
+            encounter = object->AddComponent<CaptiveNpcEncounter>();
+            if (config) {
+                encounter->npcConfig = engine::AssetRef<NpcConfig>(config->Id, config);
+            }
+            container.Instantiator().InjectGameObject(*object);
+        }
+        return *encounter;
+    }
+    void Save(const std::string& guid) {
+        saves.LoadData<GameSaveDataV2>()->savedNpcs.push_back(guid);
+    }
+    void RunDelays() {
+        for (auto& delay : routines.delays) {
+            delay.then();
+        }
+        routines.delays.clear();
+    }
+
+    engine::LogCapture log;
+    engine::World world;
+    test_support::FakeSaveDataService saves;
+    test_support::FakeSceneService scenes;
+    NpcService npcs{saves, scenes, world};
+    NpcEncounterRegistryService registry;
+    RecordingWaypoints waypoints;
+    test_support::NoAssets assets;
+    test_support::ManualCoroutineRunner routines;
+    engine::UiTestScene uiScene;
+    game::testing::FakeUiManager ui{uiScene.RootCanvas()};
+    engine::DiContainer container;
+    std::vector<std::shared_ptr<NpcConfig>> configs_;
+};
+
+TEST_F(Encounters, StartsHiddenAndForceCompletesASavedNpcWithoutSpawningMarkingOrRegistering) {
+    struct Case {
+        const char* name;
+        bool saved;
+    };
+    for (const Case c : {Case{"waiting", false}, Case{"saved before", true}}) {
+        SCOPED_TRACE(c.name);
+        const std::string guid = std::string("guid-") + c.name;
+        if (c.saved) {
+            Save(guid);
+        }
+        CaptiveNpcEncounter& encounter = Place(ConfigOf(guid), c.name);
+        EXPECT_FALSE(encounter.gameObject()->ActiveSelf()) << "hidden until started";
+        int forced = 0;
+        engine::ScopedSubscription counting(encounter.OnForceComplete(), [&] { ++forced; });
+        const std::size_t waypointsBefore = waypoints.added.size();
+
+        encounter.Initialise({3, 0, 4}, {0, 0, -10});
+        RunDelays();
+
+        EXPECT_TRUE(encounter.gameObject()->ActiveSelf());
+        EXPECT_EQ(encounter.transform()->Position(), (engine::Vector3{3, 0, 4}));
+        EXPECT_EQ(forced, c.saved ? 1 : 0);
+        EXPECT_EQ(encounter.SpawnedNpc() != nullptr, !c.saved);
+        EXPECT_EQ(registry.HasAnyNpcEncounter(), !c.saved);
+        EXPECT_EQ(waypoints.added.size() - waypointsBefore, c.saved ? 0U : 1U);
+        if (!c.saved) {
+            EXPECT_EQ(waypoints.types.back(), WaypointType::Npc);
+            EXPECT_FALSE(encounter.SpawnedNpc()->Enabled()) << "stands still until rescued";
+            registry.Unregister(encounter);
+        }
+    }
+}
+
+TEST_F(Encounters, MarksTheWaitingNpcOnlyAfterATenthOfASecond) {
+    CaptiveNpcEncounter& encounter = Place(ConfigOf("guid-a"));
+    encounter.Initialise({}, {});
+    EXPECT_TRUE(waypoints.added.empty());
+    ASSERT_EQ(routines.delays.size(), 1U);
+    EXPECT_FLOAT_EQ(routines.delays.front().duration, 0.1F);
+    RunDelays();
+    ASSERT_EQ(waypoints.added.size(), 1U);
+    EXPECT_EQ(encounter.WaypointIdentifier(), waypoints.added.front());
+}
+
+TEST_F(Encounters, TheRescueSavesTheNpcOnceBeforeItRunsAndUnmarksAndUnregistersIt) {
+    CaptiveNpcEncounter& encounter = Place(ConfigOf(kScavenger));
+    encounter.Initialise({}, {0, 0, -10});
+    RunDelays();
+    Npc& npc = *encounter.SpawnedNpc();
+    std::vector<std::string> savedEvents;
+    bool ranBeforeSave = true;
+    engine::ScopedSubscription saved(npcs.OnNpcSave(), [&](const std::string& guid) {
+        savedEvents.push_back(guid);
+        ranBeforeSave = npc.HasDestination();
+    });
+
+    encounter.InitSaving();
+    encounter.InitSaving();  // a second trigger, or the level's forced completion
+
+    EXPECT_EQ(savedEvents, std::vector<std::string>{kScavenger});
+    EXPECT_FALSE(ranBeforeSave) << "saved the moment the trigger fires";
+    EXPECT_EQ(saves.LoadData<GameSaveDataV2>()->savedNpcs, std::vector<std::string>{kScavenger});
+    EXPECT_FALSE(registry.HasAnyNpcEncounter());
+    EXPECT_EQ(waypoints.removed, waypoints.added);
+    EXPECT_TRUE(npc.Enabled());
+    test_support::StepWorld(world, 0.02F);
+    EXPECT_EQ(npc.Destination(), (engine::Vector3{0, 0, -10})) << "runs from the next frame";
+}
+
+TEST_F(Encounters, TheRunReportsItsArrivalOnceAndTheNpcVanishesWithoutABubble) {
+    CaptiveNpcEncounter& encounter = Place(ConfigOf("guid-run"));
+    encounter.Initialise({}, {0, 0, -10});
+    Npc& npc = *encounter.SpawnedNpc();
+    std::vector<std::string> reached;
+    engine::ScopedSubscription arrived(encounter.OnReachSavePoint(),
+                                       [&](const std::string& guid) { reached.push_back(guid); });
+    encounter.InitSaving();
+    EXPECT_EQ(npc.CachedBubble(), nullptr) << "no run-away image, no bubble";
+
+    npc.DestinationReached.Raise();
+    npc.DestinationReached.Raise();
+
+    EXPECT_EQ(reached, std::vector<std::string>{"guid-run"});
+    EXPECT_TRUE(npc.TargetReached());
+    EXPECT_FALSE(npc.gameObject()->ActiveSelf());
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "world-space")) << "no bubble asked for";
+}
+
+TEST_F(Encounters, TwoEncountersOfOneNpcShareItsSavedFlag) {
+    CaptiveNpcEncounter& first = Place(ConfigOf("guid-shared"), "First");
+    first.Initialise({}, {});
+    first.InitSaving();
+    CaptiveNpcEncounter& second = Place(ConfigOf("guid-shared"), "Second");
+    int forced = 0;
+    engine::ScopedSubscription counting(second.OnForceComplete(), [&] { ++forced; });
+    second.Initialise({}, {});
+    EXPECT_EQ(forced, 1);
+    EXPECT_EQ(second.SpawnedNpc(), nullptr);
+}
+
+TEST_F(Encounters, WithoutAConfigurationItLogsItsNameAndStaysHidden) {
+    CaptiveNpcEncounter& encounter = Place(nullptr, "CageNoConfig");
+    encounter.Initialise({1, 0, 1}, {});
+    EXPECT_FALSE(encounter.gameObject()->ActiveSelf());
+    EXPECT_FALSE(registry.HasAnyNpcEncounter());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "CageNoConfig"));
+}
+
+TEST_F(Encounters, EveryEncounterOfTheSceneReachesTheServiceOnceAndNoneAfterASceneChange) {
+    CaptiveNpcEncounter& first = Place(ConfigOf("guid-1"), "First");
+    Place(ConfigOf("guid-2"), "Second");
+    EXPECT_EQ(npcs.NpcEncounters().size(), 2U) << "inactive ones included";
+    first.Initialise({}, {});
+    first.InitSaving();
+    EXPECT_EQ(saves.LoadData<GameSaveDataV2>()->savedNpcs, std::vector<std::string>{"guid-1"});
+    EXPECT_EQ(npcs.CurrentlySavedNpcs(), std::vector<std::string>{"guid-1"});
+
+    first.gameObject()->Destroy();
+    test_support::StepWorld(world, 0.02F);
+    EXPECT_EQ(npcs.NpcEncounters().size(), 1U) << "a destroyed encounter is left out";
+
+    scenes.started.Raise();
+    EXPECT_TRUE(npcs.NpcEncounters().empty());
+}
+
+TEST_F(Encounters, AMissingTriggerOutlineOrPuffIsLoggedAndTheRescueStillSaves) {
+    CaptiveNpcEncounter& encounter = Place(ConfigOf("guid-bare"), "BareCage");
+    encounter.Initialise({}, {0, 0, 5});
+    encounter.InitSaving();
+    for (const char* part : {"proximity trigger", "outline", "puff"}) {
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, std::string("BareCage has no ") + part))
+            << part;
+    }
+    EXPECT_TRUE(npcs.IsNpcSaved("guid-bare"));
+    EXPECT_TRUE(encounter.SpawnedNpc()->Enabled()) << "runs all the same";
+}
+
+TEST_F(Encounters, AConfigurationWhoseTemplateCannotBeLoadedSpawnsNoNpc) {
+    auto config = ConfigOf("guid-unloadable");
+    config->npcPrefab = engine::AssetRef<engine::Template>("Npc_Missing");
+    CaptiveNpcEncounter& encounter = Place(config, "UnloadableCage");
+    encounter.Initialise({}, {});
+    EXPECT_EQ(encounter.SpawnedNpc(), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "UnloadableCage"));
+    encounter.InitSaving();
+    EXPECT_FALSE(npcs.IsNpcSaved("guid-unloadable")) << "no NPC, no rescue";
+}
+
+TEST_F(Encounters, TheExpeditionEncounterAsksForHelpInTheScavengersOwnWords) {
+    struct Case {
+        std::string guid;
+        const char* key;
+    };
+    for (const Case& c : {Case{kScavenger, "SCAVENGER_HELP_INFO"}, Case{"guid-other", "HELP"},
+                          Case{"dcef72dc-0d42-5660-9357-f84c807d963b", "HELP"}}) {
+        engine::GameObject* object = world.CreateGameObject("ZombieCage");
+        auto* encounter = object->AddComponent<NpcZombieEncounter>();
+        auto config = ConfigOf(c.guid);
+        configs_.push_back(config);
+        encounter->npcConfig = engine::AssetRef<NpcConfig>(c.guid, config);
+        EXPECT_STREQ(encounter->HelpKey(), c.key) << c.guid;
+    }
+}
+
+TEST(NpcKillCounter, ShowsTheKillsClampedToTheRequirement) {
+    struct Case {
+        int kills;
+        int required;
+        int shown;
+    };
+    for (const Case c : {Case{12, 10, 10}, Case{-1, 10, 0}, Case{7, 10, 7}, Case{3, 0, 0}}) {
+        EXPECT_EQ(KillsShown(c.kills, c.required), c.shown) << c.kills << " of " << c.required;
+    }
+}
+
+// The main record's list as the service reads it.
+TEST(NpcServiceRecord, SavesAGuidOnceAndReadsOnlyNonEmptyGuids) {
+    engine::World world;
+    CountingSaves saves;
+    test_support::FakeSceneService scenes;
+    NpcService npcs{saves, scenes, world};
+    auto record = saves.LoadData<GameSaveDataV2>();
+    EXPECT_FALSE(npcs.IsNpcSaved(kScavenger)) << "a new record";
+    std::vector<std::string> raised;
+    engine::ScopedSubscription saved(npcs.OnNpcSave(),
+                                     [&](const std::string& guid) { raised.push_back(guid); });
+
+    npcs.SaveNpc(kScavenger);
+    npcs.SaveNpc(kScavenger);
+    EXPECT_EQ(record->savedNpcs, std::vector<std::string>{kScavenger});
+    EXPECT_EQ(raised, std::vector<std::string>{kScavenger});
+    EXPECT_EQ(saves.written, 1) << "the second save writes nothing";
+
+    record->savedNpcs = {"", "g", "g"};
+    EXPECT_FALSE(npcs.IsNpcSaved(""));
+    EXPECT_TRUE(npcs.IsNpcSaved("g"));
+    npcs.SaveNpc("");
+    EXPECT_EQ(record->savedNpcs, (std::vector<std::string>{"", "g", "g"})) << "the list is kept";
+}
+
+// Encounters placed along a line, as the show-nearest button asks for the closest.
+TEST_F(Encounters, ClosestWaitingNpcIsNoneWithoutAnyAndTheEarlierOnATie) {
+    EXPECT_EQ(registry.GetClosestNpcTo({}), nullptr);
+    CaptiveNpcEncounter& left = Place(ConfigOf("guid-l"), "Left");
+    CaptiveNpcEncounter& right = Place(ConfigOf("guid-r"), "Right");
+    CaptiveNpcEncounter& far = Place(ConfigOf("guid-f"), "Far");
+    left.Initialise({-2, 0, 0}, {});
+    right.Initialise({2, 0, 0}, {});
+    far.Initialise({9, 0, 0}, {});
+    int registered = 0;
+    engine::ScopedSubscription counting(registry.OnNpcRegistered(),
+                                        [&](CaptiveNpcEncounter&) { ++registered; });
+    registry.Register(left);
+    EXPECT_EQ(registered, 0) << "registered once";
+
+    EXPECT_EQ(registry.GetClosestNpcTo({}), left.transform());
+    EXPECT_EQ(registry.GetClosestNpcTo({8, 0, 0}), far.transform());
+    left.gameObject()->Destroy();
+    test_support::StepWorld(world, 0.02F);
+    EXPECT_EQ(registry.GetClosestNpcTo({}), right.transform()) << "destroyed ones skipped";
+}
+
+}  // namespace
