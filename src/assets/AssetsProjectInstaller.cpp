@@ -6,10 +6,6 @@
 
 namespace game {
 
-void AssetsProjectInstaller::BindRigFactory(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::RigFactory>();
-}
-
 void AssetsProjectInstaller::BindUiPool(engine::DiContainer& container) {
     container.BindInterfacesTo<UiPool>();
 }

@@ -6,8 +6,6 @@
 // stand-ins with the lifecycle capabilities of their rows.
 namespace game::pending {
 
-struct RigFactory final : Placeholder<RigFactory> {};
-
 // Scene services.
 struct ItemWidgetUiPool final : Placeholder<ItemWidgetUiPool> {};
 struct CellViewPool final : Placeholder<CellViewPool> {};

@@ -1,5 +1,6 @@
 #include "player/PlayerProjectInstaller.h"
 
+#include "assets/IAssets.h"
 #include "engine/di/DiContainer.h"
 #include "player/PendingPlayerServices.h"
 #include "player/PlayerResourceStats.h"
@@ -11,12 +12,17 @@
 #include "player/gameplay/PlayerGameplayFacade.h"
 #include "player/gameplay/PlayerGameplayInstaller.h"
 #include "player/gameplay/PlayerTeleport.h"
+#include "player/rig/RigFactory.h"
 
 namespace game {
 
 void PlayerProjectInstaller::BindPlayerCore(engine::DiContainer& container) {
     container.BindInterfacesTo<PlayerCoreFacade>()
         .FromSubContainerResolve<PlayerCoreFacadeInstaller>();
+}
+
+void PlayerProjectInstaller::BindRigFactory(engine::DiContainer& container) {
+    container.BindInterfacesTo<RigFactory>();
 }
 
 void PlayerProjectInstaller::BindSkins(engine::DiContainer& container) {
