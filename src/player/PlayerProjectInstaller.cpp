@@ -2,7 +2,6 @@
 
 #include "assets/IAssets.h"
 #include "engine/di/DiContainer.h"
-#include "player/PendingPlayerServices.h"
 #include "player/PlayerResourceStats.h"
 #include "player/core/PlayerCalculatorFacade.h"
 #include "player/core/PlayerCalculatorInstaller.h"
@@ -13,6 +12,8 @@
 #include "player/gameplay/PlayerGameplayInstaller.h"
 #include "player/gameplay/PlayerTeleport.h"
 #include "player/rig/RigFactory.h"
+#include "player/skins/SkinsFacade.h"
+#include "player/skins/SkinsInstaller.h"
 
 namespace game {
 
@@ -26,9 +27,7 @@ void PlayerProjectInstaller::BindRigFactory(engine::DiContainer& container) {
 }
 
 void PlayerProjectInstaller::BindSkins(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::SkinsFacade>()
-        .FromSubContainerResolve<pending::SkinsInstaller>()
-        .NonLazy();
+    container.BindInterfacesTo<SkinsFacade>().FromSubContainerResolve<SkinsInstaller>().NonLazy();
 }
 
 void PlayerProjectInstaller::BindPlayerCalculator(engine::DiContainer& container) {

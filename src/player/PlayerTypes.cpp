@@ -1,7 +1,6 @@
 #include "player/PlayerTypes.h"
 
 #include "foundation/frame/UpdatableGameObject.h"
-#include "player/PendingPlayerServices.h"
 #include "player/behaviour/AnimationEvents.h"
 #include "player/behaviour/CharacterVisuals.h"
 #include "player/behaviour/PlacedExplosiveVisuals.h"

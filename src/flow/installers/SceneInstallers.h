@@ -23,7 +23,6 @@
 #include "minigames/driving/RoadZombiesSpawner.h"
 #include "nests/PendingNestsServices.h"
 #include "platform/PendingPlatformServices.h"
-#include "player/PendingPlayerServices.h"
 #include "player/gameplay/PlayerSpawnPoint.h"
 #include "shop/PendingShopServices.h"
 #include "ui/PendingUiServices.h"

@@ -22,8 +22,7 @@ std::string PlayerRigAssetProvider::DefaultPartKey(ItemType itemType) {
         case ItemType::Head:
             return "Skin_Default_Head";
         default:
-            throw std::out_of_range("itemType: " + EnumText(itemType) +
-                                    " has no default rig part");
+            throw std::out_of_range("itemType: " + EnumText(itemType) + " has no default rig part");
     }
 }
 

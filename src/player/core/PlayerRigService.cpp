@@ -12,8 +12,8 @@ void PlayerRigService::SetRigPart(const std::string& rigPartReference) {
 }
 
 engine::Task<void> PlayerRigService::LoadAndRequest(std::string rigPartReference) {
-    RigPartTemplate part =
-        co_await assets_.LoadAsync<const engine::Template>(rigPartReference, IAssets::kCommonCategory);
+    RigPartTemplate part = co_await assets_.LoadAsync<const engine::Template>(
+        rigPartReference, IAssets::kCommonCategory);
     if (part == nullptr) {
         engine::log::Error("PlayerRigService: \"" + rigPartReference + "\" is not a template");
         co_return;

@@ -33,8 +33,9 @@ PlayerRigEquipmentStrategy::PlayerRigEquipmentStrategy(
       playerRigAssetProvider_(playerRigAssetProvider) {}
 
 std::string PlayerRigEquipmentStrategy::WornPartAddress(ItemType slot) {
-    const auto [worn, id] = saveDataService_.LoadData<InventorySaveData>()
-                                ->playerEquipmentData.GetEquipmentOfType(slot, inventory_);
+    const auto [worn, id] =
+        saveDataService_.LoadData<InventorySaveData>()->playerEquipmentData.GetEquipmentOfType(
+            slot, inventory_);
     if (worn == nullptr || worn->Config() == nullptr) {
         return {};
     }

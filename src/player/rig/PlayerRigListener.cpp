@@ -35,9 +35,9 @@ void PlayerRigListener::OnEnable() {
         return;
     }
     IPlayerRigService& rigService = playerCore_->Rig();
-    partChangeRequested_ = engine::ScopedSubscription(
-        rigService.OnRigPartChangeRequested(),
-        [this](const RigPartTemplate& part) { SetRigPart(part); });
+    partChangeRequested_ =
+        engine::ScopedSubscription(rigService.OnRigPartChangeRequested(),
+                                   [this](const RigPartTemplate& part) { SetRigPart(part); });
     refreshRequested_ =
         engine::ScopedSubscription(rigService.OnRigRefreshRequested(), [this] { Setup(); });
     Setup();

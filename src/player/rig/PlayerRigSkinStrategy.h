@@ -15,8 +15,8 @@ class ISaveDataService;
 // Dresses the avatar in the equipped skin's five parts, whatever is worn.
 class PlayerRigSkinStrategy final : public IPlayerRigStrategy {
 public:
-    using Deps = engine::Deps<IConfigsService, ISaveDataService, IPlayerRigService,
-                              IPlayerRigAssetProvider>;
+    using Deps =
+        engine::Deps<IConfigsService, ISaveDataService, IPlayerRigService, IPlayerRigAssetProvider>;
 
     PlayerRigSkinStrategy(IConfigsService& configsService, ISaveDataService& saveDataService,
                           IPlayerRigService& playerRigService,

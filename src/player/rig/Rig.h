@@ -24,8 +24,8 @@ class RigPart;
 // swapped one slot at a time; the replaced part is destroyed.
 class Rig final : public engine::Component, public engine::IInjectable {
 public:
-    engine::LayerMask layer = 0;              // set on the template: the layer of new parts
-    engine::Ref<engine::Transform> root;      // set on the template: parent of every part
+    engine::LayerMask layer = 0;          // set on the template: the layer of new parts
+    engine::Ref<engine::Transform> root;  // set on the template: parent of every part
     bool enableSilhouette = true;
 
     void InjectFrom(engine::IInstantiator& instantiator) override;

@@ -22,7 +22,7 @@ struct RigPartData;
 // A clothing piece of one slot, put on an avatar whose skeleton its mesh is then bound to.
 class RigPart final : public engine::Component {
 public:
-    ItemType itemType = ItemType::None;                               // set on the template
+    ItemType itemType = ItemType::None;                            // set on the template
     engine::Ref<engine::SkinnedMeshRenderer> skinnedMeshRenderer;  // own one when not set
 
     ItemType GetItemType() const { return itemType; }

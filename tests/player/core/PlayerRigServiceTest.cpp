@@ -52,11 +52,11 @@ TEST_F(PlayerRigServiceTest, DefaultPartsLoadByTheirKeysAndOtherTypesFailNamingI
     const struct {
         ItemType type;
         const char* key;
-    } cases[] = {{ItemType::Head, "Skin_Default_Head"},     {ItemType::Shirt, "Skin_Default_Shirt"},
-                 {ItemType::Pants, "Skin_Default_Pants"},   {ItemType::Gloves, "Skin_Default_Gloves"},
-                 {ItemType::Boots, "Skin_Default_Boots"},   {ItemType::Weapon, nullptr},
-                 {ItemType::Ultimate, nullptr},             {ItemType::Garments, nullptr},
-                 {ItemType::Resource, nullptr},             {ItemType::None, nullptr}};
+    } cases[] = {{ItemType::Head, "Skin_Default_Head"},   {ItemType::Shirt, "Skin_Default_Shirt"},
+                 {ItemType::Pants, "Skin_Default_Pants"}, {ItemType::Gloves, "Skin_Default_Gloves"},
+                 {ItemType::Boots, "Skin_Default_Boots"}, {ItemType::Weapon, nullptr},
+                 {ItemType::Ultimate, nullptr},           {ItemType::Garments, nullptr},
+                 {ItemType::Resource, nullptr},           {ItemType::None, nullptr}};
     for (const auto& c : cases) {
         engine::Task<RigPartTemplate> part = provider->LoadDefault(c.type);
         if (c.key != nullptr) {
@@ -85,9 +85,9 @@ TEST_F(PlayerRigStrategiesTest, TheEquipmentStrategyFollowsTheClothingSlotsOnly)
     scout->rigPartAsset = "RigPart_Shirt";
     Wear("shirt-1", scout);
     IPlayerRigStrategy& strategy = rig->SetStrategy<PlayerRigEquipmentStrategy>();
-    EXPECT_THAT(PartsNow(), UnorderedElementsAre("Skin_Default_Head", "RigPart_Shirt",
-                                                 "Skin_Default_Pants", "Skin_Default_Gloves",
-                                                 "Skin_Default_Boots"));
+    EXPECT_THAT(PartsNow(),
+                UnorderedElementsAre("Skin_Default_Head", "RigPart_Shirt", "Skin_Default_Pants",
+                                     "Skin_Default_Gloves", "Skin_Default_Boots"));
     for (const ItemType ignored :
          {ItemType::Weapon, ItemType::Ultimate, ItemType::Garments, ItemType::Resource}) {
         strategy.SetRigPart(ignored);

@@ -52,7 +52,7 @@ public:
     }
     void CleanUpCategory(const std::string& category) override { cleaned.push_back(category); }
 
-    std::set<std::string> parts{"Skin_Default_Head",  "Skin_Default_Shirt", "Skin_Default_Pants",
+    std::set<std::string> parts{"Skin_Default_Head",   "Skin_Default_Shirt", "Skin_Default_Pants",
                                 "Skin_Default_Gloves", "Skin_Default_Boots", "RigPart_Shirt"};
     std::map<std::string, engine::TaskCompletionSource<void>> gates;
     std::vector<std::string> loads;

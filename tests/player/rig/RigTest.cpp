@@ -43,7 +43,8 @@ protected:
                 {nullptr, nullptr});
         }
         if (effectBone != ArmaturePartTypeId::Unknown) {
-            engine::GameObject* effect = world.CreateGameObject(name + "Effect", *object->transform());
+            engine::GameObject* effect =
+                world.CreateGameObject(name + "Effect", *object->transform());
             effect->transform()->SetLocalPosition({0.0F, 0.1F, 0.0F});
             effect->AddComponent<RigEffect>()->armatureTypeId = effectBone;
         }
@@ -127,8 +128,7 @@ TEST_F(RigTest, APartWithoutMeshIsRefusedNamingItAndTheWornOneStays) {
     ASSERT_TRUE(rig->Initialize());
     RigPart* worn = Part("ScoutShirt", ItemType::Shirt);
     rig->SetRigPart(*worn);
-    RigPart* bare = Part("BareShirt", ItemType::Shirt, nullptr, ArmaturePartTypeId::Unknown,
-                         false);
+    RigPart* bare = Part("BareShirt", ItemType::Shirt, nullptr, ArmaturePartTypeId::Unknown, false);
     try {
         rig->SetRigPart(*bare);
         ADD_FAILURE() << "a part without a mesh was put on";
