@@ -7,9 +7,6 @@
 namespace game {
 
 bool SkinsUnlockService::CanBeEquipped(SkinTypeId skin) {
-    if (skin == SkinTypeId::Default) {
-        return true;
-    }
     const ConfigPtr<SkinConfig> config = configsService_.GetSkinConfig(skin);
     const ResourceBaseConfig* shards = config != nullptr ? config->requiredResource.Get() : nullptr;
     if (shards == nullptr || inventory_.GetResource(shards->key) == nullptr) {

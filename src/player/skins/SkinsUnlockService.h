@@ -20,7 +20,7 @@ public:
           inventory_(inventory),
           skinsBattlepass_(skinsBattlepass) {}
 
-    // The default look always may; a skin without configuration or shard resource may not.
+    // A skin without configuration or shard resource may not.
     bool CanBeEquipped(SkinTypeId skin) override;
 
 private:

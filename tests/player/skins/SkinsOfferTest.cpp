@@ -142,7 +142,6 @@ TEST_F(SkinsOfferTest, TheOfferShowsOnlyOnANamedDayWithNestsUnlockedAndPreviewsB
 }
 
 TEST_F(SkinsOfferTest, ASkinMayBeWornOnceClaimedWithItsShardsKnownToTheInventory) {
-    EXPECT_TRUE(unlock.CanBeEquipped(SkinTypeId::Default));
     EXPECT_FALSE(unlock.CanBeEquipped(SkinTypeId::Toxic)) << "not claimed";
     pages.claimed = {SkinTypeId::Toxic, SkinTypeId::Fire};
     EXPECT_TRUE(unlock.CanBeEquipped(SkinTypeId::Toxic));
