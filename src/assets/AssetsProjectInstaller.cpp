@@ -1,14 +1,9 @@
 #include "assets/AssetsProjectInstaller.h"
 
-#include "assets/PendingAssetServices.h"
 #include "assets/pools/UiPool.h"
 #include "engine/di/DiContainer.h"
 
 namespace game {
-
-void AssetsProjectInstaller::BindRigFactory(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::RigFactory>();
-}
 
 void AssetsProjectInstaller::BindUiPool(engine::DiContainer& container) {
     container.BindInterfacesTo<UiPool>();

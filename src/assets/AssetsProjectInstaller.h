@@ -10,7 +10,6 @@ namespace game {
 // its rows stand in the binding order; rows still bound to stand-ins are replaced here.
 class AssetsProjectInstaller {
 public:
-    static void BindRigFactory(engine::DiContainer& container);
     // A play scene's row: the UI widget pool.
     static void BindUiPool(engine::DiContainer& container);
 };

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "foundation/binding/Placeholders.h"
+#include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/liveops/IBannerState.h"
 #include "foundation/contracts/liveops/IBoostsService.h"
 #include "foundation/contracts/liveops/IChallengesFacade.h"
@@ -18,6 +19,8 @@
 #include "foundation/contracts/liveops/IFeatureUnlocks.h"
 #include "foundation/contracts/liveops/IPerkService.h"
 #include "foundation/contracts/liveops/IPremiumFacade.h"
+#include "foundation/contracts/liveops/ISkinsBattlepassFacade.h"
+#include "persistence/records/Resource.h"
 
 // The live-ops services of the project composition not built yet, as do-nothing
 // stand-ins with the lifecycle capabilities of their rows.
@@ -41,7 +44,50 @@ struct PerkService final : Placeholder<PerkService, Serves<IPerkService>> {
     engine::Event<> minorPurchased;
     engine::Event<> majorPurchased;
 };
-struct SkinsBattlepassFacade final : Placeholder<SkinsBattlepassFacade> {};
+// The pages of the balance, none claimed, so only the first page is open; shards are what the
+// inventory holds of each skin's resource.
+struct SkinsBattlepassFacade final
+    : Placeholder<SkinsBattlepassFacade, Serves<ISkinsBattlepassFacade>>,
+      ISkinsBattlepassPages,
+      ISkinsBattlepassPageRewards {
+    using Deps = engine::Deps<IConfigsService, IInventory>;
+    SkinsBattlepassFacade(IConfigsService& configs, IInventory& inventory)
+        : configs_(configs), inventory_(inventory) {}
+    ISkinsBattlepassPages& Page() override { return *this; }
+    ISkinsBattlepassPageRewards& PageReward() override { return *this; }
+    int GetPageIndexWithSkin(SkinTypeId skin) override {
+        const auto& pages = configs_.RemoteGameConfig().skinsBattlepassBalance.pages;
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (pages[i].freeSkinTypeId == skin || pages[i].premiumSkinTypeId == skin) {
+                return static_cast<int>(i);
+            }
+        }
+        engine::log::Error("SkinTypeId " + EnumText(skin) + " not found in any page");
+        return -1;
+    }
+    bool IsPageWithSkinUnlocked(SkinTypeId skin) override {
+        // Nothing is claimed, so no page is completed and only the first is open.
+        const auto& pages = configs_.RemoteGameConfig().skinsBattlepassBalance.pages;
+        return !pages.empty() &&
+               (pages.front().freeSkinTypeId == skin || pages.front().premiumSkinTypeId == skin);
+    }
+    bool IsSkinClaimed(SkinTypeId) override { return false; }
+    int GetRequiredShardAmount(SkinTypeId skin) override {
+        const auto config = configs_.GetSkinConfig(skin);
+        return config != nullptr ? config->requiredAmount : 0;
+    }
+    int GetAcquiredShardAmount(SkinTypeId skin) override {
+        const auto config = configs_.GetSkinConfig(skin);
+        const Resource* held = config != nullptr && config->requiredResource.Get() != nullptr
+                                   ? inventory_.GetResource(config->requiredResource.Get()->key)
+                                   : nullptr;
+        return held != nullptr ? held->Amount() : 0;
+    }
+
+private:
+    IConfigsService& configs_;
+    IInventory& inventory_;
+};
 struct SkinsBattlepassPageService final : Placeholder<SkinsBattlepassPageService> {};
 struct SkinsBattlepassLevelRewardService final : Placeholder<SkinsBattlepassLevelRewardService> {};
 struct SkinsBattlepassPageRewardService final : Placeholder<SkinsBattlepassPageRewardService> {};

@@ -1,7 +1,7 @@
 #include "player/PlayerProjectInstaller.h"
 
+#include "assets/IAssets.h"
 #include "engine/di/DiContainer.h"
-#include "player/PendingPlayerServices.h"
 #include "player/PlayerResourceStats.h"
 #include "player/core/PlayerCalculatorFacade.h"
 #include "player/core/PlayerCalculatorInstaller.h"
@@ -11,6 +11,9 @@
 #include "player/gameplay/PlayerGameplayFacade.h"
 #include "player/gameplay/PlayerGameplayInstaller.h"
 #include "player/gameplay/PlayerTeleport.h"
+#include "player/rig/RigFactory.h"
+#include "player/skins/SkinsFacade.h"
+#include "player/skins/SkinsInstaller.h"
 
 namespace game {
 
@@ -19,10 +22,12 @@ void PlayerProjectInstaller::BindPlayerCore(engine::DiContainer& container) {
         .FromSubContainerResolve<PlayerCoreFacadeInstaller>();
 }
 
+void PlayerProjectInstaller::BindRigFactory(engine::DiContainer& container) {
+    container.BindInterfacesTo<RigFactory>();
+}
+
 void PlayerProjectInstaller::BindSkins(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::SkinsFacade>()
-        .FromSubContainerResolve<pending::SkinsInstaller>()
-        .NonLazy();
+    container.BindInterfacesTo<SkinsFacade>().FromSubContainerResolve<SkinsInstaller>().NonLazy();
 }
 
 void PlayerProjectInstaller::BindPlayerCalculator(engine::DiContainer& container) {

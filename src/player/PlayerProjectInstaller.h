@@ -11,6 +11,8 @@ namespace game {
 class PlayerProjectInstaller {
 public:
     static void BindPlayerCore(engine::DiContainer& container);
+    // The row of the world and items run: the avatar rig part factory.
+    static void BindRigFactory(engine::DiContainer& container);
     static void BindSkins(engine::DiContainer& container);
     static void BindPlayerCalculator(engine::DiContainer& container);
     static void BindPlayerGameplay(engine::DiContainer& container);

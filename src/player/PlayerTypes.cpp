@@ -1,7 +1,6 @@
 #include "player/PlayerTypes.h"
 
 #include "foundation/frame/UpdatableGameObject.h"
-#include "player/PendingPlayerServices.h"
 #include "player/behaviour/AnimationEvents.h"
 #include "player/behaviour/CharacterVisuals.h"
 #include "player/behaviour/PlacedExplosiveVisuals.h"
@@ -30,6 +29,11 @@
 #include "player/gameplay/PlayerSpawnPointHub.h"
 #include "player/gameplay/PlayerSpawnPointTutorialZone.h"
 #include "player/gameplay/PlayerSpawnPointWendrikIsland.h"
+#include "player/rig/ArmaturePart.h"
+#include "player/rig/PlayerRigListener.h"
+#include "player/rig/Rig.h"
+#include "player/rig/RigEffect.h"
+#include "player/rig/RigPart.h"
 
 namespace game {
 
@@ -66,6 +70,11 @@ void RegisterPlayerTypes(engine::TypeRegistry& types) {
     types.Register<TimerWidget>("TimerWidget");
     types.Register<SpeedPowerupTimer>("SpeedPowerupTimer");
     types.Register<PowerupManager>("PowerupManager");
+    types.Register<Rig>("Rig");
+    types.Register<RigPart>("RigPart");
+    types.Register<RigEffect>("RigEffect");
+    types.Register<ArmaturePart>("ArmaturePart");
+    types.Register<PlayerRigListener>("PlayerRigListener");
 }
 
 }  // namespace game

@@ -55,7 +55,7 @@ TEST(ConfigsLoadTest, LoadsTheShippedDataInOrderInsideOneScope) {
     EXPECT_EQ(s.EnemyAbilityConfigs().size(), 13u);
     EXPECT_EQ(s.GetStoreProductConfigs().size(), 3u);
     EXPECT_EQ(s.GetOfferConfigs().size(), 2u);
-    EXPECT_EQ(s.GetSkinConfigs().size(), 2u);
+    EXPECT_EQ(s.GetSkinConfigs().size(), 9u);
     EXPECT_EQ(s.GetAllRaceEventPlaceRewardConfigs().size(), 4u);
     EXPECT_EQ(s.GetAllNpcConfigs().size(), 4u);
     EXPECT_EQ(s.GetAllNewFeatureConfigs().size(), 2u);
@@ -99,7 +99,15 @@ TEST(ConfigsLoadTest, GroupsKeepTheirOrderExceptMapsAndZonesWhichAreSorted) {
     for (const auto& skin : rig.service.GetSkinConfigs()) {
         keys.push_back(skin->name);
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"Skin Default", "Skin Toxic"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"Skin Default", "Skin Toxic", "Skin Swimsuit",
+                                              "Skin Electric", "Skin Barbarian", "Skin Fire",
+                                              "Skin Zombie", "Skin Cyber", "Skin Cowboy"}));
+    // A skin's outfit and shards come with it.
+    const auto toxic = rig.service.GetSkinConfig(SkinTypeId::Toxic);
+    ASSERT_NE(toxic, nullptr);
+    EXPECT_EQ(toxic->shirtAsset, "Skin_Toxic_Shirt");
+    ASSERT_NE(toxic->requiredResource.Get(), nullptr);
+    EXPECT_EQ(toxic->requiredResource.Get()->key, "SkinPuzzlePieceToxic");
     // Equipment kinds are split out of the database in database order.
     ASSERT_EQ(rig.service.BodyEquipmentConfigs().size(), 4u);
     EXPECT_EQ(rig.service.BodyEquipmentConfigs()[0]->name, "Scout Shirt");

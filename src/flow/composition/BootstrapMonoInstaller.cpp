@@ -161,7 +161,7 @@ void BootstrapMonoInstaller::BindWorldAndItems() {
     auto& c = Container();
     ExpeditionsProjectInstaller::BindZones(c);
     ItemsProjectInstaller::BindItemsFactory(c);
-    AssetsProjectInstaller::BindRigFactory(c);
+    PlayerProjectInstaller::BindRigFactory(c);
     PlatformProjectInstaller::BindAnalytics(c);
 }
 

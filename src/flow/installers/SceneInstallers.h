@@ -1,6 +1,5 @@
 #pragma once
 
-#include "assets/PendingAssetServices.h"
 #include "audiofx/PendingAudioFxServices.h"
 #include "audiofx/camera/ShakeHandlerExecutor.h"
 #include "audiofx/vfx/IndicatorsService.h"
@@ -23,7 +22,6 @@
 #include "minigames/driving/RoadZombiesSpawner.h"
 #include "nests/PendingNestsServices.h"
 #include "platform/PendingPlatformServices.h"
-#include "player/PendingPlayerServices.h"
 #include "player/gameplay/PlayerSpawnPoint.h"
 #include "shop/PendingShopServices.h"
 #include "ui/PendingUiServices.h"

@@ -16,7 +16,6 @@
 #include "foundation/contracts/audiofx/IHitFlash.h"
 #include "foundation/contracts/combat/DamageArgs.h"
 #include "foundation/contracts/player/IPlayerCombatState.h"
-#include "player/PendingPlayerServices.h"
 #include "player/behaviour/IPlayerCombatPlugin.h"
 #include "player/behaviour/IPlayerPlugin.h"
 #include "player/combat/PlayerCombatUltimate.h"

@@ -1,5 +1,6 @@
 #include "player/core/PlayerCoreFacadeInstaller.h"
 
+#include "assets/IAssets.h"
 #include "config/IConfigsService.h"
 #include "foundation/contracts/combat/IEnemyRegistry.h"
 #include "foundation/contracts/debug/IDiagnosisService.h"
@@ -10,11 +11,14 @@
 #include "foundation/contracts/platform/IAnalyticsService.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/scenes/ISceneService.h"
-#include "player/PendingPlayerServices.h"
 #include "player/core/PlayerCoreCombatService.h"
 #include "player/core/PlayerCoreFacade.h"
 #include "player/core/PlayerEquipmentService.h"
 #include "player/core/PlayerProviderService.h"
+#include "player/core/PlayerRigAssetProvider.h"
+#include "player/core/PlayerRigService.h"
+#include "player/core/PlayerRigStrategyFactory.h"
+#include "player/core/PlayerSkinService.h"
 #include "player/core/PlayerStats.h"
 
 namespace game {
@@ -24,10 +28,10 @@ void PlayerCoreFacadeInstaller::InstallBindings() {
     c.Bind<PlayerCoreFacade>();
     c.BindInterfacesTo<PlayerStats>();
     c.BindInterfacesTo<PlayerEquipmentService>();
-    c.BindInterfacesTo<pending::PlayerRigService>();
-    c.BindInterfacesTo<pending::PlayerSkinService>();
-    c.BindInterfacesTo<pending::PlayerRigStrategyFactory>();
-    c.BindInterfacesTo<pending::PlayerRigAssetProvider>();
+    c.BindInterfacesTo<PlayerRigService>();
+    c.BindInterfacesTo<PlayerSkinService>();
+    c.BindInterfacesTo<PlayerRigStrategyFactory>();
+    c.BindInterfacesTo<PlayerRigAssetProvider>();
     c.BindInterfacesTo<PlayerProviderService>();
     c.BindInterfacesTo<PlayerCoreCombatService>();
 }

@@ -6,7 +6,6 @@
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "foundation/scenes/ISceneService.h"
 #include "foundation/scenes/InstantiatorProvider.h"
-#include "player/PendingPlayerServices.h"
 #include "player/core/IPlayerCoreFacade.h"
 #include "player/gameplay/PlayerCombatService.h"
 #include "player/gameplay/PlayerExpeditionService.h"

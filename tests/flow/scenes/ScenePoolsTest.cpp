@@ -104,10 +104,10 @@ TEST_F(ScenePools, TheCampWarmsUpItsPoolsWithoutALoadErrorAndMakesItsPlayers) {
         EXPECT_FALSE(log.Contains(engine::LogLevel::Error, loadError)) << loadError;
     }
 
-    // One parked preview per configured skin.
+    // One parked preview per configured skin: the default look and the eight pass skins.
     engine::GameObject* uiHolder = Root("UiPool");
     ASSERT_NE(uiHolder, nullptr);
-    EXPECT_EQ(uiHolder->transform()->ChildCount(), 2);
+    EXPECT_EQ(uiHolder->transform()->ChildCount(), 9);
 
     engine::GameObject* splashHolder = Root("DeathSplashVfxPool");
     ASSERT_NE(splashHolder, nullptr);
@@ -170,8 +170,8 @@ TEST_F(ScenePools, TheFirstSkinPreviewIsTheOneMadeInAdvance) {
     EXPECT_NE(another, ready);
 
     engine::LogCapture log;
-    EXPECT_EQ(Finish(pool.TakeSkinPreview(SkinTypeId::Electric)), nullptr);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "SkinConfig for type Electric not found!"));
+    EXPECT_EQ(Finish(pool.TakeSkinPreview(SkinTypeId::Unknown)), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "SkinConfig for type Unknown not found!"));
 }
 
 TEST_F(ScenePools, PlacedWidgetsSitAtTheirParentsOriginAndWrongTemplatesGiveNone) {

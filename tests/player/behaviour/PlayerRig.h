@@ -16,7 +16,6 @@
 #include "foundation/frame/CoroutineRunner.h"
 #include "foundation/frame/UpdatableGameObject.h"
 #include "foundation/frame/UpdateService.h"
-#include "player/PendingPlayerServices.h"
 #include "player/behaviour/AnimationEvents.h"
 #include "player/behaviour/PlayerAnimation.h"
 #include "player/behaviour/PlayerBehaviour.h"

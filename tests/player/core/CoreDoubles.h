@@ -20,6 +20,7 @@
 #include "persistence/records/ItemRecords.h"
 #include "player/core/IPlayerCalculatorFacade.h"
 #include "player/core/IPlayerCoreFacade.h"
+#include "player/core/IPlayerRigAssetProvider.h"
 
 // Stand-ins for what the player core reads, each with the values a test sets.
 namespace game::core_test {
@@ -79,6 +80,13 @@ public:
 // A rig whose strategy writes down each slot it dresses; without one it logs as the rig does.
 class FakeRig : public IPlayerRigService, public IPlayerRigStrategy {
 public:
+    engine::Event<RigPartTemplate>& OnRigPartChangeRequested() override { return partRequested; }
+    engine::Event<>& OnRigRefreshRequested() override { return refreshRequested; }
+    void SetRigPart(const std::string&) override {}
+    engine::Task<std::vector<RigPartTemplate>> GetRigParts() override {
+        return engine::Task<std::vector<RigPartTemplate>>::FromResult({});
+    }
+    void SetRigPart(RigPartTemplate) override {}
     IPlayerRigStrategy* GetStrategy() override {
         if (!hasStrategy) {
             engine::log::Error("PlayerAvatarService: Strategy is null");
@@ -86,10 +94,47 @@ public:
         }
         return this;
     }
+    void RefreshRig() override {}
     void SetRigPart(ItemType slot) override { dressed.push_back(slot); }
+    void SetRigPart(SkinTypeId) override {}
 
     bool hasStrategy = true;
     std::vector<ItemType> dressed;
+    engine::Event<RigPartTemplate> partRequested;
+    engine::Event<> refreshRequested;
+
+protected:
+    IPlayerRigStrategyFactory& StrategyFactory() override {
+        throw std::logic_error("FakeRig makes no strategy");
+    }
+    void Adopt(std::shared_ptr<IPlayerRigStrategy>) override {}
+};
+
+// The default look, always; equipping only records the skin.
+class QuietSkins : public IPlayerSkinService {
+public:
+    void Initialize() override {}
+    SkinTypeId GetEquippedSkin() override { return equipped; }
+    void Equip(SkinTypeId skin) override { equipped = skin; }
+    bool IsEquipped(SkinTypeId skin) override { return equipped == skin; }
+    engine::Event<SkinTypeId>& OnSkinEquipped() override { return skinEquipped; }
+
+    SkinTypeId equipped = SkinTypeId::Default;
+    engine::Event<SkinTypeId> skinEquipped;
+};
+
+// Rig parts that never load; warming up does nothing.
+class NoRigAssets : public IPlayerRigAssetProvider {
+public:
+    engine::Task<RigPartTemplate> Load(std::string) override { return Missing(); }
+    engine::Task<RigPartTemplate> LoadDefault(ItemType) override { return Missing(); }
+    engine::Task<void> Initialize() override { return engine::CompletedTask(); }
+
+private:
+    static engine::Task<RigPartTemplate> Missing() {
+        return engine::Task<RigPartTemplate>::FromException(
+            std::make_exception_ptr(std::runtime_error("no rig parts in this test")));
+    }
 };
 
 // Stats with set values, a power-up multiplier and the modifiers held; nothing runs.
@@ -147,7 +192,7 @@ public:
 
 // The core over the fakes above; the rig, skins, provider and combat are never asked.
 class FakePlayerCore : public IPlayerCoreFacade,
-                       public IPlayerSkinService,
+                       public QuietSkins,
                        public IPlayerProviderService,
                        public IPlayerCoreCombatService {
 public:
@@ -157,7 +202,6 @@ public:
     IPlayerSkinService& Skins() override { return *this; }
     IPlayerProviderService& PlayerProvider() override { return *this; }
     IPlayerCoreCombatService& CoreCombat() override { return *this; }
-    void Initialize() override {}
     PlayerBehaviour* GetPlayer() override { return player; }
     int GetEnemiesAroundPlayerCount() override { return 0; }
     IDamageable* GetRandomEnemyAroundPlayer(std::span<IDamageable* const>) override {

@@ -18,7 +18,7 @@ using ::testing::ElementsAre;
 using Journal = std::vector<std::string>;
 
 // Warms up until the test lets it finish, or fails when told to.
-class GatedRigAssets : public IPlayerRigAssetProvider {
+class GatedRigAssets : public NoRigAssets {
 public:
     explicit GatedRigAssets(Journal& journal) : journal_(journal) {}
     engine::Task<void> Initialize() override {
@@ -36,7 +36,7 @@ private:
     Journal& journal_;
 };
 
-class RecordingSkins : public IPlayerSkinService {
+class RecordingSkins : public QuietSkins {
 public:
     explicit RecordingSkins(Journal& journal) : journal_(journal) {}
     void Initialize() override { journal_.push_back("skin"); }

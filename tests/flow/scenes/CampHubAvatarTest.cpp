@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "config/records/SkinConfig.h"
+#include "engine/scene/GameObject.h"
+#include "engine/storage/StoredSettings.h"
+#include "engine/storage/WriteBatch.h"
+#include "foundation/contracts/items/IInventory.h"
+#include "persistence/records/InventorySaveData.h"
+#include "player/core/IPlayerCoreFacade.h"
+#include "player/rig/Rig.h"
+#include "player/rig/RigPart.h"
+#include "player/skins/ISkinsFacade.h"
+#include "tests/flow/scenes/HubStage.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kScoutShirt = "9c099ad4-9709-5392-a0f2-f2ab9c2b6acb";
+constexpr const char* kWorkGloves = "4ca051cd-ca11-5a30-bb97-370b05ab1da5";
+
+// The camp with the hub player of a save that holds the Scout shirt (worn) and the Work
+// gloves (in the bag), wearing the skin the test stores.
+class CampHubAvatar : public session_test::HubStage {
+protected:
+    void BootWearing(SkinTypeId skin) {
+        StoreEveryRecord();
+        StoreHubPlayer({});
+        InventorySaveData inventory;
+        inventory.inventoryItems.emplace_back("shirt-1", kScoutShirt, QualityGrade{}, false, 1);
+        inventory.inventoryItems.emplace_back("gloves-1", kWorkGloves, QualityGrade{}, false, 1);
+        inventory.playerEquipmentData.equippedShirtItem = std::string("shirt-1");
+        inventory.equippedSkinId = skin;
+        engine::WriteBatch batch;
+        batch.SetString(InventorySaveData::Type().Key(),
+                        InventorySaveData::Type().Write(inventory));
+        ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
+        session->Start();
+        ASSERT_TRUE(RunUntilState("HarvestingState"));
+        Frames(3);
+        player = PlayerBehaviour::Instance();
+        ASSERT_NE(player, nullptr);
+    }
+    // The object worn in each clothing slot of the hub player's avatar.
+    std::map<ItemType, std::string> Worn() {
+        std::map<ItemType, std::string> worn;
+        Rig* rig = PlayerBehaviour::Instance()->GetComponentInChildren<Rig>(true);
+        EXPECT_NE(rig, nullptr);
+        for (const ItemType slot : {ItemType::Head, ItemType::Shirt, ItemType::Pants,
+                                    ItemType::Gloves, ItemType::Boots}) {
+            RigPart* part = rig != nullptr ? rig->GetRigPart(slot) : nullptr;
+            worn[slot] = part != nullptr ? part->gameObject()->Name() : "nothing";
+        }
+        return worn;
+    }
+    static std::map<ItemType, std::string> Outfit(const std::string& skin) {
+        return {{ItemType::Head, "Skin_" + skin + "_Head"},
+                {ItemType::Shirt, "Skin_" + skin + "_Shirt"},
+                {ItemType::Pants, "Skin_" + skin + "_Pants"},
+                {ItemType::Gloves, "Skin_" + skin + "_Gloves"},
+                {ItemType::Boots, "Skin_" + skin + "_Boots"}};
+    }
+};
+
+TEST_F(CampHubAvatar, TheHubPlayerWearsTheSavedShirtAndPuttingOnGlovesSwapsOnlyThem) {
+    ASSERT_NO_FATAL_FAILURE(BootWearing(SkinTypeId::Default));
+    std::map<ItemType, std::string> expected = Outfit("Default");
+    expected[ItemType::Shirt] = "RigPart_ScoutShirt";
+    EXPECT_EQ(Worn(), expected);
+    Rig* rig = player->GetComponentInChildren<Rig>(true);
+    const RigPart* shirt = rig->GetRigPart(ItemType::Shirt);
+
+    Equipment* gloves = Project<IInventory>().FindItem("gloves-1");
+    ASSERT_NE(gloves, nullptr);
+    Project<IPlayerCoreFacade>().Equipment().Equip(*gloves);
+    Frames(2);
+    expected[ItemType::Gloves] = "RigPart_WorkGloves";
+    EXPECT_EQ(Worn(), expected);
+    EXPECT_EQ(rig->GetRigPart(ItemType::Shirt), shirt) << "the shirt was not rebuilt";
+}
+
+TEST_F(CampHubAvatar, AToxicSaveBootsInTheSkinAndKeepsItAcrossASaveAndAReboot) {
+    ASSERT_NO_FATAL_FAILURE(BootWearing(SkinTypeId::Toxic));
+    EXPECT_EQ(Project<IPlayerCoreFacade>().Skins().GetEquippedSkin(), SkinTypeId::Toxic);
+    EXPECT_EQ(Worn(), Outfit("Toxic"));
+    ASSERT_NO_FATAL_FAILURE(SaveAndReboot());
+    Frames(3);
+    EXPECT_EQ(Project<IPlayerCoreFacade>().Skins().GetEquippedSkin(), SkinTypeId::Toxic);
+    EXPECT_EQ(Worn(), Outfit("Toxic"));
+}
+
+TEST_F(CampHubAvatar, WhileTheFirstPageIsIncompleteOnlyItsSkinsAreOffered) {
+    ASSERT_NO_FATAL_FAILURE(BootWearing(SkinTypeId::Default));
+    ISkinsOfferService& offer = Project<ISkinsFacade>().Offer();
+    offer.RefreshLockedSkins();
+    std::vector<SkinTypeId> offered;
+    for (const auto& skin : offer.SkinConfigs()) {
+        offered.push_back(skin->typeId);
+    }
+    EXPECT_EQ(offered, (std::vector<SkinTypeId>{SkinTypeId::Swimsuit, SkinTypeId::Cowboy}));
+    EXPECT_FALSE(Project<ISkinsFacade>().Unlock().CanBeEquipped(SkinTypeId::Cowboy));
+}
+
+}  // namespace
+}  // namespace game
