@@ -5,11 +5,14 @@
 
 namespace game::light_test {
 
-DarknessRig::DarknessRig(int cutouts) {
-    container.Bind<ISounds>().To<testing::FakeSounds>().FromInstance(sounds);
+DarknessRig::DarknessRig(int cutouts, const std::function<void(engine::DiContainer&)>& more) {
+    container.Bind<ISounds>().To<RigSounds>().FromInstance(sounds);
     container.Bind<ILightService>().To<LightService>().FromInstance(light);
     container.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
     container.Bind<UIManagerProvider>().FromInstance(provider);
+    if (more) {
+        more(container);
+    }
     container.Build();
     provider.UIManager = &ui;
     light.OnToggle().Subscribe([this](bool on) { toggles.push_back(on); });

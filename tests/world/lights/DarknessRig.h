@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,13 +21,22 @@
 
 namespace game::light_test {
 
+// Sounds whose music a suite may give.
+class RigSounds final : public testing::FakeSounds {
+public:
+    IMusicController* MusicController() override { return music; }
+    IMusicController* music = nullptr;
+};
+
 // A UI scene with the real light service and a darkness dialog whose pool holds `cutouts`
 // hole templates; light sources are built in it through its container.
 class DarknessRig : public ::testing::Test {
 protected:
     static constexpr engine::Color kDark{0.0F, 0.0F, 0.05F, 0.9F};
 
-    explicit DarknessRig(int cutouts = 2);
+    // `more` adds the bindings of a suite built on this one.
+    explicit DarknessRig(int cutouts = 2,
+                         const std::function<void(engine::DiContainer&)>& more = {});
 
     // The dialog, registered with the UI manager and closed.
     LightDialog& Dialog() { return *dialog_; }
@@ -40,7 +50,7 @@ protected:
 
     engine::UiTestScene scene;
     test_support::FakeSceneService scenes;
-    testing::FakeSounds sounds;
+    RigSounds sounds;
     testing::FakeUiManager ui{scene.RootCanvas()};
     UIManagerProvider provider;
     LightService light{provider, scenes};
