@@ -117,7 +117,6 @@ void LightCutout::Disable(float duration) {
                       .SetTarget(*this)
                       .SetEase(engine::Ease::Linear)
                       .OnComplete([this] { gameObject()->SetActive(false); });
-    tweenGroup_.Add(alphaTween_);
 }
 
 void LightCutout::DoAlpha(float start, float end, const AnimationArgs& args, bool loop) {
@@ -135,7 +134,6 @@ void LightCutout::DoAlpha(float start, float end, const AnimationArgs& args, boo
                       .SetTarget(*this)
                       .SetEase(args.curve)
                       .SetLoops(loop ? -1 : 1);
-    tweenGroup_.Add(alphaTween_);
 }
 
 void LightCutout::DoScale(float start, float end, const AnimationArgs& args, bool loop) {
@@ -147,7 +145,6 @@ void LightCutout::DoScale(float start, float end, const AnimationArgs& args, boo
                       .SetTarget(*this)
                       .SetEase(args.curve)
                       .SetLoops(loop ? -1 : 1);
-    tweenGroup_.Add(scaleTween_);
 }
 
 void LightCutout::FollowTarget() {

@@ -10,7 +10,6 @@
 #include "engine/tween/Tween.h"
 #include "foundation/contracts/world/ILightCutout.h"
 #include "foundation/utils/AnimationArgs.h"
-#include "foundation/utils/TweenGroup.h"
 
 namespace engine {
 class Image;
@@ -64,7 +63,11 @@ public:
     engine::Image* Image();
 
 protected:
-    void OnDestroy() override { tweenGroup_.Kill(); }
+    // Only its alpha and scale tweens ever run, so a cutout reused for every shot holds two.
+    void OnDestroy() override {
+        alphaTween_.Kill();
+        scaleTween_.Kill();
+    }
 
 private:
     void ReportMissing(bool& logged, const char* part);
@@ -73,7 +76,6 @@ private:
     engine::Ref<engine::Transform> target_;
     engine::Tween alphaTween_;
     engine::Tween scaleTween_;
-    TweenGroup tweenGroup_;
     UIManagerProvider* uiManagerProvider_ = nullptr;
     bool missingShapeLogged_ = false;
     bool missingImageLogged_ = false;
