@@ -33,8 +33,8 @@ void ZombieEyeLightComponent::InjectFrom(engine::IInstantiator& instantiator) {
     instantiator.InjectMethod(*this, &ZombieEyeLightComponent::ConstructEyes);
 }
 
-void ZombieEyeLightComponent::ConstructEyes(ILightService& lightService) {
-    lightService_ = &lightService;
+void ZombieEyeLightComponent::ConstructEyes(std::vector<ILightService*> lightServices) {
+    lightService_ = lightServices.empty() ? nullptr : lightServices.front();
 }
 
 void ZombieEyeLightComponent::Awake() {

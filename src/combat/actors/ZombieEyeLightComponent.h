@@ -40,7 +40,8 @@ public:
     static void Describe(engine::Schema<ZombieEyeLightComponent>& s);
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
-    void ConstructEyes(ILightService& lightService);
+    // Zombies are also built where no darkness is bound; their eyes then never light.
+    void ConstructEyes(std::vector<ILightService*> lightServices);
 
     // The eyes' alpha for a zombie at `position` facing `forward`, seen from `camera`.
     static float EyeAlpha(const engine::Vector3& position, const engine::Vector3& forward,
