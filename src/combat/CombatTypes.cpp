@@ -25,6 +25,7 @@
 #include "combat/actors/MachineGun.h"
 #include "combat/actors/SpawnEnemiesOnHealthChange.h"
 #include "combat/actors/WaypointOwner.h"
+#include "combat/actors/ZombieEyeLightComponent.h"
 #include "combat/ai/AiTypes.h"
 #include "combat/bosses/BossIntroduction.h"
 #include "combat/bosses/MovieStudioBossIntroduction.h"
@@ -77,6 +78,7 @@ void RegisterCombatTypes(engine::TypeRegistry& types) {
     types.Register<ActorEnemySounds>("ActorEnemySounds");
     types.Register<DropLootOnDeath>("DropLootOnDeath");
     types.Register<DisableEffectsOnDeath>("DisableEffectsOnDeath");
+    types.Register<ZombieEyeLightComponent>("ZombieEyeLightComponent");
     types.Register<MachineGun>("MachineGun");
     types.Register<DropBossLootOnDeath>("DropBossLootOnDeath");
     types.Register<AddWaypointOnNotify>("AddWaypointOnNotify");

@@ -14,6 +14,7 @@
 #include "hub/buildings/RequiredObjectiveInteraction.h"
 #include "hub/buildings/ResourceConverterBehaviour.h"
 #include "hub/buildings/ShowComingSoonDialogOnAssemble.h"
+#include "hub/buildings/TurnLightOnAssemble.h"
 #include "hub/camp/CampHubScene.h"
 #include "hub/dialogs/LeaveAreaDialog.h"
 #include "hub/dialogs/RepairDialog.h"
@@ -43,6 +44,7 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<RequiredObjectiveInteraction>("RequiredObjectiveInteraction");
     types.Register<ResourceConverterBehaviour>("ResourceConverterBehaviour");
     types.Register<ShowComingSoonDialogOnAssemble>("ShowComingSoonDialogOnAssemble");
+    types.Register<TurnLightOnAssemble>("TurnLightOnAssemble");
     types.Register<TrainRepairableBehaviour>("TrainRepairableBehaviour");
     types.Register<BunkerGeneratorBehaviour>("BunkerGeneratorBehaviour");
     types.Register<BridgeActionOnAssemble>("BridgeActionOnAssemble");

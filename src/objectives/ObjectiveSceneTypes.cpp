@@ -7,6 +7,7 @@
 #include "objectives/cinematics/Cinematic.h"
 #include "objectives/cinematics/CinematicsTrigger.h"
 #include "objectives/cinematics/DisableCameraLogic.h"
+#include "objectives/cinematics/DisableDarknessWhileCinematicActive.h"
 #include "objectives/cinematics/LoadSceneAfterCinematic.h"
 #include "objectives/cinematics/ModularPopupStartCinematic.h"
 #include "objectives/cinematics/ObjectiveCompletedCinematicTrigger.h"
@@ -60,6 +61,7 @@ void RegisterObjectiveSceneTypes(engine::TypeRegistry& types) {
         "OpenEnhancerDialogOnObjectiveCompleted");
     types.Register<SpawnEnemiesOnObjectiveCompleted>("SpawnEnemiesOnObjectiveCompleted");
     types.Register<CinematicsTrigger>("CinematicsTrigger");
+    types.Register<DisableDarknessWhileCinematicActive>("DisableDarknessWhileCinematicActive");
     types.Register<PickupCombatWeaponCinematic>("PickupCombatWeaponCinematic");
     types.Register<ResourceDeathCinematicsTrigger>("ResourceDeathCinematicsTrigger");
     types.Register<ShowCinematicOnObjective>("ShowCinematicOnObjective");

@@ -9,6 +9,7 @@
 #include "player/behaviour/PlayerEffects.h"
 #include "player/behaviour/PlayerEquipment.h"
 #include "player/behaviour/PlayerHarvesting.h"
+#include "player/behaviour/PlayerLightComponent.h"
 #include "player/behaviour/PlayerLookPoint.h"
 #include "player/behaviour/PlayerObjectiveNavigation.h"
 #include "player/behaviour/PowerupManager.h"
@@ -48,6 +49,7 @@ void RegisterPlayerTypes(engine::TypeRegistry& types) {
     types.Register<PlayerEffects>("PlayerEffects");
     types.Register<PlayerHarvesting>("PlayerHarvesting");
     types.Register<PlayerLookPoint>("PlayerLookPoint");
+    types.Register<PlayerLightComponent>("PlayerLightComponent");
     types.Register<PlayerCombat>("PlayerCombat");
     types.Register<CombatWeaponView>("CombatWeaponView");
     types.Register<CombatWeaponVisual>("CombatWeaponVisual");

@@ -20,7 +20,10 @@
 #include "world/destructibles/ResourceRespawner.h"
 #include "world/destructibles/ResourceZombieBox.h"
 #include "world/destructibles/VfxOnHealthPercentage.h"
+#include "world/lights/LightCutout.h"
+#include "world/lights/LightDialog.h"
 #include "world/lights/LightSource.h"
+#include "world/lights/ObjectiveLights.h"
 #include "world/map/BunkerMapChunk.h"
 #include "world/map/HarvestSceneDataProvider.h"
 #include "world/map/Map.h"
@@ -55,6 +58,12 @@ void RegisterWorldTypes(engine::TypeRegistry& types) {
     types.Register<engine::MeshRenderer>("MeshRenderer");
     types.Register<Map>("Map");
     types.Register<LightSource>("LightSource");
+    types.Register<LightCutout>("LightCutout");
+    types.Register<LightDialog>("LightDialog");
+    types.Register<ObjectiveLight>("ObjectiveLight");
+    types.Register<ActivateLightSourceWhenTargetObjectActive>(
+        "ActivateLightSourceWhenTargetObjectActive");
+    types.Register<BunkerDoorLight>("BunkerDoorLight");
     types.Register<MapChunk>("MapChunk");
     types.Register<BunkerMapChunk>("BunkerMapChunk");
     types.Register<HarvestSceneDataProvider>("HarvestSceneDataProvider");

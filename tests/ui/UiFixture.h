@@ -65,8 +65,14 @@ public:
         }
     }
     engine::Event<bool>& OnToggle() override { return toggle; }
+    // Hands out no light.
+    bool TryAddLight(ILightCutout*& lightCutout) override {
+        lightCutout = nullptr;
+        return false;
+    }
     void RegisterArea(const engine::Bounds& bounds) override { areas.push_back(bounds); }
     void RemoveArea(const engine::Bounds& bounds) override { std::erase(areas, bounds); }
+    void ShouldBeActive() override {}
 
     bool active = false;
     engine::Event<bool> toggle;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/records/LightConfig.h"
 #include "config/records/LootTableConfig.h"
 #include "config/records/QualityConfig.h"
 #include "engine/assets/NamedAsset.h"
@@ -17,7 +18,6 @@ namespace game {
 ASHCAMP_HELD_CONFIG(MerchantSellResourcesConfig);
 ASHCAMP_HELD_CONFIG(CarVisualsConfig);
 ASHCAMP_HELD_CONFIG(MerchantItemsConfig);
-ASHCAMP_HELD_CONFIG(LightConfig);
 ASHCAMP_HELD_CONFIG(BattlepassConfig);
 ASHCAMP_HELD_CONFIG(BattlepassPurchaseWidgetConfig);
 ASHCAMP_HELD_CONFIG(NotificationsInfoConfig);

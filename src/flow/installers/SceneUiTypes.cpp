@@ -1,5 +1,6 @@
 #include "flow/installers/SceneUiTypes.h"
 
+#include "engine/schema/ValueTypeSchemas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/SoftMask.h"
 #include "engine/ui/Text.h"
 #include "expeditions/ui/ExpeditionPauseDialog.h"
 #include "hub/maps/MapDialog.h"
@@ -55,7 +57,13 @@ namespace engine {
 void Describe(Schema<Canvas>&) {}
 void Describe(Schema<CanvasGroup>&) {}
 void Describe(Schema<GraphicRaycaster>&) {}
-void Describe(Schema<Image>&) {}
+// A darkness or tint sets its colour in the scene.
+void Describe(Schema<Image>& s) {
+    s.Computed(
+        "color", [](const Image& image) { return image.GetColor(); },
+        [](Image& image, const Color& color) { image.SetColor(color); });
+}
+void Describe(Schema<SoftMask>&) {}
 void Describe(Schema<EventSystem>& s) {
     s.Field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
 }
@@ -80,6 +88,7 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<engine::GraphicRaycaster>("GraphicRaycaster");
     types.Register<engine::Text>("Text");
     types.Register<engine::Image>("Image");
+    types.Register<engine::SoftMask>("SoftMask");
     types.Register<engine::RectTransform>("RectTransform");
     types.Register<engine::ScrollRect>("ScrollRect");
     types.Register<engine::VerticalLayoutGroup>("VerticalLayoutGroup");

@@ -56,7 +56,6 @@ public:
     virtual engine::Event<Cinematic&>& OnCinematicStart() = 0;
     virtual engine::Event<Cinematic&>& OnCinematicEnd() = 0;
     virtual engine::Event<>& OnCameraFocusObjectiveArrive() = 0;
-    virtual engine::Event<>& OnCameraFocusObjectiveEnd() = 0;
 };
 
 }  // namespace game

@@ -48,6 +48,7 @@ constexpr std::string_view kNotYet = "built, but no shipped scene holds the cont
 
 // Registered for scene files, named by no shipped file, and why.
 const std::map<std::string_view, std::string_view> kNotPlacedYet = {
+    {"ActivateLightSourceWhenTargetObjectActive", kNotYet},
     {"ActorLocomotion", kNotYet},
     {"AdjustPipePressureObjective", kKinds},
     {"AssignableDialogAnimation", kNotYet},
@@ -58,7 +59,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"BounceTrajectory", kEnemies},
     {"BridgeActionOnAssemble", kNotYet},
     {"BuildingVisibilityByObjective", kKinds},
-    {"BunkerGeneratorBehaviour", kNotYet},
     {"CameraShakeCommandCreator", kNotYet},
     {"CameraShakeOnImpact", kNotYet},
     {"CaptiveNpcEncounter", kNpcKinds},
@@ -99,6 +99,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"DestroyObjectLevelEvent", kKinds},
     {"DestroyOneOfObjectsObjective", kKinds},
     {"DisableCameraLogic", kNotYet},
+    {"DisableDarknessWhileCinematicActive", kNotYet},
     {"DisableEffectsOnDeath", kNotYet},
     {"DisableObjectsWhileCinematicActive", kNotYet},
     {"DisablePlayerWhileCinematicActive", kNotYet},

@@ -2,11 +2,34 @@
 
 #include <algorithm>
 
+#include "combat/actors/ActorEnemy.h"
+#include "combat/actors/ZombieEyeLightComponent.h"
+#include "combat/enemies/IEnemyFacade.h"
+#include "config/records/CombatWeaponConfig.h"
+#include "engine/behaviour/BehaviourTreeComponent.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "foundation/contracts/audiofx/ICameraBehaviour.h"
+#include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/objectives/ICompletedObjectives.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
+#include "foundation/contracts/world/ILightCutout.h"
 #include "foundation/contracts/world/ILightService.h"
+#include "hub/buildings/OfferAtBrokenBuilding.h"
+#include "persistence/records/Resource.h"
+#include "player/behaviour/IPlayerCombatPlugin.h"
+#include "player/behaviour/PlayerLightComponent.h"
+#include "player/combat/PlayerCombat.h"
 #include "tests/flow/scenes/HubStage.h"
+#include "tests/flow/scenes/PoolWalker.h"
+#include "ui/core/Button.h"
+#include "world/lights/LightCutout.h"
+#include "world/lights/LightDialog.h"
 #include "world/lights/LightService.h"
+#include "world/lights/LightSource.h"
 #include "world/map/BunkerMapChunk.h"
 #include "world/map/Map.h"
+#include "world/triggers/BunkerEntraceWidget.h"
 
 namespace game {
 namespace {
@@ -19,6 +42,28 @@ protected:
     bool Registered(const BunkerMapChunk& bunker) {
         const auto& areas = Light().Areas();
         return std::find(areas.begin(), areas.end(), bunker.lightBounds.Box()) != areas.end();
+    }
+    LightDialog* Darkness() {
+        IUIManager* ui = Project<UIManagerProvider>().UIManager;
+        return ui != nullptr ? ui->GetDialog<LightDialog>() : nullptr;
+    }
+    // Walks to the door, takes its hint's button and waits for the arrival on the other side.
+    void Cross(const char* door, MapLocation to) {
+        auto* map = Named<Map>("Map");
+        auto* widget = Named<BunkerEntraceWidget>("BunkerEntranceWidget");
+        ASSERT_NE(map, nullptr);
+        ASSERT_NE(widget, nullptr);
+        Stand(Named<engine::Transform>(door)->Position());
+        Frames(60);
+        ASSERT_TRUE(widget->gameObject()->ActiveInHierarchy()) << door << "'s hint shows";
+        widget->button->ForceClick();
+        ASSERT_TRUE(
+            session->RunUntil([&] { return map->CurrentPlayerLocation() == to; }, 240, kFrame));
+        Frames(5);
+    }
+    LightSource* MuzzleFlash() {
+        auto* component = player->GetComponent<PlayerLightComponent>();
+        return component != nullptr ? component->muzzleFlashLight.Get() : nullptr;
     }
 };
 
@@ -41,6 +86,74 @@ TEST_F(CampHubBunker, TheBunkerIsDarkInsideUntilItsLightObjectiveIsDone) {
 
 TEST_F(CampHubBunker, ABunkerWithItsLightFixedHasNoDarkArea) {
     ASSERT_NO_FATAL_FAILURE(Boot({kOpenGarageDoor, BunkerMapChunk::kBunkerObjectiveGuid}));
+    auto* bunker = Named<BunkerMapChunk>("Bunker chunk");
+    ASSERT_NE(bunker, nullptr);
+    EXPECT_FALSE(Registered(*bunker));
+    Named<Map>("Map")->SetMapLocation(MapLocation::Bunker);
+    EXPECT_FALSE(Light().IsActive());
+}
+
+// Through the bunker door the darkness comes on: a shot flashes, a walker facing the camera
+// shows its eyes; out again it lifts. Back inside, the repaired generator fades the darkness out,
+// and after a reboot the bunker stays lit.
+TEST_F(CampHubBunker, TheRepairedGeneratorLightsTheBunkerForGood) {
+    ASSERT_NO_FATAL_FAILURE(Boot({kOpenGarageDoor}));
+    ASSERT_NE(Darkness(), nullptr) << "the camp's UI holds the darkness";
+    player->GetPlugin<IPlayerCombatPlugin>()->SetCombatEnabled(false);
+    ASSERT_NO_FATAL_FAILURE(Cross("BunkerDoor", MapLocation::Bunker));
+    EXPECT_TRUE(Light().IsActive());
+    EXPECT_TRUE(Darkness()->IsActive());
+
+    LightSource* flash = MuzzleFlash();
+    ASSERT_NE(flash, nullptr);
+    CombatWeaponConfig rifle;
+    player->GetComponent<PlayerCombat>()->OnBulletShot().Raise(rifle);
+    ASSERT_NE(flash->Cutout(), nullptr) << "the shot flashes";
+    EXPECT_TRUE(flash->Cutout()->gameObject()->ActiveSelf());
+
+    const engine::Vector3 camera = ICameraBehaviour::Instance()->Rig().Position();
+    ActorEnemy* walker = session_test::TakeWalker(
+        *session, Project<IEnemyFacade>(),
+        player->transform()->Position() + engine::Vector3{2.0F, 0.0F, 0.0F});
+    ASSERT_NE(walker, nullptr);
+    session->StepFrame(kFrame);
+    walker->GetComponent<engine::behaviour::BehaviourTreeComponent>()->DisableBehaviour();
+    engine::Vector3 toCamera = camera - walker->transform()->Position();
+    toCamera.y = 0.0F;
+    walker->transform()->SetForward(toCamera.Normalized());
+    auto* eyes = walker->GetComponent<ZombieEyeLightComponent>();
+    ASSERT_NE(eyes, nullptr);
+    Frames(10);
+    ASSERT_EQ(eyes->HeldCutouts().size(), 2U);
+    for (ILightCutout* eye : eyes->HeldCutouts()) {
+        ASSERT_NE(eye, nullptr);
+        EXPECT_GT(eye->Alpha(), 0.9F) << "facing the camera";
+    }
+
+    ASSERT_NO_FATAL_FAILURE(Cross("BunkerInnerDoor", MapLocation::Hub));
+    EXPECT_FALSE(Light().IsActive());
+    EXPECT_FALSE(Darkness()->IsActive());
+
+    ASSERT_NO_FATAL_FAILURE(Cross("BunkerDoor", MapLocation::Bunker));
+    ASSERT_TRUE(Darkness()->IsActive());
+    auto* generator = Named<BunkerGeneratorBehaviour>("BunkerGenerator");
+    ASSERT_NE(generator, nullptr);
+    Project<IInventory>().GetResource("Wood")->Add(5, "test");
+    generator->PlaceResources("Wood", nullptr, {});
+    generator->StartAction();
+    ASSERT_TRUE(generator->IsRepairInProgress());
+    generator->FinishAction();
+    EXPECT_FALSE(Light().IsActive());
+    EXPECT_TRUE(Darkness()->IsActive()) << "it fades first";
+    ASSERT_TRUE(session->RunUntil([&] { return !Darkness()->IsActive(); }, 240, kFrame));
+    EXPECT_TRUE(
+        Project<ICompletedObjectives>().IsObjectiveCompleted(BunkerMapChunk::kBunkerObjectiveGuid));
+    Named<Map>("Map")->SetMapLocation(MapLocation::Bunker);
+    EXPECT_FALSE(Light().IsActive()) << "lit for good";
+
+    ASSERT_NO_FATAL_FAILURE(Reboot());
+    EXPECT_TRUE(
+        Project<ICompletedObjectives>().IsObjectiveCompleted(BunkerMapChunk::kBunkerObjectiveGuid));
     auto* bunker = Named<BunkerMapChunk>("Bunker chunk");
     ASSERT_NE(bunker, nullptr);
     EXPECT_FALSE(Registered(*bunker));

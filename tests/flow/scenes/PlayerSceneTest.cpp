@@ -156,9 +156,10 @@ TEST_F(PlayerScene, ThePlayerWalksAlongTheCameraTurnsWithTheStickAndStops) {
     }
 }
 
-// The template's root: the player, its plugins in the order they initialise, its identifier, its
-// statuses and artifacts, the component that ticks the animation, and the controller; the model
-// carries the animation player and events, the harvesting its tool, look point and swings.
+// The template's root: the player, its plugins in the order they initialise (the muzzle flash
+// last), its identifier, its statuses and artifacts, the component that ticks the animation, and
+// the controller; the model carries the animation player and events, the harvesting its tool,
+// look point and swings.
 TEST_F(PlayerScene, TheTemplateCarriesThePlayerAndItsPluginsInOrder) {
     EnterHub();
     PlayerBehaviour* player = PlacePlayer();
@@ -169,12 +170,12 @@ TEST_F(PlayerScene, TheTemplateCarriesThePlayerAndItsPluginsInOrder) {
         components.push_back(engine::ShortTypeNameOf(*root.ComponentAt(i)));
     }
     EXPECT_THAT(components,
-                ::testing::ElementsAre("Transform", "PlayerBehaviour", "PlayerAnimation",
-                                       "PlayerEffects", "PlayerEquipment", "PlayerHarvesting",
-                                       "PlayerCombat", "PlayerObjectiveNavigation", "UniqueId",
-                                       "StatusOwner", "ArtifactsOwner", "UpdatableGameObject",
-                                       "PathSeeker", "CharacterController"));
-    ASSERT_EQ(player->Plugins().size(), 6U);
+                ::testing::ElementsAre(
+                    "Transform", "PlayerBehaviour", "PlayerAnimation", "PlayerEffects",
+                    "PlayerEquipment", "PlayerHarvesting", "PlayerCombat",
+                    "PlayerObjectiveNavigation", "PlayerLightComponent", "UniqueId", "StatusOwner",
+                    "ArtifactsOwner", "UpdatableGameObject", "PathSeeker", "CharacterController"));
+    ASSERT_EQ(player->Plugins().size(), 7U);
     auto* harvesting = player->GetPlugin<PlayerHarvesting>();
     ASSERT_NE(harvesting, nullptr);
     EXPECT_NE(harvesting->ToolView(), nullptr) << "the crowbar";

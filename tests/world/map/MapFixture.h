@@ -105,7 +105,9 @@ struct CompletedGuids : ISceneObjectives {
 struct CameraFocus : ICameraFocusEvents {
     ~CameraFocus() override;
     engine::Event<engine::Transform&>& OnCameraFocusObjectiveStart() override { return started; }
+    engine::Event<>& OnCameraFocusObjectiveEnd() override { return ended; }
     engine::Event<engine::Transform&> started;
+    engine::Event<> ended;
 };
 
 // A map of chunks over the shipped decoration, each chunk with a resource among its lockable
