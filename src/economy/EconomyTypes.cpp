@@ -16,6 +16,7 @@
 #include "economy/producers/SmallProduceDialog.h"
 #include "economy/trading/Trader.h"
 #include "economy/trading/TrainController.h"
+#include "economy/ui/BackpackAnimation.h"
 #include "economy/ui/CourierDialog.h"
 #include "economy/ui/GetPerkBoostersWidget.h"
 #include "economy/ui/MissingItemInfoWidget.h"
@@ -25,6 +26,7 @@
 #include "economy/ui/ResourceOfferButtons.h"
 #include "economy/ui/ResourcePileFloatingInfos.h"
 #include "economy/ui/RewardDialog.h"
+#include "economy/ui/ShopBackpack.h"
 #include "economy/ui/ShortageDialog.h"
 #include "economy/ui/SkipTradePopup.h"
 #include "economy/ui/TrainDialog.h"
@@ -47,6 +49,8 @@ void RegisterEconomyTypes(engine::TypeRegistry& types) {
     types.Register<LootCombatWeapon>("LootCombatWeapon");
     types.Register<LootHarvestTool>("LootHarvestTool");
     types.Register<RewardDialog>("RewardDialog");
+    types.Register<BackpackAnimation>("BackpackAnimation");
+    types.Register<ShopBackpack>("ShopBackpack");
     types.Register<ResourceInfoDialog>("ResourceInfoDialog");
     types.Register<ResourcePileFloatingInfos>("ResourcePileFloatingInfos");
     types.Register<NotEnoughCoinsDialog>("NotEnoughCoinsDialog");

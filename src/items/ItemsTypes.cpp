@@ -1,11 +1,13 @@
 #include "items/ItemsTypes.h"
 
 #include "items/EnhancerDialog.h"
-#include "items/PendingItemsServices.h"
 #include "items/artifacts/ArtifactsOwner.h"
 #include "items/equipment/EquipmentPreview.h"
 #include "items/inventory/InventoryButton.h"
 #include "items/inventory/InventoryDialog.h"
+#include "items/ui/InventoryGridSlot.h"
+#include "items/ui/ItemPreview.h"
+#include "items/ui/PoolableItemPreview.h"
 
 namespace game {
 
@@ -13,9 +15,11 @@ void RegisterItemsTypes(engine::TypeRegistry& types) {
     types.Register<ArtifactsOwner>("ArtifactsOwner");
     types.Register<EnhancerDialog>("EnhancerDialog");
     types.Register<EquipmentPreview>("EquipmentPreview");
-    types.Register<pending::BackpackAnimation>("BackpackAnimation");
     types.Register<InventoryButton>("InventoryButton");
     types.Register<InventoryDialog>("InventoryDialog");
+    types.Register<InventoryGridSlot>("InventoryGridSlot");
+    types.Register<ItemPreview>("ItemPreview");
+    types.Register<PoolableItemPreview>("PoolableItemPreview");
 }
 
 }  // namespace game
