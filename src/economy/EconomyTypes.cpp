@@ -26,6 +26,7 @@
 #include "economy/ui/ResourceOfferButtons.h"
 #include "economy/ui/ResourcePileFloatingInfos.h"
 #include "economy/ui/RewardDialog.h"
+#include "economy/ui/RewardPackTooltip.h"
 #include "economy/ui/ShopBackpack.h"
 #include "economy/ui/ShortageDialog.h"
 #include "economy/ui/SkipTradePopup.h"
@@ -51,6 +52,7 @@ void RegisterEconomyTypes(engine::TypeRegistry& types) {
     types.Register<RewardDialog>("RewardDialog");
     types.Register<BackpackAnimation>("BackpackAnimation");
     types.Register<ShopBackpack>("ShopBackpack");
+    types.Register<RewardPackTooltip>("RewardPackTooltip");
     types.Register<ResourceInfoDialog>("ResourceInfoDialog");
     types.Register<ResourcePileFloatingInfos>("ResourcePileFloatingInfos");
     types.Register<NotEnoughCoinsDialog>("NotEnoughCoinsDialog");

@@ -33,8 +33,6 @@ void Describe(engine::Schema<ResourceConverterFloatingWidget>&) {}
 void Describe(engine::Schema<ProduceConverterFloatingWidget>&) {}
 void Describe(engine::Schema<AutoProduceConverterFloatingWidget>&) {}
 void Describe(engine::Schema<ShopButtonMerchant>&) {}
-void Describe(engine::Schema<CombatPowerRewardWidget>&) {}
-void Describe(engine::Schema<RewardPackWidget>&) {}
 void Describe(engine::Schema<MerchantBuyCashWidget>&) {}
 void Describe(engine::Schema<ScavengersObjectiveWidget>&) {}
 void Describe(engine::Schema<ResourceOfferRewardCell>&) {}
