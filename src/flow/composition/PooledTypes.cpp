@@ -52,7 +52,6 @@ void Describe(engine::Schema<BattlepassRewardPreviewWidget>&) {}
 void Describe(engine::Schema<FeatureUnlockRequirementCell>&) {}
 void Describe(engine::Schema<RaceEventBoxWidget>&) {}
 void Describe(engine::Schema<SkinsBattlepassLevelWidget>&) {}
-void Describe(engine::Schema<CrateDropChanceWidget>&) {}
 void Describe(engine::Schema<SkinPreview>&) {}
 void Describe(engine::Schema<SkinsWidget>&) {}
 void Describe(engine::Schema<DefaultSkinWidget>&) {}

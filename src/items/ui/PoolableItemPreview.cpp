@@ -3,8 +3,8 @@
 #include "config/IConfigsService.h"
 #include "config/records/DatabaseConfig.h"
 #include "engine/di/Instantiator.h"
-#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "persistence/records/ItemRecords.h"
 #include "ui/hud/ResourceInfoWidget.h"
 
@@ -78,7 +78,7 @@ void PoolableItemPreview::Setup(const Equipment& equipment) {
 }
 
 void PoolableItemPreview::RefreshIconSize() {
-    if (engine::Transform* rect = iconRect.Get()) {
+    if (engine::RectTransform* rect = iconRect.Get()) {
         const float scale = HasSprite(background.Get()) ? 1.0F : kBareIconScale;
         rect->SetLocalScale(engine::Vector3(scale, scale, scale));
     }

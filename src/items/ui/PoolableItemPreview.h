@@ -10,7 +10,7 @@
 
 namespace engine {
 class Image;
-class Transform;
+class RectTransform;
 }  // namespace engine
 
 namespace game {
@@ -26,7 +26,7 @@ class PoolableItemPreview final : public engine::Component,
 public:
     engine::Ref<engine::Image> icon;
     engine::Ref<engine::Image> background;
-    engine::Ref<engine::Transform> iconRect;      // optional
+    engine::Ref<engine::RectTransform> iconRect;  // optional
     engine::Ref<engine::Image> typeBackground;    // optional
     engine::Ref<engine::Image> typeIcon;          // optional
     engine::Ref<engine::GameObject> rGradeImage;  // optional

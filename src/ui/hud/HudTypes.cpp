@@ -32,6 +32,7 @@
 #include "ui/hud/SupportDialog.h"
 #include "ui/hud/UISpriteFlightSequence.h"
 #include "ui/widgets/BossInfoWidget.h"
+#include "ui/widgets/CrateInfoWidget.h"
 #include "ui/widgets/EquipmentRewardTooltip.h"
 #include "ui/widgets/ResourceTooltip.h"
 #include "ui/widgets/TooltipWidget.h"
@@ -44,6 +45,7 @@ void RegisterHudTypes(engine::TypeRegistry& types) {
     types.Register<BossTooltip>("BossTooltip");
     types.Register<BossInfoWidget>("BossInfoWidget");
     types.Register<TooltipWidget>("TooltipWidget");
+    types.Register<CrateInfoWidget>("CrateInfoWidget");
     types.Register<ResourceTooltip>("ResourceTooltip");
     types.Register<EquipmentRewardTooltip>("EquipmentRewardTooltip");
     types.Register<ResourceInfoWidget>("ResourceInfoWidget");

@@ -39,6 +39,8 @@ constexpr std::string_view kNoNeedYet =
     "no shipped objective changes the ground without a rescan of its own (a destroyed resource "
     "rescans itself, the garage door rescans the whole grid, the yard its defend zone)";
 constexpr std::string_view kNotYet = "built, but no shipped scene holds the content it needs yet";
+constexpr std::string_view kItemScreens =
+    "an item screen's piece; the item grids and offer screens that hold it have not landed";
 
 // Registered for scene files, named by no shipped file, and why.
 const std::map<std::string_view, std::string_view> kNotPlacedYet = {
@@ -106,6 +108,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"EnemyStickyHolder", kEnemies},
     {"EnhancerSpeechBubbleResourceReward", kNpcSequences},
     {"EnterHubObjective", kKinds},
+    {"EquipmentRewardTooltip", kItemScreens},
     {"ExpandableElementButton", kNotYet},
     {"ExpandableInternetButton", kNotYet},
     {"ExpandableRaceEventWidget", kLiveOps},
@@ -124,6 +127,8 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"HitEffectDisplay", kNotYet},
     {"HordeAnimationManager", kNotYet},
     {"HubBridgeAreaTrigger", kNotYet},
+    {"InventoryGridSlot", kItemScreens},
+    {"ItemPreview", kItemScreens},
     {"KillSpecificEnemiesObjective", kKinds},
     {"LevelUpTruckObjective", kKinds},
     {"LineExplosion", kEnemies},
@@ -189,6 +194,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ResourceConverterBehaviour", kNotYet},
     {"ResourceDeathCinematicsTrigger", kNotYet},
     {"ResourceInteractionObjectiveRequirement", kNotYet},
+    {"ResourceTooltip", kItemScreens},
     {"RespawnOnPlayerDeath", kNotYet},
     {"ReturnBackToOwner", kEnemies},
     {"RewardDialogSoundEvents", kNotYet},
@@ -200,6 +206,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"SetObjectActiveStateOnGameStart", kNotYet},
     {"SetPositionIfObjectiveCompleted", kNotYet},
     {"ShaderAnimation", kNotYet},
+    {"ShopBackpack", kShop},
     {"ShowCinematicOnObjective", kKinds},
     {"ShowComingSoonDialogOnAssemble", kNotYet},
     {"SingleTimeEnemySpawn", kNotYet},

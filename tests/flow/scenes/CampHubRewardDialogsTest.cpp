@@ -46,8 +46,11 @@
 #include "tests/flow/composition/SessionFixture.h"
 #include "tests/support/ToolLevelStub.h"
 #include "ui/core/Button.h"
+#include "ui/dialogs/InformationalDialog.h"
 #include "ui/hud/HeaderDialog.h"
 #include "ui/hud/IItemAnimation.h"
+#include "ui/widgets/ResourceTooltip.h"
+#include "ui/widgets/TooltipWidget.h"
 #include "ui/world/WorldDialog.h"
 #include "world/destructibles/ResourcePile.h"
 #include "world/services/IWorldObjectsService.h"
@@ -208,6 +211,28 @@ TEST_F(CampHubRewardDialogs, FourWoodPopFourIconsApartAndCloseTheDialogOnceAfter
     Run(2.0F);
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(reward->IsActive());
+}
+
+TEST_F(CampHubRewardDialogs, AResourceTooltipOpensTheCampsTooltipPanelBesideIt) {
+    StartInHub();
+    auto* informational = SceneUi().GetDialog<InformationalDialog>();
+    ASSERT_NE(informational, nullptr);
+    TooltipWidget* panel = informational->tooltip.Get();
+    ASSERT_NE(panel, nullptr) << "placed in the camp";
+    engine::World& world = Project<ISceneService>().CurrentScene()->GetWorld();
+    engine::GameObject* object = world.CreateGameObject("WoodTooltip");
+    object->AddComponent<engine::RectTransform>();
+    auto* button = object->AddComponent<ResourceTooltip>();
+    Project<InstantiatorProvider>().Instantiator().InjectGameObject(*object);
+    button->Setup(Project<IConfigsService>().GetResourceBaseConfig("Wood"), 12);
+
+    button->ForceClick();
+    Run(0.5F);
+    EXPECT_GT(panel->transform()->LocalScale().x, 0.5F) << "shown";
+    EXPECT_TRUE(panel->IsActive());
+    EXPECT_FALSE(panel->tooltipLabelText->GetText().empty());
+    Tap();
+    EXPECT_FALSE(panel->IsActive()) << "the next release closes it";
 }
 
 TEST_F(CampHubRewardDialogs, EmptyOrUnconfiguredRewardsOpenNothingAndFinishAtOnce) {
