@@ -4,6 +4,7 @@
 #include "hub/NpcMachinistAnimations.h"
 #include "hub/airport/AirportHubScene.h"
 #include "hub/buildings/ActionProgressFloatingInfo.h"
+#include "hub/scavengers/ScavengersInfoWidget.h"
 #include "hub/buildings/BridgeActionOnAssemble.h"
 #include "hub/buildings/ClaimDialog.h"
 #include "hub/buildings/GiveResourceOnAssemble.h"
@@ -28,6 +29,8 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<CampHubScene>("CampHubScene");
     types.Register<AirportHubScene>("AirportHubScene");
     types.Register<NpcMachinistAnimations>("NpcMachinistAnimations");
+    types.Register<ScavengersInfoWidget>("ScavengersInfoWidget");
+    types.Register<ScavengersTooltip>("ScavengersTooltip");
     types.Register<RepairableBuildingBehaviour>("RepairableBuildingBehaviour");
     types.Register<ClaimDialog>("ClaimDialog");
     types.Register<RepairDialog>("RepairDialog");

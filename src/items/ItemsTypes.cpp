@@ -5,6 +5,9 @@
 #include "items/equipment/EquipmentPreview.h"
 #include "items/inventory/InventoryButton.h"
 #include "items/inventory/InventoryDialog.h"
+#include "items/inventory/StatisticsInfoWidget.h"
+#include "items/ui/EquipmentSlot.h"
+#include "items/ui/FloatingItemPreview.h"
 #include "items/ui/InventoryGridSlot.h"
 #include "items/ui/ItemPreview.h"
 #include "items/ui/PoolableItemPreview.h"
@@ -18,7 +21,11 @@ void RegisterItemsTypes(engine::TypeRegistry& types) {
     types.Register<InventoryButton>("InventoryButton");
     types.Register<InventoryDialog>("InventoryDialog");
     types.Register<InventoryGridSlot>("InventoryGridSlot");
+    types.Register<StatisticsInfoWidget>("StatisticsInfoWidget");
+    types.Register<CpTooltip>("CpTooltip");
     types.Register<ItemPreview>("ItemPreview");
+    types.Register<FloatingItemPreview>("FloatingItemPreview");
+    types.Register<EquipmentSlot>("EquipmentSlot");
     types.Register<PoolableItemPreview>("PoolableItemPreview");
 }
 

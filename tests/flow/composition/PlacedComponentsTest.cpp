@@ -39,6 +39,8 @@ constexpr std::string_view kNoNeedYet =
     "no shipped objective changes the ground without a rescan of its own (a destroyed resource "
     "rescans itself, the garage door rescans the whole grid, the yard its defend zone)";
 constexpr std::string_view kNotYet = "built, but no shipped scene holds the content it needs yet";
+constexpr std::string_view kScavengersTent =
+    "the scavengers' tent dialog has not landed (its facade is to serve IScavengersItemFind)";
 constexpr std::string_view kItemScreens =
     "an item screen's piece; the item grids and offer screens that hold it have not landed";
 
@@ -85,6 +87,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"CourierConverterWidget", kConverters},
     {"CourierDialog", kNotYet},
     {"CourierRoomDoorHandler", kNotYet},
+    {"CpTooltip", kItemScreens},
     {"CrossbowBehaviour", kNotYet},
     {"DamageTextDisplay", kNotYet},
     {"DefeatBossObjective", kKinds},
@@ -109,6 +112,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"EnhancerSpeechBubbleResourceReward", kNpcSequences},
     {"EnterHubObjective", kKinds},
     {"EquipmentRewardTooltip", kItemScreens},
+    {"EquipmentSlot", kItemScreens},
     {"ExpandableElementButton", kNotYet},
     {"ExpandableInternetButton", kNotYet},
     {"ExpandableRaceEventWidget", kLiveOps},
@@ -119,6 +123,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ExpeditionUniqueItemButtonWidget", kNotYet},
     {"FillProgressBar", kNotYet},
     {"FlashComponent", kNotYet},
+    {"FloatingItemPreview", kItemScreens},
     {"FloatingTextInfo", kNotYet},
     {"GasProduceDialog", kNotYet},
     {"GetMissingResourceButton", kNotYet},
@@ -201,6 +206,8 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"RicochetTrajectory", kEnemies},
     {"SameRandomSeedParticle", kNotYet},
     {"SaveNpcObjective", kKinds},
+    {"ScavengersInfoWidget", kScavengersTent},
+    {"ScavengersTooltip", kScavengersTent},
     {"ScientistSpeechBubbleGrantTravel", kNpcSequences},
     {"SeekTrajectory", kEnemies},
     {"SetObjectActiveStateOnGameStart", kNotYet},
@@ -223,6 +230,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"SpawnTrigger", kNotYet},
     {"StartScavengeObjective", kKinds},
     {"StartTradeObjective", kKinds},
+    {"StatisticsInfoWidget", kItemScreens},
     {"SubSceneLocalizedTextRefresh", kNotYet},
     {"SwitchObjectsStateOnCinematicEnd", kNotYet},
     {"TeleportPlayerOnAssembleComplete", kNotYet},

@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "items/ui/EquipmentSlot.h"
 #include "items/ui/InventoryGridSlot.h"
 #include "items/ui/ItemPreview.h"
 #include "persistence/records/Resource.h"
@@ -140,6 +141,41 @@ TEST_F(ItemPreviewTest, ANewPieceShowsItsNewMarkInsteadOfTheArrowUntilSeen) {
     preview->allowUpgradeArrow = false;
     slot->Refresh();
     EXPECT_FALSE(preview->UpgradeArrowIsShown()) << "switched off on the preview";
+}
+
+// The worn piece's slot: the arrow outranks the new mark; an empty slot shows its frame.
+TEST_F(ItemPreviewTest, AnEquipmentSlotShowsTheNewMarkOnlyWithoutTheArrow) {
+    EquipmentSlot* weaponSlot = nullptr;
+    {
+        auto dormant = scene.GetWorld().Dormant();
+        engine::RectTransform& rect = scene.AddRect("WeaponSlot");
+        weaponSlot = rect.gameObject()->AddComponent<EquipmentSlot>();
+        weaponSlot->itemType = ItemType::Weapon;
+        weaponSlot->defaultFrameImage = Image("Frame", rect);
+        weaponSlot->newItemAvailable = scene.AddRect("SlotNew", &rect).gameObject();
+        slot->itemPreview = nullptr;
+        preview->transform()->SetParent(&rect, false);
+        weaponSlot->itemPreview = preview;
+        child->Instantiator().InjectGameObject(*rect.gameObject());
+    }
+
+    weaponSlot->UpdateSlot();
+    EXPECT_TRUE(weaponSlot->defaultFrameImage->Enabled()) << "nothing worn";
+    EXPECT_FALSE(preview->gameObject()->ActiveSelf());
+
+    Equipment& pistol = rig.Give("p1", crafting_test::kPistol, crafting_test::kFine, 1);
+    rig.Wear(pistol);
+    rig.Piece("p1").isNew = true;
+    weaponSlot->UpdateSlot();
+    EXPECT_FALSE(weaponSlot->defaultFrameImage->Enabled());
+    EXPECT_TRUE(preview->gameObject()->ActiveSelf());
+    EXPECT_TRUE(weaponSlot->newItemAvailable->ActiveSelf()) << "new, no upgrade affordable";
+
+    rig.Give(crafting_test::kCoins, 100000);
+    rig.Give(crafting_test::kWeaponScrap, 100000);
+    weaponSlot->Refresh();
+    EXPECT_TRUE(preview->UpgradeArrowIsShown());
+    EXPECT_FALSE(weaponSlot->newItemAvailable->ActiveSelf()) << "the arrow outranks the mark";
 }
 
 TEST_F(ItemPreviewTest, TheWornPieceShowsItsEquippedLabelOnlyWhenAsked) {
