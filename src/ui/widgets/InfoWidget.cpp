@@ -5,6 +5,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/contracts/ui/IUIManager.h"
 
@@ -34,9 +35,13 @@ void InfoWidget::Describe(engine::Schema<InfoWidget>& s) {
     s.Field("upperArrow", &InfoWidget::upperArrow);
 }
 
+// The panel only shows: touches go through it (its next release closes it anyway).
 void InfoWidget::OnInit() {
     originalScale_ = transform()->LocalScale().x;
     transform()->SetLocalScale(engine::Vector3::zero);
+    for (engine::Graphic* graphic : gameObject()->GetComponentsInChildren<engine::Graphic>(true)) {
+        graphic->raycastTarget = false;
+    }
 }
 
 void InfoWidget::AnimateShow(engine::Transform& followTransform) {

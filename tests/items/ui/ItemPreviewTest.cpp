@@ -5,9 +5,11 @@
 
 #include "config/records/DatabaseConfig.h"
 #include "engine/render/Sprite.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "items/ui/EquipmentSlot.h"
+#include "items/ui/FloatingItemPreview.h"
 #include "items/ui/InventoryGridSlot.h"
 #include "items/ui/ItemPreview.h"
 #include "persistence/records/Resource.h"
@@ -185,6 +187,28 @@ TEST_F(ItemPreviewTest, TheWornPieceShowsItsEquippedLabelOnlyWhenAsked) {
     EXPECT_TRUE(preview->equippedLabel->ActiveSelf());
     preview->Setup(&pistol, false, false);
     EXPECT_FALSE(preview->equippedLabel->ActiveSelf());
+}
+
+TEST_F(ItemPreviewTest, AFloatingPreviewFliesToItsTargetOnRealTimeAndCallsBackOnce) {
+    FloatingItemPreview* flying = nullptr;
+    {
+        auto dormant = scene.GetWorld().Dormant();
+        engine::RectTransform& rect = scene.AddRect("Flying");
+        flying = rect.gameObject()->AddComponent<FloatingItemPreview>();
+        flying->icon = Image("FlyingIcon", rect);
+        child->Instantiator().InjectGameObject(*rect.gameObject());
+    }
+    Equipment& pistol = rig.Give("p1", crafting_test::kPistol, crafting_test::kFine, 1);
+    int landed = 0;
+    engine::Time::SetTimeScale(0.0F);
+    flying->MoveTo(pistol, {0.0F, 0.0F, 0.0F}, {100.0F, 50.0F, 0.0F}, 0.25F, [&] { ++landed; });
+    for (int frame = 0; frame < 30; ++frame) {
+        scene.Step(0.01F);
+    }
+    engine::Time::SetTimeScale(1.0F);
+    EXPECT_EQ(landed, 1) << "moves while the game is paused";
+    EXPECT_EQ(flying->transform()->Position(), engine::Vector3(100.0F, 50.0F, 0.0F));
+    EXPECT_EQ(flying->TargetItem(), &pistol);
 }
 
 TEST_F(ItemPreviewTest, AnUnclickableSlotIgnoresTapsAndAClickableOneCallsBack) {

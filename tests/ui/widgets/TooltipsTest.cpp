@@ -120,6 +120,12 @@ TEST_F(TooltipsTest, TheOpeningReleaseNeverClosesTheNextReleaseDoes) {
     EXPECT_FALSE(tooltip->IsActive());
 }
 
+// A hidden panel at scale zero would still catch touches meant for the joystick below it.
+TEST_F(TooltipsTest, ThePanelNeverTakesTouches) {
+    EXPECT_FALSE(tooltip->tooltipText->raycastTarget);
+    EXPECT_FALSE(tooltip->tooltipLabelText->raycastTarget);
+}
+
 TEST_F(TooltipsTest, MovingTheTargetByAFifthOfAUnitCloses) {
     ShowAt(0.0F, -300.0F);
     target->SetAnchoredPosition({0.1F, -300.0F});
