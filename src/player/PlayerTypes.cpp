@@ -30,6 +30,7 @@
 #include "player/gameplay/PlayerSpawnPointHub.h"
 #include "player/gameplay/PlayerSpawnPointTutorialZone.h"
 #include "player/gameplay/PlayerSpawnPointWendrikIsland.h"
+#include "player/ui/StatTooltips.h"
 
 namespace game {
 
@@ -38,6 +39,8 @@ void Describe(engine::Schema<UpdatableGameObject>&) {}
 
 void RegisterPlayerTypes(engine::TypeRegistry& types) {
     types.Register<PlayerBehaviour>("PlayerBehaviour");
+    types.Register<AtkTooltip>("AtkTooltip");
+    types.Register<HpTooltip>("HpTooltip");
     types.Register<PlayerAnimation>("PlayerAnimation");
     types.Register<AnimationEvents>("AnimationEvents");
     types.Register<PlayerEquipment>("PlayerEquipment");
