@@ -1,7 +1,6 @@
 #include "economy/EconomyTypes.h"
 
 #include "economy/EconomyUiElements.h"
-#include "economy/PendingEconomyServices.h"
 #include "economy/loot/EquipmentLootDrop.h"
 #include "economy/loot/HealthLootDrop.h"
 #include "economy/loot/LootCombatWeapon.h"
@@ -32,6 +31,7 @@
 #include "economy/ui/SkipTradePopup.h"
 #include "economy/ui/TrainDialog.h"
 #include "engine/render/SpriteRenderer.h"
+#include "ui/PendingUiServices.h"
 
 // A drop's sprite is chosen by its code (the resource it holds); nothing is set in files.
 namespace engine {

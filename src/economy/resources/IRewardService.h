@@ -7,7 +7,7 @@
 #include "config/balance/ItemHolders.h"
 #include "config/records/ItemPack.h"
 #include "config/records/RewardPack.h"
-#include "economy/resources/CustomItemData.h"
+#include "foundation/contracts/economy/CustomItemData.h"
 #include "engine/core/Event.h"
 
 namespace game {

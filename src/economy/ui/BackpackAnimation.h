@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "config/records/SpriteAddress.h"
-#include "economy/resources/CustomItemData.h"
+#include "foundation/contracts/economy/CustomItemData.h"
 #include "engine/di/Injectable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"

@@ -7,7 +7,6 @@
 #include "config/IConfigsService.h"
 #include "config/records/DatabaseConfig.h"
 #include "config/records/EquipmentConfigs.h"
-#include "economy/PendingEconomyServices.h"
 #include "economy/ui/BackpackAnimation.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
@@ -22,6 +21,7 @@
 #include "foundation/frame/ICoroutineRunner.h"
 #include "foundation/scenes/ISceneService.h"
 #include "persistence/records/GameSaveDataV2.h"
+#include "ui/PendingUiServices.h"
 #include "ui/core/Button.h"
 #include "ui/hud/HeaderDialog.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "economy/resources/CustomItemData.h"
+#include "foundation/contracts/economy/CustomItemData.h"
 #include "economy/resources/IRewardService.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Ref.h"

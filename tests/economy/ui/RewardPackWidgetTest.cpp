@@ -132,7 +132,12 @@ TEST_F(RewardPackWidgetTest, ADisabledTooltipIgnoresTaps) {
         MakeDialog<InformationalDialog>("Informational", false, DialogType::Popup);
     informational.gameObject()->SetActive(true);
     TooltipWidget* panel = nullptr;
-    Make("Tooltip", [&](engine::GameObject& o) { panel = o.AddComponent<TooltipWidget>(); });
+    {
+        auto dormant = scene.GetWorld().Dormant();
+        engine::RectTransform& rect = scene.AddRect("Tooltip");
+        panel = rect.gameObject()->AddComponent<TooltipWidget>();
+        child->Instantiator().InjectGameObject(*rect.gameObject());
+    }
     panel->tooltipLabelText = scene.AddRect("Label", panel->GetRectTransform())
                                   .gameObject()
                                   ->AddComponent<engine::Text>();

@@ -3,9 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "config/balance/ItemHolders.h"
 #include "config/records/ResourceConfigs.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
+#include "foundation/contracts/hub/IIdleCoinsCalculator.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/dialogs/InformationalDialog.h"
@@ -17,6 +20,10 @@ namespace game::testing {
 namespace {
 
 constexpr float kPanelWidth = 300.0F;
+
+struct TenCoinsPerSecond : IIdleCoinsCalculator {
+    int CalculateIdleCoinsLoot(int seconds) override { return seconds * 10; }
+};
 constexpr float kPanelHeight = 200.0F;
 
 // The screen's tooltip in an informational dialog on a 1920 x 1080 canvas (half height 540,
@@ -26,12 +33,14 @@ protected:
     TooltipsTest() {
         uiTexts.untranslatedPrefix = "";
         child->Bind<IConfigsService>().FromInstance(configs.service);
+        child->Bind<IIdleCoinsCalculator>().FromInstance(idleCoins);
         child->Build();
         informational = &MakeDialog<InformationalDialog>("Informational", false, DialogType::Popup);
         informational->gameObject()->SetActive(true);
-        engine::GameObject& panel = Make(
-            "Tooltip", [&](engine::GameObject& o) { tooltip = o.AddComponent<TooltipWidget>(); });
-        auto* rect = dynamic_cast<engine::RectTransform*>(panel.transform());
+        auto dormant = scene.GetWorld().Dormant();
+        engine::RectTransform* rect = &scene.AddRect("Tooltip");
+        tooltip = rect->gameObject()->AddComponent<TooltipWidget>();
+        engine::GameObject& panel = *rect->gameObject();
         rect->SetSizeDelta({kPanelWidth, kPanelHeight});
         tooltip->lowerArrow = scene.AddRect("Lower", rect).gameObject();
         tooltip->upperArrow = scene.AddRect("Upper", rect).gameObject();
@@ -39,6 +48,7 @@ protected:
             scene.AddRect("Text", rect).gameObject()->AddComponent<engine::Text>();
         tooltip->tooltipLabelText =
             scene.AddRect("Label", rect).gameObject()->AddComponent<engine::Text>();
+        child->Instantiator().InjectGameObject(panel);
         tooltip->OnInit();
         informational->tooltip = tooltip;
         target = &scene.AddRect("Target");
@@ -66,6 +76,7 @@ protected:
     }
 
     config_test::ServiceRig configs;
+    TenCoinsPerSecond idleCoins;
     std::unique_ptr<engine::DiContainer> child = container.CreateSubContainer();
     InformationalDialog* informational = nullptr;
     TooltipWidget* tooltip = nullptr;
@@ -162,6 +173,29 @@ TEST_F(TooltipsTest, AResourceTooltipExplainsTicketsResourcesAndCrates) {
     Frames(3);
     EXPECT_TRUE(Shown()) << "a tap opens the screen's tooltip";
     EXPECT_EQ(tooltip->tooltipLabelText->GetText(), "WOOD");
+}
+
+TEST_F(TooltipsTest, RewardItemsParseOneEntryPerHolderAndUnknownKindsStayEmpty) {
+    configs.service.Load();
+    engine::LogCapture log;
+    auto wood = std::make_shared<ResourceHolder>();
+    wood->key = "Wood";
+    wood->count = 4;
+    auto idle = std::make_shared<IdleLootHolder>();
+    idle->seconds = 6;
+    auto missing = std::make_shared<ResourceHolder>();
+    missing->key = "NoSuchResource";
+    auto unknown = std::make_shared<ItemHolder>();
+    const std::vector<CustomItemData> entries =
+        tooltip->ParseReward({wood, idle, missing, unknown, nullptr});
+    ASSERT_EQ(entries.size(), 5U);
+    EXPECT_EQ(entries[0].key, "Wood");
+    EXPECT_EQ(entries[0].count, 4);
+    EXPECT_FALSE(entries[0].icon.empty());
+    EXPECT_EQ(entries[1].count, 60) << "the idle coins of its seconds";
+    EXPECT_EQ(entries[2], CustomItemData());
+    EXPECT_EQ(entries[3], CustomItemData());
+    EXPECT_TRUE(log.Contains("NoSuchResource"));
 }
 
 TEST_F(TooltipsTest, ARandomEquipmentRewardIsExplainedByItsQuality) {
