@@ -4,7 +4,6 @@
 #include "hub/NpcMachinistAnimations.h"
 #include "hub/airport/AirportHubScene.h"
 #include "hub/buildings/ActionProgressFloatingInfo.h"
-#include "hub/scavengers/ScavengersInfoWidget.h"
 #include "hub/buildings/BridgeActionOnAssemble.h"
 #include "hub/buildings/ClaimDialog.h"
 #include "hub/buildings/GiveResourceOnAssemble.h"
@@ -20,6 +19,7 @@
 #include "hub/dialogs/RepairDialog.h"
 #include "hub/dialogs/RepairItemWidget.h"
 #include "hub/dialogs/SmallWidgetsDialog.h"
+#include "hub/scavengers/ScavengersInfoWidget.h"
 #include "hub/tutorial/TutorialAreaGatesTrigger.h"
 #include "hub/tutorial/TutorialTruckIntroductionSteps.h"
 

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "config/records/SpriteAddress.h"
-#include "foundation/contracts/economy/CustomItemData.h"
 #include "engine/di/Injectable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
 #include "engine/tween/Sequence.h"
+#include "foundation/contracts/economy/CustomItemData.h"
 #include "foundation/utils/AnimationArgs.h"
 #include "foundation/utils/TweenGroup.h"
 

@@ -3,12 +3,12 @@
 #include <functional>
 #include <vector>
 
-#include "foundation/contracts/economy/CustomItemData.h"
 #include "economy/resources/IRewardService.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
 #include "engine/tasks/RoutineRunner.h"
+#include "foundation/contracts/economy/CustomItemData.h"
 #include "foundation/contracts/economy/IRewardDialog.h"
 #include "ui/core/Dialog.h"
 

@@ -32,11 +32,11 @@
 #include "ui/hud/SupportDialog.h"
 #include "ui/hud/UISpriteFlightSequence.h"
 #include "ui/widgets/BossInfoWidget.h"
+#include "ui/widgets/BossTooltip.h"
 #include "ui/widgets/CrateInfoWidget.h"
 #include "ui/widgets/EquipmentRewardTooltip.h"
 #include "ui/widgets/ResourceTooltip.h"
 #include "ui/widgets/TooltipWidget.h"
-#include "ui/widgets/BossTooltip.h"
 
 namespace game {
 
