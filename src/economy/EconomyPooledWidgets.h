@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/ui/RewardPackWidget.h"
 #include "engine/scene/Component.h"
 
 namespace game {
@@ -15,8 +16,6 @@ class ResourceConverterFloatingWidget final : public ConverterFloatingWidget {};
 class ProduceConverterFloatingWidget final : public ConverterFloatingWidget {};
 class AutoProduceConverterFloatingWidget final : public ConverterFloatingWidget {};
 class ShopButtonMerchant final : public engine::Component {};
-class CombatPowerRewardWidget final : public engine::Component {};
-class RewardPackWidget final : public engine::Component {};
 class MerchantBuyCashWidget final : public engine::Component {};
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "economy/EconomyTypes.h"
 
 #include "economy/EconomyUiElements.h"
-#include "economy/PendingEconomyServices.h"
 #include "economy/loot/EquipmentLootDrop.h"
 #include "economy/loot/HealthLootDrop.h"
 #include "economy/loot/LootCombatWeapon.h"
@@ -16,6 +15,7 @@
 #include "economy/producers/SmallProduceDialog.h"
 #include "economy/trading/Trader.h"
 #include "economy/trading/TrainController.h"
+#include "economy/ui/BackpackAnimation.h"
 #include "economy/ui/CourierDialog.h"
 #include "economy/ui/GetPerkBoostersWidget.h"
 #include "economy/ui/MissingItemInfoWidget.h"
@@ -25,10 +25,13 @@
 #include "economy/ui/ResourceOfferButtons.h"
 #include "economy/ui/ResourcePileFloatingInfos.h"
 #include "economy/ui/RewardDialog.h"
+#include "economy/ui/RewardPackTooltip.h"
+#include "economy/ui/ShopBackpack.h"
 #include "economy/ui/ShortageDialog.h"
 #include "economy/ui/SkipTradePopup.h"
 #include "economy/ui/TrainDialog.h"
 #include "engine/render/SpriteRenderer.h"
+#include "ui/PendingUiServices.h"
 
 // A drop's sprite is chosen by its code (the resource it holds); nothing is set in files.
 namespace engine {
@@ -47,6 +50,9 @@ void RegisterEconomyTypes(engine::TypeRegistry& types) {
     types.Register<LootCombatWeapon>("LootCombatWeapon");
     types.Register<LootHarvestTool>("LootHarvestTool");
     types.Register<RewardDialog>("RewardDialog");
+    types.Register<BackpackAnimation>("BackpackAnimation");
+    types.Register<ShopBackpack>("ShopBackpack");
+    types.Register<RewardPackTooltip>("RewardPackTooltip");
     types.Register<ResourceInfoDialog>("ResourceInfoDialog");
     types.Register<ResourcePileFloatingInfos>("ResourcePileFloatingInfos");
     types.Register<NotEnoughCoinsDialog>("NotEnoughCoinsDialog");

@@ -1,11 +1,16 @@
 #include "items/ItemsTypes.h"
 
 #include "items/EnhancerDialog.h"
-#include "items/PendingItemsServices.h"
 #include "items/artifacts/ArtifactsOwner.h"
 #include "items/equipment/EquipmentPreview.h"
 #include "items/inventory/InventoryButton.h"
 #include "items/inventory/InventoryDialog.h"
+#include "items/inventory/StatisticsInfoWidget.h"
+#include "items/ui/EquipmentSlot.h"
+#include "items/ui/FloatingItemPreview.h"
+#include "items/ui/InventoryGridSlot.h"
+#include "items/ui/ItemPreview.h"
+#include "items/ui/PoolableItemPreview.h"
 
 namespace game {
 
@@ -13,9 +18,15 @@ void RegisterItemsTypes(engine::TypeRegistry& types) {
     types.Register<ArtifactsOwner>("ArtifactsOwner");
     types.Register<EnhancerDialog>("EnhancerDialog");
     types.Register<EquipmentPreview>("EquipmentPreview");
-    types.Register<pending::BackpackAnimation>("BackpackAnimation");
     types.Register<InventoryButton>("InventoryButton");
     types.Register<InventoryDialog>("InventoryDialog");
+    types.Register<InventoryGridSlot>("InventoryGridSlot");
+    types.Register<StatisticsInfoWidget>("StatisticsInfoWidget");
+    types.Register<CpTooltip>("CpTooltip");
+    types.Register<ItemPreview>("ItemPreview");
+    types.Register<FloatingItemPreview>("FloatingItemPreview");
+    types.Register<EquipmentSlot>("EquipmentSlot");
+    types.Register<PoolableItemPreview>("PoolableItemPreview");
 }
 
 }  // namespace game

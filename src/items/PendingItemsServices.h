@@ -48,29 +48,4 @@ private:
     float left_ = 0.0F;
 };
 
-// A cell of the inventory grid, as the resource information opens over it: the item it shows
-// and the item's new mark.
-class InventoryGridSlot final : public engine::Component {
-public:
-    engine::Ref<engine::GameObject> newItemAvailable;
-
-    static void Describe(engine::Schema<InventoryGridSlot>& s) {
-        s.Field("newItemAvailable", &InventoryGridSlot::newItemAvailable);
-    }
-    void Setup(const IItem& item) {
-        referencedItem_ = &item;
-        UpdateView();
-    }
-    const IItem* Item() const { return referencedItem_; }
-    // The new mark shows exactly while the item is new.
-    void UpdateView() {
-        if (engine::GameObject* mark = newItemAvailable.Get()) {
-            mark->SetActive(referencedItem_ != nullptr && referencedItem_->IsNew());
-        }
-    }
-
-private:
-    const IItem* referencedItem_ = nullptr;
-};
-
 }  // namespace game::pending

@@ -35,6 +35,7 @@
 #include "player/rig/Rig.h"
 #include "player/rig/RigEffect.h"
 #include "player/rig/RigPart.h"
+#include "player/ui/StatTooltips.h"
 
 namespace game {
 
@@ -43,6 +44,8 @@ void Describe(engine::Schema<UpdatableGameObject>&) {}
 
 void RegisterPlayerTypes(engine::TypeRegistry& types) {
     types.Register<PlayerBehaviour>("PlayerBehaviour");
+    types.Register<AtkTooltip>("AtkTooltip");
+    types.Register<HpTooltip>("HpTooltip");
     types.Register<PlayerAnimation>("PlayerAnimation");
     types.Register<AnimationEvents>("AnimationEvents");
     types.Register<PlayerEquipment>("PlayerEquipment");

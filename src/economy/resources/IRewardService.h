@@ -7,8 +7,8 @@
 #include "config/balance/ItemHolders.h"
 #include "config/records/ItemPack.h"
 #include "config/records/RewardPack.h"
-#include "economy/resources/CustomItemData.h"
 #include "engine/core/Event.h"
+#include "foundation/contracts/economy/CustomItemData.h"
 
 namespace game {
 

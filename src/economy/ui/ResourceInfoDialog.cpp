@@ -14,7 +14,7 @@
 #include "foundation/contracts/hub/IBreakableObjectCell.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/items/IInventory.h"
-#include "items/PendingItemsServices.h"
+#include "items/ui/InventoryGridSlot.h"
 #include "persistence/records/Resource.h"
 #include "ui/core/Button.h"
 #include "ui/hud/ResourceInfoWidget.h"
@@ -96,12 +96,12 @@ void ResourceInfoDialog::Setup(const std::string& resourceKey) {
     Show(resourceKey, nullptr);
 }
 
-void ResourceInfoDialog::Setup(pending::InventoryGridSlot& slot) {
+void ResourceInfoDialog::Setup(InventoryGridSlot& slot) {
     const IItem* item = slot.Item();
     Show(item != nullptr ? item->UniqueId() : std::string(), &slot);
 }
 
-void ResourceInfoDialog::Show(const std::string& resourceKey, pending::InventoryGridSlot* slot) {
+void ResourceInfoDialog::Show(const std::string& resourceKey, InventoryGridSlot* slot) {
     const auto database = configsService_->Database();
     const ResourceBaseConfig* config =
         database != nullptr ? database->FindResourceConfig(resourceKey) : nullptr;

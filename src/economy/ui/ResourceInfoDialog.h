@@ -25,9 +25,7 @@ class IInventory;
 class ILocalizationService;
 class IWorldObjectsService;
 struct DestructibleData;
-namespace pending {
 class InventoryGridSlot;
-}  // namespace pending
 
 // Describes one resource: its icon, name and text, and the world objects the harvest tool can
 // already break that drop it. The list is kept between openings and rebuilt only when the
@@ -56,7 +54,7 @@ public:
     // A key without configuration closes the dialog.
     void Setup(const std::string& resourceKey);
     // The slot's resource; the slot's new mark goes once it is marked seen.
-    void Setup(pending::InventoryGridSlot& slot);
+    void Setup(InventoryGridSlot& slot);
     // The destructibles listed now, in order.
     const std::vector<const DestructibleData*>& Sources() const { return sources_; }
 
@@ -65,7 +63,7 @@ protected:
     void OnDisable() override;
 
 private:
-    void Show(const std::string& resourceKey, pending::InventoryGridSlot* slot);
+    void Show(const std::string& resourceKey, InventoryGridSlot* slot);
     void ListSources(const std::string& key);
 
     IHarvestToolUpgrade* harvestToolUpgrade_ = nullptr;

@@ -7,7 +7,7 @@
 #include "config/IConfigsService.h"
 #include "config/records/DatabaseConfig.h"
 #include "config/records/EquipmentConfigs.h"
-#include "economy/PendingEconomyServices.h"
+#include "economy/ui/BackpackAnimation.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -20,8 +20,8 @@
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/frame/ICoroutineRunner.h"
 #include "foundation/scenes/ISceneService.h"
-#include "items/PendingItemsServices.h"
 #include "persistence/records/GameSaveDataV2.h"
+#include "ui/PendingUiServices.h"
 #include "ui/core/Button.h"
 #include "ui/hud/HeaderDialog.h"
 
@@ -220,8 +220,8 @@ void RewardDialog::ShowSingle(const std::vector<CustomItemData>& rewardData) {
         }
     }
     FadeInClaim(false);
-    if (pending::BackpackAnimation* backpack = backpackAnimation.Get()) {
-        backpack->Show([this] { OnClose(); });
+    if (BackpackAnimation* backpack = backpackAnimation.Get()) {
+        backpack->Show(rewardData, [this] { OnClose(); });
     }
 }
 

@@ -3,12 +3,12 @@
 #include <functional>
 #include <vector>
 
-#include "economy/resources/CustomItemData.h"
 #include "economy/resources/IRewardService.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
 #include "engine/tasks/RoutineRunner.h"
+#include "foundation/contracts/economy/CustomItemData.h"
 #include "foundation/contracts/economy/IRewardDialog.h"
 #include "ui/core/Dialog.h"
 
@@ -26,9 +26,7 @@ class ICoroutineRunner;
 class IConfigsService;
 class ISaveDataService;
 class ISceneService;
-namespace pending {
 class BackpackAnimation;
-}  // namespace pending
 
 // Shows what the player just received: one item drops into the backpack, several pop into a
 // grid one after another. It also shows every grant the reward service announces. One
@@ -42,7 +40,7 @@ public:
     engine::Ref<engine::RectTransform> shineRays;
     engine::Ref<GameObjectPool> animatedRewardPool;
     engine::Ref<GameObjectPool> gridRewardPool;
-    engine::Ref<pending::BackpackAnimation> backpackAnimation;
+    engine::Ref<BackpackAnimation> backpackAnimation;
     engine::Ref<Button> claimButton;
     engine::Ref<engine::CanvasGroup> claimButtonCanvasGroup;
     engine::Ref<engine::GameObject> gridRewardObject;

@@ -33,8 +33,6 @@ void Describe(engine::Schema<ResourceConverterFloatingWidget>&) {}
 void Describe(engine::Schema<ProduceConverterFloatingWidget>&) {}
 void Describe(engine::Schema<AutoProduceConverterFloatingWidget>&) {}
 void Describe(engine::Schema<ShopButtonMerchant>&) {}
-void Describe(engine::Schema<CombatPowerRewardWidget>&) {}
-void Describe(engine::Schema<RewardPackWidget>&) {}
 void Describe(engine::Schema<MerchantBuyCashWidget>&) {}
 void Describe(engine::Schema<ScavengersObjectiveWidget>&) {}
 void Describe(engine::Schema<ResourceOfferRewardCell>&) {}
@@ -54,7 +52,6 @@ void Describe(engine::Schema<BattlepassRewardPreviewWidget>&) {}
 void Describe(engine::Schema<FeatureUnlockRequirementCell>&) {}
 void Describe(engine::Schema<RaceEventBoxWidget>&) {}
 void Describe(engine::Schema<SkinsBattlepassLevelWidget>&) {}
-void Describe(engine::Schema<CrateDropChanceWidget>&) {}
 void Describe(engine::Schema<SkinPreview>&) {}
 void Describe(engine::Schema<SkinsWidget>&) {}
 void Describe(engine::Schema<DefaultSkinWidget>&) {}

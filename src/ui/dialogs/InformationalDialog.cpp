@@ -6,11 +6,13 @@
 #include "foundation/contracts/audiofx/ISounds.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "ui/dialogs/InfoText.h"
+#include "ui/widgets/TooltipWidget.h"
 
 namespace game {
 
 void InformationalDialog::Describe(engine::Schema<InformationalDialog>& s) {
     s.Field("infoTextPool", &InformationalDialog::infoTextPool);
+    s.Field("tooltip", &InformationalDialog::tooltip);
 }
 
 void InformationalDialog::InjectFrom(engine::IInstantiator& instantiator) {

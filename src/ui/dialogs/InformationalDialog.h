@@ -12,6 +12,7 @@ namespace game {
 
 class GameObjectPool;
 class ILocalizationService;
+class TooltipWidget;
 
 // The screen's short floating messages. Each message takes its own text from the pool, so
 // several can show at once; showing one neither opens nor closes the dialog.
@@ -19,6 +20,7 @@ class InformationalDialog : public Dialog {
 public:
     engine::Ref<GameObjectPool> infoTextPool;  // set in the template
     std::string infoTextSE;                    // a sound event key; optional
+    engine::Ref<TooltipWidget> tooltip;        // the tooltip buttons' panel; optional
 
     static void Describe(engine::Schema<InformationalDialog>& s);
 

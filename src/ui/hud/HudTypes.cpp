@@ -33,6 +33,10 @@
 #include "ui/hud/UISpriteFlightSequence.h"
 #include "ui/widgets/BossInfoWidget.h"
 #include "ui/widgets/BossTooltip.h"
+#include "ui/widgets/CrateInfoWidget.h"
+#include "ui/widgets/EquipmentRewardTooltip.h"
+#include "ui/widgets/ResourceTooltip.h"
+#include "ui/widgets/TooltipWidget.h"
 
 namespace game {
 
@@ -40,6 +44,10 @@ void RegisterHudTypes(engine::TypeRegistry& types) {
     types.Register<AnimatedValueText>("AnimatedValueText");
     types.Register<BossTooltip>("BossTooltip");
     types.Register<BossInfoWidget>("BossInfoWidget");
+    types.Register<TooltipWidget>("TooltipWidget");
+    types.Register<CrateInfoWidget>("CrateInfoWidget");
+    types.Register<ResourceTooltip>("ResourceTooltip");
+    types.Register<EquipmentRewardTooltip>("EquipmentRewardTooltip");
     types.Register<ResourceInfoWidget>("ResourceInfoWidget");
     types.Register<CollectedResourceInfoWidget>("CollectedResourceInfoWidget");
     types.Register<ResourcesHeader>("ResourcesHeader");

@@ -1,10 +1,38 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include <memory>
+
+#include "engine/scene/Ref.h"
+#include "engine/schema/Schema.h"
+#include "ui/core/Widget.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
 
 namespace game {
 
+class ResourceBaseConfig;
+
+// What a crate may give and its chance in percent.
+struct DropChance {
+    DropChance(std::shared_ptr<const ResourceBaseConfig> dropConfig, float dropChance)
+        : config(std::move(dropConfig)), chance(dropChance) {}
+    std::shared_ptr<const ResourceBaseConfig> config;
+    float chance = 0.0F;
+};
+
 // One drop-chance row of a crate's info panel, handed out by the UI widget pool.
-class CrateDropChanceWidget final : public engine::Component {};
+class CrateDropChanceWidget final : public Widget {
+public:
+    engine::Ref<engine::Text> chanceText;
+    engine::Ref<engine::Image> icon;
+
+    static void Describe(engine::Schema<CrateDropChanceWidget>& s);
+
+    // "5%", "12.5%".
+    void Setup(const DropChance& dropChance);
+};
 
 }  // namespace game

@@ -45,6 +45,10 @@ constexpr std::string_view kNoNeedYet =
 constexpr std::string_view kBattlepassList =
     "the recycling list of the skins battle-pass page, a screen not landed yet";
 constexpr std::string_view kNotYet = "built, but no shipped scene holds the content it needs yet";
+constexpr std::string_view kScavengersTent =
+    "the scavengers' tent dialog has not landed (its facade is to serve IScavengersItemFind)";
+constexpr std::string_view kItemScreens =
+    "an item screen's piece; the item grids and offer screens that hold it have not landed";
 
 // Registered for scene files, named by no shipped file, and why.
 const std::map<std::string_view, std::string_view> kNotPlacedYet = {
@@ -52,6 +56,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ActorLocomotion", kNotYet},
     {"AdjustPipePressureObjective", kKinds},
     {"AssignableDialogAnimation", kNotYet},
+    {"AtkTooltip", kItemScreens},
     {"AttractEnemiesOnDeath", kEnemies},
     {"AutoChunkSpawning", kNotYet},
     {"BannerHeightChecker", kNotYet},
@@ -90,6 +95,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"CourierConverterWidget", kConverters},
     {"CourierDialog", kNotYet},
     {"CourierRoomDoorHandler", kNotYet},
+    {"CpTooltip", kItemScreens},
     {"CrossbowBehaviour", kNotYet},
     {"DamageTextDisplay", kNotYet},
     {"DefeatBossObjective", kKinds},
@@ -114,6 +120,8 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"EnemyStickyHolder", kEnemies},
     {"EnhancerSpeechBubbleResourceReward", kNpcSequences},
     {"EnterHubObjective", kKinds},
+    {"EquipmentRewardTooltip", kItemScreens},
+    {"EquipmentSlot", kItemScreens},
     {"ExpandableElementButton", kNotYet},
     {"ExpandableInternetButton", kNotYet},
     {"ExpandableRaceEventWidget", kLiveOps},
@@ -124,6 +132,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ExpeditionUniqueItemButtonWidget", kNotYet},
     {"FillProgressBar", kNotYet},
     {"FlashComponent", kNotYet},
+    {"FloatingItemPreview", kItemScreens},
     {"FloatingTextInfo", kNotYet},
     {"GasProduceDialog", kNotYet},
     {"GetMissingResourceButton", kNotYet},
@@ -132,7 +141,10 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"HidableUi", kNotYet},
     {"HitEffectDisplay", kNotYet},
     {"HordeAnimationManager", kNotYet},
+    {"HpTooltip", kItemScreens},
     {"HubBridgeAreaTrigger", kNotYet},
+    {"InventoryGridSlot", kItemScreens},
+    {"ItemPreview", kItemScreens},
     {"KillSpecificEnemiesObjective", kKinds},
     {"LevelUpTruckObjective", kKinds},
     {"LineExplosion", kEnemies},
@@ -201,10 +213,13 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ResourceConverterBehaviour", kNotYet},
     {"ResourceDeathCinematicsTrigger", kNotYet},
     {"ResourceInteractionObjectiveRequirement", kNotYet},
+    {"ResourceTooltip", kItemScreens},
     {"RespawnOnPlayerDeath", kNotYet},
     {"RewardDialogSoundEvents", kNotYet},
     {"SameRandomSeedParticle", kNotYet},
     {"SaveNpcObjective", kKinds},
+    {"ScavengersInfoWidget", kScavengersTent},
+    {"ScavengersTooltip", kScavengersTent},
     {"ScientistSpeechBubbleGrantTravel", kNpcSequences},
     {"ScrollHorizontalContent", kBattlepassList},
     {"ScrollRectExtension", kBattlepassList},
@@ -212,6 +227,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"SetObjectActiveStateOnGameStart", kNotYet},
     {"SetPositionIfObjectiveCompleted", kNotYet},
     {"ShaderAnimation", kNotYet},
+    {"ShopBackpack", kShop},
     {"ShowCinematicOnObjective", kKinds},
     {"ShowComingSoonDialogOnAssemble", kNotYet},
     {"SimpleSnapModule", kBattlepassList},
@@ -229,6 +245,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"SpawnTrigger", kNotYet},
     {"StartScavengeObjective", kKinds},
     {"StartTradeObjective", kKinds},
+    {"StatisticsInfoWidget", kItemScreens},
     {"SubSceneLocalizedTextRefresh", kNotYet},
     {"SwitchObjectsStateOnCinematicEnd", kNotYet},
     {"TeleportPlayerOnAssembleComplete", kNotYet},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -11,8 +12,8 @@
 #include "config/IConfigsService.h"
 #include "config/records/DatabaseConfig.h"
 #include "config/records/ResourceConfigs.h"
-#include "economy/PendingEconomyServices.h"
 #include "economy/resources/IRewardService.h"
+#include "economy/ui/BackpackAnimation.h"
 #include "economy/ui/ResourceInfoDialog.h"
 #include "economy/ui/ResourcePileFloatingInfos.h"
 #include "economy/ui/RewardDialog.h"
@@ -36,14 +37,20 @@
 #include "foundation/scenes/InstantiatorProvider.h"
 #include "foundation/scenes/Scene.h"
 #include "items/PendingItemsServices.h"
+#include "items/ui/InventoryGridSlot.h"
+#include "items/ui/PoolableItemPreview.h"
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
 #include "support/NoWorldObjects.h"
 #include "tests/flow/composition/SessionFixture.h"
 #include "tests/support/ToolLevelStub.h"
+#include "ui/PendingUiServices.h"
 #include "ui/core/Button.h"
+#include "ui/dialogs/InformationalDialog.h"
 #include "ui/hud/HeaderDialog.h"
 #include "ui/hud/IItemAnimation.h"
+#include "ui/widgets/ResourceTooltip.h"
+#include "ui/widgets/TooltipWidget.h"
 #include "ui/world/WorldDialog.h"
 #include "world/destructibles/ResourcePile.h"
 #include "world/services/IWorldObjectsService.h"
@@ -162,6 +169,70 @@ TEST_F(CampHubRewardDialogs, AnItemAnimationOfAResourceOpensThePlacedRewardDialo
     EXPECT_EQ(Cells(*reward->animatedRewardPool)[0]->shown.count, 4);
     EXPECT_EQ(Cells(*reward->animatedRewardPool)[0]->shown.icon, wood->Icon());
     EXPECT_FALSE(log.Contains("no reward dialog"));
+}
+
+// The backpack pops one icon per unit, up to eight, and the dialog waits for the last drop.
+TEST_F(CampHubRewardDialogs, FourWoodPopFourIconsApartAndCloseTheDialogOnceAfterTheLast) {
+    StartInHub();
+    engine::World& world = Project<ISceneService>().CurrentScene()->GetWorld();
+    auto* reach = world.CreateGameObject("AnimationReach")->AddComponent<AnimationReach>();
+    Project<InstantiatorProvider>().Instantiator().InjectGameObject(*reach->gameObject());
+    const auto wood = Project<IConfigsService>().GetResourceBaseConfig("Wood");
+    ASSERT_NE(wood, nullptr);
+    ASSERT_NE(reward->backpackAnimation.Get(), nullptr);
+    int closes = 0;
+    engine::ScopedSubscription closed(reward->OnClosed, [&] { ++closes; });
+
+    reach->animation->Animate(*reach->transform(), *wood, 4);
+    std::set<const PoolableItemPreview*> seen;
+    std::vector<int> popFrames;
+    int closedAt = -1;
+    for (int frame = 0; frame < static_cast<int>(4.0F / kFrame) && closedAt < 0; ++frame) {
+        session->StepFrame(kFrame);
+        for (const auto* preview :
+             reward->backpackAnimation->gameObject()->GetComponentsInChildren<PoolableItemPreview>(
+                 true)) {
+            if (preview->gameObject()->ActiveInHierarchy() && seen.insert(preview).second) {
+                popFrames.push_back(frame);
+            }
+        }
+        if (closes > 0) {
+            closedAt = frame;
+        }
+    }
+    ASSERT_EQ(popFrames.size(), 4U) << "one icon per Wood";
+    for (std::size_t i = 1; i < popFrames.size(); ++i) {
+        EXPECT_NEAR((popFrames[i] - popFrames[0]) * kFrame, 0.2F * static_cast<float>(i), 0.04F);
+    }
+    const BackpackAnimation& backpack = *reward->backpackAnimation;
+    const float lastLanding = (popFrames.back() * kFrame) + backpack.outExlodeArgs.time;
+    ASSERT_GE(closedAt, 0) << "closed by the backpack";
+    EXPECT_GT(closedAt * kFrame, lastLanding + 1.5F) << "after the last icon's bounce and drop";
+    Run(2.0F);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(reward->IsActive());
+}
+
+TEST_F(CampHubRewardDialogs, AResourceTooltipOpensTheCampsTooltipPanelBesideIt) {
+    StartInHub();
+    auto* informational = SceneUi().GetDialog<InformationalDialog>();
+    ASSERT_NE(informational, nullptr);
+    TooltipWidget* panel = informational->tooltip.Get();
+    ASSERT_NE(panel, nullptr) << "placed in the camp";
+    engine::World& world = Project<ISceneService>().CurrentScene()->GetWorld();
+    engine::GameObject* object = world.CreateGameObject("WoodTooltip");
+    object->AddComponent<engine::RectTransform>();
+    auto* button = object->AddComponent<ResourceTooltip>();
+    Project<InstantiatorProvider>().Instantiator().InjectGameObject(*object);
+    button->Setup(Project<IConfigsService>().GetResourceBaseConfig("Wood"), 12);
+
+    button->ForceClick();
+    Run(0.5F);
+    EXPECT_GT(panel->transform()->LocalScale().x, 0.5F) << "shown";
+    EXPECT_TRUE(panel->IsActive());
+    EXPECT_FALSE(panel->tooltipLabelText->GetText().empty());
+    Tap();
+    EXPECT_FALSE(panel->IsActive()) << "the next release closes it";
 }
 
 TEST_F(CampHubRewardDialogs, EmptyOrUnconfiguredRewardsOpenNothingAndFinishAtOnce) {
@@ -287,9 +358,9 @@ TEST_F(CampHubRewardDialogs, TheInformationOverAGridSlotMarksItsResourceSeen) {
     ASSERT_NE(wood, nullptr);
     wood->SetIsNew(true);
     engine::World& world = Project<ISceneService>().CurrentScene()->GetWorld();
-    auto* slot = world.CreateGameObject("Slot")->AddComponent<pending::InventoryGridSlot>();
+    auto* slot = world.CreateGameObject("Slot")->AddComponent<InventoryGridSlot>();
     slot->newItemAvailable = world.CreateGameObject("NewMark");
-    slot->Setup(*wood);
+    slot->Setup(wood, 0, nullptr, false, false);
     ASSERT_TRUE(slot->newItemAvailable->ActiveSelf());
 
     info->Setup(*slot);

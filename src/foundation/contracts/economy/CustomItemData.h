@@ -2,16 +2,14 @@
 
 #include <string>
 
-#include "config/records/SpriteAddress.h"
-
 namespace game {
 
-// One reward as a widget shows it.
+// One reward as a widget shows it; icon and background are sprite addresses.
 struct CustomItemData {
     std::string key;
     int count = 0;
-    SpriteAddress icon;
-    SpriteAddress background;
+    std::string icon;
+    std::string background;
 
     friend bool operator==(const CustomItemData&, const CustomItemData&) = default;
 };

@@ -1,0 +1,73 @@
+#include "hub/scavengers/ScavengersInfoWidget.h"
+
+#include <sstream>
+#include <string>
+
+#include "config/IConfigsService.h"
+#include "engine/di/Instantiator.h"
+#include "engine/ui/Text.h"
+#include "expeditions/IZonesFacade.h"
+#include "foundation/contracts/hub/IScavengersItemFind.h"
+#include "player/core/IPlayerCoreFacade.h"
+
+namespace game {
+
+namespace {
+
+template <typename Number>
+void WriteSummand(const engine::Ref<engine::Text>& text, Number value) {
+    if (engine::Text* target = text.Get()) {
+        std::ostringstream summand;
+        summand << '+' << value;
+        target->SetText(summand.str());
+    }
+}
+
+}  // namespace
+
+void ScavengersInfoWidget::Describe(engine::Schema<ScavengersInfoWidget>& s) {
+    s.Base<InfoWidget>();
+    s.Field("expeditionProgressText", &ScavengersInfoWidget::expeditionProgressText);
+    s.Field("itemFindText", &ScavengersInfoWidget::itemFindText);
+    s.Field("tentLevelText", &ScavengersInfoWidget::tentLevelText);
+}
+
+void ScavengersInfoWidget::InjectFrom(engine::IInstantiator& instantiator) {
+    InfoWidget::InjectFrom(instantiator);
+    instantiator.InjectMethod(*this, &ScavengersInfoWidget::Construct);
+}
+
+void ScavengersInfoWidget::Construct(IScavengersItemFind& scavengers,
+                                     IConfigsService& configsService, IZonesFacade& zonesFacade,
+                                     IPlayerCoreFacade& playerCore) {
+    scavengers_ = &scavengers;
+    configsService_ = &configsService;
+    zonesFacade_ = &zonesFacade;
+    playerCore_ = &playerCore;
+}
+
+void ScavengersInfoWidget::Show(engine::Transform& target) {
+    AnimateShow(target);
+    if (configsService_ == nullptr) {
+        return;
+    }
+    WriteSummand(expeditionProgressText,
+                 configsService_->RemoteGameConfig().bonusBalance.GetExpeditionItemFind(
+                     zonesFacade_->GetCompletedLevelsAmount()));
+    WriteSummand(itemFindText, playerCore_->Stats().GetStat(PlayerStatTypeId::ItemFind));
+    WriteSummand(tentLevelText, scavengers_->GetScavengersUpgradeItemFind());
+}
+
+void ScavengersTooltip::Describe(engine::Schema<ScavengersTooltip>& s) {
+    s.Base<Button>();
+    s.Field("scavengersInfoWidget", &ScavengersTooltip::scavengersInfoWidget);
+}
+
+void ScavengersTooltip::ClickPerformed() {
+    Button::ClickPerformed();
+    if (ScavengersInfoWidget* panel = scavengersInfoWidget.Get()) {
+        panel->Show(*transform());
+    }
+}
+
+}  // namespace game
