@@ -7,7 +7,8 @@
 #include "engine/di/Instantiator.h"
 #include "engine/ui/Text.h"
 #include "expeditions/IZonesFacade.h"
-#include "foundation/contracts/hub/IScavengersItemFind.h"
+#include "hub/scavengers/IScavengersBalanceCalculator.h"
+#include "hub/scavengers/IScavengersFacade.h"
 #include "player/core/IPlayerCoreFacade.h"
 
 namespace game {
@@ -37,9 +38,8 @@ void ScavengersInfoWidget::InjectFrom(engine::IInstantiator& instantiator) {
     instantiator.InjectMethod(*this, &ScavengersInfoWidget::Construct);
 }
 
-void ScavengersInfoWidget::Construct(IScavengersItemFind& scavengers,
-                                     IConfigsService& configsService, IZonesFacade& zonesFacade,
-                                     IPlayerCoreFacade& playerCore) {
+void ScavengersInfoWidget::Construct(IScavengersFacade& scavengers, IConfigsService& configsService,
+                                     IZonesFacade& zonesFacade, IPlayerCoreFacade& playerCore) {
     scavengers_ = &scavengers;
     configsService_ = &configsService;
     zonesFacade_ = &zonesFacade;
@@ -55,7 +55,7 @@ void ScavengersInfoWidget::Show(engine::Transform& target) {
                  configsService_->RemoteGameConfig().bonusBalance.GetExpeditionItemFind(
                      zonesFacade_->GetCompletedLevelsAmount()));
     WriteSummand(itemFindText, playerCore_->Stats().GetStat(PlayerStatTypeId::ItemFind));
-    WriteSummand(tentLevelText, scavengers_->GetScavengersUpgradeItemFind());
+    WriteSummand(tentLevelText, scavengers_->Calculator().GetScavengersUpgradeItemFind());
 }
 
 void ScavengersTooltip::Describe(engine::Schema<ScavengersTooltip>& s) {

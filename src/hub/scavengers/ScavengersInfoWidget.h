@@ -13,7 +13,7 @@ namespace game {
 
 class IConfigsService;
 class IPlayerCoreFacade;
-class IScavengersItemFind;
+class IScavengersFacade;
 class IZonesFacade;
 
 // What the scavengers' item find is made of: completed expedition levels, the player's own
@@ -27,13 +27,13 @@ public:
     static void Describe(engine::Schema<ScavengersInfoWidget>& s);
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
-    void Construct(IScavengersItemFind& scavengers, IConfigsService& configsService,
+    void Construct(IScavengersFacade& scavengers, IConfigsService& configsService,
                    IZonesFacade& zonesFacade, IPlayerCoreFacade& playerCore);
 
     void Show(engine::Transform& target);
 
 private:
-    IScavengersItemFind* scavengers_ = nullptr;
+    IScavengersFacade* scavengers_ = nullptr;
     IConfigsService* configsService_ = nullptr;
     IZonesFacade* zonesFacade_ = nullptr;
     IPlayerCoreFacade* playerCore_ = nullptr;

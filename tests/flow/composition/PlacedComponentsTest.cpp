@@ -46,7 +46,7 @@ constexpr std::string_view kBattlepassList =
     "the recycling list of the skins battle-pass page, a screen not landed yet";
 constexpr std::string_view kNotYet = "built, but no shipped scene holds the content it needs yet";
 constexpr std::string_view kScavengersTent =
-    "the scavengers' tent dialog has not landed (its facade is to serve IScavengersItemFind)";
+    "the scavengers' tent dialog that holds it has not landed";
 constexpr std::string_view kItemScreens =
     "an item screen's piece; the item grids and offer screens that hold it have not landed";
 
