@@ -15,8 +15,8 @@
 #include "support/WaypointManagerStub.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/expeditions/ui/RunEndRig.h"
-#include "world/chests/WorldChest.h"
-#include "world/chests/WorldGambleChest.h"
+#include "expeditions/chests/WorldChest.h"
+#include "expeditions/chests/WorldGambleChest.h"
 #include "world/services/IWorldObjectsSaveService.h"
 
 namespace game {

@@ -12,7 +12,7 @@
 #include "tests/expeditions/progress/ProgressRig.h"
 #include "tests/expeditions/ui/PanRecorder.h"
 #include "tests/support/WorldFrames.h"
-#include "world/chests/WorldChest.h"
+#include "expeditions/chests/WorldChest.h"
 
 namespace game {
 namespace {
