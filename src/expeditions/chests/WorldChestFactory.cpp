@@ -1,5 +1,7 @@
 #include "expeditions/chests/WorldChestFactory.h"
 
+#include <string>
+
 #include "assets/IAssets.h"
 #include "config/IConfigsService.h"
 #include "config/records/WorldGambleChestConfig.h"
@@ -65,6 +67,9 @@ engine::Task<engine::GameObject*> WorldChestFactory::Place(const char* key,
     engine::GameObject* copy = assets_.Instantiate(*prefab, position);
     if (copy != nullptr) {
         copy->transform()->SetRotation(rotation);
+        engine::log::Info(std::string("[WorldChestFactory] ") + key + " at " +
+                          std::to_string(static_cast<int>(position.x)) + " " +
+                          std::to_string(static_cast<int>(position.z)));
     }
     co_return copy;
 }
