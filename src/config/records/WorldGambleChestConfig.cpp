@@ -20,8 +20,9 @@ void WorldGambleChestConfig::Describe(engine::Schema<WorldGambleChestConfig>& s)
 
 const WorldGambleChestVariation* WorldGambleChestConfig::GetVariation(
     WorldGambleChestTypeId typeId) const {
-    const auto found = std::find_if(Variations.begin(), Variations.end(),
-                                    [&](const auto& variation) { return variation.TypeId == typeId; });
+    const auto found =
+        std::find_if(Variations.begin(), Variations.end(),
+                     [&](const auto& variation) { return variation.TypeId == typeId; });
     if (found == Variations.end()) {
         engine::log::Error("No variation found for typeId: " + EnumText(typeId));
         return nullptr;

@@ -65,7 +65,8 @@ const EquipmentConfig* PickEquipment(const DatabaseConfig& database, IPlayerCore
 
 engine::Task<void> ChestDrops::DropEquipment(int count) const {
     const ChestDrops self = *this;  // the caller's copy may go before the drops end
-    const float chance = self.playerCore->Stats().GetStat(PlayerStatTypeId::ExtraEquipmentFromChest);
+    const float chance =
+        self.playerCore->Stats().GetStat(PlayerStatTypeId::ExtraEquipmentFromChest);
     Log::Bonus("Extra equipment drop chance " + std::to_string(chance));
     if (Helper::RollChance(chance)) {
         ++count;
@@ -80,8 +81,8 @@ engine::Task<void> ChestDrops::DropEquipment(int count) const {
             engine::log::Error("[" + self.source + "] no equipment to drop; the drop is skipped");
             co_return;
         }
-        co_await self.itemsFactory->CreateEquipmentLootDrop(
-            self.position + kAboveChest, *equipment, self.source, DropForce(self.forward));
+        co_await self.itemsFactory->CreateEquipmentLootDrop(self.position + kAboveChest, *equipment,
+                                                            self.source, DropForce(self.forward));
         co_await engine::Delay(kDropInterval);
     }
 }

@@ -96,11 +96,12 @@ void WorldChest::SetupClosed() {
     if (engine::ParticleSystem* outline = vfxOutline.Get()) {
         outline->Play(true);
     }
-    waypointCreation_ = coroutineRunner_->Delay(kWaypointDelay, [self = engine::Ref<WorldChest>(this)] {
-        if (WorldChest* chest = self.Get()) {
-            chest->AddWaypoint();
-        }
-    });
+    waypointCreation_ =
+        coroutineRunner_->Delay(kWaypointDelay, [self = engine::Ref<WorldChest>(this)] {
+            if (WorldChest* chest = self.Get()) {
+                chest->AddWaypoint();
+            }
+        });
     chestRegistry_->Register(*this);
     registered_ = true;
 }
@@ -128,8 +129,7 @@ void WorldChest::AddWaypoint() {
     }
     waypointIdentifier_ = engine::Guid::NewGuid().ToString();
     if (IWaypointManager* manager = waypoints_->WaypointManager()) {
-        manager->AddWaypoint(waypointIdentifier_, transform(), WaypointType::Chest, nullptr,
-                             false);
+        manager->AddWaypoint(waypointIdentifier_, transform(), WaypointType::Chest, nullptr, false);
         openedRemovesWaypoint_ = engine::ScopedSubscription(OnOpen, [this] { RemoveWaypoint(); });
     }
 }
@@ -143,7 +143,8 @@ void WorldChest::RemoveWaypoint() {
 
 float WorldChest::OpenClipLength() const {
     const engine::LegacyAnimation* animation = openAnimation.Get();
-    if (animation == nullptr || animation->clips.empty() || animation->clips.front().Get() == nullptr) {
+    if (animation == nullptr || animation->clips.empty() ||
+        animation->clips.front().Get() == nullptr) {
         return 0.0F;
     }
     const float length = animation->clips.front().Get()->length;
@@ -184,8 +185,9 @@ void WorldChest::Open() {
 }
 
 void WorldChest::StartDrops() {
-    const ChestDrops drops{configs_,          itemsFactory_,           inventory_, playerCore_,
-                           transform()->Position(), transform()->Forward(), kDropSource};
+    const ChestDrops drops{configs_,    itemsFactory_,           inventory_,
+                           playerCore_, transform()->Position(), transform()->Forward(),
+                           kDropSource};
     drops.DropEquipment(equipmentDropCount).Forget();
     drops.DropScrap(scrapDropCount).Forget();
     if (drops.RollPerkBoosterAmount() > 0) {

@@ -77,7 +77,8 @@ engine::Task<engine::GameObject*> WorldChestFactory::Place(const char* key,
 engine::Task<WorldChest*> WorldChestFactory::CreateWorldEquipmentChest(
     std::string id, engine::Vector3 position, engine::Quaternion rotation) {
     engine::GameObject* copy = co_await Place(kEquipmentChest, position, rotation);
-    WorldChest* chest = copy != nullptr ? CompleteChest<WorldChest>(*copy, kEquipmentChest) : nullptr;
+    WorldChest* chest =
+        copy != nullptr ? CompleteChest<WorldChest>(*copy, kEquipmentChest) : nullptr;
     if (chest == nullptr) {
         co_return nullptr;
     }

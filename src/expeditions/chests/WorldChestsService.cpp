@@ -34,11 +34,16 @@ constexpr ColourFields kWeights{
 std::optional<int> ByColour(const WorldGambleChestRemoteData& data, const ColourFields& fields,
                             Type typeId) {
     switch (typeId) {
-        case Type::Green: return data.*fields.green;
-        case Type::Blue: return data.*fields.blue;
-        case Type::Purple: return data.*fields.purple;
-        case Type::Orange: return data.*fields.orange;
-        default: return std::nullopt;
+        case Type::Green:
+            return data.*fields.green;
+        case Type::Blue:
+            return data.*fields.blue;
+        case Type::Purple:
+            return data.*fields.purple;
+        case Type::Orange:
+            return data.*fields.orange;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -46,8 +51,8 @@ int ValueOf(const WorldGambleChestRemoteData& data, const ColourFields& fields, 
             const char* what) {
     const std::optional<int> value = ByColour(data, fields, typeId);
     if (!value) {
-        engine::log::Error(std::string("Unknown ") + what + " for WorldGambleChestTypeId: " +
-                           EnumText(typeId));
+        engine::log::Error(std::string("Unknown ") + what +
+                           " for WorldGambleChestTypeId: " + EnumText(typeId));
         return 0;
     }
     return std::max(*value, 0);

@@ -111,8 +111,7 @@ void WorldGambleChest::AddWaypoint() {
     }
     waypointIdentifier_ = engine::Guid::NewGuid().ToString();
     if (IWaypointManager* manager = waypointManagerProvider_->WaypointManager()) {
-        manager->AddWaypoint(waypointIdentifier_, transform(), WaypointType::Chest, nullptr,
-                             false);
+        manager->AddWaypoint(waypointIdentifier_, transform(), WaypointType::Chest, nullptr, false);
     }
 }
 

@@ -26,7 +26,9 @@ public:
 
     static void Describe(engine::Schema<WorldGambleChestAnimator>& s);
     void InjectFrom(engine::IInstantiator& instantiator) override;
-    void Construct(IWorldChestFactory& worldChestFactory) { worldChestFactory_ = &worldChestFactory; }
+    void Construct(IWorldChestFactory& worldChestFactory) {
+        worldChestFactory_ = &worldChestFactory;
+    }
 
     WorldGambleChestVisuals* ChestVisuals() const;
     // Complete once the colour's look exists (or could not be made) and its presentation began.

@@ -9,9 +9,9 @@
 #include "engine/di/Instantiator.h"
 #include "engine/render/Sprite.h"
 #include "engine/tasks/Waits.h"
-#include "foundation/contracts/config/ILocalizationService.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/utils/TimeHelper.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/core/Button.h"
@@ -172,8 +172,7 @@ void WorldGambleChestModularPopup::PlayOpenInProgressState() {
     SetShown(skipProgressButton, true);
 }
 
-engine::Task<void> WorldGambleChestModularPopup::PlayAnimatedDots(
-    engine::CancellationToken token) {
+engine::Task<void> WorldGambleChestModularPopup::PlayAnimatedDots(engine::CancellationToken token) {
     const engine::Ref<WorldGambleChestModularPopup> self(this);
     static constexpr std::pair<const char*, float> kSteps[] = {
         {"", kFirstDotsPause}, {".", kDotsPause}, {"..", kDotsPause}, {"...", kDotsPause}};

@@ -21,8 +21,7 @@ int WorldGambleChestModel::CalculateSecondsLeft(engine::DateTime now) const {
     const double duration =
         std::isfinite(unlockDuration_) ? std::max(0.0, static_cast<double>(unlockDuration_)) : 0.0;
     const std::int64_t start = std::max<std::int64_t>(startTimestamp_, 0);
-    const double elapsed =
-        std::max(0.0, (now - Extensions::ToDateTime(start)).TotalSeconds());
+    const double elapsed = std::max(0.0, (now - Extensions::ToDateTime(start)).TotalSeconds());
     const double remaining = std::clamp(duration - elapsed, 0.0, duration);
     return static_cast<int>(std::trunc(remaining));
 }

@@ -33,13 +33,13 @@ class JournalChests final : public IWorldChestFactory {
 public:
     explicit JournalChests(Journal& journal) : journal_(journal) {}
     engine::Task<WorldChest*> CreateWorldEquipmentChest(std::string id, engine::Vector3,
-                                                 engine::Quaternion) override {
+                                                        engine::Quaternion) override {
         journal_.Add("chest " + id);
         return engine::Task<WorldChest*>::FromResult(nullptr);
     }
     engine::Task<WorldGambleChest*> CreateWorldEquipmentGambleChest(std::string id, engine::Vector3,
-                                                       engine::Quaternion,
-                                                       MTRandomModule&) override {
+                                                                    engine::Quaternion,
+                                                                    MTRandomModule&) override {
         journal_.Add("gamble chest " + id);
         return engine::Task<WorldGambleChest*>::FromResult(nullptr);
     }

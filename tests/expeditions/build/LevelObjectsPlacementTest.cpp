@@ -27,13 +27,13 @@ using namespace game;
 class RecordingChests final : public IWorldChestFactory {
 public:
     engine::Task<WorldChest*> CreateWorldEquipmentChest(std::string id, engine::Vector3 at,
-                                                 engine::Quaternion) override {
+                                                        engine::Quaternion) override {
         chests.push_back("chest " + id + " at " + std::to_string(static_cast<int>(at.x)));
         return engine::Task<WorldChest*>::FromResult(nullptr);
     }
-    engine::Task<WorldGambleChest*> CreateWorldEquipmentGambleChest(std::string id, engine::Vector3 at,
-                                                       engine::Quaternion,
-                                                       MTRandomModule& generator) override {
+    engine::Task<WorldGambleChest*> CreateWorldEquipmentGambleChest(
+        std::string id, engine::Vector3 at, engine::Quaternion,
+        MTRandomModule& generator) override {
         chests.push_back("gamble " + id + " at " + std::to_string(static_cast<int>(at.x)) +
                          " kind " + std::to_string(generator.GetRandomRange(0, 3)));
         return engine::Task<WorldGambleChest*>::FromResult(nullptr);

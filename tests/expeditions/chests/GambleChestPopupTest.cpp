@@ -21,10 +21,8 @@ using game::WorldGambleChestModularPopup;
 class GambleChestPopup : public ::testing::Test {
 protected:
     GambleChestPopup() {
-        localization.texts = {{"DAY_SHORT", "d"},
-                              {"HOUR_SHORT", "h"},
-                              {"MINUTE_SHORT", "m"},
-                              {"SECOND_SHORT", "s"}};
+        localization.texts = {
+            {"DAY_SHORT", "d"}, {"HOUR_SHORT", "h"}, {"MINUTE_SHORT", "m"}, {"SECOND_SHORT", "s"}};
         engine::World& world = scene.GetWorld();
         popup = world.CreateGameObject("Popup")->AddComponent<WorldGambleChestModularPopup>();
         popup->Construct(localization);
@@ -49,9 +47,9 @@ TEST_F(GambleChestPopup, TheCountdownShowsTheTimeLeftAndTheShareDone) {
         float left, total, bar;
         const char* text;
     };
-    for (const Row& row : {Row{450, 600, 0.25F, "7m 30s"}, Row{600, 600, 0.0F, "10m"},
-                           Row{0, 600, 1.0F, "0s"}, Row{3725, 7200, 1.0F - 3725.0F / 7200.0F, "1h 2m"},
-                           Row{0, 0, 1.0F, "0s"}}) {
+    for (const Row& row :
+         {Row{450, 600, 0.25F, "7m 30s"}, Row{600, 600, 0.0F, "10m"}, Row{0, 600, 1.0F, "0s"},
+          Row{3725, 7200, 1.0F - 3725.0F / 7200.0F, "1h 2m"}, Row{0, 0, 1.0F, "0s"}}) {
         popup->SetInProgressTimeLeft(row.left, row.total);
         EXPECT_EQ(time->GetText(), row.text) << row.left << " of " << row.total;
         EXPECT_NEAR(bar->Value(), row.bar, 1e-4F) << row.left << " of " << row.total;

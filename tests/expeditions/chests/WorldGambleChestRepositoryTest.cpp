@@ -88,8 +88,8 @@ TEST(GambleChestModel, SecondsLeftTruncateAndStayWithinTheUnlock) {
         double after;
         int left;
     };
-    for (const Row& row : {Row{25.0, 5}, Row{29.5, 0}, Row{0.0, 30}, Row{3600.0, 0},
-                           Row{-120.0, 30}}) {
+    for (const Row& row :
+         {Row{25.0, 5}, Row{29.5, 0}, Row{0.0, 30}, Row{3600.0, 0}, Row{-120.0, 30}}) {
         EXPECT_EQ(model.CalculateSecondsLeft(begun.AddSeconds(row.after)), row.left)
             << row.after << " s after the start";
     }

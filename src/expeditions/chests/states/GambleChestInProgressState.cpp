@@ -91,9 +91,9 @@ void GambleChestInProgressState::HandleSkipProgressButtonClick() {
     request.onStartTimeUpdated = [repository = &repository_,
                                   id = chest->ModelId()](const std::string& newStartTime) {
         WorldGambleChestModel& skipped = repository->Get(id);
-        skipped.SetupDurations(skipped.UnlockDuration(),
-                               Extensions::ToUnixTimeSeconds(
-                                   Helper::Time().GetParsedDateTime(newStartTime)));
+        skipped.SetupDurations(
+            skipped.UnlockDuration(),
+            Extensions::ToUnixTimeSeconds(Helper::Time().GetParsedDateTime(newStartTime)));
     };
     request.skipWithWatchAdAnalyticsKey = SKIP_WITH_AD_KEY;
     request.skipWithGemsAnalyticKey = SKIP_WITH_GEMS;

@@ -67,9 +67,13 @@ void GambleChestOpeningState::DropRewards(WorldGambleChest& chest) {
     engine::log::Info("[WorldGambleChest] " + chest.ModelId() + " opened as " +
                       EnumText(chestTypeId_));
 
-    const ChestDrops drops{&configs_,   &itemsFactory_,           &inventory_,
-                           &playerCore_, chest.transform()->Position(),
-                           chest.transform()->Forward(), kDropSource};
+    const ChestDrops drops{&configs_,
+                           &itemsFactory_,
+                           &inventory_,
+                           &playerCore_,
+                           chest.transform()->Position(),
+                           chest.transform()->Forward(),
+                           kDropSource};
     drops.DropScrap(worldChestsService_.GetGambleChestScrapRewardAmount(chestTypeId_)).Forget();
     drops.DropEquipment(worldChestsService_.GetGambleChestEquipmentRewardAmount(chestTypeId_))
         .Forget();

@@ -1,5 +1,6 @@
 #include "config/IConfigsService.h"
 #include "config/records/WorldGambleChestConfig.h"
+#include "engine/core/Log.h"
 #include "engine/tasks/Waits.h"
 #include "expeditions/chests/WorldGambleChestAnimator.h"
 #include "expeditions/chests/WorldGambleChestModularPopup.h"
@@ -8,6 +9,7 @@
 #include "foundation/contracts/audiofx/ISounds.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/utils/DateConversions.h"
+#include "foundation/utils/EnumInfo.h"
 #include "persistence/records/WorldGambleChestModel.h"
 #include "world/chests/IWorldChestsService.h"
 
@@ -31,12 +33,13 @@ GambleChestRollingState::GambleChestRollingState(WorldGambleChestStateMachine& s
                                                  ITimeService& timeService,
                                                  IConfigsService& configs,
                                                  IWorldChestsService& worldChestsService,
-                                                 ISounds& sounds)
+                                                 ISounds& sounds, ISaveDataService& saveDataService)
     : GambleChestState(stateMachine),
       timeService_(timeService),
       configs_(configs),
       worldChestsService_(worldChestsService),
-      sounds_(sounds) {}
+      sounds_(sounds),
+      saveDataService_(saveDataService) {}
 
 void GambleChestRollingState::OnEnter(WorldGambleChest& chest) {
     if (WorldGambleChestModularPopup* popup = chest.ModularPopup()) {
@@ -83,6 +86,9 @@ engine::Task<void> GambleChestRollingState::StartRollingSequence() {
     const int duration = worldChestsService_.GetGambleChestOpenDuration(picked);
     chest->Model().SetupDurations(static_cast<float>(duration),
                                   Extensions::ToUnixTimeSeconds(timeService_.Now()));
+    saveDataService_.SaveLocalProgress(true);
+    engine::log::Info("[WorldGambleChest] " + chest->ModelId() + " unlocks as " + EnumText(picked) +
+                      " in " + std::to_string(duration) + " s");
     const float unlockDuration = chest->Model().UnlockDuration();
     if (WorldGambleChestModularPopup* popup = chest->ModularPopup()) {
         popup->SetInProgressTimeLeft(unlockDuration, unlockDuration);

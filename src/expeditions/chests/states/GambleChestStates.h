@@ -4,10 +4,10 @@
 
 #include "config/records/WorldGambleChestTypeId.h"
 #include "engine/core/Event.h"
+#include "engine/di/Declarations.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
 #include "expeditions/chests/states/GambleChestState.h"
-#include "engine/di/Declarations.h"
 #include "foundation/states/IProcessable.h"
 
 namespace game {
@@ -57,17 +57,18 @@ private:
     engine::ScopedSubscription unlockClick_;
 };
 
-// Spins, reveals the colour and starts the real-time unlock.
+// Spins, reveals the colour and starts the real-time unlock, saved at once so that a game
+// closed right after still counts down.
 class GambleChestRollingState final : public GambleChestState, public IExit {
 public:
     static constexpr float kSpinDuration = 1.5F;
     static constexpr float kSpinStopSoundDelay = 0.2F;
     using Deps = engine::Deps<WorldGambleChestStateMachine, ITimeService, IConfigsService,
-                              IWorldChestsService, ISounds>;
+                              IWorldChestsService, ISounds, ISaveDataService>;
 
     GambleChestRollingState(WorldGambleChestStateMachine& stateMachine, ITimeService& timeService,
                             IConfigsService& configs, IWorldChestsService& worldChestsService,
-                            ISounds& sounds);
+                            ISounds& sounds, ISaveDataService& saveDataService);
     void Exit() override;
 
 private:
@@ -78,6 +79,7 @@ private:
     IConfigsService& configs_;
     IWorldChestsService& worldChestsService_;
     ISounds& sounds_;
+    ISaveDataService& saveDataService_;
 };
 
 // The countdown: time left, bar, dots and the paid skip; ready once under a second is left.
@@ -129,10 +131,10 @@ private:
 class GambleChestOpeningState final : public GambleChestState {
 public:
     static constexpr const char* kDropSource = "gamble_chest";
-    using Deps = engine::Deps<WorldGambleChestStateMachine, IConfigsService, IItemsFactory,
-                              IWorldChestsService, IPlayerCoreFacade, IInventory,
-                              IWorldObjectsSaveService, IChestRegistryService, ISounds,
-                              ISaveDataService>;
+    using Deps =
+        engine::Deps<WorldGambleChestStateMachine, IConfigsService, IItemsFactory,
+                     IWorldChestsService, IPlayerCoreFacade, IInventory, IWorldObjectsSaveService,
+                     IChestRegistryService, ISounds, ISaveDataService>;
 
     GambleChestOpeningState(WorldGambleChestStateMachine& stateMachine, IConfigsService& configs,
                             IItemsFactory& itemsFactory, IWorldChestsService& worldChestsService,

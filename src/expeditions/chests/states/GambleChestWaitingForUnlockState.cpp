@@ -62,7 +62,8 @@ void GambleChestWaitingForUnlockState::WarmUpAssets(WorldGambleChestTypeId typeI
     const WorldGambleChestVariation* variation =
         config != nullptr ? config->GetVariation(typeId) : nullptr;
     if (variation != nullptr && !variation->VisualsPrefab.empty()) {
-        assets_.LoadAsync<const engine::Template>(variation->VisualsPrefab, IAssets::kCommonCategory)
+        assets_
+            .LoadAsync<const engine::Template>(variation->VisualsPrefab, IAssets::kCommonCategory)
             .Forget();
     }
 }
