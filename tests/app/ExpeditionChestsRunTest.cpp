@@ -100,7 +100,7 @@ TEST(ExpeditionChestsRun, StandingByTheEquipmentChestOpensItAndItsResourceThenBr
 // With the maker's switch the chest is a gamble chest: the tap unlocks it, it turns green and
 // counts down its 30 s, saved at once. Forty seconds later (its saved start moved back) the
 // resumed level finds it ready; standing by it opens it and it pays a green chest's three scrap
-// and no gems, marked in its record and the level's opened chests.
+// and no gems, marked in its record and the level's opened chests. A third visit pays nothing.
 TEST(ExpeditionChestsRun, AGambleChestUnlocksTurnsGreenAndOpensReadyOnTheNextVisit) {
     SaveFolder save;
     save.StoreSave(kLevelTwo);
@@ -135,6 +135,12 @@ TEST(ExpeditionChestsRun, AGambleChestUnlocksTurnsGreenAndOpensReadyOnTheNextVis
     ASSERT_EQ(opened.gambleWorldChests.size(), 1U);
     EXPECT_TRUE(opened.gambleWorldChests.front().IsRewardsDropped());
     EXPECT_THAT(OpenedChestsOfLevelTwo(save), Contains(kChestId));
+
+    // Back once more: the used chest stays used and pays nothing again.
+    const RunResult again = RunAshcamp(save, 1200, {}, kChestScript);
+    ASSERT_EQ(again.exitCode, 0) << again.log;
+    EXPECT_THAT(again.log, Not(HasSubstr(" opened as ")));
+    EXPECT_EQ(FirstFrom(again.loot, "gamble_chest"), again.loot.size()) << again.log;
 }
 
 }  // namespace
