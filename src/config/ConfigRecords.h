@@ -32,6 +32,7 @@
 #include "config/records/TrinketConfig.h"
 #include "config/records/TrinketsDatabase.h"
 #include "config/records/WeaponConfig.h"
+#include "config/records/WorldGambleChestConfig.h"
 #include "engine/schema/TypeRegistry.h"
 
 namespace game {

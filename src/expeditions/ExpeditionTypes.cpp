@@ -41,6 +41,7 @@ void RegisterExpeditionTypes(engine::TypeRegistry& types) {
     types.Register<ExpeditionBossFightResultWidget>("ExpeditionBossFightResultWidget");
     RegisterExpeditionMapTypes(types);
     RegisterExpeditionBossTypes(types);
+    RegisterExpeditionChestTypes(types);
 }
 
 }  // namespace game

@@ -12,6 +12,9 @@
 #include "engine/scene/World.h"
 #include "expeditions/build/ExpeditionBuilder.h"
 #include "expeditions/build/ExpeditionsFactory.h"
+#include "expeditions/chests/WorldChestFactory.h"
+#include "expeditions/chests/WorldChestsService.h"
+#include "expeditions/chests/WorldGambleChestRepository.h"
 #include "expeditions/generation/ExpeditionLocationGenerator.h"
 #include "expeditions/map/ExpeditionMapTransition.h"
 #include "expeditions/progress/ExpeditionProgress.h"
@@ -55,6 +58,12 @@ void ExpeditionsProjectInstaller::BindZones(engine::DiContainer& container) {
         });
     container.BindInterfacesTo<ExpeditionMapTransition>();
     container.BindInterfacesTo<ExpeditionEntryFee>();
+}
+
+void ExpeditionsProjectInstaller::BindWorldChests(engine::DiContainer& container) {
+    container.BindInterfacesTo<WorldGambleChestRepository>();
+    container.BindInterfacesTo<WorldChestsService>();
+    container.BindInterfacesTo<WorldChestFactory>();
 }
 
 void ExpeditionsProjectInstaller::BindSceneRegistries(engine::DiContainer& container) {

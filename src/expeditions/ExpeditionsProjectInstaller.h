@@ -13,6 +13,8 @@ class ExpeditionLocationGenerator;
 class ExpeditionsProjectInstaller {
 public:
     static void BindZones(engine::DiContainer& container);
+    // The project's gamble-chest records, chest rules and chest factory, in this order.
+    static void BindWorldChests(engine::DiContainer& container);
     // A play scene's rows: the chest and unique-item registries.
     static void BindSceneRegistries(engine::DiContainer& container);
     // The expedition scene's rows, each where the scene's installer places it.

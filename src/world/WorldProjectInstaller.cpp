@@ -45,12 +45,6 @@ void WorldProjectInstaller::BindScenePresence(engine::DiContainer& container) {
     container.BindInterfacesAndSelfTo<MapProvider>();
 }
 
-void WorldProjectInstaller::BindWorldChests(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::WorldGambleChestRepository>();
-    container.BindInterfacesTo<pending::WorldChestsService>();
-    container.BindInterfacesTo<pending::WorldChestFactory>();
-}
-
 void WorldProjectInstaller::BindCompass(engine::DiContainer& container) {
     container.Install<CompassInstaller>();
 }

@@ -18,7 +18,6 @@ public:
     static void BindLevelEvents(engine::DiContainer& container);
     static void BindLights(engine::DiContainer& container);
     static void BindScenePresence(engine::DiContainer& container);
-    static void BindWorldChests(engine::DiContainer& container);
     static void BindCompass(engine::DiContainer& container);
     static void BindNavigation(engine::DiContainer& container);
     static void BindActorRepository(engine::DiContainer& container);

@@ -23,7 +23,6 @@ ASHCAMP_HELD_CONFIG(BattlepassPurchaseWidgetConfig);
 ASHCAMP_HELD_CONFIG(NotificationsInfoConfig);
 ASHCAMP_HELD_CONFIG(WireMiniGameConfig);
 ASHCAMP_HELD_CONFIG(ZombieNestsVisualsConfig);
-ASHCAMP_HELD_CONFIG(WorldGambleChestConfig);
 
 #undef ASHCAMP_HELD_CONFIG
 

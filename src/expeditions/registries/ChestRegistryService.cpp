@@ -1,8 +1,8 @@
 #include "expeditions/registries/ChestRegistryService.h"
 
+#include "expeditions/chests/WorldChest.h"
+#include "expeditions/chests/WorldGambleChest.h"
 #include "expeditions/registries/RegistryEntries.h"
-#include "world/chests/WorldChest.h"
-#include "world/chests/WorldGambleChest.h"
 
 namespace game {
 

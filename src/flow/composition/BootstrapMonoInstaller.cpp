@@ -284,7 +284,7 @@ void BootstrapMonoInstaller::BindNotifications() {
 }
 
 void BootstrapMonoInstaller::BindWorldChests() {
-    WorldProjectInstaller::BindWorldChests(Container());
+    ExpeditionsProjectInstaller::BindWorldChests(Container());
 }
 
 void BootstrapMonoInstaller::BindCompass() {

@@ -1,38 +1,15 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <utility>
 
+#include "config/records/WorldGambleChestTypeId.h"
+#include "engine/format/DateTime.h"
 #include "engine/schema/Schema.h"
-#include "foundation/utils/EnumInfo.h"
 #include "persistence/records/NullableText.h"
 
 namespace game {
-
-// A gamble chest's colour. Saved by number.
-enum class WorldGambleChestTypeId : int {
-    Unknown = 0,
-    Regular = 1,
-    Green = 2,
-    Blue = 3,
-    Purple = 4,
-    Orange = 5,
-};
-
-template <>
-struct EnumInfo<WorldGambleChestTypeId> {
-    static constexpr std::array<std::pair<WorldGambleChestTypeId, std::string_view>, 6> entries{{
-        {WorldGambleChestTypeId::Unknown, "Unknown"},
-        {WorldGambleChestTypeId::Regular, "Regular"},
-        {WorldGambleChestTypeId::Green, "Green"},
-        {WorldGambleChestTypeId::Blue, "Blue"},
-        {WorldGambleChestTypeId::Purple, "Purple"},
-        {WorldGambleChestTypeId::Orange, "Orange"},
-    }};
-};
 
 // Progress of one gamble chest; its five accessors are the saved members.
 class WorldGambleChestModel {
@@ -52,6 +29,12 @@ public:
         startTimestamp_ = startTimestamp;
     }
     void SetRewardsDropped(bool dropped) { isRewardsDropped_ = dropped; }
+    // Whole seconds of the unlock left at now, within [0, UnlockDuration]: a start after now
+    // counts as now, a negative start or duration as 0.
+    int CalculateSecondsLeft(engine::DateTime now) const;
+    // Values no chest can hold, as a damaged save may give them, read as none: a negative or
+    // non-finite duration and a negative start become 0. True when something changed.
+    bool DropImpossibleValues();
 
     static void Describe(engine::Schema<WorldGambleChestModel>& s);
 

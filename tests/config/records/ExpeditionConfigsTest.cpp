@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "config/records/EncounterConfigs.h"
 #include "config/records/ExpeditionChunkRecords.h"
 #include "config/records/ExpeditionConfigs.h"
@@ -27,11 +29,12 @@ TEST(ExpeditionConfigsTest, TheShippedZonesLoadWithTheirContentAndDefaults) {
     EXPECT_TRUE(vacation.CanBeUnlocked);
     EXPECT_TRUE(vacation.EnemiesWanderTowardsPlayer);
     ASSERT_EQ(vacation.Levels.size(), 3u);
-    const std::vector<std::pair<int, int>> levelsAndKills = {{1, 6}, {2, 10}, {3, 15}};
-    for (std::size_t i = 0; i < levelsAndKills.size(); ++i) {
-        EXPECT_EQ(vacation.Levels[i].enemyLevel, levelsAndKills[i].first);
-        EXPECT_EQ(vacation.Levels[i].enemyKillsCount, levelsAndKills[i].second);
-        EXPECT_EQ(vacation.Levels[i].equipmentChestsCount, 0);
+    // Enemy level, kills and chests of each level: level 2 places one chest.
+    const std::vector<std::array<int, 3>> levels = {{1, 6, 0}, {2, 10, 0}, {3, 15, 1}};
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        EXPECT_EQ(vacation.Levels[i].enemyLevel, levels[i][0]);
+        EXPECT_EQ(vacation.Levels[i].enemyKillsCount, levels[i][1]);
+        EXPECT_EQ(vacation.Levels[i].equipmentChestsCount, levels[i][2]);
         EXPECT_EQ(vacation.Levels[i].requiredGasAmount, 5);
     }
 

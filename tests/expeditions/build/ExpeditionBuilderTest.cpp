@@ -32,16 +32,22 @@ constexpr float kFrame = 1.0F / 60.0F;
 class JournalChests final : public IWorldChestFactory {
 public:
     explicit JournalChests(Journal& journal) : journal_(journal) {}
-    engine::Task<void> CreateWorldEquipmentChest(std::string id, engine::Vector3,
-                                                 engine::Quaternion) override {
+    engine::Task<WorldChest*> CreateWorldEquipmentChest(std::string id, engine::Vector3,
+                                                        engine::Quaternion) override {
         journal_.Add("chest " + id);
-        return engine::CompletedTask();
+        return engine::Task<WorldChest*>::FromResult(nullptr);
     }
-    engine::Task<void> CreateWorldEquipmentGambleChest(std::string id, engine::Vector3,
-                                                       engine::Quaternion,
-                                                       MTRandomModule&) override {
+    engine::Task<WorldGambleChest*> CreateWorldEquipmentGambleChest(std::string id, engine::Vector3,
+                                                                    engine::Quaternion,
+                                                                    MTRandomModule&) override {
         journal_.Add("gamble chest " + id);
-        return engine::CompletedTask();
+        return engine::Task<WorldGambleChest*>::FromResult(nullptr);
+    }
+    engine::Task<WorldGambleChestVisuals*> CreateGambleChestVisuals(WorldGambleChestTypeId,
+                                                                    engine::Vector3,
+                                                                    engine::Quaternion,
+                                                                    engine::Transform&) override {
+        return engine::Task<WorldGambleChestVisuals*>::FromResult(nullptr);
     }
 
 private:

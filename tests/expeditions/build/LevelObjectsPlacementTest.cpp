@@ -26,17 +26,23 @@ using namespace game;
 // Keeps each chest asked for: "<kind> <id> at x"; a gamble chest also draws its kind.
 class RecordingChests final : public IWorldChestFactory {
 public:
-    engine::Task<void> CreateWorldEquipmentChest(std::string id, engine::Vector3 at,
-                                                 engine::Quaternion) override {
+    engine::Task<WorldChest*> CreateWorldEquipmentChest(std::string id, engine::Vector3 at,
+                                                        engine::Quaternion) override {
         chests.push_back("chest " + id + " at " + std::to_string(static_cast<int>(at.x)));
-        return engine::CompletedTask();
+        return engine::Task<WorldChest*>::FromResult(nullptr);
     }
-    engine::Task<void> CreateWorldEquipmentGambleChest(std::string id, engine::Vector3 at,
-                                                       engine::Quaternion,
-                                                       MTRandomModule& generator) override {
+    engine::Task<WorldGambleChest*> CreateWorldEquipmentGambleChest(
+        std::string id, engine::Vector3 at, engine::Quaternion,
+        MTRandomModule& generator) override {
         chests.push_back("gamble " + id + " at " + std::to_string(static_cast<int>(at.x)) +
                          " kind " + std::to_string(generator.GetRandomRange(0, 3)));
-        return engine::CompletedTask();
+        return engine::Task<WorldGambleChest*>::FromResult(nullptr);
+    }
+    engine::Task<WorldGambleChestVisuals*> CreateGambleChestVisuals(WorldGambleChestTypeId,
+                                                                    engine::Vector3,
+                                                                    engine::Quaternion,
+                                                                    engine::Transform&) override {
+        return engine::Task<WorldGambleChestVisuals*>::FromResult(nullptr);
     }
     std::vector<std::string> chests;
 };

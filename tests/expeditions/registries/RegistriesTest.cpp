@@ -8,6 +8,8 @@
 #include "engine/di/DiContainer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "expeditions/chests/WorldChest.h"
+#include "expeditions/chests/WorldGambleChest.h"
 #include "expeditions/registries/ChestRegistryService.h"
 #include "expeditions/registries/LootUniqueItem.h"
 #include "expeditions/registries/UniqueItemRegistryService.h"
@@ -15,8 +17,6 @@
 #include "support/WaypointManagerStub.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/expeditions/ui/RunEndRig.h"
-#include "world/chests/WorldChest.h"
-#include "world/chests/WorldGambleChest.h"
 #include "world/services/IWorldObjectsSaveService.h"
 
 namespace game {

@@ -1,5 +1,7 @@
 #include "tests/expeditions/ui/RunEndRig.h"
 
+#include <stdexcept>
+
 namespace run_end_test {
 
 NoNpcEncounters::~NoNpcEncounters() = default;
@@ -28,6 +30,9 @@ IInventoryCollectingTracker& FakeRunTally::InventoryCollectingTracker() {
 QuietCurtain::~QuietCurtain() = default;
 
 FakeGambleChests::~FakeGambleChests() = default;
+WorldGambleChestModel& FakeGambleChests::Get(const std::string&) {
+    throw std::logic_error("the run's end reads no gamble chest");
+}
 
 RecordingAnalytics::~RecordingAnalytics() = default;
 

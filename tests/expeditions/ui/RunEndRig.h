@@ -115,6 +115,7 @@ public:
 class FakeGambleChests final : public IWorldGambleChestRepository {
 public:
     ~FakeGambleChests() override;
+    WorldGambleChestModel& Get(const std::string& id) override;
     void Clear() override { ++clears; }
     int clears = 0;
 };

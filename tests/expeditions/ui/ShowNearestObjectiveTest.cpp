@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiTestScene.h"
+#include "expeditions/chests/WorldChest.h"
 #include "expeditions/registries/ChestRegistryService.h"
 #include "expeditions/registries/LootUniqueItem.h"
 #include "expeditions/registries/UniqueItemRegistryService.h"
@@ -12,7 +13,6 @@
 #include "tests/expeditions/progress/ProgressRig.h"
 #include "tests/expeditions/ui/PanRecorder.h"
 #include "tests/support/WorldFrames.h"
-#include "world/chests/WorldChest.h"
 
 namespace game {
 namespace {

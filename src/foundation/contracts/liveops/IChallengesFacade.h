@@ -4,6 +4,7 @@ namespace game {
 
 // Saved and configured by number.
 enum class ChallengeTrigger : int {
+    Open_World_Chests = 7,
     Destroy_Resources = 8,
     Load_Expedition = 11,
     Upgrade_Equipment = 12,
