@@ -25,10 +25,14 @@ constexpr const char* kScavengerNpcGuid = "1f86031c-5285-4dfc-ac81-a9425960a057"
 constexpr int kScavengerCampFrames = 900;
 const std::filesystem::path kScavengerCampScript =
     ASHCAMP_SOURCE_DIR "/tests/app/scripts/ScavengerCamp.input";
+const std::filesystem::path kScavengerRescueScript =
+    ASHCAMP_SOURCE_DIR "/tests/app/scripts/ScavengerRescue.input";
+constexpr int kScavengerRescueFrames = 3000;
 
-// Past the garage door, the first zone's levels 0 and 1 done, gas for the next, and the NPCs
-// saved so far.
+// Past the garage door with the Pistol, the first zone's levels 0 and 1 done, gas for the
+// next, and the NPCs saved so far.
 void StoreLevelTwoPlayer(const SaveFolder& save, std::vector<std::string> savedNpcs) {
+    save.StoreSave("CampWithPistol");
     game::GameSaveDataV2 player = HubPlayer();
     player.mapsData[game::MapType::CampHub].completedObjectives.push_back(kCampGarageDoorDone);
     player.savedNpcs = std::move(savedNpcs);
@@ -44,9 +48,6 @@ void StoreLevelTwoPlayer(const SaveFolder& save, std::vector<std::string> savedN
             done);
     }
     save.StoreRecord(expeditions);
-    game::InventorySaveData inventory;
-    inventory.collectedResources.emplace_back("Gas", 10, false);
-    save.StoreRecord(inventory);
 }
 
 // Level 2 from the map: its special chunk starts the scavenger's encounter, which waits for
@@ -77,6 +78,23 @@ TEST(ScavengerCampRun, LevelTwoHoldsTheScavengerWaitingUnlessHeWasSavedBefore) {
         EXPECT_THAT(run.log, Not(HasSubstr("rescued")));
         EXPECT_EQ(save.StoredRecord<game::GameSaveDataV2>().savedNpcs, c.savedNpcs);
     }
+}
+
+// The script walks from the truck into the scavenger's trigger with few kills: his bubble has
+// a world-space layer to show on in the expedition (the run fails on the error line when it has
+// none), and the trigger stays shut, so he is not rescued and nothing is saved.
+TEST(ScavengerCampRun, WalkingIntoTheCampShortOfTheKillsLeavesTheScavengerWaiting) {
+    SaveFolder save;
+    StoreLevelTwoPlayer(save, {});
+
+    const RunResult run = RunAshcamp(save, kScavengerRescueFrames, {}, kScavengerRescueScript);
+
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_THAT(run.log, HasSubstr(std::string("NPC encounter \"ScavengerEncounter\": ") +
+                                   kScavengerNpcGuid + " waits for its rescue at -22.5 -17.5"));
+    EXPECT_THAT(run.log, Not(HasSubstr("rescued")));
+    EXPECT_THAT(run.log, Not(HasSubstr("reached safety")));
+    EXPECT_TRUE(save.StoredRecord<game::GameSaveDataV2>().savedNpcs.empty());
 }
 
 }  // namespace

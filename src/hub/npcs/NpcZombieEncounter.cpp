@@ -138,14 +138,16 @@ void NpcZombieEncounter::ExitTrigger() {
 }
 
 void NpcZombieEncounter::OnEnemyDeath() {
-    if (AllEnemiesKilled()) {
+    PlayerProximityTrigger* trigger = Trigger();
+    // The level counts each kill before this hears of it: the kill that meets the target
+    // must still open the trigger.
+    if (trigger == nullptr || trigger->AllowedToOpen()) {
         return;
     }
-    PlayerProximityTrigger* trigger = Trigger();
-    if (trigger != nullptr && trigger->PlayerInTrigger()) {
+    if (trigger->PlayerInTrigger()) {
         EnterTrigger();
     }
-    if (AllEnemiesKilled() && trigger != nullptr) {
+    if (AllEnemiesKilled()) {
         trigger->ToggleAllowedToOpen(true);
     }
 }
