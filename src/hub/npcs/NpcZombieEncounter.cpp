@@ -149,6 +149,9 @@ void NpcZombieEncounter::OnEnemyDeath() {
     }
     if (AllEnemiesKilled()) {
         trigger->ToggleAllowedToOpen(true);
+        if (trigger->PlayerInTrigger()) {
+            trigger->SetTriggered();  // the player waiting inside need not step out and back
+        }
     }
 }
 

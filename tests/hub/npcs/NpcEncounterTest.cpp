@@ -12,6 +12,7 @@
 #include "config/records/NpcConfig.h"
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/scenefile/Template.h"
@@ -465,34 +466,45 @@ TEST_F(Encounters, ClosestWaitingNpcIsNoneWithoutAnyAndTheEarlierOnATie) {
 }
 
 // With no level configuration the encounter asks for its default ten kills. The trigger
-// opens with the kill that meets them, the player away: the level has counted that kill
-// before the encounter hears of it.
+// opens with the kill that meets them, though the level has counted that kill before the
+// encounter hears of it; a player already inside is counted in, without stepping out.
 TEST_F(Encounters, TheKillThatMeetsTheTargetOpensTheExpeditionTrigger) {
-    auto config = ConfigOf(kScavenger);
-    configs_.push_back(config);
-    NpcZombieEncounter* encounter = nullptr;
-    PlayerProximityTrigger* trigger = nullptr;
-    {
-        auto dormant = world.Dormant();
-        engine::GameObject* object = world.CreateGameObject("ZombieCage");
-        encounter = object->AddComponent<NpcZombieEncounter>();
-        encounter->npcConfig = engine::AssetRef<NpcConfig>(kScavenger, config);
-        engine::GameObject* area = world.CreateGameObject("Trigger");
-        area->transform()->SetParent(object->transform());
-        trigger = area->AddComponent<PlayerProximityTrigger>();
-        encounter->proximityTrigger = trigger;
-        container.Instantiator().InjectGameObject(*object);
-    }
-    encounter->Initialise(engine::Vector3::zero, engine::Vector3::zero);
-    ASSERT_EQ(encounter->RequiresKills(), NpcZombieEncounter::kDefaultRequiredKills);
-    ASSERT_FALSE(trigger->AllowedToOpen());
+    for (const bool playerInside : {false, true}) {
+        SCOPED_TRACE(playerInside ? "player inside" : "player away");
+        auto config = ConfigOf(kScavenger);
+        configs_.push_back(config);
+        NpcZombieEncounter* encounter = nullptr;
+        PlayerProximityTrigger* trigger = nullptr;
+        {
+            auto dormant = world.Dormant();
+            engine::GameObject* object = world.CreateGameObject("ZombieCage");
+            encounter = object->AddComponent<NpcZombieEncounter>();
+            encounter->npcConfig = engine::AssetRef<NpcConfig>(kScavenger, config);
+            engine::GameObject* area = world.CreateGameObject("Trigger");
+            area->transform()->SetParent(object->transform());
+            trigger = area->AddComponent<PlayerProximityTrigger>();
+            encounter->proximityTrigger = trigger;
+            container.Instantiator().InjectGameObject(*object);
+        }
+        progress.killed = 0;
+        encounter->Initialise(engine::Vector3::zero, engine::Vector3::zero);
+        ASSERT_EQ(encounter->RequiresKills(), NpcZombieEncounter::kDefaultRequiredKills);
+        ASSERT_FALSE(trigger->AllowedToOpen());
+        if (playerInside) {
+            engine::GameObject* player = world.CreateGameObject("Player");
+            player->SetLayer(PlayerTrigger::kPlayerLayer);
+            trigger->OnTriggerEnter(*player->AddComponent<engine::SphereCollider>());
+            ASSERT_TRUE(trigger->PlayerInTrigger());
+        }
 
-    for (int kill = 1; kill < NpcZombieEncounter::kDefaultRequiredKills; ++kill) {
+        for (int kill = 1; kill < NpcZombieEncounter::kDefaultRequiredKills; ++kill) {
+            enemies.Kill(progress);
+        }
+        EXPECT_FALSE(trigger->AllowedToOpen()) << "one kill short";
         enemies.Kill(progress);
+        EXPECT_TRUE(trigger->AllowedToOpen()) << progress.killed << " kills";
+        EXPECT_EQ(trigger->PlayerInActivatedTrigger(), playerInside);
     }
-    EXPECT_FALSE(trigger->AllowedToOpen()) << "one kill short";
-    enemies.Kill(progress);
-    EXPECT_TRUE(trigger->AllowedToOpen()) << progress.killed << " kills";
 }
 
 }  // namespace
