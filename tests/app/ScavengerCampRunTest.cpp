@@ -25,14 +25,23 @@ constexpr const char* kScavengerNpcGuid = "1f86031c-5285-4dfc-ac81-a9425960a057"
 constexpr int kScavengerCampFrames = 900;
 const std::filesystem::path kScavengerCampScript =
     ASHCAMP_SOURCE_DIR "/tests/app/scripts/ScavengerCamp.input";
+const std::filesystem::path kScavengerRescueScript =
+    ASHCAMP_SOURCE_DIR "/tests/app/scripts/ScavengerRescue.input";
+constexpr int kScavengerRescueFrames = 3000;
+const std::filesystem::path kScavengerCampRescueScript =
+    ASHCAMP_SOURCE_DIR "/tests/app/scripts/ScavengerCampRescue.input";
+constexpr int kScavengerCampRescueFrames = 6000;
 
-// Past the garage door, the first zone's levels 0 and 1 done, gas for the next, and the NPCs
-// saved so far.
-void StoreLevelTwoPlayer(const SaveFolder& save, std::vector<std::string> savedNpcs) {
-    game::GameSaveDataV2 player = HubPlayer();
-    player.mapsData[game::MapType::CampHub].completedObjectives.push_back(kCampGarageDoorDone);
-    player.savedNpcs = std::move(savedNpcs);
-    save.StoreRecord(player);
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// The first zone's levels 0 and 1 done, level 2 not.
+void StoreLevelsBeforeTwo(const SaveFolder& save) {
     game::ExpeditionsSaveData expeditions;
     for (int level : {0, 1}) {
         game::ExpeditionLevelSaveData done;
@@ -44,9 +53,17 @@ void StoreLevelTwoPlayer(const SaveFolder& save, std::vector<std::string> savedN
             done);
     }
     save.StoreRecord(expeditions);
-    game::InventorySaveData inventory;
-    inventory.collectedResources.emplace_back("Gas", 10, false);
-    save.StoreRecord(inventory);
+}
+
+// Past the garage door with the Pistol, the first zone's levels 0 and 1 done, gas for the
+// next, and the NPCs saved so far.
+void StoreLevelTwoPlayer(const SaveFolder& save, std::vector<std::string> savedNpcs) {
+    save.StoreSave("CampWithPistol");
+    game::GameSaveDataV2 player = HubPlayer();
+    player.mapsData[game::MapType::CampHub].completedObjectives.push_back(kCampGarageDoorDone);
+    player.savedNpcs = std::move(savedNpcs);
+    save.StoreRecord(player);
+    StoreLevelsBeforeTwo(save);
 }
 
 // Level 2 from the map: its special chunk starts the scavenger's encounter, which waits for
@@ -77,6 +94,64 @@ TEST(ScavengerCampRun, LevelTwoHoldsTheScavengerWaitingUnlessHeWasSavedBefore) {
         EXPECT_THAT(run.log, Not(HasSubstr("rescued")));
         EXPECT_EQ(save.StoredRecord<game::GameSaveDataV2>().savedNpcs, c.savedNpcs);
     }
+}
+
+// The script walks from the truck into the scavenger's trigger with few kills: his bubble has
+// a world-space layer to show on in the expedition (the run fails on the error line when it has
+// none), and the trigger stays shut, so he is not rescued and nothing is saved.
+TEST(ScavengerCampRun, WalkingIntoTheCampShortOfTheKillsLeavesTheScavengerWaiting) {
+    SaveFolder save;
+    StoreLevelTwoPlayer(save, {});
+
+    const RunResult run = RunAshcamp(save, kScavengerRescueFrames, {}, kScavengerRescueScript);
+
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_THAT(run.log, HasSubstr(std::string("NPC encounter \"ScavengerEncounter\": ") +
+                                   kScavengerNpcGuid + " waits for its rescue at -22.5 -17.5"));
+    EXPECT_THAT(run.log, Not(HasSubstr("rescued")));
+    EXPECT_THAT(run.log, Not(HasSubstr("reached safety")));
+    EXPECT_TRUE(save.StoredRecord<game::GameSaveDataV2>().savedNpcs.empty());
+}
+
+// The script shoots fifteen of the camp's enemies, walks into the scavenger's trigger and
+// stands: he is freed and saved, which completes the level, and the result leads home. On
+// the next start, with the main record as the game wrote it and level 2 open again, the
+// level finds him saved: his encounter completes at once and his GUID stays listed once.
+TEST(ScavengerCampRun, FifteenKillsAndTheTriggerFreeTheScavengerForGood) {
+    SaveFolder save;
+    StoreLevelTwoPlayer(save, {});
+
+    const RunResult run =
+        RunAshcamp(save, kScavengerCampRescueFrames, {}, kScavengerCampRescueScript);
+
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    const std::string rescued =
+        std::string("NPC encounter \"ScavengerEncounter\": ") + kScavengerNpcGuid + " rescued";
+    EXPECT_EQ(Count(run.log, rescued), 1U) << run.log;
+    EXPECT_EQ(Count(run.log, "Expedition Completed"), 1U) << run.log;
+    EXPECT_LT(run.log.find(rescued), run.log.find("Expedition Completed")) << "saved first";
+    const auto kills = std::ranges::count_if(run.fight, [](const std::string& line) {
+        return line.find(" died at ") != std::string::npos && line.rfind("enemy: ", 0) == 0;
+    });
+    EXPECT_GE(kills, 15) << run.log;
+    EXPECT_THAT(run.summary, HasSubstr("scene CampHub"));
+    EXPECT_EQ(save.StoredRecord<game::GameSaveDataV2>().savedNpcs,
+              std::vector<std::string>{kScavengerNpcGuid});
+    const auto expeditions = save.StoredRecord<game::ExpeditionsSaveData>();
+    const auto* level = expeditions.expeditionsData.Find(
+        game::ExpeditionsDictionary::Key(game::ExpeditionZoneName::VacationDistrict, 2));
+    ASSERT_NE(level, nullptr);
+    EXPECT_TRUE(level->isCompleted);
+
+    StoreLevelsBeforeTwo(save);
+    const RunResult again = RunAshcamp(save, kScavengerCampFrames, {}, kScavengerCampScript);
+
+    ASSERT_EQ(again.exitCode, 0) << again.log;
+    EXPECT_THAT(again.log, HasSubstr(std::string("NPC encounter \"ScavengerEncounter\": ") +
+                                     kScavengerNpcGuid + " is saved already"));
+    EXPECT_THAT(again.log, Not(HasSubstr("rescued")));
+    EXPECT_EQ(save.StoredRecord<game::GameSaveDataV2>().savedNpcs,
+              std::vector<std::string>{kScavengerNpcGuid});
 }
 
 }  // namespace

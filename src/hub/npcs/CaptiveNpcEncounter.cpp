@@ -1,5 +1,8 @@
 #include "hub/npcs/CaptiveNpcEncounter.h"
 
+#include <cstdio>
+#include <string>
+
 #include "assets/IAssets.h"
 #include "config/records/NpcConfig.h"
 #include "engine/core/Log.h"
@@ -20,8 +23,17 @@
 namespace game {
 
 namespace {
-const std::string kNoGuid;
+
+// A world point on the ground, as the run's trace prints positions ("-4.6 -17.1").
+std::string GroundText(const engine::Vector3& at) {
+    char text[48];
+    std::snprintf(text, sizeof(text), "%.1f %.1f", at.x, at.z);
+    return text;
 }
+
+const std::string kNoGuid;
+
+}  // namespace
 
 void CaptiveNpcEncounter::Describe(engine::Schema<CaptiveNpcEncounter>& s) {
     s.Field("proximityTrigger", &CaptiveNpcEncounter::proximityTrigger);
@@ -101,7 +113,8 @@ void CaptiveNpcEncounter::Initialise(const engine::Vector3& position,
     InitFirstAnimations();
     ListenToTrigger();
     engine::log::Info("NPC encounter \"" + gameObject()->Name() + "\": " + NpcGuid() +
-                      " waits for its rescue");
+                      " waits for its rescue at " + GroundText(transform()->Position()) +
+                      ", safety at " + GroundText(savePosition));
     if (coroutineRunner_ != nullptr) {
         waypointDelay_ = coroutineRunner_->Delay(kWaypointDelay,
                                                  [self = engine::Ref<CaptiveNpcEncounter>(this)] {
@@ -268,6 +281,8 @@ void CaptiveNpcEncounter::PlayPuffParticles() {
 }
 
 void CaptiveNpcEncounter::OnDestinationReached() {
+    engine::log::Info("NPC encounter \"" + gameObject()->Name() + "\": " + NpcGuid() +
+                      " reached safety");
     PlayPuffParticles();
     if (Npc* spawned = npc_.Get()) {
         spawned->gameObject()->SetActive(false);

@@ -138,15 +138,20 @@ void NpcZombieEncounter::ExitTrigger() {
 }
 
 void NpcZombieEncounter::OnEnemyDeath() {
-    if (AllEnemiesKilled()) {
+    PlayerProximityTrigger* trigger = Trigger();
+    // The level counts each kill before this hears of it: the kill that meets the target
+    // must still open the trigger.
+    if (trigger == nullptr || trigger->AllowedToOpen()) {
         return;
     }
-    PlayerProximityTrigger* trigger = Trigger();
-    if (trigger != nullptr && trigger->PlayerInTrigger()) {
+    if (trigger->PlayerInTrigger()) {
         EnterTrigger();
     }
-    if (AllEnemiesKilled() && trigger != nullptr) {
+    if (AllEnemiesKilled()) {
         trigger->ToggleAllowedToOpen(true);
+        if (trigger->PlayerInTrigger()) {
+            trigger->SetTriggered();  // the player waiting inside need not step out and back
+        }
     }
 }
 

@@ -1,17 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "combat/enemies/IEnemy.h"
+#include "combat/enemies/IEnemyCombatService.h"
+#include "combat/enemies/IEnemyFacade.h"
 #include "config/records/NpcConfig.h"
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/scenefile/Template.h"
 #include "engine/schema/TypeRegistry.h"
 #include "engine/ui/UiTestScene.h"
+#include "expeditions/progress/IExpeditionProgress.h"
 #include "hub/npcs/CaptiveNpcEncounter.h"
 #include "hub/npcs/Npc.h"
 #include "hub/npcs/NpcEncounterRegistryService.h"
@@ -19,14 +26,18 @@
 #include "hub/npcs/NpcService.h"
 #include "hub/npcs/NpcZombieEncounter.h"
 #include "persistence/records/GameSaveDataV2.h"
+#include "support/FakeLocalization.h"
 #include "support/FakeSaveDataService.h"
 #include "support/FakeSceneService.h"
 #include "support/ManualCoroutineRunner.h"
 #include "support/NoAssets.h"
+#include "support/NoTeleport.h"
+#include "support/NullZonesFacade.h"
 #include "support/WaypointManagerStub.h"
 #include "support/WorldFrames.h"
 #include "tests/ui/UiFixture.h"
 #include "world/services/WorldObjectsSaveService.h"
+#include "world/triggers/PlayerProximityTrigger.h"
 
 namespace {
 
@@ -47,6 +58,85 @@ public:
     std::vector<std::string> added;
     std::vector<std::string> removed;
     std::vector<WaypointType> types;
+};
+
+// The level's kills so far, as the expedition counts them; nothing else is read.
+class KillCount final : public IExpeditionProgress {
+public:
+    bool IsExpeditionCompleted() const override { return false; }
+    int KilledEnemies() const override { return killed; }
+    int OpenedEquipmentChests() const override { return 0; }
+    const ExpeditionLevelConfigEditor* CurrentExpeditionLevelConfig() const override {
+        return nullptr;
+    }
+    const std::vector<std::string>& CollectedUniqueItemsIds() const override { return ids_; }
+    IExpeditionProgressStrategy& Strategy() override { throw std::logic_error("unused"); }
+    engine::Event<>& OnProgressUpdated() override { return updated_; }
+    engine::Event<>& OnExpeditionCompleted() override { return updated_; }
+    void Setup(const ExpeditionLevelConfigEditor*) override {}
+    void Refresh() override {}
+    bool IsEnemyKillsObjectiveCompleted() const override { return false; }
+    int KillsLeft() const override { return 0; }
+    bool IsBossFight() const override { return false; }
+#if ASHCAMP_DEBUG_TOOLS
+    void ForceCompleteExpedition() override {}
+#endif
+    int killed = 0;
+
+protected:
+    engine::IInstantiator& StrategyInstantiator() override {
+        throw std::logic_error("unused");
+    }
+    void UseStrategy(std::unique_ptr<IExpeditionProgressStrategy>) override {}
+
+private:
+    std::vector<std::string> ids_;
+    engine::Event<> updated_;
+};
+
+// A run outside any zone's level.
+class NoLevel final : public test_support::NullZonesFacade {
+public:
+    IMapsService& MapsService() override { throw std::logic_error("unused"); }
+};
+
+// The enemy death event; everything else is unused.
+class DyingEnemies final : public IEnemyFacade, public IEnemyCombatService, public IEnemy {
+public:
+    void Register(ActorEnemy&) override {}
+    void Unregister(ActorEnemy&) override {}
+    int GlobalLevel() const override { return 1; }
+    IEnemySpawningService& Spawning() override { throw std::logic_error("unused"); }
+    IEnemyCombatService& Combat() override { return *this; }
+    IEnemyUnlockService& Unlock() override { throw std::logic_error("unused"); }
+    IEnemyRegistryService& Registry() override { throw std::logic_error("unused"); }
+    IEnemyPool& Pool() override { throw std::logic_error("unused"); }
+    IEnemyGuidanceService& Guidance() override { throw std::logic_error("unused"); }
+    int GetAliveEnemyCount() override { return 0; }
+    void SetEnemyLevel(int) override {}
+    std::vector<const IEnemy*> GetBossEnemies() override { return {}; }
+    void SetLastExpeditionEnemyLevel(ExpeditionZoneName) override {}
+    bool IsAnyBossAlive() override { return false; }
+    bool HasAnyEnemy() override { return false; }
+    ActorEnemy* GetClosestEnemyTo(const engine::Vector3&, std::span<ActorEnemy* const>) override {
+        return nullptr;
+    }
+    void PauseAllCombat(bool) override {}
+    void PauseAllNavigation(bool) override {}
+    void HandleEnemyDeath(ActorEnemy&) override {}
+    engine::Event<IEnemy&>& OnEnemyDeath() override { return death_; }
+    bool Alive() const override { return false; }
+    bool IsBoss() const override { return false; }
+    EnemyType Type() const override { return EnemyType{}; }
+
+    // The level counts the kill first, as the expedition's progress hears of deaths first.
+    void Kill(KillCount& progress) {
+        ++progress.killed;
+        death_.Raise(*this);
+    }
+
+private:
+    engine::Event<IEnemy&> death_;
 };
 
 // Counts the records written.
@@ -95,6 +185,12 @@ protected:
         c.Bind<IUIManager>().To<game::testing::FakeUiManager>().FromInstance(ui);
         c.Bind<engine::World>().FromInstance(world);
         c.Bind<IAssets>().To<test_support::NoAssets>().FromInstance(assets);
+        c.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
+        c.Bind<IZonesFacade>().To<NoLevel>().FromInstance(zones);
+        c.Bind<ILocalizationService>().To<test_support::FakeLocalization>().FromInstance(texts);
+        c.Bind<IExpeditionProgress>().To<KillCount>().FromInstance(progress);
+        c.Bind<IEnemyFacade>().To<DyingEnemies>().FromInstance(enemies);
+        c.Bind<IPlayerTeleport>().To<test_support::NoTeleport>().FromInstance(teleport);
         c.BindInterfacesTo<WorldObjectsSaveService>();
         c.Build();
     }
@@ -137,6 +233,11 @@ protected:
     test_support::ManualCoroutineRunner routines;
     engine::UiTestScene uiScene;
     game::testing::FakeUiManager ui{uiScene.RootCanvas()};
+    NoLevel zones;
+    test_support::FakeLocalization texts;
+    KillCount progress;
+    DyingEnemies enemies;
+    test_support::NoTeleport teleport;
     engine::DiContainer container;
     std::vector<std::shared_ptr<NpcConfig>> configs_;
 };
@@ -362,6 +463,48 @@ TEST_F(Encounters, ClosestWaitingNpcIsNoneWithoutAnyAndTheEarlierOnATie) {
     left.gameObject()->Destroy();
     test_support::StepWorld(world, 0.02F);
     EXPECT_EQ(registry.GetClosestNpcTo({}), right.transform()) << "destroyed ones skipped";
+}
+
+// With no level configuration the encounter asks for its default ten kills. The trigger
+// opens with the kill that meets them, though the level has counted that kill before the
+// encounter hears of it; a player already inside is counted in, without stepping out.
+TEST_F(Encounters, TheKillThatMeetsTheTargetOpensTheExpeditionTrigger) {
+    for (const bool playerInside : {false, true}) {
+        SCOPED_TRACE(playerInside ? "player inside" : "player away");
+        auto config = ConfigOf(kScavenger);
+        configs_.push_back(config);
+        NpcZombieEncounter* encounter = nullptr;
+        PlayerProximityTrigger* trigger = nullptr;
+        {
+            auto dormant = world.Dormant();
+            engine::GameObject* object = world.CreateGameObject("ZombieCage");
+            encounter = object->AddComponent<NpcZombieEncounter>();
+            encounter->npcConfig = engine::AssetRef<NpcConfig>(kScavenger, config);
+            engine::GameObject* area = world.CreateGameObject("Trigger");
+            area->transform()->SetParent(object->transform());
+            trigger = area->AddComponent<PlayerProximityTrigger>();
+            encounter->proximityTrigger = trigger;
+            container.Instantiator().InjectGameObject(*object);
+        }
+        progress.killed = 0;
+        encounter->Initialise(engine::Vector3::zero, engine::Vector3::zero);
+        ASSERT_EQ(encounter->RequiresKills(), NpcZombieEncounter::kDefaultRequiredKills);
+        ASSERT_FALSE(trigger->AllowedToOpen());
+        if (playerInside) {
+            engine::GameObject* player = world.CreateGameObject("Player");
+            player->SetLayer(PlayerTrigger::kPlayerLayer);
+            trigger->OnTriggerEnter(*player->AddComponent<engine::SphereCollider>());
+            ASSERT_TRUE(trigger->PlayerInTrigger());
+        }
+
+        for (int kill = 1; kill < NpcZombieEncounter::kDefaultRequiredKills; ++kill) {
+            enemies.Kill(progress);
+        }
+        EXPECT_FALSE(trigger->AllowedToOpen()) << "one kill short";
+        enemies.Kill(progress);
+        EXPECT_TRUE(trigger->AllowedToOpen()) << progress.killed << " kills";
+        EXPECT_EQ(trigger->PlayerInActivatedTrigger(), playerInside);
+    }
 }
 
 }  // namespace
