@@ -34,6 +34,8 @@
 #include "player/rig/Rig.h"
 #include "player/rig/RigEffect.h"
 #include "player/rig/RigPart.h"
+#include "player/skins/SkinsDialog.h"
+#include "player/skins/SkinsGridWidget.h"
 
 namespace game {
 
@@ -75,6 +77,8 @@ void RegisterPlayerTypes(engine::TypeRegistry& types) {
     types.Register<RigEffect>("RigEffect");
     types.Register<ArmaturePart>("ArmaturePart");
     types.Register<PlayerRigListener>("PlayerRigListener");
+    types.Register<SkinsDialog>("SkinsDialog");
+    types.Register<SkinsGridWidget>("SkinsGridWidget");
 }
 
 }  // namespace game

@@ -14,7 +14,9 @@
 #include "liveops/LiveOpsPooledWidgets.h"
 #include "minigames/WireWidget.h"
 #include "nests/NestsPooledWidgets.h"
-#include "player/skins/SkinWidgets.h"
+#include "player/skins/DefaultSkinWidget.h"
+#include "player/skins/SkinPreview.h"
+#include "player/skins/SkinsWidget.h"
 #include "shop/ShopPooledWidgets.h"
 #include "ui/widgets/CrateDropChanceWidget.h"
 #include "world/MetalDetectorWidget.h"
@@ -55,9 +57,6 @@ void Describe(engine::Schema<FeatureUnlockRequirementCell>&) {}
 void Describe(engine::Schema<RaceEventBoxWidget>&) {}
 void Describe(engine::Schema<SkinsBattlepassLevelWidget>&) {}
 void Describe(engine::Schema<CrateDropChanceWidget>&) {}
-void Describe(engine::Schema<SkinPreview>&) {}
-void Describe(engine::Schema<SkinsWidget>&) {}
-void Describe(engine::Schema<DefaultSkinWidget>&) {}
 void Describe(engine::Schema<ZombieNestsAreaWidget>&) {}
 void Describe(engine::Schema<PiggyBankWidget>&) {}
 void Describe(engine::Schema<DiagnosisBlockWidget>&) {}
