@@ -36,6 +36,7 @@
 #include "player/rig/RigPart.h"
 #include "player/skins/SkinsDialog.h"
 #include "player/skins/SkinsGridWidget.h"
+#include "player/skins/SkinsOfferWidget.h"
 
 namespace game {
 
@@ -79,6 +80,7 @@ void RegisterPlayerTypes(engine::TypeRegistry& types) {
     types.Register<PlayerRigListener>("PlayerRigListener");
     types.Register<SkinsDialog>("SkinsDialog");
     types.Register<SkinsGridWidget>("SkinsGridWidget");
+    types.Register<SkinsOfferWidget>("SkinsOfferWidget");
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "expeditions/ui/ExpeditionPauseDialog.h"
 #include "hub/maps/MapDialog.h"
+#include "liveops/SkinsButton.h"
 #include "minigames/CircuitWidget.h"
 #include "minigames/PieceRotatingMinigameWidget.h"
 #include "nests/ui/ZombieNestsPauseDialog.h"
@@ -126,6 +127,7 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<NoConnectionFlyingDialog>("NoConnectionFlyingDialog");
     types.Register<PieceRotatingMinigameWidget>("PieceRotatingMinigameWidget");
     types.Register<CircuitWidget>("CircuitWidget");
+    types.Register<SkinsButton>("SkinsButton");
 }
 
 }  // namespace game

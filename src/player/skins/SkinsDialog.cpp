@@ -22,6 +22,8 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 }  // namespace
 
 void SkinsDialog::Describe(engine::Schema<SkinsDialog>& s) {
+    s.Field("closeButton",
+            static_cast<engine::Ref<Button> SkinsDialog::*>(&SkinsDialog::closeButton));
     s.Field("secondaryCloseButton", &SkinsDialog::secondaryCloseButton);
     s.Field("gridWidget", &SkinsDialog::gridWidget);
     s.Field("processingGameObject", &SkinsDialog::processingGameObject);

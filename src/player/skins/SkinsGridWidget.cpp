@@ -4,6 +4,7 @@
 
 #include "assets/pools/IUiPool.h"
 #include "config/IConfigsService.h"
+#include "config/records/EnemyAbilityConfigs.h"
 #include "config/records/SkinConfig.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -8,12 +9,22 @@
 #include "engine/scene/GameObject.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/storage/WriteBatch.h"
+#include "engine/tasks/RoutineRunner.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "foundation/contracts/items/IInventory.h"
+#include "liveops/SkinsButton.h"
 #include "persistence/records/InventorySaveData.h"
 #include "player/core/IPlayerCoreFacade.h"
 #include "player/rig/Rig.h"
 #include "player/rig/RigPart.h"
+#include "player/skins/DefaultSkinWidget.h"
 #include "player/skins/ISkinsFacade.h"
+#include "player/skins/SkinsDialog.h"
+#include "player/skins/SkinsGridWidget.h"
+#include "player/skins/SkinsWidget.h"
+#include "tests/config/ConfigTestSupport.h"
 #include "tests/flow/scenes/HubStage.h"
 
 namespace game {
@@ -26,6 +37,9 @@ constexpr const char* kWorkGloves = "4ca051cd-ca11-5a30-bb97-370b05ab1da5";
 // gloves (in the bag), wearing the skin the test stores.
 class CampHubAvatar : public session_test::HubStage {
 protected:
+    CampHubAvatar() = default;
+    explicit CampHubAvatar(const std::filesystem::path& dataFolder) : HubStage(dataFolder) {}
+
     void BootWearing(SkinTypeId skin) {
         StoreEveryRecord();
         StoreHubPlayer({});
@@ -102,6 +116,54 @@ TEST_F(CampHubAvatar, WhileTheFirstPageIsIncompleteOnlyItsSkinsAreOffered) {
     }
     EXPECT_EQ(offered, (std::vector<SkinTypeId>{SkinTypeId::Swimsuit, SkinTypeId::Cowboy}));
     EXPECT_FALSE(Project<ISkinsFacade>().Unlock().CanBeEquipped(SkinTypeId::Cowboy));
+}
+
+// The shipped data with the zombie nests unlocked, which the skins screen waits for. Made before
+// the session, which must not run work that earlier suites left on the main loop.
+struct NestsUnlockedData {
+    NestsUnlockedData() {
+        engine::RoutineRunner::Current().StopAll();
+        engine::TaskScheduler::Current().Reset();
+        data.Write("configs/unlocks/UnlockZombieNests.json", R"({"typeId": 3})");
+        const std::string scavengers =
+            "configs/unlocks/UnlockScavengers.json\", \"labels\": [\"unlocks\"]},";
+        data.Edit("catalog.json", scavengers,
+                  scavengers +
+                      "\n  {\"address\": \"Unlock ZombieNests\", \"guid\": "
+                      "\"5d1c3f0e-7a2b-4c55-9e61-0b8f2a4d7c13\", \"type\": "
+                      "\"FeatureUnlockConfig\", \"path\": "
+                      "\"configs/unlocks/UnlockZombieNests.json\", \"labels\": "
+                      "[\"unlocks\"]},");
+    }
+    config_test::DataCopy data;
+};
+
+class CampHubWithNests : private NestsUnlockedData, public CampHubAvatar {
+protected:
+    CampHubWithNests() : CampHubAvatar(data.Root()) {}
+};
+
+TEST_F(CampHubWithNests, TheSkinsButtonOpensTheGridOfTheDefaultLookAndEveryPassSkin) {
+    ASSERT_NO_FATAL_FAILURE(BootWearing(SkinTypeId::Default));
+    auto* button = Named<SkinsButton>("SkinsButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->lockedImage.Get()->gameObject()->ActiveSelf());
+    button->ForceClick();
+    Frames(60);
+    auto* dialog = Named<SkinsDialog>("SkinsDialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->IsActive());
+    SkinsGridWidget* grid = dialog->gridWidget.Get();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->gameObject()->ActiveSelf());
+    ASSERT_NE(grid->DefaultCell(), nullptr);
+    EXPECT_TRUE(grid->DefaultCell()->equippedGameObject.Get()->ActiveSelf());
+    ASSERT_EQ(grid->SkinCells().size(), 8u);
+    SkinsWidget* swimsuit = grid->SkinCells().front().Get();
+    EXPECT_EQ(swimsuit->Skin()->typeId, SkinTypeId::Swimsuit);
+    EXPECT_EQ(swimsuit->progressText.Get()->GetText(),
+              "0/" + std::to_string(swimsuit->Skin()->requiredAmount));
+    EXPECT_TRUE(grid->SkinCells().back().Get()->lockedGameObject.Get()->ActiveSelf());
 }
 
 }  // namespace
