@@ -134,6 +134,8 @@ struct NestsUnlockedData {
                       "\"FeatureUnlockConfig\", \"path\": "
                       "\"configs/unlocks/UnlockZombieNests.json\", \"labels\": "
                       "[\"unlocks\"]},");
+        data.Edit("configs/AssetCollectionConfig.json", "\"Unlock Scavengers\",",
+                  "\"Unlock Scavengers\", \"Unlock ZombieNests\",");
     }
     config_test::DataCopy data;
 };
@@ -159,10 +161,11 @@ TEST_F(CampHubWithNests, TheSkinsButtonOpensTheGridOfTheDefaultLookAndEveryPassS
     ASSERT_NE(grid->DefaultCell(), nullptr);
     EXPECT_TRUE(grid->DefaultCell()->equippedGameObject.Get()->ActiveSelf());
     ASSERT_EQ(grid->SkinCells().size(), 8u);
-    SkinsWidget* swimsuit = grid->SkinCells().front().Get();
-    EXPECT_EQ(swimsuit->Skin()->typeId, SkinTypeId::Swimsuit);
-    EXPECT_EQ(swimsuit->progressText.Get()->GetText(),
-              "0/" + std::to_string(swimsuit->Skin()->requiredAmount));
+    // The first page's free skin, its page open and none of its shards held.
+    SkinsWidget* first = grid->SkinCells().front().Get();
+    EXPECT_EQ(first->Skin()->typeId, SkinTypeId::Cowboy);
+    EXPECT_EQ(first->progressText.Get()->GetText(),
+              "0/" + std::to_string(first->Skin()->requiredAmount));
     EXPECT_TRUE(grid->SkinCells().back().Get()->lockedGameObject.Get()->ActiveSelf());
 }
 
