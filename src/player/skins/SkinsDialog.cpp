@@ -41,10 +41,11 @@ engine::Task<void> SkinsDialog::FillGrid() {
         co_return;
     }
     const engine::Ref<SkinsDialog> self(this);
+    const int run = ++fillRun_;
     SetShown(processingGameObject, true);
     grid->gameObject()->SetActive(false);
     co_await grid->Setup();
-    if (self.Get() == nullptr || gridWidget.Get() == nullptr) {
+    if (self.Get() == nullptr || run != fillRun_ || gridWidget.Get() == nullptr) {
         co_return;
     }
     gridWidget.Get()->gameObject()->SetActive(true);

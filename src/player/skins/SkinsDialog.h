@@ -44,6 +44,7 @@ private:
 
     engine::SubscriptionId closeSubscription_ = 0;
     engine::Ref<Button> subscribedClose_;
+    int fillRun_ = 0;
 };
 
 }  // namespace game

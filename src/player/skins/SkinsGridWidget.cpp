@@ -60,9 +60,10 @@ engine::Task<void> SkinsGridWidget::Setup() {
         co_return;
     }
     const engine::Ref<SkinsGridWidget> self(this);
+    const int run = ++setupRun_;
     Clear();
     DefaultSkinWidget* defaultCell = co_await uiPool_->TakeDefaultSkinsWidget();
-    if (self.Get() == nullptr) {
+    if (!StillFilling(self, run, defaultCell)) {
         co_return;
     }
     if (defaultCell != nullptr) {
@@ -80,7 +81,7 @@ engine::Task<void> SkinsGridWidget::Setup() {
                 continue;
             }
             SkinsWidget* cell = co_await uiPool_->TakeSkinsWidget();
-            if (self.Get() == nullptr) {
+            if (!StillFilling(self, run, cell)) {
                 co_return;
             }
             if (cell == nullptr) {
@@ -93,6 +94,20 @@ engine::Task<void> SkinsGridWidget::Setup() {
         }
     }
     PlayAppear();
+}
+
+bool SkinsGridWidget::StillFilling(const engine::Ref<SkinsGridWidget>& self, int run,
+                                   engine::Component* taken) {
+    if (self.Get() == nullptr) {
+        return false;
+    }
+    if (run != setupRun_) {
+        if (taken != nullptr) {
+            uiPool_->PutComponent(taken);
+        }
+        return false;
+    }
+    return true;
 }
 
 void SkinsGridWidget::PlayAppear() {

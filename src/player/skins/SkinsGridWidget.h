@@ -31,6 +31,7 @@ public:
     void Construct(IUiPool& uiPool, IConfigsService& configsService);
 
     // Refills the grid from its pooled cells; each cell is taken once the one before is set up.
+    // A later Setup supersedes one still filling: that one hands back what it took and stops.
     engine::Task<void> Setup();
 
     DefaultSkinWidget* DefaultCell() const { return defaultSkinWidget_.Get(); }
@@ -38,6 +39,8 @@ public:
 
 private:
     void Clear();
+    // False when the grid is gone or a later Setup took over; a superseded take goes back.
+    bool StillFilling(const engine::Ref<SkinsGridWidget>& self, int run, engine::Component* taken);
     void PlayAppear();
 
     IUiPool* uiPool_ = nullptr;
@@ -45,6 +48,7 @@ private:
     engine::Ref<DefaultSkinWidget> defaultSkinWidget_;
     std::vector<engine::Ref<SkinsWidget>> skinsWidgets_;
     TweenGroup appearTweens_;
+    int setupRun_ = 0;
 };
 
 }  // namespace game

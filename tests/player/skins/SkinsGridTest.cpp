@@ -5,12 +5,14 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/pools/GameObjectPool.h"
 #include "config/records/SkinConfig.h"
 #include "engine/core/Log.h"
 #include "engine/tasks/RoutineRunner.h"
+#include "engine/tasks/TaskCompletionSource.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/liveops/ISkinsBattlepassFacade.h"
@@ -124,13 +126,30 @@ public:
             taken = widget;
         }
         scope_->Instantiator().InjectGameObject(cell);
-        return Taken::FromResult(taken);
+        if (!deferred) {
+            return Taken::FromResult(taken);
+        }
+        waiting.emplace_back();
+        waiting.back().second = taken;
+        return waiting.back().first.GetTask();
+    }
+    // Completes the deferred takes in the order they were asked; true when there were any.
+    bool CompleteWaiting() {
+        auto completing = std::move(waiting);
+        waiting.clear();
+        for (auto& [source, taken] : completing) {
+            source.TrySetResult(taken);
+        }
+        return !completing.empty();
     }
     void PutComponent(engine::Component* component) override {
         component->gameObject()->SetActive(false);
         ++returned;
     }
     int returned = 0;
+    bool deferred = false;  // takes complete when the test says
+    std::vector<std::pair<engine::TaskCompletionSource<engine::Component*>, engine::Component*>>
+        waiting;
 
 private:
     engine::UiTestScene& scene_;
@@ -256,6 +275,28 @@ TEST_F(SkinsGridTest, TheShippedPagesGiveNineCellsThatGrowInSixHundredthsApart) 
     OpenGrid();
     EXPECT_EQ(pool.returned, 9);
     EXPECT_EQ(grid->SkinCells().size(), order.size());
+}
+
+TEST_F(SkinsGridTest, OpeningAgainWhileTheGridFillsLeavesOneCellPerSkin) {
+    pool.deferred = true;
+    dialog->Open();
+    scene.Run(0.1F);
+    dialog->Close();
+    scene.Run(0.1F);
+    dialog->Open();  // the first fill still waits for its default cell
+    for (int round = 0; round < 20 && pool.CompleteWaiting(); ++round) {
+        scene.Run(0.05F);
+    }
+    scene.Run(0.5F);
+    EXPECT_EQ(grid->SkinCells().size(), 8u);
+    int shownCells = 0;
+    for (int i = 0; i < grid->transform()->ChildCount(); ++i) {
+        shownCells += grid->transform()->GetChild(i)->gameObject()->ActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(shownCells, 9) << "the superseded fill's cell went back to the pool";
+    EXPECT_EQ(pool.returned, 1);
+    EXPECT_TRUE(grid->gameObject()->ActiveSelf());
+    EXPECT_FALSE(dialog->processingGameObject.Get()->ActiveSelf());
 }
 
 TEST_F(SkinsGridTest, EachCellShowsWhereItsSkinStands) {
