@@ -26,6 +26,7 @@
 #include "player/skins/SkinsWidget.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/flow/scenes/HubStage.h"
+#include "ui/dialogs/InfoText.h"
 
 namespace game {
 namespace {
@@ -116,6 +117,23 @@ TEST_F(CampHubAvatar, WhileTheFirstPageIsIncompleteOnlyItsSkinsAreOffered) {
     }
     EXPECT_EQ(offered, (std::vector<SkinTypeId>{SkinTypeId::Swimsuit, SkinTypeId::Cowboy}));
     EXPECT_FALSE(Project<ISkinsFacade>().Unlock().CanBeEquipped(SkinTypeId::Cowboy));
+}
+
+TEST_F(CampHubAvatar, BeforeTheNestsTheSkinsButtonShowsItsLockAndOnlySaysToProgress) {
+    ASSERT_NO_FATAL_FAILURE(BootWearing(SkinTypeId::Default));
+    auto* button = Named<SkinsButton>("SkinsButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->lockedImage.Get()->gameObject()->ActiveSelf());
+    button->ForceClick();
+    Frames(10);
+    auto* dialog = Named<SkinsDialog>("SkinsDialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->IsActive());
+    int said = 0;
+    for (const InfoText* info : session->World().FindObjectsOfType<InfoText>(false)) {
+        said += info->text.Get()->GetText() == "Progress further to reach this expedition" ? 1 : 0;
+    }
+    EXPECT_EQ(said, 1);
 }
 
 // The shipped data with the zombie nests unlocked, which the skins screen waits for. Made before
