@@ -90,6 +90,9 @@ void SkinsOfferWidget::OnDialogOpen() {
 }
 
 void SkinsOfferWidget::OnDialogClose() {
+    if (uiPool_ == nullptr) {
+        return;
+    }
     for (const engine::Ref<SkinPreview>& preview : skinPreviews_) {
         if (preview.Get() != nullptr) {
             uiPool_->PutComponent(preview.Get());
@@ -107,12 +110,13 @@ engine::Task<void> SkinsOfferWidget::Setup() {
     const engine::Ref<SkinsOfferWidget> self(this);
     gameObject()->SetActive(false);
     ISkinsOfferService& offer = skinsFacade_->Offer();
+    // The previews of the last opening went back to the pool when the shop closed.
+    skinPreviews_.clear();
+    previewSkins_.clear();
     offer.RefreshLockedSkins();
     if (offer.IsNoAvailableSkins()) {
         co_return;
     }
-    skinPreviews_.clear();
-    previewSkins_.clear();
     const auto offered = offer.SkinConfigs();
     for (const auto& skin : offered) {
         SkinPreview* preview = co_await uiPool_->TakeSkinPreview(skin->typeId);

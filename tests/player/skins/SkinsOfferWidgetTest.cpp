@@ -174,6 +174,7 @@ TEST_F(SkinsOfferWidgetTest, ASkinWithoutPreviewIsSkippedAndTheOfferHidesWhenItM
     offer.offered.clear();
     widget->OnDialogOpen();
     EXPECT_EQ(ShownEachSecond(1), (Skins{SkinTypeId::Unknown}));
+    EXPECT_TRUE(widget->SkinPreviews().empty()) << "none is kept after going back to the pool";
 }
 
 TEST_F(SkinsOfferWidgetTest, HidingTheOfferStopsTheCycling) {
