@@ -9,6 +9,7 @@
 #include "economy/EconomyPooledWidgets.h"
 #include "expeditions/ExpeditionPooledWidgets.h"
 #include "expeditions/ExpeditionUiElements.h"
+#include "foundation/utils/AnimancerSequence.h"
 #include "hub/ScavengersObjectiveWidget.h"
 #include "items/TrinketWidgets.h"
 #include "liveops/LiveOpsPooledWidgets.h"
@@ -98,6 +99,7 @@ void RegisterPooledTypes(engine::TypeRegistry& types) {
     types.Register<CrateDropChanceWidget>("CrateDropChanceWidget");
     types.Register<MetalDetectorWidget>("MetalDetectorWidget");
     types.Register<SkinPreview>("SkinPreview");
+    types.Register<AnimancerSequence>("AnimancerSequence");
     types.Register<SkinsWidget>("SkinsWidget");
     types.Register<DefaultSkinWidget>("DefaultSkinWidget");
     types.Register<ZombieNestsAreaWidget>("ZombieNestsAreaWidget");

@@ -45,6 +45,7 @@ constexpr std::string_view kNotYet = "built, but no shipped scene holds the cont
 const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ActorLocomotion", kNotYet},
     {"AdjustPipePressureObjective", kKinds},
+    {"AnimancerSequence", kNotYet},
     {"AssignableDialogAnimation", kNotYet},
     {"AttractEnemiesOnDeath", kEnemies},
     {"AutoChunkSpawning", kNotYet},
