@@ -20,6 +20,7 @@
 #include "foundation/contracts/liveops/IPerkService.h"
 #include "foundation/contracts/liveops/IPremiumFacade.h"
 #include "foundation/contracts/liveops/ISkinsBattlepassFacade.h"
+#include "liveops/SkinsBattlepassScreens.h"
 #include "persistence/records/Resource.h"
 
 // The live-ops services of the project composition not built yet, as do-nothing
@@ -45,7 +46,7 @@ struct PerkService final : Placeholder<PerkService, Serves<IPerkService>> {
     engine::Event<> majorPurchased;
 };
 // The pages of the balance, none claimed, so only the first page is open; shards are what the
-// inventory holds of each skin's resource.
+// inventory holds of each skin's resource; the pass's dialog opens on a page.
 struct SkinsBattlepassFacade final
     : Placeholder<SkinsBattlepassFacade, Serves<ISkinsBattlepassFacade>>,
       ISkinsBattlepassPages,
@@ -55,6 +56,7 @@ struct SkinsBattlepassFacade final
         : configs_(configs), inventory_(inventory) {}
     ISkinsBattlepassPages& Page() override { return *this; }
     ISkinsBattlepassPageRewards& PageReward() override { return *this; }
+    ISkinsBattlepassScreens& Screens() override { return screens_; }
     int GetPageIndexWithSkin(SkinTypeId skin) override {
         const auto& pages = configs_.RemoteGameConfig().skinsBattlepassBalance.pages;
         for (std::size_t i = 0; i < pages.size(); ++i) {
@@ -87,6 +89,7 @@ struct SkinsBattlepassFacade final
 private:
     IConfigsService& configs_;
     IInventory& inventory_;
+    SkinsBattlepassScreens screens_;
 };
 struct SkinsBattlepassPageService final : Placeholder<SkinsBattlepassPageService> {};
 struct SkinsBattlepassLevelRewardService final : Placeholder<SkinsBattlepassLevelRewardService> {};

@@ -35,6 +35,9 @@
 #include "player/rig/Rig.h"
 #include "player/rig/RigEffect.h"
 #include "player/rig/RigPart.h"
+#include "player/skins/SkinsDialog.h"
+#include "player/skins/SkinsGridWidget.h"
+#include "player/skins/SkinsOfferWidget.h"
 #include "player/ui/StatTooltips.h"
 
 namespace game {
@@ -80,6 +83,9 @@ void RegisterPlayerTypes(engine::TypeRegistry& types) {
     types.Register<RigEffect>("RigEffect");
     types.Register<ArmaturePart>("ArmaturePart");
     types.Register<PlayerRigListener>("PlayerRigListener");
+    types.Register<SkinsDialog>("SkinsDialog");
+    types.Register<SkinsGridWidget>("SkinsGridWidget");
+    types.Register<SkinsOfferWidget>("SkinsOfferWidget");
 }
 
 }  // namespace game

@@ -9,12 +9,15 @@
 #include "economy/EconomyPooledWidgets.h"
 #include "expeditions/ExpeditionPooledWidgets.h"
 #include "expeditions/ExpeditionUiElements.h"
+#include "foundation/utils/AnimancerSequence.h"
 #include "hub/ScavengersObjectiveWidget.h"
 #include "items/TrinketWidgets.h"
 #include "liveops/LiveOpsPooledWidgets.h"
 #include "minigames/WireWidget.h"
 #include "nests/NestsPooledWidgets.h"
-#include "player/skins/SkinWidgets.h"
+#include "player/skins/DefaultSkinWidget.h"
+#include "player/skins/SkinPreview.h"
+#include "player/skins/SkinsWidget.h"
 #include "shop/ShopPooledWidgets.h"
 #include "ui/widgets/CrateDropChanceWidget.h"
 #include "world/MetalDetectorWidget.h"
@@ -55,6 +58,7 @@ void Describe(engine::Schema<SkinsBattlepassLevelWidget>&) {}
 void Describe(engine::Schema<SkinPreview>&) {}
 void Describe(engine::Schema<SkinsWidget>&) {}
 void Describe(engine::Schema<DefaultSkinWidget>&) {}
+void Describe(engine::Schema<CrateDropChanceWidget>&) {}
 void Describe(engine::Schema<ZombieNestsAreaWidget>&) {}
 void Describe(engine::Schema<PiggyBankWidget>&) {}
 void Describe(engine::Schema<DiagnosisBlockWidget>&) {}
@@ -96,6 +100,7 @@ void RegisterPooledTypes(engine::TypeRegistry& types) {
     types.Register<CrateDropChanceWidget>("CrateDropChanceWidget");
     types.Register<MetalDetectorWidget>("MetalDetectorWidget");
     types.Register<SkinPreview>("SkinPreview");
+    types.Register<AnimancerSequence>("AnimancerSequence");
     types.Register<SkinsWidget>("SkinsWidget");
     types.Register<DefaultSkinWidget>("DefaultSkinWidget");
     types.Register<ZombieNestsAreaWidget>("ZombieNestsAreaWidget");

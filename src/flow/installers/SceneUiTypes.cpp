@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "expeditions/ui/ExpeditionPauseDialog.h"
 #include "hub/maps/MapDialog.h"
+#include "liveops/SkinsButton.h"
 #include "minigames/CircuitWidget.h"
 #include "minigames/PieceRotatingMinigameWidget.h"
 #include "nests/ui/ZombieNestsPauseDialog.h"
@@ -135,6 +136,7 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<NoConnectionFlyingDialog>("NoConnectionFlyingDialog");
     types.Register<PieceRotatingMinigameWidget>("PieceRotatingMinigameWidget");
     types.Register<CircuitWidget>("CircuitWidget");
+    types.Register<SkinsButton>("SkinsButton");
 }
 
 }  // namespace game

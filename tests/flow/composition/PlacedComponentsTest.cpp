@@ -27,6 +27,7 @@ constexpr std::string_view kIsland = "its scene is the island hub, not shipped y
 constexpr std::string_view kAirport = "its scene is the airport, not shipped yet";
 constexpr std::string_view kLiveOps = "a live-ops screen, a subsystem not landed yet";
 constexpr std::string_view kShop = "a gem offer of the shop, a subsystem not landed yet";
+constexpr std::string_view kShopDialog = "its place is the shop dialog's layout, not laid out yet";
 constexpr std::string_view kEnemies =
     "no shipped enemy, boss tree or arena carries it yet (the train boss and its arena are not "
     "authored)";
@@ -55,6 +56,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ActivateLightSourceWhenTargetObjectActive", kNotYet},
     {"ActorLocomotion", kNotYet},
     {"AdjustPipePressureObjective", kKinds},
+    {"AnimancerSequence", kNotYet},
     {"AssignableDialogAnimation", kNotYet},
     {"AtkTooltip", kItemScreens},
     {"AttractEnemiesOnDeath", kEnemies},
@@ -235,6 +237,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"SkipToolUpgradeWithGemsButton", kShop},
     {"SkipTradePopup", kShop},
     {"SkipWithGemsButton", kShop},
+    {"SkinsOfferWidget", kShopDialog},
     {"SmallProduceDialog", kNotYet},
     {"SpawnEnemiesOnBuildingAssemble", kNotYet},
     {"SpawnEnemiesOnHealthChange", kNotYet},

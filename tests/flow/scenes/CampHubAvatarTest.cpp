@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -8,13 +9,24 @@
 #include "engine/scene/GameObject.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/storage/WriteBatch.h"
+#include "engine/tasks/RoutineRunner.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "foundation/contracts/items/IInventory.h"
+#include "liveops/SkinsButton.h"
 #include "persistence/records/InventorySaveData.h"
 #include "player/core/IPlayerCoreFacade.h"
 #include "player/rig/Rig.h"
 #include "player/rig/RigPart.h"
+#include "player/skins/DefaultSkinWidget.h"
 #include "player/skins/ISkinsFacade.h"
+#include "player/skins/SkinsDialog.h"
+#include "player/skins/SkinsGridWidget.h"
+#include "player/skins/SkinsWidget.h"
+#include "tests/config/ConfigTestSupport.h"
 #include "tests/flow/scenes/HubStage.h"
+#include "ui/dialogs/InfoText.h"
 
 namespace game {
 namespace {
@@ -26,6 +38,9 @@ constexpr const char* kWorkGloves = "4ca051cd-ca11-5a30-bb97-370b05ab1da5";
 // gloves (in the bag), wearing the skin the test stores.
 class CampHubAvatar : public session_test::HubStage {
 protected:
+    CampHubAvatar() = default;
+    explicit CampHubAvatar(const std::filesystem::path& dataFolder) : HubStage(dataFolder) {}
+
     void BootWearing(SkinTypeId skin) {
         StoreEveryRecord();
         StoreHubPlayer({});
@@ -102,6 +117,74 @@ TEST_F(CampHubAvatar, WhileTheFirstPageIsIncompleteOnlyItsSkinsAreOffered) {
     }
     EXPECT_EQ(offered, (std::vector<SkinTypeId>{SkinTypeId::Swimsuit, SkinTypeId::Cowboy}));
     EXPECT_FALSE(Project<ISkinsFacade>().Unlock().CanBeEquipped(SkinTypeId::Cowboy));
+}
+
+TEST_F(CampHubAvatar, BeforeTheNestsTheSkinsButtonShowsItsLockAndOnlySaysToProgress) {
+    ASSERT_NO_FATAL_FAILURE(BootWearing(SkinTypeId::Default));
+    auto* button = Named<SkinsButton>("SkinsButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->lockedImage.Get()->gameObject()->ActiveSelf());
+    button->ForceClick();
+    Frames(10);
+    auto* dialog = Named<SkinsDialog>("SkinsDialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->IsActive());
+    int said = 0;
+    for (const InfoText* info : session->World().FindObjectsOfType<InfoText>(false)) {
+        said += info->text.Get()->GetText() == "Progress further to reach this expedition" ? 1 : 0;
+    }
+    EXPECT_EQ(said, 1);
+}
+
+// The shipped data with the zombie nests unlocked, which the skins screen waits for. Made before
+// the session, which must not run work that earlier suites left on the main loop.
+struct NestsUnlockedData {
+    NestsUnlockedData() {
+        engine::RoutineRunner::Current().StopAll();
+        engine::TaskScheduler::Current().Reset();
+        data.Write("configs/unlocks/UnlockZombieNests.json", R"({"typeId": 3})");
+        const std::string scavengers =
+            "configs/unlocks/UnlockScavengers.json\", \"labels\": [\"unlocks\"]},";
+        data.Edit("catalog.json", scavengers,
+                  scavengers +
+                      "\n  {\"address\": \"Unlock ZombieNests\", \"guid\": "
+                      "\"5d1c3f0e-7a2b-4c55-9e61-0b8f2a4d7c13\", \"type\": "
+                      "\"FeatureUnlockConfig\", \"path\": "
+                      "\"configs/unlocks/UnlockZombieNests.json\", \"labels\": "
+                      "[\"unlocks\"]},");
+        data.Edit("configs/AssetCollectionConfig.json", "\"Unlock Scavengers\",",
+                  "\"Unlock Scavengers\", \"Unlock ZombieNests\",");
+    }
+    config_test::DataCopy data;
+};
+
+class CampHubWithNests : private NestsUnlockedData, public CampHubAvatar {
+protected:
+    CampHubWithNests() : CampHubAvatar(data.Root()) {}
+};
+
+TEST_F(CampHubWithNests, TheSkinsButtonOpensTheGridOfTheDefaultLookAndEveryPassSkin) {
+    ASSERT_NO_FATAL_FAILURE(BootWearing(SkinTypeId::Default));
+    auto* button = Named<SkinsButton>("SkinsButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->lockedImage.Get()->gameObject()->ActiveSelf());
+    button->ForceClick();
+    Frames(60);
+    auto* dialog = Named<SkinsDialog>("SkinsDialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->IsActive());
+    SkinsGridWidget* grid = dialog->gridWidget.Get();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->gameObject()->ActiveSelf());
+    ASSERT_NE(grid->DefaultCell(), nullptr);
+    EXPECT_TRUE(grid->DefaultCell()->equippedGameObject.Get()->ActiveSelf());
+    ASSERT_EQ(grid->SkinCells().size(), 8u);
+    // The first page's free skin, its page open and none of its shards held.
+    SkinsWidget* first = grid->SkinCells().front().Get();
+    EXPECT_EQ(first->Skin()->typeId, SkinTypeId::Cowboy);
+    EXPECT_EQ(first->progressText.Get()->GetText(),
+              "0/" + std::to_string(first->Skin()->requiredAmount));
+    EXPECT_TRUE(grid->SkinCells().back().Get()->lockedGameObject.Get()->ActiveSelf());
 }
 
 }  // namespace

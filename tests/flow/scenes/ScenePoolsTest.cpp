@@ -18,7 +18,7 @@
 #include "foundation/scenes/InstantiatorProvider.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "player/factories/IPlayerFactory.h"
-#include "player/skins/SkinWidgets.h"
+#include "player/skins/SkinPreview.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/flow/composition/SessionFixture.h"
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ class ListedPages : public ISkinsBattlepassFacade,
 public:
     ISkinsBattlepassPages& Page() override { return *this; }
     ISkinsBattlepassPageRewards& PageReward() override { return *this; }
+    ISkinsBattlepassScreens& Screens() override { throw std::logic_error("not opened here"); }
     int GetPageIndexWithSkin(SkinTypeId) override { return 0; }
     bool IsPageWithSkinUnlocked(SkinTypeId skin) override { return open.contains(skin); }
     bool IsSkinClaimed(SkinTypeId skin) override { return claimed.contains(skin); }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/tasks/Task.h"
+
 namespace game {
 
+class IUIManager;
 enum class SkinTypeId : int;
 
 // Where each skin stands in the skins battle pass's pages.
@@ -23,12 +26,32 @@ public:
     virtual int GetAcquiredShardAmount(SkinTypeId skin) = 0;
 };
 
+// The pass's dialog as the skins screens open it, through the scene's UI manager.
+class ISkinsBattlepassScreens {
+public:
+    virtual ~ISkinsBattlepassScreens() = default;
+    // Makes the pass's dialog when needed and opens it on the page; false when it cannot.
+    virtual engine::Task<bool> OpenOnPage(IUIManager& uiManager, int page) = 0;
+    // As OpenOnPage, coming from the shop: closing the pass leads to the zombie-nests map.
+    virtual engine::Task<bool> OpenOnPageFromShop(IUIManager& uiManager, int page) = 0;
+};
+
+// A curtain beside the shop's skins offer, tinted for the skin it frames.
+class ISkinsBattlepassCurtain {
+public:
+    virtual ~ISkinsBattlepassCurtain() = default;
+    // Tints it for the skin over `duration` seconds (0: at once).
+    virtual void Setup(SkinTypeId skin, float duration) = 0;
+    virtual void ResetWidth() = 0;
+};
+
 // The skins battle pass as the skins feature reads it.
 class ISkinsBattlepassFacade {
 public:
     virtual ~ISkinsBattlepassFacade() = default;
     virtual ISkinsBattlepassPages& Page() = 0;
     virtual ISkinsBattlepassPageRewards& PageReward() = 0;
+    virtual ISkinsBattlepassScreens& Screens() = 0;
 };
 
 }  // namespace game

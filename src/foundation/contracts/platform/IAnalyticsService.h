@@ -84,6 +84,8 @@ public:
     // A left expedition run, completed or not.
     virtual void SendExpeditionCompleted(const ExpeditionCompletedData& data) { (void)data; }
     virtual void SendExpeditionFailed(const ExpeditionFailedData& data) { (void)data; }
+    // "skin_offer_clicked": the shop's skins offer sent the player to the skins battle pass.
+    virtual void SendSkinsOfferClicked() {}
 };
 
 }  // namespace game
