@@ -30,7 +30,7 @@ const std::filesystem::path kScavengerRescueScript =
 constexpr int kScavengerRescueFrames = 3000;
 const std::filesystem::path kScavengerCampRescueScript =
     ASHCAMP_SOURCE_DIR "/tests/app/scripts/ScavengerCampRescue.input";
-constexpr int kScavengerCampRescueFrames = 6000;
+constexpr int kScavengerCampRescueFrames = 7000;
 
 std::size_t Count(const std::string& text, const std::string& part) {
     std::size_t count = 0;
@@ -114,7 +114,8 @@ TEST(ScavengerCampRun, WalkingIntoTheCampShortOfTheKillsLeavesTheScavengerWaitin
 }
 
 // The script shoots fifteen of the camp's enemies, walks into the scavenger's trigger and
-// stands: he is freed and saved, which completes the level, and the result leads home. On
+// stands: he is freed and saved; with the level's equipment chest opened after, the level
+// completes, and the result leads home. On
 // the next start, with the main record as the game wrote it and level 2 open again, the
 // level finds him saved: his encounter completes at once and his GUID stays listed once.
 TEST(ScavengerCampRun, FifteenKillsAndTheTriggerFreeTheScavengerForGood) {
@@ -130,6 +131,10 @@ TEST(ScavengerCampRun, FifteenKillsAndTheTriggerFreeTheScavengerForGood) {
     EXPECT_EQ(Count(run.log, rescued), 1U) << run.log;
     EXPECT_EQ(Count(run.log, "Expedition Completed"), 1U) << run.log;
     EXPECT_LT(run.log.find(rescued), run.log.find("Expedition Completed")) << "saved first";
+    EXPECT_LT(run.log.find(std::string("NPC encounter \"ScavengerEncounter\": ") +
+                           kScavengerNpcGuid + " reached safety"),
+              run.log.find("Expedition Completed"))
+        << "he runs to the truck while the player fetches the chest";
     const auto kills = std::ranges::count_if(run.fight, [](const std::string& line) {
         return line.find(" died at ") != std::string::npos && line.rfind("enemy: ", 0) == 0;
     });
