@@ -12,20 +12,23 @@
 
 #include <nlohmann/json.hpp>
 
-#include "flow/composition/ShippedGameConfig.h"
-#include "foundation/utils/Constants.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/InventorySaveData.h"
 #include "tests/app/AshcampRun.h"
+#include "tests/app/RunRecords.h"
 
 namespace {
 
+using app_test::BossKills;
+using app_test::CompletedLevels;
 using app_test::FirstLineFrom;
-using app_test::HubPlayer;
+using app_test::Held;
+using app_test::PastGaragePlayer;
 using app_test::RunAshcamp;
 using app_test::RunResult;
 using app_test::SaveFolder;
+using app_test::StoreMakerGameConfig;
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -33,34 +36,12 @@ using ::testing::Not;
 constexpr int kFrames = 3900;
 const std::filesystem::path kScript = ASHCAMP_SOURCE_DIR "/tests/app/scripts/BossEntry.input";
 
-int Held(const game::InventorySaveData& inventory, const std::string& key) {
-    for (const game::ResourceInfo& entry : inventory.collectedResources) {
-        if (entry.Key == key) {
-            return entry.Amount;
-        }
-    }
-    return 0;
-}
-
 // Past the garage door, the first zone's three levels done, 10 gas, and trinkets for 110 attack
 // and 250 health: 940 combat power, the hotel boss's first difficulty (828) and not its second
 // (1036).
 void StoreBossPlayer(const SaveFolder& save) {
-    game::GameSaveDataV2 player = HubPlayer();
-    player.mapsData[game::MapType::CampHub].completedObjectives.emplace_back(
-        game::Constants::GARAGE_UNLOCK_OBJECTIVE_GUID);
-    save.StoreRecord(player);
-    game::ExpeditionsSaveData expeditions;
-    for (int level = 0; level < 3; ++level) {
-        game::ExpeditionLevelSaveData record;
-        record.zoneName = game::ExpeditionZoneName::VacationDistrict;
-        record.levelIndex = level;
-        record.isCompleted = true;
-        expeditions.expeditionsData.Add(
-            game::ExpeditionsDictionary::Key(game::ExpeditionZoneName::VacationDistrict, level),
-            record);
-    }
-    save.StoreRecord(expeditions);
+    save.StoreRecord(PastGaragePlayer());
+    save.StoreRecord(CompletedLevels({{game::ExpeditionZoneName::VacationDistrict, 3}}));
     game::InventorySaveData inventory;
     inventory.collectedResources.emplace_back("Gas", 10, false);
     // Every type in saved order, as the game writes them; the unfound ones at None.
@@ -81,23 +62,9 @@ void StoreBossPlayer(const SaveFolder& save) {
 
 // The local server's configuration document with every boss's limited reward dropping.
 void StoreSureLimitedRewards(const SaveFolder& save) {
-    nlohmann::json document =
-        nlohmann::json::parse(game::ShippedGameConfigDocument(ASHCAMP_SOURCE_DIR "/data"));
-    document["game_config"]["bossesBalance"]["limitedRewardDropChance"] = 1;
-    const std::filesystem::path folder = save.Path() / "maker";
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / (std::string("GameConfig_") + game::kShippedGameId + "_" +
-                            game::kShippedAppVersion + ".json"))
-        << document.dump();
-}
-
-int HotelBossKills(const game::ExpeditionsSaveData& expeditions) {
-    for (const game::BossStatistics& boss : expeditions.bossStatistics) {
-        if (boss.enemyType == game::EnemyType::HotelBoss) {
-            return boss.killsCount;
-        }
-    }
-    return 0;
+    StoreMakerGameConfig(save, [](nlohmann::json& config) {
+        config["bossesBalance"]["limitedRewardDropChance"] = 1;
+    });
 }
 
 // The seconds of game time a boss line was printed at ("blast at 17.45"), -1 without any.
@@ -203,7 +170,7 @@ TEST(BossEntryRun, FromTheMapThroughTheHotelBossFightAndHomeWithItsRewards) {
 
     const auto expectRewardsKept = [&save] {
         const auto expeditions = save.StoredRecord<game::ExpeditionsSaveData>();
-        EXPECT_EQ(HotelBossKills(expeditions), 1);
+        EXPECT_EQ(BossKills(expeditions, game::EnemyType::HotelBoss), 1);
         ASSERT_EQ(expeditions.grantedLimitedRewards.size(), 1U);
         const game::GrantedLimitedRewards& granted = expeditions.grantedLimitedRewards[0];
         EXPECT_EQ(granted.enemyType, game::EnemyType::HotelBoss);

@@ -3,17 +3,16 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "flow/composition/ShippedGameConfig.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/WorldGambleChestModel.h"
 #include "tests/app/AshcampRun.h"
+#include "tests/app/RunRecords.h"
 
 namespace {
 
@@ -61,18 +60,13 @@ std::vector<std::string> OpenedChestsOfLevelTwo(const SaveFolder& save) {
 
 // The maker's configuration document with gamble chests on, all of them green.
 void StoreGreenGambleChests(const SaveFolder& save) {
-    nlohmann::json document =
-        nlohmann::json::parse(game::ShippedGameConfigDocument(ASHCAMP_SOURCE_DIR "/data"));
-    document["game_config"]["enableGambleExpeditionChest"] = true;
-    document["game_config"]["worldGambleChestRemoteData"] = {{"greenChestWeight", 1},
-                                                             {"blueChestWeight", 0},
-                                                             {"purpleChestWeight", 0},
-                                                             {"orangeChestWeight", 0}};
-    const std::filesystem::path folder = save.Path() / "maker";
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / (std::string("GameConfig_") + game::kShippedGameId + "_" +
-                            game::kShippedAppVersion + ".json"))
-        << document.dump();
+    app_test::StoreMakerGameConfig(save, [](nlohmann::json& config) {
+        config["enableGambleExpeditionChest"] = true;
+        config["worldGambleChestRemoteData"] = {{"greenChestWeight", 1},
+                                                {"blueChestWeight", 0},
+                                                {"purpleChestWeight", 0},
+                                                {"orangeChestWeight", 0}};
+    });
 }
 
 // Standing by the chest opens it once: four scrap drops from the chest, then its resource,

@@ -4,15 +4,14 @@
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "flow/composition/ShippedGameConfig.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/InventorySaveData.h"
 #include "tests/app/AshcampRun.h"
+#include "tests/app/RunRecords.h"
 
 namespace first_play_run {
 
@@ -40,15 +39,10 @@ constexpr const char* kPistol = "80b66b6c-018a-4360-8d91-4834701c8ed4";
 // configuration on top.
 void StoreConfigWithoutTheDrive(const SaveFolder& save,
                                 const nlohmann::json& fields = nlohmann::json::object()) {
-    nlohmann::json document =
-        nlohmann::json::parse(game::ShippedGameConfigDocument(ASHCAMP_SOURCE_DIR "/data"));
-    document["game_config"]["disableIntroDrivingScene"] = true;
-    document["game_config"].update(fields);
-    const std::filesystem::path folder = save.Path() / "maker";
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / (std::string("GameConfig_") + game::kShippedGameId + "_" +
-                            game::kShippedAppVersion + ".json"))
-        << document.dump();
+    app_test::StoreMakerGameConfig(save, [&fields](nlohmann::json& config) {
+        config["disableIntroDrivingScene"] = true;
+        config.update(fields);
+    });
 }
 
 int Occurrences(const std::string& text, const std::string& line) {

@@ -11,10 +11,12 @@
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/InventorySaveData.h"
 #include "tests/app/AshcampRun.h"
+#include "tests/app/RunRecords.h"
 
 namespace {
 
-using app_test::HubPlayer;
+using app_test::CompletedLevels;
+using app_test::PastGaragePlayer;
 using app_test::RunAshcamp;
 using app_test::RunResult;
 using app_test::SaveFolder;
@@ -22,7 +24,6 @@ using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-constexpr const char* kGarageDoorObjective = "9a70fb47-9290-4312-b302-65202970b5a4";
 constexpr int kFrames = 700;
 const std::filesystem::path kScript = ASHCAMP_SOURCE_DIR "/tests/app/scripts/MapEntry.input";
 
@@ -37,17 +38,8 @@ int Gas(const game::InventorySaveData& inventory) {
 
 // Past the garage door, the first level of the first zone done, and this much gas.
 void StoreMapPlayer(const SaveFolder& save, int gas) {
-    game::GameSaveDataV2 player = HubPlayer();
-    player.mapsData[game::MapType::CampHub].completedObjectives.push_back(kGarageDoorObjective);
-    save.StoreRecord(player);
-    game::ExpeditionsSaveData expeditions;
-    game::ExpeditionLevelSaveData first;
-    first.zoneName = game::ExpeditionZoneName::VacationDistrict;
-    first.levelIndex = 0;
-    first.isCompleted = true;
-    expeditions.expeditionsData.Add(
-        game::ExpeditionsDictionary::Key(game::ExpeditionZoneName::VacationDistrict, 0), first);
-    save.StoreRecord(expeditions);
+    save.StoreRecord(PastGaragePlayer());
+    save.StoreRecord(CompletedLevels({{game::ExpeditionZoneName::VacationDistrict, 1}}));
     game::InventorySaveData inventory;
     inventory.collectedResources.emplace_back("Gas", gas, false);
     save.StoreRecord(inventory);

@@ -10,17 +10,18 @@
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/InventorySaveData.h"
 #include "tests/app/AshcampRun.h"
+#include "tests/app/RunRecords.h"
 
 namespace {
 
-using app_test::HubPlayer;
+using app_test::CompletedLevels;
+using app_test::PastGaragePlayer;
 using app_test::RunAshcamp;
 using app_test::RunResult;
 using app_test::SaveFolder;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-constexpr const char* kCampGarageDoorDone = "9a70fb47-9290-4312-b302-65202970b5a4";
 constexpr const char* kScavengerNpcGuid = "1f86031c-5285-4dfc-ac81-a9425960a057";
 constexpr int kScavengerCampFrames = 900;
 const std::filesystem::path kScavengerCampScript =
@@ -42,25 +43,14 @@ std::size_t Count(const std::string& text, const std::string& part) {
 
 // The first zone's levels 0 and 1 done, level 2 not.
 void StoreLevelsBeforeTwo(const SaveFolder& save) {
-    game::ExpeditionsSaveData expeditions;
-    for (int level : {0, 1}) {
-        game::ExpeditionLevelSaveData done;
-        done.zoneName = game::ExpeditionZoneName::VacationDistrict;
-        done.levelIndex = level;
-        done.isCompleted = true;
-        expeditions.expeditionsData.Add(
-            game::ExpeditionsDictionary::Key(game::ExpeditionZoneName::VacationDistrict, level),
-            done);
-    }
-    save.StoreRecord(expeditions);
+    save.StoreRecord(CompletedLevels({{game::ExpeditionZoneName::VacationDistrict, 2}}));
 }
 
 // Past the garage door with the Pistol, the first zone's levels 0 and 1 done, gas for the
 // next, and the NPCs saved so far.
 void StoreLevelTwoPlayer(const SaveFolder& save, std::vector<std::string> savedNpcs) {
     save.StoreSave("CampWithPistol");
-    game::GameSaveDataV2 player = HubPlayer();
-    player.mapsData[game::MapType::CampHub].completedObjectives.push_back(kCampGarageDoorDone);
+    game::GameSaveDataV2 player = PastGaragePlayer();
     player.savedNpcs = std::move(savedNpcs);
     save.StoreRecord(player);
     StoreLevelsBeforeTwo(save);

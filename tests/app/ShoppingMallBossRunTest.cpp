@@ -5,19 +5,19 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "foundation/utils/Constants.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/InventorySaveData.h"
 #include "tests/app/AshcampRun.h"
+#include "tests/app/RunRecords.h"
 
 namespace {
 
+using app_test::CompletedLevels;
 using app_test::FirstLineFrom;
-using app_test::HubPlayer;
+using app_test::PastGaragePlayer;
 using app_test::RunAshcamp;
 using app_test::RunResult;
 using app_test::SaveFolder;
@@ -36,22 +36,9 @@ const app_test::ExpectedErrors kLaterZonesMissing{
 // Past the garage door, the first two zones' levels done, 10 gas, and six purple trinkets:
 // enough combat power for the ShoppingMall boss's first difficulty.
 void StoreMallBossPlayer(const SaveFolder& save) {
-    game::GameSaveDataV2 player = HubPlayer();
-    player.mapsData[game::MapType::CampHub].completedObjectives.emplace_back(
-        game::Constants::GARAGE_UNLOCK_OBJECTIVE_GUID);
-    save.StoreRecord(player);
-    game::ExpeditionsSaveData expeditions;
-    for (const auto& [zone, levels] : {std::pair{game::ExpeditionZoneName::VacationDistrict, 3},
-                                       std::pair{game::ExpeditionZoneName::ShoppingMall, 2}}) {
-        for (int level = 0; level < levels; ++level) {
-            game::ExpeditionLevelSaveData record;
-            record.zoneName = zone;
-            record.levelIndex = level;
-            record.isCompleted = true;
-            expeditions.expeditionsData.Add(game::ExpeditionsDictionary::Key(zone, level), record);
-        }
-    }
-    save.StoreRecord(expeditions);
+    save.StoreRecord(PastGaragePlayer());
+    save.StoreRecord(CompletedLevels({{game::ExpeditionZoneName::VacationDistrict, 3},
+                                      {game::ExpeditionZoneName::ShoppingMall, 2}}));
     game::InventorySaveData inventory;
     inventory.collectedResources.emplace_back("Gas", 10, false);
     for (const game::TrinketType type :
@@ -66,21 +53,11 @@ void StoreMallBossPlayer(const SaveFolder& save) {
 }
 
 int MallBossKills(const game::ExpeditionsSaveData& expeditions) {
-    for (const game::BossStatistics& boss : expeditions.bossStatistics) {
-        if (boss.enemyType == game::EnemyType::ShoppingMallBoss) {
-            return boss.killsCount;
-        }
-    }
-    return 0;
+    return app_test::BossKills(expeditions, game::EnemyType::ShoppingMallBoss);
 }
 
 int Coins(const game::InventorySaveData& inventory) {
-    for (const game::ResourceInfo& entry : inventory.collectedResources) {
-        if (entry.Key == "currency_coins") {
-            return entry.Amount;
-        }
-    }
-    return 0;
+    return app_test::Held(inventory, "currency_coins");
 }
 
 // The ShoppingMall panel's boss card and the difficulty dialog load its arena. Woken, the boss

@@ -74,7 +74,7 @@ void ScrollExtensionContent::Remove(ScrollCellView& cell) {
     Refresh();
 }
 
-void ScrollExtensionContent::LayOut(bool vertical, float& previousSize) {
+void ScrollExtensionContent::LayOut(bool vertical) {
     float along = frontSize_;
     for (const engine::Ref<ScrollCellView>& shown : contentObjects_) {
         ScrollCellView* cell = shown.Get();
@@ -91,8 +91,8 @@ void ScrollExtensionContent::LayOut(bool vertical, float& previousSize) {
     if (backSize_ == 0.0F) {
         total -= Spacing();
     }
-    if (std::abs(total - previousSize) >= std::numeric_limits<float>::denorm_min()) {
-        previousSize = total;
+    if (std::abs(total - previousSize_) >= std::numeric_limits<float>::denorm_min()) {
+        previousSize_ = total;
         if (engine::RectTransform* own = RTransform()) {
             own->SetSizeWithCurrentAnchors(
                 vertical ? engine::RectAxis::Vertical : engine::RectAxis::Horizontal, total);
@@ -101,13 +101,13 @@ void ScrollExtensionContent::LayOut(bool vertical, float& previousSize) {
 }
 
 void ScrollVerticalContent::Describe(engine::Schema<ScrollVerticalContent>& s) {
-    s.Field("spacing", &ScrollVerticalContent::spacing);
+    s.Field<float>("spacing", &ScrollVerticalContent::spacing);
     s.Field("topPadding", &ScrollVerticalContent::topPadding);
     s.Field("bottomPadding", &ScrollVerticalContent::bottomPadding);
 }
 
 void ScrollHorizontalContent::Describe(engine::Schema<ScrollHorizontalContent>& s) {
-    s.Field("spacing", &ScrollHorizontalContent::spacing);
+    s.Field<float>("spacing", &ScrollHorizontalContent::spacing);
     s.Field("leftPadding", &ScrollHorizontalContent::leftPadding);
     s.Field("rightPadding", &ScrollHorizontalContent::rightPadding);
 }

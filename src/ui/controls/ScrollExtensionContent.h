@@ -17,14 +17,16 @@ class ScrollCellView;
 // before and after them.
 class ScrollExtensionContent : public engine::Component {
 public:
+    float spacing = 0.0F;
+
     ~ScrollExtensionContent() override;
 
     virtual float FrontPadding() const = 0;
     virtual void SetFrontPadding(float value) = 0;
     virtual float BackPadding() const = 0;
     virtual void SetBackPadding(float value) = 0;
-    virtual float Spacing() const = 0;
-    virtual void SetSpacing(float value) = 0;
+    float Spacing() const { return spacing; }
+    void SetSpacing(float value) { spacing = value; }
 
     float FrontSize() const { return frontSize_; }
     void SetFrontSize(float value) { frontSize_ = value; }
@@ -52,19 +54,19 @@ public:
 
 protected:
     // Places the cells along the axis from the front size on and sizes the rectangle to match.
-    void LayOut(bool vertical, float& previousSize);
+    void LayOut(bool vertical);
 
 private:
     std::ptrdiff_t Find(const ScrollCellView& cell) const;
 
     float frontSize_ = 0.0F;
     float backSize_ = 0.0F;
+    float previousSize_ = 0.0F;
     std::vector<engine::Ref<ScrollCellView>> contentObjects_;
 };
 
 class ScrollVerticalContent final : public ScrollExtensionContent {
 public:
-    float spacing = 0.0F;
     float topPadding = 0.0F;
     float bottomPadding = 0.0F;
 
@@ -74,17 +76,11 @@ public:
     void SetFrontPadding(float value) override { topPadding = value; }
     float BackPadding() const override { return bottomPadding; }
     void SetBackPadding(float value) override { bottomPadding = value; }
-    float Spacing() const override { return spacing; }
-    void SetSpacing(float value) override { spacing = value; }
-    void Refresh() override { LayOut(true, previousHeight_); }
-
-private:
-    float previousHeight_ = 0.0F;
+    void Refresh() override { LayOut(true); }
 };
 
 class ScrollHorizontalContent final : public ScrollExtensionContent {
 public:
-    float spacing = 0.0F;
     float leftPadding = 0.0F;
     float rightPadding = 0.0F;
 
@@ -94,12 +90,7 @@ public:
     void SetFrontPadding(float value) override { leftPadding = value; }
     float BackPadding() const override { return rightPadding; }
     void SetBackPadding(float value) override { rightPadding = value; }
-    float Spacing() const override { return spacing; }
-    void SetSpacing(float value) override { spacing = value; }
-    void Refresh() override { LayOut(false, previousWidth_); }
-
-private:
-    float previousWidth_ = 0.0F;
+    void Refresh() override { LayOut(false); }
 };
 
 }  // namespace game

@@ -26,4 +26,10 @@ void AbilityMovement::Release() const {
     }
 }
 
+void AbilityMovement::ReleaseFrom(const ActorView& view) {
+    AbilityMovement movement;
+    movement.Fetch(view);
+    movement.Release();
+}
+
 }  // namespace game

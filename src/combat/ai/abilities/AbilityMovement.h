@@ -13,6 +13,8 @@ public:
     void Fetch(const ActorView& view);
     void Hold() const;
     void Release() const;
+    // Hands the walking back without a prior hold through this object.
+    static void ReleaseFrom(const ActorView& view);
 
 private:
     IAINavigation* navigation_ = nullptr;

@@ -1,7 +1,6 @@
 #include "combat/ai/abilities/HookAbilityNodes.h"
 
 #include "combat/actors/IAINavigation.h"
-#include "combat/actors/IActorLocomotion.h"
 #include "combat/actors/IActorStats.h"
 #include "combat/ai/AbilityUtils.h"
 #include "combat/ai/IAnimationEventHandler.h"
@@ -9,12 +8,9 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/time/Time.h"
-#include "foundation/contracts/audiofx/IIndicatorsService.h"
 #include "foundation/contracts/audiofx/IShakeHandlerService.h"
 #include "foundation/contracts/combat/IActorHealth.h"
 #include "foundation/contracts/combat/IDamageFacade.h"
-#include "foundation/utils/HelperTransforms.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "player/behaviour/PlayerMovement.h"
 #include "player/combat/PlayerCombat.h"
@@ -32,70 +28,13 @@ HookWeapon* HookWeaponOf(const ActorView* view) {
 
 }  // namespace
 
-void PrepareHookAbilityNode::InjectFrom(engine::IInstantiator& instantiator) {
-    ContinousAbilityNode::InjectFrom(instantiator);
-    instantiator.InjectMethod(*this, &PrepareHookAbilityNode::Construct);
+float PrepareHookAbilityNode::PrepareTime(const HookEnemyAbilityConfig& config) const {
+    return config.preparationDuration + AbilityUtils::ClipLength(config.prepareAnimation);
 }
 
-void PrepareHookAbilityNode::Construct(IIndicatorsService& indicatorsService) {
-    indicatorsService_ = &indicatorsService;
-}
-
-void PrepareHookAbilityNode::OnStart() {
-    ContinousAbilityNode::OnStart();
-    const HookEnemyAbilityConfig* config = Config();
-    if (config == nullptr || AbilityOwner() == nullptr) {
-        return;
-    }
-    target_ = AbilityUtils::CombatTarget(*AbilityOwner());
-    if (target_ == nullptr) {
-        engine::log::Error("Hook ability " + config->name + " started without a target");
-        ThrowFailure();
-        return;
-    }
-    if (IAINavigation* navigation = AbilityOwner()->Navigation(); navigation != nullptr) {
-        navigation->SetEnabled(false);
-        navigation->Freeze(true);
-    }
-    routine_ = StartRoutine(
-        Prepare(config->preparationDuration + AbilityUtils::ClipLength(config->prepareAnimation)));
-}
-
-engine::Routine PrepareHookAbilityNode::Prepare(float totalTime) {
-    if (indicatorsService_ != nullptr) {
-        co_yield indicatorsService_->DisplayTargetLineIndicator(
-            *AbilityOwner()->transform(), *target_->GetTransform(), totalTime);
-    }
-    const HookEnemyAbilityConfig& config = *Config();
-    if (IAnimationEventHandler* handler = AbilityOwner()->PlayAnimation(config.prepareAnimation);
-        handler != nullptr) {
-        handler->OnComplete(
-            [this] { AbilityOwner()->PlayAnimation(Config()->prepareLoopAnimation); });
-    }
-    StartContinous(totalTime);
-}
-
-TaskStatus PrepareHookAbilityNode::OnUpdate() {
-    if (target_ != nullptr && AbilityOwner() != nullptr &&
-        AbilityUtils::CombatTarget(*AbilityOwner()) == target_) {
-        Helper::LookAtLerp(*AbilityOwner()->transform(), target_->GetTransform()->Position(),
-                           engine::Time::DeltaTime() * kTurnDegreesPerSecond);
-    }
-    return ContinousAbilityNode::OnUpdate();
-}
-
-void PrepareHookAbilityNode::OnEnd() {
-    ContinousAbilityNode::OnEnd();
-    StopRoutine(routine_);
-    target_ = nullptr;
-    if (ActorView* view = GetActorView(); view != nullptr) {
-        if (auto* navigation = view->Get<IAINavigation>()) {
-            navigation->SetEnabled(true);
-        }
-        if (auto* locomotion = view->Get<IActorLocomotion>()) {
-            locomotion->PlayLocomotion(AnimationPlayMode::Default);
-        }
-    }
+void PrepareHookAbilityNode::StopWalking(IAINavigation& navigation) {
+    navigation.SetEnabled(false);
+    navigation.Freeze(true);
 }
 
 void HookAbilityNode::OnAwake() {

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "combat/ai/AbilityNode.h"
+#include "combat/ai/abilities/AimedPrepareAbilityNode.h"
 #include "config/records/EnemyAbilityConfigs.h"
 #include "engine/core/Event.h"
-#include "engine/tasks/Routine.h"
 
 namespace game {
 
 class HookWeapon;
+class IAINavigation;
 class IDamageFacade;
 class IDamageable;
-class IIndicatorsService;
 class IInputService;
 class IShakeHandlerService;
 class PlayerBehaviour;
@@ -18,27 +18,19 @@ class PlayerBehaviour;
 // Frozen in place, the enemy shows the line to its target for the prepare clip plus
 // `preparationDuration` and turns after it at 2500°/s; success once that time has run. The
 // path follower stays frozen for the throw and pull that follow. Without a target it fails.
-class PrepareHookAbilityNode final : public ContinousAbilityNode<HookEnemyAbilityConfig> {
+class PrepareHookAbilityNode final : public AimedPrepareAbilityNode<HookEnemyAbilityConfig> {
 public:
     static constexpr float kTurnDegreesPerSecond = 2500.0F;
 
+    PrepareHookAbilityNode() : AimedPrepareAbilityNode("Hook", kTurnDegreesPerSecond) {}
+
     static void Describe(engine::Schema<PrepareHookAbilityNode>& s) {
-        s.Base<ContinousAbilityNode<HookEnemyAbilityConfig>>();
+        s.Base<AimedPrepareAbilityNode<HookEnemyAbilityConfig>>();
     }
-    void InjectFrom(engine::IInstantiator& instantiator) override;
-    void Construct(IIndicatorsService& indicatorsService);
 
 protected:
-    void OnStart() override;
-    engine::behaviour::TaskStatus OnUpdate() override;
-    void OnEnd() override;
-
-private:
-    engine::Routine Prepare(float totalTime);
-
-    IDamageable* target_ = nullptr;
-    engine::RoutineHandle routine_;
-    IIndicatorsService* indicatorsService_ = nullptr;
+    float PrepareTime(const HookEnemyAbilityConfig& config) const override;
+    void StopWalking(IAINavigation& navigation) override;
 };
 
 // The throw clip; at "Throw" the hook flies at the target. Success only when the hook stops

@@ -4,8 +4,6 @@
 #include <string>
 
 #include "assets/AssetReference.h"
-#include "combat/actors/IAINavigation.h"
-#include "combat/actors/IActorLocomotion.h"
 #include "combat/actors/IActorStats.h"
 #include "combat/ai/AbilityUtils.h"
 #include "combat/ai/IAnimationEventHandler.h"
@@ -14,78 +12,11 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/time/Time.h"
-#include "foundation/contracts/audiofx/IIndicatorsService.h"
 #include "foundation/contracts/combat/IDamageable.h"
-#include "foundation/utils/HelperTransforms.h"
 
 namespace game {
 
 using engine::behaviour::TaskStatus;
-
-void PrepareRicochetAbilityNode::InjectFrom(engine::IInstantiator& instantiator) {
-    ContinousAbilityNode::InjectFrom(instantiator);
-    instantiator.InjectMethod(*this, &PrepareRicochetAbilityNode::Construct);
-}
-
-void PrepareRicochetAbilityNode::Construct(IIndicatorsService& indicatorsService) {
-    indicatorsService_ = &indicatorsService;
-}
-
-void PrepareRicochetAbilityNode::OnStart() {
-    ContinousAbilityNode::OnStart();
-    const RicochetEnemyAbilityConfig* config = Config();
-    if (config == nullptr || AbilityOwner() == nullptr) {
-        return;
-    }
-    target_ = AbilityUtils::CombatTarget(*AbilityOwner());
-    if (target_ == nullptr) {
-        engine::log::Error("Ricochet ability " + config->name + " started without a target");
-        ThrowFailure();
-        return;
-    }
-    if (IAINavigation* navigation = AbilityOwner()->Navigation()) {
-        navigation->SetEnabled(false);
-    }
-    routine_ = StartRoutine(Prepare());
-}
-
-engine::Routine PrepareRicochetAbilityNode::Prepare() {
-    const RicochetEnemyAbilityConfig& config = *Config();
-    if (indicatorsService_ != nullptr) {
-        co_yield indicatorsService_->DisplayTargetLineIndicator(
-            *AbilityOwner()->transform(), *target_->GetTransform(), config.preparationDuration);
-    }
-    if (IAnimationEventHandler* handler = AbilityOwner()->PlayAnimation(config.prepareAnimation);
-        handler != nullptr) {
-        handler->OnComplete(
-            [this] { AbilityOwner()->PlayAnimation(Config()->prepareLoopAnimation); });
-    }
-    StartContinous(config.preparationDuration);
-}
-
-TaskStatus PrepareRicochetAbilityNode::OnUpdate() {
-    if (target_ != nullptr && AbilityOwner() != nullptr &&
-        AbilityUtils::CombatTarget(*AbilityOwner()) == target_) {
-        Helper::LookAtLerp(*AbilityOwner()->transform(), target_->GetTransform()->Position(),
-                           engine::Time::DeltaTime() * kTurnDegreesPerSecond);
-    }
-    return ContinousAbilityNode::OnUpdate();
-}
-
-void PrepareRicochetAbilityNode::OnEnd() {
-    ContinousAbilityNode::OnEnd();
-    StopRoutine(routine_);
-    target_ = nullptr;
-    if (ActorView* view = GetActorView(); view != nullptr) {
-        if (auto* navigation = view->Get<IAINavigation>()) {
-            navigation->SetEnabled(true);
-        }
-        if (auto* locomotion = view->Get<IActorLocomotion>()) {
-            locomotion->PlayLocomotion(AnimationPlayMode::Default);
-        }
-    }
-}
 
 void RicochetAbilityNode::InjectFrom(engine::IInstantiator& instantiator) {
     AbilityNode::InjectFrom(instantiator);

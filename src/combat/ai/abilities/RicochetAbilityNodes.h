@@ -2,43 +2,30 @@
 
 #include <string>
 #include "combat/ai/AbilityNode.h"
+#include "combat/ai/abilities/AimedPrepareAbilityNode.h"
 #include "config/records/EnemyAbilityConfigs.h"
 
 #include "engine/scene/Ref.h"
-#include "engine/tasks/Routine.h"
 #include "engine/tasks/Task.h"
 
 namespace game {
 
 class FloatingWeapon;
-class IDamageable;
-class IIndicatorsService;
 class IProjectilePool;
 class Projectile;
 
 // The aim: the movement off, the line to the target for `preparationDuration`, turning after
 // it at 250°/s; success once that time has run. Without a target it fails.
-class PrepareRicochetAbilityNode final : public ContinousAbilityNode<RicochetEnemyAbilityConfig> {
+class PrepareRicochetAbilityNode final
+    : public AimedPrepareAbilityNode<RicochetEnemyAbilityConfig> {
 public:
     static constexpr float kTurnDegreesPerSecond = 250.0F;
 
+    PrepareRicochetAbilityNode() : AimedPrepareAbilityNode("Ricochet", kTurnDegreesPerSecond) {}
+
     static void Describe(engine::Schema<PrepareRicochetAbilityNode>& s) {
-        s.Base<ContinousAbilityNode<RicochetEnemyAbilityConfig>>();
+        s.Base<AimedPrepareAbilityNode<RicochetEnemyAbilityConfig>>();
     }
-    void InjectFrom(engine::IInstantiator& instantiator) override;
-    void Construct(IIndicatorsService& indicatorsService);
-
-protected:
-    void OnStart() override;
-    engine::behaviour::TaskStatus OnUpdate() override;
-    void OnEnd() override;
-
-private:
-    engine::Routine Prepare();
-
-    IDamageable* target_ = nullptr;
-    engine::RoutineHandle routine_;
-    IIndicatorsService* indicatorsService_ = nullptr;
 };
 
 // The throw clip; at "Throw" the hand's weapon hides and flies as a projectile at the point

@@ -2,10 +2,10 @@
 
 #include "assets/AssetReference.h"
 #include "combat/actors/IAINavigation.h"
-#include "combat/actors/IActorLocomotion.h"
 #include "combat/actors/IActorStats.h"
 #include "combat/ai/AbilityUtils.h"
 #include "combat/ai/IAnimationEventHandler.h"
+#include "combat/ai/abilities/AbilityMovement.h"
 #include "combat/ai/abilities/AbilitySounds.h"
 #include "combat/effects/IEffectAreaFactory.h"
 #include "engine/audio/SoundEventLibrary.h"
@@ -69,12 +69,7 @@ void SmashAbilityNode::Smash() {
 void SmashAbilityNode::OnEnd() {
     ContinousAbilityNode::OnEnd();
     if (ActorView* view = GetActorView(); view != nullptr) {
-        if (auto* navigation = view->Get<IAINavigation>()) {
-            navigation->SetEnabled(true);
-        }
-        if (auto* locomotion = view->Get<IActorLocomotion>()) {
-            locomotion->PlayLocomotion(AnimationPlayMode::Default);
-        }
+        AbilityMovement::ReleaseFrom(*view);
     }
 }
 

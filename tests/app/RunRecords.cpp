@@ -1,0 +1,66 @@
+#include "tests/app/RunRecords.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "flow/composition/ShippedGameConfig.h"
+#include "foundation/utils/Constants.h"
+
+namespace app_test {
+
+game::GameSaveDataV2 PastGaragePlayer() {
+    game::GameSaveDataV2 player = HubPlayer();
+    player.mapsData[game::MapType::CampHub].completedObjectives.emplace_back(
+        game::Constants::GARAGE_UNLOCK_OBJECTIVE_GUID);
+    return player;
+}
+
+game::ExpeditionsSaveData CompletedLevels(
+    std::initializer_list<std::pair<game::ExpeditionZoneName, int>> zoneLevels) {
+    game::ExpeditionsSaveData expeditions;
+    for (const auto& [zone, levels] : zoneLevels) {
+        for (int level = 0; level < levels; ++level) {
+            game::ExpeditionLevelSaveData record;
+            record.zoneName = zone;
+            record.levelIndex = level;
+            record.isCompleted = true;
+            expeditions.expeditionsData.Add(game::ExpeditionsDictionary::Key(zone, level), record);
+        }
+    }
+    return expeditions;
+}
+
+int Held(const game::InventorySaveData& inventory, const std::string& key) {
+    for (const game::ResourceInfo& entry : inventory.collectedResources) {
+        if (entry.Key == key) {
+            return entry.Amount;
+        }
+    }
+    return 0;
+}
+
+int BossKills(const game::ExpeditionsSaveData& expeditions, game::EnemyType boss) {
+    for (const game::BossStatistics& statistics : expeditions.bossStatistics) {
+        if (statistics.enemyType == boss) {
+            return statistics.killsCount;
+        }
+    }
+    return 0;
+}
+
+void StoreMakerGameConfig(const SaveFolder& save,
+                          const std::function<void(nlohmann::json& gameConfig)>& edit) {
+    nlohmann::json document =
+        nlohmann::json::parse(game::ShippedGameConfigDocument(ASHCAMP_SOURCE_DIR "/data"));
+    edit(document["game_config"]);
+    const std::filesystem::path folder = save.Path() / "maker";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / (std::string("GameConfig_") + game::kShippedGameId + "_" +
+                            game::kShippedAppVersion + ".json"))
+        << document.dump();
+}
+
+}  // namespace app_test

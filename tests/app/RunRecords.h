@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "foundation/contracts/expeditions/ExpeditionZoneName.h"
+#include "persistence/records/ExpeditionsSaveData.h"
+#include "persistence/records/GameSaveDataV2.h"
+#include "persistence/records/InventorySaveData.h"
+#include "tests/app/AshcampRun.h"
+
+namespace app_test {
+
+// A camp player past the garage door, so the expedition map is open.
+game::GameSaveDataV2 PastGaragePlayer();
+
+// Of each zone, its first `levels` levels completed.
+game::ExpeditionsSaveData CompletedLevels(
+    std::initializer_list<std::pair<game::ExpeditionZoneName, int>> zoneLevels);
+
+// How much of the resource the inventory holds; 0 when none.
+int Held(const game::InventorySaveData& inventory, const std::string& key);
+
+// How often the boss has been killed; 0 when never.
+int BossKills(const game::ExpeditionsSaveData& expeditions, game::EnemyType boss);
+
+// The local maker's configuration document: the shipped one with `edit` applied to its game
+// configuration.
+void StoreMakerGameConfig(const SaveFolder& save,
+                          const std::function<void(nlohmann::json& gameConfig)>& edit);
+
+}  // namespace app_test
