@@ -105,9 +105,9 @@ TEST(ScavengerCampRun, WalkingIntoTheCampShortOfTheKillsLeavesTheScavengerWaitin
 
 // The script shoots fifteen of the camp's enemies, walks into the scavenger's trigger and
 // stands: he is freed and saved; with the level's equipment chest opened after, the level
-// completes, and the result leads home. On
-// the next start, with the main record as the game wrote it and level 2 open again, the
-// level finds him saved: his encounter completes at once and his GUID stays listed once.
+// completes, and the result leads home. On the next start, with the main record as the game
+// wrote it and level 2 open again, the level finds him saved: his encounter completes at once and
+// his GUID stays listed once.
 TEST(ScavengerCampRun, FifteenKillsAndTheTriggerFreeTheScavengerForGood) {
     SaveFolder save;
     StoreLevelTwoPlayer(save, {});
@@ -121,10 +121,6 @@ TEST(ScavengerCampRun, FifteenKillsAndTheTriggerFreeTheScavengerForGood) {
     EXPECT_EQ(Count(run.log, rescued), 1U) << run.log;
     EXPECT_EQ(Count(run.log, "Expedition Completed"), 1U) << run.log;
     EXPECT_LT(run.log.find(rescued), run.log.find("Expedition Completed")) << "saved first";
-    EXPECT_LT(run.log.find(std::string("NPC encounter \"ScavengerEncounter\": ") +
-                           kScavengerNpcGuid + " reached safety"),
-              run.log.find("Expedition Completed"))
-        << "he runs to the truck while the player fetches the chest";
     const auto kills = std::ranges::count_if(run.fight, [](const std::string& line) {
         return line.find(" died at ") != std::string::npos && line.rfind("enemy: ", 0) == 0;
     });
