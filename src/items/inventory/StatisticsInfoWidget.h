@@ -29,8 +29,6 @@ struct Equipment;
 // the combat modifiers with the worn ultimate's and weapon's bonuses, and the other bonuses.
 class StatisticsInfoWidget final : public InfoWidget {
 public:
-    static constexpr float REFRESH_LAYOUT_TIME = 1.0F;
-
     engine::Ref<engine::Text> atkText;
     engine::Ref<engine::Text> hpText;
     engine::Ref<GameObjectPool> combatModifierPool;  // of StatDisplay rows
