@@ -1,6 +1,9 @@
 #include "combat/ai/abilities/JumpAbilityNode.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string>
 
 #include "combat/actors/IAINavigation.h"
 #include "combat/actors/IActorLocomotion.h"
@@ -36,6 +39,13 @@ bool Covered(const engine::Transform& near, const engine::Vector3& spot) {
                 ->SphereCastAll(spot, JumpAbilityNode::kCoverProbeRadius, engine::Vector3::up,
                                 JumpAbilityNode::kCoverProbeDistance, JumpAbilityNode::kCoverLayers)
                 .empty();
+}
+
+// A leap is over in half a second: the log is where a run shows that it landed, and where.
+void LogLanding(const engine::GameObject& enemy, const engine::Vector3& at) {
+    std::array<char, 32> place{};
+    std::snprintf(place.data(), place.size(), "%.1f %.1f", at.x, at.z);
+    engine::log::Info(enemy.Name() + " landed its leap at " + place.data());
 }
 
 }  // namespace
@@ -152,7 +162,9 @@ void JumpAbilityNode::Land(int run) {
         owner->PlayAnimation(config->landAnimation);
         ThrowSuccess();
     }
-    AbilitySounds::PlayAt(sounds_, config->landSound, owner->transform()->Position());
+    const engine::Vector3 at = owner->transform()->Position();
+    AbilitySounds::PlayAt(sounds_, config->landSound, at);
+    LogLanding(*owner->transform()->gameObject(), at);
 }
 
 TaskStatus JumpAbilityNode::OnUpdate() {
