@@ -7,6 +7,7 @@
 #include "expeditions/bosses/BossDifficultySnapScrollView.h"
 #include "expeditions/bosses/BossDifficultyWidget.h"
 #include "expeditions/bosses/BossGuaranteedRewardsWidget.h"
+#include "expeditions/bosses/BossInfoWidget.h"
 #include "expeditions/bosses/BossLimitedRewardTiles.h"
 #include "expeditions/bosses/BossLimitedRewardsWidget.h"
 #include "expeditions/bosses/BossRequirementsWidget.h"
@@ -41,6 +42,8 @@ void RegisterExpeditionBossTypes(engine::TypeRegistry& types) {
     types.Register<BossLimitedEquipmentRewardWidget>("BossLimitedEquipmentRewardWidget");
     types.Register<ExpeditionBossTokensWidget>("ExpeditionBossTokensWidget");
     types.Register<ExpeditionBossTokensAnimation>("ExpeditionBossTokensAnimation");
+    types.Register<BossInfoWidget>("BossInfoWidget");
+    types.Register<BossTooltip>("BossTooltip");
 }
 
 }  // namespace game

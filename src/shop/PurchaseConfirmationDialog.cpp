@@ -4,6 +4,10 @@
 
 namespace game {
 
+void PurchaseConfirmationDialog::Describe(engine::Schema<PurchaseConfirmationDialog>& s) {
+    s.Field("shopBackpack", &PurchaseConfirmationDialog::shopBackpack);
+}
+
 void PurchaseConfirmationDialog::Setup(Done onDone) {
     onDone_ = std::move(onDone);
     Open();
@@ -18,6 +22,13 @@ void PurchaseConfirmationDialog::PurchaseClicked(PurchaseResult result) {
     if (done) {
         done(result);
     }
+}
+
+void PurchaseConfirmationDialog::CloseOver() {
+    if (engine::GameObject* backpack = shopBackpack.Get()) {
+        backpack->SetActive(false);
+    }
+    Dialog::CloseOver();
 }
 
 }  // namespace game

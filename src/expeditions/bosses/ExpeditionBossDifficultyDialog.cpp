@@ -2,7 +2,6 @@
 
 #include "combat/bosses/IBossDataProviderService.h"
 #include "combat/bosses/IBossFacade.h"
-#include "combat/bosses/IBossFightCalculatorService.h"
 #include "combat/bosses/IBossesConfigsService.h"
 #include "config/IConfigsService.h"
 #include "config/records/BossLevelConfig.h"
@@ -15,12 +14,8 @@
 #include "expeditions/bosses/BossLimitedRewardsWidget.h"
 #include "expeditions/bosses/BossRequirementsWidget.h"
 #include "foundation/contracts/audiofx/ISounds.h"
-#include "foundation/contracts/player/PlayerStatTypeId.h"
 #include "foundation/utils/EnumInfo.h"
 #include "player/core/IPlayerCalculatorFacade.h"
-#include "player/core/IPlayerCoreFacade.h"
-#include "player/core/IPlayerStats.h"
-#include "ui/widgets/BossTooltip.h"
 
 namespace game {
 
@@ -33,7 +28,6 @@ void ExpeditionBossDifficultyDialog::Describe(engine::Schema<ExpeditionBossDiffi
             &ExpeditionBossDifficultyDialog::bossGuaranteedRewardsWidget);
     s.Field("bossDifficultyWidget", &ExpeditionBossDifficultyDialog::bossDifficultyWidget);
     s.Field("bossRequirementsWidget", &ExpeditionBossDifficultyDialog::bossRequirementsWidget);
-    s.Field("bossTooltip", &ExpeditionBossDifficultyDialog::bossTooltip);
     s.Field("closeButtonSecondary", &ExpeditionBossDifficultyDialog::closeButtonSecondary);
     s.Field("scrollSound", &ExpeditionBossDifficultyDialog::scrollSound);
 }
@@ -44,12 +38,10 @@ void ExpeditionBossDifficultyDialog::InjectFrom(engine::IInstantiator& instantia
 }
 
 void ExpeditionBossDifficultyDialog::Construct(IBossFacade& bossFacade, IConfigsService& configs,
-                                               IPlayerCalculatorFacade& playerCalculator,
-                                               IPlayerCoreFacade& playerCore) {
+                                               IPlayerCalculatorFacade& playerCalculator) {
     bossFacade_ = &bossFacade;
     configs_ = &configs;
     playerCalculator_ = &playerCalculator;
-    playerCore_ = &playerCore;
 }
 
 engine::Task<void> ExpeditionBossDifficultyDialog::Open(ExpeditionZoneName zoneName) {
@@ -123,16 +115,6 @@ void ExpeditionBossDifficultyDialog::OnEnable() {
             difficulties != nullptr ? difficulties->SnapScrollView() : nullptr) {
         indexChanged_ = engine::ScopedSubscription(
             view->OnIndexChanged, [this](int index) { HandleDifficultyIndexChange(index); });
-    }
-    if (BossTooltip* tooltip = bossTooltip.Get()) {
-        tooltip->SetSummandsSource([this] {
-            const EnemyType boss = bossFacade_->CurrentBossType();
-            IBossFightCalculatorService& calculator = bossFacade_->Calculator();
-            return BossItemFindSummands{playerCore_->Stats().GetStat(PlayerStatTypeId::ItemFind),
-                                        calculator.CalculateItemFindBonusForDifficulty(
-                                            boss, bossFacade_->CurrentBossDifficulty()),
-                                        calculator.CalculateBaseItemFind(boss)};
-        });
     }
     if (Button* button = closeButtonSecondary.Get()) {
         closePressed_ = engine::ScopedSubscription(button->OnClick, [this] { Close(); });

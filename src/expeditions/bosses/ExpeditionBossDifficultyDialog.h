@@ -17,11 +17,9 @@ class BossDifficultyWidget;
 class BossGuaranteedRewardsWidget;
 class BossLimitedRewardsWidget;
 class BossRequirementsWidget;
-class BossTooltip;
 class IBossFacade;
 class IConfigsService;
 class IPlayerCalculatorFacade;
-class IPlayerCoreFacade;
 
 // Where a boss fight starts: the boss of one zone, its difficulties, the rewards and the
 // requirements of the selected one, and the enter button. The selection itself lives in the
@@ -33,7 +31,6 @@ public:
     engine::Ref<BossGuaranteedRewardsWidget> bossGuaranteedRewardsWidget;
     engine::Ref<BossDifficultyWidget> bossDifficultyWidget;
     engine::Ref<BossRequirementsWidget> bossRequirementsWidget;
-    engine::Ref<BossTooltip> bossTooltip;
     engine::Ref<Button> closeButtonSecondary;
     std::string scrollSound;  // a sound event; optional
 
@@ -43,7 +40,7 @@ public:
     using Dialog::Construct;
     using Dialog::Open;
     void Construct(IBossFacade& bossFacade, IConfigsService& configs,
-                   IPlayerCalculatorFacade& playerCalculator, IPlayerCoreFacade& playerCore);
+                   IPlayerCalculatorFacade& playerCalculator);
 
     // Opens once the zone's boss configuration is loaded; a zone without one is logged and
     // opens nothing. A newer Open wins over one still loading.
@@ -64,7 +61,6 @@ private:
     IBossFacade* bossFacade_ = nullptr;
     IConfigsService* configs_ = nullptr;
     IPlayerCalculatorFacade* playerCalculator_ = nullptr;
-    IPlayerCoreFacade* playerCore_ = nullptr;
     int openings_ = 0;
     int difficulties_ = 0;
     int contentSetups_ = 0;

@@ -17,7 +17,6 @@
 #include "foundation/contracts/world/MapType.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "hub/PendingHubServices.h"
-#include "items/PendingItemsServices.h"
 #include "minigames/PendingMinigamesServices.h"
 #include "minigames/driving/RoadZombiesSpawner.h"
 #include "nests/PendingNestsServices.h"

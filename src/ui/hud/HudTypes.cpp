@@ -31,8 +31,6 @@
 #include "ui/hud/SupportConfig.h"
 #include "ui/hud/SupportDialog.h"
 #include "ui/hud/UISpriteFlightSequence.h"
-#include "ui/widgets/BossInfoWidget.h"
-#include "ui/widgets/BossTooltip.h"
 #include "ui/widgets/CrateInfoWidget.h"
 #include "ui/widgets/EquipmentRewardTooltip.h"
 #include "ui/widgets/ResourceTooltip.h"
@@ -42,8 +40,6 @@ namespace game {
 
 void RegisterHudTypes(engine::TypeRegistry& types) {
     types.Register<AnimatedValueText>("AnimatedValueText");
-    types.Register<BossTooltip>("BossTooltip");
-    types.Register<BossInfoWidget>("BossInfoWidget");
     types.Register<TooltipWidget>("TooltipWidget");
     types.Register<CrateInfoWidget>("CrateInfoWidget");
     types.Register<ResourceTooltip>("ResourceTooltip");

@@ -25,6 +25,7 @@
 #include "expeditions/bosses/BossDifficultySnapScrollView.h"
 #include "expeditions/bosses/BossDifficultyWidget.h"
 #include "expeditions/bosses/BossGuaranteedRewardsWidget.h"
+#include "expeditions/bosses/BossInfoWidget.h"
 #include "expeditions/bosses/BossLimitedRewardTiles.h"
 #include "expeditions/bosses/BossLimitedRewardsWidget.h"
 #include "expeditions/bosses/BossRequirementsWidget.h"
@@ -47,8 +48,6 @@
 #include "player/core/IPlayerCalculatorFacade.h"
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/RestartableSession.h"
-#include "ui/widgets/BossInfoWidget.h"
-#include "ui/widgets/BossTooltip.h"
 #include "ui/widgets/RewardPackTiles.h"
 
 namespace game {
@@ -116,6 +115,16 @@ protected:
         return *dialog;
     }
     IUIManager& Ui() { return *session->Project()->Resolve<UIManagerProvider>().UIManager; }
+    // Taps the dialog's item-find button and lets its panel place itself and arm (two frames).
+    const BossInfoWidget& OpenItemFindPanel(ExpeditionBossDifficultyDialog& dialog) {
+        auto* tooltip = dialog.gameObject()->GetComponentInChildren<BossTooltip>(true);
+        if (tooltip == nullptr || tooltip->bossInfoWidget.Get() == nullptr) {
+            throw std::runtime_error("the boss dialog has no item-find tooltip and panel");
+        }
+        tooltip->ForceClick();
+        session->RunUntil([] { return false; }, 3, 1.0F / 60.0F);
+        return *tooltip->bossInfoWidget.Get();
+    }
     ExpeditionMapDialog& OpenMap() {
         Ui().OpenDialog<ExpeditionMapDialog>();
         session->RunUntil([] { return false; }, 60, 1.0F / 60.0F);
@@ -232,22 +241,22 @@ TEST_F(BossDifficultyInGame, ThePreselectionIsTheHighestDifficultyBelowThePlayer
         EXPECT_NE(frames[1], frames[2]);
 
         // The item find's tooltip breaks the total down; the next move of the carousel hides it.
-        BossTooltip& tooltip = *dialog.bossTooltip.Get();
-        tooltip.button->OnClick.Raise();
-        const BossInfoWidget& info = *tooltip.infoWidget.Get();
-        ASSERT_TRUE(info.IsShown());
-        EXPECT_EQ(info.playerItemFindText->GetText(), "+0");
+        const BossInfoWidget& info = OpenItemFindPanel(dialog);
+        ASSERT_TRUE(info.IsActive());
+        EXPECT_NE(info.transform()->LocalScale(), engine::Vector3::zero) << "it grows into view";
+        EXPECT_EQ(info.itemFindText->GetText(), "+0");
         IBossFightCalculatorService& calculator = Bosses().Calculator();
         const int bonus =
             calculator.CalculateItemFindBonusForDifficulty(EnemyType::HotelBoss, c.selected);
         const int base = calculator.CalculateBaseItemFind(EnemyType::HotelBoss);
         EXPECT_EQ(std::to_string(bonus + base), c.itemFind);
-        EXPECT_EQ(info.difficultyBonusText->GetText(), "+" + std::to_string(bonus));
-        EXPECT_EQ(info.baseItemFindText->GetText(), "+" + std::to_string(base));
+        EXPECT_EQ(info.difficultyText->GetText(), "+" + std::to_string(bonus));
+        EXPECT_EQ(info.baseText->GetText(), "+" + std::to_string(base));
 
         dialog.bossDifficultyWidget->SnapScrollView()->OnIndexChanged.Raise(2);
         session->RunUntil([] { return false; }, 10, 1.0F / 60.0F);
-        EXPECT_FALSE(info.IsShown());
+        EXPECT_FALSE(info.IsActive());
+        EXPECT_EQ(info.transform()->LocalScale(), engine::Vector3::zero);
         EXPECT_EQ(Bosses().CurrentBossDifficulty(), 3);
         EXPECT_EQ(ScrollSounds(), c.scrollSounds + 1);
         EXPECT_EQ(requirements.combatPowerAmountText->GetText(),
@@ -286,11 +295,11 @@ TEST_F(BossDifficultyInGame, ThePreselectionIsTheHighestDifficultyBelowThePlayer
         EXPECT_EQ(rareLoot->GetInfoString(), "20%");
         dialog.HandleDifficultyIndexChange(-1);
         EXPECT_EQ(Bosses().CurrentBossDifficulty(), 3) << "a start before the first is ignored";
-        tooltip.button->OnClick.Raise();
-        EXPECT_TRUE(info.IsShown());
+        OpenItemFindPanel(dialog);
+        EXPECT_TRUE(info.IsActive());
         dialog.Close();
         session->RunUntil([] { return false; }, 30, 1.0F / 60.0F);
-        EXPECT_FALSE(info.IsShown()) << "a closed dialog leaves no breakdown behind";
+        EXPECT_FALSE(info.IsActive()) << "a closed dialog leaves no breakdown behind";
         Stop();
     }
 }
@@ -305,10 +314,8 @@ TEST_F(BossDifficultyInGame, ATouchDragOfTheCarouselRestsOnTheNextCard) {
     ASSERT_EQ(carousel.ClosestElementNumber(), 2);
     const float pitch = 200.0F;  // cards of 160, spacing 40
     ASSERT_FLOAT_EQ(carousel.content->AnchoredPosition().x, -pitch);
-    BossTooltip& tooltip = *dialog.bossTooltip.Get();
-    tooltip.button->OnClick.Raise();
-    const BossInfoWidget& info = *tooltip.infoWidget.Get();
-    ASSERT_TRUE(info.IsShown());
+    const BossInfoWidget& info = OpenItemFindPanel(dialog);
+    ASSERT_TRUE(info.IsActive());
 
     const engine::Vector3 card = carousel.Widgets()[1]->transform()->Position();
     engine::Vector2 finger{card.x, card.y};
@@ -328,7 +335,7 @@ TEST_F(BossDifficultyInGame, ATouchDragOfTheCarouselRestsOnTheNextCard) {
     EXPECT_EQ(carousel.ClosestElementNumber(), 3);
     EXPECT_FLOAT_EQ(rest, -2.0F * pitch);
     EXPECT_EQ(Bosses().CurrentBossDifficulty(), 3);
-    EXPECT_FALSE(info.IsShown());
+    EXPECT_FALSE(info.IsActive());
     Stop();
 }
 

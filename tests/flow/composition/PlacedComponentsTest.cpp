@@ -229,7 +229,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"SetObjectActiveStateOnGameStart", kNotYet},
     {"SetPositionIfObjectiveCompleted", kNotYet},
     {"ShaderAnimation", kNotYet},
-    {"ShopBackpack", kShop},
     {"ShowCinematicOnObjective", kKinds},
     {"ShowComingSoonDialogOnAssemble", kNotYet},
     {"SimpleSnapModule", kBattlepassList},

@@ -17,6 +17,7 @@
 #include "economy/ui/ResourceInfoDialog.h"
 #include "economy/ui/ResourcePileFloatingInfos.h"
 #include "economy/ui/RewardDialog.h"
+#include "economy/ui/ShopBackpack.h"
 #include "economy/ui/ShortageDialog.h"
 #include "engine/di/Injectable.h"
 #include "engine/di/Instantiator.h"
@@ -36,11 +37,11 @@
 #include "foundation/scenes/ISceneService.h"
 #include "foundation/scenes/InstantiatorProvider.h"
 #include "foundation/scenes/Scene.h"
-#include "items/PendingItemsServices.h"
 #include "items/ui/InventoryGridSlot.h"
 #include "items/ui/PoolableItemPreview.h"
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
+#include "shop/PurchaseConfirmationDialog.h"
 #include "support/NoWorldObjects.h"
 #include "tests/flow/composition/SessionFixture.h"
 #include "tests/support/ToolLevelStub.h"
@@ -211,6 +212,47 @@ TEST_F(CampHubRewardDialogs, FourWoodPopFourIconsApartAndCloseTheDialogOnceAfter
     Run(2.0F);
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(reward->IsActive());
+}
+
+// The purchase confirmation's own backpack runs on its placed parts: 3 Wood pop from its pool,
+// the whole backpack fades out with its canvas and calls back once; the closed dialog hides it.
+TEST_F(CampHubRewardDialogs, ThePurchaseConfirmationsBackpackDropsItsRewardAndHidesWhenClosed) {
+    StartInHub();
+    auto* confirmation = SceneUi().GetDialog<PurchaseConfirmationDialog>();
+    ASSERT_NE(confirmation, nullptr) << "placed in the camp";
+    engine::GameObject* shown = confirmation->shopBackpack.Get();
+    ASSERT_NE(shown, nullptr);
+    auto* backpack = shown->GetComponent<ShopBackpack>();
+    ASSERT_NE(backpack, nullptr);
+    ASSERT_NE(backpack->canvasGroup.Get(), nullptr);
+    ASSERT_NE(backpack->pool.Get(), nullptr);
+    std::vector<PurchaseResult> results;
+    confirmation->Setup([&](PurchaseResult result) { results.push_back(result); });
+    Run(0.5F);
+    ASSERT_TRUE(shown->ActiveInHierarchy());
+
+    int done = 0;
+    backpack->Show({Item("Wood", 3)}, [&] { ++done; });
+    std::set<const PoolableItemPreview*> popped;
+    for (int frame = 0; frame < static_cast<int>(0.7F / kFrame); ++frame) {
+        session->StepFrame(kFrame);
+        for (auto* preview :
+             backpack->gameObject()->GetComponentsInChildren<PoolableItemPreview>(true)) {
+            if (preview->gameObject()->ActiveInHierarchy()) {
+                popped.insert(preview);
+            }
+        }
+    }
+    EXPECT_EQ(popped.size(), 3U) << "one icon per Wood, from the placed pool";
+    Run(3.0F);
+    EXPECT_EQ(done, 1);
+    EXPECT_NEAR(backpack->canvasGroup->Alpha(), 0.0F, 1e-3F);
+
+    confirmation->PurchaseClicked(PurchaseResult::Success);
+    Run(1.0F);
+    EXPECT_EQ(results, std::vector<PurchaseResult>{PurchaseResult::Success});
+    EXPECT_FALSE(confirmation->IsActive());
+    EXPECT_FALSE(shown->ActiveSelf()) << "hidden once the dialog has closed";
 }
 
 TEST_F(CampHubRewardDialogs, AResourceTooltipOpensTheCampsTooltipPanelBesideIt) {
