@@ -23,6 +23,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
@@ -44,6 +45,7 @@
 #include "foundation/scenes/Scene.h"
 #include "foundation/states/IGameStateMachine.h"
 #include "foundation/utils/Constants.h"
+#include "items/inventory/InventoryButton.h"
 #include "objectives/cinematics/ICinematicsService.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/Resource.h"
@@ -297,6 +299,33 @@ TEST_F(ExpeditionRun, TheHudCountsTheGoalsAndItsButtonPansToTheItem) {
 
 // The kill goal met and the item picked up: the finisher stops time and shows the completed result;
 // leaving settles the level once and goes home.
+// In a run the HUD backpack is inert with its marks hidden and its run frame shown; opening it
+// raises the weapon's frame to 253.9 in 0.3 s with its width kept, closing lowers it again.
+TEST_F(ExpeditionRun, TheHudBackpackIsInertAndRaisesItsWeaponFrameWhenItOpens) {
+    EnterLevel(0);
+    auto* hud = Screen<GameplayDialog>();
+    ASSERT_NE(hud, nullptr);
+    auto* backpack = dynamic_cast<InventoryButton*>(hud->GetInventoryButton());
+    ASSERT_NE(backpack, nullptr);
+    ASSERT_NE(backpack->weaponImage.Get(), nullptr) << "the HUD template places the weapon";
+    EXPECT_FALSE(backpack->Interactable());
+    EXPECT_FALSE(backpack->newItemAvailable->ActiveSelf());
+    EXPECT_FALSE(backpack->upgradeAvailableArrow->ActiveSelf());
+    EXPECT_TRUE(backpack->weaponImage->gameObject()->ActiveInHierarchy()) << "in the run frame";
+    auto* frame = dynamic_cast<engine::RectTransform*>(
+        backpack->weaponImage->transform()->Parent()->Parent());
+    ASSERT_NE(frame, nullptr);
+    const float width = frame->SizeDelta().x;
+
+    backpack->ToggleBackpackState(true);
+    Within(static_cast<int>(0.35F / kFrame), [] { return false; });
+    EXPECT_NEAR(frame->SizeDelta().y, 253.9F, 0.01F);
+    EXPECT_FLOAT_EQ(frame->SizeDelta().x, width);
+    backpack->ToggleBackpackState(false);
+    Within(static_cast<int>(0.35F / kFrame), [] { return false; });
+    EXPECT_NEAR(frame->SizeDelta().y, -64.27F, 0.01F);
+}
+
 TEST_F(ExpeditionRun, ACompletedRunGoesHomeAndIsCountedOnce) {
     EnterLevel(0);
     ASSERT_TRUE(Within(60, [&] { return Project<IEnemyFacade>().GetAliveEnemyCount() >= 6; }));
