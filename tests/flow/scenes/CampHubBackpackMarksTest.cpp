@@ -2,12 +2,16 @@
 
 #include <string>
 
+#include "config/IConfigsService.h"
+#include "config/records/EquipmentConfigs.h"
 #include "foundation/contracts/items/IEquipmentFactory.h"
 #include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/items/IItemsFactory.h"
 #include "foundation/contracts/ui/IUIManager.h"
 #include "items/inventory/InventoryButton.h"
 #include "persistence/records/ItemRecords.h"
 #include "persistence/records/Resource.h"
+#include "player/behaviour/PlayerBehaviour.h"
 #include "tests/flow/scenes/HubStage.h"
 #include "ui/hud/GameplayDialog.h"
 
@@ -22,6 +26,25 @@ protected:
         auto* hud = SceneUi().GetDialog<GameplayDialog>();
         return hud != nullptr ? dynamic_cast<InventoryButton*>(hud->GetInventoryButton()) : nullptr;
     }
+    // Everything the fresh save holds seen, so the mark is off.
+    void SeeEverything(InventoryButton& backpack) {
+        IInventory& inventory = Project<IInventory>();
+        for (Equipment& held : inventory.Items()) {
+            held.SetViewed();
+        }
+        for (Resource* held : inventory.GetResources()) {
+            held->SetIsNew(false);
+        }
+        backpack.UpdateView();
+    }
+    const EquipmentConfig* Pistol() {
+        for (const auto& config : Project<IConfigsService>().WeaponEquipmentConfigs()) {
+            if (config && config->Id == kPistol) {
+                return config.get();
+            }
+        }
+        return nullptr;
+    }
 };
 
 // A gained piece is new until seen, in this run and the next.
@@ -30,15 +53,8 @@ TEST_F(CampHubBackpackMarks, ANewPieceLightsTheBackpacksNewMarkAcrossAReboot) {
     InventoryButton* backpack = Backpack();
     ASSERT_NE(backpack, nullptr);
     ASSERT_NE(backpack->newItemAvailable.Get(), nullptr) << "the HUD template places the mark";
-    // Everything the fresh save holds is seen first.
+    SeeEverything(*backpack);
     IInventory& inventory = Project<IInventory>();
-    for (Equipment& held : inventory.Items()) {
-        held.SetViewed();
-    }
-    for (Resource* held : inventory.GetResources()) {
-        held->SetIsNew(false);
-    }
-    backpack->UpdateView();
     ASSERT_FALSE(backpack->newItemAvailable->ActiveSelf());
 
     auto piece =
@@ -53,6 +69,33 @@ TEST_F(CampHubBackpackMarks, ANewPieceLightsTheBackpacksNewMarkAcrossAReboot) {
     ASSERT_NE(backpack, nullptr);
     EXPECT_TRUE(backpack->newItemAvailable->ActiveSelf()) << "still new after the reboot";
     EXPECT_TRUE(backpack->Interactable());
+}
+
+// A piece the items factory throws in the world is not the player's until it is picked up:
+// the mark lights only then.
+TEST_F(CampHubBackpackMarks, AnEquipmentDropLightsTheNewMarkOnceCollected) {
+    ASSERT_NO_FATAL_FAILURE(Boot({}));
+    InventoryButton* backpack = Backpack();
+    ASSERT_NE(backpack, nullptr);
+    SeeEverything(*backpack);
+    ASSERT_FALSE(backpack->newItemAvailable->ActiveSelf());
+    const EquipmentConfig* pistol = Pistol();
+    ASSERT_NE(pistol, nullptr);
+    ASSERT_NE(player, nullptr);
+    IInventory& inventory = Project<IInventory>();
+    const std::size_t held = inventory.Items().size();
+
+    Project<IItemsFactory>()
+        .CreateEquipmentLootDrop(player->transform()->Position() + engine::Vector3{2, 0, 2},
+                                 *pistol, {ItemQuality::Fine}, "test", std::nullopt)
+        .Forget();
+    Frames(5);
+    EXPECT_EQ(inventory.Items().size(), held) << "still lying in the world";
+    EXPECT_FALSE(backpack->newItemAvailable->ActiveSelf());
+    ASSERT_TRUE(session->RunUntil([&] { return inventory.Items().size() > held; }, 10 * 60, kFrame))
+        << "the player collects the drop";
+    Frames(2);
+    EXPECT_TRUE(backpack->newItemAvailable->ActiveSelf());
 }
 
 }  // namespace
