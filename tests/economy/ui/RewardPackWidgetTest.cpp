@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/hub/IIdleCoinsCalculator.h"
+#include "foundation/utils/EnumInfo.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/support/RecordingRewards.h"
 #include "tests/ui/UiFixture.h"
@@ -125,6 +126,55 @@ TEST_F(RewardPackWidgetTest, AQualityOutsideTheGradesGivesAnEmptyLabelAndALogLin
     tooltip->Setup(&random);
     EXPECT_EQ(tooltip->GetLabelString(), "");
     EXPECT_TRUE(log.Contains("Quality grade 42 not handled"));
+}
+
+// The combat-power tile: its pack's icon and short amount, on the rarity background for
+// equipment and materials, on the plain one for resources and idle loot; a pack of no known
+// type leaves the backgrounds as they were.
+TEST_F(RewardPackWidgetTest, ACombatPowerTileTakesTheRarityBackgroundForItemsAndMaterialsOnly) {
+    CombatPowerRewardWidget* power = nullptr;
+    {
+        auto dormant = scene.GetWorld().Dormant();
+        engine::RectTransform& rect = scene.AddRect("Power");
+        power = rect.gameObject()->AddComponent<CombatPowerRewardWidget>();
+        power->icon = scene.AddRect("Icon", &rect).gameObject()->AddComponent<engine::Image>();
+        power->amountText =
+            scene.AddRect("Amount", &rect).gameObject()->AddComponent<engine::Text>();
+        power->defaultBackground = scene.AddRect("Plain", &rect).gameObject();
+        power->rarityBackground =
+            scene.AddRect("Rarity", &rect).gameObject()->AddComponent<engine::Image>();
+        child->Instantiator().InjectGameObject(*rect.gameObject());
+    }
+    struct Case {
+        RewardType type;
+        int amount;
+        std::string text;
+        bool rarity;
+    };
+    for (const Case& c : {Case{RewardType::Resource, 9999, "9999", false},
+                          Case{RewardType::Equipment, 12345, "12.3K", true},
+                          Case{RewardType::IdleLoot, 10000, "10.0K", false},
+                          Case{RewardType::RandomMaterial, 3, "3", true},
+                          Case{RewardType::RandomEquipment, 1, "1", true}}) {
+        RewardPack pack;
+        pack.rewardType = c.type;
+        pack.amount = c.amount;
+        power->Setup(pack);
+        const std::string type = EnumText(c.type);
+        EXPECT_EQ(power->amountText->GetText(), c.text) << type;
+        ASSERT_NE(power->icon->GetSprite(), nullptr) << type;
+        EXPECT_EQ(power->icon->GetSprite()->name, "Icon") << type;
+        EXPECT_EQ(power->rarityBackground->GetSprite()->name, "Frame") << type;
+        EXPECT_EQ(power->rarityBackground->gameObject()->ActiveSelf(), c.rarity) << type;
+        EXPECT_EQ(power->defaultBackground->ActiveSelf(), !c.rarity) << type;
+    }
+    engine::LogCapture log;
+    RewardPack unknown;
+    unknown.rewardType = static_cast<RewardType>(9);
+    power->Setup(unknown);
+    EXPECT_TRUE(log.Contains("not implemented"));
+    EXPECT_TRUE(power->rarityBackground->gameObject()->ActiveSelf()) << "as the last pack left it";
+    EXPECT_FALSE(power->defaultBackground->ActiveSelf());
 }
 
 TEST_F(RewardPackWidgetTest, ADisabledTooltipIgnoresTaps) {
