@@ -3,6 +3,8 @@
 #include "items/EnhancerDialog.h"
 #include "items/artifacts/ArtifactsOwner.h"
 #include "items/equipment/EquipmentPreview.h"
+#include "items/equipment/RefundButton.h"
+#include "items/equipment/RefundWidget.h"
 #include "items/inventory/InventoryButton.h"
 #include "items/inventory/InventoryDialog.h"
 #include "items/inventory/ItemGrid.h"
@@ -35,6 +37,8 @@ void RegisterItemsTypes(engine::TypeRegistry& types) {
     types.Register<SlotGrid>("SlotGrid");
     types.Register<MergePanel>("MergePanel");
     types.Register<PlayerEquipmentSlotManager>("PlayerEquipmentSlotManager");
+    types.Register<RefundWidget>("RefundWidget");
+    types.Register<RefundButton>("RefundButton");
 }
 
 }  // namespace game

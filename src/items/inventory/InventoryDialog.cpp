@@ -35,6 +35,8 @@
 namespace game {
 
 void InventoryDialog::Describe(engine::Schema<InventoryDialog>& s) {
+    s.Field("closeButton",
+            static_cast<engine::Ref<Button> InventoryDialog::*>(&InventoryDialog::closeButton));
     s.Field("scrollRect", &InventoryDialog::scrollRect);
     s.Field("atkText", &InventoryDialog::atkText);
     s.Field("healthText", &InventoryDialog::healthText);
@@ -142,9 +144,7 @@ void InventoryDialog::BeforeOpen() {
     }
     EvaluateToolBadge();
     TurnLight(kInventoryLightingRotation);
-    if (GetUIManager() != nullptr) {
-        ShowHeader(false).Forget();
-    }
+    ShowHeader(false);
 }
 
 void InventoryDialog::BeforeClose() {
@@ -172,19 +172,17 @@ void InventoryDialog::OnCoveredByFullscreenDialog() {
 }
 
 void InventoryDialog::OnUncoveredByFullscreenDialog(Dialog&) {
-    if (GetUIManager() != nullptr) {
-        ShowHeader(true).Forget();
-    }
+    ShowHeader(true);
 }
 
-// The header may still have to be made; the dialog never waits for it.
-engine::Task<void> InventoryDialog::ShowHeader(bool onlyWhenHidden) {
-    const auto alive = Watch();
-    HeaderDialog* header = co_await GetUIManager()->GetDialogAsync<HeaderDialog>();
-    if (alive.Expired() || header == nullptr || (onlyWhenHidden && header->IsActive())) {
-        co_return;
+// The header is a scene dialog; a scene without one (the tutorial zone) shows none.
+void InventoryDialog::ShowHeader(bool onlyWhenHidden) {
+    IUIManager* ui = GetUIManager();
+    HeaderDialog* header = ui != nullptr ? ui->GetDialog<HeaderDialog>() : nullptr;
+    if (header == nullptr || (onlyWhenHidden && header->IsActive())) {
+        return;
     }
-    GetUIManager()->OpenDialog(*header);
+    ui->OpenDialog(*header);
     header->PopCurrencies();
 }
 

@@ -13,6 +13,7 @@
 
 namespace engine {
 class GameObject;
+class RectTransform;
 class ScrollRect;
 class Text;
 class Transform;
@@ -44,6 +45,8 @@ public:
     static constexpr engine::Vector3 kInventoryLightingRotation{11.313F, -20.167F, -78.185F};
     static constexpr float kScrollToTopSeconds = 0.4F;
 
+    InventoryDialog() { dialogType = DialogType::Fullscreen; }
+
     engine::Ref<engine::ScrollRect> scrollRect;
     engine::Ref<engine::Text> atkText;
     engine::Ref<engine::Text> healthText;
@@ -54,8 +57,8 @@ public:
     engine::Ref<engine::GameObject> mergeAvailableIcon;
     engine::Ref<MergePanel> mergePanel;
     engine::Ref<engine::GameObject> tutorialFadeObject;
-    engine::Ref<engine::Transform> crondelToolNonTutorialParent;
-    engine::Ref<engine::Transform> crondelToolTutorialParent;
+    engine::Ref<engine::RectTransform> crondelToolNonTutorialParent;
+    engine::Ref<engine::RectTransform> crondelToolTutorialParent;
     engine::Vector3 tutorialPosition;
 
     static void Describe(engine::Schema<InventoryDialog>& s);
@@ -99,7 +102,7 @@ private:
     void ScrollToTop();
     void OnToolButtonClicked();
     void MoveToolButton(engine::Transform* parent);
-    engine::Task<void> ShowHeader(bool onlyWhenHidden);
+    void ShowHeader(bool onlyWhenHidden);
     engine::Task<void> ShowResourceInfo(std::string resourceKey);
 
     MapTypeProvider* mapTypeProvider_ = nullptr;

@@ -12,7 +12,6 @@
 
 namespace game {
 
-
 // A pooled grid of item slots: as many slots as there are items to show, filled in order, the
 // rest hidden; the header shows only above at least one item.
 class ItemGrid : public GameObjectPool {

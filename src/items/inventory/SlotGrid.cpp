@@ -155,7 +155,7 @@ void SlotGrid::DisplayEquipment() {
     currentState_ = GridState::Equipment;
     Caption(equipmentText, kSelectedCaption);
     Caption(resourceText, kUnselectedCaption);
-    displayString_ = "EQUIPMENT";
+    emptyListKey_ = "NO_EQUIPMENT";
     Show(equipmentNewIcon, false);
     Show(resourceNewIcon, false);
     if (ItemGrid* grid = mainGrid.Get(); grid != nullptr && inventory_ != nullptr) {
@@ -187,7 +187,7 @@ void SlotGrid::DisplayResources() {
     currentState_ = GridState::Resources;
     Caption(equipmentText, kUnselectedCaption);
     Caption(resourceText, kSelectedCaption);
-    displayString_ = "RESOURCES";
+    emptyListKey_ = "NO_RESOURCES";
     Show(equipmentNewIcon, false);
     Show(resourceNewIcon, false);
     if (ItemGrid* grid = materialsGrid.Get()) {
@@ -268,7 +268,7 @@ void SlotGrid::UpdateNoStuffLabel(int count) {
     }
     label->gameObject()->SetActive(count < 1);
     if (count < 1 && localization_ != nullptr) {
-        label->SetText(localization_->GetLocalizedString("NO_" + displayString_));
+        label->SetText(localization_->GetLocalizedString(emptyListKey_));
     }
 }
 

@@ -105,7 +105,8 @@ private:
     GridState currentState_ = GridState::Equipment;
     bool isEquipmentShowed_ = false;
     bool isResourcesShowed_ = false;
-    std::string displayString_ = "EQUIPMENT";
+    // The selected tab's empty list.
+    std::string emptyListKey_ = "NO_EQUIPMENT";
     engine::SubscriptionBag inventoryChanges_;
     engine::SubscriptionBag tabClicks_;
 };

@@ -50,6 +50,8 @@ constexpr std::string_view kScavengersTent =
     "the scavengers' tent dialog that holds it has not landed";
 constexpr std::string_view kItemScreens =
     "an item screen's piece; the item grids and offer screens that hold it have not landed";
+constexpr std::string_view kEquipmentDetail =
+    "a piece of the equipment detail screen, whose full form has not landed";
 
 // Registered for scene files, named by no shipped file, and why.
 const std::map<std::string_view, std::string_view> kNotPlacedYet = {
@@ -123,7 +125,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"EnhancerSpeechBubbleResourceReward", kNpcSequences},
     {"EnterHubObjective", kKinds},
     {"EquipmentRewardTooltip", kItemScreens},
-    {"EquipmentSlot", kItemScreens},
     {"ExpandableElementButton", kNotYet},
     {"ExpandableInternetButton", kNotYet},
     {"ExpandableRaceEventWidget", kLiveOps},
@@ -145,8 +146,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"HordeAnimationManager", kNotYet},
     {"HpTooltip", kItemScreens},
     {"HubBridgeAreaTrigger", kNotYet},
-    {"InventoryGridSlot", kItemScreens},
-    {"ItemPreview", kItemScreens},
     {"KillSpecificEnemiesObjective", kKinds},
     {"LevelUpTruckObjective", kKinds},
     {"LineExplosion", kEnemies},
@@ -215,6 +214,8 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ResourceConverterBehaviour", kNotYet},
     {"ResourceDeathCinematicsTrigger", kNotYet},
     {"ResourceInteractionObjectiveRequirement", kNotYet},
+    {"RefundButton", kEquipmentDetail},
+    {"RefundWidget", kEquipmentDetail},
     {"ResourceTooltip", kItemScreens},
     {"RespawnOnPlayerDeath", kNotYet},
     {"RewardDialogSoundEvents", kNotYet},

@@ -18,6 +18,7 @@
 #include "items/ui/PlayerEquipmentSlotManager.h"
 #include "persistence/records/InventorySaveData.h"
 #include "tests/items/inventory/InventoryScreenRig.h"
+#include "tests/items/inventory/ShownItems.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/core/Button.h"
 
@@ -130,22 +131,8 @@ protected:
         dialog->Open();
         scene.Step(0.0F);
     }
-    // The ids (pieces) or keys (resources) the grid shows, in slot order.
     static std::vector<std::string> Shown(ItemGrid& itemGrid) {
-        std::vector<std::string> shown;
-        GameObjectPool::Pool* pool = itemGrid.GetPool(typeid(InventoryGridSlot));
-        if (pool == nullptr) {
-            return shown;
-        }
-        for (const auto& pooled : pool->pooledObjects) {
-            auto* slot = dynamic_cast<InventoryGridSlot*>(pooled.Get());
-            if (slot != nullptr && slot->gameObject()->ActiveSelf() && slot->Item() != nullptr) {
-                const auto* piece = dynamic_cast<const Equipment*>(slot->Item());
-                shown.push_back(piece != nullptr ? piece->UniqueId()
-                                                 : slot->Item()->ItemConfig()->Key());
-            }
-        }
-        return shown;
+        return inventory_test::ShownItems(itemGrid);
     }
     float AngleTo(const engine::Vector3& euler) const {
         return engine::Quaternion::Angle(light->transform()->LocalRotation(),
@@ -325,7 +312,8 @@ TEST_F(InventoryDialogTest, TheToolButtonOpensTheToolInfoAndPutsOutTheBadge) {
 TEST_F(InventoryDialogTest, TheTutorialRunsTheGameAndPutsTheToolButtonBack) {
     engine::RectTransform& lifted = scene.AddRect("Lifted");
     dialog->crondelToolTutorialParent = &lifted;
-    engine::Transform* home = dialog->crondelToolButton->transform()->Parent();
+    auto* home =
+        dynamic_cast<engine::RectTransform*>(dialog->crondelToolButton->transform()->Parent());
     dialog->crondelToolNonTutorialParent = home;
     dialog->crondelToolButton->transform()->SetLocalPosition({10.0F, 20.0F, 0.0F});
     OpenHere();
