@@ -22,10 +22,10 @@ using crafting_test::kPowerfulII;
 using crafting_test::kWeaponScrap;
 using crafting_test::kWeaponToken;
 
-// The refund panel over a real refund facade, with three slots for what comes back.
+// The refund panel over a real refund facade, with four slots for what comes back.
 class RefundWidgetTest : public UiFixture {
 protected:
-    static constexpr int kRefundSlots = 3;
+    static constexpr int kRefundSlots = 4;
 
     RefundWidgetTest() {
         child->Bind<IConfigsService>().FromInstance(rig.configs.service);
