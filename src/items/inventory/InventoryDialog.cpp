@@ -27,6 +27,7 @@
 #include "persistence/records/GameSaveDataV2.h"
 #include "player/core/IPlayerCalculatorFacade.h"
 #include "player/core/IPlayerCoreFacade.h"
+#include "player/ui/CombatPowerWidgets.h"
 #include "ui/core/Button.h"
 #include "ui/hud/HeaderDialog.h"
 #include "world/services/IWorldObjectsService.h"
@@ -40,6 +41,7 @@ void InventoryDialog::Describe(engine::Schema<InventoryDialog>& s) {
     s.Field("scrollRect", &InventoryDialog::scrollRect);
     s.Field("atkText", &InventoryDialog::atkText);
     s.Field("healthText", &InventoryDialog::healthText);
+    s.Field("cpWidget", &InventoryDialog::cpWidget);
     s.Field("crondelToolButton", &InventoryDialog::crondelToolButton);
     s.Field("notificationBadge", &InventoryDialog::notificationBadge);
     s.Field("slotGrid", &InventoryDialog::slotGrid);
@@ -190,6 +192,9 @@ void InventoryDialog::UpdateView() {
     if (playerCalculator_ != nullptr) {
         if (engine::Text* text = atkText.Get()) {
             text->SetText(Extensions::ToPrettyNumber(playerCalculator_->GetTotalAttack()));
+        }
+        if (CPWidget* combatPower = cpWidget.Get()) {
+            combatPower->UpdateView();
         }
         if (engine::Text* text = healthText.Get()) {
             text->SetText(Extensions::ToPrettyNumber(playerCalculator_->GetTotalHealth()));

@@ -22,6 +22,7 @@ class Transform;
 namespace game {
 
 class Button;
+class CPWidget;
 class IEquipmentRefundFacade;
 class IEquipmentUpgrade;
 class IHarvestToolUpgrade;
@@ -50,6 +51,7 @@ public:
     engine::Ref<engine::ScrollRect> scrollRect;
     engine::Ref<engine::Text> atkText;
     engine::Ref<engine::Text> healthText;
+    engine::Ref<CPWidget> cpWidget;
     engine::Ref<Button> crondelToolButton;  // the harvest tool's cell
     engine::Ref<engine::GameObject> notificationBadge;
     engine::Ref<SlotGrid> slotGrid;

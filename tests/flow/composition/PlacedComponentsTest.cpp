@@ -50,6 +50,8 @@ constexpr std::string_view kScavengersTent =
     "the scavengers' tent dialog that holds it has not landed";
 constexpr std::string_view kItemScreens =
     "an item screen's piece; the item grids and offer screens that hold it have not landed";
+constexpr std::string_view kCombatPowerToast =
+    "the combat power toast waits for the HUD to hold it";
 constexpr std::string_view kEquipmentDetail =
     "a piece of the equipment detail screen, whose full form has not landed";
 
@@ -68,6 +70,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"BounceTrajectory", kEnemies},
     {"BridgeActionOnAssemble", kNotYet},
     {"BuildingVisibilityByObjective", kKinds},
+    {"CPNotificationWidget", kCombatPowerToast},
     {"CameraShakeCommandCreator", kNotYet},
     {"CameraShakeOnImpact", kNotYet},
     {"CaptiveNpcEncounter", kNpcKinds},
