@@ -38,6 +38,7 @@
 #include "player/skins/SkinsDialog.h"
 #include "player/skins/SkinsGridWidget.h"
 #include "player/skins/SkinsOfferWidget.h"
+#include "player/ui/CombatPowerWidgets.h"
 #include "player/ui/StatTooltips.h"
 
 namespace game {
@@ -48,6 +49,8 @@ void Describe(engine::Schema<UpdatableGameObject>&) {}
 void RegisterPlayerTypes(engine::TypeRegistry& types) {
     types.Register<PlayerBehaviour>("PlayerBehaviour");
     types.Register<AtkTooltip>("AtkTooltip");
+    types.Register<CPWidget>("CPWidget");
+    types.Register<CPNotificationWidget>("CPNotificationWidget");
     types.Register<HpTooltip>("HpTooltip");
     types.Register<PlayerAnimation>("PlayerAnimation");
     types.Register<AnimationEvents>("AnimationEvents");

@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
+#include "foundation/contracts/economy/IResourceInfoDialog.h"
 #include "ui/core/Dialog.h"
 
 namespace engine {
@@ -30,7 +31,7 @@ class InventoryGridSlot;
 // Describes one resource: its icon, name and text, and the world objects the harvest tool can
 // already break that drop it. The list is kept between openings and rebuilt only when the
 // resource or the tool level changes.
-class ResourceInfoDialog final : public Dialog {
+class ResourceInfoDialog final : public Dialog, public IResourceInfoDialog {
 public:
     static constexpr float kHeightWithSources = 1500.0F;
     static constexpr float kHeightWithoutSources = 750.0F;
@@ -52,9 +53,9 @@ public:
                    ILocalizationService& localizationService);
 
     // A key without configuration closes the dialog.
-    void Setup(const std::string& resourceKey);
+    void Setup(const std::string& resourceKey) override;
     // The slot's resource; the slot's new mark goes once it is marked seen.
-    void Setup(InventoryGridSlot& slot);
+    void Setup(InventoryGridSlot& slot) override;
     // The destructibles listed now, in order.
     const std::vector<const DestructibleData*>& Sources() const { return sources_; }
 

@@ -10,6 +10,7 @@
 #include "config/IConfigsService.h"
 #include "economy/EconomyProjectInstaller.h"
 #include "economy/ui/OfferItemsPools.h"
+#include "economy/ui/ResourceInfoDialog.h"
 #include "economy/ui/RewardDialog.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
@@ -27,7 +28,9 @@
 #include "foundation/scenes/Scene.h"
 #include "foundation/utils/Constants.h"
 #include "hub/HubProjectInstaller.h"
+#include "hub/tool/ToolInfoDialog.h"
 #include "items/inventory/InventoryDialog.h"
+#include "items/inventory/InventoryScreenDialogs.h"
 #include "nests/NestsProjectInstaller.h"
 #include "nests/ui/ZombieNestsObjectiveDialog.h"
 #include "nests/ui/ZombieNestsPauseDialog.h"
@@ -82,6 +85,9 @@ void ServicesInstaller::InstallBindings() {
         DialogTypeId::Of<ExpeditionPauseDialog>(), DialogTypeId::Of<ZombieNestsPauseDialog>()}));
     c.Bind<CounterTapDialogs>().FromInstance(std::make_shared<CounterTapDialogs>(
         CounterTapDialogs{DialogTypeId::Of<ShopDialog>(), DialogTypeId::Of<InventoryDialog>()}));
+    c.Bind<InventoryScreenDialogs>().FromInstance(
+        std::make_shared<InventoryScreenDialogs>(InventoryScreenDialogs{
+            DialogTypeId::Of<ResourceInfoDialog>(), DialogTypeId::Of<ToolInfoDialog>()}));
     c.Bind<DefendZonePanelKind>().FromInstance(std::make_shared<DefendZonePanelKind>(
         DefendZonePanelKind{DialogTypeId::Of<DefendZoneDialog>()}));
     c.Bind<MutagenFlightDialog>().FromInstance(std::make_shared<MutagenFlightDialog>(

@@ -8,10 +8,14 @@
 #include "config/records/IItem.h"
 #include "engine/di/Instantiator.h"
 #include "engine/ui/Text.h"
+#include "foundation/contracts/economy/IResourceInfoDialog.h"
 #include "foundation/contracts/ui/IUIManager.h"
 #include "items/equipment/EquipmentPreview.h"
+#include "items/inventory/InventoryScreenDialogs.h"
 #include "items/ui/ItemPreview.h"
 #include "persistence/records/ItemRecords.h"
+#include "persistence/records/Resource.h"
+#include "ui/core/Dialog.h"
 
 namespace game {
 
@@ -48,8 +52,10 @@ void InventoryGridSlot::InjectFrom(engine::IInstantiator& instantiator) {
     instantiator.InjectMethod(*this, &InventoryGridSlot::Construct);
 }
 
-void InventoryGridSlot::Construct(IUIManager& uiManager) {
+void InventoryGridSlot::Construct(IUIManager& uiManager,
+                                  std::vector<InventoryScreenDialogs*> screens) {
     uiManager_ = &uiManager;
+    screens_ = screens.empty() ? nullptr : screens.front();
 }
 
 void InventoryGridSlot::Setup(const IItem* item, int overrideCount, ClickAction onClick,
@@ -107,6 +113,22 @@ void InventoryGridSlot::OnSelect() {
         if (preview != nullptr && equipment->Config() != nullptr) {
             preview->Setup(*equipment->Config(), equipment->Quality());
         }
+        return;
+    }
+    if (dynamic_cast<const Resource*>(referencedItem_) != nullptr && screens_ != nullptr) {
+        ShowResourceInfo().Forget();
+    }
+}
+
+// The info screen may still have to be made from its template.
+engine::Task<void> InventoryGridSlot::ShowResourceInfo() {
+    const auto alive = Watch();
+    Dialog* dialog = co_await uiManager_->GetDialogAsync(screens_->resourceInfo, {});
+    if (alive.Expired()) {
+        co_return;
+    }
+    if (auto* info = dynamic_cast<IResourceInfoDialog*>(dialog)) {
+        info->Setup(*this);
     }
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "assets/pools/IPoolable.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
+#include "engine/tasks/Task.h"
 #include "ui/core/Button.h"
 
 namespace engine {
@@ -17,6 +19,7 @@ namespace game {
 class IItem;
 class IUIManager;
 class ItemPreview;
+struct InventoryScreenDialogs;
 
 // The clickable, pooled cell of an item grid: the item's preview, amount and new mark; a
 // click opens the item's detail. Slots of other lists derive from it and may replace OnSelect.
@@ -32,7 +35,8 @@ public:
     static void Describe(engine::Schema<InventoryGridSlot>& s);
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
-    void Construct(IUIManager& uiManager);
+    // The screens are optional: without them a resource opens nothing.
+    void Construct(IUIManager& uiManager, std::vector<InventoryScreenDialogs*> screens);
 
     void Setup(const IItem* item, int overrideCount, ClickAction onClick, bool showUpgradeArrow,
                bool showEquippedState);
@@ -48,7 +52,10 @@ protected:
     IUIManager* UiManager() const { return uiManager_; }
 
 private:
+    engine::Task<void> ShowResourceInfo();
+
     IUIManager* uiManager_ = nullptr;
+    const InventoryScreenDialogs* screens_ = nullptr;
     const IItem* referencedItem_ = nullptr;
     ClickAction onClick_;
     bool upgradeArrowCache_ = false;

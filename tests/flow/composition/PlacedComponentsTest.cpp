@@ -50,6 +50,10 @@ constexpr std::string_view kScavengersTent =
     "the scavengers' tent dialog that holds it has not landed";
 constexpr std::string_view kItemScreens =
     "an item screen's piece; the item grids and offer screens that hold it have not landed";
+constexpr std::string_view kCombatPowerToast =
+    "the combat power toast waits for the HUD to hold it";
+constexpr std::string_view kEquipmentDetail =
+    "a piece of the equipment detail screen, whose full form has not landed";
 
 // Registered for scene files, named by no shipped file, and why.
 const std::map<std::string_view, std::string_view> kNotPlacedYet = {
@@ -66,6 +70,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"BounceTrajectory", kEnemies},
     {"BridgeActionOnAssemble", kNotYet},
     {"BuildingVisibilityByObjective", kKinds},
+    {"CPNotificationWidget", kCombatPowerToast},
     {"CameraShakeCommandCreator", kNotYet},
     {"CameraShakeOnImpact", kNotYet},
     {"CaptiveNpcEncounter", kNpcKinds},
@@ -123,7 +128,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"EnhancerSpeechBubbleResourceReward", kNpcSequences},
     {"EnterHubObjective", kKinds},
     {"EquipmentRewardTooltip", kItemScreens},
-    {"EquipmentSlot", kItemScreens},
     {"ExpandableElementButton", kNotYet},
     {"ExpandableInternetButton", kNotYet},
     {"ExpandableRaceEventWidget", kLiveOps},
@@ -145,8 +149,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"HordeAnimationManager", kNotYet},
     {"HpTooltip", kItemScreens},
     {"HubBridgeAreaTrigger", kNotYet},
-    {"InventoryGridSlot", kItemScreens},
-    {"ItemPreview", kItemScreens},
     {"KillSpecificEnemiesObjective", kKinds},
     {"LevelUpTruckObjective", kKinds},
     {"LineExplosion", kEnemies},
@@ -215,6 +217,8 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ResourceConverterBehaviour", kNotYet},
     {"ResourceDeathCinematicsTrigger", kNotYet},
     {"ResourceInteractionObjectiveRequirement", kNotYet},
+    {"RefundButton", kEquipmentDetail},
+    {"RefundWidget", kEquipmentDetail},
     {"ResourceTooltip", kItemScreens},
     {"RespawnOnPlayerDeath", kNotYet},
     {"RewardDialogSoundEvents", kNotYet},

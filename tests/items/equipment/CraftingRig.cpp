@@ -69,6 +69,14 @@ CraftingRig::CraftingRig() {
 
 CraftingRig::~CraftingRig() = default;
 
+std::shared_ptr<MergeRulesConfig> GradeUpRule(QualityGrade first, int ingredients) {
+    auto rule = std::make_shared<MergeRulesConfig>();
+    rule->firstItemQuality.quality = first;
+    rule->result = {first.quality, static_cast<Grade>(static_cast<int>(first.grade) + 1)};
+    rule->mergeQualites.assign(static_cast<std::size_t>(ingredients), MergeRule{first});
+    return rule;
+}
+
 Equipment& CraftingRig::Give(const std::string& id, const std::string& configId,
                              QualityGrade quality, int level) {
     inventory.AddItem(*factory.CreateEquipment(configId, quality, level, id), "test");

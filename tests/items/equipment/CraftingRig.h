@@ -67,6 +67,9 @@ private:
     std::vector<std::string>& journal_;
 };
 
+// A rule raising `first` one grade from that many ingredients of its own grade.
+std::shared_ptr<MergeRulesConfig> GradeUpRule(QualityGrade first, int ingredients);
+
 // The upgrade, the refunds and a merge builder as the composition wires them, over the
 // shipped configuration, a real inventory and an in-memory inventory record.
 class CraftingRig {

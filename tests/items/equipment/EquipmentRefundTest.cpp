@@ -13,14 +13,6 @@ namespace {
 using namespace crafting_test;
 using ::testing::ElementsAre;
 
-std::shared_ptr<MergeRulesConfig> Rule(QualityGrade first, int ingredients) {
-    auto rule = std::make_shared<MergeRulesConfig>();
-    rule->firstItemQuality.quality = first;
-    rule->result = {first.quality, static_cast<Grade>(static_cast<int>(first.grade) + 1)};
-    rule->mergeQualites.assign(static_cast<std::size_t>(ingredients), MergeRule{first});
-    return rule;
-}
-
 // What a preview lists, one line per entry.
 std::vector<std::string> Lines(const ItemList& items) {
     std::vector<std::string> lines;
@@ -71,10 +63,10 @@ TEST_F(EquipmentRefundTest, AShortCostTableRepeatsItsLastEntry) {
 }
 
 TEST_F(EquipmentRefundTest, ADowngradeGivesOneTokenPerIngredientOfTheMergesBelowTheGrade) {
-    SetRules({Rule({ItemQuality::Powerful, Grade::GradeI}, 2),
-              Rule({ItemQuality::Epic, Grade::GradeI}, 4),
-              Rule({ItemQuality::Powerful, Grade::GradeII}, 3),
-              Rule({ItemQuality::Powerful, Grade::GradeIII}, 6)});
+    SetRules({GradeUpRule({ItemQuality::Powerful, Grade::GradeI}, 2),
+              GradeUpRule({ItemQuality::Epic, Grade::GradeI}, 4),
+              GradeUpRule({ItemQuality::Powerful, Grade::GradeII}, 3),
+              GradeUpRule({ItemQuality::Powerful, Grade::GradeIII}, 6)});
     Equipment& pistol = Give("pistol", kPistol, kPowerfulIII, 3);
     journal.clear();
     EXPECT_THAT(Lines(refunds.GetRefundedItemsDowngrade(pistol)),

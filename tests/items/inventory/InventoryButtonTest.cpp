@@ -12,6 +12,7 @@
 #include "items/inventory/InventoryButton.h"
 #include "items/inventory/InventoryDialog.h"
 #include "tests/items/equipment/CraftingRig.h"
+#include "tests/items/inventory/InventoryScreenRig.h"
 #include "tests/support/ReadyScene.h"
 #include "tests/ui/UiFixture.h"
 
@@ -31,7 +32,8 @@ protected:
         engine::RectTransform& dialogRect = scene.AddRect("InventoryDialog");
         dialogRect.gameObject()->AddComponent<engine::CanvasGroup>();
         inventory = dialogRect.gameObject()->AddComponent<InventoryDialog>();
-        container.Instantiator().InjectGameObject(*dialogRect.gameObject());
+        dialogContainer->Build();
+        dialogContainer->Instantiator().InjectGameObject(*dialogRect.gameObject());
     }
     // A fresh backpack button; it sets itself up at the next ready scene.
     void AddButton() {
@@ -57,10 +59,17 @@ protected:
     void Ready() { readyScene.emplace(scenes); }
 
     crafting_test::CraftingRig rig;
+    inventory_test::InventoryScreenRig screens;
     test_support::FakeSceneService scenes;
     std::optional<test_support::ReadyScene> readyScene;
-    MapTypeProvider mapType;
+    MapTypeProvider& mapType = screens.mapType;
     std::unique_ptr<engine::DiContainer> child = container.CreateSubContainer();
+    // The inventory screen's own services, over the same map.
+    std::unique_ptr<engine::DiContainer> dialogContainer = [this] {
+        auto sub = container.CreateSubContainer();
+        screens.Bind(*sub);
+        return sub;
+    }();
     InventoryButton* button = nullptr;
     InventoryDialog* inventory = nullptr;
 };

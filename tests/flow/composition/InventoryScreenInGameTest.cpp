@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/contracts/ui/UIManagerProvider.h"
+#include "items/inventory/InventoryDialog.h"
+#include "items/inventory/SlotGrid.h"
+#include "items/ui/EquipmentSlot.h"
+#include "items/ui/ItemPreview.h"
+#include "items/ui/PlayerEquipmentSlotManager.h"
+#include "persistence/records/InventorySaveData.h"
+#include "tests/flow/composition/CompleteHubSave.h"
+#include "tests/flow/composition/RestartableSession.h"
+#include "tests/items/inventory/ShownItems.h"
+#include "ui/core/Button.h"
+#include "ui/hud/GameplayDialog.h"
+
+namespace game {
+namespace {
+
+using ::testing::Contains;
+using ::testing::Not;
+
+constexpr float kFrame = 1.0F / 60.0F;
+const std::string kPistol = "80b66b6c-018a-4360-8d91-4834701c8ed4";
+const std::string kShirt = "9c099ad4-9709-5392-a0f2-f2ab9c2b6acb";
+constexpr QualityGrade kCommon{ItemQuality::Common, Grade::GradeI};
+
+// A hub player wearing the Pistol, with a shirt in the backpack, weapon scrap and wood.
+InventorySaveData BackpackSave() {
+    InventorySaveData inventory;
+    inventory.collectedResources.emplace_back("currency_coins", 500, false);
+    inventory.collectedResources.emplace_back("material_scrap_weapon", 2, false);
+    inventory.collectedResources.emplace_back("Wood", 7, false);
+    inventory.inventoryItems.emplace_back("worn-pistol", kPistol, kCommon, false, 1);
+    inventory.inventoryItems.emplace_back("scout-shirt", kShirt, kCommon, false, 1);
+    inventory.playerEquipmentData.equippedCombatWeaponItem = std::string("worn-pistol");
+    return inventory;
+}
+
+class InventoryScreenInGame : public session_test::RestartableSession {
+protected:
+    InventoryScreenInGame() : RestartableSession("inventory-screen") {}
+
+    IUIManager& Ui() { return *session->Project()->Resolve<UIManagerProvider>().UIManager; }
+};
+
+TEST_F(InventoryScreenInGame, TheBackpackOpensWhatThePlayerOwnsAndWears) {
+    Boot();
+    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, BackpackSave())).Ok());
+    RunToHub();
+    session->RunUntil([] { return false; }, 30, kFrame);
+    auto* hud = Ui().GetDialog<GameplayDialog>();
+    auto* inventory = Ui().GetDialog<InventoryDialog>();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(inventory, nullptr) << "the camp places the inventory screen";
+    ASSERT_NE(inventory->slotGrid.Get(), nullptr);
+
+    hud->inventoryButton->ForceClick();
+    ASSERT_TRUE(session->RunUntil([&] { return inventory->IsActive(); }, 60, kFrame));
+    SlotGrid& grid = *inventory->slotGrid;
+    // The camp grants the starting gun to a save that never picked it up.
+    const std::vector<std::string> unworn = inventory_test::ShownItems(*grid.mainGrid);
+    EXPECT_THAT(unworn, Contains("scout-shirt"));
+    EXPECT_THAT(unworn, Not(Contains("worn-pistol"))) << "the worn Pistol stays off the grid";
+    EXPECT_EQ(inventory_test::ShownItems(*grid.materialsGrid),
+              std::vector<std::string>{"material_scrap_weapon"});
+    const EquipmentSlot* weapon = nullptr;
+    for (const auto& slot : inventory->playerEquipmentSlot->equipmentSlots) {
+        weapon = slot->SlotType() == ItemType::Weapon ? slot.Get() : weapon;
+    }
+    ASSERT_NE(weapon, nullptr);
+    EXPECT_TRUE(weapon->itemPreview->gameObject()->ActiveSelf()) << "the Pistol is worn";
+
+    grid.OnResourcesButtonClicked();
+    EXPECT_EQ(inventory_test::ShownItems(*grid.mainGrid), std::vector<std::string>{"Wood"});
+    inventory->Close();
+    EXPECT_TRUE(
+        session->RunUntil([&] { return !inventory->gameObject()->ActiveSelf(); }, 120, kFrame));
+    Stop();
+}
+
+}  // namespace
+}  // namespace game
