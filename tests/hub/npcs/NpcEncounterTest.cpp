@@ -23,9 +23,13 @@
 #include "hub/npcs/Npc.h"
 #include "hub/npcs/NpcEncounterRegistryService.h"
 #include "hub/npcs/NpcKillCounter.h"
+#include "hub/npcs/NpcRescueEncounter.h"
+#include "hub/npcs/NpcRescueHubInit.h"
 #include "hub/npcs/NpcService.h"
 #include "hub/npcs/NpcZombieEncounter.h"
+#include "objectives/kinds/KillSpecificEnemiesObjective.h"
 #include "persistence/records/GameSaveDataV2.h"
+#include "support/CompletedObjectives.h"
 #include "support/FakeLocalization.h"
 #include "support/FakeSaveDataService.h"
 #include "support/FakeSceneService.h"
@@ -36,6 +40,7 @@
 #include "support/WaypointManagerStub.h"
 #include "support/WorldFrames.h"
 #include "tests/ui/UiFixture.h"
+#include "world/map/MapChunk.h"
 #include "world/services/WorldObjectsSaveService.h"
 #include "world/triggers/PlayerProximityTrigger.h"
 
@@ -191,6 +196,7 @@ protected:
         c.Bind<IExpeditionProgress>().To<KillCount>().FromInstance(progress);
         c.Bind<IEnemyFacade>().To<DyingEnemies>().FromInstance(enemies);
         c.Bind<IPlayerTeleport>().To<test_support::NoTeleport>().FromInstance(teleport);
+        c.Bind<IObjectiveSystem>().To<test_support::CompletedObjectives>().FromInstance(objectives);
         c.BindInterfacesTo<WorldObjectsSaveService>();
         c.Build();
     }
@@ -238,6 +244,7 @@ protected:
     KillCount progress;
     DyingEnemies enemies;
     test_support::NoTeleport teleport;
+    test_support::CompletedObjectives objectives;
     engine::DiContainer container;
     std::vector<std::shared_ptr<NpcConfig>> configs_;
 };
@@ -505,6 +512,162 @@ TEST_F(Encounters, TheKillThatMeetsTheTargetOpensTheExpeditionTrigger) {
         EXPECT_TRUE(trigger->AllowedToOpen()) << progress.killed << " kills";
         EXPECT_EQ(trigger->PlayerInActivatedTrigger(), playerInside);
     }
+}
+
+constexpr const char* kKill = "5d0c7e21-8a4b-4f63-9e12-7b3a6c4d2f90";
+constexpr const char* kNoLayer = "NpcRescueEncounter has no world-space layer";
+
+// A camp's captive NPC as a chunk holds it: the encounter with its trigger, the kill objective
+// around it (ten zombies), and the starter at its place with the point the NPC runs to.
+class HubRescue : public Encounters {
+protected:
+    void Place(const std::string& guid) {
+        auto config = ConfigOf(guid);
+        configs_.push_back(config);
+        auto dormant = world.Dormant();
+        engine::GameObject* cage = world.CreateGameObject("CourierCage");
+        encounter = cage->AddComponent<NpcRescueEncounter>();
+        encounter->npcConfig = engine::AssetRef<NpcConfig>(guid, config);
+        engine::GameObject* area = world.CreateGameObject("Trigger");
+        area->transform()->SetParent(cage->transform());
+        trigger = area->AddComponent<PlayerProximityTrigger>();
+        encounter->proximityTrigger = trigger;
+        kill = world.CreateGameObject("KillAroundCourier")
+                   ->AddComponent<KillSpecificEnemiesObjective>();
+        kill->id = kKill;
+        kill->enemiesToKillSpawners.resize(10);
+        encounter->killEnemiesObjective = kill;
+        chunk = world.CreateGameObject("Chunk")->AddComponent<MapChunk>();
+        engine::GameObject* start = world.CreateGameObject("CourierStart");
+        start->transform()->SetPosition({5, 0, 5});
+        engine::GameObject* safety = world.CreateGameObject("CourierSafety");
+        safety->transform()->SetPosition({0, 0, -8});
+        starter = start->AddComponent<NpcRescueHubInit>();
+        starter->mapChunk = chunk;
+        starter->encounter = encounter;
+        starter->saveTransform = safety->transform();
+        container.Instantiator().InjectGameObject(*cage);
+        container.Instantiator().InjectGameObject(*start);
+    }
+    void PlayerEnters() {
+        if (player == nullptr) {
+            player = world.CreateGameObject("Player");
+            player->SetLayer(PlayerTrigger::kPlayerLayer);
+            collider = player->AddComponent<engine::SphereCollider>();
+        }
+        trigger->OnTriggerEnter(*collider);
+    }
+    void KillsDone() {
+        objectives.done.insert(kKill);
+        objectives.displayChanged.Raise();
+    }
+
+    NpcRescueEncounter* encounter = nullptr;
+    PlayerProximityTrigger* trigger = nullptr;
+    KillSpecificEnemiesObjective* kill = nullptr;
+    MapChunk* chunk = nullptr;
+    NpcRescueHubInit* starter = nullptr;
+    engine::GameObject* player = nullptr;
+    engine::SphereCollider* collider = nullptr;
+};
+
+// A player already waiting by the NPC when the last zombie falls is counted in again: the
+// trigger restarts (forgetting the player until the physics reports the overlap anew).
+TEST_F(HubRescue, TheTriggerOpensOnceTheKillsAreDoneAndRestartsWithThePlayerInside) {
+    Place("guid-courier");
+    chunk->OnInit().Raise();
+    ASSERT_TRUE(encounter->gameObject()->ActiveSelf());
+    EXPECT_EQ(encounter->transform()->Position(), (engine::Vector3{5, 0, 5}));
+    ASSERT_NE(encounter->SpawnedNpc(), nullptr);
+    EXPECT_EQ(encounter->SpawnedNpc()->gameObject()->transform()->Parent(), encounter->transform());
+    EXPECT_FALSE(trigger->AllowedToOpen());
+    PlayerEnters();
+    EXPECT_FALSE(trigger->PlayerInActivatedTrigger()) << "zombies still around";
+    objectives.displayChanged.Raise();
+    EXPECT_FALSE(trigger->AllowedToOpen()) << "another objective's change";
+
+    KillsDone();
+    EXPECT_TRUE(trigger->AllowedToOpen());
+    EXPECT_TRUE(trigger->gameObject()->ActiveSelf());
+    EXPECT_FALSE(trigger->PlayerInTrigger()) << "the trigger restarted";
+    PlayerEnters();  // the overlap the physics reports on the restarted trigger
+    EXPECT_TRUE(trigger->PlayerInActivatedTrigger());
+}
+
+TEST_F(HubRescue, TheFullTriggerSavesTheNpcOnceAndItStaysWhereItRan) {
+    Place("guid-courier");
+    chunk->OnInit().Raise();
+    Npc& npc = *encounter->SpawnedNpc();
+    std::vector<std::string> saved;
+    engine::ScopedSubscription counting(npcs.OnNpcSave(),
+                                        [&](const std::string& guid) { saved.push_back(guid); });
+    KillsDone();
+    PlayerEnters();
+    trigger->OnTrigger.Raise();
+    trigger->OnTrigger.Raise();
+
+    EXPECT_EQ(saved, std::vector<std::string>{"guid-courier"});
+    EXPECT_TRUE(encounter->IsNpcSaved());
+    test_support::StepWorld(world, 0.02F);
+    EXPECT_EQ(npc.Destination(), (engine::Vector3{0, 0, -8}));
+    npc.DestinationReached.Raise();
+    EXPECT_TRUE(npc.gameObject()->ActiveInHierarchy()) << "stays in the camp";
+
+    log.Clear();
+    trigger->OnTriggerExit(*collider);
+    objectives.displayChanged.Raise();
+    EXPECT_FALSE(log.Contains(kNoLayer)) << "no help asked for once rescued";
+}
+
+// The help bubble is asked for exactly while the NPC waits; with no layer in this scene that
+// ask is the logged line.
+TEST_F(HubRescue, AReloadAfterTheRescueShowsTheNpcWithoutBubbleOrTrigger) {
+    for (const bool savedBefore : {true, false}) {
+        SCOPED_TRACE(savedBefore ? "saved before" : "waiting");
+        log.Clear();
+        const std::string guid = savedBefore ? "guid-saved" : "guid-waiting";
+        if (savedBefore) {
+            Save(guid);
+        }
+        Place(guid);
+        int forced = 0;
+        engine::ScopedSubscription counting(encounter->OnForceComplete(), [&] { ++forced; });
+        chunk->OnInit().Raise();
+
+        EXPECT_EQ(forced, savedBefore ? 1 : 0);
+        ASSERT_NE(encounter->SpawnedNpc(), nullptr) << "the camp shows its rescued NPC";
+        EXPECT_TRUE(encounter->SpawnedNpc()->gameObject()->ActiveInHierarchy());
+        EXPECT_EQ(trigger->gameObject()->ActiveInHierarchy(), !savedBefore);
+        EXPECT_EQ(log.Contains(kNoLayer), !savedBefore);
+
+        log.Clear();
+        KillsDone();
+        EXPECT_EQ(log.Contains(kNoLayer), !savedBefore) << "nothing listens after a reload";
+        objectives.done.clear();
+    }
+}
+
+TEST_F(HubRescue, ASceneChangeEndsTheRescuesListening) {
+    Place("guid-courier");
+    chunk->OnInit().Raise();
+    EXPECT_FALSE(npcs.NpcEncounters().empty());
+    scenes.started.Raise();
+    EXPECT_TRUE(npcs.NpcEncounters().empty());
+    KillsDone();
+    EXPECT_FALSE(trigger->AllowedToOpen()) << "the old scene's objective change is not heard";
+    Npc* spawned = encounter->SpawnedNpc();
+    chunk->OnInit().Raise();
+    EXPECT_EQ(encounter->SpawnedNpc(), spawned) << "nor its chunk's";
+}
+
+TEST_F(HubRescue, AStarterWithoutItsChunkOrSavePointLogsAndStartsNothing) {
+    {
+        auto dormant = world.Dormant();
+        engine::GameObject* start = world.CreateGameObject("BareStart");
+        start->AddComponent<NpcRescueHubInit>();
+        container.Instantiator().InjectGameObject(*start);
+    }
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "NpcRescueHubInit BareStart lacks"));
 }
 
 }  // namespace
