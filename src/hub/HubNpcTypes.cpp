@@ -21,6 +21,7 @@
 #include "hub/npcs/NpcRescueHubInit.h"
 #include "hub/npcs/NpcSequenceElementSpeechBubbleTitleAndButton.h"
 #include "hub/npcs/NpcZombieEncounter.h"
+#include "hub/npcs/RescueNpcWidget.h"
 #include "hub/npcs/ScientistSpeechBubbleGrantTravel.h"
 #include "hub/radio/RadioButton.h"
 
@@ -34,6 +35,7 @@ void RegisterHubNpcTypes(engine::TypeRegistry& types) {
     types.Register<NpcEncounterChunkInit>("NpcEncounterChunkInit");
     types.Register<NpcRescueEncounter>("NpcRescueEncounter");
     types.Register<NpcRescueHubInit>("NpcRescueHubInit");
+    types.Register<RescueNpcWidget>("RescueNpcWidget");
     types.Register<NpcHubAnimations>("NpcHubAnimations");
     types.Register<NpcCourierSequenceElement>("NpcCourierSequenceElement");
     types.Register<NpcSequenceElementSpeechBubbleTitleAndButton>(

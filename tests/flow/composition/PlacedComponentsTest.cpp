@@ -212,6 +212,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"RequiredObjectiveInteraction", kNotYet},
     {"RequiredObjectiveObjectsSwitcher", kNotYet},
     {"RescueNpcInHubObjective", kKinds},
+    {"RescueNpcWidget", kHubRescue},
     {"ResourceConverterBehaviour", kNotYet},
     {"ResourceDeathCinematicsTrigger", kNotYet},
     {"ResourceInteractionObjectiveRequirement", kNotYet},
