@@ -11,6 +11,8 @@
 #include "hub/buildings/TeleportPlayerOnAssembleComplete.h"
 #include "hub/npcs/CaptiveNpcEncounter.h"
 #include "hub/npcs/ClickNpcSpeechBubbleObjective.h"
+#include "hub/npcs/CourierNpcSequence.h"
+#include "hub/npcs/EnhancerNpcSequence.h"
 #include "hub/npcs/EnhancerSpeechBubbleResourceReward.h"
 #include "hub/npcs/Npc.h"
 #include "hub/npcs/NpcAnimations.h"
@@ -38,6 +40,9 @@ void RegisterHubNpcTypes(engine::TypeRegistry& types) {
     types.Register<RescueNpcWidget>("RescueNpcWidget");
     types.Register<NpcHubAnimations>("NpcHubAnimations");
     types.Register<NpcCourierSequenceElement>("NpcCourierSequenceElement");
+    types.Register<NpcSequenceElement>("NpcSequenceElement");
+    types.Register<CourierNpcSequence>("CourierNpcSequence");
+    types.Register<EnhancerNpcSequence>("EnhancerNpcSequence");
     types.Register<NpcSequenceElementSpeechBubbleTitleAndButton>(
         "NpcSequenceElementSpeechBubbleTitleAndButton");
     types.Register<ClickNpcSpeechBubbleObjective>("ClickNpcSpeechBubbleObjective");

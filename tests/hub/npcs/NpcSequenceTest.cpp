@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Transform.h"
+#include "engine/tween/TweenManager.h"
+#include "hub/npcs/CourierNpcSequence.h"
+#include "hub/npcs/EnhancerNpcSequence.h"
+#include "hub/npcs/NpcCourierSequenceElement.h"
+#include "hub/npcs/NpcRescueEncounter.h"
+#include "hub/npcs/NpcSequenceElement.h"
+#include "tests/hub/npcs/NpcScene.h"
+
+namespace {
+
+using namespace game;
+using namespace npc_test;
+
+constexpr const char* kArrived = "0b6f2d3e-1c4a-4e59-8a7b-9d0e1f2a3b41";
+constexpr const char* kAsked = "0b6f2d3e-1c4a-4e59-8a7b-9d0e1f2a3b42";
+constexpr const char* kDelivered = "0b6f2d3e-1c4a-4e59-8a7b-9d0e1f2a3b43";
+
+// The enhancer's script over three stand points along a line: at the gate once he has
+// arrived, at the workbench once asked, at the shop once the delivery is done (the last).
+class Sequences : public Encounters {
+protected:
+    ~Sequences() override { engine::TweenManager::Current().KillAll(); }
+
+    void Place(bool withStandPoints = true) {
+        config = ConfigOf("guid-enhancer");
+        auto dormant = world.Dormant();
+        engine::GameObject* body = world.CreateGameObject("Enhancer");
+        npc = body->AddComponent<Npc>();
+        engine::GameObject* script = world.CreateGameObject("EnhancerSequence");
+        const std::vector<std::pair<std::string, std::string>> steps{
+            {kArrived, kAsked}, {kAsked, kDelivered}, {kDelivered, kDelivered}};
+        elements.clear();
+        float x = 0.0F;
+        for (const auto& [start, end] : steps) {
+            engine::GameObject* step =
+                world.CreateGameObject("Step" + std::to_string(elements.size()));
+            step->transform()->SetParent(script->transform());
+            auto* element = step->AddComponent<NpcSequenceElement>();
+            element->objectiveToStart = start;
+            element->objectiveToEnd = end;
+            if (withStandPoints) {
+                engine::GameObject* point = world.CreateGameObject("Point");
+                x += 5.0F;
+                point->transform()->SetPosition({x, 0, 0});
+                point->transform()->SetEulerAngles({0, 90, 0});
+                element->standTransform = point->transform();
+            }
+            elements.push_back(element);
+        }
+        sequence = script->AddComponent<EnhancerNpcSequence>();
+        sequence->npc = npc;
+        sequence->npcConfig = engine::AssetRef<NpcConfig>("NpcEnhancer", config);
+        for (NpcSequenceElement* element : elements) {
+            sequence->sequenceElements.emplace_back(element);
+        }
+        container.Instantiator().InjectGameObject(*body);
+        container.Instantiator().InjectGameObject(*script);
+    }
+    void Complete(const char* guid) { objectives.done.insert(guid); }
+    static void Tweens(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            engine::TweenManager::Current().Update(0.05F, 0.05F);
+        }
+    }
+    void Arrive(const NpcSequenceElement& element) {
+        npc->transform()->SetPosition(element.standTransform->Position());
+    }
+    std::vector<NpcSequenceState> States() const {
+        std::vector<NpcSequenceState> states;
+        for (const NpcSequenceElement* element : elements) {
+            states.push_back(element->CurrentState());
+        }
+        return states;
+    }
+
+    std::shared_ptr<NpcConfig> config;
+    Npc* npc = nullptr;
+    EnhancerNpcSequence* sequence = nullptr;
+    std::vector<NpcSequenceElement*> elements;
+};
+
+using S = NpcSequenceState;
+
+TEST_F(Sequences, ElementsActOneAfterAnotherAndTheLastNeverCompletes) {
+    Place();
+    EXPECT_EQ(npc->Config(), config.get());
+    sequence->Tick();
+    EXPECT_EQ(States(), (std::vector<S>{S::NotActive, S::NotActive, S::NotActive}));
+
+    Complete(kArrived);
+    Complete(kAsked);  // the second may start, but waits for the first
+    sequence->Tick();
+    EXPECT_EQ(States(), (std::vector<S>{S::MovingToTarget, S::NotActive, S::NotActive}));
+    EXPECT_TRUE(npc->Enabled()) << "walks to the gate";
+    Arrive(*elements[0]);
+    sequence->Tick();
+    EXPECT_EQ(elements[0]->CurrentState(), S::Completed) << "asked already: done at once";
+    EXPECT_TRUE(elements[0]->CompletionAnimationShowed());
+    sequence->Tick();
+    EXPECT_EQ(States(), (std::vector<S>{S::NotActive, S::MovingToTarget, S::NotActive}));
+
+    Arrive(*elements[1]);
+    sequence->Tick();
+    EXPECT_EQ(elements[1]->CurrentState(), S::Idle) << "waits for the delivery";
+    Complete(kDelivered);
+    sequence->Tick();
+    sequence->Tick();
+    Arrive(*elements[2]);
+    sequence->Tick();
+    sequence->Tick();
+    EXPECT_EQ(States(), (std::vector<S>{S::NotActive, S::NotActive, S::Idle}));
+    EXPECT_FALSE(elements[2]->IsCompleted()) << "the last stays at its point";
+    EXPECT_FALSE(elements[2]->CompletionAnimationShowed());
+}
+
+TEST_F(Sequences, ArrivingTurnsTheNpcToThePointsDirectionThenReportsOnce) {
+    Place();
+    Complete(kArrived);
+    sequence->Tick();
+    Arrive(*elements[0]);
+    int reached = 0;
+    engine::ScopedSubscription counting(elements[0]->OnTargetReached(), [&] { ++reached; });
+    sequence->Tick();
+    ASSERT_EQ(elements[0]->CurrentState(), S::Idle);
+    EXPECT_FALSE(npc->enableRotation);
+    Tweens(4);
+    EXPECT_EQ(reached, 0) << "turns after a pause";
+    Tweens(10);
+    EXPECT_EQ(reached, 1);
+    EXPECT_NEAR(npc->transform()->EulerAngles().y, 90.0F, 0.5F);
+    sequence->Tick();
+    EXPECT_EQ(reached, 1);
+}
+
+// A load rebuilds where the NPC stands from the completed objectives alone: at the point of
+// the last started element, the earlier ones done without playing anything.
+TEST_F(Sequences, AReloadStandsTheNpcAtTheLastStartedElement) {
+    Complete(kArrived);
+    Complete(kAsked);
+    Place();
+    EXPECT_EQ(npc->transform()->Position(), elements[1]->standTransform->Position());
+    EXPECT_NEAR(npc->transform()->EulerAngles().y, 90.0F, 0.5F);
+    EXPECT_TRUE(elements[0]->CompletionAnimationShowed());
+    EXPECT_FALSE(elements[1]->CompletionAnimationShowed());
+    sequence->Tick();
+    EXPECT_EQ(States(), (std::vector<S>{S::NotActive, S::Idle, S::NotActive}))
+        << "no walk and no completion replayed";
+}
+
+TEST_F(Sequences, AnElementWithoutStandPointIsLoggedAndStaysNotActive) {
+    Complete(kArrived);
+    Place(false);
+    sequence->Tick();
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "NpcSequenceElement Step0 has no stand point"));
+    EXPECT_EQ(elements[0]->CurrentState(), S::NotActive);
+    test_support::RunWorldFrames(world, 2, 0.02F);
+    EXPECT_FALSE(npc->HasDestination()) << "the NPC does not walk";
+}
+
+// The courier's script waits for his camp rescue: it is set up on the NPC the encounter
+// spawns, and drives him only once he is saved; his room's door can hold him.
+TEST_F(Sequences, TheCouriersScriptRunsOnlyOnceHeIsSavedAndWhileHisDoorLetsHim) {
+    auto courier = ConfigOf("guid-courier");
+    configs_.push_back(courier);
+    NpcRescueEncounter* encounter = nullptr;
+    NpcCourierSequenceElement* step = nullptr;
+    {
+        auto dormant = world.Dormant();
+        engine::GameObject* cage = world.CreateGameObject("CourierCage");
+        encounter = cage->AddComponent<NpcRescueEncounter>();
+        encounter->npcConfig = engine::AssetRef<NpcConfig>("guid-courier", courier);
+        engine::GameObject* script = world.CreateGameObject("CourierSequence");
+        step = script->AddComponent<NpcCourierSequenceElement>();
+        step->objectiveToStart = kArrived;
+        step->objectiveToEnd = kAsked;
+        engine::GameObject* point = world.CreateGameObject("Desk");
+        point->transform()->SetPosition({6, 0, 0});
+        step->standTransform = point->transform();
+        auto* walk = script->AddComponent<CourierNpcSequence>();
+        walk->npcRescueEncounter = encounter;
+        walk->sequenceElements.emplace_back(step);
+        container.Instantiator().InjectGameObject(*cage);
+        container.Instantiator().InjectGameObject(*script);
+        sequence = nullptr;
+    }
+    auto* walk = step->gameObject()->GetComponent<CourierNpcSequence>();
+    Complete(kArrived);
+    walk->Tick();
+    EXPECT_EQ(step->GetNpc(), nullptr) << "no NPC before the encounter spawns one";
+
+    encounter->Initialise({0, 0, 0}, {0, 0, -4});
+    ASSERT_NE(step->GetNpc(), nullptr);
+    walk->Tick();
+    EXPECT_EQ(step->CurrentState(), S::NotActive) << "not saved yet";
+
+    encounter->InitSaving();
+    step->SetCanProgressSequence(false);
+    walk->Tick();
+    EXPECT_EQ(step->CurrentState(), S::NotActive) << "held by the door";
+    step->SetCanProgressSequence(true);
+    walk->Tick();
+    EXPECT_EQ(step->CurrentState(), S::MovingToTarget);
+}
+
+}  // namespace
