@@ -11,8 +11,8 @@
 #include "hub/buildings/TeleportPlayerOnAssembleComplete.h"
 #include "hub/npcs/CaptiveNpcEncounter.h"
 #include "hub/npcs/ClickNpcSpeechBubbleObjective.h"
+#include "hub/npcs/ConfiguredNpcSequence.h"
 #include "hub/npcs/CourierNpcSequence.h"
-#include "hub/npcs/EnhancerNpcSequence.h"
 #include "hub/npcs/EnhancerSpeechBubbleResourceReward.h"
 #include "hub/npcs/Npc.h"
 #include "hub/npcs/NpcAnimations.h"
@@ -21,6 +21,7 @@
 #include "hub/npcs/NpcHubAnimations.h"
 #include "hub/npcs/NpcRescueEncounter.h"
 #include "hub/npcs/NpcRescueHubInit.h"
+#include "hub/npcs/NpcSequenceElementKinds.h"
 #include "hub/npcs/NpcSequenceElementSpeechBubbleTitleAndButton.h"
 #include "hub/npcs/NpcZombieEncounter.h"
 #include "hub/npcs/RescueNpcWidget.h"
@@ -43,6 +44,13 @@ void RegisterHubNpcTypes(engine::TypeRegistry& types) {
     types.Register<NpcSequenceElement>("NpcSequenceElement");
     types.Register<CourierNpcSequence>("CourierNpcSequence");
     types.Register<EnhancerNpcSequence>("EnhancerNpcSequence");
+    types.Register<GuardsNpcSequence>("GuardsNpcSequence");
+    types.Register<HermitNpcSequence>("HermitNpcSequence");
+    types.Register<PilotNpcSequence>("PilotNpcSequence");
+    types.Register<NpcEnhancerSequenceElement>("NpcEnhancerSequenceElement");
+    types.Register<NpcGuardsSequenceElement>("NpcGuardsSequenceElement");
+    types.Register<NpcPilotSequenceElement>("NpcPilotSequenceElement");
+    types.Register<NpcHermitSequenceElement>("NpcHermitSequenceElement");
     types.Register<NpcSequenceElementSpeechBubbleTitleAndButton>(
         "NpcSequenceElementSpeechBubbleTitleAndButton");
     types.Register<ClickNpcSpeechBubbleObjective>("ClickNpcSpeechBubbleObjective");

@@ -214,6 +214,23 @@ void NpcSequenceElement::TurnToStandPoint(bool raiseTargetReached) {
     }
 }
 
+void NpcSequenceElement::SetStandingIdleState(bool raiseTargetReached) {
+    Npc* npc = npc_.Get();
+    currentState_ = NpcSequenceState::Idle;
+    if (teleportToIdlePosition) {
+        StandAt(*standTransform.Get());
+        return;
+    }
+    if (IsFirstElement()) {
+        if (NpcAnimations* figure = npc->animations.Get()) {
+            figure->PlaySingleAnimation(idleClipTransition, {}, false, 0.0F);
+        }
+    } else {
+        npc->PlayLocomotion();
+    }
+    TurnToStandPoint(raiseTargetReached);
+}
+
 void NpcSequenceElement::MarkDone() {
     completionAnimationShowed_ = true;
     isCompletionAnimationProcessing_ = false;

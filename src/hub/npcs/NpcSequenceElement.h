@@ -75,6 +75,9 @@ protected:
     void StandAt(const engine::Transform& point);
     // After a short pause the NPC turns to face the stand point's direction.
     void TurnToStandPoint(bool raiseTargetReached);
+    // The idle of the standing kinds: snapped to the point when teleporting, else the first
+    // element idles once and the others keep their NPC's locomotion; then the turn.
+    void SetStandingIdleState(bool raiseTargetReached);
     void MarkDone();
     bool IsFirstElement() const;
     bool CompletionProcessing() const { return isCompletionAnimationProcessing_; }

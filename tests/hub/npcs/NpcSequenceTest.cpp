@@ -5,11 +5,12 @@
 
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenManager.h"
+#include "hub/npcs/ConfiguredNpcSequence.h"
 #include "hub/npcs/CourierNpcSequence.h"
-#include "hub/npcs/EnhancerNpcSequence.h"
 #include "hub/npcs/NpcCourierSequenceElement.h"
 #include "hub/npcs/NpcRescueEncounter.h"
 #include "hub/npcs/NpcSequenceElement.h"
+#include "hub/npcs/NpcSequenceElementKinds.h"
 #include "tests/hub/npcs/NpcScene.h"
 
 namespace {
@@ -27,6 +28,7 @@ class Sequences : public Encounters {
 protected:
     ~Sequences() override { engine::TweenManager::Current().KillAll(); }
 
+    template <typename Element = NpcSequenceElement>
     void Place(bool withStandPoints = true) {
         config = ConfigOf("guid-enhancer");
         auto dormant = world.Dormant();
@@ -41,7 +43,7 @@ protected:
             engine::GameObject* step =
                 world.CreateGameObject("Step" + std::to_string(elements.size()));
             step->transform()->SetParent(script->transform());
-            auto* element = step->AddComponent<NpcSequenceElement>();
+            NpcSequenceElement* element = step->AddComponent<Element>();
             element->objectiveToStart = start;
             element->objectiveToEnd = end;
             if (withStandPoints) {
@@ -136,6 +138,45 @@ TEST_F(Sequences, ArrivingTurnsTheNpcToThePointsDirectionThenReportsOnce) {
     EXPECT_NEAR(npc->transform()->EulerAngles().y, 90.0F, 0.5F);
     sequence->Tick();
     EXPECT_EQ(reached, 1);
+}
+
+// The standing kinds turn to the point too; only the hermit reports his arrival and stops
+// turning with his path.
+TEST_F(Sequences, TheStandingKindsTurnAndOnlyTheHermitReportsHisArrival) {
+    struct Case {
+        const char* name;
+        void (Sequences::*place)(bool);
+        int reports;
+        bool rotationAfter;
+    };
+    for (const Case& c : {Case{"guards", &Sequences::Place<NpcGuardsSequenceElement>, 0, true},
+                          Case{"pilot", &Sequences::Place<NpcPilotSequenceElement>, 0, true},
+                          Case{"hermit", &Sequences::Place<NpcHermitSequenceElement>, 1, false}}) {
+        SCOPED_TRACE(c.name);
+        objectives.done.clear();
+        (this->*c.place)(true);
+        Complete(kArrived);
+        sequence->Tick();
+        Arrive(*elements[0]);
+        int reached = 0;
+        engine::ScopedSubscription counting(elements[0]->OnTargetReached(), [&] { ++reached; });
+        sequence->Tick();
+        ASSERT_EQ(elements[0]->CurrentState(), S::Idle);
+        Tweens(14);
+        EXPECT_EQ(reached, c.reports);
+        EXPECT_EQ(npc->enableRotation, c.rotationAfter);
+        EXPECT_NEAR(npc->transform()->EulerAngles().y, 90.0F, 0.5F);
+    }
+}
+
+TEST_F(Sequences, ATeleportingStandingElementSnapsItsNpcToThePoint) {
+    Place<NpcGuardsSequenceElement>();
+    elements[0]->teleportToIdlePosition = true;
+    Complete(kArrived);
+    sequence->Tick();
+    EXPECT_EQ(elements[0]->CurrentState(), S::Idle);
+    EXPECT_EQ(npc->transform()->Position(), elements[0]->standTransform->Position());
+    EXPECT_FALSE(npc->HasDestination());
 }
 
 // A load rebuilds where the NPC stands from the completed objectives alone: at the point of
