@@ -121,35 +121,18 @@ TEST_F(Sequences, ElementsActOneAfterAnotherAndTheLastNeverCompletes) {
     EXPECT_FALSE(elements[2]->CompletionAnimationShowed());
 }
 
-TEST_F(Sequences, ArrivingTurnsTheNpcToThePointsDirectionThenReportsOnce) {
-    Place();
-    Complete(kArrived);
-    sequence->Tick();
-    Arrive(*elements[0]);
-    int reached = 0;
-    engine::ScopedSubscription counting(elements[0]->OnTargetReached(), [&] { ++reached; });
-    sequence->Tick();
-    ASSERT_EQ(elements[0]->CurrentState(), S::Idle);
-    EXPECT_FALSE(npc->enableRotation);
-    Tweens(4);
-    EXPECT_EQ(reached, 0) << "turns after a pause";
-    Tweens(10);
-    EXPECT_EQ(reached, 1);
-    EXPECT_NEAR(npc->transform()->EulerAngles().y, 90.0F, 0.5F);
-    sequence->Tick();
-    EXPECT_EQ(reached, 1);
-}
-
-// The standing kinds turn to the point too; only the hermit reports his arrival and stops
-// turning with his path.
-TEST_F(Sequences, TheStandingKindsTurnAndOnlyTheHermitReportsHisArrival) {
+// Arriving, the NPC turns to the point's direction after a pause; the plain element and the
+// hermit then report the arrival once and stop turning with the path, the standing kinds do
+// neither.
+TEST_F(Sequences, ArrivingTurnsTheNpcAndOnlyThePlainAndHermitElementsReportIt) {
     struct Case {
         const char* name;
         void (Sequences::*place)(bool);
         int reports;
         bool rotationAfter;
     };
-    for (const Case& c : {Case{"guards", &Sequences::Place<NpcGuardsSequenceElement>, 0, true},
+    for (const Case& c : {Case{"plain", &Sequences::Place<NpcSequenceElement>, 1, false},
+                          Case{"guards", &Sequences::Place<NpcGuardsSequenceElement>, 0, true},
                           Case{"pilot", &Sequences::Place<NpcPilotSequenceElement>, 0, true},
                           Case{"hermit", &Sequences::Place<NpcHermitSequenceElement>, 1, false}}) {
         SCOPED_TRACE(c.name);
@@ -162,7 +145,10 @@ TEST_F(Sequences, TheStandingKindsTurnAndOnlyTheHermitReportsHisArrival) {
         engine::ScopedSubscription counting(elements[0]->OnTargetReached(), [&] { ++reached; });
         sequence->Tick();
         ASSERT_EQ(elements[0]->CurrentState(), S::Idle);
-        Tweens(14);
+        Tweens(4);
+        EXPECT_EQ(reached, 0) << "turns after a pause";
+        Tweens(10);
+        sequence->Tick();
         EXPECT_EQ(reached, c.reports);
         EXPECT_EQ(npc->enableRotation, c.rotationAfter);
         EXPECT_NEAR(npc->transform()->EulerAngles().y, 90.0F, 0.5F);
