@@ -30,6 +30,9 @@ void CourierNpcSequence::Init() {
         return;
     }
     subscriptions_.Add(encounter->OnNpcSpawned(), [this] { SetupSequenceElements(); });
+    if (encounter->SpawnedNpc() != nullptr) {
+        SetupSequenceElements();  // its chunk started the rescue first
+    }
     if (sceneService_ != nullptr) {
         subscriptions_.Add(sceneService_->OnSceneChangeStarted(),
                            [this] { subscriptions_.Clear(); });

@@ -192,17 +192,24 @@ TEST_F(Sequences, AnElementWithoutStandPointIsLoggedAndStaysNotActive) {
 }
 
 // The courier's script waits for his camp rescue: it is set up on the NPC the encounter
-// spawns, and drives him only once he is saved; his room's door can hold him.
-TEST_F(Sequences, TheCouriersScriptRunsOnlyOnceHeIsSavedAndWhileHisDoorLetsHim) {
-    auto courier = ConfigOf("guid-courier");
-    configs_.push_back(courier);
-    NpcRescueEncounter* encounter = nullptr;
-    NpcCourierSequenceElement* step = nullptr;
-    {
+// spawns (before or after the script wakes), and drives him only once he is saved; his room's
+// door can hold him.
+class CourierScript : public Sequences {
+protected:
+    void Place() {
+        courier = ConfigOf("guid-courier");
+        configs_.push_back(courier);
+        {
+            auto dormant = world.Dormant();
+            engine::GameObject* cage = world.CreateGameObject("CourierCage");
+            encounter = cage->AddComponent<NpcRescueEncounter>();
+            encounter->npcConfig = engine::AssetRef<NpcConfig>("guid-courier", courier);
+            container.Instantiator().InjectGameObject(*cage);
+        }
+        if (spawnFirst) {
+            encounter->Initialise({0, 0, 0}, {0, 0, -4});
+        }
         auto dormant = world.Dormant();
-        engine::GameObject* cage = world.CreateGameObject("CourierCage");
-        encounter = cage->AddComponent<NpcRescueEncounter>();
-        encounter->npcConfig = engine::AssetRef<NpcConfig>("guid-courier", courier);
         engine::GameObject* script = world.CreateGameObject("CourierSequence");
         step = script->AddComponent<NpcCourierSequenceElement>();
         step->objectiveToStart = kArrived;
@@ -210,14 +217,21 @@ TEST_F(Sequences, TheCouriersScriptRunsOnlyOnceHeIsSavedAndWhileHisDoorLetsHim) 
         engine::GameObject* point = world.CreateGameObject("Desk");
         point->transform()->SetPosition({6, 0, 0});
         step->standTransform = point->transform();
-        auto* walk = script->AddComponent<CourierNpcSequence>();
+        walk = script->AddComponent<CourierNpcSequence>();
         walk->npcRescueEncounter = encounter;
         walk->sequenceElements.emplace_back(step);
-        container.Instantiator().InjectGameObject(*cage);
         container.Instantiator().InjectGameObject(*script);
-        sequence = nullptr;
     }
-    auto* walk = step->gameObject()->GetComponent<CourierNpcSequence>();
+
+    bool spawnFirst = false;
+    std::shared_ptr<NpcConfig> courier;
+    NpcRescueEncounter* encounter = nullptr;
+    NpcCourierSequenceElement* step = nullptr;
+    CourierNpcSequence* walk = nullptr;
+};
+
+TEST_F(CourierScript, RunsOnlyOnceHeIsSavedAndWhileHisDoorLetsHim) {
+    Place();
     Complete(kArrived);
     walk->Tick();
     EXPECT_EQ(step->GetNpc(), nullptr) << "no NPC before the encounter spawns one";
@@ -232,6 +246,16 @@ TEST_F(Sequences, TheCouriersScriptRunsOnlyOnceHeIsSavedAndWhileHisDoorLetsHim) 
     walk->Tick();
     EXPECT_EQ(step->CurrentState(), S::NotActive) << "held by the door";
     step->SetCanProgressSequence(true);
+    walk->Tick();
+    EXPECT_EQ(step->CurrentState(), S::MovingToTarget);
+}
+
+TEST_F(CourierScript, ACourierSpawnedBeforeHisScriptWakesIsDrivenAllTheSame) {
+    spawnFirst = true;
+    Place();
+    ASSERT_NE(step->GetNpc(), nullptr);
+    Complete(kArrived);
+    encounter->InitSaving();
     walk->Tick();
     EXPECT_EQ(step->CurrentState(), S::MovingToTarget);
 }
