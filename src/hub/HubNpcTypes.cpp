@@ -26,6 +26,7 @@
 #include "hub/npcs/NpcZombieEncounter.h"
 #include "hub/npcs/RescueNpcWidget.h"
 #include "hub/npcs/ScientistSpeechBubbleGrantTravel.h"
+#include "hub/npcs/SetObjectsActiveOnSequenceDestinationReached.h"
 #include "hub/radio/RadioButton.h"
 
 namespace game {
@@ -51,6 +52,8 @@ void RegisterHubNpcTypes(engine::TypeRegistry& types) {
     types.Register<NpcGuardsSequenceElement>("NpcGuardsSequenceElement");
     types.Register<NpcPilotSequenceElement>("NpcPilotSequenceElement");
     types.Register<NpcHermitSequenceElement>("NpcHermitSequenceElement");
+    types.Register<SetObjectsActiveOnSequenceDestinationReached>(
+        "SetObjectsActiveOnSequenceDestinationReached");
     types.Register<NpcSequenceElementSpeechBubbleTitleAndButton>(
         "NpcSequenceElementSpeechBubbleTitleAndButton");
     types.Register<ClickNpcSpeechBubbleObjective>("ClickNpcSpeechBubbleObjective");

@@ -238,6 +238,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ScrollRectExtension", kBattlepassList},
     {"ScrollVerticalContent", kBattlepassList},
     {"SetObjectActiveStateOnGameStart", kNotYet},
+    {"SetObjectsActiveOnSequenceDestinationReached", kNpcSequences},
     {"SetPositionIfObjectiveCompleted", kNotYet},
     {"ShaderAnimation", kNotYet},
     {"ShopBackpack", kShop},

@@ -11,6 +11,7 @@
 #include "hub/npcs/NpcRescueEncounter.h"
 #include "hub/npcs/NpcSequenceElement.h"
 #include "hub/npcs/NpcSequenceElementKinds.h"
+#include "hub/npcs/SetObjectsActiveOnSequenceDestinationReached.h"
 #include "tests/hub/npcs/NpcScene.h"
 
 namespace {
@@ -163,6 +164,40 @@ TEST_F(Sequences, ATeleportingStandingElementSnapsItsNpcToThePoint) {
     EXPECT_EQ(elements[0]->CurrentState(), S::Idle);
     EXPECT_EQ(npc->transform()->Position(), elements[0]->standTransform->Position());
     EXPECT_FALSE(npc->HasDestination());
+}
+
+// A lamp lights once the NPC stands at the gate and has turned; a switch made after that
+// lights it at once.
+TEST_F(Sequences, ObjectsSwitchOnceTheNpcStandsAtItsPoint) {
+    for (const bool madeAfterArrival : {false, true}) {
+        SCOPED_TRACE(madeAfterArrival ? "made after the arrival" : "made before");
+        objectives.done.clear();
+        Place();
+        engine::GameObject* lamp = world.CreateGameObject("Lamp");
+        lamp->SetActive(false);
+        const auto makeSwitch = [&] {
+            auto dormant = world.Dormant();
+            engine::GameObject* object = world.CreateGameObject("LampSwitch");
+            auto* lights = object->AddComponent<SetObjectsActiveOnSequenceDestinationReached>();
+            lights->objects.emplace_back(lamp);
+            lights->npcSequenceElement = elements[0];
+            container.Instantiator().InjectGameObject(*object);
+        };
+        if (!madeAfterArrival) {
+            makeSwitch();
+        }
+        Complete(kArrived);
+        sequence->Tick();
+        Arrive(*elements[0]);
+        sequence->Tick();
+        EXPECT_FALSE(lamp->ActiveSelf()) << "still turning";
+        Tweens(14);
+        if (madeAfterArrival) {
+            makeSwitch();
+            test_support::StepWorld(world, 0.02F);
+        }
+        EXPECT_TRUE(lamp->ActiveSelf());
+    }
 }
 
 // A load rebuilds where the NPC stands from the completed objectives alone: at the point of
