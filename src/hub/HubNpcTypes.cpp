@@ -11,6 +11,8 @@
 #include "hub/buildings/TeleportPlayerOnAssembleComplete.h"
 #include "hub/npcs/CaptiveNpcEncounter.h"
 #include "hub/npcs/ClickNpcSpeechBubbleObjective.h"
+#include "hub/npcs/ConfiguredNpcSequence.h"
+#include "hub/npcs/CourierNpcSequence.h"
 #include "hub/npcs/EnhancerSpeechBubbleResourceReward.h"
 #include "hub/npcs/Npc.h"
 #include "hub/npcs/NpcAnimations.h"
@@ -19,9 +21,12 @@
 #include "hub/npcs/NpcHubAnimations.h"
 #include "hub/npcs/NpcRescueEncounter.h"
 #include "hub/npcs/NpcRescueHubInit.h"
+#include "hub/npcs/NpcSequenceElementKinds.h"
 #include "hub/npcs/NpcSequenceElementSpeechBubbleTitleAndButton.h"
 #include "hub/npcs/NpcZombieEncounter.h"
+#include "hub/npcs/RescueNpcWidget.h"
 #include "hub/npcs/ScientistSpeechBubbleGrantTravel.h"
+#include "hub/npcs/SetObjectsActiveOnSequenceDestinationReached.h"
 #include "hub/radio/RadioButton.h"
 
 namespace game {
@@ -34,8 +39,21 @@ void RegisterHubNpcTypes(engine::TypeRegistry& types) {
     types.Register<NpcEncounterChunkInit>("NpcEncounterChunkInit");
     types.Register<NpcRescueEncounter>("NpcRescueEncounter");
     types.Register<NpcRescueHubInit>("NpcRescueHubInit");
+    types.Register<RescueNpcWidget>("RescueNpcWidget");
     types.Register<NpcHubAnimations>("NpcHubAnimations");
     types.Register<NpcCourierSequenceElement>("NpcCourierSequenceElement");
+    types.Register<NpcSequenceElement>("NpcSequenceElement");
+    types.Register<CourierNpcSequence>("CourierNpcSequence");
+    types.Register<EnhancerNpcSequence>("EnhancerNpcSequence");
+    types.Register<GuardsNpcSequence>("GuardsNpcSequence");
+    types.Register<HermitNpcSequence>("HermitNpcSequence");
+    types.Register<PilotNpcSequence>("PilotNpcSequence");
+    types.Register<NpcEnhancerSequenceElement>("NpcEnhancerSequenceElement");
+    types.Register<NpcGuardsSequenceElement>("NpcGuardsSequenceElement");
+    types.Register<NpcPilotSequenceElement>("NpcPilotSequenceElement");
+    types.Register<NpcHermitSequenceElement>("NpcHermitSequenceElement");
+    types.Register<SetObjectsActiveOnSequenceDestinationReached>(
+        "SetObjectsActiveOnSequenceDestinationReached");
     types.Register<NpcSequenceElementSpeechBubbleTitleAndButton>(
         "NpcSequenceElementSpeechBubbleTitleAndButton");
     types.Register<ClickNpcSpeechBubbleObjective>("ClickNpcSpeechBubbleObjective");

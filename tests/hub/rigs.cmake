@@ -1,2 +1,3 @@
-# The hub's objective kinds are tested on the objective scene.
-set(TEST_USES_RIGS objectives)
+# The hub's objective kinds are tested on the objective scene; the NPC scripts' scare over the
+# actor rig's enemy services.
+set(TEST_USES_RIGS objectives combat)

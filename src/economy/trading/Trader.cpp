@@ -21,6 +21,7 @@
 namespace game {
 
 void Trader::Describe(engine::Schema<Trader>& s) {
+    s.Base<StaticNpc>();
     s.Field("expandDistance", &Trader::expandDistance);
     s.Field("tradeType", &Trader::tradeType);
 }

@@ -1,16 +1,21 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-#include "engine/schema/Schema.h"
+#include "hub/npcs/NpcSequenceElement.h"
 
 namespace game {
 
-// The courier's walk out of its room as the room's door holds and releases it. The walk
-// itself comes with the hub's NPCs; until then only whether it may go on is kept.
-class NpcCourierSequenceElement : public engine::Component {
+// The courier's step out of his room: it goes on only while the room's door lets it.
+class NpcCourierSequenceElement final : public NpcSequenceElement {
 public:
-    static void Describe(engine::Schema<NpcCourierSequenceElement>&) {}
+    static void Describe(engine::Schema<NpcCourierSequenceElement>& s) {
+        s.Base<NpcSequenceElement>();
+    }
 
+    void Process() override {
+        if (canProgressSequence_) {
+            NpcSequenceElement::Process();
+        }
+    }
     void SetCanProgressSequence(bool canProgress) { canProgressSequence_ = canProgress; }
     bool CanProgressSequence() const { return canProgressSequence_; }
 

@@ -19,7 +19,9 @@ void NpcSequenceElementSpeechBubbleTitleAndButton::Describe(
 }
 
 void NpcSequenceElementSpeechBubbleTitleAndButton::AdvanceStage() {
-    onStageIndexChanged_.Raise(++stageIndex_);
+    if (stageIndex_ < SequenceElementsCount()) {
+        onStageIndexChanged_.Raise(++stageIndex_);
+    }
     ClickNpcSpeechBubbleObjective* objective = npcSpeechBubbleObjective.Get();
     if (objective != nullptr && objective->PointsCollected() < objective->GetPointsRequirement()) {
         objective->AddCollectedPoint();

@@ -22,8 +22,8 @@ public:
 
     static void Describe(engine::Schema<NpcSequenceElementSpeechBubbleTitleAndButton>& s);
 
-    // The button's press: the next stage, raised with its index, then a point for the click
-    // objective while it lacks some.
+    // The button's press: the next stage while there is one, raised with its index, then a
+    // point for the click objective while it lacks some.
     void AdvanceStage();
     int StageIndex() const { return stageIndex_; }
     int SequenceElementsCount() const { return static_cast<int>(speechBubbleStages.size()); }

@@ -76,6 +76,9 @@ void MapChunk::Init() {
     spawners_ = GetEnemySpawners();
     lockables_ = gameObject()->GetComponentsInChildren<ILockable>(true);
     for (StaticNpc* npc : GetStaticNpcs()) {
+        npc->AssignChunk(*this, [chunk = engine::Ref<MapChunk>(this)] {
+            return chunk && chunk.Get()->Unlocked();
+        });
         npc->Init(*this);
     }
     resources_ = GetResources();

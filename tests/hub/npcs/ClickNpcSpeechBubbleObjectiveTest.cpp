@@ -53,8 +53,13 @@ TEST_F(ClickNpcBubble, EachAdvanceOfAThreeStageBubbleCountsAndTheThirdCompletesE
     EXPECT_EQ(shown, (std::vector<std::string>{"1/3", "2/3", "3/3"}));
     EXPECT_TRUE(objective->Completed());
     EXPECT_EQ(saves.Completed(MapType::CampHub), (std::vector<std::string>{kBubble}));
+    std::vector<int> raised;
+    engine::ScopedSubscription counting(bubble->OnStageIndexChanged(),
+                                        [&](int index) { raised.push_back(index); });
     bubble->AdvanceStage();
     EXPECT_EQ(Shown(), "3/3") << "no point past the last stage";
+    EXPECT_EQ(bubble->StageIndex(), 3) << "no stage past the last";
+    EXPECT_TRUE(raised.empty());
 }
 
 TEST_F(ClickNpcBubble, AnObjectiveWithoutABubbleIsLoggedAndStaysOpen) {

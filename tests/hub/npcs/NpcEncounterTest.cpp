@@ -1,246 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <span>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "combat/enemies/IEnemy.h"
-#include "combat/enemies/IEnemyCombatService.h"
-#include "combat/enemies/IEnemyFacade.h"
-#include "config/records/NpcConfig.h"
-#include "engine/core/Log.h"
-#include "engine/di/DiContainer.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/World.h"
-#include "engine/scenefile/Template.h"
-#include "engine/schema/TypeRegistry.h"
-#include "engine/ui/UiTestScene.h"
-#include "expeditions/progress/IExpeditionProgress.h"
-#include "hub/npcs/CaptiveNpcEncounter.h"
-#include "hub/npcs/Npc.h"
-#include "hub/npcs/NpcEncounterRegistryService.h"
 #include "hub/npcs/NpcKillCounter.h"
-#include "hub/npcs/NpcService.h"
+#include "hub/npcs/NpcRescueEncounter.h"
+#include "hub/npcs/NpcRescueHubInit.h"
 #include "hub/npcs/NpcZombieEncounter.h"
-#include "persistence/records/GameSaveDataV2.h"
-#include "support/FakeLocalization.h"
-#include "support/FakeSaveDataService.h"
-#include "support/FakeSceneService.h"
-#include "support/ManualCoroutineRunner.h"
-#include "support/NoAssets.h"
-#include "support/NoTeleport.h"
-#include "support/NullZonesFacade.h"
-#include "support/WaypointManagerStub.h"
-#include "support/WorldFrames.h"
-#include "tests/ui/UiFixture.h"
-#include "world/services/WorldObjectsSaveService.h"
+#include "objectives/kinds/KillSpecificEnemiesObjective.h"
+#include "tests/hub/npcs/NpcScene.h"
+#include "world/map/MapChunk.h"
 #include "world/triggers/PlayerProximityTrigger.h"
 
 namespace {
 
 using namespace game;
-
-constexpr const char* kScavenger = "1f86031c-5285-4dfc-ac81-a9425960a057";
-
-// Waypoints added and removed, by tag.
-class RecordingWaypoints final : public test_support::WaypointManagerStub {
-public:
-    IWaypointManager* WaypointManager() override { return this; }
-    void AddWaypoint(const std::string& tag, engine::Transform*, WaypointType type,
-                     std::shared_ptr<const engine::Sprite>, bool) override {
-        added.push_back(tag);
-        types.push_back(type);
-    }
-    void RemoveWaypoint(const std::string& tag, bool) override { removed.push_back(tag); }
-    std::vector<std::string> added;
-    std::vector<std::string> removed;
-    std::vector<WaypointType> types;
-};
-
-// The level's kills so far, as the expedition counts them; nothing else is read.
-class KillCount final : public IExpeditionProgress {
-public:
-    bool IsExpeditionCompleted() const override { return false; }
-    int KilledEnemies() const override { return killed; }
-    int OpenedEquipmentChests() const override { return 0; }
-    const ExpeditionLevelConfigEditor* CurrentExpeditionLevelConfig() const override {
-        return nullptr;
-    }
-    const std::vector<std::string>& CollectedUniqueItemsIds() const override { return ids_; }
-    IExpeditionProgressStrategy& Strategy() override { throw std::logic_error("unused"); }
-    engine::Event<>& OnProgressUpdated() override { return updated_; }
-    engine::Event<>& OnExpeditionCompleted() override { return updated_; }
-    void Setup(const ExpeditionLevelConfigEditor*) override {}
-    void Refresh() override {}
-    bool IsEnemyKillsObjectiveCompleted() const override { return false; }
-    int KillsLeft() const override { return 0; }
-    bool IsBossFight() const override { return false; }
-#if ASHCAMP_DEBUG_TOOLS
-    void ForceCompleteExpedition() override {}
-#endif
-    int killed = 0;
-
-protected:
-    engine::IInstantiator& StrategyInstantiator() override {
-        throw std::logic_error("unused");
-    }
-    void UseStrategy(std::unique_ptr<IExpeditionProgressStrategy>) override {}
-
-private:
-    std::vector<std::string> ids_;
-    engine::Event<> updated_;
-};
-
-// A run outside any zone's level.
-class NoLevel final : public test_support::NullZonesFacade {
-public:
-    IMapsService& MapsService() override { throw std::logic_error("unused"); }
-};
-
-// The enemy death event; everything else is unused.
-class DyingEnemies final : public IEnemyFacade, public IEnemyCombatService, public IEnemy {
-public:
-    void Register(ActorEnemy&) override {}
-    void Unregister(ActorEnemy&) override {}
-    int GlobalLevel() const override { return 1; }
-    IEnemySpawningService& Spawning() override { throw std::logic_error("unused"); }
-    IEnemyCombatService& Combat() override { return *this; }
-    IEnemyUnlockService& Unlock() override { throw std::logic_error("unused"); }
-    IEnemyRegistryService& Registry() override { throw std::logic_error("unused"); }
-    IEnemyPool& Pool() override { throw std::logic_error("unused"); }
-    IEnemyGuidanceService& Guidance() override { throw std::logic_error("unused"); }
-    int GetAliveEnemyCount() override { return 0; }
-    void SetEnemyLevel(int) override {}
-    std::vector<const IEnemy*> GetBossEnemies() override { return {}; }
-    void SetLastExpeditionEnemyLevel(ExpeditionZoneName) override {}
-    bool IsAnyBossAlive() override { return false; }
-    bool HasAnyEnemy() override { return false; }
-    ActorEnemy* GetClosestEnemyTo(const engine::Vector3&, std::span<ActorEnemy* const>) override {
-        return nullptr;
-    }
-    void PauseAllCombat(bool) override {}
-    void PauseAllNavigation(bool) override {}
-    void HandleEnemyDeath(ActorEnemy&) override {}
-    engine::Event<IEnemy&>& OnEnemyDeath() override { return death_; }
-    bool Alive() const override { return false; }
-    bool IsBoss() const override { return false; }
-    EnemyType Type() const override { return EnemyType{}; }
-
-    // The level counts the kill first, as the expedition's progress hears of deaths first.
-    void Kill(KillCount& progress) {
-        ++progress.killed;
-        death_.Raise(*this);
-    }
-
-private:
-    engine::Event<IEnemy&> death_;
-};
-
-// Counts the records written.
-class CountingSaves final : public test_support::FakeSaveDataService {
-public:
-    using test_support::FakeSaveDataService::SaveData;
-    SaveOutcome SaveData(std::shared_ptr<game::SaveData> record) override {
-        ++written;
-        return test_support::FakeSaveDataService::SaveData(std::move(record));
-    }
-    int written = 0;
-};
-
-// A body template with an NPC on it, as an NPC configuration names it.
-std::shared_ptr<const engine::Template> NpcBody() {
-    static engine::TypeRegistry types;
-    if (types.Find("Npc") == nullptr) {
-        types.Register<Npc>("Npc");
-    }
-    const engine::TemplateParseResult parsed =
-        engine::ParseTemplate(R"({"objects": [{"name": "Body", "components": [{"type": "Npc"}]}]})",
-                              "Body.json", {&types, nullptr});
-    EXPECT_TRUE(parsed.Ok()) << parsed.error;
-    return parsed.value;
-}
-
-std::shared_ptr<NpcConfig> ConfigOf(const std::string& guid) {
-    auto config = std::make_shared<NpcConfig>();
-    config->Id = guid;
-    config->helpBubbleText = "HELP";
-    config->npcPrefab = engine::AssetRef<engine::Template>("Body", NpcBody());
-    return config;
-}
-
-// The project's NPC service and a scene's registry over an in-memory main record, with
-// encounters placed in the scene as a chunk would hold them.
-class Encounters : public ::testing::Test {
-protected:
-    Encounters() {
-        auto& c = container;
-        c.Bind<ISaveDataService>().To<test_support::FakeSaveDataService>().FromInstance(saves);
-        c.Bind<INpcService>().To<NpcService>().FromInstance(npcs);
-        c.Bind<INpcEncounterRegistry>().To<NpcEncounterRegistryService>().FromInstance(registry);
-        c.Bind<IWaypointManagerProvider>().To<RecordingWaypoints>().FromInstance(waypoints);
-        c.Bind<ICoroutineRunner>().To<test_support::ManualCoroutineRunner>().FromInstance(routines);
-        c.Bind<IUIManager>().To<game::testing::FakeUiManager>().FromInstance(ui);
-        c.Bind<engine::World>().FromInstance(world);
-        c.Bind<IAssets>().To<test_support::NoAssets>().FromInstance(assets);
-        c.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
-        c.Bind<IZonesFacade>().To<NoLevel>().FromInstance(zones);
-        c.Bind<ILocalizationService>().To<test_support::FakeLocalization>().FromInstance(texts);
-        c.Bind<IExpeditionProgress>().To<KillCount>().FromInstance(progress);
-        c.Bind<IEnemyFacade>().To<DyingEnemies>().FromInstance(enemies);
-        c.Bind<IPlayerTeleport>().To<test_support::NoTeleport>().FromInstance(teleport);
-        c.BindInterfacesTo<WorldObjectsSaveService>();
-        c.Build();
-    }
-    ~Encounters() override { test_support::DestroyAllObjects(world); }
-
-    CaptiveNpcEncounter& Place(const std::shared_ptr<NpcConfig>& config,
-                               const std::string& name = "Encounter") {
-        configs_.push_back(config);
-        engine::GameObject* object = nullptr;
-        CaptiveNpcEncounter* encounter = nullptr;
-        {
-            auto dormant = world.Dormant();
-            object = world.CreateGameObject(name);
-            encounter = object->AddComponent<CaptiveNpcEncounter>();
-            if (config) {
-                encounter->npcConfig = engine::AssetRef<NpcConfig>(config->Id, config);
-            }
-            container.Instantiator().InjectGameObject(*object);
-        }
-        return *encounter;
-    }
-    void Save(const std::string& guid) {
-        saves.LoadData<GameSaveDataV2>()->savedNpcs.push_back(guid);
-    }
-    void RunDelays() {
-        for (auto& delay : routines.delays) {
-            delay.then();
-        }
-        routines.delays.clear();
-    }
-
-    engine::LogCapture log;
-    engine::World world;
-    test_support::FakeSaveDataService saves;
-    test_support::FakeSceneService scenes;
-    NpcService npcs{saves, scenes, world};
-    NpcEncounterRegistryService registry;
-    RecordingWaypoints waypoints;
-    test_support::NoAssets assets;
-    test_support::ManualCoroutineRunner routines;
-    engine::UiTestScene uiScene;
-    game::testing::FakeUiManager ui{uiScene.RootCanvas()};
-    NoLevel zones;
-    test_support::FakeLocalization texts;
-    KillCount progress;
-    DyingEnemies enemies;
-    test_support::NoTeleport teleport;
-    engine::DiContainer container;
-    std::vector<std::shared_ptr<NpcConfig>> configs_;
-};
+using namespace npc_test;
 
 TEST_F(Encounters, StartsHiddenAndForceCompletesASavedNpcWithoutSpawningMarkingOrRegistering) {
     struct Case {
@@ -505,6 +281,162 @@ TEST_F(Encounters, TheKillThatMeetsTheTargetOpensTheExpeditionTrigger) {
         EXPECT_TRUE(trigger->AllowedToOpen()) << progress.killed << " kills";
         EXPECT_EQ(trigger->PlayerInActivatedTrigger(), playerInside);
     }
+}
+
+constexpr const char* kKill = "5d0c7e21-8a4b-4f63-9e12-7b3a6c4d2f90";
+constexpr const char* kNoLayer = "NpcRescueEncounter has no world-space layer";
+
+// A camp's captive NPC as a chunk holds it: the encounter with its trigger, the kill objective
+// around it (ten zombies), and the starter at its place with the point the NPC runs to.
+class HubRescue : public Encounters {
+protected:
+    void Place(const std::string& guid) {
+        auto config = ConfigOf(guid);
+        configs_.push_back(config);
+        auto dormant = world.Dormant();
+        engine::GameObject* cage = world.CreateGameObject("CourierCage");
+        encounter = cage->AddComponent<NpcRescueEncounter>();
+        encounter->npcConfig = engine::AssetRef<NpcConfig>(guid, config);
+        engine::GameObject* area = world.CreateGameObject("Trigger");
+        area->transform()->SetParent(cage->transform());
+        trigger = area->AddComponent<PlayerProximityTrigger>();
+        encounter->proximityTrigger = trigger;
+        kill = world.CreateGameObject("KillAroundCourier")
+                   ->AddComponent<KillSpecificEnemiesObjective>();
+        kill->id = kKill;
+        kill->enemiesToKillSpawners.resize(10);
+        encounter->killEnemiesObjective = kill;
+        chunk = world.CreateGameObject("Chunk")->AddComponent<MapChunk>();
+        engine::GameObject* start = world.CreateGameObject("CourierStart");
+        start->transform()->SetPosition({5, 0, 5});
+        engine::GameObject* safety = world.CreateGameObject("CourierSafety");
+        safety->transform()->SetPosition({0, 0, -8});
+        starter = start->AddComponent<NpcRescueHubInit>();
+        starter->mapChunk = chunk;
+        starter->encounter = encounter;
+        starter->saveTransform = safety->transform();
+        container.Instantiator().InjectGameObject(*cage);
+        container.Instantiator().InjectGameObject(*start);
+    }
+    void PlayerEnters() {
+        if (player == nullptr) {
+            player = world.CreateGameObject("Player");
+            player->SetLayer(PlayerTrigger::kPlayerLayer);
+            collider = player->AddComponent<engine::SphereCollider>();
+        }
+        trigger->OnTriggerEnter(*collider);
+    }
+    void KillsDone() {
+        objectives.done.insert(kKill);
+        objectives.displayChanged.Raise();
+    }
+
+    NpcRescueEncounter* encounter = nullptr;
+    PlayerProximityTrigger* trigger = nullptr;
+    KillSpecificEnemiesObjective* kill = nullptr;
+    MapChunk* chunk = nullptr;
+    NpcRescueHubInit* starter = nullptr;
+    engine::GameObject* player = nullptr;
+    engine::SphereCollider* collider = nullptr;
+};
+
+// A player already waiting by the NPC when the last zombie falls is counted in again: the
+// trigger restarts (forgetting the player until the physics reports the overlap anew).
+TEST_F(HubRescue, TheTriggerOpensOnceTheKillsAreDoneAndRestartsWithThePlayerInside) {
+    Place("guid-courier");
+    chunk->OnInit().Raise();
+    ASSERT_TRUE(encounter->gameObject()->ActiveSelf());
+    EXPECT_EQ(encounter->transform()->Position(), (engine::Vector3{5, 0, 5}));
+    ASSERT_NE(encounter->SpawnedNpc(), nullptr);
+    EXPECT_EQ(encounter->SpawnedNpc()->gameObject()->transform()->Parent(), encounter->transform());
+    EXPECT_FALSE(trigger->AllowedToOpen());
+    PlayerEnters();
+    EXPECT_FALSE(trigger->PlayerInActivatedTrigger()) << "zombies still around";
+    objectives.displayChanged.Raise();
+    EXPECT_FALSE(trigger->AllowedToOpen()) << "another objective's change";
+
+    KillsDone();
+    EXPECT_TRUE(trigger->AllowedToOpen());
+    EXPECT_TRUE(trigger->gameObject()->ActiveSelf());
+    EXPECT_FALSE(trigger->PlayerInTrigger()) << "the trigger restarted";
+    PlayerEnters();  // the overlap the physics reports on the restarted trigger
+    EXPECT_TRUE(trigger->PlayerInActivatedTrigger());
+}
+
+TEST_F(HubRescue, TheFullTriggerSavesTheNpcOnceAndItStaysWhereItRan) {
+    Place("guid-courier");
+    chunk->OnInit().Raise();
+    Npc& npc = *encounter->SpawnedNpc();
+    std::vector<std::string> saved;
+    engine::ScopedSubscription counting(npcs.OnNpcSave(),
+                                        [&](const std::string& guid) { saved.push_back(guid); });
+    KillsDone();
+    PlayerEnters();
+    trigger->OnTrigger.Raise();
+    trigger->OnTrigger.Raise();
+
+    EXPECT_EQ(saved, std::vector<std::string>{"guid-courier"});
+    EXPECT_TRUE(encounter->IsNpcSaved());
+    test_support::StepWorld(world, 0.02F);
+    EXPECT_EQ(npc.Destination(), (engine::Vector3{0, 0, -8}));
+    npc.DestinationReached.Raise();
+    EXPECT_TRUE(npc.gameObject()->ActiveInHierarchy()) << "stays in the camp";
+
+    log.Clear();
+    trigger->OnTriggerExit(*collider);
+    objectives.displayChanged.Raise();
+    EXPECT_FALSE(log.Contains(kNoLayer)) << "no help asked for once rescued";
+}
+
+// The help bubble is asked for exactly while the NPC waits; with no layer in this scene that
+// ask is the logged line.
+TEST_F(HubRescue, AReloadAfterTheRescueShowsTheNpcWithoutBubbleOrTrigger) {
+    for (const bool savedBefore : {true, false}) {
+        SCOPED_TRACE(savedBefore ? "saved before" : "waiting");
+        log.Clear();
+        const std::string guid = savedBefore ? "guid-saved" : "guid-waiting";
+        if (savedBefore) {
+            Save(guid);
+        }
+        Place(guid);
+        int forced = 0;
+        engine::ScopedSubscription counting(encounter->OnForceComplete(), [&] { ++forced; });
+        chunk->OnInit().Raise();
+
+        EXPECT_EQ(forced, savedBefore ? 1 : 0);
+        ASSERT_NE(encounter->SpawnedNpc(), nullptr) << "the camp shows its rescued NPC";
+        EXPECT_TRUE(encounter->SpawnedNpc()->gameObject()->ActiveInHierarchy());
+        EXPECT_EQ(trigger->gameObject()->ActiveInHierarchy(), !savedBefore);
+        EXPECT_EQ(log.Contains(kNoLayer), !savedBefore);
+
+        log.Clear();
+        KillsDone();
+        EXPECT_EQ(log.Contains(kNoLayer), !savedBefore) << "nothing listens after a reload";
+        objectives.done.clear();
+    }
+}
+
+TEST_F(HubRescue, ASceneChangeEndsTheRescuesListening) {
+    Place("guid-courier");
+    chunk->OnInit().Raise();
+    EXPECT_FALSE(npcs.NpcEncounters().empty());
+    scenes.started.Raise();
+    EXPECT_TRUE(npcs.NpcEncounters().empty());
+    KillsDone();
+    EXPECT_FALSE(trigger->AllowedToOpen()) << "the old scene's objective change is not heard";
+    Npc* spawned = encounter->SpawnedNpc();
+    chunk->OnInit().Raise();
+    EXPECT_EQ(encounter->SpawnedNpc(), spawned) << "nor its chunk's";
+}
+
+TEST_F(HubRescue, AStarterWithoutItsChunkOrSavePointLogsAndStartsNothing) {
+    {
+        auto dormant = world.Dormant();
+        engine::GameObject* start = world.CreateGameObject("BareStart");
+        start->AddComponent<NpcRescueHubInit>();
+        container.Instantiator().InjectGameObject(*start);
+    }
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "NpcRescueHubInit BareStart lacks"));
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ protected:
             object = world.CreateGameObject("NpcStage");
             if (withBubble) {
                 bubble = object->AddComponent<NpcSequenceElementSpeechBubbleTitleAndButton>();
+                bubble->speechBubbleStages.resize(kStages);
             }
             reward = object->AddComponent<Reward>();
             container.Instantiator().InjectGameObject(*object);
@@ -61,12 +62,14 @@ protected:
         placed_.push_back(object);
         return *reward;
     }
-    // Moves the bubble on until it stands at `stage`.
+    // Moves the bubble on until it stands at `stage`, one of its stages.
     void ReachStage(int stage) {
+        ASSERT_LE(stage, kStages);
         while (bubble->StageIndex() < stage) {
             bubble->AdvanceStage();
         }
     }
+    static constexpr int kStages = 4;
     ICheckpointService& checkpoints() { return container.Resolve<ICheckpointService>(); }
 
     engine::LogCapture log;

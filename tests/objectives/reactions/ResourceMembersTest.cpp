@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
 #include "objectives/IObjectiveSystem.h"
 #include "objectives/reactions/ResourceInteractionObjectiveRequirement.h"
+#include "support/CompletedObjectives.h"
 #include "support/FakeSceneService.h"
 #include "world/destructibles/ResourceFixture.h"
 
@@ -14,40 +14,7 @@ namespace {
 
 constexpr const char* kClearing = "7e2a9c41-5b3d-4e8f-a1c2-3d4e5f607182";
 
-// Only what the resource members ask: which objectives are done, and the display changes.
-class CompletedObjectives : public IObjectiveSystem {
-public:
-    bool IsObjectiveCompleted(const std::string& guid) override { return done.count(guid) > 0; }
-    void CompleteSceneObjectives(const std::string&) override {}
-    engine::Event<>& OnDisplayObjectiveChanged() override { return displayChanged; }
-    const std::vector<engine::Ref<Objective>>& Objectives() const override { return none_; }
-    bool Initialized() const override { return true; }
-    bool IsObjectivesRegistered() const override { return true; }
-    engine::Event<Objective&>& OnObjectiveProgressUpdated() override { return progress_; }
-    engine::Event<Objective&>& OnObjectiveCompleted() override { return completed_; }
-    engine::Event<Objective&>& OnObjectiveStarted() override { return started_; }
-    engine::Event<>& OnInitialized() override { return initialized_; }
-    void OnProgressUpdated(Objective&) override {}
-    void UpdateObjective() override {}
-    void RegisterObjectives(std::vector<engine::Ref<Objective>>) override {}
-    bool IsFirstObjectiveOnScene() override { return false; }
-    void CompleteObjective(Objective&) override {}
-    void CompleteObjective(const std::string&) override {}
-    Objective* GetCurrentObjective() override { return nullptr; }
-    Objective* GetDisplayObjective() override { return nullptr; }
-    Objective* GetFirstNotCompletedObjective() override { return nullptr; }
-    void StartCurrentObjective() override {}
-
-    std::set<std::string> done;
-    engine::Event<> displayChanged;
-
-private:
-    std::vector<engine::Ref<Objective>> none_;
-    engine::Event<Objective&> progress_;
-    engine::Event<Objective&> completed_;
-    engine::Event<Objective&> started_;
-    engine::Event<> initialized_;
-};
+using test_support::CompletedObjectives;
 
 // Resources as their templates make them, with the requirement that watches them.
 class ResourceMembers : public ResourceFixture {

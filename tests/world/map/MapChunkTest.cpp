@@ -223,5 +223,26 @@ TEST_F(MapChunkTest, HidablesShowAtStartAndOverlaysFollowTheLock) {
     }
 }
 
+// The hub map asks a static NPC whether to show it; an NPC that overrides Init without the
+// base's (as the traders do) is answered all the same.
+TEST_F(MapChunkTest, AStaticNpcIsUnlockedWithItsChunkAndItsOwnBuildingAssembled) {
+    PlacedObjective* objective = MakeObjective();
+    Placed placed = PlaceChunk("trader yard", objective);
+    auto* npc = PlaceIn<RecordingNpc>(*placed.chunk, "Machinist");
+    auto* building = PlaceIn<PlacedRepairable>(*placed.chunk, "Train");
+    auto* alone = PlaceIn<RecordingNpc>(*placed.chunk, "Trader");
+    npc->assignedRepairableBuilding = building;
+    EXPECT_FALSE(alone->IsUnlocked()) << "no chunk yet";
+    map->Init();
+    EXPECT_EQ(alone->Chunk(), placed.chunk);
+    EXPECT_FALSE(alone->IsUnlocked()) << "the chunk is locked";
+
+    objective->Complete();
+    EXPECT_TRUE(alone->IsUnlocked());
+    EXPECT_FALSE(npc->IsUnlocked()) << "its train is not assembled";
+    building->assembled = true;
+    EXPECT_TRUE(npc->IsUnlocked());
+}
+
 }  // namespace
 }  // namespace game::health_test
