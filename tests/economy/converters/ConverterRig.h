@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "economy/PendingEconomyServices.h"
 #include "economy/converters/ConverterBalance.h"
 #include "economy/converters/ConverterFacade.h"
 #include "economy/converters/ConverterFactory.h"
+#include "economy/converters/IConvertersInfo.h"
 #include "economy/converters/ProduceConverter.h"
 #include "economy/converters/ResourceConverter.h"
 #include "engine/core/Log.h"
@@ -46,6 +46,11 @@ struct FakeObjectives : ICompletedObjectives {
     ~FakeObjectives() override;
     bool IsObjectiveCompleted(const std::string& guid) override { return completed.contains(guid); }
     std::set<std::string> completed;
+};
+
+// No goal asks for anything.
+struct NothingNeeded : IConvertersInfo {
+    int SumCurrentConvertersRequirements(const std::string&) override { return 0; }
 };
 
 struct RecordingDialogs : IPaidSkipDialogs {
@@ -101,7 +106,7 @@ public:
     engine::DiContainer container;
     InstantiatorProvider instantiators{container.Instantiator()};
     ConverterBalance balance{configs.service, inventory, checkpoints};
-    pending::ConvertersInfo info;
+    NothingNeeded info;
     ConverterFactory factory{instantiators};
     std::unique_ptr<ConverterFacade> facade;
 };
