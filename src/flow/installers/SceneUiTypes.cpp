@@ -35,6 +35,7 @@
 #include "shop/PurchaseConfirmationDialog.h"
 #include "ui/PendingUiServices.h"
 #include "ui/core/AssignableDialogAnimation.h"
+#include "ui/controls/ClaimButton.h"
 #include "ui/core/Button.h"
 #include "ui/core/DefaultButtonAnimation.h"
 #include "ui/core/DefaultDialogAnimation.h"
@@ -99,6 +100,7 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<UIManager>("UIManager");
     types.Register<DialogsParent>("DialogsParent");
     types.Register<Button>("Button");
+    types.Register<ClaimButton>("ClaimButton");
     types.Register<AvatarWidget>("AvatarWidget");
     types.Register<AssignableDialogAnimation>("AssignableDialogAnimation");
     types.Register<DefaultDialogAnimation>("DefaultDialogAnimation");

@@ -48,9 +48,10 @@ struct FakeObjectives : ICompletedObjectives {
     std::set<std::string> completed;
 };
 
-// No goal asks for anything.
-struct NothingNeeded : IConvertersInfo {
-    int SumCurrentConvertersRequirements(const std::string&) override { return 0; }
+// Every resource still needed by the same amount, none unless a test sets it.
+struct FixedNeeds : IConvertersInfo {
+    int SumCurrentConvertersRequirements(const std::string&) override { return needed; }
+    int needed = 0;
 };
 
 struct RecordingDialogs : IPaidSkipDialogs {
@@ -106,7 +107,7 @@ public:
     engine::DiContainer container;
     InstantiatorProvider instantiators{container.Instantiator()};
     ConverterBalance balance{configs.service, inventory, checkpoints};
-    NothingNeeded info;
+    FixedNeeds info;
     ConverterFactory factory{instantiators};
     std::unique_ptr<ConverterFacade> facade;
 };
