@@ -15,6 +15,7 @@
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/ui/IUIManager.h"
 #include "foundation/scenes/ISceneService.h"
+#include "foundation/scenes/Scene.h"
 #include "world/triggers/PlayerProximityTrigger.h"
 
 namespace game {
@@ -52,7 +53,12 @@ void OpenConverterWidgetOnTrigger::Construct(ISceneService& sceneService,
                                     [this](ConverterState) { Open().Forget(); });
     }
     if (converter_ != nullptr && converter_->InProgress()) {
-        Open().Forget();
+        // The pool and the server time are there once the scene is ready.
+        Scene::Ready([self = engine::Ref<OpenConverterWidgetOnTrigger>(this)] {
+            if (OpenConverterWidgetOnTrigger* live = self.Get()) {
+                live->Open().Forget();
+            }
+        });
     }
 }
 

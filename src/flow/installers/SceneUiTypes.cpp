@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/SoftMask.h"
 #include "engine/ui/Text.h"
 #include "expeditions/ui/ExpeditionPauseDialog.h"
@@ -80,6 +81,7 @@ void Describe(Schema<RectTransform>& s) {
 }
 void Describe(Schema<Text>&) {}
 void Describe(Schema<ScrollRect>&) {}
+void Describe(Schema<Slider>&) {}
 }  // namespace engine
 
 namespace game {
@@ -93,6 +95,7 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<engine::SoftMask>("SoftMask");
     types.Register<engine::RectTransform>("RectTransform");
     types.Register<engine::ScrollRect>("ScrollRect");
+    types.Register<engine::Slider>("Slider");
     types.Register<engine::VerticalLayoutGroup>("VerticalLayoutGroup");
     types.Register<engine::HorizontalLayoutGroup>("HorizontalLayoutGroup");
     types.Register<engine::GridLayoutGroup>("GridLayoutGroup");
