@@ -16,7 +16,9 @@
 #include "economy/trading/Trader.h"
 #include "economy/trading/TrainController.h"
 #include "economy/ui/BackpackAnimation.h"
+#include "economy/ui/CourierConvertConfirmationWidget.h"
 #include "economy/ui/CourierDialog.h"
+#include "economy/ui/CourierUnlockedInfoWidget.h"
 #include "economy/ui/GetPerkBoostersWidget.h"
 #include "economy/ui/MissingItemInfoWidget.h"
 #include "economy/ui/NotEnoughMaterialsDialog.h"
@@ -66,6 +68,8 @@ void RegisterEconomyTypes(engine::TypeRegistry& types) {
     types.Register<TrainDialog>("TrainDialog");
     types.Register<CourierDialog>("CourierDialog");
     types.Register<OpenConverterWidgetOnTrigger>("OpenConverterWidgetOnTrigger");
+    types.Register<CourierConvertConfirmationWidget>("CourierConvertConfirmationWidget");
+    types.Register<CourierUnlockedInfoWidget>("CourierUnlockedInfoWidget");
     types.Register<ResourceConvertingCancelDialog>("ResourceConvertingCancelDialog");
     types.Register<Produce>("Produce");
     types.Register<ProduceUiTrigger>("ProduceUiTrigger");
