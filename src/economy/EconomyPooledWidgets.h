@@ -1,5 +1,8 @@
 #pragma once
 
+#include "economy/ui/AutoProduceConverterFloatingWidget.h"
+#include "economy/ui/ProduceConverterFloatingWidget.h"
+#include "economy/ui/ResourceConverterFloatingWidget.h"
 #include "economy/ui/RewardPackWidget.h"
 #include "engine/scene/Component.h"
 
@@ -11,10 +14,6 @@ class ItemRequirementWidget final : public engine::Component {};
 class CourierConverterWidget : public engine::Component {};
 class CourierResourceConverterWidget final : public CourierConverterWidget {};
 class CourierProduceConverterWidget final : public CourierConverterWidget {};
-class ConverterFloatingWidget : public engine::Component {};
-class ResourceConverterFloatingWidget final : public ConverterFloatingWidget {};
-class ProduceConverterFloatingWidget final : public ConverterFloatingWidget {};
-class AutoProduceConverterFloatingWidget final : public ConverterFloatingWidget {};
 class ShopButtonMerchant final : public engine::Component {};
 class MerchantBuyCashWidget final : public engine::Component {};
 

@@ -16,11 +16,15 @@
 #include "economy/trading/Trader.h"
 #include "economy/trading/TrainController.h"
 #include "economy/ui/BackpackAnimation.h"
+#include "economy/ui/CourierConvertConfirmationWidget.h"
 #include "economy/ui/CourierDialog.h"
+#include "economy/ui/CourierUnlockedInfoWidget.h"
 #include "economy/ui/GetPerkBoostersWidget.h"
 #include "economy/ui/MissingItemInfoWidget.h"
 #include "economy/ui/NotEnoughMaterialsDialog.h"
+#include "economy/ui/OpenConverterWidgetOnTrigger.h"
 #include "economy/ui/PaidSkipDialogHeader.h"
+#include "economy/ui/ResourceConvertingCancelDialog.h"
 #include "economy/ui/ResourceInfoDialog.h"
 #include "economy/ui/ResourceOfferButtons.h"
 #include "economy/ui/ResourcePileFloatingInfos.h"
@@ -63,6 +67,10 @@ void RegisterEconomyTypes(engine::TypeRegistry& types) {
     types.Register<TraderDialog>("TraderDialog");
     types.Register<TrainDialog>("TrainDialog");
     types.Register<CourierDialog>("CourierDialog");
+    types.Register<OpenConverterWidgetOnTrigger>("OpenConverterWidgetOnTrigger");
+    types.Register<CourierConvertConfirmationWidget>("CourierConvertConfirmationWidget");
+    types.Register<CourierUnlockedInfoWidget>("CourierUnlockedInfoWidget");
+    types.Register<ResourceConvertingCancelDialog>("ResourceConvertingCancelDialog");
     types.Register<Produce>("Produce");
     types.Register<ProduceUiTrigger>("ProduceUiTrigger");
     types.Register<GasProduceDialog>("GasProduceDialog");

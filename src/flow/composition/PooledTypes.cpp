@@ -7,6 +7,9 @@
 #include "combat/projectiles/Projectile.h"
 #include "debug/DiagnosisBlockWidget.h"
 #include "economy/EconomyPooledWidgets.h"
+#include "economy/ui/ResourceConverterInProgressFloatingWidget.h"
+#include "economy/ui/ResourceConverterWarningBadge.h"
+#include "economy/ui/SmallProduceFloatingWidget.h"
 #include "expeditions/ExpeditionPooledWidgets.h"
 #include "expeditions/ExpeditionUiElements.h"
 #include "foundation/utils/AnimancerSequence.h"
@@ -31,10 +34,6 @@ void Describe(engine::Schema<ItemRequirementWidget>&) {}
 void Describe(engine::Schema<CourierConverterWidget>&) {}
 void Describe(engine::Schema<CourierResourceConverterWidget>&) {}
 void Describe(engine::Schema<CourierProduceConverterWidget>&) {}
-void Describe(engine::Schema<ConverterFloatingWidget>&) {}
-void Describe(engine::Schema<ResourceConverterFloatingWidget>&) {}
-void Describe(engine::Schema<ProduceConverterFloatingWidget>&) {}
-void Describe(engine::Schema<AutoProduceConverterFloatingWidget>&) {}
 void Describe(engine::Schema<ShopButtonMerchant>&) {}
 void Describe(engine::Schema<MerchantBuyCashWidget>&) {}
 void Describe(engine::Schema<ScavengersObjectiveWidget>&) {}
@@ -68,8 +67,11 @@ void RegisterPooledTypes(engine::TypeRegistry& types) {
     types.Register<CourierConverterWidget>("CourierConverterWidget");
     types.Register<CourierResourceConverterWidget>("CourierResourceConverterWidget");
     types.Register<CourierProduceConverterWidget>("CourierProduceConverterWidget");
-    types.Register<ConverterFloatingWidget>("ConverterFloatingWidget");
     types.Register<ResourceConverterFloatingWidget>("ResourceConverterFloatingWidget");
+    types.Register<ResourceConverterInProgressFloatingWidget>(
+        "ResourceConverterInProgressFloatingWidget");
+    types.Register<ResourceConverterWarningBadge>("ResourceConverterWarningBadge");
+    types.Register<SmallProduceFloatingWidget>("SmallProduceFloatingWidget");
     types.Register<ProduceConverterFloatingWidget>("ProduceConverterFloatingWidget");
     types.Register<AutoProduceConverterFloatingWidget>("AutoProduceConverterFloatingWidget");
     types.Register<ShopButtonMerchant>("ShopButtonMerchant");

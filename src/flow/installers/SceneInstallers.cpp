@@ -41,6 +41,7 @@
 #include "player/PlayerProjectInstaller.h"
 #include "shop/ShopDialog.h"
 #include "shop/ShopProjectInstaller.h"
+#include "ui/ScreenshotService.h"
 #include "ui/controls/CellViewPool.h"
 #include "ui/core/UiInfoService.h"
 #include "ui/dialogs/NoConnectionDialogKind.h"
@@ -69,7 +70,7 @@ void ServicesInstaller::InstallBindings() {
         throw engine::DiError("ServicesInstaller: the scene names no UIManager");
     }
     auto& c = Container();
-    c.BindInterfacesTo<pending::ScreenshotService>();
+    c.BindInterfacesTo<ScreenshotService>();
     c.BindInterfacesTo<UIManager>().FromInstance(*uiManager_);
     c.BindInterfacesTo<UiInfoService>();
     AudioFxProjectInstaller::BindCurrencyFlight(c, *uiManager_->transform());

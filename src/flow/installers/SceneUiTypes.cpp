@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/SoftMask.h"
 #include "engine/ui/Text.h"
 #include "expeditions/ui/ExpeditionPauseDialog.h"
@@ -34,6 +35,7 @@
 #include "shop/PaidDialogs.h"
 #include "shop/PurchaseConfirmationDialog.h"
 #include "ui/PendingUiServices.h"
+#include "ui/controls/ClaimButton.h"
 #include "ui/core/AssignableDialogAnimation.h"
 #include "ui/core/Button.h"
 #include "ui/core/DefaultButtonAnimation.h"
@@ -79,6 +81,7 @@ void Describe(Schema<RectTransform>& s) {
 }
 void Describe(Schema<Text>&) {}
 void Describe(Schema<ScrollRect>&) {}
+void Describe(Schema<Slider>&) {}
 }  // namespace engine
 
 namespace game {
@@ -92,6 +95,7 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<engine::SoftMask>("SoftMask");
     types.Register<engine::RectTransform>("RectTransform");
     types.Register<engine::ScrollRect>("ScrollRect");
+    types.Register<engine::Slider>("Slider");
     types.Register<engine::VerticalLayoutGroup>("VerticalLayoutGroup");
     types.Register<engine::HorizontalLayoutGroup>("HorizontalLayoutGroup");
     types.Register<engine::GridLayoutGroup>("GridLayoutGroup");
@@ -99,6 +103,7 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<UIManager>("UIManager");
     types.Register<DialogsParent>("DialogsParent");
     types.Register<Button>("Button");
+    types.Register<ClaimButton>("ClaimButton");
     types.Register<AvatarWidget>("AvatarWidget");
     types.Register<AssignableDialogAnimation>("AssignableDialogAnimation");
     types.Register<DefaultDialogAnimation>("DefaultDialogAnimation");

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/utils/EnumInfo.h"
+#include "hub/buildings/RepairableBuildingBehaviour.h"
 #include "persistence/records/GameSaveDataV2.h"
 
 namespace game {
@@ -50,6 +51,16 @@ bool RepairableFacade::IsAssembledOnAnyMap(const std::string& buildingGuid) {
         }
     }
     return false;
+}
+
+std::vector<RegisteredRepairable> RepairableFacade::RegisteredRepairables() const {
+    std::vector<RegisteredRepairable> registered;
+    for (const RepairableBuildingBehaviour* building : registry_.RepairableBuildings()) {
+        if (building != nullptr) {
+            registered.push_back({building, building->ParentMapChunk()});
+        }
+    }
+    return registered;
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "hub/scavengers/IScavengersIdleLootService.h"
 #include "hub/scavengers/IScavengersLootService.h"
 #include "hub/scavengers/IScavengersStateService.h"
+#include "hub/scavengers/IScavengersUpgradesService.h"
 
 namespace game {
 
@@ -24,6 +25,10 @@ ScavengersFacade::ScavengersFacade(IConfigsService& configsService, IScavengersS
       offers_(offers) {}
 
 ScavengersFacade::~ScavengersFacade() = default;
+
+const ScavengersLevelConfig* ScavengersFacade::CurrentLevelConfig() {
+    return upgrades_.GetConfig(upgrades_.GetCurrentLevelIndex());
+}
 
 const ScavengersBalance& ScavengersFacade::Balance() {
     return configsService_.RemoteGameConfig().scavengersBalance;

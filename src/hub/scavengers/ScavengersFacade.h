@@ -3,6 +3,7 @@
 #include "engine/di/Declarations.h"
 #include "foundation/contracts/hub/IIdleCoinsCalculator.h"
 #include "foundation/contracts/hub/IScavengeStarts.h"
+#include "foundation/contracts/hub/IScavengersLevel.h"
 #include "foundation/frame/IAsyncInitializable.h"
 #include "hub/scavengers/IScavengersFacade.h"
 
@@ -15,13 +16,14 @@ class IConfigsService;
 class ScavengersFacade final : public IScavengersFacade,
                                public IIdleCoinsCalculator,
                                public IScavengeStarts,
+                               public IScavengersLevel,
                                public IAsyncInitializable {
 public:
     using Deps = engine::Deps<IConfigsService, IScavengersStateService, IScavengersUpgradesService,
                               IScavengersLootService, IScavengersBalanceCalculator,
                               IScavengersIdleLootService, IScavengersOffersService>;
     using Contracts = engine::Contracts<IScavengersFacade, IIdleCoinsCalculator, IScavengeStarts,
-                                        IAsyncInitializable>;
+                                        IScavengersLevel, IAsyncInitializable>;
 
     ScavengersFacade(IConfigsService& configsService, IScavengersStateService& state,
                      IScavengersUpgradesService& upgrades, IScavengersLootService& loot,
@@ -40,6 +42,7 @@ public:
     int CalculateIdleCoinsLoot(int seconds) override;
     engine::Event<>& OnScavengeStarted() override;
     void OpenScavengersDialog() override;
+    const ScavengersLevelConfig* CurrentLevelConfig() override;
 
     engine::Task<void> InitializeAsync() override;
 

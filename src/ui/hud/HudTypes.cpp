@@ -2,6 +2,7 @@
 
 #include "ui/controls/Toggle.h"
 #include "ui/controls/ToggleSlider.h"
+#include "ui/controls/UpdateAvailableButton.h"
 #include "ui/dialogs/FadeDialog.h"
 #include "ui/dialogs/InfoRemoteDialog.h"
 #include "ui/dialogs/PlainDialogs.h"
@@ -64,6 +65,7 @@ void RegisterHudTypes(engine::TypeRegistry& types) {
     types.Register<PauseMiscWidget>("PauseMiscWidget");
     types.Register<SupportDialog>("SupportDialog");
     types.Register<SupportButton>("SupportButton");
+    types.Register<UpdateAvailableButton>("UpdateAvailableButton");
     types.Register<SupportConfig>("SupportConfig");
     types.Register<FramerateButton>("FramerateButton");
     types.Register<ExpandableFeatureWidget>("ExpandableFeatureWidget");

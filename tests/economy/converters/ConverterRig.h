@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "economy/PendingEconomyServices.h"
 #include "economy/converters/ConverterBalance.h"
 #include "economy/converters/ConverterFacade.h"
 #include "economy/converters/ConverterFactory.h"
+#include "economy/converters/IConvertersInfo.h"
 #include "economy/converters/ProduceConverter.h"
 #include "economy/converters/ResourceConverter.h"
 #include "engine/core/Log.h"
@@ -46,6 +46,12 @@ struct FakeObjectives : ICompletedObjectives {
     ~FakeObjectives() override;
     bool IsObjectiveCompleted(const std::string& guid) override { return completed.contains(guid); }
     std::set<std::string> completed;
+};
+
+// Every resource still needed by the same amount, none unless a test sets it.
+struct FixedNeeds : IConvertersInfo {
+    int SumCurrentConvertersRequirements(const std::string&) override { return needed; }
+    int needed = 0;
 };
 
 struct RecordingDialogs : IPaidSkipDialogs {
@@ -101,7 +107,7 @@ public:
     engine::DiContainer container;
     InstantiatorProvider instantiators{container.Instantiator()};
     ConverterBalance balance{configs.service, inventory, checkpoints};
-    pending::ConvertersInfo info;
+    FixedNeeds info;
     ConverterFactory factory{instantiators};
     std::unique_ptr<ConverterFacade> facade;
 };

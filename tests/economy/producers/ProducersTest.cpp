@@ -586,5 +586,39 @@ TEST_F(Producers, TheZoneShowsThePlayerTheOilDialogOrOfflineTheNoticeAndOtherwis
     EXPECT_EQ(trigger->HeldNotice(), nullptr);
 }
 
+// The small panel: the count alone; at the limit the full label and the shrunk panel, the count
+// only once a unit is ready; disabled, it takes the shrunk pose.
+TEST_F(Producers, TheSmallPanelShowsItsCountOrFullLabelAndShrinksAtTheLimit) {
+    struct Case {
+        int ago;
+        const char* count;
+        bool fullLabel;
+        bool countShown;
+        bool shrunk;
+    };
+    const Case cases[] = {
+        {100, "0", false, false, false},
+        {2 * kOilInterval + 180, "2", false, true, false},
+        {10'800, "10", true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        Records().clear();
+        Saved("CrudeOil-producer", "CrudeOil", c.ago);
+        Produce& oil = Producer("CrudeOil");
+        auto& panel = NewDialog<SmallProduceDialog>(std::string("Small ") + c.count);
+        panel.fullLabel = scene.AddRect(std::string("Full ") + c.count).gameObject();
+        panel.producedCountObject = scene.AddRect(std::string("Count ") + c.count).gameObject();
+        panel.Setup(oil, "key");
+        Step();
+        EXPECT_EQ(panel.producedCountText->GetText(), c.count);
+        EXPECT_EQ(panel.fullLabel->ActiveSelf(), c.fullLabel);
+        EXPECT_EQ(panel.producedCountObject->ActiveSelf(), c.countShown);
+        EXPECT_EQ(panel.IsShrinked(), c.shrunk);
+        panel.gameObject()->SetActive(false);
+        EXPECT_TRUE(panel.IsShrinked()) << "disabled";
+    }
+}
+
 }  // namespace
 }  // namespace game

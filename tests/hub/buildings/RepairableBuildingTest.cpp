@@ -8,6 +8,7 @@
 #include "config/remote/RemoteGameConfigReader.h"
 #include "engine/schema/Record.h"
 #include "foundation/contracts/audiofx/IObjectiveFlash.h"
+#include "foundation/contracts/hub/IRepairableRegistry.h"
 #include "hub/buildings/RequiredObjectiveInteraction.h"
 #include "tests/hub/buildings/BuildingFixture.h"
 
@@ -338,6 +339,21 @@ TEST_F(RepairableBuilding, TheRegistryListsEachBuildingOnceUntilTheSceneChanges)
     EXPECT_EQ(facade.Registry().RepairableBuildings().size(), 1U);
     scenes.started.Raise();
     EXPECT_TRUE(facade.Registry().RepairableBuildings().empty());
+}
+
+// The layers below the hub see each registered building with the chunk that set it up.
+TEST_F(RepairableBuilding, TheRegistryContractListsEachBuildingWithItsChunk) {
+    auto& placed = MakeBuilding("placed", {Pack("Wood", 5)});
+    auto& loose = PlaceBuilding("loose", {});
+    const IRepairableRegistry& registry = facade;
+    const std::vector<RegisteredRepairable> listed = registry.RegisteredRepairables();
+    ASSERT_EQ(listed.size(), 2U);
+    EXPECT_EQ(listed[0].building, &placed);
+    EXPECT_EQ(listed[0].chunk, chunk);
+    EXPECT_EQ(listed[1].building, &loose);
+    EXPECT_EQ(listed[1].chunk, nullptr) << "no chunk set it up yet";
+    scenes.started.Raise();
+    EXPECT_TRUE(registry.RegisteredRepairables().empty());
 }
 
 TEST_F(RepairableBuilding, ObjectivesGateTheTriggerTheToggledObjectsAndTheMapMarker) {
