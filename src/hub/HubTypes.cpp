@@ -3,6 +3,7 @@
 #include "hub/HubTypeGroups.h"
 #include "hub/NpcMachinistAnimations.h"
 #include "hub/airport/AirportHubScene.h"
+#include "hub/maps/MapButton.h"
 #include "hub/buildings/ActionProgressFloatingInfo.h"
 #include "hub/buildings/BridgeActionOnAssemble.h"
 #include "hub/buildings/ClaimDialog.h"
@@ -32,6 +33,7 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<NpcMachinistAnimations>("NpcMachinistAnimations");
     types.Register<ScavengersInfoWidget>("ScavengersInfoWidget");
     types.Register<ScavengersTooltip>("ScavengersTooltip");
+    types.Register<MapButton>("MapButton");
     types.Register<RepairableBuildingBehaviour>("RepairableBuildingBehaviour");
     types.Register<ClaimDialog>("ClaimDialog");
     types.Register<RepairDialog>("RepairDialog");

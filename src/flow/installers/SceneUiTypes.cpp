@@ -8,8 +8,10 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/SoftMask.h"
 #include "engine/ui/Text.h"
 #include "expeditions/ui/ExpeditionPauseDialog.h"
@@ -79,6 +81,8 @@ void Describe(Schema<RectTransform>& s) {
 }
 void Describe(Schema<Text>&) {}
 void Describe(Schema<ScrollRect>&) {}
+void Describe(Schema<Slider>&) {}
+void Describe(Schema<RawImage>&) {}
 }  // namespace engine
 
 namespace game {
@@ -92,6 +96,8 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<engine::SoftMask>("SoftMask");
     types.Register<engine::RectTransform>("RectTransform");
     types.Register<engine::ScrollRect>("ScrollRect");
+    types.Register<engine::Slider>("Slider");
+    types.Register<engine::RawImage>("RawImage");
     types.Register<engine::VerticalLayoutGroup>("VerticalLayoutGroup");
     types.Register<engine::HorizontalLayoutGroup>("HorizontalLayoutGroup");
     types.Register<engine::GridLayoutGroup>("GridLayoutGroup");

@@ -201,7 +201,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"Produce", kNotYet},
     {"ProduceUiTrigger", kNotYet},
     {"PumpCisternFuelObjective", kKinds},
-    {"RadioButton", kNotYet},
     {"RadioClaimAnimation", kNotYet},
     {"RagdollOnDeath", kEnemies},
     {"RemoveResourceAfterObjectiveCompleted", kKinds},
