@@ -34,7 +34,8 @@ void MapButton::Construct(MapTypeProvider& mapTypeProvider, ISaveDataService& sa
 }
 
 void MapButton::RefreshVisibility() {
-    const MapType map = mapTypeProvider_ != nullptr ? mapTypeProvider_->MapType() : MapType::CampHub;
+    const MapType map =
+        mapTypeProvider_ != nullptr ? mapTypeProvider_->MapType() : MapType::CampHub;
     gameObject()->SetActive(map == MapType::TutorialZone || MapTypeExtensions::IsHub(map));
 }
 

@@ -23,8 +23,7 @@
 namespace game {
 
 void MapDialog::Describe(engine::Schema<MapDialog>& s) {
-    s.Field("closeButton",
-            static_cast<engine::Ref<Button> MapDialog::*>(&MapDialog::closeButton));
+    s.Field("closeButton", static_cast<engine::Ref<Button> MapDialog::*>(&MapDialog::closeButton));
     s.Field("closeButtonSecondary", &MapDialog::closeButtonSecondary);
     s.Field("zoomInButton", &MapDialog::zoomInButton);
     s.Field("zoomOutButton", &MapDialog::zoomOutButton);
@@ -63,7 +62,8 @@ void MapDialog::OnEnable() {
         controls_.Add(out->OnClick, [this] { StepDecreaseZoom(); });
     }
     if (PinchScrollRect* scroll = scrollRect.Get()) {
-        controls_.Add(scroll->OnZoomDeltaChanged, [this](float delta) { OnZoomDeltaChanged(delta); });
+        controls_.Add(scroll->OnZoomDeltaChanged,
+                      [this](float delta) { OnZoomDeltaChanged(delta); });
     }
     if (engine::Slider* slider = zoomSlider.Get()) {
         controls_.Add(slider->OnValueChanged, [this](float value) { OnZoomValueChanged(value); });
@@ -97,8 +97,10 @@ void MapDialog::BeforeClose() {
 
 void MapDialog::TakePicture() {
     if (screenshotMaker_ == nullptr) {
-        engine::log::Error("[MapDialog] " + Name() +
-                           ": the scene has no screenshot maker, the map opens without its picture");
+        // A scene may be built without the map's camera: the map still opens, only bare.
+        engine::log::Warning(
+            "[MapDialog] " + Name() +
+            ": the scene has no screenshot maker, the map opens without its picture");
         return;
     }
     std::shared_ptr<engine::RenderTexture> picture = screenshotMaker_->TakeScreenshot();
@@ -118,10 +120,9 @@ void MapDialog::TakePicture() {
     const engine::Bounds bounds = screenshotMaker_->GetMapBounds();
     const engine::Vector2 pictureSize = imageRect->Size();
     const float across = 2.0f * camera->orthographicSize;
-    scrolled->SetSizeDelta({std::clamp(2.0f * bounds.Extents().x / across * pictureSize.x, 0.0f,
-                                       pictureSize.x),
-                            std::clamp(2.0f * bounds.Extents().z / across * pictureSize.y, 0.0f,
-                                       pictureSize.y)});
+    scrolled->SetSizeDelta(
+        {std::clamp(2.0f * bounds.Extents().x / across * pictureSize.x, 0.0f, pictureSize.x),
+         std::clamp(2.0f * bounds.Extents().z / across * pictureSize.y, 0.0f, pictureSize.y)});
 }
 
 float MapDialog::RoundZoomToStep(float value, float step) {
@@ -135,9 +136,9 @@ float MapDialog::SteppedSlider(float direction) const {
 }
 
 void MapDialog::OnZoomDeltaChanged(float value) {
-    const float zoom =
-        std::clamp(currentZoomAmount_ + value * std::clamp(engine::Time::UnscaledDeltaTime(), 0.0f, 1.0f),
-                   minZoom, maxZoom);
+    const float zoom = std::clamp(
+        currentZoomAmount_ + value * std::clamp(engine::Time::UnscaledDeltaTime(), 0.0f, 1.0f),
+        minZoom, maxZoom);
     currentZoomAmount_ = zoom;
     UpdateZoomSliderValue(zoom);
     SetMapScale(zoom);

@@ -31,12 +31,12 @@ void ScientistFloatingExpandingWidget::OnEnable() {
     if (objectiveSystem_ == nullptr) {
         return;
     }
-    objectiveCompleted_ = engine::ScopedSubscription(
-        objectiveSystem_->OnObjectiveCompleted(), [this](Objective& objective) {
-            if (objective.id == NESTS_OBJECTIVE) {
-                SetCanBeShown(true);
-            }
-        });
+    objectiveCompleted_ = engine::ScopedSubscription(objectiveSystem_->OnObjectiveCompleted(),
+                                                     [this](Objective& objective) {
+                                                         if (objective.id == NESTS_OBJECTIVE) {
+                                                             SetCanBeShown(true);
+                                                         }
+                                                     });
 }
 
 void ScientistFloatingExpandingWidget::Start() {

@@ -134,16 +134,16 @@ void RadioButton::ShowLockedInfo() {
                                  : std::string("CAMP_UPGRADE_NEEDED");
     tooltip->Show(*transform(), "LOCKED", text);
     Async::Stop(infoHideRoutine_);
-    infoHideRoutine_ = Async::Delay(LOCKED_INFO_SECONDS, [this, alive = Watch(),
-                                                          shown = engine::Ref<TooltipWidget>(tooltip)] {
-        if (alive.Expired()) {
-            return;
-        }
-        if (TooltipWidget* live = shown.Get()) {
-            live->Hide();
-        }
-        infoHideRoutine_ = {};
-    });
+    infoHideRoutine_ = Async::Delay(
+        LOCKED_INFO_SECONDS, [this, alive = Watch(), shown = engine::Ref<TooltipWidget>(tooltip)] {
+            if (alive.Expired()) {
+                return;
+            }
+            if (TooltipWidget* live = shown.Get()) {
+                live->Hide();
+            }
+            infoHideRoutine_ = {};
+        });
 }
 
 }  // namespace game

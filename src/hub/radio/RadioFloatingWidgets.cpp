@@ -15,8 +15,8 @@ void RadioStationFloatingExpandingWidget::InjectFrom(engine::IInstantiator& inst
     instantiator.InjectMethod(*this, &RadioStationFloatingExpandingWidget::Construct);
 }
 
-void RadioStationFloatingExpandingWidget::Construct(ITimeService& timeService,
-                                                    ISceneService& scene, IUIManager& uiManager) {
+void RadioStationFloatingExpandingWidget::Construct(ITimeService& timeService, ISceneService& scene,
+                                                    IUIManager& uiManager) {
     ConstructBase(timeService, scene, uiManager);
 }
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/schema/References.h"
 #include "engine/core/Event.h"
 #include "engine/di/Injectable.h"
 #include "engine/di/Instantiator.h"
+#include "engine/schema/References.h"
 #include "engine/schema/Schema.h"
 #include "hub/FadingFloatingWidget.h"
 

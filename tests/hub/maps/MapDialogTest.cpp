@@ -48,8 +48,10 @@ protected:
             dialog = rect.gameObject()->AddComponent<MapDialog>();
             dialog->content = &scene.AddRect("Content", &rect);
             dialog->zoomPivot = &scene.AddRect("ZoomPivot", &rect);
-            dialog->zoomSlider = scene.AddRect("Slider", &rect).gameObject()->AddComponent<engine::Slider>();
-            dialog->mapNameText = scene.AddRect("Title", &rect).gameObject()->AddComponent<engine::Text>();
+            dialog->zoomSlider =
+                scene.AddRect("Slider", &rect).gameObject()->AddComponent<engine::Slider>();
+            dialog->mapNameText =
+                scene.AddRect("Title", &rect).gameObject()->AddComponent<engine::Text>();
             maps->Instantiator().InjectGameObject(*rect.gameObject());
         }
         ui.Register(*dialog);
@@ -96,7 +98,7 @@ TEST_F(HubMap, OpeningPausesTimeAndZoomsFromHalfToTheSmallestZoom) {
     engine::LogCapture log;
     ui.OpenDialog(*dialog, {});
     EXPECT_TRUE(clock.paused);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no screenshot maker"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no screenshot maker"));
     EXPECT_EQ(dialog->mapNameText->GetText(), "MAP");
     Frames(7);  // 0.117 s: the zoom has just left its start
     EXPECT_NEAR(Scale(), 0.75F, 0.05F);

@@ -90,7 +90,9 @@ protected:
         widget.npcConfig = engine::AssetRef<NpcConfig>("Npc Scavenger", std::move(config));
         return widget;
     }
-    void OnScreen(bool onScreen) { ui.worldToUi = {{4.0F, 5.0F, 0.0F}, {4.0F, 5.0F, 0.0F}, onScreen}; }
+    void OnScreen(bool onScreen) {
+        ui.worldToUi = {{4.0F, 5.0F, 0.0F}, {4.0F, 5.0F, 0.0F}, onScreen};
+    }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
             scene.Step(1.0F / 60.0F);
@@ -193,7 +195,8 @@ TEST_F(FloatingWidgets, TheScientistWidgetShowsWhenTheNestsObjectiveCompletes) {
     objectives.OnObjectiveCompleted().Raise(*other);
     Frames(12);
     EXPECT_FLOAT_EQ(Alpha(widget), 0.0F);
-    Objective* nestsObjective = scene.GetWorld().CreateGameObject("Nests")->AddComponent<Objective>();
+    Objective* nestsObjective =
+        scene.GetWorld().CreateGameObject("Nests")->AddComponent<Objective>();
     nestsObjective->id = ScientistFloatingExpandingWidget::NESTS_OBJECTIVE;
     objectives.OnObjectiveCompleted().Raise(*nestsObjective);
     Frames(12);

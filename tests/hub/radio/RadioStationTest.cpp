@@ -17,9 +17,9 @@
 #include "hub/radio/RadioButton.h"
 #include "hub/radio/RadioStationContacts.h"
 #include "hub/radio/RadioStationDialog.h"
-#include "persistence/dialogs/NoConnectionDialog.h"
-#include "hub/scavengers/ScavengeState.h"
 #include "hub/scavengers/IScavengersStateService.h"
+#include "hub/scavengers/ScavengeState.h"
+#include "persistence/dialogs/NoConnectionDialog.h"
 #include "support/FakeSceneService.h"
 #include "support/FakeTimeService.h"
 #include "support/ReadyScene.h"
@@ -84,13 +84,16 @@ protected:
         radio->Bind<IConfigsService>().FromInstance(configs.service);
         radio->Bind<IIdleCoinsCalculator>().To<NoIdleCoins>().FromInstance(idleCoins);
         radio->Bind<engine::INetworkReachability>().To<Reachable>().FromInstance(reachable);
-        radio->BindInterfacesAndSelfTo<CoroutineRunner>().FromNewComponentOnNewGameObject().NonLazy();
+        radio->BindInterfacesAndSelfTo<CoroutineRunner>()
+            .FromNewComponentOnNewGameObject()
+            .NonLazy();
         radio->Build();
 
         station = &Dialog<RadioStationDialog>("RadioStationDialog", [&](engine::GameObject& o) {
             auto* dialog = o.AddComponent<RadioStationDialog>();
             for (int i = 0; i < 3; ++i) {
-                engine::RectTransform& rect = scene.AddRect("Contact", o.GetComponent<engine::RectTransform>());
+                engine::RectTransform& rect =
+                    scene.AddRect("Contact", o.GetComponent<engine::RectTransform>());
                 auto* contact = rect.gameObject()->AddComponent<TestContact>();
                 contact->rectTransform = &rect;
                 contact->notification = scene.AddRect("Dot", &rect).gameObject();
@@ -101,17 +104,17 @@ protected:
             }
             return dialog;
         });
-        service = &Dialog<ServiceDialog>("ServiceDialog", [](engine::GameObject& o) {
-            return o.AddComponent<ServiceDialog>();
-        });
-        noConnection = &Dialog<NoConnectionDialog>("NoConnectionDialog", [&](engine::GameObject& o) {
-            auto* dialog = o.AddComponent<NoConnectionDialog>();
-            dialog->informationalText =
-                scene.AddRect("Text", o.GetComponent<engine::RectTransform>())
-                    .gameObject()
-                    ->AddComponent<engine::Text>();
-            return dialog;
-        });
+        service = &Dialog<ServiceDialog>(
+            "ServiceDialog", [](engine::GameObject& o) { return o.AddComponent<ServiceDialog>(); });
+        noConnection =
+            &Dialog<NoConnectionDialog>("NoConnectionDialog", [&](engine::GameObject& o) {
+                auto* dialog = o.AddComponent<NoConnectionDialog>();
+                dialog->informationalText =
+                    scene.AddRect("Text", o.GetComponent<engine::RectTransform>())
+                        .gameObject()
+                        ->AddComponent<engine::Text>();
+                return dialog;
+            });
         MakeTooltip();
         MakeButton();
         Frames(1);
@@ -140,7 +143,8 @@ protected:
         auto dormant = scene.GetWorld().Dormant();
         engine::RectTransform& rect = scene.AddRect("Tooltip");
         tooltip = rect.gameObject()->AddComponent<TooltipWidget>();
-        tooltip->tooltipText = scene.AddRect("Text", &rect).gameObject()->AddComponent<engine::Text>();
+        tooltip->tooltipText =
+            scene.AddRect("Text", &rect).gameObject()->AddComponent<engine::Text>();
         tooltip->tooltipLabelText =
             scene.AddRect("Label", &rect).gameObject()->AddComponent<engine::Text>();
         radio->Instantiator().InjectGameObject(*rect.gameObject());
