@@ -22,6 +22,7 @@
 #include "hub/scavengers/IScavengersStateService.h"
 #include "items/EnhancerDialog.h"
 #include "items/trinkets/ICharmsUpgradeService.h"
+#include "items/trinkets/ITrinketsServices.h"
 #include "items/trinkets/ITrinketsUpgradeService.h"
 #include "persistence/records/ShopSaveData.h"
 
@@ -118,11 +119,9 @@ void RadioStationContactEnhancer::InjectFrom(engine::IInstantiator& instantiator
 }
 
 void RadioStationContactEnhancer::Construct(IFeatureUnlocks& features,
-                                            ITrinketsUpgradeService& trinkets,
-                                            ICharmsUpgradeService& charms) {
+                                            ITrinketsServices& trinkets) {
     features_ = &features;
     trinkets_ = &trinkets;
-    charms_ = &charms;
 }
 
 bool RadioStationContactEnhancer::CanBeShown() {
@@ -130,8 +129,8 @@ bool RadioStationContactEnhancer::CanBeShown() {
 }
 
 bool RadioStationContactEnhancer::IsNotificationActive() {
-    return (trinkets_ != nullptr && trinkets_->IsAnyTrinketCanBeUpgraded()) ||
-           (charms_ != nullptr && charms_->IsAnyCharmCanBeUpgraded());
+    return trinkets_ != nullptr && (trinkets_->TrinketsUpgrade().IsAnyTrinketCanBeUpgraded() ||
+                                    trinkets_->CharmsUpgrade().IsAnyCharmCanBeUpgraded());
 }
 
 void RadioStationContactEnhancer::OnClickSuccessful() {

@@ -7,7 +7,6 @@
 
 namespace game {
 
-class ICharmsUpgradeService;
 class ICompletedObjectives;
 class IConverterFacade;
 class IFeatureUnlocks;
@@ -17,7 +16,7 @@ class IScavengersFacade;
 class ISceneService;
 class IShopManager;
 class ITradeService;
-class ITrinketsUpgradeService;
+class ITrinketsServices;
 enum class TradeType;
 
 // The radio's seven contacts, one per camp service.
@@ -79,8 +78,7 @@ public:
         s.Base<RadioStationContactWidget>();
     }
     void InjectFrom(engine::IInstantiator& instantiator) override;
-    void Construct(IFeatureUnlocks& features, ITrinketsUpgradeService& trinkets,
-                   ICharmsUpgradeService& charms);
+    void Construct(IFeatureUnlocks& features, ITrinketsServices& trinkets);
     bool CanBeShown() override;
     bool IsNotificationActive() override;
 
@@ -89,8 +87,7 @@ protected:
 
 private:
     IFeatureUnlocks* features_ = nullptr;
-    ITrinketsUpgradeService* trinkets_ = nullptr;
-    ICharmsUpgradeService* charms_ = nullptr;
+    ITrinketsServices* trinkets_ = nullptr;
 };
 
 class RadioStationContactMechanic final : public FrameRefreshedContact {
