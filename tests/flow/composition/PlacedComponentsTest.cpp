@@ -186,7 +186,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ParticlesAnimationEvent", kNotYet},
     {"PieceRotatingMinigameWidget", kNotYet},
     {"PilotMapHandler", kNotYet},
-    {"PinchScrollRect", kNotYet},
     {"PlayAnimationOnEnableUnscaledTime", kNotYet},
     {"PlayAnimationOnResourcesDestroyed", kNotYet},
     {"PlayMultipleAnimationsOnCompletedObjective", kKinds},
