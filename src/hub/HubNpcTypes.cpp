@@ -25,9 +25,13 @@
 #include "hub/npcs/NpcSequenceElementSpeechBubbleTitleAndButton.h"
 #include "hub/npcs/NpcZombieEncounter.h"
 #include "hub/npcs/RescueNpcWidget.h"
+#include "hub/npcs/ScientistFloatingExpandingWidget.h"
 #include "hub/npcs/ScientistSpeechBubbleGrantTravel.h"
 #include "hub/npcs/SetObjectsActiveOnSequenceDestinationReached.h"
 #include "hub/radio/RadioButton.h"
+#include "hub/radio/RadioFloatingWidgets.h"
+#include "hub/radio/RadioStationContacts.h"
+#include "hub/radio/RadioStationDialog.h"
 
 namespace game {
 
@@ -60,6 +64,18 @@ void RegisterHubNpcTypes(engine::TypeRegistry& types) {
     types.Register<EnhancerSpeechBubbleResourceReward>("EnhancerSpeechBubbleResourceReward");
     types.Register<ScientistSpeechBubbleGrantTravel>("ScientistSpeechBubbleGrantTravel");
     types.Register<RadioButton>("RadioButton");
+    types.Register<RadioStationDialog>("RadioStationDialog");
+    types.Register<RadioStationContactScavengers>("RadioStationContactScavengers");
+    types.Register<RadioStationContactCourier>("RadioStationContactCourier");
+    types.Register<RadioStationContactEnhancer>("RadioStationContactEnhancer");
+    types.Register<RadioStationContactMachinist>("RadioStationContactMachinist");
+    types.Register<RadioStationContactMechanic>("RadioStationContactMechanic");
+    types.Register<RadioStationContactMerchant>("RadioStationContactMerchant");
+    types.Register<RadioStationContactTrader>("RadioStationContactTrader");
+    types.Register<RadioStationFloatingExpandingWidget>("RadioStationFloatingExpandingWidget");
+    types.Register<CourierFloatingExpandingWidget>("CourierFloatingExpandingWidget");
+    types.Register<ScavengerFloatingInfoWidget>("ScavengerFloatingInfoWidget");
+    types.Register<ScientistFloatingExpandingWidget>("ScientistFloatingExpandingWidget");
     types.Register<RadioClaimAnimation>("RadioClaimAnimation");
     types.Register<EmitExpeditionButtonParticleOnAssemble>(
         "EmitExpeditionButtonParticleOnAssemble");

@@ -20,6 +20,7 @@
 #include "hub/dialogs/RepairDialog.h"
 #include "hub/dialogs/RepairItemWidget.h"
 #include "hub/dialogs/SmallWidgetsDialog.h"
+#include "hub/maps/MapButton.h"
 #include "hub/scavengers/ScavengersInfoWidget.h"
 #include "hub/tutorial/TutorialAreaGatesTrigger.h"
 #include "hub/tutorial/TutorialTruckIntroductionSteps.h"
@@ -32,6 +33,7 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<NpcMachinistAnimations>("NpcMachinistAnimations");
     types.Register<ScavengersInfoWidget>("ScavengersInfoWidget");
     types.Register<ScavengersTooltip>("ScavengersTooltip");
+    types.Register<MapButton>("MapButton");
     types.Register<RepairableBuildingBehaviour>("RepairableBuildingBehaviour");
     types.Register<ClaimDialog>("ClaimDialog");
     types.Register<RepairDialog>("RepairDialog");

@@ -127,6 +127,14 @@ public:
         }
         return nullptr;
     }
+    Dialog* FindDialogNamed(std::string_view typeName) const override {
+        for (const auto& [key, dialog] : registry_) {
+            if (engine::QualifiedName(typeid(*dialog)) == typeName) {
+                return dialog;
+            }
+        }
+        return nullptr;
+    }
     void OpenDialog(std::type_index type, Callback callBack) override {
         if (Dialog* dialog = FindDialog(type)) {
             dialog->Open(std::move(callBack), nullptr);

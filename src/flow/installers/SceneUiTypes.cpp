@@ -8,6 +8,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -82,6 +83,7 @@ void Describe(Schema<RectTransform>& s) {
 void Describe(Schema<Text>&) {}
 void Describe(Schema<ScrollRect>&) {}
 void Describe(Schema<Slider>&) {}
+void Describe(Schema<RawImage>&) {}
 }  // namespace engine
 
 namespace game {
@@ -96,6 +98,7 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<engine::RectTransform>("RectTransform");
     types.Register<engine::ScrollRect>("ScrollRect");
     types.Register<engine::Slider>("Slider");
+    types.Register<engine::RawImage>("RawImage");
     types.Register<engine::VerticalLayoutGroup>("VerticalLayoutGroup");
     types.Register<engine::HorizontalLayoutGroup>("HorizontalLayoutGroup");
     types.Register<engine::GridLayoutGroup>("GridLayoutGroup");

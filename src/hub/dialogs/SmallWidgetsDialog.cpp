@@ -20,6 +20,17 @@ void SmallWidgetsDialog::Describe(engine::Schema<SmallWidgetsDialog>& s) {
 
 void SmallWidgetsDialog::Open(engine::Transform& target, const engine::Vector3& offset,
                               WidgetType type) {
+    const int value = static_cast<int>(type);
+    if (value < static_cast<int>(WidgetType::Universal) ||
+        value > static_cast<int>(WidgetType::BunkerEntrance)) {
+        for (const SmallWidgetEntry& entry : widgets) {
+            if (engine::GameObject* widget = entry.widget.Get()) {
+                widget->SetActive(false);
+            }
+        }
+        engine::log::Error("widgetType type not supported in SmallWidgetsDialog");
+        return;
+    }
     bool found = false;
     for (const SmallWidgetEntry& entry : widgets) {
         if (engine::GameObject* widget = entry.widget.Get()) {

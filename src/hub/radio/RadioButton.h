@@ -1,22 +1,66 @@
 #pragma once
 
+#include "engine/animation/ClipTransition.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
+#include "engine/tasks/RoutineRunner.h"
 #include "ui/core/AppearingButton.h"
+
+namespace engine {
+class AnimationPlayer;
+}
 
 namespace game {
 
-// The HUD's radio button as the claim of the camp flies it in; what it shows comes with the
-// radio station.
+class ICompletedObjectives;
+class ILocalizationService;
+class ITimeService;
+class IUIManager;
+class MapTypeProvider;
+
+// The HUD's radio: once the camp is upgraded it opens the radio station, before that it only
+// tells that it is locked; its dot lights while any contact of the station has something.
 class RadioButton final : public AppearingButton {
 public:
-    static void Describe(engine::Schema<RadioButton>& s) {
-        s.Base<Button>();
-        s.Field("flyObject", static_cast<engine::Ref<engine::GameObject> RadioButton::*>(
-                                 &RadioButton::flyObject));
-    }
+    static constexpr const char* CAMP_UPGRADE_OBJECTIVE = "490f30de-1e40-46a2-b098-e65896bf2a96";
+    static constexpr float LOCKED_INFO_SECONDS = 1.0f;
 
-    void UpdateView() override {}
+    engine::Ref<engine::GameObject> notificationObject;
+    engine::Ref<engine::AnimationPlayer> animationPlayer;
+    engine::ClipTransition loopAnimation;
+    engine::ClipTransition defaultAnimation;
+
+    static void Describe(engine::Schema<RadioButton>& s);
+
+    void InjectFrom(engine::IInstantiator& instantiator) override;
+    void Construct(IUIManager& uiManager, MapTypeProvider& mapTypeProvider,
+                   ILocalizationService& localization, ITimeService& timeService,
+                   ICompletedObjectives& objectives);
+
+    void UpdateView() override;
+    bool IsNotificationActive() const;
+    void RefreshNotification();
+    void ClickPerformed() override;
+
+    bool CampUpgraded() const;
+    bool LockedInfoShown() const { return !infoHideRoutine_.Empty(); }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+
+private:
+    void SetUp();
+    void ShowLockedInfo();
+
+    IUIManager* uiManager_ = nullptr;
+    MapTypeProvider* mapTypeProvider_ = nullptr;
+    ILocalizationService* localization_ = nullptr;
+    ITimeService* timeService_ = nullptr;
+    ICompletedObjectives* objectives_ = nullptr;
+    engine::RoutineHandle infoHideRoutine_;
+    bool idleAnimationPlayed_ = false;
 };
 
 }  // namespace game

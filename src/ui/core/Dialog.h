@@ -98,6 +98,11 @@ public:
         return target;
     }
 
+    // The same towards a dialog already found.
+    void ForwardTo(Dialog& target, bool waitUntilHidden = true) {
+        Forward(target, waitUntilHidden);
+    }
+
     void ToggleLight(bool value);
     void HandleDialogOpen(Dialog& dialog);
     void HandleDialogClose(Dialog& dialog);

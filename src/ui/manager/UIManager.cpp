@@ -161,6 +161,15 @@ Dialog* UIManager::FindDialog(std::type_index type) const {
     return nullptr;
 }
 
+Dialog* UIManager::FindDialogNamed(std::string_view typeName) const {
+    for (const Entry& entry : dialogs_) {
+        if (entry.typeName == typeName) {
+            return entry.dialog.Get();
+        }
+    }
+    return nullptr;
+}
+
 void UIManager::OpenDialog(std::type_index type, Callback callBack) {
     if (Dialog* dialog = FindDialog(type)) {
         dialog->Open(std::move(callBack), nullptr);

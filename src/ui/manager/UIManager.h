@@ -75,6 +75,7 @@ public:
         return onDialogClosed_;
     }
     Dialog* FindDialog(std::type_index type) const override;
+    Dialog* FindDialogNamed(std::string_view typeName) const override;
     void OpenDialog(std::type_index type, Callback callBack) override;
     void OpenDialog(Dialog& dialog, Callback callBack = {}) override;
     void CloseDialog(std::type_index type, Callback callBack) override;

@@ -259,12 +259,13 @@ TEST_F(SoundHooksInGame, TheCampMapSoundsItsZoom) {
     auto* map = SceneUi().GetDialog<MapDialog>();
     ASSERT_NE(map, nullptr);
     map->Open();
-    Run(0.5F);
+    Run(0.6F);  // the opening zoom sounds its own steps
+    const std::size_t opening = Records("Sound mapZoomAdjust").size();
     map->OnZoomAdjust.Raise();
     map->OnZoomAdjust.Raise();
     const std::vector<engine::SoundRecord> zooms = Records("Sound mapZoomAdjust");
-    ASSERT_EQ(zooms.size(), 2u);
-    EXPECT_EQ(zooms[0].mode, engine::SoundMode::Flat);
+    ASSERT_EQ(zooms.size(), opening + 2u);
+    EXPECT_EQ(zooms.back().mode, engine::SoundMode::Flat);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/contracts/objectives/ICheckpointService.h"
+#include "foundation/contracts/world/MapTypeProvider.h"
 #include "hub/buildings/CampBehaviour.h"
 #include "hub/buildings/CourierRoomDoorHandler.h"
 #include "hub/buildings/PlumbingDoorAnimation.h"
@@ -48,6 +49,8 @@ protected:
         handlers->Bind<ICoroutineRunner>().To<test_support::ManualCoroutineRunner>().FromInstance(
             runner);
         handlers->Bind<ICheckpointService>().To<Checkpoints>().FromInstance(checkpoints);
+        handlers->Bind<MapTypeProvider>().FromInstance(mapType);
+        handlers->Bind<ICompletedObjectives>().To<ObjectiveSystem>().FromInstance(objectives);
         handlers->Build();
     }
     ~ClaimHandlers() override { test_support::DestroyAllObjects(scene.GetWorld()); }
@@ -104,6 +107,7 @@ protected:
     std::unique_ptr<engine::DiContainer> handlers;
     test_support::ManualCoroutineRunner runner;
     Checkpoints checkpoints;
+    MapTypeProvider mapType;
     Objective* marker = nullptr;
 };
 
@@ -142,7 +146,7 @@ TEST_F(ClaimHandlers, ClaimingTheCampFliesTheRadioButtonInAndOtherClaimsDoNot) {
         auto* animation =
             scene.GetWorld().CreateGameObject("Radio claim")->AddComponent<RadioClaimAnimation>();
         animation->radioButton = radio;
-        container.Instantiator().InjectGameObject(*button.gameObject());
+        handlers->Instantiator().InjectGameObject(*button.gameObject());
         container.Instantiator().InjectGameObject(*animation->gameObject());
     }
     auto& garage = MakeBuilding("garage", {Pack("Wood", 1)});

@@ -49,5 +49,16 @@ TEST_F(SmallWidgetsDialogTest, OnlyTheAskedKindsWidgetShowsAndAnUnknownKindShows
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "has no widget for type 8"));
 }
 
+// A number outside the kinds is refused with its own message and hides every widget shown.
+TEST_F(SmallWidgetsDialogTest, AnUndefinedKindIsNotSupportedAndHidesEveryWidget) {
+    dialog.Open(*door, {}, WidgetType::Car);
+    engine::LogCapture log;
+    dialog.Open(*door, {}, static_cast<WidgetType>(12));
+    EXPECT_FALSE(Shown(0));
+    EXPECT_FALSE(Shown(1));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "widgetType type not supported in SmallWidgetsDialog"));
+}
+
 }  // namespace
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <typeinfo>
 
@@ -61,6 +62,9 @@ public:
 
     // The dialog registered under exactly this class, or nullptr.
     virtual Dialog* FindDialog(std::type_index type) const = 0;
+    // The dialog registered under the class of this full name ("game::ScavengersDialog"), or
+    // nullptr: for screens whose classes this caller cannot see.
+    virtual Dialog* FindDialogNamed(std::string_view typeName) const = 0;
     template <typename T>
     T* GetDialog() const {
         return static_cast<T*>(FindDialog(typeid(T)));
