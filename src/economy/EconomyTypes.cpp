@@ -30,6 +30,8 @@
 #include "economy/ui/ShopBackpack.h"
 #include "economy/ui/ShortageDialog.h"
 #include "economy/ui/SkipTradePopup.h"
+#include "economy/ui/TraderOfferWidget.h"
+#include "economy/ui/TraderOfferWidgetContent.h"
 #include "economy/ui/TrainDialog.h"
 #include "engine/render/SpriteRenderer.h"
 #include "ui/PendingUiServices.h"
@@ -63,6 +65,9 @@ void RegisterEconomyTypes(engine::TypeRegistry& types) {
     types.Register<TrainController>("TrainController");
     types.Register<TraderDialog>("TraderDialog");
     types.Register<TrainDialog>("TrainDialog");
+    types.Register<TraderOfferWidget>("TraderOfferWidget");
+    types.Register<TrainOfferWidget>("TrainOfferWidget");
+    types.Register<TraderOfferWidgetContent>("TraderOfferWidgetContent");
     types.Register<CourierDialog>("CourierDialog");
     types.Register<Produce>("Produce");
     types.Register<ProduceUiTrigger>("ProduceUiTrigger");

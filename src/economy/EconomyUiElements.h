@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/trading/Trader.h"
+#include "economy/ui/TraderOfferWidget.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
@@ -9,8 +10,6 @@ namespace game {
 
 // Trade and NPC UI elements that the UI factory creates free; their pools and callers touch
 // only their objects.
-class TraderOfferWidget : public engine::Component {};
-class TrainOfferWidget final : public TraderOfferWidget {};
 // Floats over a trader; it keeps the trader it follows and the player distance within which it
 // expands.
 class TraderFloatingExpandingWidget final : public engine::Component {

@@ -259,7 +259,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"TitleDescriptionImageModularPopup", kNotYet},
     {"ToggleSlider", kNotYet},
     {"TradeResourcesObjective", kKinds},
-    {"TraderDialog", kNotYet},
     {"TrainRepairableBehaviour", kNotYet},
     {"UISpriteFlightSequence", kNotYet},
     {"UnclearableEnemySpawn", kNotYet},
