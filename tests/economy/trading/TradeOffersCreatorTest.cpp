@@ -22,10 +22,10 @@
 #include "persistence/records/GarageSaveData.h"
 #include "persistence/records/Resource.h"
 #include "persistence/records/TradesSaveData.h"
-#include "support/FakeInventory.h"
 #include "support/FakeRepairableBuilding.h"
 #include "support/FakeSaveDataService.h"
 #include "support/FakeTimeService.h"
+#include "support/KeyedStock.h"
 #include "support/QuietMap.h"
 #include "support/ToolLevelStub.h"
 #include "support/WorldFrames.h"
@@ -66,18 +66,6 @@ constexpr const char* kTrain = R"({"TrainTrade": [
    "tier": 1, "tradeDuration": 900, "maxRequirements": 1,
    "requirements": [{"resource": "Resource Metal", "amount": 4}]}
 ], "TrainTradeContainers": [{"tiers": [0, 1]}]})";
-
-class Stock : public test_support::FakeInventory {
-public:
-    Resource* GetResource(const std::string& key) override {
-        auto& held = stock[key];
-        if (!held) {
-            held = std::make_shared<Resource>(key, 0);
-        }
-        return held.get();
-    }
-    std::map<std::string, std::shared_ptr<Resource>> stock;
-};
 
 struct Completed : ICompletedObjectives {
     bool IsObjectiveCompleted(const std::string& guid) override { return guids.contains(guid); }
@@ -193,7 +181,7 @@ protected:
         pack.amount = amount;
         building->required.push_back(pack);
     }
-    void Hold(const std::string& key, int amount) { stock.GetResource(key)->SetCount(amount); }
+    void Hold(const std::string& key, int amount) { stock.Hold(key, amount); }
     std::vector<std::string> Offered(TradeType type = TradeType::Trader) {
         std::vector<std::string> names;
         for (const TradeOffer& offer : creator->GetTradeOffers(type, true)) {
@@ -210,7 +198,7 @@ protected:
     test_support::QuietMap map;
     MapProvider maps;
     Completed completed;
-    Stock stock;
+    test_support::KeyedStock stock;
     NoGarage garage;
     FirstTruckLevel truck;
     test_support::FakeSaveDataService saves;

@@ -9,7 +9,6 @@
 
 #include "economy/rewarded/IRewardedService.h"
 #include "economy/trading/ITradeOffersCreator.h"
-#include "economy/trading/ITradeService.h"
 #include "economy/ui/OfferItemsPools.h"
 #include "economy/ui/ResourceOfferButtons.h"
 #include "economy/ui/TraderDialog.h"
@@ -19,25 +18,21 @@
 #include "engine/ui/Text.h"
 #include "foundation/utils/TimeHelper.h"
 #include "persistence/records/Resource.h"
-#include "support/FakeInventory.h"
 #include "support/FakeSceneService.h"
 #include "support/FakeTimeService.h"
+#include "support/FakeTradeService.h"
+#include "support/KeyedStock.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/ui/UiFixture.h"
 
 namespace game {
 namespace {
 
-// Lists the test's trades; a trade is startable when its cost is held.
-class ListedTrades : public ITradeService {
+// Lists the test's trades by partner; a trade runs and completes on the clock, and is startable
+// when the test says so.
+class ListedTrades : public test_support::FakeTradeService {
 public:
-    engine::Event<const TradeData&>& OnTradeStateChanged() override { return changed; }
-    engine::Event<const TradeOffer&>& OnTradeClaimed() override { return claimed; }
     void StartTrade(TradeData& trade) override { started.push_back(trade.tradeOffer.id); }
-    void ForceFinishTrade(TradeData&) override {}
-    std::optional<std::vector<ResourcePack>> ClaimTrade(const TradeData&) override {
-        return std::nullopt;
-    }
     bool IsTradeCompleted(const TradeData& trade) override {
         return trade.Started() && trade.SecondsLeft(Helper::Time()) <= 0;
     }
@@ -47,22 +42,11 @@ public:
     bool CanStartTrade(const TradeData& trade) override {
         return !trade.Started() && affordable.contains(trade.tradeOffer.id);
     }
-    std::optional<TradeData> TryGetTradeWithResourceReward(const std::string&) override {
-        return std::nullopt;
-    }
-    bool TryGetTradesWithResourceReward(const std::string&, std::vector<TradeData>&) override {
-        return false;
-    }
     std::vector<TradeData> GetTrades(TradeType type) override { return listed[type]; }
-    bool CompletedTradesExist(TradeType) override { return false; }
-    engine::Event<const TradeData&>& OnTradeStarted() override { return changed; }
-    engine::Event<const TradeData&>& OnTradeCompleted() override { return changed; }
 
     std::map<TradeType, std::vector<TradeData>> listed;
     std::set<std::string> affordable;
     std::vector<std::string> started;
-    engine::Event<const TradeData&> changed;
-    engine::Event<const TradeOffer&> claimed;
 };
 
 struct NoNewTrainSets : ITradeOffersCreator {
@@ -96,18 +80,6 @@ struct GemPricedRewards : IRewardedService {
     engine::Event<const std::string&> given;
 };
 
-class TradeStock : public test_support::FakeInventory {
-public:
-    Resource* GetResource(const std::string& key) override {
-        auto& held = stock[key];
-        if (!held) {
-            held = std::make_shared<Resource>(key, 0);
-        }
-        return held.get();
-    }
-    std::map<std::string, std::shared_ptr<Resource>> stock;
-};
-
 // Rows made by the test; a row put back is only switched off.
 template <typename Pool, typename W>
 class Rows : public Pool {
@@ -133,7 +105,7 @@ protected:
         c.Bind<ITraderOfferItemsPool>().To<TraderRows>().FromInstance(traderRows);
         c.Bind<ITrainOfferItemsPool>().To<TrainRows>().FromInstance(trainRows);
         c.Bind<IRewardedService>().To<GemPricedRewards>().FromInstance(rewarded);
-        c.Bind<IInventory>().To<TradeStock>().FromInstance(stock);
+        c.Bind<IInventory>().To<test_support::KeyedStock>().FromInstance(stock);
         c.Bind<IConfigsService>().To<ConfigsService>().FromInstance(configs.service);
         c.Bind<ITimeService>().To<test_support::FakeTimeService>().FromInstance(clock);
         c.Bind<ITradeOffersCreator>().To<NoNewTrainSets>().FromInstance(creator);
@@ -219,7 +191,7 @@ protected:
     ListedTrades trades;
     GemPricedRewards rewarded;
     NoNewTrainSets creator;
-    TradeStock stock;
+    test_support::KeyedStock stock;
     std::unique_ptr<engine::DiContainer> dialogs = container.CreateSubContainer();
     TraderDialog* trader = nullptr;
     TrainDialog* train = nullptr;

@@ -137,7 +137,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"FloatingItemPreview", kItemScreens},
     {"FloatingTextInfo", kNotYet},
     {"GasProduceDialog", kNotYet},
-    {"GetMissingResourceButton", kNotYet},
     {"GetPerkBoostersWidget", kShop},
     {"GiveResourceOnAssemble", kNotYet},
     {"HidableUi", kNotYet},
