@@ -279,5 +279,21 @@ TEST_F(TraderDialogTest, AnUnpayableTradeOffersTheTradeForItsIngredientOrMoreFor
     EXPECT_EQ(trades.started, std::vector<std::string>{"metal"});
 }
 
+TEST_F(TraderDialogTest, AnUnpayableTrainTradeKeepsItsTradeButtonDisabled) {
+    trades.listed[TradeType::Train] = {Trade("dear", "Wood", {{"Metal", 50}}),
+                                       Trade("cheap", "Glass", {})};
+    trades.affordable = {"cheap"};
+    train->Open(TradeType::Train);
+    ASSERT_EQ(Shown(*train), (std::vector<std::string>{"dear", "cheap"}));
+    const Button& dear = *train->Offers()[0]->tradeButton;
+    const Button& cheap = *train->Offers()[1]->tradeButton;
+    EXPECT_TRUE(dear.gameObject()->ActiveSelf());
+    EXPECT_FALSE(dear.Interactable());
+    EXPECT_TRUE(cheap.gameObject()->ActiveSelf());
+    EXPECT_TRUE(cheap.Interactable());
+    EXPECT_NE(dynamic_cast<TrainOfferWidget*>(train->Offers()[0].Get()), nullptr)
+        << "the train's rows come from the train pool";
+}
+
 }  // namespace
 }  // namespace game
