@@ -289,7 +289,12 @@ std::vector<TradeOffer> TradeOffersCreator::TrainOffers(bool refresh) {
     }
     const std::shared_ptr<TradesSaveData> trades = saveDataService_.LoadData<TradesSaveData>();
     if (timeService_.ResetTimeReached(trades->lastTrainResetTimestamp, TRAIN_RESET_DAYS)) {
-        trainOffers_ = DrawTrainSet(*trades);
+        const std::int64_t now = timeService_.Now().ToUnixSeconds();
+        {
+            // Seeded by the draw's time, so the day's set leaves the gameplay's sequence as it was.
+            engine::RandomStateScope drawOnly(static_cast<std::uint32_t>(now));
+            trainOffers_ = DrawTrainSet(*trades);
+        }
         trades->currentAvailableTrainTrades.clear();
         for (const TradeOffer& offer : trainOffers_) {
             SavedTrainTrade saved;
@@ -297,7 +302,7 @@ std::vector<TradeOffer> TradeOffersCreator::TrainOffers(bool refresh) {
             saved.uniqueRequirements = offer.uniqueRequirements.value_or(std::vector<int>{});
             trades->currentAvailableTrainTrades.push_back(std::move(saved));
         }
-        trades->lastTrainResetTimestamp = timeService_.Now().ToUnixSeconds();
+        trades->lastTrainResetTimestamp = now;
         saveDataService_.SaveLocalProgress(true);
         trainOffersRefresh_.Raise();
     } else if (!trades->currentAvailableTrainTrades.empty()) {

@@ -260,9 +260,10 @@ TEST_F(TradeOffersCreatorTest, RunningTradesLeaveTheListAndStopTheirIngredients)
 }
 
 TEST_F(TradeOffersCreatorTest, TheTrainDrawsOncePerDayAndRebuildsTheSameSetAfterARestart) {
-    engine::Random::InitState(7);
     clock.resetDue = true;
+    const engine::Random::State gameplay = engine::Random::GetState();
     const std::vector<TradeOffer> drawn = creator->GetTradeOffers(TradeType::Train, true);
+    EXPECT_EQ(engine::Random::GetState(), gameplay) << "the draw leaves the gameplay's sequence";
     ASSERT_EQ(drawn.size(), 1U) << "both tiers' only rewards are wood";
     EXPECT_EQ(drawn[0].identifierName, "T wood");
     ASSERT_TRUE(drawn[0].uniqueRequirements.has_value());

@@ -57,7 +57,7 @@ class CampHubYardFight : public session_test::HubStage {
 protected:
     void SetUp() override {
         StoreHubPlayer({"9a70fb47-9290-4312-b302-65202970b5a4"});  // past the garage door
-        engine::Random::InitState(1);
+        engine::Random::InitState(47);
         session->Start();
         ASSERT_TRUE(RunUntilState("HarvestingState"));
         player = PlayerBehaviour::Instance();
