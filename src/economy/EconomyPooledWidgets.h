@@ -3,6 +3,7 @@
 #include "economy/ui/AutoProduceConverterFloatingWidget.h"
 #include "economy/ui/ProduceConverterFloatingWidget.h"
 #include "economy/ui/ResourceConverterFloatingWidget.h"
+#include "economy/ui/ItemRequirementWidget.h"
 #include "economy/ui/RewardPackWidget.h"
 #include "engine/scene/Component.h"
 
@@ -10,7 +11,6 @@ namespace game {
 
 // Requirement rows, converter entries and world widgets, merchant buttons and reward rows that the
 // UI widget pool hands out; their screens fill them in.
-class ItemRequirementWidget final : public engine::Component {};
 class CourierConverterWidget : public engine::Component {};
 class CourierResourceConverterWidget final : public CourierConverterWidget {};
 class CourierProduceConverterWidget final : public CourierConverterWidget {};

@@ -21,6 +21,7 @@
 #include "economy/ui/CourierUnlockedInfoWidget.h"
 #include "economy/ui/GetPerkBoostersWidget.h"
 #include "economy/ui/MissingItemInfoWidget.h"
+#include "economy/ui/MissingItemTradeInfoDialog.h"
 #include "economy/ui/NotEnoughMaterialsDialog.h"
 #include "economy/ui/OpenConverterWidgetOnTrigger.h"
 #include "economy/ui/PaidSkipDialogHeader.h"
@@ -33,6 +34,8 @@
 #include "economy/ui/ShopBackpack.h"
 #include "economy/ui/ShortageDialog.h"
 #include "economy/ui/SkipTradePopup.h"
+#include "economy/ui/TraderOfferWidget.h"
+#include "economy/ui/TraderOfferWidgetContent.h"
 #include "economy/ui/TrainDialog.h"
 #include "engine/render/SpriteRenderer.h"
 #include "ui/PendingUiServices.h"
@@ -66,6 +69,9 @@ void RegisterEconomyTypes(engine::TypeRegistry& types) {
     types.Register<TrainController>("TrainController");
     types.Register<TraderDialog>("TraderDialog");
     types.Register<TrainDialog>("TrainDialog");
+    types.Register<TraderOfferWidget>("TraderOfferWidget");
+    types.Register<TrainOfferWidget>("TrainOfferWidget");
+    types.Register<TraderOfferWidgetContent>("TraderOfferWidgetContent");
     types.Register<CourierDialog>("CourierDialog");
     types.Register<OpenConverterWidgetOnTrigger>("OpenConverterWidgetOnTrigger");
     types.Register<CourierConvertConfirmationWidget>("CourierConvertConfirmationWidget");
@@ -78,6 +84,7 @@ void RegisterEconomyTypes(engine::TypeRegistry& types) {
     types.Register<SmallProduceDialog>("SmallProduceDialog");
     types.Register<GetMissingResourceButton>("GetMissingResourceButton");
     types.Register<MissingItemInfoWidget>("MissingItemInfoWidget");
+    types.Register<MissingItemTradeInfoDialog>("MissingItemTradeInfoDialog");
     types.Register<GetMoreResourcesButton>("GetMoreResourcesButton");
     types.Register<SkipToolUpgradeWithGemsButton>("SkipToolUpgradeWithGemsButton");
     types.Register<SkipWithGemsButton>("SkipWithGemsButton");

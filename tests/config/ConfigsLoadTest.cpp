@@ -49,7 +49,7 @@ TEST(ConfigsLoadTest, LoadsTheShippedDataInOrderInsideOneScope) {
                 s.BattlepassPurchaseWidgetConfig() && s.NotificationsInfoConfig() &&
                 s.WireMiniGameConfig() && s.ZombieNestsVisualsConfig() &&
                 s.WorldGambleChestConfig());
-    EXPECT_EQ(s.TradeOffers().size(), 2u);
+    EXPECT_EQ(s.TradeOffers().size(), 4u);
     EXPECT_EQ(s.EnemyConfigs().size(), 9u);
     EXPECT_EQ(s.TrinketConfigs().size(), 6u);
     EXPECT_EQ(s.EnemyAbilityConfigs().size(), 13u);

@@ -22,7 +22,7 @@ TEST(RemoteOverridesAtLoadTest, TradeOffersAreACopyWithTheOverridesApplied) {
     LogCapture capture;
     rig.service.Load();
     const auto& offers = rig.service.TradeOffers();
-    ASSERT_EQ(offers.size(), 2u);
+    ASSERT_EQ(offers.size(), 4u);
     EXPECT_EQ(offers[0].tradeDuration, 90);
     EXPECT_EQ(offers[0].offerResourceAmount, 50);
     ASSERT_EQ(offers[0].requiredResourcePacks.size(), 2u);

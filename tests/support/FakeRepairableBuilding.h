@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/schema/References.h"
 #include "foundation/contracts/hub/IRepairableBuilding.h"
+#include "persistence/records/ResourceInfo.h"
 
 namespace test_support {
 
@@ -29,6 +30,18 @@ public:
     }
     const engine::AssetRef<engine::Sprite>& BuildingSprite() const override { return sprite; }
     bool IsRepairInProgress() const override { return false; }
+    std::vector<game::ResourceInfo> GetMissingItems() const override {
+        std::vector<game::ResourceInfo> missing;
+        for (const game::ResourcePack& pack : required) {
+            const std::string key = pack.resource.Get() != nullptr ? pack.resource.Get()->key : "";
+            const int left = pack.amount - PlacedAmountOf(key);
+            if (left > 0) {
+                missing.emplace_back(key, left, true);
+            }
+        }
+        return missing;
+    }
+    bool ShowObjectivesCompleted() const override { return shown; }
 
     void Place(const game::ResourceBaseConfig& resource, int amount) {
         amounts[resource.key] += amount;
@@ -43,6 +56,7 @@ public:
     engine::Event<> initialized;
     engine::Event<const game::ResourceBaseConfig&> placed;
     bool assembled = false;
+    bool shown = true;
     std::vector<game::ResourcePack> required;
     std::map<std::string, int> amounts;
     engine::AssetRef<engine::Sprite> sprite;

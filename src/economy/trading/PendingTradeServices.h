@@ -3,57 +3,26 @@
 #include <optional>
 #include <vector>
 
-#include "economy/trading/ITradeDataConverter.h"
-#include "economy/trading/ITradeOffersCreator.h"
-#include "engine/di/Declarations.h"
+#include "config/records/ResourcePack.h"
 #include "foundation/binding/Placeholders.h"
+#include "foundation/contracts/hub/IScavengerUpgradeNeeds.h"
+#include "foundation/contracts/objectives/IGatherObjectiveNeed.h"
 
-namespace game {
-class IConfigsService;
-class ISaveDataService;
-}  // namespace game
-
-// The trade offers and conversions until the offers creator that reads the player's needs and
-// draws the train's line-ups lands.
+// The needs the trader reads from subsystems that do not answer them yet.
 namespace game::pending {
 
-// The configured trader options whose identifier has no saved trade running; the train
-// offers nothing.
-class TradeOffersCreator final
-    : public Placeholder<TradeOffersCreator, Serves<ITradeOffersCreator>> {
+// No gather objective is current.
+class GatherObjectiveNeed final
+    : public Placeholder<GatherObjectiveNeed, Serves<IGatherObjectiveNeed>> {
 public:
-    using Deps = engine::Deps<IConfigsService, ISaveDataService>;
-
-    TradeOffersCreator(IConfigsService& configsService, ISaveDataService& saveDataService)
-        : configsService_(configsService), saveDataService_(saveDataService) {}
-
-    std::vector<TradeOffer> GetTradeOffers(TradeType type, bool refresh) override;
-    engine::Event<>& OnTrainOffersRefresh() override { return trainOffersRefresh_; }
-
-private:
-    IConfigsService& configsService_;
-    ISaveDataService& saveDataService_;
-    engine::Event<> trainOffersRefresh_;
+    std::optional<Need> CurrentGatherNeed() override { return std::nullopt; }
 };
 
-// Offers and saved trades to live trades and back, resources looked up by key.
-class TradeDataConverter final
-    : public Placeholder<TradeDataConverter, Serves<ITradeDataConverter>> {
+// No scavenger upgrade asks for anything.
+class ScavengerUpgradeNeeds final
+    : public Placeholder<ScavengerUpgradeNeeds, Serves<IScavengerUpgradeNeeds>> {
 public:
-    using Deps = engine::Deps<IConfigsService>;
-
-    explicit TradeDataConverter(IConfigsService& configsService)
-        : configsService_(configsService) {}
-
-    std::vector<TradeData> ConvertToTradeData(const std::vector<TradeOffer>& offers) override;
-    std::optional<TradeData> ToTradeData(const TradeSaveData& saved) override;
-    TradeSaveData ToTradeSaveData(const TradeData& trade) override;
-
-private:
-    // The resource of the key as a reference, or nothing without a configuration.
-    std::optional<engine::AssetRef<ResourceBaseConfig>> Lookup(const std::string& key) const;
-
-    IConfigsService& configsService_;
+    std::vector<ResourcePack> OpenUpgradeRequirements() override { return {}; }
 };
 
 }  // namespace game::pending

@@ -455,12 +455,13 @@ bool RepairableBuildingBehaviour::IsClaimed() const {
     return action && action->isCompleted;
 }
 
-bool RepairableBuildingBehaviour::CanBeShownInMap() const {
+bool RepairableBuildingBehaviour::ShowObjectivesCompleted() const {
     const auto* gate = GetComponent<RequiredObjectiveInteraction>();
-    if (gate != nullptr && !gate->ObjectivesCompleted()) {
-        return false;
-    }
-    return ObjectivesToShowCompleted() && !assembled_;
+    return (gate == nullptr || gate->ObjectivesCompleted()) && ObjectivesToShowCompleted();
+}
+
+bool RepairableBuildingBehaviour::CanBeShownInMap() const {
+    return ShowObjectivesCompleted() && !assembled_;
 }
 
 void RepairableBuildingBehaviour::StartAction() {

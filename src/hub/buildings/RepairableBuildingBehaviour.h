@@ -90,7 +90,8 @@ public:
 
     virtual void OnSceneStart();
     virtual bool CanBeShownInMap() const;
-    virtual std::vector<ResourceInfo> GetMissingItems() const;
+    std::vector<ResourceInfo> GetMissingItems() const override;
+    bool ShowObjectivesCompleted() const override;
     virtual std::string GetActionType() const { return "Repair"; }
 
     bool HaveResourcesToPlace(const std::string& key) const;

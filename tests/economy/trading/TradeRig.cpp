@@ -1,6 +1,29 @@
 #include "tests/economy/trading/TradeRig.h"
 
+#include <algorithm>
+
 namespace game::trading_test {
+
+EveryTraderOption::~EveryTraderOption() = default;
+
+std::vector<TradeOffer> EveryTraderOption::GetTradeOffers(TradeType type, bool) {
+    if (type != TradeType::Trader) {
+        return {};
+    }
+    const std::vector<TradeSaveData>& running =
+        saveDataService_.LoadData<TradesSaveData>()->tradesInProgress;
+    std::vector<TradeOffer> offers;
+    for (const TradeOffer& option : configsService_.TradeOffers()) {
+        const bool isRunning =
+            std::any_of(running.begin(), running.end(), [&](const TradeSaveData& saved) {
+                return saved.identifierTrade.value_or("") == option.identifierName;
+            });
+        if (!isRunning) {
+            offers.push_back(option);
+        }
+    }
+    return offers;
+}
 
 JournalSaves::JournalSaves(Journal& journal) : journal(journal) {}
 

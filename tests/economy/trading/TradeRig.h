@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "config/records/DatabaseConfig.h"
-#include "economy/trading/PendingTradeServices.h"
+#include "economy/trading/ITradeOffersCreator.h"
+#include "economy/trading/TradeDataConverter.h"
 #include "economy/trading/TradeService.h"
 #include "economy/trading/TrainOffers.h"
 #include "engine/core/Log.h"
@@ -58,6 +59,22 @@ struct ResetClock : test_support::FakeTimeService {
     std::vector<std::pair<std::int64_t, int>> asked;
 };
 
+// Every configured trader option whose identifier has no saved trade running; the train offers
+// nothing. The service's tests need offers that do not hang on the player's needs.
+class EveryTraderOption : public ITradeOffersCreator {
+public:
+    EveryTraderOption(IConfigsService& configsService, ISaveDataService& saveDataService)
+        : configsService_(configsService), saveDataService_(saveDataService) {}
+    ~EveryTraderOption() override;
+    std::vector<TradeOffer> GetTradeOffers(TradeType type, bool refresh) override;
+    engine::Event<>& OnTrainOffersRefresh() override { return trainOffersRefresh_; }
+
+private:
+    IConfigsService& configsService_;
+    ISaveDataService& saveDataService_;
+    engine::Event<> trainOffersRefresh_;
+};
+
 // The trade service over the shipped configuration, a real inventory and saves held in
 // memory; Reboot() makes a new service over the same records, as a restart does.
 class TradeRig {
@@ -97,8 +114,8 @@ public:
                         tool,  uniqueItems};
     ResetClock time;
     TimeHelper clock;
-    pending::TradeOffersCreator creator{configs.service, saves};
-    pending::TradeDataConverter converter{configs.service};
+    EveryTraderOption creator{configs.service, saves};
+    TradeDataConverter converter{configs.service};
     std::unique_ptr<TradeService> service;
 };
 

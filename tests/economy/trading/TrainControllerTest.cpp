@@ -6,6 +6,7 @@
 
 #include "economy/trading/TrainController.h"
 #include "economy/trading/TrainOffers.h"
+#include "economy/ui/OfferItemsPools.h"
 #include "economy/ui/TrainDialog.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/scene/GameObject.h"
@@ -43,6 +44,16 @@ struct PlacedSounds : testing::FakeSounds {
 
 using test_support::ClipOfLength;
 
+// Rows for a list the train tests never lay out.
+struct NoTraderRows : ITraderOfferItemsPool {
+    engine::Task<TraderOfferWidget*> Take() override { co_return nullptr; }
+    void Put(TraderOfferWidget*) override {}
+};
+struct NoTrainRows : ITrainOfferItemsPool {
+    engine::Task<TrainOfferWidget*> Take() override { co_return nullptr; }
+    void Put(TrainOfferWidget*) override {}
+};
+
 // The train of the hub, a 6 s arrival and a 5 s departure clip, over the real trade service on
 // a fake server clock, with the train dialog registered on a fake UI manager.
 class TrainControllerTest : public testing::UiFixture {
@@ -51,7 +62,18 @@ protected:
         engine::Time::ResetForTests();
         auto* runner = scene.GetWorld().CreateGameObject("Runner")->AddComponent<CoroutineRunner>();
         runner->Construct();
-        dialog = &MakeDialog<TrainDialog>("TrainDialog", false, DialogType::Fullscreen);
+        // The opened list sorts by time left on the shared clock.
+        Helper::Time().AttachTimeService(rig.time);
+        engine::DiContainer& c = *dialogs;
+        c.Bind<ITradeService>().To<TradeService>().FromInstance(*rig.service);
+        c.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
+        c.Bind<ITraderOfferItemsPool>().To<NoTraderRows>().FromInstance(traderRows);
+        c.Bind<ITrainOfferItemsPool>().To<NoTrainRows>().FromInstance(trainRows);
+        c.Bind<ITimeService>().To<trading_test::ResetClock>().FromInstance(rig.time);
+        c.Bind<ITradeOffersCreator>().To<trading_test::EveryTraderOption>().FromInstance(
+            rig.creator);
+        c.Build();
+        dialog = &MakeTrainDialog();
         provider.UIManager = &ui;
         body = scene.GetWorld().CreateGameObject("Train");
         mechanist = scene.GetWorld().CreateGameObject("Mechanist");
@@ -66,6 +88,23 @@ protected:
         engine::RoutineRunner::Current().StopAll();
         engine::TaskScheduler::Current().Reset();
         engine::Time::ResetForTests();
+        Helper::Time().DetachTimeService(rig.time);
+    }
+
+    // Registered, closed, injected with the trade services of the rig.
+    TrainDialog& MakeTrainDialog() {
+        TrainDialog* made = nullptr;
+        {
+            auto dormant = scene.GetWorld().Dormant();
+            engine::RectTransform& rect = scene.AddRect("TrainDialog");
+            rect.gameObject()->AddComponent<engine::CanvasGroup>();
+            made = rect.gameObject()->AddComponent<TrainDialog>();
+            made->dialogType = DialogType::Fullscreen;
+            dialogs->Instantiator().InjectGameObject(*rect.gameObject());
+        }
+        ui.Register(*made);
+        made->gameObject()->SetActive(false);
+        return *made;
     }
 
     TrainController& Place(TradeRig& trades) {
@@ -100,6 +139,9 @@ protected:
 
     TradeRig rig;
     test_support::FakeSceneService scenes;
+    NoTraderRows traderRows;
+    NoTrainRows trainRows;
+    std::unique_ptr<engine::DiContainer> dialogs = container.CreateSubContainer();
     UIManagerProvider provider;
     PlacedSounds sounds;
     TrainDialog* dialog = nullptr;

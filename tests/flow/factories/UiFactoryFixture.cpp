@@ -61,6 +61,12 @@ engine::GameObject* FakeTemplateAssets::InstantiateCopy(const engine::Template& 
 UiFactoryFixture::UiFactoryFixture() : ui(scene.RootCanvas()) {
     container.Bind<ISounds>().To<FakeSounds>().FromInstance(sounds);
     container.Bind<IUIManager>().To<FakeUiManager>().FromInstance(ui);
+    container.Bind<IConfigsService>().To<ConfigsService>().FromInstance(configs.service);
+    container.Bind<ITradeService>().To<test_support::FakeTradeService>().FromInstance(trades);
+    container.Bind<IInventory>().To<test_support::KeyedStock>().FromInstance(stock);
+    container.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
+    container.Bind<ILocalizationService>().To<test_support::FakeLocalization>().FromInstance(texts);
+    container.Bind<IRewardedService>().To<test_support::QuietRewarded>().FromInstance(rewarded);
     container.Build();
 }
 

@@ -21,8 +21,14 @@
 #include "flow/factories/UiFactory.h"
 #include "minigames/CircuitWidget.h"
 #include "minigames/PieceRotatingMinigameWidget.h"
+#include "support/FakeLocalization.h"
+#include "support/FakeSceneService.h"
+#include "support/FakeTradeService.h"
+#include "support/KeyedStock.h"
 #include "support/NoAssets.h"
+#include "support/QuietRewarded.h"
 #include "support/TaskFailure.h"
+#include "tests/config/ConfigTestSupport.h"
 #include "tests/ui/UiFixture.h"
 
 namespace game::testing {
@@ -121,6 +127,13 @@ protected:
     engine::UiTestScene scene;
     FakeSounds sounds;
     FakeUiManager ui;
+    // What the trade rows are injected with.
+    config_test::ServiceRig configs;
+    test_support::FakeTradeService trades;
+    test_support::KeyedStock stock;
+    test_support::FakeSceneService scenes;
+    test_support::FakeLocalization texts;
+    test_support::QuietRewarded rewarded;
     engine::DiContainer container;
     FakeTemplateAssets assets{scene.GetWorld(), container.Instantiator()};
     UiFactory factory{assets};

@@ -40,6 +40,11 @@ public:
     // progress and seconds are the building's (`BuildingBehaviour`), as its last timer step
     // found them: both 0 before the first step (just started, just entered, offline).
     virtual bool IsRepairInProgress() const = 0;
+
+    // What the player still has to place: the required items minus those placed.
+    virtual std::vector<ResourceInfo> GetMissingItems() const = 0;
+    // Whether the objectives its showing and its interaction wait for are all completed.
+    virtual bool ShowObjectivesCompleted() const = 0;
 };
 
 }  // namespace game

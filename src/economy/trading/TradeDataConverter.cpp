@@ -1,33 +1,10 @@
-#include "economy/trading/PendingTradeServices.h"
-
-#include <algorithm>
+#include "economy/trading/TradeDataConverter.h"
 
 #include "config/IConfigsService.h"
 #include "config/records/DatabaseConfig.h"
 #include "engine/core/Log.h"
-#include "foundation/contracts/persistence/ISaveDataService.h"
-#include "persistence/records/TradesSaveData.h"
 
-namespace game::pending {
-
-std::vector<TradeOffer> TradeOffersCreator::GetTradeOffers(TradeType type, bool) {
-    if (type != TradeType::Trader) {
-        return {};
-    }
-    const std::vector<TradeSaveData>& running =
-        saveDataService_.LoadData<TradesSaveData>()->tradesInProgress;
-    std::vector<TradeOffer> offers;
-    for (const TradeOffer& option : configsService_.TradeOffers()) {
-        const bool isRunning =
-            std::any_of(running.begin(), running.end(), [&](const TradeSaveData& saved) {
-                return saved.identifierTrade.value_or("") == option.identifierName;
-            });
-        if (!isRunning) {
-            offers.push_back(option);
-        }
-    }
-    return offers;
-}
+namespace game {
 
 std::vector<TradeData> TradeDataConverter::ConvertToTradeData(
     const std::vector<TradeOffer>& offers) {
@@ -103,4 +80,4 @@ TradeSaveData TradeDataConverter::ToTradeSaveData(const TradeData& trade) {
     return saved;
 }
 
-}  // namespace game::pending
+}  // namespace game

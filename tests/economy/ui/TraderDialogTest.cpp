@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "economy/rewarded/IRewardedService.h"
+#include "economy/trading/ITradeOffersCreator.h"
+#include "economy/ui/OfferItemsPools.h"
+#include "economy/ui/ResourceOfferButtons.h"
+#include "economy/ui/TraderDialog.h"
+#include "economy/ui/TraderOfferWidget.h"
+#include "economy/ui/TrainDialog.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Text.h"
+#include "foundation/utils/TimeHelper.h"
+#include "persistence/records/Resource.h"
+#include "support/FakeSceneService.h"
+#include "support/FakeTimeService.h"
+#include "support/FakeTradeService.h"
+#include "support/KeyedStock.h"
+#include "tests/config/ConfigTestSupport.h"
+#include "tests/ui/UiFixture.h"
+
+namespace game {
+namespace {
+
+// Lists the test's trades by partner; a trade runs and completes on the clock, and is startable
+// when the test says so.
+class ListedTrades : public test_support::FakeTradeService {
+public:
+    void StartTrade(TradeData& trade) override { started.push_back(trade.tradeOffer.id); }
+    bool IsTradeCompleted(const TradeData& trade) override {
+        return trade.Started() && trade.SecondsLeft(Helper::Time()) <= 0;
+    }
+    bool IsTradeInProgress(const TradeData& trade) override {
+        return trade.Started() && trade.SecondsLeft(Helper::Time()) > 0;
+    }
+    bool CanStartTrade(const TradeData& trade) override {
+        return !trade.Started() && affordable.contains(trade.tradeOffer.id);
+    }
+    std::vector<TradeData> GetTrades(TradeType type) override { return listed[type]; }
+
+    std::map<TradeType, std::vector<TradeData>> listed;
+    std::set<std::string> affordable;
+    std::vector<std::string> started;
+};
+
+struct NoNewTrainSets : ITradeOffersCreator {
+    std::vector<TradeOffer> GetTradeOffers(TradeType, bool) override { return {}; }
+    engine::Event<>& OnTrainOffersRefresh() override { return refreshed; }
+    engine::Event<> refreshed;
+};
+
+struct GemPricedRewards : IRewardedService {
+    RewardedResult TryGetRewardForGems(std::string_view, int, std::string_view, Reward) override {
+        return RewardedResult::CanNotAfford;
+    }
+    RewardedResult TryGetRewardForSkippingWithTickets(std::string_view, int, std::string_view,
+                                                      Reward) override {
+        return RewardedResult::CanNotAfford;
+    }
+    RewardedResult TryGetRewardForWatchingAd(const std::string&, Reward,
+                                             const RewardAdData&) override {
+        return RewardedResult::AdNotAvailable;
+    }
+    RewardedResult TrySkipForWatchingAd(const std::string&, Reward, const RewardAdData&) override {
+        return RewardedResult::AdNotAvailable;
+    }
+    bool RewardedAdAvailable(const std::string&) override { return false; }
+    int GetGemsCostForSkip(int) override { return 0; }
+    int GetResourceAmountForSpecificGemCost(const ResourceBaseConfig&, int gems) override {
+        return gems * 3;
+    }
+    void InjectWatchAdServiceLate(IWatchedAdsTrackService&) override {}
+    engine::Event<const std::string&>& OnRewardedGive() override { return given; }
+    engine::Event<const std::string&> given;
+};
+
+// Rows made by the test; a row put back is only switched off.
+template <typename Pool, typename W>
+class Rows : public Pool {
+public:
+    explicit Rows(std::function<W*()> make) : make_(std::move(make)) {}
+    engine::Task<W*> Take() override { co_return make_(); }
+    void Put(W* item) override { item->gameObject()->SetActive(false); }
+
+private:
+    std::function<W*()> make_;
+};
+
+// The trader's and the train's dialogs over listed trades, with pools that make injected rows
+// holding a trade button, a get-missing button and a claim button.
+class TraderDialogTest : public testing::UiFixture {
+protected:
+    TraderDialogTest() {
+        configs.service.Load();
+        Helper::Time().AttachTimeService(clock);
+        engine::DiContainer& c = *dialogs;
+        c.Bind<ITradeService>().To<ListedTrades>().FromInstance(trades);
+        c.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
+        c.Bind<ITraderOfferItemsPool>().To<TraderRows>().FromInstance(traderRows);
+        c.Bind<ITrainOfferItemsPool>().To<TrainRows>().FromInstance(trainRows);
+        c.Bind<IRewardedService>().To<GemPricedRewards>().FromInstance(rewarded);
+        c.Bind<IInventory>().To<test_support::KeyedStock>().FromInstance(stock);
+        c.Bind<IConfigsService>().To<ConfigsService>().FromInstance(configs.service);
+        c.Bind<ITimeService>().To<test_support::FakeTimeService>().FromInstance(clock);
+        c.Bind<ITradeOffersCreator>().To<NoNewTrainSets>().FromInstance(creator);
+        c.Build();
+        trader = &Dialog<TraderDialog>("TraderDialog");
+        train = &Dialog<TrainDialog>("TrainDialog");
+    }
+    ~TraderDialogTest() override {
+        scenes.started.Raise();
+        test_support::DestroyAllObjects(scene.GetWorld());
+        Helper::Time().DetachTimeService(clock);
+    }
+
+    template <typename D>
+    D& Dialog(const std::string& name) {
+        auto dormant = scene.GetWorld().Dormant();
+        engine::RectTransform& rect = scene.AddRect(name);
+        D* dialog = rect.gameObject()->AddComponent<D>();
+        dialog->emptyListNotice = scene.AddRect(name + "Empty", &rect).gameObject();
+        dialog->offersHolder = &scene.AddRect(name + "Offers", &rect);
+        dialogs->Instantiator().InjectGameObject(*rect.gameObject());
+        ui.Register(*dialog);
+        rect.gameObject()->SetActive(false);
+        return *dialog;
+    }
+    template <typename W>
+    W* Row() {
+        auto dormant = scene.GetWorld().Dormant();
+        engine::RectTransform& rect = scene.AddRect("Offer");
+        auto* widget = rect.gameObject()->AddComponent<W>();
+        widget->tradeButton = scene.AddRect("Trade", &rect).gameObject()->AddComponent<Button>();
+        widget->claimButton = scene.AddRect("Claim", &rect).gameObject()->AddComponent<Button>();
+        auto* missing = scene.AddRect("GetMissing", &rect)
+                            .gameObject()
+                            ->AddComponent<GetMissingResourceButton>();
+        missing->informationText =
+            scene.AddRect("Info", &rect).gameObject()->AddComponent<engine::Text>();
+        missing->rewardAmountText =
+            scene.AddRect("Amount", &rect).gameObject()->AddComponent<engine::Text>();
+        widget->getMissingResourceButton = missing;
+        dialogs->Instantiator().InjectGameObject(*rect.gameObject());
+        return widget;
+    }
+
+    TradeData Trade(const std::string& id, const std::string& reward,
+                    std::vector<std::pair<std::string, int>> cost, std::string start = "") {
+        TradeData trade;
+        trade.tradeOffer.id = id;
+        trade.tradeOffer.identifierName = id;
+        trade.tradeOffer.offerResource = Ref(reward);
+        trade.tradeOffer.offerResourceAmount = 7;
+        trade.tradeOffer.tradeDuration = 600;
+        for (const auto& [key, amount] : cost) {
+            ResourcePack pack;
+            pack.resource = Ref(key);
+            pack.amount = amount;
+            trade.tradeOffer.requiredResourcePacks.emplace_back(pack);
+        }
+        trade.startTime = std::move(start);
+        return trade;
+    }
+    engine::AssetRef<ResourceBaseConfig> Ref(const std::string& key) {
+        return engine::AssetRef<ResourceBaseConfig>("Resource " + key,
+                                                    configs.service.GetResourceBaseConfig(key));
+    }
+    std::vector<std::string> Shown(const TraderDialog& dialog) const {
+        std::vector<std::string> ids;
+        for (const auto& offer : dialog.Offers()) {
+            ids.push_back(offer->GetTradeData().tradeOffer.id);
+        }
+        return ids;
+    }
+    void Tweens(float seconds) { engine::TweenManager::Current().Update(seconds, seconds); }
+
+    using TraderRows = Rows<ITraderOfferItemsPool, TraderOfferWidget>;
+    using TrainRows = Rows<ITrainOfferItemsPool, TrainOfferWidget>;
+
+    config_test::ServiceRig configs;
+    TraderRows traderRows{[this] { return Row<TraderOfferWidget>(); }};
+    TrainRows trainRows{[this] { return Row<TrainOfferWidget>(); }};
+    test_support::FakeTimeService clock;
+    test_support::FakeSceneService scenes;
+    ListedTrades trades;
+    GemPricedRewards rewarded;
+    NoNewTrainSets creator;
+    test_support::KeyedStock stock;
+    std::unique_ptr<engine::DiContainer> dialogs = container.CreateSubContainer();
+    TraderDialog* trader = nullptr;
+    TrainDialog* train = nullptr;
+};
+
+TEST_F(TraderDialogTest, AnEmptyListShowsOnlyItsNotice) {
+    trader->Open(TradeType::Trader);
+    EXPECT_TRUE(Shown(*trader).empty());
+    EXPECT_TRUE(trader->emptyListNotice->ActiveSelf());
+
+    trades.listed[TradeType::Trader] = {Trade("a", "Wood", {})};
+    trader->Close();
+    trader->Open(TradeType::Trader);
+    EXPECT_EQ(Shown(*trader), std::vector<std::string>{"a"});
+    EXPECT_FALSE(trader->emptyListNotice->ActiveSelf());
+}
+
+TEST_F(TraderDialogTest, EntriesGrowOneAfterAnotherAfterTheLayout) {
+    trades.listed[TradeType::Trader] = {Trade("a", "Glass", {}), Trade("b", "Metal", {}),
+                                        Trade("c", "Wood", {})};
+    trader->Open(TradeType::Trader);
+    ASSERT_EQ(Shown(*trader), (std::vector<std::string>{"a", "b", "c"}));
+    auto scale = [&](int i) { return trader->Offers()[i]->transform()->LocalScale().x; };
+    EXPECT_EQ(scale(0), 0.0F);
+    Tweens(0.1F);
+    EXPECT_GT(scale(0), 0.0F);
+    EXPECT_GT(scale(1), 0.0F) << "the second starts after 0.06 s";
+    EXPECT_EQ(scale(2), 0.0F) << "the third waits 0.12 s";
+    Tweens(0.35F);
+    EXPECT_FLOAT_EQ(scale(0), 1.0F) << "grown in 0.4 s";
+    EXPECT_LT(scale(2), 1.0F);
+    Tweens(0.1F);
+    EXPECT_FLOAT_EQ(scale(2), 1.0F);
+}
+
+TEST_F(TraderDialogTest, TheTraderSortsByRewardAndTheTrainByTimeLeft) {
+    trades.listed[TradeType::Trader] = {Trade("w", "Wood", {}), Trade("g", "Glass", {}),
+                                        Trade("m", "Metal", {})};
+    trader->Open(TradeType::Trader);
+    EXPECT_EQ(Shown(*trader), (std::vector<std::string>{"g", "m", "w"}));
+
+    const std::string now = Helper::Time().GetFormattedDateTimeNow();
+    const std::string longAgo =
+        Helper::Time().ToFormattedDateTime(clock.now - engine::TimeSpan::FromSeconds(3600));
+    const std::string aMinuteAgo =
+        Helper::Time().ToFormattedDateTime(clock.now - engine::TimeSpan::FromSeconds(60));
+    trades.listed[TradeType::Train] = {
+        Trade("fresh", "Wood", {}, now), Trade("later", "Glass", {}, aMinuteAgo),
+        Trade("offered", "Metal", {}), Trade("done", "Fabric", {}, longAgo)};
+    train->Open(TradeType::Train);
+    EXPECT_EQ(Shown(*train), (std::vector<std::string>{"done", "offered", "later", "fresh"}));
+}
+
+TEST_F(TraderDialogTest, AnUnpayableTradeOffersTheTradeForItsIngredientOrMoreForGems) {
+    stock.GetResource("Glass")->SetCount(10);
+    trades.listed[TradeType::Trader] = {Trade("wood", "Wood", {{"Glass", 5}, {"Metal", 4}}),
+                                        Trade("metal", "Metal", {{"Glass", 2}}),
+                                        Trade("planks", "WoodenPlank", {{"Fabric", 1}})};
+    trades.affordable = {"metal"};
+    trader->Open(TradeType::Trader);
+    auto row = [&](const std::string& id) -> TraderOfferWidget& {
+        for (const auto& offer : trader->Offers()) {
+            if (offer->GetTradeData().tradeOffer.id == id) {
+                return *offer;
+            }
+        }
+        throw std::logic_error(id);
+    };
+    TraderOfferWidget& wood = row("wood");
+    EXPECT_FALSE(wood.tradeButton->gameObject()->ActiveSelf());
+    ASSERT_TRUE(wood.getMissingResourceButton->gameObject()->ActiveSelf());
+    EXPECT_EQ(wood.getMissingResourceButton->informationText->GetText(), "TRADE");
+    EXPECT_EQ(wood.getMissingResourceButton->rewardAmountText->GetText(), "+7");
+
+    TraderOfferWidget& planks = row("planks");
+    EXPECT_EQ(planks.getMissingResourceButton->informationText->GetText(), "GET_MORE");
+    const int gemPrice = configs.service.RemoteGameConfig().resourcesBalance.watchAdGemPrice;
+    EXPECT_EQ(planks.getMissingResourceButton->rewardAmountText->GetText(),
+              "+" + std::to_string(gemPrice * 3));
+
+    TraderOfferWidget& metal = row("metal");
+    EXPECT_TRUE(metal.tradeButton->gameObject()->ActiveSelf());
+    EXPECT_FALSE(metal.getMissingResourceButton->gameObject()->ActiveSelf());
+    metal.tradeButton->ForceClick();
+    EXPECT_EQ(trades.started, std::vector<std::string>{"metal"});
+}
+
+TEST_F(TraderDialogTest, AnUnpayableTrainTradeKeepsItsTradeButtonDisabled) {
+    trades.listed[TradeType::Train] = {Trade("dear", "Wood", {{"Metal", 50}}),
+                                       Trade("cheap", "Glass", {})};
+    trades.affordable = {"cheap"};
+    train->Open(TradeType::Train);
+    ASSERT_EQ(Shown(*train), (std::vector<std::string>{"dear", "cheap"}));
+    const Button& dear = *train->Offers()[0]->tradeButton;
+    const Button& cheap = *train->Offers()[1]->tradeButton;
+    EXPECT_TRUE(dear.gameObject()->ActiveSelf());
+    EXPECT_FALSE(dear.Interactable());
+    EXPECT_TRUE(cheap.gameObject()->ActiveSelf());
+    EXPECT_TRUE(cheap.Interactable());
+    EXPECT_NE(dynamic_cast<TrainOfferWidget*>(train->Offers()[0].Get()), nullptr)
+        << "the train's rows come from the train pool";
+}
+
+}  // namespace
+}  // namespace game
