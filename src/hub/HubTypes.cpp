@@ -21,6 +21,19 @@
 #include "hub/dialogs/RepairItemWidget.h"
 #include "hub/dialogs/SmallWidgetsDialog.h"
 #include "hub/scavengers/ScavengersInfoWidget.h"
+#include "hub/scavengers/ui/FocusResourceWidget.h"
+#include "hub/scavengers/ui/ScavengeClaimWidget.h"
+#include "hub/scavengers/ui/ScavengeInProgressWidget.h"
+#include "hub/scavengers/ui/ScavengersDialog.h"
+#include "hub/scavengers/ui/ScavengersItemFindWidget.h"
+#include "hub/scavengers/ui/ScavengersLevelWidget.h"
+#include "hub/scavengers/ui/ScavengersLootPage.h"
+#include "hub/scavengers/ui/ScavengersStartUpgradeWidget.h"
+#include "hub/scavengers/ui/ScavengersUnlockExpeditionWidget.h"
+#include "hub/scavengers/ui/ScavengersUpgradeClaimWidget.h"
+#include "hub/scavengers/ui/ScavengersUpgradeInProgressWidget.h"
+#include "hub/scavengers/ui/ScavengersUpgradePage.h"
+#include "hub/scavengers/ui/StartScavengeWidget.h"
 #include "hub/tutorial/TutorialAreaGatesTrigger.h"
 #include "hub/tutorial/TutorialTruckIntroductionSteps.h"
 
@@ -32,6 +45,19 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<NpcMachinistAnimations>("NpcMachinistAnimations");
     types.Register<ScavengersInfoWidget>("ScavengersInfoWidget");
     types.Register<ScavengersTooltip>("ScavengersTooltip");
+    types.Register<FocusResourceWidget>("FocusResourceWidget");
+    types.Register<ScavengeClaimWidget>("ScavengeClaimWidget");
+    types.Register<ScavengeInProgressWidget>("ScavengeInProgressWidget");
+    types.Register<ScavengersDialog>("ScavengersDialog");
+    types.Register<ScavengersItemFindWidget>("ScavengersItemFindWidget");
+    types.Register<ScavengersLevelWidget>("ScavengersLevelWidget");
+    types.Register<ScavengersLootPage>("ScavengersLootPage");
+    types.Register<ScavengersStartUpgradeWidget>("ScavengersStartUpgradeWidget");
+    types.Register<ScavengersUnlockExpeditionWidget>("ScavengersUnlockExpeditionWidget");
+    types.Register<ScavengersUpgradeClaimWidget>("ScavengersUpgradeClaimWidget");
+    types.Register<ScavengersUpgradeInProgressWidget>("ScavengersUpgradeInProgressWidget");
+    types.Register<ScavengersUpgradePage>("ScavengersUpgradePage");
+    types.Register<StartScavengeWidget>("StartScavengeWidget");
     types.Register<RepairableBuildingBehaviour>("RepairableBuildingBehaviour");
     types.Register<ClaimDialog>("ClaimDialog");
     types.Register<RepairDialog>("RepairDialog");

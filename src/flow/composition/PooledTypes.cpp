@@ -10,7 +10,7 @@
 #include "expeditions/ExpeditionPooledWidgets.h"
 #include "expeditions/ExpeditionUiElements.h"
 #include "foundation/utils/AnimancerSequence.h"
-#include "hub/ScavengersObjectiveWidget.h"
+#include "hub/scavengers/ui/ScavengersObjectiveWidget.h"
 #include "items/TrinketWidgets.h"
 #include "liveops/LiveOpsPooledWidgets.h"
 #include "minigames/WireWidget.h"
@@ -37,7 +37,6 @@ void Describe(engine::Schema<ProduceConverterFloatingWidget>&) {}
 void Describe(engine::Schema<AutoProduceConverterFloatingWidget>&) {}
 void Describe(engine::Schema<ShopButtonMerchant>&) {}
 void Describe(engine::Schema<MerchantBuyCashWidget>&) {}
-void Describe(engine::Schema<ScavengersObjectiveWidget>&) {}
 void Describe(engine::Schema<ResourceOfferRewardCell>&) {}
 void Describe(engine::Schema<DailyResourceOfferRewardCell>&) {}
 void Describe(engine::Schema<EnhancerPackButton>&) {}
