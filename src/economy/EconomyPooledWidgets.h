@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/ui/ItemRequirementWidget.h"
 #include "economy/ui/RewardPackWidget.h"
 #include "engine/scene/Component.h"
 
@@ -7,7 +8,6 @@ namespace game {
 
 // Requirement rows, converter entries and world widgets, merchant buttons and reward rows that the
 // UI widget pool hands out; their screens fill them in.
-class ItemRequirementWidget final : public engine::Component {};
 class CourierConverterWidget : public engine::Component {};
 class CourierResourceConverterWidget final : public CourierConverterWidget {};
 class CourierProduceConverterWidget final : public CourierConverterWidget {};

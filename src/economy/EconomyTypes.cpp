@@ -19,6 +19,7 @@
 #include "economy/ui/CourierDialog.h"
 #include "economy/ui/GetPerkBoostersWidget.h"
 #include "economy/ui/MissingItemInfoWidget.h"
+#include "economy/ui/MissingItemTradeInfoDialog.h"
 #include "economy/ui/NotEnoughMaterialsDialog.h"
 #include "economy/ui/PaidSkipDialogHeader.h"
 #include "economy/ui/ResourceInfoDialog.h"
@@ -70,6 +71,7 @@ void RegisterEconomyTypes(engine::TypeRegistry& types) {
     types.Register<SmallProduceDialog>("SmallProduceDialog");
     types.Register<GetMissingResourceButton>("GetMissingResourceButton");
     types.Register<MissingItemInfoWidget>("MissingItemInfoWidget");
+    types.Register<MissingItemTradeInfoDialog>("MissingItemTradeInfoDialog");
     types.Register<GetMoreResourcesButton>("GetMoreResourcesButton");
     types.Register<SkipToolUpgradeWithGemsButton>("SkipToolUpgradeWithGemsButton");
     types.Register<SkipWithGemsButton>("SkipWithGemsButton");
