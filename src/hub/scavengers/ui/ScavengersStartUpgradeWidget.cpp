@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "assets/pools/IUiPool.h"
 #include "config/IConfigsService.h"
 #include "config/records/ResourceConfigs.h"
 #include "config/records/ScavengersConfig.h"
 #include "config/records/SourceType.h"
 #include "config/remote/RemoteGameConfig.h"
+#include "economy/ui/ItemRequirementWidget.h"
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
 #include "expeditions/IZonesFacade.h"
@@ -96,6 +98,28 @@ engine::Task<void> ScavengersStartUpgradeWidget::Setup(const ScavengerUpgrade& u
     levelIndex_ = levelIndex;
     upgradeIndex_ = upgradeIndex;
     requirements_ = upgrade.requirements;
+    isSet_ = false;
+    ReturnCells();
+    const std::shared_ptr<int> generation = generation_;
+    const int expected = *generation;
+    const std::vector<ResourcePack> packs = requirements_;
+    IUiPool* pool = uiPool_;
+    for (const ResourcePack& pack : packs) {
+        ItemRequirementWidget* cell = co_await pool->TakeItemRequirementWidget();
+        if (cell == nullptr) {
+            continue;
+        }
+        if (*generation != expected) {
+            pool->Put(cell);
+            co_return;
+        }
+        if (requirementsHolder) {
+            cell->transform()->SetParent(requirementsHolder.Get(), false);
+        }
+        cell->transform()->SetLocalScale(engine::Vector3::one);
+        requirementWidgets_.emplace_back(cell);
+        cell->Setup(pack);
+    }
     isSet_ = true;
     if (experienceAmountText) {
         experienceAmountText->SetText(Extensions::ToPrettyNumber(upgrade.experienceReward));
@@ -204,6 +228,21 @@ void ScavengersStartUpgradeWidget::GetMissingResource() {
                           "_" + resource->key,
                       ads.garageGetRewardAdLimit, ads.garageGetRewardResetIntervals};
     paidDialogs_->OpenPaidGetResource(std::move(request));
+}
+
+void ScavengersStartUpgradeWidget::ReturnCells() {
+    ++*generation_;
+    for (const engine::Ref<ItemRequirementWidget>& cell : requirementWidgets_) {
+        if (cell) {
+            uiPool_->Put(cell.Get());
+        }
+    }
+    requirementWidgets_.clear();
+}
+
+void ScavengersStartUpgradeWidget::OnDestroy() {
+    ++*generation_;
+    Widget::OnDestroy();
 }
 
 void ScavengersStartUpgradeWidget::ShowInfo(const engine::Ref<Button>& at, const std::string& key) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,7 @@ class IScavengersFacade;
 class ISceneService;
 class IUiPool;
 class IZonesFacade;
+class ItemRequirementWidget;
 struct ScavengerUpgrade;
 
 // An upgrade row's start face: costs, duration, experience and the one button that fits: the
@@ -55,13 +57,20 @@ public:
 
     engine::Task<void> Setup(const ScavengerUpgrade& upgrade, int levelIndex, int upgradeIndex);
     void Refresh();
+    const std::vector<engine::Ref<ItemRequirementWidget>>& RequirementWidgets() const {
+        return requirementWidgets_;
+    }
 
     void StartUpgrade();
     void GoToExpedition();
     void GetMissingResource();
 
+protected:
+    void OnDestroy() override;
+
 private:
     void ShowInfo(const engine::Ref<Button>& at, const std::string& key);
+    void ReturnCells();
 
     IUiPool* uiPool_ = nullptr;
     IScavengersFacade* scavengers_ = nullptr;
@@ -71,9 +80,12 @@ private:
     IConfigsService* configs_ = nullptr;
     IPaidSkipDialogs* paidDialogs_ = nullptr;
     std::vector<ResourcePack> requirements_;
+    std::vector<engine::Ref<ItemRequirementWidget>> requirementWidgets_;
     int levelIndex_ = 0;
     int upgradeIndex_ = 0;
     bool isSet_ = false;
+    // Grows at each setup, so a take that finishes late knows it is stale.
+    std::shared_ptr<int> generation_ = std::make_shared<int>(0);
     std::optional<SpecificExpedition> missingItemExpedition_;
     std::optional<ResourcePack> missingResource_;
     engine::SubscriptionBag subscriptions_;
