@@ -25,6 +25,8 @@
 #include "hub/scavengers/ui/ScavengeClaimWidget.h"
 #include "hub/scavengers/ui/ScavengeInProgressWidget.h"
 #include "hub/scavengers/ui/ScavengersDialog.h"
+#include "hub/scavengers/ui/ScavengersIdleLootButton.h"
+#include "hub/scavengers/ui/ScavengersIdleLootWidget.h"
 #include "hub/scavengers/ui/ScavengersItemFindWidget.h"
 #include "hub/scavengers/ui/ScavengersLevelWidget.h"
 #include "hub/scavengers/ui/ScavengersLootPage.h"
@@ -49,6 +51,8 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<ScavengeClaimWidget>("ScavengeClaimWidget");
     types.Register<ScavengeInProgressWidget>("ScavengeInProgressWidget");
     types.Register<ScavengersDialog>("ScavengersDialog");
+    types.Register<ScavengersIdleLootButton>("ScavengersIdleLootButton");
+    types.Register<ScavengersIdleLootWidget>("ScavengersIdleLootWidget");
     types.Register<ScavengersItemFindWidget>("ScavengersItemFindWidget");
     types.Register<ScavengersLevelWidget>("ScavengersLevelWidget");
     types.Register<ScavengersLootPage>("ScavengersLootPage");

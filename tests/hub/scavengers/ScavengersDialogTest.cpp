@@ -43,6 +43,16 @@ TEST_F(ScavengersDialogs, FirstOpeningShowsLootLaterOnesKeepTheLastTab) {
     EXPECT_EQ(sounds.Plays("tabSwitch"), 2);
 }
 
+TEST_F(ScavengersDialogs, TheStartObjectiveOpensTheSceneDialogAndWithoutOneLogs) {
+    rig.facade.OpenScavengersDialog();
+    EXPECT_TRUE(rig.log.Contains("this scene has no scavengers dialog"));
+    EXPECT_FALSE(dialog->IsActive());
+
+    rig.uiManagers.UIManager = &ui;
+    rig.facade.OpenScavengersDialog();
+    EXPECT_TRUE(dialog->IsActive());
+}
+
 TEST_F(ScavengersDialogs, GameTimeStandsStillWhileOpen) {
     Open();
     EXPECT_EQ(pausingClock.pauses, 1);
@@ -109,7 +119,7 @@ TEST_F(ScavengersDialogs, LastClaimOfALevelFillsTheBarGreenFliesTheItemFindThenS
     EXPECT_EQ(flights.shown[0].solidAmount, 20);
     EXPECT_EQ(Text(level->scavengersItemFindWidget->countText), "+10");
     EXPECT_EQ(rig.upgrades.GetCurrentLevelIndex(), 1);
-    EXPECT_EQ(Text(level->levelText), rig.texts.untranslatedPrefix + "LEVEL 2");
+    EXPECT_EQ(Text(level->levelText), "LEVEL 2");
     EXPECT_NE(before, Text(level->levelText));
     EXPECT_FLOAT_EQ(level->levelProgressBar->Value(), 0.0F);
     EXPECT_EQ(Text(level->levelProgressBarText), "0/60");
@@ -138,7 +148,7 @@ TEST_F(ScavengersDialogs, PastTheLastLevelTheBarShowsThePlaceholderAndNoItemFind
 TEST_F(ScavengersDialogs, ALevelUpWhileHiddenRefreshesAtOnceWithoutTheFlight) {
     LastTaskOfLevelReady();
     rig.upgrades.FinishUpgrade(0, 2);
-    EXPECT_EQ(Text(level->levelText), rig.texts.untranslatedPrefix + "LEVEL 2");
+    EXPECT_EQ(Text(level->levelText), "LEVEL 2");
     EXPECT_FALSE(level->scavengersItemFindWidget->gameObject()->ActiveSelf());
 }
 

@@ -98,7 +98,7 @@ ScavengersScreen::ScavengersScreen() : ui(scene.RootCanvas()) {
     c.Bind<IZonesFacade>().To<ReachableZones>().FromInstance(zones);
     c.Bind<IRewardService>().To<test_support::RecordingRewards>().FromInstance(rewards);
     c.Bind<IGarageProgressService>().To<GarageProgressService>().FromInstance(garage);
-    c.Bind<ILocalizationService>().To<test_support::FakeLocalization>().FromInstance(rig.texts);
+    c.Bind<ILocalizationService>().To<ValueTexts>().FromInstance(texts);
     c.Bind<IUIManager>().To<game::testing::FakeUiManager>().FromInstance(ui);
     c.Bind<ISounds>().To<game::testing::FakeSounds>().FromInstance(sounds);
     c.Build();
@@ -146,6 +146,20 @@ ScavengersScreen::ScavengersScreen() : ui(scene.RootCanvas()) {
     claim.claimButton = &Add<Button>(lootRect, "ClaimButton");
     loot->scavengeClaimWidget = &claim;
     dialog->lootPage = loot;
+    auto& idleRect = scene.AddRect("IdleButton", &lootRect);
+    idleButton = idleRect.gameObject()->AddComponent<ScavengersIdleLootButton>();
+    idleButton->fillImage = &Add<engine::Image>(idleRect, "Ring");
+    idleButton->lootNotification = Child(idleRect, "IdleBadge");
+    auto& panelRect = scene.AddRect("IdlePanel", &root);
+    idlePanel = panelRect.gameObject()->AddComponent<ScavengersIdleLootWidget>();
+    idlePanel->progressText = &Add<engine::Text>(panelRect, "IdleProgress");
+    idlePanel->timeLeftToClaimText = &Add<engine::Text>(panelRect, "IdleHint");
+    idlePanel->maxExplorationTimeText = &Add<engine::Text>(panelRect, "IdleCap");
+    idlePanel->incomePerHourText = &Add<engine::Text>(panelRect, "IdleIncome");
+    idlePanel->claimButton = &Add<Button>(panelRect, "IdleClaim");
+    idlePanel->grid = &scene.AddRect("IdleGrid", &panelRect);
+    idleButton->idleLootWidget = idlePanel;
+    panelRect.gameObject()->SetActive(false);
 
     engine::RectTransform& upgradeRect = scene.AddRect("UpgradePage", &root);
     upgrades = upgradeRect.gameObject()->AddComponent<ScavengersUpgradePage>();

@@ -12,6 +12,8 @@
 #include "foundation/contracts/shop/IOfferFacade.h"
 #include "hub/garage/GarageProgressService.h"
 #include "hub/scavengers/ui/ScavengersDialog.h"
+#include "hub/scavengers/ui/ScavengersIdleLootButton.h"
+#include "hub/scavengers/ui/ScavengersIdleLootWidget.h"
 #include "hub/scavengers/ui/ScavengersLevelWidget.h"
 #include "hub/scavengers/ui/ScavengersLootPage.h"
 #include "hub/scavengers/ui/ScavengersObjectiveWidget.h"
@@ -32,6 +34,20 @@ public:
     void ResumeGame(float, std::function<void()>) override { ++resumes; }
     int pauses = 0;
     int resumes = 0;
+};
+
+// Texts as their keys followed by their values, so a test sees both.
+class ValueTexts : public test_support::FakeLocalization {
+public:
+    std::string GetLocalizedString(const std::string& key, const TextValues& values) override {
+        std::string text = key;
+        for (const auto& value : values) {
+            if (value) {
+                text += " " + *value;
+            }
+        }
+        return text;
+    }
 };
 
 class Offers : public IOfferFacade {
@@ -113,6 +129,7 @@ protected:
     test_support::FakeStore store;
     test_support::RecordingRewards rewards;
     Offers offers;
+    ValueTexts texts;
     GarageProgressService garage{rig.saves, rig.configs.service};
     Pools pools{*this};
     engine::DiContainer container{scene.GetWorld()};
@@ -120,6 +137,8 @@ protected:
     ScavengersLootPage* loot = nullptr;
     ScavengersUpgradePage* upgrades = nullptr;
     ScavengersLevelWidget* level = nullptr;
+    ScavengersIdleLootButton* idleButton = nullptr;
+    ScavengersIdleLootWidget* idlePanel = nullptr;
 };
 
 }  // namespace scavengers_test
