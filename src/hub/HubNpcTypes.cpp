@@ -21,6 +21,7 @@
 #include "hub/npcs/NpcRescueHubInit.h"
 #include "hub/npcs/NpcSequenceElementSpeechBubbleTitleAndButton.h"
 #include "hub/npcs/NpcZombieEncounter.h"
+#include "hub/npcs/ScavengerNpc.h"
 #include "hub/npcs/ScientistSpeechBubbleGrantTravel.h"
 #include "hub/radio/RadioButton.h"
 
@@ -28,6 +29,7 @@ namespace game {
 
 void RegisterHubNpcTypes(engine::TypeRegistry& types) {
     types.Register<Npc>("Npc");
+    types.Register<ScavengerNpc>("ScavengerNpc");
     types.Register<NpcAnimations>("NpcAnimations");
     types.Register<CaptiveNpcEncounter>("CaptiveNpcEncounter");
     types.Register<NpcZombieEncounter>("NpcZombieEncounter");
