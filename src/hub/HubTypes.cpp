@@ -20,6 +20,7 @@
 #include "hub/dialogs/RepairDialog.h"
 #include "hub/dialogs/RepairItemWidget.h"
 #include "hub/dialogs/SmallWidgetsDialog.h"
+#include "hub/scavengers/ScavengersBikeSequence.h"
 #include "hub/scavengers/ScavengersInfoWidget.h"
 #include "hub/scavengers/ui/FocusResourceWidget.h"
 #include "hub/scavengers/ui/ScavengeClaimWidget.h"
@@ -45,6 +46,7 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<CampHubScene>("CampHubScene");
     types.Register<AirportHubScene>("AirportHubScene");
     types.Register<NpcMachinistAnimations>("NpcMachinistAnimations");
+    types.Register<ScavengersBikeSequence>("ScavengersBikeSequence");
     types.Register<ScavengersInfoWidget>("ScavengersInfoWidget");
     types.Register<ScavengersTooltip>("ScavengersTooltip");
     types.Register<FocusResourceWidget>("FocusResourceWidget");

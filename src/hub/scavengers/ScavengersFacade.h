@@ -18,10 +18,10 @@ class ScavengersFacade final : public IScavengersFacade,
                                public IScavengeStarts,
                                public IAsyncInitializable {
 public:
-    using Deps = engine::Deps<IConfigsService, IScavengersStateService, IScavengersUpgradesService,
-                              IScavengersLootService, IScavengersBalanceCalculator,
-                              IScavengersIdleLootService, IScavengersOffersService,
-                              UIManagerProvider>;
+    using Deps =
+        engine::Deps<IConfigsService, IScavengersStateService, IScavengersUpgradesService,
+                     IScavengersLootService, IScavengersBalanceCalculator,
+                     IScavengersIdleLootService, IScavengersOffersService, UIManagerProvider>;
     using Contracts = engine::Contracts<IScavengersFacade, IIdleCoinsCalculator, IScavengeStarts,
                                         IAsyncInitializable>;
 

@@ -2,6 +2,7 @@
 
 #include "config/records/NpcConfig.h"
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/animation/MixerState.h"
 #include "engine/di/DiContainer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -10,6 +11,7 @@
 #include "foundation/scenes/ISceneService.h"
 #include "hub/npcs/NpcAnimations.h"
 #include "hub/npcs/ScavengerNpc.h"
+#include "support/ClipOfLength.h"
 #include "support/FakeSceneService.h"
 #include "tests/ui/UiFixture.h"
 
@@ -36,6 +38,9 @@ protected:
         figure->animationPlayer = object->AddComponent<engine::AnimationPlayer>();
         boy = object->AddComponent<ScavengerNpc>();
         boy->animations = figure;
+        engine::MixerInput idle;
+        idle.clip = test_support::ClipOfLength("Idle", 1.0F).clip;
+        boy->npcLocomotion.inputs = {idle};
         boy->sitTarget = seat;
         boy->bikeTarget = bike;
         boy->model = world.CreateGameObject("Model");
@@ -51,7 +56,8 @@ protected:
 
     engine::World world;
     test_support::FakeSceneService scenes;
-    game::testing::FakeUiManager ui{*world.CreateGameObject("Canvas")->AddComponent<engine::Canvas>()};
+    game::testing::FakeUiManager ui{
+        *world.CreateGameObject("Canvas")->AddComponent<engine::Canvas>()};
     engine::DiContainer container{world};
     engine::Transform* seat = nullptr;
     engine::Transform* bike = nullptr;

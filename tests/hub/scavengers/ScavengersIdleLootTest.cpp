@@ -20,7 +20,8 @@ TEST_F(ScavengersIdlePanel, TheCapReadsInWholeHours) {
         int cap;
         std::string shown;
     };
-    for (const Case& c : {Case{25200, "MAX_IDLE_EXPLORATION 7"}, Case{5400, "MAX_IDLE_EXPLORATION 1"}}) {
+    for (const Case& c :
+         {Case{25200, "MAX_IDLE_EXPLORATION 7"}, Case{5400, "MAX_IDLE_EXPLORATION 1"}}) {
         rig.Balance().maxIdleExplorationTimeInSeconds = c.cap;
         idlePanel->Open();
         EXPECT_EQ(Text(idlePanel->maxExplorationTimeText), c.shown);

@@ -33,7 +33,7 @@ namespace {
 
 constexpr OfferTypeId SCAVENGERS_BOOST_OFFER{6};
 
-const DecorationConfig* Decoration(IConfigsService& configs) {
+const DecorationConfig* ScavengersDecoration(IConfigsService& configs) {
     const auto database = configs.Database();
     return database != nullptr ? database->decorationConfig.Get() : nullptr;
 }
@@ -133,7 +133,7 @@ void ScavengersDialog::RefreshGasAmountText() {
 }
 
 void ScavengersDialog::PlayGasAmountReduceAnimation() {
-    const DecorationConfig* decoration = Decoration(*configs_);
+    const DecorationConfig* decoration = ScavengersDecoration(*configs_);
     if (!currentGasValueText || decoration == nullptr) {
         return;
     }
@@ -223,7 +223,7 @@ void ScavengersDialog::SwitchTab(bool loot) {
     if (front) {
         front->transform()->SetAsLastSibling();
     }
-    if (const DecorationConfig* decoration = Decoration(*configs_)) {
+    if (const DecorationConfig* decoration = ScavengersDecoration(*configs_)) {
         const auto active = static_cast<engine::Color>(decoration->white);
         const auto inactive = static_cast<engine::Color>(decoration->inactiveTextColor);
         if (lootTabText) {

@@ -131,12 +131,11 @@ void ScavengersIdleLootWidget::ProcessTimer() {
         progressBarImage->SetColor(atCap ? completedColor : runningColor);
     }
     if (progressText) {
-        progressText->SetText(
-            atCap ? Helper::Time().SecondsToFormattedTime(
-                        scavengers_->Balance().maxIdleExplorationTimeInSeconds, *localization_,
-                        false, false) +
-                        " (" + localization_->GetLocalizedString("MAX") + ")"
-                  : idle.GetFormattedTimePassedInSeconds());
+        progressText->SetText(atCap ? Helper::Time().SecondsToFormattedTime(
+                                          scavengers_->Balance().maxIdleExplorationTimeInSeconds,
+                                          *localization_, false, false) +
+                                          " (" + localization_->GetLocalizedString("MAX") + ")"
+                                    : idle.GetFormattedTimePassedInSeconds());
     }
     if (progressBar) {
         progressBar->SetValue(idle.GetNormalizedProgress());
@@ -153,10 +152,10 @@ void ScavengersIdleLootWidget::Process() {
     if (timeLeftToClaimText) {
         timeLeftToClaimText->gameObject()->SetActive(!available);
         if (!available) {
-            timeLeftToClaimText->SetText(localization_->GetLocalizedString("CLAIM_IN") + " " +
-                                         Helper::Time().SecondsToFormattedTime(
-                                             idle.GetSecondsLeftToClaim(), *localization_, false,
-                                             true));
+            timeLeftToClaimText->SetText(
+                localization_->GetLocalizedString("CLAIM_IN") + " " +
+                Helper::Time().SecondsToFormattedTime(idle.GetSecondsLeftToClaim(), *localization_,
+                                                      false, true));
         }
     }
     if (available && cells_.Cells().empty()) {

@@ -14,7 +14,7 @@ namespace game {
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+void ShowLootFace(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) {
         object->SetActive(shown);
     }
@@ -57,9 +57,9 @@ void ScavengersLootPage::Refresh() {
         focusResourceWidget->Close();
     }
     const ScavengeState state = scavengers_->State().GetScavengeState();
-    Show(startScavengeWidget->holder, state == ScavengeState::NotStarted);
-    Show(scavengeInProgressWidget->holder, state == ScavengeState::InProgress);
-    Show(scavengeClaimWidget->holder, state == ScavengeState::ReadyToClaim);
+    ShowLootFace(startScavengeWidget->holder, state == ScavengeState::NotStarted);
+    ShowLootFace(scavengeInProgressWidget->holder, state == ScavengeState::InProgress);
+    ShowLootFace(scavengeClaimWidget->holder, state == ScavengeState::ReadyToClaim);
     switch (state) {
         case ScavengeState::ReadyToClaim:
             scavengeClaimWidget->ShowLoot().Forget();
@@ -85,8 +85,8 @@ void ScavengersLootPage::Process() {
 
 void ScavengersLootPage::RefreshNotification() {
     if (scavengers_ != nullptr) {
-        Show(lootNotification,
-             scavengers_->State().GetScavengeState() == ScavengeState::ReadyToClaim);
+        ShowLootFace(lootNotification,
+                     scavengers_->State().GetScavengeState() == ScavengeState::ReadyToClaim);
     }
 }
 

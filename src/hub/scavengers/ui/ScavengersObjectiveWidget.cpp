@@ -17,7 +17,7 @@ namespace game {
 namespace {
 
 template <typename T>
-void Show(const engine::Ref<T>& face, bool shown) {
+void ShowRowFace(const engine::Ref<T>& face, bool shown) {
     if (face) {
         face->gameObject()->SetActive(shown);
     }
@@ -101,16 +101,16 @@ void ScavengersObjectiveWidget::Refresh() {
     IScavengersUpgradesService& upgrades = scavengers_->Upgrades();
     const bool inProgress = upgrades.IsUpgradeInProgress(levelIndex_, upgradeIndex_);
     const double left = inProgress ? upgrades.GetUpgradeSecondsLeft(levelIndex_, upgradeIndex_) : 0;
-    Show(scavengersStartUpgradeWidget, false);
-    Show(scavengersUpgradeInProgressWidget, false);
-    Show(scavengersUpgradeClaimWidget, false);
+    ShowRowFace(scavengersStartUpgradeWidget, false);
+    ShowRowFace(scavengersUpgradeInProgressWidget, false);
+    ShowRowFace(scavengersUpgradeClaimWidget, false);
     if (inProgress && left > 0) {
-        Show(scavengersUpgradeInProgressWidget, true);
+        ShowRowFace(scavengersUpgradeInProgressWidget, true);
         scavengersUpgradeInProgressWidget->RefreshProgressBar();
         return;
     }
     if (upgrades.IsUpgradeClaimed(levelIndex_, upgradeIndex_)) {
-        Show(scavengersUpgradeClaimWidget, true);
+        ShowRowFace(scavengersUpgradeClaimWidget, true);
         canvasGroup->SetBlocksRaycasts(false);
         // Handed over once: the page takes the row away.
         isSet_ = false;
@@ -120,11 +120,11 @@ void ScavengersObjectiveWidget::Refresh() {
         return;
     }
     if (!inProgress) {
-        Show(scavengersStartUpgradeWidget, true);
+        ShowRowFace(scavengersStartUpgradeWidget, true);
         scavengersStartUpgradeWidget->Refresh();
         return;
     }
-    Show(scavengersUpgradeClaimWidget, true);
+    ShowRowFace(scavengersUpgradeClaimWidget, true);
     scavengersUpgradeClaimWidget->Refresh();
 }
 

@@ -29,19 +29,19 @@ namespace game {
 
 namespace {
 
-void Show(const engine::Ref<Button>& button, bool shown) {
+void ShowPart(const engine::Ref<Button>& button, bool shown) {
     if (button) {
         button->gameObject()->SetActive(shown);
     }
 }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+void ShowPart(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) {
         object->SetActive(shown);
     }
 }
 
-std::string KeyOf(const ResourcePack& pack) {
+std::string UpgradeCostKey(const ResourcePack& pack) {
     return pack.resource.Get() != nullptr ? pack.resource.Get()->key : std::string();
 }
 
@@ -138,48 +138,48 @@ void ScavengersStartUpgradeWidget::Refresh() {
     }
     const bool locked = scavengers_->Upgrades().IsLevelUpgradeLocked(levelIndex_, upgradeIndex_);
     for (const engine::Ref<engine::GameObject>& visual : lockedVisuals) {
-        Show(visual, locked);
+        ShowPart(visual, locked);
     }
     if (canvasGroup) {
         canvasGroup->SetBlocksRaycasts(!locked);
     }
-    Show(goToExpeditionButton, false);
-    Show(getMissingResourceButton, false);
-    Show(upgradeButton, false);
+    ShowPart(goToExpeditionButton, false);
+    ShowPart(getMissingResourceButton, false);
+    ShowPart(upgradeButton, false);
     missingResource_.reset();
     // A task without costs can always start.
     if (requirements_.empty()) {
         missingItemExpedition_.reset();
-        Show(upgradeButton, true);
+        ShowPart(upgradeButton, true);
         return;
     }
     const ResourcePack* deciding = &requirements_.back();
     bool met = true;
     for (const ResourcePack& pack : requirements_) {
-        if (!inventory_->HaveEnoughResourceAmount(KeyOf(pack), pack.amount)) {
+        if (!inventory_->HaveEnoughResourceAmount(UpgradeCostKey(pack), pack.amount)) {
             deciding = &pack;
             met = false;
             break;
         }
     }
-    const std::string key = KeyOf(*deciding);
+    const std::string key = UpgradeCostKey(*deciding);
     const auto expedition = key.empty() ? std::nullopt : zones_->GetExpeditionWithItem(key);
     if (expedition && !met) {
-        Show(goToExpeditionButton, true);
+        ShowPart(goToExpeditionButton, true);
         const bool available = deciding->resource.Get() != nullptr &&
                                zones_->IsExpeditionWithItemIsAvailable(*deciding->resource.Get());
-        Show(expeditionAvailableImage, available);
-        Show(expeditionUnavailableImage, !available);
+        ShowPart(expeditionAvailableImage, available);
+        ShowPart(expeditionUnavailableImage, !available);
         missingItemExpedition_ = expedition;
         return;
     }
     missingItemExpedition_.reset();
     if (!met) {
-        Show(getMissingResourceButton, true);
+        ShowPart(getMissingResourceButton, true);
         missingResource_ = *deciding;
         return;
     }
-    Show(upgradeButton, true);
+    ShowPart(upgradeButton, true);
 }
 
 void ScavengersStartUpgradeWidget::StartUpgrade() {
