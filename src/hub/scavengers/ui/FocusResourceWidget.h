@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/schema/Schema.h"
 #include "hub/scavengers/ui/ScavengersCells.h"
 #include "ui/core/Widget.h"
@@ -26,7 +27,7 @@ class FocusResourceWidget final : public Widget {
 public:
     static constexpr std::string_view DEFAULT_FOCUS = "Ceramics";
 
-    engine::Ref<engine::Transform> grid;
+    engine::Ref<engine::RectTransform> grid;
     engine::Ref<Button> closeButton;
     engine::Ref<Button> extraCloseButton;
 

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/schema/Schema.h"
 #include "hub/scavengers/ui/ScavengersCells.h"
 #include "ui/core/Widget.h"
@@ -23,7 +24,7 @@ public:
     static constexpr std::string_view REWARD_SOURCE = "scavengers_reward";
 
     engine::Ref<engine::GameObject> holder;
-    engine::Ref<engine::Transform> grid;
+    engine::Ref<engine::RectTransform> grid;
     engine::Ref<Button> claimButton;
 
     static void Describe(engine::Schema<ScavengeClaimWidget>& s);

@@ -12,7 +12,7 @@ std::shared_ptr<const engine::Sprite> ScavengersCells::SpriteOf(const SpriteAddr
                : std::make_shared<const engine::Sprite>(engine::Sprite{address, {}, 100.0F});
 }
 
-engine::Task<ItemWidget*> ScavengersCells::Add(engine::Ref<engine::Transform> grid) {
+engine::Task<ItemWidget*> ScavengersCells::Add(engine::Ref<engine::RectTransform> grid) {
     if (pool_ == nullptr) {
         co_return nullptr;
     }

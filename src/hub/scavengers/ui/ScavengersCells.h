@@ -7,6 +7,7 @@
 #include "config/records/SpriteAddress.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/tasks/Task.h"
 
 namespace engine {
@@ -26,7 +27,7 @@ public:
 
     void Bind(IItemWidgetUiPool& pool) { pool_ = &pool; }
     // None when the pool made none or the list was cleared meanwhile.
-    engine::Task<ItemWidget*> Add(engine::Ref<engine::Transform> grid);
+    engine::Task<ItemWidget*> Add(engine::Ref<engine::RectTransform> grid);
     void Clear();
     const std::vector<engine::Ref<ItemWidget>>& Cells() const { return cells_; }
 

@@ -3,6 +3,7 @@
 #include "engine/math/Color.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/schema/Schema.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -36,7 +37,7 @@ public:
     engine::Ref<Button> claimButton;
     engine::Ref<Button> closeButton;
     engine::Ref<Button> backgroundCloseButton;
-    engine::Ref<engine::Transform> grid;
+    engine::Ref<engine::RectTransform> grid;
 
     static void Describe(engine::Schema<ScavengersIdleLootWidget>& s);
     void InjectFrom(engine::IInstantiator& instantiator) override;

@@ -6,6 +6,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/schema/Schema.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/CanvasGroup.h"
@@ -30,7 +31,7 @@ public:
     engine::Ref<ScavengersStartUpgradeWidget> scavengersStartUpgradeWidget;
     engine::Ref<ScavengersUpgradeInProgressWidget> scavengersUpgradeInProgressWidget;
     engine::Ref<ScavengersUpgradeClaimWidget> scavengersUpgradeClaimWidget;
-    engine::Ref<engine::Transform> experienceTransform;
+    engine::Ref<engine::RectTransform> experienceTransform;
     float animationHideDuration = 0.2F;
     engine::Vector2 animationHideScale{0.6F, 0.0F};
     engine::AnimationCurve openAnimationCurve;

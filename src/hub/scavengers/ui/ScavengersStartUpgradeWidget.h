@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/schema/Schema.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/CanvasGroup.h"
@@ -36,7 +37,7 @@ class ScavengersStartUpgradeWidget final : public Widget {
 public:
     static constexpr float INFO_LIFETIME = 1.0F;
 
-    engine::Ref<engine::Transform> requirementsHolder;
+    engine::Ref<engine::RectTransform> requirementsHolder;
     engine::Ref<engine::Text> experienceAmountText;
     engine::Ref<engine::CanvasGroup> canvasGroup;
     engine::Ref<engine::Text> upgradeDurationText;

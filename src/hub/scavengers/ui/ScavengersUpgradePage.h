@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/schema/Schema.h"
 #include "engine/tasks/Task.h"
 #include "ui/core/Widget.h"
@@ -30,7 +31,7 @@ public:
     static constexpr float ANIMATION_DELAY_PER_OBJECTIVE = 0.06F;
 
     engine::Ref<engine::GameObject> upgradeNotification;
-    engine::Ref<engine::Transform> objectivesHolder;
+    engine::Ref<engine::RectTransform> objectivesHolder;
     engine::Ref<engine::GameObject> noAvailableUpgrades;
     engine::Ref<ScavengersUnlockExpeditionWidget> unlockExpeditionWidget;
     engine::Ref<ScavengersLevelWidget> scavengersLevelWidget;
