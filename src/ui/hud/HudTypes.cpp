@@ -35,6 +35,7 @@
 #include "ui/widgets/BossTooltip.h"
 #include "ui/widgets/CrateInfoWidget.h"
 #include "ui/widgets/EquipmentRewardTooltip.h"
+#include "ui/widgets/ItemWidget.h"
 #include "ui/widgets/ResourceTooltip.h"
 #include "ui/widgets/TooltipWidget.h"
 
@@ -45,6 +46,7 @@ void RegisterHudTypes(engine::TypeRegistry& types) {
     types.Register<BossTooltip>("BossTooltip");
     types.Register<BossInfoWidget>("BossInfoWidget");
     types.Register<TooltipWidget>("TooltipWidget");
+    types.Register<ItemWidget>("ItemWidget");
     types.Register<CrateInfoWidget>("CrateInfoWidget");
     types.Register<ResourceTooltip>("ResourceTooltip");
     types.Register<EquipmentRewardTooltip>("EquipmentRewardTooltip");
