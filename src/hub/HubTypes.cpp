@@ -21,6 +21,7 @@
 #include "hub/dialogs/RepairItemWidget.h"
 #include "hub/dialogs/SmallWidgetsDialog.h"
 #include "hub/scavengers/ScavengersBikeSequence.h"
+#include "hub/scavengers/ScavengersBikeSkin.h"
 #include "hub/scavengers/ScavengersInfoWidget.h"
 #include "hub/scavengers/ui/FocusResourceWidget.h"
 #include "hub/scavengers/ui/ScavengeClaimWidget.h"
@@ -47,6 +48,7 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<AirportHubScene>("AirportHubScene");
     types.Register<NpcMachinistAnimations>("NpcMachinistAnimations");
     types.Register<ScavengersBikeSequence>("ScavengersBikeSequence");
+    types.Register<ScavengersBikeSkin>("ScavengersBikeSkin");
     types.Register<ScavengersInfoWidget>("ScavengersInfoWidget");
     types.Register<ScavengersTooltip>("ScavengersTooltip");
     types.Register<FocusResourceWidget>("FocusResourceWidget");

@@ -223,6 +223,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"SaveNpcObjective", kKinds},
     {"ScavengerNpc", kScavengersBike},
     {"ScavengersBikeSequence", kScavengersBike},
+    {"ScavengersBikeSkin", kScavengersBike},
     {"ScavengersInfoWidget", kScavengersTent},
     {"ScavengersTooltip", kScavengersTent},
     {"ScientistSpeechBubbleGrantTravel", kNpcSequences},
