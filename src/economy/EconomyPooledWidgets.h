@@ -1,9 +1,9 @@
 #pragma once
 
 #include "economy/ui/AutoProduceConverterFloatingWidget.h"
+#include "economy/ui/ItemRequirementWidget.h"
 #include "economy/ui/ProduceConverterFloatingWidget.h"
 #include "economy/ui/ResourceConverterFloatingWidget.h"
-#include "economy/ui/ItemRequirementWidget.h"
 #include "economy/ui/RewardPackWidget.h"
 #include "engine/scene/Component.h"
 

@@ -25,6 +25,7 @@
 #include "hub/npcs/NpcSequenceElementSpeechBubbleTitleAndButton.h"
 #include "hub/npcs/NpcZombieEncounter.h"
 #include "hub/npcs/RescueNpcWidget.h"
+#include "hub/npcs/ScavengerNpc.h"
 #include "hub/npcs/ScientistFloatingExpandingWidget.h"
 #include "hub/npcs/ScientistSpeechBubbleGrantTravel.h"
 #include "hub/npcs/SetObjectsActiveOnSequenceDestinationReached.h"
@@ -37,6 +38,7 @@ namespace game {
 
 void RegisterHubNpcTypes(engine::TypeRegistry& types) {
     types.Register<Npc>("Npc");
+    types.Register<ScavengerNpc>("ScavengerNpc");
     types.Register<NpcAnimations>("NpcAnimations");
     types.Register<CaptiveNpcEncounter>("CaptiveNpcEncounter");
     types.Register<NpcZombieEncounter>("NpcZombieEncounter");

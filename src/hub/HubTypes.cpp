@@ -21,7 +21,24 @@
 #include "hub/dialogs/RepairItemWidget.h"
 #include "hub/dialogs/SmallWidgetsDialog.h"
 #include "hub/maps/MapButton.h"
+#include "hub/scavengers/ScavengersBikeSequence.h"
+#include "hub/scavengers/ScavengersBikeSkin.h"
 #include "hub/scavengers/ScavengersInfoWidget.h"
+#include "hub/scavengers/ui/FocusResourceWidget.h"
+#include "hub/scavengers/ui/ScavengeClaimWidget.h"
+#include "hub/scavengers/ui/ScavengeInProgressWidget.h"
+#include "hub/scavengers/ui/ScavengersDialog.h"
+#include "hub/scavengers/ui/ScavengersIdleLootButton.h"
+#include "hub/scavengers/ui/ScavengersIdleLootWidget.h"
+#include "hub/scavengers/ui/ScavengersItemFindWidget.h"
+#include "hub/scavengers/ui/ScavengersLevelWidget.h"
+#include "hub/scavengers/ui/ScavengersLootPage.h"
+#include "hub/scavengers/ui/ScavengersStartUpgradeWidget.h"
+#include "hub/scavengers/ui/ScavengersUnlockExpeditionWidget.h"
+#include "hub/scavengers/ui/ScavengersUpgradeClaimWidget.h"
+#include "hub/scavengers/ui/ScavengersUpgradeInProgressWidget.h"
+#include "hub/scavengers/ui/ScavengersUpgradePage.h"
+#include "hub/scavengers/ui/StartScavengeWidget.h"
 #include "hub/tutorial/TutorialAreaGatesTrigger.h"
 #include "hub/tutorial/TutorialTruckIntroductionSteps.h"
 
@@ -31,9 +48,26 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<CampHubScene>("CampHubScene");
     types.Register<AirportHubScene>("AirportHubScene");
     types.Register<NpcMachinistAnimations>("NpcMachinistAnimations");
+    types.Register<ScavengersBikeSequence>("ScavengersBikeSequence");
+    types.Register<ScavengersBikeSkin>("ScavengersBikeSkin");
     types.Register<ScavengersInfoWidget>("ScavengersInfoWidget");
     types.Register<ScavengersTooltip>("ScavengersTooltip");
     types.Register<MapButton>("MapButton");
+    types.Register<FocusResourceWidget>("FocusResourceWidget");
+    types.Register<ScavengeClaimWidget>("ScavengeClaimWidget");
+    types.Register<ScavengeInProgressWidget>("ScavengeInProgressWidget");
+    types.Register<ScavengersDialog>("ScavengersDialog");
+    types.Register<ScavengersIdleLootButton>("ScavengersIdleLootButton");
+    types.Register<ScavengersIdleLootWidget>("ScavengersIdleLootWidget");
+    types.Register<ScavengersItemFindWidget>("ScavengersItemFindWidget");
+    types.Register<ScavengersLevelWidget>("ScavengersLevelWidget");
+    types.Register<ScavengersLootPage>("ScavengersLootPage");
+    types.Register<ScavengersStartUpgradeWidget>("ScavengersStartUpgradeWidget");
+    types.Register<ScavengersUnlockExpeditionWidget>("ScavengersUnlockExpeditionWidget");
+    types.Register<ScavengersUpgradeClaimWidget>("ScavengersUpgradeClaimWidget");
+    types.Register<ScavengersUpgradeInProgressWidget>("ScavengersUpgradeInProgressWidget");
+    types.Register<ScavengersUpgradePage>("ScavengersUpgradePage");
+    types.Register<StartScavengeWidget>("StartScavengeWidget");
     types.Register<RepairableBuildingBehaviour>("RepairableBuildingBehaviour");
     types.Register<ClaimDialog>("ClaimDialog");
     types.Register<RepairDialog>("RepairDialog");

@@ -13,7 +13,7 @@
 #include "expeditions/ExpeditionPooledWidgets.h"
 #include "expeditions/ExpeditionUiElements.h"
 #include "foundation/utils/AnimancerSequence.h"
-#include "hub/ScavengersObjectiveWidget.h"
+#include "hub/scavengers/ui/ScavengersObjectiveWidget.h"
 #include "items/TrinketWidgets.h"
 #include "liveops/LiveOpsPooledWidgets.h"
 #include "minigames/WireWidget.h"
@@ -35,7 +35,6 @@ void Describe(engine::Schema<CourierResourceConverterWidget>&) {}
 void Describe(engine::Schema<CourierProduceConverterWidget>&) {}
 void Describe(engine::Schema<ShopButtonMerchant>&) {}
 void Describe(engine::Schema<MerchantBuyCashWidget>&) {}
-void Describe(engine::Schema<ScavengersObjectiveWidget>&) {}
 void Describe(engine::Schema<ResourceOfferRewardCell>&) {}
 void Describe(engine::Schema<DailyResourceOfferRewardCell>&) {}
 void Describe(engine::Schema<EnhancerPackButton>&) {}

@@ -2,11 +2,13 @@
 
 #include "config/IConfigsService.h"
 #include "engine/core/Log.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
 #include "hub/scavengers/IScavengersBalanceCalculator.h"
 #include "hub/scavengers/IScavengersIdleLootService.h"
 #include "hub/scavengers/IScavengersLootService.h"
 #include "hub/scavengers/IScavengersStateService.h"
 #include "hub/scavengers/IScavengersUpgradesService.h"
+#include "hub/scavengers/ui/ScavengersDialog.h"
 
 namespace game {
 
@@ -15,14 +17,16 @@ ScavengersFacade::ScavengersFacade(IConfigsService& configsService, IScavengersS
                                    IScavengersLootService& loot,
                                    IScavengersBalanceCalculator& calculator,
                                    IScavengersIdleLootService& idleLoot,
-                                   IScavengersOffersService& offers)
+                                   IScavengersOffersService& offers,
+                                   UIManagerProvider& uiManagerProvider)
     : configsService_(configsService),
       state_(state),
       upgrades_(upgrades),
       loot_(loot),
       calculator_(calculator),
       idleLoot_(idleLoot),
-      offers_(offers) {}
+      offers_(offers),
+      uiManagerProvider_(uiManagerProvider) {}
 
 ScavengersFacade::~ScavengersFacade() = default;
 
@@ -43,8 +47,13 @@ engine::Event<>& ScavengersFacade::OnScavengeStarted() {
 }
 
 void ScavengersFacade::OpenScavengersDialog() {
-    // The scavengers dialog is not placed in any scene yet.
-    engine::log::Info("OpenScavengersDialog: the scavengers dialog is not placed yet");
+    IUIManager* ui = uiManagerProvider_.UIManager;
+    ScavengersDialog* dialog = ui != nullptr ? ui->GetDialog<ScavengersDialog>() : nullptr;
+    if (dialog == nullptr) {
+        engine::log::Error("OpenScavengersDialog: this scene has no scavengers dialog");
+        return;
+    }
+    ui->OpenDialog(*dialog);
 }
 
 engine::Task<void> ScavengersFacade::InitializeAsync() {

@@ -10,6 +10,7 @@
 namespace game {
 
 class IConfigsService;
+class UIManagerProvider;
 
 // Groups the scavenger services of its child container; it answers the reward service's idle
 // coins and the start-scavenge objective too.
@@ -19,16 +20,17 @@ class ScavengersFacade final : public IScavengersFacade,
                                public IScavengersLevel,
                                public IAsyncInitializable {
 public:
-    using Deps = engine::Deps<IConfigsService, IScavengersStateService, IScavengersUpgradesService,
-                              IScavengersLootService, IScavengersBalanceCalculator,
-                              IScavengersIdleLootService, IScavengersOffersService>;
+    using Deps =
+        engine::Deps<IConfigsService, IScavengersStateService, IScavengersUpgradesService,
+                     IScavengersLootService, IScavengersBalanceCalculator,
+                     IScavengersIdleLootService, IScavengersOffersService, UIManagerProvider>;
     using Contracts = engine::Contracts<IScavengersFacade, IIdleCoinsCalculator, IScavengeStarts,
                                         IScavengersLevel, IAsyncInitializable>;
 
     ScavengersFacade(IConfigsService& configsService, IScavengersStateService& state,
                      IScavengersUpgradesService& upgrades, IScavengersLootService& loot,
                      IScavengersBalanceCalculator& calculator, IScavengersIdleLootService& idleLoot,
-                     IScavengersOffersService& offers);
+                     IScavengersOffersService& offers, UIManagerProvider& uiManagerProvider);
     ~ScavengersFacade() override;
 
     IScavengersUpgradesService& Upgrades() override { return upgrades_; }
@@ -54,6 +56,7 @@ private:
     IScavengersBalanceCalculator& calculator_;
     IScavengersIdleLootService& idleLoot_;
     IScavengersOffersService& offers_;
+    UIManagerProvider& uiManagerProvider_;
 };
 
 }  // namespace game

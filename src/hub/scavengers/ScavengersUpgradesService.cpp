@@ -26,7 +26,7 @@ std::string Describe(int levelIndex, int upgradeIndex) {
     return "level " + std::to_string(levelIndex) + ", task " + std::to_string(upgradeIndex);
 }
 
-std::string KeyOf(const ResourcePack& pack) {
+std::string UpgradeRequirementKey(const ResourcePack& pack) {
     return pack.resource.Get() != nullptr ? pack.resource.Get()->key : std::string();
 }
 
@@ -96,10 +96,10 @@ int ScavengersUpgradesService::GetCurrentLevelIndex() {
 }
 
 bool ScavengersUpgradesService::CanPay(const ScavengerUpgrade& upgrade) {
-    return std::all_of(upgrade.requirements.begin(), upgrade.requirements.end(),
-                       [this](const ResourcePack& pack) {
-                           return inventory_.HaveEnoughResourceAmount(KeyOf(pack), pack.amount);
-                       });
+    return std::all_of(
+        upgrade.requirements.begin(), upgrade.requirements.end(), [this](const ResourcePack& pack) {
+            return inventory_.HaveEnoughResourceAmount(UpgradeRequirementKey(pack), pack.amount);
+        });
 }
 
 void ScavengersUpgradesService::StartUpgrade(int levelIndex, int upgradeIndex) {
@@ -121,7 +121,7 @@ void ScavengersUpgradesService::StartUpgrade(int levelIndex, int upgradeIndex) {
         return;
     }
     for (const ResourcePack& pack : upgrade->requirements) {
-        if (Resource* resource = inventory_.GetResource(KeyOf(pack))) {
+        if (Resource* resource = inventory_.GetResource(UpgradeRequirementKey(pack))) {
             resource->TrySpend(pack.amount, START_SOURCE);
         }
     }

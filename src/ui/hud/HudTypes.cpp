@@ -34,6 +34,7 @@
 #include "ui/hud/UISpriteFlightSequence.h"
 #include "ui/widgets/CrateInfoWidget.h"
 #include "ui/widgets/EquipmentRewardTooltip.h"
+#include "ui/widgets/ItemWidget.h"
 #include "ui/widgets/ResourceTooltip.h"
 #include "ui/widgets/TooltipWidget.h"
 
@@ -42,6 +43,7 @@ namespace game {
 void RegisterHudTypes(engine::TypeRegistry& types) {
     types.Register<AnimatedValueText>("AnimatedValueText");
     types.Register<TooltipWidget>("TooltipWidget");
+    types.Register<ItemWidget>("ItemWidget");
     types.Register<CrateInfoWidget>("CrateInfoWidget");
     types.Register<ResourceTooltip>("ResourceTooltip");
     types.Register<EquipmentRewardTooltip>("EquipmentRewardTooltip");

@@ -7,6 +7,14 @@
 
 namespace game {
 
+void ItemWidget::Describe(engine::Schema<ItemWidget>& s) {
+    s.Field("canvasGroup", &ItemWidget::canvasGroup);
+    s.Field("itemIcon", &ItemWidget::itemIcon);
+    s.Field("backgroundImage", &ItemWidget::backgroundImage);
+    s.Field("infoText", &ItemWidget::infoText);
+    s.Field("button", &ItemWidget::button);
+}
+
 void ItemWidget::Setup(std::shared_ptr<const engine::Sprite> iconSprite,
                        std::shared_ptr<const engine::Sprite> backgroundSprite, std::string info,
                        Action onClickAction) {

@@ -9,6 +9,7 @@
 #include "engine/math/Color32.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Ref.h"
+#include "engine/schema/Schema.h"
 #include "ui/core/Widget.h"
 
 namespace engine {
@@ -33,6 +34,8 @@ public:
     engine::Ref<engine::Image> backgroundImage;
     engine::Ref<engine::Text> infoText;
     engine::Ref<Button> button;
+
+    static void Describe(engine::Schema<ItemWidget>& s);
 
     // The icon is always replaced (also by none), the background only by a given sprite.
     void Setup(std::shared_ptr<const engine::Sprite> iconSprite,

@@ -10,6 +10,7 @@
 
 #include "config/balance/ScavengersBalance.h"
 #include "engine/core/Log.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/contracts/items/IEquipmentFactory.h"
 #include "foundation/contracts/liveops/IFeatureUnlocks.h"
 #include "hub/scavengers/ScavengersBalanceCalculator.h"
@@ -117,7 +118,9 @@ public:
     ScavengersStateService state{loot};
     ScavengersIdleLootService idle{stock, configs.service, saves,   clock,
                                    texts, objectives,      unlocks, calculator};
-    ScavengersFacade facade{configs.service, state, upgrades, loot, calculator, idle, offers};
+    UIManagerProvider uiManagers;
+    ScavengersFacade facade{configs.service, state, upgrades, loot,    calculator,
+                            idle,            offers, uiManagers};
 };
 
 }  // namespace scavengers_test

@@ -7,6 +7,7 @@ namespace game {
 enum class StoreProductTypeId : int {
     Unknown = 0,
     TripleDamage = 5,
+    ScavengersBoost = 6,
     IncreasedLoot = 7,
     SkinsBattlepass_Outfit_01 = 70,
     SkinsBattlepass_Outfit_02 = 71,

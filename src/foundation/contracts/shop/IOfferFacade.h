@@ -12,6 +12,11 @@ public:
     virtual ~IOfferFacade() = default;
     // Shows the offer of that type when it can be displayed.
     virtual void ShowOffer(OfferTypeId type) = 0;
+    // Whether an offer of that type may be shown now; none may until offers are configured.
+    virtual bool CanBeDisplayed(OfferTypeId type) {
+        (void)type;
+        return false;
+    }
     // Whether the limited offer of that type was already started for this player; none is
     // until the offers keep their saves.
     virtual bool IsLimitedOfferStarted(OfferTypeId type) {
