@@ -2,6 +2,7 @@
 
 #include "ui/controls/Toggle.h"
 #include "ui/controls/ToggleSlider.h"
+#include "ui/controls/AnimatedTabs.h"
 #include "ui/dialogs/FadeDialog.h"
 #include "ui/dialogs/InfoRemoteDialog.h"
 #include "ui/dialogs/PlainDialogs.h"
@@ -65,6 +66,7 @@ void RegisterHudTypes(engine::TypeRegistry& types) {
     types.Register<OverlayDialog>("OverlayDialog");
     types.Register<Toggle>("Toggle");
     types.Register<ToggleSlider>("ToggleSlider");
+    types.Register<AnimatedTabs>("AnimatedTabs");
     types.Register<PauseMiscWidget>("PauseMiscWidget");
     types.Register<SupportDialog>("SupportDialog");
     types.Register<SupportButton>("SupportButton");
