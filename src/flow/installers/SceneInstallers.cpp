@@ -14,8 +14,10 @@
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/schema/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "expeditions/ExpeditionsProjectInstaller.h"
+#include "expeditions/map/ExpeditionMapDialog.h"
 #include "expeditions/ui/ExpeditionPauseDialog.h"
 #include "flow/factories/FloatingWidgetFactory.h"
 #include "flow/factories/UiFactory.h"
@@ -27,7 +29,9 @@
 #include "foundation/scenes/Scene.h"
 #include "foundation/utils/Constants.h"
 #include "hub/HubProjectInstaller.h"
+#include "items/enhancer/EnhancerGetMoreScreens.h"
 #include "items/inventory/InventoryDialog.h"
+#include "liveops/DailyChallengeDialog.h"
 #include "nests/NestsProjectInstaller.h"
 #include "nests/ui/ZombieNestsObjectiveDialog.h"
 #include "nests/ui/ZombieNestsPauseDialog.h"
@@ -61,6 +65,16 @@ void BootSceneMonoInstaller::Construct(engine::SceneLoader& sceneLoader) {
                                engine::SceneLoadMode::Single, true);
 }
 
+namespace {
+
+// The radio station belongs to the hub; named by its registered type while the scene has one.
+std::optional<std::type_index> RadioStationDialogType() {
+    const engine::TypeEntry* entry = engine::TypeRegistry::Global().Find("RadioStationDialog");
+    return entry != nullptr ? std::optional<std::type_index>(entry->type) : std::nullopt;
+}
+
+}  // namespace
+
 void ServicesInstaller::InstallBindings() {
     if (uiManager_ == nullptr) {
         throw engine::DiError("ServicesInstaller: the scene names no UIManager");
@@ -82,6 +96,10 @@ void ServicesInstaller::InstallBindings() {
         DialogTypeId::Of<ExpeditionPauseDialog>(), DialogTypeId::Of<ZombieNestsPauseDialog>()}));
     c.Bind<CounterTapDialogs>().FromInstance(std::make_shared<CounterTapDialogs>(
         CounterTapDialogs{DialogTypeId::Of<ShopDialog>(), DialogTypeId::Of<InventoryDialog>()}));
+    c.Bind<EnhancerGetMoreScreens>().FromInstance(std::make_shared<EnhancerGetMoreScreens>(
+        EnhancerGetMoreScreens{DialogTypeId::Of<ShopDialog>(),
+                               DialogTypeId::Of<DailyChallengeDialog>(),
+                               DialogTypeId::Of<ExpeditionMapDialog>(), RadioStationDialogType()}));
     c.Bind<DefendZonePanelKind>().FromInstance(std::make_shared<DefendZonePanelKind>(
         DefendZonePanelKind{DialogTypeId::Of<DefendZoneDialog>()}));
     c.Bind<MutagenFlightDialog>().FromInstance(std::make_shared<MutagenFlightDialog>(
