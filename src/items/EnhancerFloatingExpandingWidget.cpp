@@ -24,6 +24,10 @@ void EnhancerFloatingExpandingWidget::Construct(ITimeService& timeService,
                                                 ISceneService& sceneService,
                                                 IUIManager& uiManager) {
     ConstructBase(timeService, sceneService, uiManager);
+    // Hidden until its target is first seen on screen.
+    if (engine::CanvasGroup* group = canvasGroup.Get()) {
+        group->SetAlpha(0.0f);
+    }
 }
 
 void EnhancerFloatingExpandingWidget::OnActionClicked() {

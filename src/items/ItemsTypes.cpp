@@ -7,6 +7,7 @@
 #include "items/enhancer/EnhancerButton.h"
 #include "items/enhancer/EnhancerDialog.h"
 #include "items/enhancer/EnhancerPages.h"
+#include "items/enhancer/ItemCellFields.h"
 #include "items/enhancer/TrinketItemWidget.h"
 #include "items/enhancer/TrinketUpgradeKinds.h"
 #include "items/enhancer/TrinketsAnimations.h"
@@ -26,6 +27,11 @@
 
 namespace game {
 
+// The plain item cell, as layouts place it.
+void Describe(engine::Schema<ItemWidget>& s) {
+    DescribeItemCell(s);
+}
+
 void RegisterItemsTypes(engine::TypeRegistry& types) {
     types.Register<ArtifactsOwner>("ArtifactsOwner");
     types.Register<EnhancerDialog>("EnhancerDialog");
@@ -44,6 +50,7 @@ void RegisterItemsTypes(engine::TypeRegistry& types) {
     types.Register<TrinketsGetMoreWidget>("TrinketsGetMoreWidget");
     types.Register<TrinketsGuideWidget>("TrinketsGuideWidget");
     types.Register<TrinketsPreviewWidget>("TrinketsPreviewWidget");
+    types.Register<ItemWidget>("ItemWidget");
     types.Register<EnhancerFloatingExpandingWidget>("EnhancerFloatingExpandingWidget");
     types.Register<EquipmentPreview>("EquipmentPreview");
     types.Register<InventoryButton>("InventoryButton");
