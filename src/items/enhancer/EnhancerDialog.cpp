@@ -82,7 +82,7 @@ void EnhancerDialog::BeforeOpen() {
         const bool locked = !CharmsUnlocked();
         tabs->SetLocked(TabType::Right, locked, locked ? "CHARM_LOCKED" : "");
     }
-    UpdateView();
+    ShowView();
 }
 
 void EnhancerDialog::CloseOver() {
@@ -94,6 +94,10 @@ void EnhancerDialog::CloseOver() {
 
 void EnhancerDialog::UpdateView() {
     ++viewUpdates_;
+    ShowView();
+}
+
+void EnhancerDialog::ShowView() {
     UpdateNotifications();
     if (TrinketBasePage* page = PageOf(page_)) {
         page->Open();

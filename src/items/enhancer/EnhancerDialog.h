@@ -38,7 +38,7 @@ public:
     void OnUpgrade(TrinketType type, const ITrinketUpgradeResult& result);
     void OpenEnhancementPage();
     void OpenCharmsPage();
-    // Shows the stock again (after a grant) on the page shown last.
+    // Shows the stock again (after a grant) on the page shown last; counted by ViewUpdates.
     void UpdateView();
     void UpdateNotifications();
     void ShowGuideButton();
@@ -57,6 +57,7 @@ protected:
     void CloseOver() override;
 
 private:
+    void ShowView();
     TrinketBasePage* PageOf(Page page) const;
     void SwitchTo(Page page);
     void Unsubscribe();

@@ -15,6 +15,7 @@
 namespace game {
 
 void EnhancementPage::Describe(engine::Schema<EnhancementPage>& s) {
+    s.Base<TrinketBasePage>();
     s.Field("slotsWidget", &EnhancementPage::slotsWidget);
     s.Field("upgradeWidget", &EnhancementPage::upgradeWidget);
     s.Field("animations", &EnhancementPage::animations);
@@ -86,6 +87,7 @@ void EnhancementPage::Close() {
 }
 
 void CharmPage::Describe(engine::Schema<CharmPage>& s) {
+    s.Base<TrinketBasePage>();
     s.Field("trinketSlots", &CharmPage::trinketSlots);
     s.Field("charmSlots", &CharmPage::charmSlots);
     s.Field("upgradeWidget", &CharmPage::upgradeWidget);

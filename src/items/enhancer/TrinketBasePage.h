@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/records/TrinketConfig.h"
+#include "engine/schema/Schema.h"
 #include "items/trinkets/TrinketUpgradeResults.h"
 #include "ui/core/Widget.h"
 
@@ -10,6 +11,8 @@ namespace game {
 // shown.
 class TrinketBasePage : public Widget {
 public:
+    static void Describe(engine::Schema<TrinketBasePage>&) {}
+
     virtual void Open() = 0;
     virtual void SelectTrinket(TrinketType type) = 0;
     virtual void SelectCharm(TrinketType type, int charmIndex) = 0;

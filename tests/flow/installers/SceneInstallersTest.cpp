@@ -32,8 +32,8 @@ const std::vector<std::string> kBaseAndGameplaySet = {
     // services
     "ScreenshotService", "UIManager", "UiInfoService", "CurrencyFlight", "SceneSpriteFlight",
     "RewardDialogKind", "ItemAnimation", "UiFactory", "FloatingWidgetFactory",
-    "NoConnectionDialogKind", "PauseDialogKinds", "CounterTapDialogs", "DefendZonePanelKind",
-    "MutagenFlightDialog", "RateUpDialogKind",
+    "NoConnectionDialogKind", "PauseDialogKinds", "CounterTapDialogs", "EnhancerGetMoreScreens",
+    "DefendZonePanelKind", "MutagenFlightDialog", "RateUpDialogKind",
     // gameplay services
     "PlayerFactory", "Scene", "WorldObjectsService", "PlayerTeleport", "PaidSkipDialogs",
     "ConverterFacade", "ResourceSupply", "TapAnimationService", "GameplayFade",
