@@ -96,10 +96,10 @@ void ServicesInstaller::InstallBindings() {
         DialogTypeId::Of<ExpeditionPauseDialog>(), DialogTypeId::Of<ZombieNestsPauseDialog>()}));
     c.Bind<CounterTapDialogs>().FromInstance(std::make_shared<CounterTapDialogs>(
         CounterTapDialogs{DialogTypeId::Of<ShopDialog>(), DialogTypeId::Of<InventoryDialog>()}));
-    c.Bind<EnhancerGetMoreScreens>().FromInstance(std::make_shared<EnhancerGetMoreScreens>(
-        EnhancerGetMoreScreens{DialogTypeId::Of<ShopDialog>(),
-                               DialogTypeId::Of<DailyChallengeDialog>(),
-                               DialogTypeId::Of<ExpeditionMapDialog>(), RadioStationDialogType()}));
+    c.Bind<EnhancerGetMoreScreens>().FromInstance(
+        std::make_shared<EnhancerGetMoreScreens>(EnhancerGetMoreScreens{
+            DialogTypeId::Of<ShopDialog>(), DialogTypeId::Of<DailyChallengeDialog>(),
+            DialogTypeId::Of<ExpeditionMapDialog>(), RadioStationDialogType()}));
     c.Bind<DefendZonePanelKind>().FromInstance(std::make_shared<DefendZonePanelKind>(
         DefendZonePanelKind{DialogTypeId::Of<DefendZoneDialog>()}));
     c.Bind<MutagenFlightDialog>().FromInstance(std::make_shared<MutagenFlightDialog>(

@@ -1,8 +1,8 @@
 #include "ui/hud/HudTypes.h"
 
+#include "ui/controls/AnimatedTabs.h"
 #include "ui/controls/Toggle.h"
 #include "ui/controls/ToggleSlider.h"
-#include "ui/controls/AnimatedTabs.h"
 #include "ui/dialogs/FadeDialog.h"
 #include "ui/dialogs/InfoRemoteDialog.h"
 #include "ui/dialogs/PlainDialogs.h"
