@@ -196,5 +196,30 @@ TEST_F(EnhancerDialogTest, TheGuideBuildsItsRowsOnceAndShowsEachTrinketAgainstTh
     EXPECT_FALSE(guide->gameObject()->ActiveSelf());
 }
 
+TEST_F(EnhancerDialogTest, BadInputIsRefusedWithALogNamingIt) {
+    OpenDialog();
+    dialog->OpenCharmsPage();
+    charmPage->SelectCharm(TrinketType::Rope, 3);
+    charmPanel->Setup(TrinketType::Rope, -1);
+    EXPECT_EQ(charmPage->CharmIndex(), 0) << "the selection stays";
+    EXPECT_EQ(charmPanel->CharmIndex(), 0);
+    EXPECT_TRUE(rig.log.Contains(engine::LogLevel::Error, "Charm index 3 is outside 0 to 2"));
+    EXPECT_TRUE(rig.log.Contains(engine::LogLevel::Error, "Charm index -1 is outside 0 to 2"));
+
+    // A guide row whose template does not load is left out.
+    const ScenePool::Make make = pool.make;
+    int takes = 0;
+    pool.make = [&](const std::string& path) -> engine::Component* {
+        const bool row = path.find("Preview") != std::string::npos;
+        return row && ++takes == 3 ? nullptr : make(path);
+    };
+    guide->Open().Forget();
+    scene.Run(0.1f);
+    EXPECT_EQ(guide->Rows()[2], nullptr);
+    EXPECT_NE(guide->Rows()[3], nullptr);
+    EXPECT_TRUE(
+        rig.log.Contains(engine::LogLevel::Error, "The guide row of BLUE could not be loaded"));
+}
+
 }  // namespace
 }  // namespace enhancer_test
