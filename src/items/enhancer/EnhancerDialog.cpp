@@ -5,6 +5,7 @@
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/liveops/IFeatureUnlocks.h"
 #include "foundation/scenes/ISceneService.h"
+#include "items/enhancer/TrinketsAnimations.h"
 #include "items/trinkets/ITrinketsServices.h"
 #include "ui/controls/AnimatedTabs.h"
 #include "ui/core/Button.h"
@@ -18,6 +19,7 @@ void EnhancerDialog::Describe(engine::Schema<EnhancerDialog>& s) {
     s.Field("charmPage", &EnhancerDialog::charmPage);
     s.Field("enhancementPage", &EnhancerDialog::enhancementPage);
     s.Field("guideButton", &EnhancerDialog::guideButton);
+    s.Field("animations", &EnhancerDialog::animations);
 }
 
 void EnhancerDialog::InjectFrom(engine::IInstantiator& instantiator) {
@@ -134,6 +136,9 @@ void EnhancerDialog::SelectTrinket(TrinketType type) {
     selectedTrinket_ = type;
     if (TrinketBasePage* page = PageOf(page_)) {
         page->SelectTrinket(type);
+    }
+    if (TrinketsAnimations* played = animations.Get()) {
+        played->OnTrinketSelected(type);
     }
 }
 

@@ -14,6 +14,7 @@ class IFeatureUnlocks;
 class ISceneService;
 class ITimeService;
 class ITrinketsServices;
+class TrinketsAnimations;
 
 // The trinkets and charms screen: the trinket page on the left tab, the charm page on the
 // right. It keeps the page, the trinket and (in the charm page) the charm slot between
@@ -26,6 +27,7 @@ public:
     engine::Ref<TrinketBasePage> charmPage;
     engine::Ref<TrinketBasePage> enhancementPage;
     engine::Ref<Button> guideButton;
+    engine::Ref<TrinketsAnimations> animations;
 
     static void Describe(engine::Schema<EnhancerDialog>& s);
 

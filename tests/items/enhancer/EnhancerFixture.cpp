@@ -216,6 +216,7 @@ void EnhancerFixture::BuildDialog() {
     guide->gameObject()->SetActive(false);
 
     dialog->enhancementPage = enhancementPage;
+    dialog->animations = trinketAnimations;
     dialog->charmPage = charmPage;
     scope->Instantiator().InjectGameObject(*root.gameObject());
     ui.Register(*dialog);
