@@ -1,7 +1,20 @@
 #include "items/ItemsTypes.h"
 
-#include "items/EnhancerDialog.h"
+#include "items/EnhancerFloatingExpandingWidget.h"
 #include "items/artifacts/ArtifactsOwner.h"
+#include "items/enhancer/CharmWidget.h"
+#include "items/enhancer/CharmsSlotsWidget.h"
+#include "items/enhancer/EnhancerButton.h"
+#include "items/enhancer/EnhancerDialog.h"
+#include "items/enhancer/EnhancerPages.h"
+#include "items/enhancer/ItemCellFields.h"
+#include "items/enhancer/TrinketItemWidget.h"
+#include "items/enhancer/TrinketUpgradeKinds.h"
+#include "items/enhancer/TrinketsAnimations.h"
+#include "items/enhancer/TrinketsCPWidget.h"
+#include "items/enhancer/TrinketsGetMoreWidget.h"
+#include "items/enhancer/TrinketsGuideWidgets.h"
+#include "items/enhancer/TrinketsSlotsWidget.h"
 #include "items/equipment/EquipmentPreview.h"
 #include "items/equipment/RefundButton.h"
 #include "items/equipment/RefundWidget.h"
@@ -20,9 +33,31 @@
 
 namespace game {
 
+// The plain item cell, as layouts place it.
+void Describe(engine::Schema<ItemWidget>& s) {
+    DescribeItemCell(s);
+}
+
 void RegisterItemsTypes(engine::TypeRegistry& types) {
     types.Register<ArtifactsOwner>("ArtifactsOwner");
     types.Register<EnhancerDialog>("EnhancerDialog");
+    types.Register<EnhancerButton>("EnhancerButton");
+    types.Register<EnhancementPage>("EnhancementPage");
+    types.Register<CharmPage>("CharmPage");
+    types.Register<TrinketsSlotsWidget>("TrinketsSlotsWidget");
+    types.Register<TrinketItemWidget>("TrinketItemWidget");
+    types.Register<CharmsSlotsWidget>("CharmsSlotsWidget");
+    types.Register<CharmWidget>("CharmWidget");
+    types.Register<TrinketsAnimations>("TrinketsAnimations");
+    types.Register<CharmsAnimations>("CharmsAnimations");
+    types.Register<EnhancementUpgradeWidget>("EnhancementUpgradeWidget");
+    types.Register<CharmUpgradeWidget>("CharmUpgradeWidget");
+    types.Register<TrinketsCPWidget>("TrinketsCPWidget");
+    types.Register<TrinketsGetMoreWidget>("TrinketsGetMoreWidget");
+    types.Register<TrinketsGuideWidget>("TrinketsGuideWidget");
+    types.Register<TrinketsPreviewWidget>("TrinketsPreviewWidget");
+    types.Register<ItemWidget>("ItemWidget");
+    types.Register<EnhancerFloatingExpandingWidget>("EnhancerFloatingExpandingWidget");
     types.Register<EquipmentPreview>("EquipmentPreview");
     types.Register<InventoryButton>("InventoryButton");
     types.Register<InventoryDialog>("InventoryDialog");

@@ -14,7 +14,9 @@
 #include "expeditions/ExpeditionUiElements.h"
 #include "foundation/utils/AnimancerSequence.h"
 #include "hub/scavengers/ui/ScavengersObjectiveWidget.h"
-#include "items/TrinketWidgets.h"
+#include "items/enhancer/TrinketBonusWidget.h"
+#include "items/enhancer/TrinketsCostWidget.h"
+#include "items/enhancer/TrinketsGuideWidgets.h"
 #include "liveops/LiveOpsPooledWidgets.h"
 #include "minigames/WireWidget.h"
 #include "nests/NestsPooledWidgets.h"
@@ -44,9 +46,6 @@ void Describe(engine::Schema<PaginationBubble>&) {}
 void Describe(engine::Schema<ExpeditionPackButton>&) {}
 void Describe(engine::Schema<SandwichOfferElementWidget>&) {}
 void Describe(engine::Schema<SandwichOfferElementPreviewWidget>&) {}
-void Describe(engine::Schema<TrinketsGridWidget>&) {}
-void Describe(engine::Schema<TrinketBonusWidget>&) {}
-void Describe(engine::Schema<TrinketsCostWidget>&) {}
 void Describe(engine::Schema<WireWidget>&) {}
 void Describe(engine::Schema<BattlepassRewardPreviewWidget>&) {}
 void Describe(engine::Schema<FeatureUnlockRequirementCell>&) {}

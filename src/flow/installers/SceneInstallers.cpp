@@ -17,6 +17,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "expeditions/ExpeditionsProjectInstaller.h"
+#include "expeditions/map/ExpeditionMapDialog.h"
 #include "expeditions/ui/ExpeditionPauseDialog.h"
 #include "flow/factories/FloatingWidgetFactory.h"
 #include "flow/factories/UiFactory.h"
@@ -28,9 +29,12 @@
 #include "foundation/scenes/Scene.h"
 #include "foundation/utils/Constants.h"
 #include "hub/HubProjectInstaller.h"
+#include "hub/radio/RadioStationDialog.h"
 #include "hub/tool/ToolInfoDialog.h"
+#include "items/enhancer/EnhancerGetMoreScreens.h"
 #include "items/inventory/InventoryDialog.h"
 #include "items/inventory/InventoryScreenDialogs.h"
+#include "liveops/DailyChallengeDialog.h"
 #include "nests/NestsProjectInstaller.h"
 #include "nests/ui/ZombieNestsObjectiveDialog.h"
 #include "nests/ui/ZombieNestsPauseDialog.h"
@@ -89,6 +93,10 @@ void ServicesInstaller::InstallBindings() {
     c.Bind<InventoryScreenDialogs>().FromInstance(
         std::make_shared<InventoryScreenDialogs>(InventoryScreenDialogs{
             DialogTypeId::Of<ResourceInfoDialog>(), DialogTypeId::Of<ToolInfoDialog>()}));
+    c.Bind<EnhancerGetMoreScreens>().FromInstance(
+        std::make_shared<EnhancerGetMoreScreens>(EnhancerGetMoreScreens{
+            DialogTypeId::Of<ShopDialog>(), DialogTypeId::Of<DailyChallengeDialog>(),
+            DialogTypeId::Of<ExpeditionMapDialog>(), DialogTypeId::Of<RadioStationDialog>()}));
     c.Bind<DefendZonePanelKind>().FromInstance(std::make_shared<DefendZonePanelKind>(
         DefendZonePanelKind{DialogTypeId::Of<DefendZoneDialog>()}));
     c.Bind<MutagenFlightDialog>().FromInstance(std::make_shared<MutagenFlightDialog>(

@@ -8,7 +8,7 @@
 #include "foundation/contracts/shop/ShopGroupType.h"
 #include "foundation/contracts/ui/IUIManager.h"
 #include "foundation/frame/ICoroutineRunner.h"
-#include "items/EnhancerDialog.h"
+#include "items/enhancer/EnhancerDialog.h"
 #include "objectives/popups/StarterPacks.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
 #include "foundation/contracts/ui/IUIManager.h"
-#include "items/EnhancerDialog.h"
+#include "items/enhancer/EnhancerDialog.h"
 #include "objectives/Objective.h"
 
 namespace game {

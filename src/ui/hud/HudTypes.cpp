@@ -1,5 +1,6 @@
 #include "ui/hud/HudTypes.h"
 
+#include "ui/controls/AnimatedTabs.h"
 #include "ui/controls/Toggle.h"
 #include "ui/controls/ToggleSlider.h"
 #include "ui/controls/UpdateAvailableButton.h"
@@ -64,6 +65,7 @@ void RegisterHudTypes(engine::TypeRegistry& types) {
     types.Register<OverlayDialog>("OverlayDialog");
     types.Register<Toggle>("Toggle");
     types.Register<ToggleSlider>("ToggleSlider");
+    types.Register<AnimatedTabs>("AnimatedTabs");
     types.Register<PauseMiscWidget>("PauseMiscWidget");
     types.Register<SupportDialog>("SupportDialog");
     types.Register<SupportButton>("SupportButton");

@@ -33,7 +33,7 @@ const std::vector<std::string> kBaseAndGameplaySet = {
     "ScreenshotService", "UIManager", "UiInfoService", "CurrencyFlight", "SceneSpriteFlight",
     "RewardDialogKind", "ItemAnimation", "UiFactory", "FloatingWidgetFactory",
     "NoConnectionDialogKind", "PauseDialogKinds", "CounterTapDialogs", "InventoryScreenDialogs",
-    "DefendZonePanelKind", "MutagenFlightDialog", "RateUpDialogKind",
+    "EnhancerGetMoreScreens", "DefendZonePanelKind", "MutagenFlightDialog", "RateUpDialogKind",
     // gameplay services
     "PlayerFactory", "Scene", "WorldObjectsService", "PlayerTeleport", "PaidSkipDialogs",
     "ConverterFacade", "ResourceSupply", "TapAnimationService", "GameplayFade",

@@ -11,7 +11,7 @@
 #include "foundation/contracts/shop/IShopManager.h"
 #include "foundation/scenes/InstantiatorProvider.h"
 #include "foundation/states/IFreePlayState.h"
-#include "items/EnhancerDialog.h"
+#include "items/enhancer/EnhancerDialog.h"
 #include "objectives/ObjectiveSceneFixture.h"
 #include "objectives/popups/PopupDisplay.h"
 #include "objectives/popups/PopupWidget.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestScene.h"
-#include "items/EnhancerDialog.h"
+#include "items/enhancer/EnhancerDialog.h"
 #include "objectives/ObjectiveSceneFixture.h"
 #include "objectives/reactions/OpenEnhancerDialogOnObjectiveCompleted.h"
 #include "ui/UiFixture.h"
