@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
+#include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/ui/IUIManager.h"
 #include "foundation/scenes/ISceneService.h"
 #include "ui/hud/ResourceInfoWidget.h"
