@@ -25,6 +25,7 @@
 #include "hub/npcs/NpcSequenceElementSpeechBubbleTitleAndButton.h"
 #include "hub/npcs/NpcZombieEncounter.h"
 #include "hub/npcs/RescueNpcWidget.h"
+#include "hub/npcs/ScavengerPopupHandler.h"
 #include "hub/npcs/ScientistSpeechBubbleGrantTravel.h"
 #include "hub/npcs/SetObjectsActiveOnSequenceDestinationReached.h"
 #include "hub/radio/RadioButton.h"
@@ -40,6 +41,7 @@ void RegisterHubNpcTypes(engine::TypeRegistry& types) {
     types.Register<NpcRescueEncounter>("NpcRescueEncounter");
     types.Register<NpcRescueHubInit>("NpcRescueHubInit");
     types.Register<RescueNpcWidget>("RescueNpcWidget");
+    types.Register<ScavengerPopupHandler>("ScavengerPopupHandler");
     types.Register<NpcHubAnimations>("NpcHubAnimations");
     types.Register<NpcCourierSequenceElement>("NpcCourierSequenceElement");
     types.Register<NpcSequenceElement>("NpcSequenceElement");
