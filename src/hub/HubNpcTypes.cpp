@@ -26,6 +26,7 @@
 #include "hub/npcs/NpcZombieEncounter.h"
 #include "hub/npcs/RescueNpcWidget.h"
 #include "hub/npcs/ScavengerNpc.h"
+#include "hub/npcs/ScavengerPopupHandler.h"
 #include "hub/npcs/ScientistFloatingExpandingWidget.h"
 #include "hub/npcs/ScientistSpeechBubbleGrantTravel.h"
 #include "hub/npcs/SetObjectsActiveOnSequenceDestinationReached.h"
@@ -46,6 +47,7 @@ void RegisterHubNpcTypes(engine::TypeRegistry& types) {
     types.Register<NpcRescueEncounter>("NpcRescueEncounter");
     types.Register<NpcRescueHubInit>("NpcRescueHubInit");
     types.Register<RescueNpcWidget>("RescueNpcWidget");
+    types.Register<ScavengerPopupHandler>("ScavengerPopupHandler");
     types.Register<NpcHubAnimations>("NpcHubAnimations");
     types.Register<NpcCourierSequenceElement>("NpcCourierSequenceElement");
     types.Register<NpcSequenceElement>("NpcSequenceElement");

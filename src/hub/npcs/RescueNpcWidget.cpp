@@ -10,11 +10,10 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "expeditions/IZonesFacade.h"
-#include "expeditions/map/ExpeditionMapDialog.h"
-#include "expeditions/map/levels/ExpeditionZoneLevelsDialog.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/liveops/IFeatureUnlocks.h"
 #include "foundation/contracts/ui/IUIManager.h"
+#include "hub/npcs/NpcLevelNavigation.h"
 #include "ui/core/Button.h"
 #include "ui/dialogs/InformationalDialog.h"
 
@@ -110,15 +109,7 @@ void RescueNpcWidget::OpenExpedition() {
         }
         return;
     }
-    ui->OpenDialog<ExpeditionMapDialog>();
-    const std::optional<SpecificExpedition> level =
-        zonesFacade_->GetExpeditionWithNpc(npcConfig.Get()->Id);
-    if (!level.has_value()) {
-        return;  // no NPC of its own: the map only
-    }
-    if (auto* levels = ui->GetDialog<ExpeditionZoneLevelsDialog>()) {
-        levels->Open(level->zoneName, level->levelIndex, false).Forget();
-    }
+    OpenLevelWithNpc(*ui, *zonesFacade_, npcConfig.Get()->Id, false);
 }
 
 }  // namespace game

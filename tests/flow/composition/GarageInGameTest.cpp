@@ -25,6 +25,7 @@
 #include "hub/garage/MechanicUIAnimations.h"
 #include "hub/garage/TruckUpgradeDialog.h"
 #include "hub/garage/VehicleVisualsChanger.h"
+#include "hub/npcs/NpcMechanicAnimations.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/GarageSaveData.h"
 #include "persistence/records/Resource.h"
@@ -229,6 +230,30 @@ TEST_F(GarageInGame, TheMechanicsWidgetShowsOnceTheGarageIsUnlockedAndOpensTheGa
         if (unlocked) {
             widget.actionButton->ForceClick();
             EXPECT_TRUE(Ui().GetDialog<GarageDialog>()->IsActive());
+        }
+        Stop();
+    }
+}
+
+// The camp's mechanic waits by the shut garage with empty hands; a load after it opened stands
+// him at his place with the wrench in his hand.
+TEST_F(GarageInGame, ALoadAfterTheGarageOpenedStandsTheMechanicAtHisPlaceWithTheWrench) {
+    for (const bool unlocked : {false, true}) {
+        SCOPED_TRACE(unlocked ? "garage unlocked" : "garage locked");
+        BootWithStock(unlocked ? std::vector<std::string>{kDoorObjective}
+                               : std::vector<std::string>{});
+        RunToHub();
+        const auto mechanics = session->World().FindObjectsOfType<NpcMechanicAnimations>(true);
+        ASSERT_EQ(mechanics.size(), 1U);
+        const NpcMechanicAnimations& mechanic = *mechanics.front();
+        ASSERT_NE(mechanic.destinationTransform.Get(), nullptr);
+        ASSERT_NE(mechanic.wrench.Get(), nullptr);
+        const float fromPlace = engine::Vector3::Distance(
+            mechanic.transform()->Position(), mechanic.destinationTransform->Position());
+        EXPECT_EQ(fromPlace < 0.01F, unlocked) << fromPlace;
+        EXPECT_EQ(mechanic.wrench->ActiveSelf(), unlocked);
+        if (unlocked) {
+            EXPECT_EQ(mechanic.wrench->transform()->Parent(), mechanic.wrenchHolder.Get());
         }
         Stop();
     }

@@ -30,8 +30,10 @@ protected:
         widgetContainer->Bind<ITimeService>().To<test_support::FakeTimeService>().FromInstance(
             rig.clock);
         widgetContainer->Build();
-        mechanic = &Make<NpcMechanicAnimations>("Mechanic");
         auto dormant = scene.GetWorld().Dormant();
+        engine::GameObject* body = scene.GetWorld().CreateGameObject("Mechanic");
+        mechanic = body->AddComponent<NpcMechanicAnimations>();
+        widgetContainer->Instantiator().InjectGameObject(*body);
         engine::RectTransform& garageRect = scene.AddRect("GarageDialog");
         garage = garageRect.gameObject()->AddComponent<GarageDialog>();
         garageRect.gameObject()->SetActive(false);
