@@ -20,7 +20,7 @@
 #include "hub/scavengers/IScavengersFacade.h"
 #include "hub/scavengers/IScavengersIdleLootService.h"
 #include "hub/scavengers/IScavengersStateService.h"
-#include "items/EnhancerDialog.h"
+#include "items/enhancer/EnhancerDialog.h"
 #include "items/trinkets/ICharmsUpgradeService.h"
 #include "items/trinkets/ITrinketsServices.h"
 #include "items/trinkets/ITrinketsUpgradeService.h"
