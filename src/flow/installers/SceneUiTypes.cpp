@@ -17,6 +17,7 @@
 #include "liveops/SkinsButton.h"
 #include "minigames/CircuitWidget.h"
 #include "minigames/PieceRotatingMinigameWidget.h"
+#include "nests/ui/ZombieNestsMapDialog.h"
 #include "nests/ui/ZombieNestsPauseDialog.h"
 #include "nests/ui/ZombieNestsResultDialog.h"
 #include "persistence/dialogs/AskToLoginDialog.h"
@@ -126,6 +127,7 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<ExpeditionPauseDialog>("ExpeditionPauseDialog");
     types.Register<ZombieNestsPauseDialog>("ZombieNestsPauseDialog");
     types.Register<ZombieNestsResultDialog>("ZombieNestsResultDialog");
+    types.Register<ZombieNestsMapDialog>("ZombieNestsMapDialog");
     types.Register<CloudSaveWidget>("CloudSaveWidget");
     types.Register<LoginButton>("LoginButton");
     types.Register<ConnectionWidget>("ConnectionWidget");
