@@ -2,16 +2,26 @@
 
 #include "config/IConfigsService.h"
 #include "engine/di/DiContainer.h"
+#include "foundation/contracts/hub/IMapsService.h"
+#include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
+#include "foundation/scenes/ISceneService.h"
+#include "foundation/states/ILoadZombieNestStateEntry.h"
 #include "nests/PendingNestsServices.h"
 #include "nests/ZombieNestsWorldObjectsSaveService.h"
+#include "nests/core/IZombieNestsAnalyticsService.h"
+#include "nests/core/IZombieNestsGasMasksService.h"
+#include "nests/core/IZombieNestsPiggyBankService.h"
+#include "nests/core/ZombieNestsCoreFacade.h"
+#include "nests/core/ZombieNestsCoreInstaller.h"
 #include "nests/run/ZombieNestsResourceHandleService.h"
 
 namespace game {
 
 void NestsProjectInstaller::BindZombieNestsCore(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::ZombieNestsCoreFacade>()
-        .FromSubContainerResolve<pending::ZombieNestsCoreInstaller>();
+    container.BindInterfacesTo<ZombieNestsCoreFacade>()
+        .FromSubContainerResolve<ZombieNestsCoreInstaller>();
 }
 
 void NestsProjectInstaller::BindZombieNestsCommands(engine::DiContainer& container) {

@@ -1,73 +1,14 @@
 #pragma once
 
-#include "engine/core/Log.h"
 #include "foundation/binding/Placeholders.h"
-#include "foundation/contracts/nests/IZombieNestCalculatorService.h"
-#include "foundation/contracts/nests/IZombieNestEnemyCalculator.h"
-#include "foundation/contracts/nests/IZombieNestsEntry.h"
 #include "foundation/contracts/nests/IZombieNestsGameplayFacade.h"
-#include "foundation/contracts/nests/IZombieNestsLevelsService.h"
-#include "nests/IZombieNestsCoreFacade.h"
 #include "nests/run/IZombieNestBarrelsRegistry.h"
 #include "nests/run/IZombieNestsGameplayServices.h"
-#include "persistence/records/ZombieNestsData.h"
 
 // The zombie nests services of the project composition not built yet, as do-nothing
 // stand-ins with the lifecycle capabilities of their rows.
 namespace game::pending {
 
-// No nest run is ever unfinished, or played, until the mode exists; a request for the nests
-// map is logged.
-// No nest level is ever completed yet, so none holds mutagen to collect. No nest map is ever
-// loaded, so the enemy numbers of a level are never asked for; they read 0.
-struct ZombieNestsCoreFacade final
-    : Placeholder<ZombieNestsCoreFacade, WithAsyncInit, WithDispose, Serves<IZombieNestsCoreFacade>,
-                  Serves<IZombieNestsLevelsService>, Serves<IZombieNestCalculatorService>,
-                  Serves<IZombieNestEnemyCalculator>, Serves<IZombieNestsEntry>,
-                  Serves<IZombieNestsCoreGameplay>>,
-      IZombieNestsGlobalProgressService,
-      IZombieNestsSaveService,
-      IZombieNestsCalculator {
-    IZombieNestsGlobalProgressService& GlobalProgress() override { return *this; }
-    IZombieNestsLevelsService& Levels() override { return *this; }
-    IZombieNestsSaveService& Saves() override { return *this; }
-    IZombieNestsCalculator& Calculator() override { return *this; }
-    int GetLastUncompletedLevelNumber() override { return 1; }
-    int GetCurrentLevel() override { return 1; }
-    int GetCurrentNestCollectedMutagen() override { return 0; }
-    int CalculateTotalMutagensToCollect(int) override { return 0; }
-    int CalculateMutagenPerRegularBarrel(int) override { return 0; }
-    int CalculateMutagenFromFinalBarrels(int) override { return 0; }
-    std::uint32_t GetCurrentSeed() override { return 0; }
-    ZombieNestsData& GetZombieNestsSaveData() override { return nests; }
-    bool HasAmountOfMutagenInBarrel(const std::string&) override { return false; }
-    int GetMutagenInBarrel(const std::string&) override { return 0; }
-    void SetMutagenInBarrel(const std::string&, int) override {}
-    void SaveFirstTimePlay() override {}
-    float CalculateHp(int) override { return 0.0F; }
-    float CalculateDamage(int) override { return 0.0F; }
-    bool HasUnfinishedNestData() override { return false; }
-    void ContinueZombieNest() override {}
-    bool IsPlayedAtLeastOnce() override { return nests.IsPlayedAtLeastOnce; }
-    void OpenZombieNestsMap() override { engine::log::Info("OpenZombieNestsMap"); }
-    IZombieNestsGameplayFacade* Gameplay() override { return gameplay; }
-    void SetGameplay(IZombieNestsGameplayFacade* run) override { gameplay = run; }
-
-    ZombieNestsData nests;
-    IZombieNestsGameplayFacade* gameplay = nullptr;
-};
-struct ZombieNestsGlobalProgressService final : Placeholder<ZombieNestsGlobalProgressService> {};
-struct ZombieNestsSaveService final : Placeholder<ZombieNestsSaveService> {};
-struct ZombieNestCalculatorService final : Placeholder<ZombieNestCalculatorService> {};
-struct ZombieNestsLevelsService final : Placeholder<ZombieNestsLevelsService> {};
-struct ZombieNestsPiggyBankService final : Placeholder<ZombieNestsPiggyBankService> {};
-struct ZombieNestsGasMasksService final : Placeholder<ZombieNestsGasMasksService> {};
-struct ZombieNestsAnalyticsService final : Placeholder<ZombieNestsAnalyticsService> {};
-using ZombieNestsCoreInstaller =
-    FeatureInstaller<ZombieNestsCoreFacade, ZombieNestsGlobalProgressService,
-                     ZombieNestsSaveService, ZombieNestCalculatorService, ZombieNestsLevelsService,
-                     ZombieNestsPiggyBankService, ZombieNestsGasMasksService,
-                     ZombieNestsAnalyticsService>;
 struct OpenGetMoreGasMasksCommand final : Placeholder<OpenGetMoreGasMasksCommand> {};
 
 // Scene services of a nest run.

@@ -24,16 +24,32 @@ namespace {
 class NestCore final : public IZombieNestsCoreFacade, public IZombieNestsSaveService {
 public:
     IZombieNestsGlobalProgressService& GlobalProgress() override { throw Unused(); }
-    IZombieNestsLevelsService& Levels() override { throw Unused(); }
+    IZombieNestsLevels& Levels() override { throw Unused(); }
     IZombieNestsSaveService& Saves() override { return *this; }
     IZombieNestsCalculator& Calculator() override { throw Unused(); }
+    IZombieNestsPiggyBankService& PiggyBank() override { throw Unused(); }
+    IZombieNestsGasMasksService& GasMasks() override { throw Unused(); }
+    IZombieNestsAnalyticsService& Analytics() override { throw Unused(); }
+    void StartZombieNest(int, bool, int) override { throw Unused(); }
+    void FinishZombieNest() override { throw Unused(); }
     void ContinueZombieNest() override {}
+    void FailZombieNest() override { throw Unused(); }
     std::uint32_t GetCurrentSeed() override { return 0; }
+    int GetCurrentLevel() override { return 0; }
+    bool IsPlayerDead() override { return false; }
+    bool IsPlayedAtLeastOnce() override { return false; }
     ZombieNestsData& GetZombieNestsSaveData() override { return nests; }
     bool HasAmountOfMutagenInBarrel(const std::string&) override { return false; }
     int GetMutagenInBarrel(const std::string&) override { return 0; }
     void SetMutagenInBarrel(const std::string&, int) override {}
+    void DecreaseMutagenInBarrel(const std::string&, int) override {}
     void SaveFirstTimePlay() override {}
+    bool IsFinishScreenShown() override { return false; }
+    void SetFinishScreenShown() override {}
+    void SaveCompletableCompletion(const std::string&) override {}
+    bool IsCompletableCompleted(const std::string&) override { return false; }
+    std::vector<ResourceInfo>& GetCollectedResources() override { throw Unused(); }
+    int GetReviveAmount() override { return 0; }
 
     ZombieNestsData nests;
 

@@ -19,6 +19,7 @@
 #include "flow/states/GameStateMachine.h"
 #include "flow/states/HarvestingStateEntry.h"
 #include "flow/states/LoadExpeditionStateEntry.h"
+#include "flow/states/LoadZombieNestStateEntry.h"
 #include "foundation/FoundationProjectInstaller.h"
 #include "hub/HubProjectInstaller.h"
 #include "items/ItemsProjectInstaller.h"
@@ -234,6 +235,7 @@ void BootstrapMonoInstaller::BindStateMachineServices() {
     c.BindInterfacesTo<HarvestingStateEntry>();
     c.BindInterfacesTo<GameModeEntry>();
     c.BindInterfacesTo<LoadExpeditionStateEntry>();
+    c.BindInterfacesTo<LoadZombieNestStateEntry>();
     c.BindInterfacesTo<DrivingStateEntry>();
     FoundationProjectInstaller::BindStatesFactory(c);
     PlatformProjectInstaller::BindSdkWrapper(c);

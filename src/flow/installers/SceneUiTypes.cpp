@@ -19,6 +19,8 @@
 #include "liveops/SkinsButton.h"
 #include "minigames/CircuitWidget.h"
 #include "minigames/PieceRotatingMinigameWidget.h"
+#include "nests/ui/ZombieNestsMapDialog.h"
+#include "nests/ui/ZombieNestsObjectiveDialog.h"
 #include "nests/ui/ZombieNestsPauseDialog.h"
 #include "nests/ui/ZombieNestsResultDialog.h"
 #include "persistence/dialogs/AskToLoginDialog.h"
@@ -134,6 +136,8 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<ExpeditionPauseDialog>("ExpeditionPauseDialog");
     types.Register<ZombieNestsPauseDialog>("ZombieNestsPauseDialog");
     types.Register<ZombieNestsResultDialog>("ZombieNestsResultDialog");
+    types.Register<ZombieNestsMapDialog>("ZombieNestsMapDialog");
+    types.Register<ZombieNestsObjectiveDialog>("ZombieNestsObjectiveDialog");
     types.Register<CloudSaveWidget>("CloudSaveWidget");
     types.Register<LoginButton>("LoginButton");
     types.Register<ConnectionWidget>("ConnectionWidget");

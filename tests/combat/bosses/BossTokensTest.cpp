@@ -16,9 +16,9 @@
 #include "foundation/frame/ICoroutineRunner.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/Resource.h"
+#include "support/DailyRefillDoubles.h"
 #include "support/FakeInventory.h"
 #include "support/FakeSaveDataService.h"
-#include "support/FakeTimeService.h"
 #include "support/WorldFrames.h"
 #include "tests/config/ConfigTestSupport.h"
 
@@ -29,39 +29,8 @@ constexpr std::int64_t kDay = 86'400;
 // Resets fall on UTC midnights; this is one of them.
 constexpr std::int64_t kMidnight = 1'700'006'400;
 
-// Reset boundaries every `days` days from the epoch, as the time service counts them.
-class ResettingClock final : public test_support::FakeTimeService {
-public:
-    engine::TimeSpan GetTimeUntilReset(int days, engine::DateTime relativeTo) override {
-        const std::int64_t boundary =
-            ResetGrid::BoundaryAtOrAfter(0, days * kDay, relativeTo.ToUnixSeconds());
-        const std::int64_t left = boundary - now.ToUnixSeconds();
-        return engine::TimeSpan::FromSeconds(static_cast<double>(left < 0 ? 0 : left));
-    }
-    void SetNow(std::int64_t seconds) { now = engine::DateTime::FromUnixSeconds(seconds); }
-};
-
-// The game's routine runner, without the scene component around it.
-class Runner final : public ICoroutineRunner {
-public:
-    void Stop(const engine::RoutineHandle& routine) override {
-        engine::RoutineRunner::Current().Stop(routine);
-    }
-    void KillRunningCoroutines() override {}
-    engine::RoutineHandle StartCoroutine(engine::Routine routine, bool) override {
-        ++started;
-        return engine::RoutineRunner::Current().Start(std::move(routine));
-    }
-    engine::RoutineHandle Delay(float, std::function<void()>) override { return {}; }
-    engine::RoutineHandle DelayScaled(float, std::function<void()>) override { return {}; }
-    engine::RoutineHandle SkipFrame(std::function<void()>) override { return {}; }
-    engine::RoutineHandle SkipFixedFrame(std::function<void()>) override { return {}; }
-    bool IsValid() const override { return true; }
-    engine::RoutineHandle WaitUntil(std::function<bool()>, std::function<void()>) override {
-        return {};
-    }
-    int started = 0;
-};
+using Runner = test_support::CurrentRoutineRunner;
+using test_support::ResettingClock;
 
 class TicketStock final : public test_support::FakeInventory {
 public:

@@ -287,10 +287,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"VisitZombieNestsObjective", kNests},
     {"WatchCinematicObjective", kKinds},
     {"WendriksIslandHubScene", kIsland},
-    {"ZombieNestScene", kNests},
-    {"ZombieNestSceneMonoInstaller", kNests},
-    {"ZombieNestsPauseDialog", kNests},
-    {"ZombieNestsResultDialog", kNests},
 };
 
 void CollectTypes(const engine::NodeSpec& node, std::set<std::string>& types) {

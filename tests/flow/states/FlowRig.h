@@ -220,9 +220,20 @@ public:
         return nullptr;
     }
     IZombieNestsGlobalProgressService& GlobalProgress() override { return *this; }
-    IZombieNestsLevelsService& Levels() override { throw std::logic_error("unused"); }
+    IZombieNestsLevels& Levels() override { throw std::logic_error("unused"); }
     IZombieNestsSaveService& Saves() override { throw std::logic_error("unused"); }
     IZombieNestsCalculator& Calculator() override { throw std::logic_error("unused"); }
+    IZombieNestsPiggyBankService& PiggyBank() override { throw std::logic_error("unused"); }
+    IZombieNestsGasMasksService& GasMasks() override { throw std::logic_error("unused"); }
+    IZombieNestsAnalyticsService& Analytics() override { throw std::logic_error("unused"); }
+    void StartZombieNest(int, bool, int) override { throw std::logic_error("unused"); }
+    void FinishZombieNest() override { throw std::logic_error("unused"); }
+    void FailZombieNest() override { throw std::logic_error("unused"); }
+    void SetNestActive(bool, bool) override { throw std::logic_error("unused"); }
+    void AddCollectedMutagenToCurrentNest(int) override { throw std::logic_error("unused"); }
+    bool IsNestsActive() override { return false; }
+    std::uint32_t GetCurrentSeed() override { return 0; }
+    void GiveLevelMutagen(int) override { throw std::logic_error("unused"); }
     int GetCurrentLevel() override { return 1; }
     int GetCurrentNestCollectedMutagen() override { return 0; }
     void ContinueZombieNest() override { Write("zombie nest continued"); }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -70,7 +71,7 @@ class Nest : public Recorder,
              public IZombieNestsCoreFacade,
              public IZombieNestsCoreGameplay,
              public IZombieNestsGlobalProgressService,
-             public IZombieNestsLevelsService,
+             public IZombieNestsLevels,
              public IZombieNestsSaveService,
              public IZombieNestsCalculator {
 public:
@@ -151,10 +152,54 @@ public:
     void RestoreState() override { Write("completables restored"); }
 
     IZombieNestsGlobalProgressService& GlobalProgress() override { return *this; }
-    IZombieNestsLevelsService& Levels() override { return *this; }
+    IZombieNestsLevels& Levels() override { return *this; }
     IZombieNestsSaveService& Saves() override { return *this; }
     IZombieNestsCalculator& Calculator() override { return *this; }
+    IZombieNestsPiggyBankService& PiggyBank() override { throw Unused(); }
+    IZombieNestsGasMasksService& GasMasks() override { throw Unused(); }
+    IZombieNestsAnalyticsService& Analytics() override { throw Unused(); }
+    void StartZombieNest(int, bool, int) override { throw Unused(); }
+    void FinishZombieNest() override { throw Unused(); }
     void ContinueZombieNest() override {}
+    void FailZombieNest() override { throw Unused(); }
+    // Beyond the build's reach.
+    void SetNestActive(bool, bool) override { throw Unused(); }
+    void AddCollectedMutagenToCurrentNest(int) override { throw Unused(); }
+    bool IsNestsActive() override { return true; }
+    void GiveLevelMutagen(int) override { throw Unused(); }
+    void CompleteLevel(int) override { throw Unused(); }
+    void CompleteArea(int) override { throw Unused(); }
+    void CollectTotalMutagenForArea() override { throw Unused(); }
+    int GetLastUncompletedAreaNumber() override { throw Unused(); }
+    int GetMutagenForUncompletedArea(int) override { throw Unused(); }
+    int CalculateAreaWidgetNumber(int) override { throw Unused(); }
+    int GetAreaNestsCount() override { throw Unused(); }
+    int GetTotalLevelsCount() override { throw Unused(); }
+    int GetLastLevelForAutoComplete(int) override { throw Unused(); }
+    bool CanCompleteArea(int) override { throw Unused(); }
+    bool IsLevelCompleted(int) override { throw Unused(); }
+    bool IsAreaLevelsCompleted(int) override { throw Unused(); }
+    bool IsLevelInCurrentArea(int) override { throw Unused(); }
+    bool IsAllLevelsCompleted() override { throw Unused(); }
+    bool IsUncompletedLevelEnterAvailable() override { throw Unused(); }
+    bool IsEnoughCombatPowerToEnter(int) override { throw Unused(); }
+    bool IsPlayerDead() override { return false; }
+    bool IsPlayedAtLeastOnce() override { return false; }
+    void DecreaseMutagenInBarrel(const std::string&, int) override { throw Unused(); }
+    bool IsFinishScreenShown() override { return false; }
+    void SetFinishScreenShown() override { throw Unused(); }
+    void SaveCompletableCompletion(const std::string&) override { throw Unused(); }
+    bool IsCompletableCompleted(const std::string&) override { return false; }
+    std::vector<ResourceInfo>& GetCollectedResources() override { throw Unused(); }
+    int GetReviveAmount() override { return 0; }
+    float CalculateHp(int) override { throw Unused(); }
+    float CalculateDamage(int) override { throw Unused(); }
+    float CalculateIncreasePercent(int) override { throw Unused(); }
+    float CalculateCombatPowerRequirement(int) override { throw Unused(); }
+    int CalculateMutagenFromRegularBarrels(int) override { throw Unused(); }
+    int CalculateBoostedMutagenAmount(int) override { throw Unused(); }
+    int CalculateGasMasksRequirement(int) override { throw Unused(); }
+    static std::logic_error Unused() { return std::logic_error("not reached by the nest states"); }
     IZombieNestsGameplayFacade* Gameplay() override { return this; }
     void SetGameplay(IZombieNestsGameplayFacade*) override {}
     bool HasUnfinishedNestData() override { return true; }

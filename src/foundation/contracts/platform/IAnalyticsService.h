@@ -20,6 +20,9 @@ class BuildingBehaviour;
 struct BossFightFinishedData;
 struct BossFightStartedData;
 struct ExpeditionLevelSaveData;
+struct ZombieNestCompletedData;
+struct ZombieNestFailedData;
+struct ZombieNestStartedData;
 
 // The analytics hub as the scenes and the boot flow reach it; the platform subsystem implements it.
 class IAnalyticsService {
@@ -81,6 +84,9 @@ public:
     }
     virtual void SendBossFightStarted(const BossFightStartedData& data) { (void)data; }
     virtual void SendBossFightFinished(const BossFightFinishedData& data) { (void)data; }
+    virtual void SendZombieNestStarted(const ZombieNestStartedData& data) { (void)data; }
+    virtual void SendZombieNestFailed(const ZombieNestFailedData& data) { (void)data; }
+    virtual void SendZombieNestCompleted(const ZombieNestCompletedData& data) { (void)data; }
     // A left expedition run, completed or not.
     virtual void SendExpeditionCompleted(const ExpeditionCompletedData& data) { (void)data; }
     virtual void SendExpeditionFailed(const ExpeditionFailedData& data) { (void)data; }

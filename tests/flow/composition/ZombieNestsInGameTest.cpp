@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <typeindex>
+
+#include "engine/storage/WriteBatch.h"
+#include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
+#include "nests/IZombieNestsCoreFacade.h"
+#include "nests/core/IZombieNestsPiggyBankService.h"
+#include "nests/ui/ZombieNestsMapDialog.h"
+#include "persistence/records/ExpeditionsSaveData.h"
+#include "persistence/records/InventorySaveData.h"
+#include "persistence/records/Resource.h"
+#include "persistence/records/ZombieNestsData.h"
+#include "tests/flow/composition/CompleteHubSave.h"
+#include "tests/flow/composition/RestartableSession.h"
+#include "ui/core/Dialog.h"
+
+namespace game {
+namespace {
+
+// Runs of the game from one save folder into the camp, with three gas masks held.
+class ZombieNestsInGame : public session_test::RestartableSession {
+protected:
+    ZombieNestsInGame() : RestartableSession("zombie-nests") {}
+
+    engine::WriteBatch CampWithMasks() {
+        InventorySaveData inventory;
+        inventory.collectedResources.emplace_back("ZombieNestsGasMask", 3, false);
+        return CompleteHubSave({}, inventory);
+    }
+    IZombieNestsCoreFacade& Nests() {
+        return session->Project()->Resolve<IZombieNestsCoreFacade>();
+    }
+    ZombieNestsData& Record() {
+        return session->Project()
+            ->Resolve<ISaveDataService>()
+            .LoadData<ExpeditionsSaveData>()
+            ->zombieNests;
+    }
+    int Held(const std::string& key) {
+        return session->Project()->Resolve<IInventory>().GetResource(key)->Amount();
+    }
+    bool RunUntilState(const std::string& state) {
+        return session->RunUntil([&] { return session->ActiveStateName() == state; }, 900,
+                                 1.0F / 60.0F);
+    }
+    bool MapDialogOpen() {
+        IUIManager* ui = session->Project()->Resolve<UIManagerProvider>().UIManager;
+        Dialog* map = ui == nullptr ? nullptr : ui->FindDialog(typeid(ZombieNestsMapDialog));
+        return map != nullptr && map->IsActive();
+    }
+};
+
+TEST_F(ZombieNestsInGame, ANestWonFromTheCampIsPaidAndKeptAcrossAReboot) {
+    Boot();
+    ASSERT_TRUE(session->Host().Settings().Apply(CampWithMasks()).Ok());
+    RunToHub();
+
+    // As the map's enter widget starts the next level.
+    Nests().StartZombieNest(1, false, -1);
+    ASSERT_TRUE(RunUntilState("ZombieNestState")) << session->ActiveStateName();
+    EXPECT_EQ(session->ActiveSceneName(), "ZombieNests");
+    ASSERT_TRUE(Record().UnfinishedNest.has_value());
+    EXPECT_EQ(Record().UnfinishedNest->seed, 50U);
+    EXPECT_TRUE(Record().IsPlayedAtLeastOnce);
+
+    // As the debug panel finishes it.
+    Nests().FinishZombieNest();
+    ASSERT_TRUE(RunUntilState("HarvestingState")) << session->ActiveStateName();
+    EXPECT_EQ(session->ActiveSceneName(), "CampHub");
+    EXPECT_TRUE(session->RunUntil([&] { return MapDialogOpen(); }, 60, 1.0F / 60.0F));
+    session->Project()->Resolve<ISaveDataService>().SaveLocalProgress(true);
+    session->RunUntil([] { return false; }, 600, 1.0F / 60.0F);
+    Stop();
+
+    Boot();
+    RunToHub();
+    EXPECT_EQ(Record().CompletedZombieNestsLevels, (std::vector<int>{1}));
+    EXPECT_FALSE(Record().UnfinishedNest.has_value());
+    EXPECT_EQ(Held("Mutagen"), 200);
+    EXPECT_EQ(Held("ZombieNestsGasMask"), 2);
+    ASSERT_FALSE(Record().PiggyBanks.empty());
+    EXPECT_EQ(Record().PiggyBanks.front().collectedMutagen, 200);
+    Stop();
+}
+
+TEST_F(ZombieNestsInGame, ASaveWithAnUnfinishedNestBootsBackIntoIt) {
+    Boot();
+    engine::WriteBatch batch = CampWithMasks();
+    ExpeditionsSaveData expeditions;
+    UnfinishedNestData nest;
+    nest.level = 2;
+    nest.seed = 2;
+    nest.collectedMutagen = 40;
+    expeditions.zombieNests.UnfinishedNest = nest;
+    batch.SetString(ExpeditionsSaveData::Type().Key(),
+                    ExpeditionsSaveData::Type().Write(expeditions));
+    ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
+    session->Start();
+    ASSERT_TRUE(RunUntilState("ZombieNestState")) << session->ActiveStateName();
+    EXPECT_EQ(session->ActiveSceneName(), "ZombieNests");
+    EXPECT_TRUE(Nests().GlobalProgress().IsNestsActive());
+    EXPECT_EQ(Nests().GlobalProgress().GetCurrentNestCollectedMutagen(), 40);
+    EXPECT_EQ(Held("ZombieNestsGasMask"), 3);
+    Stop();
+}
+
+}  // namespace
+}  // namespace game
