@@ -181,7 +181,7 @@ void TrinketsGetMoreWidget::SendTo(const DialogTypeId& type,
 void TrinketsGetMoreWidget::CloseRadioStation() {
     IUIManager* ui = GetUIManager();
     if (ui != nullptr && screens_ != nullptr) {
-        ui->CloseDialog(screens_->radioStation, {});
+        ui->CloseDialog(screens_->radioStation.type, {});
     }
 }
 
