@@ -2,6 +2,7 @@
 
 #include "items/EnhancerDialog.h"
 #include "items/artifacts/ArtifactsOwner.h"
+#include "items/equipment/EquipmentBonusViews.h"
 #include "items/equipment/EquipmentPreview.h"
 #include "items/equipment/RefundButton.h"
 #include "items/equipment/RefundWidget.h"
@@ -39,6 +40,9 @@ void RegisterItemsTypes(engine::TypeRegistry& types) {
     types.Register<PlayerEquipmentSlotManager>("PlayerEquipmentSlotManager");
     types.Register<RefundWidget>("RefundWidget");
     types.Register<RefundButton>("RefundButton");
+    types.Register<EquipmentBonusesWidget>("EquipmentBonusesWidget");
+    types.Register<EquipmentBonusView>("EquipmentBonusView");
+    types.Register<EquipmentBonusBadge>("EquipmentBonusBadge");
 }
 
 }  // namespace game

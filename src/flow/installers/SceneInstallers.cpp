@@ -87,7 +87,8 @@ void ServicesInstaller::InstallBindings() {
         CounterTapDialogs{DialogTypeId::Of<ShopDialog>(), DialogTypeId::Of<InventoryDialog>()}));
     c.Bind<InventoryScreenDialogs>().FromInstance(
         std::make_shared<InventoryScreenDialogs>(InventoryScreenDialogs{
-            DialogTypeId::Of<ResourceInfoDialog>(), DialogTypeId::Of<ToolInfoDialog>()}));
+            DialogTypeId::Of<ResourceInfoDialog>(), DialogTypeId::Of<ToolInfoDialog>(),
+            DialogTypeId::Of<NotEnoughMaterialsDialog>()}));
     c.Bind<DefendZonePanelKind>().FromInstance(std::make_shared<DefendZonePanelKind>(
         DefendZonePanelKind{DialogTypeId::Of<DefendZoneDialog>()}));
     c.Bind<MutagenFlightDialog>().FromInstance(std::make_shared<MutagenFlightDialog>(
