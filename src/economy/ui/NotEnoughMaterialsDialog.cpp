@@ -98,8 +98,7 @@ void NotEnoughMaterialsDialog::BeforeClose() {
 void NotEnoughMaterialsDialog::Setup(int currentCoins, int requiredCoins,
                                      std::shared_ptr<const engine::Sprite> scrapIcon,
                                      int currentScrap, int requiredScrap,
-                                     const Equipment& equipment,
-                                     EquipmentSlot* targetEquipmentSlot,
+                                     const Equipment& equipment, EquipmentSlot* targetEquipmentSlot,
                                      InventoryGridSlot* targetInventorySlot) {
     Setup(currentCoins, requiredCoins, std::move(scrapIcon), currentScrap, requiredScrap,
           std::optional<Equipment>(equipment), targetEquipmentSlot, targetInventorySlot);

@@ -9,6 +9,7 @@
 #include "audiofx/vfx/SceneSpriteFlight.h"
 #include "config/IConfigsService.h"
 #include "economy/EconomyProjectInstaller.h"
+#include "economy/ui/NotEnoughMaterialsDialog.h"
 #include "economy/ui/OfferItemsPools.h"
 #include "economy/ui/ResourceInfoDialog.h"
 #include "economy/ui/RewardDialog.h"

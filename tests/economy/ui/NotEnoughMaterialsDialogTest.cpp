@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/contracts/shop/IShopDialog.h"
 #include "items/equipment/EquipmentPreview.h"
+#include "items/ui/EquipmentSlot.h"
 #include "persistence/records/ShopSaveData.h"
 #include "support/FakeSaveDataService.h"
 #include "support/FakeSceneService.h"
@@ -146,6 +147,19 @@ TEST_F(SeeOffers, AnyOtherCloseGoesBackToThePiecesPreview) {
     EXPECT_EQ(preview->ShownConfigId(), "rifle");
     EXPECT_EQ(preview->ShownGrade(), (QualityGrade{ItemQuality::Epic, Grade::GradeII}));
     EXPECT_FALSE(shop->IsActive());
+}
+
+TEST_F(SeeOffers, ThePreviewComesBackFromTheSlotItWasShownFrom) {
+    auto* slot = scene.AddRect("Worn weapon").gameObject()->AddComponent<EquipmentSlot>();
+    items->Open();
+    static_cast<INotEnoughMaterialsDialog*>(dialog)->Setup(100, 800, nullptr, 0, 30, piece, slot,
+                                                           nullptr);
+    dialog->Open();
+    dialog->Close();
+    EXPECT_TRUE(preview->IsActive());
+    EXPECT_EQ(preview->ShownConfigId(), "rifle");
+    EXPECT_EQ(preview->TargetEquipmentSlot(), slot);
+    EXPECT_EQ(preview->TargetInventorySlot(), nullptr);
 }
 
 }  // namespace

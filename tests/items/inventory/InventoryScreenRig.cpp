@@ -11,8 +11,8 @@ void RecordingMaterials::Setup(int currentCoins, int requiredCoins,
                                std::shared_ptr<const engine::Sprite>, int currentScrap,
                                int requiredScrap, const Equipment& equipment,
                                EquipmentSlot* equipmentSlot, InventoryGridSlot* inventorySlot) {
-    shown.push_back({currentCoins, requiredCoins, currentScrap, requiredScrap,
-                     equipment.UniqueId(), equipmentSlot, inventorySlot});
+    shown.push_back({currentCoins, requiredCoins, currentScrap, requiredScrap, equipment.UniqueId(),
+                     equipmentSlot, inventorySlot});
 }
 
 InventoryScreenRig::InventoryScreenRig() = default;
