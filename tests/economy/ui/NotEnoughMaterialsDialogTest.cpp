@@ -77,7 +77,7 @@ protected:
         configs.service.Load();
         shop = &MakeDialog<OffersShop>("Shop", false, DialogType::Fullscreen);
         items = &MakeDialog<OwnedItemsDialog>("Inventory", false, DialogType::Fullscreen);
-        preview = &MakeDialog<EquipmentPreview>("Preview", false, DialogType::Popup);
+        preview = &UninjectedPreview();
         engine::GameObject& object = *scene.AddRect("Not enough").gameObject();
         object.AddComponent<engine::CanvasGroup>();
         dialog = object.AddComponent<NotEnoughMaterialsDialog>();
@@ -92,6 +92,16 @@ protected:
     }
     ~SeeOffers() override { test_support::DestroyAllObjects(scene.GetWorld()); }
 
+    // The preview without its item services: it shows what it is set up with, and no buttons.
+    EquipmentPreview& UninjectedPreview() {
+        auto dormant = scene.GetWorld().Dormant();
+        engine::GameObject& object = *scene.AddRect("Preview").gameObject();
+        object.AddComponent<engine::CanvasGroup>();
+        auto* shown = object.AddComponent<EquipmentPreview>();
+        ui.Register(*shown);
+        object.SetActive(false);
+        return *shown;
+    }
     void OpenOverTheInventory() {
         items->Open();
         dialog->Setup(100, 800, nullptr, 0, 30, piece);
