@@ -15,6 +15,7 @@
 #include "items/enhancer/TrinketsGetMoreWidget.h"
 #include "items/enhancer/TrinketsGuideWidgets.h"
 #include "items/enhancer/TrinketsSlotsWidget.h"
+#include "items/equipment/EquipmentBonusViews.h"
 #include "items/equipment/EquipmentPreview.h"
 #include "items/equipment/RefundButton.h"
 #include "items/equipment/RefundWidget.h"
@@ -74,6 +75,9 @@ void RegisterItemsTypes(engine::TypeRegistry& types) {
     types.Register<PlayerEquipmentSlotManager>("PlayerEquipmentSlotManager");
     types.Register<RefundWidget>("RefundWidget");
     types.Register<RefundButton>("RefundButton");
+    types.Register<EquipmentBonusesWidget>("EquipmentBonusesWidget");
+    types.Register<EquipmentBonusView>("EquipmentBonusView");
+    types.Register<EquipmentBonusBadge>("EquipmentBonusBadge");
 }
 
 }  // namespace game

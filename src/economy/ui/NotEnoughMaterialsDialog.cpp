@@ -54,8 +54,12 @@ std::string NotEnoughMaterialsDialog::RequirementText(int current, int required)
 void NotEnoughMaterialsDialog::Setup(int currentCoins, int requiredCoins,
                                      std::shared_ptr<const engine::Sprite> scrapIcon,
                                      int currentScrap, int requiredScrap,
-                                     std::optional<Equipment> equipment) {
+                                     std::optional<Equipment> equipment,
+                                     EquipmentSlot* targetEquipmentSlot,
+                                     InventoryGridSlot* targetInventorySlot) {
     equipment_ = std::move(equipment);
+    targetEquipmentSlot_ = targetEquipmentSlot;
+    targetInventorySlot_ = targetInventorySlot;
     if (engine::Text* coins = coinsText.Get()) {
         coins->SetText(RequirementText(currentCoins, requiredCoins));
     }
@@ -78,9 +82,26 @@ void NotEnoughMaterialsDialog::BeforeClose() {
     if (seeOffersClicked_ || ui == nullptr || !equipment_ || !equipment_->cachedConfig) {
         return;
     }
-    if (auto* preview = ui->GetDialog<EquipmentPreview>()) {
-        preview->Setup(*equipment_->cachedConfig, equipment_->quality);
+    auto* preview = ui->GetDialog<EquipmentPreview>();
+    if (preview == nullptr) {
+        return;
     }
+    if (targetEquipmentSlot_ != nullptr) {
+        preview->Setup(*equipment_, *targetEquipmentSlot_);
+    } else if (targetInventorySlot_ != nullptr) {
+        preview->Setup(*equipment_, *targetInventorySlot_);
+    } else {
+        preview->Setup(*equipment_);
+    }
+}
+
+void NotEnoughMaterialsDialog::Setup(int currentCoins, int requiredCoins,
+                                     std::shared_ptr<const engine::Sprite> scrapIcon,
+                                     int currentScrap, int requiredScrap,
+                                     const Equipment& equipment, EquipmentSlot* targetEquipmentSlot,
+                                     InventoryGridSlot* targetInventorySlot) {
+    Setup(currentCoins, requiredCoins, std::move(scrapIcon), currentScrap, requiredScrap,
+          std::optional<Equipment>(equipment), targetEquipmentSlot, targetInventorySlot);
 }
 
 bool NotEnoughMaterialsDialog::WeeklyScrapLeft() const {

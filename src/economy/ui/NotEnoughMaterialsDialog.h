@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
+#include "foundation/contracts/economy/INotEnoughMaterialsDialog.h"
 #include "persistence/records/ItemRecords.h"
 #include "ui/core/Dialog.h"
 
@@ -27,7 +28,7 @@ struct CounterTapDialogs;
 // What an equipment upgrade lacks: the coins and the scrap held against those required, the
 // short amount in red. See offers leaves for the shop (its weekly offers while the weekly scrap
 // pack can still be bought); any other close goes back to the piece's preview.
-class NotEnoughMaterialsDialog final : public Dialog {
+class NotEnoughMaterialsDialog final : public Dialog, public INotEnoughMaterialsDialog {
 public:
     static constexpr const char* kWeeklyScrapProduct = "com.dunmarrow.game.weekly.scrap";
 
@@ -46,7 +47,12 @@ public:
     static std::string RequirementText(int current, int required);
 
     void Setup(int currentCoins, int requiredCoins, std::shared_ptr<const engine::Sprite> scrapIcon,
-               int currentScrap, int requiredScrap, std::optional<Equipment> equipment = {});
+               int currentScrap, int requiredScrap, std::optional<Equipment> equipment = {},
+               EquipmentSlot* targetEquipmentSlot = nullptr,
+               InventoryGridSlot* targetInventorySlot = nullptr);
+    void Setup(int currentCoins, int requiredCoins, std::shared_ptr<const engine::Sprite> scrapIcon,
+               int currentScrap, int requiredScrap, const Equipment& equipment,
+               EquipmentSlot* targetEquipmentSlot, InventoryGridSlot* targetInventorySlot) override;
 
 protected:
     void BeforeOpen() override;
@@ -60,6 +66,8 @@ private:
     IConfigsService* configsService_ = nullptr;
     const CounterTapDialogs* screens_ = nullptr;
     std::optional<Equipment> equipment_;
+    EquipmentSlot* targetEquipmentSlot_ = nullptr;
+    InventoryGridSlot* targetInventorySlot_ = nullptr;
     bool seeOffersClicked_ = false;
     engine::SubscriptionBag subscriptions_;
 };

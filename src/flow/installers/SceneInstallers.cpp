@@ -9,6 +9,7 @@
 #include "audiofx/vfx/SceneSpriteFlight.h"
 #include "config/IConfigsService.h"
 #include "economy/EconomyProjectInstaller.h"
+#include "economy/ui/NotEnoughMaterialsDialog.h"
 #include "economy/ui/OfferItemsPools.h"
 #include "economy/ui/ResourceInfoDialog.h"
 #include "economy/ui/RewardDialog.h"
@@ -92,7 +93,8 @@ void ServicesInstaller::InstallBindings() {
         CounterTapDialogs{DialogTypeId::Of<ShopDialog>(), DialogTypeId::Of<InventoryDialog>()}));
     c.Bind<InventoryScreenDialogs>().FromInstance(
         std::make_shared<InventoryScreenDialogs>(InventoryScreenDialogs{
-            DialogTypeId::Of<ResourceInfoDialog>(), DialogTypeId::Of<ToolInfoDialog>()}));
+            DialogTypeId::Of<ResourceInfoDialog>(), DialogTypeId::Of<ToolInfoDialog>(),
+            DialogTypeId::Of<NotEnoughMaterialsDialog>()}));
     c.Bind<EnhancerGetMoreScreens>().FromInstance(
         std::make_shared<EnhancerGetMoreScreens>(EnhancerGetMoreScreens{
             DialogTypeId::Of<ShopDialog>(), DialogTypeId::Of<DailyChallengeDialog>(),

@@ -95,7 +95,7 @@ void EquipmentSlot::ClickPerformed() {
     Equipment* worn = Worn();
     if (worn != nullptr && worn->Config() != nullptr && uiManager_ != nullptr) {
         if (auto* preview = uiManager_->GetDialog<EquipmentPreview>()) {
-            preview->Setup(*worn->Config(), worn->Quality());
+            preview->Setup(*worn, *this);
         }
     }
     Button::ClickPerformed();

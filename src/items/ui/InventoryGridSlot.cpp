@@ -109,9 +109,8 @@ void InventoryGridSlot::OnSelect() {
         return;
     }
     if (const auto* equipment = dynamic_cast<const Equipment*>(referencedItem_)) {
-        auto* preview = uiManager_->GetDialog<EquipmentPreview>();
-        if (preview != nullptr && equipment->Config() != nullptr) {
-            preview->Setup(*equipment->Config(), equipment->Quality());
+        if (auto* preview = uiManager_->GetDialog<EquipmentPreview>()) {
+            preview->Setup(*equipment, *this);
         }
         return;
     }

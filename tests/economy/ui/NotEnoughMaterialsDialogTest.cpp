@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/contracts/shop/IShopDialog.h"
 #include "items/equipment/EquipmentPreview.h"
+#include "items/ui/EquipmentSlot.h"
 #include "persistence/records/ShopSaveData.h"
 #include "support/FakeSaveDataService.h"
 #include "support/FakeSceneService.h"
@@ -76,7 +77,7 @@ protected:
         configs.service.Load();
         shop = &MakeDialog<OffersShop>("Shop", false, DialogType::Fullscreen);
         items = &MakeDialog<OwnedItemsDialog>("Inventory", false, DialogType::Fullscreen);
-        preview = &MakeDialog<EquipmentPreview>("Preview", false, DialogType::Popup);
+        preview = &UninjectedPreview();
         engine::GameObject& object = *scene.AddRect("Not enough").gameObject();
         object.AddComponent<engine::CanvasGroup>();
         dialog = object.AddComponent<NotEnoughMaterialsDialog>();
@@ -91,6 +92,16 @@ protected:
     }
     ~SeeOffers() override { test_support::DestroyAllObjects(scene.GetWorld()); }
 
+    // The preview without its item services: it shows what it is set up with, and no buttons.
+    EquipmentPreview& UninjectedPreview() {
+        auto dormant = scene.GetWorld().Dormant();
+        engine::GameObject& object = *scene.AddRect("Preview").gameObject();
+        object.AddComponent<engine::CanvasGroup>();
+        auto* shown = object.AddComponent<EquipmentPreview>();
+        ui.Register(*shown);
+        object.SetActive(false);
+        return *shown;
+    }
     void OpenOverTheInventory() {
         items->Open();
         dialog->Setup(100, 800, nullptr, 0, 30, piece);
@@ -146,6 +157,19 @@ TEST_F(SeeOffers, AnyOtherCloseGoesBackToThePiecesPreview) {
     EXPECT_EQ(preview->ShownConfigId(), "rifle");
     EXPECT_EQ(preview->ShownGrade(), (QualityGrade{ItemQuality::Epic, Grade::GradeII}));
     EXPECT_FALSE(shop->IsActive());
+}
+
+TEST_F(SeeOffers, ThePreviewComesBackFromTheSlotItWasShownFrom) {
+    auto* slot = scene.AddRect("Worn weapon").gameObject()->AddComponent<EquipmentSlot>();
+    items->Open();
+    static_cast<INotEnoughMaterialsDialog*>(dialog)->Setup(100, 800, nullptr, 0, 30, piece, slot,
+                                                           nullptr);
+    dialog->Open();
+    dialog->Close();
+    EXPECT_TRUE(preview->IsActive());
+    EXPECT_EQ(preview->ShownConfigId(), "rifle");
+    EXPECT_EQ(preview->TargetEquipmentSlot(), slot);
+    EXPECT_EQ(preview->TargetInventorySlot(), nullptr);
 }
 
 }  // namespace

@@ -56,8 +56,6 @@ constexpr std::string_view kItemScreens =
     "an item screen's piece; the item grids and offer screens that hold it have not landed";
 constexpr std::string_view kCombatPowerToast =
     "the combat power toast waits for the HUD to hold it";
-constexpr std::string_view kEquipmentDetail =
-    "a piece of the equipment detail screen, whose full form has not landed";
 
 // Registered for scene files, named by no shipped file, and why.
 const std::map<std::string_view, std::string_view> kNotPlacedYet = {
@@ -229,8 +227,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"RescueNpcWidget", kHubRescue},
     {"ResourceDeathCinematicsTrigger", kNotYet},
     {"ResourceInteractionObjectiveRequirement", kNotYet},
-    {"RefundButton", kEquipmentDetail},
-    {"RefundWidget", kEquipmentDetail},
     {"ResourceTooltip", kItemScreens},
     {"RespawnOnPlayerDeath", kNotYet},
     {"RewardDialogSoundEvents", kNotYet},

@@ -1,10 +1,19 @@
 #include "tests/items/inventory/InventoryScreenRig.h"
 
 #include "foundation/contracts/config/ITimeService.h"
+#include "persistence/records/ItemRecords.h"
 #include "player/core/IPlayerCalculatorFacade.h"
 #include "player/core/IPlayerCoreFacade.h"
 
 namespace inventory_test {
+
+void RecordingMaterials::Setup(int currentCoins, int requiredCoins,
+                               std::shared_ptr<const engine::Sprite>, int currentScrap,
+                               int requiredScrap, const Equipment& equipment,
+                               EquipmentSlot* equipmentSlot, InventoryGridSlot* inventorySlot) {
+    shown.push_back({currentCoins, requiredCoins, currentScrap, requiredScrap, equipment.UniqueId(),
+                     equipmentSlot, inventorySlot});
+}
 
 InventoryScreenRig::InventoryScreenRig() = default;
 InventoryScreenRig::~InventoryScreenRig() = default;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/di/DiContainer.h"
+#include "foundation/contracts/economy/INotEnoughMaterialsDialog.h"
 #include "foundation/contracts/economy/IResourceInfoDialog.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "items/inventory/InventoryScreenDialogs.h"
@@ -60,6 +61,21 @@ public:
     std::vector<InventoryGridSlot*> shownSlots;
 };
 
+// What an upgrade lacks: the amounts and slots it was set up with.
+class RecordingMaterials : public Dialog, public INotEnoughMaterialsDialog {
+public:
+    struct Shown {
+        int currentCoins, requiredCoins, currentScrap, requiredScrap;
+        std::string itemId;
+        EquipmentSlot* equipmentSlot;
+        InventoryGridSlot* inventorySlot;
+    };
+    void Setup(int currentCoins, int requiredCoins, std::shared_ptr<const engine::Sprite>,
+               int currentScrap, int requiredScrap, const Equipment& equipment,
+               EquipmentSlot* equipmentSlot, InventoryGridSlot* inventorySlot) override;
+    std::vector<Shown> shown;
+};
+
 // The harvest tool's info screen.
 class ToolInfoStandIn : public Dialog {};
 
@@ -78,7 +94,8 @@ public:
     EmptyWorld world;
     MapTypeProvider mapType;
     InventoryScreenDialogs screens{DialogTypeId::Of<RecordingResourceInfo>(),
-                                   DialogTypeId::Of<ToolInfoStandIn>()};
+                                   DialogTypeId::Of<ToolInfoStandIn>(),
+                                   DialogTypeId::Of<RecordingMaterials>()};
 };
 
 }  // namespace inventory_test
