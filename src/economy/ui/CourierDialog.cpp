@@ -20,6 +20,8 @@
 namespace game {
 
 void CourierDialog::Describe(engine::Schema<CourierDialog>& s) {
+    s.Field("closeButton",
+            static_cast<engine::Ref<Button> CourierDialog::*>(&CourierDialog::closeButton));
     s.Field("secondaryCloseButton", &CourierDialog::secondaryCloseButton);
     s.Field("content", &CourierDialog::content);
     s.Field("confirmationWidget", &CourierDialog::confirmationWidget);
