@@ -1,6 +1,8 @@
 #pragma once
 
 #include "economy/ui/AutoProduceConverterFloatingWidget.h"
+#include "economy/ui/CourierConverterWidget.h"
+#include "economy/ui/CourierResourceConverterWidget.h"
 #include "economy/ui/ItemRequirementWidget.h"
 #include "economy/ui/ProduceConverterFloatingWidget.h"
 #include "economy/ui/ResourceConverterFloatingWidget.h"
@@ -11,8 +13,6 @@ namespace game {
 
 // Requirement rows, converter entries and world widgets, merchant buttons and reward rows that the
 // UI widget pool hands out; their screens fill them in.
-class CourierConverterWidget : public engine::Component {};
-class CourierResourceConverterWidget final : public CourierConverterWidget {};
 class CourierProduceConverterWidget final : public CourierConverterWidget {};
 class ShopButtonMerchant final : public engine::Component {};
 class MerchantBuyCashWidget final : public engine::Component {};

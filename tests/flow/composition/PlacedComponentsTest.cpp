@@ -32,8 +32,6 @@ constexpr std::string_view kEnemies =
     "no shipped enemy, boss tree or arena carries it yet (the train boss and its arena are not "
     "authored)";
 constexpr std::string_view kConverters = "no converter building ships in the camp yet";
-constexpr std::string_view kCourierList =
-    "a part of the courier dialog's converter list, which is not laid out yet";
 constexpr std::string_view kNpcSequences =
     "placed with the camp's NPC sequences, a hub feature not landed yet";
 constexpr std::string_view kNpcKinds =
@@ -101,9 +99,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ConvertResourcesFromCourierObjective", kKinds},
     {"ConvertResourcesObjective", kKinds},
     {"CourierConverterWidget", kConverters},
-    {"CourierConvertConfirmationWidget", kCourierList},
-    {"CourierUnlockedInfoWidget", kCourierList},
-    {"CourierDialog", kNotYet},
     {"CourierNpcSequence", kNpcSequences},
     {"CourierRoomDoorHandler", kNotYet},
     {"CpTooltip", kItemScreens},
