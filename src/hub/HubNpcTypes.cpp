@@ -21,7 +21,10 @@
 #include "hub/npcs/NpcRescueHubInit.h"
 #include "hub/npcs/NpcSequenceElementSpeechBubbleTitleAndButton.h"
 #include "hub/npcs/NpcZombieEncounter.h"
+#include "hub/npcs/ScavengerBeforeRescueHandler.h"
+#include "hub/npcs/ScavengerGunHandler.h"
 #include "hub/npcs/ScavengerNpc.h"
+#include "hub/npcs/ScavengersHugSequence.h"
 #include "hub/npcs/ScientistSpeechBubbleGrantTravel.h"
 #include "hub/radio/RadioButton.h"
 
@@ -30,6 +33,9 @@ namespace game {
 void RegisterHubNpcTypes(engine::TypeRegistry& types) {
     types.Register<Npc>("Npc");
     types.Register<ScavengerNpc>("ScavengerNpc");
+    types.Register<ScavengerBeforeRescueHandler>("ScavengerBeforeRescueHandler");
+    types.Register<ScavengerGunHandler>("ScavengerGunHandler");
+    types.Register<ScavengersHugSequence>("ScavengersHugSequence");
     types.Register<NpcAnimations>("NpcAnimations");
     types.Register<CaptiveNpcEncounter>("CaptiveNpcEncounter");
     types.Register<NpcZombieEncounter>("NpcZombieEncounter");
