@@ -6,6 +6,7 @@
 #include "foundation/contracts/hub/INpcService.h"
 #include "foundation/frame/IUpdateService.h"
 #include "foundation/scenes/Scene.h"
+#include "hub/npcs/ScavengerBeforeRescueHandler.h"
 #include "hub/npcs/ScavengerNpc.h"
 #include "hub/npcs/ScavengersHugSequence.h"
 #include "hub/scavengers/ScavengersBikeSequence.h"
@@ -256,6 +257,24 @@ TEST_F(ScavengersBike, TheEndOfTheHugSeatsThePairAgain) {
     hug->OnHugSequenceOver.Raise();
     EXPECT_EQ(boy->TargetState(), ScavengerState::Sitting);
     EXPECT_EQ(girl->TargetState(), ScavengerState::Sitting);
+}
+
+TEST_F(ScavengersBike, TheGirlCriesOnHerChairUntilHerFriendIsRescuedThenSitsAtTheTent) {
+    for (const bool rescued : {false, true}) {
+        npcs.saved = rescued;
+        engine::GameObject* object = scene.GetWorld().CreateGameObject("GirlStage");
+        auto* stage = object->AddComponent<ScavengerBeforeRescueHandler>();
+        stage->npcConfig = Config();
+        stage->girlScavenger = scene.GetWorld().CreateGameObject("Girl")->transform();
+        stage->scavengerGirlChairTarget = scene.GetWorld().CreateGameObject("Chair")->transform();
+        stage->scavengerGirlChairTarget->SetPosition({1, 0, 0});
+        stage->scavengerGirlTentTarget = scene.GetWorld().CreateGameObject("Tent")->transform();
+        stage->scavengerGirlTentTarget->SetPosition({0, 0, 5});
+        bikeContainer->Instantiator().InjectGameObject(*object);
+        const engine::Transform* place =
+            rescued ? stage->scavengerGirlTentTarget.Get() : stage->scavengerGirlChairTarget.Get();
+        EXPECT_EQ(stage->girlScavenger->Position(), place->Position()) << rescued;
+    }
 }
 
 }  // namespace
