@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "config/balance/ItemHolders.h"
+#include "config/records/ResourcePack.h"
 #include "engine/storage/WriteBatch.h"
+#include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/hub/IScavengeStarts.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
@@ -9,8 +12,10 @@
 #include "hub/scavengers/IScavengersBalanceCalculator.h"
 #include "hub/scavengers/IScavengersFacade.h"
 #include "hub/scavengers/IScavengersLootService.h"
+#include "hub/scavengers/IScavengersStateService.h"
 #include "hub/scavengers/ScavengersBikeSequence.h"
 #include "hub/scavengers/ui/FocusResourceWidget.h"
+#include "hub/scavengers/ui/ScavengeClaimWidget.h"
 #include "hub/scavengers/ui/ScavengersDialog.h"
 #include "hub/scavengers/ui/ScavengersLootPage.h"
 #include "hub/scavengers/ui/StartScavengeWidget.h"
@@ -124,6 +129,65 @@ TEST_F(CampHubScavengers, TheRescuedPairHugsOncePerSaveThenRidesOutWithARun) {
         test_support::ErrorLinesOf(log),
         {{"1st remote config", "the session's configuration endpoint is closed"}},
         "the camp's scavengers and their bike");
+}
+
+TEST_F(CampHubScavengers, TheClockPassesTheRunThePairRidesBackAndTheClaimIsHeldAcrossAReboot) {
+    ASSERT_NO_FATAL_FAILURE(StoreTheScavengerRescued());
+    session->Start();
+    ASSERT_TRUE(RunUntilState("HarvestingState"))
+        << ::testing::PrintToString(test_support::ErrorLinesOf(log));
+    Frames(30);
+    auto* bike = Named<ScavengersBikeSequence>("Scavengers");
+    ASSERT_NE(bike, nullptr);
+    ASSERT_NO_FATAL_FAILURE(StartAScavenge());
+    ASSERT_TRUE(session->RunUntil([&] { return bike->ScavengersInBike() == 2; }, 600, kFrame));
+    IScavengersFacade& scavengers = Project<IScavengersFacade>();
+    const auto run = scavengers.Loot().GetCurrentScavengeDurationInSeconds();
+
+    // Three seconds before the end the pair rides back in and walks to their seats.
+    Project<ITimeService>().SetDebugTime(
+        engine::TimeSpan::FromSeconds(static_cast<double>(run - 3)));
+    ASSERT_TRUE(session->RunUntil([&] { return bike->ScavengersInBike() == 0; }, 600, kFrame))
+        << "the return ride";
+    Project<ITimeService>().SetDebugTime(
+        engine::TimeSpan::FromSeconds(static_cast<double>(run + 5)));
+    Frames(2);
+    ASSERT_EQ(scavengers.State().GetScavengeState(), ScavengeState::ReadyToClaim);
+
+    // The first resource of the waiting loot is the one followed across the claim.
+    ResourceHolder followed;
+    for (const std::shared_ptr<const ItemPack>& pack : scavengers.Loot().GetRewards("")) {
+        if (const auto* resource = dynamic_cast<const ResourcePack*>(pack.get())) {
+            followed = resource->ToItemHolder();
+            break;
+        }
+    }
+    ASSERT_FALSE(followed.key.empty()) << "the loot holds a resource";
+    const auto held = [&] { return Project<IInventory>().GetResource(followed.key)->Amount(); };
+    const auto before = held();
+    Project<IScavengeStarts>().OpenScavengersDialog();
+    Frames(60);
+    auto* dialog = SceneUi().GetDialog<ScavengersDialog>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->lootPage->scavengeClaimWidget->claimButton->ForceClick();
+    Frames(30);
+    const auto claimed = held();
+    EXPECT_EQ(claimed, before + followed.count) << followed.key;
+    EXPECT_EQ(scavengers.State().GetScavengeState(), ScavengeState::NotStarted);
+    dialog->Close();
+    Frames(10);
+
+    ASSERT_NO_FATAL_FAILURE(SaveAndReboot());
+    Frames(30);
+    EXPECT_EQ(Project<IScavengersFacade>().State().GetScavengeState(), ScavengeState::NotStarted);
+    EXPECT_EQ(held(), claimed) << "the loot is held";
+    bike = Named<ScavengersBikeSequence>("Scavengers");
+    ASSERT_NE(bike, nullptr);
+    EXPECT_EQ(bike->ScavengersInBike(), 0) << "the pair at the camp";
+    test_support::ExpectOnlyListedErrors(
+        test_support::ErrorLinesOf(log),
+        {{"1st remote config", "the session's configuration endpoint is closed"}},
+        "a scavenge run passed and claimed in the camp");
 }
 
 }  // namespace
