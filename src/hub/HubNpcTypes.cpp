@@ -25,8 +25,11 @@
 #include "hub/npcs/NpcSequenceElementSpeechBubbleTitleAndButton.h"
 #include "hub/npcs/NpcZombieEncounter.h"
 #include "hub/npcs/RescueNpcWidget.h"
+#include "hub/npcs/ScavengerBeforeRescueHandler.h"
+#include "hub/npcs/ScavengerGunHandler.h"
 #include "hub/npcs/ScavengerNpc.h"
 #include "hub/npcs/ScavengerPopupHandler.h"
+#include "hub/npcs/ScavengersHugSequence.h"
 #include "hub/npcs/ScientistFloatingExpandingWidget.h"
 #include "hub/npcs/ScientistSpeechBubbleGrantTravel.h"
 #include "hub/npcs/SetObjectsActiveOnSequenceDestinationReached.h"
@@ -40,6 +43,9 @@ namespace game {
 void RegisterHubNpcTypes(engine::TypeRegistry& types) {
     types.Register<Npc>("Npc");
     types.Register<ScavengerNpc>("ScavengerNpc");
+    types.Register<ScavengerBeforeRescueHandler>("ScavengerBeforeRescueHandler");
+    types.Register<ScavengerGunHandler>("ScavengerGunHandler");
+    types.Register<ScavengersHugSequence>("ScavengersHugSequence");
     types.Register<NpcAnimations>("NpcAnimations");
     types.Register<CaptiveNpcEncounter>("CaptiveNpcEncounter");
     types.Register<NpcZombieEncounter>("NpcZombieEncounter");

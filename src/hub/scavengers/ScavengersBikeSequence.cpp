@@ -9,6 +9,7 @@
 #include "foundation/scenes/Scene.h"
 #include "hub/buildings/RepairableBuildingBehaviour.h"
 #include "hub/npcs/ScavengerNpc.h"
+#include "hub/npcs/ScavengersHugSequence.h"
 #include "hub/scavengers/IScavengersFacade.h"
 #include "hub/scavengers/IScavengersLootService.h"
 #include "hub/scavengers/IScavengersStateService.h"
@@ -48,6 +49,7 @@ void ScavengersBikeSequence::Describe(engine::Schema<ScavengersBikeSequence>& s)
     s.Field("gatesOpen", &ScavengersBikeSequence::gatesOpen);
     s.Field("npcConfig", &ScavengersBikeSequence::npcConfig);
     s.Field("repairableBike", &ScavengersBikeSequence::repairableBike);
+    s.Field("hugSequence", &ScavengersBikeSequence::hugSequence);
 }
 
 void ScavengersBikeSequence::InjectFrom(engine::IInstantiator& instantiator) {
@@ -76,6 +78,9 @@ void ScavengersBikeSequence::Construct(ISceneService& scenes, IScavengersFacade&
     if (repairableBike) {
         subscriptions_.Add(repairableBike->OnAssembleCompleted, [this] { OnBikeAssembled(); });
         subscriptions_.Add(repairableBike->OnInitialized, [this] { OnBikeInit(); });
+    }
+    if (hugSequence) {
+        subscriptions_.Add(hugSequence->OnHugSequenceOver, [this] { RefreshState(false); });
     }
     const engine::Ref<ScavengersBikeSequence> self(this);
     IUIManager* ui = &uiManager;

@@ -22,6 +22,7 @@ class IUIManager;
 class IUpdateService;
 class RepairableBuildingBehaviour;
 class ScavengerNpc;
+class ScavengersHugSequence;
 
 // The scavengers' runs seen in the camp: closing their dialog with a run on walks the pair to
 // the bike and rides out through the gates; six seconds before the end they ride back and walk
@@ -46,6 +47,7 @@ public:
     engine::ClipTransition gatesOpen;
     engine::AssetRef<NpcConfig> npcConfig;
     engine::Ref<RepairableBuildingBehaviour> repairableBike;
+    engine::Ref<ScavengersHugSequence> hugSequence;
 
     static void Describe(engine::Schema<ScavengersBikeSequence>& s);
     void InjectFrom(engine::IInstantiator& instantiator) override;

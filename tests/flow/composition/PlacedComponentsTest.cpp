@@ -48,8 +48,6 @@ constexpr std::string_view kBattlepassList =
 constexpr std::string_view kNotYet = "built, but no shipped scene holds the content it needs yet";
 constexpr std::string_view kScavengersTent =
     "the scavengers' tent dialog that holds it has not landed";
-constexpr std::string_view kScavengersBike =
-    "the camp's scavenger pair, their seats and their bike are not laid out yet";
 constexpr std::string_view kItemScreens =
     "an item screen's piece; the item grids and offer screens that hold it have not landed";
 constexpr std::string_view kCombatPowerToast =
@@ -227,9 +225,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"RewardDialogSoundEvents", kNotYet},
     {"SameRandomSeedParticle", kNotYet},
     {"SaveNpcObjective", kKinds},
-    {"ScavengerNpc", kScavengersBike},
-    {"ScavengersBikeSequence", kScavengersBike},
-    {"ScavengersBikeSkin", kScavengersBike},
     {"ScavengersInfoWidget", kScavengersTent},
     {"ScavengersTooltip", kScavengersTent},
     {"ScientistSpeechBubbleGrantTravel", kNpcSequences},
