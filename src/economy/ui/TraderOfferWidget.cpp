@@ -10,6 +10,7 @@
 #include "economy/ui/ResourceOfferButtons.h"
 #include "economy/ui/RewardDialog.h"
 #include "economy/ui/TraderDialog.h"
+#include "economy/ui/TraderOfferWidgetAnimations.h"
 #include "economy/ui/TraderOfferWidgetContent.h"
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
@@ -50,6 +51,7 @@ std::shared_ptr<const engine::Sprite> SpriteOf(const SpriteAddress& address) {
 void TraderOfferWidget::Describe(engine::Schema<TraderOfferWidget>& s) {
     s.Field("tradeButton", &TraderOfferWidget::tradeButton);
     s.Field("claimButton", &TraderOfferWidget::claimButton);
+    s.Field("traderOfferWidgetAnimations", &TraderOfferWidget::traderOfferWidgetAnimations);
     s.Field("rectTransform", &TraderOfferWidget::rectTransform);
     s.Field("offerWidgetContent", &TraderOfferWidget::offerWidgetContent);
     s.Field("tradeButtonTimeText", &TraderOfferWidget::tradeButtonTimeText);
@@ -101,6 +103,9 @@ void TraderOfferWidget::Construct(IRewardedService& rewardedService, ITradeServi
 
 void TraderOfferWidget::Setup(TraderDialog& dialog, const TradeData& trade, bool playAnimation,
                               float delay) {
+    if (TraderOfferWidgetAnimations* animations = Animations()) {
+        animations->ResetAnimations();
+    }
     dialog_ = &dialog;
     tradeData_ = trade;
     if (TraderOfferWidgetContent* content = offerWidgetContent.Get()) {
@@ -326,6 +331,12 @@ void TraderOfferWidget::OnClaimed(const TradeOffer& offer) {
     if (const TradeData* next = ListedTradeRewarding(ResourceKeyOf(mine.offerResource))) {
         const TradeData copy = *next;
         Setup(*dialog_, copy, false, 0.0F);
+    } else if (TraderOfferWidgetAnimations* animations = Animations()) {
+        animations->PlayDisappearAnimation(*dialog_, [self = engine::Ref<TraderOfferWidget>(this)] {
+            if (self) {
+                self->OnDisappearAnimationOver.Raise(*self);
+            }
+        });
     } else {
         OnDisappearAnimationOver.Raise(*this);
     }

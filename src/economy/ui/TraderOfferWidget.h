@@ -33,6 +33,7 @@ class ISounds;
 class ITradeService;
 class IUIManager;
 class TraderDialog;
+class TraderOfferWidgetAnimations;
 class TraderOfferWidgetContent;
 
 // One trade of the trader's list: offered (trade button, or a way to get what is missing),
@@ -49,6 +50,7 @@ public:
 
     engine::Ref<Button> tradeButton;
     engine::Ref<Button> claimButton;
+    engine::Ref<TraderOfferWidgetAnimations> traderOfferWidgetAnimations;
     engine::Ref<engine::RectTransform> rectTransform;
     engine::Ref<TraderOfferWidgetContent> offerWidgetContent;
     engine::Ref<engine::Text> tradeButtonTimeText;
@@ -70,6 +72,7 @@ public:
     void Setup(TraderDialog& dialog, const TradeData& trade, bool playAnimation, float delay);
     void RefreshVisuals();
     const TradeData& GetTradeData() const { return tradeData_; }
+    TraderOfferWidgetAnimations* Animations() const { return traderOfferWidgetAnimations.Get(); }
     // The first cost pack the stock lacks, in full; none when everything is held.
     const std::optional<ResourcePack>& MissingResource() const { return rewardResource_; }
     bool IsResourceExistAsRewardInAnyTrade(const std::string& key) const;

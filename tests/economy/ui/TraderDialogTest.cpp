@@ -11,13 +11,18 @@
 #include "economy/trading/ITradeOffersCreator.h"
 #include "economy/ui/OfferItemsPools.h"
 #include "economy/ui/ResourceOfferButtons.h"
+#include "economy/ui/TraderAnimations.h"
 #include "economy/ui/TraderDialog.h"
 #include "economy/ui/TraderOfferWidget.h"
+#include "economy/ui/TraderOfferWidgetAnimations.h"
+#include "economy/ui/TraderUIAnimations.h"
 #include "economy/ui/TrainDialog.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/utils/TimeHelper.h"
 #include "persistence/records/Resource.h"
+#include "support/ClipOfLength.h"
 #include "support/FakeSceneService.h"
 #include "support/FakeTimeService.h"
 #include "support/FakeTradeService.h"
@@ -162,6 +167,14 @@ protected:
         missing->rewardAmountText =
             scene.AddRect("Amount", &rect).gameObject()->AddComponent<engine::Text>();
         widget->getMissingResourceButton = missing;
+        rect.SetSizeDelta({300.0F, 120.0F});
+        auto* animations = rect.gameObject()->AddComponent<TraderOfferWidgetAnimations>();
+        animations->rectTransform = &rect;
+        animations->highlighterOutline = scene.AddRect("Outline", &rect).gameObject();
+        animations->outlineImage = animations->highlighterOutline->AddComponent<engine::Image>();
+        animations->contentGlow =
+            scene.AddRect("ContentGlow", &rect).gameObject()->AddComponent<engine::Image>();
+        widget->traderOfferWidgetAnimations = animations;
         dialogs->Instantiator().InjectGameObject(*rect.gameObject());
         return widget;
     }
@@ -406,6 +419,142 @@ TEST(TraderRewardEntriesTest, ARandomScrapClaimShowsOneEntryPerKindElseTheReward
     const std::vector<CustomItemData> single =
         TraderOfferWidget::RewardEntries("coins.png", 50, {pack("currency_coins", 1)});
     EXPECT_EQ(single, (std::vector<CustomItemData>{{"", 50, "coins.png", ""}}));
+}
+
+TEST_F(TraderDialogTest, ATradeTapHighlightsTheRowGivingTheMissingIngredient) {
+    trades.listed[TradeType::Trader] = {Trade("metal", "Metal", {}),
+                                        Trade("wood", "Wood", {{"Metal", 4}})};
+    trader->Open(TradeType::Trader);
+    TraderOfferWidget& wood = *trader->Offers()[1];
+    TraderOfferWidgetAnimations& metal = *trader->Offers()[0]->Animations();
+    metal.highlighterOutline->SetActive(false);
+    ASSERT_EQ(wood.getMissingResourceButton->informationText->GetText(), "TRADE");
+
+    wood.getMissingResourceButton->ForceClick();
+
+    EXPECT_TRUE(metal.highlighterOutline->ActiveSelf());
+    EXPECT_TRUE(metal.contentGlow->gameObject()->ActiveSelf());
+    EXPECT_FALSE(wood.Animations()->highlighterOutline->ActiveSelf() &&
+                 wood.Animations()->contentGlow->gameObject()->ActiveSelf())
+        << "only the target row";
+    Tweens(0.2F);
+    EXPECT_NEAR(metal.outlineImage->GetColor().a, 1.0F, 0.01F);
+    Tweens(0.5F);
+    EXPECT_NEAR(metal.outlineImage->GetColor().a, 0.0F, 0.01F);
+}
+
+TEST_F(TraderDialogTest, AVanishingRowFoldsToNoHeightThenCallsBackOnceAndAResetRestoresIt) {
+    trades.listed[TradeType::Trader] = {Trade("glass", "Glass", {})};
+    trader->Open(TradeType::Trader);
+    TraderOfferWidget& row = *trader->Offers()[0];
+    int calls = 0;
+
+    row.Animations()->PlayDisappearAnimation(*trader, [&] { ++calls; });
+    Tweens(trader->animationHideDuration / 2.0F);
+    EXPECT_EQ(calls, 0);
+    Tweens(trader->animationHideDuration);
+
+    EXPECT_EQ(calls, 1);
+    const auto& rect = *row.GetComponent<engine::RectTransform>();
+    EXPECT_FLOAT_EQ(rect.SizeDelta().y, 0.0F);
+    EXPECT_FLOAT_EQ(rect.SizeDelta().x, 300.0F) << "the width is kept";
+    EXPECT_FLOAT_EQ(row.transform()->LocalScale().x, trader->animationHideScale.x);
+    row.Animations()->ResetAnimations();
+    EXPECT_FLOAT_EQ(rect.SizeDelta().y, 120.0F);
+}
+
+// The trader's character and figure over the clips below; a clip is seen as it is played.
+class TraderAnimationsTest : public TraderDialogTest {
+protected:
+    template <typename A>
+    A& Figure(const std::function<void(A&)>& clips) {
+        auto dormant = scene.GetWorld().Dormant();
+        engine::RectTransform& rect = scene.AddRect("Trader");
+        A* animations = rect.gameObject()->AddComponent<A>();
+        animations->animationPlayer = rect.gameObject()->AddComponent<engine::AnimationPlayer>();
+        clips(*animations);
+        dialogs->Instantiator().InjectGameObject(*rect.gameObject());
+        return *animations;
+    }
+    static bool Playing(const engine::AnimationPlayer& player, const engine::ClipTransition& clip) {
+        return player.IsPlayingClip(clip.clip.Get());
+    }
+    // Game and real time alike, in steps the clips' ends fall between.
+    void Seconds(float seconds) {
+        for (float left = seconds; left > 0.0F; left -= 0.1F) {
+            Tweens(0.1F);
+        }
+    }
+};
+
+TEST_F(TraderAnimationsTest, ClosingTheDialogAfterTradesChangedPlaysTheDealOnceThenIdles) {
+    auto& character = Figure<TraderAnimations>([](TraderAnimations& a) {
+        a.idleAnimation = test_support::ClipOfLength("Idle", 2.0F);
+        a.dealAnimation = test_support::ClipOfLength("Deal", 1.5F);
+        a.secondaryIdleAnimation = test_support::ClipOfLength("Stretch", 1.0F);
+    });
+    const engine::AnimationPlayer& player = *character.animationPlayer;
+    EXPECT_TRUE(Playing(player, character.idleAnimation));
+
+    trader->Open(TradeType::Trader);
+    TradeData started = Trade("planks", "Wood", {});
+    trades.changed.Raise(started);
+    trades.changed.Raise(started);
+    EXPECT_TRUE(Playing(player, character.idleAnimation)) << "nothing before the close";
+    trader->Close();
+    Tweens(0.5F);
+    EXPECT_TRUE(Playing(player, character.dealAnimation));
+    EXPECT_TRUE(character.DealPlaying());
+    Seconds(1.2F);
+    EXPECT_TRUE(Playing(player, character.idleAnimation)) << "one deal for two changes";
+    EXPECT_FALSE(character.DealPlaying());
+
+    trader->Open(TradeType::Trader);
+    trader->Close();
+    Seconds(0.5F);
+    EXPECT_TRUE(Playing(player, character.idleAnimation)) << "a close with no change is quiet";
+}
+
+TEST_F(TraderAnimationsTest, TheSecondaryIdleComesEachIntervalButNotDuringADeal) {
+    auto& character = Figure<TraderAnimations>([](TraderAnimations& a) {
+        a.idleAnimation = test_support::ClipOfLength("Idle", 2.0F);
+        a.dealAnimation = test_support::ClipOfLength("Deal", 30.0F);
+        a.secondaryIdleAnimation = test_support::ClipOfLength("Stretch", 1.0F);
+        a.secondaryIdleAnimationInterval = 3;
+    });
+    const engine::AnimationPlayer& player = *character.animationPlayer;
+    Seconds(2.9F);
+    EXPECT_TRUE(Playing(player, character.idleAnimation));
+    Seconds(0.2F);
+    EXPECT_TRUE(Playing(player, character.secondaryIdleAnimation));
+    Seconds(1.0F);
+    EXPECT_TRUE(Playing(player, character.idleAnimation));
+
+    trader->Open(TradeType::Trader);
+    trades.changed.Raise(Trade("planks", "Wood", {}));
+    trader->Close();
+    Seconds(8.0F);
+    EXPECT_TRUE(Playing(player, character.dealAnimation)) << "the deal is not cut short";
+}
+
+TEST_F(TraderAnimationsTest, TheFigurePlaysItsClaimClipAtEachClaimThenIdles) {
+    auto& figure = Figure<TraderUIAnimations>([](TraderUIAnimations& a) {
+        a.idleAnimationClip = test_support::ClipOfLength("FigureIdle", 2.0F);
+        a.claimAnimationClip = test_support::ClipOfLength("FigureClaim", 1.2F);
+    });
+    const engine::AnimationPlayer& player = *figure.animationPlayer;
+    EXPECT_TRUE(Playing(player, figure.idleAnimationClip));
+
+    trades.claimed.Raise(Trade("planks", "Wood", {}).tradeOffer);
+    EXPECT_TRUE(Playing(player, figure.claimAnimationClip));
+    Tweens(1.1F);
+    EXPECT_TRUE(Playing(player, figure.claimAnimationClip));
+    Tweens(0.2F);
+    EXPECT_TRUE(Playing(player, figure.idleAnimationClip));
+
+    scenes.started.Raise();
+    trades.claimed.Raise(Trade("planks", "Wood", {}).tradeOffer);
+    EXPECT_TRUE(Playing(player, figure.idleAnimationClip)) << "not listening once the scene goes";
 }
 
 }  // namespace
