@@ -34,8 +34,11 @@
 #include "economy/ui/ShopBackpack.h"
 #include "economy/ui/ShortageDialog.h"
 #include "economy/ui/SkipTradePopup.h"
+#include "economy/ui/TraderAnimations.h"
 #include "economy/ui/TraderOfferWidget.h"
+#include "economy/ui/TraderOfferWidgetAnimations.h"
 #include "economy/ui/TraderOfferWidgetContent.h"
+#include "economy/ui/TraderUIAnimations.h"
 #include "economy/ui/TrainDialog.h"
 #include "engine/render/SpriteRenderer.h"
 #include "ui/PendingUiServices.h"
@@ -93,6 +96,9 @@ void RegisterEconomyTypes(engine::TypeRegistry& types) {
     types.Register<NotEnoughMaterialsDialog>("NotEnoughMaterialsDialog");
     types.Register<PaidSkipDialogHeader>("PaidSkipDialogHeader");
     types.Register<TraderFloatingExpandingWidget>("TraderFloatingExpandingWidget");
+    types.Register<TraderAnimations>("TraderAnimations");
+    types.Register<TraderUIAnimations>("TraderUIAnimations");
+    types.Register<TraderOfferWidgetAnimations>("TraderOfferWidgetAnimations");
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@ public:
     engine::Event<const game::TradeOffer&>& OnTradeClaimed() override { return claimed; }
     void StartTrade(game::TradeData&) override {}
     void ForceFinishTrade(game::TradeData&) override {}
+    void SetTradeStartTime(game::TradeData&, const std::string&) override {}
     std::optional<std::vector<game::ResourcePack>> ClaimTrade(const game::TradeData&) override {
         return std::nullopt;
     }

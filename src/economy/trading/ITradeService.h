@@ -26,6 +26,9 @@ public:
     // Back-dates a running trade so that it is completed now; an unstarted trade is refused,
     // since finishing it would grant a reward never paid for.
     virtual void ForceFinishTrade(TradeData& trade) = 0;
+    // Moves a running trade's start (a paid skip's new start, "yyyy/MM/dd HH:mm:ss" or
+    // "MM/dd/yyyy HH:mm:ss") and saves it at once; the trade gets the saved form.
+    virtual void SetTradeStartTime(TradeData& trade, const std::string& startTime) = 0;
     // Only a saved, completed trade: grants the reward and returns what to present (the drawn
     // scraps, else one pack of the reward); nothing otherwise.
     virtual std::optional<std::vector<ResourcePack>> ClaimTrade(const TradeData& trade) = 0;

@@ -232,17 +232,36 @@ void TradeService::ForceFinishTrade(TradeData& trade) {
     if (!timeService_.HasConnection()) {
         return;
     }
+    MoveStart(trade, timeService_.Now().AddSeconds(-trade.tradeOffer.tradeDuration),
+              "an unpaid trade is not finished");
+}
+
+void TradeService::SetTradeStartTime(TradeData& trade, const std::string& startTime) {
+    if (!timeService_.HasConnection()) {
+        return;
+    }
+    // The month-first form is the one other skip dialogs have written.
+    const std::optional<engine::DateTime> start =
+        engine::DateTime::ParseExact(startTime, {TimeHelper::DATE_PATTERN, "MM/dd/yyyy HH:mm:ss"});
+    if (!start) {
+        engine::log::Error("TradeService: the new start \"" + startTime + "\" of \"" +
+                           trade.tradeOffer.identifierName + "\" is not a date; it is kept");
+        return;
+    }
+    MoveStart(trade, *start, "its start is kept");
+}
+
+void TradeService::MoveStart(TradeData& trade, engine::DateTime start, const char* refusal) {
     std::shared_ptr<TradesSaveData> trades = Trades();
     const TradeSaveData saved = converter_.ToTradeSaveData(trade);
     const bool fromTrader = EraseFirst(trades->tradesInProgress, saved);
     const bool fromTrain = EraseFirst(trades->trainTradesInProgress, saved);
     if (!fromTrader && !fromTrain) {
         engine::log::Error("TradeService: \"" + trade.tradeOffer.identifierName +
-                           "\" is not running; an unpaid trade is not finished");
+                           "\" is not running; " + refusal);
         return;
     }
-    trade.startTime =
-        clock_.ToFormattedDateTime(timeService_.Now().AddSeconds(-trade.tradeOffer.tradeDuration));
+    trade.startTime = clock_.ToFormattedDateTime(start);
     (fromTrain ? trades->trainTradesInProgress : trades->tradesInProgress)
         .push_back(converter_.ToTradeSaveData(trade));
     saveDataService_.SaveLocalProgress(true);

@@ -55,6 +55,7 @@ public:
 
     void StartTrade(TradeData& trade) override;
     void ForceFinishTrade(TradeData& trade) override;
+    void SetTradeStartTime(TradeData& trade, const std::string& startTime) override;
     std::optional<std::vector<ResourcePack>> ClaimTrade(const TradeData& trade) override;
     bool IsTradeCompleted(const TradeData& trade) override;
     bool IsTradeInProgress(const TradeData& trade) override;
@@ -71,6 +72,8 @@ private:
     // The reward into the inventory; what to present, or nothing when it cannot be granted.
     std::optional<std::vector<ResourcePack>> Grant(const TradeOffer& offer);
     void ResetWatchedAds(const TradeOffer& offer);
+    // Re-saves a running trade, trader's or train's, with the new start; refused when not saved.
+    void MoveStart(TradeData& trade, engine::DateTime start, const char* refusal);
     void Refresh();
     void CompletionPass();
 

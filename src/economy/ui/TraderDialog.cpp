@@ -5,6 +5,7 @@
 #include "economy/trading/ITradeService.h"
 #include "economy/ui/OfferItemsPools.h"
 #include "economy/ui/TraderOfferWidget.h"
+#include "economy/ui/TraderOfferWidgetAnimations.h"
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
 #include "engine/ui/RectTransform.h"
@@ -170,14 +171,21 @@ void TraderDialog::TryScrollToOfferWithItem(const std::string& key) {
         }
         engine::ScrollRect* scroll = scrollRect.Get();
         auto* target = widget->GetComponent<engine::RectTransform>();
+        const auto highlight = [self = engine::Ref<TraderDialog>(this),
+                                row = engine::Ref<TraderOfferWidget>(widget)] {
+            if (self && self->scrollRect) {
+                self->scrollRect->SetEnabled(true);
+            }
+            if (row && row->Animations() != nullptr) {
+                row->Animations()->PlayHighlightAnimation();
+            }
+        };
         if (scroll != nullptr && target != nullptr && offersHolder) {
             scroll->SetEnabled(false);
             Extensions::ScrollToElementVertical(*target, *scroll, *offersHolder, contentFocusCurve,
-                                                [self = engine::Ref<TraderDialog>(this)] {
-                                                    if (self && self->scrollRect) {
-                                                        self->scrollRect->SetEnabled(true);
-                                                    }
-                                                });
+                                                highlight);
+        } else {
+            highlight();
         }
         return;
     }

@@ -1,6 +1,7 @@
 #include "economy/ui/TraderOfferWidget.h"
 
 #include <map>
+#include <memory>
 
 #include "config/IConfigsService.h"
 #include "config/records/ResourceConfigs.h"
@@ -9,6 +10,7 @@
 #include "economy/ui/ResourceOfferButtons.h"
 #include "economy/ui/RewardDialog.h"
 #include "economy/ui/TraderDialog.h"
+#include "economy/ui/TraderOfferWidgetAnimations.h"
 #include "economy/ui/TraderOfferWidgetContent.h"
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
@@ -20,6 +22,8 @@
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/economy/CustomItemData.h"
 #include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/liveops/IPremiumFacade.h"
+#include "foundation/contracts/shop/IPaidSkipDialogs.h"
 #include "foundation/contracts/ui/IUIManager.h"
 #include "foundation/scenes/ISceneService.h"
 #include "foundation/utils/TimeHelper.h"
@@ -47,6 +51,7 @@ std::shared_ptr<const engine::Sprite> SpriteOf(const SpriteAddress& address) {
 void TraderOfferWidget::Describe(engine::Schema<TraderOfferWidget>& s) {
     s.Field("tradeButton", &TraderOfferWidget::tradeButton);
     s.Field("claimButton", &TraderOfferWidget::claimButton);
+    s.Field("traderOfferWidgetAnimations", &TraderOfferWidget::traderOfferWidgetAnimations);
     s.Field("rectTransform", &TraderOfferWidget::rectTransform);
     s.Field("offerWidgetContent", &TraderOfferWidget::offerWidgetContent);
     s.Field("tradeButtonTimeText", &TraderOfferWidget::tradeButtonTimeText);
@@ -61,7 +66,8 @@ void TraderOfferWidget::InjectFrom(engine::IInstantiator& instantiator) {
 void TraderOfferWidget::Construct(IRewardedService& rewardedService, ITradeService& tradeService,
                                   IInventory& inventory, IConfigsService& configsService,
                                   ISceneService& sceneService, ILocalizationService& localization,
-                                  IUIManager& uiManager, ISounds& sounds) {
+                                  IUIManager& uiManager, ISounds& sounds,
+                                  IPaidSkipDialogs& paidDialogs, IPremiumFacade& premium) {
     rewardedService_ = &rewardedService;
     tradeService_ = &tradeService;
     inventory_ = &inventory;
@@ -69,6 +75,8 @@ void TraderOfferWidget::Construct(IRewardedService& rewardedService, ITradeServi
     localization_ = &localization;
     uiManager_ = &uiManager;
     sounds_ = &sounds;
+    paidDialogs_ = &paidDialogs;
+    premium_ = &premium;
     subscriptions_.Clear();
     subscriptions_.Add(tradeService.OnTradeStateChanged(), [this](const TradeData& changed) {
         if (changed == tradeData_) {
@@ -87,11 +95,17 @@ void TraderOfferWidget::Construct(IRewardedService& rewardedService, ITradeServi
     if (getMissingResourceButton) {
         subscriptions_.Add(getMissingResourceButton->OnClick, [this] { GetMissing(); });
     }
+    if (skipProgressButton) {
+        subscriptions_.Add(skipProgressButton->OnClick, [this] { Skip(); });
+    }
     subscriptions_.Add(sceneService.OnSceneChangeStarted(), [this] { subscriptions_.Clear(); });
 }
 
 void TraderOfferWidget::Setup(TraderDialog& dialog, const TradeData& trade, bool playAnimation,
                               float delay) {
+    if (TraderOfferWidgetAnimations* animations = Animations()) {
+        animations->ResetAnimations();
+    }
     dialog_ = &dialog;
     tradeData_ = trade;
     if (TraderOfferWidgetContent* content = offerWidgetContent.Get()) {
@@ -210,6 +224,27 @@ void TraderOfferWidget::Trade() {
     }
 }
 
+std::vector<CustomItemData> TraderOfferWidget::RewardEntries(
+    const SpriteAddress& rewardSprite, int rewardAmount, const std::vector<ResourcePack>& granted) {
+    std::vector<CustomItemData> entries;
+    if (granted.size() <= 1) {
+        entries.push_back({"", rewardAmount, rewardSprite, ""});
+        return entries;
+    }
+    std::map<std::string, std::size_t> byKey;
+    for (const ResourcePack& pack : granted) {
+        const std::string key = ResourceKeyOf(pack.resource);
+        if (auto seen = byKey.find(key); seen != byKey.end()) {
+            ++entries[seen->second].count;
+            continue;
+        }
+        byKey[key] = entries.size();
+        const ResourceBaseConfig* config = pack.resource.Get();
+        entries.push_back({key, pack.amount, config != nullptr ? config->sprite : "", ""});
+    }
+    return entries;
+}
+
 void TraderOfferWidget::Claim() {
     const TradeOffer& offer = tradeData_.tradeOffer;
     const ResourceBaseConfig* reward = offer.offerResource.Get();
@@ -219,22 +254,7 @@ void TraderOfferWidget::Claim() {
     if (!granted) {
         return;
     }
-    std::vector<CustomItemData> entries;
-    if (granted->size() > 1) {
-        std::map<std::string, std::size_t> byKey;
-        for (const ResourcePack& pack : *granted) {
-            const std::string key = ResourceKeyOf(pack.resource);
-            if (auto seen = byKey.find(key); seen != byKey.end()) {
-                ++entries[seen->second].count;
-                continue;
-            }
-            byKey[key] = entries.size();
-            const ResourceBaseConfig* config = pack.resource.Get();
-            entries.push_back({key, pack.amount, config != nullptr ? config->sprite : "", ""});
-        }
-    } else {
-        entries.push_back({"", rewardAmount, rewardSprite, ""});
-    }
+    std::vector<CustomItemData> entries = RewardEntries(rewardSprite, rewardAmount, *granted);
     if (RewardDialog* dialog =
             uiManager_ != nullptr ? uiManager_->GetDialog<RewardDialog>() : nullptr) {
         dialog->ShowRewards(std::move(entries), nullptr, false);
@@ -247,10 +267,59 @@ void TraderOfferWidget::Claim() {
 }
 
 void TraderOfferWidget::GetMissing() {
-    if (rewardResource_ && dialog_ &&
-        IsResourceExistAsRewardInAnyTrade(ResourceKeyOf(rewardResource_->resource))) {
-        dialog_->TryScrollToOfferWithItem(ResourceKeyOf(rewardResource_->resource));
+    if (!rewardResource_) {
+        return;
     }
+    const std::string key = ResourceKeyOf(rewardResource_->resource);
+    if (dialog_ && IsResourceExistAsRewardInAnyTrade(key)) {
+        dialog_->TryScrollToOfferWithItem(key);
+        return;
+    }
+    const auto& ads = configsService_->RemoteGameConfig().advertismentBalance;
+    PaidGetResourceRequest request;
+    request.missingResourceKey = key;
+    request.totalAmountNeeded = rewardResource_->amount;
+    request.watchAdAnalyticsKey = GET_AD_KEY;
+    request.getForGemsAnalyticKey = GET_GEMS_KEY;
+    request.source = GET_SOURCE;
+    request.adData = {"tr_" + tradeData_.tradeOffer.identifierName + "_" + key,
+                      ads.traderGetRewardAdLimit, ads.traderGetRewardResetIntervals};
+    request.onResourceGet = [self = engine::Ref<TraderOfferWidget>(this)] {
+        if (self) {
+            self->RefreshVisuals();
+        }
+    };
+    paidDialogs_->OpenPaidGetResource(std::move(request));
+}
+
+void TraderOfferWidget::Skip() {
+    if (premium_->IsVipActive()) {
+        tradeService_->ForceFinishTrade(tradeData_);
+        RefreshVisuals();
+        return;
+    }
+    const auto& ads = configsService_->RemoteGameConfig().advertismentBalance;
+    PaidSkipProgressRequest request;
+    request.startTime = tradeData_.startTime;
+    request.duration = tradeData_.tradeOffer.tradeDuration;
+    // The dialog calls back after each skip: each move starts from the one before, even when
+    // this row has been given another trade meanwhile.
+    request.onStartTimeUpdated =
+        [self = engine::Ref<TraderOfferWidget>(this), service = tradeService_,
+         skipped = std::make_shared<TradeData>(tradeData_)](const std::string& startTime) {
+            const bool shown = self && self->tradeData_ == *skipped;
+            service->SetTradeStartTime(*skipped, startTime);
+            if (shown) {
+                self->tradeData_ = *skipped;
+                self->RefreshVisuals();
+            }
+        };
+    request.skipWithWatchAdAnalyticsKey = SKIP_AD_KEY;
+    request.skipWithGemsAnalyticKey = SKIP_GEMS_KEY;
+    request.source = SKIP_SOURCE;
+    request.adData = {"tr_" + tradeData_.tradeOffer.identifierName + "_time",
+                      ads.traderTimeRewardAdLimit, ads.traderTimeRewardResetIntervals};
+    paidDialogs_->OpenPaidSkipProgress(std::move(request));
 }
 
 void TraderOfferWidget::OnClaimed(const TradeOffer& offer) {
@@ -262,6 +331,12 @@ void TraderOfferWidget::OnClaimed(const TradeOffer& offer) {
     if (const TradeData* next = ListedTradeRewarding(ResourceKeyOf(mine.offerResource))) {
         const TradeData copy = *next;
         Setup(*dialog_, copy, false, 0.0F);
+    } else if (TraderOfferWidgetAnimations* animations = Animations()) {
+        animations->PlayDisappearAnimation(*dialog_, [self = engine::Ref<TraderOfferWidget>(this)] {
+            if (self) {
+                self->OnDisappearAnimationOver.Raise(*self);
+            }
+        });
     } else {
         OnDisappearAnimationOver.Raise(*this);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "config/records/ResourcePack.h"
 #include "economy/trading/TradeData.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
 #include "engine/tween/Tween.h"
+#include "foundation/contracts/economy/CustomItemData.h"
 
 namespace engine {
 class RectTransform;
@@ -22,6 +24,8 @@ class Button;
 class GetMissingResourceButton;
 class IConfigsService;
 class IInventory;
+class IPaidSkipDialogs;
+class IPremiumFacade;
 class ILocalizationService;
 class IRewardedService;
 class ISceneService;
@@ -29,6 +33,7 @@ class ISounds;
 class ITradeService;
 class IUIManager;
 class TraderDialog;
+class TraderOfferWidgetAnimations;
 class TraderOfferWidgetContent;
 
 // One trade of the trader's list: offered (trade button, or a way to get what is missing),
@@ -36,9 +41,16 @@ class TraderOfferWidgetContent;
 class TraderOfferWidget : public engine::Component, public engine::IInjectable {
 public:
     static constexpr float OPEN_DURATION = 0.4F;
+    static constexpr const char* SKIP_AD_KEY = "AD_REWARDED_SKIP_TRADE_TIME";
+    static constexpr const char* SKIP_GEMS_KEY = "skip_trade_wait_time_hard_outcome";
+    static constexpr const char* SKIP_SOURCE = "trader:skip_progress";
+    static constexpr const char* GET_AD_KEY = "AD_REWARDED_TRADER_GET_MISSING_RESOURCE";
+    static constexpr const char* GET_GEMS_KEY = "get_trader_missing_resource_hard_outcome";
+    static constexpr const char* GET_SOURCE = "trader:get_more_resource";
 
     engine::Ref<Button> tradeButton;
     engine::Ref<Button> claimButton;
+    engine::Ref<TraderOfferWidgetAnimations> traderOfferWidgetAnimations;
     engine::Ref<engine::RectTransform> rectTransform;
     engine::Ref<TraderOfferWidgetContent> offerWidgetContent;
     engine::Ref<engine::Text> tradeButtonTimeText;
@@ -53,16 +65,23 @@ public:
     void Construct(IRewardedService& rewardedService, ITradeService& tradeService,
                    IInventory& inventory, IConfigsService& configsService,
                    ISceneService& sceneService, ILocalizationService& localization,
-                   IUIManager& uiManager, ISounds& sounds);
+                   IUIManager& uiManager, ISounds& sounds, IPaidSkipDialogs& paidDialogs,
+                   IPremiumFacade& premium);
 
     // With animation it grows from nothing after the delay (real time).
     void Setup(TraderDialog& dialog, const TradeData& trade, bool playAnimation, float delay);
     void RefreshVisuals();
     const TradeData& GetTradeData() const { return tradeData_; }
+    TraderOfferWidgetAnimations* Animations() const { return traderOfferWidgetAnimations.Get(); }
     // The first cost pack the stock lacks, in full; none when everything is held.
     const std::optional<ResourcePack>& MissingResource() const { return rewardResource_; }
     bool IsResourceExistAsRewardInAnyTrade(const std::string& key) const;
     virtual TradeType GetTradeType() const { return TradeType::Trader; }
+    // What the reward dialog shows for a claim: one entry per granted kind when the claim drew
+    // several packs (a key met again adds one to its entry), else the reward itself.
+    static std::vector<CustomItemData> RewardEntries(const SpriteAddress& rewardSprite,
+                                                     int rewardAmount,
+                                                     const std::vector<ResourcePack>& granted);
 
     void FixedUpdate() override;
 
@@ -75,6 +94,7 @@ private:
     void Trade();
     void Claim();
     void GetMissing();
+    void Skip();
     void OnClaimed(const TradeOffer& offer);
     void RefreshMissingButton(bool startable, bool inProgress, bool completed);
     const TradeData* ListedTradeRewarding(const std::string& key) const;
@@ -85,6 +105,8 @@ private:
     ILocalizationService* localization_ = nullptr;
     IUIManager* uiManager_ = nullptr;
     ISounds* sounds_ = nullptr;
+    IPaidSkipDialogs* paidDialogs_ = nullptr;
+    IPremiumFacade* premium_ = nullptr;
     engine::Ref<TraderDialog> dialog_;
     TradeData tradeData_;
     std::optional<ResourcePack> rewardResource_;

@@ -275,6 +275,63 @@ TEST_F(TradeServiceTest, AForcedFinishCompletesARunningTradeInItsListAndRefusesA
     EXPECT_TRUE(rig.log.Contains(engine::LogLevel::Error, "not running"));
 }
 
+// A paid skip hands back a new start in either date form; the running trade, trader's or
+// train's, is saved with it at once in the saved form, so a quit right after keeps the skip.
+TEST_F(TradeServiceTest, ASkippedStartInEitherFormIsSavedAtOnceInItsOwnList) {
+    struct Case {
+        TradeType type;
+        const char* pattern;
+    };
+    for (const Case& c : {Case{TradeType::Trader, "yyyy/MM/dd HH:mm:ss"},
+                          Case{TradeType::Trader, "MM/dd/yyyy HH:mm:ss"},
+                          Case{TradeType::Train, "yyyy/MM/dd HH:mm:ss"},
+                          Case{TradeType::Train, "MM/dd/yyyy HH:mm:ss"}}) {
+        SCOPED_TRACE(std::string(c.type == TradeType::Train ? "train " : "trader ") + c.pattern);
+        TradeRig fresh;
+        TradeData trade;
+        if (c.type == TradeType::Train) {
+            const TrainTrade& planks =
+                *fresh.configs.service.TrainTradeOffersConfig()->FindTrade("Train planks");
+            trade = TradeData{MakeTrainOffer(TradeOffer{}, planks, std::vector<int>{1}), {}};
+            fresh.Trades().currentAvailableTrainTrades = {{"Train planks", {1}}};
+            fresh.Hold("Branch", 15);
+        } else {
+            fresh.Hold("Wood", 10);
+            fresh.Hold("Branch", 5);
+            trade = fresh.Offered(PLANKS);
+        }
+        fresh.service->StartTrade(trade);
+        ASSERT_TRUE(fresh.service->IsTradeInProgress(trade));
+        const std::size_t passes = fresh.saves.localPasses.size();
+        const engine::DateTime skipped = fresh.time.now.AddSeconds(-trade.tradeOffer.tradeDuration);
+
+        fresh.service->SetTradeStartTime(trade, skipped.Format(c.pattern));
+
+        EXPECT_EQ(trade.startTime, skipped.Format("yyyy/MM/dd HH:mm:ss"));
+        EXPECT_TRUE(fresh.service->IsTradeCompleted(trade));
+        EXPECT_EQ(fresh.saves.localPasses.size(), passes + 1);
+        const auto& mine = c.type == TradeType::Train ? fresh.Trades().trainTradesInProgress
+                                                      : fresh.Trades().tradesInProgress;
+        const auto& other = c.type == TradeType::Train ? fresh.Trades().tradesInProgress
+                                                       : fresh.Trades().trainTradesInProgress;
+        ASSERT_EQ(mine.size(), 1U);
+        EXPECT_EQ(mine[0].startTime, trade.startTime);
+        EXPECT_TRUE(other.empty());
+    }
+}
+
+TEST_F(TradeServiceTest, AnUnreadableSkippedStartKeepsTheTradeAsSaved) {
+    TradeData trade = StartPlanks();
+    const std::string start = trade.startTime;
+
+    Service().SetTradeStartTime(trade, "yesterday");
+
+    EXPECT_EQ(trade.startTime, start);
+    ASSERT_EQ(rig.Trades().tradesInProgress.size(), 1U);
+    EXPECT_EQ(rig.Trades().tradesInProgress[0].startTime, start);
+    EXPECT_TRUE(rig.log.Contains(engine::LogLevel::Error, "yesterday"));
+}
+
 TEST_F(TradeServiceTest, ASavedTradeWithAnUnknownRewardStaysSavedUnlistedAndLoggedOnce) {
     TradeSaveData broken;
     broken.identifierTrade = "old trade";

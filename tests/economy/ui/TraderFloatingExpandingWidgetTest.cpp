@@ -14,6 +14,7 @@
 #include "support/FakeSceneService.h"
 #include "support/FakeTimeService.h"
 #include "support/FakeTradeService.h"
+#include "support/WorldFrames.h"
 #include "tests/ui/UiFixture.h"
 
 namespace game {

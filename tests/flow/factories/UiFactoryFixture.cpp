@@ -67,6 +67,9 @@ UiFactoryFixture::UiFactoryFixture() : ui(scene.RootCanvas()) {
     container.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
     container.Bind<ILocalizationService>().To<test_support::FakeLocalization>().FromInstance(texts);
     container.Bind<IRewardedService>().To<test_support::QuietRewarded>().FromInstance(rewarded);
+    container.Bind<IPaidSkipDialogs>().To<test_support::RecordingPaidDialogs>().FromInstance(
+        paidDialogs);
+    container.Bind<IPremiumFacade>().To<test_support::SwitchedPremium>().FromInstance(premium);
     container.Build();
 }
 

@@ -27,6 +27,7 @@
 #include "support/KeyedStock.h"
 #include "support/NoAssets.h"
 #include "support/QuietRewarded.h"
+#include "support/RecordingPaidDialogs.h"
 #include "support/TaskFailure.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/ui/UiFixture.h"
@@ -134,6 +135,8 @@ protected:
     test_support::FakeSceneService scenes;
     test_support::FakeLocalization texts;
     test_support::QuietRewarded rewarded;
+    test_support::RecordingPaidDialogs paidDialogs;
+    test_support::SwitchedPremium premium;
     engine::DiContainer container;
     FakeTemplateAssets assets{scene.GetWorld(), container.Instantiator()};
     UiFactory factory{assets};

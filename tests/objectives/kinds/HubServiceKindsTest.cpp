@@ -73,6 +73,7 @@ public:
     engine::Event<const TradeOffer&>& OnTradeClaimed() override { return claimed; }
     void StartTrade(TradeData& trade) override { started.Raise(trade); }
     void ForceFinishTrade(TradeData&) override {}
+    void SetTradeStartTime(TradeData&, const std::string&) override {}
     std::optional<std::vector<ResourcePack>> ClaimTrade(const TradeData&) override {
         return std::nullopt;
     }
