@@ -49,7 +49,8 @@ TEST(ShedLockRun, FreePlayGreetsThenTheShedsLockIsTappedOpenForGood) {
 
     ASSERT_EQ(played.exitCode, 0) << played.log;
     EXPECT_TRUE(played.errors.empty()) << played.log;
-    EXPECT_EQ(played.taps.size(), 4U) << "two pages, the lock's popup and the tap dialog's start";
+    EXPECT_EQ(played.taps.size(), 5U)
+        << "two pages, the enhancer's close, the lock's popup and the tap dialog's start";
     EXPECT_EQ(Ammo(save.StoredRecord<game::InventorySaveData>()), 200);
     const auto shown = [&played](const std::string& line) {
         return std::find(played.objectives.begin(), played.objectives.end(), line) -
