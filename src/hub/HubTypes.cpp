@@ -21,6 +21,9 @@
 #include "hub/dialogs/RepairItemWidget.h"
 #include "hub/dialogs/SmallWidgetsDialog.h"
 #include "hub/maps/MapButton.h"
+#include "hub/maps/MapInterestPointCamp.h"
+#include "hub/maps/MapInterestPointRepairableBuilding.h"
+#include "hub/maps/MapResourceInfoWidget.h"
 #include "hub/scavengers/ScavengersInfoWidget.h"
 #include "hub/tutorial/TutorialAreaGatesTrigger.h"
 #include "hub/tutorial/TutorialTruckIntroductionSteps.h"
@@ -34,6 +37,9 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<ScavengersInfoWidget>("ScavengersInfoWidget");
     types.Register<ScavengersTooltip>("ScavengersTooltip");
     types.Register<MapButton>("MapButton");
+    types.Register<MapResourceInfoWidget>("MapResourceInfoWidget");
+    types.Register<MapInterestPointCamp>("MapInterestPointCamp");
+    types.Register<MapInterestPointRepairableBuilding>("MapInterestPointRepairableBuilding");
     types.Register<RepairableBuildingBehaviour>("RepairableBuildingBehaviour");
     types.Register<ClaimDialog>("ClaimDialog");
     types.Register<RepairDialog>("RepairDialog");
