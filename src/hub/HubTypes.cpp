@@ -22,6 +22,7 @@
 #include "hub/dialogs/SmallWidgetsDialog.h"
 #include "hub/maps/MapButton.h"
 #include "hub/maps/MapInterestPointCamp.h"
+#include "hub/maps/MapInterestPointProduce.h"
 #include "hub/maps/MapInterestPointRepairableBuilding.h"
 #include "hub/maps/MapResourceInfoWidget.h"
 #include "hub/scavengers/ScavengersInfoWidget.h"
@@ -40,6 +41,7 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<MapResourceInfoWidget>("MapResourceInfoWidget");
     types.Register<MapInterestPointCamp>("MapInterestPointCamp");
     types.Register<MapInterestPointRepairableBuilding>("MapInterestPointRepairableBuilding");
+    types.Register<MapInterestPointProduce>("MapInterestPointProduce");
     types.Register<RepairableBuildingBehaviour>("RepairableBuildingBehaviour");
     types.Register<ClaimDialog>("ClaimDialog");
     types.Register<RepairDialog>("RepairDialog");

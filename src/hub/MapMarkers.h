@@ -20,6 +20,5 @@ public:
 class MapResourceConverter final : public MapMarker {};
 class MapPlayerIcon final : public MapMarker {};
 class MapInterestPointGates final : public MapMarker {};
-class MapInterestPointProduce final : public MapMarker {};
 
 }  // namespace game

@@ -21,6 +21,7 @@
 #include "hub/HubUiElements.h"
 #include "hub/MapMarkers.h"
 #include "hub/maps/MapInterestPointCamp.h"
+#include "hub/maps/MapInterestPointProduce.h"
 #include "hub/maps/MapInterestPointRepairableBuilding.h"
 #include "hub/maps/MapResourceInfoWidget.h"
 #include "hub/MapStaticNpcInfo.h"

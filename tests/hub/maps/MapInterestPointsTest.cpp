@@ -13,11 +13,13 @@
 #include "engine/ui/UiTestScene.h"
 #include "hub/buildings/CampBehaviour.h"
 #include "hub/maps/MapInterestPointCamp.h"
+#include "hub/maps/MapInterestPointProduce.h"
 #include "hub/maps/MapInterestPointRepairableBuilding.h"
 #include "hub/maps/MapResourceInfoWidget.h"
 #include "persistence/records/HubActionRecords.h"
 #include "tests/hub/buildings/BuildingFixture.h"
 #include "tests/ui/manager/UIManagerFixture.h"
+#include "ui/controls/ProgressBar.h"
 
 namespace map_points_test {
 namespace {
@@ -79,6 +81,71 @@ TEST_F(MapRequirement, ShowsWhatIsHeldCappedAtTheNeedAndTicksOnceMet) {
         ASSERT_NE(widget->resourceIcon->GetSprite(), nullptr);
         EXPECT_EQ(widget->resourceIcon->GetSprite()->name, "Sprites/Wood");
     }
+}
+
+// A producer's point as its template builds it, 200 wide, folding to 80.
+class MapProducer : public ::testing::Test {
+protected:
+    MapProducer() {
+        auto dormant = scene.GetWorld().Dormant();
+        engine::RectTransform& rect = scene.AddRect("MapInterestPointProduce");
+        point = rect.gameObject()->AddComponent<MapInterestPointProduce>();
+        point->rectTransform = &rect;
+        point->background = &scene.AddRect("Background", &rect);
+        point->background->SetSizeDelta({200.0f, 60.0f});
+        point->progressBarRectTransform = &scene.AddRect("Bar", &rect);
+        point->progressBar =
+            point->progressBarRectTransform->gameObject()->AddComponent<ProgressBar>();
+        point->timer = scene.AddRect("Timer", &rect).gameObject()->AddComponent<engine::Text>();
+        point->produceLimitObject = scene.AddRect("Limit", &rect).gameObject();
+        point->producedAmountObject = scene.AddRect("Produced", &rect).gameObject();
+        point->producedAmountText = point->producedAmountObject->AddComponent<engine::Text>();
+        point->popupClosedWidth = 80;
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            scene.Step(1.0f / 60.0f);
+        }
+    }
+
+    engine::UiTestScene scene;
+    MapInterestPointProduce* point = nullptr;
+};
+
+TEST_F(MapProducer, ShowsWhatIsReadyAndFoldsOnceWhenTheLimitIsReached) {
+    struct Case {
+        int produced;
+        bool atLimit;
+        std::string amount;
+    };
+    const Case cases[] = {
+        {0, false, "0"}, {3, false, "+3"}, {10, true, "+3"},  // folding keeps the last amount shown
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.produced);
+        point->ShowProduction(0.5f, "1m 30s", c.produced, c.atLimit);
+        Frames(30);
+        EXPECT_EQ(point->producedAmountText->GetText(), c.amount);
+        EXPECT_EQ(point->produceLimitObject->ActiveSelf(), c.atLimit);
+        EXPECT_EQ(point->producedAmountObject->ActiveSelf(), !c.atLimit);
+        EXPECT_EQ(point->Opened(), !c.atLimit);
+        EXPECT_FLOAT_EQ(point->background->SizeDelta().x, c.atLimit ? 80.0f : 200.0f);
+    }
+    EXPECT_FLOAT_EQ(point->progressBarRectTransform->LocalScale().x, 0.0f);
+
+    // Still at the limit a second later: nothing folds again, the bar stays put.
+    point->background->SetSizeDelta({200.0f, 60.0f});
+    point->ShowProduction(1.0f, "", 10, true);
+    Frames(30);
+    EXPECT_FLOAT_EQ(point->background->SizeDelta().x, 200.0f);
+}
+
+TEST_F(MapProducer, AFoldAtOnceEndsWithinAFrame) {
+    point->PlayCompletedAnimation(0.0f);
+    Frames(2);
+    EXPECT_FLOAT_EQ(point->background->SizeDelta().x, 80.0f);
+    EXPECT_FLOAT_EQ(point->progressBarRectTransform->LocalScale().x, 0.0f);
+    EXPECT_FLOAT_EQ(point->timer->GetColor().a, 0.0f);
 }
 
 // Makes requirement widgets at once under the parent asked for, or fails as a template that
