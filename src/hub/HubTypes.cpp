@@ -1,6 +1,7 @@
 #include "hub/HubTypes.h"
 
 #include "hub/HubTypeGroups.h"
+#include "hub/MapTraderInfo.h"
 #include "hub/NpcMachinistAnimations.h"
 #include "hub/airport/AirportHubScene.h"
 #include "hub/buildings/ActionProgressFloatingInfo.h"
@@ -42,6 +43,8 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<MapInterestPointCamp>("MapInterestPointCamp");
     types.Register<MapInterestPointRepairableBuilding>("MapInterestPointRepairableBuilding");
     types.Register<MapInterestPointProduce>("MapInterestPointProduce");
+    types.Register<MapStaticNpcInfo>("MapStaticNpcInfo");
+    types.Register<MapTraderInfo>("MapTraderInfo");
     types.Register<RepairableBuildingBehaviour>("RepairableBuildingBehaviour");
     types.Register<ClaimDialog>("ClaimDialog");
     types.Register<RepairDialog>("RepairDialog");

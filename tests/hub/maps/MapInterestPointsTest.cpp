@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/records/WeaponConfig.h"
+#include "economy/trading/Trader.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestScene.h"
+#include "hub/MapTraderInfo.h"
 #include "hub/buildings/CampBehaviour.h"
 #include "hub/maps/MapInterestPointCamp.h"
 #include "hub/maps/MapInterestPointProduce.h"
@@ -146,6 +148,31 @@ TEST_F(MapProducer, AFoldAtOnceEndsWithinAFrame) {
     EXPECT_FLOAT_EQ(point->background->SizeDelta().x, 80.0f);
     EXPECT_FLOAT_EQ(point->progressBarRectTransform->LocalScale().x, 0.0f);
     EXPECT_FLOAT_EQ(point->timer->GetColor().a, 0.0f);
+}
+
+TEST(MapTrader, LabelsTheTraderOrTheTrainAndShowsItsDotOnlyWhenAsked) {
+    engine::UiTestScene scene;
+    auto dormant = scene.GetWorld().Dormant();
+    engine::RectTransform& rect = scene.AddRect("MapTraderInfo");
+    auto* info = rect.gameObject()->AddComponent<MapTraderInfo>();
+    info->npcImage = scene.AddRect("Icon", &rect).gameObject()->AddComponent<engine::Image>();
+    info->traderLabel = scene.AddRect("Trader", &rect).gameObject();
+    info->trainLabel = scene.AddRect("Train", &rect).gameObject();
+    info->notification = scene.AddRect("Dot", &rect).gameObject();
+    auto* trader = scene.GetWorld().CreateGameObject("Trader")->AddComponent<Trader>();
+    trader->npcMapIcon = NamedSprite("trader icon");
+    for (const TradeType type : {TradeType::Trader, TradeType::Train}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        trader->tradeType = type;
+        info->Setup(*trader);
+        EXPECT_EQ(info->traderLabel->ActiveSelf(), type == TradeType::Trader);
+        EXPECT_EQ(info->trainLabel->ActiveSelf(), type == TradeType::Train);
+        EXPECT_EQ(info->npcImage->GetSprite()->name, "trader icon");
+    }
+    info->SetTradesNotificationActive(false);
+    EXPECT_FALSE(info->notification->ActiveSelf());
+    info->SetTradesNotificationActive(true);
+    EXPECT_TRUE(info->notification->ActiveSelf());
 }
 
 // Makes requirement widgets at once under the parent asked for, or fails as a template that
