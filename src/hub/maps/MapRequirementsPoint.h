@@ -9,10 +9,6 @@
 #include "engine/tasks/Task.h"
 #include "hub/MapMarkers.h"
 
-namespace engine {
-class Transform;
-}
-
 namespace game {
 
 class IUiFactory;
@@ -22,7 +18,7 @@ class MapResourceInfoWidget;
 // resource under its holder, or the progress of its running timed action.
 class MapRequirementsPoint : public MapMarker {
 public:
-    engine::Ref<engine::Transform> requirementsHolder;
+    engine::Ref<engine::RectTransform> requirementsHolder;
     engine::Ref<engine::GameObject> nextLevelInfo;
     engine::Ref<engine::GameObject> mapProgressWidget;
 
