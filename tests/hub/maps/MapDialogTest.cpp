@@ -1,23 +1,38 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
 
+#include "economy/trading/ITradeService.h"
+#include "economy/trading/Trader.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/LegacyAnimation.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
+#include "engine/tasks/TaskCompletionSource.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "foundation/contracts/hub/StaticNpc.h"
+#include "foundation/contracts/objectives/IObjectiveProgress.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
+#include "hub/MapStaticNpcInfo.h"
+#include "hub/MapTraderInfo.h"
 #include "hub/maps/MapButton.h"
 #include "hub/maps/MapDialog.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "support/FakeSaveDataService.h"
 #include "support/FakeSceneService.h"
 #include "support/FakeTimeService.h"
+#include "support/QuietMap.h"
 #include "support/ReadyScene.h"
 #include "tests/ui/UiFixture.h"
+#include "tests/ui/manager/UIManagerFixture.h"
+#include "world/map/MapChunk.h"
+#include "world/services/IScreenshotMaker.h"
 
 namespace map_test {
 namespace {
@@ -31,6 +46,89 @@ public:
     bool paused = false;
 };
 
+// Only whether a trader trade waits to be claimed is asked.
+class ClaimableTrades : public ITradeService {
+public:
+    engine::Event<const TradeData&>& OnTradeStateChanged() override { return changed; }
+    engine::Event<const TradeOffer&>& OnTradeClaimed() override { return claimed; }
+    void StartTrade(TradeData&) override {}
+    void ForceFinishTrade(TradeData&) override {}
+    std::optional<std::vector<ResourcePack>> ClaimTrade(const TradeData&) override {
+        return std::nullopt;
+    }
+    bool IsTradeCompleted(const TradeData&) override { return false; }
+    bool IsTradeInProgress(const TradeData&) override { return false; }
+    bool CanStartTrade(const TradeData&) override { return false; }
+    std::optional<TradeData> TryGetTradeWithResourceReward(const std::string&) override {
+        return std::nullopt;
+    }
+    bool TryGetTradesWithResourceReward(const std::string&, std::vector<TradeData>&) override {
+        return false;
+    }
+    std::vector<TradeData> GetTrades(TradeType) override { return {}; }
+    bool CompletedTradesExist(TradeType type) override {
+        return claimable && type == TradeType::Trader;
+    }
+    engine::Event<const TradeData&>& OnTradeStarted() override { return changed; }
+    engine::Event<const TradeData&>& OnTradeCompleted() override { return changed; }
+
+    bool claimable = false;
+    engine::Event<const TradeData&> changed;
+    engine::Event<const TradeOffer&> claimed;
+};
+
+// Makes static NPC and trader markers once the gate opens, at the asked place, set up as the
+// real factory does (a trader's with its claim dot); every other request fails.
+class HeldMarkers : public game::testing::FakeUiFactory {
+public:
+    engine::Task<MapStaticNpcInfo*> CreateMapStaticNpcInfo(StaticNpc& npc, Parent parent,
+                                                           engine::Vector2 position) override {
+        return Make<MapStaticNpcInfo>(engine::Ref<StaticNpc>(&npc), parent, position,
+                                      gate.GetTask());
+    }
+    engine::Task<MapTraderInfo*> CreateMapTraderInfo(Trader& trader, Parent parent,
+                                                     engine::Vector3 position) override {
+        return Make<MapTraderInfo>(engine::Ref<StaticNpc>(&trader), parent,
+                                   {position.x, position.y}, gate.GetTask());
+    }
+
+    engine::TaskCompletionSource<void> gate;
+
+private:
+    template <typename W>
+    static engine::Task<W*> Make(engine::Ref<StaticNpc> npc, engine::Transform* parent,
+                                 engine::Vector2 position, engine::Task<void> opened) {
+        co_await opened;
+        engine::World& world = parent->gameObject()->GetWorld();
+        auto* object = world.CreateGameObject("Marker", *parent);
+        auto* rect = object->AddComponent<engine::RectTransform>();
+        rect->SetAnchoredPosition(position);
+        auto* marker = object->AddComponent<W>();
+        marker->rectTransform = rect;
+        if constexpr (std::is_same_v<W, MapTraderInfo>) {
+            marker->notification = world.CreateGameObject("Dot", *object->transform());
+            marker->notification->SetActive(false);
+        }
+        marker->Setup(*npc.Get());
+        co_return marker;
+    }
+};
+
+class Screenshots : public IScreenshotMaker {
+public:
+    std::shared_ptr<engine::RenderTexture> TakeScreenshot() override { return nullptr; }
+    engine::Camera* GetCamera() override { return camera; }
+    engine::Bounds GetMapBounds() const override { return {}; }
+    engine::Camera* camera = nullptr;
+};
+
+class Objective : public engine::Component, public IObjectiveProgress {
+public:
+    bool Completed() const override { return false; }
+    engine::Event<const std::string&>& OnObjectiveCompleted() override { return done; }
+    engine::Event<const std::string&> done;
+};
+
 // The hub map with its slider, zoom pivot and content, in a scene without a screenshot maker,
 // and the HUD's map button.
 class HubMap : public game::testing::UiFixture {
@@ -40,6 +138,9 @@ protected:
         maps->Bind<ITimeService>().To<PausingClock>().FromInstance(clock);
         maps->Bind<ISaveDataService>().To<test_support::FakeSaveDataService>().FromInstance(saves);
         maps->Bind<MapTypeProvider>().FromInstance(mapType);
+        maps->Bind<IUiFactory>().To<HeldMarkers>().FromInstance(markers);
+        maps->Bind<ITradeService>().To<ClaimableTrades>().FromInstance(trades);
+        maps->Bind<IMap>().To<test_support::QuietMap>().FromInstance(map);
         maps->Build();
         {
             auto dormant = scene.GetWorld().Dormant();
@@ -89,8 +190,115 @@ protected:
     test_support::FakeSceneService scenes;
     test_support::ReadyScene ready{scenes};
     MapTypeProvider mapType;
+    HeldMarkers markers;
+    ClaimableTrades trades;
+    test_support::QuietMap map;
     MapDialog* dialog = nullptr;
 };
+
+// The map over two chunks, the second locked, with a camera looking along z from the origin.
+class HubMapPoints : public HubMap {
+protected:
+    HubMapPoints() {
+        auto dormant = scene.GetWorld().Dormant();
+        dialog->mapImage = scene.AddRect("Image", dialog->content.Get())
+                               .gameObject()
+                               ->AddComponent<engine::RawImage>();
+        camera = scene.GetWorld().CreateGameObject("MapCamera")->AddComponent<engine::Camera>();
+        camera->orthographic = true;
+        camera->orthographicSize = 10.0F;
+        screenshots.camera = camera;
+        dialog->Construct({&screenshots}, markers, clock, trades, uiTexts, map);
+        open = AddChunk("Open");
+        locked = AddChunk("Locked");
+        locked->completeObjectiveToUnlock =
+            scene.GetWorld().CreateGameObject("Objective")->AddComponent<Objective>();
+    }
+    MapChunk* AddChunk(const std::string& name) {
+        auto* chunk = scene.GetWorld().CreateGameObject(name)->AddComponent<MapChunk>();
+        map.chunks.push_back(chunk);
+        return chunk;
+    }
+    StaticNpc& AddNpc(MapChunk& chunk, engine::Vector3 at) {
+        auto* npc = scene.GetWorld().CreateGameObject("Npc", *chunk.transform());
+        npc->transform()->SetPosition(at);
+        return *npc->AddComponent<StaticNpc>();
+    }
+    std::vector<engine::Vector2> Placed() const {
+        std::vector<engine::Vector2> places;
+        for (const auto& widget : dialog->StaticNpcInfoWidgets()) {
+            places.push_back(widget ? widget->rectTransform->AnchoredPosition()
+                                    : engine::Vector2{-1.0F, -1.0F});
+        }
+        return places;
+    }
+
+    Screenshots screenshots;
+    engine::Camera* camera = nullptr;
+    MapChunk* open = nullptr;
+    MapChunk* locked = nullptr;
+};
+
+// Every open places a marker for each NPC of the unlocked chunks, in order, where the camera
+// sees it; the locked chunk's NPC gets none; game time stops only once all are placed, and the
+// next open replaces the markers.
+TEST_F(HubMapPoints, OpeningPlacesTheUnlockedChunksPointsThenPauses) {
+    AddNpc(*open, {0.0F, 5.0F, 5.0F});
+    AddNpc(*locked, {0.0F, 0.0F, 5.0F});
+    AddNpc(*open, {0.0F, -10.0F, 5.0F});
+    ui.OpenDialog(*dialog, {});
+    Frames(2);
+    EXPECT_FALSE(clock.paused);
+    EXPECT_TRUE(dialog->StaticNpcInfoWidgets().empty());
+
+    markers.gate.TrySetResult();
+    Frames(2);
+    EXPECT_TRUE(clock.paused);
+    // A quarter of the view up is a quarter of the canvas up from its centre.
+    const float height = scene.RootCanvas().GetComponent<engine::RectTransform>()->Size().y;
+    const std::vector<engine::Vector2> expected{{0.0F, 0.25F * height}, {0.0F, -0.5F * height}};
+    EXPECT_EQ(Placed(), expected);
+    const engine::Ref<MapStaticNpcInfo> first = dialog->StaticNpcInfoWidgets().front();
+    EXPECT_EQ(first->transform()->Parent(), dialog->mapImage->transform());
+
+    dialog->Close();
+    Frames(40);
+    ui.OpenDialog(*dialog, {});
+    Frames(2);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(Placed(), expected);
+}
+
+// A trader's marker shows its claim dot only while a trader trade waits to be claimed.
+TEST_F(HubMapPoints, ATradersDotShowsOnlyWithATradeToClaim) {
+    markers.gate.TrySetResult();
+    scene.GetWorld().CreateGameObject("Trader", *open->transform())->AddComponent<Trader>();
+    for (const bool claimable : {false, true, false}) {
+        trades.claimable = claimable;
+        ui.OpenDialog(*dialog, {});
+        Frames(2);
+        ASSERT_EQ(dialog->StaticNpcInfoWidgets().size(), 1U);
+        const auto* marker =
+            dynamic_cast<const MapTraderInfo*>(dialog->StaticNpcInfoWidgets().front().Get());
+        ASSERT_NE(marker, nullptr);
+        EXPECT_EQ(marker->notification->ActiveSelf(), claimable);
+        dialog->Close();
+        Frames(40);
+    }
+}
+
+// A dialog closed before its markers arrive neither keeps them nor pauses the game.
+TEST_F(HubMapPoints, MarkersArrivingAfterTheCloseAreDroppedAndTimeRuns) {
+    markers.gate = {};
+    AddNpc(*open, {0.0F, 0.0F, 5.0F});
+    ui.OpenDialog(*dialog, {});
+    Frames(1);
+    dialog->Close();
+    markers.gate.TrySetResult();
+    Frames(40);
+    EXPECT_FALSE(clock.paused);
+    EXPECT_TRUE(dialog->StaticNpcInfoWidgets().empty());
+}
 
 // Opening pauses game time until the close begins, titles the map and grows it from 0.75 to
 // 1.5; a scene without a screenshot maker opens it without a picture, and says so.
