@@ -12,6 +12,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/math/Bounds.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tasks/WhenAll.h"
@@ -22,9 +23,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "foundation/contracts/combat/IDamageable.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/hub/StaticNpc.h"
+#include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "foundation/contracts/world/IMap.h"
 #include "hub/MapMarkers.h"
 #include "hub/MapStaticNpcInfo.h"
@@ -64,13 +67,15 @@ void MapDialog::InjectFrom(engine::IInstantiator& instantiator) {
 
 void MapDialog::Construct(std::vector<IScreenshotMaker*> screenshotMakers, IUiFactory& uiFactory,
                           ITimeService& timeService, ITradeService& tradeService,
-                          ILocalizationService& localization, IMap& map) {
+                          ILocalizationService& localization, IMap& map,
+                          IPlayerGameplayFacade& playerGameplay) {
     screenshotMaker_ = screenshotMakers.empty() ? nullptr : screenshotMakers.front();
     uiFactory_ = &uiFactory;
     timeService_ = &timeService;
     tradeService_ = &tradeService;
     localization_ = &localization;
     map_ = &map;
+    playerGameplay_ = &playerGameplay;
 }
 
 namespace {
@@ -169,7 +174,7 @@ engine::Task<void> MapDialog::SetUpAndPause(int open) {
         uiFactory_ != nullptr) {
         co_await engine::WhenAll(SetupCampInterestPoints(open), SetupRepairableBuilding(open),
                                  SetupResourceConverters(open), SetupProduce(open),
-                                 SetupStaticNpcInfo(open));
+                                 SetupStaticNpcInfo(open), SetupMapPlayerIcon(open));
     }
     if (alive && IsCurrentOpen(open) && timeService_ != nullptr) {
         timeService_->PauseGame(0.0f);
@@ -277,6 +282,55 @@ engine::Task<void> MapDialog::SetupStaticNpcInfo(int open) {
                     tradeService_->CompletedTradesExist(TradeType::Trader));
             }
         });
+}
+
+engine::Task<void> MapDialog::SetupMapPlayerIcon(int open) {
+    const engine::Ref<MapDialog> alive(this);
+    engine::RawImage* image = mapImage.Get();
+    if (PlayerTransform() == nullptr || image == nullptr) {
+        co_return;
+    }
+    if (!mapPlayerIcon_) {
+        const engine::Vector2 at = GetUIPosition(*PlayerTransform());
+        MapPlayerIcon* made =
+            co_await uiFactory_->CreateMapPlayerIcon(image->transform(), {at.x, at.y, 0.0f});
+        if (made == nullptr) {
+            co_return;  // the factory has logged the template
+        }
+        if (!alive || mapPlayerIcon_) {
+            // The dialog went, or an earlier open's arrow came first.
+            made->gameObject()->Destroy();
+            co_return;
+        }
+        mapPlayerIcon_ = made;
+    }
+    const engine::Transform* player = PlayerTransform();
+    MapPlayerIcon* icon = mapPlayerIcon_.Get();
+    if (!IsCurrentOpen(open) || player == nullptr || icon == nullptr) {
+        co_return;
+    }
+    if (engine::RectTransform* rect = icon->rectTransform.Get()) {
+        rect->SetAnchoredPosition(GetUIPosition(*player));
+    }
+    // On the top-down picture the arrow turns against the player's yaw.
+    icon->transform()->SetLocalRotation(
+        engine::Quaternion::Euler(0.0f, 0.0f, -player->Rotation().EulerAngles().y));
+}
+
+engine::Transform* MapDialog::PlayerTransform() const {
+    IDamageable* player = playerGameplay_ != nullptr ? playerGameplay_->GetPlayer() : nullptr;
+    return player != nullptr ? player->GetTransform() : nullptr;
+}
+
+void MapDialog::UpdateCenteringPlayer() {
+    engine::RectTransform* scrolled = content.Get();
+    const engine::Transform* player = PlayerTransform();
+    if (scrolled == nullptr || player == nullptr) {
+        return;
+    }
+    const engine::Vector2 at = GetUIPosition(*player);
+    const engine::Vector3 scale = scrolled->LocalScale();
+    scrolled->SetAnchoredPosition({-at.x * scale.x, -at.y * scale.y});
 }
 
 engine::Vector2 MapDialog::GetUIPosition(const engine::Transform& target) const {
@@ -408,6 +462,7 @@ void MapDialog::PlayZoomAnimation() {
                                         currentZoomAmount_ = zoom;
                                         SetMapScale(zoom);
                                         UpdateZoomSliderValue(zoom);
+                                        UpdateCenteringPlayer();
                                     },
                                     minZoom, OPEN_ZOOM_DURATION)
                          .SetEase(engine::Ease::OutSine)

@@ -24,6 +24,7 @@ namespace game {
 
 class ILocalizationService;
 class IMap;
+class IPlayerGameplayFacade;
 class IScreenshotMaker;
 class ITimeService;
 class ITradeService;
@@ -31,6 +32,7 @@ class IUiFactory;
 class MapInterestPointCamp;
 class MapInterestPointProduce;
 class MapInterestPointRepairableBuilding;
+class MapPlayerIcon;
 class MapResourceConverter;
 class MapStaticNpcInfo;
 class PinchScrollRect;
@@ -64,7 +66,8 @@ public:
     void InjectFrom(engine::IInstantiator& instantiator) override;
     void Construct(std::vector<IScreenshotMaker*> screenshotMakers, IUiFactory& uiFactory,
                    ITimeService& timeService, ITradeService& tradeService,
-                   ILocalizationService& localization, IMap& map);
+                   ILocalizationService& localization, IMap& map,
+                   IPlayerGameplayFacade& playerGameplay);
 
     void StepIncreaseZoom() { SmoothZoomChange(SteppedSlider(+1.0f)); }
     void StepDecreaseZoom() { SmoothZoomChange(SteppedSlider(-1.0f)); }
@@ -89,6 +92,8 @@ public:
     const std::vector<engine::Ref<MapInterestPointProduce>>& ProduceWidgets() const {
         return produceWidgets_;
     }
+    // The player's arrow, made on the first open and moved on later ones.
+    MapPlayerIcon* PlayerIcon() const { return mapPlayerIcon_.Get(); }
     // Traders' markers included.
     const std::vector<engine::Ref<MapStaticNpcInfo>>& StaticNpcInfoWidgets() const {
         return staticNpcInfoWidgets_;
@@ -115,6 +120,10 @@ private:
     engine::Task<void> SetupResourceConverters(int open);
     engine::Task<void> SetupProduce(int open);
     engine::Task<void> SetupStaticNpcInfo(int open);
+    engine::Task<void> SetupMapPlayerIcon(int open);
+    // Puts the player at the centre of the view.
+    void UpdateCenteringPlayer();
+    engine::Transform* PlayerTransform() const;
     // Creates one widget after another at each point's place; set up and listed while the open
     // that asked is still the current one.
     template <typename W, typename Element>
@@ -132,6 +141,8 @@ private:
     ITradeService* tradeService_ = nullptr;
     ILocalizationService* localization_ = nullptr;
     IMap* map_ = nullptr;
+    IPlayerGameplayFacade* playerGameplay_ = nullptr;
+    engine::Ref<MapPlayerIcon> mapPlayerIcon_;
     int openCount_ = 0;
     std::vector<engine::Ref<MapInterestPointCamp>> campWidgets_;
     std::vector<engine::Ref<MapInterestPointRepairableBuilding>> repairableBuildingWidgets_;

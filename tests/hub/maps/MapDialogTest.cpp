@@ -19,6 +19,7 @@
 #include "foundation/contracts/hub/StaticNpc.h"
 #include "foundation/contracts/objectives/IObjectiveProgress.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
+#include "hub/MapMarkers.h"
 #include "hub/MapStaticNpcInfo.h"
 #include "hub/MapTraderInfo.h"
 #include "hub/maps/MapButton.h"
@@ -29,6 +30,7 @@
 #include "support/FakeTimeService.h"
 #include "support/QuietMap.h"
 #include "support/ReadyScene.h"
+#include "support/StandingPlayer.h"
 #include "tests/ui/UiFixture.h"
 #include "tests/ui/manager/UIManagerFixture.h"
 #include "world/map/MapChunk.h"
@@ -92,7 +94,14 @@ public:
                                    {position.x, position.y}, gate.GetTask());
     }
 
+    engine::Task<MapPlayerIcon*> CreateMapPlayerIcon(Parent parent,
+                                                     engine::Vector3 position) override {
+        ++arrowsMade;
+        return Make<MapPlayerIcon>({}, parent, {position.x, position.y}, gate.GetTask());
+    }
+
     engine::TaskCompletionSource<void> gate;
+    int arrowsMade = 0;
 
 private:
     template <typename W>
@@ -109,7 +118,9 @@ private:
             marker->notification = world.CreateGameObject("Dot", *object->transform());
             marker->notification->SetActive(false);
         }
-        marker->Setup(*npc.Get());
+        if constexpr (!std::is_same_v<W, MapPlayerIcon>) {
+            marker->Setup(*npc.Get());
+        }
         co_return marker;
     }
 };
@@ -141,6 +152,8 @@ protected:
         maps->Bind<IUiFactory>().To<HeldMarkers>().FromInstance(markers);
         maps->Bind<ITradeService>().To<ClaimableTrades>().FromInstance(trades);
         maps->Bind<IMap>().To<test_support::QuietMap>().FromInstance(map);
+        maps->Bind<IPlayerGameplayFacade>().To<test_support::PlayerOnlyGameplay>().FromInstance(
+            gameplay);
         maps->Build();
         {
             auto dormant = scene.GetWorld().Dormant();
@@ -193,6 +206,7 @@ protected:
     HeldMarkers markers;
     ClaimableTrades trades;
     test_support::QuietMap map;
+    test_support::PlayerOnlyGameplay gameplay;
     MapDialog* dialog = nullptr;
 };
 
@@ -208,7 +222,7 @@ protected:
         camera->orthographic = true;
         camera->orthographicSize = 10.0F;
         screenshots.camera = camera;
-        dialog->Construct({&screenshots}, markers, clock, trades, uiTexts, map);
+        dialog->Construct({&screenshots}, markers, clock, trades, uiTexts, map, gameplay);
         open = AddChunk("Open");
         locked = AddChunk("Locked");
         locked->completeObjectiveToUnlock =
@@ -267,6 +281,37 @@ TEST_F(HubMapPoints, OpeningPlacesTheUnlockedChunksPointsThenPauses) {
     Frames(2);
     EXPECT_FALSE(first);
     EXPECT_EQ(Placed(), expected);
+}
+
+// The arrow is made on the first open only, at the player and turned against its yaw, and later
+// opens move it; the opening zoom ends with the player in the middle of the view.
+TEST_F(HubMapPoints, TheArrowIsMadeOnceAndTheMapOpensCentredOnThePlayer) {
+    markers.gate.TrySetResult();
+    engine::GameObject* body = scene.GetWorld().CreateGameObject("Player");
+    test_support::StandingPlayer player(*body);
+    gameplay.player = &player;
+    const float height = scene.RootCanvas().GetComponent<engine::RectTransform>()->Size().y;
+    struct Open {
+        engine::Vector3 at;
+        float yaw;
+    };
+    const std::vector<Open> opens{{{0.0F, 5.0F, 5.0F}, 90.0F}, {{0.0F, -5.0F, 5.0F}, 30.0F}};
+    for (const Open& o : opens) {
+        body->transform()->SetPosition(o.at);
+        body->transform()->SetRotation(engine::Quaternion::Euler(0.0F, o.yaw, 0.0F));
+        ui.OpenDialog(*dialog, {});
+        Frames(40);
+        ASSERT_NE(dialog->PlayerIcon(), nullptr);
+        const float up = o.at.y / 20.0F * height;
+        EXPECT_EQ(dialog->PlayerIcon()->rectTransform->AnchoredPosition(),
+                  (engine::Vector2{0.0F, up}));
+        EXPECT_NEAR(dialog->PlayerIcon()->transform()->LocalRotation().EulerAngles().z,
+                    360.0F - o.yaw, 1e-3F);
+        EXPECT_EQ(dialog->content->AnchoredPosition(), (engine::Vector2{0.0F, -up * 1.5F}));
+        dialog->Close();
+        Frames(40);
+    }
+    EXPECT_EQ(markers.arrowsMade, 1);
 }
 
 // A trader's marker shows its claim dot only while a trader trade waits to be claimed.
