@@ -45,6 +45,7 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<MapInterestPointProduce>("MapInterestPointProduce");
     types.Register<MapStaticNpcInfo>("MapStaticNpcInfo");
     types.Register<MapTraderInfo>("MapTraderInfo");
+    types.Register<MapPlayerIcon>("MapPlayerIcon");
     types.Register<RepairableBuildingBehaviour>("RepairableBuildingBehaviour");
     types.Register<ClaimDialog>("ClaimDialog");
     types.Register<RepairDialog>("RepairDialog");

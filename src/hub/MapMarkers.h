@@ -18,7 +18,11 @@ public:
 };
 
 class MapResourceConverter final : public MapMarker {};
-class MapPlayerIcon final : public MapMarker {};
+// The player's arrow; the map places and turns it.
+class MapPlayerIcon final : public MapMarker {
+public:
+    static void Describe(engine::Schema<MapPlayerIcon>& s) { s.Base<MapMarker>(); }
+};
 class MapInterestPointGates final : public MapMarker {};
 
 }  // namespace game

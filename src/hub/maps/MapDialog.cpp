@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <exception>
 #include <memory>
+#include <string>
 
 #include "assets/factories/IUiFactory.h"
 #include "config/records/TradeOffers.h"
@@ -101,6 +104,11 @@ std::vector<engine::Ref<Element>> FromUnlockedChunks(const IMap* map, List list,
     return found;
 }
 
+// A widget whose template does not load is left out; the rest of the map still opens.
+void LogLeftOut(const std::exception& error) {
+    engine::log::Error(std::string("[MapDialog] a map widget is left out: ") + error.what());
+}
+
 engine::Task<MapStaticNpcInfo*> AsStaticNpcInfo(engine::Task<MapTraderInfo*> made) {
     co_return co_await made;
 }
@@ -175,6 +183,13 @@ engine::Task<void> MapDialog::SetUpAndPause(int open) {
         co_await engine::WhenAll(SetupCampInterestPoints(open), SetupRepairableBuilding(open),
                                  SetupResourceConverters(open), SetupProduce(open),
                                  SetupStaticNpcInfo(open), SetupMapPlayerIcon(open));
+        if (alive && IsCurrentOpen(open)) {
+            const std::size_t placed = campWidgets_.size() + repairableBuildingWidgets_.size() +
+                                       resourceConverterWidgets_.size() + produceWidgets_.size() +
+                                       staticNpcInfoWidgets_.size();
+            engine::log::Info("[MapDialog] " + Name() + ": " + std::to_string(placed) +
+                              " interest points placed");
+        }
     }
     if (alive && IsCurrentOpen(open) && timeService_ != nullptr) {
         timeService_->PauseGame(0.0f);
@@ -195,9 +210,17 @@ engine::Task<void> MapDialog::PlaceWidgets(
             continue;
         }
         const engine::Vector2 at = GetUIPosition(*target->transform());
-        W* widget = co_await create(*target, image->transform(), {at.x, at.y, 0.0f});
+        W* widget = nullptr;
+        try {
+            widget = co_await create(*target, image->transform(), {at.x, at.y, 0.0f});
+        } catch (const std::exception& error) {
+            LogLeftOut(error);
+        }
+        if (!alive) {
+            co_return;
+        }
         if (widget == nullptr) {
-            continue;  // the factory has logged the template
+            continue;
         }
         if (!alive || !IsCurrentOpen(open)) {
             widget->gameObject()->Destroy();
@@ -292,10 +315,14 @@ engine::Task<void> MapDialog::SetupMapPlayerIcon(int open) {
     }
     if (!mapPlayerIcon_) {
         const engine::Vector2 at = GetUIPosition(*PlayerTransform());
-        MapPlayerIcon* made =
-            co_await uiFactory_->CreateMapPlayerIcon(image->transform(), {at.x, at.y, 0.0f});
+        MapPlayerIcon* made = nullptr;
+        try {
+            made = co_await uiFactory_->CreateMapPlayerIcon(image->transform(), {at.x, at.y, 0.0f});
+        } catch (const std::exception& error) {
+            LogLeftOut(error);
+        }
         if (made == nullptr) {
-            co_return;  // the factory has logged the template
+            co_return;
         }
         if (!alive || mapPlayerIcon_) {
             // The dialog went, or an earlier open's arrow came first.

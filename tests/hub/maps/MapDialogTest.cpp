@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <type_traits>
 
 #include "economy/trading/ITradeService.h"
@@ -330,6 +331,23 @@ TEST_F(HubMapPoints, ATradersDotShowsOnlyWithATradeToClaim) {
         dialog->Close();
         Frames(40);
     }
+}
+
+// Markers whose template does not load are logged and left out; the map still opens paused.
+TEST_F(HubMapPoints, MarkersThatDoNotLoadAreLoggedAndLeftOut) {
+    engine::LogCapture log;
+    AddNpc(*open, {0.0F, 0.0F, 5.0F});
+    engine::GameObject* body = scene.GetWorld().CreateGameObject("Player");
+    test_support::StandingPlayer player(*body);
+    gameplay.player = &player;
+    markers.gate.TrySetException(
+        std::make_exception_ptr(std::runtime_error("\"Prefabs/UI/MiniMap/X\" holds no template")));
+    ui.OpenDialog(*dialog, {});
+    Frames(2);
+    EXPECT_TRUE(clock.paused);
+    EXPECT_TRUE(dialog->StaticNpcInfoWidgets().empty());
+    EXPECT_EQ(dialog->PlayerIcon(), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Prefabs/UI/MiniMap/X"));
 }
 
 // A dialog closed before its markers arrive neither keeps them nor pauses the game.
