@@ -222,13 +222,16 @@ engine::Task<void> MapDialog::PlaceWidgets(
         if (widget == nullptr) {
             continue;
         }
-        if (!alive || !IsCurrentOpen(open)) {
+        if (!IsCurrentOpen(open)) {
             widget->gameObject()->Destroy();
             co_return;
         }
-        if (Element* still = element.Get()) {
-            setUp(*widget, *still);
+        Element* still = element.Get();
+        if (still == nullptr) {
+            widget->gameObject()->Destroy();  // its element went meanwhile
+            continue;
         }
+        setUp(*widget, *still);
         placed.emplace_back(widget);
     }
 }
