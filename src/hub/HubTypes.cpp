@@ -1,6 +1,7 @@
 #include "hub/HubTypes.h"
 
 #include "hub/HubTypeGroups.h"
+#include "hub/MapTraderInfo.h"
 #include "hub/NpcMachinistAnimations.h"
 #include "hub/airport/AirportHubScene.h"
 #include "hub/buildings/ActionProgressFloatingInfo.h"
@@ -21,6 +22,10 @@
 #include "hub/dialogs/RepairItemWidget.h"
 #include "hub/dialogs/SmallWidgetsDialog.h"
 #include "hub/maps/MapButton.h"
+#include "hub/maps/MapInterestPointCamp.h"
+#include "hub/maps/MapInterestPointProduce.h"
+#include "hub/maps/MapInterestPointRepairableBuilding.h"
+#include "hub/maps/MapResourceInfoWidget.h"
 #include "hub/scavengers/ScavengersBikeSequence.h"
 #include "hub/scavengers/ScavengersBikeSkin.h"
 #include "hub/scavengers/ScavengersInfoWidget.h"
@@ -68,6 +73,13 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<ScavengersUpgradeInProgressWidget>("ScavengersUpgradeInProgressWidget");
     types.Register<ScavengersUpgradePage>("ScavengersUpgradePage");
     types.Register<StartScavengeWidget>("StartScavengeWidget");
+    types.Register<MapResourceInfoWidget>("MapResourceInfoWidget");
+    types.Register<MapInterestPointCamp>("MapInterestPointCamp");
+    types.Register<MapInterestPointRepairableBuilding>("MapInterestPointRepairableBuilding");
+    types.Register<MapInterestPointProduce>("MapInterestPointProduce");
+    types.Register<MapStaticNpcInfo>("MapStaticNpcInfo");
+    types.Register<MapTraderInfo>("MapTraderInfo");
+    types.Register<MapPlayerIcon>("MapPlayerIcon");
     types.Register<RepairableBuildingBehaviour>("RepairableBuildingBehaviour");
     types.Register<ClaimDialog>("ClaimDialog");
     types.Register<RepairDialog>("RepairDialog");

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/schema/Schema.h"
 #include "engine/ui/RectTransform.h"
 
 namespace game {
@@ -10,14 +11,18 @@ namespace game {
 class MapMarker : public engine::Component {
 public:
     engine::Ref<engine::RectTransform> rectTransform;
+
+    static void Describe(engine::Schema<MapMarker>& s) {
+        s.Field("rectTransform", &MapMarker::rectTransform);
+    }
 };
 
 class MapResourceConverter final : public MapMarker {};
-class MapResourceInfoWidget final : public MapMarker {};
-class MapPlayerIcon final : public MapMarker {};
+// The player's arrow; the map places and turns it.
+class MapPlayerIcon final : public MapMarker {
+public:
+    static void Describe(engine::Schema<MapPlayerIcon>& s) { s.Base<MapMarker>(); }
+};
 class MapInterestPointGates final : public MapMarker {};
-class MapInterestPointCamp final : public MapMarker {};
-class MapInterestPointRepairableBuilding final : public MapMarker {};
-class MapInterestPointProduce final : public MapMarker {};
 
 }  // namespace game

@@ -4,6 +4,11 @@
 
 namespace game {
 
+void MapStaticNpcInfo::Describe(engine::Schema<MapStaticNpcInfo>& s) {
+    s.Base<MapMarker>();
+    s.Field("npcImage", &MapStaticNpcInfo::npcImage);
+}
+
 void MapStaticNpcInfo::Setup(StaticNpc& npc) {
     staticNpc_ = &npc;
     if (engine::Image* image = npcImage.Get()) {

@@ -15,6 +15,8 @@ class MapStaticNpcInfo : public MapMarker {
 public:
     engine::Ref<engine::Image> npcImage;  // template
 
+    static void Describe(engine::Schema<MapStaticNpcInfo>& s);
+
     // Remembers the NPC and shows its map icon.
     virtual void Setup(StaticNpc& npc);
     StaticNpc* Npc() const { return staticNpc_.Get(); }

@@ -4,6 +4,13 @@
 
 namespace game {
 
+void MapTraderInfo::Describe(engine::Schema<MapTraderInfo>& s) {
+    s.Base<MapStaticNpcInfo>();
+    s.Field("traderLabel", &MapTraderInfo::traderLabel);
+    s.Field("trainLabel", &MapTraderInfo::trainLabel);
+    s.Field("notification", &MapTraderInfo::notification);
+}
+
 void MapTraderInfo::Setup(StaticNpc& npc) {
     MapStaticNpcInfo::Setup(npc);
     const auto* trader = dynamic_cast<const Trader*>(&npc);
@@ -15,6 +22,12 @@ void MapTraderInfo::Setup(StaticNpc& npc) {
     }
     if (engine::GameObject* label = trainLabel.Get()) {
         label->SetActive(trader->tradeType == TradeType::Train);
+    }
+}
+
+void MapTraderInfo::SetTradesNotificationActive(bool active) {
+    if (engine::GameObject* dot = notification.Get()) {
+        dot->SetActive(active);
     }
 }
 

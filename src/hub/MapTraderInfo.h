@@ -11,8 +11,13 @@ class MapTraderInfo final : public MapStaticNpcInfo {
 public:
     engine::Ref<engine::GameObject> traderLabel;  // template
     engine::Ref<engine::GameObject> trainLabel;   // template
+    engine::Ref<engine::GameObject> notification;
+
+    static void Describe(engine::Schema<MapTraderInfo>& s);
 
     void Setup(StaticNpc& npc) override;
+    // The dot that says a completed trade waits to be claimed.
+    void SetTradesNotificationActive(bool active);
 };
 
 }  // namespace game

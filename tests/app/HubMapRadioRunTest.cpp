@@ -43,6 +43,11 @@ TEST(HubMapRadioRun, TheMapAndTheRadioOpenFromTheHudAndTheRadioHandsOverToTheGar
     EXPECT_EQ(run.taps.size(), 4U) << run.log;
     EXPECT_THAT(run.log, Not(HasSubstr("tap: no active UI element")));
     EXPECT_EQ(Opened(run, "MapDialog"), 1) << run.log;
+    // The map has its picture and the markers of the camp's unlocked chunks.
+    EXPECT_THAT(run.log, Not(HasSubstr("no screenshot maker")));
+    EXPECT_THAT(run.log, Not(HasSubstr("a map widget is left out")));
+    EXPECT_THAT(run.log, Not(HasSubstr(": 0 interest points placed")));
+    EXPECT_THAT(run.log, HasSubstr("interest points placed")) << run.log;
     EXPECT_EQ(Opened(run, "GarageDialog"), 1) << run.log;
     const auto radio = std::find(run.fight.begin(), run.fight.end(),
                                  std::string("dialog: RadioStationDialog opened"));

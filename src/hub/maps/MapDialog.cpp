@@ -2,22 +2,47 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <exception>
 #include <memory>
+#include <string>
 
+#include "assets/factories/IUiFactory.h"
+#include "config/records/TradeOffers.h"
+#include "economy/producers/Produce.h"
+#include "economy/trading/ITradeService.h"
+#include "economy/trading/Trader.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/math/Bounds.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tasks/WhenAll.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "foundation/contracts/combat/IDamageable.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/config/ITimeService.h"
+#include "foundation/contracts/hub/StaticNpc.h"
+#include "foundation/contracts/player/IPlayerGameplayFacade.h"
+#include "foundation/contracts/world/IMap.h"
+#include "hub/MapMarkers.h"
+#include "hub/MapStaticNpcInfo.h"
+#include "hub/MapTraderInfo.h"
+#include "hub/buildings/CampBehaviour.h"
+#include "hub/buildings/ResourceConverterBehaviour.h"
+#include "hub/maps/MapInterestPointCamp.h"
+#include "hub/maps/MapInterestPointProduce.h"
+#include "hub/maps/MapInterestPointRepairableBuilding.h"
 #include "ui/controls/PinchScrollRect.h"
 #include "ui/core/Button.h"
+#include "world/map/MapChunk.h"
 #include "world/services/IScreenshotMaker.h"
 
 namespace game {
@@ -43,12 +68,62 @@ void MapDialog::InjectFrom(engine::IInstantiator& instantiator) {
     instantiator.InjectMethod(*this, &MapDialog::Construct);
 }
 
-void MapDialog::Construct(std::vector<IScreenshotMaker*> screenshotMakers,
-                          ITimeService& timeService, ILocalizationService& localization) {
+void MapDialog::Construct(std::vector<IScreenshotMaker*> screenshotMakers, IUiFactory& uiFactory,
+                          ITimeService& timeService, ITradeService& tradeService,
+                          ILocalizationService& localization, IMap& map,
+                          IPlayerGameplayFacade& playerGameplay) {
     screenshotMaker_ = screenshotMakers.empty() ? nullptr : screenshotMakers.front();
+    uiFactory_ = &uiFactory;
     timeService_ = &timeService;
+    tradeService_ = &tradeService;
     localization_ = &localization;
+    map_ = &map;
+    playerGameplay_ = &playerGameplay;
 }
+
+namespace {
+
+// Every element a chunk lists, of the concrete kind, from the unlocked chunks in order.
+template <typename Element, typename Listed, typename List>
+std::vector<engine::Ref<Element>> FromUnlockedChunks(const IMap* map, List list, bool activeOnly) {
+    std::vector<engine::Ref<Element>> found;
+    if (map == nullptr) {
+        return found;
+    }
+    for (const MapChunk* chunk : map->MapChunks()) {
+        if (chunk == nullptr || !chunk->Unlocked()) {
+            continue;
+        }
+        for (Listed* listed : list(*chunk)) {
+            auto* element = dynamic_cast<Element*>(listed);
+            if (element != nullptr && (!activeOnly || element->gameObject()->ActiveInHierarchy())) {
+                found.emplace_back(element);
+            }
+        }
+    }
+    return found;
+}
+
+// A widget whose template does not load is left out; the rest of the map still opens.
+void LogLeftOut(const std::exception& error) {
+    engine::log::Error(std::string("[MapDialog] a map widget is left out: ") + error.what());
+}
+
+engine::Task<MapStaticNpcInfo*> AsStaticNpcInfo(engine::Task<MapTraderInfo*> made) {
+    co_return co_await made;
+}
+
+template <typename W>
+void DestroyAll(std::vector<engine::Ref<W>>& widgets) {
+    for (const engine::Ref<W>& widget : widgets) {
+        if (W* live = widget.Get()) {
+            live->gameObject()->Destroy();
+        }
+    }
+    widgets.clear();
+}
+
+}  // namespace
 
 void MapDialog::OnEnable() {
     controls_.Clear();
@@ -79,13 +154,227 @@ void MapDialog::OnDisable() {
 
 void MapDialog::BeforeOpen() {
     Dialog::BeforeOpen();
+    DisplayLockedChunkOverlays(true);
     TakePicture();
+    // The overlays show in the picture only.
+    DisplayLockedChunkOverlays(false);
+    SetUpAndPause(++openCount_).Forget();
+}
+
+void MapDialog::DisplayLockedChunkOverlays(bool state) {
+    if (map_ == nullptr) {
+        return;
+    }
+    for (MapChunk* chunk : map_->MapChunks()) {
+        if (chunk != nullptr) {
+            chunk->DisplayLockedAreaOverlay(state);
+        }
+    }
+}
+
+engine::Task<void> MapDialog::SetUpAndPause(int open) {
+    const engine::Ref<MapDialog> alive(this);
     if (engine::Text* title = mapNameText.Get()) {
         title->SetText(localization_ != nullptr ? localization_->GetLocalizedString("MAP") : "MAP");
     }
-    if (timeService_ != nullptr) {
+    // Without the picture's camera no widget has a place.
+    if (screenshotMaker_ != nullptr && screenshotMaker_->GetCamera() != nullptr &&
+        uiFactory_ != nullptr) {
+        co_await engine::WhenAll(SetupCampInterestPoints(open), SetupRepairableBuilding(open),
+                                 SetupResourceConverters(open), SetupProduce(open),
+                                 SetupStaticNpcInfo(open), SetupMapPlayerIcon(open));
+        if (alive && IsCurrentOpen(open)) {
+            const std::size_t placed = campWidgets_.size() + repairableBuildingWidgets_.size() +
+                                       resourceConverterWidgets_.size() + produceWidgets_.size() +
+                                       staticNpcInfoWidgets_.size();
+            engine::log::Info("[MapDialog] " + Name() + ": " + std::to_string(placed) +
+                              " interest points placed");
+        }
+    }
+    if (alive && IsCurrentOpen(open) && timeService_ != nullptr) {
         timeService_->PauseGame(0.0f);
     }
+}
+
+template <typename W, typename Element>
+engine::Task<void> MapDialog::PlaceWidgets(
+    int open, std::vector<engine::Ref<W>>& placed, std::vector<engine::Ref<Element>> elements,
+    std::function<engine::Task<W*>(Element&, engine::Transform*, engine::Vector3)> create,
+    std::function<void(W&, Element&)> setUp) {
+    const engine::Ref<MapDialog> alive(this);
+    DestroyAll(placed);
+    for (const engine::Ref<Element>& element : elements) {
+        Element* target = element.Get();
+        engine::RawImage* image = mapImage.Get();
+        if (target == nullptr || image == nullptr) {
+            continue;
+        }
+        const engine::Vector2 at = GetUIPosition(*target->transform());
+        W* widget = nullptr;
+        try {
+            widget = co_await create(*target, image->transform(), {at.x, at.y, 0.0f});
+        } catch (const std::exception& error) {
+            LogLeftOut(error);
+        }
+        if (!alive) {
+            co_return;
+        }
+        if (widget == nullptr) {
+            continue;
+        }
+        if (!IsCurrentOpen(open)) {
+            widget->gameObject()->Destroy();
+            co_return;
+        }
+        Element* still = element.Get();
+        if (still == nullptr) {
+            widget->gameObject()->Destroy();  // its element went meanwhile
+            continue;
+        }
+        setUp(*widget, *still);
+        placed.emplace_back(widget);
+    }
+}
+
+engine::Task<void> MapDialog::SetupCampInterestPoints(int open) {
+    return PlaceWidgets<MapInterestPointCamp, CampBehaviour>(
+        open, campWidgets_,
+        FromUnlockedChunks<CampBehaviour, ICampBuilding>(
+            map_, [](const MapChunk& chunk) { return chunk.CampBehaviours(); }, false),
+        [this](CampBehaviour&, engine::Transform* parent, engine::Vector3 at) {
+            return uiFactory_->CreateMapInterestPointCamp(parent, at);
+        },
+        [](MapInterestPointCamp& widget, CampBehaviour& camp) { widget.Setup(camp); });
+}
+
+engine::Task<void> MapDialog::SetupRepairableBuilding(int open) {
+    std::vector<engine::Ref<RepairableBuildingBehaviour>> shown;
+    for (const auto& building :
+         FromUnlockedChunks<RepairableBuildingBehaviour, IRepairableBuilding>(
+             map_, [](const MapChunk& chunk) { return chunk.RepairableBuildingBehaviours(); },
+             false)) {
+        if (building->CanBeShownInMap()) {
+            shown.push_back(building);
+        }
+    }
+    return PlaceWidgets<MapInterestPointRepairableBuilding, RepairableBuildingBehaviour>(
+        open, repairableBuildingWidgets_, std::move(shown),
+        [this](RepairableBuildingBehaviour&, engine::Transform* parent, engine::Vector3 at) {
+            return uiFactory_->CreateMapRepairableBuilding(parent, at);
+        },
+        [](MapInterestPointRepairableBuilding& widget, RepairableBuildingBehaviour& building) {
+            widget.Setup(building);
+        });
+}
+
+engine::Task<void> MapDialog::SetupResourceConverters(int open) {
+    return PlaceWidgets<MapResourceConverter, ResourceConverterBehaviour>(
+        open, resourceConverterWidgets_,
+        FromUnlockedChunks<ResourceConverterBehaviour, IResourceConverterBuilding>(
+            map_, [](const MapChunk& chunk) { return chunk.ResourceConverters(); }, true),
+        [this](ResourceConverterBehaviour&, engine::Transform* parent, engine::Vector3 at) {
+            return uiFactory_->CreateMapResourceConverter(parent, at);
+        },
+        [](MapResourceConverter&, ResourceConverterBehaviour&) {});
+}
+
+engine::Task<void> MapDialog::SetupProduce(int open) {
+    return PlaceWidgets<MapInterestPointProduce, Produce>(
+        open, produceWidgets_,
+        FromUnlockedChunks<Produce, IProduceSource>(
+            map_, [](const MapChunk& chunk) { return chunk.GetProduces(); }, true),
+        [this](Produce&, engine::Transform* parent, engine::Vector3 at) {
+            return uiFactory_->CreateMapInterestPointProduce(parent, at);
+        },
+        [](MapInterestPointProduce& widget, Produce& produce) { widget.Setup(produce); });
+}
+
+engine::Task<void> MapDialog::SetupStaticNpcInfo(int open) {
+    return PlaceWidgets<MapStaticNpcInfo, StaticNpc>(
+        open, staticNpcInfoWidgets_,
+        FromUnlockedChunks<StaticNpc, StaticNpc>(
+            map_, [](const MapChunk& chunk) { return chunk.GetStaticNpcs(); }, false),
+        [this](StaticNpc& npc, engine::Transform* parent,
+               engine::Vector3 at) -> engine::Task<MapStaticNpcInfo*> {
+            // The factory sets the marker up with its NPC.
+            if (auto* trader = dynamic_cast<Trader*>(&npc)) {
+                return AsStaticNpcInfo(uiFactory_->CreateMapTraderInfo(*trader, parent, at));
+            }
+            return uiFactory_->CreateMapStaticNpcInfo(npc, parent, {at.x, at.y});
+        },
+        [this](MapStaticNpcInfo& widget, StaticNpc&) {
+            if (auto* trader = dynamic_cast<MapTraderInfo*>(&widget)) {
+                trader->SetTradesNotificationActive(
+                    tradeService_->CompletedTradesExist(TradeType::Trader));
+            }
+        });
+}
+
+engine::Task<void> MapDialog::SetupMapPlayerIcon(int open) {
+    const engine::Ref<MapDialog> alive(this);
+    engine::RawImage* image = mapImage.Get();
+    if (PlayerTransform() == nullptr || image == nullptr) {
+        co_return;
+    }
+    if (!mapPlayerIcon_) {
+        const engine::Vector2 at = GetUIPosition(*PlayerTransform());
+        MapPlayerIcon* made = nullptr;
+        try {
+            made = co_await uiFactory_->CreateMapPlayerIcon(image->transform(), {at.x, at.y, 0.0f});
+        } catch (const std::exception& error) {
+            LogLeftOut(error);
+        }
+        if (made == nullptr) {
+            co_return;
+        }
+        if (!alive || mapPlayerIcon_) {
+            // The dialog went, or an earlier open's arrow came first.
+            made->gameObject()->Destroy();
+            co_return;
+        }
+        mapPlayerIcon_ = made;
+    }
+    const engine::Transform* player = PlayerTransform();
+    MapPlayerIcon* icon = mapPlayerIcon_.Get();
+    if (!IsCurrentOpen(open) || player == nullptr || icon == nullptr) {
+        co_return;
+    }
+    if (engine::RectTransform* rect = icon->rectTransform.Get()) {
+        rect->SetAnchoredPosition(GetUIPosition(*player));
+    }
+    // On the top-down picture the arrow turns against the player's yaw.
+    icon->transform()->SetLocalRotation(
+        engine::Quaternion::Euler(0.0f, 0.0f, -player->Rotation().EulerAngles().y));
+}
+
+engine::Transform* MapDialog::PlayerTransform() const {
+    IDamageable* player = playerGameplay_ != nullptr ? playerGameplay_->GetPlayer() : nullptr;
+    return player != nullptr ? player->GetTransform() : nullptr;
+}
+
+void MapDialog::UpdateCenteringPlayer() {
+    engine::RectTransform* scrolled = content.Get();
+    const engine::Transform* player = PlayerTransform();
+    if (scrolled == nullptr || player == nullptr) {
+        return;
+    }
+    const engine::Vector2 at = GetUIPosition(*player);
+    const engine::Vector3 scale = scrolled->LocalScale();
+    scrolled->SetAnchoredPosition({-at.x * scale.x, -at.y * scale.y});
+}
+
+engine::Vector2 MapDialog::GetUIPosition(const engine::Transform& target) const {
+    const engine::Camera* camera =
+        screenshotMaker_ != nullptr ? screenshotMaker_->GetCamera() : nullptr;
+    const auto* canvas = GetComponentInParent<engine::Canvas>(true);
+    const engine::RectTransform* canvasRect =
+        canvas != nullptr ? canvas->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+    if (camera == nullptr || canvasRect == nullptr) {
+        return {};
+    }
+    const engine::Vector3 viewport = camera->WorldToViewportPoint(target.Position());
+    const engine::Vector2 size = canvasRect->Size();
+    return {viewport.x * size.x - size.x / 2.0f, viewport.y * size.y - size.y / 2.0f};
 }
 
 void MapDialog::BeforeClose() {
@@ -203,6 +492,7 @@ void MapDialog::PlayZoomAnimation() {
                                         currentZoomAmount_ = zoom;
                                         SetMapScale(zoom);
                                         UpdateZoomSliderValue(zoom);
+                                        UpdateCenteringPlayer();
                                     },
                                     minZoom, OPEN_ZOOM_DURATION)
                          .SetEase(engine::Ease::OutSine)

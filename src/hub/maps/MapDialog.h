@@ -1,10 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
+#include "engine/tasks/Task.h"
 #include "engine/tween/Tween.h"
 #include "ui/core/Dialog.h"
 
@@ -13,13 +17,24 @@ class RawImage;
 class RectTransform;
 class Slider;
 class Text;
+class Transform;
 }  // namespace engine
 
 namespace game {
 
 class ILocalizationService;
+class IMap;
+class IPlayerGameplayFacade;
 class IScreenshotMaker;
 class ITimeService;
+class ITradeService;
+class IUiFactory;
+class MapInterestPointCamp;
+class MapInterestPointProduce;
+class MapInterestPointRepairableBuilding;
+class MapPlayerIcon;
+class MapResourceConverter;
+class MapStaticNpcInfo;
 class PinchScrollRect;
 
 // The hub map: a fresh top-down picture of the location each time it opens, panned by
@@ -49,8 +64,10 @@ public:
     static void Describe(engine::Schema<MapDialog>& s);
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
-    void Construct(std::vector<IScreenshotMaker*> screenshotMakers, ITimeService& timeService,
-                   ILocalizationService& localization);
+    void Construct(std::vector<IScreenshotMaker*> screenshotMakers, IUiFactory& uiFactory,
+                   ITimeService& timeService, ITradeService& tradeService,
+                   ILocalizationService& localization, IMap& map,
+                   IPlayerGameplayFacade& playerGameplay);
 
     void StepIncreaseZoom() { SmoothZoomChange(SteppedSlider(+1.0f)); }
     void StepDecreaseZoom() { SmoothZoomChange(SteppedSlider(-1.0f)); }
@@ -60,6 +77,27 @@ public:
     float CurrentZoom() const { return currentZoomAmount_; }
     // round(value / step) x step, halves to even.
     static float RoundZoomToStep(float value, float step);
+
+    // The interest-point widgets of the last open, in chunk order; a destroyed one reads empty.
+    const std::vector<engine::Ref<MapInterestPointCamp>>& CampWidgets() const {
+        return campWidgets_;
+    }
+    const std::vector<engine::Ref<MapInterestPointRepairableBuilding>>& RepairableBuildingWidgets()
+        const {
+        return repairableBuildingWidgets_;
+    }
+    const std::vector<engine::Ref<MapResourceConverter>>& ResourceConverterWidgets() const {
+        return resourceConverterWidgets_;
+    }
+    const std::vector<engine::Ref<MapInterestPointProduce>>& ProduceWidgets() const {
+        return produceWidgets_;
+    }
+    // The player's arrow, made on the first open and moved on later ones.
+    MapPlayerIcon* PlayerIcon() const { return mapPlayerIcon_.Get(); }
+    // Traders' markers included.
+    const std::vector<engine::Ref<MapStaticNpcInfo>>& StaticNpcInfoWidgets() const {
+        return staticNpcInfoWidgets_;
+    }
 
 protected:
     void BeforeOpen() override;
@@ -74,10 +112,43 @@ private:
     void SmoothZoomChange(float target);
     void PlayZoomAnimation();
     void TakePicture();
+    void DisplayLockedChunkOverlays(bool state);
+    // The set-ups, then the pause; dropped if the dialog closes or opens again meanwhile.
+    engine::Task<void> SetUpAndPause(int open);
+    engine::Task<void> SetupCampInterestPoints(int open);
+    engine::Task<void> SetupRepairableBuilding(int open);
+    engine::Task<void> SetupResourceConverters(int open);
+    engine::Task<void> SetupProduce(int open);
+    engine::Task<void> SetupStaticNpcInfo(int open);
+    engine::Task<void> SetupMapPlayerIcon(int open);
+    // Puts the player at the centre of the view.
+    void UpdateCenteringPlayer();
+    engine::Transform* PlayerTransform() const;
+    // Creates one widget after another at each point's place; set up and listed while the open
+    // that asked is still the current one.
+    template <typename W, typename Element>
+    engine::Task<void> PlaceWidgets(
+        int open, std::vector<engine::Ref<W>>& placed, std::vector<engine::Ref<Element>> elements,
+        std::function<engine::Task<W*>(Element&, engine::Transform*, engine::Vector3)> create,
+        std::function<void(W&, Element&)> setUp);
+    bool IsCurrentOpen(int open) const { return IsActive() && open == openCount_; }
+    // Where a world position shows on the map picture, relative to the canvas centre.
+    engine::Vector2 GetUIPosition(const engine::Transform& target) const;
 
     IScreenshotMaker* screenshotMaker_ = nullptr;
+    IUiFactory* uiFactory_ = nullptr;
     ITimeService* timeService_ = nullptr;
+    ITradeService* tradeService_ = nullptr;
     ILocalizationService* localization_ = nullptr;
+    IMap* map_ = nullptr;
+    IPlayerGameplayFacade* playerGameplay_ = nullptr;
+    engine::Ref<MapPlayerIcon> mapPlayerIcon_;
+    int openCount_ = 0;
+    std::vector<engine::Ref<MapInterestPointCamp>> campWidgets_;
+    std::vector<engine::Ref<MapInterestPointRepairableBuilding>> repairableBuildingWidgets_;
+    std::vector<engine::Ref<MapResourceConverter>> resourceConverterWidgets_;
+    std::vector<engine::Ref<MapInterestPointProduce>> produceWidgets_;
+    std::vector<engine::Ref<MapStaticNpcInfo>> staticNpcInfoWidgets_;
     float currentZoomAmount_ = 1.5f;
     engine::Tween zoomTween_;
     engine::Tween openZoomTween_;

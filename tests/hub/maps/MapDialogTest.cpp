@@ -1,23 +1,41 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
+#include <type_traits>
 
+#include "economy/trading/ITradeService.h"
+#include "economy/trading/Trader.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/LegacyAnimation.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
+#include "engine/tasks/TaskCompletionSource.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "foundation/contracts/hub/StaticNpc.h"
+#include "foundation/contracts/objectives/IObjectiveProgress.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
+#include "hub/MapMarkers.h"
+#include "hub/MapStaticNpcInfo.h"
+#include "hub/MapTraderInfo.h"
 #include "hub/maps/MapButton.h"
 #include "hub/maps/MapDialog.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "support/FakeSaveDataService.h"
 #include "support/FakeSceneService.h"
 #include "support/FakeTimeService.h"
+#include "support/QuietMap.h"
 #include "support/ReadyScene.h"
+#include "support/StandingPlayer.h"
 #include "tests/ui/UiFixture.h"
+#include "tests/ui/manager/UIManagerFixture.h"
+#include "world/map/MapChunk.h"
+#include "world/services/IScreenshotMaker.h"
 
 namespace map_test {
 namespace {
@@ -31,6 +49,98 @@ public:
     bool paused = false;
 };
 
+// Only whether a trader trade waits to be claimed is asked.
+class ClaimableTrades : public ITradeService {
+public:
+    engine::Event<const TradeData&>& OnTradeStateChanged() override { return changed; }
+    engine::Event<const TradeOffer&>& OnTradeClaimed() override { return claimed; }
+    void StartTrade(TradeData&) override {}
+    void ForceFinishTrade(TradeData&) override {}
+    std::optional<std::vector<ResourcePack>> ClaimTrade(const TradeData&) override {
+        return std::nullopt;
+    }
+    bool IsTradeCompleted(const TradeData&) override { return false; }
+    bool IsTradeInProgress(const TradeData&) override { return false; }
+    bool CanStartTrade(const TradeData&) override { return false; }
+    std::optional<TradeData> TryGetTradeWithResourceReward(const std::string&) override {
+        return std::nullopt;
+    }
+    bool TryGetTradesWithResourceReward(const std::string&, std::vector<TradeData>&) override {
+        return false;
+    }
+    std::vector<TradeData> GetTrades(TradeType) override { return {}; }
+    bool CompletedTradesExist(TradeType type) override {
+        return claimable && type == TradeType::Trader;
+    }
+    engine::Event<const TradeData&>& OnTradeStarted() override { return changed; }
+    engine::Event<const TradeData&>& OnTradeCompleted() override { return changed; }
+
+    bool claimable = false;
+    engine::Event<const TradeData&> changed;
+    engine::Event<const TradeOffer&> claimed;
+};
+
+// Makes static NPC and trader markers once the gate opens, at the asked place, set up as the
+// real factory does (a trader's with its claim dot); every other request fails.
+class HeldMarkers : public game::testing::FakeUiFactory {
+public:
+    engine::Task<MapStaticNpcInfo*> CreateMapStaticNpcInfo(StaticNpc& npc, Parent parent,
+                                                           engine::Vector2 position) override {
+        return Make<MapStaticNpcInfo>(engine::Ref<StaticNpc>(&npc), parent, position,
+                                      gate.GetTask());
+    }
+    engine::Task<MapTraderInfo*> CreateMapTraderInfo(Trader& trader, Parent parent,
+                                                     engine::Vector3 position) override {
+        return Make<MapTraderInfo>(engine::Ref<StaticNpc>(&trader), parent,
+                                   {position.x, position.y}, gate.GetTask());
+    }
+
+    engine::Task<MapPlayerIcon*> CreateMapPlayerIcon(Parent parent,
+                                                     engine::Vector3 position) override {
+        ++arrowsMade;
+        return Make<MapPlayerIcon>({}, parent, {position.x, position.y}, gate.GetTask());
+    }
+
+    engine::TaskCompletionSource<void> gate;
+    int arrowsMade = 0;
+
+private:
+    template <typename W>
+    static engine::Task<W*> Make(engine::Ref<StaticNpc> npc, engine::Transform* parent,
+                                 engine::Vector2 position, engine::Task<void> opened) {
+        co_await opened;
+        engine::World& world = parent->gameObject()->GetWorld();
+        auto* object = world.CreateGameObject("Marker", *parent);
+        auto* rect = object->AddComponent<engine::RectTransform>();
+        rect->SetAnchoredPosition(position);
+        auto* marker = object->AddComponent<W>();
+        marker->rectTransform = rect;
+        if constexpr (std::is_same_v<W, MapTraderInfo>) {
+            marker->notification = world.CreateGameObject("Dot", *object->transform());
+            marker->notification->SetActive(false);
+        }
+        if constexpr (!std::is_same_v<W, MapPlayerIcon>) {
+            marker->Setup(*npc.Get());
+        }
+        co_return marker;
+    }
+};
+
+class Screenshots : public IScreenshotMaker {
+public:
+    std::shared_ptr<engine::RenderTexture> TakeScreenshot() override { return nullptr; }
+    engine::Camera* GetCamera() override { return camera; }
+    engine::Bounds GetMapBounds() const override { return {}; }
+    engine::Camera* camera = nullptr;
+};
+
+class Objective : public engine::Component, public IObjectiveProgress {
+public:
+    bool Completed() const override { return false; }
+    engine::Event<const std::string&>& OnObjectiveCompleted() override { return done; }
+    engine::Event<const std::string&> done;
+};
+
 // The hub map with its slider, zoom pivot and content, in a scene without a screenshot maker,
 // and the HUD's map button.
 class HubMap : public game::testing::UiFixture {
@@ -40,6 +150,11 @@ protected:
         maps->Bind<ITimeService>().To<PausingClock>().FromInstance(clock);
         maps->Bind<ISaveDataService>().To<test_support::FakeSaveDataService>().FromInstance(saves);
         maps->Bind<MapTypeProvider>().FromInstance(mapType);
+        maps->Bind<IUiFactory>().To<HeldMarkers>().FromInstance(markers);
+        maps->Bind<ITradeService>().To<ClaimableTrades>().FromInstance(trades);
+        maps->Bind<IMap>().To<test_support::QuietMap>().FromInstance(map);
+        maps->Bind<IPlayerGameplayFacade>().To<test_support::PlayerOnlyGameplay>().FromInstance(
+            gameplay);
         maps->Build();
         {
             auto dormant = scene.GetWorld().Dormant();
@@ -89,8 +204,164 @@ protected:
     test_support::FakeSceneService scenes;
     test_support::ReadyScene ready{scenes};
     MapTypeProvider mapType;
+    HeldMarkers markers;
+    ClaimableTrades trades;
+    test_support::QuietMap map;
+    test_support::PlayerOnlyGameplay gameplay;
     MapDialog* dialog = nullptr;
 };
+
+// The map over two chunks, the second locked, with a camera looking along z from the origin.
+class HubMapPoints : public HubMap {
+protected:
+    HubMapPoints() {
+        auto dormant = scene.GetWorld().Dormant();
+        dialog->mapImage = scene.AddRect("Image", dialog->content.Get())
+                               .gameObject()
+                               ->AddComponent<engine::RawImage>();
+        camera = scene.GetWorld().CreateGameObject("MapCamera")->AddComponent<engine::Camera>();
+        camera->orthographic = true;
+        camera->orthographicSize = 10.0F;
+        screenshots.camera = camera;
+        dialog->Construct({&screenshots}, markers, clock, trades, uiTexts, map, gameplay);
+        open = AddChunk("Open");
+        locked = AddChunk("Locked");
+        locked->completeObjectiveToUnlock =
+            scene.GetWorld().CreateGameObject("Objective")->AddComponent<Objective>();
+    }
+    MapChunk* AddChunk(const std::string& name) {
+        auto* chunk = scene.GetWorld().CreateGameObject(name)->AddComponent<MapChunk>();
+        map.chunks.push_back(chunk);
+        return chunk;
+    }
+    StaticNpc& AddNpc(MapChunk& chunk, engine::Vector3 at) {
+        auto* npc = scene.GetWorld().CreateGameObject("Npc", *chunk.transform());
+        npc->transform()->SetPosition(at);
+        return *npc->AddComponent<StaticNpc>();
+    }
+    std::vector<engine::Vector2> Placed() const {
+        std::vector<engine::Vector2> places;
+        for (const auto& widget : dialog->StaticNpcInfoWidgets()) {
+            places.push_back(widget ? widget->rectTransform->AnchoredPosition()
+                                    : engine::Vector2{-1.0F, -1.0F});
+        }
+        return places;
+    }
+
+    Screenshots screenshots;
+    engine::Camera* camera = nullptr;
+    MapChunk* open = nullptr;
+    MapChunk* locked = nullptr;
+};
+
+// Every open places a marker for each NPC of the unlocked chunks, in order, where the camera
+// sees it; the locked chunk's NPC gets none; game time stops only once all are placed, and the
+// next open replaces the markers.
+TEST_F(HubMapPoints, OpeningPlacesTheUnlockedChunksPointsThenPauses) {
+    AddNpc(*open, {0.0F, 5.0F, 5.0F});
+    AddNpc(*locked, {0.0F, 0.0F, 5.0F});
+    AddNpc(*open, {0.0F, -10.0F, 5.0F});
+    ui.OpenDialog(*dialog, {});
+    Frames(2);
+    EXPECT_FALSE(clock.paused);
+    EXPECT_TRUE(dialog->StaticNpcInfoWidgets().empty());
+
+    markers.gate.TrySetResult();
+    Frames(2);
+    EXPECT_TRUE(clock.paused);
+    // A quarter of the view up is a quarter of the canvas up from its centre.
+    const float height = scene.RootCanvas().GetComponent<engine::RectTransform>()->Size().y;
+    const std::vector<engine::Vector2> expected{{0.0F, 0.25F * height}, {0.0F, -0.5F * height}};
+    EXPECT_EQ(Placed(), expected);
+    const engine::Ref<MapStaticNpcInfo> first = dialog->StaticNpcInfoWidgets().front();
+    EXPECT_EQ(first->transform()->Parent(), dialog->mapImage->transform());
+
+    dialog->Close();
+    Frames(40);
+    ui.OpenDialog(*dialog, {});
+    Frames(2);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(Placed(), expected);
+}
+
+// The arrow is made on the first open only, at the player and turned against its yaw, and later
+// opens move it; the opening zoom ends with the player in the middle of the view.
+TEST_F(HubMapPoints, TheArrowIsMadeOnceAndTheMapOpensCentredOnThePlayer) {
+    markers.gate.TrySetResult();
+    engine::GameObject* body = scene.GetWorld().CreateGameObject("Player");
+    test_support::StandingPlayer player(*body);
+    gameplay.player = &player;
+    const float height = scene.RootCanvas().GetComponent<engine::RectTransform>()->Size().y;
+    struct Open {
+        engine::Vector3 at;
+        float yaw;
+    };
+    const std::vector<Open> opens{{{0.0F, 5.0F, 5.0F}, 90.0F}, {{0.0F, -5.0F, 5.0F}, 30.0F}};
+    for (const Open& o : opens) {
+        body->transform()->SetPosition(o.at);
+        body->transform()->SetRotation(engine::Quaternion::Euler(0.0F, o.yaw, 0.0F));
+        ui.OpenDialog(*dialog, {});
+        Frames(40);
+        ASSERT_NE(dialog->PlayerIcon(), nullptr);
+        const float up = o.at.y / 20.0F * height;
+        EXPECT_EQ(dialog->PlayerIcon()->rectTransform->AnchoredPosition(),
+                  (engine::Vector2{0.0F, up}));
+        EXPECT_NEAR(dialog->PlayerIcon()->transform()->LocalRotation().EulerAngles().z,
+                    360.0F - o.yaw, 1e-3F);
+        EXPECT_EQ(dialog->content->AnchoredPosition(), (engine::Vector2{0.0F, -up * 1.5F}));
+        dialog->Close();
+        Frames(40);
+    }
+    EXPECT_EQ(markers.arrowsMade, 1);
+}
+
+// A trader's marker shows its claim dot only while a trader trade waits to be claimed.
+TEST_F(HubMapPoints, ATradersDotShowsOnlyWithATradeToClaim) {
+    markers.gate.TrySetResult();
+    scene.GetWorld().CreateGameObject("Trader", *open->transform())->AddComponent<Trader>();
+    for (const bool claimable : {false, true, false}) {
+        trades.claimable = claimable;
+        ui.OpenDialog(*dialog, {});
+        Frames(2);
+        ASSERT_EQ(dialog->StaticNpcInfoWidgets().size(), 1U);
+        const auto* marker =
+            dynamic_cast<const MapTraderInfo*>(dialog->StaticNpcInfoWidgets().front().Get());
+        ASSERT_NE(marker, nullptr);
+        EXPECT_EQ(marker->notification->ActiveSelf(), claimable);
+        dialog->Close();
+        Frames(40);
+    }
+}
+
+// Markers whose template does not load are logged and left out; the map still opens paused.
+TEST_F(HubMapPoints, MarkersThatDoNotLoadAreLoggedAndLeftOut) {
+    engine::LogCapture log;
+    AddNpc(*open, {0.0F, 0.0F, 5.0F});
+    engine::GameObject* body = scene.GetWorld().CreateGameObject("Player");
+    test_support::StandingPlayer player(*body);
+    gameplay.player = &player;
+    markers.gate.TrySetException(
+        std::make_exception_ptr(std::runtime_error("\"Prefabs/UI/MiniMap/X\" holds no template")));
+    ui.OpenDialog(*dialog, {});
+    Frames(2);
+    EXPECT_TRUE(clock.paused);
+    EXPECT_TRUE(dialog->StaticNpcInfoWidgets().empty());
+    EXPECT_EQ(dialog->PlayerIcon(), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Prefabs/UI/MiniMap/X"));
+}
+
+// A dialog closed before its markers arrive neither keeps them nor pauses the game.
+TEST_F(HubMapPoints, MarkersArrivingAfterTheCloseAreDroppedAndTimeRuns) {
+    markers.gate = {};
+    AddNpc(*open, {0.0F, 0.0F, 5.0F});
+    ui.OpenDialog(*dialog, {});
+    Frames(1);
+    dialog->Close();
+    markers.gate.TrySetResult();
+    Frames(40);
+    EXPECT_FALSE(clock.paused);
+    EXPECT_TRUE(dialog->StaticNpcInfoWidgets().empty());
+}
 
 // Opening pauses game time until the close begins, titles the map and grows it from 0.75 to
 // 1.5; a scene without a screenshot maker opens it without a picture, and says so.
