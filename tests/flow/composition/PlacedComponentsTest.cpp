@@ -134,7 +134,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ExpeditionRepairableButtonWidget", kNotYet},
     {"ExpeditionScene", kNotYet},
     {"ExpeditionUniqueItemButtonWidget", kNotYet},
-    {"FillProgressBar", kNotYet},
     {"FlashComponent", kNotYet},
     {"FloatingItemPreview", kItemScreens},
     {"FloatingTextInfo", kNotYet},
