@@ -260,6 +260,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"TradeResourcesObjective", kKinds},
     {"TraderDialog", kNotYet},
     {"TrainRepairableBehaviour", kNotYet},
+    {"UIRotatingElement", kNotYet},
     {"UISpriteFlightSequence", kNotYet},
     {"UnclearableEnemySpawn", kNotYet},
     {"UniqueItemTruckUpgradeObjective", kKinds},
