@@ -25,6 +25,7 @@
 #include "items/inventory/MergePanel.h"
 #include "items/inventory/SlotGrid.h"
 #include "items/inventory/StatisticsInfoWidget.h"
+#include "items/preview/UIRotatingElement.h"
 #include "items/ui/EquipmentSlot.h"
 #include "items/ui/FloatingItemPreview.h"
 #include "items/ui/InventoryGridSlot.h"
@@ -73,6 +74,7 @@ void RegisterItemsTypes(engine::TypeRegistry& types) {
     types.Register<SlotGrid>("SlotGrid");
     types.Register<MergePanel>("MergePanel");
     types.Register<PlayerEquipmentSlotManager>("PlayerEquipmentSlotManager");
+    types.Register<UIRotatingElement>("UIRotatingElement");
     types.Register<RefundWidget>("RefundWidget");
     types.Register<RefundButton>("RefundButton");
     types.Register<EquipmentBonusesWidget>("EquipmentBonusesWidget");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/contracts/ui/UIManagerProvider.h"
+#include "items/equipment/EquipmentPreview.h"
 #include "items/inventory/InventoryDialog.h"
 #include "items/inventory/SlotGrid.h"
 #include "items/ui/EquipmentSlot.h"
@@ -14,6 +15,7 @@
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/RestartableSession.h"
 #include "tests/items/inventory/ShownItems.h"
+#include "ui/controls/FillProgressBar.h"
 #include "ui/core/Button.h"
 #include "ui/hud/GameplayDialog.h"
 
@@ -79,6 +81,37 @@ TEST_F(InventoryScreenInGame, TheBackpackOpensWhatThePlayerOwnsAndWears) {
     inventory->Close();
     EXPECT_TRUE(
         session->RunUntil([&] { return !inventory->gameObject()->ActiveSelf(); }, 120, kFrame));
+    Stop();
+}
+
+// The placed detail of the worn Pistol fills its level bar to level 1 of the quality's levels.
+TEST_F(InventoryScreenInGame, TheWornPiecesDetailFillsItsLevelBar) {
+    Boot();
+    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, BackpackSave())).Ok());
+    RunToHub();
+    session->RunUntil([] { return false; }, 30, kFrame);
+    auto* hud = Ui().GetDialog<GameplayDialog>();
+    auto* inventory = Ui().GetDialog<InventoryDialog>();
+    auto* preview = Ui().GetDialog<EquipmentPreview>();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(inventory, nullptr);
+    ASSERT_NE(preview, nullptr) << "the camp places the equipment preview";
+    ASSERT_NE(preview->levelProgressbar.Get(), nullptr) << "the template wires the level bar";
+
+    hud->inventoryButton->ForceClick();
+    ASSERT_TRUE(session->RunUntil([&] { return inventory->IsActive(); }, 60, kFrame));
+    for (const auto& slot : inventory->playerEquipmentSlot->equipmentSlots) {
+        if (slot->SlotType() == ItemType::Weapon) {
+            slot->ForceClick();
+        }
+    }
+    ASSERT_TRUE(session->RunUntil([&] { return preview->IsActive(); }, 60, kFrame));
+    session->RunUntil([] { return false; }, 60, kFrame);
+    const std::string level = preview->levelText->GetText();
+    ASSERT_EQ(level.rfind("1/", 0), 0U) << level;
+    const int maxLevel = std::stoi(level.substr(2));
+    ASSERT_GT(maxLevel, 1);
+    EXPECT_FLOAT_EQ(preview->levelProgressbar->Value(), 1.0F / static_cast<float>(maxLevel));
     Stop();
 }
 
