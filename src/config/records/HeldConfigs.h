@@ -3,6 +3,7 @@
 #include "config/records/LightConfig.h"
 #include "config/records/LootTableConfig.h"
 #include "config/records/QualityConfig.h"
+#include "config/records/ZombieNestsVisualsConfig.h"
 #include "engine/assets/NamedAsset.h"
 
 // Configuration assets the configuration service loads and hands out as they are. Their
@@ -22,7 +23,6 @@ ASHCAMP_HELD_CONFIG(BattlepassConfig);
 ASHCAMP_HELD_CONFIG(BattlepassPurchaseWidgetConfig);
 ASHCAMP_HELD_CONFIG(NotificationsInfoConfig);
 ASHCAMP_HELD_CONFIG(WireMiniGameConfig);
-ASHCAMP_HELD_CONFIG(ZombieNestsVisualsConfig);
 
 #undef ASHCAMP_HELD_CONFIG
 

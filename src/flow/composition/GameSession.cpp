@@ -30,6 +30,7 @@
 #include "hub/HubTypes.h"
 #include "items/ItemsTypes.h"
 #include "minigames/driving/DrivingTypes.h"
+#include "nests/NestsTypes.h"
 #include "objectives/ObjectiveTypes.h"
 #include "player/PlayerTypes.h"
 #include "ui/hud/HudTypes.h"
@@ -102,6 +103,7 @@ void GameSession::RegisterTypes() {
     RegisterHubTypes();
     RegisterHudTypes();
     RegisterExpeditionTypes();
+    RegisterNestsTypes();
     RegisterPooledTypes();
     RegisterWorldTypes();
     RegisterCombatTypes();
