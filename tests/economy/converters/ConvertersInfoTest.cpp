@@ -116,6 +116,7 @@ struct ListedTrades : ITradeService {
     engine::Event<const TradeOffer&>& OnTradeClaimed() override { return claimed; }
     void StartTrade(TradeData&) override {}
     void ForceFinishTrade(TradeData&) override {}
+    void SetTradeStartTime(TradeData&, const std::string&) override {}
     std::optional<std::vector<ResourcePack>> ClaimTrade(const TradeData&) override {
         return std::nullopt;
     }

@@ -56,6 +56,7 @@ public:
     engine::Event<const TradeOffer&>& OnTradeClaimed() override { return claimed; }
     void StartTrade(TradeData&) override {}
     void ForceFinishTrade(TradeData&) override {}
+    void SetTradeStartTime(TradeData&, const std::string&) override {}
     std::optional<std::vector<ResourcePack>> ClaimTrade(const TradeData&) override {
         return std::nullopt;
     }
