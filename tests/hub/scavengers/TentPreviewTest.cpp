@@ -6,11 +6,11 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiTestScene.h"
 #include "foundation/frame/CoroutineRunner.h"
+#include "hub/scavengers/ui/ScavengersDialog.h"
 #include "hub/scavengers/ui/TentPreviewWidget.h"
 #include "persistence/records/ScavengersSaveData.h"
 #include "support/WorldFrames.h"
 #include "tests/hub/scavengers/ScavengersRig.h"
-#include "ui/core/Dialog.h"
 
 namespace scavengers_test {
 namespace {
@@ -33,7 +33,7 @@ protected:
         container.Build();
         container.Instantiator().InjectGameObject(*runner->gameObject());
 
-        dialog = scene.GetWorld().CreateGameObject("Dialog")->AddComponent<Dialog>();
+        dialog = scene.GetWorld().CreateGameObject("Dialog")->AddComponent<ScavengersDialog>();
         camera = scene.GetWorld().CreateGameObject("TentCamera")->AddComponent<engine::Camera>();
         camera->transform()->SetLocalPosition(kHome);
         camera->fieldOfView = 30.0F;
@@ -77,7 +77,7 @@ protected:
     ScavengersRig rig;
     engine::UiTestScene scene;
     engine::DiContainer container{scene.GetWorld()};
-    Dialog* dialog = nullptr;
+    ScavengersDialog* dialog = nullptr;
     engine::Camera* camera = nullptr;
     TentPreviewWidget* preview = nullptr;
     engine::GameObject* lantern = nullptr;

@@ -14,7 +14,7 @@
 #include "hub/scavengers/IScavengersFacade.h"
 #include "hub/scavengers/IScavengersStateService.h"
 #include "hub/scavengers/IScavengersUpgradesService.h"
-#include "ui/core/Dialog.h"
+#include "hub/scavengers/ui/ScavengersDialog.h"
 
 namespace game {
 

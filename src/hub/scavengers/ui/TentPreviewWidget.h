@@ -20,7 +20,7 @@
 
 namespace game {
 
-class Dialog;
+class ScavengersDialog;
 class ICoroutineRunner;
 class IScavengersFacade;
 class ISceneService;
@@ -46,7 +46,7 @@ struct TentAnimationData {
 // Objects that leave with the pair hide while a scavenge runs.
 class TentPreviewWidget final : public engine::Component, public engine::IInjectable {
 public:
-    engine::Ref<Dialog> dialog;
+    engine::Ref<ScavengersDialog> dialog;
     engine::Ref<engine::Camera> tentCamera;
     engine::AnimationCurve rotationCurve = engine::AnimationCurve::Linear(0.0F, 0.0F, 1.0F, 1.0F);
     engine::AnimationCurve panningCurve = engine::AnimationCurve::Linear(0.0F, 0.0F, 1.0F, 1.0F);
