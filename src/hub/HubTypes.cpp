@@ -36,6 +36,7 @@
 #include "hub/scavengers/ui/ScavengersIdleLootButton.h"
 #include "hub/scavengers/ui/ScavengersIdleLootWidget.h"
 #include "hub/scavengers/ui/ScavengersItemFindWidget.h"
+#include "hub/scavengers/ui/TentPreviewWidget.h"
 #include "hub/scavengers/ui/ScavengersLevelWidget.h"
 #include "hub/scavengers/ui/ScavengersLootPage.h"
 #include "hub/scavengers/ui/ScavengersStartUpgradeWidget.h"
@@ -65,6 +66,7 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<ScavengersIdleLootButton>("ScavengersIdleLootButton");
     types.Register<ScavengersIdleLootWidget>("ScavengersIdleLootWidget");
     types.Register<ScavengersItemFindWidget>("ScavengersItemFindWidget");
+    types.Register<TentPreviewWidget>("TentPreviewWidget");
     types.Register<ScavengersLevelWidget>("ScavengersLevelWidget");
     types.Register<ScavengersLootPage>("ScavengersLootPage");
     types.Register<ScavengersStartUpgradeWidget>("ScavengersStartUpgradeWidget");

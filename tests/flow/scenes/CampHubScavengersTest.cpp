@@ -13,12 +13,14 @@
 #include "hub/scavengers/IScavengersFacade.h"
 #include "hub/scavengers/IScavengersLootService.h"
 #include "hub/scavengers/IScavengersStateService.h"
+#include "hub/scavengers/IScavengersUpgradesService.h"
 #include "hub/scavengers/ScavengersBikeSequence.h"
 #include "hub/scavengers/ui/FocusResourceWidget.h"
 #include "hub/scavengers/ui/ScavengeClaimWidget.h"
 #include "hub/scavengers/ui/ScavengersDialog.h"
 #include "hub/scavengers/ui/ScavengersLootPage.h"
 #include "hub/scavengers/ui/StartScavengeWidget.h"
+#include "hub/scavengers/ui/TentPreviewWidget.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/Resource.h"
 #include "persistence/records/ScavengersSaveData.h"
@@ -91,6 +93,38 @@ TEST_F(CampHubScavengers, TheStartObjectiveOpensTheDialogAndAScavengeStartsFromI
         test_support::ErrorLinesOf(log),
         {{"1st remote config", "the session's configuration endpoint is closed"}},
         "the camp's scavengers dialog");
+}
+
+// The camp preview in the dialog: the bike leaves the picture while a run is on, and the next
+// level's addition appears after its pan.
+TEST_F(CampHubScavengers, TheCampPreviewHidesTheBikeOnARunAndRevealsTheNextLevelsAddition) {
+    session->Start();
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    Frames(30);
+    auto* preview = Named<TentPreviewWidget>("TentPreview");
+    ASSERT_NE(preview, nullptr);
+    ASSERT_FALSE(preview->animationData.empty());
+    ASSERT_FALSE(preview->visualsToDisableOnScavenge.empty());
+    engine::GameObject& levelOne = *preview->animationData.front().visuals;
+    engine::GameObject& bike = *preview->visualsToDisableOnScavenge.front();
+    EXPECT_FALSE(levelOne.ActiveSelf()) << "level 0 has no addition yet";
+
+    StartAScavenge();
+    Frames(60);
+    Project<IScavengeStarts>().OpenScavengersDialog();
+    Frames(60);
+    EXPECT_FALSE(bike.ActiveSelf());
+    Project<IScavengersFacade>().Upgrades().ForceIncreaseLevel();
+    Frames(60);
+    EXPECT_FALSE(levelOne.ActiveSelf()) << "revealed only after the pan";
+    Frames(60);
+    EXPECT_TRUE(levelOne.ActiveSelf());
+    SceneUi().GetDialog<ScavengersDialog>()->Close();
+    Frames(30);
+    test_support::ExpectOnlyListedErrors(
+        test_support::ErrorLinesOf(log),
+        {{"1st remote config", "the session's configuration endpoint is closed"}},
+        "the camp's scavengers preview");
 }
 
 TEST_F(CampHubScavengers, TheRescuedPairHugsOncePerSaveThenRidesOutWithARun) {
