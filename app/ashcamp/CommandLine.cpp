@@ -29,6 +29,17 @@ std::optional<int> ReadFrames(const std::string& text) {
     return static_cast<int>(value);
 }
 
+// At most ten years either way, so the server's time stays a plain date.
+std::optional<long long> ReadClockOffset(const std::string& text) {
+    constexpr long long kMaxOffset = 10LL * 366 * 24 * 60 * 60;
+    char* end = nullptr;
+    const long long value = std::strtoll(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || value < -kMaxOffset || value > kMaxOffset) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 }  // namespace
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
@@ -41,7 +52,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         } else if (argument == "--help" || argument == "-h") {
             line.help = true;
         } else if ((argument == "--frames" || argument == "--data" || argument == "--save" ||
-                    argument == "--input") &&
+                    argument == "--input" || argument == "--clock-offset") &&
                    !hasValue) {
             line.error = argument + " needs a value";
         } else if (argument == "--frames") {
@@ -55,6 +66,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.saveFolder = arguments[++i];
         } else if (argument == "--input") {
             line.inputScript = arguments[++i];
+        } else if (argument == "--clock-offset") {
+            if (const std::optional<long long> offset = ReadClockOffset(arguments[++i])) {
+                line.clockOffset = *offset;
+            } else {
+                line.error = "--clock-offset needs whole seconds within ten years";
+            }
         } else {
             line.error = "unknown option " + argument;
         }
@@ -70,7 +87,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
 
 const char* CommandLine::Usage() {
     return "usage: ashcamp [--headless] [--frames N] [--data DIR] [--save DIR] [--input FILE]\n"
-           "               [--help]\n"
+           "               [--clock-offset S] [--help]\n"
            "  --headless    run without a window on the real-time driver until SIGINT/SIGTERM\n"
            "  --frames N    step N frames of 1/60 s, print the state transitions and a summary\n"
            "  --data DIR    the data folder (default: the repository's data/)\n"

@@ -14,7 +14,10 @@ struct CommandLine {
     std::filesystem::path dataFolder;
     std::filesystem::path saveFolder;
     std::filesystem::path inputScript;  // empty: no scripted input
-    std::string error;                  // set when the arguments do not read
+    // Seconds the built-in server's clock runs ahead of the system's, as if the player came
+    // back later: timed trades and daily sets move on with it.
+    long long clockOffset = 0;
+    std::string error;  // set when the arguments do not read
 
     // Unset folders get their defaults: the repository's data/ found upwards from the
     // executable, and a per-user save folder.

@@ -58,6 +58,7 @@ GameRunner::~GameRunner() {
 }
 
 bool GameRunner::StartServer() {
+    server_.Clock().Advance(commandLine_.clockOffset);
     auto& maker = server_.AddModule<localserver::MakerConfigRoutes>();
     maker.SetAppToken(appToken_);
     // A configuration document kept in the save folder, as the maker's server keeps its files,
@@ -153,6 +154,7 @@ void GameRunner::AfterFrame() {
     playTrace_.AfterFrame(session_->Project(), session_->World());
     driveTrace_.AfterFrame(session_->World());
     bossTrace_.AfterFrame(session_->World());
+    tradeTrace_.AfterFrame(session_->Project(), session_->World());
     if (commandLine_.inputScript.empty()) {
         return;
     }

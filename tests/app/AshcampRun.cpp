@@ -96,8 +96,8 @@ std::optional<std::string> SaveFolder::StoredText(const std::string& key) const 
 }
 
 RunResult RunAshcamp(const SaveFolder& save, int frames, const std::filesystem::path& data,
-                     const std::filesystem::path& inputScript,
-                     const ExpectedErrors& expectedErrors) {
+                     const std::filesystem::path& inputScript, const ExpectedErrors& expectedErrors,
+                     long long clockOffset) {
     std::string command = std::string(ASHCAMP_BINARY_DIR) + "/app/ashcamp --frames " +
                           std::to_string(frames) + " --save '" + save.Path().string() + "'";
     if (!data.empty()) {
@@ -105,6 +105,9 @@ RunResult RunAshcamp(const SaveFolder& save, int frames, const std::filesystem::
     }
     if (!inputScript.empty()) {
         command += " --input '" + inputScript.string() + "'";
+    }
+    if (clockOffset != 0) {
+        command += " --clock-offset " + std::to_string(clockOffset);
     }
     command += " 2>'" + save.LogFile().string() + "'";
     RunResult run;
@@ -144,6 +147,8 @@ RunResult RunAshcamp(const SaveFolder& save, int frames, const std::filesystem::
             run.drive.push_back(line.substr(7));
         } else if (line.rfind("cinematic: ", 0) == 0) {
             run.cinematics.push_back(line.substr(11, line.rfind(" started") - 11));
+        } else if (line.rfind("trade: ", 0) == 0 || line.rfind("trader: ", 0) == 0) {
+            run.trades.push_back(line);
         } else if (line.rfind("boss: ", 0) == 0) {
             run.boss.push_back(line.substr(6));
         } else if (line.rfind("summary: ", 0) == 0) {

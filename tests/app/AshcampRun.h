@@ -91,6 +91,9 @@ struct RunResult {
     // "damageable off at 14.02", "hit the player for 75").
     std::vector<std::string> boss;
     std::vector<std::string> cinematics;  // each scene cinematic as it starts, by name
+    // The trades as they went and the trader's deal, each line as printed ("trade: Planks for
+    // coins started", "trader: deal played").
+    std::vector<std::string> trades;
     std::string summary;
     std::string log;                  // what the run wrote to its error stream
     std::vector<std::string> errors;  // the error lines of the log
@@ -106,9 +109,10 @@ std::size_t FirstLineFrom(const std::vector<std::string>& lines, std::size_t fro
 // Runs the built game for `frames` stepped frames on the save folder, with the shipped data
 // or the given data folder, and the input script when given. The test fails on every error
 // line of the run that `expectedErrors` does not list, and on every listed one it misses.
+// `clockOffset` runs the built-in server's clock that many seconds ahead.
 RunResult RunAshcamp(const SaveFolder& save, int frames, const std::filesystem::path& data = {},
                      const std::filesystem::path& inputScript = {},
-                     const ExpectedErrors& expectedErrors = {});
+                     const ExpectedErrors& expectedErrors = {}, long long clockOffset = 0);
 
 // Starts the built game as RunAshcamp does, its output dropped, and kills it with SIGKILL once
 // `delay` has passed: true when it was killed, false when it had ended on its own.

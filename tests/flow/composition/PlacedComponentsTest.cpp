@@ -31,8 +31,6 @@ constexpr std::string_view kShopDialog = "its place is the shop dialog's layout,
 constexpr std::string_view kEnemies =
     "no shipped enemy, boss tree or arena carries it yet (the train boss and its arena are not "
     "authored)";
-constexpr std::string_view kTraderClips =
-    "the trader's clips and the offer rows' glow images are not in the camp's content yet";
 constexpr std::string_view kConverters = "no converter building ships in the camp yet";
 constexpr std::string_view kNpcSequences =
     "placed with the camp's NPC sequences, a hub feature not landed yet";
@@ -265,9 +263,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"TitleDescriptionImageModularPopup", kNotYet},
     {"ToggleSlider", kNotYet},
     {"TradeResourcesObjective", kKinds},
-    {"TraderAnimations", kTraderClips},
-    {"TraderOfferWidgetAnimations", kTraderClips},
-    {"TraderUIAnimations", kTraderClips},
     {"TrainRepairableBehaviour", kNotYet},
     {"UIRotatingElement", kNotYet},
     {"UISpriteFlightSequence", kNotYet},
