@@ -3,7 +3,9 @@
 
 #include <filesystem>
 
+#include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/InventorySaveData.h"
+#include "persistence/records/ProgressRecords.h"
 #include "tests/app/AshcampRun.h"
 #include "tests/app/RunRecords.h"
 
@@ -16,6 +18,8 @@ using app_test::SaveFolder;
 using ::testing::HasSubstr;
 
 const std::filesystem::path kScript = ASHCAMP_SOURCE_DIR "/tests/app/scripts/SawmillConvert.input";
+const std::filesystem::path kClaimScript =
+    ASHCAMP_SOURCE_DIR "/tests/app/scripts/SawmillClaimAfterRestart.input";
 
 // The player walks into the sawmill's trigger, starts a batch on its widget, walks off (the
 // running widget stays) and claims it: the planks reach the inventory, paid for in Wood.
@@ -33,6 +37,31 @@ TEST(SawmillRun, ABatchStartedOnTheSawmillsWidgetIsClaimedIntoTheInventory) {
     const auto inventory = save.StoredRecord<game::InventorySaveData>();
     EXPECT_EQ(Held(inventory, "WoodenPlank"), 5);
     EXPECT_EQ(Held(inventory, "Wood"), 20) << "five planks of four Wood each";
+}
+
+// A batch still running when the game quits runs on after the next start: back at the sawmill,
+// its widget shows the batch and claims it.
+TEST(SawmillRun, ABatchRunningAtTheQuitIsClaimedAfterTheNextStart) {
+    SaveFolder save;
+    save.StoreSave("CampWithWood");
+
+    const RunResult started = RunAshcamp(save, 260, {}, kScript);
+
+    ASSERT_EQ(started.exitCode, 0) << started.log;
+    const auto running = save.StoredRecord<game::GameSaveDataV2>().convertersData;
+    ASSERT_THAT(running, ::testing::Contains(::testing::AllOf(
+                             ::testing::Field(&game::ConverterData::identifier, "Wood"),
+                             ::testing::Field(&game::ConverterData::amount, 20))));
+    EXPECT_EQ(Held(save.StoredRecord<game::InventorySaveData>(), "Wood"), 20);
+
+    const RunResult claimed = RunAshcamp(save, 600, {}, kClaimScript);
+
+    ASSERT_EQ(claimed.exitCode, 0) << claimed.log;
+    EXPECT_THAT(claimed.taps, ::testing::ElementsAre(HasSubstr("Progress/ClaimButton")));
+    EXPECT_THAT(claimed.loot, ::testing::ElementsAre("WoodenPlank 5 from resource_converter"));
+    const auto inventory = save.StoredRecord<game::InventorySaveData>();
+    EXPECT_EQ(Held(inventory, "WoodenPlank"), 5);
+    EXPECT_EQ(Held(inventory, "Wood"), 20);
 }
 
 }  // namespace
