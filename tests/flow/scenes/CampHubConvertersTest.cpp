@@ -114,5 +114,32 @@ TEST_F(CampHubConverters, TheSourceSearchOpensTheCourierWithFullCards) {
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Prefabs/UI/Converters"));
 }
 
+// The courier's info panel, closed once, stays closed after the game starts again (the app's
+// sawmill run shows a batch running on over a restart; this stage has no server time).
+TEST_F(CampHubConverters, AfterARebootTheClosedInfoPanelStaysClosed) {
+    ASSERT_NO_FATAL_FAILURE(Boot({WorldObjectsService::kCourierMetObjective}));
+    IUIManager* ui = Project<UIManagerProvider>().UIManager;
+    ASSERT_NE(ui, nullptr);
+    ui->OpenDialog<CourierDialog>();
+    Frames(30);
+    auto* courier = Named<CourierDialog>("CourierDialog");
+    ASSERT_NE(courier, nullptr);
+    ASSERT_NE(courier->unlockedInfoWidget.Get(), nullptr);
+    ASSERT_TRUE(courier->unlockedInfoWidget->gameObject()->ActiveSelf());
+    courier->unlockedInfoWidget->Close();
+    courier->Close();
+    ASSERT_NO_FATAL_FAILURE(SaveAndReboot());
+
+    IUIManager* rebooted = Project<UIManagerProvider>().UIManager;
+    ASSERT_NE(rebooted, nullptr);
+    rebooted->OpenDialog<CourierDialog>();
+    Frames(30);
+    auto* reopened = Named<CourierDialog>("CourierDialog");
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_TRUE(reopened->IsActive());
+    ASSERT_NE(reopened->unlockedInfoWidget.Get(), nullptr);
+    EXPECT_FALSE(reopened->unlockedInfoWidget->gameObject()->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace game
