@@ -2,6 +2,7 @@
 
 #include "economy/ui/AutoProduceConverterFloatingWidget.h"
 #include "economy/ui/CourierConverterWidget.h"
+#include "economy/ui/CourierProduceConverterWidget.h"
 #include "economy/ui/CourierResourceConverterWidget.h"
 #include "economy/ui/ItemRequirementWidget.h"
 #include "economy/ui/ProduceConverterFloatingWidget.h"
@@ -13,7 +14,6 @@ namespace game {
 
 // Requirement rows, converter entries and world widgets, merchant buttons and reward rows that the
 // UI widget pool hands out; their screens fill them in.
-class CourierProduceConverterWidget final : public CourierConverterWidget {};
 class ShopButtonMerchant final : public engine::Component {};
 class MerchantBuyCashWidget final : public engine::Component {};
 

@@ -44,10 +44,17 @@ void CourierDialog::ConstructCourier(IConverterFacade& converterFacade, IUiPool&
 }
 
 void CourierDialog::OnInit() {
-    if (!populated_) {
-        populated_ = true;
-        PopulateConverterWidgets().Forget();
+    PopulateOnce();
+}
+
+// The scene's dialogs are bound before its converters are made: a list bound empty is built
+// at the first opening instead.
+void CourierDialog::PopulateOnce() {
+    if (populated_ || converterFacade_ == nullptr || converterFacade_->Converters().empty()) {
+        return;
     }
+    populated_ = true;
+    PopulateConverterWidgets().Forget();
 }
 
 bool CourierDialog::Listed(IConverter& converter) {
@@ -92,6 +99,7 @@ void CourierDialog::AddToLayout(CourierConverterWidget& converterWidget) {
 
 void CourierDialog::BeforeOpen() {
     Dialog::BeforeOpen();
+    PopulateOnce();
     float delay = 0.0F;
     for (const engine::Ref<CourierConverterWidget>& held : converterWidgets_) {
         if (CourierConverterWidget* card = held.Get()) {

@@ -60,11 +60,13 @@ public:
 protected:
     // Every opening refreshes the cards and shows them one after another, then the info panel.
     void BeforeOpen() override;
-    // The list is built once, when the manager first binds the dialog.
+    // The list is built once, when the manager first binds the dialog (or at the first opening
+    // when the scene had no converters yet).
     void OnInit() override;
 
 private:
     static bool Listed(IConverter& converter);
+    void PopulateOnce();
 
     IConverterFacade* converterFacade_ = nullptr;
     IUiPool* uiPool_ = nullptr;

@@ -32,7 +32,6 @@
 namespace game {
 
 // The widgets carry no fields yet; their templates place them as they are.
-void Describe(engine::Schema<CourierProduceConverterWidget>&) {}
 void Describe(engine::Schema<ShopButtonMerchant>&) {}
 void Describe(engine::Schema<MerchantBuyCashWidget>&) {}
 void Describe(engine::Schema<ResourceOfferRewardCell>&) {}

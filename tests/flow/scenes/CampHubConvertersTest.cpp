@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
 #include "economy/ui/CourierDialog.h"
+#include "economy/ui/CourierProduceConverterWidget.h"
+#include "economy/ui/CourierResourceConverterWidget.h"
 #include "economy/ui/CourierUnlockedInfoWidget.h"
 #include "economy/ui/OpenConverterWidgetOnTrigger.h"
 #include "engine/core/Log.h"
+#include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/ui/IUIManager.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
+#include "foundation/scenes/InstantiatorProvider.h"
 #include "persistence/records/Resource.h"
 #include "tests/flow/scenes/HubStage.h"
+#include "world/services/IWorldObjectsService.h"
+#include "world/services/WorldObjectsService.h"
 #include "world/triggers/PlayerProximityTrigger.h"
 
 namespace game {
@@ -54,6 +60,85 @@ TEST_F(CampHubConverters, TheCampsCourierDialogOpensWithItsInfoPanel) {
     EXPECT_TRUE(courier->unlockedInfoWidget->gameObject()->ActiveSelf());
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Courier"));
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Prefabs/UI/Converters"));
+}
+
+// Reaches the scene's source search as the repair dialog's hint does.
+class SourceSearchProbe : public engine::Component, public engine::IInjectable {
+public:
+    void InjectFrom(engine::IInstantiator& instantiator) override {
+        instantiator.InjectMethod(*this, &SourceSearchProbe::Construct);
+    }
+    void Construct(IWorldObjectsService& service) { search = &service; }
+    IWorldObjectsService* search = nullptr;
+};
+
+// Once the courier is met, looking for a source of Coil (made by hand, with no building in the
+// camp) opens the courier's list as the repair dialog's hint does: its cards come from the real
+// card template, each with every part the card drives.
+TEST_F(CampHubConverters, TheSourceSearchOpensTheCourierWithFullCards) {
+    ASSERT_NO_FATAL_FAILURE(Boot({WorldObjectsService::kCourierMetObjective}));
+    auto* courier = Named<CourierDialog>("CourierDialog");
+    ASSERT_NE(courier, nullptr);
+
+    engine::GameObject* object = session->World().CreateGameObject("Source search probe");
+    auto* probe = object->AddComponent<SourceSearchProbe>();
+    Project<InstantiatorProvider>().Instantiator().InjectGameObject(*object);
+    ASSERT_NE(probe->search, nullptr);
+
+    EXPECT_EQ(probe->search->FindClosestResourceSource("Coil"), nullptr);
+    Frames(30);
+
+    EXPECT_TRUE(courier->IsActive());
+    ASSERT_FALSE(courier->ConverterWidgets().empty());
+    int resourceCards = 0;
+    int producerCards = 0;
+    for (const engine::Ref<CourierConverterWidget>& card : courier->ConverterWidgets()) {
+        ASSERT_NE(card.Get(), nullptr);
+        EXPECT_NE(card->highlighterGlow.Get(), nullptr);
+        if (auto* resource = dynamic_cast<CourierResourceConverterWidget*>(card.Get())) {
+            ++resourceCards;
+            EXPECT_NE(resource->slider.Get(), nullptr);
+            EXPECT_NE(resource->activeButton.Get(), nullptr);
+            EXPECT_NE(resource->claimButton.Get(), nullptr);
+            EXPECT_NE(resource->progressBar.Get(), nullptr);
+        } else if (auto* producer = dynamic_cast<CourierProduceConverterWidget*>(card.Get())) {
+            ++producerCards;
+            EXPECT_NE(producer->claimButton.Get(), nullptr);
+            EXPECT_NE(producer->producedText.Get(), nullptr);
+            EXPECT_NE(producer->timeLeftText.Get(), nullptr);
+        }
+    }
+    EXPECT_EQ(resourceCards, 3) << "wood, metal and electronic parts";
+    EXPECT_EQ(producerCards, 1) << "the oil extractor; the gas refinery runs by itself";
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Courier"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Prefabs/UI/Converters"));
+}
+
+// The courier's info panel, closed once, stays closed after the game starts again (the app's
+// sawmill run shows a batch running on over a restart; this stage has no server time).
+TEST_F(CampHubConverters, AfterARebootTheClosedInfoPanelStaysClosed) {
+    ASSERT_NO_FATAL_FAILURE(Boot({WorldObjectsService::kCourierMetObjective}));
+    IUIManager* ui = Project<UIManagerProvider>().UIManager;
+    ASSERT_NE(ui, nullptr);
+    ui->OpenDialog<CourierDialog>();
+    Frames(30);
+    auto* courier = Named<CourierDialog>("CourierDialog");
+    ASSERT_NE(courier, nullptr);
+    ASSERT_NE(courier->unlockedInfoWidget.Get(), nullptr);
+    ASSERT_TRUE(courier->unlockedInfoWidget->gameObject()->ActiveSelf());
+    courier->unlockedInfoWidget->Close();
+    courier->Close();
+    ASSERT_NO_FATAL_FAILURE(SaveAndReboot());
+
+    IUIManager* rebooted = Project<UIManagerProvider>().UIManager;
+    ASSERT_NE(rebooted, nullptr);
+    rebooted->OpenDialog<CourierDialog>();
+    Frames(30);
+    auto* reopened = Named<CourierDialog>("CourierDialog");
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_TRUE(reopened->IsActive());
+    ASSERT_NE(reopened->unlockedInfoWidget.Get(), nullptr);
+    EXPECT_FALSE(reopened->unlockedInfoWidget->gameObject()->ActiveSelf());
 }
 
 }  // namespace
