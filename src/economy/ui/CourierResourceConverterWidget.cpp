@@ -303,8 +303,10 @@ void CourierResourceConverterWidget::OnCraftClicked() {
 void CourierResourceConverterWidget::OnDisabledClicked() {
     IUIManager* ui = GetUIManager();
     auto* messages = ui != nullptr ? ui->GetDialog<InformationalDialog>() : nullptr;
-    if (messages != nullptr) {
-        messages->Show(PositionOf(buttons.Get()), kNotEnoughResources, kPopupDuration);
+    if (messages != nullptr && localizationService_ != nullptr) {
+        messages->Show(PositionOf(buttons.Get()),
+                       localizationService_->GetLocalizedString(kNotEnoughResources),
+                       kPopupDuration);
     }
 }
 

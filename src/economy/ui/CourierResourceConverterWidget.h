@@ -35,7 +35,7 @@ class CourierResourceConverterWidget final : public CourierConverterWidget {
 public:
     static constexpr float kWarningDelay = 0.075F;
     static constexpr const char* kCompleted = "COMPLETED";
-    static constexpr const char* kNotEnoughResources = "Not enough resources";
+    static constexpr const char* kNotEnoughResources = "NOT_ENOUGH_RESOURCES";
     static constexpr float kPopupDuration = 1.0F;
     static constexpr engine::Color kFinishedColor{0.27F, 0.99F, 0.18F, 1.0F};
 
