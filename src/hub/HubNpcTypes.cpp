@@ -14,6 +14,7 @@
 #include "hub/npcs/ConfiguredNpcSequence.h"
 #include "hub/npcs/CourierNpcSequence.h"
 #include "hub/npcs/EnhancerSpeechBubbleResourceReward.h"
+#include "hub/npcs/MachinistPopupHandler.h"
 #include "hub/npcs/Npc.h"
 #include "hub/npcs/NpcAnimations.h"
 #include "hub/npcs/NpcCourierSequenceElement.h"
@@ -54,6 +55,7 @@ void RegisterHubNpcTypes(engine::TypeRegistry& types) {
     types.Register<NpcRescueHubInit>("NpcRescueHubInit");
     types.Register<RescueNpcWidget>("RescueNpcWidget");
     types.Register<ScavengerPopupHandler>("ScavengerPopupHandler");
+    types.Register<MachinistPopupHandler>("MachinistPopupHandler");
     types.Register<NpcHubAnimations>("NpcHubAnimations");
     types.Register<NpcCourierSequenceElement>("NpcCourierSequenceElement");
     types.Register<NpcSequenceElement>("NpcSequenceElement");

@@ -73,7 +73,9 @@ void NpcMachinistAnimations::Update() {
     walkTarget_ = nullptr;
     if (hideOnArrival_) {
         figure->SetActive(false);
+        return;
     }
+    arrivedAtWork_.Raise();
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
@@ -27,6 +28,8 @@ public:
     void SetState(TrainState state) override;
     TrainState State() const { return state_; }
     bool Walking() const { return walkTarget_.Get() != nullptr; }
+    // Raised when he stands at his working place, not when he disappears at the door.
+    engine::Event<>& OnArrivedAtWork() { return arrivedAtWork_; }
 
 protected:
     void Update() override;
@@ -39,6 +42,7 @@ private:
     TrainState state_ = TrainState::Arrived;
     engine::Ref<engine::Transform> walkTarget_;
     bool hideOnArrival_ = false;
+    engine::Event<> arrivedAtWork_;
 };
 
 }  // namespace game

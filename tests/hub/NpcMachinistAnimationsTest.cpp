@@ -64,6 +64,21 @@ TEST_F(MachinistWalk, ItStepsOutAtTheDoorWalksToWorkAndBackAndIsGoneWhileTheTrai
     EXPECT_FALSE(machinist->Walking());
 }
 
+// His hint listens for him standing at work: told once there, never when he vanishes at the door.
+TEST_F(MachinistWalk, ItReportsArrivingAtWorkButNotLeavingByTheDoor) {
+    int arrivals = 0;
+    engine::ScopedSubscription arrived(machinist->OnArrivedAtWork(), [&arrivals] { ++arrivals; });
+    machinist->SetState(TrainState::Arrived);
+    Walk(1.5F);
+    EXPECT_EQ(arrivals, 0) << "still walking";
+    Walk(1.5F);
+    EXPECT_EQ(arrivals, 1);
+    machinist->SetState(TrainState::Departing);
+    Walk(3.0F);
+    EXPECT_FALSE(figure->ActiveSelf());
+    EXPECT_EQ(arrivals, 1);
+}
+
 TEST_F(MachinistWalk, WithoutWaypointsItAppearsAndDisappearsInPlace) {
     machinist->waypoints.clear();
     for (TrainState state : {TrainState::Departing, TrainState::Arrived, TrainState::Departed}) {
