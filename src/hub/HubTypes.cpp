@@ -25,6 +25,7 @@
 #include "hub/maps/MapInterestPointCamp.h"
 #include "hub/maps/MapInterestPointProduce.h"
 #include "hub/maps/MapInterestPointRepairableBuilding.h"
+#include "hub/maps/MapResourceConverter.h"
 #include "hub/maps/MapResourceInfoWidget.h"
 #include "hub/scavengers/ScavengersBikeSequence.h"
 #include "hub/scavengers/ScavengersBikeSkin.h"
@@ -79,6 +80,7 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<MapInterestPointCamp>("MapInterestPointCamp");
     types.Register<MapInterestPointRepairableBuilding>("MapInterestPointRepairableBuilding");
     types.Register<MapInterestPointProduce>("MapInterestPointProduce");
+    types.Register<MapResourceConverter>("MapResourceConverter");
     types.Register<MapStaticNpcInfo>("MapStaticNpcInfo");
     types.Register<MapTraderInfo>("MapTraderInfo");
     types.Register<MapPlayerIcon>("MapPlayerIcon");

@@ -17,7 +17,6 @@ public:
     }
 };
 
-class MapResourceConverter final : public MapMarker {};
 // The player's arrow; the map places and turns it.
 class MapPlayerIcon final : public MapMarker {
 public:

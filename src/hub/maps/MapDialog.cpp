@@ -9,6 +9,7 @@
 
 #include "assets/factories/IUiFactory.h"
 #include "config/records/TradeOffers.h"
+#include "economy/converters/ResourceConverter.h"
 #include "economy/producers/Produce.h"
 #include "economy/trading/ITradeService.h"
 #include "economy/trading/Trader.h"
@@ -40,6 +41,7 @@
 #include "hub/maps/MapInterestPointCamp.h"
 #include "hub/maps/MapInterestPointProduce.h"
 #include "hub/maps/MapInterestPointRepairableBuilding.h"
+#include "hub/maps/MapResourceConverter.h"
 #include "ui/controls/PinchScrollRect.h"
 #include "ui/core/Button.h"
 #include "world/map/MapChunk.h"
@@ -275,7 +277,11 @@ engine::Task<void> MapDialog::SetupResourceConverters(int open) {
         [this](ResourceConverterBehaviour&, engine::Transform* parent, engine::Vector3 at) {
             return uiFactory_->CreateMapResourceConverter(parent, at);
         },
-        [](MapResourceConverter&, ResourceConverterBehaviour&) {});
+        [](MapResourceConverter& widget, ResourceConverterBehaviour& behaviour) {
+            if (ResourceConverter* converter = behaviour.Converter()) {
+                widget.Setup(*converter);
+            }
+        });
 }
 
 engine::Task<void> MapDialog::SetupProduce(int open) {

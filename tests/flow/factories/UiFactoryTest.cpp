@@ -10,6 +10,7 @@
 #include "expeditions/map/levels/ExpeditionZoneLevelWidget.h"
 #include "foundation/utils/Constants.h"
 #include "hub/MapMarkers.h"
+#include "hub/maps/MapResourceConverter.h"
 #include "hub/MapStaticNpcInfo.h"
 #include "hub/MapTraderInfo.h"
 #include "shop/GemPaymentWidgets.h"

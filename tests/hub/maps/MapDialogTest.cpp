@@ -25,6 +25,7 @@
 #include "hub/MapTraderInfo.h"
 #include "hub/maps/MapButton.h"
 #include "hub/maps/MapDialog.h"
+#include "hub/maps/MapResourceConverter.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "support/FakeSaveDataService.h"
 #include "support/FakeSceneService.h"

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "config/records/ConverterConfig.h"
+#include "config/records/ResourceConfigs.h"
 #include "config/records/WeaponConfig.h"
 #include "economy/trading/Trader.h"
 #include "engine/core/Log.h"
@@ -17,8 +19,10 @@
 #include "hub/maps/MapInterestPointCamp.h"
 #include "hub/maps/MapInterestPointProduce.h"
 #include "hub/maps/MapInterestPointRepairableBuilding.h"
+#include "hub/maps/MapResourceConverter.h"
 #include "hub/maps/MapResourceInfoWidget.h"
 #include "persistence/records/HubActionRecords.h"
+#include "support/FakeLocalization.h"
 #include "tests/hub/buildings/BuildingFixture.h"
 #include "tests/ui/manager/UIManagerFixture.h"
 #include "ui/controls/ProgressBar.h"
@@ -82,6 +86,68 @@ TEST_F(MapRequirement, ShowsWhatIsHeldCappedAtTheNeedAndTicksOnceMet) {
         EXPECT_EQ(widget->backgroundIcon->GetSprite()->name, c.met ? "completed" : "default");
         ASSERT_NE(widget->resourceIcon->GetSprite(), nullptr);
         EXPECT_EQ(widget->resourceIcon->GetSprite()->name, "Sprites/Wood");
+    }
+}
+
+engine::AssetRef<ResourceConfig> NamedResource(const std::string& sprite, const std::string& name) {
+    auto resource = std::make_shared<ResourceConfig>();
+    resource->sprite = sprite;
+    resource->displayName = name;
+    return engine::AssetRef<ResourceConfig>(sprite, resource);
+}
+
+// A converter's point as its template builds it: the idle info (title and both resources) and
+// the running batch's place.
+class MapConverter : public ::testing::Test {
+protected:
+    MapConverter() {
+        localization.texts = {{"WOOD", "Wood"}, {"CRAFTING", "Crafting"}};
+        engine::RectTransform& rect = scene.AddRect("MapResourceConverter", nullptr);
+        widget = rect.gameObject()->AddComponent<MapResourceConverter>();
+        widget->rectTransform = &rect;
+        engine::RectTransform& info = scene.AddRect("ConversionInfo", &rect);
+        widget->conversionInfo = info.gameObject();
+        widget->title = scene.AddRect("Title", &info).gameObject()->AddComponent<engine::Text>();
+        widget->fromResourceInfo = &MakeRequirementWidget(scene, &info);
+        widget->toResourceInfo = &MakeRequirementWidget(scene, &info);
+        widget->mapProgressWidget = scene.AddRect("Progress", &rect).gameObject();
+        widget->Construct(localization);
+    }
+
+    engine::UiTestScene scene;
+    test_support::FakeLocalization localization;
+    MapResourceConverter* widget = nullptr;
+};
+
+TEST_F(MapConverter, ShowsWhatItTurnsIntoWhatWhileIdleAndOnlyItsBatchWhileConverting) {
+    struct Case {
+        std::string fromName;
+        bool converting;
+        std::string title;
+    };
+    const Case cases[] = {
+        {"WOOD", false, "Wood Crafting"},
+        {"", false, " Crafting"},  // a resource without a name
+        {"WOOD", true, ""},        // the running batch only
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fromName + (c.converting ? " converting" : " idle"));
+        widget->title->SetText("");
+        ResourceConverterConfig config;
+        config.convertFrom = NamedResource("Sprites/Wood", c.fromName);
+        config.convertTo = NamedResource("Sprites/Plank", "PLANK");
+        widget->Show(config, c.converting);
+        EXPECT_EQ(widget->conversionInfo->ActiveSelf(), !c.converting);
+        EXPECT_EQ(widget->mapProgressWidget->ActiveSelf(), c.converting);
+        EXPECT_EQ(widget->title->GetText(), c.title);
+        if (!c.converting) {
+            ASSERT_NE(widget->fromResourceInfo->resourceIcon->GetSprite(), nullptr);
+            EXPECT_EQ(widget->fromResourceInfo->resourceIcon->GetSprite()->name, "Sprites/Wood");
+            ASSERT_NE(widget->toResourceInfo->resourceIcon->GetSprite(), nullptr);
+            EXPECT_EQ(widget->toResourceInfo->resourceIcon->GetSprite()->name, "Sprites/Plank");
+            EXPECT_FALSE(widget->fromResourceInfo->checkmark->ActiveSelf());
+            EXPECT_FALSE(widget->toResourceInfo->checkmark->ActiveSelf());
+        }
     }
 }
 
