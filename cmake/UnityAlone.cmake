@@ -171,7 +171,6 @@ set(ASHCAMP_UNITY_ALONE
     tests/app/ExpeditionRestartRunTest.cpp
     tests/app/HubHarvestRunTest.cpp
     tests/app/MapEntryRunTest.cpp
-    tests/app/TraderRunTest.cpp
     tests/app/YardFightRunTest.cpp
     tests/config/balance/UpgradeBalanceTest.cpp
     tests/economy/ui/NotEnoughMaterialsDialogTest.cpp
