@@ -9,7 +9,7 @@
 #include "tests/app/AshcampRun.h"
 #include "tests/app/RunRecords.h"
 
-namespace {
+namespace sawmill_run {
 
 using app_test::Held;
 using app_test::RunAshcamp;
@@ -64,4 +64,4 @@ TEST(SawmillRun, ABatchRunningAtTheQuitIsClaimedAfterTheNextStart) {
     EXPECT_EQ(Held(inventory, "Wood"), 20);
 }
 
-}  // namespace
+}  // namespace sawmill_run

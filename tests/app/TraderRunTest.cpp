@@ -10,7 +10,7 @@
 #include "tests/app/AshcampRun.h"
 #include "tests/app/RunRecords.h"
 
-namespace {
+namespace trader_run {
 
 using app_test::Held;
 using app_test::RunAshcamp;
@@ -27,7 +27,7 @@ constexpr int kDealFrames = 950;
 constexpr int kClaimFrames = 600;
 constexpr long long kPlanksWait = 600;  // seconds the planks trade takes
 const std::filesystem::path kDealScript = ASHCAMP_SOURCE_DIR "/tests/app/scripts/TraderDeal.input";
-const std::filesystem::path kTraderClaimScript =
+const std::filesystem::path kClaimScript =
     ASHCAMP_SOURCE_DIR "/tests/app/scripts/TraderClaim.input";
 
 std::vector<std::string> Identifiers(const std::vector<game::TradeSaveData>& trades) {
@@ -72,7 +72,7 @@ TEST(TraderRun, APaidTradeDealsWaitsOutARestartAndItsCoinsAreClaimedForGood) {
     EXPECT_THAT(trainSet, Not(IsEmpty()));
     const int coins = Held(paid, "currency_coins");
 
-    const RunResult claim = RunAshcamp(save, kClaimFrames, {}, kTraderClaimScript, {}, kPlanksWait);
+    const RunResult claim = RunAshcamp(save, kClaimFrames, {}, kClaimScript, {}, kPlanksWait);
 
     ASSERT_EQ(claim.exitCode, 0) << claim.log;
     EXPECT_THAT(claim.taps, Contains(HasSubstr("/Action/Badge")));
@@ -91,4 +91,4 @@ TEST(TraderRun, APaidTradeDealsWaitsOutARestartAndItsCoinsAreClaimedForGood) {
     EXPECT_EQ(TrainSet(save.StoredRecord<game::TradesSaveData>()), trainSet);
 }
 
-}  // namespace
+}  // namespace trader_run
