@@ -1,18 +1,13 @@
 #include "combat/bosses/BossTokensService.h"
 
-#include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "config/IConfigsService.h"
-#include "config/balance/BalanceMath.h"
 #include "config/balance/BossesBalance.h"
 #include "config/records/FeatureUnlockConfig.h"
 #include "config/remote/RemoteGameConfig.h"
 #include "engine/core/Log.h"
-#include "engine/format/DateTime.h"
 #include "engine/tasks/Waits.h"
-#include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/liveops/IFeatureUnlocks.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
@@ -34,7 +29,7 @@ void BossTokensService::Initialize() {
         engine::log::Error("[Bosses] bossTicketsResetInDays " + std::to_string(days) +
                            " is under 1; 1 is used");
     }
-    resetPeriodDays_ = days < 1 ? 1 : days;
+    clock_.SetPeriodDays(days < 1 ? 1 : days);
     refreshCoroutine_ = coroutineRunner_.StartCoroutine(Refresh(), false);
 }
 
@@ -49,44 +44,23 @@ engine::Routine BossTokensService::Refresh() {
     }
 }
 
-void BossTokensService::DropInvalidResetTime() {
-    const auto expeditions = saveDataService_.LoadData<ExpeditionsSaveData>();
-    const std::int64_t saved = expeditions->lastTicketResetTime;
-    if (saved == 0) {
-        return;
-    }
-    const std::int64_t latest =
-        timeService_.Now().ToUnixSeconds() + std::int64_t{resetPeriodDays_} * 86'400;
-    if (saved >= engine::DateTime::MinValue().ToUnixSeconds() && saved <= latest) {
-        return;
-    }
-    engine::log::Error("[Bosses] lastTicketResetTime " + std::to_string(saved) +
-                       " is no date or more than a period ahead; the ticket clock restarts");
-    expeditions->lastTicketResetTime = 0;
-}
-
 engine::TimeSpan BossTokensService::GetTimeToNextTicket() {
-    DropInvalidResetTime();
     const auto expeditions = saveDataService_.LoadData<ExpeditionsSaveData>();
+    clock_.DropInvalid(expeditions->lastTicketResetTime);
     if (expeditions->lastTicketResetTime == 0) {
         ResetTimeWithDifference(0);
     }
-    return timeService_.GetTimeUntilReset(
-        resetPeriodDays_, engine::DateTime::FromUnixSeconds(expeditions->lastTicketResetTime));
+    return clock_.TimeUntilReset(expeditions->lastTicketResetTime);
 }
 
 void BossTokensService::HandleReward() {
     GiveTicketsForPassedTimeSpan();
-    const double late = std::abs(GetTimeToNextTicket().TotalSeconds());
-    ResetTimeWithDifference(static_cast<std::int64_t>(std::trunc(late)));
+    ResetTimeWithDifference(ResetPeriodClock::SecondsLate(GetTimeToNextTicket()));
 }
 
 void BossTokensService::GiveTicketsForPassedTimeSpan() {
     const auto expeditions = saveDataService_.LoadData<ExpeditionsSaveData>();
-    const double days =
-        (timeService_.Now() - engine::DateTime::FromUnixSeconds(expeditions->lastTicketResetTime))
-            .TotalDays();
-    int count = balance::RoundHalfEven(static_cast<float>(days));
+    int count = clock_.DaysPassed(expeditions->lastTicketResetTime);
     while (count > 0 && TryGiveTicket()) {
         --count;
     }
@@ -109,7 +83,7 @@ bool BossTokensService::TryGiveTicket() {
 
 void BossTokensService::ResetTimeWithDifference(std::int64_t seconds) {
     const auto expeditions = saveDataService_.LoadData<ExpeditionsSaveData>();
-    expeditions->lastTicketResetTime = timeService_.Now().ToUnixSeconds() - seconds;
+    expeditions->lastTicketResetTime = clock_.ResetTimeFor(seconds);
     saveDataService_.SaveData(expeditions);
 }
 

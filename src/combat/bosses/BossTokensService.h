@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "combat/bosses/IBossTokensService.h"
+#include "config/time/ResetPeriodClock.h"
 #include "engine/di/Declarations.h"
 #include "engine/tasks/Routine.h"
 #include "engine/tasks/RoutineRunner.h"
@@ -30,10 +31,10 @@ public:
                       IConfigsService& configsService, IFeatureUnlocks& featureUnlocks)
         : saveDataService_(saveDataService),
           coroutineRunner_(coroutineRunner),
-          timeService_(timeService),
           inventory_(inventory),
           configsService_(configsService),
-          featureUnlocks_(featureUnlocks) {}
+          featureUnlocks_(featureUnlocks),
+          clock_(timeService, {"[Bosses]", "lastTicketResetTime", "ticket"}) {}
     ~BossTokensService() override;
     BossTokensService(const BossTokensService&) = delete;
     BossTokensService& operator=(const BossTokensService&) = delete;
@@ -49,16 +50,13 @@ private:
     // False once the stock is at the cap (or there is no ticket resource).
     bool TryGiveTicket();
     void ResetTimeWithDifference(std::int64_t seconds);
-    // A saved reset time that is no date or lies more than a period ahead is dropped.
-    void DropInvalidResetTime();
 
-    int resetPeriodDays_ = 1;
     ISaveDataService& saveDataService_;
     ICoroutineRunner& coroutineRunner_;
-    ITimeService& timeService_;
     IInventory& inventory_;
     IConfigsService& configsService_;
     IFeatureUnlocks& featureUnlocks_;
+    ResetPeriodClock clock_;
     engine::RoutineHandle refreshCoroutine_;
     engine::Event<> onTokensGiven_;
 };

@@ -1,8 +1,5 @@
 #include "expeditions/bosses/BossInfoWidget.h"
 
-#include <sstream>
-#include <string>
-
 #include "combat/bosses/IBossFacade.h"
 #include "combat/bosses/IBossFightCalculatorService.h"
 #include "engine/di/Instantiator.h"
@@ -13,19 +10,6 @@
 #include "player/core/IPlayerStats.h"
 
 namespace game {
-
-namespace {
-
-template <typename Number>
-void WriteSummand(const engine::Ref<engine::Text>& text, Number value) {
-    if (engine::Text* target = text.Get()) {
-        std::ostringstream summand;
-        summand << '+' << value;
-        target->SetText(summand.str());
-    }
-}
-
-}  // namespace
 
 void BossInfoWidget::Describe(engine::Schema<BossInfoWidget>& s) {
     s.Base<InfoWidget>();

@@ -1,8 +1,5 @@
 #include "hub/scavengers/ScavengersInfoWidget.h"
 
-#include <sstream>
-#include <string>
-
 #include "config/IConfigsService.h"
 #include "engine/di/Instantiator.h"
 #include "engine/ui/Text.h"
@@ -12,19 +9,6 @@
 #include "player/core/IPlayerCoreFacade.h"
 
 namespace game {
-
-namespace {
-
-template <typename Number>
-void WriteSummand(const engine::Ref<engine::Text>& text, Number value) {
-    if (engine::Text* target = text.Get()) {
-        std::ostringstream summand;
-        summand << '+' << value;
-        target->SetText(summand.str());
-    }
-}
-
-}  // namespace
 
 void ScavengersInfoWidget::Describe(engine::Schema<ScavengersInfoWidget>& s) {
     s.Base<InfoWidget>();

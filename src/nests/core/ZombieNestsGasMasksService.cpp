@@ -2,18 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "config/IConfigsService.h"
-#include "config/balance/BalanceMath.h"
 #include "config/balance/ZombieNestBalance.h"
 #include "config/records/FeatureUnlockConfig.h"
 #include "config/remote/RemoteGameConfig.h"
 #include "engine/core/Log.h"
-#include "engine/format/DateTime.h"
 #include "engine/tasks/Waits.h"
-#include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/liveops/IFeatureUnlocks.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
@@ -35,7 +31,7 @@ void ZombieNestsGasMasksService::Initialize() {
         engine::log::Error("[ZombieNests] gasMasksResetInDays " + std::to_string(days) +
                            " is under 1; 1 is used");
     }
-    resetPeriodDays_ = days >= 1.0 ? static_cast<int>(std::min(days, 3650.0)) : 1;
+    clock_.SetPeriodDays(days >= 1.0 ? static_cast<int>(std::min(days, 3650.0)) : 1);
     refreshCoroutine_ = coroutineRunner_.StartCoroutine(Refresh(), false);
 }
 
@@ -50,46 +46,26 @@ engine::Routine ZombieNestsGasMasksService::Refresh() {
     }
 }
 
-void ZombieNestsGasMasksService::DropInvalidResetTime() {
-    const auto expeditions = saveDataService_.LoadData<ExpeditionsSaveData>();
-    std::int64_t& saved = expeditions->zombieNests.lastGasMaskResetTime;
-    if (saved == 0) {
-        return;
-    }
-    const std::int64_t latest =
-        timeService_.Now().ToUnixSeconds() + std::int64_t{resetPeriodDays_} * 86'400;
-    if (saved >= engine::DateTime::MinValue().ToUnixSeconds() && saved <= latest) {
-        return;
-    }
-    engine::log::Error("[ZombieNests] lastGasMaskResetTime " + std::to_string(saved) +
-                       " is no date or more than a period ahead; the gas-mask clock restarts");
-    saved = 0;
-}
-
 engine::TimeSpan ZombieNestsGasMasksService::GetTimeToNextGasMask() {
-    DropInvalidResetTime();
     const auto expeditions = saveDataService_.LoadData<ExpeditionsSaveData>();
+    clock_.DropInvalid(expeditions->zombieNests.lastGasMaskResetTime);
     if (expeditions->zombieNests.lastGasMaskResetTime == 0) {
         ResetTimeWithDifference(0);
     }
-    const engine::TimeSpan left = timeService_.GetTimeUntilReset(
-        resetPeriodDays_,
-        engine::DateTime::FromUnixSeconds(expeditions->zombieNests.lastGasMaskResetTime));
+    const engine::TimeSpan left =
+        clock_.TimeUntilReset(expeditions->zombieNests.lastGasMaskResetTime);
     return left < engine::TimeSpan::Zero() ? engine::TimeSpan::Zero() : left;
 }
 
 void ZombieNestsGasMasksService::HandleReward() {
     const auto expeditions = saveDataService_.LoadData<ExpeditionsSaveData>();
-    const double days = (timeService_.Now() - engine::DateTime::FromUnixSeconds(
-                                                  expeditions->zombieNests.lastGasMaskResetTime))
-                            .TotalDays();
     // Bounded: every grant past the first adds nothing once the limit is held.
-    const int grants = std::clamp(balance::RoundHalfEven(static_cast<float>(days)), 0, 3650);
+    const int grants =
+        std::clamp(clock_.DaysPassed(expeditions->zombieNests.lastGasMaskResetTime), 0, 3650);
     for (int i = 0; i < grants; ++i) {
         TryGiveGasMasks();
     }
-    const double late = std::abs(GetTimeToNextGasMask().TotalSeconds());
-    ResetTimeWithDifference(static_cast<std::int64_t>(std::trunc(late)));
+    ResetTimeWithDifference(ResetPeriodClock::SecondsLate(GetTimeToNextGasMask()));
 }
 
 int ZombieNestsGasMasksService::HeldMasks() {
@@ -132,7 +108,7 @@ bool ZombieNestsGasMasksService::IsEnoughGasMasksToEnter(int) {
 // The only store the nests make at once.
 void ZombieNestsGasMasksService::ResetTimeWithDifference(std::int64_t seconds) {
     const auto expeditions = saveDataService_.LoadData<ExpeditionsSaveData>();
-    expeditions->zombieNests.lastGasMaskResetTime = timeService_.Now().ToUnixSeconds() - seconds;
+    expeditions->zombieNests.lastGasMaskResetTime = clock_.ResetTimeFor(seconds);
     saveDataService_.SaveData(expeditions);
 }
 

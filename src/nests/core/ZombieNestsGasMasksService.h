@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "config/time/ResetPeriodClock.h"
 #include "engine/di/Declarations.h"
 #include "engine/tasks/Routine.h"
 #include "engine/tasks/RoutineRunner.h"
@@ -32,10 +33,10 @@ public:
                                IConfigsService& configsService, IFeatureUnlocks& featureUnlocks)
         : saveDataService_(saveDataService),
           coroutineRunner_(coroutineRunner),
-          timeService_(timeService),
           inventory_(inventory),
           configsService_(configsService),
-          featureUnlocks_(featureUnlocks) {}
+          featureUnlocks_(featureUnlocks),
+          clock_(timeService, {"[ZombieNests]", "lastGasMaskResetTime", "gas-mask"}) {}
     ~ZombieNestsGasMasksService() override;
     ZombieNestsGasMasksService(const ZombieNestsGasMasksService&) = delete;
     ZombieNestsGasMasksService& operator=(const ZombieNestsGasMasksService&) = delete;
@@ -53,16 +54,13 @@ private:
     void TryGiveGasMasks();
     int HeldMasks();
     void ResetTimeWithDifference(std::int64_t seconds);
-    // A saved reset time more than a period ahead is dropped.
-    void DropInvalidResetTime();
 
-    int resetPeriodDays_ = 1;
     ISaveDataService& saveDataService_;
     ICoroutineRunner& coroutineRunner_;
-    ITimeService& timeService_;
     IInventory& inventory_;
     IConfigsService& configsService_;
     IFeatureUnlocks& featureUnlocks_;
+    ResetPeriodClock clock_;
     engine::RoutineHandle refreshCoroutine_;
     engine::Event<> onResourceGiven_;
 };

@@ -1,5 +1,8 @@
 #include "ui/widgets/InfoWidget.h"
 
+#include <sstream>
+#include <string>
+
 #include "engine/input/Input.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -7,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "foundation/contracts/ui/IUIManager.h"
 
 namespace game {
@@ -14,6 +18,15 @@ namespace game {
 namespace {
 
 constexpr float kShowTime = 0.25F;
+
+template <typename Number>
+void WriteSummandText(const engine::Ref<engine::Text>& text, Number value) {
+    if (engine::Text* target = text.Get()) {
+        std::ostringstream summand;
+        summand << '+' << value;
+        target->SetText(summand.str());
+    }
+}
 
 void SetArrow(const engine::Ref<engine::GameObject>& arrow, bool active, float x) {
     engine::GameObject* live = arrow.Get();
@@ -146,6 +159,14 @@ void InfoWidget::OnDisable() {
 
 void InfoWidget::OnDestroy() {
     tooltipTween_.Kill();
+}
+
+void InfoWidget::WriteSummand(const engine::Ref<engine::Text>& text, int value) {
+    WriteSummandText(text, value);
+}
+
+void InfoWidget::WriteSummand(const engine::Ref<engine::Text>& text, float value) {
+    WriteSummandText(text, value);
 }
 
 }  // namespace game

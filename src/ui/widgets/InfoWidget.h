@@ -10,8 +10,9 @@
 #include "ui/core/Widget.h"
 
 namespace engine {
+class Text;
 class Transform;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -47,6 +48,10 @@ public:
 protected:
     void OnDisable() override;
     void OnDestroy() override;
+
+    // Writes one summand of a breakdown as "+{0}"; an unset text is left alone.
+    static void WriteSummand(const engine::Ref<engine::Text>& text, int value);
+    static void WriteSummand(const engine::Ref<engine::Text>& text, float value);
 
 private:
     enum class Stage { Idle, Placing, Arming };
