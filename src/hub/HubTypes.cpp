@@ -37,7 +37,6 @@
 #include "hub/scavengers/ui/ScavengersIdleLootButton.h"
 #include "hub/scavengers/ui/ScavengersIdleLootWidget.h"
 #include "hub/scavengers/ui/ScavengersItemFindWidget.h"
-#include "hub/scavengers/ui/TentPreviewWidget.h"
 #include "hub/scavengers/ui/ScavengersLevelWidget.h"
 #include "hub/scavengers/ui/ScavengersLootPage.h"
 #include "hub/scavengers/ui/ScavengersStartUpgradeWidget.h"
@@ -46,6 +45,7 @@
 #include "hub/scavengers/ui/ScavengersUpgradeInProgressWidget.h"
 #include "hub/scavengers/ui/ScavengersUpgradePage.h"
 #include "hub/scavengers/ui/StartScavengeWidget.h"
+#include "hub/scavengers/ui/TentPreviewWidget.h"
 #include "hub/tutorial/TutorialAreaGatesTrigger.h"
 #include "hub/tutorial/TutorialTruckIntroductionSteps.h"
 

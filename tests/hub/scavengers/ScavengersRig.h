@@ -10,9 +10,9 @@
 
 #include "config/balance/ScavengersBalance.h"
 #include "engine/core/Log.h"
-#include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/contracts/items/IEquipmentFactory.h"
 #include "foundation/contracts/liveops/IFeatureUnlocks.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
 #include "hub/scavengers/ScavengersBalanceCalculator.h"
 #include "hub/scavengers/ScavengersFacade.h"
 #include "hub/scavengers/ScavengersIdleLootService.h"
@@ -119,8 +119,8 @@ public:
     ScavengersIdleLootService idle{stock, configs.service, saves,   clock,
                                    texts, objectives,      unlocks, calculator};
     UIManagerProvider uiManagers;
-    ScavengersFacade facade{configs.service, state, upgrades, loot,    calculator,
-                            idle,            offers, uiManagers};
+    ScavengersFacade facade{configs.service, state, upgrades, loot,
+                            calculator,      idle,  offers,   uiManagers};
 };
 
 }  // namespace scavengers_test

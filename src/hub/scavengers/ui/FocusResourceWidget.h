@@ -7,8 +7,8 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/schema/Schema.h"
+#include "engine/ui/RectTransform.h"
 #include "hub/scavengers/ui/ScavengersCells.h"
 #include "ui/core/Widget.h"
 

@@ -7,8 +7,8 @@
 #include "config/records/SpriteAddress.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/tasks/Task.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 struct Sprite;

@@ -6,10 +6,10 @@
 #include "engine/math/Vector2.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/schema/Schema.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/core/Widget.h"
 
 namespace game {

@@ -6,9 +6,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/schema/Schema.h"
 #include "engine/tasks/Task.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/core/Widget.h"
 
 namespace game {
