@@ -46,8 +46,6 @@ constexpr std::string_view kNoNeedYet =
 constexpr std::string_view kBattlepassList =
     "the recycling list of the skins battle-pass page, a screen not landed yet";
 constexpr std::string_view kNotYet = "built, but no shipped scene holds the content it needs yet";
-constexpr std::string_view kScavengersTent =
-    "the scavengers' tent dialog that holds it has not landed";
 constexpr std::string_view kItemScreens =
     "an item screen's piece; the item grids and offer screens that hold it have not landed";
 constexpr std::string_view kCombatPowerToast =
@@ -224,8 +222,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"RewardDialogSoundEvents", kNotYet},
     {"SameRandomSeedParticle", kNotYet},
     {"SaveNpcObjective", kKinds},
-    {"ScavengersInfoWidget", kScavengersTent},
-    {"ScavengersTooltip", kScavengersTent},
     {"ScientistSpeechBubbleGrantTravel", kNpcSequences},
     {"ScrollHorizontalContent", kBattlepassList},
     {"ScrollRectExtension", kBattlepassList},

@@ -3,6 +3,7 @@
 #include "config/balance/ItemHolders.h"
 #include "config/records/ResourcePack.h"
 #include "engine/storage/WriteBatch.h"
+#include "engine/ui/Text.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/hub/IScavengeStarts.h"
 #include "foundation/contracts/items/IInventory.h"
@@ -15,6 +16,7 @@
 #include "hub/scavengers/IScavengersStateService.h"
 #include "hub/scavengers/IScavengersUpgradesService.h"
 #include "hub/scavengers/ScavengersBikeSequence.h"
+#include "hub/scavengers/ScavengersInfoWidget.h"
 #include "hub/scavengers/ui/FocusResourceWidget.h"
 #include "hub/scavengers/ui/ScavengeClaimWidget.h"
 #include "hub/scavengers/ui/ScavengersDialog.h"
@@ -93,6 +95,35 @@ TEST_F(CampHubScavengers, TheStartObjectiveOpensTheDialogAndAScavengeStartsFromI
         test_support::ErrorLinesOf(log),
         {{"1st remote config", "the session's configuration endpoint is closed"}},
         "the camp's scavengers dialog");
+}
+
+// The dialog's item-find button opens the tooltip panel of what adds to the scavengers' item
+// find: the player's own, the completed expedition levels' and the tent's levels'.
+TEST_F(CampHubScavengers, TheItemFindButtonOpensThePanelOfWhatAddsToTheItemFind) {
+    session->Start();
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    Frames(30);
+    Project<IScavengeStarts>().OpenScavengersDialog();
+    Frames(60);
+    auto* dialog = SceneUi().GetDialog<ScavengersDialog>();
+    ASSERT_NE(dialog, nullptr);
+    auto* tooltip = dialog->gameObject()->GetComponentInChildren<ScavengersTooltip>(true);
+    ASSERT_NE(tooltip, nullptr);
+    ScavengersInfoWidget* panel = tooltip->scavengersInfoWidget.Get();
+    ASSERT_NE(panel, nullptr);
+
+    tooltip->ForceClick();
+    Frames(3);
+
+    for (const auto* text : {panel->itemFindText.Get(), panel->expeditionProgressText.Get(),
+                             panel->tentLevelText.Get()}) {
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->GetText().rfind("+", 0), 0U) << text->GetText();
+    }
+    test_support::ExpectOnlyListedErrors(
+        test_support::ErrorLinesOf(log),
+        {{"1st remote config", "the session's configuration endpoint is closed"}},
+        "the scavengers' item-find panel");
 }
 
 // The camp preview in the dialog: the bike leaves the picture while a run is on, and the next
