@@ -17,6 +17,7 @@
 #include "economy/trading/TrainController.h"
 #include "economy/ui/BackpackAnimation.h"
 #include "economy/ui/CourierConvertConfirmationWidget.h"
+#include "economy/ui/CourierConverterAnimations.h"
 #include "economy/ui/CourierDialog.h"
 #include "economy/ui/CourierUnlockedInfoWidget.h"
 #include "economy/ui/GetPerkBoostersWidget.h"
@@ -25,6 +26,7 @@
 #include "economy/ui/NotEnoughMaterialsDialog.h"
 #include "economy/ui/OpenConverterWidgetOnTrigger.h"
 #include "economy/ui/PaidSkipDialogHeader.h"
+#include "economy/ui/ResourceConverterClaimAnimation.h"
 #include "economy/ui/ResourceConvertingCancelDialog.h"
 #include "economy/ui/ResourceInfoDialog.h"
 #include "economy/ui/ResourceOfferButtons.h"
@@ -99,6 +101,8 @@ void RegisterEconomyTypes(engine::TypeRegistry& types) {
     types.Register<TraderAnimations>("TraderAnimations");
     types.Register<TraderUIAnimations>("TraderUIAnimations");
     types.Register<TraderOfferWidgetAnimations>("TraderOfferWidgetAnimations");
+    types.Register<CourierConverterAnimations>("CourierConverterAnimations");
+    types.Register<ResourceConverterClaimAnimation>("ResourceConverterClaimAnimation");
 }
 
 }  // namespace game

@@ -23,6 +23,7 @@
 #include "foundation/contracts/objectives/ICompletedObjectives.h"
 #include "foundation/contracts/objectives/IGatherObjectiveNeed.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "foundation/contracts/world/IMap.h"
 #include "persistence/records/Resource.h"
 #include "persistence/records/TradesSaveData.h"
@@ -64,15 +65,13 @@ bool AnyRunning(const std::vector<TradeSaveData>& running, auto matches) {
 
 }  // namespace
 
-TradeOffersCreator::TradeOffersCreator(ICompletedObjectives& objectives, MapProvider& mapProvider,
-                                       IConfigsService& configsService, IInventory& inventory,
-                                       IGarageObjectivesService& garageObjectives,
-                                       IGarageProgressService& garageProgress,
-                                       ISaveDataService& saveDataService, ITimeService& timeService,
-                                       IScavengerUpgradeNeeds& scavengerNeeds,
-                                       IFeatureUnlocks& featureUnlocks,
-                                       IHarvestToolUpgrade& harvestTool,
-                                       IGatherObjectiveNeed& gatherNeed)
+TradeOffersCreator::TradeOffersCreator(
+    ICompletedObjectives& objectives, MapProvider& mapProvider, IConfigsService& configsService,
+    IInventory& inventory, IGarageObjectivesService& garageObjectives,
+    IGarageProgressService& garageProgress, ISaveDataService& saveDataService,
+    ITimeService& timeService, IScavengerUpgradeNeeds& scavengerNeeds,
+    IFeatureUnlocks& featureUnlocks, IHarvestToolUpgrade& harvestTool,
+    IGatherObjectiveNeed& gatherNeed, IPlayerGameplayFacade& playerFacade)
     : objectives_(objectives),
       mapProvider_(mapProvider),
       configsService_(configsService),
@@ -84,7 +83,8 @@ TradeOffersCreator::TradeOffersCreator(ICompletedObjectives& objectives, MapProv
       scavengerNeeds_(scavengerNeeds),
       featureUnlocks_(featureUnlocks),
       harvestTool_(harvestTool),
-      gatherNeed_(gatherNeed) {}
+      gatherNeed_(gatherNeed),
+      playerFacade_(playerFacade) {}
 
 std::vector<TradeOffer> TradeOffersCreator::GetTradeOffers(TradeType type, bool refresh) {
     if (type == TradeType::Train) {
@@ -178,7 +178,11 @@ void TradeOffersCreator::AddRepairNeeds(Needs& needs) {
     }
 }
 
+// The tool is the player's: a scene without a player asks for no tool upgrade.
 void TradeOffersCreator::AddToolNeeds(Needs& needs) {
+    if (playerFacade_.GetPlayer() == nullptr) {
+        return;
+    }
     const WeaponUpgradeConfig* next = harvestTool_.GetUpgradeToNextLevel();
     if (next == nullptr) {
         return;

@@ -17,6 +17,7 @@ class IGarageProgressService;
 class IGatherObjectiveNeed;
 class IHarvestToolUpgrade;
 class IInventory;
+class IPlayerGameplayFacade;
 class IScavengerUpgradeNeeds;
 class ISaveDataService;
 class ITimeService;
@@ -36,7 +37,7 @@ public:
     using Deps = engine::Deps<ICompletedObjectives, MapProvider, IConfigsService, IInventory,
                               IGarageObjectivesService, IGarageProgressService, ISaveDataService,
                               ITimeService, IScavengerUpgradeNeeds, IFeatureUnlocks,
-                              IHarvestToolUpgrade, IGatherObjectiveNeed>;
+                              IHarvestToolUpgrade, IGatherObjectiveNeed, IPlayerGameplayFacade>;
 
     TradeOffersCreator(ICompletedObjectives& objectives, MapProvider& mapProvider,
                        IConfigsService& configsService, IInventory& inventory,
@@ -44,7 +45,7 @@ public:
                        IGarageProgressService& garageProgress, ISaveDataService& saveDataService,
                        ITimeService& timeService, IScavengerUpgradeNeeds& scavengerNeeds,
                        IFeatureUnlocks& featureUnlocks, IHarvestToolUpgrade& harvestTool,
-                       IGatherObjectiveNeed& gatherNeed);
+                       IGatherObjectiveNeed& gatherNeed, IPlayerGameplayFacade& playerFacade);
 
     std::vector<TradeOffer> GetTradeOffers(TradeType type, bool refresh) override;
     engine::Event<>& OnTrainOffersRefresh() override { return trainOffersRefresh_; }
@@ -82,6 +83,7 @@ private:
     IFeatureUnlocks& featureUnlocks_;
     IHarvestToolUpgrade& harvestTool_;
     IGatherObjectiveNeed& gatherNeed_;
+    IPlayerGameplayFacade& playerFacade_;
     std::vector<TradeOffer> traderOffers_;
     std::vector<TradeOffer> trainOffers_;
     engine::Event<> trainOffersRefresh_;

@@ -1,15 +1,14 @@
 #include "economy/ui/CourierConverterWidget.h"
 
 #include "economy/converters/IConverter.h"
+#include "economy/ui/CourierConverterAnimations.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/frame/ICoroutineRunner.h"
 
 namespace game {
 
-void CourierConverterWidget::Describe(engine::Schema<CourierConverterWidget>& s) {
-    s.Field("highlighterGlow", &CourierConverterWidget::highlighterGlow);
-}
+void CourierConverterWidget::Describe(engine::Schema<CourierConverterWidget>&) {}
 
 void CourierConverterWidget::InjectFrom(engine::IInstantiator& instantiator) {
     Widget::InjectFrom(instantiator);
@@ -20,35 +19,38 @@ void CourierConverterWidget::ConstructCard(ICoroutineRunner& coroutineRunner) {
     coroutineRunner_ = &coroutineRunner;
 }
 
+CourierConverterAnimations* CourierConverterWidget::Animations() const {
+    return GetComponent<CourierConverterAnimations>();
+}
+
 void CourierConverterWidget::Init(IConverter& converter) {
     cardConfig_ = &converter.Config();
 }
 
 void CourierConverterWidget::Animate(float animationDelay) {
     gameObject()->SetActive(false);
-    if (coroutineRunner_ == nullptr) {
-        gameObject()->SetActive(true);
-        return;
-    }
-    coroutineRunner_->Delay(animationDelay, [card = engine::Ref<CourierConverterWidget>(this)] {
-        if (CourierConverterWidget* live = card.Get()) {
+    const auto open = [card = engine::Ref<CourierConverterWidget>(this)] {
+        CourierConverterWidget* live = card.Get();
+        if (live == nullptr) {
+            return;
+        }
+        if (CourierConverterAnimations* animations = live->Animations()) {
+            animations->PlayOpenAnimation();
+        } else {
             live->gameObject()->SetActive(true);
         }
-    });
+    };
+    if (coroutineRunner_ == nullptr) {
+        open();
+        return;
+    }
+    coroutineRunner_->Delay(animationDelay, open);
 }
 
 void CourierConverterWidget::Hightlight(const ConverterConfig& converterConfig) {
-    engine::GameObject* glow = highlighterGlow.Get();
-    if (CardConfig() != &converterConfig || glow == nullptr) {
-        return;
-    }
-    glow->SetActive(true);
-    if (coroutineRunner_ != nullptr) {
-        coroutineRunner_->Delay(kHighlightDuration, [lit = engine::Ref<engine::GameObject>(glow)] {
-            if (engine::GameObject* live = lit.Get()) {
-                live->SetActive(false);
-            }
-        });
+    CourierConverterAnimations* animations = Animations();
+    if (CardConfig() == &converterConfig && animations != nullptr) {
+        animations->PlayHighlightAnimation();
     }
 }
 

@@ -4,30 +4,23 @@
 #include "engine/schema/Schema.h"
 #include "ui/core/Widget.h"
 
-namespace engine {
-class GameObject;
-}  // namespace engine
-
 namespace game {
 
 class ConverterConfig;
+class CourierConverterAnimations;
 class ICoroutineRunner;
 class IConverter;
 
-// One card of the courier's list. Opening shows it after its delay in the list; a highlight
-// asked for its own converter lights its glow for a moment.
+// One card of the courier's list. Opening plays its open animation after its delay in the
+// list; a highlight asked for its own converter plays its highlight.
 class CourierConverterWidget : public Widget {
 public:
-    static constexpr float kHighlightDuration = 0.7F;
-
-    engine::Ref<engine::GameObject> highlighterGlow;
-
     static void Describe(engine::Schema<CourierConverterWidget>& s);
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
     void ConstructCard(ICoroutineRunner& coroutineRunner);
 
-    // Hidden until animationDelay real seconds have passed.
+    // Hidden until animationDelay real seconds have passed, then grows in.
     void Animate(float animationDelay);
     void Hightlight(const ConverterConfig& converterConfig);
 
@@ -35,6 +28,8 @@ public:
     const ConverterConfig* CardConfig() const { return cardConfig_; }
     virtual void Init(IConverter& converter);
     virtual void UpdateView() {}
+    // The card's own animations component; none on a card built without one.
+    CourierConverterAnimations* Animations() const;
 
 protected:
     ICoroutineRunner* Runner() const { return coroutineRunner_; }

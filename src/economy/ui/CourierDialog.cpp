@@ -14,7 +14,9 @@
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "foundation/frame/ICoroutineRunner.h"
+#include "foundation/utils/ScrollExtensions.h"
 #include "ui/core/Button.h"
 
 namespace game {
@@ -24,6 +26,8 @@ void CourierDialog::Describe(engine::Schema<CourierDialog>& s) {
             static_cast<engine::Ref<Button> CourierDialog::*>(&CourierDialog::closeButton));
     s.Field("secondaryCloseButton", &CourierDialog::secondaryCloseButton);
     s.Field("content", &CourierDialog::content);
+    s.Field("scrollRect", &CourierDialog::scrollRect);
+    s.Field("scrollCurve", &CourierDialog::scrollCurve);
     s.Field("confirmationWidget", &CourierDialog::confirmationWidget);
     s.Field("unlockedInfoWidget", &CourierDialog::unlockedInfoWidget);
 }
@@ -100,6 +104,9 @@ void CourierDialog::AddToLayout(CourierConverterWidget& converterWidget) {
 void CourierDialog::BeforeOpen() {
     Dialog::BeforeOpen();
     PopulateOnce();
+    if (engine::ScrollRect* scroll = scrollRect.Get()) {
+        scroll->SetVerticalNormalizedPosition(1.0F);
+    }
     float delay = 0.0F;
     for (const engine::Ref<CourierConverterWidget>& held : converterWidgets_) {
         if (CourierConverterWidget* card = held.Get()) {
@@ -136,6 +143,7 @@ void CourierDialog::HighlightConverter(const ConverterConfig& config) {
             if (card == nullptr || card->CardConfig() != wanted) {
                 continue;
             }
+            live->ScrollTo(*card);
             live->coroutineRunner_->Delay(
                 kHighlightDelay, [shown = engine::Ref<CourierConverterWidget>(card), wanted] {
                     if (CourierConverterWidget* target = shown.Get()) {
@@ -145,6 +153,16 @@ void CourierDialog::HighlightConverter(const ConverterConfig& config) {
             return;
         }
     });
+}
+
+void CourierDialog::ScrollTo(CourierConverterWidget& card) {
+    engine::ScrollRect* scroll = scrollRect.Get();
+    engine::RectTransform* list = content.Get();
+    auto* target = dynamic_cast<engine::RectTransform*>(card.transform());
+    if (scroll == nullptr || list == nullptr || target == nullptr) {
+        return;
+    }
+    Extensions::ScrollToElementVertical(*target, *scroll, *list, scrollCurve);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/AnimationCurve.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
 #include "engine/tasks/Task.h"
@@ -11,6 +12,7 @@
 
 namespace engine {
 class RectTransform;
+class ScrollRect;
 }  // namespace engine
 
 namespace game {
@@ -27,7 +29,7 @@ class ResourceConverter;
 
 // The courier's list: one card per unlocked converter run by hand, built once when the dialog
 // first wakes. Each opening refreshes the cards and shows them one after another; objectives
-// point at one card, which is highlighted a moment after the list gets to it.
+// point at one card: the list scrolls to it and highlights it a moment later.
 class CourierDialog final : public Dialog {
 public:
     static constexpr float kCardDelayStep = 0.06F;
@@ -35,6 +37,8 @@ public:
 
     engine::Ref<Button> secondaryCloseButton;
     engine::Ref<engine::RectTransform> content;
+    engine::Ref<engine::ScrollRect> scrollRect;
+    engine::AnimationCurve scrollCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
     engine::Ref<CourierConvertConfirmationWidget> confirmationWidget;
     engine::Ref<CourierUnlockedInfoWidget> unlockedInfoWidget;
 
@@ -66,6 +70,7 @@ protected:
 
 private:
     static bool Listed(IConverter& converter);
+    void ScrollTo(CourierConverterWidget& card);
     void PopulateOnce();
 
     IConverterFacade* converterFacade_ = nullptr;

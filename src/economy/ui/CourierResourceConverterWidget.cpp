@@ -20,9 +20,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "foundation/contracts/audiofx/ISpriteFlight.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/items/IInventory.h"
@@ -64,7 +66,7 @@ void CourierResourceConverterWidget::Describe(engine::Schema<CourierResourceConv
     s.Field("skipButton", &W::skipButton);
     s.Field("splitTestCancelButton", &W::splitTestCancelButton);
     s.Field("splitTestSkipButton", &W::splitTestSkipButton);
-    s.Field("tooManyHeader", &W::tooManyHeader);
+    s.Field("tooManyHeaderCanvasGroup", &W::tooManyHeaderCanvasGroup);
     s.Field("activeWidget", &W::activeWidget);
     s.Field("convertFromAmount", &W::convertFromAmount);
     s.Field("convertToAmount", &W::convertToAmount);
@@ -98,6 +100,10 @@ void CourierResourceConverterWidget::Construct(IConverterFacade& converterFacade
 void CourierResourceConverterWidget::Awake() {
     if (engine::Image* fill = fillBar.Get()) {
         initialColor_ = fill->GetColor();
+    }
+    // The warning starts hidden; it only ever fades in and out.
+    if (engine::CanvasGroup* header = tooManyHeaderCanvasGroup.Get()) {
+        header->SetAlpha(0.0F);
     }
     const auto subscribe = [](const engine::Ref<Button>& button, auto handler) {
         if (Button* live = button.Get()) {
@@ -146,7 +152,7 @@ void CourierResourceConverterWidget::UpdateView() {
     ShowSprite(icon.Get(), config.icon);
     warningWait_ = kWarningDelay;
     if (converter_->InProgress()) {
-        SetShown(tooManyHeader.Get(), false);
+        HideTooManyResourcesWarning();
         SetShown(activeWidget.Get(), false);
         SetupProgressWidget();
     } else {
@@ -166,9 +172,22 @@ void CourierResourceConverterWidget::SetButtonState(ClaimState state) {
     SetShown(splitTestCancelButton.Get(), state == ClaimState::Skip && cancelAllowed);
 }
 
-bool CourierResourceConverterWidget::TooManyResourcesWarningShown() const {
-    const engine::GameObject* header = tooManyHeader.Get();
-    return header != nullptr && header->ActiveSelf();
+void CourierResourceConverterWidget::ShowTooManyResourcesWarning() {
+    warningShown_ = true;
+    FadeWarning(1.0F);
+}
+
+void CourierResourceConverterWidget::HideTooManyResourcesWarning() {
+    warningShown_ = false;
+    FadeWarning(0.0F);
+}
+
+void CourierResourceConverterWidget::FadeWarning(float alpha) {
+    warningFade_.Kill();
+    if (engine::CanvasGroup* header = tooManyHeaderCanvasGroup.Get()) {
+        warningFade_ =
+            engine::DoFade(*header, alpha, kWarningFadeDuration).SetUpdate(true).SetLink(Watch());
+    }
 }
 
 void CourierResourceConverterWidget::SetupActiveWidget() {
@@ -280,8 +299,11 @@ void CourierResourceConverterWidget::RefreshTooManyResourcesWarning() {
     }
     const int output =
         converter_->GetConversionToAmount(converter_->GetConversionFromAmount(normalizedValue_));
-    SetShown(tooManyHeader.Get(),
-             converterFacade_->ConvertersInfo().SumCurrentConvertersRequirements(to->key) < output);
+    if (converterFacade_->ConvertersInfo().SumCurrentConvertersRequirements(to->key) < output) {
+        ShowTooManyResourcesWarning();
+    } else {
+        HideTooManyResourcesWarning();
+    }
 }
 
 void CourierResourceConverterWidget::OnCraftClicked() {

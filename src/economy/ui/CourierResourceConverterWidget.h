@@ -5,8 +5,10 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
+class CanvasGroup;
 class GameObject;
 class Image;
 class Slider;
@@ -34,6 +36,7 @@ enum class ConverterState;
 class CourierResourceConverterWidget final : public CourierConverterWidget {
 public:
     static constexpr float kWarningDelay = 0.075F;
+    static constexpr float kWarningFadeDuration = 0.1F;
     static constexpr const char* kCompleted = "COMPLETED";
     static constexpr const char* kNotEnoughResources = "NOT_ENOUGH_RESOURCES";
     static constexpr float kPopupDuration = 1.0F;
@@ -48,7 +51,7 @@ public:
     engine::Ref<Button> skipButton;
     engine::Ref<Button> splitTestCancelButton;
     engine::Ref<Button> splitTestSkipButton;
-    engine::Ref<engine::GameObject> tooManyHeader;
+    engine::Ref<engine::CanvasGroup> tooManyHeaderCanvasGroup;
     // The batch chooser.
     engine::Ref<engine::GameObject> activeWidget;
     engine::Ref<engine::Text> convertFromAmount;
@@ -75,7 +78,10 @@ public:
     void UpdateView() override;
     void SetButtonState(ClaimState state);
     float NormalizedValue() const { return normalizedValue_; }
-    bool TooManyResourcesWarningShown() const;
+    // Whether the warning header is fading (or faded) in.
+    bool TooManyResourcesWarningShown() const { return warningShown_; }
+    void ShowTooManyResourcesWarning();
+    void HideTooManyResourcesWarning();
 
     void OnSliderValueChanged(float value);
     void OnCraftClicked();
@@ -96,6 +102,7 @@ private:
     void SetupProgressWidget();
     void UpdateProgressView();
     void RefreshTooManyResourcesWarning();
+    void FadeWarning(float alpha);
     void HandleConverterStateChanged(ConverterState state);
     void PlayClaimAnimation(const engine::Vector3& spawnPosition, int amount);
     engine::Vector3 PositionOf(const engine::GameObject* part) const;
@@ -111,6 +118,8 @@ private:
     float normalizedValue_ = 0.5F;
     float warningWait_ = -1.0F;  // below 0: no refresh pending
     bool isFinished_ = false;
+    bool warningShown_ = false;
+    engine::Tween warningFade_;
 };
 
 }  // namespace game

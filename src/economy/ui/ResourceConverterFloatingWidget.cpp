@@ -11,6 +11,7 @@
 #include "economy/converters/IConverterFacade.h"
 #include "economy/converters/IConvertersInfo.h"
 #include "economy/converters/ResourceConverter.h"
+#include "economy/ui/ResourceConverterClaimAnimation.h"
 #include "economy/ui/ResourceConverterInProgressFloatingWidget.h"
 #include "economy/ui/ResourceConverterWarningBadge.h"
 #include "engine/di/Instantiator.h"
@@ -53,6 +54,7 @@ void ResourceConverterFloatingWidget::Construct(IConverterFacade& converterFacad
 
 void ResourceConverterFloatingWidget::Awake() {
     progressWidget_ = GetComponentInChildren<ResourceConverterInProgressFloatingWidget>(true);
+    claimAnimation_ = GetComponentInChildren<ResourceConverterClaimAnimation>(true);
     if (engine::Slider* bar = slider.Get()) {
         bar->OnValueChanged.Subscribe([this](float value) {
             normalizedValue_ = value;
@@ -90,6 +92,7 @@ void ResourceConverterFloatingWidget::UpdateState() {
     }
     ResourceConverterInProgressFloatingWidget* progress = progressWidget_.Get();
     if (!converter_->InProgress()) {
+        isOpened_ = false;  // the next batch expands the panel again
         normalizedValue_ = converterFacade_->Balance().GetDefaultResourceConvertedValue(
             converter_->ResourceConfig());
         if (progress != nullptr) {
@@ -106,6 +109,14 @@ void ResourceConverterFloatingWidget::UpdateState() {
     }
     if (progress != nullptr) {
         progress->Setup(*this, *converter_);
+    }
+    // Opened when the batch starts and once more when it can be claimed.
+    const bool reopen = isOpened_ && converter_->GetNormalizedProgress() >= 1.0F;
+    if (!isOpened_ || reopen) {
+        isOpened_ = !reopen;
+        if (ResourceConverterClaimAnimation* animation = claimAnimation_.Get()) {
+            animation->Open();
+        }
     }
 }
 
@@ -191,6 +202,10 @@ bool ResourceConverterFloatingWidget::CanBeClosed() {
     if (ResourceConverterInProgressFloatingWidget* progress = progressWidget_.Get()) {
         progress->SetSkipVisible(false);
         progress->SetCancelVisible(false);
+    }
+    ResourceConverterClaimAnimation* animation = claimAnimation_.Get();
+    if (animation != nullptr && converter_->GetNormalizedProgress() >= 1.0F) {
+        animation->Close();
     }
     return false;
 }

@@ -19,12 +19,14 @@ class IConfigsService;
 class IConverterFacade;
 class IInventory;
 class ResourceConverter;
+class ResourceConverterClaimAnimation;
 class ResourceConverterInProgressFloatingWidget;
 class ResourceConverterWarningBadge;
 
 // A resource converter's widget over its building: a slider picks the batch, the convert button
 // starts it, and a badge warns, once the slider rests, when the batch makes more than the hub's
-// goals still need. While a conversion runs it shows its progress and will not close.
+// goals still need. While a conversion runs it shows its progress and will not close; its claim
+// animation expands the panel when the batch starts and again once it can be claimed.
 class ResourceConverterFloatingWidget final : public ConverterFloatingWidget {
 public:
     static constexpr float kWarningDelay = 0.075F;
@@ -52,6 +54,7 @@ public:
     ResourceConverterInProgressFloatingWidget* ProgressWidget() const {
         return progressWidget_.Get();
     }
+    ResourceConverterClaimAnimation* ClaimAnimation() const { return claimAnimation_.Get(); }
 
     void Process() override;
 
@@ -71,6 +74,8 @@ private:
     IConfigsService* configsService_ = nullptr;
     ResourceConverter* converter_ = nullptr;
     engine::Ref<ResourceConverterInProgressFloatingWidget> progressWidget_;
+    engine::Ref<ResourceConverterClaimAnimation> claimAnimation_;
+    bool isOpened_ = false;
     float normalizedValue_ = 0.5F;
     float warningWait_ = -1.0F;  // below 0: no refresh pending
 };

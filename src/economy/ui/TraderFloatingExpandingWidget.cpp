@@ -1,14 +1,10 @@
 #include "economy/ui/TraderFloatingExpandingWidget.h"
 
-#include <algorithm>
-
 #include "economy/trading/ITradeService.h"
 #include "economy/trading/Trader.h"
 #include "economy/ui/TrainDialog.h"
 #include "engine/di/Instantiator.h"
-#include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -22,8 +18,6 @@ namespace game {
 
 namespace {
 
-constexpr float SCALE_DURATION = 0.2F;
-constexpr float HIDE_DURATION = 0.1F;
 constexpr float BADGE_OPEN = 0.2F;
 constexpr float BADGE_CLOSE = 0.05F;
 
@@ -114,12 +108,6 @@ void TraderFloatingExpandingWidget::OnActionClicked() {
     }
 }
 
-void TraderFloatingExpandingWidget::SetAlpha(float alpha) {
-    if (canvasGroup) {
-        canvasGroup->SetAlpha(alpha);
-    }
-}
-
 void TraderFloatingExpandingWidget::ProcessTargetTracking(engine::Transform& target) {
     BaseFloatingExpandingWidget::ProcessTargetTracking(target);
     IUIManager* ui = UIManager();
@@ -132,59 +120,16 @@ void TraderFloatingExpandingWidget::ProcessTargetTracking(engine::Transform& tar
     }
     const UiSpacePosition place =
         ui->ConvertWorldToUISpace(target.Position() + engine::Vector3(0.0F, yOffset, 0.0F));
-    engine::Transform& self = rectTransform ? *rectTransform : *transform();
-    const float step = std::clamp(engine::Time::DeltaTime() * EDGE_FOLLOW_SPEED, 0.0F, 1.0F);
     if (place.onScreen) {
-        self.SetPosition(engine::Vector3::Lerp(self.Position(), place.uiPosition, step));
+        StepTowards(place.uiPosition);
         SetAlpha(1.0F);
-        PlayMaximizedAnimation();
+        PlayMaximizedAnimation(arrowRectTransform.Get(), tradeCompletedNotification.Get());
     } else if (badgeShowing_) {
-        self.SetPosition(engine::Vector3::Lerp(self.Position(), place.clampedUiPosition, step));
+        StepTowards(place.clampedUiPosition);
         SetAlpha(1.0F);
-        PlayMinimizedAnimation();
+        PlayMinimizedAnimation(arrowRectTransform.Get(), tradeCompletedNotification.Get());
     } else {
         SetAlpha(0.0F);
-    }
-}
-
-void TraderFloatingExpandingWidget::KillScaleTweens() {
-    auto& tweens = engine::TweenManager::Current();
-    for (const engine::RectTransform* rect :
-         {arrowRectTransform.Get(), tradeCompletedNotification.Get(), rectTransform.Get()}) {
-        if (rect != nullptr) {
-            tweens.KillTarget(static_cast<const engine::Object*>(rect));
-        }
-    }
-}
-
-void TraderFloatingExpandingWidget::PlayMaximizedAnimation() {
-    if (!minimized_) {
-        return;
-    }
-    minimized_ = false;
-    KillScaleTweens();
-    for (auto [rect, to] : {std::pair{rectTransform.Get(), MAXIMIZED_SCALE},
-                            std::pair{arrowRectTransform.Get(), 1.0F},
-                            std::pair{tradeCompletedNotification.Get(), 1.0F}}) {
-        if (rect != nullptr) {
-            engine::DoScale(*rect, to, SCALE_DURATION).SetEase(engine::Ease::InSine);
-        }
-    }
-}
-
-void TraderFloatingExpandingWidget::PlayMinimizedAnimation() {
-    if (minimized_) {
-        return;
-    }
-    minimized_ = true;
-    KillScaleTweens();
-    for (auto [rect, to, duration] :
-         {std::tuple{rectTransform.Get(), MINIMIZED_SCALE, SCALE_DURATION},
-          std::tuple{arrowRectTransform.Get(), 0.0F, HIDE_DURATION},
-          std::tuple{tradeCompletedNotification.Get(), 0.0F, HIDE_DURATION}}) {
-        if (rect != nullptr) {
-            engine::DoScale(*rect, to, duration).SetEase(engine::Ease::InSine);
-        }
     }
 }
 

@@ -22,10 +22,6 @@ class Trader;
 class TraderFloatingExpandingWidget final : public BaseFloatingExpandingWidget,
                                             public engine::IInjectable {
 public:
-    static constexpr float EDGE_FOLLOW_SPEED = 15.0F;
-    static constexpr float MAXIMIZED_SCALE = 1.2F;
-    static constexpr float MINIMIZED_SCALE = 0.8F;
-
     engine::Ref<engine::RectTransform> tradeCompletedNotification;
     engine::Ref<engine::Image> tradeTradedIcon;
     engine::Ref<engine::Image> tradeCompletedTradedIcon;
@@ -44,21 +40,15 @@ public:
     void Setup(Trader& trader, float expandDistance);
     Trader* Followed() const { return trader_.Get(); }
     bool UnclaimedTradesExist() const { return badgeShowing_; }
-    bool Minimized() const { return minimized_; }
 
     void OnActionClicked() override;
     void ProcessTargetTracking(engine::Transform& target) override;
 
 private:
     void RefreshBadge();
-    void SetAlpha(float alpha);
-    void KillScaleTweens();
-    void PlayMaximizedAnimation();
-    void PlayMinimizedAnimation();
 
     ITradeService* tradeService_ = nullptr;
     engine::Ref<Trader> trader_;
-    bool minimized_ = false;
     bool badgeShowing_ = false;
     engine::SubscriptionBag subscriptions_;
 };

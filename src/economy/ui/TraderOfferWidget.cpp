@@ -116,13 +116,25 @@ void TraderOfferWidget::Setup(TraderDialog& dialog, const TradeData& trade, bool
     self.SetLocalScale(engine::Vector3::one);
     isCompleted_ = tradeService_ != nullptr && tradeService_->IsTradeCompleted(trade);
     RefreshVisuals();
-    if (playAnimation) {
-        self.SetLocalScale(engine::Vector3::zero);
-        open_ = engine::DoScale(self, engine::Vector3::one, OPEN_DURATION)
-                    .SetDelay(delay)
-                    .SetEase(dialog.openAnimationCurve)
-                    .SetUpdate(true);
+    if (!playAnimation) {
+        return;
     }
+    if (TraderOfferWidgetAnimations* animations = Animations()) {
+        animations->PlayOpenAnimation(AnimationValues(), delay);
+        return;
+    }
+    self.SetLocalScale(engine::Vector3::zero);
+    open_ = engine::DoScale(self, engine::Vector3::one, OPEN_DURATION)
+                .SetDelay(delay)
+                .SetEase(AnimationValues().openAnimationCurve)
+                .SetUpdate(true);
+}
+
+// The trader's list lends its curves and durations to every row, the train's included.
+const TraderDialog& TraderOfferWidget::AnimationValues() const {
+    const TraderDialog* trader =
+        uiManager_ != nullptr ? uiManager_->GetDialog<TraderDialog>() : nullptr;
+    return trader != nullptr ? *trader : *dialog_;
 }
 
 void TraderOfferWidget::RefreshVisuals() {
@@ -332,11 +344,12 @@ void TraderOfferWidget::OnClaimed(const TradeOffer& offer) {
         const TradeData copy = *next;
         Setup(*dialog_, copy, false, 0.0F);
     } else if (TraderOfferWidgetAnimations* animations = Animations()) {
-        animations->PlayDisappearAnimation(*dialog_, [self = engine::Ref<TraderOfferWidget>(this)] {
-            if (self) {
-                self->OnDisappearAnimationOver.Raise(*self);
-            }
-        });
+        animations->PlayDisappearAnimation(AnimationValues(),
+                                           [self = engine::Ref<TraderOfferWidget>(this)] {
+                                               if (self) {
+                                                   self->OnDisappearAnimationOver.Raise(*self);
+                                               }
+                                           });
     } else {
         OnDisappearAnimationOver.Raise(*this);
     }

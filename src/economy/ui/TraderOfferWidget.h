@@ -91,6 +91,7 @@ protected:
     ITradeService* tradeService_ = nullptr;
 
 private:
+    const TraderDialog& AnimationValues() const;
     void Trade();
     void Claim();
     void GetMissing();

@@ -83,7 +83,10 @@ void Describe(Schema<RectTransform>& s) {
     s.Computed("sizeDelta", &RectTransform::SizeDelta, &RectTransform::SetSizeDelta);
 }
 void Describe(Schema<Text>&) {}
-void Describe(Schema<ScrollRect>&) {}
+void Describe(Schema<ScrollRect>& s) {
+    s.Field("content", &ScrollRect::content);
+    s.Field("viewport", &ScrollRect::viewport);
+}
 void Describe(Schema<Slider>&) {}
 void Describe(Schema<RawImage>&) {}
 }  // namespace engine

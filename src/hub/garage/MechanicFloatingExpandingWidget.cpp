@@ -1,12 +1,8 @@
 #include "hub/garage/MechanicFloatingExpandingWidget.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/scene/World.h"
-#include "engine/time/Time.h"
-#include "engine/tween/TransformTweens.h"
-#include "engine/tween/TweenManager.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/hub/IGarageObjectivesService.h"
 #include "foundation/contracts/objectives/ICompletedObjectives.h"
@@ -17,13 +13,6 @@
 #include "hub/npcs/NpcMechanicAnimations.h"
 
 namespace game {
-
-namespace {
-
-constexpr float SCALE_DURATION = 0.2f;
-constexpr float POINTER_HIDE_DURATION = 0.1f;
-
-}  // namespace
 
 void MechanicFloatingExpandingWidget::Describe(engine::Schema<MechanicFloatingExpandingWidget>& s) {
     s.Base<BaseFloatingExpandingWidget>();
@@ -66,12 +55,6 @@ void MechanicFloatingExpandingWidget::Setup(engine::Transform& followTarget, flo
     }
 }
 
-void MechanicFloatingExpandingWidget::SetAlpha(float alpha) {
-    if (canvasGroup) {
-        canvasGroup->SetAlpha(alpha);
-    }
-}
-
 void MechanicFloatingExpandingWidget::ProcessTargetTracking(engine::Transform& target) {
     BaseFloatingExpandingWidget::ProcessTargetTracking(target);
     IUIManager* ui = UIManager();
@@ -87,57 +70,14 @@ void MechanicFloatingExpandingWidget::ProcessTargetTracking(engine::Transform& t
                              ? ui->ConvertWorldToUISpace(followed->Position() + above).uiPosition
                              : place.uiPosition);
         SetAlpha(1.0f);
-        PlayMaximizedAnimation();
+        PlayMaximizedAnimation(arrowRectTransform.Get(), notification.Get());
     } else if (garageObjectives_->ReadyToClaimObjectivesExist()) {
-        const float step = std::clamp(engine::Time::DeltaTime() * EDGE_FOLLOW_SPEED, 0.0f, 1.0f);
-        self.SetPosition(engine::Vector3::Lerp(self.Position(), place.clampedUiPosition, step));
+        StepTowards(place.clampedUiPosition);
         SetAlpha(1.0f);
-        PlayMinimizedAnimation();
+        PlayMinimizedAnimation(arrowRectTransform.Get(), notification.Get());
     } else {
         SetAlpha(0.0f);
     }
-}
-
-void MechanicFloatingExpandingWidget::KillTweens() {
-    auto& tweens = engine::TweenManager::Current();
-    for (const engine::RectTransform* rect :
-         {arrowRectTransform.Get(), notification.Get(), rectTransform.Get()}) {
-        if (rect != nullptr) {
-            tweens.KillTarget(static_cast<const engine::Object*>(rect));
-        }
-    }
-}
-
-void MechanicFloatingExpandingWidget::PlayMaximizedAnimation() {
-    if (!minimized_) {
-        return;
-    }
-    minimized_ = false;
-    KillTweens();
-    const auto scale = [](engine::RectTransform* rect, float to) {
-        if (rect != nullptr) {
-            engine::DoScale(*rect, to, SCALE_DURATION).SetEase(engine::Ease::InSine);
-        }
-    };
-    scale(rectTransform.Get(), MAXIMIZED_SCALE);
-    scale(arrowRectTransform.Get(), 1.0f);
-    scale(notification.Get(), 1.0f);
-}
-
-void MechanicFloatingExpandingWidget::PlayMinimizedAnimation() {
-    if (minimized_) {
-        return;
-    }
-    minimized_ = true;
-    KillTweens();
-    const auto scale = [](engine::RectTransform* rect, float to, float duration) {
-        if (rect != nullptr) {
-            engine::DoScale(*rect, to, duration).SetEase(engine::Ease::InSine);
-        }
-    };
-    scale(rectTransform.Get(), MINIMIZED_SCALE, SCALE_DURATION);
-    scale(arrowRectTransform.Get(), 0.0f, POINTER_HIDE_DURATION);
-    scale(notification.Get(), 0.0f, POINTER_HIDE_DURATION);
 }
 
 void MechanicFloatingExpandingWidget::ProcessClaimNotification() {

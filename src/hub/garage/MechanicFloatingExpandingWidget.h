@@ -25,10 +25,6 @@ class NpcMechanicAnimations;
 class MechanicFloatingExpandingWidget final : public BaseFloatingExpandingWidget,
                                               public engine::IInjectable {
 public:
-    static constexpr float EDGE_FOLLOW_SPEED = 15.0f;
-    static constexpr float MAXIMIZED_SCALE = 1.2f;
-    static constexpr float MINIMIZED_SCALE = 0.8f;
-
     engine::Ref<engine::RectTransform> notification;
     engine::Ref<engine::GameObject> completedMechanicIcon;
     engine::Ref<engine::RectTransform> arrowRectTransform;
@@ -56,8 +52,6 @@ public:
     void OnActionClicked() override;
     void ProcessClaimNotification();
 
-    bool Minimized() const { return minimized_; }
-
 protected:
     void FixedUpdate() override { ProcessClaimNotification(); }
     void OnDestroy() override {
@@ -66,14 +60,8 @@ protected:
     }
 
 private:
-    void PlayMaximizedAnimation();
-    void PlayMinimizedAnimation();
-    void KillTweens();
-    void SetAlpha(float alpha);
-
     IGarageObjectivesService* garageObjectives_ = nullptr;
     ICompletedObjectives* objectives_ = nullptr;
-    bool minimized_ = false;
     engine::ScopedSubscription sceneChange_;
     engine::ScopedSubscription reachedDestination_;
 };

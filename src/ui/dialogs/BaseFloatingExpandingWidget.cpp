@@ -1,7 +1,12 @@
 #include "ui/dialogs/BaseFloatingExpandingWidget.h"
 
+#include <algorithm>
+
 #include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/player/IPlayerCombatState.h"
@@ -136,6 +141,52 @@ void BaseFloatingExpandingWidget::PlayOpenAnimation() {
 void BaseFloatingExpandingWidget::PlayCloseAnimation() {
     PlayClip(closeClip);
     opened_ = false;
+}
+
+void BaseFloatingExpandingWidget::SetAlpha(float alpha) {
+    if (canvasGroup) {
+        canvasGroup->SetAlpha(alpha);
+    }
+}
+
+void BaseFloatingExpandingWidget::StepTowards(const engine::Vector3& uiPosition) {
+    engine::Transform& self = rectTransform ? *rectTransform : *transform();
+    const float step = std::clamp(engine::Time::DeltaTime() * EDGE_FOLLOW_SPEED, 0.0F, 1.0F);
+    self.SetPosition(engine::Vector3::Lerp(self.Position(), uiPosition, step));
+}
+
+void BaseFloatingExpandingWidget::PlayMaximizedAnimation(engine::RectTransform* pointer,
+                                                         engine::RectTransform* badge) {
+    ScaleForEdge(false, pointer, badge);
+}
+
+void BaseFloatingExpandingWidget::PlayMinimizedAnimation(engine::RectTransform* pointer,
+                                                         engine::RectTransform* badge) {
+    ScaleForEdge(true, pointer, badge);
+}
+
+void BaseFloatingExpandingWidget::ScaleForEdge(bool minimized, engine::RectTransform* pointer,
+                                               engine::RectTransform* badge) {
+    if (minimized_ == minimized) {
+        return;
+    }
+    minimized_ = minimized;
+    auto& tweens = engine::TweenManager::Current();
+    for (const engine::RectTransform* rect : {pointer, badge, rectTransform.Get()}) {
+        if (rect != nullptr) {
+            tweens.KillTarget(static_cast<const engine::Object*>(rect));
+        }
+    }
+    const auto scale = [](engine::RectTransform* rect, float to, float duration) {
+        if (rect != nullptr) {
+            engine::DoScale(*rect, to, duration).SetEase(engine::Ease::InSine);
+        }
+    };
+    scale(rectTransform.Get(), minimized ? MINIMIZED_SCALE : MAXIMIZED_SCALE, SCALE_DURATION);
+    const float partsTo = minimized ? 0.0F : 1.0F;
+    const float partsDuration = minimized ? POINTER_HIDE_DURATION : SCALE_DURATION;
+    scale(pointer, partsTo, partsDuration);
+    scale(badge, partsTo, partsDuration);
 }
 
 }  // namespace game

@@ -2,12 +2,14 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "config/records/FeatureUnlockConfig.h"
 #include "config/records/ResourceConfigs.h"
+#include "config/records/WeaponConfig.h"
 #include "economy/trading/TradeData.h"
 #include "economy/trading/TradeOffersCreator.h"
 #include "engine/core/Log.h"
@@ -27,6 +29,7 @@
 #include "support/FakeTimeService.h"
 #include "support/KeyedStock.h"
 #include "support/QuietMap.h"
+#include "support/StandingPlayer.h"
 #include "support/ToolLevelStub.h"
 #include "support/WorldFrames.h"
 #include "tests/config/ConfigTestSupport.h"
@@ -129,9 +132,14 @@ struct NoGatherNeed : IGatherObjectiveNeed {
     std::optional<Need> CurrentGatherNeed() override { return std::nullopt; }
 };
 
-struct TopTool : test_support::ToolLevelStub {
+// At its last level unless the test gives it a next one.
+struct TestTool : test_support::ToolLevelStub {
     int GetToolLevel() override { return 1; }
-    bool IsMaxLevel() override { return true; }
+    bool IsMaxLevel() override { return !next.has_value(); }
+    const WeaponUpgradeConfig* GetUpgradeToNextLevel() override {
+        return next.has_value() ? &*next : nullptr;
+    }
+    std::optional<WeaponUpgradeConfig> next;
 };
 
 // A clock whose daily boundary is passed while `resetDue` holds.
@@ -165,7 +173,7 @@ protected:
     TradeOffersCreator& Reboot() {
         creator = std::make_unique<TradeOffersCreator>(completed, maps, configs.service, stock,
                                                        garage, truck, saves, clock, scavengers,
-                                                       unlocks, tool, gather);
+                                                       unlocks, tool, gather, players);
         refreshes = 0;
         creator->OnTrainOffersRefresh().Subscribe([this] { ++refreshes; });
         return *creator;
@@ -205,8 +213,9 @@ protected:
     BoundaryClock clock;
     NoScavengerNeeds scavengers;
     NothingUnlocked unlocks;
-    TopTool tool;
+    TestTool tool;
     NoGatherNeed gather;
+    test_support::PlayerOnlyGameplay players;
     std::unique_ptr<TradeOffersCreator> creator;
     int refreshes = 0;
 };
@@ -246,6 +255,25 @@ TEST_F(TradeOffersCreatorTest, AMissingIngredientAddsOnlyTheFirstOptionForIt) {
     Hold("Fabric", 0);
     EXPECT_EQ(Offered(), (Names{"Planks deal", "Plastic deal", "Metal later"}))
         << "the ingredients of ingredient offers are looked at too; fabric has no option";
+}
+
+// The harvest tool's next level asks for what its price lacks, and only while a player is in
+// the scene.
+TEST_F(TradeOffersCreatorTest, TheToolsNextLevelAddsItsMissingPriceOnlyWithAPlayer) {
+    UpgradeResources price;
+    price.resource = engine::AssetRef<ResourceBaseConfig>(
+        "Resource Wood", configs.service.GetResourceBaseConfig("Wood"));
+    price.amount = 30;
+    tool.next.emplace().upgradeResources.push_back(price);
+    Hold("Glass", 5);
+    Hold("Wood", 10);
+    EXPECT_EQ(Offered(), Names{}) << "no player: no tool need";
+
+    test_support::StandingPlayer player(*world.CreateGameObject("Player"));
+    players.player = &player;
+    EXPECT_EQ(Offered(), (Names{"Wood deal"}));
+    Hold("Wood", 30);
+    EXPECT_EQ(Offered(), Names{}) << "the whole price is held";
 }
 
 TEST_F(TradeOffersCreatorTest, RunningTradesLeaveTheListAndStopTheirIngredients) {
@@ -311,7 +339,7 @@ TEST_F(TradeOffersCreatorTest, ATrainConfigurationWithoutContainersDrawsNothing)
     config_test::ServiceRig empty{data.Root()};
     empty.service.Load();
     TradeOffersCreator bare(completed, maps, empty.service, stock, garage, truck, saves, clock,
-                            scavengers, unlocks, tool, gather);
+                            scavengers, unlocks, tool, gather, players);
     clock.resetDue = true;
     engine::LogCapture log;
     EXPECT_TRUE(bare.GetTradeOffers(TradeType::Train, true).empty());

@@ -6,12 +6,15 @@
 #include "config/remote/RemoteGameConfig.h"
 #include "economy/ui/AutoProduceConverterFloatingWidget.h"
 #include "economy/ui/ProduceConverterFloatingWidget.h"
+#include "economy/ui/ResourceConverterClaimAnimation.h"
 #include "economy/ui/ResourceConverterFloatingWidget.h"
 #include "economy/ui/ResourceConverterInProgressFloatingWidget.h"
 #include "economy/ui/ResourceConverterWarningBadge.h"
 #include "economy/ui/ResourceOfferButtons.h"
 #include "economy/ui/SmallProduceFloatingWidget.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -57,6 +60,29 @@ protected:
         return scene.AddRect(name, &parent).gameObject()->AddComponent<Button>();
     }
 
+    // Widths 260 closed and 420 open over 0.4 s; the parts pop in 0.2 s late, the info in 0.3 s;
+    // every curve linear.
+    ResourceConverterClaimAnimation& AddClaimAnimation(engine::RectTransform& parent) {
+        const engine::AnimationCurve linear = engine::AnimationCurve::Linear(0, 0, 1, 1);
+        engine::RectTransform& panel = scene.AddRect("UpgradeInfo", &parent);
+        panel.SetSizeDelta({300.0F, 100.0F});
+        auto* animation = panel.gameObject()->AddComponent<ResourceConverterClaimAnimation>();
+        animation->popupOpenedWidth = 420;
+        animation->popupClosedWidth = 260;
+        animation->claimButtonOpenCurve = linear;
+        animation->widgetExpandOpenCurve = linear;
+        animation->claimButtonOpenDelay = 0.2F;
+        animation->claimButtonOpenDuration = 0.3F;
+        animation->widgetExpandOpenDuration = 0.4F;
+        animation->upgradeInfo = &panel;
+        animation->infoRect = &scene.AddRect("Info", &panel);
+        animation->timerRectTransform = &scene.AddRect("Timer", &panel);
+        animation->actionBtnTextRectTransform = &scene.AddRect("ActionText", &panel);
+        animation->highlightImage =
+            scene.AddRect("Highlight", &panel).gameObject()->AddComponent<engine::Image>();
+        return *animation;
+    }
+
     ResourceConverterFloatingWidget& WoodWidget() {
         engine::RectTransform& root = scene.AddRect("Sawmill");
         root.gameObject()->SetActive(false);
@@ -83,6 +109,7 @@ protected:
         progress->skipButton = AddButton("SkipButton", running);
         progress->cancelButton = AddButton("CancelButton", running);
         progress->Construct(texts, rig.configs.service, flights, runner);
+        AddClaimAnimation(running);
         widget->Construct(*rig.facade, rig.inventory, rig.configs.service);
         root.gameObject()->SetActive(true);
         widget->Setup(rig.Wood().Config(), root);
@@ -261,6 +288,69 @@ TEST_F(ConverterFloatingWidgetsTest, GasHeldBeyondTheLimitReadsTheLimitAndOffers
     AutoProduceConverterFloatingWidget& low = GasWidget();
     EXPECT_EQ(low.producedCountText->GetText(), "3/20");
     EXPECT_TRUE(Shown(low.getMorePopupButton.Get()));
+}
+
+// Opening widens the panel over the expand time, fades its highlight out and pops the timer and
+// the button's text in (half the expand time) and the info (its own time) after their wait;
+// closing folds it all back quickly.
+TEST_F(ConverterFloatingWidgetsTest, TheClaimAnimationWidensThePanelAndPopsItsPartsInLate) {
+    engine::RectTransform& holder = scene.AddRect("Holder");
+    ResourceConverterClaimAnimation& animation = AddClaimAnimation(holder);
+    const auto width = [&] { return animation.upgradeInfo->SizeDelta().x; };
+    const auto scale = [](const engine::Ref<engine::RectTransform>& part) {
+        return part->LocalScale().x;
+    };
+
+    animation.Open();
+    EXPECT_FLOAT_EQ(width(), 260.0F);
+    EXPECT_FLOAT_EQ(scale(animation.timerRectTransform), 0.0F);
+    RunFrames(0.1F);
+    EXPECT_NEAR(width(), 300.0F, 5.0F) << "a quarter of the way, on a linear curve";
+    EXPECT_FLOAT_EQ(scale(animation.timerRectTransform), 0.0F) << "still waiting";
+    EXPECT_LT(animation.highlightImage->GetColor().a, 1.0F);
+    RunFrames(0.2F);
+    EXPECT_NEAR(scale(animation.actionBtnTextRectTransform), 0.71F, 0.05F)
+        << "half way, eased out-sine";
+    EXPECT_NEAR(scale(animation.infoRect), 1.0F / 3.0F, 0.1F);
+    RunFrames(0.3F);
+    EXPECT_FLOAT_EQ(width(), 420.0F);
+    EXPECT_FLOAT_EQ(scale(animation.timerRectTransform), 1.0F);
+    EXPECT_FLOAT_EQ(scale(animation.infoRect), 1.0F);
+    EXPECT_FLOAT_EQ(animation.highlightImage->GetColor().a, 0.0F);
+
+    animation.Close();
+    RunFrames(0.15F);
+    EXPECT_FLOAT_EQ(scale(animation.timerRectTransform), 0.0F);
+    EXPECT_FLOAT_EQ(scale(animation.infoRect), 0.0F);
+    EXPECT_FLOAT_EQ(animation.highlightImage->GetColor().a, 1.0F);
+    EXPECT_GT(width(), 260.0F) << "the panel narrows for longer";
+    RunFrames(0.15F);
+    EXPECT_FLOAT_EQ(width(), 260.0F);
+}
+
+// The widget expands its panel when a batch starts; once the batch can be claimed, a refusal to
+// close folds it.
+TEST_F(ConverterFloatingWidgetsTest, AStartedBatchExpandsTheWidgetAndAFinishedOneFoldsOnLeaving) {
+    rig.Hold("Wood", 400);
+    ResourceConverterFloatingWidget& widget = WoodWidget();
+    ASSERT_NE(widget.ClaimAnimation(), nullptr);
+    engine::RectTransform& panel = *widget.ClaimAnimation()->upgradeInfo;
+    RunFrames(0.5F);
+    EXPECT_FLOAT_EQ(panel.SizeDelta().x, 300.0F) << "idle: untouched";
+
+    widget.claimButton->ForceClick();
+    ASSERT_TRUE(rig.Wood().InProgress());
+    RunFrames(0.5F);
+    EXPECT_FLOAT_EQ(panel.SizeDelta().x, 420.0F);
+    EXPECT_FALSE(widget.TryClose());
+    RunFrames(0.3F);
+    EXPECT_FLOAT_EQ(panel.SizeDelta().x, 420.0F) << "still running: stays open";
+
+    rig.Advance(24 * 3600);
+    RunFrames(0.05F);
+    EXPECT_FALSE(widget.TryClose());
+    RunFrames(0.3F);
+    EXPECT_FLOAT_EQ(panel.SizeDelta().x, 260.0F);
 }
 
 }  // namespace

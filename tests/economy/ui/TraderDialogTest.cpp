@@ -18,6 +18,7 @@
 #include "economy/ui/TraderUIAnimations.h"
 #include "economy/ui/TrainDialog.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/utils/TimeHelper.h"
@@ -461,6 +462,34 @@ TEST_F(TraderDialogTest, AVanishingRowFoldsToNoHeightThenCallsBackOnceAndAResetR
     EXPECT_FLOAT_EQ(row.transform()->LocalScale().x, trader->animationHideScale.x);
     row.Animations()->ResetAnimations();
     EXPECT_FLOAT_EQ(rect.SizeDelta().y, 120.0F);
+}
+
+// The train's rows stand in a column that re-lays itself while they grow, on the trader list's
+// opening curve (the trader's values drive every row's animation).
+TEST_F(TraderDialogTest, TrainRowsGrowInAColumnOnTheTraderListsCurve) {
+    auto* column = train->offersHolder->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    engine::HorizontalOrVerticalLayoutGroup::Settings settings;
+    settings.spacing = 12.0F;
+    settings.childForceExpandWidth = false;
+    settings.childForceExpandHeight = false;
+    settings.childScaleHeight = true;
+    column->SetSettings(settings);
+    train->offersHolder->SetSizeDelta({300.0F, 600.0F});
+    trader->openAnimationCurve = engine::AnimationCurve::Linear(0.0F, 0.0F, 1.0F, 1.0F);
+    train->openAnimationCurve = engine::AnimationCurve::Linear(0.0F, 0.0F, 1.0F, 0.0F);
+    trades.listed[TradeType::Train] = {Trade("a", "Glass", {}), Trade("b", "Metal", {})};
+    train->Open(TradeType::Train);
+    ASSERT_EQ(Shown(*train), (std::vector<std::string>{"a", "b"}));
+    auto y = [&](int i) { return train->Offers()[i]->transform()->LocalPosition().y; };
+    auto scale = [&](int i) { return train->Offers()[i]->transform()->LocalScale().x; };
+
+    Tweens(0.2F);
+    EXPECT_NEAR(scale(0), 0.5F, 0.02F) << "half way, on the trader's linear curve";
+    const float halfGap = y(0) - y(1);
+    EXPECT_GT(halfGap, 12.0F) << "the second row stands below the first";
+    Tweens(0.4F);
+    EXPECT_FLOAT_EQ(scale(1), 1.0F);
+    EXPECT_NEAR(y(0) - y(1), 132.0F, 0.5F) << "grown rows one row and the spacing apart";
 }
 
 // The trader's character and figure over the clips below; a clip is seen as it is played.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "economy/ui/CourierConverterAnimations.h"
 #include "economy/ui/CourierDialog.h"
 #include "economy/ui/CourierProduceConverterWidget.h"
 #include "economy/ui/CourierResourceConverterWidget.h"
@@ -9,6 +10,7 @@
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/ScrollRect.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/ui/IUIManager.h"
@@ -89,12 +91,18 @@ TEST_F(CampHubConverters, TheSourceSearchOpensTheCourierWithFullCards) {
     Frames(30);
 
     EXPECT_TRUE(courier->IsActive());
+    ASSERT_NE(courier->scrollRect.Get(), nullptr);
+    EXPECT_EQ(courier->scrollRect->content.Get(), courier->content.Get());
     ASSERT_FALSE(courier->ConverterWidgets().empty());
+    Frames(30);  // the last card has grown in
     int resourceCards = 0;
     int producerCards = 0;
     for (const engine::Ref<CourierConverterWidget>& card : courier->ConverterWidgets()) {
         ASSERT_NE(card.Get(), nullptr);
-        EXPECT_NE(card->highlighterGlow.Get(), nullptr);
+        ASSERT_NE(card->Animations(), nullptr);
+        EXPECT_NE(card->Animations()->highlighterGlow.Get(), nullptr);
+        EXPECT_NE(card->Animations()->outlineImage.Get(), nullptr);
+        EXPECT_EQ(card->transform()->LocalScale().x, 1.0F) << "grown in";
         if (auto* resource = dynamic_cast<CourierResourceConverterWidget*>(card.Get())) {
             ++resourceCards;
             EXPECT_NE(resource->slider.Get(), nullptr);
