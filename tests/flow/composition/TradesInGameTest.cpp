@@ -11,10 +11,12 @@
 #include "economy/trading/ITradeService.h"
 #include "economy/trading/Trader.h"
 #include "economy/trading/TrainController.h"
+#include "economy/ui/TraderOfferWidget.h"
 #include "economy/ui/TrainDialog.h"
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
@@ -188,6 +190,32 @@ TEST_F(TradesInGame, TheTrainLeavesAsItsDialogClosesAfterAStartAndIsBackWhenTheT
     EXPECT_EQ(Held("currency_coins"), coins + 50);
     EXPECT_EQ(session->World().FindObjectsOfType<TrainController>(true)[0]->State(),
               TrainState::Arrived);
+}
+
+// The camp's train list holds its day's trades as rows from the shipped template, each with its
+// animations, standing one below the other once grown in.
+TEST_F(TradesInGame, TheTrainsRowsStandInAColumnWithTheirAnimations) {
+    BootWithStock();
+    ITradeService& trades = RunToHub();
+    ASSERT_GE(trades.GetTrades(TradeType::Train).size(), 2U) << "the day's train set";
+    auto* dialog =
+        session->Project()->Resolve<UIManagerProvider>().UIManager->GetDialog<TrainDialog>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->Open(TradeType::Train);
+    for (int frame = 0; frame < 60; ++frame) {
+        session->StepFrame(1.0F / 60.0F);
+    }
+    const auto& rows = dialog->Offers();
+    ASSERT_GE(rows.size(), 2U);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        ASSERT_NE(rows[i]->Animations(), nullptr) << i;
+        EXPECT_FLOAT_EQ(rows[i]->transform()->LocalScale().x, 1.0F) << i;
+        if (i > 0) {
+            EXPECT_LT(rows[i]->transform()->LocalPosition().y,
+                      rows[i - 1]->transform()->LocalPosition().y - 200.0F)
+                << "row " << i << " stands below the one before";
+        }
+    }
 }
 
 TEST_F(TradesInGame, ATradeStartedBeforeARestartIsClaimedInTheNextRun) {
