@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -419,13 +420,23 @@ TEST_F(CourierDialogTest, AHighlightScrollsToItsCardAndFlashesItAndReopeningStar
     EXPECT_FALSE(lights.highlighterGlow->ActiveSelf()) << "not before 0.7 s";
 
     runner.RunDelays();
-    scene.Run(0.2F);
+    float largest = 0.0F;
+    const auto framesWatchingTheScale = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            scene.Run(1.0F / 60.0F);
+            largest = std::max(largest, wood->transform()->LocalScale().x);
+        }
+    };
+    framesWatchingTheScale(12);
     EXPECT_TRUE(lights.highlighterGlow->ActiveSelf());
     EXPECT_TRUE(lights.highlighterOutline->ActiveSelf());
     EXPECT_FLOAT_EQ(lights.glowImage->GetColor().r, 1.0F) << "white";
     EXPECT_NEAR(lights.outlineImage->GetColor().a, 1.0F, 0.1F);
     EXPECT_NEAR(lights.glowImage->GetColor().a, 0.7F, 0.1F);
-    scene.Run(0.6F);
+    framesWatchingTheScale(12);
+    EXPECT_NEAR(largest, 1.06F, 0.01F) << "a punch of 0.06";
+    scene.Run(0.4F);
+    EXPECT_FLOAT_EQ(wood->transform()->LocalScale().x, 1.0F);
     EXPECT_FLOAT_EQ(lights.outlineImage->GetColor().a, 0.0F);
     EXPECT_FLOAT_EQ(lights.glowImage->GetColor().a, 0.0F);
     for (const auto& card : dialog.ConverterWidgets()) {
