@@ -64,7 +64,7 @@ class Nest : public Recorder,
              public IZombieNestGameplayProgressService,
              public IZombieNestsGeneratorService,
              public IZombieNestBarrelsRegistry,
-             public IZombieNestRevivePointsQueries,
+             public IZombieNestRevivePointsRegistry,
              public IZombieNestGooPuddleRegistry,
              public IZombieNestGooPuddle,
              public IZombieNestsCompletableHandlersRegistry,
@@ -99,7 +99,9 @@ public:
 
     engine::Vector3 PlayerSpawnPosition() const override { return entry; }
     IZombieNestsGameplayProgress& GameplayProgress() override { return *this; }
-    IZombieNestRevivePointsQueries& RevivePointsRegistry() override { return *this; }
+    IZombieNestRevivePointsRegistry& RevivePointsRegistry() override { return *this; }
+    IZombieNestsChunkFactory& ChunkFactory() override { throw Unused(); }
+    void SetPlayerSpawnPoint(const engine::Vector3& position) override { entry = position; }
     IZombieNestGameplayProgressService& GameplayProgressService() override { return *this; }
     IZombieNestsGeneratorService& GeneratorService() override { return *this; }
     IZombieNestBarrelsRegistry& BarrelsRegistry() override { return *this; }
@@ -142,6 +144,11 @@ public:
     const engine::Transform* GetClosestRevivePoint(const engine::Vector3&) const override {
         return nullptr;
     }
+    const std::vector<const engine::Transform*>& RevivePoints() const override {
+        return revivePoints;
+    }
+    void RegisterRevivePoint(const engine::Transform*) override {}
+    void UnregisterRevivePoint(const engine::Transform*) override {}
     void UnregisterBarrel(IZombieNestBarrel& barrel) override {
         std::erase(barrels, &barrel);
         Write("removed " + barrel.Guid() + " at frame " +
@@ -150,6 +157,9 @@ public:
     const std::vector<IZombieNestGooPuddle*>& Puddles() const override { return puddles; }
     void CheckForDestroyedBarrels() override { Write("puddle checked"); }
     void RestoreState() override { Write("completables restored"); }
+    void RegisterCompletableHandler(IZombieNestCompletableHandler*) override {}
+    void UnregisterCompletableHandler(IZombieNestCompletableHandler*) override {}
+    void SaveCompletion(const std::string&) override {}
 
     IZombieNestsGlobalProgressService& GlobalProgress() override { return *this; }
     IZombieNestsLevels& Levels() override { return *this; }
@@ -222,6 +232,7 @@ public:
     std::vector<IZombieNestBarrel*> barrels;
     std::vector<IZombieNestBarrel*> finalBarrels;
     std::vector<IZombieNestGooPuddle*> puddles{this};
+    std::vector<const engine::Transform*> revivePoints;
     std::map<std::string, int> saved;
     ZombieNestsData data;
     bool buildingFinished = true;
