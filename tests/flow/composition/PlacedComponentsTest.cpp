@@ -116,7 +116,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"DynamicUpgradeTruckObjective", kKinds},
     {"EmitExpeditionButtonParticleOnAssemble", kNotYet},
     {"EnableObjectWhileObjectiveActive", kNotYet},
-    {"EnableObjectsOnMiniGameCompleted", kNotYet},
     {"EnableOnResourcesDestroyed", kNotYet},
     {"EnableVfxOnHealthPercentage", kNotYet},
     {"EnableWaypoint", kEnemies},
@@ -162,7 +161,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ModularPopupShakeCameraOnClick", kNotYet},
     {"ModularPopupStartCinematic", kNotYet},
     {"ModularPopupStartCircuitMiniGame", kNotYet},
-    {"ModularPopupStartPipeMiniGame", kNotYet},
     {"ModularPopupStartWireMiniGame", kNotYet},
     {"MoveMachinistOnAssemble", kNotYet},
     {"MoveMechanicOnAssemble", kNotYet},
@@ -270,7 +268,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"VisitZombieNestsObjective", kNests},
     {"WatchCinematicObjective", kKinds},
     {"WendriksIslandHubScene", kIsland},
-    {"ZombieNestCompletableHandler", kNotYet},
 };
 
 void CollectTypes(const engine::NodeSpec& node, std::set<std::string>& types) {
