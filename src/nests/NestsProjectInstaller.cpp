@@ -15,6 +15,8 @@
 #include "nests/core/IZombieNestsPiggyBankService.h"
 #include "nests/core/ZombieNestsCoreFacade.h"
 #include "nests/core/ZombieNestsCoreInstaller.h"
+#include "nests/gameplay/ZombieNestsGameplayFacade.h"
+#include "nests/gameplay/ZombieNestsGameplayInstaller.h"
 #include "nests/run/ZombieNestsResourceHandleService.h"
 
 namespace game {
@@ -26,6 +28,11 @@ void NestsProjectInstaller::BindZombieNestsCore(engine::DiContainer& container) 
 
 void NestsProjectInstaller::BindZombieNestsCommands(engine::DiContainer& container) {
     container.BindInterfacesTo<pending::OpenGetMoreGasMasksCommand>().AsTransient();
+}
+
+void NestsProjectInstaller::BindNestGameplay(engine::DiContainer& container) {
+    container.BindInterfacesTo<ZombieNestsGameplayFacade>()
+        .FromSubContainerResolve<ZombieNestsGameplayInstaller>();
 }
 
 void NestsProjectInstaller::BindNestWorldObjectsSave(engine::DiContainer& container) {

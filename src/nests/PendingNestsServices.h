@@ -1,7 +1,6 @@
 #pragma once
 
 #include "foundation/binding/Placeholders.h"
-#include "foundation/contracts/nests/IZombieNestsGameplayFacade.h"
 #include "nests/run/IZombieNestBarrelsRegistry.h"
 #include "nests/run/IZombieNestsGameplayServices.h"
 
@@ -11,91 +10,43 @@ namespace game::pending {
 
 struct OpenGetMoreGasMasksCommand final : Placeholder<OpenGetMoreGasMasksCommand> {};
 
-// Scene services of a nest run.
-// A nest level without chunks, barrels, puddles or revive points, built at once; no mutagen is
-// ever collected in it. It hands itself to the nests core while it lives.
-struct ZombieNestsGameplayFacade final : Placeholder<ZombieNestsGameplayFacade, WithInit, WithTick,
-                                                     Serves<IZombieNestsGameplayServices>>,
-                                         IZombieNestGameplayProgressService,
-                                         IZombieNestsGeneratorService,
-                                         IZombieNestBarrelsRegistry,
-                                         IZombieNestRevivePointsQueries,
-                                         IZombieNestGooPuddleRegistry,
-                                         IZombieNestsCompletableHandlersRegistry {
-    // Also as the run's facade, so the scene's resource collector finds the run.
-    using Contracts = engine::Contracts<IPlaceholder<ZombieNestsGameplayFacade>,
-                                        engine::IInitializable, engine::ITickable,
-                                        IZombieNestsGameplayServices, IZombieNestsGameplayFacade>;
-    using Deps = engine::Deps<IZombieNestsCoreGameplay>;
-
-    explicit ZombieNestsGameplayFacade(IZombieNestsCoreGameplay& nestsCore) : core(nestsCore) {
-        core.SetGameplay(this);
-    }
-    ~ZombieNestsGameplayFacade() override {
-        if (core.Gameplay() == this) {
-            core.SetGameplay(nullptr);
-        }
-    }
-    ZombieNestsGameplayFacade(const ZombieNestsGameplayFacade&) = delete;
-    ZombieNestsGameplayFacade& operator=(const ZombieNestsGameplayFacade&) = delete;
-
-    engine::Vector3 PlayerSpawnPosition() const override { return {0.0F, 1.0F, 0.0F}; }
-    IZombieNestsGameplayProgress& GameplayProgress() override { return *this; }
-    IZombieNestRevivePointsQueries& RevivePointsRegistry() override { return *this; }
-    IZombieNestGameplayProgressService& GameplayProgressService() override { return *this; }
-    IZombieNestsGeneratorService& GeneratorService() override { return *this; }
-    IZombieNestBarrelsRegistry& BarrelsRegistry() override { return *this; }
-    IZombieNestGooPuddleRegistry& PuddlesRegistry() override { return *this; }
-    IZombieNestsCompletableHandlersRegistry& CompletableHandlersRegistry() override {
-        return *this;
-    }
+// Scene services of a nest run not built yet.
+// A run that is never won: no mutagen is ever collected in it.
+struct ZombieNestGameplayProgressService final
+    : Placeholder<ZombieNestGameplayProgressService, Serves<IZombieNestGameplayProgressService>> {
     void AccumulateMutagen(int) override {}
     int GetCollectedMutagen() override { return 0; }
     bool IsLevelBuildingFinished() const override { return buildingFinished; }
     void SetIsLevelBuildingFinished(bool finished) override { buildingFinished = finished; }
     void CheckForDefeat() override {}
     void CheckForAllMutagenCollected() override {}
-    engine::Task<void> GenerateChunks(MTRandomModule&) override { return engine::CompletedTask(); }
+
+    bool buildingFinished = false;
+};
+// A level without barrels.
+struct ZombieNestBarrelsRegistryService final
+    : Placeholder<ZombieNestBarrelsRegistryService, Serves<IZombieNestBarrelsRegistry>> {
     const std::vector<IZombieNestBarrel*>& Barrels() const override { return none; }
     const std::vector<IZombieNestBarrel*>& FinalBarrels() const override { return none; }
     int GetMutagenInBarrelsAmount() const override { return 0; }
     const engine::Transform* GetBarrelWithLowestCoordinateZ() const override { return nullptr; }
-    const engine::Transform* GetClosestRevivePoint(const engine::Vector3&) const override {
-        return nullptr;
-    }
     void UnregisterBarrel(IZombieNestBarrel&) override {}
-    const std::vector<IZombieNestGooPuddle*>& Puddles() const override { return noPuddles; }
-    void RestoreState() override {}
 
-    IZombieNestsCoreGameplay& core;
-    bool buildingFinished = false;
     std::vector<IZombieNestBarrel*> none;
-    std::vector<IZombieNestGooPuddle*> noPuddles;
 };
-struct ZombieNestsChunkFactory final : Placeholder<ZombieNestsChunkFactory> {};
-struct ZombieNestBarrelsRegistryService final : Placeholder<ZombieNestBarrelsRegistryService> {};
-struct ZombieNestGameplayProgressService final : Placeholder<ZombieNestGameplayProgressService> {};
-struct ZombieNestRevivePointsRegistryService final
-    : Placeholder<ZombieNestRevivePointsRegistryService> {};
-struct ZombieNestsGeneratorService final : Placeholder<ZombieNestsGeneratorService> {};
+// A level without goo puddles.
+struct ZombieNestGooPuddleRegistryService final
+    : Placeholder<ZombieNestGooPuddleRegistryService, Serves<IZombieNestGooPuddleRegistry>> {
+    const std::vector<IZombieNestGooPuddle*>& Puddles() const override { return none; }
+
+    std::vector<IZombieNestGooPuddle*> none;
+};
 struct ZombieNestEnemySpawnPointsRegistry final : Placeholder<ZombieNestEnemySpawnPointsRegistry> {
 };
-struct ZombieNestGooPuddleRegistryService final : Placeholder<ZombieNestGooPuddleRegistryService> {
-};
-struct ZombieNestsCompletableHandlersRegistry final
-    : Placeholder<ZombieNestsCompletableHandlersRegistry> {};
 struct ZombieNestBarrelsWaypointsService final : Placeholder<ZombieNestBarrelsWaypointsService> {};
 struct ZombieNestEnemySpawningService final : Placeholder<ZombieNestEnemySpawningService> {};
 struct ZombieNestsEnemyTrackerService final : Placeholder<ZombieNestsEnemyTrackerService> {};
 struct ZombieNestFinishService final : Placeholder<ZombieNestFinishService> {};
 struct ZombieNestWaypointArrowService final : Placeholder<ZombieNestWaypointArrowService> {};
-using ZombieNestsGameplayInstaller =
-    FeatureInstaller<ZombieNestsGameplayFacade, ZombieNestsChunkFactory,
-                     ZombieNestBarrelsRegistryService, ZombieNestGameplayProgressService,
-                     ZombieNestRevivePointsRegistryService, ZombieNestsGeneratorService,
-                     ZombieNestEnemySpawnPointsRegistry, ZombieNestGooPuddleRegistryService,
-                     ZombieNestsCompletableHandlersRegistry, ZombieNestBarrelsWaypointsService,
-                     ZombieNestEnemySpawningService, ZombieNestsEnemyTrackerService,
-                     ZombieNestFinishService, ZombieNestWaypointArrowService>;
 
 }  // namespace game::pending

@@ -64,7 +64,7 @@ class Nest : public Recorder,
              public IZombieNestGameplayProgressService,
              public IZombieNestsGeneratorService,
              public IZombieNestBarrelsRegistry,
-             public IZombieNestRevivePointsQueries,
+             public IZombieNestRevivePointsRegistry,
              public IZombieNestGooPuddleRegistry,
              public IZombieNestGooPuddle,
              public IZombieNestsCompletableHandlersRegistry,
@@ -99,7 +99,9 @@ public:
 
     engine::Vector3 PlayerSpawnPosition() const override { return entry; }
     IZombieNestsGameplayProgress& GameplayProgress() override { return *this; }
-    IZombieNestRevivePointsQueries& RevivePointsRegistry() override { return *this; }
+    IZombieNestRevivePointsRegistry& RevivePointsRegistry() override { return *this; }
+    IZombieNestsChunkFactory& ChunkFactory() override { throw Unused(); }
+    void SetPlayerSpawnPoint(const engine::Vector3& position) override { entry = position; }
     IZombieNestGameplayProgressService& GameplayProgressService() override { return *this; }
     IZombieNestsGeneratorService& GeneratorService() override { return *this; }
     IZombieNestBarrelsRegistry& BarrelsRegistry() override { return *this; }
@@ -120,6 +122,9 @@ public:
     void CheckForAllMutagenCollected() override { Write("all collected checked"); }
     // Generation draws from the run's generator as the real layout does.
     engine::Task<void> GenerateChunks(MTRandomModule& mtRandom) override {
+        if (!generationFailure.empty()) {
+            throw std::runtime_error(generationFailure);
+        }
         mtRandom.GetRandomRange(0, 100);
         return Written("chunks generated");
     }
@@ -142,6 +147,11 @@ public:
     const engine::Transform* GetClosestRevivePoint(const engine::Vector3&) const override {
         return nullptr;
     }
+    const std::vector<const engine::Transform*>& RevivePoints() const override {
+        return revivePoints;
+    }
+    void RegisterRevivePoint(const engine::Transform*) override {}
+    void UnregisterRevivePoint(const engine::Transform*) override {}
     void UnregisterBarrel(IZombieNestBarrel& barrel) override {
         std::erase(barrels, &barrel);
         Write("removed " + barrel.Guid() + " at frame " +
@@ -150,6 +160,9 @@ public:
     const std::vector<IZombieNestGooPuddle*>& Puddles() const override { return puddles; }
     void CheckForDestroyedBarrels() override { Write("puddle checked"); }
     void RestoreState() override { Write("completables restored"); }
+    void RegisterCompletableHandler(IZombieNestCompletableHandler*) override {}
+    void UnregisterCompletableHandler(IZombieNestCompletableHandler*) override {}
+    void SaveCompletion(const std::string&) override {}
 
     IZombieNestsGlobalProgressService& GlobalProgress() override { return *this; }
     IZombieNestsLevels& Levels() override { return *this; }
@@ -162,6 +175,7 @@ public:
     void FinishZombieNest() override { throw Unused(); }
     void ContinueZombieNest() override {}
     void FailZombieNest() override { throw Unused(); }
+    void AbandonZombieNest() override { Write("nest abandoned"); }
     // Beyond the build's reach.
     void SetNestActive(bool, bool) override { throw Unused(); }
     void AddCollectedMutagenToCurrentNest(int) override { throw Unused(); }
@@ -222,6 +236,7 @@ public:
     std::vector<IZombieNestBarrel*> barrels;
     std::vector<IZombieNestBarrel*> finalBarrels;
     std::vector<IZombieNestGooPuddle*> puddles{this};
+    std::vector<const engine::Transform*> revivePoints;
     std::map<std::string, int> saved;
     ZombieNestsData data;
     bool buildingFinished = true;
@@ -231,6 +246,7 @@ public:
     int finalTotal = 80;
     int total = 0;
     engine::Vector3 entry{3.0F, 1.0F, -8.0F};
+    std::string generationFailure;
 };
 
 class NestStates : public FlowRig {
@@ -299,6 +315,24 @@ TEST_F(NestStates, TheBuildAndPlayRunTheirStepsInOrder) {
     EXPECT_TRUE(objective->IsActive());
     // 15 regular barrels of 10, the final 80 and the 10 no barrel holds, added to the final.
     EXPECT_TRUE(log.Contains("Level building finished. Seed: 50, Mutagen on level: 240"));
+}
+
+// A level that cannot be built is dropped, not retried at every boot: logged with its level
+// and seed, the curtain gone, the run abandoned (no reward, no failure event) and no play.
+TEST_F(NestStates, ALevelThatCannotBeBuiltIsAbandonedForTheHub) {
+    nest.generationFailure = "Zombie nest chunk list 'startChunks' has no chunk to pick";
+
+    Build();
+
+    EXPECT_EQ(ActiveState(), "BuildZombieNestState");
+    EXPECT_TRUE(
+        InOrder(journal, {"building started", "progress curtain hidden", "nest abandoned"}));
+    EXPECT_THAT(journal, Not(Contains("building finished")));
+    EXPECT_THAT(journal, Not(Contains("player spawn")));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "The build of nest level 4 seed 50 failed: Zombie nest chunk list "
+                             "'startChunks' has no chunk to pick; back to the hub"));
+    EXPECT_FALSE(log.Contains("Level building finished"));
 }
 
 TEST_F(NestStates, TheBuildsStrategyFindsTheRunThroughTheNestsCore) {
