@@ -94,6 +94,9 @@ struct RunResult {
     // The trades as they went and the trader's deal, each line as printed ("trade: Planks for
     // coins started", "trader: deal played").
     std::vector<std::string> trades;
+    // The scavengers' place as it went, each line as printed after "scavengers: "
+    // ("ScavengerBoy Sitting at 2.0 6.0", "hug over").
+    std::vector<std::string> scavengers;
     std::string summary;
     std::string log;                  // what the run wrote to its error stream
     std::vector<std::string> errors;  // the error lines of the log
