@@ -164,7 +164,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ModularPopupStartPipeMiniGame", kNotYet},
     {"ModularPopupStartWireMiniGame", kNotYet},
     {"MoveMachinistOnAssemble", kNotYet},
-    {"MoveMechanicOnAssemble", kNotYet},
     {"MoveNpcOnAssemble", kNotYet},
     {"MovieStudioBossIntroduction", kAirport},
     {"Music", kNotYet},
