@@ -40,8 +40,8 @@ void NpcSequenceSpeechBubble::Tick() {
     if (element == nullptr) {
         return;
     }
-    if (element->CurrentState() != NpcSequenceState::NotActive && element->IsInProgress() &&
-        element->CurrentState() == NpcSequenceState::Idle && !Blocked()) {
+    if (element->IsInProgress() && element->CurrentState() == NpcSequenceState::Idle &&
+        !Blocked()) {
         if (speechBubble_.Get() == nullptr) {
             Show();
         }
