@@ -155,6 +155,7 @@ void GameRunner::AfterFrame() {
     driveTrace_.AfterFrame(session_->World());
     bossTrace_.AfterFrame(session_->World());
     tradeTrace_.AfterFrame(session_->Project(), session_->World());
+    scavengersTrace_.AfterFrame(session_->World());
     if (commandLine_.inputScript.empty()) {
         return;
     }

@@ -7,6 +7,7 @@
 #include "app/ashcamp/CommandLine.h"
 #include "app/ashcamp/DriveTrace.h"
 #include "app/ashcamp/PlayTrace.h"
+#include "app/ashcamp/ScavengersTrace.h"
 #include "app/ashcamp/TradeTrace.h"
 #include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
@@ -54,6 +55,7 @@ private:
     DriveTrace driveTrace_;
     BossTrace bossTrace_;
     TradeTrace tradeTrace_;
+    ScavengersTrace scavengersTrace_;
     engine::ScopedSubscription inputDirection_;
     bool listeningToInput_ = false;
     const void* printedTarget_ = nullptr;

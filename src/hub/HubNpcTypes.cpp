@@ -19,12 +19,15 @@
 #include "hub/npcs/NpcAnimations.h"
 #include "hub/npcs/NpcCourierSequenceElement.h"
 #include "hub/npcs/NpcEncounterChunkInit.h"
+#include "hub/npcs/NpcHermitTeleportSequenceElement.h"
 #include "hub/npcs/NpcHubAnimations.h"
 #include "hub/npcs/NpcRescueEncounter.h"
 #include "hub/npcs/NpcRescueHubInit.h"
 #include "hub/npcs/NpcSequenceElementKinds.h"
 #include "hub/npcs/NpcSequenceElementSpeechBubbleTitleAndButton.h"
+#include "hub/npcs/NpcSequenceSpeechBubbleKinds.h"
 #include "hub/npcs/NpcZombieEncounter.h"
+#include "hub/npcs/PilotSpeechBubbleActions.h"
 #include "hub/npcs/RescueNpcWidget.h"
 #include "hub/npcs/ScavengerBeforeRescueHandler.h"
 #include "hub/npcs/ScavengerGunHandler.h"
@@ -68,10 +71,17 @@ void RegisterHubNpcTypes(engine::TypeRegistry& types) {
     types.Register<NpcGuardsSequenceElement>("NpcGuardsSequenceElement");
     types.Register<NpcPilotSequenceElement>("NpcPilotSequenceElement");
     types.Register<NpcHermitSequenceElement>("NpcHermitSequenceElement");
+    types.Register<NPCHermitTeleportWithVFXOnCompleteSequenceElement>(
+        "NPCHermitTeleportWithVFXOnCompleteSequenceElement");
     types.Register<SetObjectsActiveOnSequenceDestinationReached>(
         "SetObjectsActiveOnSequenceDestinationReached");
     types.Register<NpcSequenceElementSpeechBubbleTitleAndButton>(
         "NpcSequenceElementSpeechBubbleTitleAndButton");
+    types.Register<NpcSequenceElementSpeechBubbleButton>("NpcSequenceElementSpeechBubbleButton");
+    types.Register<NpcSequenceElementSpeechBubbleTextAndIcon>(
+        "NpcSequenceElementSpeechBubbleTextAndIcon");
+    types.Register<PilotGiveMapAction>("PilotGiveMapAction");
+    types.Register<PilotLookMapAction>("PilotLookMapAction");
     types.Register<ClickNpcSpeechBubbleObjective>("ClickNpcSpeechBubbleObjective");
     types.Register<EnhancerSpeechBubbleResourceReward>("EnhancerSpeechBubbleResourceReward");
     types.Register<ScientistSpeechBubbleGrantTravel>("ScientistSpeechBubbleGrantTravel");

@@ -14,6 +14,8 @@ public:
     // Whether a building (layer 10) stands over the transform: a ray from 1.5 m above it,
     // along its up axis, hits one.
     virtual bool IsInBuilding(const engine::Transform& transform) = 0;
+    // Whether the player, as the followed target, stands in a building.
+    virtual bool IsPlayerInBuilding() = 0;
 };
 
 }  // namespace game

@@ -149,6 +149,8 @@ RunResult RunAshcamp(const SaveFolder& save, int frames, const std::filesystem::
             run.cinematics.push_back(line.substr(11, line.rfind(" started") - 11));
         } else if (line.rfind("trade: ", 0) == 0 || line.rfind("trader: ", 0) == 0) {
             run.trades.push_back(line);
+        } else if (line.rfind("scavengers: ", 0) == 0) {
+            run.scavengers.push_back(line.substr(12));
         } else if (line.rfind("boss: ", 0) == 0) {
             run.boss.push_back(line.substr(6));
         } else if (line.rfind("nest: ", 0) == 0) {

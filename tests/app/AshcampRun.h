@@ -97,6 +97,9 @@ struct RunResult {
     // The nest level as built, each line as printed after "nest: " ("NestChunk_Start at 0.0
     // 0.0", then "player entered at 0.0 -6.0").
     std::vector<std::string> nest;
+    // The scavengers' place as it went, each line as printed after "scavengers: "
+    // ("ScavengerBoy Sitting at 2.0 6.0", "hug over").
+    std::vector<std::string> scavengers;
     std::string summary;
     std::string log;                  // what the run wrote to its error stream
     std::vector<std::string> errors;  // the error lines of the log

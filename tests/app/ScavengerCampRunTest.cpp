@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,13 +14,14 @@
 #include "tests/app/AshcampRun.h"
 #include "tests/app/RunRecords.h"
 
-namespace {
+namespace scavenger_camp_run {
 
 using app_test::CompletedLevels;
 using app_test::PastGaragePlayer;
 using app_test::RunAshcamp;
 using app_test::RunResult;
 using app_test::SaveFolder;
+using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -32,6 +35,8 @@ constexpr int kScavengerRescueFrames = 3000;
 const std::filesystem::path kScavengerCampRescueScript =
     ASHCAMP_SOURCE_DIR "/tests/app/scripts/ScavengerCampRescue.input";
 constexpr int kScavengerCampRescueFrames = 7000;
+// The camp's first seconds: the pair takes its seats, and a hug plays if it is due.
+constexpr int kCampFrames = 600;
 
 std::size_t Count(const std::string& text, const std::string& part) {
     std::size_t count = 0;
@@ -39,6 +44,19 @@ std::size_t Count(const std::string& text, const std::string& part) {
         ++count;
     }
     return count;
+}
+
+// Whether the scavengers' lines have `figure` take its seat within half a metre of (x, z): the
+// boy's seat is at 2 6, the girl's at the tent at 1 7.
+bool SatAt(const std::vector<std::string>& lines, const std::string& figure, float x, float z) {
+    const std::string prefix = figure + " Sitting at ";
+    return std::ranges::any_of(lines, [&](const std::string& line) {
+        float atX = 0.0F;
+        float atZ = 0.0F;
+        return line.rfind(prefix, 0) == 0 &&
+               std::sscanf(line.c_str() + prefix.size(), "%f %f", &atX, &atZ) == 2 &&
+               std::hypot(atX - x, atZ - z) < 0.5F;
+    });
 }
 
 // The first zone's levels 0 and 1 done, level 2 not.
@@ -105,9 +123,10 @@ TEST(ScavengerCampRun, WalkingIntoTheCampShortOfTheKillsLeavesTheScavengerWaitin
 
 // The script shoots fifteen of the camp's enemies, walks into the scavenger's trigger and
 // stands: he is freed and saved; with the level's equipment chest opened after, the level
-// completes, and the result leads home. On the next start, with the main record as the game
-// wrote it and level 2 open again, the level finds him saved: his encounter completes at once and
-// his GUID stays listed once.
+// completes, and the result leads home, where the boy sits, the girl goes to the tent and the
+// pair hugs. On the next start, with the records as the game wrote them, the camp shows the
+// pair seated without the hug; with level 2 open again, the level finds him saved: his
+// encounter completes at once and his GUID stays listed once.
 TEST(ScavengerCampRun, FifteenKillsAndTheTriggerFreeTheScavengerForGood) {
     SaveFolder save;
     StoreLevelTwoPlayer(save, {});
@@ -133,6 +152,21 @@ TEST(ScavengerCampRun, FifteenKillsAndTheTriggerFreeTheScavengerForGood) {
         game::ExpeditionsDictionary::Key(game::ExpeditionZoneName::VacationDistrict, 2));
     ASSERT_NE(level, nullptr);
     EXPECT_TRUE(level->isCompleted);
+    EXPECT_TRUE(SatAt(run.scavengers, "ScavengerBoy", 2.0F, 6.0F))
+        << ::testing::PrintToString(run.scavengers);
+    EXPECT_TRUE(SatAt(run.scavengers, "ScavengerGirl", 1.0F, 7.0F));
+    EXPECT_EQ(std::ranges::count(run.scavengers, "hug over"), 1);
+
+    const RunResult camp = RunAshcamp(save, kCampFrames);
+
+    ASSERT_EQ(camp.exitCode, 0) << camp.log;
+    EXPECT_THAT(camp.summary, HasSubstr("scene CampHub"));
+    EXPECT_TRUE(SatAt(camp.scavengers, "ScavengerBoy", 2.0F, 6.0F))
+        << ::testing::PrintToString(camp.scavengers);
+    EXPECT_TRUE(SatAt(camp.scavengers, "ScavengerGirl", 1.0F, 7.0F));
+    EXPECT_THAT(camp.scavengers, Not(Contains("hug over"))) << "once per save";
+    EXPECT_EQ(save.StoredRecord<game::GameSaveDataV2>().savedNpcs,
+              std::vector<std::string>{kScavengerNpcGuid});
 
     StoreLevelsBeforeTwo(save);
     const RunResult again = RunAshcamp(save, kScavengerCampFrames, {}, kScavengerCampScript);
@@ -145,4 +179,4 @@ TEST(ScavengerCampRun, FifteenKillsAndTheTriggerFreeTheScavengerForGood) {
               std::vector<std::string>{kScavengerNpcGuid});
 }
 
-}  // namespace
+}  // namespace scavenger_camp_run

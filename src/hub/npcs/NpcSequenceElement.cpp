@@ -13,6 +13,7 @@
 #include "hub/npcs/Npc.h"
 #include "hub/npcs/NpcAnimations.h"
 #include "hub/npcs/NpcSequence.h"
+#include "hub/npcs/NpcSequenceSpeechBubble.h"
 #include "objectives/IObjectiveSystem.h"
 
 namespace game {
@@ -24,6 +25,7 @@ void NpcSequenceElement::Describe(engine::Schema<NpcSequenceElement>& s) {
     s.Field("standTransform", &NpcSequenceElement::standTransform);
     s.Field("objectiveToStart", &NpcSequenceElement::objectiveToStart);
     s.Field("objectiveToEnd", &NpcSequenceElement::objectiveToEnd);
+    s.Field("speechBubble", &NpcSequenceElement::speechBubble);
     s.Field("teleportToIdlePosition", &NpcSequenceElement::teleportToIdlePosition);
 }
 
@@ -39,6 +41,9 @@ void NpcSequenceElement::Setup(Npc* npc, NpcSequence& sequence, IObjectiveSystem
     npc_ = npc;
     npcSequence_ = &sequence;
     objectiveSystem_ = &objectiveSystem;
+    if (NpcSequenceSpeechBubble* bubble = speechBubble.Get()) {
+        bubble->Setup(*this);
+    }
     if (!standTransform) {
         engine::log::Error("NpcSequenceElement " + gameObject()->Name() +
                            " has no stand point; it never becomes active");

@@ -21,6 +21,7 @@ class IEnemyFacade;
 class IObjectiveSystem;
 class Npc;
 class NpcSequence;
+class NpcSequenceSpeechBubble;
 
 // One step of a rescued NPC's script: once `objectiveToStart` is completed (and the step
 // before is done) the NPC walks to the stand point and idles there; once `objectiveToEnd` is
@@ -41,6 +42,7 @@ public:
     engine::Ref<engine::Transform> standTransform;
     std::string objectiveToStart;
     std::string objectiveToEnd;
+    engine::Ref<NpcSequenceSpeechBubble> speechBubble;  // optional
     bool teleportToIdlePosition = false;
 
     static void Describe(engine::Schema<NpcSequenceElement>& s);

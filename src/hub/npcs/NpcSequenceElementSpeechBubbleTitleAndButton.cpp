@@ -1,6 +1,7 @@
 #include "hub/npcs/NpcSequenceElementSpeechBubbleTitleAndButton.h"
 
 #include "hub/npcs/ClickNpcSpeechBubbleObjective.h"
+#include "ui/world/WorldSpaceDialog.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void SpeechBubbleStage::Describe(engine::Schema<SpeechBubbleStage>& s) {
 
 void NpcSequenceElementSpeechBubbleTitleAndButton::Describe(
     engine::Schema<NpcSequenceElementSpeechBubbleTitleAndButton>& s) {
+    s.Base<NpcSequenceSpeechBubble>();
     s.Field("npcSpeechBubbleObjective",
             &NpcSequenceElementSpeechBubbleTitleAndButton::npcSpeechBubbleObjective);
     s.Field("speechBubbleStages",
@@ -25,7 +27,29 @@ void NpcSequenceElementSpeechBubbleTitleAndButton::AdvanceStage() {
     ClickNpcSpeechBubbleObjective* objective = npcSpeechBubbleObjective.Get();
     if (objective != nullptr && objective->PointsCollected() < objective->GetPointsRequirement()) {
         objective->AddCollectedPoint();
+        DropShown();
+        Show();
     }
+}
+
+void NpcSequenceElementSpeechBubbleTitleAndButton::Show() {
+    if (ShownBubble() != nullptr || stageIndex_ >= SequenceElementsCount()) {
+        return;
+    }
+    WorldSpaceDialog* layer = Layer();
+    engine::Transform* follow = Follow();
+    if (layer == nullptr || follow == nullptr) {
+        return;
+    }
+    const SpeechBubbleStage& stage = speechBubbleStages[static_cast<std::size_t>(stageIndex_)];
+    Keep(layer->DisplayBubble(
+        stage.icon.Shared(), Localized(stage.titleText), Localized(stage.buttonText),
+        [self = engine::Ref<NpcSequenceElementSpeechBubbleTitleAndButton>(this)] {
+            if (NpcSequenceElementSpeechBubbleTitleAndButton* bubble = self.Get()) {
+                bubble->AdvanceStage();
+            }
+        },
+        *follow));
 }
 
 }  // namespace game

@@ -3,31 +3,33 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
+#include "hub/npcs/NpcSequenceSpeechBubble.h"
 #include "hub/npcs/SpeechBubbleStage.h"
 
 namespace game {
 
 class ClickNpcSpeechBubbleObjective;
 
-// The speech-bubble stage of an NPC's sequence whose button moves it on a stage. The bubble
-// itself comes with the hub's NPCs; until then only the stages, their change and the click
-// objective's point are kept.
-class NpcSequenceElementSpeechBubbleTitleAndButton : public engine::Component {
+// A staged bubble: the current stage's icon, title and button; the button moves it on a stage
+// and earns the click objective a point. Past its last stage it shows nothing.
+class NpcSequenceElementSpeechBubbleTitleAndButton final : public NpcSequenceSpeechBubble {
 public:
     engine::Ref<ClickNpcSpeechBubbleObjective> npcSpeechBubbleObjective;  // may be empty
     std::vector<SpeechBubbleStage> speechBubbleStages;
 
     static void Describe(engine::Schema<NpcSequenceElementSpeechBubbleTitleAndButton>& s);
 
-    // The button's press: the next stage while there is one, raised with its index, then a
-    // point for the click objective while it lacks some.
+    // The button's press: the next stage while there is one, raised with its index, then,
+    // while the click objective lacks points, a point and the next stage's bubble at once.
     void AdvanceStage();
     int StageIndex() const { return stageIndex_; }
     int SequenceElementsCount() const { return static_cast<int>(speechBubbleStages.size()); }
     engine::Event<int>& OnStageIndexChanged() { return onStageIndexChanged_; }
+
+protected:
+    void Show() override;
 
 private:
     int stageIndex_ = 0;

@@ -37,6 +37,7 @@ public:
         asked.push_back(&transform);
         return inside;
     }
+    bool IsPlayerInBuilding() override { return false; }
     bool inside = false;
     std::vector<const engine::Transform*> asked;
 };

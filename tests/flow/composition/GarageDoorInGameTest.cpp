@@ -19,6 +19,8 @@
 #include "hub/buildings/IRepairableFacade.h"
 #include "hub/buildings/RepairableBuildingBehaviour.h"
 #include "hub/buildings/TeleportPlayerOnAssembleComplete.h"
+#include "hub/npcs/Npc.h"
+#include "hub/npcs/NpcMechanicAnimations.h"
 #include "objectives/IObjectiveSystem.h"
 #include "objectives/Objective.h"
 #include "objectives/kinds/AssembleObjective.h"
@@ -213,6 +215,50 @@ TEST_F(GarageDoorInGame, AClaimCanMoveThePlayerAndSendASpriteToTheExpeditionButt
     EXPECT_TRUE(player->gameObject()->ActiveSelf());
     EXPECT_TRUE(Step([&] { return enterHub->glow->ActiveSelf(); }))
         << "the sprite's arrival shows the way out";
+}
+
+// The claim sends the camp's mechanic from where he waits to his place by the garage, a second
+// after it, carrying his wrench; he arrives once and stays.
+TEST_F(GarageDoorInGame, TheClaimWalksTheMechanicToHisPlaceWithHisWrench) {
+    BootWithWood();
+    RunToHub();
+    const auto mechanics = session->World().FindObjectsOfType<NpcMechanicAnimations>(true);
+    ASSERT_EQ(mechanics.size(), 1U);
+    NpcMechanicAnimations& mechanic = *mechanics.front();
+    ASSERT_NE(mechanic.OwnerNpc(), nullptr) << "a walking NPC carries his figure";
+    const engine::Transform& body = *mechanic.OwnerNpc()->transform();
+    const engine::Vector3 place = mechanic.destinationTransform->Position();
+    const auto fromPlace = [&] { return engine::Vector3::Distance(body.Position(), place); };
+    EXPECT_GT(fromPlace(), 1.0F) << "waits away from his place before the door is open";
+    EXPECT_FALSE(mechanic.wrench->ActiveSelf());
+    int arrivals = 0;
+    const engine::ScopedSubscription arriving(mechanic.OnNpcReachedDestination(),
+                                              [&] { ++arrivals; });
+
+    RepairableBuildingBehaviour& door = Door();
+    door.PlaceResources("Wood", nullptr, {});
+    door.StartAction();
+    ASSERT_TRUE(Step([&] { return door.Constructed(); }));
+    session->StepFrame(1.0F / 60.0F);
+    const std::vector<ActionProgressFloatingInfo*> panels =
+        session->World().FindObjectsOfType<ActionProgressFloatingInfo>(false);
+    ASSERT_EQ(panels.size(), 1U);
+    panels.front()->claimButton->OnClick.Raise();
+    ASSERT_TRUE(door.Assembled());
+    for (int frame = 0; frame < 30; ++frame) {
+        session->StepFrame(1.0F / 60.0F);
+    }
+    EXPECT_GT(fromPlace(), 1.0F) << "half a second after the claim he has not set off";
+
+    ASSERT_TRUE(Step([&] { return arrivals > 0; })) << fromPlace();
+    EXPECT_LT(fromPlace(), 0.5F) << body.Position().x << " " << body.Position().z;
+    EXPECT_TRUE(mechanic.wrench->ActiveSelf());
+    EXPECT_EQ(mechanic.wrench->transform()->Parent(), mechanic.wrenchHolder.Get());
+    for (int frame = 0; frame < 120; ++frame) {
+        session->StepFrame(1.0F / 60.0F);
+    }
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_LT(fromPlace(), 0.5F);
 }
 
 }  // namespace

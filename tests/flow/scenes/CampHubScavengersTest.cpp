@@ -9,6 +9,7 @@
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "hub/npcs/ScavengerNpc.h"
+#include "hub/npcs/ScavengerPopupHandler.h"
 #include "hub/npcs/ScavengersHugSequence.h"
 #include "hub/scavengers/IScavengersBalanceCalculator.h"
 #include "hub/scavengers/IScavengersFacade.h"
@@ -23,6 +24,7 @@
 #include "hub/scavengers/ui/ScavengersLootPage.h"
 #include "hub/scavengers/ui/StartScavengeWidget.h"
 #include "hub/scavengers/ui/TentPreviewWidget.h"
+#include "objectives/popups/SpeechBubble.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/Resource.h"
 #include "persistence/records/ScavengersSaveData.h"
@@ -156,6 +158,24 @@ TEST_F(CampHubScavengers, TheCampPreviewHidesTheBikeOnARunAndRevealsTheNextLevel
         test_support::ErrorLinesOf(log),
         {{"1st remote config", "the session's configuration endpoint is closed"}},
         "the camp's scavengers preview");
+}
+
+// Before the rescue the scavengers' hint shows over their place, by the girl and the tent,
+// not out at the camp's edge.
+TEST_F(CampHubScavengers, TheHintBeforeTheRescueShowsAtTheScavengersPlace) {
+    session->Start();
+    ASSERT_TRUE(RunUntilState("HarvestingState"))
+        << ::testing::PrintToString(test_support::ErrorLinesOf(log));
+    auto* hint = Named<ScavengerPopupHandler>("ScavengersHint");
+    auto* girl = Named<ScavengerNpc>("ScavengerGirl");
+    ASSERT_TRUE(hint != nullptr && girl != nullptr);
+    ASSERT_TRUE(session->RunUntil([&] { return hint->ShownBubble() != nullptr; }, 60, kFrame));
+    const auto* bubble = dynamic_cast<const SpeechBubble*>(hint->ShownBubble());
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_EQ(bubble->FollowTransform(), hint->transform());
+    EXPECT_LT(
+        engine::Vector3::Distance(hint->transform()->Position(), girl->transform()->Position()),
+        2.0F);
 }
 
 TEST_F(CampHubScavengers, TheRescuedPairHugsOncePerSaveThenRidesOutWithARun) {

@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/UiTestScene.h"
 #include "hub/npcs/ClickNpcSpeechBubbleObjective.h"
 #include "hub/npcs/NpcSequenceElementSpeechBubbleTitleAndButton.h"
+#include "support/Roofs.h"
 #include "tests/objectives/ObjectiveSceneFixture.h"
+#include "ui/UiFixture.h"
 
 namespace {
 
@@ -15,8 +18,21 @@ using namespace game;
 constexpr const char* kOther = "e41b7a2c-9d3f-4c58-a0e6-5f2b8c1d7a01";
 constexpr const char* kBubble = "e41b7a2c-9d3f-4c58-a0e6-5f2b8c1d7a02";
 
-class ClickNpcBubble : public objectives_test::ObjectiveScene {
+// What the bubble is injected with beside the objective services.
+struct BubbleServices {
+    engine::UiTestScene uiScene;
+    game::testing::FakeUiManager ui{uiScene.RootCanvas()};
+    test_support::Roofs roofs;
+};
+
+class ClickNpcBubble : protected BubbleServices, public objectives_test::ObjectiveScene {
 protected:
+    ClickNpcBubble()
+        : ObjectiveScene([this](engine::DiContainer& c) {
+              c.Bind<IUIManager>().To<game::testing::FakeUiManager>().FromInstance(ui);
+              c.Bind<IBuildingVisibilityService>().To<test_support::Roofs>().FromInstance(roofs);
+          }) {}
+
     // The bubble's objective behind another one, so it is not current.
     void Place(int stages) {
         Construct([&] {

@@ -24,6 +24,7 @@
 #include "support/FakeSceneService.h"
 #include "support/StandingPlayer.h"
 #include "support/WorldFrames.h"
+#include "tests/hub/npcs/BubbleLayer.h"
 #include "ui/UiFixture.h"
 #include "ui/core/Button.h"
 #include "ui/world/WorldSpaceDialog.h"
@@ -69,23 +70,9 @@ protected:
     }
 
     void MakeLayer() {
-        auto dormant = scene.GetWorld().Dormant();
-        engine::RectTransform& root = scene.AddRect("WorldSpaceDialog");
-        root.gameObject()->AddComponent<engine::CanvasGroup>();
-        layer = root.gameObject()->AddComponent<WorldSpaceDialog>();
-        engine::RectTransform& pool = scene.AddRect("Bubbles", &root);
-        layer->floatingInfoPool = pool.gameObject()->AddComponent<GameObjectPool>();
-        engine::RectTransform& element = scene.AddRect("SpeechBubble", &pool);
-        element.gameObject()->AddComponent<engine::CanvasGroup>();
-        bubble = element.gameObject()->AddComponent<SpeechBubble>();
-        bubble->holderCanvasGroup = element.gameObject()->GetComponent<engine::CanvasGroup>();
-        bubble->backgroundRect = &scene.AddRect("Background", &element);
-        bubble->bubbleText =
-            scene.AddRect("Text", &element).gameObject()->AddComponent<engine::Text>();
-        bubble->button = scene.AddRect("Button", &element).gameObject()->AddComponent<Button>();
-        element.gameObject()->SetActive(false);
-        container.Instantiator().InjectGameObject(*root.gameObject());
-        ui.Register(*layer);
+        const npc_test::BubbleLayer made = npc_test::MakeBubbleLayer(scene, container, ui);
+        layer = made.layer;
+        bubble = made.bubble;
     }
     void MakeStation() {
         engine::World& world = scene.GetWorld();

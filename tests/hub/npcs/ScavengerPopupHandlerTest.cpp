@@ -29,11 +29,13 @@
 #include "support/NullZonesFacade.h"
 #include "support/StandingPlayer.h"
 #include "support/WorldFrames.h"
+#include "tests/hub/npcs/BubbleLayer.h"
 #include "ui/UiFixture.h"
 #include "ui/core/Button.h"
 #include "ui/world/WorldSpaceDialog.h"
 
-namespace {
+// Named: its fakes share names with other files of its unity batch.
+namespace scavenger_hint_test {
 
 using namespace game;
 
@@ -90,23 +92,9 @@ protected:
     }
 
     void MakeLayer() {
-        auto dormant = scene.GetWorld().Dormant();
-        engine::RectTransform& root = scene.AddRect("WorldSpaceDialog");
-        root.gameObject()->AddComponent<engine::CanvasGroup>();
-        layer = root.gameObject()->AddComponent<WorldSpaceDialog>();
-        engine::RectTransform& pool = scene.AddRect("Bubbles", &root);
-        layer->floatingInfoPool = pool.gameObject()->AddComponent<GameObjectPool>();
-        engine::RectTransform& element = scene.AddRect("SpeechBubble", &pool);
-        element.gameObject()->AddComponent<engine::CanvasGroup>();
-        bubble = element.gameObject()->AddComponent<SpeechBubble>();
-        bubble->holderCanvasGroup = element.gameObject()->GetComponent<engine::CanvasGroup>();
-        bubble->backgroundRect = &scene.AddRect("Background", &element);
-        bubble->bubbleText =
-            scene.AddRect("Text", &element).gameObject()->AddComponent<engine::Text>();
-        bubble->button = scene.AddRect("Button", &element).gameObject()->AddComponent<Button>();
-        element.gameObject()->SetActive(false);
-        container.Instantiator().InjectGameObject(*root.gameObject());
-        ui.Register(*layer);
+        const npc_test::BubbleLayer made = npc_test::MakeBubbleLayer(scene, container, ui);
+        layer = made.layer;
+        bubble = made.bubble;
     }
     ScavengerPopupHandler& Place() {
         auto dormant = scene.GetWorld().Dormant();
@@ -214,4 +202,4 @@ TEST_F(ScavengerHint, RefreshesDebounceAndNeverShowTwoBubbles) {
     EXPECT_EQ(Hint(), "Rescue him");
 }
 
-}  // namespace
+}  // namespace scavenger_hint_test

@@ -11,9 +11,11 @@
 #include "hub/npcs/NpcSequenceElementSpeechBubbleTitleAndButton.h"
 #include "hub/npcs/ScientistSpeechBubbleGrantTravel.h"
 #include "objectives/CheckpointService.h"
+#include "support/FakeLocalization.h"
 #include "support/FakeSaveDataService.h"
 #include "support/FakeSceneService.h"
 #include "support/RecordingRewards.h"
+#include "support/Roofs.h"
 #include "support/StockInventory.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/ui/UiFixture.h"
@@ -36,6 +38,8 @@ protected:
         c.Bind<IInventory>().To<test_support::StockInventory>().FromInstance(inventory);
         c.Bind<IRewardService>().To<test_support::RecordingRewards>().FromInstance(rewards);
         c.Bind<IUIManager>().To<game::testing::FakeUiManager>().FromInstance(ui);
+        c.Bind<ILocalizationService>().To<test_support::FakeLocalization>().FromInstance(texts);
+        c.Bind<IBuildingVisibilityService>().To<test_support::Roofs>().FromInstance(roofs);
         c.BindInterfacesTo<CheckpointService>();
         c.Build();
     }
@@ -81,6 +85,8 @@ protected:
     test_support::RecordingRewards rewards;
     engine::UiTestScene uiScene;
     game::testing::FakeUiManager ui{uiScene.RootCanvas()};
+    test_support::FakeLocalization texts;
+    test_support::Roofs roofs;
     engine::DiContainer container{world};
     NpcSequenceElementSpeechBubbleTitleAndButton* bubble = nullptr;
 

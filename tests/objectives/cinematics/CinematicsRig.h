@@ -156,6 +156,7 @@ public:
     ~Visibility() override;
     void SetTargetTransform(engine::Transform& target) override { targets.push_back(&target); }
     bool IsInBuilding(const engine::Transform&) override { return false; }
+    bool IsPlayerInBuilding() override { return false; }
     std::vector<engine::Transform*> targets;
 };
 

@@ -81,6 +81,7 @@ class CountedVisibility final : public IBuildingVisibilityService {
 public:
     void SetTargetTransform(engine::Transform&) override { ++targets; }
     bool IsInBuilding(const engine::Transform&) override { return false; }
+    bool IsPlayerInBuilding() override { return false; }
     int targets = 0;
 };
 
