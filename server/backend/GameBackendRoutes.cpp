@@ -95,10 +95,14 @@ BackendService& GameBackendRoutes::Service() {
     return *service_;
 }
 
+// Kept for a later registration too; a backend out of service has nothing to check with it.
 void GameBackendRoutes::SetStorePublicKey(std::string key) {
-    backend::BackendSettings settings = Service().Settings();
-    settings.storePublicKey = std::move(key);
-    service_->Configure(std::move(settings));
+    options_.storePublicKey = key;
+    if (service_) {
+        backend::BackendSettings settings = service_->Settings();
+        settings.storePublicKey = std::move(key);
+        service_->Configure(std::move(settings));
+    }
 }
 
 // A database that cannot be opened (locked, damaged, a folder in its place) is an outage of

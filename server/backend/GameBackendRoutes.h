@@ -51,7 +51,8 @@ public:
 
     // Valid once the routes were registered (the server started).
     backend::BackendService& Service();
-    // For a runner whose device store (and so its key) exists only once the server runs.
+    // For a runner whose device store (and so its key) exists only once the server runs;
+    // also before the routes are registered, and with the backend out of service.
     void SetStorePublicKey(std::string key);
 
 private:
