@@ -159,6 +159,21 @@ TEST_F(StorePlatformPurchase, AnUnacknowledgedPurchaseIsValidatedOnceAtTheNextSt
     EXPECT_TRUE(third.backend.endpoints.empty());
 }
 
+TEST_F(StorePlatformPurchase, ADeferredPurchaseApprovedOutsideTheGameIsValidatedAtTheNextStart) {
+    {
+        DeviceRun first(folder.Path());
+        ASSERT_TRUE(first.billing.QueueOutcome(engine::BillingOutcome::Deferred));
+        ASSERT_EQ(first.Buy(settings, kGems, "bank:3").status, PlatformPurchaseStatus::Deferred);
+        EXPECT_TRUE(first.OpenAtStart(settings).empty());
+        ASSERT_TRUE(first.billing.ApproveDeferred());
+    }
+    DeviceRun second(folder.Path());
+    const std::vector<ValidatedPurchase> open = second.OpenAtStart(settings);
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0].identifier, kGems);
+    EXPECT_EQ(open[0].payload, "bank:3");
+}
+
 TEST_F(StorePlatformPurchase, AnotherAccountsOpenPurchaseStaysOpenAndIsNotChecked) {
     {
         DeviceRun theirs(folder.Path(), "player-2");
