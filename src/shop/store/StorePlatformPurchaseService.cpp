@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/CappedName.h"
 #include "engine/core/Log.h"
 #include "engine/schema/JsonInterop.h"
 #include "persistence/backend/IRpcHandler.h"
@@ -47,7 +48,8 @@ Verdict ReadVerdict(const std::string& text) {
     verdict.valid = json["valid"].get<bool>();
     verdict.transactionId = text_of("transaction_id");
     verdict.productId = text_of("product_id");
-    verdict.reason = text_of("reason");
+    // The backend's own words, kept short for the log.
+    verdict.reason = engine::CappedName(text_of("reason"));
     return verdict;
 }
 
