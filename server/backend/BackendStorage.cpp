@@ -1,4 +1,4 @@
-#include <regex>
+#include <cctype>
 
 #include "engine/schema/JsonInterop.h"
 #include "server/backend/ApiError.h"
@@ -58,11 +58,19 @@ WriteOp ReadWriteOp(const nlohmann::json& object) {
     return op;
 }
 
+// 8-4-4-4-12 hex digits. Checked by hand: a std::regex here made the sanitized build's
+// compiler warn of an uninitialized std::function inside the regex code, and its header is heavy.
 bool IsUuid(const std::string& text) {
-    static const std::regex uuid(
-        "[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-"
-        "[0-9a-fA-F]{12}");
-    return std::regex_match(text, uuid);
+    if (text.size() != 36) {
+        return false;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        if (dash ? text[i] != '-' : !std::isxdigit(static_cast<unsigned char>(text[i]))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace

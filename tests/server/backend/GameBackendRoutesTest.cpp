@@ -213,6 +213,30 @@ TEST_F(GameBackendRoutesTest, StorageIsPerUserWithVersionChecks) {
     ASSERT_TRUE(routes.Service().FindObject("Default", "k", aliceId));
 }
 
+TEST_F(GameBackendRoutesTest, AStorageReadNamesItsOwnerByAUuidOrNotAtAll) {
+    const std::string bearer = SignUp("routes-device-uuid");
+    const std::pair<std::string, int> owners[] = {
+        {"", 200},
+        {"00000000-0000-0000-0000-000000000000", 200},
+        {"0A1b2C3d-4E5f-6789-aBcD-eF0123456789", 200},
+        {"0a1b2c3d-4e5f-6789-abcd-ef012345678", 400},
+        {"0a1b2c3d-4e5f-6789-abcd-ef01234567890", 400},
+        {"0a1b2c3d4-e5f-6789-abcd-ef0123456789", 400},
+        {"0a1b2c3d-4e5f-6789-abcd-ef012345678g", 400},
+        {"0a1b2c3d-4e5f-6789-abcd-ef012345678 ", 400},
+        {"x", 400},
+    };
+    for (const auto& [owner, status] : owners) {
+        Json id = {{"collection", "Default"}, {"key", "k"}};
+        if (!owner.empty()) {
+            id["user_id"] = owner;
+        }
+        EXPECT_EQ(Call("POST", "/v2/storage", bearer, Json{{"object_ids", {id}}}.dump()).status,
+                  status)
+            << "\"" << owner << "\"";
+    }
+}
+
 TEST_F(GameBackendRoutesTest, RemoteProceduresTakeAWrappedPayload) {
     const std::string bearer = SignUp("routes-device-0001");
     const std::string path = "/v2/rpc/GameKit_Client_User_Update_Metadata_RPC";
