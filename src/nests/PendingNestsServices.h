@@ -21,6 +21,7 @@ struct ZombieNestsGameplayFacade final : Placeholder<ZombieNestsGameplayFacade, 
                                          IZombieNestBarrelsRegistry,
                                          IZombieNestRevivePointsQueries,
                                          IZombieNestGooPuddleRegistry,
+                                         IZombieNestEnemySpawnPointsRegistry,
                                          IZombieNestsCompletableHandlersRegistry {
     // Also as the run's facade, so the scene's resource collector finds the run.
     using Contracts = engine::Contracts<IPlaceholder<ZombieNestsGameplayFacade>,
@@ -46,6 +47,7 @@ struct ZombieNestsGameplayFacade final : Placeholder<ZombieNestsGameplayFacade, 
     IZombieNestsGeneratorService& GeneratorService() override { return *this; }
     IZombieNestBarrelsRegistry& BarrelsRegistry() override { return *this; }
     IZombieNestGooPuddleRegistry& PuddlesRegistry() override { return *this; }
+    IZombieNestEnemySpawnPointsRegistry& SpawnPointsRegistry() override { return *this; }
     IZombieNestsCompletableHandlersRegistry& CompletableHandlersRegistry() override {
         return *this;
     }
@@ -55,6 +57,10 @@ struct ZombieNestsGameplayFacade final : Placeholder<ZombieNestsGameplayFacade, 
     void SetIsLevelBuildingFinished(bool finished) override { buildingFinished = finished; }
     void CheckForDefeat() override {}
     void CheckForAllMutagenCollected() override {}
+    void Initialize() override {}
+    bool IsAllCurrentLevelMutagenCollected() override { return false; }
+    engine::Event<int>& OnMutagenCollected() override { return mutagenCollected; }
+    engine::Event<>& OnAllMutagenCompleted() override { return allMutagenCompleted; }
     engine::Task<void> GenerateChunks(MTRandomModule&) override { return engine::CompletedTask(); }
     const std::vector<IZombieNestBarrel*>& Barrels() const override { return none; }
     const std::vector<IZombieNestBarrel*>& FinalBarrels() const override { return none; }
@@ -63,14 +69,39 @@ struct ZombieNestsGameplayFacade final : Placeholder<ZombieNestsGameplayFacade, 
     const engine::Transform* GetClosestRevivePoint(const engine::Vector3&) const override {
         return nullptr;
     }
+    void RegisterBarrel(IZombieNestBarrel&) override {}
     void UnregisterBarrel(IZombieNestBarrel&) override {}
+    void RegisterFinalBarrel(IZombieNestBarrel&) override {}
+    void UnregisterFinalBarrel(IZombieNestBarrel&) override {}
+    IZombieNestBarrel* NextBarrel() const override { return nullptr; }
+    IZombieNestBarrel* GetClosestBarrel(const engine::Vector3&) const override { return nullptr; }
+    engine::Event<IZombieNestBarrel&>& OnBarrelRegistered() override { return barrelEvent; }
+    engine::Event<IZombieNestBarrel&>& OnBarrelUnregistered() override { return barrelEvent; }
     const std::vector<IZombieNestGooPuddle*>& Puddles() const override { return noPuddles; }
+    void RegisterPuddle(IZombieNestGooPuddle&) override {}
+    void UnregisterPuddle(IZombieNestGooPuddle&) override {}
+    const std::vector<IZombieNestEnemySpawnPoint*>& SpawnPoints() const override {
+        return noSpawnPoints;
+    }
+    void RegisterSpawnPoint(IZombieNestEnemySpawnPoint&) override {}
+    void UnregisterSpawnPoint(IZombieNestEnemySpawnPoint&) override {}
+    engine::Event<IZombieNestEnemySpawnPoint&>& OnSpawnPointRegistered() override {
+        return spawnPointEvent;
+    }
+    engine::Event<IZombieNestEnemySpawnPoint&>& OnSpawnPointUnregistered() override {
+        return spawnPointEvent;
+    }
     void RestoreState() override {}
 
     IZombieNestsCoreGameplay& core;
     bool buildingFinished = false;
     std::vector<IZombieNestBarrel*> none;
     std::vector<IZombieNestGooPuddle*> noPuddles;
+    std::vector<IZombieNestEnemySpawnPoint*> noSpawnPoints;
+    engine::Event<int> mutagenCollected;
+    engine::Event<> allMutagenCompleted;
+    engine::Event<IZombieNestBarrel&> barrelEvent;
+    engine::Event<IZombieNestEnemySpawnPoint&> spawnPointEvent;
 };
 struct ZombieNestsChunkFactory final : Placeholder<ZombieNestsChunkFactory> {};
 struct ZombieNestBarrelsRegistryService final : Placeholder<ZombieNestBarrelsRegistryService> {};

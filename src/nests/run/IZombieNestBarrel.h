@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Transform;
+}
+
 namespace game {
 
 struct ResourceDropStage;
@@ -16,6 +20,9 @@ public:
     virtual std::string Name() const = 0;
     virtual void SetActive(bool state) = 0;
     virtual std::vector<ResourceDropStage>& ResourceDropStages() = 0;
+    virtual const std::vector<ResourceDropStage>& ResourceDropStages() const = 0;
+    // Where the guidance points the player.
+    virtual engine::Transform& BarrelTransform() const = 0;
 };
 
 }  // namespace game

@@ -2,9 +2,11 @@
 
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/tasks/Task.h"
 #include "foundation/contracts/nests/IZombieNestsGameplayFacade.h"
 #include "nests/run/IZombieNestBarrelsRegistry.h"
+#include "nests/run/IZombieNestEnemySpawnPoints.h"
 
 namespace game {
 
@@ -20,6 +22,12 @@ public:
     virtual void CheckForDefeat() = 0;
     // Raises the all-collected event once when the level's mutagen is all collected.
     virtual void CheckForAllMutagenCollected() = 0;
+    // Follows the player's deaths into the saved run; at the scene's start-up.
+    virtual void Initialize() = 0;
+    virtual bool IsAllCurrentLevelMutagenCollected() = 0;
+    // The amount asked for, also where the level total cut it.
+    virtual engine::Event<int>& OnMutagenCollected() = 0;
+    virtual engine::Event<>& OnAllMutagenCompleted() = 0;
 };
 
 class IZombieNestsGeneratorService {
@@ -40,6 +48,9 @@ class IZombieNestGooPuddleRegistry {
 public:
     virtual ~IZombieNestGooPuddleRegistry() = default;
     virtual const std::vector<IZombieNestGooPuddle*>& Puddles() const = 0;
+    // A listed puddle is not added twice.
+    virtual void RegisterPuddle(IZombieNestGooPuddle& puddle) = 0;
+    virtual void UnregisterPuddle(IZombieNestGooPuddle& puddle) = 0;
 };
 
 class IZombieNestsCompletableHandlersRegistry {
@@ -56,6 +67,7 @@ public:
     virtual IZombieNestsGeneratorService& GeneratorService() = 0;
     IZombieNestBarrelsRegistry& BarrelsRegistry() override = 0;
     virtual IZombieNestGooPuddleRegistry& PuddlesRegistry() = 0;
+    virtual IZombieNestEnemySpawnPointsRegistry& SpawnPointsRegistry() = 0;
     virtual IZombieNestsCompletableHandlersRegistry& CompletableHandlersRegistry() = 0;
 };
 

@@ -40,6 +40,8 @@ public:
     std::string Name() const override { return "Barrel " + guid_; }
     void SetActive(bool state) override { active = state; }
     std::vector<ResourceDropStage>& ResourceDropStages() override { return stages; }
+    const std::vector<ResourceDropStage>& ResourceDropStages() const override { return stages; }
+    engine::Transform& BarrelTransform() const override { throw Unused(); }
     std::vector<int> Amounts() const {
         std::vector<int> amounts;
         for (const ResourceDropStage& stage : stages) {
@@ -147,7 +149,21 @@ public:
         Write("removed " + barrel.Guid() + " at frame " +
               std::to_string(engine::Time::FrameCount()));
     }
+    void RegisterBarrel(IZombieNestBarrel&) override { throw Unused(); }
+    void RegisterFinalBarrel(IZombieNestBarrel&) override { throw Unused(); }
+    void UnregisterFinalBarrel(IZombieNestBarrel&) override { throw Unused(); }
+    IZombieNestBarrel* NextBarrel() const override { throw Unused(); }
+    IZombieNestBarrel* GetClosestBarrel(const engine::Vector3&) const override { throw Unused(); }
+    engine::Event<IZombieNestBarrel&>& OnBarrelRegistered() override { throw Unused(); }
+    engine::Event<IZombieNestBarrel&>& OnBarrelUnregistered() override { throw Unused(); }
+    IZombieNestEnemySpawnPointsRegistry& SpawnPointsRegistry() override { throw Unused(); }
+    void Initialize() override { throw Unused(); }
+    bool IsAllCurrentLevelMutagenCollected() override { throw Unused(); }
+    engine::Event<int>& OnMutagenCollected() override { throw Unused(); }
+    engine::Event<>& OnAllMutagenCompleted() override { throw Unused(); }
     const std::vector<IZombieNestGooPuddle*>& Puddles() const override { return puddles; }
+    void RegisterPuddle(IZombieNestGooPuddle&) override { throw Unused(); }
+    void UnregisterPuddle(IZombieNestGooPuddle&) override { throw Unused(); }
     void CheckForDestroyedBarrels() override { Write("puddle checked"); }
     void RestoreState() override { Write("completables restored"); }
 
