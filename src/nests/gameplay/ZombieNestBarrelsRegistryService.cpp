@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "config/records/ResourceConfigs.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
 #include "foundation/utils/Constants.h"
 #include "nests/run/IZombieNestBarrel.h"
@@ -33,9 +34,27 @@ IZombieNestBarrel* Lowest(const std::vector<IZombieNestBarrel*>& regular,
 
 }  // namespace
 
+bool ZombieNestBarrelsRegistryService::HoldsGuidOfAnother(const IZombieNestBarrel& barrel) const {
+    for (const std::vector<IZombieNestBarrel*>* list : {&barrels_, &finalBarrels_}) {
+        for (const IZombieNestBarrel* listed : *list) {
+            if (listed != &barrel && listed->Guid() == barrel.Guid()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void ZombieNestBarrelsRegistryService::Register(std::vector<IZombieNestBarrel*>& list,
                                                 IZombieNestBarrel& barrel) {
     if (std::find(list.begin(), list.end(), &barrel) != list.end()) {
+        return;
+    }
+    // Its saved amount would be another barrel's, so its mutagen would count twice.
+    if (HoldsGuidOfAnother(barrel)) {
+        engine::log::Error("Zombie nest barrel " + barrel.Name() + " has the GUID \"" +
+                           barrel.Guid() +
+                           "\" of a registered barrel; it is not registered and holds no mutagen");
         return;
     }
     list.push_back(&barrel);

@@ -8,7 +8,8 @@
 
 namespace game {
 
-// The live barrels of the run, regular and final, in registration order.
+// The live barrels of the run, regular and final, in registration order. A barrel with the
+// GUID of a registered one is logged and not registered.
 class ZombieNestBarrelsRegistryService final : public IZombieNestBarrelsRegistry {
 public:
     using Contracts = engine::Contracts<IZombieNestBarrelsRegistry, IZombieNestBarrelsQueries>;
@@ -31,6 +32,7 @@ public:
     engine::Event<IZombieNestBarrel&>& OnBarrelUnregistered() override { return unregistered_; }
 
 private:
+    bool HoldsGuidOfAnother(const IZombieNestBarrel& barrel) const;
     void Register(std::vector<IZombieNestBarrel*>& list, IZombieNestBarrel& barrel);
     void Unregister(std::vector<IZombieNestBarrel*>& list, IZombieNestBarrel& barrel);
 

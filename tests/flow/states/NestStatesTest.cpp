@@ -41,7 +41,9 @@ public:
     void SetActive(bool state) override { active = state; }
     std::vector<ResourceDropStage>& ResourceDropStages() override { return stages; }
     const std::vector<ResourceDropStage>& ResourceDropStages() const override { return stages; }
-    engine::Transform& BarrelTransform() const override { throw Unused(); }
+    engine::Transform& BarrelTransform() const override {
+        throw std::logic_error("the build never asks where a barrel stands");
+    }
     std::vector<int> Amounts() const {
         std::vector<int> amounts;
         for (const ResourceDropStage& stage : stages) {

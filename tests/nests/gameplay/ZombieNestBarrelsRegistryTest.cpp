@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/records/ResourceConfigs.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
