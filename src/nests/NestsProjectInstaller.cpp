@@ -4,6 +4,7 @@
 #include "engine/di/DiContainer.h"
 #include "foundation/contracts/hub/IMapsService.h"
 #include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/nests/IZombieNestsEnemyTracker.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/scenes/ISceneService.h"
@@ -15,6 +16,8 @@
 #include "nests/core/IZombieNestsPiggyBankService.h"
 #include "nests/core/ZombieNestsCoreFacade.h"
 #include "nests/core/ZombieNestsCoreInstaller.h"
+#include "nests/gameplay/ZombieNestsGameplayFacade.h"
+#include "nests/gameplay/ZombieNestsGameplayInstaller.h"
 #include "nests/run/ZombieNestsResourceHandleService.h"
 
 namespace game {
@@ -26,6 +29,16 @@ void NestsProjectInstaller::BindZombieNestsCore(engine::DiContainer& container) 
 
 void NestsProjectInstaller::BindZombieNestsCommands(engine::DiContainer& container) {
     container.BindInterfacesTo<pending::OpenGetMoreGasMasksCommand>().AsTransient();
+}
+
+void NestsProjectInstaller::BindNestGameplay(engine::DiContainer& container) {
+    container.BindInterfacesTo<ZombieNestsGameplayFacade>()
+        .FromSubContainerResolve<ZombieNestsGameplayInstaller>();
+    // The scene's enemy spawners apply the run's cap.
+    container.Bind<IZombieNestsEnemyTracker>().FromMethod(
+        [](engine::DiContainer& c) -> IZombieNestsEnemyTracker& {
+            return c.Resolve<IZombieNestsGameplayServices>().EnemyTracker();
+        });
 }
 
 void NestsProjectInstaller::BindNestWorldObjectsSave(engine::DiContainer& container) {

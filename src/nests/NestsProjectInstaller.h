@@ -14,6 +14,8 @@ public:
     static void BindZombieNestsCommands(engine::DiContainer& container);
 
     // Scene rows.
+    // The nest run's facade and services, from a child container of their own.
+    static void BindNestGameplay(engine::DiContainer& container);
     // The saved world objects of the nest run in progress.
     static void BindNestWorldObjectsSave(engine::DiContainer& container);
     // What the nest run in progress has collected.

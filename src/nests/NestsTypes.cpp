@@ -1,10 +1,15 @@
 #include "nests/NestsTypes.h"
 
+#include "nests/gameplay/ZombieNestChunksParent.h"
+#include "nests/gameplay/ZombieNestCompletableHandler.h"
 #include "nests/gameplay/ZombieNestEnemySpawnPoint.h"
 #include "nests/gameplay/ZombieNestFinalBarrel.h"
 #include "nests/gameplay/ZombieNestGooPuddle.h"
 #include "nests/gameplay/ZombieNestGooPuddleAnimator.h"
+#include "nests/gameplay/ZombieNestPlayerSpawnPoint.h"
 #include "nests/gameplay/ZombieNestRegularBarrel.h"
+#include "nests/gameplay/ZombieNestRevivePoint.h"
+#include "nests/generator/EnableObjectsOnMiniGameCompleted.h"
 #include "nests/generator/ZombieNestChunk.h"
 
 namespace game {
@@ -16,6 +21,11 @@ void RegisterNestsTypes(engine::TypeRegistry& types) {
     types.Register<ZombieNestGooPuddle>("ZombieNestGooPuddle");
     types.Register<ZombieNestGooPuddleAnimator>("ZombieNestGooPuddleAnimator");
     types.Register<ZombieNestEnemySpawnPoint>("ZombieNestEnemySpawnPoint");
+    types.Register<EnableObjectsOnMiniGameCompleted>("EnableObjectsOnMiniGameCompleted");
+    types.Register<ZombieNestRevivePoint>("ZombieNestRevivePoint");
+    types.Register<ZombieNestPlayerSpawnPoint>("ZombieNestPlayerSpawnPoint");
+    types.Register<ZombieNestCompletableHandler>("ZombieNestCompletableHandler");
+    types.Register<ZombieNestChunksParent>("ZombieNestChunksParent");
 }
 
 }  // namespace game

@@ -19,7 +19,6 @@
 #include "hub/PendingHubServices.h"
 #include "minigames/PendingMinigamesServices.h"
 #include "minigames/driving/RoadZombiesSpawner.h"
-#include "nests/PendingNestsServices.h"
 #include "platform/PendingPlatformServices.h"
 #include "player/gameplay/PlayerSpawnPoint.h"
 #include "shop/PendingShopServices.h"

@@ -113,9 +113,7 @@ void ZombieNestSceneMonoInstaller::InstallBindings() {
     SceneMonoInstaller::InstallBindings();
     InstallGameplaySet();
     Container().Install<NotificationInstaller>();
-    Container()
-        .BindInterfacesTo<pending::ZombieNestsGameplayFacade>()
-        .FromSubContainerResolve<pending::ZombieNestsGameplayInstaller>();
+    NestsProjectInstaller::BindNestGameplay(Container());
     NestsProjectInstaller::BindNestWorldObjectsSave(Container());
     NestsProjectInstaller::BindNestResourceHandle(Container());
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/di/Declarations.h"
 #include "engine/di/Lifecycle.h"
+#include "engine/math/Vector3.h"
 
 namespace game {
 

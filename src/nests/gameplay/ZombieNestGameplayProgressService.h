@@ -14,6 +14,7 @@ class IZombieNestsCoreFacade;
 // nest record; the service only keeps whether it has announced the goal reached, so a run
 // announces it at most once per scene.
 class ZombieNestGameplayProgressService final : public IZombieNestGameplayProgressService,
+                                                public engine::IInitializable,
                                                 public engine::IDisposable {
 public:
     static constexpr const char* kNotActive = "Can't accumulate mutagen while nest is not active";
@@ -24,7 +25,9 @@ public:
         "it";
 
     using Deps = engine::Deps<IZombieNestsCoreFacade, IPlayerGameplayFacade>;
-    using Contracts = engine::Contracts<IZombieNestGameplayProgressService, engine::IDisposable>;
+    // Initialised by the run's kernel at the scene's start-up.
+    using Contracts = engine::Contracts<IZombieNestGameplayProgressService, engine::IInitializable,
+                                        engine::IDisposable>;
 
     ZombieNestGameplayProgressService(IZombieNestsCoreFacade& coreFacade,
                                       IPlayerGameplayFacade& playerGameplay)

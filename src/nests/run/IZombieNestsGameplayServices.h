@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -7,9 +8,12 @@
 #include "foundation/contracts/nests/IZombieNestsGameplayFacade.h"
 #include "nests/run/IZombieNestBarrelsRegistry.h"
 #include "nests/run/IZombieNestEnemySpawnPoints.h"
+#include "nests/run/IZombieNestRevivePointsRegistry.h"
 
 namespace game {
 
+class IZombieNestsChunkFactory;
+class IZombieNestsEnemyTracker;
 class MTRandomModule;
 
 // The run's progress as the level build and play change it; the nest's enemies spawn only
@@ -53,9 +57,25 @@ public:
     virtual void UnregisterPuddle(IZombieNestGooPuddle& puddle) = 0;
 };
 
+// A one-shot object of the level whose completion the run keeps by its GUID.
+class IZombieNestCompletableHandler {
+public:
+    virtual ~IZombieNestCompletableHandler() = default;
+    // Empty when the handler was authored without one; such a handler is never saved.
+    virtual const std::string& Guid() const = 0;
+    // Completes every completable on the handler's object, in order.
+    virtual void AutoComplete() = 0;
+};
+
+// The level's enabled completable handlers in registration order; a null or listed handler is
+// not added again and an unlisted one is not removed.
 class IZombieNestsCompletableHandlersRegistry {
 public:
     virtual ~IZombieNestsCompletableHandlersRegistry() = default;
+    virtual void RegisterCompletableHandler(IZombieNestCompletableHandler* handler) = 0;
+    virtual void UnregisterCompletableHandler(IZombieNestCompletableHandler* handler) = 0;
+    // Records the GUID in the unfinished nest once.
+    virtual void SaveCompletion(const std::string& guid) = 0;
     // Handlers the save records as completed in this run complete themselves again.
     virtual void RestoreState() = 0;
 };
@@ -63,12 +83,18 @@ public:
 // The nest run's scene services as its level build and play reach them.
 class IZombieNestsGameplayServices : public IZombieNestsGameplayFacade {
 public:
+    virtual IZombieNestsChunkFactory& ChunkFactory() = 0;
     virtual IZombieNestGameplayProgressService& GameplayProgressService() = 0;
     virtual IZombieNestsGeneratorService& GeneratorService() = 0;
     IZombieNestBarrelsRegistry& BarrelsRegistry() override = 0;
     virtual IZombieNestGooPuddleRegistry& PuddlesRegistry() = 0;
     virtual IZombieNestEnemySpawnPointsRegistry& SpawnPointsRegistry() = 0;
+    // Bound in the nest scene for its enemy spawners.
+    virtual IZombieNestsEnemyTracker& EnemyTracker() = 0;
     virtual IZombieNestsCompletableHandlersRegistry& CompletableHandlersRegistry() = 0;
+    IZombieNestRevivePointsRegistry& RevivePointsRegistry() override = 0;
+    // Called by the level's player spawn point with its own position; the last one wins.
+    virtual void SetPlayerSpawnPoint(const engine::Vector3& position) = 0;
 };
 
 }  // namespace game

@@ -68,7 +68,7 @@ class Nest : public Recorder,
              public IZombieNestGameplayProgressService,
              public IZombieNestsGeneratorService,
              public IZombieNestBarrelsRegistry,
-             public IZombieNestRevivePointsQueries,
+             public IZombieNestRevivePointsRegistry,
              public IZombieNestGooPuddleRegistry,
              public IZombieNestGooPuddle,
              public IZombieNestsCompletableHandlersRegistry,
@@ -103,7 +103,9 @@ public:
 
     engine::Vector3 PlayerSpawnPosition() const override { return entry; }
     IZombieNestsGameplayProgress& GameplayProgress() override { return *this; }
-    IZombieNestRevivePointsQueries& RevivePointsRegistry() override { return *this; }
+    IZombieNestRevivePointsRegistry& RevivePointsRegistry() override { return *this; }
+    IZombieNestsChunkFactory& ChunkFactory() override { throw Unused(); }
+    void SetPlayerSpawnPoint(const engine::Vector3& position) override { entry = position; }
     IZombieNestGameplayProgressService& GameplayProgressService() override { return *this; }
     IZombieNestsGeneratorService& GeneratorService() override { return *this; }
     IZombieNestBarrelsRegistry& BarrelsRegistry() override { return *this; }
@@ -146,6 +148,11 @@ public:
     const engine::Transform* GetClosestRevivePoint(const engine::Vector3&) const override {
         return nullptr;
     }
+    const std::vector<const engine::Transform*>& RevivePoints() const override {
+        return revivePoints;
+    }
+    void RegisterRevivePoint(const engine::Transform*) override {}
+    void UnregisterRevivePoint(const engine::Transform*) override {}
     void UnregisterBarrel(IZombieNestBarrel& barrel) override {
         std::erase(barrels, &barrel);
         Write("removed " + barrel.Guid() + " at frame " +
@@ -159,6 +166,7 @@ public:
     engine::Event<IZombieNestBarrel&>& OnBarrelRegistered() override { throw Unused(); }
     engine::Event<IZombieNestBarrel&>& OnBarrelUnregistered() override { throw Unused(); }
     IZombieNestEnemySpawnPointsRegistry& SpawnPointsRegistry() override { throw Unused(); }
+    IZombieNestsEnemyTracker& EnemyTracker() override { throw Unused(); }
     void Initialize() override { throw Unused(); }
     bool IsAllCurrentLevelMutagenCollected() override { throw Unused(); }
     engine::Event<int>& OnMutagenCollected() override { throw Unused(); }
@@ -168,6 +176,9 @@ public:
     void UnregisterPuddle(IZombieNestGooPuddle&) override { throw Unused(); }
     void CheckForDestroyedBarrels() override { Write("puddle checked"); }
     void RestoreState() override { Write("completables restored"); }
+    void RegisterCompletableHandler(IZombieNestCompletableHandler*) override {}
+    void UnregisterCompletableHandler(IZombieNestCompletableHandler*) override {}
+    void SaveCompletion(const std::string&) override {}
 
     IZombieNestsGlobalProgressService& GlobalProgress() override { return *this; }
     IZombieNestsLevels& Levels() override { return *this; }
@@ -240,6 +251,7 @@ public:
     std::vector<IZombieNestBarrel*> barrels;
     std::vector<IZombieNestBarrel*> finalBarrels;
     std::vector<IZombieNestGooPuddle*> puddles{this};
+    std::vector<const engine::Transform*> revivePoints;
     std::map<std::string, int> saved;
     ZombieNestsData data;
     bool buildingFinished = true;

@@ -52,7 +52,10 @@ public:
         : progress_(progress) {}
     engine::Vector3 PlayerSpawnPosition() const override { return {}; }
     IZombieNestsGameplayProgress& GameplayProgress() override { return progress_; }
-    IZombieNestRevivePointsQueries& RevivePointsRegistry() override { std::abort(); }
+    IZombieNestRevivePointsRegistry& RevivePointsRegistry() override { std::abort(); }
+    IZombieNestsChunkFactory& ChunkFactory() override { std::abort(); }
+    IZombieNestsEnemyTracker& EnemyTracker() override { std::abort(); }
+    void SetPlayerSpawnPoint(const engine::Vector3&) override {}
     IZombieNestGameplayProgressService& GameplayProgressService() override { return progress_; }
     IZombieNestsGeneratorService& GeneratorService() override { std::abort(); }
     IZombieNestBarrelsRegistry& BarrelsRegistry() override { return barrels; }
