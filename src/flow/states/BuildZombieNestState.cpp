@@ -57,6 +57,7 @@ engine::Task<void> BuildZombieNestState::RunBuild() {
     co_await gameplay_.GeneratorService().GenerateChunks(mtRandom);
     co_await RemoveExcessBarrels(mtRandom);
     CheckForDestroyedBarrels();
+    gameplay_.BarrelsRegistry().UnregisterBarrelsOutOfPlay();
     SetupRegularBarrelsMutagenDrops();
     SetupFinalBarrelsMutagenDrops();
     AddMissingMutagen();

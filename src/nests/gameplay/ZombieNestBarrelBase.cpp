@@ -30,6 +30,11 @@ void ZombieNestBarrelBase::Construct(IZombieNestsGameplayServices& gameplay,
     nestsCore_ = &nestsCore;
     harvestToolUpgrade_ = &harvestToolUpgrade;
     configsService_ = &configsService;
+    // Listed from its creation, also when its resource is found destroyed in the saved run and
+    // switches it off before it wakes, so a continued run removes the same excess barrels.
+    if (HasReferences()) {
+        Register();
+    }
 }
 
 ResourceBehaviour* ZombieNestBarrelBase::Resource() const {
@@ -44,8 +49,16 @@ std::string ZombieNestBarrelBase::Name() const {
     return gameObject()->Name();
 }
 
+// A barrel switched off before it woke has no disable step to leave the registry by.
 void ZombieNestBarrelBase::SetActive(bool state) {
     gameObject()->SetActive(state);
+    if (!state && gameplay_ != nullptr) {
+        Unregister();
+    }
+}
+
+bool ZombieNestBarrelBase::InPlay() const {
+    return IsActiveAndEnabled();
 }
 
 std::vector<ResourceDropStage>& ZombieNestBarrelBase::ResourceDropStages() {
@@ -87,6 +100,12 @@ void ZombieNestBarrelBase::OnEnable() {
         AdjustResourceBehaviourHealth();
     }
     Register();
+}
+
+void ZombieNestBarrelBase::OnDestroy() {
+    if (gameplay_ != nullptr) {
+        Unregister();
+    }
 }
 
 void ZombieNestBarrelBase::OnDisable() {

@@ -22,8 +22,8 @@ class ResourceLootDropBehaviour;
 // A barrel of a nest level over its breakable resource and the resource's staged loot: an
 // untouched barrel takes a fixed number of hits of the current harvest tool, each mutagen drop
 // lowers the amount saved for its GUID, and its death deactivates it (so it leaves the
-// registry) before `OnDeath` is raised. A barrel missing either reference is logged and never
-// registered.
+// registry) before `OnDeath` is raised. It is registered from its creation (and again when
+// enabled); a barrel missing either reference is logged and never registered.
 class ZombieNestBarrelBase : public engine::Component,
                              public engine::IInjectable,
                              public IZombieNestBarrel {
@@ -47,6 +47,7 @@ public:
     const std::string& Guid() const override { return guid; }
     std::string Name() const override;
     void SetActive(bool state) override;
+    bool InPlay() const override;
     std::vector<ResourceDropStage>& ResourceDropStages() override;
     const std::vector<ResourceDropStage>& ResourceDropStages() const override;
     engine::Transform& BarrelTransform() const override { return *transform(); }
@@ -54,6 +55,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     IZombieNestsGameplayServices* Gameplay() const { return gameplay_; }
     IConfigsService* Configs() const { return configsService_; }
 

@@ -71,6 +71,17 @@ void ZombieNestBarrelsRegistryService::Unregister(std::vector<IZombieNestBarrel*
     unregistered_.Raise(barrel);
 }
 
+void ZombieNestBarrelsRegistryService::UnregisterBarrelsOutOfPlay() {
+    for (std::vector<IZombieNestBarrel*>* list : {&barrels_, &finalBarrels_}) {
+        const std::vector<IZombieNestBarrel*> listed = *list;
+        for (IZombieNestBarrel* barrel : listed) {
+            if (!barrel->InPlay()) {
+                Unregister(*list, *barrel);
+            }
+        }
+    }
+}
+
 IZombieNestBarrel* ZombieNestBarrelsRegistryService::NextBarrel() const {
     return Lowest(barrels_, finalBarrels_, [](const IZombieNestBarrel& candidate) {
         return candidate.BarrelTransform().Position().z;

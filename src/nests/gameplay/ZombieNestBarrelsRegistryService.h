@@ -24,6 +24,7 @@ public:
     void UnregisterFinalBarrel(IZombieNestBarrel& barrel) override {
         Unregister(finalBarrels_, barrel);
     }
+    void UnregisterBarrelsOutOfPlay() override;
     const engine::Transform* GetBarrelWithLowestCoordinateZ() const override;
     IZombieNestBarrel* NextBarrel() const override;
     IZombieNestBarrel* GetClosestBarrel(const engine::Vector3& to) const override;

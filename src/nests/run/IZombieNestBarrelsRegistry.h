@@ -21,6 +21,9 @@ public:
     virtual void UnregisterBarrel(IZombieNestBarrel& barrel) = 0;
     virtual void RegisterFinalBarrel(IZombieNestBarrel& barrel) = 0;
     virtual void UnregisterFinalBarrel(IZombieNestBarrel& barrel) = 0;
+    // Drops the barrels not in play: those found destroyed in the saved run stay listed while
+    // the excess barrels are drawn, so a continued run draws the same ones.
+    virtual void UnregisterBarrelsOutOfPlay() = 0;
     // The barrel whose transform `GetBarrelWithLowestCoordinateZ` gives.
     virtual IZombieNestBarrel* NextBarrel() const = 0;
     // The barrel nearest to `to` (on a tie the first scanned, regular before final); null

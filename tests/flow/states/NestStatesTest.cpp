@@ -39,6 +39,7 @@ public:
     const std::string& Guid() const override { return guid_; }
     std::string Name() const override { return "Barrel " + guid_; }
     void SetActive(bool state) override { active = state; }
+    bool InPlay() const override { return active; }
     std::vector<ResourceDropStage>& ResourceDropStages() override { return stages; }
     const std::vector<ResourceDropStage>& ResourceDropStages() const override { return stages; }
     engine::Transform& BarrelTransform() const override {
@@ -161,6 +162,7 @@ public:
     void RegisterBarrel(IZombieNestBarrel&) override { throw Unused(); }
     void RegisterFinalBarrel(IZombieNestBarrel&) override { throw Unused(); }
     void UnregisterFinalBarrel(IZombieNestBarrel&) override { throw Unused(); }
+    void UnregisterBarrelsOutOfPlay() override {}
     IZombieNestBarrel* NextBarrel() const override { throw Unused(); }
     IZombieNestBarrel* GetClosestBarrel(const engine::Vector3&) const override { throw Unused(); }
     engine::Event<IZombieNestBarrel&>& OnBarrelRegistered() override { throw Unused(); }

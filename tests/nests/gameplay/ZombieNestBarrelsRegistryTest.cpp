@@ -24,11 +24,13 @@ public:
     }
     const std::string& Guid() const override { return guid_; }
     std::string Name() const override { return guid_; }
-    void SetActive(bool) override {}
+    void SetActive(bool state) override { inPlay = state; }
+    bool InPlay() const override { return inPlay; }
     std::vector<ResourceDropStage>& ResourceDropStages() override { return stages; }
     const std::vector<ResourceDropStage>& ResourceDropStages() const override { return stages; }
     engine::Transform& BarrelTransform() const override { return *object_->transform(); }
     std::vector<ResourceDropStage> stages;
+    bool inPlay = true;
 
 private:
     std::string guid_;

@@ -86,6 +86,24 @@ TEST_F(ZombieNestBarrels, ABrokenBarrelLeavesTheRegistryBeforeItsDeathAndTheGuid
     EXPECT_TRUE(run.barrels.FinalBarrels().empty());
 }
 
+// A continued run draws its excess barrels from the same list as the first run did, so a
+// barrel broken then must be listed while they are drawn, though its resource switched it off.
+TEST_F(ZombieNestBarrels, ABarrelBrokenInTheSavedRunIsListedUntilTheBuildDropsIt) {
+    saveService.AddToDestroyedResources("broken");
+    ZombieNestRegularBarrel& broken = MakeBarrel<ZombieNestRegularBarrel>("broken", 1.0F);
+    ZombieNestRegularBarrel& standing = MakeBarrel<ZombieNestRegularBarrel>("standing", 2.0F);
+    ASSERT_FALSE(broken.gameObject()->ActiveSelf());
+    EXPECT_EQ(run.barrels.Barrels(), (std::vector<IZombieNestBarrel*>{&broken, &standing}));
+
+    run.barrels.UnregisterBarrelsOutOfPlay();
+    EXPECT_EQ(run.barrels.Barrels(), (std::vector<IZombieNestBarrel*>{&standing}));
+    EXPECT_EQ(waypoints.calls.back(), "add standing pulsating");
+
+    // Drawn as excess instead, it leaves at once.
+    standing.SetActive(false);
+    EXPECT_TRUE(run.barrels.Barrels().empty());
+}
+
 TEST_F(ZombieNestBarrels, ABarrelWithoutItsLootReferenceIsLoggedAndNotRegistered) {
     MakeBarrel<ZombieNestRegularBarrel>("lootless", 1.0F, {}, false);
 
