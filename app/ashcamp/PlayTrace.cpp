@@ -13,8 +13,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/nests/IZombieNestsGameplayFacade.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
+#include "nests/generator/IZombieNestsChunkFactory.h"
+#include "nests/generator/ZombieNestChunk.h"
+#include "nests/run/IZombieNestsGameplayServices.h"
 #include "objectives/cinematics/Cinematic.h"
 #include "objectives/cinematics/ICinematicsService.h"
 #include "objectives/hud/ObjectiveDialog.h"
@@ -93,8 +97,34 @@ void PlayTrace::FollowChunks(const engine::World& world) {
     }
 }
 
+// Once per nest run, when its level is built: the chunks in the order made, then where the
+// player entered.
+void PlayTrace::TraceNestLevel() {
+    auto* run = dynamic_cast<game::IZombieNestsGameplayServices*>(nestsCore_->Gameplay());
+    if (run == nullptr || run == tracedNest_ ||
+        !run->GameplayProgressService().IsLevelBuildingFinished()) {
+        if (run == nullptr) {
+            tracedNest_ = nullptr;
+        }
+        return;
+    }
+    tracedNest_ = run;
+    if (const engine::Transform* parent = run->ChunkFactory().ChunksParent()) {
+        for (int i = 0; i < parent->ChildCount(); ++i) {
+            const engine::Transform* child = parent->GetChild(i);
+            if (child->gameObject()->GetComponent<game::ZombieNestChunk>() != nullptr) {
+                PrintAt("nest: ", child->gameObject()->Name(), child->Position());
+            }
+        }
+    }
+    if (game::IDamageable* player = gameplay_->GetPlayer()) {
+        PrintAt("nest: ", "player entered", player->GetTransform()->Position());
+    }
+}
+
 void PlayTrace::FollowProject(engine::DiContainer& project) {
     project_ = &project;
+    nestsCore_ = &project.Resolve<game::IZombieNestsCoreGameplay>();
     gameplay_ = &project.Resolve<game::IPlayerGameplayFacade>();
     uiProvider_ = &project.Resolve<game::UIManagerProvider>();
     game::IEnemyFacade& enemies = project.Resolve<game::IEnemyFacade>();
@@ -157,6 +187,7 @@ void PlayTrace::AfterFrame(engine::DiContainer* project, const engine::World& wo
                   });
         FollowChunks(world);
     }
+    TraceNestLevel();
     if (ui != nullptr) {
         TracePanel(*ui);
         TraceDetector(*ui);

@@ -12,6 +12,8 @@ namespace game {
 class IDamageable;
 class IPlayerGameplayFacade;
 class IUIManager;
+class IZombieNestsCoreGameplay;
+class IZombieNestsGameplayServices;
 class MapChunk;
 class UIManagerProvider;
 }  // namespace game
@@ -33,6 +35,8 @@ namespace ashcamp {
 //   detector: <lit bars> bars at <reading>    detector: hidden
 // and each cinematic of a scene as it starts:
 //   cinematic: <name> started
+// and a nest level once built, its chunks in the order made and where the player entered:
+//   nest: <chunk> at <x> <z>              nest: player entered at <x> <z>
 class PlayTrace {
 public:
     // Follows the project's services once they exist, and each scene's player and UI as they
@@ -44,10 +48,13 @@ private:
     void TracePanel(const game::IUIManager& ui);
     void FollowChunks(const engine::World& world);
     void TraceDetector(const game::IUIManager& ui);
+    void TraceNestLevel();
 
     engine::DiContainer* project_ = nullptr;
     game::IPlayerGameplayFacade* gameplay_ = nullptr;
     game::UIManagerProvider* uiProvider_ = nullptr;
+    game::IZombieNestsCoreGameplay* nestsCore_ = nullptr;
+    const game::IZombieNestsGameplayServices* tracedNest_ = nullptr;
     const game::IDamageable* followedPlayer_ = nullptr;
     const game::IUIManager* followedUi_ = nullptr;
     engine::ScopedSubscription enemySpawned_;

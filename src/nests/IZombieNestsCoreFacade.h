@@ -53,6 +53,9 @@ public:
     virtual void ContinueZombieNest() = 0;
     // Ends the running nest as lost; its mutagen is dropped.
     virtual void FailZombieNest() = 0;
+    // Drops the running nest without reward or failure event, as if never started (its level
+    // could not be built), and goes back to the current hub.
+    virtual void AbandonZombieNest() = 0;
 };
 
 }  // namespace game

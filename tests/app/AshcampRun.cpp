@@ -151,6 +151,8 @@ RunResult RunAshcamp(const SaveFolder& save, int frames, const std::filesystem::
             run.trades.push_back(line);
         } else if (line.rfind("boss: ", 0) == 0) {
             run.boss.push_back(line.substr(6));
+        } else if (line.rfind("nest: ", 0) == 0) {
+            run.nest.push_back(line.substr(6));
         } else if (line.rfind("summary: ", 0) == 0) {
             run.summary = line;
         }

@@ -94,6 +94,9 @@ struct RunResult {
     // The trades as they went and the trader's deal, each line as printed ("trade: Planks for
     // coins started", "trader: deal played").
     std::vector<std::string> trades;
+    // The nest level as built, each line as printed after "nest: " ("NestChunk_Start at 0.0
+    // 0.0", then "player entered at 0.0 -6.0").
+    std::vector<std::string> nest;
     std::string summary;
     std::string log;                  // what the run wrote to its error stream
     std::vector<std::string> errors;  // the error lines of the log

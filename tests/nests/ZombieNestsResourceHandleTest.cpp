@@ -34,6 +34,7 @@ public:
     void FinishZombieNest() override { throw Unused(); }
     void ContinueZombieNest() override {}
     void FailZombieNest() override { throw Unused(); }
+    void AbandonZombieNest() override { throw Unused(); }
     std::uint32_t GetCurrentSeed() override { return 0; }
     int GetCurrentLevel() override { return 0; }
     bool IsPlayerDead() override { return false; }

@@ -47,11 +47,28 @@ void BuildZombieNestState::Enter() {
 engine::Task<void> BuildZombieNestState::RunBuild() {
     // The machine drops this state once play is entered; the build still finishes.
     const std::shared_ptr<IState> self = shared_from_this();
+    std::string failure;
+    try {
+        co_await BuildLevel();
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (!failure.empty()) {
+        OnBuildFailed(failure);
+        co_return;
+    }
+    engine::log::Info("Level building finished. Seed: " + std::to_string(seed_) +
+                      ", Mutagen on level: " + std::to_string(mutagenOnLevel_));
+    progressCurtain_.HideWithDelay(0.3F).Forget();
+    stateMachine_.Enter<ZombieNestState>();
+}
+
+engine::Task<void> BuildZombieNestState::BuildLevel() {
     enemyFacade_.SetEnemyLevel(core_.Levels().GetLastUncompletedLevelNumber());
     mutagenOnLevel_ = 0;
-    const std::uint32_t seed = core_.Saves().GetCurrentSeed();
+    seed_ = core_.Saves().GetCurrentSeed();
     // Chunks and the barrels kept draw from this one generator, in this order.
-    MTRandomModule mtRandom(seed);
+    MTRandomModule mtRandom(seed_);
     IZombieNestGameplayProgressService& progress = gameplay_.GameplayProgressService();
     progress.SetIsLevelBuildingFinished(false);
     co_await gameplay_.GeneratorService().GenerateChunks(mtRandom);
@@ -68,10 +85,16 @@ engine::Task<void> BuildZombieNestState::RunBuild() {
     gameplay_.CompletableHandlersRegistry().RestoreState();
     lightService_.TurnOn(true);
     progress.SetIsLevelBuildingFinished(true);
-    engine::log::Info("Level building finished. Seed: " + std::to_string(seed) +
-                      ", Mutagen on level: " + std::to_string(mutagenOnLevel_));
-    progressCurtain_.HideWithDelay(0.3F).Forget();
-    stateMachine_.Enter<ZombieNestState>();
+}
+
+// A level that cannot be built would fail at every boot: the run is dropped without reward or
+// failure event and the hub comes back.
+void BuildZombieNestState::OnBuildFailed(const std::string& reason) {
+    engine::log::Error("[BuildZombieNestState] The build of nest level " +
+                       std::to_string(core_.GlobalProgress().GetCurrentLevel()) + " seed " +
+                       std::to_string(seed_) + " failed: " + reason + "; back to the hub");
+    progressCurtain_.Hide();
+    core_.AbandonZombieNest();
 }
 
 void BuildZombieNestState::SpawnPlayer() {

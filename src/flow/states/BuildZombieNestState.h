@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "combat/enemies/IEnemyFacade.h"
 #include "config/IConfigsService.h"
 #include "engine/di/Declarations.h"
@@ -39,6 +42,9 @@ public:
 
 private:
     engine::Task<void> RunBuild();
+    // Throws naming what failed: a chunk list without a needed pick, a chunk that cannot load.
+    engine::Task<void> BuildLevel();
+    void OnBuildFailed(const std::string& reason);
     // Leaves the allowance of regular barrels, one removal per frame.
     engine::Task<void> RemoveExcessBarrels(MTRandomModule& mtRandom);
     void CheckForDestroyedBarrels();
@@ -65,6 +71,7 @@ private:
     IEnemyFacade& enemyFacade_;
     ILoadingProgressCurtain& progressCurtain_;
     int mutagenOnLevel_ = 0;
+    std::uint32_t seed_ = 0;
 };
 
 }  // namespace game

@@ -85,6 +85,11 @@ void ZombieNestsCoreFacade::FailZombieNest() {
     LeaveZombieNest();
 }
 
+void ZombieNestsCoreFacade::AbandonZombieNest() {
+    globalProgress_.SetNestActive(false, true);
+    maps_.LoadCurrentMap({});
+}
+
 void ZombieNestsCoreFacade::ContinueZombieNest() {
     if (!globalProgress_.HasUnfinishedNestData()) {
         engine::log::Error("Can't continue nest while it's not active");

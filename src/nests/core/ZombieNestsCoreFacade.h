@@ -76,6 +76,7 @@ public:
     void FinishZombieNest() override;
     void ContinueZombieNest() override;
     void FailZombieNest() override;
+    void AbandonZombieNest() override;
 
     // Null until a nest scene is built, and again once its run is gone.
     IZombieNestsGameplayFacade* Gameplay() override { return gameplay_; }

@@ -162,7 +162,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ModularPopupShakeCameraOnClick", kNotYet},
     {"ModularPopupStartCinematic", kNotYet},
     {"ModularPopupStartCircuitMiniGame", kNotYet},
-    {"ModularPopupStartPipeMiniGame", kNotYet},
     {"ModularPopupStartWireMiniGame", kNotYet},
     {"MoveMachinistOnAssemble", kNotYet},
     {"MoveMechanicOnAssemble", kNotYet},

@@ -229,6 +229,7 @@ public:
     void StartZombieNest(int, bool, int) override { throw std::logic_error("unused"); }
     void FinishZombieNest() override { throw std::logic_error("unused"); }
     void FailZombieNest() override { throw std::logic_error("unused"); }
+    void AbandonZombieNest() override { throw std::logic_error("unused"); }
     void SetNestActive(bool, bool) override { throw std::logic_error("unused"); }
     void AddCollectedMutagenToCurrentNest(int) override { throw std::logic_error("unused"); }
     bool IsNestsActive() override { return false; }

@@ -127,6 +127,9 @@ public:
     void CheckForAllMutagenCollected() override { Write("all collected checked"); }
     // Generation draws from the run's generator as the real layout does.
     engine::Task<void> GenerateChunks(MTRandomModule& mtRandom) override {
+        if (!generationFailure.empty()) {
+            throw std::runtime_error(generationFailure);
+        }
         mtRandom.GetRandomRange(0, 100);
         return Written("chunks generated");
     }
@@ -193,6 +196,7 @@ public:
     void FinishZombieNest() override { throw Unused(); }
     void ContinueZombieNest() override {}
     void FailZombieNest() override { throw Unused(); }
+    void AbandonZombieNest() override { Write("nest abandoned"); }
     // Beyond the build's reach.
     void SetNestActive(bool, bool) override { throw Unused(); }
     void AddCollectedMutagenToCurrentNest(int) override { throw Unused(); }
@@ -263,6 +267,7 @@ public:
     int finalTotal = 80;
     int total = 0;
     engine::Vector3 entry{3.0F, 1.0F, -8.0F};
+    std::string generationFailure;
 };
 
 class NestStates : public FlowRig {
@@ -331,6 +336,24 @@ TEST_F(NestStates, TheBuildAndPlayRunTheirStepsInOrder) {
     EXPECT_TRUE(objective->IsActive());
     // 15 regular barrels of 10, the final 80 and the 10 no barrel holds, added to the final.
     EXPECT_TRUE(log.Contains("Level building finished. Seed: 50, Mutagen on level: 240"));
+}
+
+// A level that cannot be built is dropped, not retried at every boot: logged with its level
+// and seed, the curtain gone, the run abandoned (no reward, no failure event) and no play.
+TEST_F(NestStates, ALevelThatCannotBeBuiltIsAbandonedForTheHub) {
+    nest.generationFailure = "Zombie nest chunk list 'startChunks' has no chunk to pick";
+
+    Build();
+
+    EXPECT_EQ(ActiveState(), "BuildZombieNestState");
+    EXPECT_TRUE(
+        InOrder(journal, {"building started", "progress curtain hidden", "nest abandoned"}));
+    EXPECT_THAT(journal, Not(Contains("building finished")));
+    EXPECT_THAT(journal, Not(Contains("player spawn")));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "The build of nest level 4 seed 50 failed: Zombie nest chunk list "
+                             "'startChunks' has no chunk to pick; back to the hub"));
+    EXPECT_FALSE(log.Contains("Level building finished"));
 }
 
 TEST_F(NestStates, TheBuildsStrategyFindsTheRunThroughTheNestsCore) {

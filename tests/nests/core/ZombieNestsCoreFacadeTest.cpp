@@ -96,6 +96,24 @@ TEST_F(ZombieNestsCoreFacadeTest, ALostRunPaysNothingAndDropsItsMutagen) {
     EXPECT_EQ(piggyBank.GetTotalMutagen(), 0);
 }
 
+// A run whose level could not be built: gone as if never started, and the hub loads with no
+// nests map to open after it.
+TEST_F(ZombieNestsCoreFacadeTest, AnAbandonedRunIsDroppedWithoutRewardOrEventForTheHub) {
+    core.StartZombieNest(1, false, -1);
+    globalProgress.AddCollectedMutagenToCurrentNest(150);
+    stock.changes.clear();
+    core.AbandonZombieNest();
+    EXPECT_TRUE(stock.changes.empty());
+    EXPECT_TRUE(Nests().CompletedZombieNestsLevels.empty());
+    EXPECT_FALSE(Nests().UnfinishedNest.has_value());
+    EXPECT_FALSE(globalProgress.IsNestsActive());
+    EXPECT_EQ(piggyBank.GetTotalMutagen(), 0);
+    EXPECT_TRUE(analytics.failed.empty());
+    EXPECT_TRUE(analytics.completed.empty());
+    EXPECT_EQ(flow.journal, (std::vector<std::string>{"load nest", "load hub"}));
+    EXPECT_FALSE(maps.hubLoaded);
+}
+
 TEST_F(ZombieNestsCoreFacadeTest, TheAreaCompletesOnceWhenTheHubIsBackAfterItsLastLevel) {
     for (int level = 1; level <= 9; ++level) {
         Win(level);

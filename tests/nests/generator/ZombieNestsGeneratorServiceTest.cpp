@@ -148,8 +148,11 @@ TEST_F(ZombieNestsGeneratorServiceTest, TheSameSeedBuildsTheSameChainAndAnotherS
     Generate(50).Result();
     EXPECT_EQ(chunks.created, first);
     chunks.created.clear();
-    // Seed 2 draws the same chain as 50 from the shipped lists; 3 starts with a plain middle.
     Generate(3).Result();
+    EXPECT_NE(chunks.created, first);
+    // The shipped lists are long enough that the first level's seed and seed 2 differ.
+    chunks.created.clear();
+    Generate(2).Result();
     EXPECT_NE(chunks.created, first);
 }
 
