@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@ using app_test::RunResult;
 using app_test::SaveFolder;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 constexpr int kFrames = 400;
 
@@ -63,6 +66,32 @@ TEST(ZombieNestLevelRun, ASavedNestBootsIntoTheLevelOfItsSeedAndAgainAlikeAnothe
                                   {"NestChunk_Start at 0.0 0.0", "NestChunk_DefendArea at 0.0 20.0",
                                    "NestChunk_Middle1 at 0.0 40.0", "NestChunk_End at 0.0 60.0",
                                    "player entered at 0.0 -6.0"}));
+}
+
+// A level whose start chunk does not load is dropped with its level and seed named, and the
+// camp comes back; the next boot starts in the camp, with no nest to retry.
+TEST(ZombieNestLevelRun, ANestWhoseLevelCannotBeBuiltIsDroppedForTheCamp) {
+    SaveFolder save;
+    StoreUnfinishedNest(save, 50);
+    const std::filesystem::path data = save.CopyOfData();
+    std::ofstream(data / "configs" / "ZombieNests_VisualsConfig.json")
+        << R"({"startChunks": ["NestChunk_Gone"], "middleChunks": ["NestChunk_Middle1"],)"
+        << R"( "endChunks": ["NestChunk_End"], "defendAreaChunks": ["NestChunk_DefendArea"]})";
+
+    const RunResult failed = RunAshcamp(
+        save, kFrames, data, {},
+        {{"NestChunk_Gone", "the damaged list names a start chunk the catalog does not hold"},
+         {"The build of nest level 1 seed 50 failed", "the level cannot be built"}});
+
+    ASSERT_EQ(failed.exitCode, 0) << failed.log;
+    EXPECT_THAT(failed.states, ::testing::Contains("HarvestingState"));
+    EXPECT_THAT(failed.states, Not(::testing::Contains("ZombieNestState")));
+    EXPECT_THAT(failed.log, Not(HasSubstr("Level building finished")));
+    EXPECT_FALSE(save.StoredRecord<game::ExpeditionsSaveData>().zombieNests.UnfinishedNest);
+
+    const RunResult next = RunAshcamp(save, kFrames, data);
+    EXPECT_THAT(next.states, ::testing::Contains("HarvestingState"));
+    EXPECT_THAT(next.states, Not(::testing::Contains("LoadZombieNestState")));
 }
 
 }  // namespace zombie_nest_level_run

@@ -2,13 +2,17 @@
 
 #include <string>
 #include <typeindex>
+#include <vector>
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/storage/WriteBatch.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "nests/IZombieNestsCoreFacade.h"
 #include "nests/core/IZombieNestsPiggyBankService.h"
+#include "nests/gameplay/ZombieNestCompletableHandler.h"
 #include "nests/ui/ZombieNestsMapDialog.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/InventorySaveData.h"
@@ -17,6 +21,7 @@
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/RestartableSession.h"
 #include "ui/core/Dialog.h"
+#include "ui/popups/ICompletable.h"
 
 namespace game {
 namespace {
@@ -84,6 +89,52 @@ TEST_F(ZombieNestsInGame, ANestWonFromTheCampIsPaidAndKeptAcrossAReboot) {
     EXPECT_EQ(Held("ZombieNestsGasMask"), 2);
     ASSERT_FALSE(Record().PiggyBanks.empty());
     EXPECT_EQ(Record().PiggyBanks.front().collectedMutagen, 200);
+    Stop();
+}
+
+// The first level's seed places the defend-area chunk; its valve's mini-game opens the way.
+TEST_F(ZombieNestsInGame, TheWayTheValveOpenedIsOpenAgainWhenTheNestIsContinued) {
+    const auto bootIntoNest = [&](bool firstBoot) {
+        Boot();
+        if (firstBoot) {
+            engine::WriteBatch batch = CampWithMasks();
+            ExpeditionsSaveData expeditions;
+            UnfinishedNestData nest;
+            nest.level = 1;
+            nest.seed = 50;
+            expeditions.zombieNests.UnfinishedNest = nest;
+            batch.SetString(ExpeditionsSaveData::Type().Key(),
+                            ExpeditionsSaveData::Type().Write(expeditions));
+            ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
+        }
+        session->Start();
+        ASSERT_TRUE(RunUntilState("ZombieNestState")) << session->ActiveStateName();
+    };
+    const auto valve = [&]() -> ZombieNestCompletableHandler* {
+        return session->World().FindObjectOfType<ZombieNestCompletableHandler>();
+    };
+    const auto wayOpen = [&] {
+        engine::Transform* way = valve()->transform()->Find("Way");
+        engine::Transform* blockage = valve()->transform()->Find("Blockage");
+        return way->gameObject()->ActiveSelf() && !blockage->gameObject()->ActiveSelf();
+    };
+
+    bootIntoNest(true);
+    ASSERT_NE(valve(), nullptr);
+    EXPECT_FALSE(wayOpen());
+    // As a won mini-game completes its starter.
+    valve()->gameObject()->GetComponent<ICompletable>()->Complete();
+    EXPECT_TRUE(wayOpen());
+    ASSERT_TRUE(Record().UnfinishedNest.has_value());
+    EXPECT_EQ(Record().UnfinishedNest->completedCompletables,
+              (std::vector<std::string>{valve()->Guid()}));
+    session->Project()->Resolve<ISaveDataService>().SaveLocalProgress(true);
+    session->RunUntil([] { return false; }, 600, 1.0F / 60.0F);
+    Stop();
+
+    bootIntoNest(false);
+    ASSERT_NE(valve(), nullptr);
+    EXPECT_TRUE(wayOpen());
     Stop();
 }
 
