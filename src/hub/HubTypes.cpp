@@ -25,6 +25,7 @@
 #include "hub/maps/MapInterestPointCamp.h"
 #include "hub/maps/MapInterestPointProduce.h"
 #include "hub/maps/MapInterestPointRepairableBuilding.h"
+#include "hub/maps/MapProgressWidget.h"
 #include "hub/maps/MapResourceConverter.h"
 #include "hub/maps/MapResourceInfoWidget.h"
 #include "hub/scavengers/ScavengersBikeSequence.h"
@@ -81,6 +82,8 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<MapInterestPointRepairableBuilding>("MapInterestPointRepairableBuilding");
     types.Register<MapInterestPointProduce>("MapInterestPointProduce");
     types.Register<MapResourceConverter>("MapResourceConverter");
+    types.Register<MapProgressWidget>("MapProgressWidget");
+    types.Register<MapConverterProgressWidget>("MapConverterProgressWidget");
     types.Register<MapStaticNpcInfo>("MapStaticNpcInfo");
     types.Register<MapTraderInfo>("MapTraderInfo");
     types.Register<MapPlayerIcon>("MapPlayerIcon");
