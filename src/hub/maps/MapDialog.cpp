@@ -404,20 +404,36 @@ void MapDialog::TakePicture() {
         return;
     }
     image->SetRenderTexture(picture);
-    // The content covers the part of the picture that shows the location.
-    const engine::Camera* camera = screenshotMaker_->GetCamera();
+    // The location's own box when the map has one, else the whole picture, sized once.
+    const engine::Bounds bounds =
+        map_ != nullptr ? map_->GetCurrentLocationBounds() : engine::Bounds();
+    if (bounds.Center() == engine::Vector3::zero && bounds.Extents() == engine::Vector3::zero) {
+        SetContentSize(
+            {static_cast<float>(picture->Width()), static_cast<float>(picture->Height())}, false);
+    } else {
+        SetContentSize({2.0f * bounds.Extents().x, 2.0f * bounds.Extents().z}, true);
+    }
+}
+
+void MapDialog::SetContentSize(engine::Vector2 size, bool forced) {
+    if (isContentSizeSet_ && !forced) {
+        return;
+    }
+    const engine::Camera* camera =
+        screenshotMaker_ != nullptr ? screenshotMaker_->GetCamera() : nullptr;
     engine::RectTransform* scrolled = content.Get();
-    const auto* imageRect = dynamic_cast<const engine::RectTransform*>(image->transform());
+    const engine::RawImage* image = mapImage.Get();
+    const auto* imageRect =
+        image != nullptr ? dynamic_cast<const engine::RectTransform*>(image->transform()) : nullptr;
     if (camera == nullptr || scrolled == nullptr || imageRect == nullptr ||
         camera->orthographicSize <= 0.0f) {
         return;
     }
-    const engine::Bounds bounds = screenshotMaker_->GetMapBounds();
+    isContentSizeSet_ = true;
     const engine::Vector2 pictureSize = imageRect->Size();
     const float across = 2.0f * camera->orthographicSize;
-    scrolled->SetSizeDelta(
-        {std::clamp(2.0f * bounds.Extents().x / across * pictureSize.x, 0.0f, pictureSize.x),
-         std::clamp(2.0f * bounds.Extents().z / across * pictureSize.y, 0.0f, pictureSize.y)});
+    scrolled->SetSizeDelta({std::clamp(size.x / across * pictureSize.x, 0.0f, pictureSize.x),
+                            std::clamp(size.y / across * pictureSize.y, 0.0f, pictureSize.y)});
 }
 
 float MapDialog::RoundZoomToStep(float value, float step) {

@@ -112,6 +112,8 @@ private:
     void SmoothZoomChange(float target);
     void PlayZoomAnimation();
     void TakePicture();
+    // The content covers `size` world units of the picture; once only unless forced.
+    void SetContentSize(engine::Vector2 size, bool forced);
     void DisplayLockedChunkOverlays(bool state);
     // The set-ups, then the pause; dropped if the dialog closes or opens again meanwhile.
     engine::Task<void> SetUpAndPause(int open);
@@ -144,6 +146,7 @@ private:
     IPlayerGameplayFacade* playerGameplay_ = nullptr;
     engine::Ref<MapPlayerIcon> mapPlayerIcon_;
     int openCount_ = 0;
+    bool isContentSizeSet_ = false;
     std::vector<engine::Ref<MapInterestPointCamp>> campWidgets_;
     std::vector<engine::Ref<MapInterestPointRepairableBuilding>> repairableBuildingWidgets_;
     std::vector<engine::Ref<MapResourceConverter>> resourceConverterWidgets_;

@@ -10,6 +10,8 @@
 #include "engine/animation/LegacyAnimation.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
+#include "engine/math/Bounds.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/tasks/TaskCompletionSource.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -130,10 +132,11 @@ private:
 
 class Screenshots : public IScreenshotMaker {
 public:
-    std::shared_ptr<engine::RenderTexture> TakeScreenshot() override { return nullptr; }
+    std::shared_ptr<engine::RenderTexture> TakeScreenshot() override { return picture; }
     engine::Camera* GetCamera() override { return camera; }
     engine::Bounds GetMapBounds() const override { return {}; }
     engine::Camera* camera = nullptr;
+    std::shared_ptr<engine::RenderTexture> picture;
 };
 
 class Objective : public engine::Component, public IObjectiveProgress {
@@ -336,6 +339,30 @@ TEST_F(HubMapPoints, ATradersDotShowsOnlyWithATradeToClaim) {
 }
 
 // Markers whose template does not load are logged and left out; the map still opens paused.
+// The camera sees 20 m across an 800 x 600 picture of 400 x 300 pixels. The content covers the
+// location's own box whenever the map has one; without it, the whole picture, worked out on the
+// first open only.
+TEST_F(HubMapPoints, TheContentCoversTheLocationsBoxOrOnceTheWholePicture) {
+    markers.gate.TrySetResult();
+    screenshots.picture = std::make_shared<engine::RenderTexture>("Map", 400, 300);
+    dialog->mapImage->GetComponent<engine::RectTransform>()->SetSizeDelta({800.0F, 600.0F});
+    engine::RectTransform& content = *dialog->content;
+    Open();
+    EXPECT_EQ(content.SizeDelta(), engine::Vector2(800.0F, 600.0F));
+
+    content.SetSizeDelta({1.0F, 1.0F});
+    dialog->Close();
+    Frames(40);
+    Open();
+    EXPECT_EQ(content.SizeDelta(), engine::Vector2(1.0F, 1.0F)) << "sized once without a box";
+
+    map.locationBounds = engine::Bounds({3.0F, 0.0F, 3.0F}, {10.0F, 4.0F, 5.0F});
+    dialog->Close();
+    Frames(40);
+    Open();
+    EXPECT_EQ(content.SizeDelta(), engine::Vector2(400.0F, 150.0F));
+}
+
 TEST_F(HubMapPoints, MarkersThatDoNotLoadAreLoggedAndLeftOut) {
     engine::LogCapture log;
     AddNpc(*open, {0.0F, 0.0F, 5.0F});

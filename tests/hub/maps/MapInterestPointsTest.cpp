@@ -10,10 +10,12 @@
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestScene.h"
+#include "hub/MapStaticNpcInfo.h"
 #include "hub/MapTraderInfo.h"
 #include "hub/buildings/CampBehaviour.h"
 #include "hub/maps/MapInterestPointCamp.h"
@@ -217,6 +219,38 @@ TEST_F(MapProducer, AFoldAtOnceEndsWithinAFrame) {
     EXPECT_FLOAT_EQ(point->background->SizeDelta().x, 80.0f);
     EXPECT_FLOAT_EQ(point->progressBarRectTransform->LocalScale().x, 0.0f);
     EXPECT_FLOAT_EQ(point->timer->GetColor().a, 0.0f);
+}
+
+// A static NPC whose unlocking the test decides.
+class UnlockableNpc : public StaticNpc {
+public:
+    bool IsUnlocked() const override { return unlocked; }
+    bool unlocked = false;
+};
+
+// The marker is seen only while its NPC is unlocked, checked every frame, and hides for good
+// once the NPC is gone.
+TEST(MapStaticNpc, ShowsOnlyWhileItsNpcIsUnlockedAndHidesOnceItIsGone) {
+    engine::UiTestScene scene;
+    MapStaticNpcInfo* info = nullptr;
+    {
+        auto dormant = scene.GetWorld().Dormant();
+        engine::RectTransform& rect = scene.AddRect("MapStaticNpcInfo");
+        info = rect.gameObject()->AddComponent<MapStaticNpcInfo>();
+        info->canvasGroup = rect.gameObject()->AddComponent<engine::CanvasGroup>();
+    }
+    auto* npc = scene.GetWorld().CreateGameObject("Npc")->AddComponent<UnlockableNpc>();
+    info->Setup(*npc);
+    for (const bool unlocked : {false, true, false, true}) {
+        SCOPED_TRACE(unlocked);
+        npc->unlocked = unlocked;
+        scene.Step(1.0F / 60.0F);
+        EXPECT_FLOAT_EQ(info->canvasGroup->Alpha(), unlocked ? 1.0F : 0.0F);
+    }
+    npc->gameObject()->Destroy();
+    scene.Step(1.0F / 60.0F);
+    scene.Step(1.0F / 60.0F);
+    EXPECT_FLOAT_EQ(info->canvasGroup->Alpha(), 0.0F);
 }
 
 TEST(MapTrader, LabelsTheTraderOrTheTrainAndShowsItsDotOnlyWhenAsked) {
