@@ -23,6 +23,7 @@
 #include "hub/dialogs/SmallWidgetsDialog.h"
 #include "hub/maps/MapButton.h"
 #include "hub/maps/MapInterestPointCamp.h"
+#include "hub/maps/MapInterestPointGates.h"
 #include "hub/maps/MapInterestPointProduce.h"
 #include "hub/maps/MapInterestPointRepairableBuilding.h"
 #include "hub/maps/MapProgressWidget.h"
@@ -87,6 +88,7 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<MapStaticNpcInfo>("MapStaticNpcInfo");
     types.Register<MapTraderInfo>("MapTraderInfo");
     types.Register<MapPlayerIcon>("MapPlayerIcon");
+    types.Register<MapInterestPointGates>("MapInterestPointGates");
     types.Register<RepairableBuildingBehaviour>("RepairableBuildingBehaviour");
     types.Register<ClaimDialog>("ClaimDialog");
     types.Register<RepairDialog>("RepairDialog");

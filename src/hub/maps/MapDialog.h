@@ -30,6 +30,7 @@ class ITimeService;
 class ITradeService;
 class IUiFactory;
 class MapInterestPointCamp;
+class MapInterestPointGates;
 class MapInterestPointProduce;
 class MapInterestPointRepairableBuilding;
 class MapPlayerIcon;
@@ -95,6 +96,9 @@ public:
     // The player's arrow, made on the first open and moved on later ones.
     MapPlayerIcon* PlayerIcon() const { return mapPlayerIcon_.Get(); }
     // Traders' markers included.
+    const std::vector<engine::Ref<MapInterestPointGates>>& GatesWidgets() const {
+        return gatesWidgets_;
+    }
     const std::vector<engine::Ref<MapStaticNpcInfo>>& StaticNpcInfoWidgets() const {
         return staticNpcInfoWidgets_;
     }
@@ -118,6 +122,7 @@ private:
     // The set-ups, then the pause; dropped if the dialog closes or opens again meanwhile.
     engine::Task<void> SetUpAndPause(int open);
     engine::Task<void> SetupCampInterestPoints(int open);
+    engine::Task<void> SetupGatesInterestPoints(int open);
     engine::Task<void> SetupRepairableBuilding(int open);
     engine::Task<void> SetupResourceConverters(int open);
     engine::Task<void> SetupProduce(int open);
@@ -152,6 +157,7 @@ private:
     std::vector<engine::Ref<MapResourceConverter>> resourceConverterWidgets_;
     std::vector<engine::Ref<MapInterestPointProduce>> produceWidgets_;
     std::vector<engine::Ref<MapStaticNpcInfo>> staticNpcInfoWidgets_;
+    std::vector<engine::Ref<MapInterestPointGates>> gatesWidgets_;
     float currentZoomAmount_ = 1.5f;
     engine::Tween zoomTween_;
     engine::Tween openZoomTween_;
