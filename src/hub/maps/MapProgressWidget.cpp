@@ -99,13 +99,11 @@ void MapConverterProgressWidget::Setup(ResourceConverter& converter,
 }
 
 float MapConverterProgressWidget::Progress() const {
-    ResourceConverter* converter = converter_.Get();
-    return converter != nullptr ? converter->GetNormalizedProgress() : 0.0f;
+    return converter_ != nullptr ? converter_->GetNormalizedProgress() : 0.0f;
 }
 
 double MapConverterProgressWidget::SecondsLeft() const {
-    ResourceConverter* converter = converter_.Get();
-    return converter != nullptr ? converter->GetSecondsLeft() : 0.0;
+    return converter_ != nullptr ? converter_->GetSecondsLeft() : 0.0;
 }
 
 }  // namespace game

@@ -86,12 +86,14 @@ public:
     void Setup(ResourceConverter& converter, const SpriteAddress& rewardSprite, bool completed);
 
 protected:
-    bool HasTarget() const override { return static_cast<bool>(converter_); }
+    bool HasTarget() const override { return converter_ != nullptr; }
     float Progress() const override;
     double SecondsLeft() const override;
 
 private:
-    engine::Ref<ResourceConverter> converter_;
+    // Not a component: the scene's converters live as long as the scene, which outlives the
+    // map's widgets (made anew on each open).
+    ResourceConverter* converter_ = nullptr;
 };
 
 }  // namespace game

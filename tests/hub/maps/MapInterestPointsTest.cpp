@@ -26,6 +26,7 @@
 #include "hub/maps/MapResourceInfoWidget.h"
 #include "persistence/records/HubActionRecords.h"
 #include "support/FakeLocalization.h"
+#include "tests/economy/converters/ConverterRig.h"
 #include "tests/hub/buildings/BuildingFixture.h"
 #include "tests/ui/manager/UIManagerFixture.h"
 #include "ui/controls/ProgressBar.h"
@@ -401,8 +402,31 @@ TEST_F(MapInterestPoints, ABuildingShowsWhatIsPlacedPerRequirementOrItsRunningRe
     EXPECT_TRUE(running.mapProgressWidget->gameObject()->ActiveSelf());
 }
 
-// A minute's repair, 10 s in, and its popup as the template builds it: 200 wide, folding to 80,
-// its highlight clear until the fold.
+// A progress popup's parts as its template builds them: 200 wide, folding to 80, its highlight
+// clear until the fold.
+void FillPopup(engine::UiTestScene& scene, MapProgressPopup& popup,
+               test_support::FakeLocalization& texts) {
+    engine::RectTransform& rect = *popup.gameObject()->GetComponent<engine::RectTransform>();
+    popup.background = &scene.AddRect("Background", &rect);
+    popup.background->SetSizeDelta({200.0F, 60.0F});
+    popup.highlightedBackground =
+        scene.AddRect("Highlight", &rect).gameObject()->AddComponent<engine::Image>();
+    popup.highlightedBackground->SetColor({1.0F, 1.0F, 1.0F, 0.0F});
+    popup.progressBarRectTransform = &scene.AddRect("Bar", &rect);
+    popup.progressBar = popup.progressBarRectTransform->gameObject()->AddComponent<ProgressBar>();
+    popup.timer = scene.AddRect("Timer", &rect).gameObject()->AddComponent<engine::Text>();
+    popup.rewardImage = scene.AddRect("Reward", &rect).gameObject()->AddComponent<engine::Image>();
+    popup.popupClosedWidth = 80;
+    popup.Construct(texts);
+}
+
+bool IsFolded(const MapProgressPopup& popup) {
+    return !popup.Opened() && popup.background->SizeDelta().x == 80.0F &&
+           popup.progressBarRectTransform->LocalScale().x == 0.0F &&
+           popup.timer->GetColor().a == 0.0F && popup.highlightedBackground->GetColor().a == 1.0F;
+}
+
+// A minute's repair, 10 s in, with its popup.
 class MapRepairProgress : public MapInterestPoints {
 protected:
     MapRepairProgress() {
@@ -418,22 +442,8 @@ protected:
         building->sprite = engine::AssetRef<engine::Sprite>("Sprites/Garage", nullptr);
         point = &MakePoint<MapInterestPointRepairableBuilding>("Running");
         point->Construct(factory);
-        MapProgressWidget& popup = *point->mapProgressWidget;
-        engine::RectTransform& rect = *popup.gameObject()->GetComponent<engine::RectTransform>();
-        popup.background = &scene.AddRect("Background", &rect);
-        popup.background->SetSizeDelta({200.0F, 60.0F});
-        popup.highlightedBackground =
-            scene.AddRect("Highlight", &rect).gameObject()->AddComponent<engine::Image>();
-        popup.highlightedBackground->SetColor({1.0F, 1.0F, 1.0F, 0.0F});
-        popup.progressBarRectTransform = &scene.AddRect("Bar", &rect);
-        popup.progressBar =
-            popup.progressBarRectTransform->gameObject()->AddComponent<ProgressBar>();
-        popup.timer = scene.AddRect("Timer", &rect).gameObject()->AddComponent<engine::Text>();
-        popup.rewardImage =
-            scene.AddRect("Reward", &rect).gameObject()->AddComponent<engine::Image>();
-        popup.popupClosedWidth = 80;
         texts.texts["SECOND_SHORT"] = "s";
-        popup.Construct(texts);
+        FillPopup(scene, *point->mapProgressWidget, texts);
         Frames(1);  // the building's first timer step, as before any map opens
     }
     void Frames(int count) {
@@ -441,13 +451,7 @@ protected:
             scene.Step(1.0F / 60.0F);
         }
     }
-    bool Folded() const {
-        const MapProgressWidget& popup = *point->mapProgressWidget;
-        return !popup.Opened() && popup.background->SizeDelta().x == 80.0F &&
-               popup.progressBarRectTransform->LocalScale().x == 0.0F &&
-               popup.timer->GetColor().a == 0.0F &&
-               popup.highlightedBackground->GetColor().a == 1.0F;
-    }
+    bool Folded() const { return IsFolded(*point->mapProgressWidget); }
 
     RepairableBuildingBehaviour* building = nullptr;
     MapInterestPointRepairableBuilding* point = nullptr;
@@ -492,6 +496,55 @@ TEST_F(MapRepairProgress, ARepairAtZeroSecondsOpensFolded) {
     point->Setup(*building);
     Frames(1);
     EXPECT_TRUE(Folded());
+}
+
+// A batch of 20 wood, 200 s long, on the shipped sawmill's converter: its point shows only the
+// popup, with the planks' picture, counts down with the clock and folds once the batch is made.
+TEST(MapConverterProgress, ABatchCountsDownAndFoldsOnceItIsMade) {
+    converters_test::ConverterRig rig;
+    rig.Scene();
+    rig.Hold("Wood", 40);
+    rig.checkpoints.CompleteCheckpoint("FIRST_TIME_USED_CONVERTER");  // durations by batch size
+    ResourceConverter& wood = rig.Wood();
+    wood.Convert(0.5F);
+    ASSERT_EQ(wood.GetSecondsLeft(), 200.0);
+
+    engine::UiTestScene scene;
+    test_support::FakeLocalization texts;
+    texts.texts["SECOND_SHORT"] = "s";
+    MapResourceConverter* point = nullptr;
+    {
+        auto dormant = scene.GetWorld().Dormant();
+        engine::RectTransform& rect = scene.AddRect("MapResourceConverter");
+        point = rect.gameObject()->AddComponent<MapResourceConverter>();
+        point->conversionInfo = scene.AddRect("ConversionInfo", &rect).gameObject();
+        point->mapProgressWidget = scene.AddRect("Progress", &rect)
+                                       .gameObject()
+                                       ->AddComponent<MapConverterProgressWidget>();
+        FillPopup(scene, *point->mapProgressWidget, texts);
+        point->Construct(texts);
+    }
+    const auto step = [&scene](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            scene.Step(1.0F / 60.0F);
+        }
+    };
+    point->Setup(wood);
+    MapConverterProgressWidget& popup = *point->mapProgressWidget;
+    EXPECT_FALSE(point->conversionInfo->ActiveSelf());
+    EXPECT_TRUE(popup.gameObject()->ActiveSelf());
+    ASSERT_NE(popup.rewardImage->GetSprite(), nullptr);
+    EXPECT_EQ(popup.rewardImage->GetSprite()->name, wood.ResourceConfig().convertTo.Get()->sprite);
+
+    rig.Advance(195);
+    step(1);
+    EXPECT_NEAR(popup.progressBar->Value(), 0.975F, 0.001F);
+    EXPECT_EQ(popup.timer->GetText(), "5s");
+    EXPECT_TRUE(popup.Opened());
+
+    rig.Advance(5);
+    step(16);
+    EXPECT_TRUE(IsFolded(popup));
 }
 
 TEST_F(MapInterestPoints, ARequirementTemplateThatDoesNotLoadIsLoggedAndLeftOut) {
