@@ -1,6 +1,7 @@
 #include "hub/FadingFloatingWidget.h"
 
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTweens.h"
 #include "foundation/contracts/ui/IUIManager.h"
 
@@ -23,6 +24,10 @@ void FadingFloatingWidget::ProcessTargetTracking(engine::Transform& target) {
         Fade(true);
     } else {
         Fade(false);
+    }
+    // Faded out it is not there for the player: no tap may reach its button at its old place.
+    if (engine::CanvasGroup* group = canvasGroup.Get()) {
+        group->SetBlocksRaycasts(visible_ && Opened());
     }
 }
 

@@ -23,8 +23,10 @@
 #include "hub/dialogs/SmallWidgetsDialog.h"
 #include "hub/maps/MapButton.h"
 #include "hub/maps/MapInterestPointCamp.h"
+#include "hub/maps/MapInterestPointGates.h"
 #include "hub/maps/MapInterestPointProduce.h"
 #include "hub/maps/MapInterestPointRepairableBuilding.h"
+#include "hub/maps/MapProgressWidget.h"
 #include "hub/maps/MapResourceConverter.h"
 #include "hub/maps/MapResourceInfoWidget.h"
 #include "hub/scavengers/ScavengersBikeSequence.h"
@@ -81,9 +83,12 @@ void RegisterHubTypes(engine::TypeRegistry& types) {
     types.Register<MapInterestPointRepairableBuilding>("MapInterestPointRepairableBuilding");
     types.Register<MapInterestPointProduce>("MapInterestPointProduce");
     types.Register<MapResourceConverter>("MapResourceConverter");
+    types.Register<MapProgressWidget>("MapProgressWidget");
+    types.Register<MapConverterProgressWidget>("MapConverterProgressWidget");
     types.Register<MapStaticNpcInfo>("MapStaticNpcInfo");
     types.Register<MapTraderInfo>("MapTraderInfo");
     types.Register<MapPlayerIcon>("MapPlayerIcon");
+    types.Register<MapInterestPointGates>("MapInterestPointGates");
     types.Register<RepairableBuildingBehaviour>("RepairableBuildingBehaviour");
     types.Register<ClaimDialog>("ClaimDialog");
     types.Register<RepairDialog>("RepairDialog");

@@ -22,6 +22,5 @@ class MapPlayerIcon final : public MapMarker {
 public:
     static void Describe(engine::Schema<MapPlayerIcon>& s) { s.Base<MapMarker>(); }
 };
-class MapInterestPointGates final : public MapMarker {};
 
 }  // namespace game

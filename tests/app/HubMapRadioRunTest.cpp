@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "persistence/records/GameSaveDataV2.h"
 #include "tests/app/AshcampRun.h"
@@ -16,12 +17,26 @@ using app_test::RunAshcamp;
 using app_test::RunResult;
 using app_test::SaveFolder;
 using ::testing::Contains;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-constexpr int kFrames = 480;
+constexpr int kFrames = 620;
 const std::filesystem::path kScript = ASHCAMP_SOURCE_DIR "/tests/app/scripts/HubMapRadio.input";
 constexpr const char* kCampUpgrade = "490f30de-1e40-46a2-b098-e65896bf2a96";
+
+// The openings of the radio and of the screens it hands over to, in order.
+std::vector<std::string> RadioAndItsScreens(const RunResult& run) {
+    std::vector<std::string> opened;
+    for (const std::string& line : run.fight) {
+        for (const char* dialog : {"RadioStationDialog", "ScavengersDialog", "GarageDialog"}) {
+            if (line == "dialog: " + std::string(dialog) + " opened") {
+                opened.emplace_back(dialog);
+            }
+        }
+    }
+    return opened;
+}
 
 int Opened(const RunResult& run, const std::string& dialog) {
     return static_cast<int>(
@@ -29,9 +44,9 @@ int Opened(const RunResult& run, const std::string& dialog) {
 }
 
 // The map button opens the map, which closes again; the radio opens with the camp upgraded and
-// hands over to the garage through its mechanic contact. The first press of the map button is
-// kept across a restart.
-TEST(HubMapRadioRun, TheMapAndTheRadioOpenFromTheHudAndTheRadioHandsOverToTheGarage) {
+// hands over to the scavengers' screen and to the garage, and comes back after each. The first
+// press of the map button is kept across a restart.
+TEST(HubMapRadioRun, TheMapAndTheRadioOpenFromTheHudAndTheRadioComesBackAfterItsScreens) {
     SaveFolder save;
     game::GameSaveDataV2 player = PastGaragePlayer();
     player.mapsData[game::MapType::CampHub].completedObjectives.emplace_back(kCampUpgrade);
@@ -40,7 +55,7 @@ TEST(HubMapRadioRun, TheMapAndTheRadioOpenFromTheHudAndTheRadioHandsOverToTheGar
     const RunResult run = RunAshcamp(save, kFrames, {}, kScript);
 
     ASSERT_EQ(run.exitCode, 0) << run.log;
-    EXPECT_EQ(run.taps.size(), 4U) << run.log;
+    EXPECT_EQ(run.taps.size(), 7U) << run.log;
     EXPECT_THAT(run.log, Not(HasSubstr("tap: no active UI element")));
     EXPECT_EQ(Opened(run, "MapDialog"), 1) << run.log;
     // The map has its picture and the markers of the camp's unlocked chunks.
@@ -48,13 +63,11 @@ TEST(HubMapRadioRun, TheMapAndTheRadioOpenFromTheHudAndTheRadioHandsOverToTheGar
     EXPECT_THAT(run.log, Not(HasSubstr("a map widget is left out")));
     EXPECT_THAT(run.log, Not(HasSubstr(": 0 interest points placed")));
     EXPECT_THAT(run.log, HasSubstr("interest points placed")) << run.log;
-    EXPECT_EQ(Opened(run, "GarageDialog"), 1) << run.log;
-    const auto radio = std::find(run.fight.begin(), run.fight.end(),
-                                 std::string("dialog: RadioStationDialog opened"));
-    const auto garage =
-        std::find(run.fight.begin(), run.fight.end(), std::string("dialog: GarageDialog opened"));
-    EXPECT_LT(radio, garage) << "the garage comes from the radio";
-    EXPECT_EQ(Opened(run, "RadioStationDialog"), 1) << run.log;
+    // Each service screen the radio hands over to brings the radio back when it closes.
+    EXPECT_THAT(RadioAndItsScreens(run),
+                ElementsAre("RadioStationDialog", "ScavengersDialog", "RadioStationDialog",
+                            "GarageDialog", "RadioStationDialog"))
+        << run.log;
     EXPECT_TRUE(save.StoredRecord<game::GameSaveDataV2>().mapButtonPressed);
 
     const RunResult again = RunAshcamp(save, 300);

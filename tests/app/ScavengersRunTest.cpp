@@ -25,7 +25,7 @@ using ::testing::Not;
 constexpr const char* kScavengerNpcGuid = "1f86031c-5285-4dfc-ac81-a9425960a057";
 constexpr int kGas = 10;                  // what one scavenge takes
 constexpr long long kRunSeconds = 24000;  // how long a scavenge takes
-constexpr int kFrames = 500;
+constexpr int kFrames = 620;
 const std::filesystem::path kStartScript =
     ASHCAMP_SOURCE_DIR "/tests/app/scripts/ScavengersStart.input";
 const std::filesystem::path kClaimScript =

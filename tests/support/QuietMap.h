@@ -23,10 +23,11 @@ public:
     std::vector<game::MapChunk*> GetUnlockedChunks() const override { return {}; }
     std::vector<game::ResourceBehaviour*> GetResourceBehaviours() const override { return {}; }
     game::MapChunk* GetChunk(const std::string&) const override { return nullptr; }
-    engine::Bounds GetCurrentLocationBounds() const override { return {}; }
+    engine::Bounds GetCurrentLocationBounds() const override { return locationBounds; }
 
     std::vector<game::MapChunk*> chunks;
     std::vector<game::MapBounds> bounds;
+    engine::Bounds locationBounds;
     engine::Event<> initialized;
     engine::Event<game::MapLocation> locationChanged;
 };

@@ -23,6 +23,7 @@
 #include "hub/MapStaticNpcInfo.h"
 #include "hub/MapTraderInfo.h"
 #include "hub/maps/MapInterestPointCamp.h"
+#include "hub/maps/MapInterestPointGates.h"
 #include "hub/maps/MapInterestPointProduce.h"
 #include "hub/maps/MapInterestPointRepairableBuilding.h"
 #include "hub/maps/MapResourceConverter.h"

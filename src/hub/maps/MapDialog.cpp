@@ -31,6 +31,7 @@
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/hub/StaticNpc.h"
+#include "foundation/contracts/minigames/Gates.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "foundation/contracts/world/IMap.h"
 #include "hub/MapMarkers.h"
@@ -39,11 +40,13 @@
 #include "hub/buildings/CampBehaviour.h"
 #include "hub/buildings/ResourceConverterBehaviour.h"
 #include "hub/maps/MapInterestPointCamp.h"
+#include "hub/maps/MapInterestPointGates.h"
 #include "hub/maps/MapInterestPointProduce.h"
 #include "hub/maps/MapInterestPointRepairableBuilding.h"
 #include "hub/maps/MapResourceConverter.h"
 #include "ui/controls/PinchScrollRect.h"
 #include "ui/core/Button.h"
+#include "world/destructibles/ResourceBehaviour.h"
 #include "world/map/MapChunk.h"
 #include "world/services/IScreenshotMaker.h"
 
@@ -182,13 +185,14 @@ engine::Task<void> MapDialog::SetUpAndPause(int open) {
     // Without the picture's camera no widget has a place.
     if (screenshotMaker_ != nullptr && screenshotMaker_->GetCamera() != nullptr &&
         uiFactory_ != nullptr) {
-        co_await engine::WhenAll(SetupCampInterestPoints(open), SetupRepairableBuilding(open),
-                                 SetupResourceConverters(open), SetupProduce(open),
-                                 SetupStaticNpcInfo(open), SetupMapPlayerIcon(open));
+        co_await engine::WhenAll(SetupCampInterestPoints(open), SetupGatesInterestPoints(open),
+                                 SetupRepairableBuilding(open), SetupResourceConverters(open),
+                                 SetupProduce(open), SetupStaticNpcInfo(open),
+                                 SetupMapPlayerIcon(open));
         if (alive && IsCurrentOpen(open)) {
             const std::size_t placed = campWidgets_.size() + repairableBuildingWidgets_.size() +
                                        resourceConverterWidgets_.size() + produceWidgets_.size() +
-                                       staticNpcInfoWidgets_.size();
+                                       staticNpcInfoWidgets_.size() + gatesWidgets_.size();
             engine::log::Info("[MapDialog] " + Name() + ": " + std::to_string(placed) +
                               " interest points placed");
         }
@@ -247,6 +251,35 @@ engine::Task<void> MapDialog::SetupCampInterestPoints(int open) {
             return uiFactory_->CreateMapInterestPointCamp(parent, at);
         },
         [](MapInterestPointCamp& widget, CampBehaviour& camp) { widget.Setup(camp); });
+}
+
+engine::Task<void> MapDialog::SetupGatesInterestPoints(int open) {
+    std::vector<engine::Ref<Gates>> gates;
+    if (map_ != nullptr) {
+        for (const MapChunk* chunk : map_->MapChunks()) {
+            if (chunk == nullptr || !chunk->Unlocked()) {
+                continue;
+            }
+            for (ResourceBehaviour* resource : chunk->GetResources()) {
+                if (Gates* marker =
+                        resource != nullptr ? resource->GetComponent<Gates>() : nullptr) {
+                    gates.emplace_back(marker);
+                }
+            }
+        }
+    }
+    const std::string level = localization_ != nullptr ? localization_->GetLocalizedString("LEVEL")
+                                                       : std::string("LEVEL");
+    return PlaceWidgets<MapInterestPointGates, Gates>(
+        open, gatesWidgets_, std::move(gates),
+        [this](Gates&, engine::Transform* parent, engine::Vector3 at) {
+            return uiFactory_->CreateMapInterestPointGates(parent, at);
+        },
+        [level](MapInterestPointGates& widget, Gates& marker) {
+            const auto* resource = marker.GetComponent<ResourceBehaviour>();
+            widget.SetInfoText(level + " " +
+                               std::to_string(resource != nullptr ? resource->Level() : 0));
+        });
 }
 
 engine::Task<void> MapDialog::SetupRepairableBuilding(int open) {
@@ -404,20 +437,36 @@ void MapDialog::TakePicture() {
         return;
     }
     image->SetRenderTexture(picture);
-    // The content covers the part of the picture that shows the location.
-    const engine::Camera* camera = screenshotMaker_->GetCamera();
+    // The location's own box when the map has one, else the whole picture, sized once.
+    const engine::Bounds bounds =
+        map_ != nullptr ? map_->GetCurrentLocationBounds() : engine::Bounds();
+    if (bounds.Center() == engine::Vector3::zero && bounds.Extents() == engine::Vector3::zero) {
+        SetContentSize(
+            {static_cast<float>(picture->Width()), static_cast<float>(picture->Height())}, false);
+    } else {
+        SetContentSize({2.0f * bounds.Extents().x, 2.0f * bounds.Extents().z}, true);
+    }
+}
+
+void MapDialog::SetContentSize(engine::Vector2 size, bool forced) {
+    if (isContentSizeSet_ && !forced) {
+        return;
+    }
+    const engine::Camera* camera =
+        screenshotMaker_ != nullptr ? screenshotMaker_->GetCamera() : nullptr;
     engine::RectTransform* scrolled = content.Get();
-    const auto* imageRect = dynamic_cast<const engine::RectTransform*>(image->transform());
+    const engine::RawImage* image = mapImage.Get();
+    const auto* imageRect =
+        image != nullptr ? dynamic_cast<const engine::RectTransform*>(image->transform()) : nullptr;
     if (camera == nullptr || scrolled == nullptr || imageRect == nullptr ||
         camera->orthographicSize <= 0.0f) {
         return;
     }
-    const engine::Bounds bounds = screenshotMaker_->GetMapBounds();
+    isContentSizeSet_ = true;
     const engine::Vector2 pictureSize = imageRect->Size();
     const float across = 2.0f * camera->orthographicSize;
-    scrolled->SetSizeDelta(
-        {std::clamp(2.0f * bounds.Extents().x / across * pictureSize.x, 0.0f, pictureSize.x),
-         std::clamp(2.0f * bounds.Extents().z / across * pictureSize.y, 0.0f, pictureSize.y)});
+    scrolled->SetSizeDelta({std::clamp(size.x / across * pictureSize.x, 0.0f, pictureSize.x),
+                            std::clamp(size.y / across * pictureSize.y, 0.0f, pictureSize.y)});
 }
 
 float MapDialog::RoundZoomToStep(float value, float step) {

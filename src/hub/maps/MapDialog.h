@@ -30,6 +30,7 @@ class ITimeService;
 class ITradeService;
 class IUiFactory;
 class MapInterestPointCamp;
+class MapInterestPointGates;
 class MapInterestPointProduce;
 class MapInterestPointRepairableBuilding;
 class MapPlayerIcon;
@@ -95,6 +96,9 @@ public:
     // The player's arrow, made on the first open and moved on later ones.
     MapPlayerIcon* PlayerIcon() const { return mapPlayerIcon_.Get(); }
     // Traders' markers included.
+    const std::vector<engine::Ref<MapInterestPointGates>>& GatesWidgets() const {
+        return gatesWidgets_;
+    }
     const std::vector<engine::Ref<MapStaticNpcInfo>>& StaticNpcInfoWidgets() const {
         return staticNpcInfoWidgets_;
     }
@@ -112,10 +116,13 @@ private:
     void SmoothZoomChange(float target);
     void PlayZoomAnimation();
     void TakePicture();
+    // The content covers `size` world units of the picture; once only unless forced.
+    void SetContentSize(engine::Vector2 size, bool forced);
     void DisplayLockedChunkOverlays(bool state);
     // The set-ups, then the pause; dropped if the dialog closes or opens again meanwhile.
     engine::Task<void> SetUpAndPause(int open);
     engine::Task<void> SetupCampInterestPoints(int open);
+    engine::Task<void> SetupGatesInterestPoints(int open);
     engine::Task<void> SetupRepairableBuilding(int open);
     engine::Task<void> SetupResourceConverters(int open);
     engine::Task<void> SetupProduce(int open);
@@ -144,11 +151,13 @@ private:
     IPlayerGameplayFacade* playerGameplay_ = nullptr;
     engine::Ref<MapPlayerIcon> mapPlayerIcon_;
     int openCount_ = 0;
+    bool isContentSizeSet_ = false;
     std::vector<engine::Ref<MapInterestPointCamp>> campWidgets_;
     std::vector<engine::Ref<MapInterestPointRepairableBuilding>> repairableBuildingWidgets_;
     std::vector<engine::Ref<MapResourceConverter>> resourceConverterWidgets_;
     std::vector<engine::Ref<MapInterestPointProduce>> produceWidgets_;
     std::vector<engine::Ref<MapStaticNpcInfo>> staticNpcInfoWidgets_;
+    std::vector<engine::Ref<MapInterestPointGates>> gatesWidgets_;
     float currentZoomAmount_ = 1.5f;
     engine::Tween zoomTween_;
     engine::Tween openZoomTween_;

@@ -9,6 +9,7 @@
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "hub/buildings/CampBehaviour.h"
+#include "hub/maps/MapProgressWidget.h"
 #include "persistence/records/HubActionRecords.h"
 #include "persistence/records/Resource.h"
 
@@ -35,7 +36,23 @@ void MapInterestPointCamp::Setup(CampBehaviour& camp) {
     ShowInProgress(inProgress);
     if (!inProgress) {
         DisplayNextLevelRequirement().Forget();
+        return;
     }
+    MapProgressWidget* progress = mapProgressWidget.Get();
+    if (progress == nullptr) {
+        return;
+    }
+    // The reward is the tool's next level.
+    SpriteAddress reward;
+    if (harvestToolUpgrade_ != nullptr) {
+        const std::shared_ptr<const WeaponConfig> tools = harvestToolUpgrade_->GetToolsConfig();
+        if (const WeaponUpgradeConfig* next =
+                tools ? tools->GetUpgradeConfig(harvestToolUpgrade_->GetToolLevel() + 1)
+                      : nullptr) {
+            reward = next->weaponSprite;
+        }
+    }
+    progress->Setup(camp, reward, camp.SecondsLeft() == 0);
 }
 
 engine::Task<void> MapInterestPointCamp::DisplayNextLevelRequirement() {

@@ -1,6 +1,5 @@
 #include "hub/maps/MapInterestPointProduce.h"
 
-#include <memory>
 #include <utility>
 
 #include "config/IConfigsService.h"
@@ -13,6 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "hub/maps/MapPopupFold.h"
 #include "persistence/records/HubActionRecords.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/hud/ResourceInfoWidget.h"
@@ -77,12 +78,6 @@ void MapInterestPointProduce::Update() {
     UpdateVisuals();
 }
 
-void MapInterestPointProduce::OnDestroy() {
-    for (engine::Tween& tween : folding_) {
-        tween.Kill();
-    }
-}
-
 void MapInterestPointProduce::UpdateVisuals() {
     Produce* produce = attachedToProduce_.Get();
     if (produce == nullptr) {
@@ -118,69 +113,22 @@ void MapInterestPointProduce::ShowProgress(float progress, std::string timeLeft,
 }
 
 void MapInterestPointProduce::PlayCompletedAnimation(float animationDuration) {
-    for (engine::Tween& tween : folding_) {
-        tween.Kill();
+    FoldProgressPopup(timer.Get(), progressBarRectTransform.Get(), background.Get(),
+                      static_cast<float>(popupClosedWidth), animationDuration);
+    engine::RectTransform* pointer = arrow.Get();
+    if (pointer == nullptr) {
+        return;
     }
-    folding_.clear();
     const float half = animationDuration * 0.5f;
-    auto& tweens = engine::TweenManager::Current();
-    if (engine::Text* text = timer.Get()) {
-        engine::Ref<engine::Text> kept(text);
-        folding_.push_back(tweens
-                               .To<float>([text] { return text->GetColor().a; },
-                                          [kept](const float& alpha) {
-                                              if (engine::Text* live = kept.Get()) {
-                                                  engine::Color color = live->GetColor();
-                                                  color.a = alpha;
-                                                  live->SetColor(color);
-                                              }
-                                          },
-                                          0.0f, half)
-                               .SetEase(engine::Ease::OutSine)
-                               .SetUpdate(true)
-                               .SetLink(Watch()));
-    }
-    if (engine::RectTransform* bar = progressBarRectTransform.Get()) {
-        folding_.push_back(engine::DoScale(*bar, 0.0f, half)
-                               .SetEase(engine::Ease::OutSine)
-                               .SetUpdate(true)
-                               .SetLink(Watch()));
-    }
-    if (engine::RectTransform* rect = background.Get()) {
-        engine::Ref<engine::RectTransform> kept(rect);
-        folding_.push_back(tweens
-                               .To<float>([rect] { return rect->SizeDelta().x; },
-                                          [kept](const float& width) {
-                                              if (engine::RectTransform* live = kept.Get()) {
-                                                  live->SetSizeDelta({width, live->SizeDelta().y});
-                                              }
-                                          },
-                                          static_cast<float>(popupClosedWidth), animationDuration)
-                               .SetEase(engine::Ease::OutSine)
-                               .SetUpdate(true)
-                               .SetLink(Watch()));
-    }
-    if (engine::RectTransform* pointer = arrow.Get()) {
-        engine::Ref<engine::RectTransform> kept(pointer);
-        folding_.push_back(
-            tweens
-                .To<float>([pointer] { return pointer->AnchoredPosition().y; },
-                           [kept](const float& y) {
-                               if (engine::RectTransform* live = kept.Get()) {
-                                   live->SetAnchoredPosition({live->AnchoredPosition().x, y});
-                               }
-                           },
-                           closedPositionOffsetY, half)
-                .SetEase(engine::Ease::InSine)
-                .SetDelay(half)
-                .SetUpdate(true)
-                .SetLink(Watch()));
-        folding_.push_back(engine::DoScale(*pointer, 0.8f, half)
-                               .SetEase(engine::Ease::InSine)
-                               .SetDelay(half)
-                               .SetUpdate(true)
-                               .SetLink(Watch()));
-    }
+    engine::TweenManager::Current().KillTarget(static_cast<const engine::Object*>(pointer));
+    engine::DoAnchorPosY(*pointer, closedPositionOffsetY, half)
+        .SetEase(engine::Ease::InSine)
+        .SetDelay(half)
+        .SetUpdate(true);
+    engine::DoScale(*pointer, 0.8f, half)
+        .SetEase(engine::Ease::InSine)
+        .SetDelay(half)
+        .SetUpdate(true);
 }
 
 }  // namespace game

@@ -2,12 +2,9 @@
 
 #include <string>
 
-#include <vector>
 #include "engine/di/Injectable.h"
 #include "engine/scene/GameObject.h"
 #include "engine/schema/Schema.h"
-
-#include "engine/tween/Tween.h"
 #include "hub/MapMarkers.h"
 
 namespace engine {
@@ -55,7 +52,6 @@ public:
 
 protected:
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void UpdateVisuals();
@@ -65,7 +61,6 @@ private:
     engine::Ref<Produce> attachedToProduce_;
     bool opened_ = true;
     float processTimer_ = 1.0f;
-    std::vector<engine::Tween> folding_;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "config/records/ResourcePack.h"
 #include "engine/di/Instantiator.h"
 #include "hub/buildings/RepairableBuildingBehaviour.h"
+#include "hub/maps/MapProgressWidget.h"
 
 namespace game {
 
@@ -24,6 +25,8 @@ void MapInterestPointRepairableBuilding::Setup(RepairableBuildingBehaviour& buil
     ShowInProgress(inProgress);
     if (!inProgress) {
         DisplayRequirements().Forget();
+    } else if (MapProgressWidget* progress = mapProgressWidget.Get()) {
+        progress->Setup(building, building.sprite.Key(), building.SecondsLeft() == 0);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "assets/factories/IUiFactory.h"
 #include "engine/core/Log.h"
 #include "engine/math/Vector3.h"
+#include "hub/maps/MapProgressWidget.h"
 #include "hub/maps/MapResourceInfoWidget.h"
 
 namespace game {
@@ -21,8 +22,8 @@ void MapRequirementsPoint::ShowInProgress(bool inProgress) {
     if (engine::GameObject* info = nextLevelInfo.Get()) {
         info->SetActive(!inProgress);
     }
-    if (engine::GameObject* progress = mapProgressWidget.Get()) {
-        progress->SetActive(inProgress);
+    if (MapProgressWidget* progress = mapProgressWidget.Get()) {
+        progress->gameObject()->SetActive(inProgress);
     }
 }
 

@@ -12,6 +12,7 @@
 namespace game {
 
 class IUiFactory;
+class MapProgressWidget;
 class MapResourceInfoWidget;
 
 // An interest point that shows either what its next step needs, one requirement widget per
@@ -20,7 +21,7 @@ class MapRequirementsPoint : public MapMarker {
 public:
     engine::Ref<engine::RectTransform> requirementsHolder;
     engine::Ref<engine::GameObject> nextLevelInfo;
-    engine::Ref<engine::GameObject> mapProgressWidget;
+    engine::Ref<MapProgressWidget> mapProgressWidget;
 
     static void Describe(engine::Schema<MapRequirementsPoint>& s);
 

@@ -8,6 +8,7 @@
 #include "engine/di/Instantiator.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/config/ILocalizationService.h"
+#include "hub/maps/MapProgressWidget.h"
 #include "hub/maps/MapResourceInfoWidget.h"
 
 namespace game {
@@ -26,15 +27,23 @@ void MapResourceConverter::InjectFrom(engine::IInstantiator& instantiator) {
 }
 
 void MapResourceConverter::Setup(ResourceConverter& converter) {
-    Show(converter.ResourceConfig(), converter.InProgress());
+    const ResourceConverterConfig& config = converter.ResourceConfig();
+    const bool converting = converter.InProgress();
+    Show(config, converting);
+    MapConverterProgressWidget* progress = mapProgressWidget.Get();
+    if (converting && progress != nullptr) {
+        const ResourceConfig* product = config.convertTo.Get();
+        progress->Setup(converter, product != nullptr ? product->sprite : SpriteAddress(),
+                        converter.GetSecondsLeft() == 0.0);
+    }
 }
 
 void MapResourceConverter::Show(const ResourceConverterConfig& config, bool converting) {
     if (engine::GameObject* info = conversionInfo.Get()) {
         info->SetActive(!converting);
     }
-    if (engine::GameObject* progress = mapProgressWidget.Get()) {
-        progress->SetActive(converting);
+    if (MapConverterProgressWidget* progress = mapProgressWidget.Get()) {
+        progress->gameObject()->SetActive(converting);
     }
     if (!converting) {
         DisplayConversionInfo(config);

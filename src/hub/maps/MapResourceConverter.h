@@ -12,6 +12,7 @@ class Text;
 namespace game {
 
 class ILocalizationService;
+class MapConverterProgressWidget;
 class MapResourceInfoWidget;
 class ResourceConverter;
 class ResourceConverterConfig;
@@ -22,7 +23,7 @@ class MapResourceConverter final : public MapMarker, public engine::IInjectable 
 public:
     engine::Ref<engine::GameObject> conversionInfo;
     engine::Ref<engine::Text> title;
-    engine::Ref<engine::GameObject> mapProgressWidget;
+    engine::Ref<MapConverterProgressWidget> mapProgressWidget;
     engine::Ref<MapResourceInfoWidget> fromResourceInfo;
     engine::Ref<MapResourceInfoWidget> toResourceInfo;
 

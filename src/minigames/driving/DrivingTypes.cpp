@@ -1,6 +1,7 @@
 #include "minigames/driving/DrivingTypes.h"
 
 #include "engine/camera/CameraShaker.h"
+#include "foundation/contracts/minigames/Gates.h"
 #include "minigames/driving/BakedAnimationInfo.h"
 #include "minigames/driving/CarBehaviour.h"
 #include "minigames/driving/CarCameraBehaviour.h"
@@ -45,6 +46,7 @@ void RegisterDrivingTypes(engine::TypeRegistry& types) {
     types.Register<CarTutorialDialog>("CarTutorialDialog");
     types.Register<CarFuelDialog>("CarFuelDialog");
     types.Register<RoadGatesBehaviour>("RoadGatesBehaviour");
+    types.Register<Gates>("Gates");
     types.Register<CarCinematicTrigger>("CarCinematicTrigger");
     types.Register<CompleteLevelAfterCarCinematic>("CompleteLevelAfterCarCinematic");
     types.Register<LoadSceneAfterCarCinematic>("LoadSceneAfterCarCinematic");

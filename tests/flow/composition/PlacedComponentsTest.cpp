@@ -50,6 +50,7 @@ constexpr std::string_view kItemScreens =
     "an item screen's piece; the item grids and offer screens that hold it have not landed";
 constexpr std::string_view kCombatPowerToast =
     "the combat power toast waits for the HUD to hold it";
+constexpr std::string_view kGateResources = "no breakable gate resource ships in a hub chunk yet";
 
 // Registered for scene files, named by no shipped file, and why.
 const std::map<std::string_view, std::string_view> kNotPlacedYet = {
@@ -136,6 +137,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"FloatingItemPreview", kItemScreens},
     {"FloatingTextInfo", kNotYet},
     {"GasProduceDialog", kNotYet},
+    {"Gates", kGateResources},
     {"GetPerkBoostersWidget", kShop},
     {"GiveResourceOnAssemble", kNotYet},
     {"GuardsNpcSequence", kNpcSequences},

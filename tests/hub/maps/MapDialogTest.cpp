@@ -10,6 +10,8 @@
 #include "engine/animation/LegacyAnimation.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
+#include "engine/math/Bounds.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/tasks/TaskCompletionSource.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/hub/StaticNpc.h"
+#include "foundation/contracts/minigames/Gates.h"
 #include "foundation/contracts/objectives/IObjectiveProgress.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "hub/MapMarkers.h"
@@ -25,6 +28,7 @@
 #include "hub/MapTraderInfo.h"
 #include "hub/maps/MapButton.h"
 #include "hub/maps/MapDialog.h"
+#include "hub/maps/MapInterestPointGates.h"
 #include "hub/maps/MapResourceConverter.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "support/FakeSaveDataService.h"
@@ -35,6 +39,7 @@
 #include "support/StandingPlayer.h"
 #include "tests/ui/UiFixture.h"
 #include "tests/ui/manager/UIManagerFixture.h"
+#include "world/destructibles/ResourceBehaviour.h"
 #include "world/map/MapChunk.h"
 #include "world/services/IScreenshotMaker.h"
 
@@ -97,6 +102,10 @@ public:
                                    {position.x, position.y}, gate.GetTask());
     }
 
+    engine::Task<MapInterestPointGates*> CreateMapInterestPointGates(
+        Parent parent, engine::Vector3 position) override {
+        return Make<MapInterestPointGates>({}, parent, {position.x, position.y}, gate.GetTask());
+    }
     engine::Task<MapPlayerIcon*> CreateMapPlayerIcon(Parent parent,
                                                      engine::Vector3 position) override {
         ++arrowsMade;
@@ -121,7 +130,10 @@ private:
             marker->notification = world.CreateGameObject("Dot", *object->transform());
             marker->notification->SetActive(false);
         }
-        if constexpr (!std::is_same_v<W, MapPlayerIcon>) {
+        if constexpr (std::is_same_v<W, MapInterestPointGates>) {
+            marker->infoText =
+                world.CreateGameObject("Info", *object->transform())->AddComponent<engine::Text>();
+        } else if constexpr (!std::is_same_v<W, MapPlayerIcon>) {
             marker->Setup(*npc.Get());
         }
         co_return marker;
@@ -130,10 +142,11 @@ private:
 
 class Screenshots : public IScreenshotMaker {
 public:
-    std::shared_ptr<engine::RenderTexture> TakeScreenshot() override { return nullptr; }
+    std::shared_ptr<engine::RenderTexture> TakeScreenshot() override { return picture; }
     engine::Camera* GetCamera() override { return camera; }
     engine::Bounds GetMapBounds() const override { return {}; }
     engine::Camera* camera = nullptr;
+    std::shared_ptr<engine::RenderTexture> picture;
 };
 
 class Objective : public engine::Component, public IObjectiveProgress {
@@ -333,6 +346,56 @@ TEST_F(HubMapPoints, ATradersDotShowsOnlyWithATradeToClaim) {
         dialog->Close();
         Frames(40);
     }
+}
+
+// The camera sees 20 m across an 800 x 600 picture of 400 x 300 pixels. The content covers the
+// location's own box whenever the map has one; without it, the whole picture, worked out on the
+// first open only.
+TEST_F(HubMapPoints, TheContentCoversTheLocationsBoxOrOnceTheWholePicture) {
+    markers.gate.TrySetResult();
+    screenshots.picture = std::make_shared<engine::RenderTexture>("Map", 400, 300);
+    dialog->mapImage->GetComponent<engine::RectTransform>()->SetSizeDelta({800.0F, 600.0F});
+    engine::RectTransform& content = *dialog->content;
+    Open();
+    EXPECT_EQ(content.SizeDelta(), engine::Vector2(800.0F, 600.0F));
+
+    content.SetSizeDelta({1.0F, 1.0F});
+    dialog->Close();
+    Frames(40);
+    Open();
+    EXPECT_EQ(content.SizeDelta(), engine::Vector2(1.0F, 1.0F)) << "sized once without a box";
+
+    map.locationBounds = engine::Bounds({3.0F, 0.0F, 3.0F}, {10.0F, 4.0F, 5.0F});
+    dialog->Close();
+    Frames(40);
+    Open();
+    EXPECT_EQ(content.SizeDelta(), engine::Vector2(400.0F, 150.0F));
+}
+
+// Every resource of an unlocked chunk that is marked as gates gets a point with its level where
+// the camera sees it; unmarked resources and the locked chunk's gates get none.
+TEST_F(HubMapPoints, GatesOfTheUnlockedChunksShowTheirLevel) {
+    uiTexts.texts["LEVEL"] = "Level";
+    const auto addResource = [this](MapChunk& chunk, engine::Vector3 at, int level, bool gates) {
+        auto dormant = scene.GetWorld().Dormant();
+        auto* object = scene.GetWorld().CreateGameObject("Resource", *chunk.transform());
+        object->transform()->SetPosition(at);
+        object->AddComponent<ResourceBehaviour>()->level = level;
+        if (gates) {
+            object->AddComponent<Gates>();
+        }
+    };
+    addResource(*open, {0.0F, 5.0F, 5.0F}, 4, true);
+    addResource(*open, {0.0F, 0.0F, 5.0F}, 2, false);
+    addResource(*locked, {0.0F, 0.0F, 5.0F}, 3, true);
+    markers.gate.TrySetResult();
+    Open();
+    ASSERT_EQ(dialog->GatesWidgets().size(), 1U);
+    const MapInterestPointGates& shown = *dialog->GatesWidgets().front();
+    EXPECT_EQ(shown.InfoText(), "Level 4");
+    const float height = scene.RootCanvas().GetComponent<engine::RectTransform>()->Size().y;
+    EXPECT_EQ(shown.rectTransform->AnchoredPosition(), engine::Vector2(0.0F, 0.25F * height));
+    EXPECT_EQ(shown.transform()->Parent(), dialog->mapImage->transform());
 }
 
 // Markers whose template does not load are logged and left out; the map still opens paused.

@@ -10,19 +10,23 @@
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestScene.h"
+#include "hub/MapStaticNpcInfo.h"
 #include "hub/MapTraderInfo.h"
 #include "hub/buildings/CampBehaviour.h"
 #include "hub/maps/MapInterestPointCamp.h"
 #include "hub/maps/MapInterestPointProduce.h"
 #include "hub/maps/MapInterestPointRepairableBuilding.h"
+#include "hub/maps/MapProgressWidget.h"
 #include "hub/maps/MapResourceConverter.h"
 #include "hub/maps/MapResourceInfoWidget.h"
 #include "persistence/records/HubActionRecords.h"
 #include "support/FakeLocalization.h"
+#include "tests/economy/converters/ConverterRig.h"
 #include "tests/hub/buildings/BuildingFixture.h"
 #include "tests/ui/manager/UIManagerFixture.h"
 #include "ui/controls/ProgressBar.h"
@@ -110,7 +114,9 @@ protected:
         widget->title = scene.AddRect("Title", &info).gameObject()->AddComponent<engine::Text>();
         widget->fromResourceInfo = &MakeRequirementWidget(scene, &info);
         widget->toResourceInfo = &MakeRequirementWidget(scene, &info);
-        widget->mapProgressWidget = scene.AddRect("Progress", &rect).gameObject();
+        widget->mapProgressWidget = scene.AddRect("Progress", &rect)
+                                        .gameObject()
+                                        ->AddComponent<MapConverterProgressWidget>();
         widget->Construct(localization);
     }
 
@@ -138,7 +144,7 @@ TEST_F(MapConverter, ShowsWhatItTurnsIntoWhatWhileIdleAndOnlyItsBatchWhileConver
         config.convertTo = NamedResource("Sprites/Plank", "PLANK");
         widget->Show(config, c.converting);
         EXPECT_EQ(widget->conversionInfo->ActiveSelf(), !c.converting);
-        EXPECT_EQ(widget->mapProgressWidget->ActiveSelf(), c.converting);
+        EXPECT_EQ(widget->mapProgressWidget->gameObject()->ActiveSelf(), c.converting);
         EXPECT_EQ(widget->title->GetText(), c.title);
         if (!c.converting) {
             ASSERT_NE(widget->fromResourceInfo->resourceIcon->GetSprite(), nullptr);
@@ -216,6 +222,38 @@ TEST_F(MapProducer, AFoldAtOnceEndsWithinAFrame) {
     EXPECT_FLOAT_EQ(point->timer->GetColor().a, 0.0f);
 }
 
+// A static NPC whose unlocking the test decides.
+class UnlockableNpc : public StaticNpc {
+public:
+    bool IsUnlocked() const override { return unlocked; }
+    bool unlocked = false;
+};
+
+// The marker is seen only while its NPC is unlocked, checked every frame, and hides for good
+// once the NPC is gone.
+TEST(MapStaticNpc, ShowsOnlyWhileItsNpcIsUnlockedAndHidesOnceItIsGone) {
+    engine::UiTestScene scene;
+    MapStaticNpcInfo* info = nullptr;
+    {
+        auto dormant = scene.GetWorld().Dormant();
+        engine::RectTransform& rect = scene.AddRect("MapStaticNpcInfo");
+        info = rect.gameObject()->AddComponent<MapStaticNpcInfo>();
+        info->canvasGroup = rect.gameObject()->AddComponent<engine::CanvasGroup>();
+    }
+    auto* npc = scene.GetWorld().CreateGameObject("Npc")->AddComponent<UnlockableNpc>();
+    info->Setup(*npc);
+    for (const bool unlocked : {false, true, false, true}) {
+        SCOPED_TRACE(unlocked);
+        npc->unlocked = unlocked;
+        scene.Step(1.0F / 60.0F);
+        EXPECT_FLOAT_EQ(info->canvasGroup->Alpha(), unlocked ? 1.0F : 0.0F);
+    }
+    npc->gameObject()->Destroy();
+    scene.Step(1.0F / 60.0F);
+    scene.Step(1.0F / 60.0F);
+    EXPECT_FLOAT_EQ(info->canvasGroup->Alpha(), 0.0F);
+}
+
 TEST(MapTrader, LabelsTheTraderOrTheTrainAndShowsItsDotOnlyWhenAsked) {
     engine::UiTestScene scene;
     auto dormant = scene.GetWorld().Dormant();
@@ -291,7 +329,8 @@ protected:
         point->rectTransform = &rect;
         point->requirementsHolder = &scene.AddRect("Requirements", &rect);
         point->nextLevelInfo = scene.AddRect("NextLevelInfo", &rect).gameObject();
-        point->mapProgressWidget = scene.AddRect("Progress", &rect).gameObject();
+        point->mapProgressWidget =
+            scene.AddRect("Progress", &rect).gameObject()->AddComponent<MapProgressWidget>();
         return *point;
     }
     static std::vector<std::string> Texts(const MapRequirementsPoint& point) {
@@ -331,7 +370,7 @@ TEST_F(MapInterestPoints, TheCampShowsTheToolsNextLevelAgainstTheInventoryUntilI
         Frame();
         EXPECT_EQ(Texts(point), c.shown);
         EXPECT_TRUE(point.nextLevelInfo->ActiveSelf());
-        EXPECT_FALSE(point.mapProgressWidget->ActiveSelf());
+        EXPECT_FALSE(point.mapProgressWidget->gameObject()->ActiveSelf());
         EXPECT_EQ(point.requirementsHolder->ChildCount(), static_cast<int>(c.shown.size()))
             << "the widgets of the previous set-up are gone";
     }
@@ -360,7 +399,152 @@ TEST_F(MapInterestPoints, ABuildingShowsWhatIsPlacedPerRequirementOrItsRunningRe
     running.Setup(repairing);
     EXPECT_TRUE(running.ResourceInfoWidgets().empty());
     EXPECT_FALSE(running.nextLevelInfo->ActiveSelf());
-    EXPECT_TRUE(running.mapProgressWidget->ActiveSelf());
+    EXPECT_TRUE(running.mapProgressWidget->gameObject()->ActiveSelf());
+}
+
+// A progress popup's parts as its template builds them: 200 wide, folding to 80, its highlight
+// clear until the fold.
+void FillPopup(engine::UiTestScene& scene, MapProgressPopup& popup,
+               test_support::FakeLocalization& texts) {
+    engine::RectTransform& rect = *popup.gameObject()->GetComponent<engine::RectTransform>();
+    popup.background = &scene.AddRect("Background", &rect);
+    popup.background->SetSizeDelta({200.0F, 60.0F});
+    popup.highlightedBackground =
+        scene.AddRect("Highlight", &rect).gameObject()->AddComponent<engine::Image>();
+    popup.highlightedBackground->SetColor({1.0F, 1.0F, 1.0F, 0.0F});
+    popup.progressBarRectTransform = &scene.AddRect("Bar", &rect);
+    popup.progressBar = popup.progressBarRectTransform->gameObject()->AddComponent<ProgressBar>();
+    popup.timer = scene.AddRect("Timer", &rect).gameObject()->AddComponent<engine::Text>();
+    popup.rewardImage = scene.AddRect("Reward", &rect).gameObject()->AddComponent<engine::Image>();
+    popup.popupClosedWidth = 80;
+    popup.Construct(texts);
+}
+
+bool IsFolded(const MapProgressPopup& popup) {
+    return !popup.Opened() && popup.background->SizeDelta().x == 80.0F &&
+           popup.progressBarRectTransform->LocalScale().x == 0.0F &&
+           popup.timer->GetColor().a == 0.0F && popup.highlightedBackground->GetColor().a == 1.0F;
+}
+
+// A minute's repair, 10 s in, with its popup.
+class MapRepairProgress : public MapInterestPoints {
+protected:
+    MapRepairProgress() {
+        configs.remote.config.campHubGarageDoorRepairDuration = 60;
+        RepairableBuildingData saved;
+        saved.buildingId = "running";
+        saved.isInProgress = true;
+        saved.actionData = ActionData{};
+        saved.actionData->buildingId = "running";
+        saved.actionData->startTime = StartedSecondsAgo(10);
+        saves.Buildings().push_back(saved);
+        building = &MakeBuilding("running", {Pack("Wood", 30)});
+        building->sprite = engine::AssetRef<engine::Sprite>("Sprites/Garage", nullptr);
+        point = &MakePoint<MapInterestPointRepairableBuilding>("Running");
+        point->Construct(factory);
+        texts.texts["SECOND_SHORT"] = "s";
+        FillPopup(scene, *point->mapProgressWidget, texts);
+        Frames(1);  // the building's first timer step, as before any map opens
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            scene.Step(1.0F / 60.0F);
+        }
+    }
+    bool Folded() const { return IsFolded(*point->mapProgressWidget); }
+
+    RepairableBuildingBehaviour* building = nullptr;
+    MapInterestPointRepairableBuilding* point = nullptr;
+};
+
+// The bar and the time left follow the repair second by second; its end folds the popup once
+// within a quarter second, and a later frame does not fold it again.
+TEST_F(MapRepairProgress, CountsTheRepairDownAndFoldsOnceWhenItEnds) {
+    const int duration = building->GetProgressDuration();
+    ASSERT_EQ(duration, 60);
+    point->Setup(*building);
+    MapProgressWidget& popup = *point->mapProgressWidget;
+    EXPECT_TRUE(popup.gameObject()->ActiveSelf());
+    EXPECT_EQ(popup.rewardImage->GetSprite()->name, "Sprites/Garage");
+    Frames(1);
+    EXPECT_NEAR(popup.progressBar->Value(), 10.0F / static_cast<float>(duration), 0.01F);
+    EXPECT_TRUE(popup.Opened());
+
+    Advance(duration - 15);  // five seconds left
+    Frames(1);
+    EXPECT_NEAR(popup.progressBar->Value(), 1.0F - 5.0F / static_cast<float>(duration), 0.01F);
+    EXPECT_EQ(popup.timer->GetText(), "5s");
+    EXPECT_TRUE(popup.Opened());
+    EXPECT_FLOAT_EQ(popup.background->SizeDelta().x, 200.0F);
+
+    Advance(5);
+    Frames(16);  // 0.27 s
+    EXPECT_TRUE(Folded());
+
+    popup.background->SetSizeDelta({200.0F, 60.0F});
+    Advance(1);
+    Frames(16);
+    EXPECT_FLOAT_EQ(popup.background->SizeDelta().x, 200.0F) << "it folds only once";
+}
+
+// A repair whose timer already stands at 0 s opens its popup folded within a frame.
+TEST_F(MapRepairProgress, ARepairAtZeroSecondsOpensFolded) {
+    Advance(building->GetProgressDuration());
+    Frames(1);
+    ASSERT_TRUE(building->IsRepairInProgress()) << "done, not yet claimed";
+    ASSERT_EQ(building->SecondsLeft(), 0);
+    point->Setup(*building);
+    Frames(1);
+    EXPECT_TRUE(Folded());
+}
+
+// A batch of 20 wood, 200 s long, on the shipped sawmill's converter: its point shows only the
+// popup, with the planks' picture, counts down with the clock and folds once the batch is made.
+TEST(MapConverterProgress, ABatchCountsDownAndFoldsOnceItIsMade) {
+    converters_test::ConverterRig rig;
+    rig.Scene();
+    rig.Hold("Wood", 40);
+    rig.checkpoints.CompleteCheckpoint("FIRST_TIME_USED_CONVERTER");  // durations by batch size
+    ResourceConverter& wood = rig.Wood();
+    wood.Convert(0.5F);
+    ASSERT_EQ(wood.GetSecondsLeft(), 200.0);
+
+    engine::UiTestScene scene;
+    test_support::FakeLocalization texts;
+    texts.texts["SECOND_SHORT"] = "s";
+    MapResourceConverter* point = nullptr;
+    {
+        auto dormant = scene.GetWorld().Dormant();
+        engine::RectTransform& rect = scene.AddRect("MapResourceConverter");
+        point = rect.gameObject()->AddComponent<MapResourceConverter>();
+        point->conversionInfo = scene.AddRect("ConversionInfo", &rect).gameObject();
+        point->mapProgressWidget = scene.AddRect("Progress", &rect)
+                                       .gameObject()
+                                       ->AddComponent<MapConverterProgressWidget>();
+        FillPopup(scene, *point->mapProgressWidget, texts);
+        point->Construct(texts);
+    }
+    const auto step = [&scene](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            scene.Step(1.0F / 60.0F);
+        }
+    };
+    point->Setup(wood);
+    MapConverterProgressWidget& popup = *point->mapProgressWidget;
+    EXPECT_FALSE(point->conversionInfo->ActiveSelf());
+    EXPECT_TRUE(popup.gameObject()->ActiveSelf());
+    ASSERT_NE(popup.rewardImage->GetSprite(), nullptr);
+    EXPECT_EQ(popup.rewardImage->GetSprite()->name, wood.ResourceConfig().convertTo.Get()->sprite);
+
+    rig.Advance(195);
+    step(1);
+    EXPECT_NEAR(popup.progressBar->Value(), 0.975F, 0.001F);
+    EXPECT_EQ(popup.timer->GetText(), "5s");
+    EXPECT_TRUE(popup.Opened());
+
+    rig.Advance(5);
+    step(16);
+    EXPECT_TRUE(IsFolded(popup));
 }
 
 TEST_F(MapInterestPoints, ARequirementTemplateThatDoesNotLoadIsLoggedAndLeftOut) {

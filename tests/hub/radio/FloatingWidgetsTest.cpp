@@ -6,6 +6,7 @@
 
 #include "config/records/NpcConfig.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/contracts/hub/INpcService.h"
 #include "foundation/contracts/nests/IZombieNestsEntry.h"
@@ -138,6 +139,32 @@ TEST_F(FloatingWidgets, ATargetLeavingAndReturningFadesTheWidgetOnceEachWay) {
     OnScreen(true);
     Frames(10);
     EXPECT_FLOAT_EQ(Alpha(widget), 1.0F);
+}
+
+// Faded out over a target off screen, the widget is gone for the player: a tap on its last
+// place reaches no button; back on screen its button takes taps again.
+TEST_F(FloatingWidgets, AFadedOutWidgetTakesNoTapAtItsLastPlace) {
+    auto& widget = Widget<RadioStationFloatingExpandingWidget>();
+    engine::RectTransform& action = *widget.actionButton->GetRectTransform();
+    action.SetSizeDelta({100.0F, 100.0F});
+    action.gameObject()->AddComponent<engine::Image>();
+    int clicks = 0;
+    widget.actionButton->OnClick.Subscribe([&clicks] { ++clicks; });
+    widget.Setup(*target, 3.0F);
+    Frames(12);
+    scene.Gestures().Tap(*action.gameObject());
+    EXPECT_EQ(clicks, 1);
+
+    OnScreen(false);
+    Frames(12);
+    EXPECT_FLOAT_EQ(Alpha(widget), 0.0F);
+    scene.Gestures().Tap(*action.gameObject());
+    EXPECT_EQ(clicks, 1);
+
+    OnScreen(true);
+    Frames(12);
+    scene.Gestures().Tap(*action.gameObject());
+    EXPECT_EQ(clicks, 2);
 }
 
 // The radio's widget opens the radio station.
