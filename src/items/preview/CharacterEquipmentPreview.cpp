@@ -38,6 +38,16 @@ void TellOnceWithoutEntrance(const EquipmentConfig& config, const std::string& w
 
 }  // namespace
 
+void CharacterEquipmentPreview::Run(engine::Tween tween, const AnimationArgs& args) {
+    // A curve without keys would hold the figure at its start pose; it moves linearly then.
+    if (args.curve.Length() > 0) {
+        tween.SetEase(args.curve);
+    } else {
+        tween.SetEase(engine::Ease::Linear);
+    }
+    tween.SetUpdate(true).SetLink(Watch());
+}
+
 void CharacterEquipmentPreview::Describe(engine::Schema<CharacterEquipmentPreview>& s) {
     s.Base<CharacterPreview>();
     s.Field("playerVisuals", &CharacterEquipmentPreview::playerVisuals);
@@ -148,18 +158,13 @@ void CharacterEquipmentPreview::PlayPreviewAnimation(const PreviewAnimation& pre
     if (ISounds* sounds = GetSounds(); sounds != nullptr && !previewAnimation.previewSE.empty()) {
         sounds->Play2D(previewAnimation.previewSE);
     }
-    engine::DoLocalMove(figure, previewAnimation.endPosition, previewAnimation.moveArgs.time)
-        .SetEase(previewAnimation.moveArgs.curve)
-        .SetUpdate(true)
-        .SetLink(Watch());
-    engine::DoLocalRotate(figure, previewAnimation.endRotation, previewAnimation.rotateArgs.time)
-        .SetEase(previewAnimation.rotateArgs.curve)
-        .SetUpdate(true)
-        .SetLink(Watch());
-    engine::DoScale(figure, previewAnimation.endScale, previewAnimation.scaleArgs.time)
-        .SetEase(previewAnimation.scaleArgs.curve)
-        .SetUpdate(true)
-        .SetLink(Watch());
+    Run(engine::DoLocalMove(figure, previewAnimation.endPosition, previewAnimation.moveArgs.time),
+        previewAnimation.moveArgs);
+    Run(engine::DoLocalRotate(figure, previewAnimation.endRotation,
+                              previewAnimation.rotateArgs.time),
+        previewAnimation.rotateArgs);
+    Run(engine::DoScale(figure, previewAnimation.endScale, previewAnimation.scaleArgs.time),
+        previewAnimation.scaleArgs);
 }
 
 void CharacterEquipmentPreview::Upgrade() {

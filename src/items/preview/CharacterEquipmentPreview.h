@@ -2,6 +2,7 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
+#include "engine/tween/Tween.h"
 #include "items/preview/CharacterPreview.h"
 
 namespace game {
@@ -11,6 +12,7 @@ class EquipmentConfig;
 class IAssets;
 class PlayerPreviewVisuals;
 class UltimateWeaponPreview;
+struct AnimationArgs;
 struct PreviewAnimation;
 
 // The equipment preview's figure: one piece in its own look on the figure, everything else
@@ -45,6 +47,7 @@ public:
 private:
     CombatWeaponPreview* WeaponPreview() const;
     void PlayPreviewClips();
+    void Run(engine::Tween tween, const AnimationArgs& args);
 
     IAssets* assets_ = nullptr;
     const EquipmentConfig* equipmentConfig_ = nullptr;

@@ -35,9 +35,7 @@ void UltimateWeaponPreview::Show(const EquipmentConfig& config) {
     if (holder == nullptr) {
         return;
     }
-    for (int i = holder->ChildCount() - 1; i >= 0; --i) {
-        holder->GetChild(i)->gameObject()->Destroy();
-    }
+    holder->gameObject()->DestroyChildren();
     if (config.previewModel.empty() || assets_ == nullptr) {
         return;
     }

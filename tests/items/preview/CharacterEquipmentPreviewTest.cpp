@@ -6,11 +6,14 @@
 
 #include "config/records/CombatWeaponConfig.h"
 #include "config/records/EquipmentConfigs.h"
+#include "config/records/PreviewAnimation.h"
 #include "config/records/UltimateWeaponConfig.h"
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scenefile/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestScene.h"
 #include "foundation/contracts/audiofx/IRendererFlash.h"
@@ -20,6 +23,7 @@
 #include "items/preview/UltimateWeaponPreview.h"
 #include "player/combat/CombatWeaponView.h"
 #include "tests/player/core/CoreDoubles.h"
+#include "tests/support/NoAssets.h"
 
 namespace game {
 namespace {
@@ -34,8 +38,36 @@ public:
     std::vector<std::vector<engine::Renderer*>> flashed;
 };
 
+// One model template: its copies are an object with a mesh in a child, made where asked.
+class ModelAssets final : public test_support::NoAssets {
+public:
+    explicit ModelAssets(engine::World& world) : world_(world) {}
+    engine::LoadedAsset LoadUntyped(std::string_view key) override {
+        if (key != kModel) {
+            return {};
+        }
+        return {std::const_pointer_cast<engine::Template>(model_), typeid(engine::Template),
+                nullptr, std::string(key)};
+    }
+    engine::GameObject* InstantiateCopy(const engine::Template&,
+                                        const Placement& placement) override {
+        engine::GameObject* copy = world_.CreateGameObject("GrenadeModel");
+        copy->transform()->SetParent(placement.parent, false);
+        engine::GameObject* mesh = world_.CreateGameObject("Mesh");
+        mesh->transform()->SetParent(copy->transform(), false);
+        mesh->AddComponent<engine::MeshRenderer>();
+        return copy;
+    }
+    static constexpr const char* kModel = "Models/Grenade";
+
+private:
+    engine::World& world_;
+    std::shared_ptr<const engine::Template> model_ =
+        std::make_shared<engine::Template>("Grenade.json", std::vector<engine::NodeSpec>{});
+};
+
 // The equipment figure: head and four body renderers with two slots each, wearing a shirt and
-// boots; a weapon model beside its preview look and an ultimate preview without a model.
+// boots; a weapon model beside its preview look and an ultimate preview of one model template.
 class CharacterEquipmentPreviewTest : public ::testing::Test {
 protected:
     CharacterEquipmentPreviewTest() {
@@ -66,6 +98,9 @@ protected:
                            .CreateGameObject("Ultimate")
                            ->AddComponent<UltimateWeaponPreview>();
             ultimate->flashComponent = flash;
+            ultimate->defaultMaterial = "GrenadeLook";
+            ultimate->silluetteMaterial = "Silhouette";
+            ultimate->previewHolder = scene.GetWorld().CreateGameObject("Holder")->transform();
             pivot = scene.GetWorld().CreateGameObject("Pivot")->transform();
             preview = rect.gameObject()->AddComponent<CharacterEquipmentPreview>();
             preview->animationPlayer = rect.gameObject()->AddComponent<engine::AnimationPlayer>();
@@ -79,6 +114,8 @@ protected:
         boots = Body("Boots", ItemType::Boots);
         pistol.Id = "Pistol";
         grenade.Id = "Grenade";
+        grenade.previewModel = ModelAssets::kModel;
+        ultimate->Construct(assets);
     }
 
     engine::SkinnedMeshRenderer* Renderer(const char* name) {
@@ -107,6 +144,7 @@ protected:
     }
 
     engine::UiTestScene scene;
+    ModelAssets assets{scene.GetWorld()};
     core_test::FakePlayerCore core;
     BodyEquipmentConfig shirt;
     BodyEquipmentConfig boots;
@@ -188,9 +226,61 @@ TEST_F(CharacterEquipmentPreviewTest, AnUpgradePunchesThePivotAndFlashesThePiece
     preview->Upgrade();
     EXPECT_EQ(flash->flashed.size(), 3U) << "the weapon's renderers, not the body's: none here";
 
+    grenade.previewModel.clear();
     preview->Setup(grenade, pivot);
     preview->Upgrade();
     EXPECT_EQ(flash->flashed.size(), 3U) << "an ultimate without a model ignores the flash";
+}
+
+// An ultimate shows its own preview model, on the interface layer and in its own look, in
+// place of the one shown before; upgrading it flashes that model.
+TEST_F(CharacterEquipmentPreviewTest, AnUltimateShowsItsOwnPreviewModelInItsOwnLook) {
+    preview->Setup(grenade, pivot);
+    preview->Setup(grenade, pivot);
+    engine::Transform& holder = *ultimate->previewHolder.Get();
+    int live = 0;
+    for (int i = 0; i < holder.ChildCount(); ++i) {
+        live += holder.GetChild(i)->gameObject()->Destroyed() ? 0 : 1;
+    }
+    EXPECT_EQ(live, 1) << "the earlier model is gone";
+    engine::MeshRenderer* shown = ultimate->ShownRenderer();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->gameObject()->Layer(), UltimateWeaponPreview::kInterfaceLayer);
+    EXPECT_EQ(shown->SharedMaterial()->Name(), "GrenadeLook");
+
+    preview->Upgrade();
+    ASSERT_EQ(flash->flashed.size(), 1U);
+    EXPECT_EQ(flash->flashed[0], std::vector<engine::Renderer*>{shown});
+}
+
+// A piece's entrance moves the figure from its start pose to its end pose, linearly when its
+// curves have no keys; a piece without an entrance leaves the figure where it stands.
+TEST_F(CharacterEquipmentPreviewTest, TheEntranceMovesTheFigureFromItsStartToItsEndPose) {
+    PreviewAnimation entrance;
+    entrance.startPosition = {0.0F, -40.0F, 0.0F};
+    entrance.startScale = {0.5F, 0.5F, 0.5F};
+    entrance.startRotation = {0.0F, 90.0F, 0.0F};
+    entrance.endRotation = {0.0F, 150.0F, 0.0F};
+    entrance.moveArgs.time = 0.3F;
+    entrance.rotateArgs.time = 0.3F;
+    entrance.scaleArgs.time = 0.3F;
+    boots.previewAnimation = entrance;
+    engine::Transform& figure = *preview->transform();
+
+    preview->Setup(boots, pivot);
+    EXPECT_NEAR(figure.LocalPosition().y, -40.0F, 0.001F);
+    EXPECT_NEAR(figure.LocalScale().x, 0.5F, 0.001F);
+    scene.Run(0.15F);
+    EXPECT_NEAR(figure.LocalPosition().y, -20.0F, 2.0F) << "half way";
+    scene.Run(0.25F);
+    EXPECT_NEAR(figure.LocalPosition().y, 0.0F, 0.001F);
+    EXPECT_NEAR(figure.LocalScale().x, 1.0F, 0.001F);
+    EXPECT_NEAR(figure.LocalEulerAngles().y, 150.0F, 0.01F);
+
+    figure.SetLocalPosition({0.0F, 7.0F, 0.0F});
+    preview->Setup(shirt, pivot);
+    scene.Run(0.1F);
+    EXPECT_NEAR(figure.LocalPosition().y, 7.0F, 0.001F);
 }
 
 }  // namespace
