@@ -195,7 +195,12 @@ void CharacterPreview::PlayCurrentWeaponAnimation() {
         ReloadWeapon(*config);
         return;
     }
-    takeOut->SetEndEvent([this, config] { ReloadWeapon(*config); });
+    // The figure may be gone before its model's clip ends.
+    takeOut->SetEndEvent([self = engine::Ref<CharacterPreview>(this), config] {
+        if (CharacterPreview* live = self.Get()) {
+            live->ReloadWeapon(*config);
+        }
+    });
 }
 
 void CharacterPreview::ReloadWeapon(const CombatWeaponConfig& config) {
@@ -210,7 +215,11 @@ void CharacterPreview::ReloadWeapon(const CombatWeaponConfig& config) {
     if (ISounds* sounds = GetSounds(); sounds != nullptr && !config.reloadSoundSE.empty()) {
         sounds->PlayAt(config.reloadSoundSE, transform()->Position());
     }
-    reload->SetEndEvent([this, &config] { HoldWeapon(config); });
+    reload->SetEndEvent([self = engine::Ref<CharacterPreview>(this), &config] {
+        if (CharacterPreview* live = self.Get()) {
+            live->HoldWeapon(config);
+        }
+    });
 }
 
 void CharacterPreview::HoldWeapon(const CombatWeaponConfig& config) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "config/records/CombatWeaponConfig.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"

@@ -1,7 +1,9 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "config/records/CombatWeaponConfig.h"
 #include "engine/animation/AnimationPlayer.h"
@@ -134,6 +136,25 @@ TEST_F(CharacterPreviewTest, OtherPiecesAndUnequippingLeaveTheFigureIdling) {
     core.equipment.equipped.Raise(ItemType::Ultimate);
     core.equipment.unequipped.Raise(ItemType::Shirt);
     EXPECT_EQ(Playing(), "Idle");
+}
+
+// A new skin plays one of the dressing clips; a figure switched off hears neither skins nor
+// equipment until it is switched on again.
+TEST_F(CharacterPreviewTest, ASkinDressesTheFigureWhileItIsOn) {
+    const std::vector<std::string> dressings = {"DressShirt", "DressPants", "DressGloves",
+                                                "DressBoots"};
+    core.skinEquipped.Raise(SkinTypeId{});
+    EXPECT_THAT(dressings, ::testing::Contains(Playing()));
+    EXPECT_NE(preview->NextIdleTime(), CharacterPreview::kNoIdlePending);
+
+    preview->PlayIdleAnimation();
+    preview->gameObject()->SetActive(false);
+    core.skinEquipped.Raise(SkinTypeId{});
+    core.equipment.equipped.Raise(ItemType::Shirt);
+    EXPECT_EQ(Playing(), "Idle");
+    preview->gameObject()->SetActive(true);
+    core.equipment.equipped.Raise(ItemType::Shirt);
+    EXPECT_EQ(Playing(), "DressShirt");
 }
 
 struct WeaponCase {
