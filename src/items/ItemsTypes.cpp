@@ -25,7 +25,12 @@
 #include "items/inventory/MergePanel.h"
 #include "items/inventory/SlotGrid.h"
 #include "items/inventory/StatisticsInfoWidget.h"
+#include "items/preview/CharacterEquipmentPreview.h"
+#include "items/preview/CharacterPreview.h"
+#include "items/preview/CombatWeaponPreview.h"
+#include "items/preview/PlayerPreviewVisuals.h"
 #include "items/preview/UIRotatingElement.h"
+#include "items/preview/UltimateWeaponPreview.h"
 #include "items/ui/EquipmentSlot.h"
 #include "items/ui/FloatingItemPreview.h"
 #include "items/ui/InventoryGridSlot.h"
@@ -80,6 +85,11 @@ void RegisterItemsTypes(engine::TypeRegistry& types) {
     types.Register<EquipmentBonusesWidget>("EquipmentBonusesWidget");
     types.Register<EquipmentBonusView>("EquipmentBonusView");
     types.Register<EquipmentBonusBadge>("EquipmentBonusBadge");
+    types.Register<CharacterPreview>("CharacterPreview");
+    types.Register<CharacterEquipmentPreview>("CharacterEquipmentPreview");
+    types.Register<PlayerPreviewVisuals>("PlayerPreviewVisuals");
+    types.Register<CombatWeaponPreview>("CombatWeaponPreview");
+    types.Register<UltimateWeaponPreview>("UltimateWeaponPreview");
 }
 
 }  // namespace game

@@ -42,6 +42,7 @@ void ColorHolders::Describe(engine::Schema<ColorHolders>& s) {
 
 void ColorParticle::Describe(engine::Schema<ColorParticle>& s) {
     s.Field("colorHolders", &ColorParticle::colorHolders);
+    s.Implements<ITintedParticle>();
 }
 
 void ColorParticle::Play() {

@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
+#include "foundation/contracts/audiofx/ITintedParticle.h"
 
 namespace game {
 
@@ -32,14 +33,14 @@ struct ColorHolders {
 };
 
 // Tints its systems (each its own colour, or all one) and plays.
-class ColorParticle : public OwnParticlePlayer {
+class ColorParticle : public OwnParticlePlayer, public ITintedParticle {
 public:
     std::vector<ColorHolders> colorHolders;
 
     static void Describe(engine::Schema<ColorParticle>& s);
 
     void Play();
-    void Play(const engine::Color& color);
+    void Play(const engine::Color& color) override;
 };
 
 struct ParticleHolders {

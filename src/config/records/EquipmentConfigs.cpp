@@ -76,6 +76,7 @@ void EquipmentConfig::Describe(engine::Schema<EquipmentConfig>& s) {
     s.Field("flavorText", &EquipmentConfig::flavorText);
     s.Field("icon", &EquipmentConfig::icon);
     s.Field("overrideBackground", &EquipmentConfig::overrideBackground);
+    s.Field("previewModel", &EquipmentConfig::previewModel);
     s.Field("lightRadius", &EquipmentConfig::lightRadius);
     s.Field("excludeQualities", &EquipmentConfig::excludeQualities);
     s.Field("greatQualityBonus", &EquipmentConfig::greatQualityBonus);
@@ -84,6 +85,7 @@ void EquipmentConfig::Describe(engine::Schema<EquipmentConfig>& s) {
     s.Field("legendaryQualityBonus", &EquipmentConfig::legendaryQualityBonus);
     s.Field("preparePreviewClip", &EquipmentConfig::preparePreviewClip);
     s.Field("previewLoopClip", &EquipmentConfig::previewLoopClip);
+    s.Field("previewAnimation", &EquipmentConfig::previewAnimation);
     s.Field("previewMaterial", &EquipmentConfig::previewMaterial);
     s.Field("countSound", &EquipmentConfig::countSound);
     s.Field("rigPartAsset", &EquipmentConfig::rigPartAsset);

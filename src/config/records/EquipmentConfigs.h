@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "config/records/BaseScriptableObject.h"
 #include "config/records/IItemConfig.h"
 #include "config/records/ItemType.h"
+#include "config/records/PreviewAnimation.h"
 #include "config/records/QualityNames.h"
 #include "config/records/ResourceConfigs.h"
 
@@ -19,6 +21,8 @@ public:
     std::string flavorText;
     SpriteAddress icon;
     SpriteAddress overrideBackground;
+    // Address of the model template the previews show (ultimates); optional.
+    std::string previewModel;
     float lightRadius = 1.5f;
     // Only the quality member of each entry counts.
     std::vector<QualityGrade> excludeQualities;
@@ -29,6 +33,8 @@ public:
     // Addresses of the preview clips, material and sound, and of the part worn on the rig.
     std::string preparePreviewClip;
     std::string previewLoopClip;
+    // The preview figure's entrance; none: the figure stays where it is.
+    std::optional<PreviewAnimation> previewAnimation;
     std::string previewMaterial;
     SoundEventAddress countSound;
     std::string rigPartAsset;

@@ -50,7 +50,7 @@ public:
     void AppearInHand();
     void AppearOnBack();
     // The character preview: the current level's mesh at once.
-    void UpdatePreviewVisuals();
+    void UpdatePreviewVisuals() override;
     void UpdateVisuals();
 
     float ModelUpdateDelay() const { return weaponFlashInFadeDuration + WEAPON_FLASH_OUT_DURATION; }

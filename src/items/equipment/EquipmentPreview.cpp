@@ -7,9 +7,13 @@
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/audiofx/ISounds.h"
+#include "foundation/contracts/audiofx/ITintedParticle.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/economy/INotEnoughMaterialsDialog.h"
 #include "foundation/contracts/items/IEquipmentUpgrade.h"
@@ -24,6 +28,7 @@
 #include "items/equipment/IEquipmentRefundFacade.h"
 #include "items/equipment/RefundWidget.h"
 #include "items/inventory/InventoryScreenDialogs.h"
+#include "items/preview/CharacterEquipmentPreview.h"
 #include "items/ui/EquipmentSlot.h"
 #include "items/ui/InventoryGridSlot.h"
 #include "persistence/records/InventorySaveData.h"
@@ -105,6 +110,9 @@ void EquipmentPreview::Describe(engine::Schema<EquipmentPreview>& s) {
     s.Field("backgroundCloseButton", &EquipmentPreview::backgroundCloseButton);
     s.Field("bonusWidget", &EquipmentPreview::bonusWidget);
     s.Field("refundWidget", &EquipmentPreview::refundWidget);
+    s.Field("characterPreview", &EquipmentPreview::characterPreview);
+    s.Field("pivot", &EquipmentPreview::pivot);
+    s.Field("upgradeVFX", &EquipmentPreview::upgradeVFX);
     s.Field("upgradeEquipment", &EquipmentPreview::upgradeEquipment);
 }
 
@@ -205,6 +213,9 @@ void EquipmentPreview::Setup(const EquipmentConfig& config, QualityGrade grade) 
     }
     UpdateLevelProgress(true);
     UpdateView();
+    if (CharacterEquipmentPreview* figure = characterPreview.Get()) {
+        figure->Setup(config, pivot.Get());
+    }
 }
 
 void EquipmentPreview::BeforeClose() {
@@ -310,11 +321,7 @@ void EquipmentPreview::ShowStats(int attack, int health) {
 
 void EquipmentPreview::ShowQuality() {
     SetShown(rGradeImage.Get(), selectedQuality_.IsRGrade());
-    const auto database = configsService_ != nullptr ? configsService_->Database() : nullptr;
-    const DecorationConfig* decoration =
-        database != nullptr ? database->decorationConfig.Get() : nullptr;
-    const GradeVisuals* visuals =
-        decoration != nullptr ? decoration->GetGradeVisuals(selectedQuality_) : nullptr;
+    const GradeVisuals* visuals = GradeVisualsOf(selectedQuality_);
     if (visuals == nullptr) {
         return;
     }
@@ -435,12 +442,34 @@ engine::Task<void> EquipmentPreview::OpenNotEnoughMaterials() {
     Close();
 }
 
+const GradeVisuals* EquipmentPreview::GradeVisualsOf(QualityGrade grade) const {
+    const auto database = configsService_ != nullptr ? configsService_->Database() : nullptr;
+    const DecorationConfig* decoration =
+        database != nullptr ? database->decorationConfig.Get() : nullptr;
+    return decoration != nullptr ? decoration->GetGradeVisuals(grade) : nullptr;
+}
+
 void EquipmentPreview::PlayUpgradeAnimation() {
+    if (CharacterEquipmentPreview* figure = characterPreview.Get()) {
+        figure->Upgrade();
+    }
+    if (ITintedParticle* vfx = upgradeVFX.Get()) {
+        const GradeVisuals* visuals =
+            selectedItem_ != nullptr ? GradeVisualsOf(selectedItem_->Quality()) : nullptr;
+        vfx->Play(visuals != nullptr ? visuals->color : engine::Color::white);
+    }
     if (sounds_ != nullptr && !upgradeEquipment.empty()) {
         sounds_->Play2D(upgradeEquipment);
     }
     if (engine::Text* value = statValueText.Get()) {
-        value->transform()->SetLocalScale(engine::Vector3::one);
+        engine::Transform& stat = *value->transform();
+        engine::TweenManager::Current().KillTarget(static_cast<const engine::Object*>(&stat));
+        stat.SetLocalScale(engine::Vector3::one);
+        engine::DoPunchScale(stat, engine::Vector3::one * kStatPunch, kStatPunchSeconds,
+                             kStatPunchVibrato, kStatPunchElasticity)
+            .SetEase(engine::Ease::OutQuart)
+            .SetUpdate(true)
+            .SetLink(stat.Watch());
     }
 }
 

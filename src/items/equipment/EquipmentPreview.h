@@ -18,10 +18,12 @@ class Text;
 namespace game {
 
 class Button;
+class CharacterEquipmentPreview;
 class EquipmentBonusesWidget;
 class EquipmentConfig;
 class EquipmentSlot;
 class FillProgressBar;
+class GradeVisuals;
 class IAnalyticsService;
 class IConfigsService;
 class IEquipmentRefundFacade;
@@ -32,6 +34,7 @@ class InventoryGridSlot;
 class IPlayerCoreFacade;
 class ISaveDataService;
 class ISounds;
+class ITintedParticle;
 class RefundWidget;
 struct Equipment;
 struct InventoryScreenDialogs;
@@ -66,7 +69,15 @@ public:
     engine::Ref<Button> backgroundCloseButton;
     engine::Ref<EquipmentBonusesWidget> bonusWidget;
     engine::Ref<RefundWidget> refundWidget;
+    engine::Ref<CharacterEquipmentPreview> characterPreview;
+    engine::Ref<engine::Transform> pivot;
+    engine::Ref<ITintedParticle> upgradeVFX;
     std::string upgradeEquipment;  // a sound event key; optional
+
+    static constexpr float kStatPunch = 0.5F;
+    static constexpr float kStatPunchSeconds = 0.3F;
+    static constexpr int kStatPunchVibrato = 2;
+    static constexpr float kStatPunchElasticity = 1.0F;
 
     EquipmentPreview() { dialogType = DialogType::Popup; }
     static void Describe(engine::Schema<EquipmentPreview>& s);
@@ -107,6 +118,8 @@ private:
     void UpdatePrice();
     void ShowStats(int attack, int health);
     void ShowQuality();
+    // None without a decoration configuration or visuals for the grade.
+    const GradeVisuals* GradeVisualsOf(QualityGrade grade) const;
     bool IsEquipped() const;
     int MaxLevel(QualityGrade quality) const;
     int Held(const std::string& key) const;

@@ -47,8 +47,11 @@ public:
     void Equip(const BodyEquipmentConfig& equipmentConfig, bool isEquipmentPreview);
     void UnEquip(ItemType type);
 
-private:
+protected:
+    // The body renderer of the slot; none for other types.
     engine::SkinnedMeshRenderer* RendererOf(ItemType type) const;
+
+private:
     const engine::AssetRef<engine::Mesh>* BareMeshOf(ItemType type) const;
 };
 

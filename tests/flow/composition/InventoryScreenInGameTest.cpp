@@ -4,14 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "config/records/CombatWeaponConfig.h"
+#include "engine/render/Material.h"
+#include "engine/scene/GameObject.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "items/equipment/EquipmentPreview.h"
 #include "items/inventory/InventoryDialog.h"
 #include "items/inventory/SlotGrid.h"
+#include "items/preview/CharacterEquipmentPreview.h"
+#include "items/preview/CharacterPreview.h"
+#include "items/preview/PlayerPreviewVisuals.h"
 #include "items/ui/EquipmentSlot.h"
 #include "items/ui/ItemPreview.h"
 #include "items/ui/PlayerEquipmentSlotManager.h"
 #include "persistence/records/InventorySaveData.h"
+#include "player/combat/CombatWeaponView.h"
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/RestartableSession.h"
 #include "tests/items/inventory/ShownItems.h"
@@ -112,6 +119,57 @@ TEST_F(InventoryScreenInGame, TheWornPiecesDetailFillsItsLevelBar) {
     const int maxLevel = std::stoi(level.substr(2));
     ASSERT_GT(maxLevel, 1);
     EXPECT_FLOAT_EQ(preview->levelProgressbar->Value(), 1.0F / static_cast<float>(maxLevel));
+    Stop();
+}
+
+// The screen's figure faces the camera with the worn Pistol on its back; the Pistol's detail
+// holds it in the figure's hand with the whole body in silhouette.
+TEST_F(InventoryScreenInGame, TheFiguresShowTheWornPistol) {
+    Boot();
+    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, BackpackSave())).Ok());
+    RunToHub();
+    session->RunUntil([] { return false; }, 30, kFrame);
+    auto* hud = Ui().GetDialog<GameplayDialog>();
+    auto* inventory = Ui().GetDialog<InventoryDialog>();
+    auto* detail = Ui().GetDialog<EquipmentPreview>();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(inventory, nullptr);
+    ASSERT_NE(detail, nullptr);
+    auto* figure = inventory->gameObject()->GetComponentInChildren<CharacterPreview>(true);
+    ASSERT_NE(figure, nullptr) << "the inventory template places the figure";
+
+    hud->inventoryButton->ForceClick();
+    ASSERT_TRUE(session->RunUntil([&] { return inventory->IsActive(); }, 60, kFrame));
+    session->RunUntil([] { return false; }, 30, kFrame);
+    const CombatWeaponView* weapon = figure->combatWeaponView.Get();
+    ASSERT_NE(weapon, nullptr);
+    ASSERT_NE(weapon->Config(), nullptr);
+    EXPECT_EQ(weapon->Config()->Id, kPistol);
+    EXPECT_NE(weapon->transform()->Parent(), weapon->weaponHandTransform.Get()) << "on the back";
+    EXPECT_NEAR(figure->rotationTarget->LocalEulerAngles().y, 180.0F, 0.01F);
+
+    for (const auto& slot : inventory->playerEquipmentSlot->equipmentSlots) {
+        if (slot->SlotType() == ItemType::Weapon) {
+            slot->ForceClick();
+        }
+    }
+    ASSERT_TRUE(session->RunUntil([&] { return detail->IsActive(); }, 60, kFrame));
+    CharacterEquipmentPreview* detailFigure = detail->characterPreview.Get();
+    ASSERT_NE(detailFigure, nullptr) << "the detail template places its figure";
+    const CombatWeaponView* held = detailFigure->combatWeaponView.Get();
+    ASSERT_NE(held, nullptr);
+    ASSERT_NE(held->Config(), nullptr);
+    EXPECT_EQ(held->Config()->Id, kPistol);
+    EXPECT_EQ(held->transform()->Parent(), held->weaponHandTransform.Get());
+    const PlayerPreviewVisuals* body = detailFigure->playerVisuals.Get();
+    ASSERT_NE(body, nullptr);
+    for (const auto* renderer : {body->topRenderer.Get(), body->shoesRenderer.Get()}) {
+        ASSERT_NE(renderer, nullptr);
+        for (const auto& material : renderer->SharedMaterials()) {
+            ASSERT_NE(material, nullptr);
+            EXPECT_EQ(material->Name(), body->silluetteMaterial);
+        }
+    }
     Stop();
 }
 

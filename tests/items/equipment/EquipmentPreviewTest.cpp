@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -7,8 +8,10 @@
 #include "config/IConfigsService.h"
 #include "config/records/DatabaseConfig.h"
 #include "config/records/EquipmentConfigs.h"
+#include "config/records/GradeVisuals.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "foundation/contracts/audiofx/ITintedParticle.h"
 #include "foundation/contracts/player/IPlayerCombatState.h"
 #include "foundation/frame/CoroutineRunner.h"
 #include "foundation/utils/NumberText.h"
@@ -43,6 +46,14 @@ public:
     bool InCombat() const override { return inCombat; }
     bool WearsCombatWeapon() const override { return true; }
     bool inCombat = true;
+};
+
+// The upgrade burst: the colours it was played in.
+class RecordingBurst : public engine::Component, public ITintedParticle {
+public:
+    static void Describe(engine::Schema<RecordingBurst>& s) { s.Implements<ITintedParticle>(); }
+    void Play(const engine::Color& color) override { played.push_back(color); }
+    std::vector<engine::Color> played;
 };
 
 // The preview as the template lays it out, over a real inventory and upgrade; the screen's
@@ -277,6 +288,33 @@ TEST_F(EquipmentPreviewTest, AnUpgradeSpendsAndRedrawsTheLevel) {
     EXPECT_EQ(rig().Piece("pistol").UpgradeLevel(), 2);
     EXPECT_EQ(rig().Held(kCoins), 0);
     EXPECT_EQ(preview->levelText->GetText(), "2/" + std::to_string(MaxLevel(kCommon)));
+}
+
+// A paid upgrade bursts in the piece's quality colour and punches the stat's value, which
+// settles back at its own size; a refused one plays neither.
+TEST_F(EquipmentPreviewTest, AnUpgradeBurstsInTheQualityColourAndPunchesTheStat) {
+    auto* burst = scene.GetWorld().CreateGameObject("Burst")->AddComponent<RecordingBurst>();
+    preview->upgradeVFX = burst;
+    engine::Transform& stat = *preview->statValueText->transform();
+    ShowPistol(1, kPowerfulI);
+    preview->upgradeButton->ClickPerformed();
+    EXPECT_TRUE(burst->played.empty()) << "nothing paid, nothing played";
+    EXPECT_EQ(stat.LocalScale().x, 1.0F);
+
+    const UpgradePrice cost = NextLevelCost(1);
+    rig().Give(kCoins, cost.coins);
+    rig().Give(kWeaponScrap, cost.scrap);
+    preview->Setup(rig().Piece("pistol"), *slot);
+    preview->upgradeButton->ClickPerformed();
+    const GradeVisuals* visuals =
+        rig().configs.service.Database()->decorationConfig.Get()->GetGradeVisuals(kPowerfulI);
+    ASSERT_NE(visuals, nullptr);
+    ASSERT_EQ(burst->played.size(), 1U);
+    EXPECT_EQ(burst->played[0], visuals->color);
+    scene.Run(0.1F);
+    EXPECT_GT(std::abs(stat.LocalScale().x - 1.0F), 0.01F) << "punching";
+    scene.Run(0.3F);
+    EXPECT_NEAR(stat.LocalScale().x, 1.0F, 0.001F);
 }
 
 TEST_F(EquipmentPreviewTest, UnequippingInCombatIsRefusedWithAWarning) {

@@ -14,6 +14,8 @@ public:
     virtual void ResetToPlayer() = 0;
     // Falls to the ground (death); holder moves wait for ResetToPlayer.
     virtual void Drop() = 0;
+    // The inventory's figure: the current level's model at once, without the flash.
+    virtual void UpdatePreviewVisuals() = 0;
 };
 
 }  // namespace game
