@@ -32,7 +32,8 @@ constexpr std::string_view kAlertsOtherTeams =
     "it alerts enemies of another team than its dying object's, and every shipped actor is an "
     "enemy: no ally, decoy or NPC actor ships yet";
 constexpr std::string_view kTreeRagdolls =
-    "every shipped enemy's tree ends in its own ragdoll death task, which this part would repeat";
+    "every shipped enemy's death is its tree's (a ragdoll death task, or the exploder's own "
+    "blast), which this part would repeat";
 constexpr std::string_view kEdgeMarkers =
     "no shipped projectile or telegraph is marked on the screen edge yet";
 constexpr std::string_view kConverters = "no converter building ships in the camp yet";
