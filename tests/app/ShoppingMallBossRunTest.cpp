@@ -98,7 +98,9 @@ TEST(ShoppingMallBossRun, TheBossHooksSmashesAndBelowHalfHealthThrowsShocksAndSe
 
     const std::filesystem::path campOnly = save.Path() / "camp.input";
     std::ofstream(campOnly) << "200 tap UI/Dialogs/GameplayDialog/ExpeditionMapButton\n";
-    const RunResult again = RunAshcamp(save, 300, {}, campOnly, kLaterZonesMissing);
+    // With the ShoppingMall's boss down and the train crash's boss fight shipped, opening the map
+    // asks for no zone that has no configuration.
+    const RunResult again = RunAshcamp(save, 300, {}, campOnly, {});
     ASSERT_EQ(again.exitCode, 0) << again.log;
     EXPECT_EQ(MallBossKills(save.StoredRecord<game::ExpeditionsSaveData>()), 1);
     EXPECT_EQ(Coins(save.StoredRecord<game::InventorySaveData>()), coins);

@@ -26,20 +26,21 @@ protected:
         RegisterCombatTypes();
         RegisterAssetTypes();
         engine::behaviour::RegisterBehaviourTypes(engine::TypeRegistry::Global());
-        data.Write("catalog.json",
-                   R"({"assets":[)" + Body("Walker", EnemyType::Walker) + "," +
-                       Body("Tank", EnemyType::Tank) + "," + Body("Jumper", EnemyType::Jumper) +
-                       "," + Body("Boss", EnemyType::HotelBoss) + "," +
-                       Body("MallBoss", EnemyType::ShoppingMallBoss) + "," +
-                       Body("Electric", EnemyType::Electric) + "," +
-                       Body("Spitter", EnemyType::Spitter) + "," +
-                       Body("Exploder", EnemyType::Exploder) + "," +
-                       R"({"address":"BT_Walker","path":"behaviours/BT_Walker.json",)"
-                       R"("type":"BehaviourTree"}]})");
+        data.Write(
+            "catalog.json",
+            R"({"assets":[)" + Body("Walker", EnemyType::Walker) + "," +
+                Body("Tank", EnemyType::Tank) + "," + Body("Jumper", EnemyType::Jumper) + "," +
+                Body("TrainBoss", EnemyType::TrainBoss) + "," + Body("Boss", EnemyType::HotelBoss) +
+                "," + Body("MallBoss", EnemyType::ShoppingMallBoss) + "," +
+                Body("Electric", EnemyType::Electric) + "," + Body("Spitter", EnemyType::Spitter) +
+                "," + Body("Exploder", EnemyType::Exploder) + "," +
+                R"({"address":"BT_Walker","path":"behaviours/BT_Walker.json",)"
+                R"("type":"BehaviourTree"}]})");
         WriteBody("Walker",
                   R"(,{"type":"BehaviourTreeComponent","fields":{"behaviour":"BT_Walker"}})");
         WriteBody("Tank");
         WriteBody("Jumper");
+        WriteBody("TrainBoss");
         WriteBody("Boss");
         WriteBody("MallBoss");
         WriteBody("Electric",
@@ -105,9 +106,9 @@ TEST_F(EnemyPoolTest, AKindWhoseTemplateDoesNotLoadLeavesTheOtherKindsMadeAndPla
     data.Write("behaviours/BT_Walker.json", R"({"name":"BT_Walker","root":)");
     PopulateAtStart();
 
-    EXPECT_EQ(Parked(),
-              (std::vector<std::string>{"Enemy_Tank", "Enemy_Jumper", "Enemy_Boss",
-                                        "Enemy_MallBoss", "Enemy_Spitter", "Enemy_Exploder"}));
+    EXPECT_EQ(Parked(), (std::vector<std::string>{"Enemy_Tank", "Enemy_Jumper", "Enemy_TrainBoss",
+                                                  "Enemy_Boss", "Enemy_MallBoss", "Enemy_Spitter",
+                                                  "Enemy_Exploder"}));
     for (const EnemyType broken : {EnemyType::Walker, EnemyType::Electric}) {
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
                                  "[EnemyPool] " + ConfigOf(broken)->name + " (" + EnumText(broken) +
@@ -131,9 +132,10 @@ TEST_F(EnemyPoolTest, EveryKindWithATemplateIsMadeInAdvance) {
                R"({"name":"BT_Walker","root":{"type":"Wait","fields":{"duration":1}}})");
     PopulateAtStart();
 
-    EXPECT_EQ(Parked(), (std::vector<std::string>{"Enemy_Walker", "Enemy_Tank", "Enemy_Jumper",
-                                                  "Enemy_Boss", "Enemy_MallBoss", "Enemy_Electric",
-                                                  "Enemy_Spitter", "Enemy_Exploder"}));
+    EXPECT_EQ(Parked(),
+              (std::vector<std::string>{"Enemy_Walker", "Enemy_Tank", "Enemy_Jumper",
+                                        "Enemy_TrainBoss", "Enemy_Boss", "Enemy_MallBoss",
+                                        "Enemy_Electric", "Enemy_Spitter", "Enemy_Exploder"}));
     ActorEnemy* walker = Take(EnemyType::Walker);
     ASSERT_NE(walker, nullptr);
     EXPECT_EQ(walker->gameObject()->Name(), "Enemy_Walker");

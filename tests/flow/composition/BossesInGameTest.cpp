@@ -16,6 +16,7 @@
 #include "combat/bosses/IBossDataProviderService.h"
 #include "combat/bosses/IBossFacade.h"
 #include "combat/bosses/IBossesConfigsService.h"
+#include "combat/effects/LineExplosion.h"
 #include "config/IConfigsService.h"
 #include "config/records/BossLevelConfig.h"
 #include "economy/loot/ResourceLootDrop.h"
@@ -72,9 +73,12 @@ protected:
     // From the hub, as the boss dialog's enter button does it: the selection, then the facade's
     // load, into the fight with its boss made. Null when the fight or its boss did not come.
     BossIntroduction* EnterHotelFight(int difficulty) {
+        return EnterFight(ExpeditionZoneName::VacationDistrict, EnemyType::HotelBoss, difficulty);
+    }
+    BossIntroduction* EnterFight(ExpeditionZoneName zone, EnemyType bossType, int difficulty) {
         IBossDataProviderService& selection = Bosses().DataProvider();
-        selection.SetZoneName(ExpeditionZoneName::VacationDistrict);
-        selection.SetCurrentBossType(EnemyType::HotelBoss);
+        selection.SetZoneName(zone);
+        selection.SetCurrentBossType(bossType);
         selection.SetCurrentBossDifficulty(difficulty);
         Bosses().StartBossFightLoad();
         if (!session->RunUntil([&] { return session->ActiveStateName() == "BossFightState"; }, 900,
@@ -159,6 +163,32 @@ TEST_F(BossesInGame, TheHotelFightIsLoadedFromTheHubAndItsBossWakesWhenThePlayer
     EXPECT_TRUE(tree.IsRunning());
     damage.ApplyDamage(DamageArgs(10, nullptr, boss.Damageable()));
     EXPECT_LT(boss.CurrentHealth(), 228) << "a hit lands once the player walked in";
+    Stop();
+}
+
+// The train crash's boss fight: the train boss stands in its own arena at its balance's health
+// and, once the player walks in, turns its windmill of line blasts there.
+TEST_F(BossesInGame, TheTrainCrashFightPlacesTheTrainBossInItsArenaWhereItsWindmillBlasts) {
+    Boot();
+    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, InventorySaveData{})).Ok());
+    RunToHub();
+    BossIntroduction* introduction =
+        EnterFight(ExpeditionZoneName::TrainCrash, EnemyType::TrainBoss, 1);
+    ASSERT_NE(introduction, nullptr);
+    ASSERT_NE(introduction->transform()->Parent(), nullptr);
+    EXPECT_EQ(
+        introduction->transform()->Parent()->gameObject()->Name().rfind("Arena_TrainCrash", 0), 0U);
+    ActorEnemy& boss = *introduction->BossEnemy();
+    Run(0.2F);
+    EXPECT_EQ(boss.Type(), EnemyType::TrainBoss);
+    EXPECT_EQ(boss.CurrentHealth(), 1060) << "the balance's base health at difficulty 1";
+
+    WalkIn(*introduction);
+    boss.GetComponent<Combat>()->SetTarget(PlayerBehaviour::Instance());
+    EXPECT_TRUE(session->RunUntil(
+        [&] { return !session->World().FindObjectsOfType<LineExplosion>().empty(); }, 60 * 12,
+        1.0F / 60.0F))
+        << "its line blasts go off in the arena";
     Stop();
 }
 

@@ -28,9 +28,14 @@ constexpr std::string_view kAirport = "its scene is the airport, not shipped yet
 constexpr std::string_view kLiveOps = "a live-ops screen, a subsystem not landed yet";
 constexpr std::string_view kShop = "a gem offer of the shop, a subsystem not landed yet";
 constexpr std::string_view kShopDialog = "its place is the shop dialog's layout, not laid out yet";
-constexpr std::string_view kEnemies =
-    "no shipped enemy, boss tree or arena carries it yet (the train boss and its arena are not "
-    "authored)";
+constexpr std::string_view kAlertsOtherTeams =
+    "it alerts enemies of another team than its dying object's, and every shipped actor is an "
+    "enemy: no ally, decoy or NPC actor ships yet";
+constexpr std::string_view kTreeRagdolls =
+    "every shipped enemy's death is its tree's (a ragdoll death task, or the exploder's own "
+    "blast), which this part would repeat";
+constexpr std::string_view kEdgeMarkers =
+    "no shipped projectile or telegraph is marked on the screen edge yet";
 constexpr std::string_view kConverters = "no converter building ships in the camp yet";
 constexpr std::string_view kNpcSequences =
     "placed with the camp's NPC sequences, a hub feature not landed yet";
@@ -60,11 +65,10 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"AnimancerSequence", kNotYet},
     {"AssignableDialogAnimation", kNotYet},
     {"AtkTooltip", kItemScreens},
-    {"AttractEnemiesOnDeath", kEnemies},
+    {"AttractEnemiesOnDeath", kAlertsOtherTeams},
     {"AutoChunkSpawning", kNotYet},
     {"BannerHeightChecker", kNotYet},
     {"BannerOffsetChecker", kNotYet},
-    {"BounceTrajectory", kEnemies},
     {"BridgeActionOnAssemble", kNotYet},
     {"BuildingVisibilityByObjective", kKinds},
     {"CPNotificationWidget", kCombatPowerToast},
@@ -117,8 +121,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"EnableObjectWhileObjectiveActive", kNotYet},
     {"EnableOnResourcesDestroyed", kNotYet},
     {"EnableVfxOnHealthPercentage", kNotYet},
-    {"EnableWaypoint", kEnemies},
-    {"EnemyStickyHolder", kEnemies},
+    {"EnableWaypoint", kEdgeMarkers},
     {"EnhancerNpcSequence", kNpcSequences},
     {"EnhancerSpeechBubbleResourceReward", kNpcSequences},
     {"EnterHubObjective", kKinds},
@@ -146,10 +149,8 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"HubBridgeAreaTrigger", kNotYet},
     {"KillSpecificEnemiesObjective", kKinds},
     {"LevelUpTruckObjective", kKinds},
-    {"LineExplosion", kEnemies},
     {"LoadSceneAfterCinematic", kNotYet},
     {"LocalizedSafeText", kNotYet},
-    {"MachineGun", kNotYet},
     {"MerchantDoorBehaviour", kNotYet},
     {"MilitaryEncounterSpawner", kNotYet},
     {"ModularPopupObjectiveCompletion", kNotYet},
@@ -207,7 +208,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ProduceUiTrigger", kNotYet},
     {"PumpCisternFuelObjective", kKinds},
     {"RadioClaimAnimation", kNotYet},
-    {"RagdollOnDeath", kEnemies},
+    {"RagdollOnDeath", kTreeRagdolls},
     {"RemoveResourceAfterObjectiveCompleted", kKinds},
     {"RenderTextureSetter", kNotYet},
     {"RepairableResourceConverterAnimation", kNotYet},

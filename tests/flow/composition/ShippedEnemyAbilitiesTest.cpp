@@ -7,13 +7,18 @@
 #include "combat/actors/ActorEnemy.h"
 #include "combat/actors/ActorHealth.h"
 #include "combat/actors/Combat.h"
+#include "combat/actors/MachineGun.h"
 #include "combat/effects/Explosion.h"
+#include "combat/effects/LineExplosion.h"
 #include "combat/enemies/IEnemyFacade.h"
+#include "combat/projectiles/BounceTrajectory.h"
+#include "combat/projectiles/DamageLineIndicator.h"
 #include "combat/projectiles/Projectile.h"
 #include "combat/projectiles/ShadowIndicator.h"
 #include "engine/behaviour/BehaviourTreeComponent.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
+#include "engine/scenefile/Template.h"
 #include "engine/tasks/Task.h"
 #include "foundation/contracts/combat/DamageArgs.h"
 #include "player/behaviour/PlayerBehaviour.h"
@@ -148,6 +153,105 @@ TEST_F(Session, TheJumperLeapsAndTheShoppingMallBossHooksThenThrowsBelowHalfHeal
         << "a skull sent";
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "ability"));
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Hook"));
+}
+
+// The shipped train boss, out of reach, first turns its windmill: it vanishes to the arena's
+// fixed spot, spreads a fan of line telegraphs and blasts along every line; it rains bouncing bombs
+// around the player and sprays its minigun at it. Each of its attacks is seen at least once in one
+// fight.
+TEST_F(Session, TheTrainBossTurnsItsWindmillOfLineBlastsAndSpraysItsMinigun) {
+    PlayerBehaviour* player = CampPlayerAt(engine::Vector3{0.0F, 0.0F, -6.0F}, 500000);
+    ASSERT_NE(player, nullptr);
+    engine::Task<ActorEnemy*> taking = Project<IEnemyFacade>().Pool().TakeEnemy(
+        EnemyType::TrainBoss, 1, engine::Vector3{0.0F, 0.0F, 3.0F}, {});
+    ASSERT_TRUE(session->RunUntil([&] { return taking.IsDone(); }, 60, kAbilityFrame));
+    ActorEnemy* boss = taking.Result();
+    ASSERT_NE(boss, nullptr);
+    boss->GetComponent<Combat>()->SetTarget(player);
+    boss->GetComponent<engine::behaviour::BehaviourTreeComponent>()->EnableBehaviour();
+    const MachineGun& gun = *boss->GetComponent<MachineGun>();
+
+    struct Attack {
+        const char* seen;
+        std::function<bool()> fired;
+        bool met = false;
+    };
+    std::vector<Attack> attacks{
+        {"it teleports to the arena's fixed spot",
+         [&] {
+             return engine::Vector3::Distance(boss->transform()->Position(),
+                                              engine::Vector3{0.0F, 1.0F, 0.0F}) < 0.01F;
+         }},
+        {"a fan of line telegraphs turns around it",
+         [&] { return session->World().FindObjectsOfType<DamageLineIndicator>().size() >= 4; }},
+        {"the lines blast",
+         [&] { return !session->World().FindObjectsOfType<LineExplosion>().empty(); }},
+        {"bombs rain on bouncing flights",
+         [&] { return !session->World().FindObjectsOfType<BounceTrajectory>().empty(); }},
+        {"the minigun fires", [&] { return gun.ShotSoundRunning(); }},
+        {"its spray hits the player",
+         [&] {
+             return player->LastDamageArgs().damageSoundType == DamageSoundType::SpreadFireDamage;
+         }},
+    };
+    const auto allMet = [&] {
+        bool all = true;
+        for (Attack& attack : attacks) {
+            attack.met = attack.met || attack.fired();
+            all = all && attack.met;
+        }
+        return all;
+    };
+    session->RunUntil(allMet, 60 * 40, kAbilityFrame);
+    for (const Attack& attack : attacks) {
+        EXPECT_TRUE(attack.met) << attack.seen;
+    }
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "ability"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Windmill"));
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "Spreadfire"));
+}
+
+// A bolt that hits the shipped walker stays stuck in its hips for the rest of its life; a second
+// finds no free bone, and the walker's return to the pool frees the bone again.
+TEST_F(Session, ABoltStaysStuckInTheShippedWalkerUntilItGoesBackToThePool) {
+    PlayerBehaviour* player = CampPlayerAt(engine::Vector3::zero, 5000);
+    ASSERT_NE(player, nullptr);
+    engine::Task<ActorEnemy*> taking = Project<IEnemyFacade>().Pool().TakeEnemy(
+        EnemyType::Walker, 1, engine::Vector3{0.0F, 0.0F, 6.0F}, {});
+    ASSERT_TRUE(session->RunUntil([&] { return taking.IsDone(); }, 60, kAbilityFrame));
+    ActorEnemy* walker = taking.Result();
+    ASSERT_NE(walker, nullptr);
+    const engine::TemplateParseResult bolt =
+        engine::ParseTemplate(R"({"objects": [{"name": "Bolt"}]})", "Bolt.json", {});
+    ASSERT_TRUE(bolt.Ok()) << bolt.error;
+    engine::Transform* hips = nullptr;
+    for (int i = 0; i < walker->transform()->ChildCount(); ++i) {
+        engine::Transform* child = walker->transform()->GetChild(i);
+        if (child->gameObject()->Name() == "Hips") {
+            hips = child;
+        }
+    }
+    ASSERT_NE(hips, nullptr);
+    const auto bolts = [&] {
+        std::size_t stuck = 0;
+        for (int i = 0; i < hips->ChildCount(); ++i) {
+            const std::string& name = hips->GetChild(i)->gameObject()->Name();
+            stuck += name.find("Bolt") != std::string::npos ? 1 : 0;
+        }
+        return stuck;
+    };
+
+    auto& health = *walker->GetComponent<ActorHealth>();
+    health.TakeDamage(DamageArgs(1, player, &health, 0.0F, 0.0F, {}, bolt.value));
+    EXPECT_EQ(bolts(), 1U) << "stuck in the hips";
+    health.TakeDamage(DamageArgs(1, player, &health, 0.0F, 0.0F, {}, bolt.value));
+    EXPECT_EQ(bolts(), 1U) << "no second free bone";
+    health.TakeDamage(DamageArgs(1, player, &health));
+    EXPECT_EQ(bolts(), 1U) << "a hit without a projectile leaves nothing";
+
+    Project<IEnemyFacade>().Pool().Put(walker);
+    session->RunUntil([] { return false; }, 2, kAbilityFrame);
+    EXPECT_EQ(bolts(), 0U) << "freed for the next life";
 }
 
 }  // namespace

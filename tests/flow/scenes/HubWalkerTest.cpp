@@ -111,9 +111,8 @@ TEST_F(HubWalker, AWalkerFromThePoolWalksTheHubGridStopsAtItsDestinationAndIsPus
 TEST_F(HubWalker, ThePoolHandsOutDistinctEnemiesAndPlacesNothingForAMissingKindOrACancel) {
     StoreHubPlayer();
     // The start-up makes one parked enemy of each kind that has a template (walker, tank, jumper,
-    // the hotel and ShoppingMall bosses, the electric zombie, the spitter and the exploder) in
-    // the scene current then,
-    // which takes them along when the hub replaces it.
+    // the train, hotel and ShoppingMall bosses, the electric zombie, the spitter and the exploder)
+    // in the scene current then, which takes them along when the hub replaces it.
     std::size_t mostParked = 0;
     session->Start();
     ASSERT_TRUE(session->RunUntil(
@@ -126,7 +125,7 @@ TEST_F(HubWalker, ThePoolHandsOutDistinctEnemiesAndPlacesNothingForAMissingKindO
             return session->ActiveStateName() == "HarvestingState";
         },
         600, kFrame));
-    EXPECT_EQ(mostParked, 8u);
+    EXPECT_EQ(mostParked, 9u);
     // The yard's own walker is out already.
     const int yard = Project<IEnemyFacade>().GetAliveEnemyCount();
     ActorEnemy* first = TakeWalker({-4.0F, 0.0F, -14.0F});
