@@ -1,0 +1,7 @@
+#include "engine/billing/IBillingPlatform.h"
+
+namespace engine {
+
+IBillingPlatform::~IBillingPlatform() = default;
+
+}  // namespace engine

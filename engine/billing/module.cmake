@@ -1,0 +1,1 @@
+set(MODULE_DEPS engine_core engine_tasks)

@@ -1,0 +1,7 @@
+#include "shop/store/IStorePlatformPurchaseService.h"
+
+namespace game {
+
+IStorePlatformPurchaseService::~IStorePlatformPurchaseService() = default;
+
+}  // namespace game
