@@ -1,18 +1,20 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "config/records/OfferConfig.h"
 #include "engine/core/Log.h"
 #include "foundation/binding/Placeholders.h"
+#include "foundation/binding/UnbuiltPurchaseHandler.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/shop/IOfferFacade.h"
 #include "foundation/contracts/shop/IPaidProductsFacade.h"
 #include "foundation/contracts/shop/IShopManager.h"
-#include "foundation/contracts/shop/IStoreFacade.h"
 #include "persistence/records/ShopSaveData.h"
+#include "shop/store/IStorePlatformPurchaseService.h"
 
 // The shop, store and offers services of the project composition not built yet, as do-nothing
 // stand-ins with the lifecycle capabilities of their rows.
@@ -74,24 +76,26 @@ struct PaidProductsFacade final : Placeholder<PaidProductsFacade, Serves<IPaidPr
         engine::log::Info("OpenLowCombatPowerDialog(" + std::to_string(requiredCombatPower) + ")");
     }
 };
-struct StoreFacade final : Placeholder<StoreFacade, WithAsyncInit, Serves<IStoreFacade>>,
-                           IStorePurchaseService {
-    IStorePurchaseService& Purchaser() override { return *this; }
-    bool IsPurchasePending() const override { return false; }
-    engine::Event<StoreProductTypeId>& OnPurchased() override { return purchased; }
-    engine::Event<StoreProductTypeId> purchased;
+// Billing is not bound yet: nothing can be paid, so no cash product is granted.
+struct StorePlatformPurchaseService final : IStorePlatformPurchaseService {
+    using Contracts = engine::Contracts<IStorePlatformPurchaseService>;
+    engine::Task<gamekit::Response<>> RefreshAccount() override { co_return gamekit::Response<>(); }
+    engine::Task<PlatformPurchaseResult> Purchase(std::string, std::string) override {
+        PlatformPurchaseResult failed;
+        failed.error = "billing is not built yet";
+        co_return failed;
+    }
+    void Acknowledge(const ValidatedPurchase&) override {}
+    engine::Task<std::vector<ValidatedPurchase>> ValidatedOpenPurchases() override {
+        co_return std::vector<ValidatedPurchase>{};
+    }
+    std::optional<engine::BillingPrice> Price(const std::string&) const override {
+        return std::nullopt;
+    }
 };
-struct StoreSaveService final : Placeholder<StoreSaveService> {};
-struct StorePlatformPurchaseService final : Placeholder<StorePlatformPurchaseService> {};
-struct StoreExtensionService final : Placeholder<StoreExtensionService> {};
-struct StoreInfoService final : Placeholder<StoreInfoService> {};
+// The store's resets and their time texts, for the offers.
 struct StoreTimeService final : Placeholder<StoreTimeService> {};
 struct StoreResetService final : Placeholder<StoreResetService> {};
-struct StorePurchaseService final : Placeholder<StorePurchaseService> {};
-struct StoreFactory final : Placeholder<StoreFactory> {};
-using StoreInstaller = FeatureInstaller<StoreFacade, StoreSaveService, StorePlatformPurchaseService,
-                                        StoreExtensionService, StoreInfoService, StoreTimeService,
-                                        StoreResetService, StorePurchaseService, StoreFactory>;
 struct SandwichOfferFacade final : Placeholder<SandwichOfferFacade, WithAsyncInit> {};
 struct SandwichOfferTimeService final : Placeholder<SandwichOfferTimeService> {};
 struct SandwichOfferSaveService final : Placeholder<SandwichOfferSaveService> {};
@@ -104,5 +108,13 @@ struct ShowSandwichOfferCommand final : Placeholder<ShowSandwichOfferCommand> {}
 
 // Scene services.
 struct ShopCrateFactory final : Placeholder<ShopCrateFactory> {};
+
+// The grant handlers of this feature's products, refusing until it is built.
+struct DailyResources1xPurchaseHandler final : UnbuiltPurchaseHandler {
+    DailyResources1xPurchaseHandler() : UnbuiltPurchaseHandler("DailyResources1xPurchaseHandler") {}
+};
+struct DailyResources3xPurchaseHandler final : UnbuiltPurchaseHandler {
+    DailyResources3xPurchaseHandler() : UnbuiltPurchaseHandler("DailyResources3xPurchaseHandler") {}
+};
 
 }  // namespace game::pending
