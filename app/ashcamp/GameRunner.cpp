@@ -73,7 +73,8 @@ bool GameRunner::StartServer() {
     localserver::GameBackendOptions backend;
     backend.serverKey = backendKey_;
     backend.googleSecret = playGamesSecret_;
-    server_.AddModule<localserver::GameBackendRoutes>(server_.Clock(), std::move(backend));
+    backendRoutes_ =
+        &server_.AddModule<localserver::GameBackendRoutes>(server_.Clock(), std::move(backend));
     server_.AddModule<localserver::PlayfabRoutes>();
     return server_.Start(0);
 }
@@ -108,6 +109,8 @@ int GameRunner::Run() {
     options.playGamesSecret = playGamesSecret_;
     options.playfabEndpoint = server_.BaseUrl();
     session_ = std::make_unique<game::GameSession>(std::move(options));
+    // The device's store made its key with the session; the backend checks receipts by it.
+    backendRoutes_->SetStorePublicKey(session_->Host().Billing().PublicKey());
     const auto printed =
         engine::ScopedSubscription(session_->OnStateEntered, [](const std::string& state) {
             std::printf("state: %s\n", state.c_str());

@@ -14,6 +14,10 @@
 #include "flow/composition/GameSession.h"
 #include "server/LocalServer.h"
 
+namespace localserver {
+class GameBackendRoutes;
+}
+
 namespace ashcamp {
 
 // The game's process: the local stand-in server on a free loopback port, one game session
@@ -48,6 +52,7 @@ private:
     std::string backendKey_;
     std::string playGamesSecret_;
     localserver::LocalServer server_;
+    localserver::GameBackendRoutes* backendRoutes_ = nullptr;
     std::unique_ptr<game::GameSession> session_;
     engine::InputScript inputScript_;
     PlayTrace playTrace_;

@@ -3,11 +3,10 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <ctime>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/storage/AsideName.h"
 
 namespace engine {
 namespace {
@@ -38,26 +37,6 @@ bool NotADatabase(const std::filesystem::path& file) {
     sqlite3_close_v2(db);
     const int primary = rc & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-}
-
-std::string UtcStamp() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-    return text;
-}
-
-// A name beside the file that nothing uses yet.
-std::filesystem::path AsideName(const std::filesystem::path& file) {
-    const std::string base = file.string() + ".unreadable-" + UtcStamp();
-    std::filesystem::path aside = base;
-    std::error_code error;
-    for (int n = 2; std::filesystem::exists(aside, error); ++n) {
-        aside = base + "-" + std::to_string(n);
-    }
-    return aside;
 }
 
 // The file and its journal files move together, so the fresh database starts clean.
@@ -95,7 +74,7 @@ SqliteStoredSettings::OpenResult OpenOrRecoverSettings(const std::filesystem::pa
     if (!NotADatabase(file)) {
         return opened;
     }
-    const std::filesystem::path aside = AsideName(file);
+    const std::filesystem::path aside = AsideName(file, "unreadable");
     if (!KeepAside(file, aside)) {
         return opened;
     }

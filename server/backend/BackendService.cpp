@@ -47,6 +47,11 @@ CREATE TABLE IF NOT EXISTS storage (
     create_time INTEGER NOT NULL,
     update_time INTEGER NOT NULL,
     PRIMARY KEY (collection, key, user_id));
+CREATE TABLE IF NOT EXISTS validated_purchases (
+    transaction_id TEXT PRIMARY KEY,
+    user_id TEXT NOT NULL,
+    product_id TEXT NOT NULL,
+    validate_time INTEGER NOT NULL);
 )";
 
 constexpr std::string_view kBasic = "Basic ";

@@ -22,6 +22,8 @@ struct BackendSettings {
     std::string googleSecret;  // verifies the Play Games stand-in's codes; empty: none verifies
     std::int64_t sessionLifetimeSeconds = 3600;
     std::int64_t refreshLifetimeSeconds = 7 * 24 * 3600;
+    // The device store's receipt key (unpadded URL-safe base64); empty: no receipt validates.
+    std::string storePublicKey;
 };
 
 // The user an accepted bearer token speaks for.
@@ -49,6 +51,7 @@ struct StoredObject {
 class BackendService {
 public:
     static constexpr const char* kMetadataRpc = "gamekit_client_user_update_metadata_rpc";
+    static constexpr const char* kValidatePurchaseRpc = "store_validate_purchase";
 
     // An empty file keeps everything in memory.
     BackendService(const std::filesystem::path& databaseFile, ServerClock& clock);
@@ -90,6 +93,8 @@ public:
     bool SetMetadata(const std::string& userId, const std::string& metadata);
     std::optional<StoredObject> FindObject(const std::string& collection, const std::string& key,
                                            const std::string& userId);
+    // The account a store transaction was first validated for.
+    std::optional<std::string> ValidatedPurchaseOwner(const std::string& transactionId);
 
 private:
     nlohmann::json SignIn(const std::string& kind, const std::string& id, bool create,
@@ -100,6 +105,7 @@ private:
     std::string VerifiedGoogleId(const nlohmann::json& body) const;
     int IdentifierCount(const std::string& userId);
     nlohmann::json UpdateMetadataRpc(const Caller& caller, const std::string& payload);
+    nlohmann::json ValidatePurchaseRpc(const Caller& caller, const std::string& payload);
     std::int64_t Now() const { return clock_.NowUnixSeconds(); }
 
     mutable std::mutex mutex_;

@@ -95,6 +95,16 @@ BackendService& GameBackendRoutes::Service() {
     return *service_;
 }
 
+// Kept for a later registration too; a backend out of service has nothing to check with it.
+void GameBackendRoutes::SetStorePublicKey(std::string key) {
+    options_.storePublicKey = key;
+    if (service_) {
+        backend::BackendSettings settings = service_->Settings();
+        settings.storePublicKey = std::move(key);
+        service_->Configure(std::move(settings));
+    }
+}
+
 // A database that cannot be opened (locked, damaged, a folder in its place) is an outage of
 // the backend alone: its routes answer 503 and the other modules go on serving.
 bool GameBackendRoutes::OpenService(const ServerContext& context) {
@@ -143,6 +153,9 @@ void GameBackendRoutes::ConfigureService(const std::filesystem::path& folder) {
     settings.googleSecret = options_.googleSecret
                                 ? *options_.googleSecret
                                 : ReadSetting(folder / "google_secret").value_or("");
+    settings.storePublicKey = options_.storePublicKey
+                                  ? *options_.storePublicKey
+                                  : ReadSetting(folder / "store_public_key").value_or("");
     settings.sessionLifetimeSeconds = options_.sessionLifetimeSeconds;
     settings.refreshLifetimeSeconds = options_.refreshLifetimeSeconds;
     if (settings.serverKey.empty()) {

@@ -16,11 +16,14 @@ struct GameBackendOptions {
     // when the server has none.
     std::filesystem::path databaseFile;
     // Unset values are read from the data folder ("backend/server_key",
-    // "backend/google_secret") when the routes are first registered.
+    // "backend/google_secret", "backend/store_public_key") when the routes are first
+    // registered.
     std::optional<std::string> serverKey;
     std::optional<std::string> googleSecret;
     std::int64_t sessionLifetimeSeconds = 3600;
     std::int64_t refreshLifetimeSeconds = 7 * 24 * 3600;
+    // The key the device store's receipts are checked with.
+    std::optional<std::string> storePublicKey = std::nullopt;
 };
 
 // The game backend's REST routes under /v2: authentication, session refresh and logout,
@@ -48,6 +51,9 @@ public:
 
     // Valid once the routes were registered (the server started).
     backend::BackendService& Service();
+    // For a runner whose device store (and so its key) exists only once the server runs;
+    // also before the routes are registered, and with the backend out of service.
+    void SetStorePublicKey(std::string key);
 
 private:
     bool OpenService(const ServerContext& context);

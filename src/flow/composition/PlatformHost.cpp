@@ -67,6 +67,8 @@ PlatformHost::PlatformHost(engine::World& world, PlatformOptions options)
     c.Bind<engine::IHaptics>().FromInstance(static_cast<engine::IHaptics&>(haptics_));
     c.Bind<engine::IDeviceActions>().FromInstance(
         static_cast<engine::IDeviceActions&>(deviceActions_));
+    c.Bind<engine::IBillingPlatform>().FromInstance(
+        static_cast<engine::IBillingPlatform&>(billing_));
     c.Bind<gamekit::IDeviceInfo>().FromInstance(*deviceInfo_);
     c.Bind<gamekit::IPlayGamesPlatform>().FromInstance(
         static_cast<gamekit::IPlayGamesPlatform&>(*playGames_));

@@ -11,6 +11,7 @@
 #include "engine/assets/BuiltInResources.h"
 #include "engine/audio/AssetSoundEvents.h"
 #include "engine/audio/SoundEventLibrary.h"
+#include "engine/billing/LocalBillingPlatform.h"
 #include "engine/device/Clipboard.h"
 #include "engine/device/DeviceActions.h"
 #include "engine/device/Haptics.h"
@@ -51,12 +52,15 @@ struct PlatformOptions {
     std::string playfabEndpoint;
     // What the start-up's cloud steps may take together before the game goes on offline.
     std::chrono::milliseconds startupBudget = kStartupBudget;
+    // The culture the device's store writes its prices in.
+    std::string storeCulture = "en-US";
 };
 
 // What the engine and the operating system give the game: stored settings, HTTP, network
 // reachability, the clipboard, the SDK's native side and the SDK itself, the Google sign-in and
-// the legacy cloud's client, the asset catalog and scene loading. Its container is the
-// parent of the project container, so the project's rows stay exactly the game's own.
+// the legacy cloud's client, the store's billing, the asset catalog and scene loading. Its
+// container is the parent of the project container, so the project's rows stay exactly the game's
+// own.
 class PlatformHost {
 public:
     static constexpr const char* kSettingsFile = "settings.sqlite";
@@ -83,6 +87,8 @@ public:
     // Headless the vibration motor and the browser only record what the game asked of them.
     engine::RecordingHaptics& Haptics() { return haptics_; }
     engine::RecordingDeviceActions& DeviceActions() { return deviceActions_; }
+    // The device's store; its public key is what the backend checks receipts with.
+    engine::LocalBillingPlatform& Billing() { return billing_; }
 
 private:
     static std::unique_ptr<engine::SqliteStoredSettings> OpenSettings(
@@ -103,6 +109,8 @@ private:
     engine::SystemClipboard clipboard_;
     engine::RecordingHaptics haptics_;
     engine::RecordingDeviceActions deviceActions_;
+    engine::LocalBillingPlatform billing_{
+        options_.saveFolder / engine::LocalBillingPlatform::kFileName, options_.storeCulture};
     RecordingVantrelPlugin plugin_;
     VantrelConfig vantrelConfig_;
     PlayfabSettings playfabSettings_;

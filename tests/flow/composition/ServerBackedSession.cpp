@@ -16,7 +16,8 @@ ServerBackedSession::ServerBackedSession(const std::string& name)
     localserver::GameBackendOptions backend;
     backend.serverKey = backendKey;
     backend.googleSecret = playGamesSecret;
-    server.AddModule<localserver::GameBackendRoutes>(server.Clock(), std::move(backend));
+    backendRoutes =
+        &server.AddModule<localserver::GameBackendRoutes>(server.Clock(), std::move(backend));
     if (!server.Start(0)) {
         throw std::runtime_error("the local server did not start");
     }
@@ -43,6 +44,7 @@ void ServerBackedSession::Boot() {
     options.playGamesSecret = playGamesSecret;
     options.startupBudget = startupBudget;
     session = std::make_unique<GameSession>(std::move(options));
+    backendRoutes->SetStorePublicKey(session->Host().Billing().PublicKey());
 }
 
 void ServerBackedSession::Stop() {

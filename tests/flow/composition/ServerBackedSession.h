@@ -47,6 +47,7 @@ protected:
     std::chrono::milliseconds startupBudget = kStartupBudget;
     std::filesystem::path folder;
     localserver::LocalServer server{{.dataFolder = folder}};
+    localserver::GameBackendRoutes* backendRoutes = nullptr;
     std::unique_ptr<GameSession> session;
 };
 

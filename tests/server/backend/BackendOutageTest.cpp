@@ -53,11 +53,13 @@ TEST(BackendOutage, ADatabaseThatCannotBeOpenedIsAnOutageOfTheBackendAlone) {
         engine::LogCapture log;
         LocalServer server({.dataFolder = data.Path()});
         server.AddModule<MakerConfigRoutes>().SetAppToken(testing::kAppToken);
-        server.AddModule<GameBackendRoutes>(
+        GameBackendRoutes& routes = server.AddModule<GameBackendRoutes>(
             server.Clock(),
             GameBackendOptions{.databaseFile = file, .serverKey = "key", .googleSecret = "g"});
 
         ASSERT_TRUE(server.Start());
+        // A runner hands over the device store's key once its game exists, outage or not.
+        EXPECT_NO_THROW(routes.SetStorePublicKey("store-key"));
         engine::HttpClient client;
         engine::HttpRequest request;
         request.method = engine::HttpMethod::Post;

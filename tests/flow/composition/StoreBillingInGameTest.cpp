@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/billing/IBillingPlatform.h"
+#include "engine/storage/StoredSettings.h"
+#include "engine/storage/WriteBatch.h"
+#include "persistence/backend/IRpcHandler.h"
+#include "persistence/backend/ISessionHandler.h"
+#include "persistence/records/GameSaveDataV2.h"
+#include "shop/store/StorePlatformPurchaseService.h"
+#include "tests/flow/composition/ServerBackedSession.h"
+#include "tests/support/HarvestRuns.h"
+
+namespace game::store_billing_test {
+
+constexpr const char* kGems = "com.dunmarrow.game.gems_1";
+
+// The platform half of a cash purchase in the running game: the device's store, the signed-in
+// account and the local backend's receipt check, from the game's own bindings.
+class StoreBillingInGame : public session_test::ServerBackedSession {
+protected:
+    StoreBillingInGame() : ServerBackedSession("store-billing") {}
+
+    StorePlatformPurchaseService& Service() {
+        service = std::make_unique<StorePlatformPurchaseService>(
+            Project<gamekit::ISessionHandler>(), Project<gamekit::IRpcHandler>(),
+            Project<engine::IBillingPlatform>(), Project<engine::IStoredSettings>());
+        return *service;
+    }
+    template <typename T>
+    T Await(const engine::Task<T>& task) {
+        EXPECT_TRUE(session->RunUntil([&] { return task.IsDone(); }, 600, 1.0F / 60.0F));
+        return task.Result();
+    }
+    void Restart() {
+        service.reset();
+        Stop();
+        Boot();
+        RunToHub();
+    }
+    std::string AccountId() { return Project<gamekit::ISessionHandler>().Account()->user.id; }
+
+    std::unique_ptr<StorePlatformPurchaseService> service;
+};
+
+TEST_F(StoreBillingInGame, APurchaseIsValidatedForThePlayersAccountAndAtTheNextStartUntilClosed) {
+    Boot();
+    engine::WriteBatch hubPlayer;
+    hubPlayer.SetString(GameSaveDataV2::Type().Key(),
+                        GameSaveDataV2::Type().Write(harvest_runs::HubHarvester()));
+    ASSERT_TRUE(session->Host().Settings().Apply(hubPlayer).Ok());
+    RunToHub();
+    ASSERT_FALSE(Await(Service().RefreshAccount()).Failed());
+    const PlatformPurchaseResult bought = Await(Service().Purchase(kGems, "bank:2"));
+    ASSERT_EQ(bought.status, PlatformPurchaseStatus::Validated) << bought.error;
+    const std::string transaction = bought.purchase.transactionId;
+    EXPECT_EQ(backendRoutes->Service().ValidatedPurchaseOwner(transaction), AccountId());
+
+    // Quit before the grant was saved: the next start validates it again, once.
+    Restart();
+    const std::vector<ValidatedPurchase> open = Await(Service().ValidatedOpenPurchases());
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0].transactionId, transaction);
+    EXPECT_EQ(open[0].payload, "bank:2");
+    service->Acknowledge(open[0]);
+
+    Restart();
+    EXPECT_TRUE(Await(Service().ValidatedOpenPurchases()).empty());
+}
+
+}  // namespace game::store_billing_test
