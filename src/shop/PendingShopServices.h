@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,6 @@
 #include "foundation/contracts/shop/IPaidProductsFacade.h"
 #include "foundation/contracts/shop/IShopManager.h"
 #include "persistence/records/ShopSaveData.h"
-#include "shop/store/IStorePlatformPurchaseService.h"
 
 // The shop, store and offers services of the project composition not built yet, as do-nothing
 // stand-ins with the lifecycle capabilities of their rows.
@@ -74,23 +72,6 @@ struct PaidProductsFacade final : Placeholder<PaidProductsFacade, Serves<IPaidPr
     }
     void OpenLowCombatPowerDialog(int requiredCombatPower) override {
         engine::log::Info("OpenLowCombatPowerDialog(" + std::to_string(requiredCombatPower) + ")");
-    }
-};
-// Billing is not bound yet: nothing can be paid, so no cash product is granted.
-struct StorePlatformPurchaseService final : IStorePlatformPurchaseService {
-    using Contracts = engine::Contracts<IStorePlatformPurchaseService>;
-    engine::Task<gamekit::Response<>> RefreshAccount() override { co_return gamekit::Response<>(); }
-    engine::Task<PlatformPurchaseResult> Purchase(std::string, std::string) override {
-        PlatformPurchaseResult failed;
-        failed.error = "billing is not built yet";
-        co_return failed;
-    }
-    void Acknowledge(const ValidatedPurchase&) override {}
-    engine::Task<std::vector<ValidatedPurchase>> ValidatedOpenPurchases() override {
-        co_return std::vector<ValidatedPurchase>{};
-    }
-    std::optional<engine::BillingPrice> Price(const std::string&) const override {
-        return std::nullopt;
     }
 };
 // The store's resets and their time texts, for the offers.

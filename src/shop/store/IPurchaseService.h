@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/tasks/Task.h"
 #include "foundation/contracts/shop/IStoreFacade.h"
 #include "foundation/contracts/shop/IStorePurchaseService.h"
 
@@ -10,11 +9,12 @@ namespace game {
 class IPurchaseService : public IStorePurchaseService {
 public:
     // Builds the handler table from the product configurations; once, before any purchase.
+    // The purchases an earlier run paid but never acknowledged are granted, once each, when
+    // the first scene after the boot is loaded: during the boot nothing is saved, so a grant
+    // then could be lost while its purchase was already closed.
     virtual void Initialize() = 0;
     virtual void Purchase(StoreProductTypeId type, IStoreFacade::ResultCallback onResult) = 0;
     virtual bool IsPurchasePending() const = 0;
-    // Grants, once each, the purchases paid in an earlier run but never acknowledged.
-    virtual engine::Task<void> GrantOpenPurchases() = 0;
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/shop/IStoreInfoService.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
+#include "foundation/scenes/ISceneService.h"
 #include "foundation/states/IGameStateMachine.h"
 #include "persistence/backend/GameKitServices.h"
 #include "persistence/records/ShopSaveData.h"
@@ -48,7 +49,7 @@ PurchaseService::PurchaseService(IConfigsService& configs, ITimeService& time,
                                  IStoreInfoService& info, IStorePlatformPurchaseService& platform,
                                  UIManagerProvider& uiManagerProvider,
                                  IGameStateMachine& stateMachine, gamekit::IAuthService& auth,
-                                 ILocalizationService& localization)
+                                 ILocalizationService& localization, ISceneService& scenes)
     : configs_(configs),
       time_(time),
       saveDataService_(saveDataService),
@@ -58,7 +59,8 @@ PurchaseService::PurchaseService(IConfigsService& configs, ITimeService& time,
       uiManagerProvider_(uiManagerProvider),
       stateMachine_(stateMachine),
       auth_(auth),
-      localization_(localization) {}
+      localization_(localization),
+      scenes_(scenes) {}
 
 PurchaseService::~PurchaseService() = default;
 
@@ -79,6 +81,13 @@ void PurchaseService::Initialize() {
             engine::log::Error(missing.what());
         }
     }
+    sceneLoaded_ = engine::ScopedSubscription(scenes_.OnSceneChangeFinished(), [this] {
+        if (openPurchasesGranted_ || scenes_.IsBooting()) {
+            return;
+        }
+        openPurchasesGranted_ = true;
+        GrantOpenPurchases().Forget();
+    });
 }
 
 void PurchaseService::Purchase(StoreProductTypeId type, IStoreFacade::ResultCallback onResult) {

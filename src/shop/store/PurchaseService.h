@@ -4,12 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/di/Declarations.h"
 #include "shop/store/IPurchaseService.h"
 
 namespace game {
 
 class IConfigsService;
+class ISceneService;
 class IGameStateMachine;
 class ILocalizationService;
 class ISaveDataService;
@@ -30,25 +32,26 @@ class IAuthService;
 // purchase cut short by a quit stays open and is granted at the next start.
 class PurchaseService final : public IPurchaseService {
 public:
-    using Deps = engine::Deps<IConfigsService, ITimeService, ISaveDataService, IStoreFactory,
-                              IStoreInfoService, IStorePlatformPurchaseService, UIManagerProvider,
-                              IGameStateMachine, gamekit::IAuthService, ILocalizationService>;
+    using Deps =
+        engine::Deps<IConfigsService, ITimeService, ISaveDataService, IStoreFactory,
+                     IStoreInfoService, IStorePlatformPurchaseService, UIManagerProvider,
+                     IGameStateMachine, gamekit::IAuthService, ILocalizationService, ISceneService>;
     using Contracts = engine::Contracts<IPurchaseService, IStorePurchaseService>;
 
     PurchaseService(IConfigsService& configs, ITimeService& time, ISaveDataService& saveDataService,
                     IStoreFactory& factory, IStoreInfoService& info,
                     IStorePlatformPurchaseService& platform, UIManagerProvider& uiManagerProvider,
                     IGameStateMachine& stateMachine, gamekit::IAuthService& auth,
-                    ILocalizationService& localization);
+                    ILocalizationService& localization, ISceneService& scenes);
     ~PurchaseService() override;
 
     void Initialize() override;
     void Purchase(StoreProductTypeId type, IStoreFacade::ResultCallback onResult) override;
     bool IsPurchasePending() const override { return pendingCashPurchases_ > 0; }
-    engine::Task<void> GrantOpenPurchases() override;
     engine::Event<StoreProductTypeId>& OnPurchased() override { return onPurchased_; }
 
 private:
+    engine::Task<void> GrantOpenPurchases();
     engine::Task<void> Run(StoreProductTypeId type, IStoreFacade::ResultCallback onResult);
     engine::Task<bool> RefreshAccount();
     engine::Task<PurchaseResult> PurchaseForCash(const StoreProductConfig& config);
@@ -68,9 +71,12 @@ private:
     IGameStateMachine& stateMachine_;
     gamekit::IAuthService& auth_;
     ILocalizationService& localization_;
+    ISceneService& scenes_;
     std::map<StoreProductTypeId, std::unique_ptr<IStorePurchaseHandler>> productHandlers_;
     int pendingCashPurchases_ = 0;
+    bool openPurchasesGranted_ = false;
     engine::Event<StoreProductTypeId> onPurchased_;
+    engine::ScopedSubscription sceneLoaded_;
 };
 
 }  // namespace game

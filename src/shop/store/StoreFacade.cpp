@@ -34,7 +34,7 @@ engine::Task<void> StoreFacade::InitializeAsync() {
     }
     initialized_ = true;
     purchaser_.Initialize();
-    co_await purchaser_.GrantOpenPurchases();
+    co_return;
 }
 
 }  // namespace game

@@ -23,7 +23,7 @@ public:
     bool IsPurchased(StoreProductTypeId product) override;
     bool IsPurchasePending() const override;
     std::string GetProductPrice(StoreProductTypeId product, float multiplier) override;
-    // Once: the handler table, then the purchases an earlier run left unacknowledged.
+    // Once: the handler table.
     engine::Task<void> InitializeAsync() override;
 
 private:

@@ -146,18 +146,28 @@ TEST(StorePurchase, AFailedRefreshAnswersNothingAndBuysNothing) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "no route to the backend"));
 }
 
-TEST(StorePurchase, AnOpenPurchaseIsGrantedOnceAtTheStart) {
+// Nothing is saved during the boot, so a grant there could be lost with its purchase closed:
+// an open purchase waits for the first scene after it, and is granted once.
+TEST(StorePurchase, AnOpenPurchaseIsGrantedOnceWhenTheFirstSceneAfterTheBootIsLoaded) {
     StoreRig rig;
     rig.platform.open = {{"com.dunmarrow.game.gems_1", "tx-open", ""},
                          {"com.dunmarrow.game.unknown", "tx-stray", ""}};
+    rig.scenes.sceneName = "Intro";
     LogCapture log;
     rig.Initialize();
+    EXPECT_EQ(rig.Gems(), 0);
+    EXPECT_TRUE(rig.platform.acknowledged.empty());
+
+    rig.scenes.sceneName = "CampHub";
+    rig.scenes.finished.Raise();
+    rig.Drain();
     EXPECT_EQ(rig.Gems(), 160);
     EXPECT_EQ(rig.platform.acknowledged, std::vector<std::string>{"tx-open"});
     EXPECT_EQ(rig.purchased, std::vector<StoreProductTypeId>{StoreProductTypeId::Gems_01});
     EXPECT_TRUE(log.Contains(LogLevel::Error,
                              "Store product config with identifier com.dunmarrow.game.unknown"));
-    rig.Initialize();
+    rig.scenes.finished.Raise();
+    rig.Drain();
     EXPECT_EQ(rig.Gems(), 160);
 }
 

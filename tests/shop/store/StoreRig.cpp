@@ -108,6 +108,7 @@ StoreFacade& StoreRig::Compose() {
     container.Bind<gamekit::IAuthService>().To<NoLogin>().FromInstance(auth);
     container.Bind<ILocalizationService>().To<test_support::FakeLocalization>().FromInstance(
         localization);
+    container.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
     container.Bind<StoreFacade>();
     container.BindInterfacesTo<StoreSaveService>();
     container.BindInterfacesTo<StoreExtensionService>();
@@ -122,6 +123,8 @@ void StoreRig::Initialize() {
     auto task = store.InitializeAsync();
     Drain();
     task.Result();
+    scenes.finished.Raise();
+    Drain();
 }
 
 std::vector<PurchaseResult> StoreRig::Buy(StoreProductTypeId product, int times) {

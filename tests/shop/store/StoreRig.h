@@ -18,6 +18,7 @@
 #include "support/CountingStateMachine.h"
 #include "support/FakeLocalization.h"
 #include "support/FakeSaveDataService.h"
+#include "support/FakeSceneService.h"
 #include "support/FakeTimeService.h"
 #include "support/RecordingRewards.h"
 #include "support/StockInventory.h"
@@ -94,6 +95,7 @@ public:
     // Purchases through the facade and lets the flow run; the results heard, in order.
     std::vector<PurchaseResult> Buy(StoreProductTypeId product, int times = 1);
     void Drain() { engine::TaskScheduler::Current().RunContinuations(); }
+    // The store's start-up, then the first scene after the boot.
     void Initialize();
     ShopSaveData& Shop();
     int Gems() { return inventory.Amount("currency_gems"); }
@@ -110,6 +112,7 @@ public:
     test_support::CountingStateMachine stateMachine;
     NoLogin auth;
     test_support::FakeLocalization localization;
+    test_support::FakeSceneService scenes;
     engine::DiContainer container;
     StoreFacade& store;
     std::vector<StoreProductTypeId> purchased;
