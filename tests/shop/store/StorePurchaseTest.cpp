@@ -146,6 +146,28 @@ TEST(StorePurchase, AFailedRefreshAnswersNothingAndBuysNothing) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "no route to the backend"));
 }
 
+TEST(StorePurchase, ABoostIsAFlagOfTheShopRecordAndIsRecordedOnce) {
+    StoreRig rig;
+    rig.Initialize();
+    rig.Buy(StoreProductTypeId::TripleDamage, 2);
+    EXPECT_TRUE(rig.Shop().TripleDamagePurchased());
+    const ShopPurchaseInfo* record = rig.Shop().FindPurchase("com.dunmarrow.game.triple_damage");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->purchaseCount, 1);
+    EXPECT_TRUE(rig.store.IsPurchased(StoreProductTypeId::TripleDamage));
+}
+
+TEST(StorePurchase, AProductWithoutStoreIdentifierIsNeverBought) {
+    StoreRig rig({ExtraProduct{"Product Without Identifier", R"({"type": 62})"}});
+    rig.Initialize();
+    LogCapture log;
+    EXPECT_EQ(rig.Buy(StoreProductTypeId::GreatEquipmentPack),
+              std::vector<PurchaseResult>{PurchaseResult::PurchaseError});
+    EXPECT_TRUE(rig.platform.asked.empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "it has no store identifier"));
+    EXPECT_FALSE(rig.store.IsPurchased(StoreProductTypeId::GreatEquipmentPack));
+}
+
 // Nothing is saved during the boot, so a grant there could be lost with its purchase closed:
 // an open purchase waits for the first scene after it, and is granted once.
 TEST(StorePurchase, AnOpenPurchaseIsGrantedOnceWhenTheFirstSceneAfterTheBootIsLoaded) {
