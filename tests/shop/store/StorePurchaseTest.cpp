@@ -101,16 +101,36 @@ TEST(StorePurchase, ACashPurchaseIsPendingUntilBillingAnswers) {
     EXPECT_EQ(rig.Gems(), 160);
 }
 
+// The bank being bought is paid out even when another is selected, then it is gone.
+TEST(StorePurchase, APiggyBankPaysOutTheBankBeingBought) {
+    StoreRig rig;
+    rig.Initialize();
+    FakePiggyBanks& banks = rig.nests.piggyBanks;
+    banks.banks = {{.number = 1, .collectedMutagen = 100}, {.number = 2, .collectedMutagen = 300}};
+    banks.selected = 1;
+    banks.inProgress = 2;
+    banks.bonus = 50;
+    EXPECT_EQ(rig.Buy(StoreProductTypeId::PiggyBank_02),
+              std::vector<PurchaseResult>{PurchaseResult::Success});
+    EXPECT_EQ(rig.inventory.Amount("Mutagen"), 350);
+    EXPECT_EQ(rig.inventory.gainSources.back(), "piggy_bank");
+    ASSERT_EQ(banks.banks.size(), 1U);
+    EXPECT_EQ(banks.banks[0].number, 1);
+    EXPECT_EQ(banks.inProgress, 0);
+}
+
 TEST(StorePurchase, AThrowingHandlerRecordsNothingAndAnswersWithAnError) {
     StoreRig rig;
     rig.Initialize();
     LogCapture log;
     EXPECT_EQ(rig.Buy(StoreProductTypeId::PiggyBank_01),
               std::vector<PurchaseResult>{PurchaseResult::PurchaseError});
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Purchase of PiggyBank_01 failed"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "PiggyBankPurchaseHandler: No piggy bank to purchase"));
     EXPECT_TRUE(rig.Shop().purchases.empty());
     EXPECT_TRUE(rig.platform.acknowledged.empty());
     EXPECT_FALSE(rig.store.IsPurchasePending());
+    EXPECT_TRUE(rig.purchased.empty());
 }
 
 TEST(StorePurchase, BeforeTheServerTimeACashPurchaseIsRefusedUnpaid) {

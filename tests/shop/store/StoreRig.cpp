@@ -59,6 +59,25 @@ engine::Task<gamekit::Response<gamekit::SessionPtr>> NoLogin::LoginAsync() {
     co_return gamekit::Response<gamekit::SessionPtr>(gamekit::KitError::Failure("no login"));
 }
 
+ZombieNestsPiggyBankData* FakePiggyBanks::GetPiggyBankByNumber(int number) {
+    for (ZombieNestsPiggyBankData& bank : banks) {
+        if (bank.number == number) {
+            return &bank;
+        }
+    }
+    return nullptr;
+}
+
+int FakePiggyBanks::GetMutagenAmount(int number) {
+    const ZombieNestsPiggyBankData* bank = GetPiggyBankByNumber(number);
+    return bank != nullptr ? bank->collectedMutagen + bonus : 0;
+}
+
+void FakePiggyBanks::RemovePiggyBank(int number) {
+    std::erase_if(banks,
+                  [number](const ZombieNestsPiggyBankData& bank) { return bank.number == number; });
+}
+
 ProductData::ProductData(const std::vector<ExtraProduct>& extra) {
     std::string names;
     std::string catalog;
@@ -100,7 +119,7 @@ StoreFacade& StoreRig::Compose() {
     container.Bind<ITimeService>().To<test_support::FakeTimeService>().FromInstance(time);
     container.Bind<IInventory>().To<test_support::StockInventory>().FromInstance(inventory);
     container.Bind<IRewardService>().To<test_support::RecordingRewards>().FromInstance(rewards);
-    container.Bind<IZombieNestsCoreFacade>().To<NoNests>().FromInstance(nests);
+    container.Bind<IZombieNestsCoreFacade>().To<FakeNests>().FromInstance(nests);
     container.Bind<IStorePlatformPurchaseService>().To<FakePlatform>().FromInstance(platform);
     container.Bind<UIManagerProvider>().FromInstance(uiManagerProvider);
     container.Bind<IGameStateMachine>().To<test_support::CountingStateMachine>().FromInstance(

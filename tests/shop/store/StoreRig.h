@@ -12,7 +12,9 @@
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "nests/IZombieNestsCoreFacade.h"
+#include "nests/core/IZombieNestsPiggyBankService.h"
 #include "persistence/backend/GameKitServices.h"
+#include "persistence/records/ZombieNestsData.h"
 #include "shop/store/IStorePlatformPurchaseService.h"
 #include "shop/store/StoreFacade.h"
 #include "support/CountingStateMachine.h"
@@ -57,14 +59,53 @@ public:
     int logins = 0;
 };
 
-// The nests for a store that has no piggy bank to sell in these tests.
-class NoNests final : public IZombieNestsCoreFacade {
+// The banks the test sets; a bank pays out its collected mutagen plus `bonus`.
+class FakePiggyBanks final : public IZombieNestsPiggyBankService {
+public:
+    void StoreMutagenToPiggyBank(int) override {}
+    std::vector<ZombieNestsPiggyBankData>& GetPiggyBanks() override { return banks; }
+    ZombieNestsPiggyBankData* GetPiggyBankByNumber(int number) override;
+    bool TryStartLimitedOffer(int) override { return false; }
+    int GetCapacity(int) override { return 0; }
+    int GetMutagenAmount(int number) override;
+    int CalculateBonusMutagenAmount(int) override { return bonus; }
+    engine::TimeSpan GetLimitedOfferTimeLeft(int) override { return {}; }
+    int GetLastNotFilledPiggyBankIndex() override { return 0; }
+    void MarkPiggyBankAsSeen(int) override {}
+    ZombieNestsPiggyBankData* GetPiggyBankByIndex(int) override { return nullptr; }
+    void Initialize() override {}
+    std::shared_ptr<const StoreProductConfig> GetPiggyBankStoreProductConfig(int) override {
+        return nullptr;
+    }
+    bool CanBePurchased(int) override { return true; }
+    ZombieNestsPiggyBankData* SelectedPiggyBank() override {
+        return GetPiggyBankByNumber(selected);
+    }
+    void SelectPiggyBank(int number) override { selected = number; }
+    void RemovePiggyBank(int number) override;
+    bool IsAnyPiggyBankFull() override { return false; }
+    bool IsLimitedOfferStarted(int) override { return false; }
+    bool IsNotificationActive() override { return false; }
+    int GetTotalMutagen() override { return 0; }
+    void SetPurchaseInProgressNumber(int number) override { inProgress = number; }
+    void ClearPurchaseInProgressNumber() override { inProgress = 0; }
+    int GetPurchaseInProgressNumber() override { return inProgress; }
+    int GetFullPiggyBanksAmount() override { return 0; }
+
+    std::vector<ZombieNestsPiggyBankData> banks;
+    int selected = 0;
+    int inProgress = 0;
+    int bonus = 0;
+};
+
+// The nests as far as the store reaches them: their piggy banks.
+class FakeNests final : public IZombieNestsCoreFacade {
 public:
     IZombieNestsGlobalProgressService& GlobalProgress() override { throw Missing(); }
     IZombieNestsSaveService& Saves() override { throw Missing(); }
     IZombieNestsCalculator& Calculator() override { throw Missing(); }
     IZombieNestsLevels& Levels() override { throw Missing(); }
-    IZombieNestsPiggyBankService& PiggyBank() override { throw Missing(); }
+    IZombieNestsPiggyBankService& PiggyBank() override { return piggyBanks; }
     IZombieNestsGasMasksService& GasMasks() override { throw Missing(); }
     IZombieNestsAnalyticsService& Analytics() override { throw Missing(); }
     void StartZombieNest(int, bool, int) override {}
@@ -72,8 +113,10 @@ public:
     void ContinueZombieNest() override {}
     void FailZombieNest() override {}
 
+    FakePiggyBanks piggyBanks;
+
 private:
-    static std::logic_error Missing() { return std::logic_error("no nests in this test"); }
+    static std::logic_error Missing() { return std::logic_error("only piggy banks here"); }
 };
 
 // A product record the test adds to the shipped ones: its address and its JSON.
@@ -106,7 +149,7 @@ public:
     test_support::FakeTimeService time;
     test_support::StockInventory inventory;
     test_support::RecordingRewards rewards;
-    NoNests nests;
+    FakeNests nests;
     FakePlatform platform;
     UIManagerProvider uiManagerProvider;
     test_support::CountingStateMachine stateMachine;
