@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "foundation/binding/Placeholders.h"
+#include "foundation/binding/UnbuiltPurchaseHandler.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/liveops/IBannerState.h"
 #include "foundation/contracts/liveops/IBoostsService.h"
@@ -189,6 +190,28 @@ struct BoostsService final : Placeholder<BoostsService, Serves<IBoostsService>>,
     std::optional<BoostCountdown> countdown;
     std::string lastBoostName;
     engine::Event<> damageBoostChange;
+};
+
+// The grant handlers of this feature's products, refusing until it is built.
+struct VipPurchaseHandler final : UnbuiltPurchaseHandler {
+    VipPurchaseHandler() : UnbuiltPurchaseHandler("VipPurchaseHandler") {}
+};
+struct NoAdsPurchaseHandler final : UnbuiltPurchaseHandler {
+    NoAdsPurchaseHandler() : UnbuiltPurchaseHandler("NoAdsPurchaseHandler") {}
+};
+struct VipV2NoAdsPurchaseHandler final : UnbuiltPurchaseHandler {
+    VipV2NoAdsPurchaseHandler() : UnbuiltPurchaseHandler("VipV2NoAdsPurchaseHandler") {}
+};
+struct VipV2PurchaseHandler final : UnbuiltPurchaseHandler {
+    VipV2PurchaseHandler() : UnbuiltPurchaseHandler("VipV2PurchaseHandler") {}
+};
+struct BattlepassWendrikPurchaseHandler final : UnbuiltPurchaseHandler {
+    BattlepassWendrikPurchaseHandler()
+        : UnbuiltPurchaseHandler("BattlepassWendrikPurchaseHandler") {}
+};
+struct BattlepassPremiumPurchaseHandler final : UnbuiltPurchaseHandler {
+    BattlepassPremiumPurchaseHandler()
+        : UnbuiltPurchaseHandler("BattlepassPremiumPurchaseHandler") {}
 };
 
 }  // namespace game::pending

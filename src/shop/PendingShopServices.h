@@ -7,11 +7,11 @@
 #include "config/records/OfferConfig.h"
 #include "engine/core/Log.h"
 #include "foundation/binding/Placeholders.h"
+#include "foundation/binding/UnbuiltPurchaseHandler.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/shop/IOfferFacade.h"
 #include "foundation/contracts/shop/IPaidProductsFacade.h"
 #include "foundation/contracts/shop/IShopManager.h"
-#include "foundation/contracts/shop/IStoreFacade.h"
 #include "persistence/records/ShopSaveData.h"
 
 // The shop, store and offers services of the project composition not built yet, as do-nothing
@@ -74,24 +74,9 @@ struct PaidProductsFacade final : Placeholder<PaidProductsFacade, Serves<IPaidPr
         engine::log::Info("OpenLowCombatPowerDialog(" + std::to_string(requiredCombatPower) + ")");
     }
 };
-struct StoreFacade final : Placeholder<StoreFacade, WithAsyncInit, Serves<IStoreFacade>>,
-                           IStorePurchaseService {
-    IStorePurchaseService& Purchaser() override { return *this; }
-    bool IsPurchasePending() const override { return false; }
-    engine::Event<StoreProductTypeId>& OnPurchased() override { return purchased; }
-    engine::Event<StoreProductTypeId> purchased;
-};
-struct StoreSaveService final : Placeholder<StoreSaveService> {};
-struct StorePlatformPurchaseService final : Placeholder<StorePlatformPurchaseService> {};
-struct StoreExtensionService final : Placeholder<StoreExtensionService> {};
-struct StoreInfoService final : Placeholder<StoreInfoService> {};
+// The store's resets and their time texts, for the offers.
 struct StoreTimeService final : Placeholder<StoreTimeService> {};
 struct StoreResetService final : Placeholder<StoreResetService> {};
-struct StorePurchaseService final : Placeholder<StorePurchaseService> {};
-struct StoreFactory final : Placeholder<StoreFactory> {};
-using StoreInstaller = FeatureInstaller<StoreFacade, StoreSaveService, StorePlatformPurchaseService,
-                                        StoreExtensionService, StoreInfoService, StoreTimeService,
-                                        StoreResetService, StorePurchaseService, StoreFactory>;
 struct SandwichOfferFacade final : Placeholder<SandwichOfferFacade, WithAsyncInit> {};
 struct SandwichOfferTimeService final : Placeholder<SandwichOfferTimeService> {};
 struct SandwichOfferSaveService final : Placeholder<SandwichOfferSaveService> {};
@@ -104,5 +89,13 @@ struct ShowSandwichOfferCommand final : Placeholder<ShowSandwichOfferCommand> {}
 
 // Scene services.
 struct ShopCrateFactory final : Placeholder<ShopCrateFactory> {};
+
+// The grant handlers of this feature's products, refusing until it is built.
+struct DailyResources1xPurchaseHandler final : UnbuiltPurchaseHandler {
+    DailyResources1xPurchaseHandler() : UnbuiltPurchaseHandler("DailyResources1xPurchaseHandler") {}
+};
+struct DailyResources3xPurchaseHandler final : UnbuiltPurchaseHandler {
+    DailyResources3xPurchaseHandler() : UnbuiltPurchaseHandler("DailyResources3xPurchaseHandler") {}
+};
 
 }  // namespace game::pending

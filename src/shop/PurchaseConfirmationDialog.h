@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
-#include "shop/PurchaseResult.h"
+#include "foundation/contracts/shop/PurchaseResult.h"
 #include "ui/core/Dialog.h"
 
 namespace game {

@@ -4,6 +4,9 @@
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "shop/PaidSkipDialogs.h"
 #include "shop/PendingShopServices.h"
+#include "shop/store/IPurchaseService.h"
+#include "shop/store/StoreFacade.h"
+#include "shop/store/StoreInstaller.h"
 
 namespace game {
 
@@ -24,9 +27,7 @@ void ShopProjectInstaller::BindPaidProducts(engine::DiContainer& container) {
 }
 
 void ShopProjectInstaller::BindStore(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::StoreFacade>()
-        .FromSubContainerResolve<pending::StoreInstaller>()
-        .NonLazy();
+    container.BindInterfacesTo<StoreFacade>().FromSubContainerResolve<StoreInstaller>().NonLazy();
 }
 
 void ShopProjectInstaller::BindSandwichOffer(engine::DiContainer& container) {

@@ -69,6 +69,71 @@ bool ShopSaveData::HasPurchasedForCash() const {
     });
 }
 
+namespace {
+
+template <typename Entry>
+Entry* FindEntry(std::vector<Entry>& entries, NullableText Entry::*id, std::string_view wanted) {
+    const auto found = std::find_if(entries.begin(), entries.end(), [&](const Entry& entry) {
+        return (entry.*id).has_value() && *(entry.*id) == wanted;
+    });
+    return found == entries.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+ShopPurchaseInfo* ShopSaveData::FindPurchase(std::string_view identifier) {
+    return FindEntry(purchases, &ShopPurchaseInfo::guid, identifier);
+}
+
+ShopLimitedOfferInfo* ShopSaveData::FindLimitedOffer(std::string_view identifier) {
+    return FindEntry(limitedOffers, &ShopLimitedOfferInfo::uniqueId, identifier);
+}
+
+void ShopSaveData::AddLimitedOffer(const std::string& identifier, std::int64_t endTime) {
+    if (FindLimitedOffer(identifier) == nullptr) {
+        limitedOffers.push_back({identifier, endTime, 0});
+    }
+}
+
+void ShopSaveData::RemoveLimitedOffer(std::string_view identifier) {
+    if (ShopLimitedOfferInfo* offer = FindLimitedOffer(identifier)) {
+        limitedOffers.erase(limitedOffers.begin() + (offer - limitedOffers.data()));
+    }
+}
+
+void ShopSaveData::AddProductPurchase(const std::string& identifier, std::int64_t time, int count,
+                                      bool nonConsumable) {
+    ShopPurchaseInfo* purchase = FindPurchase(identifier);
+    if (purchase == nullptr) {
+        purchases.push_back({identifier, std::nullopt, time, count, nonConsumable});
+        return;
+    }
+    if (nonConsumable) {
+        return;
+    }
+    purchase->purchaseTimeLong = time;
+    purchase->singlePurchase = false;
+    purchase->purchaseCount += count;
+}
+
+void ShopSaveData::AddSoftPurchase(const std::string& identifier, std::int64_t time, int count,
+                                   bool singlePurchase) {
+    ShopPurchaseInfo* purchase = FindPurchase(identifier);
+    if (purchase == nullptr) {
+        purchases.push_back({identifier, std::nullopt, time, count, singlePurchase});
+        return;
+    }
+    purchase->purchaseTimeLong = time;
+    purchase->singlePurchase = singlePurchase;
+    purchase->purchaseCount += count;
+}
+
+void ShopSaveData::ResetPurchaseCount(std::string_view identifier) {
+    if (ShopPurchaseInfo* purchase = FindPurchase(identifier)) {
+        purchase->purchaseCount = 0;
+    }
+}
+
 void ShopSaveData::Describe(engine::Schema<ShopSaveData>& s) {
     using R = ShopSaveData;
     s.Field("purchases", &R::purchases);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -113,6 +114,27 @@ public:
     // Whether a store product paid with money was ever recorded: their ids carry the maker's
     // store prefix.
     bool HasPurchasedForCash() const;
+
+    // None of these saves; each works on this shared record. Identifiers compare exactly.
+    ShopPurchaseInfo* FindPurchase(std::string_view identifier);
+    ShopLimitedOfferInfo* FindLimitedOffer(std::string_view identifier);
+    // A listed offer keeps its end time.
+    void AddLimitedOffer(const std::string& identifier, std::int64_t endTime);
+    void RemoveLimitedOffer(std::string_view identifier);
+    // A store product: a non-consumable one already recorded is left as it is.
+    void AddProductPurchase(const std::string& identifier, std::int64_t time, int count,
+                            bool nonConsumable);
+    // A soft-shop purchase: counted again whatever its flag.
+    void AddSoftPurchase(const std::string& identifier, std::int64_t time, int count,
+                         bool singlePurchase);
+    // Keeps the entry with a count of 0.
+    void ResetPurchaseCount(std::string_view identifier);
+    bool TripleDamagePurchased() const { return tripleDamagePurchased; }
+    bool ScavengerBoostPurchased() const { return scavengerBoostPurchased; }
+    bool TripleDamageAnyRefused() const {
+        return hubTripleDamageOffer.tripleDamageRefused ||
+               expeditionTripleDamageOffer.tripleDamageRefused;
+    }
 
     std::vector<ShopPurchaseInfo> purchases;
     std::vector<ShopLimitedOfferInfo> limitedOffers;

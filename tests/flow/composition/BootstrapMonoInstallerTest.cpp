@@ -21,6 +21,7 @@
 #include "flow/composition/BootstrapMonoInstaller.h"
 #include "flow/composition/GameSession.h"
 #include "flow/composition/PlatformHost.h"
+#include "foundation/contracts/shop/IStoreFacade.h"
 #include "foundation/frame/AsyncInitializationService.h"
 #include "foundation/frame/IBootstrapTickableManager.h"
 #include "foundation/frame/IUpdateService.h"
@@ -478,8 +479,7 @@ TEST_F(ProjectComposition, PausedProjectTicksLeaveSceneContainersTicking) {
 TEST_F(ProjectComposition, OnlyTheGasMasksCommandIsMadeAgainOnEveryRequest) {
     using Command = pending::IPlaceholder<pending::OpenGetMoreGasMasksCommand>;
     EXPECT_NE(&project.Resolve<Command>(), &project.Resolve<Command>());
-    using Store = pending::IPlaceholder<pending::StoreFacade>;
-    EXPECT_EQ(&project.Resolve<Store>(), &project.Resolve<Store>());
+    EXPECT_EQ(&project.Resolve<IStoreFacade>(), &project.Resolve<IStoreFacade>());
     EXPECT_EQ(&project.Resolve<InstantiatorProvider>().Instantiator(), &project.Instantiator());
 }
 

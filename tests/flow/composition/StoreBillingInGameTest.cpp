@@ -16,7 +16,8 @@
 
 namespace game::store_billing_test {
 
-constexpr const char* kGems = "com.dunmarrow.game.gems_1";
+// No store product has this identifier, so the store's own start-up grant leaves it open.
+constexpr const char* kPlatformOnly = "com.dunmarrow.game.platform_only";
 
 // The platform half of a cash purchase in the running game: the device's store, the signed-in
 // account and the local backend's receipt check, from the game's own bindings.
@@ -54,7 +55,7 @@ TEST_F(StoreBillingInGame, APurchaseIsValidatedForThePlayersAccountAndAtTheNextS
     ASSERT_TRUE(session->Host().Settings().Apply(hubPlayer).Ok());
     RunToHub();
     ASSERT_FALSE(Await(Service().RefreshAccount()).Failed());
-    const PlatformPurchaseResult bought = Await(Service().Purchase(kGems, "bank:2"));
+    const PlatformPurchaseResult bought = Await(Service().Purchase(kPlatformOnly, "bank:2"));
     ASSERT_EQ(bought.status, PlatformPurchaseStatus::Validated) << bought.error;
     const std::string transaction = bought.purchase.transactionId;
     EXPECT_EQ(backendRoutes->Service().ValidatedPurchaseOwner(transaction), AccountId());

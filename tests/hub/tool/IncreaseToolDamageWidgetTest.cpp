@@ -11,7 +11,7 @@
 #include "hub/tool/IncreaseToolDamageWidget.h"
 #include "liveops/PendingLiveOpsServices.h"
 #include "persistence/records/ShopSaveData.h"
-#include "shop/PendingShopServices.h"
+#include "support/FakeStore.h"
 #include "support/FakeTimeService.h"
 #include "tests/hub/tool/ToolRig.h"
 #include "ui/core/Button.h"
@@ -107,7 +107,7 @@ protected:
     MapTypeProvider maps;
     test_support::FakeTimeService time;
     PaidBy paidBy;
-    pending::StoreFacade store;
+    test_support::FakeStore store;
     Premium premium;
 };
 

@@ -8,7 +8,7 @@
 #include "hub/tool/DoubleDamageTimerWidget.h"
 #include "liveops/PendingLiveOpsServices.h"
 #include "persistence/records/ShopSaveData.h"
-#include "shop/PendingShopServices.h"
+#include "support/FakeStore.h"
 #include "tests/hub/tool/ToolRig.h"
 
 namespace tool_test {
@@ -62,7 +62,7 @@ TEST_F(ToolBoostWidgetsTest, TheBoostCountdownFollowsTheBoostUnlessTheEndlessOne
     SaveLevel(1);
     Init();
     pending::BoostsService boosts;
-    pending::StoreFacade store;
+    test_support::FakeStore store;
     const auto make = [&] {
         DoubleDamageTimerWidget* widget = nullptr;
         auto dormant = scene.GetWorld().Dormant();

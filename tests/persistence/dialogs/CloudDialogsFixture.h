@@ -36,6 +36,7 @@
 #include "support/CountingStateMachine.h"
 #include "support/FakeSaveDataService.h"
 #include "support/FakeSceneService.h"
+#include "support/FakeStore.h"
 #include "support/FakeTimeService.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/ui/UiFixture.h"
@@ -69,17 +70,14 @@ private:
                                  const std::function<void()>& onCompleted);
 };
 
-class FakeStore final : public IStoreFacade, public IStorePurchaseService {
+class FakeStore final : public test_support::FakeStore {
 public:
     ~FakeStore() override;
-    IStorePurchaseService& Purchaser() override { return *this; }
     bool IsPurchasePending() const override { return pending; }
-    engine::Event<StoreProductTypeId>& OnPurchased() override { return purchased; }
 
     void CompletePurchase() { purchased.Raise(StoreProductTypeId{}); }
 
     bool pending = true;
-    engine::Event<StoreProductTypeId> purchased;
 };
 
 // Answers the link check with `linked`, with a failure when `fails`, or, when `deferred`, only

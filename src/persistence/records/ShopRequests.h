@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "config/balance/QualityGrade.h"
+#include "config/records/ResourcePack.h"
+#include "config/records/StoreProductConfig.h"
+#include "foundation/contracts/liveops/IChallengesFacade.h"
+
+namespace game {
+
+// The plain records the soft shop, its crates and the weekly and sandwich offers pass around
+// beside the shop record.
+
+// A soft-shop purchase request, built from a shop button's purchase data.
+struct ShopPurchase {
+    PaymentTypeId typeId = PaymentTypeId::SoftCurrency;
+    int rewardAmount = 0;
+    // The cost.
+    int amount = 0;
+    // The rewarded-ad placement of an ad payment.
+    std::string stringValue;
+    std::string source;
+};
+
+enum class CrateType : int {
+    Simple = 0,
+    Better = 1,
+    Best = 2,
+    FineCrate = 3,
+    GreatCrate = 4,
+    PowerfulCrate = 5,
+    R_PowerfulCrate = 6,
+};
+
+struct CratePurchaseData {
+    CrateType crateType = CrateType::Simple;
+    // The analytics resource kind.
+    std::string resourceType;
+    // Crates opened at once.
+    int count = 1;
+    // The resource that pays for the crate.
+    std::string keyPrice;
+    ShopPurchase shopData;
+    ChallengeTrigger challengeTrigger{};
+};
+
+enum class OfferVisibilityRule : int {
+    None = 0,
+    AlwaysHidden = 1,
+    WhenGreaterEquipmentPurchased = 2
+};
+
+// A weekly offer card: a product with what it adds.
+struct WeeklyOfferData {
+    std::string name;
+    std::string identifier;
+    StoreProductKind productType = StoreProductKind::Consumable;
+    float debugPrice = 0.0F;
+    int increasedValue = 0;
+    std::vector<ResourcePack> rewardResources;
+    ItemQuality randomEquipmentQuality = ItemQuality::Common;
+    int randomEquipmentAmount = 0;
+    // Catalog addresses of the art.
+    std::string background;
+    std::string leftWingColor;
+    std::string rightWingColor;
+    OfferVisibilityRule offerVisibilityRule = OfferVisibilityRule::None;
+};
+
+struct SandwichOfferVisualsData {
+    SandwichOfferElementRarityTypeId rarityTypeId = SandwichOfferElementRarityTypeId::Unknown;
+    std::string background;
+};
+
+struct SandwichOfferSetup {
+    std::vector<SandwichOfferVisualsData> visualsData;
+};
+
+}  // namespace game

@@ -1,0 +1,82 @@
+#include "shop/store/StoreFactory.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "config/IConfigsService.h"
+#include "economy/resources/IRewardService.h"
+#include "foundation/contracts/config/StoreProductTypeNames.h"
+#include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/shop/IStoreSaveService.h"
+#include "liveops/PendingLiveOpsServices.h"
+#include "nests/IZombieNestsCoreFacade.h"
+#include "shop/PendingShopServices.h"
+#include "shop/store/handlers/RewardPurchaseHandlers.h"
+#include "shop/store/handlers/ShopFlagPurchaseHandlers.h"
+
+namespace game {
+namespace {
+
+using T = StoreProductTypeId;
+
+bool Within(StoreProductTypeId type, StoreProductTypeId first, StoreProductTypeId last) {
+    return static_cast<int>(type) >= static_cast<int>(first) &&
+           static_cast<int>(type) <= static_cast<int>(last);
+}
+
+// Every product granted from its reward packs.
+bool GrantsRewardPacks(StoreProductTypeId type) {
+    return Within(type, T::EnhancerGoods_01, T::BossToken) ||
+           Within(type, T::Radio, T::ExpeditionMovieStudio) ||
+           Within(type, T::ScrapPack, T::Merchant_03) || type == T::MutagenBoosters ||
+           Within(type, T::SandwichExpeditionGoldKey_01, T::SandwichCharmsV2_14);
+}
+
+}  // namespace
+
+std::unique_ptr<IStorePurchaseHandler> StoreFactory::CreatePurchaseHandler(
+    StoreProductTypeId type) {
+    switch (type) {
+        case T::Vip:
+        case T::Vip_Extend:
+            return Create<pending::VipPurchaseHandler>();
+        case T::NoAds:
+            return Create<pending::NoAdsPurchaseHandler>();
+        case T::VipV2_NoAds:
+            return Create<pending::VipV2NoAdsPurchaseHandler>();
+        case T::VipV2_Extend:
+            return Create<pending::VipV2PurchaseHandler>();
+        case T::TripleDamage:
+            return Create<TripleDamagePurchaseHandler>();
+        case T::ScavengersBoost:
+            return Create<ScavengersBoostPurchaseHandler>();
+        case T::IncreasedLoot:
+            return Create<IncreasedLootPurchaseHandler>();
+        case T::DailyResources3x:
+            return Create<pending::DailyResources3xPurchaseHandler>();
+        case T::BattlepassWendrik:
+            return Create<pending::BattlepassWendrikPurchaseHandler>();
+        case T::BattlepassPremium:
+            return Create<pending::BattlepassPremiumPurchaseHandler>();
+        case T::DailyResources1x:
+            return Create<pending::DailyResources1xPurchaseHandler>();
+        default:
+            break;
+    }
+    if (GrantsRewardPacks(type)) {
+        return Create<GrantRewardPurchaseHandler>();
+    }
+    if (Within(type, T::Gems_01, T::Gems_06)) {
+        return Create<GemsPurchaseHandler>();
+    }
+    if (Within(type, T::SkinsBattlepass_Outfit_01, T::SkinsBattlepass_Outfit_04)) {
+        return Create<SkinsBattlepassPurchaseHandler>();
+    }
+    if (Within(type, T::PiggyBank_01, T::PiggyBank_04)) {
+        return Create<PiggyBankPurchaseHandler>();
+    }
+    throw std::invalid_argument("Add <b>" + EnumText(type) + "</b> to StoreFactory");
+}
+
+}  // namespace game
