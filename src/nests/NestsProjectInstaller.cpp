@@ -4,6 +4,7 @@
 #include "engine/di/DiContainer.h"
 #include "foundation/contracts/hub/IMapsService.h"
 #include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/nests/IZombieNestsEnemyTracker.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/scenes/ISceneService.h"
@@ -33,6 +34,11 @@ void NestsProjectInstaller::BindZombieNestsCommands(engine::DiContainer& contain
 void NestsProjectInstaller::BindNestGameplay(engine::DiContainer& container) {
     container.BindInterfacesTo<ZombieNestsGameplayFacade>()
         .FromSubContainerResolve<ZombieNestsGameplayInstaller>();
+    // The scene's enemy spawners apply the run's cap.
+    container.Bind<IZombieNestsEnemyTracker>().FromMethod(
+        [](engine::DiContainer& c) -> IZombieNestsEnemyTracker& {
+            return c.Resolve<IZombieNestsGameplayServices>().EnemyTracker();
+        });
 }
 
 void NestsProjectInstaller::BindNestWorldObjectsSave(engine::DiContainer& container) {

@@ -2,7 +2,12 @@
 
 #include "nests/gameplay/ZombieNestChunksParent.h"
 #include "nests/gameplay/ZombieNestCompletableHandler.h"
+#include "nests/gameplay/ZombieNestEnemySpawnPoint.h"
+#include "nests/gameplay/ZombieNestFinalBarrel.h"
+#include "nests/gameplay/ZombieNestGooPuddle.h"
+#include "nests/gameplay/ZombieNestGooPuddleAnimator.h"
 #include "nests/gameplay/ZombieNestPlayerSpawnPoint.h"
+#include "nests/gameplay/ZombieNestRegularBarrel.h"
 #include "nests/gameplay/ZombieNestRevivePoint.h"
 #include "nests/generator/EnableObjectsOnMiniGameCompleted.h"
 #include "nests/generator/ZombieNestChunk.h"
@@ -11,6 +16,11 @@ namespace game {
 
 void RegisterNestsTypes(engine::TypeRegistry& types) {
     types.Register<ZombieNestChunk>("ZombieNestChunk");
+    types.Register<ZombieNestRegularBarrel>("ZombieNestRegularBarrel");
+    types.Register<ZombieNestFinalBarrel>("ZombieNestFinalBarrel");
+    types.Register<ZombieNestGooPuddle>("ZombieNestGooPuddle");
+    types.Register<ZombieNestGooPuddleAnimator>("ZombieNestGooPuddleAnimator");
+    types.Register<ZombieNestEnemySpawnPoint>("ZombieNestEnemySpawnPoint");
     types.Register<EnableObjectsOnMiniGameCompleted>("EnableObjectsOnMiniGameCompleted");
     types.Register<ZombieNestRevivePoint>("ZombieNestRevivePoint");
     types.Register<ZombieNestPlayerSpawnPoint>("ZombieNestPlayerSpawnPoint");

@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tasks/Settled.h"
+#include "foundation/contracts/nests/IZombieNestsEnemyTracker.h"
 
 namespace game {
 
@@ -26,10 +27,12 @@ void EnemySpawner2::InjectFrom(engine::IInstantiator& instantiator) {
 }
 
 void EnemySpawner2::Construct(IEnemyFacade& enemyFacade, IEnemyExpeditionTrackerService& tracker,
-                              IConfigsService& configsService) {
+                              IConfigsService& configsService,
+                              std::vector<IZombieNestsEnemyTracker*> nestTrackers) {
     enemyFacade_ = &enemyFacade;
     tracker_ = &tracker;
     configsService_ = &configsService;
+    nestTracker_ = nestTrackers.empty() ? nullptr : nestTrackers.front();
 }
 
 void EnemySpawner2::SetGUID(bool forceRegenerate) {
@@ -45,6 +48,9 @@ engine::GameObject* EnemySpawner2::GetGuidObject() const {
 EnemyType EnemySpawner2::AvailableEnemies() {
     EnemyType mask = enemyFacade_->Unlock().JoinWithUnlocked(allowedEnemies);
     tracker_->FilterAvailableEnemies(mask);
+    if (nestTracker_ != nullptr) {
+        nestTracker_->FilterAvailableEnemies(mask);
+    }
     if (mask == EnemyType{}) {
         engine::log::Info("Allowed enemies list for " + gameObject()->Name() +
                           " is empty, spawning Walker");

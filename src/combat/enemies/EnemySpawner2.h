@@ -15,11 +15,12 @@ namespace game {
 class IConfigsService;
 class IEnemyExpeditionTrackerService;
 class IEnemyFacade;
+class IZombieNestsEnemyTracker;
 
 // The enemy spawn point of scenes and chunks. Asked to spawn, it narrows its allowed kinds by
-// the unlocks and the expedition caps, falls back to a walker when nothing is
-// left, picks a kind by the remote weights and has it placed at the point (plus one of its
-// offsets) at the global enemy level.
+// the unlocks, the expedition caps and, in a nest, the nest's caps, falls back to a walker when
+// nothing is left, picks a kind by the remote weights and has it placed at the point (plus one of
+// its offsets) at the global enemy level.
 class EnemySpawner2 final : public ActorComponent,
                             public IActorSpawner,
                             public IEnemySpawnPoint,
@@ -33,8 +34,10 @@ public:
 
     static void Describe(engine::Schema<EnemySpawner2>& s);
     void InjectFrom(engine::IInstantiator& instantiator) override;
+    // The nest tracker is bound only in nest scenes.
     void Construct(IEnemyFacade& enemyFacade, IEnemyExpeditionTrackerService& tracker,
-                   IConfigsService& configsService);
+                   IConfigsService& configsService,
+                   std::vector<IZombieNestsEnemyTracker*> nestTrackers);
 
     const std::string& Guid() const override { return guid; }
     const std::vector<engine::Ref<ActorView>>& SpawnedActors() const override {
@@ -59,6 +62,7 @@ private:
     IEnemyFacade* enemyFacade_ = nullptr;
     IEnemyExpeditionTrackerService* tracker_ = nullptr;
     IConfigsService* configsService_ = nullptr;
+    IZombieNestsEnemyTracker* nestTracker_ = nullptr;
     std::vector<engine::Ref<ActorView>> spawnedActors_;
     engine::Event<ActorView&> onSpawn_;
 };

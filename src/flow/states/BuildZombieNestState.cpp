@@ -74,6 +74,7 @@ engine::Task<void> BuildZombieNestState::BuildLevel() {
     co_await gameplay_.GeneratorService().GenerateChunks(mtRandom);
     co_await RemoveExcessBarrels(mtRandom);
     CheckForDestroyedBarrels();
+    gameplay_.BarrelsRegistry().UnregisterBarrelsOutOfPlay();
     SetupRegularBarrelsMutagenDrops();
     SetupFinalBarrelsMutagenDrops();
     AddMissingMutagen();

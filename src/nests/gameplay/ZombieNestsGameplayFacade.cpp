@@ -7,7 +7,8 @@ ZombieNestsGameplayFacade::ZombieNestsGameplayFacade(
     IZombieNestBarrelsRegistry& barrels, IZombieNestGameplayProgressService& progress,
     IZombieNestRevivePointsRegistry& revivePoints, IZombieNestGooPuddleRegistry& puddles,
     IZombieNestsCompletableHandlersRegistry& completableHandlers,
-    IZombieNestsGeneratorService& generator)
+    IZombieNestsGeneratorService& generator, IZombieNestEnemySpawnPointsRegistry& spawnPoints,
+    IZombieNestsEnemyTracker& enemyTracker)
     : chunkFactory_(chunkFactory),
       nestsCore_(nestsCore),
       barrels_(barrels),
@@ -15,7 +16,9 @@ ZombieNestsGameplayFacade::ZombieNestsGameplayFacade(
       revivePoints_(revivePoints),
       puddles_(puddles),
       completableHandlers_(completableHandlers),
-      generator_(generator) {
+      generator_(generator),
+      spawnPoints_(spawnPoints),
+      enemyTracker_(enemyTracker) {
     nestsCore_.SetGameplay(this);
 }
 

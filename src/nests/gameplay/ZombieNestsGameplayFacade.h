@@ -10,22 +10,21 @@ namespace game {
 // itself back when it goes, so nothing outside the scene reaches a dead run.
 class ZombieNestsGameplayFacade final : public IZombieNestsGameplayServices {
 public:
-    using Deps =
-        engine::Deps<IZombieNestsChunkFactory, IZombieNestsCoreGameplay, IZombieNestBarrelsRegistry,
-                     IZombieNestGameplayProgressService, IZombieNestRevivePointsRegistry,
-                     IZombieNestGooPuddleRegistry, IZombieNestsCompletableHandlersRegistry,
-                     IZombieNestsGeneratorService>;
+    using Deps = engine::Deps<IZombieNestsChunkFactory, IZombieNestsCoreGameplay,
+                              IZombieNestBarrelsRegistry, IZombieNestGameplayProgressService,
+                              IZombieNestRevivePointsRegistry, IZombieNestGooPuddleRegistry,
+                              IZombieNestsCompletableHandlersRegistry, IZombieNestsGeneratorService,
+                              IZombieNestEnemySpawnPointsRegistry, IZombieNestsEnemyTracker>;
     // Also as the run's facade, so the scene's resource collector finds the run.
     using Contracts = engine::Contracts<IZombieNestsGameplayServices, IZombieNestsGameplayFacade>;
 
-    ZombieNestsGameplayFacade(IZombieNestsChunkFactory& chunkFactory,
-                              IZombieNestsCoreGameplay& nestsCore,
-                              IZombieNestBarrelsRegistry& barrels,
-                              IZombieNestGameplayProgressService& progress,
-                              IZombieNestRevivePointsRegistry& revivePoints,
-                              IZombieNestGooPuddleRegistry& puddles,
-                              IZombieNestsCompletableHandlersRegistry& completableHandlers,
-                              IZombieNestsGeneratorService& generator);
+    ZombieNestsGameplayFacade(
+        IZombieNestsChunkFactory& chunkFactory, IZombieNestsCoreGameplay& nestsCore,
+        IZombieNestBarrelsRegistry& barrels, IZombieNestGameplayProgressService& progress,
+        IZombieNestRevivePointsRegistry& revivePoints, IZombieNestGooPuddleRegistry& puddles,
+        IZombieNestsCompletableHandlersRegistry& completableHandlers,
+        IZombieNestsGeneratorService& generator, IZombieNestEnemySpawnPointsRegistry& spawnPoints,
+        IZombieNestsEnemyTracker& enemyTracker);
     ~ZombieNestsGameplayFacade() override;
     ZombieNestsGameplayFacade(const ZombieNestsGameplayFacade&) = delete;
     ZombieNestsGameplayFacade& operator=(const ZombieNestsGameplayFacade&) = delete;
@@ -41,6 +40,8 @@ public:
     IZombieNestGooPuddleRegistry& PuddlesRegistry() override { return puddles_; }
     IZombieNestRevivePointsRegistry& RevivePointsRegistry() override { return revivePoints_; }
     IZombieNestsGeneratorService& GeneratorService() override { return generator_; }
+    IZombieNestEnemySpawnPointsRegistry& SpawnPointsRegistry() override { return spawnPoints_; }
+    IZombieNestsEnemyTracker& EnemyTracker() override { return enemyTracker_; }
     IZombieNestsCompletableHandlersRegistry& CompletableHandlersRegistry() override {
         return completableHandlers_;
     }
@@ -54,6 +55,8 @@ private:
     IZombieNestGooPuddleRegistry& puddles_;
     IZombieNestsCompletableHandlersRegistry& completableHandlers_;
     IZombieNestsGeneratorService& generator_;
+    IZombieNestEnemySpawnPointsRegistry& spawnPoints_;
+    IZombieNestsEnemyTracker& enemyTracker_;
     engine::Vector3 playerSpawnPosition_{0.0F, 1.0F, 0.0F};
 };
 

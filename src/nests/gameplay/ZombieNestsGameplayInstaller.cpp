@@ -1,17 +1,29 @@
 #include "nests/gameplay/ZombieNestsGameplayInstaller.h"
 
 #include "assets/IAssets.h"
+#include "combat/enemies/IEnemyFacade.h"
 #include "config/IConfigsService.h"
 #include "engine/di/DiContainer.h"
+#include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "foundation/contracts/world/ILightService.h"
 #include "nests/IZombieNestsCoreFacade.h"
 #include "nests/PendingNestsServices.h"
+#include "nests/gameplay/ZombieNestBarrelsRegistryService.h"
+#include "nests/gameplay/ZombieNestBarrelsWaypointsService.h"
+#include "nests/gameplay/ZombieNestEnemySpawnPointsRegistry.h"
+#include "nests/gameplay/ZombieNestEnemySpawningService.h"
+#include "nests/gameplay/ZombieNestGameplayProgressService.h"
+#include "nests/gameplay/ZombieNestGooPuddleRegistryService.h"
 #include "nests/gameplay/ZombieNestRevivePointsRegistryService.h"
+#include "nests/gameplay/ZombieNestWaypointArrowService.h"
 #include "nests/gameplay/ZombieNestsCompletableHandlersRegistry.h"
+#include "nests/gameplay/ZombieNestsEnemyTrackerService.h"
 #include "nests/gameplay/ZombieNestsGameplayFacade.h"
 #include "nests/generator/ZombieNestsChunkFactory.h"
 #include "nests/generator/ZombieNestsGeneratorService.h"
 #include "world/INavigationService.h"
+#include "world/services/IWorldObjectsService.h"
+#include "world/waypoints/IWaypointManager.h"
 
 namespace game {
 
@@ -19,18 +31,18 @@ void ZombieNestsGameplayInstaller::InstallBindings() {
     auto& c = Container();
     c.Bind<ZombieNestsGameplayFacade>();
     c.BindInterfacesTo<ZombieNestsChunkFactory>();
-    c.BindInterfacesTo<pending::ZombieNestBarrelsRegistryService>();
-    c.BindInterfacesTo<pending::ZombieNestGameplayProgressService>();
+    c.BindInterfacesTo<ZombieNestBarrelsRegistryService>();
+    c.BindInterfacesTo<ZombieNestGameplayProgressService>();
     c.BindInterfacesTo<ZombieNestRevivePointsRegistryService>();
     c.BindInterfacesTo<ZombieNestsGeneratorService>();
-    c.BindInterfacesTo<pending::ZombieNestEnemySpawnPointsRegistry>();
-    c.BindInterfacesTo<pending::ZombieNestGooPuddleRegistryService>();
+    c.BindInterfacesTo<ZombieNestEnemySpawnPointsRegistry>();
+    c.BindInterfacesTo<ZombieNestGooPuddleRegistryService>();
     c.BindInterfacesTo<ZombieNestsCompletableHandlersRegistry>();
-    c.BindInterfacesTo<pending::ZombieNestBarrelsWaypointsService>();
-    c.BindInterfacesTo<pending::ZombieNestEnemySpawningService>();
-    c.BindInterfacesTo<pending::ZombieNestsEnemyTrackerService>();
+    c.BindInterfacesTo<ZombieNestBarrelsWaypointsService>();
+    c.BindInterfacesTo<ZombieNestEnemySpawningService>();
+    c.BindInterfacesTo<ZombieNestsEnemyTrackerService>();
     c.BindInterfacesTo<pending::ZombieNestFinishService>();
-    c.BindInterfacesTo<pending::ZombieNestWaypointArrowService>();
+    c.BindInterfacesTo<ZombieNestWaypointArrowService>();
 }
 
 }  // namespace game

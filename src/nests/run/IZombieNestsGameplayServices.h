@@ -3,14 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/tasks/Task.h"
 #include "foundation/contracts/nests/IZombieNestsGameplayFacade.h"
 #include "nests/run/IZombieNestBarrelsRegistry.h"
+#include "nests/run/IZombieNestEnemySpawnPoints.h"
 #include "nests/run/IZombieNestRevivePointsRegistry.h"
 
 namespace game {
 
 class IZombieNestsChunkFactory;
+class IZombieNestsEnemyTracker;
 class MTRandomModule;
 
 // The run's progress as the level build and play change it; the nest's enemies spawn only
@@ -23,6 +26,12 @@ public:
     virtual void CheckForDefeat() = 0;
     // Raises the all-collected event once when the level's mutagen is all collected.
     virtual void CheckForAllMutagenCollected() = 0;
+    // Follows the player's deaths into the saved run; at the scene's start-up.
+    virtual void Initialize() = 0;
+    virtual bool IsAllCurrentLevelMutagenCollected() = 0;
+    // The amount asked for, also where the level total cut it.
+    virtual engine::Event<int>& OnMutagenCollected() = 0;
+    virtual engine::Event<>& OnAllMutagenCompleted() = 0;
 };
 
 class IZombieNestsGeneratorService {
@@ -43,6 +52,9 @@ class IZombieNestGooPuddleRegistry {
 public:
     virtual ~IZombieNestGooPuddleRegistry() = default;
     virtual const std::vector<IZombieNestGooPuddle*>& Puddles() const = 0;
+    // A listed puddle is not added twice.
+    virtual void RegisterPuddle(IZombieNestGooPuddle& puddle) = 0;
+    virtual void UnregisterPuddle(IZombieNestGooPuddle& puddle) = 0;
 };
 
 // A one-shot object of the level whose completion the run keeps by its GUID.
@@ -76,6 +88,9 @@ public:
     virtual IZombieNestsGeneratorService& GeneratorService() = 0;
     IZombieNestBarrelsRegistry& BarrelsRegistry() override = 0;
     virtual IZombieNestGooPuddleRegistry& PuddlesRegistry() = 0;
+    virtual IZombieNestEnemySpawnPointsRegistry& SpawnPointsRegistry() = 0;
+    // Bound in the nest scene for its enemy spawners.
+    virtual IZombieNestsEnemyTracker& EnemyTracker() = 0;
     virtual IZombieNestsCompletableHandlersRegistry& CompletableHandlersRegistry() = 0;
     IZombieNestRevivePointsRegistry& RevivePointsRegistry() override = 0;
     // Called by the level's player spawn point with its own position; the last one wins.

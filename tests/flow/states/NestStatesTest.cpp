@@ -39,7 +39,12 @@ public:
     const std::string& Guid() const override { return guid_; }
     std::string Name() const override { return "Barrel " + guid_; }
     void SetActive(bool state) override { active = state; }
+    bool InPlay() const override { return active; }
     std::vector<ResourceDropStage>& ResourceDropStages() override { return stages; }
+    const std::vector<ResourceDropStage>& ResourceDropStages() const override { return stages; }
+    engine::Transform& BarrelTransform() const override {
+        throw std::logic_error("the build never asks where a barrel stands");
+    }
     std::vector<int> Amounts() const {
         std::vector<int> amounts;
         for (const ResourceDropStage& stage : stages) {
@@ -157,7 +162,23 @@ public:
         Write("removed " + barrel.Guid() + " at frame " +
               std::to_string(engine::Time::FrameCount()));
     }
+    void RegisterBarrel(IZombieNestBarrel&) override { throw Unused(); }
+    void RegisterFinalBarrel(IZombieNestBarrel&) override { throw Unused(); }
+    void UnregisterFinalBarrel(IZombieNestBarrel&) override { throw Unused(); }
+    void UnregisterBarrelsOutOfPlay() override {}
+    IZombieNestBarrel* NextBarrel() const override { throw Unused(); }
+    IZombieNestBarrel* GetClosestBarrel(const engine::Vector3&) const override { throw Unused(); }
+    engine::Event<IZombieNestBarrel&>& OnBarrelRegistered() override { throw Unused(); }
+    engine::Event<IZombieNestBarrel&>& OnBarrelUnregistered() override { throw Unused(); }
+    IZombieNestEnemySpawnPointsRegistry& SpawnPointsRegistry() override { throw Unused(); }
+    IZombieNestsEnemyTracker& EnemyTracker() override { throw Unused(); }
+    void Initialize() override { throw Unused(); }
+    bool IsAllCurrentLevelMutagenCollected() override { throw Unused(); }
+    engine::Event<int>& OnMutagenCollected() override { throw Unused(); }
+    engine::Event<>& OnAllMutagenCompleted() override { throw Unused(); }
     const std::vector<IZombieNestGooPuddle*>& Puddles() const override { return puddles; }
+    void RegisterPuddle(IZombieNestGooPuddle&) override { throw Unused(); }
+    void UnregisterPuddle(IZombieNestGooPuddle&) override { throw Unused(); }
     void CheckForDestroyedBarrels() override { Write("puddle checked"); }
     void RestoreState() override { Write("completables restored"); }
     void RegisterCompletableHandler(IZombieNestCompletableHandler*) override {}

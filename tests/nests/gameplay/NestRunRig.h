@@ -6,6 +6,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "foundation/contracts/nests/IZombieNestsEnemyTracker.h"
+#include "nests/gameplay/ZombieNestBarrelsRegistryService.h"
+#include "nests/gameplay/ZombieNestEnemySpawnPointsRegistry.h"
+#include "nests/gameplay/ZombieNestGooPuddleRegistryService.h"
 #include "nests/gameplay/ZombieNestRevivePointsRegistryService.h"
 #include "nests/gameplay/ZombieNestsCompletableHandlersRegistry.h"
 #include "nests/gameplay/ZombieNestsGameplayFacade.h"
@@ -29,17 +33,6 @@ public:
 private:
     engine::Transform* parent_ = nullptr;
 };
-class NoBarrels final : public IZombieNestBarrelsRegistry {
-public:
-    const std::vector<IZombieNestBarrel*>& Barrels() const override { return none_; }
-    const std::vector<IZombieNestBarrel*>& FinalBarrels() const override { return none_; }
-    int GetMutagenInBarrelsAmount() const override { return 0; }
-    const engine::Transform* GetBarrelWithLowestCoordinateZ() const override { return nullptr; }
-    void UnregisterBarrel(IZombieNestBarrel&) override {}
-
-private:
-    std::vector<IZombieNestBarrel*> none_;
-};
 class NoProgress final : public IZombieNestGameplayProgressService {
 public:
     void AccumulateMutagen(int) override {}
@@ -48,13 +41,18 @@ public:
     void SetIsLevelBuildingFinished(bool) override {}
     void CheckForDefeat() override {}
     void CheckForAllMutagenCollected() override {}
-};
-class NoPuddles final : public IZombieNestGooPuddleRegistry {
-public:
-    const std::vector<IZombieNestGooPuddle*>& Puddles() const override { return none_; }
+    void Initialize() override {}
+    bool IsAllCurrentLevelMutagenCollected() override { return false; }
+    engine::Event<int>& OnMutagenCollected() override { return collected_; }
+    engine::Event<>& OnAllMutagenCompleted() override { return completed_; }
 
 private:
-    std::vector<IZombieNestGooPuddle*> none_;
+    engine::Event<int> collected_;
+    engine::Event<> completed_;
+};
+class NoEnemyCap final : public IZombieNestsEnemyTracker {
+public:
+    void FilterAvailableEnemies(EnemyType&) override {}
 };
 class NoGenerator final : public IZombieNestsGeneratorService {
 public:
@@ -96,14 +94,16 @@ public:
     }
 
     ParentOnlyFactory factory;
-    NoBarrels barrels;
+    ZombieNestBarrelsRegistryService barrels;
     NoProgress progress;
-    NoPuddles puddles;
+    ZombieNestGooPuddleRegistryService puddles;
     NoGenerator generator;
+    ZombieNestEnemySpawnPointsRegistry spawnPoints;
+    NoEnemyCap enemyCap;
     ZombieNestRevivePointsRegistryService revivePoints;
     ZombieNestsCompletableHandlersRegistry completables{core};
-    ZombieNestsGameplayFacade facade{factory,      core,    barrels,      progress,
-                                     revivePoints, puddles, completables, generator};
+    ZombieNestsGameplayFacade facade{factory, core,         barrels,   progress,    revivePoints,
+                                     puddles, completables, generator, spawnPoints, enemyCap};
 };
 
 }  // namespace game::nests_test

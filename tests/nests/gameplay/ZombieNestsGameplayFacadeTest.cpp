@@ -20,12 +20,13 @@ TEST_F(ZombieNestsGameplayFacadeTest, ThePlayerEntersAtTheDefaultUntilASpawnPoin
 TEST_F(ZombieNestsGameplayFacadeTest, ALaterRunTakesTheCoresHoldAndEachGivesBackOnlyItsOwn) {
     EXPECT_EQ(core.Gameplay(), &facade);
     {
-        ZombieNestsGameplayFacade later{factory,      core,    barrels,      progress,
-                                        revivePoints, puddles, completables, generator};
+        ZombieNestsGameplayFacade later{factory, core,         barrels,   progress,    revivePoints,
+                                        puddles, completables, generator, spawnPoints, enemyCap};
         EXPECT_EQ(core.Gameplay(), &later);
         {
             auto earlier = std::make_unique<ZombieNestsGameplayFacade>(
-                factory, core, barrels, progress, revivePoints, puddles, completables, generator);
+                factory, core, barrels, progress, revivePoints, puddles, completables, generator,
+                spawnPoints, enemyCap);
             core.SetGameplay(&later);
             earlier.reset();
             EXPECT_EQ(core.Gameplay(), &later);
