@@ -1,8 +1,14 @@
 #pragma once
 
+#include <string>
+
+#include "engine/animation/AnimationPlayer.h"
+#include "engine/animation/ClipTransition.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "engine/schema/Schema.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Task.h"
 #include "foundation/contracts/nests/IMutagenFlightTarget.h"
 #include "ui/core/Dialog.h"
 
@@ -12,17 +18,27 @@ namespace game {
 // flies to.
 class ZombieNestsObjectiveDialog final : public Dialog, public IMutagenFlightTarget {
 public:
-    engine::Ref<engine::Transform> mutagenFlightTarget;  // set in the scene
+    // Set in the scene.
+    engine::Ref<engine::Transform> mutagenFlightTarget;
+    engine::Ref<engine::AnimationPlayer> animationPlayer;
+    engine::ClipTransition objectiveCompleteAnimation;
+    engine::ClipTransition objectiveCompleteIdleAnimation;
+    std::string objectiveCompleteSound;
 
-    static void Describe(engine::Schema<ZombieNestsObjectiveDialog>& s) {
-        s.Field("mutagenFlightTarget", &ZombieNestsObjectiveDialog::mutagenFlightTarget);
-    }
+    static void Describe(engine::Schema<ZombieNestsObjectiveDialog>& s);
 
     // The gauge's position at this moment; the dialog's own without one.
     engine::Vector3 MutagenFlightTarget() const override {
         const engine::Transform* target = mutagenFlightTarget.Get();
         return target != nullptr ? target->Position() : transform()->Position();
     }
+
+    // Plays the completion clip with its sound and waits its length in game time, so a slowed
+    // game waits longer; the idle clip follows. Without a clip it completes at once.
+    engine::Task<void> PlayObjectiveCompleteAnimation(engine::CancellationToken token);
+
+private:
+    void PlayClip(const engine::ClipTransition& clip);
 };
 
 }  // namespace game

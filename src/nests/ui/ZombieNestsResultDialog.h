@@ -16,6 +16,12 @@ public:
         Open();
         co_return;
     }
+
+    bool IsAnimatingHeader() const { return isAnimatingHeader_; }
+    void SetAnimatingHeader(bool animating) { isAnimatingHeader_ = animating; }
+
+private:
+    bool isAnimatingHeader_ = true;
 };
 
 }  // namespace game
