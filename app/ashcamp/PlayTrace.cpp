@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/items/IInventory.h"
@@ -105,10 +106,18 @@ void PlayTrace::TraceNestLevel() {
         !run->GameplayProgressService().IsLevelBuildingFinished()) {
         if (run == nullptr) {
             tracedNest_ = nullptr;
+            nestMutagen_.Reset();
         }
         return;
     }
     tracedNest_ = run;
+    game::IZombieNestGameplayProgressService& progress = run->GameplayProgressService();
+    nestMutagen_ =
+        engine::ScopedSubscription(progress.OnMutagenCollected(), [&progress](int amount) {
+            std::printf("nest: mutagen %d collected (%d) at %.2f\n", amount,
+                        progress.GetCollectedMutagen(), engine::Time::TimeSinceStart());
+            std::fflush(stdout);
+        });
     if (const engine::Transform* parent = run->ChunkFactory().ChunksParent()) {
         for (int i = 0; i < parent->ChildCount(); ++i) {
             const engine::Transform* child = parent->GetChild(i);

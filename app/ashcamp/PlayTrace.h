@@ -37,6 +37,8 @@ namespace ashcamp {
 //   cinematic: <name> started
 // and a nest level once built, its chunks in the order made and where the player entered:
 //   nest: <chunk> at <x> <z>              nest: player entered at <x> <z>
+// and then each amount of mutagen the run credits, the run's count after it and the time:
+//   nest: mutagen <amount> collected (<collected>) at <seconds>
 class PlayTrace {
 public:
     // Follows the project's services once they exist, and each scene's player and UI as they
@@ -64,6 +66,7 @@ private:
     engine::ScopedSubscription playerDied_;
     engine::ScopedSubscription dialogOpened_;
     engine::ScopedSubscription cinematicStarted_;
+    engine::ScopedSubscription nestMutagen_;
     std::string panelLine_;
     int detectorBars_ = -1;  // -1: no detector shown
     engine::SubscriptionBag chunkUnlocks_;

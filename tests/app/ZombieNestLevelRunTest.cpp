@@ -21,9 +21,6 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 constexpr int kFrames = 400;
-const app_test::ExpectedErrors kNoBarrelsYet = {
-    {"No barrels to add missing mutagen to",
-     "the nest's barrels are not built yet, so the level's mutagen has nowhere to go"}};
 
 // A camp player (level 3 done) who quit during the first nest level, built from `seed`.
 void StoreUnfinishedNest(const SaveFolder& save, std::uint32_t seed) {
@@ -37,7 +34,7 @@ void StoreUnfinishedNest(const SaveFolder& save, std::uint32_t seed) {
 }
 
 RunResult RunNest(const SaveFolder& save) {
-    return RunAshcamp(save, kFrames, {}, {}, kNoBarrelsYet);
+    return RunAshcamp(save, kFrames);
 }
 
 // The saved nest boots straight into its scene and builds its level from the saved seed, each

@@ -69,18 +69,19 @@ const std::vector<ResourceDropStage>& ZombieNestBarrelBase::ResourceDropStages()
     return LootDrop()->resourceDropStages;
 }
 
-bool ZombieNestBarrelBase::HasReferences() const {
+// Logged once, though asked at the creation and at each enabling.
+bool ZombieNestBarrelBase::HasReferences() {
+    std::string missing;
     if (Resource() == nullptr || LootDrop() == nullptr) {
-        engine::log::Error("Zombie nest barrel " + Name() +
-                           " has no resource or loot drop reference; it is not registered");
-        return false;
+        missing = " has no resource or loot drop reference; it is not registered";
+    } else if (gameplay_ == nullptr) {
+        missing = " was never injected; it is not registered";
     }
-    if (gameplay_ == nullptr) {
-        engine::log::Error("Zombie nest barrel " + Name() +
-                           " was never injected; it is not registered");
-        return false;
+    if (!missing.empty() && !missingLogged_) {
+        missingLogged_ = true;
+        engine::log::Error("Zombie nest barrel " + Name() + missing);
     }
-    return true;
+    return missing.empty();
 }
 
 void ZombieNestBarrelBase::OnEnable() {

@@ -62,7 +62,7 @@ protected:
 private:
     virtual void Register() = 0;
     virtual void Unregister() = 0;
-    bool HasReferences() const;
+    bool HasReferences();
     void AdjustResourceBehaviourHealth();
     int GetCurrentToolDamage() const;
     void HandleResourceDropped(int amount, const std::string& resourceKey);
@@ -76,6 +76,7 @@ private:
     engine::ScopedSubscription resourceDeath_;
     engine::ScopedSubscription resourceInit_;
     engine::Event<ZombieNestBarrelBase&> death_;
+    bool missingLogged_ = false;
 };
 
 }  // namespace game
