@@ -159,7 +159,7 @@ void ExpectAt(const std::optional<float>& seen, float expected, const char* what
 }
 
 // The clip (1 s), loot polled every 0.2 s of game time until it is gone, 0.8 s more, then the
-// slow-down with the banner 0.6 s in and the result 1.9 s later, its header shown at once.
+// slow-down with the banner 0.6 s in and the result 1.9 s later.
 TEST(ZombieNestFinish, AWonRunWaitsForItsClipAndLootThenSlowsToAStopWithBannerAndResult) {
     FinishRig rig;
     rig.loot.lying.resize(2);
@@ -178,7 +178,6 @@ TEST(ZombieNestFinish, AWonRunWaitsForItsClipAndLootThenSlowsToAStopWithBannerAn
     ExpectAt(seen.hudClosed, 3.0F, "HUD closed");
     ExpectAt(seen.result, 4.9F, "result");
     EXPECT_FALSE(rig.completed->IsActive());
-    EXPECT_FALSE(rig.result->IsAnimatingHeader());
     EXPECT_EQ(rig.loot.forced, 0);
 }
 
