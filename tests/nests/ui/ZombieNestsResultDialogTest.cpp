@@ -3,178 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/UiTestScene.h"
-#include "foundation/contracts/shop/IOfferFacade.h"
-#include "nests/gameplay/ZombieNestGameplayProgressService.h"
-#include "nests/ui/LeaveZombieNestsButton.h"
-#include "nests/ui/ZombieNestsObjectiveDialog.h"
-#include "nests/ui/ZombieNestsResultDialog.h"
-#include "nests/ui/ZombieNestsResultDialogAnimations.h"
-#include "nests/ui/ZombieNestsResultHeaderWidget.h"
-#include "nests/ui/ZombieNestsResultMutagenWidget.h"
-#include "support/FakeStore.h"
-#include "support/FakeTimeService.h"
-#include "support/RespawningGameplay.h"
-#include "support/WorldFrames.h"
-#include "tests/nests/gameplay/NestRunRig.h"
-#include "tests/ui/UiFixture.h"
-#include "ui/hud/GameplayDialog.h"
+#include "tests/nests/ui/NestUiRig.h"
 
 namespace game::nests_test {
 namespace {
-
-constexpr float kFrame = 1.0F / 60.0F;
-
-class RecordingOffers final : public IOfferFacade {
-public:
-    void ShowOffer(OfferTypeId type) override { shown.push_back(type); }
-    std::vector<OfferTypeId> shown;
-};
-
-// Fills "{1}" and "{2}" as the game's table does.
-class FillingTexts final : public test_support::FakeLocalization {
-public:
-    std::string GetLocalizedString(const std::string& key, const TextValues& values) override {
-        std::string text = FakeLocalization::GetLocalizedString(key, values);
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            const std::string mark = "{" + std::to_string(i + 1) + "}";
-            if (const auto at = text.find(mark); values[i] && at != std::string::npos) {
-                text.replace(at, mark.size(), *values[i]);
-            }
-        }
-        return text;
-    }
-};
-
-class CountingPauses final : public test_support::FakeTimeService {
-public:
-    void PauseGame(float, std::function<void()>) override { ++pauses; }
-    void ResumeGame(float, std::function<void()>) override { ++resumes; }
-    int pauses = 0;
-    int resumes = 0;
-};
-
-// A level-1 run over the real nests core and progress, its result screen built as the scene
-// holds it: the header, the mutagen widget, the opening's blocks, stay and leave.
-class ResultRig : public NestsCoreRig {
-public:
-    ResultRig() {
-        core.InitializeAsync().Forget();
-        core.StartZombieNest(1, true, -1);
-        uiProvider.UIManager = &ui;
-        uiTexts.texts = {{"COMPLETED", "Completed"},
-                         {"INCOMPLETE", "Incomplete"},
-                         {"NESTS_AREA_LEVEL", "Area {1} · Level {2}"}};
-        hud = AddDialog<GameplayDialog>("GameplayDialog");
-        objective = AddDialog<ZombieNestsObjectiveDialog>("ZombieNestsObjectiveDialog");
-        objective->leaveButton = Child("ObjectiveLeave", *objective)->AddComponent<Button>();
-        result = AddDialog<ZombieNestsResultDialog>("ZombieNestsResultDialog");
-        Build();
-        Frames(1);
-    }
-    ~ResultRig() { test_support::DestroyAllObjects(uiScene.GetWorld()); }
-    ResultRig(const ResultRig&) = delete;
-    ResultRig& operator=(const ResultRig&) = delete;
-
-    template <typename T>
-    T* AddDialog(const std::string& name) {
-        auto dormant = uiScene.GetWorld().Dormant();
-        engine::RectTransform& rect = uiScene.AddRect(name);
-        rect.gameObject()->AddComponent<engine::CanvasGroup>();
-        T* dialog = rect.gameObject()->AddComponent<T>();
-        ui.Register(*dialog);
-        rect.gameObject()->SetActive(false);
-        return dialog;
-    }
-    engine::GameObject* Child(const std::string& name, engine::Component& parent) {
-        return Child(name, *parent.gameObject());
-    }
-    engine::GameObject* Child(const std::string& name, engine::GameObject& parent) {
-        engine::RectTransform& rect = uiScene.AddRect(name);
-        rect.SetParent(parent.transform(), false);
-        return rect.gameObject();
-    }
-    template <typename T>
-    T* TextUnder(const std::string& name, engine::Component& parent) {
-        return Child(name, parent)->AddComponent<T>();
-    }
-
-    void Build() {
-        auto dormant = uiScene.GetWorld().Dormant();
-        result->dialogType = DialogType::Popup;
-        header = Child("Header", *result)->AddComponent<ZombieNestsResultHeaderWidget>();
-        header->mainText = TextUnder<engine::Text>("Main", *header);
-        header->levelText = TextUnder<engine::Text>("Level", *header);
-        header->Construct(core, facade, uiTexts);
-        incomplete = Child("IncompletePanel", *result);
-        mutagen = Child("Mutagen", *result)->AddComponent<ZombieNestsResultMutagenWidget>();
-        mutagen->defaultState = Child("Default", *mutagen);
-        mutagen->defaultStateItemsParent = Child("DefaultItems", *mutagen);
-        mutagen->boostedStateItemsParent = Child("BoostedItems", *mutagen);
-        mutagen->boostedStateItemsParent->SetActive(false);  // as the scene holds it
-        mutagen->incompleteState = Child("IncompleteState", *mutagen);
-        mutagen->multiplierSticker = Child("Sticker", *mutagen);
-        mutagen->boostMutagenButtonParent = Child("BoostHolder", *mutagen);
-        mutagen->collectedMutagenText = TextUnder<engine::Text>("Collected", *mutagen);
-        mutagen->multipliedMutagenText = TextUnder<engine::Text>("Multiplied", *mutagen);
-        mutagen->boostedMutagenText = TextUnder<engine::Text>("Boosted", *mutagen);
-        mutagen->incompleteStateMutagenText = TextUnder<engine::Text>("OfTotal", *mutagen);
-        mutagen->boostMutagenButton = TextUnder<Button>("Boost", *mutagen);
-        mutagen->Construct(core, facade, offers, stock, store);
-        buttons = Child("Buttons", *result);
-        stay = Child("Stay", *buttons)->AddComponent<Button>();
-        leave = Child("Leave", *buttons)->AddComponent<LeaveZombieNestsButton>();
-        leave->Construct(core, facade);
-        animations = result->gameObject()->AddComponent<ZombieNestsResultDialogAnimations>();
-        animations->headerRectTransform = header->GetComponent<engine::RectTransform>();
-        animations->incompleteStateRectTransform =
-            incomplete->GetComponent<engine::RectTransform>();
-        animations->mutagenWidgetRectTransform = mutagen->GetComponent<engine::RectTransform>();
-        animations->buttonsHolderRecTransform = buttons->GetComponent<engine::RectTransform>();
-        result->headerWidget = header;
-        result->mutagenWidget = mutagen;
-        result->stayButton = stay;
-        result->animations = animations;
-        result->Construct(time, core, facade);
-    }
-
-    void Frames(int count) { test_support::RunWorldFrames(uiScene.GetWorld(), count, kFrame); }
-    void Collect(int mutagen) { Nests().UnfinishedNest->collectedMutagen = mutagen; }
-    void OpenResult(bool animatingHeader = true) {
-        result->SetAnimatingHeader(animatingHeader);
-        result->Setup().Forget();
-    }
-
-    engine::UiTestScene uiScene;
-    testing::FakeUiManager ui{uiScene.RootCanvas()};
-    FillingTexts uiTexts;
-    CountingPauses time;
-    RecordingOffers offers;
-    test_support::FakeStore store;
-    test_support::RespawningGameplay gameplay;
-    ParentOnlyFactory factory;
-    ZombieNestBarrelsRegistryService barrels;
-    ZombieNestGameplayProgressService progress{core, gameplay};
-    ZombieNestGooPuddleRegistryService puddles;
-    NoGenerator generator;
-    ZombieNestEnemySpawnPointsRegistry spawnPoints;
-    NoEnemyCap enemyCap;
-    ZombieNestRevivePointsRegistryService revivePoints;
-    ZombieNestsCompletableHandlersRegistry completables{core};
-    ZombieNestsGameplayFacade facade{factory, core,         barrels,   progress,    revivePoints,
-                                     puddles, completables, generator, spawnPoints, enemyCap};
-    GameplayDialog* hud = nullptr;
-    ZombieNestsObjectiveDialog* objective = nullptr;
-    ZombieNestsResultDialog* result = nullptr;
-    ZombieNestsResultHeaderWidget* header = nullptr;
-    engine::GameObject* incomplete = nullptr;
-    ZombieNestsResultMutagenWidget* mutagen = nullptr;
-    engine::GameObject* buttons = nullptr;
-    Button* stay = nullptr;
-    LeaveZombieNestsButton* leave = nullptr;
-    ZombieNestsResultDialogAnimations* animations = nullptr;
-};
 
 bool Shown(const engine::GameObject* object) {
     return object->ActiveSelf();
@@ -206,7 +38,7 @@ TEST(ZombieNestsResult, EachEndShowsItsHeaderMutagenAndButtons) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResultRig rig;
+        NestUiRig rig;
         rig.Collect(c.collected);
         rig.stock.Set("MutagenBooster", c.boosters);
         rig.Nests().UnfinishedNest->isDead = c.dead;
@@ -236,7 +68,7 @@ TEST(ZombieNestsResult, EachEndShowsItsHeaderMutagenAndButtons) {
 // stopped; the opening pauses the game and closes the HUD; after the banner the header shows at
 // full size at once, the next opening scales it in again.
 TEST(ZombieNestsResult, ButtonsComeOnRealTimeWhilePausedAndTheHeaderShowsAtOnceAfterTheBanner) {
-    ResultRig rig;
+    NestUiRig rig;
     rig.Collect(200);
     rig.hud->Open();
     rig.Frames(1);
@@ -262,7 +94,7 @@ TEST(ZombieNestsResult, ButtonsComeOnRealTimeWhilePausedAndTheHeaderShowsAtOnceA
 TEST(ZombieNestsResult, StayingBringsTheHudBackAndABoughtBoosterShowsTheBoostedAmount) {
     for (const bool won : {true, false}) {
         SCOPED_TRACE(won ? "won" : "not won");
-        ResultRig rig;
+        NestUiRig rig;
         rig.Collect(won ? 200 : 10);
         rig.objective->ShowLeaveButton();
         rig.OpenResult();
@@ -289,7 +121,7 @@ TEST(ZombieNestsResult, StayingBringsTheHudBackAndABoughtBoosterShowsTheBoostedA
 TEST(ZombieNestsResult, LeaveFinishesAWonRunFailsAnyOtherAndActsOncePerOpening) {
     for (const bool won : {true, false}) {
         SCOPED_TRACE(won ? "won" : "not won");
-        ResultRig rig;
+        NestUiRig rig;
         rig.Collect(won ? 200 : 50);
         rig.OpenResult();
         rig.Frames(70);
