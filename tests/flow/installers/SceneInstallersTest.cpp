@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         SceneKind{
             "ZombieNest",
             [](engine::GameObject& o) { return o.AddComponent<ZombieNestSceneMonoInstaller>(); },
-            {"NotificationInstaller", "ZombieNestsGameplayFacade",
+            {"NotificationInstaller", "ZombieNestsGameplayFacade", "IZombieNestsEnemyTracker",
              "ZombieNestsWorldObjectsSaveService", "ZombieNestsResourceHandleService"}},
         SceneKind{
             "Driving",
