@@ -45,7 +45,8 @@ void ZombieNestsGameplayInstaller::InstallBindings() {
     c.BindInterfacesTo<ZombieNestBarrelsWaypointsService>();
     c.BindInterfacesTo<ZombieNestEnemySpawningService>();
     c.BindInterfacesTo<ZombieNestsEnemyTrackerService>();
-    c.BindInterfacesTo<ZombieNestFinishService>();
+    // Nothing asks for it: it follows the run's events from its making.
+    c.BindInterfacesTo<ZombieNestFinishService>().NonLazy();
     c.BindInterfacesTo<ZombieNestWaypointArrowService>();
 }
 
