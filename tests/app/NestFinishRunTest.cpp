@@ -19,8 +19,12 @@ using app_test::RunResult;
 using app_test::SaveFolder;
 using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 const std::filesystem::path kScript = ASHCAMP_SOURCE_DIR "/tests/app/scripts/NestLastBarrel.input";
+const std::filesystem::path kDeadScript =
+    ASHCAMP_SOURCE_DIR "/tests/app/scripts/NestDeadRefusesRevive.input";
+const std::string kResultButtons = "UI/Dialogs/ZombieNestsResultDialog/Buttons/";
 // Seed 50's lowest barrel, the one the walk of the script reaches.
 constexpr const char* kLastBarrel = "d42701f5-27e0-540f-a54a-d10658480606";
 
@@ -68,6 +72,38 @@ TEST(NestFinishRun, BreakingTheLastBarrelShowsTheResultAndLeavingPaysTheLevelAtH
     EXPECT_EQ(nests.PiggyBanks.front().collectedMutagen, 200);
     EXPECT_EQ(Held(save.StoredRecord<game::InventorySaveData>(), "Mutagen"), 200);
     EXPECT_THAT(after.states, Contains("HarvestingState"));
+}
+
+std::string Refused(const std::string& path) {
+    return "no active UI element at \"" + path + "\"";
+}
+
+// A run saved with the player dead kills them again on entry and offers the revive; refused, the
+// result opens without stay, and leave fails the run: no mutagen paid, the run gone, home.
+TEST(NestFinishRun, ADeadPlayerRefusingTheReviveLeavesAFailedRunFromTheResult) {
+    SaveFolder save;
+    save.StoreSave("UnfinishedNestLevelOne");
+    auto expeditions = save.StoredRecord<game::ExpeditionsSaveData>();
+    ASSERT_TRUE(expeditions.zombieNests.UnfinishedNest.has_value());
+    expeditions.zombieNests.UnfinishedNest->isDead = true;
+    expeditions.zombieNests.UnfinishedNest->collectedMutagen = 30;
+    save.StoreRecord(expeditions);
+
+    const RunResult lost = RunAshcamp(
+        save, 1100, {}, kDeadScript,
+        {{Refused(kResultButtons + "Stay"), "a lost run has no stay; the script tries it"}});
+
+    ASSERT_EQ(lost.exitCode, 0) << lost.log;
+    EXPECT_THAT(lost.fight, Contains(HasSubstr("player: died")));
+    EXPECT_THAT(lost.fight, Contains("dialog: PaidReviveDialog opened"));
+    EXPECT_THAT(lost.fight, Contains("dialog: ZombieNestsResultDialog opened"));
+    EXPECT_THAT(lost.fight, Not(Contains("dialog: ZombieNestsCompletedDialog opened")));
+    EXPECT_THAT(lost.taps, Contains(kResultButtons + "Leave"));
+    EXPECT_THAT(lost.states, Contains("HarvestingState"));
+    const auto nests = save.StoredRecord<game::ExpeditionsSaveData>().zombieNests;
+    EXPECT_FALSE(nests.UnfinishedNest.has_value());
+    EXPECT_TRUE(nests.CompletedZombieNestsLevels.empty());
+    EXPECT_EQ(Held(save.StoredRecord<game::InventorySaveData>(), "Mutagen"), 0);
 }
 
 }  // namespace nest_finish_run
