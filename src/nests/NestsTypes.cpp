@@ -11,6 +11,10 @@
 #include "nests/gameplay/ZombieNestRevivePoint.h"
 #include "nests/generator/EnableObjectsOnMiniGameCompleted.h"
 #include "nests/generator/ZombieNestChunk.h"
+#include "nests/ui/LeaveZombieNestsButton.h"
+#include "nests/ui/ZombieNestsResultDialogAnimations.h"
+#include "nests/ui/ZombieNestsResultHeaderWidget.h"
+#include "nests/ui/ZombieNestsResultMutagenWidget.h"
 
 namespace game {
 
@@ -26,6 +30,10 @@ void RegisterNestsTypes(engine::TypeRegistry& types) {
     types.Register<ZombieNestPlayerSpawnPoint>("ZombieNestPlayerSpawnPoint");
     types.Register<ZombieNestCompletableHandler>("ZombieNestCompletableHandler");
     types.Register<ZombieNestChunksParent>("ZombieNestChunksParent");
+    types.Register<ZombieNestsResultHeaderWidget>("ZombieNestsResultHeaderWidget");
+    types.Register<ZombieNestsResultMutagenWidget>("ZombieNestsResultMutagenWidget");
+    types.Register<ZombieNestsResultDialogAnimations>("ZombieNestsResultDialogAnimations");
+    types.Register<LeaveZombieNestsButton>("LeaveZombieNestsButton");
 }
 
 }  // namespace game

@@ -8,7 +8,4 @@ namespace game::pending {
 
 struct OpenGetMoreGasMasksCommand final : Placeholder<OpenGetMoreGasMasksCommand> {};
 
-// Scene services of a nest run not built yet.
-struct ZombieNestFinishService final : Placeholder<ZombieNestFinishService> {};
-
 }  // namespace game::pending

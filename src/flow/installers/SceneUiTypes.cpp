@@ -19,6 +19,7 @@
 #include "liveops/SkinsButton.h"
 #include "minigames/CircuitWidget.h"
 #include "minigames/PieceRotatingMinigameWidget.h"
+#include "nests/ui/ZombieNestsCompletedDialog.h"
 #include "nests/ui/ZombieNestsMapDialog.h"
 #include "nests/ui/ZombieNestsObjectiveDialog.h"
 #include "nests/ui/ZombieNestsPauseDialog.h"
@@ -141,6 +142,7 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<ZombieNestsResultDialog>("ZombieNestsResultDialog");
     types.Register<ZombieNestsMapDialog>("ZombieNestsMapDialog");
     types.Register<ZombieNestsObjectiveDialog>("ZombieNestsObjectiveDialog");
+    types.Register<ZombieNestsCompletedDialog>("ZombieNestsCompletedDialog");
     types.Register<CloudSaveWidget>("CloudSaveWidget");
     types.Register<LoginButton>("LoginButton");
     types.Register<ConnectionWidget>("ConnectionWidget");

@@ -3,15 +3,19 @@
 #include "assets/IAssets.h"
 #include "combat/enemies/IEnemyFacade.h"
 #include "config/IConfigsService.h"
+#include "economy/loot/ILootDropHolder.h"
 #include "engine/di/DiContainer.h"
+#include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/contracts/world/ILightService.h"
+#include "foundation/scenes/ISceneService.h"
 #include "nests/IZombieNestsCoreFacade.h"
-#include "nests/PendingNestsServices.h"
 #include "nests/gameplay/ZombieNestBarrelsRegistryService.h"
 #include "nests/gameplay/ZombieNestBarrelsWaypointsService.h"
 #include "nests/gameplay/ZombieNestEnemySpawnPointsRegistry.h"
 #include "nests/gameplay/ZombieNestEnemySpawningService.h"
+#include "nests/gameplay/ZombieNestFinishService.h"
 #include "nests/gameplay/ZombieNestGameplayProgressService.h"
 #include "nests/gameplay/ZombieNestGooPuddleRegistryService.h"
 #include "nests/gameplay/ZombieNestRevivePointsRegistryService.h"
@@ -41,7 +45,8 @@ void ZombieNestsGameplayInstaller::InstallBindings() {
     c.BindInterfacesTo<ZombieNestBarrelsWaypointsService>();
     c.BindInterfacesTo<ZombieNestEnemySpawningService>();
     c.BindInterfacesTo<ZombieNestsEnemyTrackerService>();
-    c.BindInterfacesTo<pending::ZombieNestFinishService>();
+    // Nothing asks for it: it follows the run's events from its making.
+    c.BindInterfacesTo<ZombieNestFinishService>().NonLazy();
     c.BindInterfacesTo<ZombieNestWaypointArrowService>();
 }
 
