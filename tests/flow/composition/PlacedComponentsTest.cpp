@@ -170,7 +170,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"Music", kNotYet},
     {"NPCHermitTeleportWithVFXOnCompleteSequenceElement", kNpcSequences},
     {"NestableScrollRect", kBattlepassList},
-    {"NotEnoughMaterialsDialog", kNotYet},
     {"NpcAreaTrigger", kNotYet},
     {"NpcCourierSequenceElement", kNotYet},
     {"NpcEncounterResource", kNotYet},
