@@ -100,7 +100,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"CourierRoomDoorHandler", kNotYet},
     {"CpTooltip", kItemScreens},
     {"CrossbowBehaviour", kNotYet},
-    {"DamageTextDisplay", kNotYet},
     {"DefeatBossObjective", kKinds},
     {"DelayedDisableColliders", kNotYet},
     {"DeliverResourceObjective", kKinds},

@@ -9,14 +9,17 @@
 #include "combat/enemies/IEnemyServices.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "foundation/contracts/combat/IDamageFacade.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "player/behaviour/AnimationEvents.h"
 #include "tests/flow/scenes/HubStage.h"
+#include "ui/world/FloatingDamageInfo.h"
 #include "world/destructibles/ResourceBehaviour.h"
 #include "world/destructibles/ResourceRespawner.h"
 
 // Pieces of the camp as shipped that act on their own: the camp tree grows back, a tank's blow
-// shakes the camera.
+// shakes the camera, a hit enemy shows its damage.
 namespace game {
 namespace {
 
@@ -78,6 +81,36 @@ TEST_F(CampHubPlacements, ATanksBlowShakesTheCamera) {
         farthest = std::max(farthest, engine::Vector3::Distance(child->LocalPosition(), rest));
     }
     EXPECT_GT(farthest, 1e-4F);
+}
+
+// Every zone enemy from its shipped template floats each hit's damage over itself.
+TEST_F(CampHubPlacements, EachZoneEnemyShowsTheDamageOfAHit) {
+    PlacePlayer({0.0F, 0.0F, -30.0F});
+    IPlayerGameplayFacade& gameplay = Project<IPlayerGameplayFacade>();
+    const struct {
+        EnemyType type;
+        int damage;
+    } cases[] = {
+        {EnemyType::Walker, 7},   {EnemyType::Tank, 8},   {EnemyType::Spitter, 9},
+        {EnemyType::Exploder, 6}, {EnemyType::Jumper, 5}, {EnemyType::Electric, 4},
+    };
+    for (const auto& [type, damage] : cases) {
+        SCOPED_TRACE(static_cast<int>(type));
+        engine::Task<ActorEnemy*> take =
+            Project<IEnemyFacade>().Pool().TakeEnemy(type, 1, {20.0F, 0.0F, -30.0F}, {});
+        ASSERT_TRUE(session->RunUntil([&] { return take.IsCompleted(); }, 120, kFrame));
+        ActorEnemy* enemy = take.Result();
+        ASSERT_NE(enemy, nullptr);
+        Frames(2);
+        Project<IDamageFacade>().ApplyDamage(
+            DamageArgs(damage, gameplay.GetPlayer(), enemy->Damageable()));
+        int shown = 0;
+        for (const FloatingDamageInfo* text :
+             session->World().FindObjectsOfType<FloatingDamageInfo>(false)) {
+            shown += text->Amount() == damage ? 1 : 0;
+        }
+        EXPECT_EQ(shown, 1);
+    }
 }
 
 }  // namespace
