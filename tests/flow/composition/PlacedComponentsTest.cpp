@@ -142,7 +142,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"GuardsNpcSequence", kNpcSequences},
     {"HermitNpcSequence", kNpcSequences},
     {"HidableUi", kNotYet},
-    {"HitEffectDisplay", kNotYet},
     {"HordeAnimationManager", kNotYet},
     {"HpTooltip", kItemScreens},
     {"HubBridgeAreaTrigger", kNotYet},

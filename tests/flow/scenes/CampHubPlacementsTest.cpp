@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "audiofx/camera/CameraBehaviour.h"
+#include "audiofx/vfx/MaterialController.h"
 #include "combat/actors/ActorEnemy.h"
 #include "combat/enemies/IEnemyFacade.h"
 #include "combat/enemies/IEnemyServices.h"
@@ -19,7 +20,7 @@
 #include "world/destructibles/ResourceRespawner.h"
 
 // Pieces of the camp as shipped that act on their own: the camp tree grows back, a tank's blow
-// shakes the camera, a hit enemy shows its damage.
+// shakes the camera, a hit enemy shows its damage and flashes.
 namespace game {
 namespace {
 
@@ -83,8 +84,9 @@ TEST_F(CampHubPlacements, ATanksBlowShakesTheCamera) {
     EXPECT_GT(farthest, 1e-4F);
 }
 
-// Every zone enemy from its shipped template floats each hit's damage over itself.
-TEST_F(CampHubPlacements, EachZoneEnemyShowsTheDamageOfAHit) {
+// Every zone enemy from its shipped template floats each hit's damage over itself and flashes
+// white for the hit's moment.
+TEST_F(CampHubPlacements, EachZoneEnemyShowsTheDamageOfAHitAndFlashes) {
     PlacePlayer({0.0F, 0.0F, -30.0F});
     IPlayerGameplayFacade& gameplay = Project<IPlayerGameplayFacade>();
     const struct {
@@ -110,6 +112,11 @@ TEST_F(CampHubPlacements, EachZoneEnemyShowsTheDamageOfAHit) {
             shown += text->Amount() == damage ? 1 : 0;
         }
         EXPECT_EQ(shown, 1);
+        auto* flash = enemy->gameObject()->GetComponentInChildren<MaterialController>(true);
+        ASSERT_NE(flash, nullptr);
+        EXPECT_TRUE(flash->isHit);
+        Frames(30);
+        EXPECT_FALSE(flash->isHit) << "the flash is over";
     }
 }
 
