@@ -38,6 +38,8 @@ constexpr std::string_view kNpcKinds =
     "the encounters' common base: scenes place its expedition or hub kind";
 constexpr std::string_view kHubRescue =
     "a hub rescue among zombies, which no shipped camp chunk holds yet";
+constexpr std::string_view kSceneKinds =
+    "the scene roots' common base: every shipped scene names its own kind";
 constexpr std::string_view kKinds =
     "a story kind that no shipped step of the camp or the tutorial zone asks for yet";
 constexpr std::string_view kNoNeedYet =
@@ -130,7 +132,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ExpeditionOneWayTeleportEnter", kNotYet},
     {"ExpeditionOneWayTeleportExit", kNotYet},
     {"ExpeditionRepairableButtonWidget", kNotYet},
-    {"ExpeditionScene", kNotYet},
     {"ExpeditionUniqueItemButtonWidget", kNotYet},
     {"FlashComponent", kNotYet},
     {"FloatingItemPreview", kItemScreens},
@@ -224,6 +225,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"RewardDialogSoundEvents", kNotYet},
     {"SameRandomSeedParticle", kNotYet},
     {"SaveNpcObjective", kKinds},
+    {"Scene", kSceneKinds},
     {"ScientistSpeechBubbleGrantTravel", kNpcSequences},
     {"ScrollHorizontalContent", kBattlepassList},
     {"ScrollRectExtension", kBattlepassList},
