@@ -52,6 +52,16 @@ constexpr std::string_view kItemScreens =
     "an item screen's piece; the item grids and offer screens that hold it have not landed";
 constexpr std::string_view kCombatPowerToast =
     "the combat power toast waits for the HUD to hold it";
+constexpr std::string_view kMiniGames =
+    "a circuit or wire mini-game piece: no \"circuitBoard\" board template and no mini-game "
+    "dialog ships yet";
+constexpr std::string_view kProducers =
+    "a producing building's piece: no shipped hub chunk holds a `Produce` building and no "
+    "\"Prefabs/UI/SmallProduceDialog\" template ships";
+constexpr std::string_view kCistern =
+    "the cistern pump of a hub chunk, which no shipped chunk holds yet";
+constexpr std::string_view kTrain =
+    "the camp's train building: no shipped chunk holds the train or its gates objective";
 constexpr std::string_view kGateResources = "no breakable gate resource ships in a hub chunk yet";
 
 // Registered for scene files, named by no shipped file, and why.
@@ -78,9 +88,9 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"CheckpointCompletedCinematicTrigger", kNotYet},
     {"CinematicObjectsHandler", kNotYet},
     {"CinematicsTrigger", kNotYet},
-    {"CircuitWidget", kNotYet},
-    {"CisternPump", kNotYet},
-    {"CisternPumpModularPopup", kNotYet},
+    {"CircuitWidget", kMiniGames},
+    {"CisternPump", kCistern},
+    {"CisternPumpModularPopup", kCistern},
     {"ClickButtonObjective", kKinds},
     {"ClickNpcSpeechBubbleObjective", kNpcSequences},
     {"ClipPlayOnEnable", kNotYet},
@@ -136,7 +146,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"FlashComponent", kNotYet},
     {"FloatingItemPreview", kItemScreens},
     {"FloatingTextInfo", kNotYet},
-    {"GasProduceDialog", kNotYet},
+    {"GasProduceDialog", kProducers},
     {"Gates", kGateResources},
     {"GetPerkBoostersWidget", kShop},
     {"GiveResourceOnAssemble", kNotYet},
@@ -161,8 +171,8 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ModularPopupSetPrimaryIcon", kNotYet},
     {"ModularPopupShakeCameraOnClick", kNotYet},
     {"ModularPopupStartCinematic", kNotYet},
-    {"ModularPopupStartCircuitMiniGame", kNotYet},
-    {"ModularPopupStartWireMiniGame", kNotYet},
+    {"ModularPopupStartCircuitMiniGame", kMiniGames},
+    {"ModularPopupStartWireMiniGame", kMiniGames},
     {"MoveMachinistOnAssemble", kNotYet},
     {"MoveNpcOnAssemble", kNotYet},
     {"MovieStudioBossIntroduction", kAirport},
@@ -170,7 +180,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"NPCHermitTeleportWithVFXOnCompleteSequenceElement", kNpcSequences},
     {"NestableScrollRect", kBattlepassList},
     {"NpcAreaTrigger", kNotYet},
-    {"NpcCourierSequenceElement", kNotYet},
+    {"NpcCourierSequenceElement", kNpcSequences},
     {"NpcEncounterResource", kNotYet},
     {"NpcEnhancerSequenceElement", kNpcSequences},
     {"NpcGuardsSequenceElement", kNpcSequences},
@@ -183,12 +193,12 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"NpcSequenceElementSpeechBubbleButton", kNpcSequences},
     {"NpcSequenceElementSpeechBubbleTextAndIcon", kNpcSequences},
     {"NpcSequenceElementSpeechBubbleTitleAndButton", kNpcSequences},
-    {"ObjectEnablerOnNpcSequenceCompleted", kNotYet},
+    {"ObjectEnablerOnNpcSequenceCompleted", kNpcSequences},
     {"ObjectsActivatorStateHandler", kNotYet},
-    {"OilProduceDialog", kNotYet},
+    {"OilProduceDialog", kProducers},
     {"OpenEnhancerDialogOnObjectiveCompleted", kNotYet},
     {"ParticlesAnimationEvent", kNotYet},
-    {"PieceRotatingMinigameWidget", kNotYet},
+    {"PieceRotatingMinigameWidget", kMiniGames},
     {"PilotGiveMapAction", kNpcSequences},
     {"PilotLookMapAction", kNpcSequences},
     {"PilotMapHandler", kNotYet},
@@ -204,8 +214,8 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"PlumbingDoorAnimation", kNotYet},
     {"Poolable", kNotYet},
     {"PoorCpuMaterialSwaper", kNotYet},
-    {"Produce", kNotYet},
-    {"ProduceUiTrigger", kNotYet},
+    {"Produce", kProducers},
+    {"ProduceUiTrigger", kProducers},
     {"PumpCisternFuelObjective", kKinds},
     {"RadioClaimAnimation", kNotYet},
     {"RagdollOnDeath", kEnemies},
@@ -242,7 +252,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"SkipTradePopup", kShop},
     {"SkipWithGemsButton", kShop},
     {"SkinsOfferWidget", kShopDialog},
-    {"SmallProduceDialog", kNotYet},
+    {"SmallProduceDialog", kProducers},
     {"SpawnEnemiesOnBuildingAssemble", kNotYet},
     {"SpawnEnemiesOnHealthChange", kNotYet},
     {"SpawnEnemiesOnObjectiveCompleted", kNotYet},
@@ -263,7 +273,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"TitleDescriptionImageModularPopup", kNotYet},
     {"ToggleSlider", kNotYet},
     {"TradeResourcesObjective", kKinds},
-    {"TrainRepairableBehaviour", kNotYet},
+    {"TrainRepairableBehaviour", kTrain},
     {"UIRotatingElement", kNotYet},
     {"UISpriteFlightSequence", kNotYet},
     {"UnclearableEnemySpawn", kNotYet},
