@@ -62,6 +62,9 @@ constexpr std::string_view kCistern =
     "the cistern pump of a hub chunk, which no shipped chunk holds yet";
 constexpr std::string_view kTrain =
     "the camp's train building: no shipped chunk holds the train or its gates objective";
+constexpr std::string_view kOneWayTeleports =
+    "the one-way teleport of the zones that start outside their main combat area (the shopping "
+    "mall, the museum), whose level chunks do not ship yet (the mall ships only its arena)";
 constexpr std::string_view kGateResources = "no breakable gate resource ships in a hub chunk yet";
 
 // Registered for scene files, named by no shipped file, and why.
@@ -139,8 +142,8 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ExpandableElementButton", kNotYet},
     {"ExpandableInternetButton", kNotYet},
     {"ExpandableRaceEventWidget", kLiveOps},
-    {"ExpeditionOneWayTeleportEnter", kNotYet},
-    {"ExpeditionOneWayTeleportExit", kNotYet},
+    {"ExpeditionOneWayTeleportEnter", kOneWayTeleports},
+    {"ExpeditionOneWayTeleportExit", kOneWayTeleports},
     {"ExpeditionRepairableButtonWidget", kNotYet},
     {"ExpeditionUniqueItemButtonWidget", kNotYet},
     {"FlashComponent", kNotYet},
