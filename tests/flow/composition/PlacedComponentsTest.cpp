@@ -65,6 +65,11 @@ constexpr std::string_view kTrain =
 constexpr std::string_view kOneWayTeleports =
     "the one-way teleport of the zones that start outside their main combat area (the shopping "
     "mall, the museum), whose level chunks do not ship yet (the mall ships only its arena)";
+constexpr std::string_view kFloatingTextKinds =
+    "the floating texts' common base: scenes place its damage, currency and pulse kinds";
+constexpr std::string_view kCrossbow =
+    "the crossbow's model: no crossbow weapon item or template ships (only the pistol and the "
+    "shotgun)";
 constexpr std::string_view kGateResources = "no breakable gate resource ships in a hub chunk yet";
 
 // Registered for scene files, named by no shipped file, and why.
@@ -114,7 +119,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"CourierNpcSequence", kNpcSequences},
     {"CourierRoomDoorHandler", kNotYet},
     {"CpTooltip", kItemScreens},
-    {"CrossbowBehaviour", kNotYet},
+    {"CrossbowBehaviour", kCrossbow},
     {"DefeatBossObjective", kKinds},
     {"DelayedDisableColliders", kNotYet},
     {"DeliverResourceObjective", kKinds},
@@ -148,7 +153,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ExpeditionUniqueItemButtonWidget", kNotYet},
     {"FlashComponent", kNotYet},
     {"FloatingItemPreview", kItemScreens},
-    {"FloatingTextInfo", kNotYet},
+    {"FloatingTextInfo", kFloatingTextKinds},
     {"GasProduceDialog", kProducers},
     {"Gates", kGateResources},
     {"GetPerkBoostersWidget", kShop},
