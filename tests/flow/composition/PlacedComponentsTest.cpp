@@ -225,7 +225,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"Produce", kProducers},
     {"ProduceUiTrigger", kProducers},
     {"PumpCisternFuelObjective", kKinds},
-    {"RadioClaimAnimation", kNotYet},
     {"RagdollOnDeath", kEnemies},
     {"RemoveResourceAfterObjectiveCompleted", kKinds},
     {"RenderTextureSetter", kNotYet},

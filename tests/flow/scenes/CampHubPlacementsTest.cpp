@@ -13,6 +13,10 @@
 #include "engine/scene/World.h"
 #include "foundation/contracts/combat/IDamageFacade.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
+#include "hub/buildings/CampBehaviour.h"
+#include "hub/buildings/ClaimDialog.h"
+#include "hub/buildings/RepairableBuildingBehaviour.h"
+#include "hub/radio/RadioButton.h"
 #include "player/behaviour/AnimationEvents.h"
 #include "tests/flow/scenes/HubStage.h"
 #include "ui/world/FloatingDamageInfo.h"
@@ -20,7 +24,7 @@
 #include "world/destructibles/ResourceRespawner.h"
 
 // Pieces of the camp as shipped that act on their own: the camp tree grows back, a tank's blow
-// shakes the camera, a hit enemy shows its damage and flashes.
+// shakes the camera, a hit enemy shows its damage and flashes, the camp's claim brings the radio.
 namespace game {
 namespace {
 
@@ -118,6 +122,29 @@ TEST_F(CampHubPlacements, EachZoneEnemyShowsTheDamageOfAHitAndFlashes) {
         Frames(30);
         EXPECT_FALSE(flash->isHit) << "the flash is over";
     }
+}
+
+// Claiming the camp flies the radio's HUD button in from the claim dialog's picture; another
+// building's claim leaves it where it is.
+TEST_F(CampHubPlacements, OnlyTheCampsClaimFliesTheRadioButtonIn) {
+    auto* radio = Named<RadioButton>("RadioButton");
+    const auto claim = session->World().FindObjectsOfType<ClaimDialog>(true);
+    ASSERT_NE(radio, nullptr);
+    ASSERT_EQ(claim.size(), 1U);
+    BuildingBehaviour* camp = nullptr;
+    BuildingBehaviour* other = nullptr;
+    for (RepairableBuildingBehaviour* building :
+         session->World().FindObjectsOfType<RepairableBuildingBehaviour>(true)) {
+        BuildingBehaviour*& slot = dynamic_cast<CampBehaviour*>(building) ? camp : other;
+        slot = slot != nullptr ? slot : building;
+    }
+    ASSERT_TRUE(camp != nullptr && other != nullptr);
+    for (const auto& [building, flies] : {std::pair{other, false}, std::pair{camp, true}}) {
+        claim.front()->Setup("CLAIM", "CLAIM", "CLAIM", nullptr, *building);
+        claim.front()->OnClaimButtonClicked.Raise();
+        EXPECT_EQ(radio->IsProcessingFly(), flies) << building->gameObject()->Name();
+    }
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "flying rectangle"));
 }
 
 }  // namespace
