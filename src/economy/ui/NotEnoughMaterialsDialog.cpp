@@ -24,6 +24,8 @@ void NotEnoughMaterialsDialog::Describe(engine::Schema<NotEnoughMaterialsDialog>
     s.Field("scrapText", &NotEnoughMaterialsDialog::scrapText);
     s.Field("scrapImage", &NotEnoughMaterialsDialog::scrapImage);
     s.Field("seeOffersButton", &NotEnoughMaterialsDialog::seeOffersButton);
+    s.Field("closeButton", static_cast<engine::Ref<Button> NotEnoughMaterialsDialog::*>(
+                               &NotEnoughMaterialsDialog::closeButton));
 }
 
 void NotEnoughMaterialsDialog::InjectFrom(engine::IInstantiator& instantiator) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/records/CombatWeaponConfig.h"
+#include "economy/ui/NotEnoughMaterialsDialog.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
@@ -38,9 +39,9 @@ const std::string kShirt = "9c099ad4-9709-5392-a0f2-f2ab9c2b6acb";
 constexpr QualityGrade kCommon{ItemQuality::Common, Grade::GradeI};
 
 // A hub player wearing the Pistol, with a shirt in the backpack, weapon scrap and wood.
-InventorySaveData BackpackSave() {
+InventorySaveData BackpackSave(int coins = 500) {
     InventorySaveData inventory;
-    inventory.collectedResources.emplace_back("currency_coins", 500, false);
+    inventory.collectedResources.emplace_back("currency_coins", coins, false);
     inventory.collectedResources.emplace_back("material_scrap_weapon", 2, false);
     inventory.collectedResources.emplace_back("Wood", 7, false);
     inventory.inventoryItems.emplace_back("worn-pistol", kPistol, kCommon, false, 1);
@@ -54,6 +55,19 @@ protected:
     InventoryScreenInGame() : RestartableSession("inventory-screen") {}
 
     IUIManager& Ui() { return *session->Project()->Resolve<UIManagerProvider>().UIManager; }
+
+    // From the HUD's backpack to the detail of the worn weapon.
+    void OpenWornWeaponPreview(InventoryDialog& inventory, EquipmentPreview& preview) {
+        Ui().GetDialog<GameplayDialog>()->inventoryButton->ForceClick();
+        ASSERT_TRUE(session->RunUntil([&] { return inventory.IsActive(); }, 60, kFrame));
+        for (const auto& slot : inventory.playerEquipmentSlot->equipmentSlots) {
+            if (slot->SlotType() == ItemType::Weapon) {
+                slot->ForceClick();
+            }
+        }
+        ASSERT_TRUE(session->RunUntil([&] { return preview.IsActive(); }, 60, kFrame));
+        session->RunUntil([] { return false; }, 60, kFrame);
+    }
 };
 
 TEST_F(InventoryScreenInGame, TheBackpackOpensWhatThePlayerOwnsAndWears) {
@@ -105,15 +119,7 @@ TEST_F(InventoryScreenInGame, TheWornPiecesDetailFillsItsLevelBar) {
     ASSERT_NE(preview, nullptr) << "the camp places the equipment preview";
     ASSERT_NE(preview->levelProgressbar.Get(), nullptr) << "the template wires the level bar";
 
-    hud->inventoryButton->ForceClick();
-    ASSERT_TRUE(session->RunUntil([&] { return inventory->IsActive(); }, 60, kFrame));
-    for (const auto& slot : inventory->playerEquipmentSlot->equipmentSlots) {
-        if (slot->SlotType() == ItemType::Weapon) {
-            slot->ForceClick();
-        }
-    }
-    ASSERT_TRUE(session->RunUntil([&] { return preview->IsActive(); }, 60, kFrame));
-    session->RunUntil([] { return false; }, 60, kFrame);
+    ASSERT_NO_FATAL_FAILURE(OpenWornWeaponPreview(*inventory, *preview));
     const std::string level = preview->levelText->GetText();
     ASSERT_EQ(level.rfind("1/", 0), 0U) << level;
     const int maxLevel = std::stoi(level.substr(2));
@@ -170,6 +176,36 @@ TEST_F(InventoryScreenInGame, TheFiguresShowTheWornPistol) {
             EXPECT_EQ(material->Name(), body->silluetteMaterial);
         }
     }
+    Stop();
+}
+
+// Too few coins for the next level: the upgrade hands over to the camp's materials dialog, which
+// shows what is held against the price and gives the detail back when closed.
+TEST_F(InventoryScreenInGame, AnUpgradeShortOfCoinsOpensTheMaterialsDialogAndItsCloseReturns) {
+    Boot();
+    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, BackpackSave(3))).Ok());
+    RunToHub();
+    session->RunUntil([] { return false; }, 30, kFrame);
+    auto* inventory = Ui().GetDialog<InventoryDialog>();
+    auto* preview = Ui().GetDialog<EquipmentPreview>();
+    auto* materials = Ui().GetDialog<NotEnoughMaterialsDialog>();
+    ASSERT_NE(inventory, nullptr);
+    ASSERT_NE(preview, nullptr);
+    ASSERT_NE(materials, nullptr) << "the camp places the materials dialog";
+    ASSERT_NO_FATAL_FAILURE(OpenWornWeaponPreview(*inventory, *preview));
+
+    preview->upgradeButton->ForceClick();
+    ASSERT_TRUE(session->RunUntil([&] { return materials->IsActive(); }, 60, kFrame));
+    EXPECT_TRUE(session->RunUntil([&] { return !preview->IsActive(); }, 60, kFrame));
+    const std::string coins = materials->coinsText->GetText();
+    EXPECT_EQ(coins.rfind("<color=red>3</color>/", 0), 0U) << coins;
+    EXPECT_NE(materials->scrapText->GetText(), "") << "the scrap held against its price";
+    ASSERT_NE(materials->closeButton.Get(), nullptr) << "the template wires its close";
+
+    materials->closeButton->ForceClick();
+    EXPECT_TRUE(session->RunUntil([&] { return preview->IsActive(); }, 120, kFrame))
+        << "the worn Pistol's detail comes back";
+    EXPECT_FALSE(materials->IsActive());
     Stop();
 }
 

@@ -43,6 +43,8 @@ constexpr std::string_view kNpcKinds =
     "the encounters' common base: scenes place its expedition or hub kind";
 constexpr std::string_view kHubRescue =
     "a hub rescue among zombies, which no shipped camp chunk holds yet";
+constexpr std::string_view kSceneKinds =
+    "the scene roots' common base: every shipped scene names its own kind";
 constexpr std::string_view kKinds =
     "a story kind that no shipped step of the camp or the tutorial zone asks for yet";
 constexpr std::string_view kNoNeedYet =
@@ -55,6 +57,24 @@ constexpr std::string_view kItemScreens =
     "an item screen's piece; the item grids and offer screens that hold it have not landed";
 constexpr std::string_view kCombatPowerToast =
     "the combat power toast waits for the HUD to hold it";
+constexpr std::string_view kMiniGames =
+    "a circuit or wire mini-game piece: no \"circuitBoard\" board template and no mini-game "
+    "dialog ships yet";
+constexpr std::string_view kProducers =
+    "a producing building's piece: no shipped hub chunk holds a `Produce` building and no "
+    "\"Prefabs/UI/SmallProduceDialog\" template ships";
+constexpr std::string_view kCistern =
+    "the cistern pump of a hub chunk, which no shipped chunk holds yet";
+constexpr std::string_view kTrain =
+    "the camp's train building: no shipped chunk holds the train or its gates objective";
+constexpr std::string_view kOneWayTeleports =
+    "the one-way teleport of the zones that start outside their main combat area (the shopping "
+    "mall, the museum), whose level chunks do not ship yet (the mall ships only its arena)";
+constexpr std::string_view kFloatingTextKinds =
+    "the floating texts' common base: scenes place its damage, currency and pulse kinds";
+constexpr std::string_view kCrossbow =
+    "the crossbow's model: no crossbow weapon item or template ships (only the pistol and the "
+    "shotgun)";
 constexpr std::string_view kGateResources = "no breakable gate resource ships in a hub chunk yet";
 
 // Registered for scene files, named by no shipped file, and why.
@@ -80,9 +100,9 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"CheckpointCompletedCinematicTrigger", kNotYet},
     {"CinematicObjectsHandler", kNotYet},
     {"CinematicsTrigger", kNotYet},
-    {"CircuitWidget", kNotYet},
-    {"CisternPump", kNotYet},
-    {"CisternPumpModularPopup", kNotYet},
+    {"CircuitWidget", kMiniGames},
+    {"CisternPump", kCistern},
+    {"CisternPumpModularPopup", kCistern},
     {"ClickButtonObjective", kKinds},
     {"ClickNpcSpeechBubbleObjective", kNpcSequences},
     {"ClipPlayOnEnable", kNotYet},
@@ -101,8 +121,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"CourierNpcSequence", kNpcSequences},
     {"CourierRoomDoorHandler", kNotYet},
     {"CpTooltip", kItemScreens},
-    {"CrossbowBehaviour", kNotYet},
-    {"DamageTextDisplay", kNotYet},
+    {"CrossbowBehaviour", kCrossbow},
     {"DefeatBossObjective", kKinds},
     {"DelayedDisableColliders", kNotYet},
     {"DeliverResourceObjective", kKinds},
@@ -129,21 +148,19 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ExpandableElementButton", kNotYet},
     {"ExpandableInternetButton", kNotYet},
     {"ExpandableRaceEventWidget", kLiveOps},
-    {"ExpeditionOneWayTeleportEnter", kNotYet},
-    {"ExpeditionOneWayTeleportExit", kNotYet},
+    {"ExpeditionOneWayTeleportEnter", kOneWayTeleports},
+    {"ExpeditionOneWayTeleportExit", kOneWayTeleports},
     {"ExpeditionRepairableButtonWidget", kNotYet},
-    {"ExpeditionScene", kNotYet},
     {"ExpeditionUniqueItemButtonWidget", kNotYet},
     {"FloatingItemPreview", kItemScreens},
-    {"FloatingTextInfo", kNotYet},
-    {"GasProduceDialog", kNotYet},
+    {"FloatingTextInfo", kFloatingTextKinds},
+    {"GasProduceDialog", kProducers},
     {"Gates", kGateResources},
     {"GetPerkBoostersWidget", kShop},
     {"GiveResourceOnAssemble", kNotYet},
     {"GuardsNpcSequence", kNpcSequences},
     {"HermitNpcSequence", kNpcSequences},
     {"HidableUi", kNotYet},
-    {"HitEffectDisplay", kNotYet},
     {"HordeAnimationManager", kNotYet},
     {"HpTooltip", kItemScreens},
     {"HubBridgeAreaTrigger", kNotYet},
@@ -160,17 +177,16 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ModularPopupSetPrimaryIcon", kNotYet},
     {"ModularPopupShakeCameraOnClick", kNotYet},
     {"ModularPopupStartCinematic", kNotYet},
-    {"ModularPopupStartCircuitMiniGame", kNotYet},
-    {"ModularPopupStartWireMiniGame", kNotYet},
+    {"ModularPopupStartCircuitMiniGame", kMiniGames},
+    {"ModularPopupStartWireMiniGame", kMiniGames},
     {"MoveMachinistOnAssemble", kNotYet},
     {"MoveNpcOnAssemble", kNotYet},
     {"MovieStudioBossIntroduction", kAirport},
     {"Music", kNotYet},
     {"NPCHermitTeleportWithVFXOnCompleteSequenceElement", kNpcSequences},
     {"NestableScrollRect", kBattlepassList},
-    {"NotEnoughMaterialsDialog", kNotYet},
     {"NpcAreaTrigger", kNotYet},
-    {"NpcCourierSequenceElement", kNotYet},
+    {"NpcCourierSequenceElement", kNpcSequences},
     {"NpcEncounterResource", kNotYet},
     {"NpcEnhancerSequenceElement", kNpcSequences},
     {"NpcGuardsSequenceElement", kNpcSequences},
@@ -183,12 +199,12 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"NpcSequenceElementSpeechBubbleButton", kNpcSequences},
     {"NpcSequenceElementSpeechBubbleTextAndIcon", kNpcSequences},
     {"NpcSequenceElementSpeechBubbleTitleAndButton", kNpcSequences},
-    {"ObjectEnablerOnNpcSequenceCompleted", kNotYet},
+    {"ObjectEnablerOnNpcSequenceCompleted", kNpcSequences},
     {"ObjectsActivatorStateHandler", kNotYet},
-    {"OilProduceDialog", kNotYet},
+    {"OilProduceDialog", kProducers},
     {"OpenEnhancerDialogOnObjectiveCompleted", kNotYet},
     {"ParticlesAnimationEvent", kNotYet},
-    {"PieceRotatingMinigameWidget", kNotYet},
+    {"PieceRotatingMinigameWidget", kMiniGames},
     {"PilotGiveMapAction", kNpcSequences},
     {"PilotLookMapAction", kNpcSequences},
     {"PilotMapHandler", kNotYet},
@@ -204,10 +220,9 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"PlumbingDoorAnimation", kNotYet},
     {"Poolable", kNotYet},
     {"PoorCpuMaterialSwaper", kNotYet},
-    {"Produce", kNotYet},
-    {"ProduceUiTrigger", kNotYet},
+    {"Produce", kProducers},
+    {"ProduceUiTrigger", kProducers},
     {"PumpCisternFuelObjective", kKinds},
-    {"RadioClaimAnimation", kNotYet},
     {"RagdollOnDeath", kTreeRagdolls},
     {"RemoveResourceAfterObjectiveCompleted", kKinds},
     {"RenderTextureSetter", kNotYet},
@@ -225,6 +240,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"RewardDialogSoundEvents", kNotYet},
     {"SameRandomSeedParticle", kNotYet},
     {"SaveNpcObjective", kKinds},
+    {"Scene", kSceneKinds},
     {"ScientistSpeechBubbleGrantTravel", kNpcSequences},
     {"ScrollHorizontalContent", kBattlepassList},
     {"ScrollRectExtension", kBattlepassList},
@@ -241,7 +257,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"SkipTradePopup", kShop},
     {"SkipWithGemsButton", kShop},
     {"SkinsOfferWidget", kShopDialog},
-    {"SmallProduceDialog", kNotYet},
+    {"SmallProduceDialog", kProducers},
     {"SpawnEnemiesOnBuildingAssemble", kNotYet},
     {"SpawnEnemiesOnHealthChange", kNotYet},
     {"SpawnEnemiesOnObjectiveCompleted", kNotYet},
@@ -262,7 +278,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"TitleDescriptionImageModularPopup", kNotYet},
     {"ToggleSlider", kNotYet},
     {"TradeResourcesObjective", kKinds},
-    {"TrainRepairableBehaviour", kNotYet},
+    {"TrainRepairableBehaviour", kTrain},
     {"UIRotatingElement", kNotYet},
     {"UISpriteFlightSequence", kNotYet},
     {"UnclearableEnemySpawn", kNotYet},

@@ -30,6 +30,7 @@
 #include "foundation/contracts/world/IMap.h"
 #include "foundation/scenes/ISceneService.h"
 #include "foundation/scenes/InstantiatorProvider.h"
+#include "foundation/scenes/SceneKinds.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "player/behaviour/IPlayerCombatPlugin.h"
 #include "player/behaviour/PlayerBehaviour.h"
@@ -136,6 +137,9 @@ protected:
 TEST_F(ExpeditionScene, BuildsVacationDistrictLevelZeroAndTheTruckBringsThePlayerIn) {
     EnterExpedition(ExpeditionZoneName::VacationDistrict, 0);
     ASSERT_NE(scene, nullptr);
+    EXPECT_NE(dynamic_cast<::game::ExpeditionScene*>(Project<ISceneService>().CurrentScene()),
+              nullptr)
+        << "the scene's root is the expedition's own kind";
     // The camp's one-of-a-kind player and camera are gone before the expedition's wake.
     EXPECT_EQ(Errors().find("already exists"), std::string::npos) << Errors();
     Build(0);
