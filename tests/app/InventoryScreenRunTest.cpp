@@ -16,6 +16,8 @@ using app_test::RunResult;
 using app_test::SaveFolder;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 constexpr const char* kBackpack = "UI/Dialogs/GameplayDialog/InventoryButton";
 constexpr const char* kClose = "UI/Dialogs/InventoryDialog/CloseButton";
@@ -87,6 +89,8 @@ TEST(InventoryScreenRun, EquippingUpgradingAndLevellingDownLastAcrossARestart) {
     ASSERT_EQ(run.taps.size(), 9U) << run.log;
     EXPECT_THAT(run.fight, Contains("dialog: InventoryDialog opened")) << run.log;
     EXPECT_TRUE(run.errors.empty()) << run.log;
+    // The shirt's and the Pistol's details bring their figures in.
+    EXPECT_THAT(run.log, Not(HasSubstr("has no preview"))) << run.log;
     // What the level down gave back: the upgrade took it, as the stock ends where it began.
     EXPECT_THAT(run.loot, ElementsAre("currency_coins 500 from leveldown_refund",
                                       "material_scrap_weapon 2 from leveldown_refund"));

@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "config/records/CombatWeaponConfig.h"
 #include "economy/ui/NotEnoughMaterialsDialog.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationPlayer.h"
+#include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
@@ -16,6 +20,7 @@
 #include "items/preview/CharacterPreview.h"
 #include "items/preview/PlayerPreviewVisuals.h"
 #include "items/ui/EquipmentSlot.h"
+#include "items/ui/InventoryGridSlot.h"
 #include "items/ui/ItemPreview.h"
 #include "items/ui/PlayerEquipmentSlotManager.h"
 #include "persistence/records/InventorySaveData.h"
@@ -48,6 +53,38 @@ InventorySaveData BackpackSave(int coins = 500) {
     inventory.inventoryItems.emplace_back("scout-shirt", kShirt, kCommon, false, 1);
     inventory.playerEquipmentData.equippedCombatWeaponItem = std::string("worn-pistol");
     return inventory;
+}
+
+// The clip a figure's animation player shows now.
+std::string FigureClip(const CharacterPreview& figure) {
+    const engine::AnimationPlayer* player = figure.animationPlayer.Get();
+    const engine::AnimationClip* clip = player != nullptr ? player->CurrentClip() : nullptr;
+    return clip != nullptr ? clip->name : "nothing";
+}
+
+// Appends the figure's clip to `seen` when it differs from the last one seen.
+void NoteFigureClip(const CharacterPreview& figure, std::vector<std::string>& seen) {
+    const std::string clip = FigureClip(figure);
+    if (seen.empty() || seen.back() != clip) {
+        seen.push_back(clip);
+    }
+}
+
+// The grid slot showing the piece `uniqueId`, or none.
+InventoryGridSlot* GridSlotShowing(ItemGrid& grid, const std::string& uniqueId) {
+    GameObjectPool::Pool* pool = grid.GetPool(typeid(InventoryGridSlot));
+    if (pool == nullptr) {
+        return nullptr;
+    }
+    for (const auto& pooled : pool->pooledObjects) {
+        auto* slot = dynamic_cast<InventoryGridSlot*>(pooled.Get());
+        const auto* piece =
+            slot != nullptr ? dynamic_cast<const Equipment*>(slot->Item()) : nullptr;
+        if (piece != nullptr && slot->gameObject()->ActiveSelf() && piece->UniqueId() == uniqueId) {
+            return slot;
+        }
+    }
+    return nullptr;
 }
 
 class InventoryScreenInGame : public session_test::RestartableSession {
@@ -176,6 +213,77 @@ TEST_F(InventoryScreenInGame, TheFiguresShowTheWornPistol) {
             EXPECT_EQ(material->Name(), body->silluetteMaterial);
         }
     }
+    // Its preview clips take the Pistol out and loop the combat stance.
+    std::vector<std::string> detailClips;
+    session->RunUntil(
+        [&] {
+            NoteFigureClip(*detailFigure, detailClips);
+            return false;
+        },
+        90, kFrame);
+    EXPECT_THAT(detailClips, Contains("Player_Pistol_TakeOut"));
+    EXPECT_EQ(detailClips.back(), "Player_Combat_Idle");
+    Stop();
+}
+
+// The shirt's detail brings its figure in from the entrance's start pose with the shirt's
+// dressing then the idle; equipping it dresses the screen's figure, which idles again after.
+TEST_F(InventoryScreenInGame, TheShirtsDetailMakesItsEntranceAndEquippingItDressesTheFigure) {
+    Boot();
+    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, BackpackSave())).Ok());
+    RunToHub();
+    session->RunUntil([] { return false; }, 30, kFrame);
+    auto* hud = Ui().GetDialog<GameplayDialog>();
+    auto* inventory = Ui().GetDialog<InventoryDialog>();
+    auto* detail = Ui().GetDialog<EquipmentPreview>();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(inventory, nullptr);
+    ASSERT_NE(detail, nullptr);
+    CharacterEquipmentPreview* detailFigure = detail->characterPreview.Get();
+    auto* figure = inventory->gameObject()->GetComponentInChildren<CharacterPreview>(true);
+    ASSERT_NE(detailFigure, nullptr);
+    ASSERT_NE(figure, nullptr);
+    engine::LogCapture log;
+
+    hud->inventoryButton->ForceClick();
+    ASSERT_TRUE(session->RunUntil([&] { return inventory->IsActive(); }, 60, kFrame));
+    session->RunUntil([] { return false; }, 30, kFrame);
+    EXPECT_EQ(FigureClip(*figure), "Player_Idle");
+    InventoryGridSlot* shirt = GridSlotShowing(*inventory->slotGrid->mainGrid, "scout-shirt");
+    ASSERT_NE(shirt, nullptr);
+
+    shirt->ForceClick();
+    const engine::Transform& pose = *detailFigure->transform();
+    float smallest = 1.0F;
+    std::vector<std::string> detailClips;
+    session->RunUntil(
+        [&] {
+            smallest = std::min(smallest, pose.LocalScale().x);
+            if (detail->IsActive()) {
+                NoteFigureClip(*detailFigure, detailClips);
+            }
+            return false;
+        },
+        120, kFrame);
+    ASSERT_TRUE(detail->IsActive());
+    EXPECT_LT(smallest, 0.9F) << "the entrance starts small";
+    EXPECT_NEAR(pose.LocalScale().x, 1.0F, 1e-3F);
+    EXPECT_NEAR(pose.LocalPosition().y, 0.0F, 1e-3F);
+    EXPECT_NEAR(pose.LocalEulerAngles().y, 0.0F, 1e-2F);
+    EXPECT_THAT(detailClips, Contains("Player_Dress_Shirt"));
+    EXPECT_EQ(detailClips.back(), "Player_Idle") << "the preview loop follows the dressing";
+
+    std::vector<std::string> clips;
+    detail->equipButton->ForceClick();
+    session->RunUntil(
+        [&] {
+            NoteFigureClip(*figure, clips);
+            return false;
+        },
+        120, kFrame);
+    EXPECT_THAT(clips, Contains("Player_Dress_Shirt")) << "the screen's figure dresses";
+    EXPECT_EQ(clips.back(), "Player_Idle") << "and idles after its dressing";
+    EXPECT_FALSE(log.Contains("has no preview")) << "every shipped piece has its entrance";
     Stop();
 }
 

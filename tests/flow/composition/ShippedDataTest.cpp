@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "config/records/BaseScriptableObject.h"
+#include "config/records/EquipmentConfigs.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/scenefile/Template.h"
@@ -154,6 +156,29 @@ TEST_F(ShippedData, TheConfigurationLoadsWithoutAnError) {
     ASSERT_NE(rig.service.HarvestingToolConfig(), nullptr);
     EXPECT_FALSE(rig.service.HarvestingToolConfig()->Id.empty());
     EXPECT_EQ(test_support::ErrorLinesOf(log), std::vector<std::string>());
+}
+
+// Every shipped piece of equipment brings its preview figure in: an entrance and the two
+// preview clips, each a catalogued clip.
+TEST_F(ShippedData, EveryPieceOfEquipmentHasItsPreviewEntranceAndClips) {
+    engine::AssetRegistry registry(kData);
+    ASSERT_TRUE(registry.Initialize());
+    int pieces = 0;
+    for (const engine::CatalogEntry& entry : registry.Catalog().Entries()) {
+        const auto piece = entry.path.starts_with("configs/")
+                               ? registry.Load(entry.address).As<EquipmentConfig>()
+                               : nullptr;
+        if (piece == nullptr) {
+            continue;
+        }
+        ++pieces;
+        EXPECT_TRUE(piece->previewAnimation.has_value()) << entry.address << " has no entrance";
+        for (const std::string& clip : {piece->preparePreviewClip, piece->previewLoopClip}) {
+            EXPECT_NE(registry.Load<engine::AnimationClip>(clip), nullptr)
+                << entry.address << " names the clip \"" << clip << "\"";
+        }
+    }
+    EXPECT_GE(pieces, 10) << "the shipped body pieces, weapons and ultimates";
 }
 
 // Each scene the flow names is shipped, but those of content that is not built yet; the level
