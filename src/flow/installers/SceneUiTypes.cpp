@@ -19,6 +19,9 @@
 #include "liveops/SkinsButton.h"
 #include "minigames/CircuitWidget.h"
 #include "minigames/PieceRotatingMinigameWidget.h"
+#include "nests/ui/ZombieNestsCpBalanceRewardDialog.h"
+#include "nests/ui/ZombieNestsEnterLevelWidget.h"
+#include "nests/ui/ZombieNestsGasMasksWidget.h"
 #include "nests/ui/ZombieNestsMapDialog.h"
 #include "nests/ui/ZombieNestsObjectiveDialog.h"
 #include "nests/ui/ZombieNestsPauseDialog.h"
@@ -141,6 +144,9 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<ZombieNestsResultDialog>("ZombieNestsResultDialog");
     types.Register<ZombieNestsMapDialog>("ZombieNestsMapDialog");
     types.Register<ZombieNestsObjectiveDialog>("ZombieNestsObjectiveDialog");
+    types.Register<ZombieNestsCpBalanceRewardDialog>("ZombieNestsCpBalanceRewardDialog");
+    types.Register<ZombieNestsEnterLevelWidget>("ZombieNestsEnterLevelWidget");
+    types.Register<ZombieNestsGasMasksWidget>("ZombieNestsGasMasksWidget");
     types.Register<CloudSaveWidget>("CloudSaveWidget");
     types.Register<LoginButton>("LoginButton");
     types.Register<ConnectionWidget>("ConnectionWidget");
