@@ -26,6 +26,7 @@
 #include "nests/ui/ZombieNestsObjectiveDialog.h"
 #include "nests/ui/ZombieNestsPauseDialog.h"
 #include "nests/ui/ZombieNestsResultDialog.h"
+#include "nests/ui/ZombieNestsTutorialDialog.h"
 #include "persistence/dialogs/AskToLoginDialog.h"
 #include "persistence/dialogs/CloudSaveConflictDialog.h"
 #include "persistence/dialogs/CloudSaveWidget.h"
@@ -147,6 +148,7 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<ZombieNestsCpBalanceRewardDialog>("ZombieNestsCpBalanceRewardDialog");
     types.Register<ZombieNestsEnterLevelWidget>("ZombieNestsEnterLevelWidget");
     types.Register<ZombieNestsGasMasksWidget>("ZombieNestsGasMasksWidget");
+    types.Register<ZombieNestsTutorialDialog>("ZombieNestsTutorialDialog");
     types.Register<CloudSaveWidget>("CloudSaveWidget");
     types.Register<LoginButton>("LoginButton");
     types.Register<ConnectionWidget>("ConnectionWidget");

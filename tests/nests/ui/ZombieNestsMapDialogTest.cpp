@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/ui/UiTestScene.h"
+#include "foundation/contracts/objectives/ICheckpointService.h"
+#include "foundation/contracts/shop/IOpenGetMoreGasMasksCommand.h"
+#include "foundation/contracts/shop/IPaidProductsFacade.h"
+#include "nests/ui/ZombieNestsEnterLevelWidget.h"
+#include "nests/ui/ZombieNestsMapDialog.h"
+#include "nests/ui/ZombieNestsTutorialDialog.h"
+#include "support/FakeLocalization.h"
+#include "support/FakeTimeService.h"
+#include "tests/nests/core/NestsCoreRig.h"
+#include "tests/ui/UiFixture.h"
+#include "ui/core/Button.h"
+
+namespace game::nests_test {
+namespace map_dialog {
+
+using Kind = ZombieNestsMapSequence::Kind;
+
+class PauseCounting final : public test_support::FakeTimeService {
+public:
+    void PauseGame(float, std::function<void()>) override { ++pauses; }
+    void ResumeGame(float, std::function<void()>) override { ++resumes; }
+    int pauses = 0;
+    int resumes = 0;
+};
+
+class Checkpoints final : public ICheckpointService {
+public:
+    engine::Event<const std::string&>& OnCheckpointCompleted() override { return completed_; }
+    bool IsCheckpointCompleted(const std::string& id) override { return done.count(id) > 0; }
+    void CompleteCheckpoint(const std::string& id) override {
+        done.insert(id);
+        completions.push_back(id);
+    }
+    std::set<std::string> done;
+    std::vector<std::string> completions;
+
+private:
+    engine::Event<const std::string&> completed_;
+};
+
+class NoGetMore final : public IOpenGetMoreGasMasksCommand {
+public:
+    void Open(const engine::RectTransform*, int) override {}
+};
+class NoPaid final : public IPaidProductsFacade {
+public:
+    void OpenGetMoreGasDialog(int, const std::string&, const std::string&,
+                              const std::string&) override {}
+    void OpenLowCombatPowerDialog(int) override {}
+};
+
+struct MapRig : NestsCoreRig {
+    MapRig() {
+        engine::GameObject* object = scene.GetWorld().CreateGameObject("ZombieNestsMapDialog");
+        map = object->AddComponent<ZombieNestsMapDialog>();
+        map->Construct(time, core, checkpoints);
+        engine::GameObject* enterObject = scene.GetWorld().CreateGameObject("Enter");
+        enter = enterObject->AddComponent<ZombieNestsEnterLevelWidget>();
+        enter->Construct(core, localization, getMore, paid);
+        map->zombieNestsEnterLevelWidget = enter;
+        map->tutorialButton = scene.GetWorld().CreateGameObject("Tutorial")->AddComponent<Button>();
+        tutorial = scene.GetWorld()
+                       .CreateGameObject("ZombieNestsTutorialDialog")
+                       ->AddComponent<ZombieNestsTutorialDialog>();
+        object->SetActive(false);
+        tutorial->gameObject()->SetActive(false);
+        ui.Register(*map);
+        ui.Register(*tutorial);
+    }
+    void CompleteUpTo(int last) {
+        for (int level = 1; level <= last; ++level) {
+            levels.CompleteLevel(level);
+        }
+    }
+    void OpenAndClose() {
+        map->Open();
+        opened.push_back(map->Sequence());
+        map->Close();
+    }
+
+    engine::UiTestScene scene;
+    game::testing::FakeUiManager ui{scene.RootCanvas()};
+    PauseCounting time;
+    Checkpoints checkpoints;
+    test_support::FakeLocalization localization;
+    NoGetMore getMore;
+    NoPaid paid;
+    ZombieNestsMapDialog* map = nullptr;
+    ZombieNestsEnterLevelWidget* enter = nullptr;
+    ZombieNestsTutorialDialog* tutorial = nullptr;
+    std::vector<ZombieNestsMapSequence> opened;
+};
+
+TEST(ZombieNestsMap, EachOpeningPlaysTheSequenceOfTheProgressSinceTheLast) {
+    MapRig rig;
+    rig.OpenAndClose();   // a new record
+    rig.CompleteUpTo(1);  // a level won in a run
+    rig.OpenAndClose();
+    rig.Nests().LastLevelCompletionProcessed = true;  // the dissolve was shown
+    rig.OpenAndClose();
+    rig.CompleteUpTo(10);  // the area's last level, before the area is marked
+    rig.OpenAndClose();
+    rig.levels.CompleteArea(1);
+    rig.Nests().LastLevelCompletionProcessed = true;
+    rig.OpenAndClose();
+
+    const std::vector<std::pair<Kind, int>> expected{{Kind::Regular, 1},
+                                                     {Kind::LevelCompleted, 1},
+                                                     {Kind::Regular, 1},
+                                                     {Kind::AreaCompleted, 1},
+                                                     {Kind::Regular, 2}};
+    ASSERT_EQ(rig.opened.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(rig.opened[i].kind, expected[i].first) << "opening " << i;
+        EXPECT_EQ(rig.opened[i].area, expected[i].second) << "opening " << i;
+    }
+}
+
+TEST(ZombieNestsMap, TheTutorialOpensByItselfOnceAndFromItsButtonAlways) {
+    MapRig rig;
+    rig.map->Open();
+    EXPECT_TRUE(rig.tutorial->IsActive());
+    EXPECT_EQ(rig.checkpoints.completions, std::vector<std::string>{"ZOMBIE_NESTS_TUTORIAL_SEEN"});
+    rig.tutorial->Close();
+    rig.map->Close();
+
+    rig.map->Open();
+    EXPECT_FALSE(rig.tutorial->IsActive()) << "seen once";
+    rig.map->tutorialButton.Get()->OnClick.Raise();
+    EXPECT_TRUE(rig.tutorial->IsActive());
+    EXPECT_EQ(rig.checkpoints.completions.size(), 1U) << "the button leaves the checkpoint";
+}
+
+TEST(ZombieNestsMap, GameTimeStandsWhileOpenAndTheEnterPanelGoesWithTheLastLevel) {
+    MapRig rig;
+    rig.map->Open();
+    EXPECT_EQ(rig.time.pauses, 1);
+    EXPECT_EQ(rig.time.resumes, 0);
+    EXPECT_TRUE(rig.enter->gameObject()->ActiveSelf());
+    rig.map->Close();
+    EXPECT_EQ(rig.time.resumes, 1);
+
+    rig.Balance().totalNestsCount = 3;
+    rig.CompleteUpTo(3);
+    rig.map->Open();
+    EXPECT_FALSE(rig.enter->gameObject()->ActiveSelf()) << "no level left to enter";
+}
+
+}  // namespace map_dialog
+}  // namespace game::nests_test
