@@ -41,6 +41,7 @@
 #include "shop/ExpandableOfferButton.h"
 #include "shop/PaidDialogs.h"
 #include "shop/PurchaseConfirmationDialog.h"
+#include "shop/offers/dialogs/piggy/PiggyBankOfferPurchaseButton.h"
 #include "ui/PendingUiServices.h"
 #include "ui/controls/ClaimButton.h"
 #include "ui/core/AssignableDialogAnimation.h"
@@ -149,6 +150,7 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<ZombieNestsEnterLevelWidget>("ZombieNestsEnterLevelWidget");
     types.Register<ZombieNestsGasMasksWidget>("ZombieNestsGasMasksWidget");
     types.Register<ZombieNestsTutorialDialog>("ZombieNestsTutorialDialog");
+    types.Register<PiggyBankOfferPurchaseButton>("PiggyBankOfferPurchaseButton");
     types.Register<CloudSaveWidget>("CloudSaveWidget");
     types.Register<LoginButton>("LoginButton");
     types.Register<ConnectionWidget>("ConnectionWidget");

@@ -1,8 +1,8 @@
 #include "nests/ui/ZombieNestsEnterLevelWidget.h"
 
-#include <cmath>
 #include <string>
 
+#include "config/balance/BalanceMath.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
@@ -59,7 +59,7 @@ void ZombieNestsEnterLevelWidget::Setup() {
     const int level = core_->Levels().GetLastUncompletedLevelNumber();
     if (engine::Text* text = combatPowerRequirementText.Get()) {
         const float requirement = core_->Calculator().CalculateCombatPowerRequirement(level);
-        text->SetText(std::to_string(static_cast<int>(std::nearbyint(requirement))));
+        text->SetText(std::to_string(balance::RoundHalfEven(requirement)));
         text->SetColor(core_->Levels().IsEnoughCombatPowerToEnter(level) ? kEnoughPower
                                                                          : kTooLittlePower);
     }

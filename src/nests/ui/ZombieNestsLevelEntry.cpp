@@ -1,7 +1,7 @@
 #include "nests/ui/ZombieNestsLevelEntry.h"
 
-#include <cmath>
 
+#include "config/balance/BalanceMath.h"
 #include "foundation/contracts/shop/IOpenGetMoreGasMasksCommand.h"
 #include "foundation/contracts/shop/IPaidProductsFacade.h"
 #include "nests/IZombieNestsCoreFacade.h"
@@ -20,7 +20,7 @@ ZombieNestsLevelEntry::Outcome ZombieNestsLevelEntry::Enter(const engine::RectTr
     const int autoLevel = levels.GetLastLevelForAutoComplete(level);
     if (!levels.IsEnoughCombatPowerToEnter(level)) {
         const float requirement = core_.Calculator().CalculateCombatPowerRequirement(level);
-        paidProducts_.OpenLowCombatPowerDialog(static_cast<int>(std::nearbyint(requirement)));
+        paidProducts_.OpenLowCombatPowerDialog(balance::RoundHalfEven(requirement));
         return Outcome::LowCombatPower;
     }
     if (autoLevel != 0 && !levels.IsLevelInCurrentArea(autoLevel)) {

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTestScene.h"
 #include "foundation/contracts/objectives/ICheckpointService.h"
 #include "foundation/contracts/shop/IOpenGetMoreGasMasksCommand.h"
 #include "foundation/contracts/shop/IPaidProductsFacade.h"
+#include "nests/ui/ZombieNestsCpBalanceRewardDialog.h"
 #include "nests/ui/ZombieNestsEnterLevelWidget.h"
 #include "nests/ui/ZombieNestsMapDialog.h"
 #include "nests/ui/ZombieNestsTutorialDialog.h"
@@ -151,6 +153,70 @@ TEST(ZombieNestsMap, GameTimeStandsWhileOpenAndTheEnterPanelGoesWithTheLastLevel
     rig.CompleteUpTo(3);
     rig.map->Open();
     EXPECT_FALSE(rig.enter->gameObject()->ActiveSelf()) << "no level left to enter";
+}
+
+struct RewardRig : MapRig {
+    RewardRig() {
+        engine::GameObject* object = scene.GetWorld().CreateGameObject("Reward");
+        reward = object->AddComponent<ZombieNestsCpBalanceRewardDialog>();
+        reward->Construct(core, localization);
+        reward->mutagenRewardText =
+            scene.GetWorld().CreateGameObject("M")->AddComponent<engine::Text>();
+        object->SetActive(false);
+        ui.Register(*reward);
+        power.combatPower = 2'000'000'000;
+        Balance().totalNestsCount = 30;
+    }
+    int Shown() {
+        reward->Open();
+        reward->Setup();
+        return std::stoi(reward->mutagenRewardText.Get()->GetText());
+    }
+    ZombieNestsCpBalanceRewardDialog* reward = nullptr;
+};
+
+TEST(ZombieNestsCpBalanceReward, ShowsTheAreasRestWithTheFirstLevelsBoostedAndGrantsAsShown) {
+    int plain = 0;
+    {
+        RewardRig rig;
+        rig.CompleteUpTo(6);  // levels 7 .. 10 remain
+        plain = rig.Shown();
+        int expected = 0;
+        for (int level = 7; level <= 10; ++level) {
+            expected += rig.calculator.CalculateTotalMutagensToCollect(level);
+        }
+        EXPECT_EQ(plain, expected) << "no booster: the normal totals";
+    }
+    RewardRig rig;
+    rig.CompleteUpTo(6);
+    rig.stock.Set("MutagenBooster", 2);
+    rig.map->Open();
+    const int shown = rig.Shown();
+    const int boostGain = rig.calculator.CalculateBoostedMutagenAmount(7) -
+                          rig.calculator.CalculateTotalMutagensToCollect(7) +
+                          rig.calculator.CalculateBoostedMutagenAmount(8) -
+                          rig.calculator.CalculateTotalMutagensToCollect(8);
+    EXPECT_EQ(shown, plain + boostGain) << "levels 7 and 8 boosted";
+
+    rig.reward->HandleAutoComplete();
+
+    EXPECT_EQ(rig.stock.Amount("Mutagen"), shown);
+    EXPECT_EQ(rig.stock.Amount("MutagenBooster"), 0);
+    EXPECT_EQ(rig.Nests().CompletedZombieNestsLevels,
+              (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(rig.Nests().CompletedZombieNestsAreas, std::vector<int>{1});
+    EXPECT_FALSE(rig.reward->IsActive());
+    EXPECT_EQ(rig.map->Sequence().kind, Kind::Regular);
+    EXPECT_EQ(rig.map->Sequence().area, 2) << "the open map moved on to the next area";
+}
+
+TEST(ZombieNestsCpBalanceReward, ItsStartSpendsNoMask) {
+    RewardRig rig;
+    rig.stock.Set("ZombieNestsGasMask", 0);
+    rig.reward->HandleStartLevel();
+    EXPECT_EQ(rig.flow.journal, std::vector<std::string>{"load nest"});
+    EXPECT_EQ(rig.globalProgress.GetCurrentLevel(), 1);
+    EXPECT_EQ(rig.stock.Amount("ZombieNestsGasMask"), 0);
 }
 
 }  // namespace map_dialog
