@@ -19,6 +19,8 @@
 #include "liveops/SkinsButton.h"
 #include "minigames/CircuitWidget.h"
 #include "minigames/PieceRotatingMinigameWidget.h"
+#include "nests/ui/ExpandableZombieNestsButton.h"
+#include "nests/ui/ZombieNestMusicAdjuster.h"
 #include "nests/ui/ZombieNestsCpBalanceRewardDialog.h"
 #include "nests/ui/ZombieNestsEnterLevelWidget.h"
 #include "nests/ui/ZombieNestsGasMasksWidget.h"
@@ -151,6 +153,8 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<ZombieNestsGasMasksWidget>("ZombieNestsGasMasksWidget");
     types.Register<ZombieNestsTutorialDialog>("ZombieNestsTutorialDialog");
     types.Register<PiggyBankOfferPurchaseButton>("PiggyBankOfferPurchaseButton");
+    types.Register<ExpandableZombieNestsButton>("ExpandableZombieNestsButton");
+    types.Register<ZombieNestMusicAdjuster>("ZombieNestMusicAdjuster");
     types.Register<CloudSaveWidget>("CloudSaveWidget");
     types.Register<LoginButton>("LoginButton");
     types.Register<ConnectionWidget>("ConnectionWidget");

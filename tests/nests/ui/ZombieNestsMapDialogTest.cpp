@@ -6,9 +6,11 @@
 
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestScene.h"
+#include "foundation/contracts/liveops/ISkinsBattlepassFacade.h"
 #include "foundation/contracts/objectives/ICheckpointService.h"
 #include "foundation/contracts/shop/IOpenGetMoreGasMasksCommand.h"
 #include "foundation/contracts/shop/IPaidProductsFacade.h"
+#include "nests/ui/ExpandableZombieNestsButton.h"
 #include "nests/ui/ZombieNestsCpBalanceRewardDialog.h"
 #include "nests/ui/ZombieNestsEnterLevelWidget.h"
 #include "nests/ui/ZombieNestsMapDialog.h"
@@ -217,6 +219,46 @@ TEST(ZombieNestsCpBalanceReward, ItsStartSpendsNoMask) {
     EXPECT_EQ(rig.flow.journal, std::vector<std::string>{"load nest"});
     EXPECT_EQ(rig.globalProgress.GetCurrentLevel(), 1);
     EXPECT_EQ(rig.stock.Amount("ZombieNestsGasMask"), 0);
+}
+
+class NoBattlepass final : public ISkinsBattlepassFacade,
+                           ISkinsBattlepassPages,
+                           ISkinsBattlepassPageRewards {
+public:
+    ISkinsBattlepassPages& Page() override { return *this; }
+    ISkinsBattlepassPageRewards& PageReward() override { return *this; }
+    ISkinsBattlepassScreens& Screens() override { std::abort(); }
+    int GetPageIndexWithSkin(SkinTypeId) override { return -1; }
+    bool IsPageWithSkinUnlocked(SkinTypeId) override { return false; }
+    bool IsSkinClaimed(SkinTypeId) override { return false; }
+    int GetRequiredShardAmount(SkinTypeId) override { return 0; }
+    int GetAcquiredShardAmount(SkinTypeId) override { return 0; }
+};
+
+TEST(ExpandableZombieNestsButton,
+     ItsDotShowsAnUnseenBankWithoutALevelToEnterAndItsPressOpensTheMap) {
+    MapRig rig;
+    NoBattlepass battlepass;
+    rig.power.combatPower = 0;
+    rig.piggyBank.Initialize();
+    engine::GameObject* object = rig.scene.GetWorld().CreateGameObject("Nests");
+    object->SetActive(false);
+    auto* button = object->AddComponent<ExpandableZombieNestsButton>();
+    button->notification = rig.scene.GetWorld().CreateGameObject("Dot");
+    button->Construct(rig.ui, rig.core, battlepass);
+    int clicks = 0;
+    button->OnClick.Subscribe([&clicks] { ++clicks; });
+
+    object->SetActive(true);
+    EXPECT_FALSE(button->notification.Get()->ActiveSelf()) << "nothing new";
+    rig.piggyBank.StoreMutagenToPiggyBank(200);
+    button->CheckNotificationState();
+    EXPECT_TRUE(button->notification.Get()->ActiveSelf()) << "an unseen bank";
+    EXPECT_EQ(button->Order(), ExpandableZombieNestsButton::kOrder);
+
+    button->ClickPerformed();
+    EXPECT_TRUE(rig.map->IsActive());
+    EXPECT_EQ(clicks, 0);
 }
 
 }  // namespace map_dialog
