@@ -50,6 +50,9 @@ constexpr std::string_view kItemScreens =
     "an item screen's piece; the item grids and offer screens that hold it have not landed";
 constexpr std::string_view kCombatPowerToast =
     "the combat power toast waits for the HUD to hold it";
+constexpr std::string_view kNestsMap =
+    "a piece of the nests map, whose layout in the camp is not authored yet";
+constexpr std::string_view kPiggyOffer = "its place is the shop's piggy-bank offer, not landed yet";
 constexpr std::string_view kGateResources = "no breakable gate resource ships in a hub chunk yet";
 
 // Registered for scene files, named by no shipped file, and why.
@@ -128,6 +131,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ExpandableElementButton", kNotYet},
     {"ExpandableInternetButton", kNotYet},
     {"ExpandableRaceEventWidget", kLiveOps},
+    {"ExpandableZombieNestsButton", kNestsMap},
     {"ExpeditionOneWayTeleportEnter", kNotYet},
     {"ExpeditionOneWayTeleportExit", kNotYet},
     {"ExpeditionRepairableButtonWidget", kNotYet},
@@ -191,6 +195,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"OpenEnhancerDialogOnObjectiveCompleted", kNotYet},
     {"ParticlesAnimationEvent", kNotYet},
     {"PieceRotatingMinigameWidget", kNotYet},
+    {"PiggyBankOfferPurchaseButton", kPiggyOffer},
     {"PilotGiveMapAction", kNpcSequences},
     {"PilotLookMapAction", kNpcSequences},
     {"PilotMapHandler", kNotYet},
@@ -274,6 +279,11 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"VisitZombieNestsObjective", kNests},
     {"WatchCinematicObjective", kKinds},
     {"WendriksIslandHubScene", kIsland},
+    {"ZombieNestMusicAdjuster", kNestsMap},
+    {"ZombieNestsCpBalanceRewardDialog", kNestsMap},
+    {"ZombieNestsEnterLevelWidget", kNestsMap},
+    {"ZombieNestsGasMasksWidget", kNestsMap},
+    {"ZombieNestsTutorialDialog", kNestsMap},
 };
 
 void CollectTypes(const engine::NodeSpec& node, std::set<std::string>& types) {
