@@ -53,7 +53,6 @@ void Describe(engine::Schema<SkinsWidget>&) {}
 void Describe(engine::Schema<DefaultSkinWidget>&) {}
 void Describe(engine::Schema<CrateDropChanceWidget>&) {}
 void Describe(engine::Schema<ZombieNestsAreaWidget>&) {}
-void Describe(engine::Schema<PiggyBankWidget>&) {}
 void Describe(engine::Schema<DiagnosisBlockWidget>&) {}
 
 void RegisterPooledTypes(engine::TypeRegistry& types) {

@@ -20,10 +20,16 @@
 #include "minigames/CircuitWidget.h"
 #include "minigames/PieceRotatingMinigameWidget.h"
 #include "nests/ui/ZombieNestsCompletedDialog.h"
+#include "nests/ui/ExpandableZombieNestsButton.h"
+#include "nests/ui/ZombieNestMusicAdjuster.h"
+#include "nests/ui/ZombieNestsCpBalanceRewardDialog.h"
+#include "nests/ui/ZombieNestsEnterLevelWidget.h"
+#include "nests/ui/ZombieNestsGasMasksWidget.h"
 #include "nests/ui/ZombieNestsMapDialog.h"
 #include "nests/ui/ZombieNestsObjectiveDialog.h"
 #include "nests/ui/ZombieNestsPauseDialog.h"
 #include "nests/ui/ZombieNestsResultDialog.h"
+#include "nests/ui/ZombieNestsTutorialDialog.h"
 #include "persistence/dialogs/AskToLoginDialog.h"
 #include "persistence/dialogs/CloudSaveConflictDialog.h"
 #include "persistence/dialogs/CloudSaveWidget.h"
@@ -38,6 +44,7 @@
 #include "shop/ExpandableOfferButton.h"
 #include "shop/PaidDialogs.h"
 #include "shop/PurchaseConfirmationDialog.h"
+#include "shop/offers/dialogs/piggy/PiggyBankOfferPurchaseButton.h"
 #include "ui/PendingUiServices.h"
 #include "ui/controls/ClaimButton.h"
 #include "ui/core/AssignableDialogAnimation.h"
@@ -143,6 +150,13 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<ZombieNestsMapDialog>("ZombieNestsMapDialog");
     types.Register<ZombieNestsObjectiveDialog>("ZombieNestsObjectiveDialog");
     types.Register<ZombieNestsCompletedDialog>("ZombieNestsCompletedDialog");
+    types.Register<ZombieNestsCpBalanceRewardDialog>("ZombieNestsCpBalanceRewardDialog");
+    types.Register<ZombieNestsEnterLevelWidget>("ZombieNestsEnterLevelWidget");
+    types.Register<ZombieNestsGasMasksWidget>("ZombieNestsGasMasksWidget");
+    types.Register<ZombieNestsTutorialDialog>("ZombieNestsTutorialDialog");
+    types.Register<PiggyBankOfferPurchaseButton>("PiggyBankOfferPurchaseButton");
+    types.Register<ExpandableZombieNestsButton>("ExpandableZombieNestsButton");
+    types.Register<ZombieNestMusicAdjuster>("ZombieNestMusicAdjuster");
     types.Register<CloudSaveWidget>("CloudSaveWidget");
     types.Register<LoginButton>("LoginButton");
     types.Register<ConnectionWidget>("ConnectionWidget");

@@ -75,6 +75,9 @@ constexpr std::string_view kFloatingTextKinds =
 constexpr std::string_view kCrossbow =
     "the crossbow's model: no crossbow weapon item or template ships (only the pistol and the "
     "shotgun)";
+constexpr std::string_view kNestsMap =
+    "a piece of the nests map, whose layout in the camp is not authored yet";
+constexpr std::string_view kPiggyOffer = "its place is the shop's piggy-bank offer, not landed yet";
 constexpr std::string_view kGateResources = "no breakable gate resource ships in a hub chunk yet";
 
 // Registered for scene files, named by no shipped file, and why.
@@ -148,6 +151,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ExpandableElementButton", kNotYet},
     {"ExpandableInternetButton", kNotYet},
     {"ExpandableRaceEventWidget", kLiveOps},
+    {"ExpandableZombieNestsButton", kNestsMap},
     {"ExpeditionOneWayTeleportEnter", kOneWayTeleports},
     {"ExpeditionOneWayTeleportExit", kOneWayTeleports},
     {"ExpeditionRepairableButtonWidget", kNotYet},
@@ -205,6 +209,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"OpenEnhancerDialogOnObjectiveCompleted", kNotYet},
     {"ParticlesAnimationEvent", kNotYet},
     {"PieceRotatingMinigameWidget", kMiniGames},
+    {"PiggyBankOfferPurchaseButton", kPiggyOffer},
     {"PilotGiveMapAction", kNpcSequences},
     {"PilotLookMapAction", kNpcSequences},
     {"PilotMapHandler", kNotYet},
@@ -288,6 +293,11 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"VisitZombieNestsObjective", kNests},
     {"WatchCinematicObjective", kKinds},
     {"WendriksIslandHubScene", kIsland},
+    {"ZombieNestMusicAdjuster", kNestsMap},
+    {"ZombieNestsCpBalanceRewardDialog", kNestsMap},
+    {"ZombieNestsEnterLevelWidget", kNestsMap},
+    {"ZombieNestsGasMasksWidget", kNestsMap},
+    {"ZombieNestsTutorialDialog", kNestsMap},
 };
 
 void CollectTypes(const engine::NodeSpec& node, std::set<std::string>& types) {

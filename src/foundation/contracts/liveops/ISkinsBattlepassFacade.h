@@ -16,6 +16,8 @@ public:
     // The skin's page is the first one or follows a fully completed page.
     virtual bool IsPageWithSkinUnlocked(SkinTypeId skin) = 0;
     virtual bool IsSkinClaimed(SkinTypeId skin) = 0;
+    // Whether some page holds a reward to claim; none until the pass's rewards exist.
+    virtual bool IsAnyRewardCanBeClaimed() { return false; }
 };
 
 // The shards a skin asks for and those the player holds.

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/schema/Schema.h"
+#include "ui/core/Dialog.h"
+
+namespace game {
+
+// The explanation of the nests mode; its pages are its template's.
+class ZombieNestsTutorialDialog final : public Dialog {
+public:
+    static void Describe(engine::Schema<ZombieNestsTutorialDialog>&) {}
+};
+
+}  // namespace game
