@@ -121,7 +121,7 @@ void ZombieNestsResultMutagenWidget::ShowBoosted() {
 }
 
 void ZombieNestsResultMutagenWidget::OnPurchased(StoreProductTypeId product) {
-    if (product == kBoostersProduct) {
+    if (product == StoreProductTypeId::MutagenBoosters) {
         ShowBoosted();
     }
 }

@@ -24,9 +24,8 @@ class IZombieNestsGameplayServices;
 class ZombieNestsResultMutagenWidget final : public Widget {
 public:
     static constexpr const char* kBoosterKey = "MutagenBooster";
-    // The boosters' offer kind and store product, by their configured numbers.
+    // The boosters' offer kind, by its configured number.
     static constexpr OfferTypeId kBoostersOffer{42};
-    static constexpr StoreProductTypeId kBoostersProduct{74};
 
     // Set in the scene.
     engine::Ref<engine::GameObject> defaultState;

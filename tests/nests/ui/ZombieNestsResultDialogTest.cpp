@@ -103,7 +103,7 @@ TEST(ZombieNestsResult, StayingBringsTheHudBackAndABoughtBoosterShowsTheBoostedA
             rig.mutagen->boostMutagenButton->ForceClick();
             EXPECT_EQ(rig.offers.shown,
                       (std::vector<OfferTypeId>{ZombieNestsResultMutagenWidget::kBoostersOffer}));
-            rig.store.purchased.Raise(ZombieNestsResultMutagenWidget::kBoostersProduct);
+            rig.store.purchased.Raise(StoreProductTypeId::MutagenBoosters);
             EXPECT_TRUE(Shown(rig.mutagen->boostedStateItemsParent.Get()));
             EXPECT_EQ(rig.mutagen->boostedMutagenText->GetText(), "600");
         }

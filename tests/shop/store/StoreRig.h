@@ -112,6 +112,7 @@ public:
     void FinishZombieNest() override {}
     void ContinueZombieNest() override {}
     void FailZombieNest() override {}
+    void AbandonZombieNest() override {}
 
     FakePiggyBanks piggyBanks;
 
