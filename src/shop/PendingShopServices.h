@@ -13,6 +13,7 @@
 #include "foundation/contracts/shop/IPaidProductsFacade.h"
 #include "foundation/contracts/shop/IShopManager.h"
 #include "persistence/records/ShopSaveData.h"
+#include "shop/offers/IOffer.h"
 
 // The shop, store and offers services of the project composition not built yet, as do-nothing
 // stand-ins with the lifecycle capabilities of their rows.
@@ -45,22 +46,19 @@ struct ShopCrateManager final : Placeholder<ShopCrateManager> {};
 struct ShopSaveService final : Placeholder<ShopSaveService> {};
 using ShopManagerInstaller =
     FeatureInstaller<ShopManager, SoftPurchaseService, ShopCrateManager, ShopSaveService>;
-// No offer is configured yet: each request is kept and logged, so a button that asks is seen.
-struct OfferFacade final
-    : Placeholder<OfferFacade, WithAsyncInit, WithDispose, Serves<IOfferFacade>> {
-    void ShowOffer(OfferTypeId type) override {
-        shown.push_back(type);
-        engine::log::Info("Create OfferConfig for <b>" + EnumText(type) + "</b>");
+// An offer kind whose rules are not built yet: never displayable, and a showing is logged.
+class UnbuiltOffer final : public IOffer {
+public:
+    explicit UnbuiltOffer(OfferTypeId type) : type_(type) {}
+    OfferTypeId OfferType() const override { return type_; }
+    void ShowOffer() override {
+        engine::log::Error("Offer " + EnumText(type_) + " is not built yet");
     }
-    bool IsLimitedOfferStarted(OfferTypeId) override { return false; }
-    std::vector<OfferTypeId> shown;
+    bool CanBeDisplayed() override { return false; }
+
+private:
+    OfferTypeId type_;
 };
-struct OffersTimeService final : Placeholder<OffersTimeService> {};
-struct OfferInfoService final : Placeholder<OfferInfoService> {};
-struct OfferSaveService final : Placeholder<OfferSaveService> {};
-struct OffersFactory final : Placeholder<OffersFactory> {};
-using OffersInstaller = FeatureInstaller<OfferFacade, OffersTimeService, OfferInfoService,
-                                         OfferSaveService, OffersFactory>;
 struct GameStartOffersService final : Placeholder<GameStartOffersService, WithAsyncInit> {};
 // No paid product is sold yet: each request is logged, so a shortfall that asks is seen.
 struct PaidProductsFacade final : Placeholder<PaidProductsFacade, Serves<IPaidProductsFacade>> {

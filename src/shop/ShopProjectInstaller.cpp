@@ -1,9 +1,16 @@
 #include "shop/ShopProjectInstaller.h"
 
+#include "config/IConfigsService.h"
 #include "engine/di/DiContainer.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "shop/PaidSkipDialogs.h"
 #include "shop/PendingShopServices.h"
+#include "shop/offers/IOfferInfoService.h"
+#include "shop/offers/IOfferSaveService.h"
+#include "shop/offers/IOffersFactory.h"
+#include "shop/offers/IOffersTimeService.h"
+#include "shop/offers/OfferFacade.h"
+#include "shop/offers/OffersInstaller.h"
 #include "shop/store/IPurchaseService.h"
 #include "shop/store/StoreFacade.h"
 #include "shop/store/StoreInstaller.h"
@@ -16,9 +23,7 @@ void ShopProjectInstaller::BindShopManager(engine::DiContainer& container) {
 }
 
 void ShopProjectInstaller::BindOffers(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::OfferFacade>()
-        .FromSubContainerResolve<pending::OffersInstaller>()
-        .NonLazy();
+    container.BindInterfacesTo<OfferFacade>().FromSubContainerResolve<OffersInstaller>().NonLazy();
     container.BindInterfacesTo<pending::GameStartOffersService>();
 }
 

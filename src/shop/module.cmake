@@ -1,4 +1,4 @@
 set(MODULE_DEPS engine_core engine_di engine_tasks game_foundation game_config game_ui game_persistence
-    game_items game_economy game_nests game_liveops)
+    game_items game_economy game_expeditions game_nests game_liveops)
 # Cash purchases go through the platform's billing.
 list(APPEND MODULE_DEPS engine_billing)

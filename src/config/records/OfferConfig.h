@@ -4,9 +4,12 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "config/remote/OfferTypeId.h"
 #include "engine/assets/NamedAsset.h"
+#include "foundation/contracts/config/StoreProductTypeId.h"
+#include "foundation/contracts/expeditions/ExpeditionZoneName.h"
 #include "foundation/utils/EnumInfo.h"
 
 namespace game {
@@ -65,15 +68,67 @@ struct EnumInfo<OfferTypeId> {
     }};
 };
 
+// What an enhancer pack waits for before the shop shows it.
+enum class EnhancerUnlockState : int {
+    TrinketsUnlocked = 0,
+    TrinketsLevel4Reached = 1,
+    CharmsUnlocked = 2,
+};
+
+struct EnhancerOfferSetup {
+    EnhancerUnlockState unlockState = EnhancerUnlockState::TrinketsUnlocked;
+    std::string icon;
+    std::string background;
+
+    static void Describe(engine::Schema<EnhancerOfferSetup>& s);
+};
+
+struct ExpeditionOfferSetup {
+    std::string icon;
+    std::string background;
+    ExpeditionZoneName requiresExpeditionZone = ExpeditionZoneName::VacationDistrict;
+
+    static void Describe(engine::Schema<ExpeditionOfferSetup>& s);
+};
+
+struct WeeklyOfferSetup {
+    // The shop view's template, by address; loaded by the shop when it shows the pack.
+    std::string viewPrefab;
+
+    static void Describe(engine::Schema<WeeklyOfferSetup>& s);
+};
+
 // One shop offer.
 class OfferConfig : public engine::NamedAsset {
 public:
     OfferTypeId offerType = OfferTypeId::Unknown;
+    // The one product, read unless the offer sells several.
+    StoreProductTypeId storeProductType = StoreProductTypeId::Unknown;
+    bool hasPurchaseLimit = false;
+    int maxPurchaseLimit = 0;
+    // A limited offer runs for `duration` hours from its first showing.
+    bool isLimitedOffer = false;
+    int duration = 0;
     // A running limited offer of this kind gets an entry in the HUD offer panel, made from the
     // template of this address or GUID. The panel loads it when needed, so the record names it
     // without loading it.
     bool isExpandableOffer = false;
     std::string expandableOfferPrefab;
+    EnhancerOfferSetup enhancerSetup;
+    ExpeditionOfferSetup expeditionSetup;
+    WeeklyOfferSetup weeklyOfferSetup;
+    // Several products, in display order; the first stands for the offer.
+    bool hasMultipleProductTypes = false;
+    std::vector<StoreProductTypeId> storeProductTypes;
+
+    // The products the offer sells, the first standing for the offer; Unknown alone when the
+    // offer names none.
+    std::vector<StoreProductTypeId> ProductTypes() const;
+    StoreProductTypeId FirstProductType() const;
+    bool IsEnhancerOffer() const;
+    bool IsExpeditionOffer() const;
+    bool IsWeeklyOffer() const;
+    bool IsSandwichOffer() const;
 
     static void Describe(engine::Schema<OfferConfig>& s);
 };

@@ -288,7 +288,8 @@ TEST_F(BossDifficultyInGame, ThePreselectionIsTheHighestDifficultyBelowThePlayer
         asking.GetMoreCombatPower();
         EXPECT_TRUE(log.Contains("OpenLowCombatPowerDialog(1292)")) << "difficulty 3 is too strong";
         asking.GetMoreBossTokens();
-        EXPECT_TRUE(log.Contains("OfferConfig for <b>BossToken"));
+        EXPECT_TRUE(log.Contains("Offer BossToken cannot be displayed now"))
+            << "the boss-token offer is asked for; its rules are not built yet";
         auto* rareLoot = dialog.gameObject()->GetComponentInChildren<RareLootInfoTooltip>(true);
         ASSERT_NE(rareLoot, nullptr);
         EXPECT_EQ(rareLoot->GetLabelString(), "Rare loot");

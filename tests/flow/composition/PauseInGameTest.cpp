@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "audiofx/audio/Sounds.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/tasks/RoutineRunner.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -13,9 +14,7 @@
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/persistence/SettingsSaveData.h"
-#include "foundation/contracts/shop/IOfferFacade.h"
 #include "shop/ExpandableOfferButton.h"
-#include "shop/PendingShopServices.h"
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/SessionFixture.h"
 #include "ui/controls/Toggle.h"
@@ -183,10 +182,10 @@ TEST_F(PauseInGame, AReceivedOfferGetsTheShippedEntryThatSortsFirstAndShowsTheOf
         << "the entry shows once its picture has flown in";
     EXPECT_EQ(panel.Elements().front(), entry);
 
+    engine::LogCapture log;
     entry->ForceClick();
-    auto* offers = dynamic_cast<pending::OfferFacade*>(&Project<IOfferFacade>());
-    ASSERT_NE(offers, nullptr);
-    EXPECT_EQ(offers->shown, std::vector<OfferTypeId>{OfferTypeId::Radio});
+    EXPECT_EQ(log.Count("Offer Radio cannot be displayed now"), 1)
+        << "the click asks the offers for the radio's offer, whose rules are not built yet";
 }
 
 }  // namespace
