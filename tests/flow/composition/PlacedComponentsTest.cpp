@@ -297,7 +297,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ZombieNestsCpBalanceRewardDialog", kNestsMap},
     {"ZombieNestsEnterLevelWidget", kNestsMap},
     {"ZombieNestsGasMasksWidget", kNestsMap},
-    {"ZombieNestsTutorialDialog", kNestsMap},
 };
 
 void CollectTypes(const engine::NodeSpec& node, std::set<std::string>& types) {
