@@ -54,21 +54,39 @@ protected:
     InventoryScreenInGame() : RestartableSession("inventory-screen") {}
 
     IUIManager& Ui() { return *session->Project()->Resolve<UIManagerProvider>().UIManager; }
+
+    // The settled camp of the backpack save, with its HUD and inventory screen.
+    void RunToBackpackHub() {
+        Boot();
+        ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, BackpackSave())).Ok());
+        RunToHub();
+        session->RunUntil([] { return false; }, 30, kFrame);
+        hud = Ui().GetDialog<GameplayDialog>();
+        inventory = Ui().GetDialog<InventoryDialog>();
+        ASSERT_NE(hud, nullptr);
+        ASSERT_NE(inventory, nullptr) << "the camp places the inventory screen";
+    }
+    void OpenInventory() {
+        hud->inventoryButton->ForceClick();
+        ASSERT_TRUE(session->RunUntil([&] { return inventory->IsActive(); }, 60, kFrame));
+    }
+    void ClickWeaponSlot() {
+        for (const auto& slot : inventory->playerEquipmentSlot->equipmentSlots) {
+            if (slot->SlotType() == ItemType::Weapon) {
+                slot->ForceClick();
+            }
+        }
+    }
+
+    GameplayDialog* hud = nullptr;
+    InventoryDialog* inventory = nullptr;
 };
 
 TEST_F(InventoryScreenInGame, TheBackpackOpensWhatThePlayerOwnsAndWears) {
-    Boot();
-    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, BackpackSave())).Ok());
-    RunToHub();
-    session->RunUntil([] { return false; }, 30, kFrame);
-    auto* hud = Ui().GetDialog<GameplayDialog>();
-    auto* inventory = Ui().GetDialog<InventoryDialog>();
-    ASSERT_NE(hud, nullptr);
-    ASSERT_NE(inventory, nullptr) << "the camp places the inventory screen";
+    ASSERT_NO_FATAL_FAILURE(RunToBackpackHub());
     ASSERT_NE(inventory->slotGrid.Get(), nullptr);
 
-    hud->inventoryButton->ForceClick();
-    ASSERT_TRUE(session->RunUntil([&] { return inventory->IsActive(); }, 60, kFrame));
+    ASSERT_NO_FATAL_FAILURE(OpenInventory());
     SlotGrid& grid = *inventory->slotGrid;
     // The camp grants the starting gun to a save that never picked it up.
     const std::vector<std::string> unworn = inventory_test::ShownItems(*grid.mainGrid);
@@ -93,25 +111,13 @@ TEST_F(InventoryScreenInGame, TheBackpackOpensWhatThePlayerOwnsAndWears) {
 
 // The placed detail of the worn Pistol fills its level bar to level 1 of the quality's levels.
 TEST_F(InventoryScreenInGame, TheWornPiecesDetailFillsItsLevelBar) {
-    Boot();
-    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, BackpackSave())).Ok());
-    RunToHub();
-    session->RunUntil([] { return false; }, 30, kFrame);
-    auto* hud = Ui().GetDialog<GameplayDialog>();
-    auto* inventory = Ui().GetDialog<InventoryDialog>();
+    ASSERT_NO_FATAL_FAILURE(RunToBackpackHub());
     auto* preview = Ui().GetDialog<EquipmentPreview>();
-    ASSERT_NE(hud, nullptr);
-    ASSERT_NE(inventory, nullptr);
     ASSERT_NE(preview, nullptr) << "the camp places the equipment preview";
     ASSERT_NE(preview->levelProgressbar.Get(), nullptr) << "the template wires the level bar";
 
-    hud->inventoryButton->ForceClick();
-    ASSERT_TRUE(session->RunUntil([&] { return inventory->IsActive(); }, 60, kFrame));
-    for (const auto& slot : inventory->playerEquipmentSlot->equipmentSlots) {
-        if (slot->SlotType() == ItemType::Weapon) {
-            slot->ForceClick();
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(OpenInventory());
+    ClickWeaponSlot();
     ASSERT_TRUE(session->RunUntil([&] { return preview->IsActive(); }, 60, kFrame));
     session->RunUntil([] { return false; }, 60, kFrame);
     const std::string level = preview->levelText->GetText();
@@ -125,21 +131,13 @@ TEST_F(InventoryScreenInGame, TheWornPiecesDetailFillsItsLevelBar) {
 // The screen's figure faces the camera with the worn Pistol on its back; the Pistol's detail
 // holds it in the figure's hand with the whole body in silhouette.
 TEST_F(InventoryScreenInGame, TheFiguresShowTheWornPistol) {
-    Boot();
-    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, BackpackSave())).Ok());
-    RunToHub();
-    session->RunUntil([] { return false; }, 30, kFrame);
-    auto* hud = Ui().GetDialog<GameplayDialog>();
-    auto* inventory = Ui().GetDialog<InventoryDialog>();
+    ASSERT_NO_FATAL_FAILURE(RunToBackpackHub());
     auto* detail = Ui().GetDialog<EquipmentPreview>();
-    ASSERT_NE(hud, nullptr);
-    ASSERT_NE(inventory, nullptr);
     ASSERT_NE(detail, nullptr);
     auto* figure = inventory->gameObject()->GetComponentInChildren<CharacterPreview>(true);
     ASSERT_NE(figure, nullptr) << "the inventory template places the figure";
 
-    hud->inventoryButton->ForceClick();
-    ASSERT_TRUE(session->RunUntil([&] { return inventory->IsActive(); }, 60, kFrame));
+    ASSERT_NO_FATAL_FAILURE(OpenInventory());
     session->RunUntil([] { return false; }, 30, kFrame);
     const CombatWeaponView* weapon = figure->combatWeaponView.Get();
     ASSERT_NE(weapon, nullptr);
@@ -148,11 +146,7 @@ TEST_F(InventoryScreenInGame, TheFiguresShowTheWornPistol) {
     EXPECT_NE(weapon->transform()->Parent(), weapon->weaponHandTransform.Get()) << "on the back";
     EXPECT_NEAR(figure->rotationTarget->LocalEulerAngles().y, 180.0F, 0.01F);
 
-    for (const auto& slot : inventory->playerEquipmentSlot->equipmentSlots) {
-        if (slot->SlotType() == ItemType::Weapon) {
-            slot->ForceClick();
-        }
-    }
+    ClickWeaponSlot();
     ASSERT_TRUE(session->RunUntil([&] { return detail->IsActive(); }, 60, kFrame));
     CharacterEquipmentPreview* detailFigure = detail->characterPreview.Get();
     ASSERT_NE(detailFigure, nullptr) << "the detail template places its figure";
