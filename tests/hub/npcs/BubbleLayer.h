@@ -58,7 +58,7 @@ inline BubbleLayer MakeBubbleLayer(engine::UiTestScene& scene, engine::DiContain
 
 // The UI scene with the fakes every bubble case binds. The case owns its container (declared
 // after its own fakes, so it is gone before them): it binds `BindShared`, its own services,
-// then `Build`. The scene's objects go in `TearDown`, while the case's fakes still live.
+// then `BuildContainer`. The scene's objects go in `TearDown`, while the case's fakes still live.
 class BubbleScene : public ::testing::Test {
 protected:
     BubbleScene() : ui(scene.RootCanvas()) { engine::Time::ResetForTests(); }
@@ -81,7 +81,7 @@ protected:
         c.Bind<ILocalizationService>().To<test_support::FakeLocalization>().FromInstance(texts);
     }
 
-    static void Build(engine::DiContainer& c) {
+    static void BuildContainer(engine::DiContainer& c) {
         c.BindInterfacesAndSelfTo<game::CoroutineRunner>()
             .FromNewComponentOnNewGameObject()
             .NonLazy();

@@ -49,7 +49,7 @@ protected:
         auto& c = container;
         BindShared(c);
         c.Bind<IObjectiveSystem>().To<test_support::CompletedObjectives>().FromInstance(objectives);
-        Build(c);
+        BuildContainer(c);
         texts.texts = {{"GATE_NEED_ELECTRICITY", "The gates need power"},
                        {"FIX_THE_TRAIN", "Fix the train"}};
         MakeLayer();

@@ -72,7 +72,7 @@ protected:
         c.Bind<IObjectiveSystem>().To<ListedObjectives>().FromInstance(objectives);
         c.Bind<IBuildingVisibilityService>().To<test_support::Roofs>().FromInstance(roofs);
         c.Bind<IEnemyFacade>().To<npc_test::DyingEnemies>().FromInstance(enemies);
-        Build(c);
+        BuildContainer(c);
         texts.texts = {{"PILOT_ASKS", "Got my map?"},
                        {"PILOT_GIVE", "Here"},
                        {"STAGE_1", "First"},

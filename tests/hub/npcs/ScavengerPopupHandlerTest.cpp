@@ -70,7 +70,7 @@ protected:
         c.Bind<IFeatureUnlocks>().To<Unlocks>().FromInstance(unlocks);
         c.Bind<INpcService>().To<NpcService>().FromInstance(npcs);
         c.Bind<IObjectiveSystem>().To<test_support::CompletedObjectives>().FromInstance(objectives);
-        Build(c);
+        BuildContainer(c);
         texts.texts = {{"RESCUE", "Rescue him"},
                        {"MISSING_FRIEND", "Our friend is missing"},
                        {"GOTO_EXPEDITION", "Go"}};
