@@ -20,6 +20,15 @@ void DestroyGameObjects(const std::vector<engine::Ref<T>>& list) {
     }
 }
 
+// Switches every live listed object on or off; empty or destroyed handles are skipped.
+inline void SetAllActive(const std::vector<engine::Ref<engine::GameObject>>& objects, bool active) {
+    for (const engine::Ref<engine::GameObject>& listed : objects) {
+        if (engine::GameObject* object = listed.Get()) {
+            object->SetActive(active);
+        }
+    }
+}
+
 // True only for a handle to an engine object that has been destroyed; an empty handle is a
 // plain missing reference and gives false.
 template <typename T>

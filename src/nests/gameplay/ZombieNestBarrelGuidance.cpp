@@ -8,22 +8,31 @@
 
 namespace game {
 
-ZombieNestBarrelsWaypointsService::ZombieNestBarrelsWaypointsService(
-    IWaypointManagerProvider& waypointManagerProvider, IZombieNestBarrelsRegistry& barrelsRegistry)
-    : waypointManagerProvider_(waypointManagerProvider), barrelsRegistry_(barrelsRegistry) {
+ZombieNestNextBarrelFollower::ZombieNestNextBarrelFollower(
+    IZombieNestBarrelsRegistry& barrelsRegistry)
+    : barrelsRegistry_(barrelsRegistry) {
     subscriptions_.Add(barrelsRegistry_.OnBarrelRegistered(),
-                       [this](IZombieNestBarrel&) { UpdateWaypoint(); });
+                       [this](IZombieNestBarrel&) { Update(); });
     subscriptions_.Add(barrelsRegistry_.OnBarrelUnregistered(),
-                       [this](IZombieNestBarrel&) { UpdateWaypoint(); });
+                       [this](IZombieNestBarrel&) { Update(); });
 }
 
-void ZombieNestBarrelsWaypointsService::UpdateWaypoint() {
+void ZombieNestNextBarrelFollower::Update() {
+    FollowNextBarrel(barrelsRegistry_.NextBarrel());
+}
+
+ZombieNestBarrelsWaypointsService::ZombieNestBarrelsWaypointsService(
+    IWaypointManagerProvider& waypointManagerProvider, IZombieNestBarrelsRegistry& barrelsRegistry)
+    : ZombieNestNextBarrelFollower(barrelsRegistry),
+      waypointManagerProvider_(waypointManagerProvider) {}
+
+void ZombieNestBarrelsWaypointsService::FollowNextBarrel(IZombieNestBarrel* next) {
     IWaypointManager* manager = waypointManagerProvider_.WaypointManager();
     if (manager == nullptr) {
         return;
     }
     manager->RemoveWaypoints(WaypointType::ZombieNestBarrel, false);
-    if (IZombieNestBarrel* next = barrelsRegistry_.NextBarrel()) {
+    if (next != nullptr) {
         manager->AddWaypoint(next->Guid(), &next->BarrelTransform(), WaypointType::ZombieNestBarrel,
                              nullptr, true);
     }
@@ -31,15 +40,10 @@ void ZombieNestBarrelsWaypointsService::UpdateWaypoint() {
 
 ZombieNestWaypointArrowService::ZombieNestWaypointArrowService(
     IZombieNestBarrelsRegistry& barrelsRegistry, IWaypointArrowService& waypointArrowService)
-    : barrelsRegistry_(barrelsRegistry), waypointArrowService_(waypointArrowService) {
-    subscriptions_.Add(barrelsRegistry_.OnBarrelRegistered(),
-                       [this](IZombieNestBarrel&) { UpdateTarget(); });
-    subscriptions_.Add(barrelsRegistry_.OnBarrelUnregistered(),
-                       [this](IZombieNestBarrel&) { UpdateTarget(); });
-}
+    : ZombieNestNextBarrelFollower(barrelsRegistry), waypointArrowService_(waypointArrowService) {}
 
-void ZombieNestWaypointArrowService::UpdateTarget() {
-    if (IZombieNestBarrel* next = barrelsRegistry_.NextBarrel()) {
+void ZombieNestWaypointArrowService::FollowNextBarrel(IZombieNestBarrel* next) {
+    if (next != nullptr) {
         waypointArrowService_.SetTarget(&next->BarrelTransform());
     } else {
         waypointArrowService_.ResetTarget();

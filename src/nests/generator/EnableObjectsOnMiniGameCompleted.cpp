@@ -1,21 +1,10 @@
 #include "nests/generator/EnableObjectsOnMiniGameCompleted.h"
 
 #include "engine/core/Log.h"
+#include "foundation/utils/SceneObjectHelpers.h"
 #include "ui/popups/IMinigameStarter.h"
 
 namespace game {
-namespace {
-
-void SetAllActive(const std::vector<engine::Ref<engine::GameObject>>& objects, bool active) {
-    for (const engine::Ref<engine::GameObject>& listed : objects) {
-        if (engine::GameObject* object = listed.Get()) {
-            object->SetActive(active);
-        }
-    }
-}
-
-}  // namespace
-
 void EnableObjectsOnMiniGameCompleted::Describe(
     engine::Schema<EnableObjectsOnMiniGameCompleted>& s) {
     s.Field("objectsToEnable", &EnableObjectsOnMiniGameCompleted::objectsToEnable);
@@ -34,8 +23,8 @@ void EnableObjectsOnMiniGameCompleted::Awake() {
 }
 
 void EnableObjectsOnMiniGameCompleted::OnMiniGameCompleted() {
-    SetAllActive(objectsToEnable, true);
-    SetAllActive(objectsToDisable, false);
+    Extensions::SetAllActive(objectsToEnable, true);
+    Extensions::SetAllActive(objectsToDisable, false);
 }
 
 }  // namespace game

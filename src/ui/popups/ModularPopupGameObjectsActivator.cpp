@@ -3,21 +3,10 @@
 #include "engine/di/Instantiator.h"
 #include "foundation/contracts/objectives/ICheckpoint.h"
 #include "foundation/scenes/ISceneService.h"
+#include "foundation/utils/SceneObjectHelpers.h"
 #include "ui/core/Button.h"
 
 namespace game {
-
-namespace {
-
-void SetAllActive(const std::vector<engine::Ref<engine::GameObject>>& objects, bool active) {
-    for (const engine::Ref<engine::GameObject>& listed : objects) {
-        if (engine::GameObject* object = listed.Get()) {
-            object->SetActive(active);
-        }
-    }
-}
-
-}  // namespace
 
 void ModularPopupGameObjectsActivator::Describe(
     engine::Schema<ModularPopupGameObjectsActivator>& s) {
@@ -35,7 +24,7 @@ void ModularPopupGameObjectsActivator::InjectFrom(engine::IInstantiator& from) {
 
 void ModularPopupGameObjectsActivator::Construct(ISceneService& sceneService) {
     checkpoint_ = gameObject()->GetComponent<ICheckpoint>();
-    SetAllActive(gameObjectsToDisableOnGameStart, false);
+    Extensions::SetAllActive(gameObjectsToDisableOnGameStart, false);
     if (Button* button = PrimaryButton("ModularPopupGameObjectsActivator")) {
         click_ = engine::ScopedSubscription(button->OnClick, [this] { ClickAction(); });
         sceneChangeStarted_ =
@@ -51,8 +40,8 @@ void ModularPopupGameObjectsActivator::Construct(ISceneService& sceneService) {
 }
 
 void ModularPopupGameObjectsActivator::ClickAction() {
-    SetAllActive(gameObjectsToEnableOnClick, true);
-    SetAllActive(gameObjectsToDisableOnClick, false);
+    Extensions::SetAllActive(gameObjectsToEnableOnClick, true);
+    Extensions::SetAllActive(gameObjectsToDisableOnClick, false);
     if (ICheckpoint* checkpoint = checkpoint_.Get();
         checkpoint != nullptr && !checkpoint->IsCompleted()) {
         checkpoint->Complete();

@@ -2,21 +2,10 @@
 
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
+#include "foundation/utils/SceneObjectHelpers.h"
 #include "world/destructibles/ResourceBehaviour.h"
 
 namespace game {
-namespace {
-
-void SetAllActive(const std::vector<engine::Ref<engine::GameObject>>& objects, bool active) {
-    for (const auto& object : objects) {
-        if (object) {
-            object->SetActive(active);
-        }
-    }
-}
-
-}  // namespace
-
 void EnableOnResourcesDestroyed::Describe(engine::Schema<EnableOnResourcesDestroyed>& s) {
     s.Field("objectsToEnable", &EnableOnResourcesDestroyed::objectsToEnable);
     s.Field("objectsToDisable", &EnableOnResourcesDestroyed::objectsToDisable);
@@ -35,8 +24,8 @@ void EnableOnResourcesDestroyed::Construct() {
 
 void EnableOnResourcesDestroyed::ShowState() {
     const bool allDestroyed = AllResourcesDestroyed(resources);
-    SetAllActive(objectsToEnable, allDestroyed);
-    SetAllActive(objectsToDisable, !allDestroyed);
+    Extensions::SetAllActive(objectsToEnable, allDestroyed);
+    Extensions::SetAllActive(objectsToDisable, !allDestroyed);
 }
 
 }  // namespace game

@@ -12,20 +12,10 @@
 #include "engine/time/Time.h"
 #include "foundation/contracts/objectives/IDefendZonePanel.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
+#include "foundation/utils/SceneObjectHelpers.h"
 #include "ui/core/Dialog.h"
 
 namespace game {
-namespace {
-
-void SetAllActive(const std::vector<engine::Ref<engine::GameObject>>& objects, bool active) {
-    for (const engine::Ref<engine::GameObject>& listed : objects) {
-        if (engine::GameObject* object = listed.Get()) {
-            object->SetActive(active);
-        }
-    }
-}
-
-}  // namespace
 
 void DefendZone::Describe(engine::Schema<DefendZone>& s) {
     s.Implements<IDefendZone>();
@@ -98,7 +88,7 @@ void DefendZone::Activate() {
     if (IDefendZonePanel* panel = Panel()) {
         panel->Setup(this, dialogIcon, dialogLabel);
     }
-    SetAllActive(objectsToEnableOnStart, true);
+    Extensions::SetAllActive(objectsToEnableOnStart, true);
     onActivated_.Raise();
 }
 
@@ -183,8 +173,8 @@ void DefendZone::UpdateAnimationSpeed() {
 
 void DefendZone::TriggerEnter() {
     isPlayerInside_ = true;
-    SetAllActive(objectsToEnableWhenPlayerInZone, true);
-    SetAllActive(objectsToDisableWhenPlayerInZone, false);
+    Extensions::SetAllActive(objectsToEnableWhenPlayerInZone, true);
+    Extensions::SetAllActive(objectsToDisableWhenPlayerInZone, false);
     if (IDefendZonePanel* panel = Panel(); panel != nullptr && !panel->IsPanelOpen()) {
         panel->OpenPanel();
     }
@@ -197,8 +187,8 @@ void DefendZone::TriggerEnter() {
 
 void DefendZone::TriggerExit() {
     isPlayerInside_ = false;
-    SetAllActive(objectsToEnableWhenPlayerInZone, false);
-    SetAllActive(objectsToDisableWhenPlayerInZone, true);
+    Extensions::SetAllActive(objectsToEnableWhenPlayerInZone, false);
+    Extensions::SetAllActive(objectsToDisableWhenPlayerInZone, true);
     onPlayerExit_.Raise();
 }
 
@@ -210,10 +200,10 @@ void DefendZone::HandlePlayerRespawn() {
 }
 
 void DefendZone::Complete() {
-    SetAllActive(objectsToEnableWhenPlayerInZone, false);
-    SetAllActive(objectsToDisableWhenPlayerInZone, false);
-    SetAllActive(objectsToEnableWhenCompleted, true);
-    SetAllActive(objectsToDisableWhenCompleted, false);
+    Extensions::SetAllActive(objectsToEnableWhenPlayerInZone, false);
+    Extensions::SetAllActive(objectsToDisableWhenPlayerInZone, false);
+    Extensions::SetAllActive(objectsToEnableWhenCompleted, true);
+    Extensions::SetAllActive(objectsToDisableWhenCompleted, false);
     PlayEach(completedAnimations);
     if (isActivated_) {
         isActivated_ = false;

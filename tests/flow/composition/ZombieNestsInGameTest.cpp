@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -35,6 +36,21 @@ protected:
         InventorySaveData inventory;
         inventory.collectedResources.emplace_back("ZombieNestsGasMask", 3, false);
         return CompleteHubSave({}, inventory);
+    }
+    // Boots into the nest: the given one, saved first with the masks, or without one the nest
+    // the folder's save holds.
+    void BootIntoNest(const std::optional<UnfinishedNestData>& nest) {
+        Boot();
+        if (nest.has_value()) {
+            engine::WriteBatch batch = CampWithMasks();
+            ExpeditionsSaveData expeditions;
+            expeditions.zombieNests.UnfinishedNest = nest;
+            batch.SetString(ExpeditionsSaveData::Type().Key(),
+                            ExpeditionsSaveData::Type().Write(expeditions));
+            ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
+        }
+        session->Start();
+        ASSERT_TRUE(RunUntilState("ZombieNestState")) << session->ActiveStateName();
     }
     IZombieNestsCoreFacade& Nests() {
         return session->Project()->Resolve<IZombieNestsCoreFacade>();
@@ -94,22 +110,6 @@ TEST_F(ZombieNestsInGame, ANestWonFromTheCampIsPaidAndKeptAcrossAReboot) {
 
 // The first level's seed places the defend-area chunk; its valve's mini-game opens the way.
 TEST_F(ZombieNestsInGame, TheWayTheValveOpenedIsOpenAgainWhenTheNestIsContinued) {
-    const auto bootIntoNest = [&](bool firstBoot) {
-        Boot();
-        if (firstBoot) {
-            engine::WriteBatch batch = CampWithMasks();
-            ExpeditionsSaveData expeditions;
-            UnfinishedNestData nest;
-            nest.level = 1;
-            nest.seed = 50;
-            expeditions.zombieNests.UnfinishedNest = nest;
-            batch.SetString(ExpeditionsSaveData::Type().Key(),
-                            ExpeditionsSaveData::Type().Write(expeditions));
-            ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
-        }
-        session->Start();
-        ASSERT_TRUE(RunUntilState("ZombieNestState")) << session->ActiveStateName();
-    };
     const auto valve = [&]() -> ZombieNestCompletableHandler* {
         return session->World().FindObjectOfType<ZombieNestCompletableHandler>();
     };
@@ -119,7 +119,10 @@ TEST_F(ZombieNestsInGame, TheWayTheValveOpenedIsOpenAgainWhenTheNestIsContinued)
         return way->gameObject()->ActiveSelf() && !blockage->gameObject()->ActiveSelf();
     };
 
-    bootIntoNest(true);
+    UnfinishedNestData nest;
+    nest.level = 1;
+    nest.seed = 50;
+    ASSERT_NO_FATAL_FAILURE(BootIntoNest(nest));
     ASSERT_NE(valve(), nullptr);
     EXPECT_FALSE(wayOpen());
     // As a won mini-game completes its starter.
@@ -132,26 +135,18 @@ TEST_F(ZombieNestsInGame, TheWayTheValveOpenedIsOpenAgainWhenTheNestIsContinued)
     session->RunUntil([] { return false; }, 600, 1.0F / 60.0F);
     Stop();
 
-    bootIntoNest(false);
+    ASSERT_NO_FATAL_FAILURE(BootIntoNest(std::nullopt));
     ASSERT_NE(valve(), nullptr);
     EXPECT_TRUE(wayOpen());
     Stop();
 }
 
 TEST_F(ZombieNestsInGame, ASaveWithAnUnfinishedNestBootsBackIntoIt) {
-    Boot();
-    engine::WriteBatch batch = CampWithMasks();
-    ExpeditionsSaveData expeditions;
     UnfinishedNestData nest;
     nest.level = 2;
     nest.seed = 2;
     nest.collectedMutagen = 40;
-    expeditions.zombieNests.UnfinishedNest = nest;
-    batch.SetString(ExpeditionsSaveData::Type().Key(),
-                    ExpeditionsSaveData::Type().Write(expeditions));
-    ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
-    session->Start();
-    ASSERT_TRUE(RunUntilState("ZombieNestState")) << session->ActiveStateName();
+    ASSERT_NO_FATAL_FAILURE(BootIntoNest(nest));
     EXPECT_EQ(session->ActiveSceneName(), "ZombieNests");
     EXPECT_TRUE(Nests().GlobalProgress().IsNestsActive());
     EXPECT_EQ(Nests().GlobalProgress().GetCurrentNestCollectedMutagen(), 40);

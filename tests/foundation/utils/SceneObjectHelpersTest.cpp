@@ -35,5 +35,20 @@ TEST(SceneObjectHelpers, DestroysCarriersAndTellsDestroyedFromMissing) {
     EXPECT_TRUE(survivor.Alive());
 }
 
+TEST(SceneObjectHelpers, SetAllActiveSwitchesLiveObjectsAndSkipsGoneOnes) {
+    engine::World world;
+    engine::GameObject* kept = world.CreateGameObject("kept");
+    engine::GameObject* gone = world.CreateGameObject("gone");
+    const std::vector<engine::Ref<engine::GameObject>> objects{
+        engine::Ref<engine::GameObject>(kept), engine::Ref<engine::GameObject>(gone),
+        engine::Ref<engine::GameObject>(nullptr)};
+    gone->Destroy();
+
+    Extensions::SetAllActive(objects, false);
+    EXPECT_FALSE(kept->ActiveSelf());
+    Extensions::SetAllActive(objects, true);
+    EXPECT_TRUE(kept->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace game

@@ -43,30 +43,17 @@ public:
 
 // The train's station with the machinist (working place 1 unit from the door) and his hint,
 // over the world-space layer with one pooled bubble.
-class MachinistHint : public ::testing::Test {
+class MachinistHint : public npc_test::BubbleScene {
 protected:
-    MachinistHint() : ui(scene.RootCanvas()) {
-        engine::Time::ResetForTests();
+    MachinistHint() {
         auto& c = container;
-        c.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
-        c.Bind<IUIManager>().To<game::testing::FakeUiManager>().FromInstance(ui);
-        c.Bind<ISounds>().To<game::testing::FakeSounds>().FromInstance(sounds);
-        c.Bind<IPlayerGameplayFacade>().To<test_support::PlayerOnlyGameplay>().FromInstance(
-            gameplay);
+        BindShared(c);
         c.Bind<IObjectiveSystem>().To<test_support::CompletedObjectives>().FromInstance(objectives);
-        c.Bind<ILocalizationService>().To<test_support::FakeLocalization>().FromInstance(texts);
-        c.BindInterfacesAndSelfTo<CoroutineRunner>().FromNewComponentOnNewGameObject().NonLazy();
-        c.Build();
+        BuildContainer(c);
         texts.texts = {{"GATE_NEED_ELECTRICITY", "The gates need power"},
                        {"FIX_THE_TRAIN", "Fix the train"}};
         MakeLayer();
         MakeStation();
-    }
-    ~MachinistHint() override {
-        test_support::DestroyAllObjects(scene.GetWorld());
-        engine::RoutineRunner::Current().StopAll();
-        engine::TaskScheduler::Current().Reset();
-        engine::Time::ResetForTests();
     }
 
     void MakeLayer() {
@@ -112,13 +99,7 @@ protected:
                                                                      : "";
     }
 
-    engine::UiTestScene scene;
-    test_support::FakeSceneService scenes;
-    game::testing::FakeSounds sounds;
-    game::testing::FakeUiManager ui;
-    test_support::PlayerOnlyGameplay gameplay;
     test_support::CompletedObjectives objectives;
-    test_support::FakeLocalization texts;
     engine::DiContainer container{scene.GetWorld()};
     WorldSpaceDialog* layer = nullptr;
     SpeechBubble* bubble = nullptr;

@@ -64,22 +64,15 @@ public:
 // The pilot's script of two steps over the world-space layer with one pooled bubble: at the
 // hangar once he has arrived, at the plane (the last step) once the map is his. The first
 // step carries the bubble the case places.
-class SequenceBubbles : public ::testing::Test {
+class SequenceBubbles : public npc_test::BubbleScene {
 protected:
-    SequenceBubbles() : ui(scene.RootCanvas()) {
-        engine::Time::ResetForTests();
+    SequenceBubbles() {
         auto& c = container;
-        c.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
-        c.Bind<IUIManager>().To<game::testing::FakeUiManager>().FromInstance(ui);
-        c.Bind<ISounds>().To<game::testing::FakeSounds>().FromInstance(sounds);
-        c.Bind<IPlayerGameplayFacade>().To<test_support::PlayerOnlyGameplay>().FromInstance(
-            gameplay);
+        BindShared(c);
         c.Bind<IObjectiveSystem>().To<ListedObjectives>().FromInstance(objectives);
-        c.Bind<ILocalizationService>().To<test_support::FakeLocalization>().FromInstance(texts);
         c.Bind<IBuildingVisibilityService>().To<test_support::Roofs>().FromInstance(roofs);
         c.Bind<IEnemyFacade>().To<npc_test::DyingEnemies>().FromInstance(enemies);
-        c.BindInterfacesAndSelfTo<CoroutineRunner>().FromNewComponentOnNewGameObject().NonLazy();
-        c.Build();
+        BuildContainer(c);
         texts.texts = {{"PILOT_ASKS", "Got my map?"},
                        {"PILOT_GIVE", "Here"},
                        {"STAGE_1", "First"},
@@ -88,13 +81,6 @@ protected:
         const npc_test::BubbleLayer made = npc_test::MakeBubbleLayer(scene, container, ui);
         layer = made.layer;
         pooled = made.bubble;
-    }
-    ~SequenceBubbles() override {
-        test_support::DestroyAllObjects(scene.GetWorld());
-        engine::TweenManager::Current().KillAll();
-        engine::RoutineRunner::Current().StopAll();
-        engine::TaskScheduler::Current().Reset();
-        engine::Time::ResetForTests();
     }
 
     // The bubble kind is added to the first step's object by `addBubble`, which may set the
@@ -172,13 +158,7 @@ protected:
     bool PooledBubbleOut() const { return pooled->gameObject()->ActiveSelf(); }
 
     engine::LogCapture log;
-    engine::UiTestScene scene;
-    test_support::FakeSceneService scenes;
-    game::testing::FakeSounds sounds;
-    game::testing::FakeUiManager ui;
-    test_support::PlayerOnlyGameplay gameplay;
     ListedObjectives objectives;
-    test_support::FakeLocalization texts;
     test_support::Roofs roofs;
     npc_test::DyingEnemies enemies;
     engine::DiContainer container{scene.GetWorld()};

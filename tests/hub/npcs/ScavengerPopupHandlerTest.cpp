@@ -61,34 +61,21 @@ public:
 
 // The scavengers' place with its hint handler, over the world-space layer with one pooled
 // bubble.
-class ScavengerHint : public ::testing::Test {
+class ScavengerHint : public npc_test::BubbleScene {
 protected:
-    ScavengerHint() : ui(scene.RootCanvas()) {
-        engine::Time::ResetForTests();
+    ScavengerHint() {
         auto& c = container;
-        c.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
-        c.Bind<IUIManager>().To<game::testing::FakeUiManager>().FromInstance(ui);
-        c.Bind<ISounds>().To<game::testing::FakeSounds>().FromInstance(sounds);
-        c.Bind<IPlayerGameplayFacade>().To<test_support::PlayerOnlyGameplay>().FromInstance(
-            gameplay);
+        BindShared(c);
         c.Bind<IZonesFacade>().To<NpcLevel>().FromInstance(zones);
         c.Bind<IFeatureUnlocks>().To<Unlocks>().FromInstance(unlocks);
         c.Bind<INpcService>().To<NpcService>().FromInstance(npcs);
         c.Bind<IObjectiveSystem>().To<test_support::CompletedObjectives>().FromInstance(objectives);
-        c.Bind<ILocalizationService>().To<test_support::FakeLocalization>().FromInstance(texts);
-        c.BindInterfacesAndSelfTo<CoroutineRunner>().FromNewComponentOnNewGameObject().NonLazy();
-        c.Build();
+        BuildContainer(c);
         texts.texts = {{"RESCUE", "Rescue him"},
                        {"MISSING_FRIEND", "Our friend is missing"},
                        {"GOTO_EXPEDITION", "Go"}};
         MakeLayer();
         config->Id = kScavenger;
-    }
-    ~ScavengerHint() override {
-        test_support::DestroyAllObjects(scene.GetWorld());
-        engine::RoutineRunner::Current().StopAll();
-        engine::TaskScheduler::Current().Reset();
-        engine::Time::ResetForTests();
     }
 
     void MakeLayer() {
@@ -124,17 +111,11 @@ protected:
         return active;
     }
 
-    engine::UiTestScene scene;
-    test_support::FakeSceneService scenes;
-    game::testing::FakeSounds sounds;
-    game::testing::FakeUiManager ui;
-    test_support::PlayerOnlyGameplay gameplay;
     NpcLevel zones;
     Unlocks unlocks;
     test_support::FakeSaveDataService saves;
     NpcService npcs{saves, scenes, scene.GetWorld()};
     test_support::CompletedObjectives objectives;
-    test_support::FakeLocalization texts;
     std::shared_ptr<NpcConfig> config = std::make_shared<NpcConfig>();
     engine::DiContainer container{scene.GetWorld()};
     WorldSpaceDialog* layer = nullptr;
