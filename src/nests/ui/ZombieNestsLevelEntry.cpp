@@ -1,6 +1,5 @@
 #include "nests/ui/ZombieNestsLevelEntry.h"
 
-
 #include "config/balance/BalanceMath.h"
 #include "foundation/contracts/shop/IOpenGetMoreGasMasksCommand.h"
 #include "foundation/contracts/shop/IPaidProductsFacade.h"
