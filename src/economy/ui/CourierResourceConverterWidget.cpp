@@ -13,6 +13,7 @@
 #include "economy/converters/IConverterFacade.h"
 #include "economy/converters/IConvertersInfo.h"
 #include "economy/converters/ResourceConverter.h"
+#include "economy/ui/ConversionAmounts.h"
 #include "economy/ui/ConverterClaimFlight.h"
 #include "economy/ui/CourierDialog.h"
 #include "economy/ui/ResourceConvertingCancelDialog.h"
@@ -209,18 +210,8 @@ void CourierResourceConverterWidget::UpdateActiveView() {
     if (converter_ == nullptr || converter_->InProgress()) {
         return;
     }
-    const int input = converter_->GetConversionFromAmount(normalizedValue_);
-    const int output = converter_->GetConversionToAmount(input);
-    if (engine::Text* text = convertFromAmount.Get()) {
-        text->SetText(std::to_string(input));
-    }
-    if (engine::Text* text = convertToAmount.Get()) {
-        text->SetText(std::to_string(output));
-    }
-    const ResourceConfig* from = converter_->ResourceConfig().convertFrom.Get();
-    const Resource* held =
-        from != nullptr && inventory_ != nullptr ? inventory_->GetResource(from->key) : nullptr;
-    SetInteractable(held != nullptr && held->Amount() >= input);
+    SetInteractable(ShowConversionAmounts(*converter_, normalizedValue_, convertFromAmount.Get(),
+                                          convertToAmount.Get(), inventory_));
 }
 
 void CourierResourceConverterWidget::SetInteractable(bool interactable) {

@@ -11,6 +11,7 @@
 #include "economy/converters/IConverterFacade.h"
 #include "economy/converters/IConvertersInfo.h"
 #include "economy/converters/ResourceConverter.h"
+#include "economy/ui/ConversionAmounts.h"
 #include "economy/ui/ResourceConverterClaimAnimation.h"
 #include "economy/ui/ResourceConverterInProgressFloatingWidget.h"
 #include "economy/ui/ResourceConverterWarningBadge.h"
@@ -124,18 +125,8 @@ void ResourceConverterFloatingWidget::UpdateView() {
     if (converter_ == nullptr) {
         return;
     }
-    const int input = converter_->GetConversionFromAmount(normalizedValue_);
-    const int output = converter_->GetConversionToAmount(input);
-    if (engine::Text* text = convertFromAmount.Get()) {
-        text->SetText(std::to_string(input));
-    }
-    if (engine::Text* text = convertToAmount.Get()) {
-        text->SetText(std::to_string(output));
-    }
-    const ResourceConfig* from = converter_->ResourceConfig().convertFrom.Get();
-    const Resource* held =
-        from != nullptr && inventory_ != nullptr ? inventory_->GetResource(from->key) : nullptr;
-    SetInteractable(held != nullptr && held->Amount() >= input);
+    SetInteractable(ShowConversionAmounts(*converter_, normalizedValue_, convertFromAmount.Get(),
+                                          convertToAmount.Get(), inventory_));
     warningWait_ = kWarningDelay;
 }
 
