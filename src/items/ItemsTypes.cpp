@@ -22,9 +22,15 @@
 #include "items/inventory/InventoryButton.h"
 #include "items/inventory/InventoryDialog.h"
 #include "items/inventory/ItemGrid.h"
-#include "items/inventory/MergePanel.h"
 #include "items/inventory/SlotGrid.h"
 #include "items/inventory/StatisticsInfoWidget.h"
+#include "items/merge/MergeAllItemPreview.h"
+#include "items/merge/MergeAllResultWidget.h"
+#include "items/merge/MergeGridSlot.h"
+#include "items/merge/MergePanel.h"
+#include "items/merge/MergeResultWidget.h"
+#include "items/merge/MergeSlot.h"
+#include "items/merge/MergeStatsWidget.h"
 #include "items/preview/CharacterEquipmentPreview.h"
 #include "items/preview/CharacterPreview.h"
 #include "items/preview/CombatWeaponPreview.h"
@@ -78,6 +84,12 @@ void RegisterItemsTypes(engine::TypeRegistry& types) {
     types.Register<ItemGrid>("ItemGrid");
     types.Register<SlotGrid>("SlotGrid");
     types.Register<MergePanel>("MergePanel");
+    types.Register<MergeGridSlot>("MergeGridSlot");
+    types.Register<MergeSlot>("MergeSlot");
+    types.Register<MergeStatsWidget>("MergeStatsWidget");
+    types.Register<MergeResultWidget>("MergeResultWidget");
+    types.Register<MergeAllResultWidget>("MergeAllResultWidget");
+    types.Register<MergeAllItemPreview>("MergeAllItemPreview");
     types.Register<PlayerEquipmentSlotManager>("PlayerEquipmentSlotManager");
     types.Register<UIRotatingElement>("UIRotatingElement");
     types.Register<RefundWidget>("RefundWidget");

@@ -205,6 +205,10 @@ std::string MergeBuilder::MergeFault(const std::shared_ptr<IItem>& result) const
     return result == nullptr ? "its result cannot be made" : std::string();
 }
 
+std::string MergeBuilder::Refusal() {
+    return MergeFault(GetResultItem());
+}
+
 bool MergeBuilder::Merge() {
     const std::shared_ptr<IItem> result = GetResultItem();
     if (const std::string fault = MergeFault(result); !fault.empty()) {

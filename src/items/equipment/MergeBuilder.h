@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "config/balance/QualityGrade.h"
 #include "engine/di/Declarations.h"
@@ -51,6 +52,8 @@ public:
     std::shared_ptr<IItem> GetResultItem() override;
     void Reset() override;
 
+    // Why Merge would refuse the selection now, or empty; nothing is logged.
+    std::string Refusal();
     // A rule exists and there are at least as many candidates as it has ingredients.
     bool IsMergeable() const;
     // Completes the selection with the best candidates and merges it; the whole selection,

@@ -21,8 +21,8 @@
 #include "foundation/utils/NumberText.h"
 #include "items/equipment/IEquipmentRefundFacade.h"
 #include "items/inventory/InventoryScreenDialogs.h"
-#include "items/inventory/MergePanel.h"
 #include "items/inventory/SlotGrid.h"
+#include "items/merge/MergePanel.h"
 #include "items/ui/PlayerEquipmentSlotManager.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "player/core/IPlayerCalculatorFacade.h"
@@ -46,6 +46,7 @@ void InventoryDialog::Describe(engine::Schema<InventoryDialog>& s) {
     s.Field("notificationBadge", &InventoryDialog::notificationBadge);
     s.Field("slotGrid", &InventoryDialog::slotGrid);
     s.Field("playerEquipmentSlot", &InventoryDialog::playerEquipmentSlot);
+    s.Field("mergeButton", &InventoryDialog::mergeButton);
     s.Field("mergeAvailableIcon", &InventoryDialog::mergeAvailableIcon);
     s.Field("mergePanel", &InventoryDialog::mergePanel);
     s.Field("tutorialFadeObject", &InventoryDialog::tutorialFadeObject);
@@ -133,6 +134,12 @@ void InventoryDialog::OnInit() {
         toolLocalPosition_ = tool->transform()->LocalPosition();
         toolLocalScale_ = tool->transform()->LocalScale();
     }
+    if (MergePanel* panel = mergePanel.Get()) {
+        mergeSubscriptions_.Add(panel->OnClose, [this] { UpdateView(); });
+        if (Button* button = mergeButton.Get()) {
+            mergeSubscriptions_.Add(button->OnClick, [panel] { panel->Setup(); });
+        }
+    }
 }
 
 void InventoryDialog::BeforeOpen() {
@@ -207,7 +214,7 @@ void InventoryDialog::UpdateView() {
         slots->UpdateView();
     }
     if (engine::GameObject* icon = mergeAvailableIcon.Get()) {
-        const MergePanel* panel = mergePanel.Get();
+        MergePanel* panel = mergePanel.Get();
         icon->SetActive(panel != nullptr && panel->CheckForMergeables());
     }
 }

@@ -56,6 +56,7 @@ public:
     engine::Ref<engine::GameObject> notificationBadge;
     engine::Ref<SlotGrid> slotGrid;
     engine::Ref<PlayerEquipmentSlotManager> playerEquipmentSlot;
+    engine::Ref<Button> mergeButton;  // opens the merge panel
     engine::Ref<engine::GameObject> mergeAvailableIcon;
     engine::Ref<MergePanel> mergePanel;
     engine::Ref<engine::GameObject> tutorialFadeObject;
@@ -123,6 +124,7 @@ private:
     std::string shownResource_;
     bool tutorialLayout_ = false;
     engine::SubscriptionBag subscriptions_;
+    engine::SubscriptionBag mergeSubscriptions_;
 };
 
 }  // namespace game

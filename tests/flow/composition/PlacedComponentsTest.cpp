@@ -156,7 +156,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ExpeditionOneWayTeleportExit", kOneWayTeleports},
     {"ExpeditionRepairableButtonWidget", kNotYet},
     {"ExpeditionUniqueItemButtonWidget", kNotYet},
-    {"FloatingItemPreview", kItemScreens},
     {"FloatingTextInfo", kFloatingTextKinds},
     {"GasProduceDialog", kProducers},
     {"Gates", kGateResources},
