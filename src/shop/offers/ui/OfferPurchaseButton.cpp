@@ -1,5 +1,6 @@
 #include "shop/offers/ui/OfferPurchaseButton.h"
 
+#include <cmath>
 #include <utility>
 
 #include "config/records/StoreProductConfig.h"
@@ -60,8 +61,8 @@ void OfferPurchaseButton::Setup(std::shared_ptr<const StoreProductConfig> config
 
 float OfferPurchaseButton::CalculateDiscountMultiplier() const {
     const float discount = config_ ? config_->discount : 0.0F;
-    // A full (or over-full) discount has no price to undo: show the price as it is.
-    if (discount >= 100.0F) {
+    // A full (or over-full, or unreadable) discount has no price to undo: the price stands.
+    if (!std::isfinite(discount) || discount >= 100.0F) {
         return 1.0F;
     }
     return 100.0F / (100.0F - discount);

@@ -51,6 +51,8 @@ TEST_F(OfferPurchaseButtonTest, PricesFollowThePaymentAndTheDiscount) {
         {"paid, full price", PaymentTypeId::Cash, false, 0.0F, "61 x1.00", false, ""},
         {"paid, half off", PaymentTypeId::Cash, true, 50.0F, "61 x1.00", true, "61 x2.00"},
         {"paid, 20 off", PaymentTypeId::Cash, true, 20.0F, "61 x1.00", true, "61 x1.25"},
+        {"given away: no price to undo", PaymentTypeId::Cash, true, 100.0F, "61 x1.00", true,
+         "61 x1.00"},
         {"free", PaymentTypeId::Free, false, 0.0F, "Free!", false, ""},
         {"free, crossed price as any", PaymentTypeId::Free, true, 75.0F, "Free!", true, "61 x4.00"},
     };
