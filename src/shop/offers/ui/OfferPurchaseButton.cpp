@@ -82,8 +82,12 @@ void OfferPurchaseButton::ClickPerformed() {
         return;
     }
     OnPurchaseStarted();
-    storeFacade_->Purchase(config_->type,
-                           [this](PurchaseResult result) { OnPurchaseResult(result); });
+    // A cash purchase may answer after the button is gone (its dialog's scene unloaded).
+    storeFacade_->Purchase(config_->type, [this, alive = Watch()](PurchaseResult result) {
+        if (!alive.Expired()) {
+            OnPurchaseResult(result);
+        }
+    });
 }
 
 void OfferPurchaseButton::OnPurchaseResult(PurchaseResult result) {

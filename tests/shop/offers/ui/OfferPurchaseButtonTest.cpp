@@ -139,5 +139,18 @@ TEST_F(OfferPurchaseButtonTest, AnUnavailableButtonCallsItsOwnerAndBuysNothing) 
     EXPECT_EQ(store.requested.size(), 1U);
 }
 
+TEST_F(OfferPurchaseButtonTest, AnAnswerAfterTheButtonIsGoneIsDropped) {
+    MakeButton(false);
+    int heard = 0;
+    button->Setup(Product(P::ScrapPack, PaymentTypeId::Cash, false, 0.0F),
+                  [&heard](PurchaseResult) { ++heard; }, {});
+    button->ClickPerformed();
+    button->gameObject()->Destroy();
+    scene.Step();
+    store.Answer(PurchaseResult::PurchaseError);
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(Message(), "");
+}
+
 }  // namespace purchase_button
 }  // namespace game::offers_ui_test
