@@ -5,14 +5,13 @@
 
 namespace game {
 
-// Offer cells, pack buttons, reward items and pagination dots that the UI widget pool hands out;
+// Offer cells, pack buttons and reward items that the UI widget pool hands out;
 // their screens fill them in.
 class ResourceOfferRewardCell final : public engine::Component {};
 class DailyResourceOfferRewardCell final : public engine::Component {};
 class EnhancerPackButton final : public engine::Component {};
 class EnhancerPacksWidget final : public engine::Component {};
 class EquipmentPackReward final : public engine::Component {};
-class PaginationBubble final : public engine::Component {};
 class ExpeditionPackButton final : public engine::Component {};
 class SandwichOfferElementWidget final : public engine::Component {};
 class SandwichOfferElementPreviewWidget final : public engine::Component {};

@@ -24,6 +24,7 @@
 #include "player/skins/SkinPreview.h"
 #include "player/skins/SkinsWidget.h"
 #include "shop/ShopPooledWidgets.h"
+#include "shop/offers/ui/PaginationBubble.h"
 #include "ui/widgets/CrateDropChanceWidget.h"
 #include "world/MetalDetectorWidget.h"
 #include "world/props/FlyingBird.h"
@@ -39,7 +40,6 @@ void Describe(engine::Schema<DailyResourceOfferRewardCell>&) {}
 void Describe(engine::Schema<EnhancerPackButton>&) {}
 void Describe(engine::Schema<EnhancerPacksWidget>&) {}
 void Describe(engine::Schema<EquipmentPackReward>&) {}
-void Describe(engine::Schema<PaginationBubble>&) {}
 void Describe(engine::Schema<ExpeditionPackButton>&) {}
 void Describe(engine::Schema<SandwichOfferElementWidget>&) {}
 void Describe(engine::Schema<SandwichOfferElementPreviewWidget>&) {}

@@ -45,6 +45,12 @@
 #include "shop/PaidDialogs.h"
 #include "shop/PurchaseConfirmationDialog.h"
 #include "shop/offers/dialogs/piggy/PiggyBankOfferPurchaseButton.h"
+#include "shop/offers/ui/OfferPaginationWidget.h"
+#include "shop/offers/ui/OfferPurchaseButton.h"
+#include "shop/offers/ui/OfferPurchaseLimitWidget.h"
+#include "shop/offers/ui/OfferRewardsGridWidget.h"
+#include "shop/offers/ui/OfferStickerWidget.h"
+#include "shop/offers/ui/OfferTimerWidget.h"
 #include "ui/PendingUiServices.h"
 #include "ui/controls/ClaimButton.h"
 #include "ui/core/AssignableDialogAnimation.h"
@@ -155,6 +161,12 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<ZombieNestsGasMasksWidget>("ZombieNestsGasMasksWidget");
     types.Register<ZombieNestsTutorialDialog>("ZombieNestsTutorialDialog");
     types.Register<PiggyBankOfferPurchaseButton>("PiggyBankOfferPurchaseButton");
+    types.Register<OfferPurchaseButton>("OfferPurchaseButton");
+    types.Register<OfferPurchaseLimitWidget>("OfferPurchaseLimitWidget");
+    types.Register<OfferRewardsGridWidget>("OfferRewardsGridWidget");
+    types.Register<OfferStickerWidget>("OfferStickerWidget");
+    types.Register<OfferTimerWidget>("OfferTimerWidget");
+    types.Register<OfferPaginationWidget>("OfferPaginationWidget");
     types.Register<ExpandableZombieNestsButton>("ExpandableZombieNestsButton");
     types.Register<ZombieNestMusicAdjuster>("ZombieNestMusicAdjuster");
     types.Register<CloudSaveWidget>("CloudSaveWidget");

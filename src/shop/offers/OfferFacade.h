@@ -10,6 +10,7 @@
 #include "foundation/contracts/shop/IOfferFacade.h"
 #include "foundation/frame/IAsyncInitializable.h"
 #include "shop/offers/IOffer.h"
+#include "shop/offers/IOfferServices.h"
 
 namespace game {
 
@@ -22,12 +23,14 @@ class StoreProductConfig;
 
 // The one entry point of the offers: display checks, showings and the three offer services.
 class OfferFacade final : public IOfferFacade,
+                          public IOfferServices,
                           public IAsyncInitializable,
                           public engine::IDisposable {
 public:
     using Deps = engine::Deps<IConfigsService, IOffersFactory, IOfferSaveService, IOfferInfoService,
                               IOffersTimeService>;
-    using Contracts = engine::Contracts<IOfferFacade, IAsyncInitializable, engine::IDisposable>;
+    using Contracts =
+        engine::Contracts<IOfferFacade, IOfferServices, IAsyncInitializable, engine::IDisposable>;
 
     OfferFacade(IConfigsService& configsService, IOffersFactory& offersFactory,
                 IOfferSaveService& offerSaveService, IOfferInfoService& offerInfoService,
@@ -47,9 +50,9 @@ public:
     std::shared_ptr<const StoreProductConfig> GetStoreProductConfig(OfferTypeId type);
     std::vector<std::shared_ptr<const StoreProductConfig>> GetStoreProductsConfig(OfferTypeId type);
 
-    IOffersTimeService& Time() { return time_; }
-    IOfferSaveService& Saves() { return saves_; }
-    IOfferInfoService& Info() { return info_; }
+    IOffersTimeService& Time() override { return time_; }
+    IOfferSaveService& Saves() override { return saves_; }
+    IOfferInfoService& Info() override { return info_; }
     // The kinds served, for checks of the shipped content.
     std::size_t OfferCount() const { return offers_.size(); }
 

@@ -78,6 +78,8 @@ constexpr std::string_view kCrossbow =
 constexpr std::string_view kNestsMap =
     "a piece of the nests map, whose layout in the camp is not authored yet";
 constexpr std::string_view kPiggyOffer = "its place is the shop's piggy-bank offer, not landed yet";
+constexpr std::string_view kOfferDialogs =
+    "its place is the limited and multi-product offer dialogs, not landed yet";
 constexpr std::string_view kGateResources = "no breakable gate resource ships in a hub chunk yet";
 
 // Registered for scene files, named by no shipped file, and why.
@@ -204,6 +206,8 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"NpcSequenceElementSpeechBubbleTitleAndButton", kNpcSequences},
     {"ObjectEnablerOnNpcSequenceCompleted", kNpcSequences},
     {"ObjectsActivatorStateHandler", kNotYet},
+    {"OfferPaginationWidget", kOfferDialogs},
+    {"OfferTimerWidget", kOfferDialogs},
     {"OilProduceDialog", kProducers},
     {"OpenEnhancerDialogOnObjectiveCompleted", kNotYet},
     {"ParticlesAnimationEvent", kNotYet},

@@ -8,6 +8,9 @@
 #include "audiofx/vfx/DeathSplashVfx.h"
 #include "audiofx/vfx/DeathSplashVfxPool.h"
 #include "audiofx/vfx/IDeathSplashVfxPool.h"
+#include "config/IConfigsService.h"
+#include "config/records/OfferConfig.h"
+#include "config/records/StoreProductConfig.h"
 #include "economy/EconomyPooledWidgets.h"
 #include "engine/core/Log.h"
 #include "engine/di/Injectable.h"
@@ -15,10 +18,19 @@
 #include "engine/math/Quaternion.h"
 #include "engine/tasks/RoutineRunner.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "foundation/contracts/shop/IStoreFacade.h"
 #include "foundation/scenes/InstantiatorProvider.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "player/factories/IPlayerFactory.h"
 #include "player/skins/SkinPreview.h"
+#include "shop/offers/IOfferInfoService.h"
+#include "shop/offers/IOfferServices.h"
+#include "shop/offers/ui/OfferPurchaseButton.h"
+#include "shop/offers/ui/OfferPurchaseLimitWidget.h"
+#include "shop/offers/ui/OfferRewardsGridWidget.h"
+#include "shop/offers/ui/OfferStickerWidget.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/flow/composition/SessionFixture.h"
 
@@ -33,15 +45,23 @@ public:
     void InjectFrom(engine::IInstantiator& from) override {
         from.InjectMethod(*this, &ScenePoolsProbe::Construct);
     }
-    void Construct(IUiPool& ui, IPlayerFactory& players, IDeathSplashVfxPool& splashes) {
+    void Construct(IUiPool& ui, IPlayerFactory& players, IDeathSplashVfxPool& splashes,
+                   IConfigsService& configsService, IOfferServices& offerServices,
+                   IStoreFacade& storeFacade) {
         uiPool = &ui;
         playerFactory = &players;
         splashPool = &splashes;
+        configs = &configsService;
+        offers = &offerServices;
+        store = &storeFacade;
     }
 
     IUiPool* uiPool = nullptr;
     IPlayerFactory* playerFactory = nullptr;
     IDeathSplashVfxPool* splashPool = nullptr;
+    IConfigsService* configs = nullptr;
+    IOfferServices* offers = nullptr;
+    IStoreFacade* store = nullptr;
 };
 
 struct CleanScheduler {
@@ -218,6 +238,55 @@ TEST_F(ScenePools, FiveSplashesAtMostAndAPlayedOneComesBack) {
     Frames(70);  // past its pooling delay of one second
     EXPECT_FALSE(shown.front()->gameObject()->ActiveSelf());
     EXPECT_EQ(Finish(pool.Take()), shown.front());
+}
+
+// Each weekly pack's record names a view the widget pool can make, with its buy button,
+// sticker, limit and reward grid wired; the shipped scrap pack's product fills it.
+TEST_F(ScenePools, EachWeeklyRecordsViewComesFromThePoolWithItsOfferWidgets) {
+    EnterHub();
+    engine::LogCapture log;
+    engine::GameObject* page = session->World().CreateGameObject("Page");
+    for (const OfferTypeId kind :
+         {OfferTypeId::ScrapPack, OfferTypeId::GreatEquipmentPack, OfferTypeId::PerkBoosterPack,
+          OfferTypeId::PowerfulEquipmentPack}) {
+        const auto config = probe->configs->GetOfferConfigByType(kind);
+        ASSERT_NE(config, nullptr) << static_cast<int>(kind);
+        const std::string& view = config->weeklyOfferSetup.viewPrefab;
+        SCOPED_TRACE(view);
+        auto* pack =
+            Finish(probe->uiPool->TakeWidget<engine::CanvasGroup>(view, *page->transform()));
+        ASSERT_NE(pack, nullptr);
+        auto* button = pack->GetComponentInChildren<OfferPurchaseButton>();
+        auto* sticker = pack->GetComponentInChildren<OfferStickerWidget>();
+        auto* limit = pack->GetComponentInChildren<OfferPurchaseLimitWidget>();
+        auto* grid = pack->GetComponentInChildren<OfferRewardsGridWidget>();
+        ASSERT_TRUE(button && sticker && limit && grid);
+        EXPECT_TRUE(button->buttonText && button->fakePriceText);
+        EXPECT_TRUE(sticker->headerText && limit->amountText && grid->content);
+    }
+
+    auto* scrap = Finish(probe->uiPool->TakeWidget<engine::CanvasGroup>(
+        probe->configs->GetOfferConfigByType(OfferTypeId::ScrapPack)->weeklyOfferSetup.viewPrefab,
+        *page->transform()));
+    ASSERT_NE(scrap, nullptr);
+    const auto product = probe->offers->Info().GetStoreProductConfig(OfferTypeId::ScrapPack);
+    ASSERT_NE(product, nullptr);
+    auto* button = scrap->GetComponentInChildren<OfferPurchaseButton>();
+    button->Setup(product, {}, {});
+    EXPECT_EQ(button->buttonText->GetText(), probe->store->GetProductPrice(product->type, 1.0F));
+    auto* limit = scrap->GetComponentInChildren<OfferPurchaseLimitWidget>();
+    limit->Setup(OfferTypeId::ScrapPack);
+    const int max = probe->offers->Info().GetMaxPurchaseAmount(OfferTypeId::ScrapPack);
+    EXPECT_GT(max, 0);
+    EXPECT_EQ(limit->amountText->GetText(),
+              std::to_string(max) + "/" + std::to_string(max) + " available");
+    auto* grid = scrap->GetComponentInChildren<OfferRewardsGridWidget>();
+    const auto fill = grid->Setup(OfferTypeId::ScrapPack, product);
+    session->RunUntil([&] { return fill.IsDone(); }, 60, kFrame);
+    EXPECT_EQ(grid->GetRewardPackWidgets().size(), product->rewardPacks.size());
+    for (const char* error : {"Cannot load", "not found", "has no"}) {
+        EXPECT_FALSE(log.Contains(engine::LogLevel::Error, error)) << error;
+    }
 }
 
 // The shipped data without the player's template.
