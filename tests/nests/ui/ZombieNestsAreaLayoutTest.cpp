@@ -374,6 +374,9 @@ TEST(ZombieNestsAreaLayout, AfterTheCurtainTheCompletedLevelBurstsAndItsGooAlone
         EXPECT_NEAR(request->from.y, rig.Slot(current, 3)->transform()->Position().y, 0.01F);
     }
     EXPECT_TRUE(rig.Nests().LastLevelCompletionProcessed);
+    toBank.onImpact();  // an icon lands: the bank button punches its scale
+    rig.scene.Step(kFrame);
+    EXPECT_NE(rig.bankTarget->LocalScale(), engine::Vector3::one);
     rig.Seconds(0.5F);
     EXPECT_TRUE(rig.enter->gameObject()->ActiveSelf()) << "shown half-way through the dissolve";
     EXPECT_FALSE(rig.LockShown(rig.Slot(current, 4)));
