@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "assets/pools/IUiPool.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
@@ -118,6 +120,14 @@ private:
     std::map<const ZombieNestsAreaWidget*, std::string> addressOf_;
 };
 
+std::shared_ptr<engine::AnimationClip> Clip(const char* name, float length, bool loop) {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = name;
+    clip->length = length;
+    clip->loop = loop;
+    return clip;
+}
+
 // A key with a value reads "KEY value".
 class ValueTexts final : public test_support::FakeLocalization {
 public:
@@ -161,6 +171,11 @@ struct LayoutRig : NestsCoreRig {
                     ->AddComponent<ZombieNestsEnterLevelWidget>();
         enter->Construct(core, texts, getMore, paid);
         map->zombieNestsEnterLevelWidget = enter;
+        enter->animationPlayer = enter->gameObject()->AddComponent<engine::AnimationPlayer>();
+        enter->idleClip.clip = engine::AssetRef<engine::AnimationClip>("Idle", idle);
+        enter->idleClip.fadeDuration = 0.0F;
+        enter->unlockClip.clip = engine::AssetRef<engine::AnimationClip>("Unlock", unlock);
+        enter->unlockClip.fadeDuration = 0.0F;
         map->closeButton = scene.AddRect("Close", &mapRect).gameObject()->AddComponent<Button>();
         map->piggyBankButton = scene.AddRect("Bank", &mapRect).gameObject()->AddComponent<Button>();
         map->areaLevelText =
@@ -222,6 +237,8 @@ struct LayoutRig : NestsCoreRig {
         return card->transform()->LocalPosition().x;
     }
 
+    std::shared_ptr<engine::AnimationClip> idle = Clip("Idle", 1.0F, true);
+    std::shared_ptr<engine::AnimationClip> unlock = Clip("Unlock", 0.5F, false);
     engine::UiTestScene scene;
     testing::FakeUiManager ui{scene.RootCanvas()};
     test_support::FakeTimeService time;
@@ -433,6 +450,32 @@ TEST(ZombieNestsAreaLayout, AnAreasLastLevelSlidesTheMapToTheNextAreaWithItsButt
     EXPECT_NEAR(rig.enter->transform()->Position().x, wayPoint.x, 0.01F);
     EXPECT_FALSE(rig.LockShown(rig.Slot(area2, 0)));
     EXPECT_TRUE(rig.LockShown(rig.Slot(area2, 1)));
+}
+
+// The enter panel idles where nothing is new; on a newly opened level it plays its unlock clip,
+// then idles.
+TEST(ZombieNestsAreaLayout, TheEnterPanelUnlocksOnANewlyOpenedLevelAndIdlesOtherwise) {
+    const struct {
+        const char* name;
+        bool justWon;
+        std::vector<std::string> clips;  // at 0.1 s, 0.6 s and 1.4 s
+    } cases[] = {{"regular", false, {"Idle", "Idle", "Idle"}},
+                 {"level completed", true, {"", "Unlock", "Idle"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LayoutRig rig;
+        rig.CompleteUpTo(2);
+        rig.Nests().LastLevelCompletionProcessed = !c.justWon;
+        rig.layout->waterDissolveDuration = 1.0F;
+        rig.map->Open();
+        std::vector<std::string> seen;
+        for (const float step : {0.1F, 0.5F, 0.8F}) {
+            rig.Seconds(step);
+            const engine::AnimationClip* clip = rig.enter->animationPlayer.Get()->CurrentClip();
+            seen.push_back(clip != nullptr ? clip->name : "");
+        }
+        EXPECT_EQ(seen, c.clips);
+    }
 }
 
 // A slide first jumps every running tween of the map (a dissolve, an earlier slide) to its end.
