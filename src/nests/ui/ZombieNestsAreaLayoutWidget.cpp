@@ -117,6 +117,19 @@ void ZombieNestsAreaLayoutWidget::OnDestroy() {
     Widget::OnDestroy();
 }
 
+bool ZombieNestsAreaLayoutWidget::CanLayOut() {
+    if (core_ == nullptr) {
+        return false;
+    }
+    if (areasContainer.Get() == nullptr) {
+        engine::log::Error("ZombieNestsAreaLayoutWidget \"" + gameObject()->Name() +
+                           "\" has no areasContainer; it stays hidden");
+        gameObject()->SetActive(false);
+        return false;
+    }
+    return true;
+}
+
 engine::CancellationToken ZombieNestsAreaLayoutWidget::BeginSequence() {
     sequence_.Cancel();
     sequence_ = engine::CancellationTokenSource();
@@ -155,7 +168,7 @@ ZombieNestsLevelWidget* ZombieNestsAreaLayoutWidget::GetLevelWidget(
 // ----- the sequences -----
 
 engine::Task<void> ZombieNestsAreaLayoutWidget::SetupRegular(int areaNumber) {
-    if (core_ == nullptr) {
+    if (!CanLayOut()) {
         co_return;
     }
     const engine::CancellationToken token = BeginSequence();
@@ -184,7 +197,7 @@ engine::Task<void> ZombieNestsAreaLayoutWidget::ShowRegular(engine::Cancellation
 
 engine::Task<void> ZombieNestsAreaLayoutWidget::SetupLevelCompleted(int areaNumber,
                                                                     bool startScrollFromTop) {
-    if (core_ == nullptr) {
+    if (!CanLayOut()) {
         co_return;
     }
     const engine::CancellationToken token = BeginSequence();
@@ -231,7 +244,7 @@ engine::Task<void> ZombieNestsAreaLayoutWidget::UnlockAfterHalfDissolve(
 
 engine::Task<void> ZombieNestsAreaLayoutWidget::SetupAreaCompleted(int areaNumber,
                                                                    bool startFromTop) {
-    if (core_ == nullptr) {
+    if (!CanLayOut()) {
         co_return;
     }
     const engine::CancellationToken token = BeginSequence();
@@ -256,7 +269,7 @@ engine::Task<void> ZombieNestsAreaLayoutWidget::SetupAreaCompleted(int areaNumbe
 }
 
 engine::Task<void> ZombieNestsAreaLayoutWidget::SetupAutoCompleteArea(int areaNumber) {
-    if (core_ == nullptr) {
+    if (!CanLayOut()) {
         co_return;
     }
     IZombieNestsLevels& levels = core_->Levels();

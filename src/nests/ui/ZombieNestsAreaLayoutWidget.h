@@ -96,6 +96,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Without its cards' container it logs its object and stays hidden.
+    bool CanLayOut();
     engine::CancellationToken BeginSequence();
     // Nothing new to show: locks, the done levels hidden, the enter panel on level u.
     engine::Task<void> ShowRegular(engine::CancellationToken token);

@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/ShaderProperty.h"
 #include "engine/scene/GameObject.h"
@@ -62,6 +64,17 @@ void ZombieNestsLevelWidget::Describe(engine::Schema<ZombieNestsLevelWidget>& s)
 
 void ZombieNestsLevelWidget::Awake() {
     Widget::Awake();
+    for (const auto& [missing, name] :
+         {std::pair{entryWidgetWayPoint.Get() == nullptr, "entryWidgetWayPoint"},
+          std::pair{lockedHolder.Get() == nullptr, "lockedHolder"},
+          std::pair{greenGooImage.Get() == nullptr, "greenGooImage"}}) {
+        if (missing) {
+            engine::log::Error("ZombieNestsLevelWidget \"" + gameObject()->Name() + "\" has no " +
+                               name + "; it stays hidden");
+            gameObject()->SetActive(false);
+            return;
+        }
+    }
     // A goo without the dissolving material gets one, so a dissolve has something to run.
     if (engine::Image* goo = greenGooImage.Get()) {
         const engine::Material* material = goo->GetMaterial().get();

@@ -585,6 +585,42 @@ TEST(ZombieNestsAreaLayout, ABrokenOrShortCardIsLoggedAndTheMapOpensWithoutWhatI
     }
 }
 
+// A level widget or layout missing a reference logs its object and stays hidden.
+TEST(ZombieNestsAreaLayout, AWidgetMissingAReferenceIsLoggedByItsObjectAndStaysHidden) {
+    for (const char* missing : {"entryWidgetWayPoint", "lockedHolder", "greenGooImage"}) {
+        SCOPED_TRACE(missing);
+        LayoutRig rig;
+        ZombieNestsLevelWidget* level = nullptr;
+        {
+            auto dormant = rig.scene.GetWorld().Dormant();
+            engine::RectTransform& rect = rig.scene.AddRect("Level7");
+            level = rect.gameObject()->AddComponent<ZombieNestsLevelWidget>();
+            level->entryWidgetWayPoint = &rig.scene.AddRect("WayPoint", &rect);
+            level->lockedHolder = rig.scene.AddRect("Lock", &rect).gameObject();
+            level->greenGooImage =
+                rig.scene.AddRect("Goo", &rect).gameObject()->AddComponent<engine::Image>();
+            const std::string field = missing;
+            if (field == "entryWidgetWayPoint") {
+                level->entryWidgetWayPoint = nullptr;
+            } else if (field == "lockedHolder") {
+                level->lockedHolder = nullptr;
+            } else {
+                level->greenGooImage = nullptr;
+            }
+        }
+        EXPECT_FALSE(level->gameObject()->ActiveSelf());
+        EXPECT_TRUE(
+            rig.log.Contains(engine::LogLevel::Error, "\"Level7\" has no " + std::string(missing)));
+    }
+    LayoutRig rig;
+    rig.layout->areasContainer = nullptr;
+    rig.map->Open();
+    rig.Seconds(0.1F);
+    EXPECT_TRUE(rig.log.Contains(engine::LogLevel::Error, "\"Layout\" has no areasContainer"));
+    EXPECT_FALSE(rig.layout->gameObject()->ActiveSelf());
+    EXPECT_TRUE(rig.pool.takes.empty());
+}
+
 // A level completion left unshown while its area was recorded (a reboot before the map opened)
 // dissolves nothing on the next area's card.
 TEST(ZombieNestsAreaLayout, ACompletionOfAnEarlierAreaDissolvesNothingOnTheCurrentCard) {
