@@ -77,6 +77,7 @@ constexpr std::string_view kCrossbow =
     "shotgun)";
 constexpr std::string_view kNestsMap =
     "a piece of the nests map, whose layout in the camp is not authored yet";
+constexpr std::string_view kCampNestsMap = "placed in the camp by the nests-map content";
 constexpr std::string_view kPiggyOffer = "its place is the shop's piggy-bank offer, not landed yet";
 constexpr std::string_view kOfferDialogs =
     "its place is the limited and multi-product offer dialogs, not landed yet";
@@ -297,6 +298,8 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"WatchCinematicObjective", kKinds},
     {"WendriksIslandHubScene", kIsland},
     {"ZombieNestMusicAdjuster", kNestsMap},
+    {"ZombieNestsAreaLayoutWidget", kCampNestsMap},
+    {"ZombieNestsAreaParticleBurst", kCampNestsMap},
     {"ZombieNestsCpBalanceRewardDialog", kNestsMap},
     {"ZombieNestsEnterLevelWidget", kNestsMap},
     {"ZombieNestsGasMasksWidget", kNestsMap},
