@@ -13,6 +13,8 @@
 namespace game {
 
 void ZombieNestsMapDialog::Describe(engine::Schema<ZombieNestsMapDialog>& s) {
+    s.Field("closeButton", static_cast<engine::Ref<Button> ZombieNestsMapDialog::*>(
+                               &ZombieNestsMapDialog::closeButton));
     s.Field("gasMasksWidget", &ZombieNestsMapDialog::gasMasksWidget);
     s.Field("zombieNestsEnterLevelWidget", &ZombieNestsMapDialog::zombieNestsEnterLevelWidget);
     s.Field("tutorialButton", &ZombieNestsMapDialog::tutorialButton);

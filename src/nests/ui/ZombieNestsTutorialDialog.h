@@ -8,7 +8,7 @@ namespace game {
 // The explanation of the nests mode; its pages are its template's.
 class ZombieNestsTutorialDialog final : public Dialog {
 public:
-    static void Describe(engine::Schema<ZombieNestsTutorialDialog>&) {}
+    static void Describe(engine::Schema<ZombieNestsTutorialDialog>& s);
 };
 
 }  // namespace game

@@ -75,8 +75,6 @@ constexpr std::string_view kFloatingTextKinds =
 constexpr std::string_view kCrossbow =
     "the crossbow's model: no crossbow weapon item or template ships (only the pistol and the "
     "shotgun)";
-constexpr std::string_view kNestsMap =
-    "a piece of the nests map, whose layout in the camp is not authored yet";
 constexpr std::string_view kPiggyOffer = "its place is the shop's piggy-bank offer, not landed yet";
 constexpr std::string_view kGateResources = "no breakable gate resource ships in a hub chunk yet";
 
@@ -151,7 +149,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ExpandableElementButton", kNotYet},
     {"ExpandableInternetButton", kNotYet},
     {"ExpandableRaceEventWidget", kLiveOps},
-    {"ExpandableZombieNestsButton", kNestsMap},
     {"ExpeditionOneWayTeleportEnter", kOneWayTeleports},
     {"ExpeditionOneWayTeleportExit", kOneWayTeleports},
     {"ExpeditionRepairableButtonWidget", kNotYet},
@@ -293,10 +290,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"VisitZombieNestsObjective", kNests},
     {"WatchCinematicObjective", kKinds},
     {"WendriksIslandHubScene", kIsland},
-    {"ZombieNestMusicAdjuster", kNestsMap},
-    {"ZombieNestsCpBalanceRewardDialog", kNestsMap},
-    {"ZombieNestsEnterLevelWidget", kNestsMap},
-    {"ZombieNestsGasMasksWidget", kNestsMap},
+    {"ZombieNestsPiggyBankSnapScrollView", kPiggyOffer},
 };
 
 void CollectTypes(const engine::NodeSpec& node, std::set<std::string>& types) {
