@@ -25,6 +25,8 @@ class ZombieNestsMapDialog final : public Dialog {
 public:
     static constexpr const char* kTutorialSeen = "ZOMBIE_NESTS_TUTORIAL_SEEN";
 
+    ZombieNestsMapDialog() { dialogType = DialogType::Fullscreen; }
+
     engine::Ref<ZombieNestsGasMasksWidget> gasMasksWidget;  // set in the scene
     engine::Ref<ZombieNestsEnterLevelWidget> zombieNestsEnterLevelWidget;
     engine::Ref<Button> tutorialButton;

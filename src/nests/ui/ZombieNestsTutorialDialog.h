@@ -8,6 +8,7 @@ namespace game {
 // The explanation of the nests mode; its pages are its template's.
 class ZombieNestsTutorialDialog final : public Dialog {
 public:
+    ZombieNestsTutorialDialog() { dialogType = DialogType::Popup; }
     static void Describe(engine::Schema<ZombieNestsTutorialDialog>& s);
 };
 

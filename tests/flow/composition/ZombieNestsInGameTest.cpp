@@ -175,7 +175,7 @@ TEST_F(ZombieNestsInGame, ASaveWithAnUnfinishedNestBootsBackIntoIt) {
 
 // The unlocked nests put the travel panel on the camp's HUD; its nests entry opens the map on
 // the first level with the masks, boosters and power at the top, and the tutorial over it once.
-TEST_F(ZombieNestsInGame, TheCampsTravelPanelOpensTheMapOnTheFirstLevelWithItsTutorial) {
+TEST_F(ZombieNestsInGame, TheCampsTravelPanelOpensTheMapWhoseEnterPanelStartsTheFirstLevel) {
     Boot();
     ASSERT_TRUE(session->Host().Settings().Apply(CampWithMasks()).Ok());
     RunToHub();
@@ -199,6 +199,12 @@ TEST_F(ZombieNestsInGame, TheCampsTravelPanelOpensTheMapOnTheFirstLevelWithItsTu
     auto* boosters = map->GetComponentInChildren<MutagenBoosterWidget>(true);
     ASSERT_NE(boosters, nullptr);
     EXPECT_EQ(TextOf(boosters->currentMutagenBoostersText), "0");
+    FindDialog<ZombieNestsTutorialDialog>()->closeButton.Get()->ForceClick();
+    session->RunUntil([] { return false; }, 30, 1.0F / 60.0F);
+    EXPECT_TRUE(MapDialogOpen()) << "the tutorial closes alone";
+    enter->enterZombieNestButton.Get()->ForceClick();
+    EXPECT_TRUE(RunUntilState("ZombieNestState")) << session->ActiveStateName();
+    EXPECT_EQ(Held("ZombieNestsGasMask"), 2);
     Stop();
 }
 
