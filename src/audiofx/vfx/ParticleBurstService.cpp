@@ -43,6 +43,17 @@ ParticleBurstBuilder ParticleBurstService::Play(ParticleBurst& instance,
     return builder;
 }
 
+void ParticleBurstService::Request(ParticleBurstRequest request) {
+    ParticleBurstBuilder builder = Play(request.from, request.to, request.resourceKey);
+    builder.SetAmount(request.amount)
+        .SetHoldDuration(request.holdDuration)
+        .SetShapeScale(request.shapeScale)
+        .SetStartSpeed(request.minStartSpeed, request.maxStartSpeed);
+    if (request.onImpact) {
+        builder.OnImpact(std::move(request.onImpact));
+    }
+}
+
 engine::Task<void> ParticleBurstService::TakeAndPlay(engine::LifetimeWatch alive,
                                                      ParticleBurstService* self,
                                                      ParticleBurstBuilder builder) {

@@ -52,7 +52,6 @@ void Describe(engine::Schema<SkinPreview>&) {}
 void Describe(engine::Schema<SkinsWidget>&) {}
 void Describe(engine::Schema<DefaultSkinWidget>&) {}
 void Describe(engine::Schema<CrateDropChanceWidget>&) {}
-void Describe(engine::Schema<ZombieNestsAreaWidget>&) {}
 void Describe(engine::Schema<DiagnosisBlockWidget>&) {}
 
 void RegisterPooledTypes(engine::TypeRegistry& types) {
@@ -99,6 +98,7 @@ void RegisterPooledTypes(engine::TypeRegistry& types) {
     types.Register<SkinsWidget>("SkinsWidget");
     types.Register<DefaultSkinWidget>("DefaultSkinWidget");
     types.Register<ZombieNestsAreaWidget>("ZombieNestsAreaWidget");
+    types.Register<ZombieNestsLevelWidget>("ZombieNestsLevelWidget");
     types.Register<PiggyBankWidget>("PiggyBankWidget");
     types.Register<DiagnosisBlockWidget>("DiagnosisBlockWidget");
     types.Register<DamageEffectArea>("DamageEffectArea");

@@ -22,6 +22,8 @@
 #include "nests/ui/ExpandableZombieNestsButton.h"
 #include "nests/ui/MutagenBoosterWidget.h"
 #include "nests/ui/ZombieNestMusicAdjuster.h"
+#include "nests/ui/ZombieNestsAreaLayoutWidget.h"
+#include "nests/ui/ZombieNestsAreaParticleBurst.h"
 #include "nests/ui/ZombieNestsCompletedDialog.h"
 #include "nests/ui/ZombieNestsCpBalanceRewardDialog.h"
 #include "nests/ui/ZombieNestsEnterLevelWidget.h"
@@ -156,6 +158,8 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<ZombieNestsCpBalanceRewardDialog>("ZombieNestsCpBalanceRewardDialog");
     types.Register<ZombieNestsEnterLevelWidget>("ZombieNestsEnterLevelWidget");
     types.Register<ZombieNestsGasMasksWidget>("ZombieNestsGasMasksWidget");
+    types.Register<ZombieNestsAreaLayoutWidget>("ZombieNestsAreaLayoutWidget");
+    types.Register<ZombieNestsAreaParticleBurst>("ZombieNestsAreaParticleBurst");
     types.Register<ZombieNestsTutorialDialog>("ZombieNestsTutorialDialog");
     types.Register<PiggyBankOfferPurchaseButton>("PiggyBankOfferPurchaseButton");
     types.Register<ExpandableZombieNestsButton>("ExpandableZombieNestsButton");

@@ -6,6 +6,7 @@
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/ui/IUIManager.h"
 #include "nests/IZombieNestsCoreFacade.h"
+#include "nests/ui/ZombieNestsAreaLayoutWidget.h"
 #include "nests/ui/ZombieNestsMapDialog.h"
 #include "persistence/records/ZombieNestsData.h"
 #include "ui/core/Button.h"
@@ -72,18 +73,24 @@ void ZombieNestsCpBalanceRewardDialog::HandleAutoComplete() {
     Close();
     IZombieNestsLevels& levels = core_->Levels();
     const int area = levels.GetLastUncompletedAreaNumber();
-    const int first = levels.GetLastUncompletedLevelNumber();
     levels.CollectTotalMutagenForArea();
-    for (int level = first; level <= levels.GetAreaNestsCount() * area; ++level) {
+    IUIManager* ui = GetUIManager();
+    auto* map = ui != nullptr ? ui->GetDialog<ZombieNestsMapDialog>() : nullptr;
+    const bool mapOpen = map != nullptr && map->IsActive();
+    if (ZombieNestsAreaLayoutWidget* layout = mapOpen ? map->AreaLayoutWidget() : nullptr) {
+        // The map dissolves the remaining levels, slides on and records the area.
+        layout->SetupAutoCompleteArea(area).Forget();
+        return;
+    }
+    for (int level = levels.GetLastUncompletedLevelNumber();
+         level <= levels.GetAreaNestsCount() * area; ++level) {
         levels.CompleteLevel(level);
     }
     levels.CompleteArea(area);
-    // Shown at once: nothing is left for the map to play.
+    // Shown at once: no map is there to play it.
     core_->Saves().GetZombieNestsSaveData().LastLevelCompletionProcessed = true;
-    if (IUIManager* ui = GetUIManager()) {
-        if (auto* map = ui->GetDialog<ZombieNestsMapDialog>(); map != nullptr && map->IsActive()) {
-            map->Setup();
-        }
+    if (mapOpen) {
+        map->Setup();
     }
 }
 

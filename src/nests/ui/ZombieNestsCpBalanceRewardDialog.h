@@ -36,8 +36,8 @@ public:
     // Fills the texts; the opener calls it once the dialog is open.
     void Setup();
     void HandleStartLevel();
-    // Grants the remaining levels' mutagen as shown, then records them and the area at once
-    // (there is no dissolve to play them through yet).
+    // Grants the remaining levels' mutagen as shown; the open map's layout then dissolves and
+    // records them and the area; without one they are recorded at once.
     void HandleAutoComplete();
 
 protected:

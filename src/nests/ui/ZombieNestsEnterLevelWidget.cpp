@@ -3,8 +3,10 @@
 #include <string>
 
 #include "config/balance/BalanceMath.h"
+#include "engine/animation/AnimationPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tasks/Waits.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/shop/IOpenGetMoreGasMasksCommand.h"
@@ -36,6 +38,9 @@ void ZombieNestsEnterLevelWidget::Describe(engine::Schema<ZombieNestsEnterLevelW
     s.Field("gasMasksRequirementText", &ZombieNestsEnterLevelWidget::gasMasksRequirementText);
     s.Field("notification", &ZombieNestsEnterLevelWidget::notification);
     s.Field("enterZombieNestButton", &ZombieNestsEnterLevelWidget::enterZombieNestButton);
+    s.Field("animationPlayer", &ZombieNestsEnterLevelWidget::animationPlayer);
+    s.Field("idleClip", &ZombieNestsEnterLevelWidget::idleClip);
+    s.Field("unlockClip", &ZombieNestsEnterLevelWidget::unlockClip);
 }
 
 void ZombieNestsEnterLevelWidget::InjectFrom(engine::IInstantiator& instantiator) {
@@ -99,6 +104,27 @@ void ZombieNestsEnterLevelWidget::OnEnable() {
 void ZombieNestsEnterLevelWidget::OnDisable() {
     enterClicked_.Reset();
     Widget::OnDisable();
+}
+
+void ZombieNestsEnterLevelWidget::PlayIdleAnimation() {
+    if (engine::AnimationPlayer* player = animationPlayer.Get();
+        player != nullptr && idleClip.clip.Get() != nullptr) {
+        player->Play(idleClip);
+    }
+}
+
+engine::Task<void> ZombieNestsEnterLevelWidget::PlayUnlockAnimation(
+    engine::CancellationToken token) {
+    engine::AnimationPlayer* player = animationPlayer.Get();
+    if (player != nullptr && unlockClip.clip.Get() != nullptr) {
+        const engine::LifetimeWatch alive = Watch();
+        player->Play(unlockClip);
+        co_await engine::DelayRealtime(unlockClip.MaximumDuration(), std::move(token));
+        if (alive.Expired()) {
+            co_return;
+        }
+    }
+    PlayIdleAnimation();
 }
 
 }  // namespace game

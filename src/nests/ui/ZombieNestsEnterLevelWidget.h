@@ -2,13 +2,17 @@
 
 #include <optional>
 
+#include "engine/animation/ClipTransition.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Task.h"
 #include "nests/ui/ZombieNestsLevelEntry.h"
 #include "ui/core/Widget.h"
 
 namespace engine {
+class AnimationPlayer;
 class GameObject;
 class Text;
 }  // namespace engine
@@ -27,6 +31,9 @@ public:
     engine::Ref<engine::Text> gasMasksRequirementText;
     engine::Ref<engine::GameObject> notification;
     engine::Ref<Button> enterZombieNestButton;
+    engine::Ref<engine::AnimationPlayer> animationPlayer;
+    engine::ClipTransition idleClip;
+    engine::ClipTransition unlockClip;
 
     static void Describe(engine::Schema<ZombieNestsEnterLevelWidget>& s);
 
@@ -37,6 +44,9 @@ public:
     void Setup();
     void SetupNotification();
     ZombieNestsLevelEntry::Outcome EnterZombieNest();
+    void PlayIdleAnimation();
+    // The unlock clip, then the idle clip once it has played (on real time).
+    engine::Task<void> PlayUnlockAnimation(engine::CancellationToken token = {});
 
 protected:
     void OnEnable() override;

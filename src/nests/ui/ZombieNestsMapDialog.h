@@ -7,15 +7,20 @@
 #include "ui/core/Dialog.h"
 
 namespace engine {
+class RectTransform;
 class ScrollRect;
-}
+class Text;
+}  // namespace engine
 
 namespace game {
 
 class Button;
+class CombatPowerWidget;
 class ICheckpointService;
 class ITimeService;
 class IZombieNestsCoreFacade;
+class MutagenBoosterWidget;
+class ZombieNestsAreaLayoutWidget;
 class ZombieNestsEnterLevelWidget;
 class ZombieNestsGasMasksWidget;
 
@@ -27,10 +32,16 @@ public:
 
     ZombieNestsMapDialog() { dialogType = DialogType::Fullscreen; }
 
-    engine::Ref<ZombieNestsGasMasksWidget> gasMasksWidget;  // set in the scene
+    engine::Ref<CombatPowerWidget> combatPowerWidget;  // set in the scene
+    engine::Ref<MutagenBoosterWidget> mutagenBoosterWidget;
+    engine::Ref<ZombieNestsGasMasksWidget> gasMasksWidget;
     engine::Ref<ZombieNestsEnterLevelWidget> zombieNestsEnterLevelWidget;
+    engine::Ref<ZombieNestsAreaLayoutWidget> zombieNestsAreaLayoutWidget;
     engine::Ref<Button> tutorialButton;
+    engine::Ref<Button> piggyBankButton;
     engine::Ref<engine::ScrollRect> scrollRect;
+    engine::Ref<engine::RectTransform> content;
+    engine::Ref<engine::Text> areaLevelText;
 
     static void Describe(engine::Schema<ZombieNestsMapDialog>& s);
 
@@ -45,6 +56,19 @@ public:
     void OpenTutorialDialog();
     // The sequence the last opening chose.
     const ZombieNestsMapSequence& Sequence() const { return sequence_; }
+    // Without the buttons' own animation; the layout locks the map during an area's sequence.
+    void SetCloseButtonInteractive(bool value);
+    void SetPiggyBankButtonInteractive(bool value);
+
+    ZombieNestsAreaLayoutWidget* AreaLayoutWidget() const {
+        return zombieNestsAreaLayoutWidget.Get();
+    }
+    ZombieNestsEnterLevelWidget* EnterLevelWidget() const {
+        return zombieNestsEnterLevelWidget.Get();
+    }
+    engine::Text* AreaLevelText() const { return areaLevelText.Get(); }
+    engine::RectTransform* Content() const { return content.Get(); }
+    engine::ScrollRect* ScrollRect() const { return scrollRect.Get(); }
 
 protected:
     void OnEnable() override;
@@ -53,6 +77,8 @@ protected:
     void BeforeClose() override;
 
 private:
+    void StartSequence(ZombieNestsAreaLayoutWidget& layout);
+
     ITimeService* time_ = nullptr;
     IZombieNestsCoreFacade* core_ = nullptr;
     ICheckpointService* checkpoints_ = nullptr;
