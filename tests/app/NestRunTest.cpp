@@ -20,9 +20,9 @@ using app_test::RunAshcamp;
 using app_test::RunResult;
 using app_test::SaveFolder;
 using ::testing::Contains;
-using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using ::testing::UnorderedElementsAre;
 
 const std::filesystem::path kScript = ASHCAMP_SOURCE_DIR "/tests/app/scripts/NestRun.input";
 const std::filesystem::path kLastBarrelScript =
@@ -48,6 +48,8 @@ TEST(NestRun, FromTheCampsMapThroughTheFirstLevelAndBackToTheMapOnTheNextLevel) 
     EXPECT_THAT(entered.taps, Contains(kTravelEntry));
     EXPECT_THAT(entered.fight, Contains("dialog: ZombieNestsMapDialog opened"));
     EXPECT_THAT(entered.fight, Contains("dialog: ZombieNestsTutorialDialog opened"));
+    EXPECT_THAT(entered.nestsMap, Contains("Regular in area 1"));
+    EXPECT_THAT(entered.nestsMap, Contains("enter on ZombieNestsAreaWidget_2/Level1, Level 1"));
     EXPECT_THAT(entered.taps, Contains(HasSubstr("EnterLevelWidget/Enter")));
     EXPECT_THAT(entered.log, HasSubstr("Level building finished. Seed: 50, Mutagen on level: 200"));
     EXPECT_THAT(entered.states, Contains("ZombieNestState"));
@@ -70,6 +72,12 @@ TEST(NestRun, FromTheCampsMapThroughTheFirstLevelAndBackToTheMapOnTheNextLevel) 
     EXPECT_THAT(won.summary, HasSubstr("scene CampHub"));
     EXPECT_EQ(Count(won.fight, "dialog: ZombieNestsMapDialog opened"), 1) << won.log;
     EXPECT_THAT(won.fight, Not(Contains("dialog: ZombieNestsTutorialDialog opened")));
+    // Area 1 is drawn on the second card; its first level's goo dissolves, the panel is on the
+    // next.
+    EXPECT_THAT(won.nestsMap,
+                UnorderedElementsAre("LevelCompleted in area 1",
+                                     "ZombieNestsAreaWidget_2/Level1 goo dissolved",
+                                     "enter on ZombieNestsAreaWidget_2/Level2, Level 2"));
 
     const RunResult after = RunAshcamp(save, 300);
 
