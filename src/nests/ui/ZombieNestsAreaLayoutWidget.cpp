@@ -19,6 +19,7 @@
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/curtains/ILoadingCurtain.h"
 #include "nests/IZombieNestsCoreFacade.h"
+#include "nests/core/IZombieNestsLevels.h"
 #include "nests/ui/ZombieNestsAreaParticleBurst.h"
 #include "nests/ui/ZombieNestsAreaWidget.h"
 #include "nests/ui/ZombieNestsEnterLevelWidget.h"
@@ -47,6 +48,19 @@ private:
         }
     }
     engine::Ref<ZombieNestsMapDialog> map_;
+};
+
+// Marks an area completed when the sequence that completes it ends.
+class AreaRecord {
+public:
+    AreaRecord(IZombieNestsLevels& levels, int area) : levels_(levels), area_(area) {}
+    ~AreaRecord() { levels_.CompleteArea(area_); }
+    AreaRecord(const AreaRecord&) = delete;
+    AreaRecord& operator=(const AreaRecord&) = delete;
+
+private:
+    IZombieNestsLevels& levels_;
+    int area_;
 };
 
 float WidthOf(const ZombieNestsAreaWidget* widget) {
@@ -251,26 +265,22 @@ engine::Task<void> ZombieNestsAreaLayoutWidget::SetupAutoCompleteArea(int areaNu
     if (ZombieNestsEnterLevelWidget* enter = map != nullptr ? map->EnterLevelWidget() : nullptr) {
         enter->gameObject()->SetActive(false);
     }
-    try {
-        const MapButtonsLock locked(map);
-        const int perArea = levels.GetAreaNestsCount();
-        std::vector<engine::Task<void>> dissolves;
-        for (int i = 1; i <= perArea; ++i) {
-            const int level = perArea * (areaNumber - 1) + i;
-            levels.CompleteLevel(level);
-            dissolves.push_back(PlayWaterDissolve(level, token));
-        }
-        if (ZombieNestsAreaParticleBurst* burst = particleBurst.Get()) {
-            burst->PlayOnAutoCompletion();
-        }
-        co_await engine::WhenAll(std::move(dissolves));
-        co_await SwitchToNextArea(areaNumber, token);
-    } catch (const engine::OperationCanceledError&) {
-        // Cut short (the map closed): the levels are recorded, the area is recorded now.
-        levels.CompleteArea(areaNumber);
-        throw;
+    // However the sequence ends (a closed map cuts it short) the area is recorded, after the
+    // buttons come back.
+    const AreaRecord record(levels, areaNumber);
+    const MapButtonsLock locked(map);
+    const int perArea = levels.GetAreaNestsCount();
+    std::vector<engine::Task<void>> dissolves;
+    for (int i = 1; i <= perArea; ++i) {
+        const int level = perArea * (areaNumber - 1) + i;
+        levels.CompleteLevel(level);
+        dissolves.push_back(PlayWaterDissolve(level, token));
     }
-    levels.CompleteArea(areaNumber);
+    if (ZombieNestsAreaParticleBurst* burst = particleBurst.Get()) {
+        burst->PlayOnAutoCompletion();
+    }
+    co_await engine::WhenAll(std::move(dissolves));
+    co_await SwitchToNextArea(areaNumber, token);
 }
 
 void ZombieNestsAreaLayoutWidget::PoolAreaWidgets() {

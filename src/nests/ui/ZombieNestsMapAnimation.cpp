@@ -39,8 +39,9 @@ engine::Tween Eased(engine::Tween tween, const engine::AnimationCurve& curve) {
     return tween;
 }
 
-engine::Task<void> UntilDone(engine::Tween tween, engine::CancellationToken token) {
-    co_await engine::WaitWhile([tween] { return tween.IsActive(); }, std::move(token));
+// A plain function, not a coroutine: the tween handle is held by the wait alone.
+engine::Task<void> UntilDone(const engine::Tween& tween, engine::CancellationToken token) {
+    return engine::WaitWhile([tween] { return tween.IsActive(); }, std::move(token));
 }
 
 }  // namespace

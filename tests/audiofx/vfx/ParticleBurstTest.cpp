@@ -7,6 +7,7 @@
 #include "audiofx/tweening/EaseService.h"
 #include "audiofx/vfx/ParticleBurst.h"
 #include "audiofx/vfx/ParticleBurstPlayer.h"
+#include "audiofx/vfx/ParticleBurstService.h"
 #include "engine/core/Log.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/random/Random.h"
@@ -16,6 +17,8 @@
 #include "engine/tasks/RoutineRunner.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/time/Time.h"
+#include "foundation/contracts/audiofx/IParticleBurstRequests.h"
+#include "tests/config/ConfigTestSupport.h"
 
 namespace game {
 namespace {
@@ -31,6 +34,20 @@ public:
         returned.insert(returned.end(), instances.begin(), instances.end());
     }
     std::vector<ParticleBurst*> returned;
+};
+
+// Hands out one instance, as the pool's first take does.
+class HandingPool final : public IParticleBurstPool {
+public:
+    explicit HandingPool(ParticleBurst* instance) : instance_(instance) {}
+    engine::Task<ParticleBurst*> Take() override {
+        return engine::Task<ParticleBurst*>::FromResult(instance_);
+    }
+    void Put(ParticleBurst*) override {}
+    void Put(std::vector<ParticleBurst*>&) override {}
+
+private:
+    ParticleBurst* instance_;
 };
 
 class ParticleBurstTest : public ::testing::Test {
@@ -131,6 +148,34 @@ TEST_F(ParticleBurstTest, AnInstanceGoneMidFlightIsLoggedAndNeverCompletes) {
                      "can ignore it: "));
     EXPECT_EQ(std::count(events.begin(), events.end(), "complete"), 0);
     EXPECT_TRUE(pool.returned.empty()) << "a destroyed instance is not put back";
+}
+
+// A lower layer's request flies that many icons of the resource, with its hold, shape and start
+// speeds, and hears each arrival.
+TEST_F(ParticleBurstTest, ARequestFliesItsAmountOfTheResourcesIconsAndHearsEachArrival) {
+    config_test::ServiceRig configs;
+    configs.service.Load();
+    HandingPool handing(instance);
+    ParticleBurstService service(player, handing, configs.service);
+    int arrivals = 0;
+    ParticleBurstRequest request;
+    request.to = {4, 0, 0};
+    request.resourceKey = "Mutagen";
+    request.amount = 10;
+    request.holdDuration = 0.3f;
+    request.shapeScale = engine::Vector3::one * 0.1f;
+    request.minStartSpeed = 1.0f;
+    request.maxStartSpeed = 7.0f;
+    request.onImpact = [&arrivals] { ++arrivals; };
+    static_cast<IParticleBurstRequests&>(service).Request(request);
+    loop.RunFrames(2, 1.0f / 60.0f);
+    EXPECT_TRUE(system->Main().startSpeed.twoConstants);
+    EXPECT_FLOAT_EQ(system->Main().startSpeed.min, 1.0f);
+    EXPECT_FLOAT_EQ(system->Main().startSpeed.max, 7.0f);
+    EXPECT_EQ(arrivals, 0) << "the icons hang first";
+    loop.RunFrames(300, 1.0f / 60.0f);
+    EXPECT_EQ(arrivals, 10);
+    EXPECT_FALSE(log.Contains("no resource configuration"));
 }
 
 }  // namespace
