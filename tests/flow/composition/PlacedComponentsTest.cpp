@@ -75,9 +75,6 @@ constexpr std::string_view kFloatingTextKinds =
 constexpr std::string_view kCrossbow =
     "the crossbow's model: no crossbow weapon item or template ships (only the pistol and the "
     "shotgun)";
-constexpr std::string_view kNestMusic =
-    "on the camp's nests map, a run home from a nest ends the game with a corrupted heap (glibc "
-    "aborts at exit); left off the map until that is found";
 constexpr std::string_view kPiggyOffer = "its place is the shop's piggy-bank offer, not landed yet";
 constexpr std::string_view kGateResources = "no breakable gate resource ships in a hub chunk yet";
 
@@ -293,7 +290,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"VisitZombieNestsObjective", kNests},
     {"WatchCinematicObjective", kKinds},
     {"WendriksIslandHubScene", kIsland},
-    {"ZombieNestMusicAdjuster", kNestMusic},
     {"ZombieNestsPiggyBankSnapScrollView", kPiggyOffer},
 };
 
