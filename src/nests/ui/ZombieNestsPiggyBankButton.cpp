@@ -4,9 +4,6 @@
 
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
-#include "engine/tween/TransformTweens.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "foundation/contracts/config/StoreProductTypeNames.h"
 #include "foundation/contracts/shop/IOfferFacade.h"
@@ -17,10 +14,6 @@
 
 namespace game {
 namespace {
-
-constexpr float kPunch = 0.08F;
-constexpr float kPunchSeconds = 0.5F;
-constexpr int kPunchVibrations = 2;
 
 // The store's piggy-bank products are told by their names.
 bool IsPiggyBankProduct(StoreProductTypeId product) {
@@ -103,15 +96,6 @@ void ZombieNestsPiggyBankButton::ClickPerformed() {
     if (engine::GameObject* dot = notification.Get()) {
         dot->SetActive(false);
     }
-}
-
-void ZombieNestsPiggyBankButton::OnCollectedMutagen() {
-    engine::Transform& self = *transform();
-    self.SetLocalScale(engine::Vector3::one);
-    engine::TweenManager::Current().KillTarget(&self);
-    engine::DoPunchScale(self, engine::Vector3::one * kPunch, kPunchSeconds, kPunchVibrations, 1.0F)
-        .SetEase(engine::Ease::OutSine)
-        .SetUpdate(true);
 }
 
 }  // namespace game

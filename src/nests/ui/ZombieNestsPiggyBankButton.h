@@ -43,8 +43,6 @@ public:
     void CheckForNotification();
     // Shows the offer and hides the dot; the click event is not raised.
     void ClickPerformed() override;
-    // Each mutagen icon of the map's burst that lands here punches the button again.
-    void OnCollectedMutagen();
 
 protected:
     void OnEnable() override;
