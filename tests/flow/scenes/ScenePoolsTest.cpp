@@ -13,9 +13,12 @@
 #include "engine/di/Injectable.h"
 #include "engine/di/Instantiator.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/Material.h"
 #include "engine/tasks/RoutineRunner.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "engine/ui/Image.h"
 #include "foundation/scenes/InstantiatorProvider.h"
+#include "nests/ui/ZombieNestsAreaWidget.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "player/factories/IPlayerFactory.h"
 #include "player/skins/SkinPreview.h"
@@ -218,6 +221,38 @@ TEST_F(ScenePools, FiveSplashesAtMostAndAPlayedOneComesBack) {
     Frames(70);  // past its pooling delay of one second
     EXPECT_FALSE(shown.front()->gameObject()->ActiveSelf());
     EXPECT_EQ(Finish(pool.Take()), shown.front());
+}
+
+// Each shipped area card holds ten level widgets with their waypoint, lock, lock button and clip,
+// and a goo that dissolves; the three variants lay their levels out apart.
+TEST_F(ScenePools, EachAreaCardHoldsTenCompleteLevelsOnItsOwnPath) {
+    EnterHub();
+    IUiPool& pool = *probe->uiPool;
+    std::vector<std::vector<float>> paths;
+    for (int variant = 1; variant <= 3; ++variant) {
+        SCOPED_TRACE(variant);
+        ZombieNestsAreaWidget* card = Finish(pool.TakeZombieNestAreaWidget(variant));
+        ASSERT_NE(card, nullptr);
+        ASSERT_EQ(card->LevelCount(), 10);
+        std::vector<float> path;
+        for (int slot = 0; slot < 10; ++slot) {
+            const ZombieNestsLevelWidget* level = card->LevelWidget(slot);
+            ASSERT_NE(level, nullptr) << "slot " << slot;
+            ASSERT_NE(level->EntryWidgetWayPoint(), nullptr);
+            EXPECT_NE(level->LockedHolder(), nullptr);
+            EXPECT_NE(level->lockedHolderButton.Get(), nullptr);
+            EXPECT_NE(level->AnimationPlayer(), nullptr);
+            EXPECT_NE(level->LockedHolderClip().clip.Get(), nullptr);
+            ASSERT_NE(level->GreenGooImage(), nullptr);
+            EXPECT_FLOAT_EQ(level->GooDissolve(), 1.0F);
+            EXPECT_FLOAT_EQ(level->GooFlash(), 0.0F);
+            path.push_back(level->transform()->LocalPosition().x);
+        }
+        paths.push_back(path);
+        pool.Put(card);
+    }
+    EXPECT_NE(paths[0], paths[1]);
+    EXPECT_NE(paths[1], paths[2]);
 }
 
 // The shipped data without the player's template.

@@ -14,9 +14,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestScene.h"
 #include "foundation/contracts/audiofx/IParticleBurstRequests.h"
-#include "foundation/contracts/objectives/ICheckpointService.h"
-#include "foundation/contracts/shop/IOpenGetMoreGasMasksCommand.h"
-#include "foundation/contracts/shop/IPaidProductsFacade.h"
 #include "foundation/curtains/ILoadingCurtain.h"
 #include "nests/ui/ZombieNestsAreaLayoutWidget.h"
 #include "nests/ui/ZombieNestsAreaParticleBurst.h"
@@ -30,6 +27,7 @@
 #include "support/FakeTimeService.h"
 #include "support/WorldFrames.h"
 #include "tests/nests/core/NestsCoreRig.h"
+#include "tests/nests/ui/NestMapDoubles.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/core/Button.h"
 
@@ -148,32 +146,12 @@ public:
     std::vector<ParticleBurstRequest> requests;
 };
 
-class Checkpoints final : public ICheckpointService {
-public:
-    engine::Event<const std::string&>& OnCheckpointCompleted() override { return completed_; }
-    bool IsCheckpointCompleted(const std::string&) override { return true; }
-    void CompleteCheckpoint(const std::string&) override {}
-
-private:
-    engine::Event<const std::string&> completed_;
-};
-
-class NoGetMore final : public IOpenGetMoreGasMasksCommand {
-public:
-    void Open(const engine::RectTransform*, int) override {}
-};
-class NoPaid final : public IPaidProductsFacade {
-public:
-    void OpenGetMoreGasDialog(int, const std::string&, const std::string&,
-                              const std::string&) override {}
-    void OpenLowCombatPowerDialog(int) override {}
-};
-
 // The map dialog over the real nests core with its layout, burst, enter panel, buttons and
 // title, the cards from the pool above.
 struct LayoutRig : NestsCoreRig {
     LayoutRig() {
         uiProvider.UIManager = &ui;
+        checkpoints.done.insert(ZombieNestsMapDialog::kTutorialSeen);
         auto dormant = scene.GetWorld().Dormant();
         engine::RectTransform& mapRect = scene.AddRect("ZombieNestsMapDialog");
         map = mapRect.gameObject()->AddComponent<ZombieNestsMapDialog>();
@@ -207,6 +185,11 @@ struct LayoutRig : NestsCoreRig {
         map->zombieNestsAreaLayoutWidget = layout;
         mapRect.gameObject()->SetActive(false);
         ui.Register(*map);
+        engine::RectTransform& rewardRect = scene.AddRect("ZombieNestsCpBalanceRewardDialog");
+        reward = rewardRect.gameObject()->AddComponent<ZombieNestsCpBalanceRewardDialog>();
+        reward->Construct(core, texts);
+        rewardRect.gameObject()->SetActive(false);
+        ui.Register(*reward);
     }
     ~LayoutRig() {
         layout->CancelSequence();
@@ -253,6 +236,7 @@ struct LayoutRig : NestsCoreRig {
     ZombieNestsEnterLevelWidget* enter = nullptr;
     ZombieNestsAreaLayoutWidget* layout = nullptr;
     ZombieNestsAreaParticleBurst* burst = nullptr;
+    ZombieNestsCpBalanceRewardDialog* reward = nullptr;
     engine::RectTransform* battlepassTarget = nullptr;
     engine::RectTransform* bankTarget = nullptr;
 };
@@ -493,8 +477,8 @@ TEST(ZombieNestsAreaLayout, ClosingTheMapOrANewSetupCancelsTheRunningSequence) {
     }
 }
 
-// Completing the area at once dissolves only the levels not yet done, all together, slides on
-// and only then records the area; a map closed meanwhile records it at once.
+// Taking the area's mutagen at once on the open map dissolves only the levels not yet done, all
+// together, slides on and only then records the area; a map closed meanwhile records it at once.
 TEST(ZombieNestsAreaLayout,
      AnAutoCompleteDissolvesTheRemainingLevelsAndRecordsTheAreaAfterTheSlide) {
     for (const bool closedMidway : {false, true}) {
@@ -506,7 +490,7 @@ TEST(ZombieNestsAreaLayout,
         rig.map->Open();
         rig.Seconds(0.1F);
         ZombieNestsAreaWidget* area1 = rig.layout->CurrentAreaWidget();
-        rig.layout->SetupAutoCompleteArea(1).Forget();
+        rig.reward->HandleAutoComplete();
         EXPECT_TRUE(rig.levels.IsLevelCompleted(10)) << "the levels at once";
         EXPECT_FALSE(rig.enter->gameObject()->ActiveSelf());
         EXPECT_FALSE(rig.map->closeButton.Get()->Interactable());

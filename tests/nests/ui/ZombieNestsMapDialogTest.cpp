@@ -18,6 +18,7 @@
 #include "support/FakeLocalization.h"
 #include "support/FakeTimeService.h"
 #include "tests/nests/core/NestsCoreRig.h"
+#include "tests/nests/ui/NestMapDoubles.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/core/Button.h"
 
@@ -32,32 +33,6 @@ public:
     void ResumeGame(float, std::function<void()>) override { ++resumes; }
     int pauses = 0;
     int resumes = 0;
-};
-
-class Checkpoints final : public ICheckpointService {
-public:
-    engine::Event<const std::string&>& OnCheckpointCompleted() override { return completed_; }
-    bool IsCheckpointCompleted(const std::string& id) override { return done.count(id) > 0; }
-    void CompleteCheckpoint(const std::string& id) override {
-        done.insert(id);
-        completions.push_back(id);
-    }
-    std::set<std::string> done;
-    std::vector<std::string> completions;
-
-private:
-    engine::Event<const std::string&> completed_;
-};
-
-class NoGetMore final : public IOpenGetMoreGasMasksCommand {
-public:
-    void Open(const engine::RectTransform*, int) override {}
-};
-class NoPaid final : public IPaidProductsFacade {
-public:
-    void OpenGetMoreGasDialog(int, const std::string&, const std::string&,
-                              const std::string&) override {}
-    void OpenLowCombatPowerDialog(int) override {}
 };
 
 struct MapRig : NestsCoreRig {
