@@ -6,6 +6,7 @@
 #include "app/ashcamp/BossTrace.h"
 #include "app/ashcamp/CommandLine.h"
 #include "app/ashcamp/DriveTrace.h"
+#include "app/ashcamp/NestsMapTrace.h"
 #include "app/ashcamp/PlayTrace.h"
 #include "app/ashcamp/ScavengersTrace.h"
 #include "app/ashcamp/TradeTrace.h"
@@ -61,6 +62,7 @@ private:
     BossTrace bossTrace_;
     TradeTrace tradeTrace_;
     ScavengersTrace scavengersTrace_;
+    NestsMapTrace nestsMapTrace_;
     engine::ScopedSubscription inputDirection_;
     bool listeningToInput_ = false;
     const void* printedTarget_ = nullptr;

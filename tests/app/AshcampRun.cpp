@@ -155,6 +155,8 @@ RunResult RunAshcamp(const SaveFolder& save, int frames, const std::filesystem::
             run.boss.push_back(line.substr(6));
         } else if (line.rfind("nest: ", 0) == 0) {
             run.nest.push_back(line.substr(6));
+        } else if (line.rfind("nests map: ", 0) == 0) {
+            run.nestsMap.push_back(line.substr(11));
         } else if (line.rfind("summary: ", 0) == 0) {
             run.summary = line;
         }

@@ -97,6 +97,10 @@ struct RunResult {
     // The nest level as built, each line as printed after "nest: " ("NestChunk_Start at 0.0
     // 0.0", then "player entered at 0.0 -6.0").
     std::vector<std::string> nest;
+    // The nests map as it went, each line as printed after "nests map: " ("Regular in area 1",
+    // "ZombieNestsAreaWidget_1/Level1 goo dissolved", "enter on ZombieNestsAreaWidget_1/Level2,
+    // Level 2").
+    std::vector<std::string> nestsMap;
     // The scavengers' place as it went, each line as printed after "scavengers: "
     // ("ScavengerBoy Sitting at 2.0 6.0", "hug over").
     std::vector<std::string> scavengers;

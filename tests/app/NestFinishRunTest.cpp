@@ -25,27 +25,11 @@ const std::filesystem::path kScript = ASHCAMP_SOURCE_DIR "/tests/app/scripts/Nes
 const std::filesystem::path kDeadScript =
     ASHCAMP_SOURCE_DIR "/tests/app/scripts/NestDeadRefusesRevive.input";
 const std::string kResultButtons = "UI/Dialogs/ZombieNestsResultDialog/Buttons/";
-// Seed 50's lowest barrel, the one the walk of the script reaches.
-constexpr const char* kLastBarrel = "d42701f5-27e0-540f-a54a-d10658480606";
-
 // The level-1 run of seed 50 with every barrel but the lowest broken and its mutagen collected.
 void StoreRunWithOneBarrelLeft(const SaveFolder& save) {
     save.StoreSave("UnfinishedNestLevelOne");
     ASSERT_EQ(RunAshcamp(save, 400).exitCode, 0);
-    auto expeditions = save.StoredRecord<game::ExpeditionsSaveData>();
-    ASSERT_TRUE(expeditions.zombieNests.UnfinishedNest.has_value());
-    game::UnfinishedNestData& nest = *expeditions.zombieNests.UnfinishedNest;
-    int collected = 0;
-    for (game::BarrelLootDropData& barrel : nest.barrelsLootDrops) {
-        const std::string guid = barrel.guid.value_or("");
-        if (guid != kLastBarrel) {
-            collected += barrel.amount;
-            barrel.amount = 0;
-            nest.destroyedObjects.push_back(guid);
-        }
-    }
-    nest.collectedMutagen = collected;
-    save.StoreRecord(expeditions);
+    app_test::BreakNestBarrelsBut(save, app_test::kNestLevelOneLowestBarrel);
 }
 
 // Breaking the last barrel fills the gauge: the banner, the result, and its leave button pays the

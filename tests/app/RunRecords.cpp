@@ -51,6 +51,23 @@ int BossKills(const game::ExpeditionsSaveData& expeditions, game::EnemyType boss
     return 0;
 }
 
+void BreakNestBarrelsBut(const SaveFolder& save, const std::string& kept) {
+    auto expeditions = save.StoredRecord<game::ExpeditionsSaveData>();
+    ASSERT_TRUE(expeditions.zombieNests.UnfinishedNest.has_value());
+    game::UnfinishedNestData& nest = *expeditions.zombieNests.UnfinishedNest;
+    int collected = 0;
+    for (game::BarrelLootDropData& barrel : nest.barrelsLootDrops) {
+        const std::string guid = barrel.guid.value_or("");
+        if (guid != kept) {
+            collected += barrel.amount;
+            barrel.amount = 0;
+            nest.destroyedObjects.push_back(guid);
+        }
+    }
+    nest.collectedMutagen = collected;
+    save.StoreRecord(expeditions);
+}
+
 void StoreMakerGameConfig(const SaveFolder& save,
                           const std::function<void(nlohmann::json& gameConfig)>& edit) {
     nlohmann::json document =

@@ -28,6 +28,13 @@ int Held(const game::InventorySaveData& inventory, const std::string& key);
 // How often the boss has been killed; 0 when never.
 int BossKills(const game::ExpeditionsSaveData& expeditions, game::EnemyType boss);
 
+// Seed 50's lowest barrel: the marked one of the first nest level, and the one a continued run
+// walks to.
+inline constexpr const char* kNestLevelOneLowestBarrel = "d42701f5-27e0-540f-a54a-d10658480606";
+
+// The saved nest run with every barrel but `kept` broken and its mutagen collected.
+void BreakNestBarrelsBut(const SaveFolder& save, const std::string& kept);
+
 // The local maker's configuration document: the shipped one with `edit` applied to its game
 // configuration.
 void StoreMakerGameConfig(const SaveFolder& save,

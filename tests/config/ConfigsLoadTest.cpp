@@ -61,7 +61,7 @@ TEST(ConfigsLoadTest, LoadsTheShippedDataInOrderInsideOneScope) {
     EXPECT_EQ(s.GetAllNewFeatureConfigs().size(), 2u);
     EXPECT_EQ(s.GetAllPieceGatherConfigs().size(), 2u);
     EXPECT_EQ(s.GetAllTapAnimationConfigs().size(), 6u);
-    EXPECT_EQ(s.GetAllFeatureUnlockConfigs().size(), 5u);
+    EXPECT_EQ(s.GetAllFeatureUnlockConfigs().size(), 6u);
     EXPECT_EQ(s.GetAllArtifactConfigs().size(), 6u);
     EXPECT_EQ(s.HarvestingToolConfig()->levels.size(), 25u);
 }

@@ -43,8 +43,8 @@ TEST_F(ConfigsLookupTest, KeyedLookupsFindTheirConfigAndLogTheIdentifierOnAMiss)
          [&] { return !service_.GetPieceGatherConfig(PieceGatherTypeId::Unknown); },
          "Piece gather config for Unknown was not found"},
         {[&] { return service_.GetFeatureUnlockConfig(FeatureTypeId::Bosses) != nullptr; },
-         [&] { return !service_.GetFeatureUnlockConfig(FeatureTypeId::ZombieNests); },
-         "FeatureUnlock config for id ZombieNests was not found"},
+         [&] { return !service_.GetFeatureUnlockConfig(FeatureTypeId::Unknown); },
+         "FeatureUnlock config for id Unknown was not found"},
         {[&] {
              return service_.GetRaceEventPlaceRewardConfig(RaceEventPlaceTypeId::Fourth)->name ==
                     "Race Place Fourth";

@@ -20,6 +20,7 @@
 #include "minigames/CircuitWidget.h"
 #include "minigames/PieceRotatingMinigameWidget.h"
 #include "nests/ui/ExpandableZombieNestsButton.h"
+#include "nests/ui/MutagenBoosterWidget.h"
 #include "nests/ui/ZombieNestMusicAdjuster.h"
 #include "nests/ui/ZombieNestsAreaLayoutWidget.h"
 #include "nests/ui/ZombieNestsAreaParticleBurst.h"
@@ -30,6 +31,8 @@
 #include "nests/ui/ZombieNestsMapDialog.h"
 #include "nests/ui/ZombieNestsObjectiveDialog.h"
 #include "nests/ui/ZombieNestsPauseDialog.h"
+#include "nests/ui/ZombieNestsPiggyBankButton.h"
+#include "nests/ui/ZombieNestsPiggyBankSnapScrollView.h"
 #include "nests/ui/ZombieNestsResultDialog.h"
 #include "nests/ui/ZombieNestsTutorialDialog.h"
 #include "persistence/dialogs/AskToLoginDialog.h"
@@ -173,6 +176,9 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<OfferPaginationWidget>("OfferPaginationWidget");
     types.Register<ExpandableZombieNestsButton>("ExpandableZombieNestsButton");
     types.Register<ZombieNestMusicAdjuster>("ZombieNestMusicAdjuster");
+    types.Register<MutagenBoosterWidget>("MutagenBoosterWidget");
+    types.Register<ZombieNestsPiggyBankButton>("ZombieNestsPiggyBankButton");
+    types.Register<ZombieNestsPiggyBankSnapScrollView>("ZombieNestsPiggyBankSnapScrollView");
     types.Register<CloudSaveWidget>("CloudSaveWidget");
     types.Register<LoginButton>("LoginButton");
     types.Register<ConnectionWidget>("ConnectionWidget");

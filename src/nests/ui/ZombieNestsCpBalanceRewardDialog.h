@@ -19,6 +19,8 @@ class IZombieNestsCoreFacade;
 // level anyway, free.
 class ZombieNestsCpBalanceRewardDialog final : public Dialog {
 public:
+    ZombieNestsCpBalanceRewardDialog() { dialogType = DialogType::Popup; }
+
     engine::Ref<Button> secondaryCloseButton;  // set in the scene
     engine::Ref<Button> startLevelButton;
     engine::Ref<Button> autoCompleteAreaButton;

@@ -23,7 +23,7 @@ const engine::Color kEnoughPower(1.0F, 1.0F, 1.0F, 1.0F);
 const engine::Color kTooLittlePower(1.0F, 0.0F, 0.0F, 1.0F);
 
 engine::Task<void> OpenCombatPowerReward(IUIManager& ui) {
-    if (auto* dialog = co_await ui.GetDialogAsync<ZombieNestsCpBalanceRewardDialog>()) {
+    if (auto* dialog = co_await ui.OpenDialogAsync<ZombieNestsCpBalanceRewardDialog>()) {
         dialog->Setup();
     } else {
         engine::log::Error("ZombieNestsEnterLevelWidget: no ZombieNestsCpBalanceRewardDialog");

@@ -6,6 +6,7 @@
 #include "foundation/contracts/objectives/ICheckpointService.h"
 #include "foundation/contracts/ui/IUIManager.h"
 #include "nests/IZombieNestsCoreFacade.h"
+#include "nests/ui/MutagenBoosterWidget.h"
 #include "nests/ui/ZombieNestsAreaLayoutWidget.h"
 #include "nests/ui/ZombieNestsEnterLevelWidget.h"
 #include "nests/ui/ZombieNestsGasMasksWidget.h"
@@ -16,7 +17,9 @@ namespace game {
 
 void ZombieNestsMapDialog::Describe(engine::Schema<ZombieNestsMapDialog>& s) {
     using M = ZombieNestsMapDialog;
+    s.Field("closeButton", static_cast<engine::Ref<Button> M::*>(&M::closeButton));
     s.Field("combatPowerWidget", &M::combatPowerWidget);
+    s.Field("mutagenBoosterWidget", &M::mutagenBoosterWidget);
     s.Field("gasMasksWidget", &M::gasMasksWidget);
     s.Field("zombieNestsEnterLevelWidget", &M::zombieNestsEnterLevelWidget);
     s.Field("zombieNestsAreaLayoutWidget", &M::zombieNestsAreaLayoutWidget);
@@ -109,6 +112,9 @@ void ZombieNestsMapDialog::RefreshTopWidgets() {
     }
     if (ZombieNestsGasMasksWidget* masks = gasMasksWidget.Get()) {
         masks->Refresh();
+    }
+    if (MutagenBoosterWidget* boosters = mutagenBoosterWidget.Get()) {
+        boosters->Refresh();
     }
 }
 

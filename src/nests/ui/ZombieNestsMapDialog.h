@@ -19,6 +19,7 @@ class CombatPowerWidget;
 class ICheckpointService;
 class ITimeService;
 class IZombieNestsCoreFacade;
+class MutagenBoosterWidget;
 class ZombieNestsAreaLayoutWidget;
 class ZombieNestsEnterLevelWidget;
 class ZombieNestsGasMasksWidget;
@@ -29,7 +30,10 @@ class ZombieNestsMapDialog final : public Dialog {
 public:
     static constexpr const char* kTutorialSeen = "ZOMBIE_NESTS_TUTORIAL_SEEN";
 
+    ZombieNestsMapDialog() { dialogType = DialogType::Fullscreen; }
+
     engine::Ref<CombatPowerWidget> combatPowerWidget;  // set in the scene
+    engine::Ref<MutagenBoosterWidget> mutagenBoosterWidget;
     engine::Ref<ZombieNestsGasMasksWidget> gasMasksWidget;
     engine::Ref<ZombieNestsEnterLevelWidget> zombieNestsEnterLevelWidget;
     engine::Ref<ZombieNestsAreaLayoutWidget> zombieNestsAreaLayoutWidget;

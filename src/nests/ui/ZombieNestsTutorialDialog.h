@@ -8,7 +8,8 @@ namespace game {
 // The explanation of the nests mode; its pages are its template's.
 class ZombieNestsTutorialDialog final : public Dialog {
 public:
-    static void Describe(engine::Schema<ZombieNestsTutorialDialog>&) {}
+    ZombieNestsTutorialDialog() { dialogType = DialogType::Popup; }
+    static void Describe(engine::Schema<ZombieNestsTutorialDialog>& s);
 };
 
 }  // namespace game

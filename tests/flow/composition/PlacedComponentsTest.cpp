@@ -75,9 +75,6 @@ constexpr std::string_view kFloatingTextKinds =
 constexpr std::string_view kCrossbow =
     "the crossbow's model: no crossbow weapon item or template ships (only the pistol and the "
     "shotgun)";
-constexpr std::string_view kNestsMap =
-    "a piece of the nests map, whose layout in the camp is not authored yet";
-constexpr std::string_view kCampNestsMap = "placed in the camp by the nests-map content";
 constexpr std::string_view kPiggyOffer = "its place is the shop's piggy-bank offer, not landed yet";
 constexpr std::string_view kOfferDialogs =
     "its place is the limited and multi-product offer dialogs, not landed yet";
@@ -154,7 +151,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ExpandableElementButton", kNotYet},
     {"ExpandableInternetButton", kNotYet},
     {"ExpandableRaceEventWidget", kLiveOps},
-    {"ExpandableZombieNestsButton", kNestsMap},
     {"ExpeditionOneWayTeleportEnter", kOneWayTeleports},
     {"ExpeditionOneWayTeleportExit", kOneWayTeleports},
     {"ExpeditionRepairableButtonWidget", kNotYet},
@@ -297,12 +293,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"VisitZombieNestsObjective", kNests},
     {"WatchCinematicObjective", kKinds},
     {"WendriksIslandHubScene", kIsland},
-    {"ZombieNestMusicAdjuster", kNestsMap},
-    {"ZombieNestsAreaLayoutWidget", kCampNestsMap},
-    {"ZombieNestsAreaParticleBurst", kCampNestsMap},
-    {"ZombieNestsCpBalanceRewardDialog", kNestsMap},
-    {"ZombieNestsEnterLevelWidget", kNestsMap},
-    {"ZombieNestsGasMasksWidget", kNestsMap},
+    {"ZombieNestsPiggyBankSnapScrollView", kPiggyOffer},
 };
 
 void CollectTypes(const engine::NodeSpec& node, std::set<std::string>& types) {

@@ -8,19 +8,29 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/WriteBatch.h"
+#include "engine/ui/Text.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "nests/IZombieNestsCoreFacade.h"
 #include "nests/core/IZombieNestsPiggyBankService.h"
 #include "nests/gameplay/ZombieNestCompletableHandler.h"
+#include "nests/ui/ExpandableZombieNestsButton.h"
+#include "nests/ui/MutagenBoosterWidget.h"
+#include "nests/ui/ZombieNestsEnterLevelWidget.h"
+#include "nests/ui/ZombieNestsGasMasksWidget.h"
 #include "nests/ui/ZombieNestsMapDialog.h"
+#include "nests/ui/ZombieNestsPauseDialog.h"
+#include "nests/ui/ZombieNestsResultDialog.h"
+#include "nests/ui/ZombieNestsResultMutagenWidget.h"
+#include "nests/ui/ZombieNestsTutorialDialog.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
 #include "persistence/records/ZombieNestsData.h"
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/RestartableSession.h"
+#include "ui/core/Button.h"
 #include "ui/core/Dialog.h"
 #include "ui/popups/ICompletable.h"
 
@@ -68,10 +78,19 @@ protected:
         return session->RunUntil([&] { return session->ActiveStateName() == state; }, 900,
                                  1.0F / 60.0F);
     }
-    bool MapDialogOpen() {
+    template <typename T>
+    T* FindDialog() {
         IUIManager* ui = session->Project()->Resolve<UIManagerProvider>().UIManager;
-        Dialog* map = ui == nullptr ? nullptr : ui->FindDialog(typeid(ZombieNestsMapDialog));
-        return map != nullptr && map->IsActive();
+        return ui == nullptr ? nullptr : dynamic_cast<T*>(ui->FindDialog(typeid(T)));
+    }
+    template <typename T>
+    bool DialogOpen() {
+        T* dialog = FindDialog<T>();
+        return dialog != nullptr && dialog->IsActive();
+    }
+    bool MapDialogOpen() { return DialogOpen<ZombieNestsMapDialog>(); }
+    static std::string TextOf(const engine::Ref<engine::Text>& text) {
+        return text.Get() != nullptr ? text.Get()->GetText() : "(no text)";
     }
 };
 
@@ -151,6 +170,68 @@ TEST_F(ZombieNestsInGame, ASaveWithAnUnfinishedNestBootsBackIntoIt) {
     EXPECT_TRUE(Nests().GlobalProgress().IsNestsActive());
     EXPECT_EQ(Nests().GlobalProgress().GetCurrentNestCollectedMutagen(), 40);
     EXPECT_EQ(Held("ZombieNestsGasMask"), 3);
+    Stop();
+}
+
+// The unlocked nests put the travel panel on the camp's HUD; its nests entry opens the map on
+// the first level with the masks, boosters and power at the top, and the tutorial over it once.
+TEST_F(ZombieNestsInGame, TheCampsTravelPanelOpensTheMapWhoseEnterPanelStartsTheFirstLevel) {
+    Boot();
+    ASSERT_TRUE(session->Host().Settings().Apply(CampWithMasks()).Ok());
+    RunToHub();
+    auto* entry = session->World().FindObjectOfType<ExpandableZombieNestsButton>();
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->gameObject()->ActiveInHierarchy()) << "the travel panel shows";
+
+    entry->ForceClick();
+    ASSERT_TRUE(session->RunUntil([&] { return MapDialogOpen(); }, 60, 1.0F / 60.0F));
+    session->RunUntil([] { return false; }, 10, 1.0F / 60.0F);
+
+    auto* map = FindDialog<ZombieNestsMapDialog>();
+    EXPECT_TRUE(DialogOpen<ZombieNestsTutorialDialog>());
+    ZombieNestsEnterLevelWidget* enter = map->zombieNestsEnterLevelWidget.Get();
+    ASSERT_NE(enter, nullptr);
+    EXPECT_TRUE(enter->gameObject()->ActiveInHierarchy());
+    EXPECT_EQ(TextOf(enter->levelNumberText), "Level 1");
+    EXPECT_EQ(TextOf(enter->gasMasksRequirementText), "1");
+    ASSERT_NE(map->gasMasksWidget.Get(), nullptr);
+    EXPECT_EQ(TextOf(map->gasMasksWidget.Get()->currentEntryTicketsText), "3/3");
+    auto* boosters = map->GetComponentInChildren<MutagenBoosterWidget>(true);
+    ASSERT_NE(boosters, nullptr);
+    EXPECT_EQ(TextOf(boosters->currentMutagenBoostersText), "0");
+    FindDialog<ZombieNestsTutorialDialog>()->closeButton.Get()->ForceClick();
+    session->RunUntil([] { return false; }, 30, 1.0F / 60.0F);
+    EXPECT_TRUE(MapDialogOpen()) << "the tutorial closes alone";
+    enter->enterZombieNestButton.Get()->ForceClick();
+    EXPECT_TRUE(RunUntilState("ZombieNestState")) << session->ActiveStateName();
+    EXPECT_EQ(Held("ZombieNestsGasMask"), 2);
+    Stop();
+}
+
+// Leave area in the nest's pause: the pause closes and the result shows what the run holds.
+TEST_F(ZombieNestsInGame, LeavingTheAreaFromThePauseShowsTheResultSoFar) {
+    UnfinishedNestData nest;
+    nest.level = 1;
+    nest.seed = 50;
+    nest.collectedMutagen = 40;
+    ASSERT_NO_FATAL_FAILURE(BootIntoNest(nest));
+    auto* pause = FindDialog<ZombieNestsPauseDialog>();
+    ASSERT_NE(pause, nullptr);
+    pause->Open();
+    session->RunUntil([] { return false; }, 5, 1.0F / 60.0F);
+    ASSERT_TRUE(pause->IsActive());
+    ASSERT_NE(pause->leaveAreaButton.Get(), nullptr);
+
+    pause->leaveAreaButton.Get()->ForceClick();
+    ASSERT_TRUE(
+        session->RunUntil([&] { return DialogOpen<ZombieNestsResultDialog>(); }, 60, 1.0F / 60.0F));
+
+    EXPECT_FALSE(pause->IsActive());
+    ZombieNestsResultMutagenWidget* mutagen =
+        FindDialog<ZombieNestsResultDialog>()->mutagenWidget.Get();
+    ASSERT_NE(mutagen, nullptr);
+    EXPECT_EQ(TextOf(mutagen->incompleteStateMutagenText), "<color=yellow>40</color>/200");
+    EXPECT_EQ(session->ActiveStateName(), "ZombieNestState") << "leaving is the result's";
     Stop();
 }
 

@@ -9,8 +9,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/storage/WriteBatch.h"
-#include "engine/tasks/RoutineRunner.h"
-#include "engine/tasks/TaskScheduler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/items/IInventory.h"
@@ -24,8 +22,8 @@
 #include "player/skins/SkinsDialog.h"
 #include "player/skins/SkinsGridWidget.h"
 #include "player/skins/SkinsWidget.h"
-#include "tests/config/ConfigTestSupport.h"
 #include "tests/flow/scenes/HubStage.h"
+#include "tests/flow/scenes/NestsLockedData.h"
 #include "ui/dialogs/InfoText.h"
 
 namespace game {
@@ -119,7 +117,12 @@ TEST_F(CampHubAvatar, WhileTheFirstPageIsIncompleteOnlyItsSkinsAreOffered) {
     EXPECT_FALSE(Project<ISkinsFacade>().Unlock().CanBeEquipped(SkinTypeId::Cowboy));
 }
 
-TEST_F(CampHubAvatar, BeforeTheNestsTheSkinsButtonShowsItsLockAndOnlySaysToProgress) {
+class CampHubBeforeNests : private session_test::NestsLockedData, public CampHubAvatar {
+protected:
+    CampHubBeforeNests() : CampHubAvatar(data.Root()) {}
+};
+
+TEST_F(CampHubBeforeNests, TheSkinsButtonShowsItsLockAndOnlySaysToProgress) {
     ASSERT_NO_FATAL_FAILURE(BootWearing(SkinTypeId::Default));
     auto* button = Named<SkinsButton>("SkinsButton");
     ASSERT_NE(button, nullptr);
@@ -136,32 +139,8 @@ TEST_F(CampHubAvatar, BeforeTheNestsTheSkinsButtonShowsItsLockAndOnlySaysToProgr
     EXPECT_EQ(said, 1);
 }
 
-// The shipped data with the zombie nests unlocked, which the skins screen waits for. Made before
-// the session, which must not run work that earlier suites left on the main loop.
-struct NestsUnlockedData {
-    NestsUnlockedData() {
-        engine::RoutineRunner::Current().StopAll();
-        engine::TaskScheduler::Current().Reset();
-        data.Write("configs/unlocks/UnlockZombieNests.json", R"({"typeId": 3})");
-        const std::string scavengers =
-            "configs/unlocks/UnlockScavengers.json\", \"labels\": [\"unlocks\"]},";
-        data.Edit("catalog.json", scavengers,
-                  scavengers +
-                      "\n  {\"address\": \"Unlock ZombieNests\", \"guid\": "
-                      "\"5d1c3f0e-7a2b-4c55-9e61-0b8f2a4d7c13\", \"type\": "
-                      "\"FeatureUnlockConfig\", \"path\": "
-                      "\"configs/unlocks/UnlockZombieNests.json\", \"labels\": "
-                      "[\"unlocks\"]},");
-        data.Edit("configs/AssetCollectionConfig.json", "\"Unlock Scavengers\",",
-                  "\"Unlock Scavengers\", \"Unlock ZombieNests\",");
-    }
-    config_test::DataCopy data;
-};
-
-class CampHubWithNests : private NestsUnlockedData, public CampHubAvatar {
-protected:
-    CampHubWithNests() : CampHubAvatar(data.Root()) {}
-};
+// The shipped data unlocks the zombie nests, which the skins screen waits for.
+class CampHubWithNests : public CampHubAvatar {};
 
 TEST_F(CampHubWithNests, TheSkinsButtonOpensTheGridOfTheDefaultLookAndEveryPassSkin) {
     ASSERT_NO_FATAL_FAILURE(BootWearing(SkinTypeId::Default));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "persistence/records/Resource.h"
 #include "player/core/IPlayerCalculatorFacade.h"
 #include "tests/flow/scenes/HubStage.h"
+#include "tests/flow/scenes/NestsLockedData.h"
 #include "ui/core/Button.h"
 #include "ui/dialogs/InfoText.h"
 #include "ui/dialogs/InformationalDialog.h"
@@ -45,6 +47,9 @@ constexpr const char* kGarageDoorObjective = "9a70fb47-9290-4312-b302-65202970b5
 // The camp with the garage door open, the first level of the first zone done and 10 gas.
 class CampHubExpeditionMap : public session_test::HubStage {
 protected:
+    CampHubExpeditionMap() = default;
+    explicit CampHubExpeditionMap(const std::filesystem::path& dataFolder) : HubStage(dataFolder) {}
+
     void StartInCamp() {
         StoreHubPlayer({kGarageDoorObjective});
         ExpeditionsSaveData expeditions;
@@ -88,11 +93,11 @@ protected:
         EXPECT_NE(hud, nullptr);
         return *hud;
     }
+    // The map button the player sees: the travel panel's once the nests unlock it.
     ExpeditionMapButton& HudMapButton() {
-        ExpeditionMapButton* button =
-            Hud().expeditionMapButton->GetComponent<ExpeditionMapButton>();
-        EXPECT_NE(button, nullptr);
-        return *button;
+        const auto shown = Hud().gameObject()->GetComponentsInChildren<ExpeditionMapButton>(false);
+        EXPECT_EQ(shown.size(), 1U);
+        return *shown.front();
     }
     // The floating messages on screen.
     std::vector<InfoText*> Messages() {
@@ -336,9 +341,14 @@ TEST_F(CampHubExpeditionMap, TheHudMapButtonFollowsTheBossTokensAndOpensTheMap) 
     EXPECT_TRUE(StoredButtonPressed());
 }
 
+class CampHubMapBeforeNests : private session_test::NestsLockedData, public CampHubExpeditionMap {
+protected:
+    CampHubMapBeforeNests() : CampHubExpeditionMap(data.Root()) {}
+};
+
 // Granted travel: the HUD's stand-alone map button gives way, the panel shows while the
 // button flies in and folds again after it; an open panel ends open.
-TEST_F(CampHubExpeditionMap, TheTravelButtonFliesInWithAShortShowOfItsPanel) {
+TEST_F(CampHubMapBeforeNests, TheTravelButtonFliesInWithAShortShowOfItsPanel) {
     StartInCamp();
     Frames(2);
     auto* travel = dynamic_cast<ExpandableTravelButton*>(Hud().expandableTravelButton.Get());

@@ -187,6 +187,21 @@ TEST(ZombieNestsCpBalanceReward, ShowsTheAreasRestWithTheFirstLevelsBoostedAndGr
     EXPECT_EQ(rig.map->Sequence().area, 2) << "the open map moved on to the next area";
 }
 
+// A player beyond the area's rest: the enter panel opens the offer, filled, and starts nothing.
+TEST(ZombieNestsCpBalanceReward, TheEnterPanelOfAPlayerBeyondTheAreaOpensItFilled) {
+    RewardRig rig;
+    rig.stock.Set("ZombieNestsGasMask", 3);
+    rig.enter->Init(rig.map, rig.ui);
+    rig.map->Open();
+
+    EXPECT_EQ(rig.enter->EnterZombieNest(), ZombieNestsLevelEntry::Outcome::CombatPowerReward);
+
+    EXPECT_TRUE(rig.reward->IsActive());
+    EXPECT_FALSE(rig.reward->mutagenRewardText.Get()->GetText().empty());
+    EXPECT_TRUE(rig.flow.journal.empty());
+    EXPECT_EQ(rig.stock.Amount("ZombieNestsGasMask"), 3);
+}
+
 TEST(ZombieNestsCpBalanceReward, ItsStartSpendsNoMask) {
     RewardRig rig;
     rig.stock.Set("ZombieNestsGasMask", 0);
