@@ -65,13 +65,9 @@ protected:
         return ids;
     }
     bool Viewed(ShopGroupType group) {
-        for (const ShopNotificationData& notification : rig.Shop().shopNotifications) {
-            if (notification.shopGroupType == group) {
-                return notification.isViewed;
-            }
-        }
-        ADD_FAILURE() << "no notification entry for the group";
-        return true;
+        const auto flag = rig.shopManager.viewed.find(group);
+        EXPECT_NE(flag, rig.shopManager.viewed.end()) << "the group's flag was never set";
+        return flag == rig.shopManager.viewed.end() || flag->second;
     }
 
     static constexpr std::int64_t kAnchor = 1'772'409'600;  // 2026-03-02 00:00 UTC
