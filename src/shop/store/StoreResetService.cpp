@@ -7,6 +7,7 @@
 #include "engine/di/TypeName.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/shop/IShopManager.h"
 #include "foundation/frame/IUpdateService.h"
 #include "persistence/records/ShopSaveData.h"
 #include "shop/offers/OfferFacade.h"
