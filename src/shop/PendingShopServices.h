@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,17 +30,30 @@ struct ShopManager final : Placeholder<ShopManager, WithAsyncInit, Serves<IShopM
     bool IsShopAvailable() override { return false; }
     void SetGroupNotificationViewed(ShopGroupType type, bool viewed) override {
         std::vector<ShopNotificationData>& notifications = GetShopData()->shopNotifications;
-        for (ShopNotificationData& notification : notifications) {
+        auto found = std::find_if(notifications.begin(), notifications.end(),
+                                  [type](const ShopNotificationData& notification) {
+                                      return notification.shopGroupType == type;
+                                  });
+        if (found != notifications.end()) {
+            found->isViewed = viewed;
+        } else {
+            notifications.push_back({type, viewed});
+        }
+        notificationViewed_.Raise();
+    }
+    bool IsGroupViewed(ShopGroupType type) override {
+        for (const ShopNotificationData& notification : GetShopData()->shopNotifications) {
             if (notification.shopGroupType == type) {
-                notification.isViewed = viewed;
-                return;
+                return notification.isViewed;
             }
         }
-        notifications.push_back({type, viewed});
+        return false;
     }
+    engine::Event<>& OnShopNotificationViewed() override { return notificationViewed_; }
 
 private:
     ISaveDataService& saveDataService_;
+    engine::Event<> notificationViewed_;
 };
 struct SoftPurchaseService final : Placeholder<SoftPurchaseService> {};
 struct ShopCrateManager final : Placeholder<ShopCrateManager> {};

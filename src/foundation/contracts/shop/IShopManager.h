@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Event.h"
 #include "foundation/contracts/shop/ShopGroupType.h"
 
 namespace game {
@@ -19,6 +20,10 @@ public:
     // Sets the viewed flag of the group's notification in the held record, adding the entry
     // when the group has none; does not save.
     virtual void SetGroupNotificationViewed(ShopGroupType type, bool viewed) = 0;
+    // Whether the group's notification was viewed: the first record of its kind; false without one.
+    virtual bool IsGroupViewed(ShopGroupType type) = 0;
+    // Raised by SetGroupNotificationViewed.
+    virtual engine::Event<>& OnShopNotificationViewed() = 0;
 };
 
 }  // namespace game
