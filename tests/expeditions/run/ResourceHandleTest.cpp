@@ -108,7 +108,10 @@ public:
     std::shared_ptr<ShopSaveData> GetShopData() override { return shop; }
     bool IsShopAvailable() override { return true; }
     void SetGroupNotificationViewed(ShopGroupType, bool) override {}
+    bool IsGroupViewed(ShopGroupType) override { return false; }
+    engine::Event<>& OnShopNotificationViewed() override { return viewed; }
     std::shared_ptr<ShopSaveData> shop = std::make_shared<ShopSaveData>();
+    engine::Event<> viewed;
 };
 
 class FakePremium final : public IPremiumFacade {

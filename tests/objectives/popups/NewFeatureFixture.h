@@ -54,7 +54,10 @@ public:
     void SetGroupNotificationViewed(game::ShopGroupType type, bool viewed) override {
         marks.emplace_back(type, viewed);
     }
+    bool IsGroupViewed(game::ShopGroupType) override { return false; }
+    engine::Event<>& OnShopNotificationViewed() override { return viewed; }
     std::vector<std::pair<game::ShopGroupType, bool>> marks;
+    engine::Event<> viewed;
 };
 
 struct FreePlay final : game::IState, game::IFreePlayState {};

@@ -55,7 +55,10 @@ public:
     std::shared_ptr<ShopSaveData> GetShopData() override { return nullptr; }
     bool IsShopAvailable() override { return available; }
     void SetGroupNotificationViewed(ShopGroupType, bool) override {}
+    bool IsGroupViewed(ShopGroupType) override { return false; }
+    engine::Event<>& OnShopNotificationViewed() override { return viewed; }
     bool available = true;
+    engine::Event<> viewed;
 };
 
 // The shop and inventory screens as the counters open them.
