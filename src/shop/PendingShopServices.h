@@ -47,9 +47,6 @@ struct PaidProductsFacade final : Placeholder<PaidProductsFacade, Serves<IPaidPr
         engine::log::Info("OpenLowCombatPowerDialog(" + std::to_string(requiredCombatPower) + ")");
     }
 };
-// The store's resets and their time texts, for the offers.
-struct StoreTimeService final : Placeholder<StoreTimeService> {};
-struct StoreResetService final : Placeholder<StoreResetService> {};
 struct SandwichOfferFacade final : Placeholder<SandwichOfferFacade, WithAsyncInit> {};
 struct SandwichOfferTimeService final : Placeholder<SandwichOfferTimeService> {};
 struct SandwichOfferSaveService final : Placeholder<SandwichOfferSaveService> {};
