@@ -11,6 +11,7 @@
 #include "foundation/contracts/shop/IOfferFacade.h"
 #include "foundation/contracts/shop/IPaidProductsFacade.h"
 #include "foundation/contracts/shop/IShopCrateManager.h"
+#include "foundation/contracts/shop/IShopManager.h"
 #include "shop/offers/IOffer.h"
 
 // The shop, store and offers services of the project composition not built yet, as do-nothing

@@ -24,6 +24,7 @@
 #include "support/FakeSaveDataService.h"
 #include "support/FakeSceneService.h"
 #include "support/FakeTimeService.h"
+#include "support/ShopManagerDouble.h"
 #include "support/RecordingRewards.h"
 #include "support/StockInventory.h"
 #include "tests/config/ConfigTestSupport.h"
@@ -161,7 +162,7 @@ private:
 };
 
 // The shop manager's notification flags, kept in the held shop record as the game's does.
-class NotifyingShopManager final : public IShopManager {
+class NotifyingShopManager final : public test_support::ShopManagerDouble {
 public:
     explicit NotifyingShopManager(ISaveDataService& saves) : saves_(saves) {}
     std::shared_ptr<ShopSaveData> GetShopData() override;
