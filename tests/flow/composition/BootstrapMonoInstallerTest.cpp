@@ -237,7 +237,7 @@ const std::map<std::string, Row> kSpecialRows = {
     {"AnalyticsService", {BindingSource::SubContainer, true}},
     {"ScavengersFacade", {BindingSource::SubContainer}},
     {"PlayerCoreFacade", {BindingSource::SubContainer}},
-    {"OfferFacade", {BindingSource::SubContainer, true}},
+    {"OfferFacade", {BindingSource::SubContainer, true, true}},
     {"SkinsBattlepassFacade", {BindingSource::SubContainer, true}},
     {"SkinsFacade", {BindingSource::SubContainer, true}},
     {"PremiumFacade", {BindingSource::SubContainer, true}},

@@ -1,5 +1,9 @@
 #include "tests/flow/composition/ServerBackedSession.h"
 
+#include "engine/storage/WriteBatch.h"
+#include "persistence/records/GameSaveDataV2.h"
+#include "tests/support/HarvestRuns.h"
+
 namespace game::session_test {
 
 ServerBackedSession::ServerBackedSession(const std::string& name)
@@ -52,6 +56,13 @@ void ServerBackedSession::Stop() {
     engine::RoutineRunner::Current().StopAll();
     engine::TaskScheduler::Current().Reset();
     engine::Application::ResetForTests();
+}
+
+void ServerBackedSession::StoreHubPlayer() {
+    engine::WriteBatch hubPlayer;
+    hubPlayer.SetString(GameSaveDataV2::Type().Key(),
+                        GameSaveDataV2::Type().Write(harvest_runs::HubHarvester()));
+    ASSERT_TRUE(session->Host().Settings().Apply(hubPlayer).Ok());
 }
 
 void ServerBackedSession::RunToHub() {

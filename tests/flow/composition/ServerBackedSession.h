@@ -38,6 +38,9 @@ protected:
     T& Project() {
         return session->Project()->Resolve<T>();
     }
+    // Stores a player past the tutorial into the booted session's save folder, so the run
+    // starts in the hub.
+    void StoreHubPlayer();
     // Starts the run and steps it into hub play.
     void RunToHub();
 

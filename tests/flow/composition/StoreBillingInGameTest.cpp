@@ -6,13 +6,10 @@
 
 #include "engine/billing/IBillingPlatform.h"
 #include "engine/storage/StoredSettings.h"
-#include "engine/storage/WriteBatch.h"
 #include "persistence/backend/IRpcHandler.h"
 #include "persistence/backend/ISessionHandler.h"
-#include "persistence/records/GameSaveDataV2.h"
 #include "shop/store/StorePlatformPurchaseService.h"
 #include "tests/flow/composition/ServerBackedSession.h"
-#include "tests/support/HarvestRuns.h"
 
 namespace game::store_billing_test {
 
@@ -49,10 +46,7 @@ protected:
 
 TEST_F(StoreBillingInGame, APurchaseIsValidatedForThePlayersAccountAndAtTheNextStartUntilClosed) {
     Boot();
-    engine::WriteBatch hubPlayer;
-    hubPlayer.SetString(GameSaveDataV2::Type().Key(),
-                        GameSaveDataV2::Type().Write(harvest_runs::HubHarvester()));
-    ASSERT_TRUE(session->Host().Settings().Apply(hubPlayer).Ok());
+    StoreHubPlayer();
     RunToHub();
     ASSERT_FALSE(Await(Service().RefreshAccount()).Failed());
     const PlatformPurchaseResult bought = Await(Service().Purchase(kPlatformOnly, "bank:2"));

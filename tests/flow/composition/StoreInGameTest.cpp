@@ -5,18 +5,15 @@
 #include <string>
 
 #include "engine/billing/LocalBillingPlatform.h"
-#include "engine/storage/WriteBatch.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/shop/IStoreFacade.h"
 #include "persistence/cloud/CloudSaveService.h"
-#include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/Resource.h"
 #include "persistence/records/ShopSaveData.h"
 #include "server/ServerScript.h"
 #include "server/backend/GameBackendRoutes.h"
 #include "tests/flow/composition/ServerBackedSession.h"
-#include "tests/support/HarvestRuns.h"
 
 namespace game::store_in_game_test {
 
@@ -30,10 +27,7 @@ protected:
 
     void StartInTheHub() {
         Boot();
-        engine::WriteBatch hubPlayer;
-        hubPlayer.SetString(GameSaveDataV2::Type().Key(),
-                            GameSaveDataV2::Type().Write(harvest_runs::HubHarvester()));
-        ASSERT_TRUE(session->Host().Settings().Apply(hubPlayer).Ok());
+        StoreHubPlayer();
         RunToHub();
     }
     void Restart() {

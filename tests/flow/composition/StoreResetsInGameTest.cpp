@@ -5,14 +5,11 @@
 #include <string>
 
 #include "config/IConfigsService.h"
-#include "engine/storage/WriteBatch.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/shop/IShopManager.h"
-#include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/ShopSaveData.h"
 #include "shop/offers/OfferFacade.h"
 #include "tests/flow/composition/ServerBackedSession.h"
-#include "tests/support/HarvestRuns.h"
 
 namespace game::store_resets_in_game_test {
 
@@ -29,10 +26,7 @@ protected:
     void FirstRun() {
         server.Clock().Set(kTuesday);
         Boot();
-        engine::WriteBatch hubPlayer;
-        hubPlayer.SetString(GameSaveDataV2::Type().Key(),
-                            GameSaveDataV2::Type().Write(harvest_runs::HubHarvester()));
-        ASSERT_TRUE(session->Host().Settings().Apply(hubPlayer).Ok());
+        StoreHubPlayer();
         RunToHub();
     }
     void RunAt(std::int64_t serverTime) {

@@ -8,6 +8,7 @@
 #include "combat/actors/ActorEnemy.h"
 #include "combat/enemies/IEnemyFacade.h"
 #include "combat/enemies/IEnemyServices.h"
+#include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -29,6 +30,8 @@ namespace game {
 namespace {
 
 constexpr const char* kGarageDoor = "9a70fb47-9290-4312-b302-65202970b5a4";
+// A random state whose first draws come out high, so a hit rolled from it is not critical.
+constexpr std::uint32_t kNotCriticalSeed = 3;
 
 class CampHubPlacements : public session_test::HubStage {
 protected:
@@ -108,8 +111,13 @@ TEST_F(CampHubPlacements, EachZoneEnemyShowsTheDamageOfAHitAndFlashes) {
         ActorEnemy* enemy = take.Result();
         ASSERT_NE(enemy, nullptr);
         Frames(2);
-        Project<IDamageFacade>().ApplyDamage(
-            DamageArgs(damage, gameplay.GetPlayer(), enemy->Damageable()));
+        {
+            // The player's hit rolls for a critical one, which shows another amount: the roll
+            // is drawn from a fixed state that comes out not critical, whatever ran before.
+            const engine::RandomStateScope notCritical(kNotCriticalSeed);
+            Project<IDamageFacade>().ApplyDamage(
+                DamageArgs(damage, gameplay.GetPlayer(), enemy->Damageable()));
+        }
         int shown = 0;
         for (const FloatingDamageInfo* text :
              session->World().FindObjectsOfType<FloatingDamageInfo>(false)) {

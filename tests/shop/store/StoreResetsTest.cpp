@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -65,13 +67,9 @@ protected:
         return ids;
     }
     bool Viewed(ShopGroupType group) {
-        for (const ShopNotificationData& notification : rig.Shop().shopNotifications) {
-            if (notification.shopGroupType == group) {
-                return notification.isViewed;
-            }
-        }
-        ADD_FAILURE() << "no notification entry for the group";
-        return true;
+        const auto flag = rig.shopManager.viewed.find(group);
+        EXPECT_NE(flag, rig.shopManager.viewed.end()) << "the group's flag was never set";
+        return flag == rig.shopManager.viewed.end() || flag->second;
     }
 
     static constexpr std::int64_t kAnchor = 1'772'409'600;  // 2026-03-02 00:00 UTC
@@ -228,12 +226,12 @@ TEST_F(StoreResets, TheDailyDealsDrawTheirDiscountsAndQualitiesByTheirOdds) {
     rig.inventory.preferred = {scrapKeys[0], scrapKeys[1], scrapKeys[2]};
     rig.inventory.leastOwned = scrapKeys[1];
     DailyDealsResetAction deals(rig.saves, rig.configs.service, rig.inventory);
-    engine::RandomStateScope seeded(7);
     constexpr int kDays = 300;
     int materialDiscounts = 0;
     int equipmentDiscounts = 0;
     int great = 0;
     for (int day = 0; day < kDays; ++day) {
+        rig.Shop().lastDailyShopResetTime = kAnchor + day * kDay;
         deals.Reset();
         const ShopSaveData& shop = rig.Shop();
         ASSERT_EQ(shop.dailyMaterials.size(), 3U);
@@ -259,10 +257,31 @@ TEST_F(StoreResets, WithoutTheLeastOwnedMaterialAmongThemNoDealHasItsDiscount) {
     rig.inventory.leastOwned = scrapKeys[3];
     DailyDealsResetAction deals(rig.saves, rig.configs.service, rig.inventory);
     for (int day = 0; day < 20; ++day) {
+        rig.Shop().lastDailyShopResetTime = kAnchor + day * kDay;
         deals.Reset();
         for (const DailyOfferData& deal : rig.Shop().dailyMaterials) {
             ASSERT_NE(deal.discount, 60) << deal.key.value_or("");
         }
+    }
+}
+
+// A run replays from its seed: the store's start-up draws nothing from the game's sequence,
+// and a day's deals are that day's whenever they are drawn.
+TEST_F(StoreResets, TheDealsLeaveTheGamesRandomSequenceAsItWas) {
+    const engine::RandomStateScope seeded(11);
+    const engine::Random::State before = engine::Random::GetState();
+    rig.Initialize();
+    const engine::Random::State after = engine::Random::GetState();
+    EXPECT_TRUE(
+        std::equal(std::begin(before.words), std::end(before.words), std::begin(after.words)));
+
+    const std::vector<DailyOfferEquipmentData> drawn = rig.Shop().dailyEquipment;
+    engine::Random::InitState(99);
+    DailyDealsResetAction(rig.saves, rig.configs.service, rig.inventory).Reset();
+    ASSERT_EQ(rig.Shop().dailyEquipment.size(), drawn.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_EQ(rig.Shop().dailyEquipment[i].key, drawn[i].key);
+        EXPECT_EQ(rig.Shop().dailyEquipment[i].discount, drawn[i].discount);
     }
 }
 

@@ -145,17 +145,6 @@ std::shared_ptr<ShopSaveData> NotifyingShopManager::GetShopData() {
     return saves_.LoadData<ShopSaveData>();
 }
 
-void NotifyingShopManager::SetGroupNotificationViewed(ShopGroupType type, bool viewed) {
-    std::vector<ShopNotificationData>& notifications = GetShopData()->shopNotifications;
-    for (ShopNotificationData& notification : notifications) {
-        if (notification.shopGroupType == type) {
-            notification.isViewed = viewed;
-            return;
-        }
-    }
-    notifications.push_back({type, viewed});
-}
-
 ProductData::ProductData(const std::vector<ExtraProduct>& extra) {
     std::string names;
     std::string catalog;

@@ -161,13 +161,17 @@ private:
     ConfigsService& configs_;
 };
 
-// The shop manager's notification flags, kept in the held shop record as the game's does.
+// The shop manager as far as the resets reach it: the groups' viewed flags, as last set.
 class NotifyingShopManager final : public test_support::ShopManagerDouble {
 public:
     explicit NotifyingShopManager(ISaveDataService& saves) : saves_(saves) {}
     std::shared_ptr<ShopSaveData> GetShopData() override;
     bool IsShopAvailable() override { return true; }
-    void SetGroupNotificationViewed(ShopGroupType type, bool viewed) override;
+    void SetGroupNotificationViewed(ShopGroupType type, bool isViewed) override {
+        viewed[type] = isViewed;
+    }
+
+    std::map<ShopGroupType, bool> viewed;
 
 private:
     ISaveDataService& saves_;

@@ -1,6 +1,7 @@
 #include "shop/store/resets/DailyDealsResetAction.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -28,6 +29,10 @@ int DrawDiscount(float chance) {
 
 void DailyDealsResetAction::Reset() {
     const std::shared_ptr<ShopSaveData> shop = saves_.LoadData<ShopSaveData>();
+    // The deals draw from the day's own state: the game's random sequence, which a run replays
+    // from its seed, goes on as if the store had drawn nothing.
+    const engine::RandomStateScope dayDraws(
+        static_cast<std::uint32_t>(shop->lastDailyShopResetTime));
     shop->dailyEquipment.clear();
     shop->dailyMaterials.clear();
     std::erase_if(shop->purchases, [](const ShopPurchaseInfo& purchase) {

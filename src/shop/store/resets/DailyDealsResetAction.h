@@ -14,7 +14,8 @@ class ISaveDataService;
 struct DailyOfferData;
 struct DailyOfferEquipmentData;
 
-// Daily: new material and equipment deals, and the bought deals may be bought again.
+// Daily: new material and equipment deals, and the bought deals may be bought again. The draws
+// are seeded by the day's reset time, apart from the game's random sequence.
 class DailyDealsResetAction final : public IStoreResetAction {
 public:
     static constexpr int MATERIAL_OFFERS_AMOUNT = 3;
