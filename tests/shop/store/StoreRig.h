@@ -24,6 +24,7 @@
 #include "support/FakeSaveDataService.h"
 #include "support/FakeSceneService.h"
 #include "support/FakeTimeService.h"
+#include "support/ShopManagerDouble.h"
 #include "support/RecordingRewards.h"
 #include "support/StockInventory.h"
 #include "tests/config/ConfigTestSupport.h"
@@ -161,7 +162,7 @@ private:
 };
 
 // The shop manager as far as the resets reach it: the groups' viewed flags, as last set.
-class NotifyingShopManager final : public IShopManager {
+class NotifyingShopManager final : public test_support::ShopManagerDouble {
 public:
     explicit NotifyingShopManager(ISaveDataService& saves) : saves_(saves) {}
     std::shared_ptr<ShopSaveData> GetShopData() override;
