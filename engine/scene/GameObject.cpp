@@ -85,8 +85,12 @@ Component* GameObject::FindInTree(bool includeInactive, Match match) const {
 
 std::vector<Component*> GameObject::CollectInTree(bool includeInactive, Match match) const {
     std::vector<Component*> found;
-    for (Transform* node : transform_->DepthFirst()) {
-        const GameObject& object = *node->gameObject();
+    // Depth first, parents before children; an inactive object's children are inactive too,
+    // so its subtree is passed over whole.
+    std::vector<const GameObject*> pending{this};
+    while (!pending.empty()) {
+        const GameObject& object = *pending.back();
+        pending.pop_back();
         if (!Visible(object, includeInactive)) {
             continue;
         }
@@ -94,6 +98,10 @@ std::vector<Component*> GameObject::CollectInTree(bool includeInactive, Match ma
             if (match(component.get())) {
                 found.push_back(component.get());
             }
+        }
+        const auto& children = object.transform_->children_;
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            pending.push_back((*child)->gameObject());
         }
     }
     return found;

@@ -223,10 +223,23 @@ private:
                 pos_ += length;
                 continue;
             }
-            out += static_cast<char>(c);
-            ++pos_;
+            const std::size_t start = pos_;
+            SkipPlainCharacters();
+            out.append(text_.substr(start, pos_ - start));
         }
         return Fail("unterminated string");
+    }
+
+    // Past a run of plain ASCII characters in a string, so the run is taken in one append
+    // rather than a character at a time.
+    void SkipPlainCharacters() {
+        while (pos_ < text_.size()) {
+            const unsigned char c = static_cast<unsigned char>(text_[pos_]);
+            if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) {
+                return;
+            }
+            ++pos_;
+        }
     }
 
     bool ParseEscape(std::string& out) {

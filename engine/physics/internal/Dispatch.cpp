@@ -2,6 +2,10 @@
 
 #include <exception>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
@@ -14,19 +18,38 @@ bool Live(const Ref<Collider>& collider) {
     return target != nullptr && target->IsActiveAndEnabled();
 }
 
+// Whether components of this dynamic type are a Handler, asked of the type once: a busy
+// fight raises thousands of trigger stays a frame, and most components handle none.
+template <typename Handler>
+bool HandlesEvents(const Component& component) {
+    static std::unordered_map<const std::type_info*, bool> known;
+    const std::type_info* type = &typeid(component);
+    const auto found = known.find(type);
+    if (found != known.end()) {
+        return found->second;
+    }
+    const bool handles = dynamic_cast<const Handler*>(&component) != nullptr;
+    known.emplace(type, handles);
+    return handles;
+}
+
 template <typename Handler, typename Call>
 void CallHandlers(const Ref<Collider>& receiver, const Ref<Collider>& other, const Call& call) {
     if (!Live(receiver) || !Live(other)) {
         return;
     }
-    std::vector<Ref<Handler>> handlers;
-    for (Handler* handler : receiver->gameObject()->template GetComponents<Handler>()) {
-        handlers.emplace_back(handler);
+    // Each handler with its component, in component order.
+    std::vector<std::pair<Ref<Handler>, const Component*>> handlers;
+    const GameObject& object = *receiver->gameObject();
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        Component* component = object.ComponentAt(i);
+        if (HandlesEvents<Handler>(*component)) {
+            handlers.emplace_back(dynamic_cast<Handler*>(component), component);
+        }
     }
-    for (const Ref<Handler>& ref : handlers) {
+    for (const auto& [ref, component] : handlers) {
         Handler* handler = ref.Get();
-        const auto* component = dynamic_cast<const Component*>(handler);
-        if (component == nullptr || !component->IsActiveAndEnabled() || !Live(receiver) ||
+        if (handler == nullptr || !component->IsActiveAndEnabled() || !Live(receiver) ||
             !Live(other)) {
             continue;
         }
