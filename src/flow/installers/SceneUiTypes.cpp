@@ -45,6 +45,12 @@
 #include "shop/PaidDialogs.h"
 #include "shop/PurchaseConfirmationDialog.h"
 #include "shop/offers/dialogs/piggy/PiggyBankOfferPurchaseButton.h"
+#include "shop/ui/ShopDialog.h"
+#include "shop/ui/ShopDialogGroupWidget.h"
+#include "shop/ui/ShopNavigation.h"
+#include "shop/ui/ShopOpenButton.h"
+#include "shop/ui/ShopPage.h"
+#include "shop/ui/ShopTab.h"
 #include "ui/PendingUiServices.h"
 #include "ui/controls/ClaimButton.h"
 #include "ui/core/AssignableDialogAnimation.h"
@@ -168,6 +174,12 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<PieceRotatingMinigameWidget>("PieceRotatingMinigameWidget");
     types.Register<CircuitWidget>("CircuitWidget");
     types.Register<SkinsButton>("SkinsButton");
+    types.Register<ShopDialog>("ShopDialog");
+    types.Register<ShopPage>("ShopPage");
+    types.Register<ShopNavigation>("ShopNavigation");
+    types.Register<ShopTab>("ShopTab");
+    types.Register<ShopDialogGroupWidget>("ShopDialogGroupWidget");
+    types.Register<ShopOpenButton>("ShopOpenButton");
 }
 
 }  // namespace game

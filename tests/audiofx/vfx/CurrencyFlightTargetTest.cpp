@@ -15,7 +15,7 @@
 #include "engine/tween/TweenManager.h"
 #include "liveops/BattlepassDialog.h"
 #include "liveops/BonusUpgradeDialog.h"
-#include "shop/ShopDialog.h"
+#include "shop/ui/ShopDialog.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/hud/HeaderDialog.h"
 
