@@ -35,6 +35,7 @@
 #include "items/enhancer/EnhancerGetMoreScreens.h"
 #include "items/inventory/InventoryDialog.h"
 #include "items/inventory/InventoryScreenDialogs.h"
+#include "liveops/BattlepassDialog.h"
 #include "liveops/DailyChallengeDialog.h"
 #include "nests/NestsProjectInstaller.h"
 #include "nests/ui/ZombieNestsObjectiveDialog.h"
@@ -90,7 +91,8 @@ void ServicesInstaller::InstallBindings() {
     c.Bind<PauseDialogKinds>().FromInstance(std::make_shared<PauseDialogKinds>(PauseDialogKinds{
         DialogTypeId::Of<ExpeditionPauseDialog>(), DialogTypeId::Of<ZombieNestsPauseDialog>()}));
     c.Bind<CounterTapDialogs>().FromInstance(std::make_shared<CounterTapDialogs>(
-        CounterTapDialogs{DialogTypeId::Of<ShopDialog>(), DialogTypeId::Of<InventoryDialog>()}));
+        CounterTapDialogs{DialogTypeId::Of<ShopDialog>(), DialogTypeId::Of<InventoryDialog>(),
+                          DialogTypeId::Of<BattlepassDialog>()}));
     c.Bind<InventoryScreenDialogs>().FromInstance(
         std::make_shared<InventoryScreenDialogs>(InventoryScreenDialogs{
             DialogTypeId::Of<ResourceInfoDialog>(), DialogTypeId::Of<ToolInfoDialog>(),

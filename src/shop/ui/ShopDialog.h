@@ -20,6 +20,8 @@ class ShopPage;
 // stands still while it is open; losing the connection closes it.
 class ShopDialog final : public Dialog, public IShopDialog {
 public:
+    ShopDialog() { dialogType = DialogType::Fullscreen; }
+
     engine::Ref<ShopNavigation> shopNavigation;  // set in the layout
 
     static void Describe(engine::Schema<ShopDialog>& s);
