@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "persistence/records/InventorySaveData.h"
 #include "persistence/records/ShopSaveData.h"
 #include "tests/app/AshcampRun.h"
 
@@ -29,13 +30,16 @@ bool Viewed(const game::ShopSaveData& shop, game::ShopGroupType type) {
                        });
 }
 
-// A camp player opens the shop from the HUD: it lands on Store over a paused game, the Special
+// A camp player with some gems opens the shop from the HUD: it lands on Store over a paused game, the Special
 // tab opens the other page, and the close button lets the game run again. The gem counter
 // opens it at the gem packs, scrolled down to them. Every page was opened, so the flags saved
 // say so and the next start shows no dot.
 TEST(ShopRun, TheHudOpensTheShopOverAPausedCampAndItsViewedPagesLoseTheirDots) {
     SaveFolder save;
     save.StoreRecord(app_test::HubPlayer());
+    game::InventorySaveData inventory;
+    inventory.collectedResources.emplace_back("currency_gems", 40, false);
+    save.StoreRecord(inventory);
 
     const RunResult run = RunAshcamp(save, 1000, {}, kScript);
 
