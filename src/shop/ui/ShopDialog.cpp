@@ -11,11 +11,14 @@
 #include "persistence/records/ShopSaveData.h"
 #include "shop/ui/ShopNavigation.h"
 #include "shop/ui/ShopPage.h"
+#include "ui/core/Button.h"
 
 namespace game {
 
 void ShopDialog::Describe(engine::Schema<ShopDialog>& s) {
     s.Field("shopNavigation", &ShopDialog::shopNavigation);
+    s.Field("closeButton",
+            static_cast<engine::Ref<Button> ShopDialog::*>(&ShopDialog::closeButton));
 }
 
 void ShopDialog::InjectFrom(engine::IInstantiator& instantiator) {
