@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,57 +8,19 @@
 #include "engine/core/Log.h"
 #include "foundation/binding/Placeholders.h"
 #include "foundation/binding/UnbuiltPurchaseHandler.h"
-#include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/shop/IOfferFacade.h"
 #include "foundation/contracts/shop/IPaidProductsFacade.h"
-#include "foundation/contracts/shop/IShopManager.h"
-#include "persistence/records/ShopSaveData.h"
+#include "foundation/contracts/shop/IShopCrateManager.h"
 #include "shop/offers/IOffer.h"
 
 // The shop, store and offers services of the project composition not built yet, as do-nothing
 // stand-ins with the lifecycle capabilities of their rows.
 namespace game::pending {
 
-// Answers the held shop record; nothing is sold yet, so the shop is never available.
-struct ShopManager final : Placeholder<ShopManager, WithAsyncInit, Serves<IShopManager>> {
-    using Deps = engine::Deps<ISaveDataService>;
-    explicit ShopManager(ISaveDataService& saveDataService) : saveDataService_(saveDataService) {}
-    std::shared_ptr<ShopSaveData> GetShopData() override {
-        return saveDataService_.LoadData<ShopSaveData>();
-    }
-    bool IsShopAvailable() override { return false; }
-    void SetGroupNotificationViewed(ShopGroupType type, bool viewed) override {
-        std::vector<ShopNotificationData>& notifications = GetShopData()->shopNotifications;
-        auto found = std::find_if(notifications.begin(), notifications.end(),
-                                  [type](const ShopNotificationData& notification) {
-                                      return notification.shopGroupType == type;
-                                  });
-        if (found != notifications.end()) {
-            found->isViewed = viewed;
-        } else {
-            notifications.push_back({type, viewed});
-        }
-        notificationViewed_.Raise();
-    }
-    bool IsGroupViewed(ShopGroupType type) override {
-        for (const ShopNotificationData& notification : GetShopData()->shopNotifications) {
-            if (notification.shopGroupType == type) {
-                return notification.isViewed;
-            }
-        }
-        return false;
-    }
-    engine::Event<>& OnShopNotificationViewed() override { return notificationViewed_; }
-
-private:
-    ISaveDataService& saveDataService_;
-    engine::Event<> notificationViewed_;
+// The crates are not sold yet: no pity counter to fill.
+struct ShopCrateManager final : Placeholder<ShopCrateManager, Serves<IShopCrateManager>> {
+    void Initialize() override {}
 };
-struct SoftPurchaseService final : Placeholder<SoftPurchaseService> {};
-struct ShopCrateManager final : Placeholder<ShopCrateManager> {};
-struct ShopSaveService final : Placeholder<ShopSaveService> {};
-using ShopManagerInstaller =
-    FeatureInstaller<ShopManager, SoftPurchaseService, ShopCrateManager, ShopSaveService>;
 // An offer kind whose rules are not built yet: never displayable, and a showing is logged.
 class UnbuiltOffer final : public IOffer {
 public:

@@ -3,12 +3,13 @@
 #include <map>
 #include <memory>
 
-#include "foundation/contracts/shop/IShopManager.h"
+#include "support/ShopManagerDouble.h"
 
 namespace test_support {
 
-// A shop whose availability the test sets, with viewed flags in memory, each setting counted.
-class FakeShopManager : public game::IShopManager {
+// A shop whose availability the test sets, with viewed flags in memory, each setting counted;
+// nothing can be paid.
+class FakeShopManager : public ShopManagerDouble {
 public:
     std::shared_ptr<game::ShopSaveData> GetShopData() override { return nullptr; }
     bool IsShopAvailable() override { return available; }

@@ -44,6 +44,9 @@
 #include "shop/ExpandableOfferButton.h"
 #include "shop/PaidDialogs.h"
 #include "shop/PurchaseConfirmationDialog.h"
+#include "shop/buttons/ShopButton.h"
+#include "shop/buttons/ShopButtonReward.h"
+#include "shop/buttons/ShopButtonSoft.h"
 #include "shop/offers/dialogs/piggy/PiggyBankOfferPurchaseButton.h"
 #include "shop/ui/ShopDialog.h"
 #include "shop/ui/ShopDialogGroupWidget.h"
@@ -161,6 +164,9 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<ZombieNestsGasMasksWidget>("ZombieNestsGasMasksWidget");
     types.Register<ZombieNestsTutorialDialog>("ZombieNestsTutorialDialog");
     types.Register<PiggyBankOfferPurchaseButton>("PiggyBankOfferPurchaseButton");
+    types.Register<ShopButton>("ShopButton");
+    types.Register<ShopButtonSoft>("ShopButtonSoft");
+    types.Register<ShopButtonReward>("ShopButtonReward");
     types.Register<ExpandableZombieNestsButton>("ExpandableZombieNestsButton");
     types.Register<ZombieNestMusicAdjuster>("ZombieNestMusicAdjuster");
     types.Register<CloudSaveWidget>("CloudSaveWidget");

@@ -16,6 +16,7 @@
 #include "persistence/records/ShopSaveData.h"
 #include "support/FakeInventory.h"
 #include "support/FakeSaveDataService.h"
+#include "support/ShopManagerDouble.h"
 #include "tests/config/ConfigTestSupport.h"
 
 namespace game {
@@ -102,7 +103,7 @@ public:
     ScriptedTracker* tracker = nullptr;
 };
 
-class FakeShop final : public IShopManager {
+class FakeShop final : public test_support::ShopManagerDouble {
 public:
     std::shared_ptr<ShopSaveData> GetShopData() override { return shop; }
     bool IsShopAvailable() override { return true; }

@@ -20,6 +20,7 @@
 #include "support/ManualCoroutineRunner.h"
 #include "support/NoAssets.h"
 #include "support/RecordingRewards.h"
+#include "support/ShopManagerDouble.h"
 #include "support/StockInventory.h"
 #include "ui/UiFixture.h"
 
@@ -46,7 +47,7 @@ private:
     engine::DiContainer& container_;
 };
 
-class RecordingShop : public game::IShopManager {
+class RecordingShop : public test_support::ShopManagerDouble {
 public:
     std::shared_ptr<game::ShopSaveData> GetShopData() override { return nullptr; }
     bool IsShopAvailable() override { return false; }

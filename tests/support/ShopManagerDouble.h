@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/contracts/shop/IShopCrateManager.h"
+#include "foundation/contracts/shop/IShopManager.h"
+#include "foundation/contracts/shop/ISoftPurchaseService.h"
+
+namespace test_support {
+
+// The shop manager's collaborators a test does not look at: no crates, and nothing can be paid
+// (every request fails at once). The record, availability and viewed flags are the test's.
+class ShopManagerDouble : public game::IShopManager {
+public:
+    game::IShopCrateManager& Crates() override { return crates_; }
+    game::ISoftPurchaseService& Purchasing() override { return purchasing_; }
+
+private:
+    struct NoCrates final : game::IShopCrateManager {
+        void Initialize() override {}
+    };
+    struct NoPurchasing final : game::ISoftPurchaseService {
+        engine::Event<const game::ShopPurchase&>& OnPurchase() override { return purchased; }
+        void TryPurchase(const game::ShopPurchase*, const std::string&,
+                         ResultCallback onPurchase) override {
+            if (onPurchase) {
+                onPurchase(game::PurchaseResult::PurchaseError);
+            }
+        }
+        void RecordPurchase(const std::string&, int, bool) override {}
+        void GainSoftCurrency(int, const std::string&) override {}
+        void GainHardCurrency(int, const std::string&) override {}
+        engine::Event<const game::ShopPurchase&> purchased;
+    };
+    NoCrates crates_;
+    NoPurchasing purchasing_;
+};
+
+}  // namespace test_support
