@@ -27,12 +27,15 @@ const game::ShopPage* OpenPage(const game::ShopDialog& shop) {
     return nullptr;
 }
 
-bool DotShown(const game::IUIManager& ui) {
+std::string HudButton(const game::IUIManager& ui) {
     const auto* hud = ui.GetDialog<game::GameplayDialog>();
     const auto* button =
         hud != nullptr ? dynamic_cast<const game::ShopOpenButton*>(hud->GetShopButton()) : nullptr;
-    const engine::GameObject* dot = button != nullptr ? button->notificationObject.Get() : nullptr;
-    return dot != nullptr && dot->ActiveSelf();
+    if (button == nullptr || !button->gameObject()->ActiveInHierarchy()) {
+        return ", button hidden";
+    }
+    const engine::GameObject* dot = button->notificationObject.Get();
+    return dot != nullptr && dot->ActiveSelf() ? ", dot on" : ", dot off";
 }
 
 }  // namespace
@@ -43,11 +46,12 @@ void ShopTrace::AfterFrame(const game::IUIManager& ui, const game::ITimeService&
         return;
     }
     const game::ShopPage* page = shop->IsActive() ? OpenPage(*shop) : nullptr;
+    // The HUD's button is read only while the shop is closed: the shop covers the HUD.
     const std::string state =
         (page != nullptr ? game::EnumText(page->pageType) + " open"
                          : std::string(shop->IsActive() ? "open" : "closed")) +
         (time.GameIsPaused() ? ", game paused" : ", game running") +
-        (DotShown(ui) ? ", dot on" : ", dot off");
+        (shop->IsActive() ? "" : HudButton(ui));
     if (state != state_) {
         state_ = state;
         std::printf("shop: %s\n", state.c_str());

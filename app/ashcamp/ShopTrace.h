@@ -10,8 +10,10 @@ class IUIManager;
 namespace ashcamp {
 
 // The shop as a player sees it, one line on the standard output each time it changes: whether
-// it is open and on which page, whether the game runs behind it, and the HUD button's dot:
-//   shop: <page> open, game paused, dot off      shop: closed, game running, dot on
+// it is open and on which page, whether the game runs behind it, and while closed the HUD
+// button's dot (or that the button is hidden):
+//   shop: <page> open, game paused               shop: closed, game running, dot on
+//   shop: closed, game running, button hidden
 // and where an open page's list comes to rest after a scroll:
 //   shop: <page> list at <y>
 class ShopTrace {

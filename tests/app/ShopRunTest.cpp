@@ -15,7 +15,7 @@ using app_test::RunResult;
 using app_test::SaveFolder;
 using ::testing::Contains;
 using ::testing::ElementsAre;
-using ::testing::IsSupersetOf;
+using ::testing::StartsWith;
 
 constexpr const char* kShopButton = "UI/Dialogs/GameplayDialog/ShopButton";
 constexpr const char* kSpecialTab = "UI/Dialogs/ShopDialog/Navigation/SpecialTab";
@@ -30,10 +30,10 @@ bool Viewed(const game::ShopSaveData& shop, game::ShopGroupType type) {
                        });
 }
 
-// A camp player with some gems opens the shop from the HUD: it lands on Store over a paused game, the Special
-// tab opens the other page, and the close button lets the game run again. The gem counter
-// opens it at the gem packs, scrolled down to them. Every page was opened, so the flags saved
-// say so and the next start shows no dot.
+// A camp player with some gems opens the shop from the HUD: it lands on Store over a paused game,
+// the Special tab opens the other page, and the close button lets the game run again. The gem
+// counter opens it at the gem packs, scrolled down to them. Every page was opened, so the flags
+// saved say so and the next start shows no dot.
 TEST(ShopRun, TheHudOpensTheShopOverAPausedCampAndItsViewedPagesLoseTheirDots) {
     SaveFolder save;
     save.StoreRecord(app_test::HubPlayer());
@@ -46,19 +46,16 @@ TEST(ShopRun, TheHudOpensTheShopOverAPausedCampAndItsViewedPagesLoseTheirDots) {
     ASSERT_EQ(run.exitCode, 0) << run.log;
     EXPECT_THAT(run.taps, ElementsAre(kShopButton, kSpecialTab, kClose, kGems)) << run.log;
     EXPECT_THAT(run.fight, Contains("dialog: ShopDialog opened")) << run.log;
-    ASSERT_FALSE(run.shop.empty()) << run.log;
-    EXPECT_EQ(run.shop.front(), "closed, game running, dot on") << run.log;
-    EXPECT_THAT(
-        run.shop,
-        IsSupersetOf({"Store open, game paused, dot on", "Special open, game paused, dot off",
-                      "closed, game running, dot off", "Store open, game paused, dot off"}))
+    // The button shows with its dot once the server time is known: nothing was viewed yet.
+    // Both pages viewed, the dot is gone after the close; the gem counter opens Store again and
+    // its list comes to rest scrolled down to the gem packs.
+    ASSERT_THAT(run.shop, ElementsAre("closed, game running, button hidden",
+                                      "closed, game running, dot on", "Store open, game paused",
+                                      "Store list at 0", "Special open, game paused",
+                                      "Special list at 0", "closed, game running, dot off",
+                                      "Store open, game paused", StartsWith("Store list at ")))
         << run.log;
-    // The gem packs stand below the first groups: the list came to rest scrolled down.
-    const auto rest = std::find_if(run.shop.rbegin(), run.shop.rend(), [](const std::string& line) {
-        return line.rfind("Store list at ", 0) == 0;
-    });
-    ASSERT_NE(rest, run.shop.rend()) << run.log;
-    EXPECT_GT(std::stoi(rest->substr(14)), 0) << run.log;
+    EXPECT_GT(std::stoi(run.shop.back().substr(14)), 0) << run.log;
 
     const auto shop = save.StoredRecord<game::ShopSaveData>();
     for (int kind = 0; kind <= 9; ++kind) {
@@ -67,8 +64,9 @@ TEST(ShopRun, TheHudOpensTheShopOverAPausedCampAndItsViewedPagesLoseTheirDots) {
 
     const RunResult again = RunAshcamp(save, 300);
     ASSERT_EQ(again.exitCode, 0) << again.log;
-    ASSERT_FALSE(again.shop.empty()) << again.log;
-    EXPECT_EQ(again.shop.front(), "closed, game running, dot off") << again.log;
+    EXPECT_THAT(again.shop,
+                ElementsAre("closed, game running, button hidden", "closed, game running, dot off"))
+        << again.log;
 }
 
 }  // namespace shop_run

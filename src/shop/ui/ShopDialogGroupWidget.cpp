@@ -1,11 +1,15 @@
 #include "shop/ui/ShopDialogGroupWidget.h"
 
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTweens.h"
 #include "foundation/contracts/shop/IShopManager.h"
+#include "shop/buttons/ShopButton.h"
 
 namespace game {
 
@@ -23,13 +27,24 @@ void ShopDialogGroupWidget::Construct(IShopManager& shopManager) {
     shopManager_ = &shopManager;
 }
 
+void ShopDialogGroupWidget::UpdateView() {
+    for (ShopButton* button : shopButtons_) {
+        button->UpdateView();
+    }
+}
+
 bool ShopDialogGroupWidget::IsNotificationActive() {
+    if (std::any_of(shopButtons_.begin(), shopButtons_.end(),
+                    [](ShopButton* button) { return button->NotificationIsActive(); })) {
+        return true;
+    }
     return shopManager_ != nullptr && !shopManager_->IsGroupViewed(groupType);
 }
 
 void ShopDialogGroupWidget::Init() {
     group_ = canvasGroup.Get() != nullptr ? canvasGroup.Get()
                                           : gameObject()->GetComponent<engine::CanvasGroup>();
+    shopButtons_ = gameObject()->GetComponentsInChildren<ShopButton>(true);
     UpdateView();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/math/AnimationCurve.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
@@ -13,9 +15,10 @@ class CanvasGroup;
 namespace game {
 
 class IShopManager;
+class ShopButton;
 
-// The base of every group of the shop's pages: its kind, its appearance when a page opens, and
-// its notification dot while its kind has not been viewed.
+// The base of every group of the shop's pages: its kind, its buttons, its appearance when a page
+// opens, and its notification dot while a button has one or its kind has not been viewed.
 class ShopDialogGroupWidget : public Widget {
 public:
     static constexpr float FADE_DURATION = 0.25F;
@@ -32,11 +35,13 @@ public:
 
     ShopGroupType GroupType() const { return groupType; }
 
-    virtual void UpdateView() {}
-    // While its kind has not been viewed.
+    // Refreshes its buttons; groups that derive refresh more.
+    virtual void UpdateView();
+    // While a button has a notification, or its kind has not been viewed.
     virtual bool IsNotificationActive();
 
-    // Takes its canvas group and refreshes.
+    // Takes its canvas group and every shop button below it, inactive ones included, in
+    // layout order, and refreshes.
     void Init();
     // Fades in and grows to full size after the delay, on unscaled time; nothing when already
     // fully shown.
@@ -49,6 +54,7 @@ public:
 
 protected:
     IShopManager* ShopManager() const { return shopManager_; }
+    const std::vector<ShopButton*>& ShopButtons() const { return shopButtons_; }
 
 private:
     engine::CanvasGroup* Group();
@@ -56,6 +62,7 @@ private:
 
     IShopManager* shopManager_ = nullptr;
     engine::Ref<engine::CanvasGroup> group_;
+    std::vector<ShopButton*> shopButtons_;
 };
 
 }  // namespace game

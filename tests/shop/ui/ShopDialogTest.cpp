@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
+#include "shop/buttons/ShopButton.h"
 #include "tests/shop/ui/ShopDialogRig.h"
 
 namespace game::shop_ui_test {
@@ -70,6 +71,30 @@ TEST_F(ShopDialogTest, OpeningAPageMarksItsGroupsViewedAndTheDotsFollow) {
     // A reset elsewhere makes a group new again: the open shop's tab hears it.
     shopManager.SetGroupNotificationViewed(ShopGroupType::HardCurrency, false);
     EXPECT_TRUE(Shown(TabOf(ShopPageType::Store).notification));
+}
+
+// A group whose shown button has something to claim keeps its dot, and so do its tab and the
+// dialog, though its kind was viewed; the group refreshes its buttons with itself.
+TEST_F(ShopDialogTest, AClaimableButtonKeepsItsGroupsDotAfterThePageWasViewed) {
+    MakeShop();
+    ShopDialogGroupWidget& daily = GroupOf(ShopGroupType::DailyOffers);
+    engine::RectTransform& buttonRect = scene.AddRect("Claim", daily.GetRectTransform());
+    auto* claim = buttonRect.gameObject()->AddComponent<ShopButton>();
+    claim->alwaysHasNotification = true;
+    int refreshes = 0;
+    claim->OnUpdateView.Subscribe([&] { ++refreshes; });
+    PageOf(ShopPageType::Store).RegisterGroups();
+    ASSERT_EQ(refreshes, 1);
+
+    OpenFromHud();
+    EXPECT_TRUE(shopManager.IsGroupViewed(ShopGroupType::DailyOffers));
+    EXPECT_TRUE(daily.IsNotificationActive());
+    EXPECT_TRUE(Shown(TabOf(ShopPageType::Store).notification));
+    EXPECT_GT(refreshes, 1) << "the opening refreshed the group";
+
+    claim->alwaysHasNotification = false;
+    EXPECT_FALSE(daily.IsNotificationActive());
+    EXPECT_FALSE(PageOf(ShopPageType::Store).IsNotificationActive());
 }
 
 // Opening at a group switches to its page without animation and scrolls it into view: a group
