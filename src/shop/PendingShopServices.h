@@ -11,6 +11,7 @@
 #include "foundation/contracts/shop/IOfferFacade.h"
 #include "foundation/contracts/shop/IPaidProductsFacade.h"
 #include "foundation/contracts/shop/IShopCrateManager.h"
+#include "foundation/contracts/shop/IShopManager.h"
 #include "shop/offers/IOffer.h"
 
 // The shop, store and offers services of the project composition not built yet, as do-nothing
@@ -47,9 +48,6 @@ struct PaidProductsFacade final : Placeholder<PaidProductsFacade, Serves<IPaidPr
         engine::log::Info("OpenLowCombatPowerDialog(" + std::to_string(requiredCombatPower) + ")");
     }
 };
-// The store's resets and their time texts, for the offers.
-struct StoreTimeService final : Placeholder<StoreTimeService> {};
-struct StoreResetService final : Placeholder<StoreResetService> {};
 struct SandwichOfferFacade final : Placeholder<SandwichOfferFacade, WithAsyncInit> {};
 struct SandwichOfferTimeService final : Placeholder<SandwichOfferTimeService> {};
 struct SandwichOfferSaveService final : Placeholder<SandwichOfferSaveService> {};

@@ -29,7 +29,10 @@ void ShopProjectInstaller::BindShopManager(engine::DiContainer& container) {
 }
 
 void ShopProjectInstaller::BindOffers(engine::DiContainer& container) {
-    container.BindInterfacesTo<OfferFacade>().FromSubContainerResolve<OffersInstaller>().NonLazy();
+    // Also as itself: the store's resets reach the offers' records through it.
+    container.BindInterfacesAndSelfTo<OfferFacade>()
+        .FromSubContainerResolve<OffersInstaller>()
+        .NonLazy();
     container.BindInterfacesTo<pending::GameStartOffersService>();
 }
 

@@ -8,12 +8,16 @@
 
 namespace test_support {
 
-// The shop manager's collaborators a test does not look at: no crates, and nothing can be paid
-// (every request fails at once). The record, availability and viewed flags are the test's.
+// The shop manager's members a test does not look at: no crates, nothing can be paid (every
+// request fails at once), every group unviewed. The record and availability are the test's.
 class ShopManagerDouble : public game::IShopManager {
 public:
     game::IShopCrateManager& Crates() override { return crates_; }
     game::ISoftPurchaseService& Purchasing() override { return purchasing_; }
+    bool IsGroupViewed(game::ShopGroupType) override { return false; }
+    engine::Event<>& OnShopNotificationViewed() override { return notificationViewed; }
+
+    engine::Event<> notificationViewed;
 
 private:
     struct NoCrates final : game::IShopCrateManager {

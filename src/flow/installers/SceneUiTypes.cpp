@@ -44,8 +44,10 @@
 #include "shop/ExpandableOfferButton.h"
 #include "shop/PaidDialogs.h"
 #include "shop/PurchaseConfirmationDialog.h"
+#include "shop/buttons/ResourceOfferShopButton.h"
 #include "shop/buttons/ShopButton.h"
 #include "shop/buttons/ShopButtonReward.h"
+#include "shop/buttons/ShopButtonRewardSoft.h"
 #include "shop/buttons/ShopButtonSoft.h"
 #include "shop/offers/dialogs/piggy/PiggyBankOfferPurchaseButton.h"
 #include "shop/ui/ShopDialog.h"
@@ -167,6 +169,8 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<ShopButton>("ShopButton");
     types.Register<ShopButtonSoft>("ShopButtonSoft");
     types.Register<ShopButtonReward>("ShopButtonReward");
+    types.Register<ShopButtonRewardSoft>("ShopButtonRewardSoft");
+    types.Register<ResourceOfferShopButton>("ResourceOfferShopButton");
     types.Register<ExpandableZombieNestsButton>("ExpandableZombieNestsButton");
     types.Register<ZombieNestMusicAdjuster>("ZombieNestMusicAdjuster");
     types.Register<CloudSaveWidget>("CloudSaveWidget");

@@ -16,6 +16,7 @@
 #include "foundation/contracts/ui/IUIManager.h"
 #include "foundation/utils/NumberText.h"
 #include "shop/buttons/ButtonMessage.h"
+#include "shop/offers/ui/OfferPurchaseButton.h"
 #include "ui/hud/ResourceInfoWidget.h"
 
 namespace game {
@@ -111,7 +112,7 @@ void ShopButton::Finish(PurchaseResult result) {
         PlaySound(true);
     } else {
         PlaySound(false);
-        ShowMessage(FailureText(result));
+        ShowMessage(OfferPurchaseButton::FailureKey(result));
     }
     PurchaseDone(result);
     UpdateView();
@@ -145,21 +146,6 @@ SpriteAddress ShopButton::GetIcon() const {
             return resourceSprite("currency_key_platinum");
         default:
             return {};
-    }
-}
-
-const char* ShopButton::FailureText(PurchaseResult result) {
-    switch (result) {
-        case PurchaseResult::NotEnoughSoftCurrency:
-            return "NOT_ENOUGH_COINS";
-        case PurchaseResult::NotEnoughHardCurrency:
-            return "NOT_ENOUGH_GEMS";
-        case PurchaseResult::NotEnoughKeys:
-            return "NOT_ENOUGH_KEYS";
-        case PurchaseResult::NetworkError:
-            return "AD_NOT_READY";
-        default:
-            return "PURCHASE_FAILED";
     }
 }
 

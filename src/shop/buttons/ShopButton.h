@@ -55,9 +55,6 @@ public:
     engine::Event<PurchaseResult> OnPurchase;
     engine::Event<> OnUpdateView;
 
-    // The message of a failed purchase.
-    static const char* FailureText(PurchaseResult result);
-
 protected:
     virtual void OnPurchaseDone(PurchaseResult) {}
     // False, logged, without a target or for a target paid with money.

@@ -79,6 +79,8 @@ constexpr std::string_view kNestsMap =
 constexpr std::string_view kPiggyOffer = "its place is the shop's piggy-bank offer, not landed yet";
 constexpr std::string_view kShopGroups =
     "its place is a shop group's offer (daily shop, currencies, crates), not landed yet";
+constexpr std::string_view kDailyResourcesOffer =
+    "its place is the three-resource daily offer's dialog, not landed yet";
 constexpr std::string_view kGateResources = "no breakable gate resource ships in a hub chunk yet";
 
 // Registered for scene files, named by no shipped file, and why.
@@ -241,6 +243,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"RescueNpcWidget", kHubRescue},
     {"ResourceDeathCinematicsTrigger", kNotYet},
     {"ResourceInteractionObjectiveRequirement", kNotYet},
+    {"ResourceOfferShopButton", kDailyResourcesOffer},
     {"ResourceTooltip", kItemScreens},
     {"RespawnOnPlayerDeath", kNotYet},
     {"RewardDialogSoundEvents", kNotYet},
@@ -257,6 +260,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ShaderAnimation", kNotYet},
     {"ShopButton", kShopGroups},
     {"ShopButtonReward", kShopGroups},
+    {"ShopButtonRewardSoft", kShopGroups},
     {"ShopButtonSoft", kShopGroups},
     {"ShowCinematicOnObjective", kKinds},
     {"ShowComingSoonDialogOnAssemble", kNotYet},

@@ -15,6 +15,8 @@ namespace game::shop_button_test {
 ShopButtonTest::ShopButtonTest() {
     scope->Bind<IShopManager>().FromInstance(shop.shop);
     scope->Bind<IConfigsService>().To<ConfigsService>().FromInstance(shop.configs.service);
+    scope->Bind<IStoreFacade>().To<DailyClaimsStore>().FromInstance(store);
+    scope->Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
     // The messages start their animation a frame later.
     scope->BindInterfacesAndSelfTo<CoroutineRunner>().FromNewComponentOnNewGameObject().NonLazy();
     scope->Build();
@@ -31,6 +33,22 @@ ShopButtonTest::ShopButtonTest() {
     message->text = item.AddComponent<engine::Text>();
     scope->Instantiator().InjectGameObject(*rect.gameObject());
     ui.Register(*info);
+}
+
+bool DailyClaimsStore::PurchaseTimeIsNotReset(const std::string& identifier, int) {
+    const ShopPurchaseInfo* record = shop_.Shop().FindPurchase(identifier);
+    return record != nullptr && record->purchaseTimeLong >= lastReset_;
+}
+
+std::string DailyClaimsStore::GetRemainingTimeString(const std::string& identifier, int,
+                                                     engine::Color) {
+    return shop_.Shop().FindPurchase(identifier) != nullptr ? "Resets in 5h 3m" : "";
+}
+
+void DailyClaimsStore::RunDailyReset() {
+    shop_.time.now = shop_.time.now.AddSeconds(24 * 3600);
+    lastReset_ = shop_.time.now.ToUnixSeconds();
+    dailyReset.Raise();
 }
 
 engine::GameObject* ShopButtonTest::Child(engine::GameObject& parent, const std::string& name) {

@@ -7,6 +7,8 @@
 #include "engine/di/DiContainer.h"
 #include "engine/ui/Text.h"
 #include "persistence/records/ShopRequests.h"
+#include "support/FakeSceneService.h"
+#include "support/FakeStore.h"
 #include "tests/shop/manager/ShopManagerRig.h"
 #include "tests/ui/UiFixture.h"
 
@@ -16,6 +18,21 @@ class InformationalDialog;
 }  // namespace game
 
 namespace game::shop_button_test {
+
+// The store's daily claims as the shop record holds them: a claim counts as taken when its
+// record is newer than the last daily reset the test ran.
+class DailyClaimsStore final : public test_support::FakeStore {
+public:
+    explicit DailyClaimsStore(shop_manager_test::ShopManagerRig& shop) : shop_(shop) {}
+    bool PurchaseTimeIsNotReset(const std::string& identifier, int) override;
+    std::string GetRemainingTimeString(const std::string& identifier, int, engine::Color) override;
+    // A day later, the reset and its event.
+    void RunDailyReset();
+
+private:
+    shop_manager_test::ShopManagerRig& shop_;
+    std::int64_t lastReset_ = 0;
+};
 
 // Shop buttons on a canvas over the real shop manager, with the screen's message dialog and
 // the shop's sounds; what each button reports is kept in `results`.
@@ -54,6 +71,8 @@ protected:
     static PurchaseData Offer(PaymentTypeId kind, int cost, std::string guid = "tier_two_coins");
 
     shop_manager_test::ShopManagerRig shop;
+    DailyClaimsStore store{shop};
+    test_support::FakeSceneService scenes;
     std::unique_ptr<engine::DiContainer> scope = container.CreateSubContainer();
     InformationalDialog* info = nullptr;
     InfoText* message = nullptr;
