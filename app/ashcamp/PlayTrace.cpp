@@ -13,6 +13,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/nests/IZombieNestsGameplayFacade.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
@@ -136,6 +137,7 @@ void PlayTrace::FollowProject(engine::DiContainer& project) {
     nestsCore_ = &project.Resolve<game::IZombieNestsCoreGameplay>();
     gameplay_ = &project.Resolve<game::IPlayerGameplayFacade>();
     uiProvider_ = &project.Resolve<game::UIManagerProvider>();
+    time_ = &project.Resolve<game::ITimeService>();
     game::IEnemyFacade& enemies = project.Resolve<game::IEnemyFacade>();
     enemySpawned_ =
         engine::ScopedSubscription(enemies.Spawning().OnEnemySpawned(),
@@ -200,6 +202,9 @@ void PlayTrace::AfterFrame(engine::DiContainer* project, const engine::World& wo
     if (ui != nullptr) {
         TracePanel(*ui);
         TraceDetector(*ui);
+        if (time_ != nullptr) {
+            shop_.AfterFrame(*ui, *time_);
+        }
     }
 }
 

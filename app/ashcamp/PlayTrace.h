@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include "app/ashcamp/ShopTrace.h"
 #include "engine/core/Event.h"
 
 namespace engine {
@@ -10,6 +11,7 @@ class World;
 
 namespace game {
 class IDamageable;
+class ITimeService;
 class IPlayerGameplayFacade;
 class IUIManager;
 class IZombieNestsCoreGameplay;
@@ -39,6 +41,7 @@ namespace ashcamp {
 //   nest: <chunk> at <x> <z>              nest: player entered at <x> <z>
 // and then each amount of mutagen the run credits, the run's count after it and the time:
 //   nest: mutagen <amount> collected (<collected>) at <seconds>
+// and the shop (ShopTrace).
 class PlayTrace {
 public:
     // Follows the project's services once they exist, and each scene's player and UI as they
@@ -55,6 +58,8 @@ private:
     engine::DiContainer* project_ = nullptr;
     game::IPlayerGameplayFacade* gameplay_ = nullptr;
     game::UIManagerProvider* uiProvider_ = nullptr;
+    game::ITimeService* time_ = nullptr;
+    ShopTrace shop_;
     game::IZombieNestsCoreGameplay* nestsCore_ = nullptr;
     const game::IZombieNestsGameplayServices* tracedNest_ = nullptr;
     const game::IDamageable* followedPlayer_ = nullptr;

@@ -151,6 +151,8 @@ RunResult RunAshcamp(const SaveFolder& save, int frames, const std::filesystem::
             run.trades.push_back(line);
         } else if (line.rfind("scavengers: ", 0) == 0) {
             run.scavengers.push_back(line.substr(12));
+        } else if (line.rfind("shop: ", 0) == 0) {
+            run.shop.push_back(line.substr(6));
         } else if (line.rfind("boss: ", 0) == 0) {
             run.boss.push_back(line.substr(6));
         } else if (line.rfind("nest: ", 0) == 0) {

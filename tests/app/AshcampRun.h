@@ -104,6 +104,9 @@ struct RunResult {
     // The scavengers' place as it went, each line as printed after "scavengers: "
     // ("ScavengerBoy Sitting at 2.0 6.0", "hug over").
     std::vector<std::string> scavengers;
+    // The shop as it went, each line as printed after "shop: " ("Store open, game paused, dot
+    // off", "Store list at 1200").
+    std::vector<std::string> shop;
     std::string summary;
     std::string log;                  // what the run wrote to its error stream
     std::vector<std::string> errors;  // the error lines of the log

@@ -13,7 +13,7 @@
 #include "player/behaviour/IPlayerCombatPlugin.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "player/behaviour/PlayerHarvesting.h"
-#include "shop/ShopDialog.h"
+#include "shop/ui/ShopDialog.h"
 #include "ui/core/Dialog.h"
 
 namespace game {

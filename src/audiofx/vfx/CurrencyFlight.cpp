@@ -12,7 +12,7 @@
 #include "foundation/contracts/ui/IUIManager.h"
 #include "liveops/BattlepassDialog.h"
 #include "liveops/BonusUpgradeDialog.h"
-#include "shop/ShopDialog.h"
+#include "shop/ui/ShopDialog.h"
 #include "ui/hud/GameplayDialog.h"
 #include "ui/hud/HeaderDialog.h"
 #include "ui/hud/ResourcesHeader.h"

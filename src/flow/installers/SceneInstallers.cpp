@@ -35,6 +35,7 @@
 #include "items/enhancer/EnhancerGetMoreScreens.h"
 #include "items/inventory/InventoryDialog.h"
 #include "items/inventory/InventoryScreenDialogs.h"
+#include "liveops/BattlepassDialog.h"
 #include "liveops/DailyChallengeDialog.h"
 #include "nests/NestsProjectInstaller.h"
 #include "nests/ui/ZombieNestsObjectiveDialog.h"
@@ -44,8 +45,8 @@
 #include "persistence/dialogs/NoConnectionFlyingDialog.h"
 #include "platform/ui/RateUpDialog.h"
 #include "player/PlayerProjectInstaller.h"
-#include "shop/ShopDialog.h"
 #include "shop/ShopProjectInstaller.h"
+#include "shop/ui/ShopDialog.h"
 #include "ui/ScreenshotService.h"
 #include "ui/controls/CellViewPool.h"
 #include "ui/core/UiInfoService.h"
@@ -90,7 +91,8 @@ void ServicesInstaller::InstallBindings() {
     c.Bind<PauseDialogKinds>().FromInstance(std::make_shared<PauseDialogKinds>(PauseDialogKinds{
         DialogTypeId::Of<ExpeditionPauseDialog>(), DialogTypeId::Of<ZombieNestsPauseDialog>()}));
     c.Bind<CounterTapDialogs>().FromInstance(std::make_shared<CounterTapDialogs>(
-        CounterTapDialogs{DialogTypeId::Of<ShopDialog>(), DialogTypeId::Of<InventoryDialog>()}));
+        CounterTapDialogs{DialogTypeId::Of<ShopDialog>(), DialogTypeId::Of<InventoryDialog>(),
+                          DialogTypeId::Of<BattlepassDialog>()}));
     c.Bind<InventoryScreenDialogs>().FromInstance(
         std::make_shared<InventoryScreenDialogs>(InventoryScreenDialogs{
             DialogTypeId::Of<ResourceInfoDialog>(), DialogTypeId::Of<ToolInfoDialog>(),

@@ -61,6 +61,12 @@
 #include "shop/offers/ui/OfferRewardsGridWidget.h"
 #include "shop/offers/ui/OfferStickerWidget.h"
 #include "shop/offers/ui/OfferTimerWidget.h"
+#include "shop/ui/ShopDialog.h"
+#include "shop/ui/ShopDialogGroupWidget.h"
+#include "shop/ui/ShopNavigation.h"
+#include "shop/ui/ShopOpenButton.h"
+#include "shop/ui/ShopPage.h"
+#include "shop/ui/ShopTab.h"
 #include "ui/PendingUiServices.h"
 #include "ui/controls/ClaimButton.h"
 #include "ui/core/AssignableDialogAnimation.h"
@@ -200,6 +206,12 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<PieceRotatingMinigameWidget>("PieceRotatingMinigameWidget");
     types.Register<CircuitWidget>("CircuitWidget");
     types.Register<SkinsButton>("SkinsButton");
+    types.Register<ShopDialog>("ShopDialog");
+    types.Register<ShopPage>("ShopPage");
+    types.Register<ShopNavigation>("ShopNavigation");
+    types.Register<ShopTab>("ShopTab");
+    types.Register<ShopDialogGroupWidget>("ShopDialogGroupWidget");
+    types.Register<ShopOpenButton>("ShopOpenButton");
 }
 
 }  // namespace game

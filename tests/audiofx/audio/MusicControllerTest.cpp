@@ -9,7 +9,7 @@
 #include "items/inventory/InventoryDialog.h"
 #include "liveops/BattlepassDialog.h"
 #include "liveops/DailyChallengeDialog.h"
-#include "shop/ShopDialog.h"
+#include "shop/ui/ShopDialog.h"
 #include "tests/player/behaviour/PlayerRig.h"
 #include "tests/ui/UiFixture.h"
 

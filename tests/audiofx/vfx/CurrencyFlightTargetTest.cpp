@@ -15,7 +15,7 @@
 #include "engine/tween/TweenManager.h"
 #include "liveops/BattlepassDialog.h"
 #include "liveops/BonusUpgradeDialog.h"
-#include "shop/ShopDialog.h"
+#include "shop/ui/ShopDialog.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/hud/HeaderDialog.h"
 
@@ -32,7 +32,11 @@ protected:
         sounds.events.softCurrencyCount = "coinsCount";
         sounds.events.hardCurrencyFlight = "gemsBurst";
         sounds.events.hardCurrencyCount = "gemsCount";
-        shop = &MakeDialog<ShopDialog>("Shop", false, DialogType::Fullscreen);
+        // The shop's own services are no part of the flights: it is registered uninjected.
+        shop = scene.GetWorld().CreateGameObject("Shop")->AddComponent<ShopDialog>();
+        shop->dialogType = DialogType::Fullscreen;
+        shop->gameObject()->SetActive(false);
+        ui.Register(*shop);
         battlepass = &MakeDialog<BattlepassDialog>("Battlepass", false, DialogType::Fullscreen);
         bonusUpgrade =
             &MakeDialog<BonusUpgradeDialog>("BonusUpgrade", false, DialogType::Fullscreen);

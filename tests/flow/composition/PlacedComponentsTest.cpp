@@ -27,7 +27,6 @@ constexpr std::string_view kIsland = "its scene is the island hub, not shipped y
 constexpr std::string_view kAirport = "its scene is the airport, not shipped yet";
 constexpr std::string_view kLiveOps = "a live-ops screen, a subsystem not landed yet";
 constexpr std::string_view kShop = "a gem offer of the shop, a subsystem not landed yet";
-constexpr std::string_view kShopDialog = "its place is the shop dialog's layout, not laid out yet";
 constexpr std::string_view kAlertsOtherTeams =
     "it alerts enemies of another team than its dying object's, and every shipped actor is an "
     "enemy: no ally, decoy or NPC actor ships yet";
@@ -270,7 +269,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"SkipToolUpgradeWithGemsButton", kShop},
     {"SkipTradePopup", kShop},
     {"SkipWithGemsButton", kShop},
-    {"SkinsOfferWidget", kShopDialog},
     {"SmallProduceDialog", kProducers},
     {"SpawnEnemiesOnBuildingAssemble", kNotYet},
     {"SpawnEnemiesOnHealthChange", kNotYet},

@@ -1,0 +1,75 @@
+#include "app/ashcamp/ShopTrace.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/scene/GameObject.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "foundation/contracts/config/ITimeService.h"
+#include "foundation/contracts/ui/IUIManager.h"
+#include "foundation/utils/EnumInfo.h"
+#include "shop/ui/ShopDialog.h"
+#include "shop/ui/ShopOpenButton.h"
+#include "shop/ui/ShopPage.h"
+#include "ui/hud/GameplayDialog.h"
+
+namespace ashcamp {
+namespace {
+
+const game::ShopPage* OpenPage(const game::ShopDialog& shop) {
+    for (const game::ShopPage* page : shop.Pages()) {
+        if (page->IsActive()) {
+            return page;
+        }
+    }
+    return nullptr;
+}
+
+std::string HudButton(const game::IUIManager& ui) {
+    const auto* hud = ui.GetDialog<game::GameplayDialog>();
+    const auto* button =
+        hud != nullptr ? dynamic_cast<const game::ShopOpenButton*>(hud->GetShopButton()) : nullptr;
+    if (button == nullptr || !button->gameObject()->ActiveInHierarchy()) {
+        return ", button hidden";
+    }
+    const engine::GameObject* dot = button->notificationObject.Get();
+    return dot != nullptr && dot->ActiveSelf() ? ", dot on" : ", dot off";
+}
+
+}  // namespace
+
+void ShopTrace::AfterFrame(const game::IUIManager& ui, const game::ITimeService& time) {
+    const auto* shop = ui.GetDialog<game::ShopDialog>();
+    if (shop == nullptr) {
+        return;
+    }
+    const game::ShopPage* page = shop->IsActive() ? OpenPage(*shop) : nullptr;
+    // The HUD's button is read only while the shop is closed: the shop covers the HUD.
+    const std::string state =
+        (page != nullptr ? game::EnumText(page->pageType) + " open"
+                         : std::string(shop->IsActive() ? "open" : "closed")) +
+        (time.GameIsPaused() ? ", game paused" : ", game running") +
+        (shop->IsActive() ? "" : HudButton(ui));
+    if (state != state_) {
+        state_ = state;
+        std::printf("shop: %s\n", state.c_str());
+        std::fflush(stdout);
+    }
+    const engine::ScrollRect* scroll = page != nullptr ? page->mainScrollRect.Get() : nullptr;
+    const engine::RectTransform* content = scroll != nullptr ? scroll->content.Get() : nullptr;
+    if (content == nullptr ||
+        engine::TweenManager::Current().IsTweening(static_cast<const engine::Object*>(content))) {
+        return;
+    }
+    const std::string list = game::EnumText(page->pageType) + " list at " +
+                             std::to_string(std::lround(content->AnchoredPosition().y));
+    if (list != list_) {
+        list_ = list;
+        std::printf("shop: %s\n", list.c_str());
+        std::fflush(stdout);
+    }
+}
+
+}  // namespace ashcamp

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+class ITimeService;
+class IUIManager;
+}  // namespace game
+
+namespace ashcamp {
+
+// The shop as a player sees it, one line on the standard output each time it changes: whether
+// it is open and on which page, whether the game runs behind it, and while closed the HUD
+// button's dot (or that the button is hidden):
+//   shop: <page> open, game paused               shop: closed, game running, dot on
+//   shop: closed, game running, button hidden
+// and where an open page's list comes to rest after a scroll:
+//   shop: <page> list at <y>
+class ShopTrace {
+public:
+    void AfterFrame(const game::IUIManager& ui, const game::ITimeService& time);
+
+private:
+    std::string state_;
+    std::string list_;
+};
+
+}  // namespace ashcamp
