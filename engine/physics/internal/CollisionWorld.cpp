@@ -22,16 +22,6 @@ bool Same(const Vector3& a, const Vector3& b) {
     return a.x == b.x && a.y == b.y && a.z == b.z;
 }
 
-// A scale read back through rotating parents (an animated skeleton) differs in its last bits
-// from frame to frame; only a real change rebuilds the body's shape.
-bool SameScale(const Vector3& a, const Vector3& b) {
-    constexpr float kRelative = 1e-5f;
-    auto near = [](float x, float y) {
-        return std::abs(x - y) <= kRelative * std::max({1.0f, std::abs(x), std::abs(y)});
-    };
-    return near(a.x, b.x) && near(a.y, b.y) && near(a.z, b.z);
-}
-
 bool Same(const Quaternion& a, const Quaternion& b) {
     return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
 }
@@ -286,11 +276,11 @@ void CollisionWorld::Place(ColliderBody& body) {
     const Vector3 position = transform.Position();
     const Quaternion rotation = transform.Rotation();
     const Vector3 scale = transform.LossyScale();
-    if (Same(position, body.position) && Same(rotation, body.rotation) &&
-        SameScale(scale, body.scale) && body.inWorld) {
+    if (Same(position, body.position) && Same(rotation, body.rotation) && Same(scale, body.scale) &&
+        body.inWorld) {
         return;
     }
-    if (!body.inWorld || !SameScale(scale, body.scale) || !Finite(position) || !Finite(rotation)) {
+    if (!body.inWorld || !Same(scale, body.scale) || !Finite(position) || !Finite(rotation)) {
         Build(body);
         return;
     }
