@@ -54,7 +54,12 @@
 #include "shop/buttons/ShopButtonReward.h"
 #include "shop/buttons/ShopButtonRewardSoft.h"
 #include "shop/buttons/ShopButtonSoft.h"
+#include "shop/offers/dialogs/piggy/PiggyBankIconsWidget.h"
+#include "shop/offers/dialogs/piggy/PiggyBankOfferDialog.h"
+#include "shop/offers/dialogs/piggy/PiggyBankOfferProgressbarWidget.h"
 #include "shop/offers/dialogs/piggy/PiggyBankOfferPurchaseButton.h"
+#include "shop/offers/dialogs/piggy/PiggyBankOfferRewardsWidget.h"
+#include "shop/offers/dialogs/piggy/PiggyBankOfferTimerWidget.h"
 #include "shop/offers/ui/OfferPaginationWidget.h"
 #include "shop/offers/ui/OfferPurchaseButton.h"
 #include "shop/offers/ui/OfferPurchaseLimitWidget.h"
@@ -179,6 +184,11 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<ZombieNestsAreaParticleBurst>("ZombieNestsAreaParticleBurst");
     types.Register<ZombieNestsTutorialDialog>("ZombieNestsTutorialDialog");
     types.Register<PiggyBankOfferPurchaseButton>("PiggyBankOfferPurchaseButton");
+    types.Register<PiggyBankOfferDialog>("PiggyBankOfferDialog");
+    types.Register<PiggyBankOfferProgressbarWidget>("PiggyBankOfferProgressbarWidget");
+    types.Register<PiggyBankOfferRewardsWidget>("PiggyBankOfferRewardsWidget");
+    types.Register<PiggyBankOfferTimerWidget>("PiggyBankOfferTimerWidget");
+    types.Register<PiggyBankIconsWidget>("PiggyBankIconsWidget");
     types.Register<OfferPurchaseButton>("OfferPurchaseButton");
     types.Register<OfferPurchaseLimitWidget>("OfferPurchaseLimitWidget");
     types.Register<OfferRewardsGridWidget>("OfferRewardsGridWidget");

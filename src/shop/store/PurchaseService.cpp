@@ -152,12 +152,16 @@ engine::Task<PurchaseResult> PurchaseService::PurchaseForCash(const StoreProduct
         co_return PurchaseResult::PurchaseError;
     }
     const PendingScope pending(pendingCashPurchases_);
-    const PlatformPurchaseResult paid = co_await platform_.Purchase(config.identifier, {});
+    const auto handler = productHandlers_.find(config.type);
+    std::string payload =
+        handler != productHandlers_.end() ? handler->second->RequestPayload() : std::string();
+    const PlatformPurchaseResult paid =
+        co_await platform_.Purchase(config.identifier, std::move(payload));
     if (paid.status != PlatformPurchaseStatus::Validated) {
         engine::log::Warning("Purchase of " + name + " not completed: " + paid.error);
         co_return PurchaseResult::PurchaseError;
     }
-    if (GrantAndRecord(config)) {
+    if (GrantAndRecord(config, paid.purchase.payload)) {
         platform_.Acknowledge(paid.purchase);
     }
     co_return PurchaseResult::Success;
@@ -183,7 +187,7 @@ engine::Task<void> PurchaseService::GrantOpenPurchases() {
         }
         engine::log::Info("Granting the open purchase of " + EnumText(config->type));
         try {
-            if (GrantAndRecord(*config)) {
+            if (GrantAndRecord(*config, purchase.payload)) {
                 platform_.Acknowledge(purchase);
             }
         } catch (const std::exception& error) {
@@ -195,12 +199,12 @@ engine::Task<void> PurchaseService::GrantOpenPurchases() {
     }
 }
 
-bool PurchaseService::GrantAndRecord(const StoreProductConfig& config) {
+bool PurchaseService::GrantAndRecord(const StoreProductConfig& config, const std::string& payload) {
     const auto handler = productHandlers_.find(config.type);
     if (handler == productHandlers_.end()) {
         throw std::runtime_error("No handler for " + EnumText(config.type));
     }
-    handler->second->HandlePurchase(config);
+    handler->second->HandlePurchase(config, payload);
     return RecordPurchase(config);
 }
 

@@ -56,7 +56,7 @@ private:
     engine::Task<bool> RefreshAccount();
     engine::Task<PurchaseResult> PurchaseForCash(const StoreProductConfig& config);
     // Handler, then record; true once the record is written. Throws when the handler does.
-    bool GrantAndRecord(const StoreProductConfig& config);
+    bool GrantAndRecord(const StoreProductConfig& config, const std::string& payload = {});
     bool RecordPurchase(const StoreProductConfig& config);
     engine::Task<void> ShowRefreshFailure();
     engine::Task<void> Reboot();

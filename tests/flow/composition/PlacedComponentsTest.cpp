@@ -74,7 +74,6 @@ constexpr std::string_view kFloatingTextKinds =
 constexpr std::string_view kCrossbow =
     "the crossbow's model: no crossbow weapon item or template ships (only the pistol and the "
     "shotgun)";
-constexpr std::string_view kPiggyOffer = "its place is the shop's piggy-bank offer, not landed yet";
 constexpr std::string_view kOfferDialogs =
     "its place is the limited and multi-product offer dialogs, not landed yet";
 constexpr std::string_view kShopGroups =
@@ -212,7 +211,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"OpenEnhancerDialogOnObjectiveCompleted", kNotYet},
     {"ParticlesAnimationEvent", kNotYet},
     {"PieceRotatingMinigameWidget", kMiniGames},
-    {"PiggyBankOfferPurchaseButton", kPiggyOffer},
     {"PilotGiveMapAction", kNpcSequences},
     {"PilotLookMapAction", kNpcSequences},
     {"PilotMapHandler", kNotYet},
@@ -300,7 +298,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"VisitZombieNestsObjective", kNests},
     {"WatchCinematicObjective", kKinds},
     {"WendriksIslandHubScene", kIsland},
-    {"ZombieNestsPiggyBankSnapScrollView", kPiggyOffer},
 };
 
 void CollectTypes(const engine::NodeSpec& node, std::set<std::string>& types) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "persistence/records/ShopSaveData.h"
 #include "tests/shop/store/StoreRig.h"
@@ -117,6 +120,52 @@ TEST(StorePurchase, APiggyBankPaysOutTheBankBeingBought) {
     ASSERT_EQ(banks.banks.size(), 1U);
     EXPECT_EQ(banks.banks[0].number, 1);
     EXPECT_EQ(banks.inProgress, 0);
+}
+
+// A piggy-bank purchase granted at a later start pays the bank its request carried, whatever is
+// being bought now; a bank gone since is refused and nothing is recorded or closed.
+TEST(StorePurchase, AnOpenPiggyBankPurchasePaysTheBankItsRequestCarried) {
+    struct Case {
+        const char* payload;
+        int inProgress;
+        int mutagen;
+        std::vector<int> banksLeft;
+    };
+    for (const Case& c : {Case{"2", 1, 300, {1}}, Case{"", 1, 100, {2}},
+                          Case{"not-a-bank", 2, 300, {1}}, Case{"9", 1, 0, {1, 2}}}) {
+        StoreRig rig;
+        rig.platform.open = {{"com.dunmarrow.game.piggy_bank_2", "tx-open", c.payload}};
+        FakePiggyBanks& banks = rig.nests.piggyBanks;
+        banks.banks = {{.number = 1, .collectedMutagen = 100},
+                       {.number = 2, .collectedMutagen = 300}};
+        banks.inProgress = c.inProgress;
+        rig.scenes.sceneName = "CampHub";
+        LogCapture log;
+        rig.Initialize();
+        rig.scenes.finished.Raise();
+        rig.Drain();
+        EXPECT_EQ(rig.inventory.Amount("Mutagen"), c.mutagen) << c.payload;
+        std::vector<int> left;
+        for (const ZombieNestsPiggyBankData& bank : banks.banks) {
+            left.push_back(bank.number);
+        }
+        EXPECT_EQ(left, c.banksLeft) << c.payload;
+        const bool refused = c.mutagen == 0;
+        EXPECT_EQ(rig.Shop().purchases.empty(), refused) << c.payload;
+        EXPECT_EQ(rig.platform.acknowledged.empty(), refused) << c.payload;
+        EXPECT_EQ(log.Contains(LogLevel::Error, "No piggy bank to purchase"), refused) << c.payload;
+    }
+}
+
+// The request of a piggy bank carries the bank being bought.
+TEST(StorePurchase, APiggyBankRequestCarriesTheBankBeingBought) {
+    StoreRig rig;
+    rig.Initialize();
+    FakePiggyBanks& banks = rig.nests.piggyBanks;
+    banks.banks = {{.number = 1, .collectedMutagen = 100}, {.number = 2, .collectedMutagen = 300}};
+    banks.inProgress = 2;
+    rig.Buy(StoreProductTypeId::PiggyBank_02);
+    EXPECT_EQ(rig.platform.payloads, std::vector<std::string>{"2"});
 }
 
 TEST(StorePurchase, AThrowingHandlerRecordsNothingAndAnswersWithAnError) {

@@ -31,6 +31,7 @@ engine::Task<gamekit::Response<>> FakePlatform::RefreshAccount() {
 engine::Task<PlatformPurchaseResult> FakePlatform::Purchase(std::string identifier,
                                                             std::string payload) {
     asked.push_back(identifier);
+    payloads.push_back(payload);
     if (answer) {
         co_return co_await answer->GetTask();
     }

@@ -24,8 +24,8 @@
 #include "support/FakeSaveDataService.h"
 #include "support/FakeSceneService.h"
 #include "support/FakeTimeService.h"
-#include "support/ShopManagerDouble.h"
 #include "support/RecordingRewards.h"
+#include "support/ShopManagerDouble.h"
 #include "support/StockInventory.h"
 #include "tests/config/ConfigTestSupport.h"
 
@@ -48,6 +48,7 @@ public:
     PlatformPurchaseStatus status = PlatformPurchaseStatus::Validated;
     std::optional<engine::TaskCompletionSource<PlatformPurchaseResult>> answer;
     std::vector<std::string> asked;
+    std::vector<std::string> payloads;
     std::vector<std::string> acknowledged;
     std::vector<ValidatedPurchase> open;
     std::map<std::string, engine::BillingPrice> prices;

@@ -1,5 +1,8 @@
 #include "shop/store/handlers/RewardPurchaseHandlers.h"
 
+#include <algorithm>
+#include <cctype>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -7,6 +10,7 @@
 #include "config/records/StoreProductConfig.h"
 #include "config/remote/RemoteGameConfig.h"
 #include "economy/resources/IRewardService.h"
+#include "engine/core/Log.h"
 #include "foundation/contracts/config/StoreProductTypeNames.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/shop/IStoreSaveService.h"
@@ -26,6 +30,17 @@ void AddResource(IInventory& inventory, const std::string& key, int amount,
         throw std::runtime_error("The inventory has no resource " + key + " to grant");
     }
     resource->Add(amount, source);
+}
+
+// A bank number as a request carries it; none for anything else (an old or foreign payload).
+std::optional<int> PayloadBankNumber(const std::string& payload) {
+    constexpr std::size_t kMostDigits = 9;
+    if (payload.empty() || payload.size() > kMostDigits ||
+        !std::all_of(payload.begin(), payload.end(),
+                     [](unsigned char c) { return std::isdigit(c) != 0; })) {
+        return std::nullopt;
+    }
+    return std::stoi(payload);
 }
 
 }  // namespace
@@ -51,8 +66,23 @@ void GemsPurchaseHandler::HandlePurchase(const StoreProductConfig& config) {
 }
 
 void PiggyBankPurchaseHandler::HandlePurchase(const StoreProductConfig& config) {
+    HandlePurchase(config, std::string());
+}
+
+std::string PiggyBankPurchaseHandler::RequestPayload() {
+    const int number = nests_.PiggyBank().GetPurchaseInProgressNumber();
+    return number >= 1 ? std::to_string(number) : std::string();
+}
+
+void PiggyBankPurchaseHandler::HandlePurchase(const StoreProductConfig& config,
+                                              const std::string& payload) {
     IZombieNestsPiggyBankService& banks = nests_.PiggyBank();
-    const int number = banks.GetPurchaseInProgressNumber();
+    const std::optional<int> bought = PayloadBankNumber(payload);
+    if (!payload.empty() && !bought) {
+        engine::log::Warning("PiggyBankPurchaseHandler: unreadable payload \"" +
+                             payload.substr(0, 32) + "\"; paying the bank being bought");
+    }
+    const int number = bought.value_or(banks.GetPurchaseInProgressNumber());
     const ZombieNestsPiggyBankData* bank =
         number >= 1 ? banks.GetPiggyBankByNumber(number) : banks.SelectedPiggyBank();
     if (bank == nullptr) {

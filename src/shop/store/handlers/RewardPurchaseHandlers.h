@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/di/Declarations.h"
 #include "foundation/contracts/shop/IStorePurchaseHandler.h"
 
@@ -43,13 +45,17 @@ public:
     void HandlePurchase(const StoreProductConfig&) override {}
 };
 
-// Pays out the bank being bought (else the selected one) as mutagen and removes it.
+// Pays out the bank bought as mutagen and removes it: the bank the request carried, else the
+// one being bought, else the selected one. The request carries the bank's number, so a purchase
+// granted at a later start still pays the bank that was bought.
 class PiggyBankPurchaseHandler final : public IStorePurchaseHandler {
 public:
     using Deps = engine::Deps<IZombieNestsCoreFacade, IInventory>;
     PiggyBankPurchaseHandler(IZombieNestsCoreFacade& nests, IInventory& inventory)
         : nests_(nests), inventory_(inventory) {}
     void HandlePurchase(const StoreProductConfig& config) override;
+    std::string RequestPayload() override;
+    void HandlePurchase(const StoreProductConfig& config, const std::string& payload) override;
 
 private:
     IZombieNestsCoreFacade& nests_;
