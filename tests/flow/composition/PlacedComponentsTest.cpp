@@ -81,6 +81,20 @@ constexpr std::string_view kShopGroups =
 constexpr std::string_view kDailyResourcesOffer =
     "its place is the three-resource daily offer's dialog, not landed yet";
 constexpr std::string_view kGateResources = "no breakable gate resource ships in a hub chunk yet";
+constexpr std::string_view kCinematicStarts =
+    "every shipped cinematic has its own starter (the garage door's objective trigger, the "
+    "tutorial gates, the combat-weapon pickup, the drives' car triggers), and no shipped scene "
+    "event, resource or checkpoint zone is meant to start one";
+constexpr std::string_view kCinematicScenery =
+    "no shipped cinematic has objects for it to switch: the tutorial gates hide their truck and "
+    "the player themselves, the garage door's objective reactions clear its debris";
+constexpr std::string_view kCinematicLoads =
+    "the shipped cinematics that end in a scene load load it themselves (the tutorial gates, the "
+    "drives' car cinematics)";
+constexpr std::string_view kCinematicTeleport =
+    "no shipped cinematic moves the player: the tutorial departure ends in a scene load";
+constexpr std::string_view kCinematicDarkness =
+    "darkness is only the bunker's, and no shipped cinematic plays in the bunker";
 
 // Registered for scene files, named by no shipped file, and why.
 const std::map<std::string_view, std::string_view> kNotPlacedYet = {
@@ -102,9 +116,9 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"CaptiveNpcEncounter", kNpcKinds},
     {"ChangeTextMaterialToOverlay", kNotYet},
     {"CharacterVisuals", kNotYet},
-    {"CheckpointCompletedCinematicTrigger", kNotYet},
-    {"CinematicObjectsHandler", kNotYet},
-    {"CinematicsTrigger", kNotYet},
+    {"CheckpointCompletedCinematicTrigger", kCinematicStarts},
+    {"CinematicObjectsHandler", kCinematicScenery},
+    {"CinematicsTrigger", kCinematicStarts},
     {"CircuitWidget", kMiniGames},
     {"CisternPump", kCistern},
     {"CisternPumpModularPopup", kCistern},
@@ -134,10 +148,10 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"DestroyObjectLevelEvent", kKinds},
     {"DestroyOneOfObjectsObjective", kKinds},
     {"DisableCameraLogic", kNotYet},
-    {"DisableDarknessWhileCinematicActive", kNotYet},
+    {"DisableDarknessWhileCinematicActive", kCinematicDarkness},
     {"DisableEffectsOnDeath", kNotYet},
-    {"DisableObjectsWhileCinematicActive", kNotYet},
-    {"DisablePlayerWhileCinematicActive", kNotYet},
+    {"DisableObjectsWhileCinematicActive", kCinematicScenery},
+    {"DisablePlayerWhileCinematicActive", kCinematicScenery},
     {"DisableVfxOnHealthPercentage", kNotYet},
     {"DisableWhenCarFar", kNotYet},
     {"DynamicUpgradeTruckObjective", kKinds},
@@ -170,7 +184,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"HubBridgeAreaTrigger", kNotYet},
     {"KillSpecificEnemiesObjective", kKinds},
     {"LevelUpTruckObjective", kKinds},
-    {"LoadSceneAfterCinematic", kNotYet},
+    {"LoadSceneAfterCinematic", kCinematicLoads},
     {"LocalizedSafeText", kNotYet},
     {"MerchantDoorBehaviour", kNotYet},
     {"MilitaryEncounterSpawner", kNotYet},
@@ -239,7 +253,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"RequiredObjectiveObjectsSwitcher", kNotYet},
     {"RescueNpcInHubObjective", kKinds},
     {"RescueNpcWidget", kHubRescue},
-    {"ResourceDeathCinematicsTrigger", kNotYet},
+    {"ResourceDeathCinematicsTrigger", kCinematicStarts},
     {"ResourceInteractionObjectiveRequirement", kNotYet},
     {"ResourceOfferShopButton", kDailyResourcesOffer},
     {"ResourceTooltip", kItemScreens},
@@ -279,9 +293,9 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"StartTradeObjective", kKinds},
     {"StatisticsInfoWidget", kItemScreens},
     {"SubSceneLocalizedTextRefresh", kNotYet},
-    {"SwitchObjectsStateOnCinematicEnd", kNotYet},
+    {"SwitchObjectsStateOnCinematicEnd", kCinematicScenery},
     {"TeleportPlayerOnAssembleComplete", kNotYet},
-    {"TeleportPlayerOnCinematicStart", kNotYet},
+    {"TeleportPlayerOnCinematicStart", kCinematicTeleport},
     {"TeleportTrigger", kNotYet},
     {"TimedActionProgress", kNotYet},
     {"TitleAndImageModularPopup", kNotYet},
