@@ -290,57 +290,59 @@ TEST_F(ScenePools, EachWeeklyRecordsViewComesFromThePoolWithItsOfferWidgets) {
     for (const char* error : {"Cannot load", "not found", "has no"}) {
         EXPECT_FALSE(log.Contains(engine::LogLevel::Error, error)) << error;
     }
-    // Each shipped area card holds ten level widgets with their waypoint, lock, lock button and
-    // clip, and a goo that dissolves; the three variants lay their levels out apart.
-    TEST_F(ScenePools, EachAreaCardHoldsTenCompleteLevelsOnItsOwnPath) {
-        EnterHub();
-        IUiPool& pool = *probe->uiPool;
-        std::vector<std::vector<float>> paths;
-        for (int variant = 1; variant <= 3; ++variant) {
-            SCOPED_TRACE(variant);
-            ZombieNestsAreaWidget* card = Finish(pool.TakeZombieNestAreaWidget(variant));
-            ASSERT_NE(card, nullptr);
-            ASSERT_EQ(card->LevelCount(), 10);
-            std::vector<float> path;
-            for (int slot = 0; slot < 10; ++slot) {
-                const ZombieNestsLevelWidget* level = card->LevelWidget(slot);
-                ASSERT_NE(level, nullptr) << "slot " << slot;
-                ASSERT_NE(level->EntryWidgetWayPoint(), nullptr);
-                EXPECT_NE(level->LockedHolder(), nullptr);
-                EXPECT_NE(level->lockedHolderButton.Get(), nullptr);
-                EXPECT_NE(level->AnimationPlayer(), nullptr);
-                EXPECT_NE(level->LockedHolderClip().clip.Get(), nullptr);
-                ASSERT_NE(level->GreenGooImage(), nullptr);
-                EXPECT_FLOAT_EQ(level->GooDissolve(), 1.0F);
-                EXPECT_FLOAT_EQ(level->GooFlash(), 0.0F);
-                path.push_back(level->transform()->LocalPosition().x);
-            }
-            paths.push_back(path);
-            pool.Put(card);
+}
+
+// Each shipped area card holds ten level widgets with their waypoint, lock, lock button and
+// clip, and a goo that dissolves; the three variants lay their levels out apart.
+TEST_F(ScenePools, EachAreaCardHoldsTenCompleteLevelsOnItsOwnPath) {
+    EnterHub();
+    IUiPool& pool = *probe->uiPool;
+    std::vector<std::vector<float>> paths;
+    for (int variant = 1; variant <= 3; ++variant) {
+        SCOPED_TRACE(variant);
+        ZombieNestsAreaWidget* card = Finish(pool.TakeZombieNestAreaWidget(variant));
+        ASSERT_NE(card, nullptr);
+        ASSERT_EQ(card->LevelCount(), 10);
+        std::vector<float> path;
+        for (int slot = 0; slot < 10; ++slot) {
+            const ZombieNestsLevelWidget* level = card->LevelWidget(slot);
+            ASSERT_NE(level, nullptr) << "slot " << slot;
+            ASSERT_NE(level->EntryWidgetWayPoint(), nullptr);
+            EXPECT_NE(level->LockedHolder(), nullptr);
+            EXPECT_NE(level->lockedHolderButton.Get(), nullptr);
+            EXPECT_NE(level->AnimationPlayer(), nullptr);
+            EXPECT_NE(level->LockedHolderClip().clip.Get(), nullptr);
+            ASSERT_NE(level->GreenGooImage(), nullptr);
+            EXPECT_FLOAT_EQ(level->GooDissolve(), 1.0F);
+            EXPECT_FLOAT_EQ(level->GooFlash(), 0.0F);
+            path.push_back(level->transform()->LocalPosition().x);
         }
-        EXPECT_NE(paths[0], paths[1]);
-        EXPECT_NE(paths[1], paths[2]);
+        paths.push_back(path);
+        pool.Put(card);
     }
+    EXPECT_NE(paths[0], paths[1]);
+    EXPECT_NE(paths[1], paths[2]);
+}
 
-    // The shipped data without the player's template.
-    struct DataWithoutPlayer {
-        DataWithoutPlayer() {
-            std::filesystem::remove(data.Root() / "templates/Character/Player.json");
-        }
-        config_test::DataCopy data;
-    };
-
-    class ScenePoolsWithoutPlayer : private DataWithoutPlayer, public ScenePools {
-    protected:
-        ScenePoolsWithoutPlayer() : ScenePools(data.Root()) {}
-    };
-
-    TEST_F(ScenePoolsWithoutPlayer, TheCampStillLoadsAndNoPlayerIsMade) {
-        EnterHub();
-        engine::LogCapture log;
-        EXPECT_EQ(probe->playerFactory->CreatePlayer(), nullptr);
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Character/Player"));
+// The shipped data without the player's template.
+struct DataWithoutPlayer {
+    DataWithoutPlayer() {
+        std::filesystem::remove(data.Root() / "templates/Character/Player.json");
     }
+    config_test::DataCopy data;
+};
+
+class ScenePoolsWithoutPlayer : private DataWithoutPlayer, public ScenePools {
+protected:
+    ScenePoolsWithoutPlayer() : ScenePools(data.Root()) {}
+};
+
+TEST_F(ScenePoolsWithoutPlayer, TheCampStillLoadsAndNoPlayerIsMade) {
+    EnterHub();
+    engine::LogCapture log;
+    EXPECT_EQ(probe->playerFactory->CreatePlayer(), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Character/Player"));
+}
 
 }  // namespace
 }  // namespace game
