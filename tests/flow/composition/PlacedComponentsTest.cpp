@@ -244,6 +244,9 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ResourceDeathCinematicsTrigger", kNotYet},
     {"ResourceInteractionObjectiveRequirement", kNotYet},
     {"ResourceTooltip", kItemScreens},
+    {"RespawnOnPlayerDeath",
+     "it spawns its point's enemy anew at every respawn of the player, while a defeat in the "
+     "camp clears the camp of enemies; expedition points are filled by the spawning service"},
     {"RewardDialogSoundEvents", kNotYet},
     {"SameRandomSeedParticle", kNotYet},
     {"SaveNpcObjective", kKinds},

@@ -14,8 +14,6 @@
 #include "foundation/contracts/combat/IActorHealth.h"
 #include "foundation/contracts/combat/IDamageable.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
-#include "foundation/contracts/player/IPlayerCombatService.h"
-#include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "tests/flow/scenes/HubStage.h"
 #include "world/destructibles/ResourceBehaviour.h"
@@ -105,9 +103,9 @@ TEST_F(CampHubSpawnPoints, TheProwlerComesOnceAndItsSpotIsGoneForGoodAfterItsDea
     EXPECT_NE(Named<EnemySpawner2>("StalkerSpawn"), nullptr) << "the other spot stays";
 }
 
-// The stalker's walker outlasts the clearing of the camp's enemies; when the player respawns
-// it goes back to the pool and its spot sends a fresh one.
-TEST_F(CampHubSpawnPoints, TheStalkerOutlastsAClearingAndComesBackFreshWhenThePlayerRespawns) {
+// The stalker's walker outlasts the clearing of the camp's enemies; its spot sends no other
+// while it lives.
+TEST_F(CampHubSpawnPoints, TheStalkerOutlastsAClearingOfTheCampsEnemies) {
     ASSERT_NO_FATAL_FAILURE(BootCamp());
     const engine::Vector3 spot = Spot("StalkerSpawn");
     Stand(spot);
@@ -118,15 +116,10 @@ TEST_F(CampHubSpawnPoints, TheStalkerOutlastsAClearingAndComesBackFreshWhenThePl
     Frames(2);
     EXPECT_TRUE(stalker->gameObject()->ActiveInHierarchy() && stalker->Alive())
         << "the clearing leaves it";
-
-    Project<IPlayerGameplayFacade>().Combat().RespawnPlayer();
-    ASSERT_TRUE(session->RunUntil([&] { return SpawnedAt(spot).size() == 2U; }, 60, kFrame));
-    ActorEnemy* fresh = SpawnedAt(spot).back();
-    EXPECT_TRUE(fresh->gameObject()->ActiveInHierarchy() && fresh->Alive());
-    EXPECT_EQ(fresh->CurrentHealth(), fresh->Health()->MaxHealth());
-    if (fresh != stalker) {
-        EXPECT_FALSE(stalker->gameObject()->ActiveInHierarchy()) << "back in the pool";
-    }
+    Stand({0.0F, 0.0F, 0.0F});
+    Stand(spot);
+    Frames(30);
+    EXPECT_EQ(SpawnedAt(spot).size(), 1U);
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Spawn"));
 }
 
