@@ -62,6 +62,7 @@ inline void Describe(Schema<ParticleShape>& s) {
 }
 
 inline void Describe(Schema<ParticleSystem>& s) {
+    s.Field("playOnAwake", &ParticleSystem::playOnAwake);
     s.Computed("main", &ParticleSystem::Main, &ParticleSystem::SetMain);
     s.Computed("shape", &ParticleSystem::Shape, &ParticleSystem::SetShape);
     s.Computed(

@@ -20,6 +20,7 @@ void EnableOnResourcesDestroyed::Construct() {
     subscriptions_.Clear();
     SubscribeToDeaths(subscriptions_, resources, ResourceDeathEvent::Death,
                       "EnableOnResourcesDestroyed", *gameObject(), [this] { ShowState(); });
+    SubscribeToInits(subscriptions_, resources, [this] { ShowState(); });
 }
 
 void EnableOnResourcesDestroyed::ShowState() {

@@ -27,6 +27,7 @@ void PlayAnimationOnResourcesDestroyed::Construct(ISceneService& sceneService) {
     SubscribeToDeaths(subscriptions_, resources, ResourceDeathEvent::Die,
                       "PlayAnimationOnResourcesDestroyed", *gameObject(),
                       [this] { PlayWhenAllDestroyed(); });
+    SubscribeToInits(subscriptions_, resources, [this] { ShowEndPoseWhenAllDestroyed(); });
     Scene::Ready([self = engine::Ref<PlayAnimationOnResourcesDestroyed>(this)] {
         if (PlayAnimationOnResourcesDestroyed* reaction = self.Get()) {
             reaction->ShowEndPoseWhenAllDestroyed();

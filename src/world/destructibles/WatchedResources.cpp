@@ -32,4 +32,13 @@ void SubscribeToDeaths(engine::SubscriptionBag& subscriptions, const WatchedReso
     }
 }
 
+void SubscribeToInits(engine::SubscriptionBag& subscriptions, const WatchedResourceList& resources,
+                      const std::function<void()>& onInit) {
+    for (const engine::Ref<ResourceBehaviour>& resource : resources) {
+        if (ResourceBehaviour* watched = resource.Get()) {
+            subscriptions.Add(watched->OnInit(), onInit);
+        }
+    }
+}
+
 }  // namespace game

@@ -31,4 +31,9 @@ void SubscribeToDeaths(engine::SubscriptionBag& subscriptions, const WatchedReso
                        ResourceDeathEvent event, std::string_view reaction,
                        const engine::GameObject& owner, const std::function<void()>& onDeath);
 
+// Subscribes `onInit` to the init event of every set resource: the map restores saved deaths
+// only when it initialises, after the reactions' first frame.
+void SubscribeToInits(engine::SubscriptionBag& subscriptions, const WatchedResourceList& resources,
+                      const std::function<void()>& onInit);
+
 }  // namespace game

@@ -2,9 +2,12 @@
 
 #include <vector>
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationPlayer.h"
+#include "engine/animation/AnimationState.h"
 #include "engine/core/Log.h"
 #include "engine/random/Random.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
@@ -13,6 +16,7 @@
 #include "world/destructibles/DeflateVfx.h"
 #include "world/destructibles/HarvestingHitInfo.h"
 #include "world/destructibles/ResourceBehaviour.h"
+#include "world/destructibles/VfxOnHealthPercentage.h"
 #include "world/props/BirdsInTrees.h"
 #include "world/props/FlyingBird.h"
 
@@ -42,6 +46,23 @@ protected:
     bool GateStands() {
         auto* gate = Named<engine::Transform>("SideGate");
         return gate != nullptr && gate->gameObject()->ActiveSelf();
+    }
+    bool Shows(const char* name) {
+        auto* part = Named<engine::Transform>(name);
+        return part != nullptr && part->gameObject()->ActiveInHierarchy();
+    }
+    // Effects playing right at that object.
+    int BurstsAt(const char* name) {
+        const engine::Vector3 at = Named<engine::Transform>(name)->Position();
+        int bursts = 0;
+        for (engine::ParticleSystem* particles :
+             session->World().FindObjectsOfType<engine::ParticleSystem>()) {
+            if (particles->IsPlaying() &&
+                engine::Vector3::Distance(particles->transform()->Position(), at) < 1e-3F) {
+                ++bursts;
+            }
+        }
+        return bursts;
     }
     std::vector<FlyingBird*> FlyingBirds() {
         std::vector<FlyingBird*> flying;
@@ -138,6 +159,64 @@ TEST_F(CampHubReactions, TheTreeReleasesBirdsAndTheInflatableCrateDeflates) {
     EXPECT_TRUE(crate->IsObjectDeflated()) << "15 of 30 left: past 60 %";
     Frames(2);
     EXPECT_EQ(Played("Sound deflate"), deflates + 1);
+}
+
+// The store room's two crates bar it: each crate's death bursts dust at the room, the second
+// swaps the barricade for the open room and swings its shutter open; after a reboot the room is
+// open at once and the shutter shows its open pose without swinging again.
+TEST_F(CampHubReactions, TheStoreRoomOpensOnceBothItsCratesAreBrokenAndStaysOpen) {
+    ASSERT_NO_FATAL_FAILURE(Boot({kDoorObjective}));
+    auto* shutter = Named<engine::AnimationPlayer>("StoreRoomShutter");
+    ASSERT_NE(shutter, nullptr);
+    EXPECT_TRUE(Shows("StoreRoomBarricade"));
+    EXPECT_FALSE(Shows("StoreRoomOpen"));
+    EXPECT_EQ(BurstsAt("StoreRoom"), 0);
+    Stand(Named<engine::Transform>("StoreRoom")->Position());
+
+    ASSERT_NO_FATAL_FAILURE(Break("StoreRoomCrate A"));
+    EXPECT_TRUE(session->RunUntil([&] { return BurstsAt("StoreRoom") > 0; }, 30, kFrame))
+        << "one crate's death bursts too";
+    EXPECT_TRUE(Shows("StoreRoomBarricade"));
+    EXPECT_EQ(shutter->CurrentClip(), nullptr);
+    ASSERT_TRUE(session->RunUntil([&] { return BurstsAt("StoreRoom") == 0; }, 300, kFrame));
+
+    ASSERT_NO_FATAL_FAILURE(Break("StoreRoomCrate B"));
+    EXPECT_TRUE(session->RunUntil([&] { return BurstsAt("StoreRoom") > 0; }, 30, kFrame));
+    EXPECT_FALSE(Shows("StoreRoomBarricade"));
+    EXPECT_TRUE(Shows("StoreRoomOpen"));
+    ASSERT_NE(shutter->CurrentClip(), nullptr);
+    EXPECT_EQ(shutter->CurrentClip()->name, "RoadGates_Open");
+
+    // A broken crate is saved once its wood is in: the player stands by to take it.
+    Frames(180);
+    ASSERT_NO_FATAL_FAILURE(Reboot());
+    Frames(2);
+    EXPECT_FALSE(Shows("StoreRoomBarricade"));
+    EXPECT_TRUE(Shows("StoreRoomOpen"));
+    shutter = Named<engine::AnimationPlayer>("StoreRoomShutter");
+    ASSERT_NE(shutter->CurrentState(), nullptr);
+    EXPECT_FLOAT_EQ(shutter->CurrentState()->NormalizedTime(), 1.0F) << "its open pose at once";
+    EXPECT_EQ(BurstsAt("StoreRoom"), 0) << "no death this run";
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "OnResourcesDestroyed"));
+}
+
+// The fuel drum smokes while whole; the hit that takes it to half its health puts the smoke out
+// and starts its sparks.
+TEST_F(CampHubReactions, TheFuelDrumsSmokeGivesWayToSparksAtHalfHealth) {
+    ASSERT_NO_FATAL_FAILURE(Boot({kDoorObjective}));
+    auto* drum = Named<ResourceBehaviour>("FuelDrum");
+    auto* smoke = Named<engine::ParticleSystem>("DrumSmoke");
+    auto* sparks = Named<engine::ParticleSystem>("DrumSparks");
+    ASSERT_TRUE(drum != nullptr && smoke != nullptr && sparks != nullptr);
+    ASSERT_NE(drum->gameObject()->GetComponent<EnableVfxOnHealthPercentage>(), nullptr);
+    EXPECT_TRUE(smoke->IsPlaying());
+    EXPECT_FALSE(sparks->IsPlaying());
+
+    Hit(*drum);
+    Frames(1);
+    EXPECT_EQ(drum->CurrentHealth(), 15);
+    EXPECT_FALSE(smoke->IsPlaying());
+    EXPECT_TRUE(sparks->IsPlaying());
 }
 
 }  // namespace

@@ -217,6 +217,32 @@ TEST_F(ResourceReactionsTest,
     EXPECT_FALSE(closed->ActiveSelf());
 }
 
+// The map restores a crate broken on an earlier visit only when it initialises, after the
+// reactions' first frame and after the scene is ready: the barrier still opens and the door
+// still shows its last pose.
+TEST_F(ResourceReactionsTest, CratesTheMapRestoresAsBrokenLateStillOpenTheBarrierAndTheDoor) {
+    ResourceBehaviour& crate = Crate("crate");
+    engine::GameObject* opened = Object("Opened");
+    engine::GameObject* closed = Object("Closed");
+    Reaction<EnableOnResourcesDestroyed>("Barrier", [&](auto& reaction) {
+        reaction.objectsToEnable = {opened};
+        reaction.objectsToDisable = {closed};
+        reaction.resources = {&crate};
+    });
+    engine::AnimationPlayer* door = Door(crate);
+    Frames(1);
+    test_support::ReadyScene ready(scenes);
+    ASSERT_TRUE(closed->ActiveSelf());
+    ASSERT_EQ(door->CurrentState(), nullptr);
+
+    Camp().destroyedObjects = {"crate"};
+    crate.Init();
+    EXPECT_TRUE(opened->ActiveSelf());
+    EXPECT_FALSE(closed->ActiveSelf());
+    ASSERT_NE(door->CurrentState(), nullptr);
+    EXPECT_FLOAT_EQ(door->CurrentState()->NormalizedTime(), 1.0F) << "not played through";
+}
+
 // Setups A (gone at load), B and C; the camera stands at the origin.
 class PanSetupsTest : public ResourceReactionsTest {
 protected:
