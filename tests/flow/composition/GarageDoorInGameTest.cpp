@@ -71,6 +71,28 @@ protected:
     bool Step(const std::function<bool()>& until) {
         return session->RunUntil(until, 600, 1.0F / 60.0F);
     }
+    // Repairs the door with the player beside it and claims it from its dialog; the HUD's
+    // expedition button, its glow still off before the claim.
+    ExpeditionMapButton* RepairAndClaimTheDoor() {
+        RepairableBuildingBehaviour& door = Door();
+        door.PlaceResources("Wood", nullptr, {});
+        door.StartAction();
+        EXPECT_TRUE(Step([&] { return door.Constructed(); }));
+        session->StepFrame(1.0F / 60.0F);
+        auto* claim = Ui().GetDialog<ClaimDialog>();
+        EXPECT_TRUE(Step([&] { return claim->IsActive(); })) << "the player stands at the door";
+        auto* mapButton = Ui().GetDialog<GameplayDialog>()->expeditionMapButton.Get();
+        auto* enterHub =
+            mapButton != nullptr ? mapButton->GetComponent<ExpeditionMapButton>() : nullptr;
+        if (enterHub == nullptr || !enterHub->glow) {
+            ADD_FAILURE() << "the HUD has no expedition button with a glow";
+            return nullptr;
+        }
+        EXPECT_FALSE(enterHub->glow->ActiveSelf());
+        claim->Claim();
+        EXPECT_TRUE(door.Assembled());
+        return enterHub;
+    }
     // An instant save pass of every record, then the run ends.
     void SaveAndStop() {
         bool saved = false;
@@ -196,23 +218,24 @@ TEST_F(GarageDoorInGame, AClaimCanMoveThePlayerAndSendASpriteToTheExpeditionButt
             "Gear";
         Project<InstantiatorProvider>().Instantiator().InjectGameObject(*door.gameObject());
     }
-    door.PlaceResources("Wood", nullptr, {});
-    door.StartAction();
-    ASSERT_TRUE(Step([&] { return door.Constructed(); }));
-    session->StepFrame(1.0F / 60.0F);
-    auto* claim = Ui().GetDialog<ClaimDialog>();
-    ASSERT_TRUE(Step([&] { return claim->IsActive(); })) << "the player stands at the door";
-    auto* mapButton = Ui().GetDialog<GameplayDialog>()->expeditionMapButton.Get();
-    ASSERT_NE(mapButton, nullptr);
-    auto* enterHub = mapButton->GetComponent<ExpeditionMapButton>();
+    ExpeditionMapButton* enterHub = RepairAndClaimTheDoor();
     ASSERT_NE(enterHub, nullptr);
-    ASSERT_TRUE(enterHub->glow);
-    EXPECT_FALSE(enterHub->glow->ActiveSelf());
-    claim->Claim();
-    ASSERT_TRUE(door.Assembled());
     EXPECT_FLOAT_EQ(player->transform()->Position().x, 4.0F);
     EXPECT_FLOAT_EQ(player->transform()->Position().z, 9.0F);
     EXPECT_TRUE(player->gameObject()->ActiveSelf());
+    EXPECT_TRUE(Step([&] { return enterHub->glow->ActiveSelf(); }))
+        << "the sprite's arrival shows the way out";
+}
+
+// The camp's own door, as shipped, sends its sprite to the expedition button when claimed: the
+// door opens the way out of the camp.
+TEST_F(GarageDoorInGame, TheShippedDoorsClaimLightsTheWayOutOnTheExpeditionButton) {
+    BootWithWood();
+    RunToHub();
+    ASSERT_NE(session_test::SpawnedPlayerAt(*session->Project(), Door().transform()->Position()),
+              nullptr);
+    ExpeditionMapButton* enterHub = RepairAndClaimTheDoor();
+    ASSERT_NE(enterHub, nullptr);
     EXPECT_TRUE(Step([&] { return enterHub->glow->ActiveSelf(); }))
         << "the sprite's arrival shows the way out";
 }

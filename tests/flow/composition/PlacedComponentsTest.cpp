@@ -51,6 +51,31 @@ constexpr std::string_view kNoNeedYet =
     "rescans itself, the garage door rescans the whole grid, the yard its defend zone)";
 constexpr std::string_view kBattlepassList =
     "the recycling list of the skins battle-pass page, a screen not landed yet";
+constexpr std::string_view kPressedObjectives =
+    "no shipped objective is done by a popup's press: each objective of the camp and the "
+    "tutorial zone is done by its own deed (a repair, a gathering, a break, a walk, a find, an "
+    "upgrade, a defence, a lock's taps)";
+constexpr std::string_view kInformingPopups =
+    "a popup kind without a primary button, a panel that only informs: no shipped world point "
+    "shows information without an action";
+constexpr std::string_view kSprites =
+    "the popup's icon is a sprite asset, and the catalog ships no sprites yet";
+constexpr std::string_view kPopupCinematics =
+    "the one shipped cinematic (the garage door's) is started by its objective; no shipped "
+    "popup leads into a cinematic";
+constexpr std::string_view kResourceRain =
+    "no shipped building's claim rains resources: the camp's claims give what was built, and "
+    "the resource and amount of a rain would be new balance";
+constexpr std::string_view kNpcMovers =
+    "the NPC movers' common base: scenes place its mechanic (the garage door's) or machinist "
+    "kind";
+constexpr std::string_view kBridge =
+    "the expeditions' bridge: no shipped hub chunk holds a bridge to repair";
+constexpr std::string_view kComingSoon =
+    "no shipped building stands for content to come: each claim in the camp opens what it "
+    "built";
+constexpr std::string_view kClaimTeleports =
+    "no shipped building's claim moves the player: each is claimed where the player stands";
 constexpr std::string_view kNotYet = "built, but no shipped scene holds the content it needs yet";
 constexpr std::string_view kItemScreens =
     "an item screen's piece; the item grids and offer screens that hold it have not landed";
@@ -108,7 +133,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"AutoChunkSpawning", kNotYet},
     {"BannerHeightChecker", kNotYet},
     {"BannerOffsetChecker", kNotYet},
-    {"BridgeActionOnAssemble", kNotYet},
+    {"BridgeActionOnAssemble", kBridge},
     {"BuildingVisibilityByObjective", kKinds},
     {"CPNotificationWidget", kCombatPowerToast},
     {"CameraShakeCommandCreator", kNotYet},
@@ -156,7 +181,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"DisablePlayerWhileCinematicActive", kCinematicScenery},
     {"DisableWhenCarFar", kNotYet},
     {"DynamicUpgradeTruckObjective", kKinds},
-    {"EmitExpeditionButtonParticleOnAssemble", kNotYet},
     {"EnableObjectWhileObjectiveActive", kNotYet},
     {"EnableWaypoint", kEdgeMarkers},
     {"EnhancerNpcSequence", kNpcSequences},
@@ -174,7 +198,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"GasProduceDialog", kProducers},
     {"Gates", kGateResources},
     {"GetPerkBoostersWidget", kShop},
-    {"GiveResourceOnAssemble", kNotYet},
+    {"GiveResourceOnAssemble", kResourceRain},
     {"GuardsNpcSequence", kNpcSequences},
     {"HermitNpcSequence", kNpcSequences},
     {"HidableUi", kNotYet},
@@ -189,17 +213,14 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"MilitaryEncounterSpawner",
      "inert by its design (every callback does nothing; it only carries settings), and no scene "
      "names a military encounter"},
-    {"ModularPopupObjectiveCompletion", kNotYet},
-    {"ModularPopupPlayAnimations", kNotYet},
-    {"ModularPopupPlayEffect", kNotYet},
-    {"ModularPopupSetDescription", kNotYet},
-    {"ModularPopupSetPrimaryIcon", kNotYet},
-    {"ModularPopupShakeCameraOnClick", kNotYet},
-    {"ModularPopupStartCinematic", kNotYet},
+    {"ModularPopupObjectiveCompletion", kPressedObjectives},
+    {"ModularPopupSetDescription", kInformingPopups},
+    {"ModularPopupSetPrimaryIcon", kSprites},
+    {"ModularPopupStartCinematic", kPopupCinematics},
     {"ModularPopupStartCircuitMiniGame", kMiniGames},
     {"ModularPopupStartWireMiniGame", kMiniGames},
-    {"MoveMachinistOnAssemble", kNotYet},
-    {"MoveNpcOnAssemble", kNotYet},
+    {"MoveMachinistOnAssemble", kTrain},
+    {"MoveNpcOnAssemble", kNpcMovers},
     {"MovieStudioBossIntroduction", kAirport},
     {"Music", kNotYet},
     {"NPCHermitTeleportWithVFXOnCompleteSequenceElement", kNpcSequences},
@@ -246,7 +267,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"RemoveResourceAfterObjectiveCompleted", kKinds},
     {"RenderTextureSetter", kNotYet},
     {"RepairableResourceConverterAnimation", kNotYet},
-    {"RequestNavigationRescanAfterModularPopupAnimations", kNotYet},
     {"RequestNavigationRescanOnObjectiveCompleted", kNoNeedYet},
     {"RequiredObjectiveInteraction", kNotYet},
     {"RequiredObjectiveObjectsSwitcher", kNotYet},
@@ -276,7 +296,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ShopButtonRewardSoft", kShopGroups},
     {"ShopButtonSoft", kShopGroups},
     {"ShowCinematicOnObjective", kKinds},
-    {"ShowComingSoonDialogOnAssemble", kNotYet},
+    {"ShowComingSoonDialogOnAssemble", kComingSoon},
     {"SimpleSnapModule", kBattlepassList},
     {"SkipToolUpgradeWithGemsButton", kShop},
     {"SkipTradePopup", kShop},
@@ -302,12 +322,12 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"StatisticsInfoWidget", kItemScreens},
     {"SubSceneLocalizedTextRefresh", kNotYet},
     {"SwitchObjectsStateOnCinematicEnd", kCinematicScenery},
-    {"TeleportPlayerOnAssembleComplete", kNotYet},
+    {"TeleportPlayerOnAssembleComplete", kClaimTeleports},
     {"TeleportPlayerOnCinematicStart", kCinematicTeleport},
     {"TeleportTrigger", kNotYet},
     {"TimedActionProgress", kNotYet},
-    {"TitleAndImageModularPopup", kNotYet},
-    {"TitleDescriptionImageModularPopup", kNotYet},
+    {"TitleAndImageModularPopup", kInformingPopups},
+    {"TitleDescriptionImageModularPopup", kInformingPopups},
     {"ToggleSlider", kNotYet},
     {"TradeResourcesObjective", kKinds},
     {"TrainRepairableBehaviour", kTrain},

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "assets/pools/GameObjectPool.h"
+#include "audiofx/camera/CameraBehaviour.h"
 #include "audiofx/tweening/BaseTapAnimationWidget.h"
 #include "audiofx/tweening/TapAnimationDialog.h"
 #include "audiofx/tweening/TapAnimationSequence.h"
@@ -17,6 +21,10 @@
 #include "engine/animation/AnimationPlayer.h"
 #include "engine/animation/AnimationState.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavigationSystem.h"
+#include "engine/navigation/PhysicsWalkabilityProbe.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
@@ -45,6 +53,28 @@ const std::vector<std::string> kCampStory = {
     "9a70fb47-9290-4312-b302-65202970b5a4", "3e8b6c1d-52a7-4f09-8d4e-7a1c9b0f2e64",
     "af1a71fd-4bd8-4aab-bad7-3896b37bd1b6", "d142e005-b0a6-4394-a99f-3cc34d3d2d11",
     "d2698a0e-77d7-4504-b616-dd8727d606d2", "bf3fdd6b-8b5c-4ca2-b5e1-5692b16c1f2e"};
+
+// Answers the grid as the scene's physics does and keeps where it was asked, so a test sees
+// which ground a rescan covered.
+class RescanRecorder final : public engine::IWalkabilityProbe {
+public:
+    explicit RescanRecorder(const engine::PhysicsWorld& physics) : physics_(physics) {}
+    bool IsBlocked(const engine::CellVolume& volume, std::uint32_t layerMask) const override {
+        asked.push_back(volume.center);
+        return physics_.IsBlocked(volume, layerMask);
+    }
+    // Some ground was scanned again, and all of it lies within `reach` of `around`.
+    bool RescannedOnlyAround(const engine::Vector3& around, float reach) const {
+        return !asked.empty() && std::all_of(asked.begin(), asked.end(), [&](auto& cell) {
+            return std::abs(cell.x - around.x) <= reach && std::abs(cell.z - around.z) <= reach;
+        });
+    }
+
+    mutable std::vector<engine::Vector3> asked;
+
+private:
+    engine::PhysicsWalkabilityProbe physics_;
+};
 
 // The camp as shipped, for a player past the tutorial, with the player's template standing on a
 // ground far from the popups.
@@ -76,6 +106,18 @@ protected:
             }
         }
         return nullptr;
+    }
+    // From now on the scene's grid answers through a recorder.
+    std::shared_ptr<RescanRecorder> RecordRescans() {
+        engine::NavigationSystem* grid = engine::NavigationSystem::Active();
+        const engine::PhysicsWorld* physics = engine::PhysicsWorld::Of(session->World());
+        if (grid == nullptr || physics == nullptr) {
+            ADD_FAILURE() << "the camp has no grid over its physics";
+            return nullptr;
+        }
+        auto recorder = std::make_shared<RescanRecorder>(*physics);
+        grid->SetWalkabilityProbe(recorder);
+        return recorder;
     }
     ResourceBehaviour* Resource(const std::string& id) {
         for (ResourceBehaviour* resource :
@@ -255,6 +297,54 @@ TEST_F(CampHubPopups, TheYardGateOpensFromItsPopupAndStaysOpenAfterAReboot) {
     Frames(5);
     EXPECT_FALSE(Named("ClosedGate")->ActiveSelf());
     EXPECT_TRUE(Named("OpenGate")->ActiveSelf());
+}
+
+// The gate's press also raises its dust, shakes the camera and swings the gate; only once the
+// swing has ended is the ground around the gate scanned again.
+TEST_F(CampHubPopups, TheYardGatesPressRaisesDustShakesTheCameraAndRescansAfterTheSwing) {
+    session->Start();
+    ASSERT_NO_FATAL_FAILURE(EnterHub());
+    DefaultBaseModularPopup* popup = PopupOf("YardGate");
+    auto* dust = Named("GateDust");
+    auto* camera = dynamic_cast<CameraBehaviour*>(ICameraBehaviour::Instance());
+    ASSERT_TRUE(popup != nullptr && dust != nullptr) << Errors();
+    ASSERT_TRUE(camera != nullptr && camera->Camera() != nullptr);
+    EXPECT_FALSE(dust->ActiveSelf());
+    const engine::Vector3 gate = Named("YardGate")->transform()->Position();
+    // A step off the gate's middle, inside its trigger: the shake grows with the distance.
+    Stand(gate + engine::Vector3(0.0F, 0.0F, 1.5F));
+    ASSERT_TRUE(popup->gameObject()->ActiveSelf());
+    Frames(5);
+    const engine::Vector3 rest = camera->Camera()->transform()->LocalPosition();
+    std::shared_ptr<RescanRecorder> rescans = RecordRescans();
+    ASSERT_NE(rescans, nullptr);
+
+    popup->PrimaryButton()->ForceClick();
+    EXPECT_TRUE(dust->ActiveSelf());
+    EXPECT_TRUE(dust->GetComponent<engine::ParticleSystem>()->IsPlaying());
+    float farthest = 0.0F;
+    for (int i = 0; i < 12; ++i) {
+        Frames(1);
+        farthest = std::max(farthest, engine::Vector3::Distance(
+                                          camera->Camera()->transform()->LocalPosition(), rest));
+    }
+    EXPECT_GT(farthest, 1e-4F) << "the press shakes the camera";
+    EXPECT_TRUE(rescans->asked.empty()) << "the gate is still swinging";
+    EXPECT_TRUE(session->RunUntil([&] { return !rescans->asked.empty(); }, 90, kFrame))
+        << "the swing's end rescans";
+    EXPECT_TRUE(rescans->RescannedOnlyAround(gate, 8.5F));
+}
+
+// The lock tapped open lets the shed's door swing: the ground around the door is scanned again.
+TEST_F(CampHubPopups, TheShedDoorsOpenedLockRescansTheGroundAroundTheDoor) {
+    ASSERT_NO_FATAL_FAILURE(EnterHubAtTheShedDoor());
+    Frames(2);
+    std::shared_ptr<RescanRecorder> rescans = RecordRescans();
+    ASSERT_NE(rescans, nullptr);
+    taps->AutoComplete();
+    ASSERT_EQ(completions, 1);
+    Frames(2);
+    EXPECT_TRUE(rescans->RescannedOnlyAround(shed->transform()->Position(), 8.5F));
 }
 
 TEST_F(CampHubPopups, TheShedDoorsPopupStartsItsTapAnimation) {
