@@ -187,8 +187,9 @@ TEST_F(CampHubReactions, TheStoreRoomOpensOnceBothItsCratesAreBrokenAndStaysOpen
     ASSERT_NE(shutter->CurrentClip(), nullptr);
     EXPECT_EQ(shutter->CurrentClip()->name, "RoadGates_Open");
 
-    // A broken crate is saved once its wood is in: the player stands by to take it.
-    Frames(180);
+    // A broken crate is saved once its wood is in: the player stands by to take it. The first
+    // camp of a process loads the flying wood on first use, so the flight can take seconds.
+    Frames(900);
     ASSERT_NO_FATAL_FAILURE(Reboot());
     Frames(2);
     EXPECT_FALSE(Shows("StoreRoomBarricade"));
