@@ -12,6 +12,8 @@
 #include "platform/sdk/StoredWrites.h"
 #include "platform/sdk/VantrelSavedSettings.h"
 #include "platform/sdk/VantrelStoredKeys.h"
+#include "platform/sdk/ads/VantrelAds.h"
+#include "platform/sdk/ads/VantrelManagerAdsHost.h"
 
 namespace game {
 
@@ -27,7 +29,8 @@ bool TimedOut(double deadline) {
 
 VantrelManager::VantrelManager(IVantrelNativePlugin& plugin, engine::IStoredSettings& settings,
                                engine::IHttpClient& http, const DeviceFacts& device,
-                               const VantrelConfig& config, const BuiltInTexts& builtInTexts)
+                               const VantrelConfig& config, const BuiltInTexts& builtInTexts,
+                               IAdMediation& mediation, IAttributionSdk& attribution)
     : plugin_(plugin),
       settings_(settings),
       device_(device),
@@ -49,7 +52,14 @@ VantrelManager::VantrelManager(IVantrelNativePlugin& plugin, engine::IStoredSett
       platform_(plugin, settings, state_, remote_.GameInternalSettings()),
       server_(http, config),
       offline_(server_, settings, platform_, remote_.GameInternalSettings()),
-      info_(config, state_, plugin) {
+      info_(config, state_, plugin),
+      adsHost_(std::make_unique<VantrelManagerAdsHost>(*this)),
+      ads_(std::make_unique<VantrelAds>(VantrelAds::Services{.mediation = mediation,
+                                                             .attribution = attribution,
+                                                             .plugin = plugin,
+                                                             .settings = settings,
+                                                             .host = *adsHost_,
+                                                             .sdkKey = config.maxSdkKey})) {
     focusSubscription_ = engine::Application::OnFocusChanged().Subscribe(
         [this](bool focused) { OnFocusChanged(focused); });
     pauseSubscription_ = engine::Application::OnPauseChanged().Subscribe(
@@ -138,6 +148,7 @@ void VantrelManager::Init() {
     stopwatchStart_ = std::chrono::steady_clock::now();
     CountStart();
     LoadFirstTimeInstallInfo();
+    ads_->LoadRevenueData();
     VantrelSavedSettings::Restore(vantrelSavePath_, settings_);
     LoadIdentity();
     state_.deviceOS = device_.operatingSystem;
@@ -242,6 +253,7 @@ engine::Task<void> VantrelManager::RunStartup() {
     if (!gameSettings.facebook_id.empty()) {
         plugin_.InitializeFB();
     }
+    ads_->Init();
     files_.RemoveUnused(device_.appVersion);
 
     state_.initialized = true;

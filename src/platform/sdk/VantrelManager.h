@@ -15,6 +15,8 @@
 #include "platform/sdk/BuiltInTexts.h"
 #include "platform/sdk/DeviceFacts.h"
 #include "platform/sdk/GameConfigFiles.h"
+#include "platform/sdk/IAdMediation.h"
+#include "platform/sdk/IAttributionSdk.h"
 #include "platform/sdk/IVantrelNativePlugin.h"
 #include "platform/sdk/IVantrelTexts.h"
 #include "platform/sdk/VantrelConfig.h"
@@ -32,6 +34,9 @@ class IStoredSettings;
 
 namespace game {
 
+class VantrelAds;
+class VantrelManagerAdsHost;
+
 // The core of the maker's SDK: starts it once per run in a fixed order (consent, advertising
 // id, remote configuration, native platform, start events, offline tracking), keeps the
 // device and install identity in stored settings mirrored into a settings file, and sends
@@ -41,8 +46,9 @@ class VantrelManager final : public IRemoteGameConfigSource,
                              public engine::IInitializable,
                              public engine::IDisposable {
 public:
-    using Deps = engine::Deps<IVantrelNativePlugin, engine::IStoredSettings, engine::IHttpClient,
-                              DeviceFacts, VantrelConfig, BuiltInTexts>;
+    using Deps =
+        engine::Deps<IVantrelNativePlugin, engine::IStoredSettings, engine::IHttpClient,
+                     DeviceFacts, VantrelConfig, BuiltInTexts, IAdMediation, IAttributionSdk>;
     using Contracts = engine::Contracts<IRemoteGameConfigSource, IVantrelTexts,
                                         engine::IInitializable, engine::IDisposable>;
 
@@ -52,7 +58,8 @@ public:
 
     VantrelManager(IVantrelNativePlugin& plugin, engine::IStoredSettings& settings,
                    engine::IHttpClient& http, const DeviceFacts& device,
-                   const VantrelConfig& config, const BuiltInTexts& builtInTexts);
+                   const VantrelConfig& config, const BuiltInTexts& builtInTexts,
+                   IAdMediation& mediation, IAttributionSdk& attribution);
     ~VantrelManager() override;
     VantrelManager(const VantrelManager&) = delete;
     VantrelManager& operator=(const VantrelManager&) = delete;
@@ -100,6 +107,7 @@ public:
     const VantrelRemoteConfig& RemoteConfig() const { return remote_; }
     // Campaign tiers are applied through it when the attribution arrives.
     VantrelRemoteConfig& RemoteConfig() { return remote_; }
+    VantrelAds& Ads() { return *ads_; }
 
 private:
     engine::Task<void> StartupRoutine();
@@ -130,6 +138,8 @@ private:
     VantrelServerManager server_;
     VantrelOfflineManager offline_;
     VantrelInfo info_;
+    std::unique_ptr<VantrelManagerAdsHost> adsHost_;
+    std::unique_ptr<VantrelAds> ads_;
     std::shared_ptr<std::string> googleCMPPopupStatus_ = std::make_shared<std::string>();
     std::chrono::steady_clock::time_point stopwatchStart_;
     bool initStarted_ = false;
