@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,44 +11,57 @@
 
 namespace game {
 
-// An attribution SDK that runs on this machine: once started it knows a device id and, after
-// its delay in real time, reports the attribution it was given.
+// An attribution SDK that runs on this machine: once initialised it has a device id, and it
+// answers the attribution it was given after its delay in real time.
 class LocalAttributionSdk final : public IAttributionSdk {
 public:
+    struct TrackedEvent {
+        std::string token;
+        AttributionPartnerParameters partnerParameters;
+    };
+
     LocalAttributionSdk() = default;
     ~LocalAttributionSdk() override;
     LocalAttributionSdk(const LocalAttributionSdk&) = delete;
     LocalAttributionSdk& operator=(const LocalAttributionSdk&) = delete;
 
-    void Start(const std::string& appToken,
-               std::function<void(const AttributionRecord&)> onAttribution) override;
-    std::string DeviceId() const override { return started_ ? deviceId : std::string(); }
-    void TrackEvent(const std::string& token) override { trackedEvents_.push_back(token); }
+    void AddGlobalCallbackParameter(const std::string& key, const std::string& value) override;
+    void Initialize(const AttributionSdkConfig& config) override;
+    void GetAdid(std::function<void(const std::string&)> onAdid) override;
+    void GetAttribution(
+        std::function<void(const std::optional<AttributionRecord>&)> onAttribution) override;
+    void TrackEvent(const std::string& token,
+                    const AttributionPartnerParameters& partnerParameters) override;
     void TrackAdRevenue(const AttributionAdRevenue& revenue) override {
         revenues_.push_back(revenue);
     }
 
-    bool Started() const { return started_; }
-    const std::string& AppToken() const { return appToken_; }
-    const std::vector<std::string>& TrackedEvents() const { return trackedEvents_; }
+    const std::optional<AttributionSdkConfig>& Config() const { return config_; }
+    const AttributionPartnerParameters& GlobalParameters() const { return globalParameters_; }
+    const std::vector<TrackedEvent>& TrackedEvents() const { return trackedEvents_; }
     const std::vector<AttributionAdRevenue>& Revenues() const { return revenues_; }
 
-    std::string deviceId = "local-attribution-device";
-    AttributionRecord attribution{.network = "Organic",
-                                  .campaign = "",
-                                  .adgroup = "",
-                                  .creative = "",
-                                  .trackerName = "Organic",
-                                  .fbInstallReferrer = "",
-                                  .costAmount = 0.0};
-    double attributionDelaySeconds = 1.0;
+    std::string adid = "local-attribution-adid";
+    // None: the SDK has no attribution to give.
+    std::optional<AttributionRecord> attribution = AttributionRecord{.trackerToken = "local",
+                                                                     .trackerName = "Organic",
+                                                                     .network = "Organic",
+                                                                     .campaign = "",
+                                                                     .adgroup = "",
+                                                                     .creative = "",
+                                                                     .clickLabel = "",
+                                                                     .costType = "",
+                                                                     .costAmount = std::nullopt,
+                                                                     .costCurrency = "",
+                                                                     .fbInstallReferrer = ""};
+    double attributionDelaySeconds = 0.5;
 
 private:
-    engine::Task<void> Report(std::function<void(const AttributionRecord&)> onAttribution);
+    engine::Task<void> After(double seconds, std::function<void()> action);
 
-    bool started_ = false;
-    std::string appToken_;
-    std::vector<std::string> trackedEvents_;
+    std::optional<AttributionSdkConfig> config_;
+    AttributionPartnerParameters globalParameters_;
+    std::vector<TrackedEvent> trackedEvents_;
     std::vector<AttributionAdRevenue> revenues_;
     engine::CancellationTokenSource lifetime_;
 };

@@ -11,6 +11,7 @@
 #include "engine/time/WallClock.h"
 #include "platform/sdk/StoredWrites.h"
 #include "platform/sdk/VantrelSavedSettings.h"
+#include "platform/sdk/VantrelAdjust.h"
 #include "platform/sdk/VantrelStoredKeys.h"
 #include "platform/sdk/ads/VantrelAds.h"
 #include "platform/sdk/ads/VantrelManagerAdsHost.h"
@@ -32,6 +33,7 @@ VantrelManager::VantrelManager(IVantrelNativePlugin& plugin, engine::IStoredSett
                                const VantrelConfig& config, const BuiltInTexts& builtInTexts,
                                IAdMediation& mediation, IAttributionSdk& attribution)
     : plugin_(plugin),
+      attribution_(attribution),
       settings_(settings),
       device_(device),
       config_(config),
@@ -59,7 +61,8 @@ VantrelManager::VantrelManager(IVantrelNativePlugin& plugin, engine::IStoredSett
                                                              .plugin = plugin,
                                                              .settings = settings,
                                                              .host = *adsHost_,
-                                                             .sdkKey = config.maxSdkKey})) {
+                                                             .sdkKey = config.maxSdkKey})),
+      adjust_(std::make_unique<VantrelAdjust>(attribution, *this)) {
     focusSubscription_ = engine::Application::OnFocusChanged().Subscribe(
         [this](bool focused) { OnFocusChanged(focused); });
     pauseSubscription_ = engine::Application::OnPauseChanged().Subscribe(
@@ -249,6 +252,9 @@ engine::Task<void> VantrelManager::RunStartup() {
     state_.cirrandelHost = gameSettings.cirrandel_host;
     state_.cirrandelPort = gameSettings.cirrandel_port;
     state_.cirrandelKey = gameSettings.cirrandel_key;
+    if (!gameSettings.adjust_id.empty()) {
+        adjust_->Init();
+    }
     CrashlyticsCustomKey("adjust_init", "");
     if (!gameSettings.facebook_id.empty()) {
         plugin_.InitializeFB();
@@ -265,6 +271,7 @@ engine::Task<void> VantrelManager::RunStartup() {
     CrashlyticsCustomKey("app_store", state_.installStore);
     SendEvent("app_store", state_.installStore, false);
     SendEvent("fcm_token", plugin_.GetFcmTokenForAnalytics());
+    PingRoutine().Forget();
     if (remote_.GameInternalSettings().offline_time_enabled) {
         offline_.StartTracking(kOfflineWaitForSeconds);
     }

@@ -2,7 +2,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "config/IRemoteGameConfigSource.h"
@@ -35,6 +38,7 @@ class IStoredSettings;
 namespace game {
 
 class VantrelAds;
+class VantrelAdjust;
 class VantrelManagerAdsHost;
 
 // The core of the maker's SDK: starts it once per run in a fixed order (consent, advertising
@@ -109,12 +113,66 @@ public:
     VantrelRemoteConfig& RemoteConfig() { return remote_; }
     VantrelAds& Ads() { return *ads_; }
 
+    // Gameplay events; the level and stage starts are stored for every later envelope.
+    void LevelStart(int level, const std::string& context);
+    void LevelComplete(int level, const std::string& context);
+    void LevelFail(int level, const std::string& context);
+    void StageStart(int level, int stage, const std::string& context);
+    void StageComplete(int level, int stage, const std::string& context);
+    void StageFail(int level, int stage, const std::string& context);
+    void ProgressionStart(const std::string& world, const std::string& stage, int seq);
+    void ProgressionCompleted(const std::string& world, const std::string& stage, int seq,
+                              int duration);
+    void ProgressionFailed(const std::string& world, const std::string& stage, int seq);
+    void SoftIncome(int amount, int total, const std::string& place);
+    void SoftOutcome(int amount, int total, const std::string& place);
+    void HardIncome(int amount, int total, const std::string& place);
+    void HardOutcome(int amount, int total, const std::string& place);
+    void SendEventPromoShow(const std::string& promoTargetAppName, const std::string& placement);
+    void SendEventPromoClick(const std::string& promoTargetAppName, const std::string& placement);
+    // Once per process.
+    void LogGameLoadTime();
+    bool LevelStarted() const { return levelStarted_; }
+
+    // Stored once the SDK has started (also when asked before); errors are swallowed.
+    void SendAttribution(const std::string& source, const std::string& campaign,
+                         const std::string& creative, const std::string& trackerToken,
+                         const std::string& externalDeviceId, const std::string& adGroup);
+    void SendConversionData(const std::map<std::string, std::string>& conversionDataDictionary,
+                            const std::string& conversionData);
+    bool CheckSource() const;
+    // In memory; stored with the next attribution.
+    void SetExternalDeviceId(const std::string& id) { state_.externalDeviceId = id; }
+
+    void NoAds();
+    void DisableNoAds();
+    void ShowBanner();
+    void HideBanner();
+    bool ShowInterstitial(const std::string& placement, std::function<void()> onClose = {});
+    bool InterstitialAvailable(const std::string& placement);
+    bool RewardedAvailable(const std::string& placement);
+    void RewardedButtonActive(const std::string& placement);
+    void ShowRewarded(const std::string& placement, std::function<void(bool)> onRewarded);
+    void ShowRatePopup() { plugin_.ShowRatePopup(); }
+    bool IsDebuggable() const { return remote_.Debug(); }
+
 private:
     engine::Task<void> StartupRoutine();
     engine::Task<void> RunStartup();
     engine::Task<void> WaitForConsent();
     engine::Task<void> DetermineAdvertisingId();
     engine::Task<void> SendAfterInit(std::string eventName, std::string context);
+    engine::Task<void> PingRoutine();
+    engine::Task<void> StoreAttribution(std::string source, std::string campaign,
+                                        std::string creative, std::string tracker,
+                                        std::string externalDeviceId, std::string adGroup);
+    engine::Task<void> StoreConversionData(std::map<std::string, std::string> dictionary,
+                                           std::string conversionData);
+    void SendCurrencyEvent(const char* eventName, int amount, int total, const std::string& place);
+    void SendProgressionEvent(const char* eventName, const std::string& world,
+                              const std::string& stage, int seq, std::optional<int> duration);
+    void SendPromoEvent(const char* eventName, const std::string& promoTargetAppName,
+                        const std::string& placement);
     void CountStart();
     void LoadFirstTimeInstallInfo();
     void LoadIdentity();
@@ -123,6 +181,7 @@ private:
     void OnPauseChanged(bool paused);
 
     IVantrelNativePlugin& plugin_;
+    IAttributionSdk& attribution_;
     engine::IStoredSettings& settings_;
     const DeviceFacts& device_;
     const VantrelConfig& config_;
@@ -140,6 +199,9 @@ private:
     VantrelInfo info_;
     std::unique_ptr<VantrelManagerAdsHost> adsHost_;
     std::unique_ptr<VantrelAds> ads_;
+    std::unique_ptr<VantrelAdjust> adjust_;
+    bool levelStarted_ = false;
+    bool gameLoadTimeLogged_ = false;
     std::shared_ptr<std::string> googleCMPPopupStatus_ = std::make_shared<std::string>();
     std::chrono::steady_clock::time_point stopwatchStart_;
     bool initStarted_ = false;

@@ -59,9 +59,11 @@ struct RecordingAdsHost final : IVantrelAdsHost {
 
 struct RecordingAttribution final : IAttributionSdk {
     std::vector<AttributionAdRevenue> revenues;
-    void Start(const std::string&, std::function<void(const AttributionRecord&)>) override {}
-    std::string DeviceId() const override { return "attribution-device"; }
-    void TrackEvent(const std::string&) override {}
+    void AddGlobalCallbackParameter(const std::string&, const std::string&) override {}
+    void Initialize(const AttributionSdkConfig&) override {}
+    void GetAdid(std::function<void(const std::string&)>) override {}
+    void GetAttribution(std::function<void(const std::optional<AttributionRecord>&)>) override {}
+    void TrackEvent(const std::string&, const AttributionPartnerParameters&) override {}
     void TrackAdRevenue(const AttributionAdRevenue& revenue) override {
         revenues.push_back(revenue);
     }
