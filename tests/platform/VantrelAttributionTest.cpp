@@ -80,7 +80,8 @@ TEST_F(SdkAttribution, AFreshInstallStoresTheNetworkReportsItRawAndTakesTheCampa
     {
         const auto run = StartWith(Attribution("Paid Network", "summer_sale"));
         ASSERT_TRUE(StepUntil([&] { return !run->plugin.EventsNamed("conversion_data").empty(); }));
-        ASSERT_TRUE(StepUntil([&] { return device.settings.GetString(k::kSource) == "Paid Network"; }));
+        ASSERT_TRUE(
+            StepUntil([&] { return device.settings.GetString(k::kSource) == "Paid Network"; }));
         EXPECT_EQ(Context(run->plugin.EventsNamed("attribution_start").at(0)), "attribution-app");
         const auto raw = nlohmann::json::parse(
             Context(run->plugin.EventsNamed("conversion_data").at(0)).get<std::string>());
@@ -120,10 +121,12 @@ TEST_F(SdkAttribution, AFacebookReferrerNamesTheSourceUnlessItIsNoJson) {
     for (const Case& c : cases) {
         Device fresh;
         engine::LogCapture log;
-        const auto run = StartOn(fresh, Attribution("Facebook Installs", "summer_sale", c.referrer));
-        ASSERT_TRUE(StepUntil([&] { return !run->plugin.EventsNamed("conversion_data").empty() &&
-                                           !fresh.settings.GetString(k::kSource).empty(); }))
-            << c.referrer;
+        const auto run =
+            StartOn(fresh, Attribution("Facebook Installs", "summer_sale", c.referrer));
+        ASSERT_TRUE(StepUntil([&] {
+            return !run->plugin.EventsNamed("conversion_data").empty() &&
+                   !fresh.settings.GetString(k::kSource).empty();
+        })) << c.referrer;
         EXPECT_EQ(fresh.settings.GetString(k::kSource), c.source) << c.referrer;
         EXPECT_EQ(fresh.settings.GetString(k::kCampaign), c.campaign) << c.referrer;
         EXPECT_EQ(fresh.settings.GetString(k::kCreative), c.creative) << c.referrer;

@@ -54,7 +54,8 @@ std::string BuildDocument(const std::filesystem::path& dataFolder) {
     nlohmann::json document = nlohmann::json::object();
     document["version"] = "";
     document["game_config"] = nlohmann::json::object();
-    for (auto& [member, value] : ReadSdkSettings(dataFolder / "sdk" / "SdkSettings.json").items()) {
+    nlohmann::json sdkSettings = ReadSdkSettings(dataFolder / "sdk" / "SdkSettings.json");
+    for (auto& [member, value] : sdkSettings.items()) {
         document[member] = std::move(value);
     }
     document["localization"] = ReadTexts(dataFolder / "texts" / "en.json");

@@ -28,9 +28,10 @@ std::optional<FbInstallReferrerData> ReadReferrer(const std::string& text) {
     std::string error;
     const nlohmann::json json = engine::ParseBoundedJson(text, &error);
     if (json.is_discarded() || !json.is_object()) {
-        engine::log::Warning("[Vantrel Adjust] The Facebook install referrer is not a JSON object"
-                             " and counts as empty: " +
-                             (error.empty() ? std::string("not an object") : error));
+        engine::log::Warning(
+            "[Vantrel Adjust] The Facebook install referrer is not a JSON object"
+            " and counts as empty: " +
+            (error.empty() ? std::string("not an object") : error));
         return std::nullopt;
     }
     return FbInstallReferrerData{TextMember(json, "fb_install_referrer_publisher_platform"),
@@ -90,8 +91,7 @@ engine::Task<void> VantrelAdjust::StartRoutine() {
             engine::log::Error("[Vantrel Adjust] Adjust attribution is null.");
             return;
         }
-        engine::log::Info("[Vantrel Adjust] Adjust attribution retrieved: " +
-                          attribution->network);
+        engine::log::Info("[Vantrel Adjust] Adjust attribution retrieved: " + attribution->network);
         if (attribution->network != manager_.State().source) {
             SendAttributionToVantrel(*attribution, 0);
         }

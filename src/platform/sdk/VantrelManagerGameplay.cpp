@@ -94,8 +94,7 @@ void VantrelManager::SendProgressionEvent(const char* eventName, const std::stri
     SendEvent(eventName, std::move(out).Take());
 }
 
-void VantrelManager::ProgressionStart(const std::string& world, const std::string& stage,
-                                      int seq) {
+void VantrelManager::ProgressionStart(const std::string& world, const std::string& stage, int seq) {
     SendProgressionEvent("progression_start", world, stage, seq, std::nullopt);
 }
 
@@ -227,8 +226,7 @@ void VantrelManager::SendAttribution(const std::string& source, const std::strin
                                      const std::string& creative, const std::string& trackerToken,
                                      const std::string& externalDeviceId,
                                      const std::string& adGroup) {
-    StoreAttribution(source, campaign, creative, trackerToken, externalDeviceId, adGroup)
-        .Forget();
+    StoreAttribution(source, campaign, creative, trackerToken, externalDeviceId, adGroup).Forget();
 }
 
 engine::Task<void> VantrelManager::StoreAttribution(std::string source, std::string campaign,
@@ -264,8 +262,8 @@ void VantrelManager::SendConversionData(
     StoreConversionData(conversionDataDictionary, conversionData).Forget();
 }
 
-engine::Task<void> VantrelManager::StoreConversionData(std::map<std::string, std::string> dictionary,
-                                                       std::string conversionData) {
+engine::Task<void> VantrelManager::StoreConversionData(
+    std::map<std::string, std::string> dictionary, std::string conversionData) {
     const engine::Task<void> ready =
         engine::WaitUntil([this] { return state_.initialized; }, lifetime_.Token());
     co_await ready;
@@ -318,8 +316,7 @@ void VantrelManager::HideBanner() {
     ads_->HideBanner();
 }
 
-bool VantrelManager::ShowInterstitial(const std::string& placement,
-                                      std::function<void()> onClose) {
+bool VantrelManager::ShowInterstitial(const std::string& placement, std::function<void()> onClose) {
     if (state_.noAds) {
         if (onClose) {
             onClose();
