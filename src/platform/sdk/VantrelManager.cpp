@@ -11,6 +11,7 @@
 #include "engine/time/WallClock.h"
 #include "platform/sdk/StoredWrites.h"
 #include "platform/sdk/VantrelAdjust.h"
+#include "platform/sdk/VantrelCrossPromo.h"
 #include "platform/sdk/VantrelSavedSettings.h"
 #include "platform/sdk/VantrelStoredKeys.h"
 #include "platform/sdk/ads/VantrelAds.h"
@@ -62,7 +63,8 @@ VantrelManager::VantrelManager(IVantrelNativePlugin& plugin, engine::IStoredSett
                                                              .settings = settings,
                                                              .host = *adsHost_,
                                                              .sdkKey = config.maxSdkKey})),
-      adjust_(std::make_unique<VantrelAdjust>(attribution, *this)) {
+      adjust_(std::make_unique<VantrelAdjust>(attribution, *this)),
+      crossPromo_(std::make_unique<VantrelCrossPromo>(http, config.endpoint, lifetime_.Token())) {
     focusSubscription_ = engine::Application::OnFocusChanged().Subscribe(
         [this](bool focused) { OnFocusChanged(focused); });
     pauseSubscription_ = engine::Application::OnPauseChanged().Subscribe(
@@ -228,6 +230,7 @@ engine::Task<void> VantrelManager::RunStartup() {
     CrashlyticsCustomKey("app_init", "");
     const engine::Task<void> remoteConfig = remote_.RemoteConfigRoutine();
     co_await remoteConfig;
+    crossPromo_->Init(remote_.CrossPromoData());
     CrashlyticsCustomKey("remote_config_init", "");
 
     if (!remote_.Version().empty()) {
@@ -276,6 +279,14 @@ engine::Task<void> VantrelManager::RunStartup() {
         offline_.StartTracking(kOfflineWaitForSeconds);
     }
     SendEventAfterInit("ads_timing_config", remote_.StatusOfAdsTimeConfig());
+}
+
+const VantrelCrossPromoData* VantrelManager::PromoData() const {
+    return crossPromo_->GetCrossPromoData();
+}
+
+bool VantrelManager::CrossPromoAvailable() const {
+    return crossPromo_->CrossPromoAvailable();
 }
 
 void VantrelManager::SendEvent(const std::string& eventName, const std::string& context,

@@ -39,6 +39,7 @@ namespace game {
 
 class VantrelAds;
 class VantrelAdjust;
+class VantrelCrossPromo;
 class VantrelManagerAdsHost;
 
 // The core of the maker's SDK: starts it once per run in a fixed order (consent, advertising
@@ -155,6 +156,9 @@ public:
     void ShowRewarded(const std::string& placement, std::function<void(bool)> onRewarded);
     void ShowRatePopup() { plugin_.ShowRatePopup(); }
     bool IsDebuggable() const { return remote_.Debug(); }
+    // The cross promotion's list once every icon download has ended, else none.
+    const VantrelCrossPromoData* PromoData() const;
+    bool CrossPromoAvailable() const;
 
 private:
     engine::Task<void> StartupRoutine();
@@ -200,6 +204,7 @@ private:
     std::unique_ptr<VantrelManagerAdsHost> adsHost_;
     std::unique_ptr<VantrelAds> ads_;
     std::unique_ptr<VantrelAdjust> adjust_;
+    std::unique_ptr<VantrelCrossPromo> crossPromo_;
     bool levelStarted_ = false;
     bool gameLoadTimeLogged_ = false;
     std::shared_ptr<std::string> googleCMPPopupStatus_ = std::make_shared<std::string>();
