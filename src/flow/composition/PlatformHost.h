@@ -118,8 +118,8 @@ private:
     engine::LocalBillingPlatform billing_{
         options_.saveFolder / engine::LocalBillingPlatform::kFileName, options_.storeCulture};
     RecordingVantrelPlugin plugin_;
-    LocalAdMediation adMediation_{LocalAdScript::Load(options_.dataFolder / "sdk" /
-                                                      "LocalAdMediation.json")};
+    LocalAdMediation adMediation_{
+        LocalAdScript::Load(options_.dataFolder / "sdk" / "LocalAdMediation.json")};
     LocalAttributionSdk attribution_;
     VantrelConfig vantrelConfig_;
     PlayfabSettings playfabSettings_;
