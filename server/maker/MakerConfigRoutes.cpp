@@ -52,6 +52,23 @@ void MakerConfigRoutes::RemoveDocument(const std::string& gameId, const std::str
     documents_.erase({gameId, appVersion});
 }
 
+void MakerConfigRoutes::SetPromoFile(const std::string& name, std::string bytes) {
+    std::lock_guard lock(mutex_);
+    promoFiles_.insert_or_assign(name, std::move(bytes));
+}
+
+std::optional<std::string> MakerConfigRoutes::FindPromoFile(const std::string& name) const {
+    std::lock_guard lock(mutex_);
+    if (const auto it = promoFiles_.find(name); it != promoFiles_.end()) {
+        return it->second;
+    }
+    // The name pattern holds no separator, so the file stays inside the promo folder.
+    if (dataFolder_.empty() || name == "." || name == "..") {
+        return std::nullopt;
+    }
+    return ReadText(dataFolder_ / "maker" / "promo" / name);
+}
+
 void MakerConfigRoutes::SetFirstStageAnswer(FirstStageAnswer answer) {
     std::lock_guard lock(mutex_);
     answer_ = std::move(answer);
@@ -121,6 +138,15 @@ void MakerConfigRoutes::Register(RouteRegistry& routes, const ServerContext& con
                        return Answer(response, 404, {{"error", "no such configuration"}});
                    }
                    response.set_content(*document, "application/json");
+               });
+
+    routes.Get(kPromoRoute, std::string("/promo/") + kName,
+               [this](const httplib::Request& request, httplib::Response& response) {
+                   const auto bytes = FindPromoFile(request.matches[1]);
+                   if (!bytes) {
+                       return Answer(response, 404, {{"error", "no such promo file"}});
+                   }
+                   response.set_content(*bytes, "image/png");
                });
 
     routes.Get(kTimeRoute, "/info",

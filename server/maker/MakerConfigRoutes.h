@@ -24,19 +24,22 @@ struct FirstStageAnswer {
 //   GET /configs/version/<game>/<version>   bearer app token -> where the document is
 //   GET /configs/document/<game>/<version>  no authorization -> the configuration document
 //   GET /info                               bearer app token -> {"ts_int": <unix seconds>}
+//   GET /promo/<file>                       no authorization -> a cross-promotion icon's bytes
 // Documents set by tests win over files "maker/GameConfig_<game>_<version>.json" in the data
 // folder; the app token, unless set, is read from "maker/app_token" there. Without a token
-// every authorized request is refused.
+// every authorized request is refused. Icons set by tests win over files "maker/promo/<file>".
 class MakerConfigRoutes final : public IRouteModule {
 public:
     static constexpr const char* kVersionRoute = "maker.config.version";
     static constexpr const char* kDocumentRoute = "maker.config.document";
     static constexpr const char* kTimeRoute = "maker.time";
+    static constexpr const char* kPromoRoute = "maker.promo";
 
     void SetAppToken(std::string token);
     void SetDocument(const std::string& gameId, const std::string& appVersion, std::string text);
     void RemoveDocument(const std::string& gameId, const std::string& appVersion);
     void SetFirstStageAnswer(FirstStageAnswer answer);
+    void SetPromoFile(const std::string& name, std::string bytes);
 
     void Register(RouteRegistry& routes, const ServerContext& context) override;
 
@@ -44,10 +47,12 @@ private:
     bool Authorized(const std::string& header) const;
     std::optional<std::string> FindDocument(const std::string& gameId,
                                             const std::string& appVersion) const;
+    std::optional<std::string> FindPromoFile(const std::string& name) const;
 
     mutable std::mutex mutex_;
     std::optional<std::string> appToken_;
     std::map<std::pair<std::string, std::string>, std::string> documents_;
+    std::map<std::string, std::string> promoFiles_;
     FirstStageAnswer answer_;
     std::filesystem::path dataFolder_;
 };

@@ -54,26 +54,19 @@ public:
 
     // Sent with the stored level and stage.
     void SoftIncome(int amount, int total, std::string_view place) override {
-        SendCurrency("soft_income", amount, total, place);
+        manager_.SoftIncome(amount, total, std::string(place));
     }
     void SoftOutcome(int amount, int total, std::string_view place) override {
-        SendCurrency("soft_outcome", amount, total, place);
+        manager_.SoftOutcome(amount, total, std::string(place));
     }
     void HardIncome(int amount, int total, std::string_view place) override {
-        SendCurrency("hard_income", amount, total, place);
+        manager_.HardIncome(amount, total, std::string(place));
     }
     void HardOutcome(int amount, int total, std::string_view place) override {
-        SendCurrency("hard_outcome", amount, total, place);
+        manager_.HardOutcome(amount, total, std::string(place));
     }
 
 private:
-    // The context as the SDK's other events write theirs: no spaces, the text unescaped.
-    void SendCurrency(const char* event, int amount, int total, std::string_view place) {
-        manager_.SendEvent(event, "{\"amount\":" + std::to_string(amount) +
-                                      ",\"total\":" + std::to_string(total) + ",\"place\":\"" +
-                                      std::string(place) + "\"}");
-    }
-
     VantrelManager& manager_;
     std::vector<LevelReport> levelReports_;
     int gdprPopupsShown_ = 0;

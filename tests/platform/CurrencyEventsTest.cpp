@@ -36,5 +36,20 @@ TEST_F(CurrencyEventsTest, EachFlowSendsItsEventWithAmountTotalAndPlace) {
     }
 }
 
+// A place is a text of the game's: quotes and backslashes in it keep the context JSON.
+TEST_F(CurrencyEventsTest, APlaceWithQuotesStaysReadableInTheContext) {
+    Device device;
+    const auto run = Start(device);
+    VantrelWrapper wrapper(run->manager);
+    const std::string place = R"(the "old" shed\yard)";
+    wrapper.SoftIncome(5, 15, place);
+    const auto envelope = nlohmann::json::parse(run->plugin.Events().back().envelopeJson);
+    const auto context =
+        nlohmann::json::parse(envelope["context"].get<std::string>(), nullptr, false);
+    ASSERT_FALSE(context.is_discarded()) << envelope["context"];
+    EXPECT_EQ(context["place"], place);
+    EXPECT_EQ(context["amount"], 5);
+}
+
 }  // namespace
 }  // namespace game::testing

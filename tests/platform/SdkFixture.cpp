@@ -39,9 +39,12 @@ Device::Device() {
     facts.bundleId = "com.example.ashcamp";
 }
 
-SdkRun::SdkRun(Device& device, engine::IHttpClient& http, VantrelConfig config)
+SdkRun::SdkRun(Device& device, engine::IHttpClient& http, VantrelConfig config,
+               LocalAdScript adScript)
     : config(std::move(config)),
-      manager(plugin, device.settings, http, device.facts, this->config, device.builtIn) {}
+      mediation(std::move(adScript)),
+      manager(plugin, device.settings, http, device.facts, this->config, device.builtIn, mediation,
+              attribution) {}
 
 SdkRun::~SdkRun() = default;
 

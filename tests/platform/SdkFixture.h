@@ -19,6 +19,8 @@
 #include "platform/sdk/BuiltInTexts.h"
 #include "platform/sdk/DeviceFacts.h"
 #include "platform/sdk/GameConfigFiles.h"
+#include "platform/sdk/LocalAdMediation.h"
+#include "platform/sdk/LocalAttributionSdk.h"
 #include "platform/sdk/RecordingVantrelPlugin.h"
 #include "platform/sdk/VantrelConfig.h"
 #include "platform/sdk/VantrelManager.h"
@@ -76,11 +78,14 @@ bool PumpUntil(F done) {
 
 // One run of the game's SDK on a device.
 struct SdkRun {
-    SdkRun(Device& device, engine::IHttpClient& http, VantrelConfig config);
+    SdkRun(Device& device, engine::IHttpClient& http, VantrelConfig config,
+           LocalAdScript adScript = {});
     ~SdkRun();
 
     VantrelConfig config;
     RecordingVantrelPlugin plugin;
+    LocalAdMediation mediation;
+    LocalAttributionSdk attribution;
     VantrelManager manager;
 };
 

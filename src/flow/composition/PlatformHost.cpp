@@ -73,6 +73,8 @@ PlatformHost::PlatformHost(engine::World& world, PlatformOptions options)
     c.Bind<gamekit::IPlayGamesPlatform>().FromInstance(
         static_cast<gamekit::IPlayGamesPlatform&>(*playGames_));
     c.Bind<IVantrelNativePlugin>().FromInstance(static_cast<IVantrelNativePlugin&>(plugin_));
+    c.Bind<IAdMediation>().FromInstance(static_cast<IAdMediation&>(adMediation_));
+    c.Bind<IAttributionSdk>().FromInstance(static_cast<IAttributionSdk&>(attribution_));
     c.Bind<DeviceFacts>().FromInstance(options_.device);
     c.Bind<VantrelConfig>().FromInstance(vantrelConfig_);
     c.Bind<PlayfabSettings>().FromInstance(playfabSettings_);

@@ -30,6 +30,8 @@
 #include "persistence/legacy/PlayfabSettings.h"
 #include "platform/sdk/BuiltInTexts.h"
 #include "platform/sdk/DeviceFacts.h"
+#include "platform/sdk/LocalAdMediation.h"
+#include "platform/sdk/LocalAttributionSdk.h"
 #include "platform/sdk/RecordingVantrelPlugin.h"
 #include "platform/sdk/VantrelConfig.h"
 
@@ -89,6 +91,10 @@ public:
     engine::RecordingDeviceActions& DeviceActions() { return deviceActions_; }
     // The device's store; its public key is what the backend checks receipts with.
     engine::LocalBillingPlatform& Billing() { return billing_; }
+    // The SDK's native side and its ad and attribution SDKs, as they run on this machine.
+    RecordingVantrelPlugin& VantrelPlugin() { return plugin_; }
+    LocalAdMediation& AdMediation() { return adMediation_; }
+    LocalAttributionSdk& Attribution() { return attribution_; }
 
 private:
     static std::unique_ptr<engine::SqliteStoredSettings> OpenSettings(
@@ -112,6 +118,9 @@ private:
     engine::LocalBillingPlatform billing_{
         options_.saveFolder / engine::LocalBillingPlatform::kFileName, options_.storeCulture};
     RecordingVantrelPlugin plugin_;
+    LocalAdMediation adMediation_{
+        LocalAdScript::Load(options_.dataFolder / "sdk" / "LocalAdMediation.json")};
+    LocalAttributionSdk attribution_;
     VantrelConfig vantrelConfig_;
     PlayfabSettings playfabSettings_;
     BuiltInTexts builtInTexts_;

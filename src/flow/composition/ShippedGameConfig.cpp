@@ -31,10 +31,33 @@ nlohmann::json ReadTexts(const std::filesystem::path& path) {
     return std::move(texts["localization"]);
 }
 
+// The SDK's shipped rules (ad units, ad timings, placements, cross promotion, game settings):
+// the members of one object, each taken into the document as it stands.
+nlohmann::json ReadSdkSettings(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        engine::log::Error("[Config] The shipped SDK settings are missing: " + path.string());
+        return nlohmann::json::object();
+    }
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    std::string error = "expected an object";
+    nlohmann::json settings = engine::ParseBoundedJson(text, &error);
+    if (settings.is_discarded() || !settings.is_object()) {
+        engine::log::Error("[Config] The shipped SDK settings do not read: " + path.string() +
+                           ": " + error);
+        return nlohmann::json::object();
+    }
+    return settings;
+}
+
 std::string BuildDocument(const std::filesystem::path& dataFolder) {
     nlohmann::json document = nlohmann::json::object();
     document["version"] = "";
     document["game_config"] = nlohmann::json::object();
+    nlohmann::json sdkSettings = ReadSdkSettings(dataFolder / "sdk" / "SdkSettings.json");
+    for (auto& [member, value] : sdkSettings.items()) {
+        document[member] = std::move(value);
+    }
     document["localization"] = ReadTexts(dataFolder / "texts" / "en.json");
     return document.dump();
 }

@@ -1,12 +1,21 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <variant>
+#include <vector>
 
 namespace game {
 
 // The maker's native plugin, which delivers events and owns the consent flow, the session,
 // the event sequence and the advertising id. Reads of the advertising-id state may throw.
+// One value of a custom analytics event, put into the platform's bundle by its type.
+using FirebaseParameterValue =
+    std::variant<std::int32_t, float, double, std::string, std::int64_t, bool>;
+using FirebaseParameters = std::vector<std::pair<std::string, FirebaseParameterValue>>;
+
 class IVantrelNativePlugin {
 public:
     virtual ~IVantrelNativePlugin() = default;
@@ -28,6 +37,14 @@ public:
     virtual void FirebaseNotifications() = 0;
     virtual std::string GetFcmTokenForAnalytics() = 0;
     virtual void CrashlyticsCustomKey(const std::string& key, const std::string& value) = 0;
+    virtual void ShowRatePopup() = 0;
+    // Unix seconds of the process start.
+    virtual int GetApplicationStartTimestamp() = 0;
+    virtual void FirebaseLevelEnd(std::int64_t level) = 0;
+    virtual void FirebaseCustomLogEvent(const std::string& eventName,
+                                        const FirebaseParameters& parameters) = 0;
+    virtual void FirebaseAdRevenue(const std::string& adType, double revenue,
+                                   const std::string& networkName, const std::string& adUnitId) = 0;
 };
 
 }  // namespace game

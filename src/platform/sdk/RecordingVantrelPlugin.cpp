@@ -100,4 +100,31 @@ void RecordingVantrelPlugin::CrashlyticsCustomKey(const std::string& key,
     crashKeys_.emplace_back(key, value);
 }
 
+void RecordingVantrelPlugin::ShowRatePopup() {
+    calls_.push_back("showRatePopup");
+}
+
+int RecordingVantrelPlugin::GetApplicationStartTimestamp() {
+    calls_.push_back("getApplicationStartTimestamp");
+    return applicationStartTimestamp;
+}
+
+void RecordingVantrelPlugin::FirebaseLevelEnd(std::int64_t level) {
+    calls_.push_back("firebaseLevelEnd");
+    levelEnds_.push_back(level);
+}
+
+void RecordingVantrelPlugin::FirebaseCustomLogEvent(const std::string& eventName,
+                                                    const FirebaseParameters& parameters) {
+    calls_.push_back("firebaseCustomLogEvent");
+    customLogEvents_.push_back({eventName, parameters});
+}
+
+void RecordingVantrelPlugin::FirebaseAdRevenue(const std::string& adType, double revenue,
+                                               const std::string& networkName,
+                                               const std::string& adUnitId) {
+    calls_.push_back("firebaseAdRevenue");
+    adRevenues_.push_back({adType, revenue, networkName, adUnitId});
+}
+
 }  // namespace game

@@ -15,6 +15,17 @@ namespace game {
 // advertising id is known at once.
 class RecordingVantrelPlugin final : public IVantrelNativePlugin {
 public:
+    struct CustomLogEvent {
+        std::string name;
+        FirebaseParameters parameters;
+    };
+    struct AdRevenue {
+        std::string adType;
+        double revenue = 0.0;
+        std::string networkName;
+        std::string adUnitId;
+    };
+
     struct SentEvent {
         std::string name;
         std::string envelopeJson;
@@ -25,6 +36,9 @@ public:
     const std::vector<std::string>& Calls() const { return calls_; }
     const std::vector<SentEvent>& Events() const { return events_; }
     const std::vector<std::pair<std::string, std::string>>& CrashKeys() const { return crashKeys_; }
+    const std::vector<std::int64_t>& LevelEnds() const { return levelEnds_; }
+    const std::vector<CustomLogEvent>& CustomLogEvents() const { return customLogEvents_; }
+    const std::vector<AdRevenue>& AdRevenues() const { return adRevenues_; }
     // The events of that name, in order.
     std::vector<SentEvent> EventsNamed(const std::string& name) const;
 
@@ -39,6 +53,7 @@ public:
     int idfaPendingPolls = 0;
     bool failCheckIdfa = false;
     bool failIdfa = false;
+    int applicationStartTimestamp = 0;
 
     // Reports a consent status later, as the plugin does when its flow ends.
     void ReportConsent(const std::string& status);
@@ -57,6 +72,13 @@ public:
     void FirebaseNotifications() override;
     std::string GetFcmTokenForAnalytics() override;
     void CrashlyticsCustomKey(const std::string& key, const std::string& value) override;
+    void ShowRatePopup() override;
+    int GetApplicationStartTimestamp() override;
+    void FirebaseLevelEnd(std::int64_t level) override;
+    void FirebaseCustomLogEvent(const std::string& eventName,
+                                const FirebaseParameters& parameters) override;
+    void FirebaseAdRevenue(const std::string& adType, double revenue,
+                           const std::string& networkName, const std::string& adUnitId) override;
 
     // The arguments of the last "Init".
     const std::string& InitAppToken() const { return initAppToken_; }
@@ -66,6 +88,9 @@ private:
     std::vector<std::string> calls_;
     std::vector<SentEvent> events_;
     std::vector<std::pair<std::string, std::string>> crashKeys_;
+    std::vector<std::int64_t> levelEnds_;
+    std::vector<CustomLogEvent> customLogEvents_;
+    std::vector<AdRevenue> adRevenues_;
     std::function<void(const std::string&)> consentCallback_;
     std::string initAppToken_;
     std::string initGameId_;

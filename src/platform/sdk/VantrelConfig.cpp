@@ -9,6 +9,7 @@ namespace game {
 void VantrelConfig::Describe(engine::Schema<VantrelConfig>& schema) {
     schema.Field("gameId", &VantrelConfig::gameId);
     schema.Field("appToken", &VantrelConfig::appToken);
+    schema.Field("maxSdkKey", &VantrelConfig::maxSdkKey);
     schema.Field("endpoint", &VantrelConfig::endpoint);
     schema.Field("consentTimeoutSeconds", &VantrelConfig::consentTimeoutSeconds);
     schema.Field("advertisingIdTimeoutSeconds", &VantrelConfig::advertisingIdTimeoutSeconds);

@@ -17,6 +17,8 @@ struct VantrelConfig {
 
     std::string gameId;    // 32 lower-case hexadecimal digits
     std::string appToken;  // a GUID text; never logged
+    // The ad mediation's key; never logged.
+    std::string maxSdkKey;
     // The maker's configuration and time endpoint, "http(s)://host[:port]".
     std::string endpoint = "http://127.0.0.1:7350";
     // Bounds on the start-up waits, in real seconds; past them start-up goes on as when the

@@ -10,8 +10,12 @@
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
 #include "platform/sdk/StoredWrites.h"
+#include "platform/sdk/VantrelAdjust.h"
+#include "platform/sdk/VantrelCrossPromo.h"
 #include "platform/sdk/VantrelSavedSettings.h"
 #include "platform/sdk/VantrelStoredKeys.h"
+#include "platform/sdk/ads/VantrelAds.h"
+#include "platform/sdk/ads/VantrelManagerAdsHost.h"
 
 namespace game {
 
@@ -27,8 +31,10 @@ bool TimedOut(double deadline) {
 
 VantrelManager::VantrelManager(IVantrelNativePlugin& plugin, engine::IStoredSettings& settings,
                                engine::IHttpClient& http, const DeviceFacts& device,
-                               const VantrelConfig& config, const BuiltInTexts& builtInTexts)
+                               const VantrelConfig& config, const BuiltInTexts& builtInTexts,
+                               IAdMediation& mediation, IAttributionSdk& attribution)
     : plugin_(plugin),
+      attribution_(attribution),
       settings_(settings),
       device_(device),
       config_(config),
@@ -49,7 +55,16 @@ VantrelManager::VantrelManager(IVantrelNativePlugin& plugin, engine::IStoredSett
       platform_(plugin, settings, state_, remote_.GameInternalSettings()),
       server_(http, config),
       offline_(server_, settings, platform_, remote_.GameInternalSettings()),
-      info_(config, state_, plugin) {
+      info_(config, state_, plugin),
+      adsHost_(std::make_unique<VantrelManagerAdsHost>(*this)),
+      ads_(std::make_unique<VantrelAds>(VantrelAds::Services{.mediation = mediation,
+                                                             .attribution = attribution,
+                                                             .plugin = plugin,
+                                                             .settings = settings,
+                                                             .host = *adsHost_,
+                                                             .sdkKey = config.maxSdkKey})),
+      adjust_(std::make_unique<VantrelAdjust>(attribution, *this)),
+      crossPromo_(std::make_unique<VantrelCrossPromo>(http, config.endpoint, lifetime_.Token())) {
     focusSubscription_ = engine::Application::OnFocusChanged().Subscribe(
         [this](bool focused) { OnFocusChanged(focused); });
     pauseSubscription_ = engine::Application::OnPauseChanged().Subscribe(
@@ -138,6 +153,7 @@ void VantrelManager::Init() {
     stopwatchStart_ = std::chrono::steady_clock::now();
     CountStart();
     LoadFirstTimeInstallInfo();
+    ads_->LoadRevenueData();
     VantrelSavedSettings::Restore(vantrelSavePath_, settings_);
     LoadIdentity();
     state_.deviceOS = device_.operatingSystem;
@@ -214,6 +230,7 @@ engine::Task<void> VantrelManager::RunStartup() {
     CrashlyticsCustomKey("app_init", "");
     const engine::Task<void> remoteConfig = remote_.RemoteConfigRoutine();
     co_await remoteConfig;
+    crossPromo_->Init(remote_.CrossPromoData());
     CrashlyticsCustomKey("remote_config_init", "");
 
     if (!remote_.Version().empty()) {
@@ -238,10 +255,14 @@ engine::Task<void> VantrelManager::RunStartup() {
     state_.cirrandelHost = gameSettings.cirrandel_host;
     state_.cirrandelPort = gameSettings.cirrandel_port;
     state_.cirrandelKey = gameSettings.cirrandel_key;
+    if (!gameSettings.adjust_id.empty()) {
+        adjust_->Init();
+    }
     CrashlyticsCustomKey("adjust_init", "");
     if (!gameSettings.facebook_id.empty()) {
         plugin_.InitializeFB();
     }
+    ads_->Init();
     files_.RemoveUnused(device_.appVersion);
 
     state_.initialized = true;
@@ -253,10 +274,19 @@ engine::Task<void> VantrelManager::RunStartup() {
     CrashlyticsCustomKey("app_store", state_.installStore);
     SendEvent("app_store", state_.installStore, false);
     SendEvent("fcm_token", plugin_.GetFcmTokenForAnalytics());
+    PingRoutine().Forget();
     if (remote_.GameInternalSettings().offline_time_enabled) {
         offline_.StartTracking(kOfflineWaitForSeconds);
     }
     SendEventAfterInit("ads_timing_config", remote_.StatusOfAdsTimeConfig());
+}
+
+const VantrelCrossPromoData* VantrelManager::PromoData() const {
+    return crossPromo_->GetCrossPromoData();
+}
+
+bool VantrelManager::CrossPromoAvailable() const {
+    return crossPromo_->CrossPromoAvailable();
 }
 
 void VantrelManager::SendEvent(const std::string& eventName, const std::string& context,

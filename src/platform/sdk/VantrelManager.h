@@ -2,7 +2,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "config/IRemoteGameConfigSource.h"
@@ -15,6 +18,8 @@
 #include "platform/sdk/BuiltInTexts.h"
 #include "platform/sdk/DeviceFacts.h"
 #include "platform/sdk/GameConfigFiles.h"
+#include "platform/sdk/IAdMediation.h"
+#include "platform/sdk/IAttributionSdk.h"
 #include "platform/sdk/IVantrelNativePlugin.h"
 #include "platform/sdk/IVantrelTexts.h"
 #include "platform/sdk/VantrelConfig.h"
@@ -32,6 +37,11 @@ class IStoredSettings;
 
 namespace game {
 
+class VantrelAds;
+class VantrelAdjust;
+class VantrelCrossPromo;
+class VantrelManagerAdsHost;
+
 // The core of the maker's SDK: starts it once per run in a fixed order (consent, advertising
 // id, remote configuration, native platform, start events, offline tracking), keeps the
 // device and install identity in stored settings mirrored into a settings file, and sends
@@ -41,8 +51,9 @@ class VantrelManager final : public IRemoteGameConfigSource,
                              public engine::IInitializable,
                              public engine::IDisposable {
 public:
-    using Deps = engine::Deps<IVantrelNativePlugin, engine::IStoredSettings, engine::IHttpClient,
-                              DeviceFacts, VantrelConfig, BuiltInTexts>;
+    using Deps =
+        engine::Deps<IVantrelNativePlugin, engine::IStoredSettings, engine::IHttpClient,
+                     DeviceFacts, VantrelConfig, BuiltInTexts, IAdMediation, IAttributionSdk>;
     using Contracts = engine::Contracts<IRemoteGameConfigSource, IVantrelTexts,
                                         engine::IInitializable, engine::IDisposable>;
 
@@ -52,7 +63,8 @@ public:
 
     VantrelManager(IVantrelNativePlugin& plugin, engine::IStoredSettings& settings,
                    engine::IHttpClient& http, const DeviceFacts& device,
-                   const VantrelConfig& config, const BuiltInTexts& builtInTexts);
+                   const VantrelConfig& config, const BuiltInTexts& builtInTexts,
+                   IAdMediation& mediation, IAttributionSdk& attribution);
     ~VantrelManager() override;
     VantrelManager(const VantrelManager&) = delete;
     VantrelManager& operator=(const VantrelManager&) = delete;
@@ -100,6 +112,53 @@ public:
     const VantrelRemoteConfig& RemoteConfig() const { return remote_; }
     // Campaign tiers are applied through it when the attribution arrives.
     VantrelRemoteConfig& RemoteConfig() { return remote_; }
+    VantrelAds& Ads() { return *ads_; }
+
+    // Gameplay events; the level and stage starts are stored for every later envelope.
+    void LevelStart(int level, const std::string& context);
+    void LevelComplete(int level, const std::string& context);
+    void LevelFail(int level, const std::string& context);
+    void StageStart(int level, int stage, const std::string& context);
+    void StageComplete(int level, int stage, const std::string& context);
+    void StageFail(int level, int stage, const std::string& context);
+    void ProgressionStart(const std::string& world, const std::string& stage, int seq);
+    void ProgressionCompleted(const std::string& world, const std::string& stage, int seq,
+                              int duration);
+    void ProgressionFailed(const std::string& world, const std::string& stage, int seq);
+    void SoftIncome(int amount, int total, const std::string& place);
+    void SoftOutcome(int amount, int total, const std::string& place);
+    void HardIncome(int amount, int total, const std::string& place);
+    void HardOutcome(int amount, int total, const std::string& place);
+    void SendEventPromoShow(const std::string& promoTargetAppName, const std::string& placement);
+    void SendEventPromoClick(const std::string& promoTargetAppName, const std::string& placement);
+    // Once per process.
+    void LogGameLoadTime();
+    bool LevelStarted() const { return levelStarted_; }
+
+    // Stored once the SDK has started (also when asked before); errors are swallowed.
+    void SendAttribution(const std::string& source, const std::string& campaign,
+                         const std::string& creative, const std::string& trackerToken,
+                         const std::string& externalDeviceId, const std::string& adGroup);
+    void SendConversionData(const std::map<std::string, std::string>& conversionDataDictionary,
+                            const std::string& conversionData);
+    bool CheckSource() const;
+    // In memory; stored with the next attribution.
+    void SetExternalDeviceId(const std::string& id) { state_.externalDeviceId = id; }
+
+    void NoAds();
+    void DisableNoAds();
+    void ShowBanner();
+    void HideBanner();
+    bool ShowInterstitial(const std::string& placement, std::function<void()> onClose = {});
+    bool InterstitialAvailable(const std::string& placement);
+    bool RewardedAvailable(const std::string& placement);
+    void RewardedButtonActive(const std::string& placement);
+    void ShowRewarded(const std::string& placement, std::function<void(bool)> onRewarded);
+    void ShowRatePopup() { plugin_.ShowRatePopup(); }
+    bool IsDebuggable() const { return remote_.Debug(); }
+    // The cross promotion's list once every icon download has ended, else none.
+    const VantrelCrossPromoData* PromoData() const;
+    bool CrossPromoAvailable() const;
 
 private:
     engine::Task<void> StartupRoutine();
@@ -107,6 +166,17 @@ private:
     engine::Task<void> WaitForConsent();
     engine::Task<void> DetermineAdvertisingId();
     engine::Task<void> SendAfterInit(std::string eventName, std::string context);
+    engine::Task<void> PingRoutine();
+    engine::Task<void> StoreAttribution(std::string source, std::string campaign,
+                                        std::string creative, std::string tracker,
+                                        std::string externalDeviceId, std::string adGroup);
+    engine::Task<void> StoreConversionData(std::map<std::string, std::string> dictionary,
+                                           std::string conversionData);
+    void SendCurrencyEvent(const char* eventName, int amount, int total, const std::string& place);
+    void SendProgressionEvent(const char* eventName, const std::string& world,
+                              const std::string& stage, int seq, std::optional<int> duration);
+    void SendPromoEvent(const char* eventName, const std::string& promoTargetAppName,
+                        const std::string& placement);
     void CountStart();
     void LoadFirstTimeInstallInfo();
     void LoadIdentity();
@@ -115,6 +185,7 @@ private:
     void OnPauseChanged(bool paused);
 
     IVantrelNativePlugin& plugin_;
+    IAttributionSdk& attribution_;
     engine::IStoredSettings& settings_;
     const DeviceFacts& device_;
     const VantrelConfig& config_;
@@ -130,6 +201,12 @@ private:
     VantrelServerManager server_;
     VantrelOfflineManager offline_;
     VantrelInfo info_;
+    std::unique_ptr<VantrelManagerAdsHost> adsHost_;
+    std::unique_ptr<VantrelAds> ads_;
+    std::unique_ptr<VantrelAdjust> adjust_;
+    std::unique_ptr<VantrelCrossPromo> crossPromo_;
+    bool levelStarted_ = false;
+    bool gameLoadTimeLogged_ = false;
     std::shared_ptr<std::string> googleCMPPopupStatus_ = std::make_shared<std::string>();
     std::chrono::steady_clock::time_point stopwatchStart_;
     bool initStarted_ = false;
