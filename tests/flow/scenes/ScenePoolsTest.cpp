@@ -290,7 +290,9 @@ TEST_F(ScenePools, EachWeeklyRecordsViewComesFromThePoolWithItsOfferWidgets) {
     for (const char* error : {"Cannot load", "not found", "has no"}) {
         EXPECT_FALSE(log.Contains(engine::LogLevel::Error, error)) << error;
     }
-    // Each shipped area card holds ten level widgets with their waypoint, lock, lock button and
+}
+
+// Each shipped area card holds ten level widgets with their waypoint, lock, lock button and
     // clip, and a goo that dissolves; the three variants lay their levels out apart.
     TEST_F(ScenePools, EachAreaCardHoldsTenCompleteLevelsOnItsOwnPath) {
         EnterHub();

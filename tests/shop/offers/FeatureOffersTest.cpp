@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/records/OfferConfig.h"
@@ -341,6 +342,45 @@ TEST_F(SkinsBattlepassPage, APageBeyondTheProductsOrThePagesIsLoggedAndAsksForNo
     const auto log = ShowOnPage(1);
     EXPECT_TRUE(
         log->Contains(engine::LogLevel::Error, "page 1 is beyond its 2 products or 1 pages"));
+}
+
+// Until the dialogs are built, a showing names the dialog its kind asks for.
+class FeatureOfferShowing : public game::testing::UiFixture {
+protected:
+    FeatureOfferShowing() {
+        rig.Bind(offers);
+        offers.BindInterfacesTo<OffersFactory>();
+        offers.Build();
+        rig.uiProvider.UIManager = &ui;
+    }
+
+    FeatureOffersRig rig{Products(), FeatureRecords()};
+    engine::DiContainer offers;
+};
+
+TEST_F(FeatureOfferShowing, EachKindAsksForItsOwnDialogAndAMissingOneIsLogged) {
+    const std::vector<std::pair<int, std::string>> cases{
+        {4, "CombatPowerOfferDialog"},       {5, "RaceEventOfferDialog"},
+        {6, "ScavengersBoostOfferDialog"},   {7, "TripleDamageOfferDialog"},
+        {8, "IncreasedLootOfferDialog"},     {9, "BossTokenOfferDialog"},
+        {10, "DailyResources1xOfferDialog"}, {11, "DailyResources3xOfferDialog"},
+        {42, "MutagenBoostersOfferDialog"},  {43, "PiggyBankOfferDialog"},
+    };
+    for (const auto& [kind, dialog] : cases) {
+        const auto type = static_cast<OfferTypeId>(kind);
+        engine::LogCapture log;
+        offers.Resolve<IOffersFactory>().CreateOffer(type)->ShowOffer();
+        EXPECT_TRUE(log.Contains(
+            engine::LogLevel::Error,
+            "Showing offer " + EnumText(type) + " failed: no game::pending::" + dialog))
+            << kind;
+    }
+    rig.uiProvider.UIManager = nullptr;
+    engine::LogCapture log;
+    offers.Resolve<IOffersFactory>().CreateOffer(OfferTypeId::BossToken)->ShowOffer();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "Showing offer BossToken failed: no UI manager to open"))
+        << "between scenes";
 }
 
 }  // namespace feature_offers
