@@ -6,12 +6,24 @@
 #include "config/IConfigsService.h"
 #include "config/records/OfferConfig.h"
 #include "expeditions/IZonesFacade.h"
+#include "foundation/contracts/config/ITimeService.h"
+#include "foundation/contracts/hub/IHarvestToolUpgrade.h"
+#include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/liveops/IFeatureUnlocks.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/shop/IStoreFacade.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
+#include "hub/scavengers/IScavengersFacade.h"
 #include "items/trinkets/ITrinketsServices.h"
 #include "shop/PendingShopServices.h"
 #include "shop/offers/IOfferInfoService.h"
+#include "shop/offers/IOffersTimeService.h"
 #include "shop/offers/ShopOnlyOffers.h"
+#include "shop/offers/kinds/AlwaysShownOffers.h"
+#include "shop/offers/kinds/BoostOffers.h"
+#include "shop/offers/kinds/DailyResourcesOffers.h"
+#include "shop/offers/kinds/SkinsBattlepassOffer.h"
+#include "shop/offers/kinds/UnboughtProductsOffers.h"
 
 namespace game {
 
@@ -23,6 +35,22 @@ std::unique_ptr<IOffer> OffersFactory::CreateOffer(OfferTypeId type) {
             return instantiator_.Instantiate<EnhancerPremiumOffer>();
         case 3:
             return instantiator_.Instantiate<EnhancerCharmsOffer>();
+        case 4:
+            return instantiator_.Instantiate<CombatPowerOffer>();
+        case 5:
+            return instantiator_.Instantiate<RaceEventOffer>();
+        case 6:
+            return instantiator_.Instantiate<ScavengersBoostOffer>();
+        case 7:
+            return instantiator_.Instantiate<TripleDamageOffer>();
+        case 8:
+            return instantiator_.Instantiate<IncreasedLootOffer>();
+        case 9:
+            return instantiator_.Instantiate<BossTokenOffer>();
+        case 10:
+            return instantiator_.Instantiate<DailyResources1xOffer>();
+        case 11:
+            return instantiator_.Instantiate<DailyResources3xOffer>();
         case 26:
             return instantiator_.Instantiate<ExpeditionVacationDistrictOffer>();
         case 27:
@@ -45,6 +73,12 @@ std::unique_ptr<IOffer> OffersFactory::CreateOffer(OfferTypeId type) {
             return instantiator_.Instantiate<PerkBoosterPackOffer>();
         case 38:
             return instantiator_.Instantiate<PowerfulEquipmentPackOffer>();
+        case 41:
+            return instantiator_.Instantiate<SkinsBattlepassOffer>();
+        case 42:
+            return instantiator_.Instantiate<MutagenBoostersOffer>();
+        case 43:
+            return instantiator_.Instantiate<PiggyBankOffer>();
         default:
             break;
     }

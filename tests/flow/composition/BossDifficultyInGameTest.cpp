@@ -288,8 +288,10 @@ TEST_F(BossDifficultyInGame, ThePreselectionIsTheHighestDifficultyBelowThePlayer
         asking.GetMoreCombatPower();
         EXPECT_TRUE(log.Contains("OpenLowCombatPowerDialog(1292)")) << "difficulty 3 is too strong";
         asking.GetMoreBossTokens();
-        EXPECT_TRUE(log.Contains("Offer BossToken cannot be displayed now"))
-            << "the boss-token offer is asked for; its rules are not built yet";
+        const std::string tokenOffer = "Showing offer BossToken failed";
+        session->RunUntil([&] { return log.Contains(tokenOffer); }, 60, 1.0F / 60.0F);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, tokenOffer))
+            << "the boss-token offer is shown; its dialog is not built yet";
         auto* rareLoot = dialog.gameObject()->GetComponentInChildren<RareLootInfoTooltip>(true);
         ASSERT_NE(rareLoot, nullptr);
         EXPECT_EQ(rareLoot->GetLabelString(), "Rare loot");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
 
 #include "config/IConfigsService.h"
@@ -13,6 +14,7 @@
 #include "shop/offers/OffersFactory.h"
 #include "shop/offers/ShopOnlyOffers.h"
 #include "support/NullZonesFacade.h"
+#include "tests/shop/offers/FeatureOffersRig.h"
 #include "tests/shop/offers/OffersRig.h"
 
 namespace game::offers_test {
@@ -140,25 +142,29 @@ TEST_F(OfferFacadeRecords, DuplicatesKeepTheFirstAndBadKindsAreSkipped) {
 
 // The real factory: every kind from 1 to 46 gets an object serving it; others are refused.
 TEST(OffersFactoryTest, EveryKindGetsAnObjectAndUnbuiltOnesAreNeverDisplayed) {
-    OffersRig rig(TestProducts(), TestOffers());
+    FeatureOffersRig rig(TestProducts(), TestOffers());
     Zones zones;
     engine::DiContainer container;
-    container.Bind<IConfigsService>().To<ConfigsService>().FromInstance(rig.configs.service);
-    container.Bind<IStoreFacade>().To<RecordedStore>().FromInstance(rig.store);
-    container.Bind<IOfferInfoService>().To<OfferInfoService>().FromInstance(rig.info);
+    rig.Bind(container);
     container.Bind<IZonesFacade>().To<Zones>().FromInstance(zones);
     container.BindInterfacesTo<OffersFactory>();
     container.Build();
     IOffersFactory& factory = container.Resolve<IOffersFactory>();
 
+    const std::set<int> featureKinds{4, 5, 6, 7, 8, 9, 10, 11, 41, 42, 43};
     for (int kind = 4; kind <= 46; ++kind) {
-        if (kind >= 26 && kind <= 38 && kind != 32 && kind != 33) {
-            continue;  // the shop-only kinds, checked below
+        if ((kind >= 26 && kind <= 38 && kind != 32 && kind != 33) || featureKinds.contains(kind)) {
+            continue;  // the shop-only and feature kinds, checked below
         }
         const std::unique_ptr<IOffer> offer = factory.CreateOffer(static_cast<T>(kind));
         ASSERT_NE(dynamic_cast<pending::UnbuiltOffer*>(offer.get()), nullptr) << kind;
         EXPECT_EQ(offer->OfferType(), static_cast<T>(kind));
         EXPECT_FALSE(offer->CanBeDisplayed()) << kind;
+    }
+    for (int kind : featureKinds) {
+        const std::unique_ptr<IOffer> offer = factory.CreateOffer(static_cast<T>(kind));
+        EXPECT_EQ(dynamic_cast<pending::UnbuiltOffer*>(offer.get()), nullptr) << kind;
+        EXPECT_EQ(offer->OfferType(), static_cast<T>(kind));
     }
     for (int kind : {26, 27, 28, 29, 30, 31, 34, 35, 36, 37, 38}) {
         const std::unique_ptr<IOffer> offer = factory.CreateOffer(static_cast<T>(kind));

@@ -1,0 +1,43 @@
+#include "shop/offers/kinds/AlwaysShownOffers.h"
+
+#include "config/records/StoreProductConfig.h"
+#include "shop/offers/IOfferInfoService.h"
+#include "shop/offers/kinds/OfferDialogOpening.h"
+#include "shop/offers/kinds/OfferProducts.h"
+#include "shop/offers/kinds/PendingOfferDialogs.h"
+
+namespace game {
+
+bool ProductDialogOffer::CanBeDisplayed() {
+    return RequiredOfferProduct(info_, OfferType()) != nullptr;
+}
+
+OfferTypeId BossTokenOffer::OfferType() const {
+    return OfferTypeId::BossToken;
+}
+
+void BossTokenOffer::ShowOffer() {
+    OpenOfferDialog<pending::BossTokenOfferDialog>(OfferType(), ui_,
+                                                   info_.GetStoreProductConfig(OfferType()))
+        .Forget();
+}
+
+OfferTypeId MutagenBoostersOffer::OfferType() const {
+    return static_cast<OfferTypeId>(42);
+}
+
+void MutagenBoostersOffer::ShowOffer() {
+    OpenOfferDialog<pending::MutagenBoostersOfferDialog>(OfferType(), ui_,
+                                                         info_.GetStoreProductConfig(OfferType()))
+        .Forget();
+}
+
+OfferTypeId PiggyBankOffer::OfferType() const {
+    return static_cast<OfferTypeId>(43);
+}
+
+void PiggyBankOffer::ShowOffer() {
+    OpenOfferDialog<pending::PiggyBankOfferDialog>(OfferType(), ui_).Forget();
+}
+
+}  // namespace game

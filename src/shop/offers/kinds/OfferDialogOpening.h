@@ -1,0 +1,36 @@
+#pragma once
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include "config/records/OfferConfig.h"
+#include "engine/core/Log.h"
+#include "engine/di/TypeName.h"
+#include "engine/tasks/Task.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
+#include "foundation/utils/EnumInfo.h"
+
+namespace game {
+
+// A feature offer's presentation: the kind's dialog from the current UI manager, then its
+// opening with what the kind passes. A dialog that cannot be had ends only this showing,
+// logged with the kind.
+template <typename D, typename... Args>
+engine::Task<void> OpenOfferDialog(OfferTypeId kind, UIManagerProvider& provider, Args... args) {
+    try {
+        IUIManager* ui = provider.UIManager;
+        if (ui == nullptr) {
+            throw std::logic_error("no UI manager to open " + engine::TypeName<D>());
+        }
+        D* dialog = co_await ui->GetDialogAsync<D>();
+        if (dialog == nullptr) {
+            throw std::logic_error("no " + engine::TypeName<D>());
+        }
+        dialog->Open(args...);
+    } catch (const std::exception& error) {
+        engine::log::Error("Showing offer " + EnumText(kind) + " failed: " + error.what());
+    }
+}
+
+}  // namespace game

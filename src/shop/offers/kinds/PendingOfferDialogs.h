@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "config/balance/SkinTypeId.h"
+#include "config/records/RewardPack.h"
+#include "config/records/StoreProductConfig.h"
+#include "ui/core/Dialog.h"
+
+// The feature offers' own dialogs, not built yet. No template carries them, so the UI manager
+// refuses each request (logged) and nothing opens; the opening calls are the ones the real
+// dialogs take.
+namespace game::pending {
+
+using ProductPtr = std::shared_ptr<const StoreProductConfig>;
+
+class ProductOfferDialog : public Dialog {
+public:
+    void Open(const ProductPtr&) {}
+};
+class ProductListOfferDialog : public Dialog {
+public:
+    void Open(const std::vector<ProductPtr>&) {}
+};
+
+class CombatPowerOfferDialog final : public ProductListOfferDialog {};
+class RaceEventOfferDialog final : public ProductListOfferDialog {};
+class ScavengersBoostOfferDialog final : public ProductOfferDialog {};
+class TripleDamageOfferDialog final : public ProductOfferDialog {};
+class IncreasedLootOfferDialog final : public ProductOfferDialog {};
+class BossTokenOfferDialog final : public ProductOfferDialog {};
+class DailyResources3xOfferDialog final : public ProductOfferDialog {};
+class MutagenBoostersOfferDialog final : public ProductOfferDialog {};
+class PiggyBankOfferDialog final : public Dialog {};
+class DailyResources1xOfferDialog final : public Dialog {
+public:
+    void Open(const ProductPtr&, const std::vector<RewardPack>&) {}
+};
+class SkinsBattlepassOfferDialog final : public Dialog {
+public:
+    void Open(SkinTypeId, const ProductPtr&) {}
+};
+
+}  // namespace game::pending

@@ -1,0 +1,42 @@
+#include "shop/offers/kinds/UnboughtProductsOffers.h"
+
+#include "config/records/StoreProductConfig.h"
+#include "foundation/contracts/shop/IStoreFacade.h"
+#include "shop/offers/IOfferInfoService.h"
+#include "shop/offers/IOffersTimeService.h"
+#include "shop/offers/kinds/OfferDialogOpening.h"
+#include "shop/offers/kinds/OfferProducts.h"
+#include "shop/offers/kinds/PendingOfferDialogs.h"
+
+namespace game {
+
+OfferTypeId CombatPowerOffer::OfferType() const {
+    return static_cast<OfferTypeId>(4);
+}
+
+bool CombatPowerOffer::CanBeDisplayed() {
+    return !UnboughtOfferProducts(info_, store_, OfferType()).empty();
+}
+
+void CombatPowerOffer::ShowOffer() {
+    OpenOfferDialog<pending::CombatPowerOfferDialog>(
+        OfferType(), ui_, UnboughtOfferProducts(info_, store_, OfferType()))
+        .Forget();
+}
+
+OfferTypeId RaceEventOffer::OfferType() const {
+    return static_cast<OfferTypeId>(5);
+}
+
+bool RaceEventOffer::CanBeDisplayed() {
+    return !time_.IsTimeDepleted(OfferType()) &&
+           !UnboughtOfferProducts(info_, store_, OfferType()).empty();
+}
+
+void RaceEventOffer::ShowOffer() {
+    OpenOfferDialog<pending::RaceEventOfferDialog>(
+        OfferType(), ui_, UnboughtOfferProducts(info_, store_, OfferType()))
+        .Forget();
+}
+
+}  // namespace game
