@@ -344,7 +344,7 @@ TEST_F(SkinsBattlepassPage, APageBeyondTheProductsOrThePagesIsLoggedAndAsksForNo
         log->Contains(engine::LogLevel::Error, "page 1 is beyond its 2 products or 1 pages"));
 }
 
-// Until the dialogs are built, a showing names the dialog its kind asks for.
+// A showing names the dialog its kind asks for: the stand-in until that dialog is built.
 class FeatureOfferShowing : public game::testing::UiFixture {
 protected:
     FeatureOfferShowing() {
@@ -360,19 +360,18 @@ protected:
 
 TEST_F(FeatureOfferShowing, EachKindAsksForItsOwnDialogAndAMissingOneIsLogged) {
     const std::vector<std::pair<int, std::string>> cases{
-        {4, "CombatPowerOfferDialog"},       {5, "RaceEventOfferDialog"},
-        {6, "ScavengersBoostOfferDialog"},   {7, "TripleDamageOfferDialog"},
-        {8, "IncreasedLootOfferDialog"},     {9, "BossTokenOfferDialog"},
-        {10, "DailyResources1xOfferDialog"}, {11, "DailyResources3xOfferDialog"},
-        {42, "MutagenBoostersOfferDialog"},  {43, "PiggyBankOfferDialog"},
+        {4, "pending::CombatPowerOfferDialog"},       {5, "pending::RaceEventOfferDialog"},
+        {6, "pending::ScavengersBoostOfferDialog"},   {7, "pending::TripleDamageOfferDialog"},
+        {8, "pending::IncreasedLootOfferDialog"},     {9, "pending::BossTokenOfferDialog"},
+        {10, "pending::DailyResources1xOfferDialog"}, {11, "pending::DailyResources3xOfferDialog"},
+        {42, "pending::MutagenBoostersOfferDialog"},  {43, "PiggyBankOfferDialog"},
     };
     for (const auto& [kind, dialog] : cases) {
         const auto type = static_cast<OfferTypeId>(kind);
         engine::LogCapture log;
         offers.Resolve<IOffersFactory>().CreateOffer(type)->ShowOffer();
-        EXPECT_TRUE(log.Contains(
-            engine::LogLevel::Error,
-            "Showing offer " + EnumText(type) + " failed: no game::pending::" + dialog))
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                                 "Showing offer " + EnumText(type) + " failed: no game::" + dialog))
             << kind;
     }
     rig.uiProvider.UIManager = nullptr;

@@ -2,6 +2,7 @@
 
 #include "config/records/StoreProductConfig.h"
 #include "shop/offers/IOfferInfoService.h"
+#include "shop/offers/dialogs/piggy/PiggyBankOfferDialog.h"
 #include "shop/offers/kinds/OfferDialogOpening.h"
 #include "shop/offers/kinds/OfferProducts.h"
 #include "shop/offers/kinds/PendingOfferDialogs.h"
@@ -37,7 +38,7 @@ OfferTypeId PiggyBankOffer::OfferType() const {
 }
 
 void PiggyBankOffer::ShowOffer() {
-    OpenOfferDialog<pending::PiggyBankOfferDialog>(OfferType(), ui_).Forget();
+    OpenOfferDialog<PiggyBankOfferDialog>(OfferType(), ui_).Forget();
 }
 
 }  // namespace game

@@ -32,7 +32,6 @@ class IncreasedLootOfferDialog final : public ProductOfferDialog {};
 class BossTokenOfferDialog final : public ProductOfferDialog {};
 class DailyResources3xOfferDialog final : public ProductOfferDialog {};
 class MutagenBoostersOfferDialog final : public ProductOfferDialog {};
-class PiggyBankOfferDialog final : public Dialog {};
 class DailyResources1xOfferDialog final : public Dialog {
 public:
     void Open(const ProductPtr&, const std::vector<RewardPack>&) {}
