@@ -70,6 +70,9 @@ bool GameRunner::StartServer() {
         maker.SetDocument(kGameId, kAppVersion,
                           game::ShippedGameConfigDocument(commandLine_.dataFolder));
     }
+    for (auto& [name, bytes] : game::ShippedPromoIcons(commandLine_.dataFolder)) {
+        maker.SetPromoFile(name, std::move(bytes));
+    }
     localserver::GameBackendOptions backend;
     backend.serverKey = backendKey_;
     backend.googleSecret = playGamesSecret_;

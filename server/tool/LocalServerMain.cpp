@@ -44,6 +44,14 @@ void ServeShippedConfiguration(localserver::MakerConfigRoutes& maker,
                       game::ShippedGameConfigDocument(gameData));
 }
 
+// The shipped promo icons; the server's own promo folder serves any other name.
+void ServeShippedPromoIcons(localserver::MakerConfigRoutes& maker,
+                            const std::filesystem::path& gameData) {
+    for (auto& [name, bytes] : game::ShippedPromoIcons(gameData)) {
+        maker.SetPromoFile(name, std::move(bytes));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,8 +91,11 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     localserver::LocalServer server({.dataFolder = data});
-    ServeShippedConfiguration(server.AddModule<localserver::MakerConfigRoutes>(), data,
-                              gameData.empty() ? game::FindShippedDataFolder() : gameData);
+    const std::filesystem::path shippedData =
+        gameData.empty() ? game::FindShippedDataFolder() : gameData;
+    auto& maker = server.AddModule<localserver::MakerConfigRoutes>();
+    ServeShippedConfiguration(maker, data, shippedData);
+    ServeShippedPromoIcons(maker, shippedData);
     server.AddModule<localserver::GameBackendRoutes>(server.Clock());
     server.AddModule<localserver::PlayfabRoutes>();
     if (!server.Start(static_cast<std::uint16_t>(port))) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/storage/SqliteStoredSettings.h"
@@ -20,8 +21,9 @@ int StoredInt(const SaveFolder& save, const std::string& key) {
     return opened.settings ? opened.settings->GetInt(key) : -1;
 }
 
-// A first run stores its play time and the attribution's network; the next run meets the same
-// network, so it stores no attribution again (the campaign a test put there stays).
+// A first run stores its play time, the attribution's network and the promoted apps' icons; the
+// next run meets the same network, so it stores no attribution again (the campaign a test put there
+// stays).
 TEST(SdkAttributionRun, AHeadlessRunStoresPlayTimeAndSourceAndTheNextRunLeavesTheAttribution) {
     SaveFolder save;
     const RunResult first = RunAshcamp(save, kFrames);
@@ -30,6 +32,11 @@ TEST(SdkAttributionRun, AHeadlessRunStoresPlayTimeAndSourceAndTheNextRunLeavesTh
     EXPECT_EQ(save.StoredText("vantrel_externalDeviceId"), "local-attribution-adid");
     const int playTime = StoredInt(save, "vantrel_play_time");
     EXPECT_GE(playTime, 10);
+    for (const char* app : {"com.example.ashcamp.raiders", "com.example.ashcamp.convoy"}) {
+        EXPECT_TRUE(
+            std::filesystem::exists(save.Path() / "vantrelPromo" / (std::string(app) + ".png")))
+            << app << " icon from the built-in server";
+    }
 
     save.StoreText("vantrel_campaign", "kept-campaign");
     const RunResult second = RunAshcamp(save, kFrames);

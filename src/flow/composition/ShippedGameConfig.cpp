@@ -1,5 +1,6 @@
 #include "flow/composition/ShippedGameConfig.h"
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -88,6 +89,28 @@ const std::string& ShippedGameConfigDocument(const std::filesystem::path& dataFo
         found = built.emplace(dataFolder, BuildDocument(dataFolder)).first;
     }
     return found->second;
+}
+
+std::map<std::string, std::string> ShippedPromoIcons(const std::filesystem::path& dataFolder) {
+    constexpr std::uintmax_t kMaxIconBytes = 1024 * 1024;
+    std::map<std::string, std::string> icons;
+    std::error_code error;
+    const std::filesystem::path folder = dataFolder / "sdk" / "promo";
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (!entry.is_regular_file(error) || entry.path().extension() != ".png") {
+            continue;
+        }
+        const std::uintmax_t size = entry.file_size(error);
+        std::ifstream file(entry.path(), std::ios::binary);
+        if (error || size > kMaxIconBytes || !file) {
+            engine::log::Error("[Config] The promo icon " + entry.path().string() +
+                               " is not served: unreadable or over 1 MB");
+            continue;
+        }
+        icons.emplace(entry.path().filename().string(),
+                      std::string(std::istreambuf_iterator<char>(file), {}));
+    }
+    return icons;
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace game {
@@ -9,6 +10,11 @@ namespace game {
 // the localized texts of data/texts with built-in game settings. The local stand-in of the
 // maker's endpoint serves the same document. Built once per process and data folder.
 const std::string& ShippedGameConfigDocument(const std::filesystem::path& dataFolder);
+
+// The cross promotion's icons the local stand-in of the maker's endpoint serves, by file name:
+// the images of data/sdk/promo (a file that does not read, or is larger than 1 MB, is logged and
+// left out).
+std::map<std::string, std::string> ShippedPromoIcons(const std::filesystem::path& dataFolder);
 
 // The game id and application version the game runs as, whose configuration the local
 // stand-in serves.
