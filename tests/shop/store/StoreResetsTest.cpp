@@ -20,19 +20,12 @@ constexpr const char* kGems = "com.dunmarrow.game.gems_1";
 constexpr const char* kBossToken = "com.dunmarrow.game.boss_token";
 constexpr const char* kWeeklyScrap = "com.dunmarrow.game.weekly.scrap";
 constexpr const char* kEnhancerGoods = "com.dunmarrow.game.enhancer_goods_1";
-constexpr const char* kResources1x = "com.dunmarrow.game.resources_1x";
-
-// The daily-resources 1x pack is not shipped yet; its identifier carries no "daily", so only
-// its own reset clears it.
-const std::vector<ExtraProduct> kResourcesPack{
-    {"Product DailyResources1x",
-     R"({"type": 60, "identifier": "com.dunmarrow.game.resources_1x", "debugPrice": 0.99,
-         "productType": 0, "rewardPacks": []})"}};
+constexpr const char* kResources1x = "com.dunmarrow.game.daily_resources_1x";
 
 // The store on the reset grid from a Monday at midnight, started one day and nine hours later.
 class StoreResets : public ::testing::Test {
 protected:
-    StoreResets() : rig(kResourcesPack) {
+    StoreResets() {
         rig.time.anchor = kAnchor;
         rig.time.now = engine::DateTime::FromUnixSeconds(kAnchor + kDay + 9 * 3600);
         rig.store.Reset().OnDailyReset().Subscribe([this] { ++dailyResets; });
