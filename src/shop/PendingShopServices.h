@@ -8,44 +8,20 @@
 #include "engine/core/Log.h"
 #include "foundation/binding/Placeholders.h"
 #include "foundation/binding/UnbuiltPurchaseHandler.h"
-#include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/shop/IOfferFacade.h"
 #include "foundation/contracts/shop/IPaidProductsFacade.h"
+#include "foundation/contracts/shop/IShopCrateManager.h"
 #include "foundation/contracts/shop/IShopManager.h"
-#include "persistence/records/ShopSaveData.h"
 #include "shop/offers/IOffer.h"
 
 // The shop, store and offers services of the project composition not built yet, as do-nothing
 // stand-ins with the lifecycle capabilities of their rows.
 namespace game::pending {
 
-// Answers the held shop record; nothing is sold yet, so the shop is never available.
-struct ShopManager final : Placeholder<ShopManager, WithAsyncInit, Serves<IShopManager>> {
-    using Deps = engine::Deps<ISaveDataService>;
-    explicit ShopManager(ISaveDataService& saveDataService) : saveDataService_(saveDataService) {}
-    std::shared_ptr<ShopSaveData> GetShopData() override {
-        return saveDataService_.LoadData<ShopSaveData>();
-    }
-    bool IsShopAvailable() override { return false; }
-    void SetGroupNotificationViewed(ShopGroupType type, bool viewed) override {
-        std::vector<ShopNotificationData>& notifications = GetShopData()->shopNotifications;
-        for (ShopNotificationData& notification : notifications) {
-            if (notification.shopGroupType == type) {
-                notification.isViewed = viewed;
-                return;
-            }
-        }
-        notifications.push_back({type, viewed});
-    }
-
-private:
-    ISaveDataService& saveDataService_;
+// The crates are not sold yet: no pity counter to fill.
+struct ShopCrateManager final : Placeholder<ShopCrateManager, Serves<IShopCrateManager>> {
+    void Initialize() override {}
 };
-struct SoftPurchaseService final : Placeholder<SoftPurchaseService> {};
-struct ShopCrateManager final : Placeholder<ShopCrateManager> {};
-struct ShopSaveService final : Placeholder<ShopSaveService> {};
-using ShopManagerInstaller =
-    FeatureInstaller<ShopManager, SoftPurchaseService, ShopCrateManager, ShopSaveService>;
 // An offer kind whose rules are not built yet: never displayable, and a showing is logged.
 class UnbuiltOffer final : public IOffer {
 public:
@@ -72,9 +48,6 @@ struct PaidProductsFacade final : Placeholder<PaidProductsFacade, Serves<IPaidPr
         engine::log::Info("OpenLowCombatPowerDialog(" + std::to_string(requiredCombatPower) + ")");
     }
 };
-// The store's resets and their time texts, for the offers.
-struct StoreTimeService final : Placeholder<StoreTimeService> {};
-struct StoreResetService final : Placeholder<StoreResetService> {};
 struct SandwichOfferFacade final : Placeholder<SandwichOfferFacade, WithAsyncInit> {};
 struct SandwichOfferTimeService final : Placeholder<SandwichOfferTimeService> {};
 struct SandwichOfferSaveService final : Placeholder<SandwichOfferSaveService> {};

@@ -2,9 +2,16 @@
 
 #include "config/IConfigsService.h"
 #include "engine/di/DiContainer.h"
+#include "foundation/contracts/config/ITimeService.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/shop/IShopCrateManager.h"
+#include "foundation/contracts/shop/ISoftPurchaseService.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
+#include "foundation/contracts/world/MapTypeProvider.h"
 #include "shop/PaidSkipDialogs.h"
 #include "shop/PendingShopServices.h"
+#include "shop/manager/ShopManager.h"
+#include "shop/manager/ShopManagerInstaller.h"
 #include "shop/offers/IOfferInfoService.h"
 #include "shop/offers/IOfferSaveService.h"
 #include "shop/offers/IOffersFactory.h"
@@ -18,12 +25,14 @@
 namespace game {
 
 void ShopProjectInstaller::BindShopManager(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::ShopManager>()
-        .FromSubContainerResolve<pending::ShopManagerInstaller>();
+    container.BindInterfacesTo<ShopManager>().FromSubContainerResolve<ShopManagerInstaller>();
 }
 
 void ShopProjectInstaller::BindOffers(engine::DiContainer& container) {
-    container.BindInterfacesTo<OfferFacade>().FromSubContainerResolve<OffersInstaller>().NonLazy();
+    // Also as itself: the store's resets reach the offers' records through it.
+    container.BindInterfacesAndSelfTo<OfferFacade>()
+        .FromSubContainerResolve<OffersInstaller>()
+        .NonLazy();
     container.BindInterfacesTo<pending::GameStartOffersService>();
 }
 

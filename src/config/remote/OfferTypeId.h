@@ -6,6 +6,9 @@ namespace game {
 // configuration names are listed here; the rest of the numbering belongs to the offers.
 enum class OfferTypeId : int {
     Unknown = 0,
+    EnhancerGoods = 1,
+    EnhancerPremium = 2,
+    EnhancerCharms = 3,
     BossToken = 9,
     Radio = 14,
     ScrapPack = 35,

@@ -44,6 +44,11 @@
 #include "shop/ExpandableOfferButton.h"
 #include "shop/PaidDialogs.h"
 #include "shop/PurchaseConfirmationDialog.h"
+#include "shop/buttons/ResourceOfferShopButton.h"
+#include "shop/buttons/ShopButton.h"
+#include "shop/buttons/ShopButtonReward.h"
+#include "shop/buttons/ShopButtonRewardSoft.h"
+#include "shop/buttons/ShopButtonSoft.h"
 #include "shop/offers/dialogs/piggy/PiggyBankOfferPurchaseButton.h"
 #include "ui/PendingUiServices.h"
 #include "ui/controls/ClaimButton.h"
@@ -155,6 +160,11 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<ZombieNestsGasMasksWidget>("ZombieNestsGasMasksWidget");
     types.Register<ZombieNestsTutorialDialog>("ZombieNestsTutorialDialog");
     types.Register<PiggyBankOfferPurchaseButton>("PiggyBankOfferPurchaseButton");
+    types.Register<ShopButton>("ShopButton");
+    types.Register<ShopButtonSoft>("ShopButtonSoft");
+    types.Register<ShopButtonReward>("ShopButtonReward");
+    types.Register<ShopButtonRewardSoft>("ShopButtonRewardSoft");
+    types.Register<ResourceOfferShopButton>("ResourceOfferShopButton");
     types.Register<ExpandableZombieNestsButton>("ExpandableZombieNestsButton");
     types.Register<ZombieNestMusicAdjuster>("ZombieNestMusicAdjuster");
     types.Register<CloudSaveWidget>("CloudSaveWidget");

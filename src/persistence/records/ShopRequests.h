@@ -24,6 +24,26 @@ struct ShopPurchase {
     std::string source;
 };
 
+// What a shop button sells: its record id, how it is paid and what it gives.
+struct PurchaseData {
+    // The id of the purchase in the shop record, such as "daily_gems".
+    std::string purchaseGuid;
+    // Added to the record's count by each purchase.
+    int purchaseRegisterCount = 1;
+    PaymentTypeId paymentTypeId = PaymentTypeId::Free;
+    int costAmount = 0;
+    int rewardAmount = 0;
+    // An ad payment's placement (the daily material offer keeps its material key here).
+    std::string iapBundle;
+    // Empty: the payment kind's own.
+    std::string source;
+    bool singlePurchase = false;
+
+    ShopPurchase GetShopPurchase() const {
+        return {paymentTypeId, rewardAmount, costAmount, iapBundle, source};
+    }
+};
+
 enum class CrateType : int {
     Simple = 0,
     Better = 1,

@@ -4,9 +4,9 @@
 
 namespace game {
 
-StoreFacade::StoreFacade(IPurchaseService& purchaser, IStoreSaveService& saves,
-                         IStoreInfoService& info)
-    : purchaser_(purchaser), saves_(saves), info_(info) {}
+StoreFacade::StoreFacade(IStoreResetService& reset, IPurchaseService& purchaser,
+                         IStoreSaveService& saves, IStoreTimeService& time, IStoreInfoService& info)
+    : reset_(reset), purchaser_(purchaser), saves_(saves), time_(time), info_(info) {}
 
 IStorePurchaseService& StoreFacade::Purchaser() {
     return purchaser_;
@@ -34,6 +34,7 @@ engine::Task<void> StoreFacade::InitializeAsync() {
     }
     initialized_ = true;
     purchaser_.Initialize();
+    reset_.Initialize();
     co_return;
 }
 

@@ -9,13 +9,21 @@
 
 namespace game {
 
-// Makes the store's handlers in the store's container, so they receive its services.
+// Makes the store's handlers and reset actions in the store's container, so they receive its
+// services.
 class IStoreFactory {
 public:
     virtual ~IStoreFactory() = default;
+    template <typename T>
+    std::unique_ptr<T> Create() {
+        return Instantiator().Instantiate<T>();
+    }
     // Throws "Add <b>{type}</b> to StoreFactory" for a product without a handler class.
     virtual std::unique_ptr<IStorePurchaseHandler> CreatePurchaseHandler(
         StoreProductTypeId type) = 0;
+
+protected:
+    virtual engine::IInstantiator& Instantiator() = 0;
 };
 
 class StoreFactory final : public IStoreFactory {
@@ -25,11 +33,10 @@ public:
 
     explicit StoreFactory(engine::IInstantiator& instantiator) : instantiator_(instantiator) {}
 
-    template <typename T>
-    std::unique_ptr<T> Create() {
-        return instantiator_.Instantiate<T>();
-    }
     std::unique_ptr<IStorePurchaseHandler> CreatePurchaseHandler(StoreProductTypeId type) override;
+
+protected:
+    engine::IInstantiator& Instantiator() override { return instantiator_; }
 
 private:
     engine::IInstantiator& instantiator_;

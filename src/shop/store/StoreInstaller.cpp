@@ -25,7 +25,9 @@
 #include "shop/store/StoreFactory.h"
 #include "shop/store/StoreInfoService.h"
 #include "shop/store/StorePlatformPurchaseService.h"
+#include "shop/store/StoreResetService.h"
 #include "shop/store/StoreSaveService.h"
+#include "shop/store/StoreTimeService.h"
 
 namespace game {
 
@@ -36,8 +38,8 @@ void StoreInstaller::InstallBindings() {
     c.Bind<IStorePlatformPurchaseService>().To<StorePlatformPurchaseService>();
     c.BindInterfacesTo<StoreExtensionService>();
     c.BindInterfacesTo<StoreInfoService>();
-    c.BindInterfacesTo<pending::StoreTimeService>();
-    c.BindInterfacesTo<pending::StoreResetService>();
+    c.BindInterfacesTo<StoreTimeService>();
+    c.BindInterfacesTo<StoreResetService>();
     c.BindInterfacesTo<PurchaseService>();
     c.BindInterfacesTo<StoreFactory>();
 }

@@ -16,6 +16,7 @@
 #include "persistence/records/ShopSaveData.h"
 #include "support/FakeInventory.h"
 #include "support/FakeSaveDataService.h"
+#include "support/ShopManagerDouble.h"
 #include "tests/config/ConfigTestSupport.h"
 
 namespace game {
@@ -102,12 +103,15 @@ public:
     ScriptedTracker* tracker = nullptr;
 };
 
-class FakeShop final : public IShopManager {
+class FakeShop final : public test_support::ShopManagerDouble {
 public:
     std::shared_ptr<ShopSaveData> GetShopData() override { return shop; }
     bool IsShopAvailable() override { return true; }
     void SetGroupNotificationViewed(ShopGroupType, bool) override {}
+    bool IsGroupViewed(ShopGroupType) override { return false; }
+    engine::Event<>& OnShopNotificationViewed() override { return viewed; }
     std::shared_ptr<ShopSaveData> shop = std::make_shared<ShopSaveData>();
+    engine::Event<> viewed;
 };
 
 class FakePremium final : public IPremiumFacade {

@@ -78,6 +78,10 @@ constexpr std::string_view kCrossbow =
 constexpr std::string_view kNestsMap =
     "a piece of the nests map, whose layout in the camp is not authored yet";
 constexpr std::string_view kPiggyOffer = "its place is the shop's piggy-bank offer, not landed yet";
+constexpr std::string_view kShopGroups =
+    "its place is a shop group's offer (daily shop, currencies, crates), not landed yet";
+constexpr std::string_view kDailyResourcesOffer =
+    "its place is the three-resource daily offer's dialog, not landed yet";
 constexpr std::string_view kGateResources = "no breakable gate resource ships in a hub chunk yet";
 
 // Registered for scene files, named by no shipped file, and why.
@@ -239,6 +243,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"RescueNpcWidget", kHubRescue},
     {"ResourceDeathCinematicsTrigger", kNotYet},
     {"ResourceInteractionObjectiveRequirement", kNotYet},
+    {"ResourceOfferShopButton", kDailyResourcesOffer},
     {"ResourceTooltip", kItemScreens},
     {"RespawnOnPlayerDeath", kNotYet},
     {"RewardDialogSoundEvents", kNotYet},
@@ -253,6 +258,10 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"SetObjectsActiveOnSequenceDestinationReached", kNpcSequences},
     {"SetPositionIfObjectiveCompleted", kNotYet},
     {"ShaderAnimation", kNotYet},
+    {"ShopButton", kShopGroups},
+    {"ShopButtonReward", kShopGroups},
+    {"ShopButtonRewardSoft", kShopGroups},
+    {"ShopButtonSoft", kShopGroups},
     {"ShowCinematicOnObjective", kKinds},
     {"ShowComingSoonDialogOnAssemble", kNotYet},
     {"SimpleSnapModule", kBattlepassList},

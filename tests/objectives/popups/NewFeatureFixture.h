@@ -20,6 +20,7 @@
 #include "support/ManualCoroutineRunner.h"
 #include "support/NoAssets.h"
 #include "support/RecordingRewards.h"
+#include "support/ShopManagerDouble.h"
 #include "support/StockInventory.h"
 #include "ui/UiFixture.h"
 
@@ -46,14 +47,17 @@ private:
     engine::DiContainer& container_;
 };
 
-class RecordingShop : public game::IShopManager {
+class RecordingShop : public test_support::ShopManagerDouble {
 public:
     std::shared_ptr<game::ShopSaveData> GetShopData() override { return nullptr; }
     bool IsShopAvailable() override { return false; }
     void SetGroupNotificationViewed(game::ShopGroupType type, bool viewed) override {
         marks.emplace_back(type, viewed);
     }
+    bool IsGroupViewed(game::ShopGroupType) override { return false; }
+    engine::Event<>& OnShopNotificationViewed() override { return viewed; }
     std::vector<std::pair<game::ShopGroupType, bool>> marks;
+    engine::Event<> viewed;
 };
 
 struct FreePlay final : game::IState, game::IFreePlayState {};

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
+#include "config/records/StoreProductConfig.h"
 #include "engine/ui/UiTestScene.h"
 #include "shop/offers/dialogs/piggy/PiggyBankOfferPurchaseButton.h"
 #include "support/FakeLocalization.h"
+#include "support/FakeStore.h"
 #include "tests/nests/core/NestsCoreRig.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/dialogs/InformationalDialog.h"
@@ -17,7 +22,11 @@ struct ButtonRig : NestsCoreRig {
         ui.Register(*info);
         button =
             scene.GetWorld().CreateGameObject("Buy")->AddComponent<PiggyBankOfferPurchaseButton>();
+        button->OfferPurchaseButton::Construct(store, localization, ui);
         button->Construct(ui, core);
+        auto product = std::make_shared<StoreProductConfig>();
+        product->type = StoreProductTypeId::PiggyBank_01;
+        button->Setup(product, {}, {});
         piggyBank.Initialize();
         button->SetPiggyBank(Nests().PiggyBanks.front());
         button->OnClick.Subscribe([this] { ++clicks; });
@@ -25,6 +34,7 @@ struct ButtonRig : NestsCoreRig {
     engine::UiTestScene scene;
     game::testing::FakeUiManager ui{scene.RootCanvas()};
     test_support::FakeLocalization localization;
+    test_support::FakeStore store;
     InformationalDialog* info = nullptr;
     PiggyBankOfferPurchaseButton* button = nullptr;
     int clicks = 0;
@@ -36,6 +46,7 @@ TEST(PiggyBankOfferPurchaseButton, ABankNotFullIsRefusedWithAMessageAndBoughtNot
     rig.button->ClickPerformed();
     EXPECT_EQ(rig.clicks, 0);
     EXPECT_EQ(rig.piggyBank.GetPurchaseInProgressNumber(), 0);
+    EXPECT_TRUE(rig.store.requested.empty());
     // The template's info texts are not here, so the dialog names the message it was given.
     EXPECT_TRUE(rig.log.Contains(engine::LogLevel::Error, "PIGGY_BANK_NOT_ENOUGH_MUTAGEN"));
 }
@@ -46,6 +57,8 @@ TEST(PiggyBankOfferPurchaseButton, ABuyOfAFullBankRecordsTheBankBeingBought) {
     rig.button->ClickPerformed();
     EXPECT_EQ(rig.clicks, 1);
     EXPECT_EQ(rig.piggyBank.GetPurchaseInProgressNumber(), 1);
+    EXPECT_EQ(rig.store.requested,
+              std::vector<StoreProductTypeId>{StoreProductTypeId::PiggyBank_01});
     EXPECT_EQ(rig.stock.Amount("Mutagen"), 0) << "nothing paid before the store has a receipt";
 }
 

@@ -1,12 +1,23 @@
 #include "tests/shop/store/StoreRig.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+#include "config/time/ResetGrid.h"
 #include "economy/resources/IRewardService.h"
 #include "persistence/records/ShopSaveData.h"
+#include "shop/offers/OfferFacade.h"
+#include "shop/offers/OfferInfoService.h"
+#include "shop/offers/OfferSaveService.h"
+#include "shop/offers/OffersFactory.h"
+#include "shop/offers/OffersTimeService.h"
 #include "shop/store/PurchaseService.h"
 #include "shop/store/StoreExtensionService.h"
 #include "shop/store/StoreFactory.h"
 #include "shop/store/StoreInfoService.h"
+#include "shop/store/StoreResetService.h"
 #include "shop/store/StoreSaveService.h"
+#include "shop/store/StoreTimeService.h"
 
 namespace game::store_test {
 
@@ -78,6 +89,73 @@ void FakePiggyBanks::RemovePiggyBank(int number) {
                   [number](const ZombieNestsPiggyBankData& bank) { return bank.number == number; });
 }
 
+engine::TimeSpan GridClock::GetTimeUntilReset(int days, engine::DateTime relativeTo) {
+    if (!anchor) {
+        return {};
+    }
+    if (relativeTo == engine::DateTime{}) {
+        relativeTo = now;
+    }
+    const std::int64_t at = relativeTo.ToUnixSeconds();
+    const std::int64_t next = ResetGrid::BoundaryAtOrAfter(*anchor, days * 86'400LL, at);
+    return engine::TimeSpan::FromSeconds(static_cast<double>(next - at));
+}
+
+bool GridClock::ResetTimeReached(std::int64_t lastResetTimestamp, int days) {
+    return anchor && (lastResetTimestamp == 0 || ResetTimeReachedV2(lastResetTimestamp, days));
+}
+
+bool GridClock::ResetTimeReachedV2(std::int64_t lastResetTimestamp, int days) {
+    return anchor && ResetGrid::FirstBoundaryAfter(*anchor, days * 86'400LL, lastResetTimestamp) <
+                         now.ToUnixSeconds();
+}
+
+const MaterialResourceConfig* MaterialStock::Scrap(const std::string& key) {
+    for (const MaterialResourceConfig* material : configs_.Database()->GetAllScrapResources()) {
+        if (material->key == key) {
+            return material;
+        }
+    }
+    return nullptr;
+}
+
+const MaterialResourceConfig* MaterialStock::GetPreferredMaterial(
+    const std::vector<std::string>* apartThese) {
+    if (broken) {
+        throw std::runtime_error("no stock today");
+    }
+    const auto leftOut = [apartThese](const std::string& key) {
+        return apartThese != nullptr && std::ranges::find(*apartThese, key) != apartThese->end();
+    };
+    for (const std::string& key : preferred) {
+        if (!leftOut(key)) {
+            return Scrap(key);
+        }
+    }
+    const auto remaining = configs_.Database()->GetAllScrapResources(apartThese);
+    return remaining.empty() ? nullptr : remaining.front();
+}
+
+const MaterialResourceConfig* MaterialStock::GetLeastOwnedMaterial(
+    const std::vector<std::string>* apartThese) {
+    return apartThese == nullptr ? Scrap(leastOwned) : nullptr;
+}
+
+std::shared_ptr<ShopSaveData> NotifyingShopManager::GetShopData() {
+    return saves_.LoadData<ShopSaveData>();
+}
+
+void NotifyingShopManager::SetGroupNotificationViewed(ShopGroupType type, bool viewed) {
+    std::vector<ShopNotificationData>& notifications = GetShopData()->shopNotifications;
+    for (ShopNotificationData& notification : notifications) {
+        if (notification.shopGroupType == type) {
+            notification.isViewed = viewed;
+            return;
+        }
+    }
+    notifications.push_back({type, viewed});
+}
+
 ProductData::ProductData(const std::vector<ExtraProduct>& extra) {
     std::string names;
     std::string catalog;
@@ -128,7 +206,16 @@ StoreFacade& StoreRig::Compose() {
     container.Bind<ILocalizationService>().To<test_support::FakeLocalization>().FromInstance(
         localization);
     container.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
-    container.Bind<StoreFacade>();
+    container.Bind<IUpdateService>().To<UpdateService>().FromInstance(updates);
+    container.Bind<IShopManager>().To<NotifyingShopManager>().FromInstance(shopManager);
+    container.BindInterfacesAndSelfTo<StoreFacade>();
+    container.Bind<OfferFacade>();
+    container.BindInterfacesTo<OffersTimeService>();
+    container.BindInterfacesTo<OfferInfoService>();
+    container.BindInterfacesTo<OfferSaveService>();
+    container.BindInterfacesTo<OffersFactory>();
+    container.BindInterfacesTo<StoreTimeService>();
+    container.BindInterfacesTo<StoreResetService>();
     container.BindInterfacesTo<StoreSaveService>();
     container.BindInterfacesTo<StoreExtensionService>();
     container.BindInterfacesTo<StoreInfoService>();

@@ -10,7 +10,9 @@
 #include "engine/tasks/TaskCompletionSource.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "foundation/contracts/config/ILocalizationService.h"
+#include "foundation/contracts/shop/IShopManager.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
+#include "foundation/frame/UpdateService.h"
 #include "nests/IZombieNestsCoreFacade.h"
 #include "nests/core/IZombieNestsPiggyBankService.h"
 #include "persistence/backend/GameKitServices.h"
@@ -22,6 +24,7 @@
 #include "support/FakeSaveDataService.h"
 #include "support/FakeSceneService.h"
 #include "support/FakeTimeService.h"
+#include "support/ShopManagerDouble.h"
 #include "support/RecordingRewards.h"
 #include "support/StockInventory.h"
 #include "tests/config/ConfigTestSupport.h"
@@ -120,6 +123,56 @@ private:
     static std::logic_error Missing() { return std::logic_error("only piggy banks here"); }
 };
 
+// The clock keeps the game's reset grid from `anchor` once a test sets one; until then no
+// reset is ever due and no reset time runs.
+class GridClock final : public test_support::FakeTimeService {
+public:
+    engine::TimeSpan GetTimeUntilReset(int days, engine::DateTime relativeTo) override;
+    bool ResetTimeReached(std::int64_t lastResetTimestamp, int days) override;
+    bool DailyResetTimeReached(std::int64_t lastResetTimestamp) override {
+        return ResetTimeReachedV2(lastResetTimestamp, 1);
+    }
+    bool WeeklyResetTimeReached(std::int64_t lastResetTimestamp) override {
+        return ResetTimeReachedV2(lastResetTimestamp, 7);
+    }
+    bool ResetTimeReachedV2(std::int64_t lastResetTimestamp, int days) override;
+
+    std::optional<std::int64_t> anchor;
+};
+
+// The stock's scrap materials: the preferred one is the first of `preferred` not left out
+// (else the first scrap material not left out), the least owned the one the test names
+// (none once some are left out).
+class MaterialStock final : public test_support::StockInventory {
+public:
+    explicit MaterialStock(ConfigsService& configs) : StockInventory(configs), configs_(configs) {}
+    const MaterialResourceConfig* GetPreferredMaterial(
+        const std::vector<std::string>* apartThese) override;
+    const MaterialResourceConfig* GetLeastOwnedMaterial(
+        const std::vector<std::string>* apartThese) override;
+
+    std::vector<std::string> preferred;
+    std::string leastOwned;
+    // Then asking for a preferred material throws.
+    bool broken = false;
+
+private:
+    const MaterialResourceConfig* Scrap(const std::string& key);
+    ConfigsService& configs_;
+};
+
+// The shop manager's notification flags, kept in the held shop record as the game's does.
+class NotifyingShopManager final : public test_support::ShopManagerDouble {
+public:
+    explicit NotifyingShopManager(ISaveDataService& saves) : saves_(saves) {}
+    std::shared_ptr<ShopSaveData> GetShopData() override;
+    bool IsShopAvailable() override { return true; }
+    void SetGroupNotificationViewed(ShopGroupType type, bool viewed) override;
+
+private:
+    ISaveDataService& saves_;
+};
+
 // A product record the test adds to the shipped ones: its address and its JSON.
 using ExtraProduct = std::pair<std::string, std::string>;
 
@@ -130,7 +183,8 @@ public:
 };
 
 // The store's own services over the shipped products (and the test's extra ones), with the
-// game around it faked. The clock knows the server time unless the test says otherwise.
+// game around it faked; the offers are the real services over the shipped offer records. The
+// clock knows the server time unless the test says otherwise.
 class StoreRig {
 public:
     explicit StoreRig(const std::vector<ExtraProduct>& extra = {});
@@ -147,8 +201,8 @@ public:
     ProductData data;
     config_test::ServiceRig configs;
     test_support::FakeSaveDataService saves;
-    test_support::FakeTimeService time;
-    test_support::StockInventory inventory;
+    GridClock time;
+    MaterialStock inventory;
     test_support::RecordingRewards rewards;
     FakeNests nests;
     FakePlatform platform;
@@ -157,6 +211,8 @@ public:
     NoLogin auth;
     test_support::FakeLocalization localization;
     test_support::FakeSceneService scenes;
+    UpdateService updates{{}};
+    NotifyingShopManager shopManager{saves};
     engine::DiContainer container;
     StoreFacade& store;
     std::vector<StoreProductTypeId> purchased;

@@ -23,6 +23,7 @@
 #include "foundation/contracts/shop/IShopManager.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "foundation/frame/CoroutineRunner.h"
+#include "support/ShopManagerDouble.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/support/FakeSceneService.h"
 #include "tests/support/FakeTimeService.h"
@@ -48,13 +49,16 @@ public:
     engine::Event<const std::string&> changed;
 };
 
-class FakeShopManager : public IShopManager {
+class FakeShopManager : public test_support::ShopManagerDouble {
 public:
     ~FakeShopManager() override;
     std::shared_ptr<ShopSaveData> GetShopData() override { return nullptr; }
     bool IsShopAvailable() override { return available; }
     void SetGroupNotificationViewed(ShopGroupType, bool) override {}
+    bool IsGroupViewed(ShopGroupType) override { return false; }
+    engine::Event<>& OnShopNotificationViewed() override { return viewed; }
     bool available = true;
+    engine::Event<> viewed;
 };
 
 // The shop and inventory screens as the counters open them.

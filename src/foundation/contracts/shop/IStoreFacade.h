@@ -5,7 +5,9 @@
 
 #include "foundation/contracts/shop/IStoreInfoService.h"
 #include "foundation/contracts/shop/IStorePurchaseService.h"
+#include "foundation/contracts/shop/IStoreResetService.h"
 #include "foundation/contracts/shop/IStoreSaveService.h"
+#include "foundation/contracts/shop/IStoreTimeService.h"
 #include "foundation/contracts/shop/PurchaseResult.h"
 
 namespace game {
@@ -16,8 +18,10 @@ public:
     using ResultCallback = std::function<void(PurchaseResult)>;
 
     virtual ~IStoreFacade() = default;
+    virtual IStoreResetService& Reset() = 0;
     virtual IStorePurchaseService& Purchaser() = 0;
     virtual IStoreSaveService& Saves() = 0;
+    virtual IStoreTimeService& Time() = 0;
     virtual IStoreInfoService& Info() = 0;
     // Returns at once; `onResult` (may be empty) hears the end, except after a failed account
     // refresh, which shows its own dialog.

@@ -1,0 +1,21 @@
+#include "shop/buttons/ButtonMessage.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+#include "foundation/contracts/ui/IUIManager.h"
+#include "ui/dialogs/InformationalDialog.h"
+
+namespace game {
+
+void ShowButtonMessage(IUIManager* uiManager, const engine::Component& button,
+                       const std::string& key) {
+    auto* info = uiManager != nullptr ? uiManager->GetDialog<InformationalDialog>() : nullptr;
+    if (info == nullptr) {
+        engine::log::Error("[Shop] No informational dialog for " + key);
+        return;
+    }
+    info->ShowLocalized(button.transform()->Position(), key, kButtonMessageSeconds);
+}
+
+}  // namespace game

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/di/DiContainer.h"
+#include "foundation/contracts/liveops/IPremiumFacade.h"
+#include "foundation/contracts/platform/IWatchedAdsTrackService.h"
+#include "foundation/contracts/shop/IShopManager.h"
+#include "foundation/contracts/shop/ISoftPurchaseService.h"
+#include "foundation/contracts/world/MapTypeProvider.h"
+#include "persistence/records/ShopRequests.h"
+#include "persistence/records/ShopSaveData.h"
+#include "support/FakeSaveDataService.h"
+#include "support/FakeTimeService.h"
+#include "support/StockInventory.h"
+#include "tests/config/ConfigTestSupport.h"
+
+namespace game::shop_manager_test {
+
+// VIP as the test sets it: rewards without an ad while `rewardForFree`.
+class FakePremium final : public IPremiumFacade {
+public:
+    void RefreshBanner() override {}
+    bool IsVipActive() override { return rewardForFree; }
+    bool CanGetRewardForFree() override { return rewardForFree; }
+    bool CanSkipTimeForFree() override { return false; }
+    engine::Event<>& OnVipPurchased() override { return vipPurchased; }
+    engine::Event<> vipPurchased;
+    bool rewardForFree = false;
+};
+
+// Rewarded ads that end when the test says: each showing waits for Finish.
+class ScriptedAds final : public IWatchedAdsTrackService {
+public:
+    void ShowRewarded(const std::string& placement, std::function<void(bool)> done) override {
+        placements.push_back(placement);
+        pending = std::move(done);
+    }
+    void ResetWatchedAds(const std::string&) override {}
+    void Finish(bool watched) {
+        auto done = std::move(pending);
+        pending = nullptr;
+        done(watched);
+    }
+    std::vector<std::string> placements;
+    std::function<void(bool)> pending;
+};
+
+// The shop manager's child container as the game composes it, over the shipped resources,
+// with the stock, clock, saves, VIP and ads faked. What the purchase event and the result
+// callback hear is written to `heard` in order ("event" / "result <n>").
+class ShopManagerRig {
+public:
+    ShopManagerRig();
+
+    void Buy(const ShopPurchase& purchase, const std::string& guid);
+    int Amount(const std::string& key) { return inventory.Amount(key); }
+    void SetAmount(const std::string& key, int amount);
+    ShopSaveData& Shop() { return *saves.LoadData<ShopSaveData>(); }
+    ISoftPurchaseService& Purchasing() { return shop.Purchasing(); }
+
+    config_test::ServiceRig configs;
+    test_support::FakeSaveDataService saves;
+    test_support::FakeTimeService time;
+    test_support::StockInventory inventory;
+    FakePremium premium;
+    ScriptedAds ads;
+    MapTypeProvider maps;
+    engine::DiContainer container;
+    IShopManager& shop;
+    std::vector<std::string> heard;
+    std::vector<ShopPurchase> purchased;
+
+private:
+    IShopManager& Compose();
+};
+
+}  // namespace game::shop_manager_test
