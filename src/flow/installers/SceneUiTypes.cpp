@@ -49,6 +49,11 @@
 #include "shop/buttons/ShopButtonReward.h"
 #include "shop/buttons/ShopButtonRewardSoft.h"
 #include "shop/buttons/ShopButtonSoft.h"
+#include "shop/crates/CrateAllItems.h"
+#include "shop/crates/CrateConfirmationWidget.h"
+#include "shop/crates/CrateOpenButton.h"
+#include "shop/crates/CrateOpeningDialog.h"
+#include "shop/crates/CrateView.h"
 #include "shop/offers/dialogs/piggy/PiggyBankOfferPurchaseButton.h"
 #include "ui/PendingUiServices.h"
 #include "ui/controls/ClaimButton.h"
@@ -165,6 +170,11 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<ShopButtonReward>("ShopButtonReward");
     types.Register<ShopButtonRewardSoft>("ShopButtonRewardSoft");
     types.Register<ResourceOfferShopButton>("ResourceOfferShopButton");
+    types.Register<CrateOpeningDialog>("CrateOpeningDialog");
+    types.Register<CrateAllItems>("CrateAllItems");
+    types.Register<CrateOpenButton>("CrateOpenButton");
+    types.Register<CrateConfirmationWidget>("CrateConfirmationWidget");
+    types.Register<CrateView>("CrateView");
     types.Register<ExpandableZombieNestsButton>("ExpandableZombieNestsButton");
     types.Register<ZombieNestMusicAdjuster>("ZombieNestMusicAdjuster");
     types.Register<CloudSaveWidget>("CloudSaveWidget");
