@@ -22,6 +22,12 @@ public:
 private:
     struct NoCrates final : game::IShopCrateManager {
         void Initialize() override {}
+        void HandleCratePurchasing(const game::CratePurchaseData*) override {}
+        engine::Event<const game::CratePurchaseData&, const OpenedItems&>& OnCratePurchased()
+            override {
+            return purchased;
+        }
+        engine::Event<const game::CratePurchaseData&, const OpenedItems&> purchased;
     };
     struct NoPurchasing final : game::ISoftPurchaseService {
         engine::Event<const game::ShopPurchase&>& OnPurchase() override { return purchased; }

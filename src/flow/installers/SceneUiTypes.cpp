@@ -57,6 +57,11 @@
 #include "shop/offers/dialogs/piggy/PiggyBankIconsWidget.h"
 #include "shop/offers/dialogs/piggy/PiggyBankOfferDialog.h"
 #include "shop/offers/dialogs/piggy/PiggyBankOfferProgressbarWidget.h"
+#include "shop/crates/CrateAllItems.h"
+#include "shop/crates/CrateConfirmationWidget.h"
+#include "shop/crates/CrateOpenButton.h"
+#include "shop/crates/CrateOpeningDialog.h"
+#include "shop/crates/CrateView.h"
 #include "shop/offers/dialogs/piggy/PiggyBankOfferPurchaseButton.h"
 #include "shop/offers/dialogs/piggy/PiggyBankOfferRewardsWidget.h"
 #include "shop/offers/dialogs/piggy/PiggyBankOfferTimerWidget.h"
@@ -200,6 +205,11 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<ShopButtonReward>("ShopButtonReward");
     types.Register<ShopButtonRewardSoft>("ShopButtonRewardSoft");
     types.Register<ResourceOfferShopButton>("ResourceOfferShopButton");
+    types.Register<CrateOpeningDialog>("CrateOpeningDialog");
+    types.Register<CrateAllItems>("CrateAllItems");
+    types.Register<CrateOpenButton>("CrateOpenButton");
+    types.Register<CrateConfirmationWidget>("CrateConfirmationWidget");
+    types.Register<CrateView>("CrateView");
     types.Register<ExpandableZombieNestsButton>("ExpandableZombieNestsButton");
     types.Register<ZombieNestMusicAdjuster>("ZombieNestMusicAdjuster");
     types.Register<MutagenBoosterWidget>("MutagenBoosterWidget");

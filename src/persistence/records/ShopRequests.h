@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "config/balance/QualityGrade.h"
+#include "config/records/CrateType.h"
 #include "config/records/ResourcePack.h"
 #include "config/records/StoreProductConfig.h"
 #include "foundation/contracts/liveops/IChallengesFacade.h"
@@ -44,16 +46,6 @@ struct PurchaseData {
     }
 };
 
-enum class CrateType : int {
-    Simple = 0,
-    Better = 1,
-    Best = 2,
-    FineCrate = 3,
-    GreatCrate = 4,
-    PowerfulCrate = 5,
-    R_PowerfulCrate = 6,
-};
-
 struct CratePurchaseData {
     CrateType crateType = CrateType::Simple;
     // The analytics resource kind.
@@ -62,7 +54,8 @@ struct CratePurchaseData {
     int count = 1;
     // The resource that pays for the crate.
     std::string keyPrice;
-    ShopPurchase shopData;
+    // The purchase that paid for it; none for a crate granted as a reward.
+    std::optional<PurchaseData> shopData;
     ChallengeTrigger challengeTrigger{};
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/contracts/platform/AnalyticsResourceType.h"
+#include "foundation/contracts/platform/CrateOpenData.h"
 #include "foundation/contracts/platform/EquipmentCraftingAnalyticsData.h"
 #include "foundation/contracts/platform/ExpeditionAnalyticsData.h"
 #include "foundation/contracts/platform/ItemUpgradedData.h"
@@ -92,6 +93,7 @@ public:
     virtual void SendExpeditionFailed(const ExpeditionFailedData& data) { (void)data; }
     // "skin_offer_clicked": the shop's skins offer sent the player to the skins battle pass.
     virtual void SendSkinsOfferClicked() {}
+    virtual void SendCrateOpen(const CrateOpenData& data) { (void)data; }
 };
 
 }  // namespace game

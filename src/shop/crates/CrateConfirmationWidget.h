@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Event.h"
+#include "engine/scene/Ref.h"
+#include "engine/schema/Schema.h"
+#include "ui/core/Widget.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+class Button;
+class ILocalizationService;
+class ISceneService;
+
+// Asks before gems pay for crates the keys do not cover: the gem price in "CRATE_CONFIRMATION"
+// and a confirm and a cancel button.
+class CrateConfirmationWidget final : public Widget {
+public:
+    engine::Ref<engine::Text> countText;
+    engine::Ref<Button> confirmButton;
+    engine::Ref<Button> cancelButton;
+
+    static void Describe(engine::Schema<CrateConfirmationWidget>& s);
+
+    void InjectFrom(engine::IInstantiator& instantiator) override;
+    void ConstructConfirmation(ILocalizationService& localizationService,
+                               ISceneService& sceneService);
+
+    void Setup(int count, std::function<void()> onConfirm);
+    void HandleConfirm();
+    void Close();
+
+private:
+    ILocalizationService* localizationService_ = nullptr;
+    std::function<void()> onConfirm_;
+    engine::SubscriptionBag subscriptions_;
+};
+
+}  // namespace game
