@@ -189,7 +189,9 @@ TEST(BossEntryRun, FromTheMapThroughTheHotelBossFightAndHomeWithItsRewards) {
 
     // In the camp again, the map opens: it grants nothing.
     const std::filesystem::path mapOnly = save.Path() / "map.input";
-    std::ofstream(mapOnly) << "200 tap UI/Dialogs/GameplayDialog/TravelButtonHolder/TravelPanel/Expeditions/MapButton\n";
+    std::ofstream(mapOnly)
+        << "200 tap "
+           "UI/Dialogs/GameplayDialog/TravelButtonHolder/TravelPanel/Expeditions/MapButton\n";
     const RunResult again = RunAshcamp(save, 300, {}, mapOnly);
     ASSERT_EQ(again.exitCode, 0) << again.log;
     EXPECT_THAT(again.summary, HasSubstr("scene CampHub")) << again.summary;
@@ -203,7 +205,9 @@ TEST(BossEntryRun, AnInterruptedIntroductionReplaysWithoutASecondGrant) {
     SaveFolder save;
     StoreBossPlayer(save);
     const std::filesystem::path mapOnly = save.Path() / "map.input";
-    std::ofstream(mapOnly) << "200 tap UI/Dialogs/GameplayDialog/TravelButtonHolder/TravelPanel/Expeditions/MapButton\n";
+    std::ofstream(mapOnly)
+        << "200 tap "
+           "UI/Dialogs/GameplayDialog/TravelButtonHolder/TravelPanel/Expeditions/MapButton\n";
 
     const RunResult cut = RunAshcamp(save, 230, {}, mapOnly);
     ASSERT_EQ(cut.exitCode, 0) << cut.log;

@@ -97,7 +97,9 @@ TEST(ShoppingMallBossRun, TheBossHooksSmashesAndBelowHalfHealthThrowsShocksAndSe
     EXPECT_EQ(MallBossKills(save.StoredRecord<game::ExpeditionsSaveData>()), 1);
 
     const std::filesystem::path campOnly = save.Path() / "camp.input";
-    std::ofstream(campOnly) << "200 tap UI/Dialogs/GameplayDialog/TravelButtonHolder/TravelPanel/Expeditions/MapButton\n";
+    std::ofstream(campOnly)
+        << "200 tap "
+           "UI/Dialogs/GameplayDialog/TravelButtonHolder/TravelPanel/Expeditions/MapButton\n";
     // With the ShoppingMall's boss down and the train crash's boss fight shipped, opening the map
     // asks for no zone that has no configuration.
     const RunResult again = RunAshcamp(save, 300, {}, campOnly, {});
