@@ -21,6 +21,7 @@
 #include "foundation/utils/NumberText.h"
 #include "items/equipment/IEquipmentRefundFacade.h"
 #include "items/inventory/InventoryScreenDialogs.h"
+#include "items/inventory/ScrollGlide.h"
 #include "items/inventory/SlotGrid.h"
 #include "items/merge/MergePanel.h"
 #include "items/ui/PlayerEquipmentSlotManager.h"
@@ -254,16 +255,7 @@ void InventoryDialog::OnToolButtonClicked() {
 
 void InventoryDialog::ScrollToTop() {
     if (engine::ScrollRect* scroll = scrollRect.Get()) {
-        engine::TweenManager& tweens = engine::TweenManager::Current();
-        tweens.KillTarget(static_cast<const engine::Object*>(scroll));
-        tweens
-            .To<float>(
-                [scroll] { return scroll->VerticalNormalizedPosition(); },
-                [scroll](const float& value) { scroll->SetVerticalNormalizedPosition(value); },
-                1.0F, kScrollToTopSeconds)
-            .SetEase(engine::Ease::OutExpo)
-            .SetUpdate(true)
-            .SetTarget(*scroll);
+        GlideToTop(*scroll, kScrollToTopSeconds);
     }
     UpdateView();
 }

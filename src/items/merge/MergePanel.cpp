@@ -36,6 +36,7 @@
 #include "items/equipment/MergeRuleChecks.h"
 #include "items/inventory/InventoryDialog.h"
 #include "items/inventory/ItemGrid.h"
+#include "items/inventory/ScrollGlide.h"
 #include "items/inventory/SlotGrid.h"
 #include "items/merge/MergeAllResultWidget.h"
 #include "items/merge/MergeGridOrder.h"
@@ -348,16 +349,7 @@ void MergePanel::ShowRequirementLabel() {
         engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*holder);
     }
     if (engine::ScrollRect* scroll = scrollRect.Get()) {
-        engine::TweenManager& tweens = engine::TweenManager::Current();
-        tweens.KillTarget(static_cast<const engine::Object*>(scroll));
-        tweens
-            .To<float>(
-                [scroll] { return scroll->VerticalNormalizedPosition(); },
-                [scroll](const float& value) { scroll->SetVerticalNormalizedPosition(value); },
-                1.0F, kScrollSeconds)
-            .SetEase(engine::Ease::OutExpo)
-            .SetUpdate(true)
-            .SetTarget(*scroll);
+        GlideToTop(*scroll, kScrollSeconds);
     }
 }
 
