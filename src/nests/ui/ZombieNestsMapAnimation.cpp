@@ -7,7 +7,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/ShaderProperty.h"
 #include "engine/scene/GameObject.h"
-#include "engine/tasks/Waits.h"
 #include "engine/tasks/WhenAll.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -18,6 +17,7 @@
 #include "foundation/contracts/ui/IUIManager.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/utils/ScrollExtensions.h"
+#include "foundation/utils/TweenWaits.h"
 #include "nests/ui/ZombieNestsAreaWidget.h"
 #include "nests/ui/ZombieNestsEnterLevelWidget.h"
 #include "nests/ui/ZombieNestsLevelWidget.h"
@@ -37,11 +37,6 @@ engine::Tween Eased(engine::Tween tween, const engine::AnimationCurve& curve) {
         tween.SetEase(curve);
     }
     return tween;
-}
-
-// A plain function, not a coroutine: the tween handle is held by the wait alone.
-engine::Task<void> UntilDone(const engine::Tween& tween, engine::CancellationToken token) {
-    return engine::WaitWhile([tween] { return tween.IsActive(); }, std::move(token));
 }
 
 }  // namespace
@@ -125,7 +120,7 @@ engine::Task<void> ZombieNestsMapAnimation::SwitchToNextArea(
                 .SetUpdate(true)
                 .SetLink(moved.Watch());
         group_.Add(move);
-        moves.push_back(UntilDone(move, token));
+        moves.push_back(UntilTweenEnds(move, token));
     }
     co_await engine::WhenAll(std::move(moves));
 }
@@ -178,7 +173,7 @@ engine::Task<void> ZombieNestsMapAnimation::PlayWaterDissolve(
             .SetLink(goo->Watch());
     group_.Add(dissolveTween);
     group_.Add(flashTween);
-    co_await UntilDone(dissolveTween, std::move(token));
+    co_await UntilTweenEnds(dissolveTween, std::move(token));
 }
 
 void ZombieNestsMapAnimation::ScrollToLastCompletedLevel(

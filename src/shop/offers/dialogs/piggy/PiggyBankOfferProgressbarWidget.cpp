@@ -8,12 +8,12 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/tasks/Waits.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/audiofx/ISounds.h"
+#include "foundation/utils/TweenWaits.h"
 #include "nests/IZombieNestsCoreFacade.h"
 #include "nests/core/IZombieNestsPiggyBankService.h"
 #include "ui/controls/ProgressBar.h"
@@ -120,7 +120,7 @@ engine::Task<void> PiggyBankOfferProgressbarWidget::Fill(ZombieNestsPiggyBankDat
             .SetLink(Watch())
             .OnComplete([this, collected, capacity] { ShowProgress(collected, capacity); });
     tweens_.Add(fill);
-    co_await engine::WaitWhile([fill] { return fill.IsActive(); }, std::move(token));
+    co_await UntilTweenEnds(fill, std::move(token));
 }
 
 void PiggyBankOfferProgressbarWidget::ShowProgress(int amount, int capacity) {
