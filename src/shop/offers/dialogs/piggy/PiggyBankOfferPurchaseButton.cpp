@@ -1,12 +1,10 @@
 #include "shop/offers/dialogs/piggy/PiggyBankOfferPurchaseButton.h"
 
-#include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
-#include "engine/scene/Transform.h"
 #include "foundation/contracts/ui/IUIManager.h"
 #include "nests/IZombieNestsCoreFacade.h"
 #include "nests/core/IZombieNestsPiggyBankService.h"
-#include "ui/dialogs/InformationalDialog.h"
+#include "shop/buttons/ButtonMessage.h"
 
 namespace game {
 
@@ -26,14 +24,7 @@ void PiggyBankOfferPurchaseButton::ClickPerformed() {
         OfferPurchaseButton::ClickPerformed();
         return;
     }
-    auto* info = uiManager_ != nullptr ? uiManager_->GetDialog<InformationalDialog>() : nullptr;
-    if (info == nullptr) {
-        engine::log::Error(
-            "[PiggyBankOfferPurchaseButton] No informational dialog for "
-            "PIGGY_BANK_NOT_ENOUGH_MUTAGEN");
-        return;
-    }
-    info->ShowLocalized(transform()->Position(), "PIGGY_BANK_NOT_ENOUGH_MUTAGEN", kRefusalSeconds);
+    ShowButtonMessage(uiManager_, *this, "PIGGY_BANK_NOT_ENOUGH_MUTAGEN");
 }
 
 void PiggyBankOfferPurchaseButton::OnPurchaseStarted() {

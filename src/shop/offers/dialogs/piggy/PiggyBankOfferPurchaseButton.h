@@ -13,8 +13,6 @@ class IZombieNestsCoreFacade;
 // refused with a short message; a purchase started records the bank being bought.
 class PiggyBankOfferPurchaseButton final : public OfferPurchaseButton {
 public:
-    static constexpr float kRefusalSeconds = 1.0F;
-
     static void Describe(engine::Schema<PiggyBankOfferPurchaseButton>& s) {
         s.Base<OfferPurchaseButton>();
     }
