@@ -280,7 +280,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"RespawnOnPlayerDeath",
      "it spawns its point's enemy anew at every respawn of the player, while a defeat in the "
      "camp clears the camp of enemies; expedition points are filled by the spawning service"},
-    {"RewardDialogSoundEvents", kNotYet},
     {"SameRandomSeedParticle", kNotYet},
     {"SaveNpcObjective", kKinds},
     {"Scene", kSceneKinds},

@@ -19,6 +19,8 @@
 #include "economy/ui/RewardDialog.h"
 #include "economy/ui/ShopBackpack.h"
 #include "economy/ui/ShortageDialog.h"
+#include "engine/audio/SoundEventLibrary.h"
+#include "engine/audio/SoundRecord.h"
 #include "engine/di/Injectable.h"
 #include "engine/di/Instantiator.h"
 #include "engine/input/Input.h"
@@ -104,8 +106,29 @@ protected:
         return active;
     }
 
+    int Plays(const std::string& key) {
+        int count = 0;
+        for (const engine::SoundRecord& record : session->Host().SoundLibrary().Records()) {
+            count += record.action == engine::SoundRecord::Action::Play && record.key == key;
+        }
+        return count;
+    }
+
     RewardDialog* reward = nullptr;
 };
+
+TEST_F(CampHubRewardDialogs, ThePlacedDialogSoundsOnceAsItOpensAndOnceWhenItHasClosed) {
+    StartInHub();
+    reward->ShowRewards(Item("Wood", 5), [] {});
+    Run(0.1F);
+    EXPECT_EQ(Plays("Sound rewardDialogOpen"), 1);
+    EXPECT_EQ(Plays("Sound rewardDialogClose"), 0) << "not while it is open";
+    Tap();
+    Run(2.0F);
+    ASSERT_FALSE(reward->IsActive());
+    EXPECT_EQ(Plays("Sound rewardDialogOpen"), 1);
+    EXPECT_EQ(Plays("Sound rewardDialogClose"), 1);
+}
 
 TEST_F(CampHubRewardDialogs, OneRewardDropsIntoTheBackpackAndATapClosesItOnce) {
     StartInHub();
