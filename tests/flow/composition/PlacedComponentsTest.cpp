@@ -182,7 +182,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"DisablePlayerWhileCinematicActive", kCinematicScenery},
     {"DisableWhenCarFar", kNotYet},
     {"DynamicUpgradeTruckObjective", kKinds},
-    {"EnableObjectWhileObjectiveActive", kNotYet},
     {"EnableWaypoint", kEdgeMarkers},
     {"EnhancerNpcSequence", kNpcSequences},
     {"EnhancerSpeechBubbleResourceReward", kNpcSequences},

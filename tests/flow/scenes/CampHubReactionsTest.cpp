@@ -11,6 +11,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
+#include "objectives/IObjectiveSystem.h"
+#include "objectives/Objective.h"
 #include "objectives/cinematics/ICinematicsService.h"
 #include "tests/flow/scenes/HubStage.h"
 #include "world/destructibles/DeflateVfx.h"
@@ -24,6 +26,9 @@ namespace game {
 namespace {
 
 constexpr const char* kDoorObjective = "9a70fb47-9290-4312-b302-65202970b5a4";
+constexpr const char* kToolObjective = "3e8b6c1d-52a7-4f09-8d4e-7a1c9b0f2e64";
+constexpr const char* kGatherWood = "af1a71fd-4bd8-4aab-bad7-3896b37bd1b6";
+constexpr const char* kBreakScrapCar = "d142e005-b0a6-4394-a99f-3cc34d3d2d11";
 
 // The camp's scene reactions to what the player breaks, on the real composition.
 class CampHubReactions : public session_test::HubStage {
@@ -218,6 +223,25 @@ TEST_F(CampHubReactions, TheFuelDrumsSmokeGivesWayToSparksAtHalfHealth) {
     EXPECT_EQ(drum->CurrentHealth(), 15);
     EXPECT_FALSE(smoke->IsPlaying());
     EXPECT_TRUE(sparks->IsPlaying());
+}
+
+// The scrap car's objective shows no compass arrows: a glow over the car marks it, only while
+// breaking it is the objective at hand.
+TEST_F(CampHubReactions, TheScrapCarGlowsOnlyWhileBreakingItIsTheCurrentObjective) {
+    ASSERT_NO_FATAL_FAILURE(Boot({kDoorObjective, kToolObjective, kGatherWood}));
+    Frames(10);
+    EXPECT_TRUE(Shows("ScrapCarObjectiveGlow"));
+    Objective* current = Project<IObjectiveSystem>().GetCurrentObjective();
+    ASSERT_NE(current, nullptr);
+    ASSERT_EQ(current->Id(), kBreakScrapCar);
+    current->CompleteObjective();
+    // The panel shows the completion before the next objective comes up.
+    EXPECT_TRUE(session->RunUntil(
+        [&] { return Project<IObjectiveSystem>().GetCurrentObjective() != current; }, 600, kFrame));
+    EXPECT_FALSE(Shows("ScrapCarObjectiveGlow")) << "holding the yard is the objective now";
+    ASSERT_NO_FATAL_FAILURE(Reboot());
+    Frames(10);
+    EXPECT_FALSE(Shows("ScrapCarObjectiveGlow")) << "the car's objective stays behind";
 }
 
 }  // namespace
