@@ -29,6 +29,7 @@ constexpr const char* kDoorObjective = "9a70fb47-9290-4312-b302-65202970b5a4";
 constexpr const char* kToolObjective = "3e8b6c1d-52a7-4f09-8d4e-7a1c9b0f2e64";
 constexpr const char* kGatherWood = "af1a71fd-4bd8-4aab-bad7-3896b37bd1b6";
 constexpr const char* kBreakScrapCar = "d142e005-b0a6-4394-a99f-3cc34d3d2d11";
+constexpr const char* kHoldYard = "d2698a0e-77d7-4504-b616-dd8727d606d2";
 
 // The camp's scene reactions to what the player breaks, on the real composition.
 class CampHubReactions : public session_test::HubStage {
@@ -242,6 +243,35 @@ TEST_F(CampHubReactions, TheScrapCarGlowsOnlyWhileBreakingItIsTheCurrentObjectiv
     ASSERT_NO_FATAL_FAILURE(Reboot());
     Frames(10);
     EXPECT_FALSE(Shows("ScrapCarObjectiveGlow")) << "the car's objective stays behind";
+}
+
+// The yard's warning sign stands until the yard is held; then a flag goes up in its place, and
+// a later visit finds the flag already up.
+TEST_F(CampHubReactions, HoldingTheYardSwapsItsWarningSignForAFlagThatIsUpOnTheNextVisit) {
+    ASSERT_NO_FATAL_FAILURE(Boot({kDoorObjective, kToolObjective, kGatherWood, kBreakScrapCar}));
+    Frames(10);
+    EXPECT_TRUE(Shows("YardWarningSign"));
+    EXPECT_FALSE(Shows("YardClearedFlag"));
+    Objective* current = Project<IObjectiveSystem>().GetCurrentObjective();
+    ASSERT_NE(current, nullptr);
+    ASSERT_EQ(current->Id(), kHoldYard);
+
+    current->CompleteObjective();
+    Frames(2);
+    EXPECT_FALSE(Shows("YardWarningSign"));
+    ASSERT_TRUE(Shows("YardClearedFlag"));
+    auto* flag = Named<engine::AnimationPlayer>("YardClearedFlag");
+    ASSERT_NE(flag->CurrentState(), nullptr);
+    EXPECT_EQ(flag->CurrentClip()->name, "YardFlag_Raise");
+    EXPECT_LT(flag->CurrentState()->NormalizedTime(), 0.5F) << "raised in view";
+
+    ASSERT_NO_FATAL_FAILURE(Reboot());
+    Frames(2);
+    EXPECT_FALSE(Shows("YardWarningSign"));
+    ASSERT_TRUE(Shows("YardClearedFlag"));
+    flag = Named<engine::AnimationPlayer>("YardClearedFlag");
+    ASSERT_NE(flag->CurrentState(), nullptr);
+    EXPECT_FLOAT_EQ(flag->CurrentState()->NormalizedTime(), 1.0F) << "already up";
 }
 
 }  // namespace
