@@ -274,5 +274,35 @@ TEST_F(CampHubReactions, HoldingTheYardSwapsItsWarningSignForAFlagThatIsUpOnTheN
     EXPECT_FLOAT_EQ(flag->CurrentState()->NormalizedTime(), 1.0F) << "already up";
 }
 
+// A new camp points the way to the garage door with an arrow on the ground, shown only when the
+// door is what the player comes to do, and cleared away with the debris; the plank in front of the
+// door is set aside once the door is repaired, and stays aside on later visits.
+TEST_F(CampHubReactions, TheGarageDoorsArrowShowsOnAFreshCampAndItsPlankIsSetAsideOnceRepaired) {
+    ASSERT_NO_FATAL_FAILURE(Boot({}));
+    Frames(10);
+    EXPECT_TRUE(Shows("GarageDoorArrow"));
+    auto* plank = Named<engine::Transform>("GarageDoorPlank");
+    ASSERT_NE(plank, nullptr);
+    const engine::Vector3 before = plank->Position();
+    Objective* current = Project<IObjectiveSystem>().GetCurrentObjective();
+    ASSERT_NE(current, nullptr);
+    ASSERT_EQ(current->Id(), kDoorObjective);
+
+    current->CompleteObjective();
+    Frames(2);
+    const engine::Vector3 aside = plank->Position();
+    EXPECT_NEAR(aside.x, -10.2F, 1e-3F);
+    EXPECT_NEAR(aside.y, 0.9F, 1e-3F);
+    EXPECT_NEAR(plank->EulerAngles().z, 70.0F, 0.1F);
+    EXPECT_GT((aside - before).Magnitude(), 1.0F);
+    EXPECT_FALSE(Shows("GarageDoorArrow")) << "gone with the debris";
+
+    ASSERT_NO_FATAL_FAILURE(Reboot());
+    Frames(2);
+    EXPECT_FALSE(Shows("GarageDoorArrow")) << "the tool upgrade is the way on";
+    plank = Named<engine::Transform>("GarageDoorPlank");
+    EXPECT_NEAR(plank->Position().x, -10.2F, 1e-3F);
+}
+
 }  // namespace
 }  // namespace game
