@@ -118,6 +118,9 @@ constexpr std::string_view kCinematicLoads =
     "drives' car cinematics)";
 constexpr std::string_view kCinematicTeleport =
     "no shipped cinematic moves the player: the tutorial departure ends in a scene load";
+constexpr std::string_view kSceneEventsOnly =
+    "its one operation is for events bound in a scene, and scene files bind no events: no game "
+    "code calls it";
 constexpr std::string_view kCinematicDarkness =
     "darkness is only the bunker's, and no shipped cinematic plays in the bunker";
 
@@ -222,7 +225,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"MoveMachinistOnAssemble", kTrain},
     {"MoveNpcOnAssemble", kNpcMovers},
     {"MovieStudioBossIntroduction", kAirport},
-    {"Music", kNotYet},
+    {"Music", kSceneEventsOnly},
     {"NPCHermitTeleportWithVFXOnCompleteSequenceElement", kNpcSequences},
     {"NestableScrollRect", kBattlepassList},
     {"NpcAreaTrigger", kNotYet},
@@ -253,7 +256,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"PilotNpcSequence", kNpcSequences},
     {"PlayAnimationOnEnableUnscaledTime", kNotYet},
     {"PlayMultipleAnimationsOnCompletedObjective", kKinds},
-    {"PlaySingleAnimationAction", kNotYet},
+    {"PlaySingleAnimationAction", kSceneEventsOnly},
     {"PlayerSpawnPointAirport", kAirport},
     {"PlayerSpawnPointWendrikIsland", kIsland},
     {"PlumbingDoorAnimation", kNotYet},
