@@ -224,16 +224,17 @@ TEST_F(BossDifficultyInGame, ThePreselectionIsTheHighestDifficultyBelowThePlayer
         EXPECT_EQ(guaranteed.CoinsTile()->Amount(), c.coins);
         EXPECT_EQ(guaranteed.itemFindText->GetText(), c.itemFind);
         EXPECT_EQ(guaranteed.FixedTiles(), 2U) << "the shipped table's dog tag and equipment";
-        // The equipment tile shows the three qualities in turn, a second each, with their frames.
+        // The equipment tile shows the three qualities in turn, one per loop of its clip and
+        // pause (1.6 s without a clip), with their frames.
         ASSERT_EQ(guaranteed.EquipmentTiles().size(), 1U);
         const AnyEquipmentPackReward& equipment = *guaranteed.EquipmentTiles().front().Get();
         std::vector<ItemQuality> cycled;
         std::vector<std::string> frames;
-        for (int second = 0; second < 4; ++second) {
+        for (int loop = 0; loop < 4; ++loop) {
             cycled.push_back(equipment.ShownQuality());
             frames.push_back(equipment.ShownFrame());
             EXPECT_FALSE(equipment.ShownIcon().empty());
-            session->RunUntil([] { return false; }, 60, 1.0F / 60.0F);
+            session->RunUntil([] { return false; }, 100, 1.0F / 60.0F);
         }
         EXPECT_EQ(cycled, (std::vector<ItemQuality>{ItemQuality::Common, ItemQuality::Fine,
                                                     ItemQuality::Great, ItemQuality::Common}));
