@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/InventorySaveData.h"
@@ -13,7 +13,7 @@
 #include "tests/app/AshcampRun.h"
 #include "tests/app/RunRecords.h"
 
-namespace {
+namespace boss_token_offer_run_test {
 
 using app_test::CompletedLevels;
 using app_test::Held;
@@ -29,29 +29,16 @@ constexpr int kFrames = 1100;
 constexpr const char* kBossToken = "com.dunmarrow.game.boss_token";
 const std::filesystem::path kScript = ASHCAMP_SOURCE_DIR "/tests/app/scripts/BossTokenOffer.input";
 
-// The first boss open and its tokens granted and spent; 10 gas and trinkets for 940 combat
-// power, enough for the hotel boss's first difficulty.
+// The first boss's tokens granted and spent, its introduction not seen to its end, with the
+// first boss's fighter. The introduction, which replays without granting, brings the map to the
+// first zone's panel.
 void StoreBossPlayerWithoutTokens(const SaveFolder& save) {
     game::GameSaveDataV2 player = PastGaragePlayer();
     player.completedCheckpoints.emplace_back("FIRST_BOSS_TOKENS_GRANTED");
-    player.completedCheckpoints.emplace_back("FIRST_BOSS_OPEN");
     save.StoreRecord(player);
     save.StoreRecord(CompletedLevels({{game::ExpeditionZoneName::VacationDistrict, 3}}));
-    game::InventorySaveData inventory;
-    inventory.collectedResources.emplace_back("Gas", 10, false);
+    game::InventorySaveData inventory = app_test::FirstBossFighterInventory();
     inventory.collectedResources.emplace_back("BossToken", 0, false);
-    for (const auto& [type, rarity] :
-         {std::pair{game::TrinketType::Compass, game::TrinketsRarity::Blue},
-          std::pair{game::TrinketType::Rope, game::TrinketsRarity::None},
-          std::pair{game::TrinketType::Lighter, game::TrinketsRarity::None},
-          std::pair{game::TrinketType::Bottle, game::TrinketsRarity::None},
-          std::pair{game::TrinketType::Medkit, game::TrinketsRarity::Green_1},
-          std::pair{game::TrinketType::Snack, game::TrinketsRarity::Green}}) {
-        game::TrinketData trinket;
-        trinket.type = type;
-        trinket.rarity = rarity;
-        inventory.trinkets.push_back(trinket);
-    }
     save.StoreRecord(inventory);
 }
 
@@ -63,6 +50,14 @@ void SetTokens(const SaveFolder& save, int amount) {
         }
     }
     save.StoreRecord(inventory);
+}
+
+// The tokens spent, and the introduction cut short again, so the map comes to the same panel.
+void SpendTokens(const SaveFolder& save) {
+    game::GameSaveDataV2 player = save.StoredRecord<game::GameSaveDataV2>();
+    std::erase(player.completedCheckpoints, std::string("FIRST_BOSS_OPEN"));
+    save.StoreRecord(player);
+    SetTokens(save, 0);
 }
 
 int Purchases(const SaveFolder& save) {
@@ -120,7 +115,7 @@ TEST(BossTokenOfferRun, TheBossEntryShowsTheOfferWhosePacksAreBoughtUpToTheDaily
     EXPECT_EQ(Purchases(save), 1);
 
     // The tokens spent in a fight: the next entry shows the offer again, one purchase fewer.
-    SetTokens(save, 0);
+    SpendTokens(save);
     const RunResult second = RunAshcamp(save, kFrames, {}, kScript, {}, clock);
     ASSERT_EQ(second.exitCode, 0) << second.log;
     EXPECT_THAT(second.shop, Contains("boss tokens 2/3 available"));
@@ -130,9 +125,11 @@ TEST(BossTokenOfferRun, TheBossEntryShowsTheOfferWhosePacksAreBoughtUpToTheDaily
 
     // A third pack bought elsewhere the same day: the limit is reached.
     game::ShopSaveData shop = save.StoredRecord<game::ShopSaveData>();
-    shop.FindPurchase(kBossToken)->purchaseCount = 3;
+    game::ShopPurchaseInfo* record = shop.FindPurchase(kBossToken);
+    ASSERT_NE(record, nullptr);
+    record->purchaseCount = 3;
     save.StoreRecord(shop);
-    SetTokens(save, 0);
+    SpendTokens(save);
     const RunResult limited = RunAshcamp(save, kFrames, {}, kScript, {}, clock);
     ASSERT_EQ(limited.exitCode, 0) << limited.log;
     EXPECT_EQ(limited.taps.size(), 5U) << limited.log;
@@ -143,4 +140,4 @@ TEST(BossTokenOfferRun, TheBossEntryShowsTheOfferWhosePacksAreBoughtUpToTheDaily
     EXPECT_THAT(limited.log, Not(HasSubstr("Purchase of BossToken")));
 }
 
-}  // namespace
+}  // namespace boss_token_offer_run_test

@@ -60,21 +60,30 @@ void ShopTabsAnimation::Unsubscribe() {
     sceneChange_ = {};
 }
 
+void ShopTabsAnimation::NoteSelection() {
+    const auto shown = [](const engine::Ref<engine::RectTransform>& look) {
+        return look.Get() != nullptr && look->gameObject()->ActiveInHierarchy();
+    };
+    storeWasSelected_ = shown(storeTabEnabled);
+    specialWasSelected_ = shown(specialTabEnabled);
+}
+
 void ShopTabsAnimation::AnimateOnStoreTabClick() {
-    AnimateOnClick(storeTabEnabled, specialTabDisabled);
+    AnimateOnClick(storeWasSelected_, storeTabEnabled, specialTabDisabled);
 }
 
 void ShopTabsAnimation::AnimateOnSpecialTabClick() {
-    AnimateOnClick(specialTabEnabled, storeTabDisabled);
+    AnimateOnClick(specialWasSelected_, specialTabEnabled, storeTabDisabled);
 }
 
-void ShopTabsAnimation::AnimateOnClick(const engine::Ref<engine::RectTransform>& enabled,
+void ShopTabsAnimation::AnimateOnClick(bool wasSelected,
+                                       const engine::Ref<engine::RectTransform>& enabled,
                                        const engine::Ref<engine::RectTransform>& otherDisabled) {
     engine::RectTransform* selected = enabled.Get();
     if (selected == nullptr) {
         return;
     }
-    if (selected->gameObject()->ActiveInHierarchy()) {
+    if (wasSelected) {
         AnimateActiveTab(*selected);
     } else if (engine::RectTransform* other = otherDisabled.Get()) {
         AnimateTabsSwitch(*selected, *other);

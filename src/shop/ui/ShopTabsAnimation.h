@@ -16,7 +16,9 @@ class Button;
 class ISceneService;
 
 // The bounce of the shop's two tabs: a tap on the selected tab bounces it; a tap that switches
-// bounces the newly selected look and the other tab's unselected look.
+// bounces the newly selected look and the other tab's unselected look. Which tab was selected
+// is read as the last frame ended: the tab's own click handler may already have switched the
+// looks when this one hears the click.
 class ShopTabsAnimation final : public engine::Component, public engine::IInjectable {
 public:
     static constexpr float kSelectedWidth = 290.0F;
@@ -47,16 +49,21 @@ public:
     void AnimateTabsSwitch(engine::RectTransform& activated, engine::RectTransform& deactivated);
 
 protected:
+    void OnEnable() override { NoteSelection(); }
+    void LateUpdate() override { NoteSelection(); }
     void OnDestroy() override { Unsubscribe(); }
 
 private:
-    void AnimateOnClick(const engine::Ref<engine::RectTransform>& enabled,
+    void NoteSelection();
+    void AnimateOnClick(bool wasSelected, const engine::Ref<engine::RectTransform>& enabled,
                         const engine::Ref<engine::RectTransform>& otherDisabled);
 
     ISceneService* sceneService_ = nullptr;
     engine::ScopedSubscription storeClick_;
     engine::ScopedSubscription specialClick_;
     engine::ScopedSubscription sceneChange_;
+    bool storeWasSelected_ = false;
+    bool specialWasSelected_ = false;
 };
 
 }  // namespace game

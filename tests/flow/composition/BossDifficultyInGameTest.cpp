@@ -46,6 +46,7 @@
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
 #include "player/core/IPlayerCalculatorFacade.h"
+#include "shop/offers/dialogs/BossTokenOfferDialog.h"
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/RestartableSession.h"
 #include "ui/widgets/RewardPackTiles.h"
@@ -289,10 +290,13 @@ TEST_F(BossDifficultyInGame, ThePreselectionIsTheHighestDifficultyBelowThePlayer
         asking.GetMoreCombatPower();
         EXPECT_TRUE(log.Contains("OpenLowCombatPowerDialog(1292)")) << "difficulty 3 is too strong";
         asking.GetMoreBossTokens();
-        const std::string tokenOffer = "Showing offer BossToken failed";
-        session->RunUntil([&] { return log.Contains(tokenOffer); }, 60, 1.0F / 60.0F);
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, tokenOffer))
-            << "the boss-token offer is shown; its dialog is not built yet";
+        auto* tokenOffer = Ui().GetDialog<BossTokenOfferDialog>();
+        ASSERT_NE(tokenOffer, nullptr);
+        session->RunUntil([&] { return tokenOffer->IsActive(); }, 60, 1.0F / 60.0F);
+        EXPECT_TRUE(tokenOffer->IsActive()) << "the boss-token offer is shown";
+        EXPECT_FALSE(log.Contains("Showing offer BossToken failed"));
+        tokenOffer->Close();
+        session->RunUntil([] { return false; }, 30, 1.0F / 60.0F);
         auto* rareLoot = dialog.gameObject()->GetComponentInChildren<RareLootInfoTooltip>(true);
         ASSERT_NE(rareLoot, nullptr);
         EXPECT_EQ(rareLoot->GetLabelString(), "Rare loot");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "config/records/OfferConfig.h"
 #include "config/records/StoreProductConfig.h"
 #include "config/records/WeaponConfig.h"
 #include "engine/billing/LocalBillingPlatform.h"
@@ -94,7 +95,8 @@ protected:
     }
     // The message the camp's informational popup shows, empty when none does.
     std::string Message(float* lifetime = nullptr) {
-        for (InfoText* info : Placed<InformationalDialog>().GetComponentsInChildren<InfoText>()) {
+        for (InfoText* info :
+             Placed<InformationalDialog>().gameObject()->GetComponentsInChildren<InfoText>()) {
             if (info->text.Get() != nullptr && !info->text->GetText().empty()) {
                 if (lifetime != nullptr) {
                     *lifetime = info->lifetime;
@@ -146,23 +148,23 @@ TEST_F(OfferDialogsInGame, BossTokensAreBoughtUpToTheDailyLimitAndAgainAfterTheD
     }
     EXPECT_TRUE(session->Host().Billing().OpenPurchases().empty()) << "each one acknowledged";
 
-    const auto expectTheLimit = [&] {
+    const auto expectTheLimit = [&](BossTokenOfferDialog& limited) {
         Project<IOfferFacade>().ShowOffer(OfferTypeId::BossToken);
         Frames(30);
-        ASSERT_TRUE(dialog.IsActive());
-        EXPECT_FALSE(dialog.availableAmountText->ActiveSelf());
-        ASSERT_TRUE(dialog.timerText->gameObject()->ActiveSelf());
-        dialog.Tick();
-        EXPECT_EQ(dialog.timerText->GetText(),
+        ASSERT_TRUE(limited.IsActive());
+        EXPECT_FALSE(limited.availableAmountText->ActiveSelf());
+        ASSERT_TRUE(limited.timerText->gameObject()->ActiveSelf());
+        limited.Tick();
+        EXPECT_EQ(limited.timerText->GetText(),
                   Helper::Time().ConvertTimeSpanToFancyString(
                       Project<IStoreFacade>().Time().GetDailyResetTimeLeft(),
                       Project<ILocalizationService>()))
             << "the time to the store's next daily reset";
-        EXPECT_FALSE(dialog.timerText->GetText().empty());
-        EXPECT_FALSE(dialog.purchaseButton->IsEnabled());
+        EXPECT_FALSE(limited.timerText->GetText().empty());
+        EXPECT_FALSE(limited.purchaseButton->IsEnabled());
 
         const int tokens = Held("BossToken");
-        session_test::TapAt(*session, session_test::ScreenMiddle(*dialog.purchaseButton));
+        session_test::TapAt(*session, session_test::ScreenMiddle(*limited.purchaseButton));
         EXPECT_FALSE(Project<IStoreFacade>().IsPurchasePending()) << "no purchase starts";
         float lifetime = 0.0F;
         EXPECT_EQ(Message(&lifetime), Localized("DAILY_LIMIT_REACHED"));
@@ -170,18 +172,16 @@ TEST_F(OfferDialogsInGame, BossTokensAreBoughtUpToTheDailyLimitAndAgainAfterTheD
         Frames(120);
         EXPECT_EQ(Held("BossToken"), tokens);
         EXPECT_EQ(BossTokenPurchases(), 3);
-        EXPECT_TRUE(dialog.IsActive()) << "a refused tap keeps the dialog open";
-        dialog.Close();
+        EXPECT_TRUE(limited.IsActive()) << "a refused tap keeps the dialog open";
+        limited.Close();
         Frames(30);
     };
-    expectTheLimit();
+    expectTheLimit(dialog);
 
     RunAt(kTuesday + 3600, false);
     EXPECT_EQ(Held("BossToken"), before + 9) << "the tokens are saved";
     EXPECT_EQ(BossTokenPurchases(), 3) << "so is the count, within the day";
-    auto& again = Placed<BossTokenOfferDialog>();
-    (void)again;
-    expectTheLimit();
+    expectTheLimit(Placed<BossTokenOfferDialog>());
 
     RunAt(kTuesday + kDay, false);
     EXPECT_EQ(BossTokenPurchases(), 0) << "the daily reset clears the count";
