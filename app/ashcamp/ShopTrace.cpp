@@ -7,9 +7,13 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/ui/IUIManager.h"
 #include "foundation/utils/EnumInfo.h"
+#include "shop/offers/dialogs/BossOfferPurchaseButton.h"
+#include "shop/offers/dialogs/BossTokenOfferDialog.h"
+#include "shop/offers/ui/OfferPurchaseLimitWidget.h"
 #include "shop/ui/ShopDialog.h"
 #include "shop/ui/ShopOpenButton.h"
 #include "shop/ui/ShopPage.h"
@@ -38,6 +42,20 @@ std::string HudButton(const game::IUIManager& ui) {
     return dot != nullptr && dot->ActiveSelf() ? ", dot on" : ", dot off";
 }
 
+std::string BossTokenOffer(const game::IUIManager& ui) {
+    const auto* offer = ui.GetDialog<game::BossTokenOfferDialog>();
+    if (offer == nullptr || !offer->IsActive()) {
+        return "";
+    }
+    const game::BossOfferPurchaseButton* button = offer->purchaseButton.Get();
+    if (button != nullptr && !button->IsEnabled()) {
+        return "boss tokens at the daily limit";
+    }
+    const game::OfferPurchaseLimitWidget* limit = offer->purchaseLimitWidget.Get();
+    const engine::Text* text = limit != nullptr ? limit->amountText.Get() : nullptr;
+    return "boss tokens " + (text != nullptr ? text->GetText() : std::string("?"));
+}
+
 }  // namespace
 
 void ShopTrace::AfterFrame(const game::IUIManager& ui, const game::ITimeService& time) {
@@ -56,6 +74,14 @@ void ShopTrace::AfterFrame(const game::IUIManager& ui, const game::ITimeService&
         state_ = state;
         std::printf("shop: %s\n", state.c_str());
         std::fflush(stdout);
+    }
+    const std::string bossTokens = BossTokenOffer(ui);
+    if (bossTokens != bossTokens_) {
+        bossTokens_ = bossTokens;
+        if (!bossTokens.empty()) {
+            std::printf("shop: %s\n", bossTokens.c_str());
+            std::fflush(stdout);
+        }
     }
     const engine::ScrollRect* scroll = page != nullptr ? page->mainScrollRect.Get() : nullptr;
     const engine::RectTransform* content = scroll != nullptr ? scroll->content.Get() : nullptr;

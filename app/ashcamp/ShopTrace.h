@@ -16,6 +16,9 @@ namespace ashcamp {
 //   shop: closed, game running, button hidden
 // and where an open page's list comes to rest after a scroll:
 //   shop: <page> list at <y>
+// and the boss-token offer while it is open: its counter, or the daily limit and the refusing
+// button:
+//   shop: boss tokens 2/3 available               shop: boss tokens at the daily limit
 class ShopTrace {
 public:
     void AfterFrame(const game::IUIManager& ui, const game::ITimeService& time);
@@ -23,6 +26,7 @@ public:
 private:
     std::string state_;
     std::string list_;
+    std::string bossTokens_;
 };
 
 }  // namespace ashcamp

@@ -18,6 +18,7 @@
 #include "shop/crates/CrateView.h"
 #include "shop/crates/IShopCrateFactory.h"
 #include "shop/offers/IOffer.h"
+#include "shop/sandwich/ISandwichOfferFacade.h"
 
 // The shop, store and offers services of the project composition not built yet, as do-nothing
 // stand-ins with the lifecycle capabilities of their rows.
@@ -67,7 +68,12 @@ struct PaidProductsFacade final : Placeholder<PaidProductsFacade, Serves<IPaidPr
         engine::log::Info("OpenLowCombatPowerDialog(" + std::to_string(requiredCombatPower) + ")");
     }
 };
-struct SandwichOfferFacade final : Placeholder<SandwichOfferFacade, WithAsyncInit> {};
+// No sandwich offer runs yet: its window is closed.
+struct SandwichOfferFacade final
+    : Placeholder<SandwichOfferFacade, WithAsyncInit, Serves<ISandwichOfferFacade>> {
+    bool IsOfferActive() override { return false; }
+    double GetOfferSecondsLeft() override { return 0.0; }
+};
 struct SandwichOfferTimeService final : Placeholder<SandwichOfferTimeService> {};
 struct SandwichOfferSaveService final : Placeholder<SandwichOfferSaveService> {};
 struct SandwichOfferTypeService final : Placeholder<SandwichOfferTypeService> {};

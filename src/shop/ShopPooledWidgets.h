@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "shop/EquipmentPackReward.h"
 #include "ui/widgets/RewardPackTiles.h"
 
 namespace game {
@@ -11,7 +12,6 @@ class ResourceOfferRewardCell final : public engine::Component {};
 class DailyResourceOfferRewardCell final : public engine::Component {};
 class EnhancerPackButton final : public engine::Component {};
 class EnhancerPacksWidget final : public engine::Component {};
-class EquipmentPackReward final : public engine::Component {};
 class ExpeditionPackButton final : public engine::Component {};
 class SandwichOfferElementWidget final : public engine::Component {};
 class SandwichOfferElementPreviewWidget final : public engine::Component {};

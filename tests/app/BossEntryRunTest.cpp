@@ -36,28 +36,11 @@ using ::testing::Not;
 constexpr int kFrames = 3900;
 const std::filesystem::path kScript = ASHCAMP_SOURCE_DIR "/tests/app/scripts/BossEntry.input";
 
-// Past the garage door, the first zone's three levels done, 10 gas, and trinkets for 110 attack
-// and 250 health: 940 combat power, the hotel boss's first difficulty (828) and not its second
-// (1036).
+// Past the garage door, the first zone's three levels done, and the first boss's fighter.
 void StoreBossPlayer(const SaveFolder& save) {
     save.StoreRecord(PastGaragePlayer());
     save.StoreRecord(CompletedLevels({{game::ExpeditionZoneName::VacationDistrict, 3}}));
-    game::InventorySaveData inventory;
-    inventory.collectedResources.emplace_back("Gas", 10, false);
-    // Every type in saved order, as the game writes them; the unfound ones at None.
-    for (const auto& [type, rarity] :
-         {std::pair{game::TrinketType::Compass, game::TrinketsRarity::Blue},
-          std::pair{game::TrinketType::Rope, game::TrinketsRarity::None},
-          std::pair{game::TrinketType::Lighter, game::TrinketsRarity::None},
-          std::pair{game::TrinketType::Bottle, game::TrinketsRarity::None},
-          std::pair{game::TrinketType::Medkit, game::TrinketsRarity::Green_1},
-          std::pair{game::TrinketType::Snack, game::TrinketsRarity::Green}}) {
-        game::TrinketData trinket;
-        trinket.type = type;
-        trinket.rarity = rarity;
-        inventory.trinkets.push_back(trinket);
-    }
-    save.StoreRecord(inventory);
+    save.StoreRecord(app_test::FirstBossFighterInventory());
 }
 
 // The local server's configuration document with every boss's limited reward dropping.

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -31,6 +32,24 @@ game::ExpeditionsSaveData CompletedLevels(
         }
     }
     return expeditions;
+}
+
+game::InventorySaveData FirstBossFighterInventory() {
+    game::InventorySaveData inventory;
+    inventory.collectedResources.emplace_back("Gas", 10, false);
+    for (const auto& [type, rarity] :
+         {std::pair{game::TrinketType::Compass, game::TrinketsRarity::Blue},
+          std::pair{game::TrinketType::Rope, game::TrinketsRarity::None},
+          std::pair{game::TrinketType::Lighter, game::TrinketsRarity::None},
+          std::pair{game::TrinketType::Bottle, game::TrinketsRarity::None},
+          std::pair{game::TrinketType::Medkit, game::TrinketsRarity::Green_1},
+          std::pair{game::TrinketType::Snack, game::TrinketsRarity::Green}}) {
+        game::TrinketData trinket;
+        trinket.type = type;
+        trinket.rarity = rarity;
+        inventory.trinkets.push_back(trinket);
+    }
+    return inventory;
 }
 
 int Held(const game::InventorySaveData& inventory, const std::string& key) {

@@ -22,6 +22,11 @@ game::GameSaveDataV2 PastGaragePlayer();
 game::ExpeditionsSaveData CompletedLevels(
     std::initializer_list<std::pair<game::ExpeditionZoneName, int>> zoneLevels);
 
+// 10 gas and trinkets for 110 attack and 250 health: 940 combat power, the hotel boss's first
+// difficulty (828) and not its second (1036). Every trinket type in saved order, as the game
+// writes them; the unfound ones at None.
+game::InventorySaveData FirstBossFighterInventory();
+
 // How much of the resource the inventory holds; 0 when none.
 int Held(const game::InventorySaveData& inventory, const std::string& key);
 

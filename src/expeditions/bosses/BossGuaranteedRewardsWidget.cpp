@@ -102,8 +102,7 @@ engine::Task<void> BossGuaranteedRewardsWidget::BuildFixedTiles() {
             if (tile != nullptr) {
                 Place(*tile);
                 tile->Setup(row.amount,
-                            {ItemQuality::Common, ItemQuality::Fine, ItemQuality::Great},
-                            *configs_);
+                            {ItemQuality::Common, ItemQuality::Fine, ItemQuality::Great});
                 equipmentRewards_.emplace_back(tile);
             }
             continue;

@@ -39,7 +39,6 @@ void Describe(engine::Schema<ResourceOfferRewardCell>&) {}
 void Describe(engine::Schema<DailyResourceOfferRewardCell>&) {}
 void Describe(engine::Schema<EnhancerPackButton>&) {}
 void Describe(engine::Schema<EnhancerPacksWidget>&) {}
-void Describe(engine::Schema<EquipmentPackReward>&) {}
 void Describe(engine::Schema<ExpeditionPackButton>&) {}
 void Describe(engine::Schema<SandwichOfferElementWidget>&) {}
 void Describe(engine::Schema<SandwichOfferElementPreviewWidget>&) {}

@@ -59,6 +59,12 @@
 #include "shop/crates/CrateOpenButton.h"
 #include "shop/crates/CrateOpeningDialog.h"
 #include "shop/crates/CrateView.h"
+#include "shop/offers/dialogs/BossOfferPurchaseButton.h"
+#include "shop/offers/dialogs/BossTokenOfferDialog.h"
+#include "shop/offers/dialogs/MutagenBoostersOfferDialog.h"
+#include "shop/offers/dialogs/SandwichOfferDialog.h"
+#include "shop/offers/dialogs/TripleDamageOfferDialog.h"
+#include "shop/offers/dialogs/VipOfferDialog.h"
 #include "shop/offers/dialogs/piggy/PiggyBankIconsWidget.h"
 #include "shop/offers/dialogs/piggy/PiggyBankOfferDialog.h"
 #include "shop/offers/dialogs/piggy/PiggyBankOfferProgressbarWidget.h"
@@ -71,12 +77,14 @@
 #include "shop/offers/ui/OfferRewardsGridWidget.h"
 #include "shop/offers/ui/OfferStickerWidget.h"
 #include "shop/offers/ui/OfferTimerWidget.h"
+#include "shop/sandwich/SandwichOfferLayoutWidget.h"
 #include "shop/ui/ShopDialog.h"
 #include "shop/ui/ShopDialogGroupWidget.h"
 #include "shop/ui/ShopNavigation.h"
 #include "shop/ui/ShopOpenButton.h"
 #include "shop/ui/ShopPage.h"
 #include "shop/ui/ShopTab.h"
+#include "shop/ui/ShopTabsAnimation.h"
 #include "ui/PendingUiServices.h"
 #include "ui/controls/ClaimButton.h"
 #include "ui/core/AssignableDialogAnimation.h"
@@ -198,6 +206,13 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<OfferPurchaseLimitWidget>("OfferPurchaseLimitWidget");
     types.Register<OfferRewardsGridWidget>("OfferRewardsGridWidget");
     types.Register<OfferStickerWidget>("OfferStickerWidget");
+    types.Register<BossOfferPurchaseButton>("BossOfferPurchaseButton");
+    types.Register<BossTokenOfferDialog>("BossTokenOfferDialog");
+    types.Register<MutagenBoostersOfferDialog>("MutagenBoostersOfferDialog");
+    types.Register<TripleDamageOfferDialog>("TripleDamageOfferDialog");
+    types.Register<VipOfferDialog>("VipOfferDialog");
+    types.Register<SandwichOfferDialog>("SandwichOfferDialog");
+    types.Register<SandwichOfferLayoutWidget>("SandwichOfferLayoutWidget");
     types.Register<OfferTimerWidget>("OfferTimerWidget");
     types.Register<OfferPaginationWidget>("OfferPaginationWidget");
     types.Register<ShopButton>("ShopButton");
@@ -230,6 +245,7 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<ShopPage>("ShopPage");
     types.Register<ShopNavigation>("ShopNavigation");
     types.Register<ShopTab>("ShopTab");
+    types.Register<ShopTabsAnimation>("ShopTabsAnimation");
     types.Register<ShopDialogGroupWidget>("ShopDialogGroupWidget");
     types.Register<ShopOpenButton>("ShopOpenButton");
 }

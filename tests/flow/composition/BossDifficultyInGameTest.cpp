@@ -46,6 +46,7 @@
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
 #include "player/core/IPlayerCalculatorFacade.h"
+#include "shop/offers/dialogs/BossTokenOfferDialog.h"
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/RestartableSession.h"
 #include "ui/widgets/RewardPackTiles.h"
@@ -224,16 +225,17 @@ TEST_F(BossDifficultyInGame, ThePreselectionIsTheHighestDifficultyBelowThePlayer
         EXPECT_EQ(guaranteed.CoinsTile()->Amount(), c.coins);
         EXPECT_EQ(guaranteed.itemFindText->GetText(), c.itemFind);
         EXPECT_EQ(guaranteed.FixedTiles(), 2U) << "the shipped table's dog tag and equipment";
-        // The equipment tile shows the three qualities in turn, a second each, with their frames.
+        // The equipment tile shows the three qualities in turn, one per loop of its clip and
+        // pause (1.6 s without a clip), with their frames.
         ASSERT_EQ(guaranteed.EquipmentTiles().size(), 1U);
         const AnyEquipmentPackReward& equipment = *guaranteed.EquipmentTiles().front().Get();
         std::vector<ItemQuality> cycled;
         std::vector<std::string> frames;
-        for (int second = 0; second < 4; ++second) {
+        for (int loop = 0; loop < 4; ++loop) {
             cycled.push_back(equipment.ShownQuality());
             frames.push_back(equipment.ShownFrame());
             EXPECT_FALSE(equipment.ShownIcon().empty());
-            session->RunUntil([] { return false; }, 60, 1.0F / 60.0F);
+            session->RunUntil([] { return false; }, 100, 1.0F / 60.0F);
         }
         EXPECT_EQ(cycled, (std::vector<ItemQuality>{ItemQuality::Common, ItemQuality::Fine,
                                                     ItemQuality::Great, ItemQuality::Common}));
@@ -288,10 +290,13 @@ TEST_F(BossDifficultyInGame, ThePreselectionIsTheHighestDifficultyBelowThePlayer
         asking.GetMoreCombatPower();
         EXPECT_TRUE(log.Contains("OpenLowCombatPowerDialog(1292)")) << "difficulty 3 is too strong";
         asking.GetMoreBossTokens();
-        const std::string tokenOffer = "Showing offer BossToken failed";
-        session->RunUntil([&] { return log.Contains(tokenOffer); }, 60, 1.0F / 60.0F);
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, tokenOffer))
-            << "the boss-token offer is shown; its dialog is not built yet";
+        auto* tokenOffer = Ui().GetDialog<BossTokenOfferDialog>();
+        ASSERT_NE(tokenOffer, nullptr);
+        session->RunUntil([&] { return tokenOffer->IsActive(); }, 60, 1.0F / 60.0F);
+        EXPECT_TRUE(tokenOffer->IsActive()) << "the boss-token offer is shown";
+        EXPECT_FALSE(log.Contains("Showing offer BossToken failed"));
+        tokenOffer->Close();
+        session->RunUntil([] { return false; }, 30, 1.0F / 60.0F);
         auto* rareLoot = dialog.gameObject()->GetComponentInChildren<RareLootInfoTooltip>(true);
         ASSERT_NE(rareLoot, nullptr);
         EXPECT_EQ(rareLoot->GetLabelString(), "Rare loot");

@@ -2,11 +2,7 @@
 
 #include <string>
 
-#include "engine/input/Input.h"
-#include "engine/math/Vector2.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "tests/flow/composition/ScreenTaps.h"
 #include "tests/flow/composition/SessionFixture.h"
 #include "ui/core/Button.h"
 #include "ui/dialogs/ConfirmationDialog.h"
@@ -31,24 +27,6 @@ protected:
     void Frames(int count) {
         session->RunUntil([] { return false; }, count, kFrame);
     }
-    // The middle of the button's rectangle on the screen.
-    static engine::Vector2 Middle(const Button& button) {
-        const auto* rect = button.GetComponent<engine::RectTransform>();
-        if (rect == nullptr) {
-            ADD_FAILURE() << button.gameObject()->Name() << " has no rectangle";
-            return {};
-        }
-        const engine::Canvas* canvas = engine::Canvas::NearestCanvas(*rect);
-        const auto corners = rect->GetWorldCorners();
-        return engine::RectTransformUtility::WorldToScreenPoint(
-            canvas != nullptr ? canvas->EventCamera() : nullptr, (corners[0] + corners[2]) * 0.5F);
-    }
-    void TapAt(engine::Vector2 point) {
-        engine::Input::BeginTouch(0, point);
-        Frames(1);
-        engine::Input::EndTouch(0);
-        Frames(2);
-    }
 
     ConfirmationDialog* dialog = nullptr;
 };
@@ -70,7 +48,7 @@ TEST_F(DialogButtonTaps, AFingerOnEitherButtonOfTheConfirmationRunsThatAnswerAnd
         const Button* button =
             answer.confirm ? dialog->confirmButton.Get() : dialog->cancelButton.Get();
         ASSERT_NE(button, nullptr);
-        TapAt(Middle(*button));
+        session_test::TapAt(*session, session_test::ScreenMiddle(*button));
         EXPECT_EQ(ran, answer.confirm ? "confirm" : "cancel");
         EXPECT_FALSE(dialog->IsActive()) << "an answer closes the dialog";
         Frames(30);

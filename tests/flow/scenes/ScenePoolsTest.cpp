@@ -9,6 +9,10 @@
 #include "audiofx/vfx/DeathSplashVfxPool.h"
 #include "audiofx/vfx/IDeathSplashVfxPool.h"
 #include "config/IConfigsService.h"
+#include "config/records/DatabaseConfig.h"
+#include "config/records/DecorationConfig.h"
+#include "config/records/GradeVisuals.h"
+#include "config/records/ItemPacks.h"
 #include "config/records/OfferConfig.h"
 #include "config/records/StoreProductConfig.h"
 #include "economy/EconomyPooledWidgets.h"
@@ -28,6 +32,7 @@
 #include "player/behaviour/PlayerBehaviour.h"
 #include "player/factories/IPlayerFactory.h"
 #include "player/skins/SkinPreview.h"
+#include "shop/EquipmentPackReward.h"
 #include "shop/offers/IOfferInfoService.h"
 #include "shop/offers/IOfferServices.h"
 #include "shop/offers/ui/OfferPurchaseButton.h"
@@ -36,6 +41,7 @@
 #include "shop/offers/ui/OfferStickerWidget.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/flow/composition/SessionFixture.h"
+#include "ui/widgets/RewardPackTiles.h"
 
 namespace game {
 namespace {
@@ -290,6 +296,88 @@ TEST_F(ScenePools, EachWeeklyRecordsViewComesFromThePoolWithItsOfferWidgets) {
     for (const char* error : {"Cannot load", "not found", "has no"}) {
         EXPECT_FALSE(log.Contains(engine::LogLevel::Error, error)) << error;
     }
+}
+
+std::string SpriteOf(const engine::Ref<engine::Image>& image) {
+    return image.Get() != nullptr && image->GetSprite() != nullptr ? image->GetSprite()->name : "";
+}
+
+// A random-equipment cell of the camp's pool shows its pack's type icon and amount; an
+// any-equipment cell steps through its qualities with their grade frames and a type icon that
+// is never the one any cell showed last, keeps its look through its first loop (1.6 s without
+// a clip) and changes it in each later one, and one without qualities never changes.
+TEST_F(ScenePools, TheEquipmentRewardCellsShowTheirTypesAndQualities) {
+    EnterHub();
+    IUiPool& pool = *probe->uiPool;
+    const DecorationConfig& decoration = *probe->configs->Database()->decorationConfig.Get();
+    const auto frameOf = [&](ItemQuality quality) {
+        return decoration.GetGradeVisuals({quality, Grade::GradeI})->itemBackground;
+    };
+
+    EquipmentPackReward* pack = Finish(pool.TakeRandomEquipmentRewardItem());
+    ASSERT_NE(pack, nullptr);
+    for (const ItemType type : {ItemType::Weapon, ItemType::Boots, ItemType::Ultimate}) {
+        RandomEquipmentPack random;
+        random.amount = 2;
+        random.itemType = type;
+        pack->Setup(random);
+        EXPECT_EQ(pack->amountText->GetText(), "2");
+        EXPECT_FALSE(pack->ShownIcon().empty());
+        EXPECT_EQ(pack->ShownIcon(), decoration.GetEquipmentTypeIcon(type)) << EnumText(type);
+        EXPECT_EQ(SpriteOf(pack->iconImage), pack->ShownIcon());
+    }
+    pack->Setup(ItemQuality::Great, 5);
+    EXPECT_EQ(pack->amountText->GetText(), "5");
+
+    AnyEquipmentPackReward* first = Finish(pool.TakeAnyEquipmentRewardItem());
+    AnyEquipmentPackReward* second = Finish(pool.TakeAnyEquipmentRewardItem());
+    ASSERT_TRUE(first && second && first != second);
+    first->Setup(3, {ItemQuality::Common, ItemQuality::Fine, ItemQuality::Great});
+    second->Setup(1, {ItemQuality::Fine});
+    EXPECT_EQ(first->amountText->GetText(), "3");
+    std::vector<ItemQuality> firstQualities{first->ShownQuality()};
+    std::vector<ItemType> picks{first->ShownType(), second->ShownType()};
+    for (int step = 0; step < 40; ++step) {
+        AnyEquipmentPackReward& cell = step % 3 == 0 ? *second : *first;
+        cell.SetQuality();
+        picks.push_back(cell.ShownType());
+        EXPECT_EQ(AnyEquipmentPackReward::LastItemTypeIndex(), static_cast<int>(cell.ShownType()));
+        EXPECT_EQ(cell.ShownIcon(), decoration.GetEquipmentTypeIcon(cell.ShownType()));
+        EXPECT_EQ(SpriteOf(cell.icon), cell.ShownIcon());
+        EXPECT_EQ(cell.ShownFrame(), frameOf(cell.ShownQuality()));
+        EXPECT_EQ(SpriteOf(cell.backgroundImage), cell.ShownFrame());
+        EXPECT_EQ(SpriteOf(cell.shadowImage), cell.ShownFrame());
+        if (&cell == first) {
+            firstQualities.push_back(cell.ShownQuality());
+        }
+    }
+    for (std::size_t i = 1; i < picks.size(); ++i) {
+        EXPECT_NE(picks[i], picks[i - 1]) << "pick " << i;
+        EXPECT_NE(picks[i], ItemType::Resource);
+    }
+    EXPECT_EQ(std::vector<ItemQuality>(firstQualities.begin(), firstQualities.begin() + 5),
+              (std::vector<ItemQuality>{ItemQuality::Common, ItemQuality::Fine, ItemQuality::Great,
+                                        ItemQuality::Common, ItemQuality::Fine}));
+    EXPECT_EQ(second->ShownQuality(), ItemQuality::Fine);
+
+    AnyEquipmentPackReward* timed = Finish(pool.TakeAnyEquipmentRewardItem());
+    AnyEquipmentPackReward* plain = Finish(pool.TakeAnyEquipmentRewardItem());
+    ASSERT_TRUE(timed && plain);
+    timed->gameObject()->SetActive(false);
+    timed->gameObject()->SetActive(true);  // a new loop starts when the cell is shown
+    timed->Setup(1, {ItemQuality::Great, ItemQuality::Common});
+    const SpriteAddress plainFrame = plain->ShownFrame();
+    const SpriteAddress plainIcon = plain->ShownIcon();
+    plain->Setup(4, {});
+    EXPECT_EQ(plain->amountText->GetText(), "4");
+    Frames(90);
+    EXPECT_EQ(timed->ShownQuality(), ItemQuality::Great) << "the first loop keeps the look";
+    Frames(12);
+    EXPECT_EQ(timed->ShownQuality(), ItemQuality::Common) << "the second loop changes it";
+    Frames(300);
+    plain->SetQuality();
+    EXPECT_EQ(plain->ShownFrame(), plainFrame) << "no qualities: the look stays";
+    EXPECT_EQ(plain->ShownIcon(), plainIcon);
 }
 
 // Each shipped area card holds ten level widgets with their waypoint, lock, lock button and

@@ -361,10 +361,10 @@ protected:
 TEST_F(FeatureOfferShowing, EachKindAsksForItsOwnDialogAndAMissingOneIsLogged) {
     const std::vector<std::pair<int, std::string>> cases{
         {4, "pending::CombatPowerOfferDialog"},       {5, "pending::RaceEventOfferDialog"},
-        {6, "pending::ScavengersBoostOfferDialog"},   {7, "pending::TripleDamageOfferDialog"},
-        {8, "pending::IncreasedLootOfferDialog"},     {9, "pending::BossTokenOfferDialog"},
+        {6, "pending::ScavengersBoostOfferDialog"},   {7, "TripleDamageOfferDialog"},
+        {8, "pending::IncreasedLootOfferDialog"},     {9, "BossTokenOfferDialog"},
         {10, "pending::DailyResources1xOfferDialog"}, {11, "pending::DailyResources3xOfferDialog"},
-        {42, "pending::MutagenBoostersOfferDialog"},  {43, "PiggyBankOfferDialog"},
+        {42, "MutagenBoostersOfferDialog"},           {43, "PiggyBankOfferDialog"},
     };
     for (const auto& [kind, dialog] : cases) {
         const auto type = static_cast<OfferTypeId>(kind);

@@ -2,10 +2,11 @@
 
 #include "config/records/StoreProductConfig.h"
 #include "shop/offers/IOfferInfoService.h"
+#include "shop/offers/dialogs/BossTokenOfferDialog.h"
+#include "shop/offers/dialogs/MutagenBoostersOfferDialog.h"
 #include "shop/offers/dialogs/piggy/PiggyBankOfferDialog.h"
 #include "shop/offers/kinds/OfferDialogOpening.h"
 #include "shop/offers/kinds/OfferProducts.h"
-#include "shop/offers/kinds/PendingOfferDialogs.h"
 
 namespace game {
 
@@ -18,8 +19,8 @@ OfferTypeId BossTokenOffer::OfferType() const {
 }
 
 void BossTokenOffer::ShowOffer() {
-    OpenOfferDialog<pending::BossTokenOfferDialog>(OfferType(), ui_,
-                                                   info_.GetStoreProductConfig(OfferType()))
+    OpenOfferDialog<BossTokenOfferDialog>(OfferType(), ui_,
+                                          info_.GetStoreProductConfig(OfferType()))
         .Forget();
 }
 
@@ -28,8 +29,8 @@ OfferTypeId MutagenBoostersOffer::OfferType() const {
 }
 
 void MutagenBoostersOffer::ShowOffer() {
-    OpenOfferDialog<pending::MutagenBoostersOfferDialog>(OfferType(), ui_,
-                                                         info_.GetStoreProductConfig(OfferType()))
+    OpenOfferDialog<MutagenBoostersOfferDialog>(OfferType(), ui_,
+                                                info_.GetStoreProductConfig(OfferType()))
         .Forget();
 }
 

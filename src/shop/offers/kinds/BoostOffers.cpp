@@ -11,6 +11,7 @@
 #include "hub/scavengers/IScavengersOffersService.h"
 #include "persistence/records/ShopSaveData.h"
 #include "shop/offers/IOfferInfoService.h"
+#include "shop/offers/dialogs/TripleDamageOfferDialog.h"
 #include "shop/offers/kinds/OfferDialogOpening.h"
 #include "shop/offers/kinds/OfferProducts.h"
 #include "shop/offers/kinds/PendingOfferDialogs.h"
@@ -50,7 +51,7 @@ bool TripleDamageOffer::CanBeDisplayed() {
 }
 
 void TripleDamageOffer::ShowOffer() {
-    OpenOfferDialog<pending::TripleDamageOfferDialog>(
+    OpenOfferDialog<TripleDamageOfferDialog>(
         OfferType(), ui_, configs_.GetStoreProductConfigByType(StoreProductTypeId::TripleDamage))
         .Forget();
 }

@@ -27,11 +27,8 @@ public:
 class CombatPowerOfferDialog final : public ProductListOfferDialog {};
 class RaceEventOfferDialog final : public ProductListOfferDialog {};
 class ScavengersBoostOfferDialog final : public ProductOfferDialog {};
-class TripleDamageOfferDialog final : public ProductOfferDialog {};
 class IncreasedLootOfferDialog final : public ProductOfferDialog {};
-class BossTokenOfferDialog final : public ProductOfferDialog {};
 class DailyResources3xOfferDialog final : public ProductOfferDialog {};
-class MutagenBoostersOfferDialog final : public ProductOfferDialog {};
 class DailyResources1xOfferDialog final : public Dialog {
 public:
     void Open(const ProductPtr&, const std::vector<RewardPack>&) {}

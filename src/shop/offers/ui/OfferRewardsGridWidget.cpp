@@ -38,6 +38,12 @@ engine::Task<void> OfferRewardsGridWidget::Setup(OfferTypeId offerTypeId,
     if (!config) {
         co_return;
     }
+    if (config->rewardPacks.empty()) {
+        engine::log::Warning("[OfferRewardsGridWidget] The product " + config->identifier +
+                             " of the offer " + EnumText(offerTypeId) +
+                             " has no reward packs: " + Name() + " stays empty");
+        co_return;
+    }
     const engine::LifetimeWatch alive = Watch();
     for (const RewardPack& reward : config->rewardPacks) {
         const std::unique_ptr<ItemPack> itemPack = reward.ToItemPack();
