@@ -16,12 +16,17 @@ namespace ashcamp {
 //   shop: closed, game running, button hidden
 // and where an open page's list comes to rest after a scroll:
 //   shop: <page> list at <y>
+// and each limited offer's dialog opening, with its countdown then, and closing:
+//   shop: GarageOfferDialog open, 47:59:58      shop: GarageOfferDialog closed
 class ShopTrace {
 public:
     void AfterFrame(const game::IUIManager& ui, const game::ITimeService& time);
 
 private:
+    void TraceLimitedOffers(const game::IUIManager& ui);
+
     std::string state_;
+    std::string offer_;
     std::string list_;
 };
 
