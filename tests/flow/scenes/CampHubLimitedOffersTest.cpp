@@ -23,6 +23,8 @@
 #include "shop/offers/ui/OfferTimerWidget.h"
 #include "tests/flow/scenes/HubStage.h"
 #include "ui/core/Button.h"
+#include "ui/hud/ExpandableOfferWidget.h"
+#include "ui/hud/GameplayDialog.h"
 #include "ui/input/IInputService.h"
 #include "world/map/BunkerMapChunk.h"
 
@@ -151,6 +153,26 @@ TEST_F(CampHubLimitedOffers, AnObjectiveDoneBeforeTheLoadShowsItsPackOnceThePlay
     ASSERT_NE(objective, nullptr);
     objective->OnObjectiveStarted().Raise(objective->Id());
     EXPECT_FALSE(trigger->ShowPending()) << "its run has started: a new start waits for nothing";
+}
+
+// The garage pack is expandable: its first close gives the HUD's offer panel its entry, a
+// second showing and close adds no other.
+TEST_F(CampHubLimitedOffers, ClosingTheGaragePackTwiceLeavesOneEntryInTheHudsOfferPanel) {
+    ASSERT_NO_FATAL_FAILURE(Boot({kOpenGarageDoor}));
+    auto* hud = Project<UIManagerProvider>().UIManager->GetDialog<GameplayDialog>();
+    ASSERT_NE(hud, nullptr);
+    ExpandableOfferWidget* panel = hud->GetExpandableOfferWidget();
+    ASSERT_NE(panel, nullptr);
+    AbstractLimitedOfferDialog* dialog = DialogNamed("GarageOfferDialog");
+    for (int showing = 0; showing < 2; ++showing) {
+        Project<IOfferFacade>().ShowOffer(kGarage);
+        Frames(3);
+        ASSERT_TRUE(dialog->IsActive()) << showing;
+        dialog->secondaryCloseButton->ForceClick();
+        Frames(30);
+    }
+    EXPECT_EQ(panel->OfferButtons().size(), 1U);
+    EXPECT_TRUE(panel->OfferButtons().contains(kGarage));
 }
 
 TEST_F(CampHubLimitedOffers, AnObjectiveDoneBeforeTheLoadShowsNothingWhenItsRunStartedBefore) {

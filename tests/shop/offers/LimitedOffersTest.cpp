@@ -111,6 +111,16 @@ TEST_F(LimitedOffers, ARunShowsUntilItEndsOrItsPackIsBoughtAndKeepsItsRecord) {
     EXPECT_FALSE(radio->CanBeDisplayed()) << "bought, with most of its time left";
 }
 
+TEST(LimitedOfferDialogLayout, UpToSixRewardsTakeThreeColumnsMoreTakeFour) {
+    struct Case {
+        std::size_t rewards;
+        int columns;
+    };
+    for (const Case c : {Case{1, 3}, Case{6, 3}, Case{7, 4}, Case{8, 4}}) {
+        EXPECT_EQ(AbstractLimitedOfferDialog::ColumnCount(c.rewards), c.columns) << c.rewards;
+    }
+}
+
 TEST_F(LimitedOffers, AShowingWithoutItsDialogEndsLoggedWithTheKind) {
     engine::LogCapture log;
     Make(kGarage)->ShowOffer();

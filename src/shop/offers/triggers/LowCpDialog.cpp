@@ -50,8 +50,8 @@ void LowCpDialog::ConstructLowCp(ISaveDataService& saveDataService, IConfigsServ
     if (Button* button = extraCloseButton.Get()) {
         extraClose_ = engine::ScopedSubscription(button->OnClick, [this] { Close(); });
     }
-    sceneChange_ =
-        engine::ScopedSubscription(sceneService.OnSceneChangeStarted(), [this] { Unsubscribe(); });
+    sceneChange_ = engine::ScopedSubscription(sceneService.OnSceneChangeStarted(),
+                                              [this] { ReleaseButtons(); });
 }
 
 void LowCpDialog::Setup(int currentCp, int requiredCp) {
@@ -85,7 +85,7 @@ void LowCpDialog::SeeOffers() {
     Close();
 }
 
-void LowCpDialog::Unsubscribe() {
+void LowCpDialog::ReleaseButtons() {
     seeOffers_.Reset();
     extraClose_.Reset();
     sceneChange_.Reset();

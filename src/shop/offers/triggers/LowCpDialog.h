@@ -37,7 +37,7 @@ public:
 
 private:
     void SeeOffers();
-    void Unsubscribe();
+    void ReleaseButtons();
 
     ISaveDataService* saves_ = nullptr;
     IConfigsService* configs_ = nullptr;
