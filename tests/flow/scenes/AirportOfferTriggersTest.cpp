@@ -6,10 +6,6 @@
 #include "engine/storage/WriteBatch.h"
 #include "foundation/contracts/shop/IOfferFacade.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
-#include "foundation/scenes/ISceneService.h"
-#include "foundation/states/IGameStateMachine.h"
-#include "foundation/states/IHarvestingStateEntry.h"
-#include "foundation/states/LoadSceneParameters.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "shop/offers/dialogs/limited/LimitedOfferDialogs.h"
 #include "shop/offers/triggers/AirportOfferTriggers.h"
@@ -41,19 +37,7 @@ protected:
         ASSERT_TRUE(session->Host().Settings().Apply(batch).Ok());
         session->Start();
         ASSERT_TRUE(RunUntilState("HarvestingState"));
-        bool loaded = false;
-        Project<IGameStateMachine>().EnterLoadSceneState(LoadSceneParameters(
-            "AirportEncounters", false,
-            [&] {
-                loaded = true;
-                Project<IHarvestingStateEntry>().EnterHarvestingState();
-            },
-            0.0F));
-        ASSERT_TRUE(session->RunUntil(
-            [&] { return loaded && session->ActiveStateName() == "HarvestingState"; }, 600,
-            kFrame));
-        ASSERT_EQ(Project<ISceneService>().GetCurrentSceneName(), "AirportEncounters")
-            << Project<ISceneService>().LastChangeError();
+        ASSERT_NO_FATAL_FAILURE(EnterHubScene("AirportEncounters"));
     }
     // The player walks out of the building's area.
     void Leave(const std::string& building) {
@@ -124,16 +108,7 @@ TEST_F(AirportOfferTriggers, AShowStillWaitingWhenTheSceneChangesNeverOpens) {
     ASSERT_NO_FATAL_FAILURE(LoadAirport(true));
     ASSERT_NO_FATAL_FAILURE(Leave("WaterPump"));
     Frames(30);
-    bool loaded = false;
-    Project<IGameStateMachine>().EnterLoadSceneState(LoadSceneParameters(
-        "CampHub", false,
-        [&] {
-            loaded = true;
-            Project<IHarvestingStateEntry>().EnterHarvestingState();
-        },
-        0.0F));
-    ASSERT_TRUE(session->RunUntil(
-        [&] { return loaded && session->ActiveStateName() == "HarvestingState"; }, 600, kFrame));
+    ASSERT_NO_FATAL_FAILURE(EnterHubScene("CampHub"));
     Frames(120);
     EXPECT_FALSE(Project<IOfferFacade>().IsLimitedOfferStarted(OfferTypeId{20}));
 }
