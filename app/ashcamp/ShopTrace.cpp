@@ -14,6 +14,8 @@
 #include "shop/offers/dialogs/BossOfferPurchaseButton.h"
 #include "shop/offers/dialogs/BossTokenOfferDialog.h"
 #include "shop/offers/ui/OfferPurchaseLimitWidget.h"
+#include "shop/offers/dialogs/limited/LimitedOfferDialogs.h"
+#include "shop/offers/ui/OfferTimerWidget.h"
 #include "shop/ui/ShopDialog.h"
 #include "shop/ui/ShopOpenButton.h"
 #include "shop/ui/ShopPage.h"
@@ -56,9 +58,52 @@ std::string BossTokenOffer(const game::IUIManager& ui) {
     return "boss tokens " + (text != nullptr ? text->GetText() : std::string("?"));
 }
 
+template <typename... Dialogs>
+const game::AbstractLimitedOfferDialog* ActiveOf(const game::IUIManager& ui) {
+    const game::AbstractLimitedOfferDialog* active = nullptr;
+    (
+        [&] {
+            const auto* dialog = ui.GetDialog<Dialogs>();
+            if (active == nullptr && dialog != nullptr && dialog->IsActive()) {
+                active = dialog;
+            }
+        }(),
+        ...);
+    return active;
+}
+
+const game::AbstractLimitedOfferDialog* ActiveLimitedOffer(const game::IUIManager& ui) {
+    using namespace game;
+    return ActiveOf<RapidProgressionOfferDialog, GarageOfferDialog, RadioOfferDialog,
+                    ElectrifyOfferDialog, TrainOfferDialog, WingRepairOfferDialog,
+                    PlaneEngine01OfferDialog, PlaneEngine02OfferDialog, WaterPumpOfferDialog,
+                    GeneratorOfferDialog, ForkliftOfferDialog, FuelTruckOfferDialog,
+                    ChemicalHoseOfferDialog, MakeshiftLiftOfferDialog>(ui);
+}
+
 }  // namespace
 
+void ShopTrace::TraceLimitedOffers(const game::IUIManager& ui) {
+    const game::AbstractLimitedOfferDialog* dialog = ActiveLimitedOffer(ui);
+    const std::string name = dialog != nullptr ? dialog->gameObject()->Name() : "";
+    if (name == offer_) {
+        return;
+    }
+    if (!offer_.empty()) {
+        std::printf("shop: %s closed\n", offer_.c_str());
+    }
+    offer_ = name;
+    if (dialog != nullptr) {
+        const game::OfferTimerWidget* timer = dialog->timerWidget.Get();
+        const engine::Text* text = timer != nullptr ? timer->timerText.Get() : nullptr;
+        std::printf("shop: %s open, %s\n", name.c_str(),
+                    text != nullptr ? text->GetText().c_str() : "no timer");
+    }
+    std::fflush(stdout);
+}
+
 void ShopTrace::AfterFrame(const game::IUIManager& ui, const game::ITimeService& time) {
+    TraceLimitedOffers(ui);
     const auto* shop = ui.GetDialog<game::ShopDialog>();
     if (shop == nullptr) {
         return;

@@ -19,12 +19,17 @@ namespace ashcamp {
 // and the boss-token offer while it is open: its counter, or the daily limit and the refusing
 // button:
 //   shop: boss tokens 2/3 available               shop: boss tokens at the daily limit
+// and each limited offer's dialog opening, with its countdown then, and closing:
+//   shop: GarageOfferDialog open, 47:59:58      shop: GarageOfferDialog closed
 class ShopTrace {
 public:
     void AfterFrame(const game::IUIManager& ui, const game::ITimeService& time);
 
 private:
+    void TraceLimitedOffers(const game::IUIManager& ui);
+
     std::string state_;
+    std::string offer_;
     std::string list_;
     std::string bossTokens_;
 };

@@ -4,3 +4,5 @@ set(MODULE_DEPS engine_core engine_di engine_tasks game_foundation game_config g
 list(APPEND MODULE_DEPS engine_billing)
 # The scavengers boost offer reads the boost through the scavengers' facade.
 list(APPEND MODULE_DEPS game_hub)
+# The offer triggers watch objectives, repairable buildings and the boss balance.
+list(APPEND MODULE_DEPS game_objectives game_world game_combat)

@@ -33,6 +33,7 @@
 #include "nests/NestsTypes.h"
 #include "objectives/ObjectiveTypes.h"
 #include "player/PlayerTypes.h"
+#include "shop/offers/OfferSceneTypes.h"
 #include "ui/hud/HudTypes.h"
 #include "ui/localization/LocalizationTypes.h"
 #include "ui/popups/PopupTypes.h"
@@ -110,6 +111,7 @@ void GameSession::RegisterTypes() {
     RegisterItemsTypes();
     RegisterEconomyTypes();
     RegisterDrivingTypes();
+    RegisterOfferSceneTypes();
 }
 
 void GameSession::Start() {

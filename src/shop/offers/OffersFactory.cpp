@@ -22,6 +22,7 @@
 #include "shop/offers/kinds/AlwaysShownOffers.h"
 #include "shop/offers/kinds/BoostOffers.h"
 #include "shop/offers/kinds/DailyResourcesOffers.h"
+#include "shop/offers/kinds/LimitedOffers.h"
 #include "shop/offers/kinds/SkinsBattlepassOffer.h"
 #include "shop/offers/kinds/UnboughtProductsOffers.h"
 
@@ -51,6 +52,34 @@ std::unique_ptr<IOffer> OffersFactory::CreateOffer(OfferTypeId type) {
             return instantiator_.Instantiate<DailyResources1xOffer>();
         case 11:
             return instantiator_.Instantiate<DailyResources3xOffer>();
+        case 12:
+            return instantiator_.Instantiate<RapidProgressionOffer>();
+        case 13:
+            return instantiator_.Instantiate<GarageOffer>();
+        case 14:
+            return instantiator_.Instantiate<RadioOffer>();
+        case 15:
+            return instantiator_.Instantiate<ElectrifyOffer>();
+        case 16:
+            return instantiator_.Instantiate<TrainOffer>();
+        case 17:
+            return instantiator_.Instantiate<WingRepairOffer>();
+        case 18:
+            return instantiator_.Instantiate<PlaneEngine01Offer>();
+        case 19:
+            return instantiator_.Instantiate<PlaneEngine02Offer>();
+        case 20:
+            return instantiator_.Instantiate<WaterPumpOffer>();
+        case 21:
+            return instantiator_.Instantiate<GeneratorOffer>();
+        case 22:
+            return instantiator_.Instantiate<ForkliftOffer>();
+        case 23:
+            return instantiator_.Instantiate<FuelTruckOffer>();
+        case 24:
+            return instantiator_.Instantiate<ChemicalHoseOffer>();
+        case 25:
+            return instantiator_.Instantiate<MakeshiftLiftOffer>();
         case 26:
             return instantiator_.Instantiate<ExpeditionVacationDistrictOffer>();
         case 27:

@@ -15,6 +15,7 @@
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/persistence/SettingsSaveData.h"
 #include "shop/ExpandableOfferButton.h"
+#include "shop/offers/dialogs/limited/LimitedOfferDialogs.h"
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/SessionFixture.h"
 #include "ui/controls/Toggle.h"
@@ -182,10 +183,11 @@ TEST_F(PauseInGame, AReceivedOfferGetsTheShippedEntryThatSortsFirstAndShowsTheOf
         << "the entry shows once its picture has flown in";
     EXPECT_EQ(panel.Elements().front(), entry);
 
-    engine::LogCapture log;
     entry->ForceClick();
-    EXPECT_EQ(log.Count("Offer Radio cannot be displayed now"), 1)
-        << "the click asks the offers for the radio's offer, whose rules are not built yet";
+    auto* radio = Project<UIManagerProvider>().UIManager->GetDialog<RadioOfferDialog>();
+    ASSERT_NE(radio, nullptr);
+    ASSERT_TRUE(session->RunUntil([&] { return radio->IsActive(); }, 10, 1.0F / 60.0F))
+        << "the click shows the radio's offer";
 }
 
 }  // namespace

@@ -101,6 +101,9 @@ constexpr std::string_view kCrossbow =
     "shotgun)";
 constexpr std::string_view kOfferDialogs =
     "its place is the limited and multi-product offer dialogs, not landed yet";
+constexpr std::string_view kOfferButtons =
+    "the get-more buttons of the boss requirements and the nests' result mutagen widget show "
+    "these offers through their own widgets; no shipped screen has a button of its own for them";
 constexpr std::string_view kShopGroups =
     "its place is a shop group's offer (daily shop, currencies, crates), not landed yet";
 constexpr std::string_view kDailyResourcesOffer =
@@ -245,8 +248,11 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ObjectEnablerOnNpcSequenceCompleted", kNpcSequences},
     {"ObjectsActivatorStateHandler", kNotYet},
     {"OfferPaginationWidget", kOfferDialogs},
-    {"OfferTimerWidget", kOfferDialogs},
     {"OilProduceDialog", kProducers},
+    {"OpenBossTokenOffer", kOfferButtons},
+    {"OpenCPOffers", kOfferButtons},
+    {"OpenGasOffer", kOfferButtons},
+    {"OpenMutagenBoosterOffers", kOfferButtons},
     {"OpenEnhancerDialogOnObjectiveCompleted", kNotYet},
     {"ParticlesAnimationEvent", kNotYet},
     {"PieceRotatingMinigameWidget", kMiniGames},

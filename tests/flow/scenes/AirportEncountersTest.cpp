@@ -57,21 +57,7 @@ protected:
         ASSERT_TRUE(RunUntilState("HarvestingState"));
         EnterAirport();
     }
-    void EnterAirport() {
-        bool loaded = false;
-        Project<IGameStateMachine>().EnterLoadSceneState(LoadSceneParameters(
-            "AirportEncounters", false,
-            [&] {
-                loaded = true;
-                Project<IHarvestingStateEntry>().EnterHarvestingState();
-            },
-            0.0F));
-        ASSERT_TRUE(session->RunUntil(
-            [&] { return loaded && session->ActiveStateName() == "HarvestingState"; }, 600,
-            kFrame));
-        ASSERT_EQ(Project<ISceneService>().GetCurrentSceneName(), "AirportEncounters")
-            << Project<ISceneService>().LastChangeError();
-    }
+    void EnterAirport() { EnterHubScene("AirportEncounters"); }
     template <typename T>
     T* Find() {
         const auto found = session->World().FindObjectsOfType<T>(true);

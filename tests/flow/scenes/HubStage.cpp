@@ -8,7 +8,10 @@
 #include "engine/time/Application.h"
 #include "engine/time/Time.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/scenes/ISceneService.h"
 #include "foundation/states/IGameStateMachine.h"
+#include "foundation/states/IHarvestingStateEntry.h"
+#include "foundation/states/LoadSceneParameters.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/save/SaveDataRegistry.h"
 #include "tests/flow/composition/ShippedSessionOptions.h"
@@ -58,6 +61,21 @@ void HubStage::Boot(const std::vector<std::string>& completed) {
     ASSERT_TRUE(RunUntilState("HarvestingState"));
     player = PlayerBehaviour::Instance();
     ASSERT_NE(player, nullptr);
+}
+
+void HubStage::EnterHubScene(const std::string& scene) {
+    bool loaded = false;
+    Project<IGameStateMachine>().EnterLoadSceneState(LoadSceneParameters(
+        scene, false,
+        [&] {
+            loaded = true;
+            Project<IHarvestingStateEntry>().EnterHarvestingState();
+        },
+        0.0F));
+    ASSERT_TRUE(session->RunUntil(
+        [&] { return loaded && session->ActiveStateName() == "HarvestingState"; }, 600, kFrame));
+    ASSERT_EQ(Project<ISceneService>().GetCurrentSceneName(), scene)
+        << Project<ISceneService>().LastChangeError();
 }
 
 void HubStage::Reboot() {

@@ -52,6 +52,8 @@ protected:
     void StartAgain();
     // As StartAgain, into that state of the game.
     void StartAgainInto(const std::string& state);
+    // The running game loads the hub scene of that name into hub play, as the game loads a hub.
+    void EnterHubScene(const std::string& scene);
     // The player standing at `at` after ten frames.
     void PlacePlayer(const engine::Vector3& at);
     void Frames(int count);

@@ -13,6 +13,7 @@
 #include "shop/offers/OfferFacade.h"
 #include "shop/offers/OffersFactory.h"
 #include "shop/offers/ShopOnlyOffers.h"
+#include "shop/offers/kinds/LimitedOffers.h"
 #include "support/NullZonesFacade.h"
 #include "tests/shop/offers/FeatureOffersRig.h"
 #include "tests/shop/offers/OffersRig.h"
@@ -153,8 +154,9 @@ TEST(OffersFactoryTest, EveryKindGetsAnObjectAndUnbuiltOnesAreNeverDisplayed) {
 
     const std::set<int> featureKinds{4, 5, 6, 7, 8, 9, 10, 11, 41, 42, 43};
     for (int kind = 4; kind <= 46; ++kind) {
-        if ((kind >= 26 && kind <= 38 && kind != 32 && kind != 33) || featureKinds.contains(kind)) {
-            continue;  // the shop-only and feature kinds, checked below
+        if ((kind >= 26 && kind <= 38 && kind != 32 && kind != 33) || featureKinds.contains(kind) ||
+            (kind >= 12 && kind <= 25)) {
+            continue;  // the shop-only, feature and limited kinds, checked below
         }
         const std::unique_ptr<IOffer> offer = factory.CreateOffer(static_cast<T>(kind));
         ASSERT_NE(dynamic_cast<pending::UnbuiltOffer*>(offer.get()), nullptr) << kind;
@@ -164,6 +166,11 @@ TEST(OffersFactoryTest, EveryKindGetsAnObjectAndUnbuiltOnesAreNeverDisplayed) {
     for (int kind : featureKinds) {
         const std::unique_ptr<IOffer> offer = factory.CreateOffer(static_cast<T>(kind));
         EXPECT_EQ(dynamic_cast<pending::UnbuiltOffer*>(offer.get()), nullptr) << kind;
+        EXPECT_EQ(offer->OfferType(), static_cast<T>(kind));
+    }
+    for (int kind = 12; kind <= 25; ++kind) {
+        const std::unique_ptr<IOffer> offer = factory.CreateOffer(static_cast<T>(kind));
+        EXPECT_NE(dynamic_cast<AbstractLimitedOffer*>(offer.get()), nullptr) << kind;
         EXPECT_EQ(offer->OfferType(), static_cast<T>(kind));
     }
     for (int kind : {26, 27, 28, 29, 30, 31, 34, 35, 36, 37, 38}) {

@@ -1,12 +1,32 @@
 #include "tests/shop/offers/OffersRig.h"
 
+#include <filesystem>
+#include <regex>
+#include <set>
+
 #include "config/IConfigsService.h"
 #include "config/records/StoreProductConfig.h"
 
 namespace game::offers_test {
+namespace {
+
+std::set<std::string> ProductTypes(const std::vector<ExtraRecord>& products) {
+    static const std::regex type(R"re("type":\s*(\d+))re");
+    std::set<std::string> types;
+    for (const auto& [address, json] : products) {
+        std::smatch match;
+        if (std::regex_search(json, match, type)) {
+            types.insert(match[1]);
+        }
+    }
+    return types;
+}
+
+}  // namespace
 
 OfferData::OfferData(const std::vector<ExtraRecord>& products,
                      const std::vector<ExtraRecord>& offers) {
+    DropShippedProductsOfTypes(ProductTypes(products));
     Add(products, "config_iap", "StoreProductConfig", "products");
     // The test's offers alone, so no shipped record of a kind stands before the test's.
     std::string collection = Read("configs/AssetCollectionConfig.json");
@@ -14,6 +34,39 @@ OfferData::OfferData(const std::vector<ExtraRecord>& products,
     collection.erase(list + 1, collection.find(']', list) - list - 1);
     Write("configs/AssetCollectionConfig.json", collection);
     Add(offers, "config_offer", "OfferConfig", "offers");
+}
+
+void OfferData::DropShippedProductsOfTypes(const std::set<std::string>& types) {
+    static const std::regex type(R"re("type":\s*(\d+))re");
+    const std::string catalog = Read("catalog.json");
+    std::string collection = Read("configs/AssetCollectionConfig.json");
+    for (const auto& file : std::filesystem::directory_iterator(Root() / "configs/products")) {
+        const std::string path = "configs/products/" + file.path().filename().string();
+        const std::string json = Read(path);
+        std::smatch match;
+        if (!std::regex_search(json, match, type) || !types.contains(match[1])) {
+            continue;
+        }
+        const std::regex entry("\"address\": \"([^\"]+)\"[^\\n]*\"path\": \"" + path + "\"");
+        std::smatch named;
+        if (!std::regex_search(catalog, named, entry)) {
+            continue;
+        }
+        const std::string listed = "\"" + named[1].str() + "\"";
+        const std::size_t at = collection.find(listed);
+        if (at == std::string::npos) {
+            continue;
+        }
+        // The name with the separator after it, or before it when it is the list's last.
+        const std::size_t comma = collection.find_first_not_of(" \n", at + listed.size());
+        if (collection[comma] == ',') {
+            collection.erase(at, comma + 1 - at);
+        } else {
+            const std::size_t before = collection.rfind(',', at);
+            collection.erase(before, at + listed.size() - before);
+        }
+    }
+    Write("configs/AssetCollectionConfig.json", collection);
 }
 
 void OfferData::Add(const std::vector<ExtraRecord>& records, const std::string& key,

@@ -29,6 +29,8 @@ public:
     OfferData(const std::vector<ExtraRecord>& products, const std::vector<ExtraRecord>& offers);
 
 private:
+    // A test's product stands in for a shipped one of its type.
+    void DropShippedProductsOfTypes(const std::set<std::string>& types);
     void Add(const std::vector<ExtraRecord>& records, const std::string& key,
              const std::string& type, const std::string& folder);
     int index_ = 0;

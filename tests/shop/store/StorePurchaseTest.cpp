@@ -14,7 +14,8 @@ using engine::LogCapture;
 using engine::LogLevel;
 
 const ExtraProduct kFreeOutfit{"Product Free Outfit", R"({"type": 72, "paymentTypeId": 0})"};
-const ExtraProduct kSoftRadio{"Product Soft Radio", R"({"type": 33, "paymentTypeId": 2})"};
+// A product type no shipped record sells.
+const ExtraProduct kSoftPack{"Product Soft Pack", R"({"type": 47, "paymentTypeId": 2})"};
 
 // The order the log and the listeners saw: handler grant, record, callback, event.
 TEST(StorePurchase, AFreeProductIsGrantedAtOnceEachTimeUnderItsFreeName) {
@@ -194,10 +195,10 @@ TEST(StorePurchase, BeforeTheServerTimeACashPurchaseIsRefusedUnpaid) {
 }
 
 TEST(StorePurchase, ASoftProductThroughTheStoreIsAnErrorAfterTheRefresh) {
-    StoreRig rig({kSoftRadio});
+    StoreRig rig({kSoftPack});
     rig.Initialize();
     LogCapture log;
-    EXPECT_EQ(rig.Buy(StoreProductTypeId::Radio),
+    EXPECT_EQ(rig.Buy(StoreProductTypeId::ExpeditionShoppingMall),
               std::vector<PurchaseResult>{PurchaseResult::PurchaseError});
     EXPECT_TRUE(log.Contains(LogLevel::Error,
                              "StoreFacade supports only Cash payments, use ShopManager instead"));
