@@ -1,0 +1,66 @@
+#include "shop/offers/dialogs/resources/DailyResourceOfferRewardCell.h"
+
+#include "shop/offers/dialogs/resources/DailyResources1xOfferDialog.h"
+#include "ui/widgets/ItemWidget.h"
+
+namespace game {
+
+void DailyResourceOfferRewardCell::Describe(engine::Schema<DailyResourceOfferRewardCell>& s) {
+    s.Base<ResourcePickCell>();
+    s.Field("nonInteractableBackgroundColor",
+            &DailyResourceOfferRewardCell::nonInteractableBackgroundColor);
+    s.Field("nonInteractableIconColor", &DailyResourceOfferRewardCell::nonInteractableIconColor);
+}
+
+void DailyResourceOfferRewardCell::HandleClick() {
+    if (offerDialog_ == nullptr) {
+        return;
+    }
+    if (IsEmpty()) {
+        if (isSelectedCell) {
+            offerDialog_->ShowHint();
+        }
+        return;
+    }
+    if (isSelectedCell) {
+        HandleRemove();
+        return;
+    }
+    if (offerDialog_->TryAddReward(*Pack())) {
+        SetEmpty();
+    }
+}
+
+void DailyResourceOfferRewardCell::HandleRemove() {
+    if (offerDialog_ != nullptr && Pack()) {
+        offerDialog_->RemoveReward(*Pack());
+    }
+    SetEmpty();
+}
+
+void DailyResourceOfferRewardCell::SetEmpty() {
+    DropPack();
+    if (isSelectedCell) {
+        ShowItemWidget(false);
+        Flash(kRemovedFlash);
+        return;
+    }
+    if (ItemWidget* widget = itemWidget.Get()) {
+        widget->SetTextActive(false);
+        widget->SetBackgroundColor(nonInteractableBackgroundColor);
+        widget->SetIconColor(nonInteractableIconColor);
+    }
+}
+
+void DailyResourceOfferRewardCell::ClearCell() {
+    DropPack();
+    ForgetCachedPack();
+    if (offerDialog_ != nullptr) {
+        offerDialog_->ClearSelectedRewardCell();
+    }
+    if (isSelectedCell) {
+        ShowItemWidget(false);
+    }
+}
+
+}  // namespace game
