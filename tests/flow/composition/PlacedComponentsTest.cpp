@@ -99,12 +99,8 @@ constexpr std::string_view kFloatingTextKinds =
 constexpr std::string_view kCrossbow =
     "the crossbow's model: no crossbow weapon item or template ships (only the pistol and the "
     "shotgun)";
-constexpr std::string_view kOfferDialogs =
-    "its place is the limited and multi-product offer dialogs, not landed yet";
 constexpr std::string_view kShopGroups =
     "its place is a shop group's offer (daily shop, currencies, crates), not landed yet";
-constexpr std::string_view kDailyResourcesOffer =
-    "its place is the three-resource daily offer's dialog, not landed yet";
 constexpr std::string_view kGateResources = "no breakable gate resource ships in a hub chunk yet";
 constexpr std::string_view kCinematicStarts =
     "every shipped cinematic has its own starter (the garage door's objective trigger, the "
@@ -242,8 +238,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"NpcSequenceElementSpeechBubbleTitleAndButton", kNpcSequences},
     {"ObjectEnablerOnNpcSequenceCompleted", kNpcSequences},
     {"ObjectsActivatorStateHandler", kNotYet},
-    {"OfferPaginationWidget", kOfferDialogs},
-    {"OfferTimerWidget", kOfferDialogs},
     {"OilProduceDialog", kProducers},
     {"OpenEnhancerDialogOnObjectiveCompleted", kNotYet},
     {"ParticlesAnimationEvent", kNotYet},
@@ -275,7 +269,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"RescueNpcWidget", kHubRescue},
     {"ResourceDeathCinematicsTrigger", kCinematicStarts},
     {"ResourceInteractionObjectiveRequirement", kNotYet},
-    {"ResourceOfferShopButton", kDailyResourcesOffer},
     {"ResourceTooltip", kItemScreens},
     {"RespawnOnPlayerDeath",
      "it spawns its point's enemy anew at every respawn of the player, while a defeat in the "

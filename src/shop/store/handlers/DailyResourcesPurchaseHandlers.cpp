@@ -43,7 +43,7 @@ void DailyResourcesPurchaseHandler::HandlePurchase(const StoreProductConfig& con
         throw std::runtime_error(name_ + ": unreadable picks \"" + payload.substr(0, 32) +
                                  "\" for " + EnumText(config.type));
     }
-    std::vector<RewardPack> granted;
+    ItemPacks granted;
     for (const int place : *places) {
         const RewardPack& reward = config.rewardPacks[static_cast<std::size_t>(place)];
         const std::unique_ptr<ItemPack> pack = reward.ToItemPack();
@@ -52,7 +52,7 @@ void DailyResourcesPurchaseHandler::HandlePurchase(const StoreProductConfig& con
             throw std::runtime_error(name_ + ": pack " + std::to_string(place) + " of " +
                                      EnumText(config.type) + " is not a resource pack");
         }
-        granted.push_back(reward);
+        granted.push_back(std::make_shared<const ResourcePack>(*resource));
     }
     rewards_.GrantRewards(granted, ProductSource::GetSource(config.type));
 }

@@ -57,9 +57,11 @@ void CombatPowerOfferDialog::InjectFrom(engine::IInstantiator& instantiator) {
 }
 
 void CombatPowerOfferDialog::ConstructCombatPower(IOfferServices& offers,
-                                                  ILocalizationService& localizationService) {
+                                                  ILocalizationService& localizationService,
+                                                  IUIManager& uiManager) {
     offers_ = &offers;
     localizationService_ = &localizationService;
+    uiManager_ = &uiManager;
 }
 
 void CombatPowerOfferDialog::OnEnable() {
@@ -84,8 +86,8 @@ void CombatPowerOfferDialog::Open(const std::vector<ProductPtr>& configs) {
         pages->Setup(static_cast<int>(configs_.size())).Forget();
     }
     if (engine::Text* header = headerText.Get(); header != nullptr && localizationService_) {
-        const IUIManager* ui = GetUIManager();
-        const Dialog* inventory = ui != nullptr ? ui->FindDialogNamed(kInventoryDialog) : nullptr;
+        const Dialog* inventory =
+            uiManager_ != nullptr ? uiManager_->FindDialogNamed(kInventoryDialog) : nullptr;
         const bool fromInventory = inventory != nullptr && inventory->IsActive();
         header->SetText(localizationService_->GetLocalizedString(
             fromInventory ? "NOT_ENOUGH_MATERIALS" : "NOT_ENOUGH_COMBAT_POWER"));

@@ -18,6 +18,7 @@ namespace game {
 
 class ILocalizationService;
 class IOfferServices;
+class IUIManager;
 class OfferPaginationWidget;
 class OfferPurchaseButton;
 class OfferRewardsGridWidget;
@@ -43,7 +44,8 @@ public:
     static void Describe(engine::Schema<CombatPowerOfferDialog>& s);
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
-    void ConstructCombatPower(IOfferServices& offers, ILocalizationService& localizationService);
+    void ConstructCombatPower(IOfferServices& offers, ILocalizationService& localizationService,
+                              IUIManager& uiManager);
 
     OfferTypeId OfferType() const override { return kOffer; }
 
@@ -65,6 +67,7 @@ private:
 
     IOfferServices* offers_ = nullptr;
     ILocalizationService* localizationService_ = nullptr;
+    IUIManager* uiManager_ = nullptr;
     std::vector<ProductPtr> configs_;
     engine::ScopedSubscription pageChanged_;
 };

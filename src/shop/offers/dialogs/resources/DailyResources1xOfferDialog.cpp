@@ -33,9 +33,11 @@ void DailyResources1xOfferDialog::InjectFrom(engine::IInstantiator& instantiator
 }
 
 void DailyResources1xOfferDialog::ConstructDaily(IUiPool& uiPool,
-                                                 ILocalizationService& localizationService) {
+                                                 ILocalizationService& localizationService,
+                                                 IUIManager& uiManager) {
     uiPool_ = &uiPool;
     localizationService_ = &localizationService;
+    uiManager_ = &uiManager;
 }
 
 void DailyResources1xOfferDialog::Open(
@@ -160,7 +162,7 @@ void DailyResources1xOfferDialog::ShowHint() {
             live->Pop();
         }
     }
-    ShowButtonMessage(GetUIManager(), *this, "SELECT_RESOURCE_FROM_LIST");
+    ShowButtonMessage(uiManager_, *this, "SELECT_RESOURCE_FROM_LIST");
 }
 
 void DailyResources1xOfferDialog::ClearSelectedRewardCell() {

@@ -21,6 +21,7 @@ namespace game {
 class DailyResourceOfferRewardCell;
 class DailyResources1xOfferPurchaseButton;
 class ILocalizationService;
+class IUIManager;
 class IUiPool;
 class OfferStickerWidget;
 class StoreProductConfig;
@@ -41,7 +42,8 @@ public:
     static void Describe(engine::Schema<DailyResources1xOfferDialog>& s);
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
-    void ConstructDaily(IUiPool& uiPool, ILocalizationService& localizationService);
+    void ConstructDaily(IUiPool& uiPool, ILocalizationService& localizationService,
+                        IUIManager& uiManager);
 
     OfferTypeId OfferType() const override { return kOffer; }
 
@@ -67,6 +69,7 @@ private:
 
     IUiPool* uiPool_ = nullptr;
     ILocalizationService* localizationService_ = nullptr;
+    IUIManager* uiManager_ = nullptr;
     std::shared_ptr<const StoreProductConfig> productConfig_;
     std::vector<OfferedResourcePack> rewards_;
     std::optional<OfferedResourcePack> selectedReward_;

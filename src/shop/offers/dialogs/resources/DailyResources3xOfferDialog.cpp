@@ -38,10 +38,12 @@ void DailyResources3xOfferDialog::InjectFrom(engine::IInstantiator& instantiator
 }
 
 void DailyResources3xOfferDialog::ConstructResources(IUiPool& uiPool, IInventory& inventory,
-                                                     ILocalizationService& localizationService) {
+                                                     ILocalizationService& localizationService,
+                                                     IUIManager& uiManager) {
     uiPool_ = &uiPool;
     inventory_ = &inventory;
     localizationService_ = &localizationService;
+    uiManager_ = &uiManager;
 }
 
 void DailyResources3xOfferDialog::Open(const std::shared_ptr<const StoreProductConfig>& config) {
@@ -192,7 +194,7 @@ void DailyResources3xOfferDialog::ShowHint() {
             live->Pop();
         }
     }
-    ShowButtonMessage(GetUIManager(), *this, "SELECT_RESOURCE_FROM_LIST");
+    ShowButtonMessage(uiManager_, *this, "SELECT_RESOURCE_FROM_LIST");
 }
 
 }  // namespace game

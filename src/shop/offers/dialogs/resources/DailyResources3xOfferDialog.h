@@ -19,6 +19,7 @@ namespace game {
 
 class IInventory;
 class ILocalizationService;
+class IUIManager;
 class IUiPool;
 class OfferStickerWidget;
 class OfferTimerWidget;
@@ -47,7 +48,7 @@ public:
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
     void ConstructResources(IUiPool& uiPool, IInventory& inventory,
-                            ILocalizationService& localizationService);
+                            ILocalizationService& localizationService, IUIManager& uiManager);
 
     OfferTypeId OfferType() const override { return kOffer; }
 
@@ -74,6 +75,7 @@ private:
     IUiPool* uiPool_ = nullptr;
     IInventory* inventory_ = nullptr;
     ILocalizationService* localizationService_ = nullptr;
+    IUIManager* uiManager_ = nullptr;
     std::shared_ptr<const StoreProductConfig> config_;
     std::vector<OfferedResourcePack> selectedRewards_;
     std::vector<engine::Ref<ResourceOfferRewardCell>> createdCells_;
