@@ -32,15 +32,17 @@ std::string DailyResourcesPurchaseHandler::RequestPayload() {
 }
 
 void DailyResourcesPurchaseHandler::HandlePurchase(const StoreProductConfig& config) {
-    HandlePurchase(config, PicksPayload(CompletePicks()));
+    HandlePurchase(config, std::string());
 }
 
 void DailyResourcesPurchaseHandler::HandlePurchase(const StoreProductConfig& config,
                                                    const std::string& payload) {
+    // A request carries nothing only when it never went to billing (a free grant).
+    const std::string carried = payload.empty() ? PicksPayload(CompletePicks()) : payload;
     const std::optional<std::vector<int>> places =
-        ReadPicksPayload(payload, picks_, config.rewardPacks.size());
+        ReadPicksPayload(carried, picks_, config.rewardPacks.size());
     if (!places || places->size() != picks_) {
-        throw std::runtime_error(name_ + ": unreadable picks \"" + payload.substr(0, 32) +
+        throw std::runtime_error(name_ + ": unreadable picks \"" + carried.substr(0, 32) +
                                  "\" for " + EnumText(config.type));
     }
     ItemPacks granted;

@@ -26,8 +26,8 @@ public:
         : ui_(uiManagerProvider), rewards_(rewards), picks_(picks), name_(std::move(name)) {}
 
     std::string RequestPayload() override;
-    // Without a payload (a free grant) the dialog's picks now.
     void HandlePurchase(const StoreProductConfig& config) override;
+    // Without a payload (a free grant) the picks of the dialog open now.
     void HandlePurchase(const StoreProductConfig& config, const std::string& payload) override;
 
 protected:
