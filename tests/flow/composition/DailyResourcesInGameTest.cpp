@@ -16,10 +16,12 @@
 #include "foundation/contracts/shop/IStoreFacade.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/scenes/InstantiatorProvider.h"
+#include "items/inventory/InventoryDialog.h"
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
 #include "persistence/records/ShopSaveData.h"
 #include "shop/buttons/ResourceOfferShopButton.h"
+#include "shop/offers/dialogs/combat/CombatPowerOfferDialog.h"
 #include "shop/offers/dialogs/resources/DailyResourceOfferPackWidget.h"
 #include "shop/offers/dialogs/resources/DailyResourceOfferRewardCell.h"
 #include "shop/offers/dialogs/resources/DailyResources1xOfferDialog.h"
@@ -190,6 +192,26 @@ TEST_F(DailyResourcesInGame, ThreePacksPickedAreGrantedInTheOrderPickedAndNotOff
         EXPECT_NE(added[i].find("shop_daily_resources_3x_offer"), std::string::npos) << added[i];
     }
     EXPECT_FALSE(Project<IOfferFacade>().CanBeDisplayed(threeX));
+}
+
+// The combat-power offer tells why it shows: over the open inventory, materials are short.
+TEST_F(DailyResourcesInGame, TheCombatPowerOffersHeaderSaysWhatIsShort) {
+    FirstRun();
+    const OfferTypeId combatPower{4};
+    Ui().OpenDialog<InventoryDialog>();
+    ASSERT_TRUE(Step([&] { return Ui().GetDialog<InventoryDialog>()->IsActive(); }));
+    Project<IOfferFacade>().ShowOffer(combatPower);
+    auto& offer = OpenedDialog<CombatPowerOfferDialog>();
+    EXPECT_EQ(offer.headerText.Get()->GetText(), "Not enough materials?");
+    EXPECT_EQ(offer.Configs().size(), 5U);
+    offer.Close();
+    Ui().CloseDialog<InventoryDialog>();
+    ASSERT_TRUE(
+        Step([&] { return !offer.IsActive() && !Ui().GetDialog<InventoryDialog>()->IsActive(); }));
+
+    Project<IOfferFacade>().ShowOffer(combatPower);
+    EXPECT_EQ(OpenedDialog<CombatPowerOfferDialog>().headerText.Get()->GetText(),
+              "Not enough combat power?");
 }
 
 }  // namespace

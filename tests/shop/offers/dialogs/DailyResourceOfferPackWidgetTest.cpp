@@ -5,10 +5,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTestScene.h"
 #include "foundation/contracts/shop/IOfferFacade.h"
 #include "persistence/records/ShopSaveData.h"
+#include "shop/offers/dialogs/resources/CarouselAnimation.h"
 #include "shop/offers/dialogs/resources/CarouselAnimationEventsListener.h"
 #include "shop/offers/dialogs/resources/DailyResourceOfferPackWidget.h"
 #include "tests/shop/offers/dialogs/ResourceOfferRig.h"
@@ -127,6 +130,43 @@ TEST_F(DailyCard, ShowsOnlyGatherablePacksAndTheCarouselRefillsTheRightMostWidge
     listener->OnItemMoved();  // wraps
     EXPECT_EQ(Items(), (std::vector<std::string>{"200", "300", "300"}));
     EXPECT_EQ(card->nextToShowDataIndex, 0);
+}
+
+// The row starts a tenth of a second after it shows, centred on its first item, slides
+// across in real time and tells the card once per item width moved; hidden, it stops.
+TEST(CarouselAnimation, SlidesTheRowInRealTimeAndTellsOfEachItemMovedOn) {
+    engine::UiTestScene scene;
+    engine::RectTransform& row = scene.AddRect("Row");
+    row.gameObject()->SetActive(false);
+    row.SetSizeDelta({960.0F, 140.0F});
+    engine::RectTransform& item = scene.AddRect("Item", &row);
+    item.SetSizeDelta({120.0F, 120.0F});
+    auto* heard = row.gameObject()->AddComponent<CarouselAnimationEventsListener>();
+    auto* carousel = row.gameObject()->AddComponent<CarouselAnimation>();
+    carousel->holder = &row;
+    carousel->item = &item;
+    carousel->listener = heard;
+    carousel->duration = 2.0F;  // 840 units each way: 420 a second
+    int moved = 0;
+    heard->OnCarouselItemMoved.Subscribe([&moved] { ++moved; });
+    engine::Time::SetTimeScale(0.0F);  // real time: a paused game still moves it
+    row.gameObject()->SetActive(true);
+    for (int i = 0; i < 8; ++i) {
+        scene.Step(1.0F / 60.0F);
+    }
+    EXPECT_TRUE(carousel->IsMoving());
+    EXPECT_NEAR(row.AnchoredPosition().x, 420.0F, 30.0F);
+    EXPECT_EQ(moved, 0);
+    for (int i = 0; i < 60; ++i) {
+        scene.Step(1.0F / 60.0F);
+    }
+    EXPECT_EQ(moved, 3) << "about 420 units: three item widths";
+    row.gameObject()->SetActive(false);
+    const float stopped = row.AnchoredPosition().x;
+    row.gameObject()->SetActive(true);
+    scene.Step(1.0F / 60.0F);
+    EXPECT_FLOAT_EQ(row.AnchoredPosition().x, stopped) << "stopped; a new start waits again";
+    engine::Time::ResetForTests();
 }
 
 }  // namespace daily_card
