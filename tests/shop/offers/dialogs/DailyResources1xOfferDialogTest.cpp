@@ -127,3 +127,29 @@ TEST_F(DailyOneXDialog, AReopeningClearsThePickAndRebuildsTheCellsFromThePool) {
 
 }  // namespace daily_one
 }  // namespace game::offers_test
+
+namespace game::offers_test {
+namespace offered_packs {
+
+// A reward that is not a resource pack is never offered; the packs kept name their own places
+// among the product's packs, which is what a purchase carries.
+TEST_F(ResourceOfferRig, OnlyGatherableResourcePacksAreOfferedEachByItsOwnPlace) {
+    auto product = std::make_shared<StoreProductConfig>(
+        *Product(StoreProductTypeId::DailyResources1x));
+    RewardPack equipment;
+    equipment.rewardType = RewardType::RandomEquipment;
+    equipment.amount = 1;
+    product->rewardPacks.insert(product->rewardPacks.begin() + 1, equipment);
+    Gather({{"Wood", 0}, {"Metal", 0}, {"Leather", 0}});
+    std::vector<std::pair<int, std::string>> offered;
+    for (const OfferedResourcePack& pack : GatherableResourcePacks(*product, offers.inventory)) {
+        offered.emplace_back(pack.rewardIndex, pack.Key());
+    }
+    EXPECT_EQ(offered, (std::vector<std::pair<int, std::string>>{
+                           {0, "Wood"}, {2, "Metal"}, {8, "Leather"}}));
+    offers.inventory.gatherable.clear();
+    EXPECT_TRUE(GatherableResourcePacks(*product, offers.inventory).empty());
+}
+
+}  // namespace offered_packs
+}  // namespace game::offers_test

@@ -12,23 +12,12 @@ void DailyResourceOfferRewardCell::Describe(engine::Schema<DailyResourceOfferRew
     s.Field("nonInteractableIconColor", &DailyResourceOfferRewardCell::nonInteractableIconColor);
 }
 
-void DailyResourceOfferRewardCell::HandleClick() {
-    if (offerDialog_ == nullptr) {
-        return;
-    }
-    if (IsEmpty()) {
-        if (isSelectedCell) {
-            offerDialog_->ShowHint();
-        }
-        return;
-    }
-    if (isSelectedCell) {
-        HandleRemove();
-        return;
-    }
-    if (offerDialog_->TryAddReward(*Pack())) {
-        SetEmpty();
-    }
+void DailyResourceOfferRewardCell::AskForHint() {
+    offerDialog_->ShowHint();
+}
+
+bool DailyResourceOfferRewardCell::OfferToDialog(const OfferedResourcePack& pack) {
+    return offerDialog_->TryAddReward(pack);
 }
 
 void DailyResourceOfferRewardCell::HandleRemove() {

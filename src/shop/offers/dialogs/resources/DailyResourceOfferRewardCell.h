@@ -21,11 +21,16 @@ public:
 
     void Setup(DailyResources1xOfferDialog& dialog) { offerDialog_ = &dialog; }
     void Setup(const OfferedResourcePack& pack) { ShowPack(pack); }
-    void HandleClick() override;
     void HandleRemove();
-    void SetEmpty();
+    void SetEmpty() override;
     // Nothing shown nor stood for, and the dialog's choice cleared.
     void ClearCell();
+
+protected:
+    bool HasDialog() const override { return offerDialog_ != nullptr; }
+    void AskForHint() override;
+    bool OfferToDialog(const OfferedResourcePack& pack) override;
+    void GiveBack() override { HandleRemove(); }
 
 private:
     DailyResources1xOfferDialog* offerDialog_ = nullptr;

@@ -16,24 +16,17 @@ void ResourceOfferRewardCell::SetEmpty() {
     }
 }
 
-void ResourceOfferRewardCell::HandleClick() {
-    if (offerDialog_ == nullptr) {
-        return;
-    }
-    if (IsEmpty()) {
-        if (isSelectedCell) {
-            offerDialog_->ShowHint();
-        }
-        return;
-    }
-    if (isSelectedCell) {
-        offerDialog_->RemoveReward(*Pack());
-        SetEmpty();
-        return;
-    }
-    if (offerDialog_->TryAddReward(*Pack())) {
-        SetEmpty();
-    }
+void ResourceOfferRewardCell::AskForHint() {
+    offerDialog_->ShowHint();
+}
+
+bool ResourceOfferRewardCell::OfferToDialog(const OfferedResourcePack& pack) {
+    return offerDialog_->TryAddReward(pack);
+}
+
+void ResourceOfferRewardCell::GiveBack() {
+    offerDialog_->RemoveReward(*Pack());
+    SetEmpty();
 }
 
 }  // namespace game

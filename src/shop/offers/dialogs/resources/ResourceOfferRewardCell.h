@@ -18,8 +18,13 @@ public:
     // Empty, without a flash.
     void Cleanup();
     // Empty; a selection slot flashes red.
-    void SetEmpty();
-    void HandleClick() override;
+    void SetEmpty() override;
+
+protected:
+    bool HasDialog() const override { return offerDialog_ != nullptr; }
+    void AskForHint() override;
+    bool OfferToDialog(const OfferedResourcePack& pack) override;
+    void GiveBack() override;
 
 private:
     DailyResources3xOfferDialog* offerDialog_ = nullptr;

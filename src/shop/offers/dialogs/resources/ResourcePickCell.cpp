@@ -41,6 +41,25 @@ void ResourcePickCell::Describe(engine::Schema<ResourcePickCell>& s) {
     s.Field("flashArgs", &ResourcePickCell::flashArgs);
 }
 
+void ResourcePickCell::HandleClick() {
+    if (!HasDialog()) {
+        return;
+    }
+    if (IsEmpty()) {
+        if (isSelectedCell) {
+            AskForHint();
+        }
+        return;
+    }
+    if (isSelectedCell) {
+        GiveBack();
+        return;
+    }
+    if (OfferToDialog(*pack_)) {
+        SetEmpty();
+    }
+}
+
 void ResourcePickCell::ShowPack(const OfferedResourcePack& pack) {
     pack_ = pack;
     if (!isSelectedCell) {

@@ -44,13 +44,23 @@ public:
     const std::optional<OfferedResourcePack>& CachedPack() const { return cachedPack_; }
 
     void ClickPerformed() override { HandleClick(); }
-    virtual void HandleClick() = 0;
+    // A selection cell's pick goes back, an offered cell's pack goes to the dialog (emptying the
+    // cell when it is taken); an empty selection cell asks for the hint.
+    void HandleClick();
 
     // The item widget's scale punched by 0.1, its running tweens completed first.
     void Pop();
     void Flash(const engine::Color& color);
 
 protected:
+    // What the owning dialog does; false without one.
+    virtual bool HasDialog() const = 0;
+    virtual void AskForHint() = 0;
+    virtual bool OfferToDialog(const OfferedResourcePack& pack) = 0;
+    // The pick back to the dialog, then the cell empties.
+    virtual void GiveBack() = 0;
+    virtual void SetEmpty() = 0;
+
     // The pack shown and tappable, the plus hidden, popped; a selection cell flashes green and
     // shows its outline.
     void ShowPack(const OfferedResourcePack& pack);
