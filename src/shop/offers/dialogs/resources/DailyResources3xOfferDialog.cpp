@@ -74,6 +74,12 @@ engine::Task<void> DailyResources3xOfferDialog::OpenAsync(
     Dialog::Open();
 }
 
+void DailyResources3xOfferDialog::Update() {
+    if (OfferTimerWidget* timer = timerWidget.Get(); timer != nullptr && config_) {
+        timer->Tick();
+    }
+}
+
 void DailyResources3xOfferDialog::Cleanup() {
     selectedRewards_.clear();
     for (const engine::Ref<ResourceOfferRewardCell>& cell : createdCells_) {

@@ -65,6 +65,10 @@ public:
     }
     const StoreProductConfig* Product() const { return config_.get(); }
 
+protected:
+    // The run's time left, rewritten each frame while the dialog shows.
+    void Update() override;
+
 private:
     void Cleanup();
     void RefreshView();
