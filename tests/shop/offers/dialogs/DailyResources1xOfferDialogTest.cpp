@@ -134,8 +134,8 @@ namespace offered_packs {
 // A reward that is not a resource pack is never offered; the packs kept name their own places
 // among the product's packs, which is what a purchase carries.
 TEST_F(ResourceOfferRig, OnlyGatherableResourcePacksAreOfferedEachByItsOwnPlace) {
-    auto product = std::make_shared<StoreProductConfig>(
-        *Product(StoreProductTypeId::DailyResources1x));
+    auto product =
+        std::make_shared<StoreProductConfig>(*Product(StoreProductTypeId::DailyResources1x));
     RewardPack equipment;
     equipment.rewardType = RewardType::RandomEquipment;
     equipment.amount = 1;
