@@ -9,7 +9,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "foundation/binding/Placeholders.h"
-#include "foundation/binding/UnbuiltPurchaseHandler.h"
 #include "foundation/contracts/shop/IOfferFacade.h"
 #include "foundation/contracts/shop/IPaidProductsFacade.h"
 #include "foundation/contracts/shop/IShopCrateManager.h"
@@ -96,14 +95,6 @@ struct ShopCrateFactory final : Placeholder<ShopCrateFactory, Serves<IShopCrateF
 
 private:
     engine::World& world_;
-};
-
-// The grant handlers of this feature's products, refusing until it is built.
-struct DailyResources1xPurchaseHandler final : UnbuiltPurchaseHandler {
-    DailyResources1xPurchaseHandler() : UnbuiltPurchaseHandler("DailyResources1xPurchaseHandler") {}
-};
-struct DailyResources3xPurchaseHandler final : UnbuiltPurchaseHandler {
-    DailyResources3xPurchaseHandler() : UnbuiltPurchaseHandler("DailyResources3xPurchaseHandler") {}
 };
 
 }  // namespace game::pending

@@ -6,10 +6,8 @@
 
 namespace game {
 
-// Offer cells, pack buttons and reward items that the UI widget pool hands out;
-// their screens fill them in.
-class ResourceOfferRewardCell final : public engine::Component {};
-class DailyResourceOfferRewardCell final : public engine::Component {};
+// Pack buttons and reward items that the UI widget pool hands out; their screens fill them
+// in.
 class EnhancerPackButton final : public engine::Component {};
 class EnhancerPacksWidget final : public engine::Component {};
 class ExpeditionPackButton final : public engine::Component {};

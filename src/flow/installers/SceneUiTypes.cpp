@@ -65,12 +65,19 @@
 #include "shop/offers/dialogs/SandwichOfferDialog.h"
 #include "shop/offers/dialogs/TripleDamageOfferDialog.h"
 #include "shop/offers/dialogs/VipOfferDialog.h"
+#include "shop/offers/dialogs/combat/CombatPowerOfferDialog.h"
 #include "shop/offers/dialogs/piggy/PiggyBankIconsWidget.h"
 #include "shop/offers/dialogs/piggy/PiggyBankOfferDialog.h"
 #include "shop/offers/dialogs/piggy/PiggyBankOfferProgressbarWidget.h"
 #include "shop/offers/dialogs/piggy/PiggyBankOfferPurchaseButton.h"
 #include "shop/offers/dialogs/piggy/PiggyBankOfferRewardsWidget.h"
 #include "shop/offers/dialogs/piggy/PiggyBankOfferTimerWidget.h"
+#include "shop/offers/dialogs/resources/CarouselAnimation.h"
+#include "shop/offers/dialogs/resources/CarouselAnimationEventsListener.h"
+#include "shop/offers/dialogs/resources/DailyResourceOfferPackWidget.h"
+#include "shop/offers/dialogs/resources/DailyResources1xOfferDialog.h"
+#include "shop/offers/dialogs/resources/DailyResources1xOfferPurchaseButton.h"
+#include "shop/offers/dialogs/resources/DailyResources3xOfferDialog.h"
 #include "shop/offers/ui/OfferPaginationWidget.h"
 #include "shop/offers/ui/OfferPurchaseButton.h"
 #include "shop/offers/ui/OfferPurchaseLimitWidget.h"
@@ -202,6 +209,13 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<PiggyBankOfferRewardsWidget>("PiggyBankOfferRewardsWidget");
     types.Register<PiggyBankOfferTimerWidget>("PiggyBankOfferTimerWidget");
     types.Register<PiggyBankIconsWidget>("PiggyBankIconsWidget");
+    types.Register<DailyResources1xOfferDialog>("DailyResources1xOfferDialog");
+    types.Register<DailyResources1xOfferPurchaseButton>("DailyResources1xOfferPurchaseButton");
+    types.Register<DailyResources3xOfferDialog>("DailyResources3xOfferDialog");
+    types.Register<CombatPowerOfferDialog>("CombatPowerOfferDialog");
+    types.Register<DailyResourceOfferPackWidget>("DailyResourceOfferPackWidget");
+    types.Register<CarouselAnimation>("CarouselAnimation");
+    types.Register<CarouselAnimationEventsListener>("CarouselAnimationEventsListener");
     types.Register<OfferPurchaseButton>("OfferPurchaseButton");
     types.Register<OfferPurchaseLimitWidget>("OfferPurchaseLimitWidget");
     types.Register<OfferRewardsGridWidget>("OfferRewardsGridWidget");

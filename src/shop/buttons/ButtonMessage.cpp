@@ -1,5 +1,7 @@
 #include "shop/buttons/ButtonMessage.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
@@ -16,6 +18,16 @@ void ShowButtonMessage(IUIManager* uiManager, const engine::Component& button,
         return;
     }
     info->ShowLocalized(button.transform()->Position(), key, kButtonMessageSeconds);
+}
+
+void ShowButtonMessageText(IUIManager* uiManager, const engine::Component& button,
+                           std::string text) {
+    auto* info = uiManager != nullptr ? uiManager->GetDialog<InformationalDialog>() : nullptr;
+    if (info == nullptr) {
+        engine::log::Error("[Shop] No informational dialog for " + text);
+        return;
+    }
+    info->Show(button.transform()->Position(), std::move(text), kButtonMessageSeconds);
 }
 
 }  // namespace game

@@ -17,5 +17,8 @@ inline constexpr float kButtonMessageSeconds = 1.0F;
 // screen has none.
 void ShowButtonMessage(IUIManager* uiManager, const engine::Component& button,
                        const std::string& key);
+// The same with a text already localized.
+void ShowButtonMessageText(IUIManager* uiManager, const engine::Component& button,
+                           std::string text);
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "liveops/PendingLiveOpsServices.h"
 #include "nests/IZombieNestsCoreFacade.h"
 #include "shop/PendingShopServices.h"
+#include "shop/store/handlers/DailyResourcesPurchaseHandlers.h"
 #include "shop/store/handlers/RewardPurchaseHandlers.h"
 #include "shop/store/handlers/ShopFlagPurchaseHandlers.h"
 
@@ -54,13 +55,13 @@ std::unique_ptr<IStorePurchaseHandler> StoreFactory::CreatePurchaseHandler(
         case T::IncreasedLoot:
             return Create<IncreasedLootPurchaseHandler>();
         case T::DailyResources3x:
-            return Create<pending::DailyResources3xPurchaseHandler>();
+            return Create<DailyResources3xPurchaseHandler>();
         case T::BattlepassWendrik:
             return Create<pending::BattlepassWendrikPurchaseHandler>();
         case T::BattlepassPremium:
             return Create<pending::BattlepassPremiumPurchaseHandler>();
         case T::DailyResources1x:
-            return Create<pending::DailyResources1xPurchaseHandler>();
+            return Create<DailyResources1xPurchaseHandler>();
         default:
             break;
     }

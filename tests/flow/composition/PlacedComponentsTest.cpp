@@ -99,15 +99,11 @@ constexpr std::string_view kFloatingTextKinds =
 constexpr std::string_view kCrossbow =
     "the crossbow's model: no crossbow weapon item or template ships (only the pistol and the "
     "shotgun)";
-constexpr std::string_view kOfferDialogs =
-    "its place is the limited and multi-product offer dialogs, not landed yet";
 constexpr std::string_view kOfferButtons =
     "the get-more buttons of the boss requirements and the nests' result mutagen widget show "
     "these offers through their own widgets; no shipped screen has a button of its own for them";
 constexpr std::string_view kShopGroups =
     "its place is a shop group's offer (daily shop, currencies, crates), not landed yet";
-constexpr std::string_view kDailyResourcesOffer =
-    "its place is the three-resource daily offer's dialog, not landed yet";
 constexpr std::string_view kGateResources = "no breakable gate resource ships in a hub chunk yet";
 constexpr std::string_view kCinematicStarts =
     "every shipped cinematic has its own starter (the garage door's objective trigger, the "
@@ -247,7 +243,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"NpcSequenceElementSpeechBubbleTitleAndButton", kNpcSequences},
     {"ObjectEnablerOnNpcSequenceCompleted", kNpcSequences},
     {"ObjectsActivatorStateHandler", kNotYet},
-    {"OfferPaginationWidget", kOfferDialogs},
     {"OilProduceDialog", kProducers},
     {"OpenBossTokenOffer", kOfferButtons},
     {"OpenCPOffers", kOfferButtons},
@@ -281,7 +276,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"RescueNpcWidget", kHubRescue},
     {"ResourceDeathCinematicsTrigger", kCinematicStarts},
     {"ResourceInteractionObjectiveRequirement", kNotYet},
-    {"ResourceOfferShopButton", kDailyResourcesOffer},
     {"ResourceTooltip", kItemScreens},
     {"RespawnOnPlayerDeath",
      "it spawns its point's enemy anew at every respawn of the player, while a defeat in the "

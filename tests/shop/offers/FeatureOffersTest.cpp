@@ -258,8 +258,8 @@ TEST_F(FeatureOffers, DailyOneXOffersOnlyTheResourcesThePlayerGathersAlready) {
     const auto product = rig.info.GetStoreProductConfig(static_cast<OfferTypeId>(10));
     ASSERT_NE(product, nullptr);
     std::vector<std::string> offered;
-    for (const RewardPack& reward : daily->GatherableRewards(*product)) {
-        offered.push_back(reward.resourceConfig.Get()->key);
+    for (const OfferedResourcePack& reward : daily->GatherableRewards(*product)) {
+        offered.push_back(reward.Key());
     }
     EXPECT_EQ(offered, (std::vector<std::string>{"Metal", "Leather"})) << "configured order";
     rig.inventory.gatherable.clear();
@@ -360,11 +360,16 @@ protected:
 
 TEST_F(FeatureOfferShowing, EachKindAsksForItsOwnDialogAndAMissingOneIsLogged) {
     const std::vector<std::pair<int, std::string>> cases{
-        {4, "pending::CombatPowerOfferDialog"},       {5, "pending::RaceEventOfferDialog"},
-        {6, "pending::ScavengersBoostOfferDialog"},   {7, "TripleDamageOfferDialog"},
-        {8, "pending::IncreasedLootOfferDialog"},     {9, "BossTokenOfferDialog"},
-        {10, "pending::DailyResources1xOfferDialog"}, {11, "pending::DailyResources3xOfferDialog"},
-        {42, "MutagenBoostersOfferDialog"},           {43, "PiggyBankOfferDialog"},
+        {4, "CombatPowerOfferDialog"},
+        {5, "pending::RaceEventOfferDialog"},
+        {6, "pending::ScavengersBoostOfferDialog"},
+        {7, "TripleDamageOfferDialog"},
+        {8, "pending::IncreasedLootOfferDialog"},
+        {9, "BossTokenOfferDialog"},
+        {10, "DailyResources1xOfferDialog"},
+        {11, "DailyResources3xOfferDialog"},
+        {42, "MutagenBoostersOfferDialog"},
+        {43, "PiggyBankOfferDialog"},
     };
     for (const auto& [kind, dialog] : cases) {
         const auto type = static_cast<OfferTypeId>(kind);

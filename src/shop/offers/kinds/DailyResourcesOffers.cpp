@@ -15,39 +15,20 @@
 #include "persistence/records/ShopSaveData.h"
 #include "shop/offers/IOfferInfoService.h"
 #include "shop/offers/IOffersTimeService.h"
+#include "shop/offers/dialogs/resources/DailyResources1xOfferDialog.h"
+#include "shop/offers/dialogs/resources/DailyResources3xOfferDialog.h"
+#include "shop/offers/dialogs/resources/DailyResourcesAllowance.h"
 #include "shop/offers/kinds/OfferDialogOpening.h"
 #include "shop/offers/kinds/OfferProducts.h"
-#include "shop/offers/kinds/PendingOfferDialogs.h"
 
 namespace game {
-
-namespace {
-
-// The resource key of a reward that is a resource pack with a configuration.
-std::optional<std::string> ResourceKeyOf(const RewardPack& reward) {
-    const std::unique_ptr<ItemPack> pack = reward.ToItemPack();
-    const auto* resourcePack = dynamic_cast<const ResourcePack*>(pack.get());
-    if (resourcePack == nullptr) {
-        return std::nullopt;
-    }
-    std::string key = resourcePack->ToItemHolder().key;
-    if (key.empty()) {
-        return std::nullopt;
-    }
-    return key;
-}
-
-}  // namespace
 
 OfferTypeId DailyResources1xOffer::OfferType() const {
     return static_cast<OfferTypeId>(10);
 }
 
 int DailyResources1xOffer::RemainingPurchases() {
-    const int allowed = configs_.RemoteGameConfig().shopBalance.dailyResourcePurchaseCount;
-    const ShopPurchaseInfo* purchase =
-        store_.Saves().LoadPurchaseInfo(StoreProductTypeId::DailyResources1x);
-    return purchase == nullptr ? allowed : allowed - purchase->purchaseCount;
+    return DailyResourcesAllowance::Read(configs_, store_.Saves()).remaining;
 }
 
 bool DailyResources1xOffer::CanBeDisplayed() {
@@ -56,16 +37,9 @@ bool DailyResources1xOffer::CanBeDisplayed() {
            RequiredOfferProduct(info_, OfferType()) != nullptr;
 }
 
-std::vector<RewardPack> DailyResources1xOffer::GatherableRewards(
+std::vector<OfferedResourcePack> DailyResources1xOffer::GatherableRewards(
     const StoreProductConfig& product) {
-    std::vector<RewardPack> rewards;
-    for (const RewardPack& reward : product.rewardPacks) {
-        const std::optional<std::string> key = ResourceKeyOf(reward);
-        if (key && inventory_.CanBeGathered(*key)) {
-            rewards.push_back(reward);
-        }
-    }
-    return rewards;
+    return GatherableResourcePacks(product, inventory_);
 }
 
 void DailyResources1xOffer::ShowOffer() {
@@ -73,8 +47,8 @@ void DailyResources1xOffer::ShowOffer() {
     if (!productConfig_) {
         return;
     }
-    OpenOfferDialog<pending::DailyResources1xOfferDialog>(OfferType(), ui_, productConfig_,
-                                                          GatherableRewards(*productConfig_))
+    OpenOfferDialog<DailyResources1xOfferDialog>(OfferType(), ui_, productConfig_,
+                                                 GatherableRewards(*productConfig_))
         .Forget();
 }
 
@@ -83,14 +57,11 @@ OfferTypeId DailyResources3xOffer::OfferType() const {
 }
 
 bool DailyResources3xOffer::AnyGatherableResourceLow(const StoreProductConfig& product) {
-    return std::ranges::any_of(product.rewardPacks, [this](const RewardPack& reward) {
-        const std::optional<std::string> key = ResourceKeyOf(reward);
-        if (!key || !inventory_.CanBeGathered(*key)) {
-            return false;
-        }
-        const Resource* held = inventory_.GetResource(*key);
-        return (held == nullptr ? 0 : held->Amount()) < LOW_RESOURCE_AMOUNT;
-    });
+    return std::ranges::any_of(
+        GatherableResourcePacks(product, inventory_), [this](const OfferedResourcePack& pack) {
+            const Resource* held = inventory_.GetResource(pack.Key());
+            return (held == nullptr ? 0 : held->Amount()) < LOW_RESOURCE_AMOUNT;
+        });
 }
 
 bool DailyResources3xOffer::CanBeDisplayed() {
@@ -106,8 +77,8 @@ bool DailyResources3xOffer::CanBeDisplayed() {
 }
 
 void DailyResources3xOffer::ShowOffer() {
-    OpenOfferDialog<pending::DailyResources3xOfferDialog>(OfferType(), ui_,
-                                                          info_.GetStoreProductConfig(OfferType()))
+    OpenOfferDialog<DailyResources3xOfferDialog>(OfferType(), ui_,
+                                                 info_.GetStoreProductConfig(OfferType()))
         .Forget();
 }
 

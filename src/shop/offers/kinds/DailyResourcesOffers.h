@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "config/records/RewardPack.h"
 #include "engine/di/Declarations.h"
 #include "shop/offers/IOffer.h"
+#include "shop/offers/dialogs/resources/OfferedResourcePack.h"
 
 namespace game {
 
@@ -44,7 +44,7 @@ public:
     // The day's allowance less today's purchases; negative when more were made.
     int RemainingPurchases();
     // The product's resource packs the player can gather now, in configured order.
-    std::vector<RewardPack> GatherableRewards(const StoreProductConfig& product);
+    std::vector<OfferedResourcePack> GatherableRewards(const StoreProductConfig& product);
 
 private:
     IOfferInfoService& info_;

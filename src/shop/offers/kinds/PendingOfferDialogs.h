@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "config/balance/SkinTypeId.h"
-#include "config/records/RewardPack.h"
 #include "config/records/StoreProductConfig.h"
 #include "ui/core/Dialog.h"
 
@@ -24,15 +23,9 @@ public:
     void Open(const std::vector<ProductPtr>&) {}
 };
 
-class CombatPowerOfferDialog final : public ProductListOfferDialog {};
 class RaceEventOfferDialog final : public ProductListOfferDialog {};
 class ScavengersBoostOfferDialog final : public ProductOfferDialog {};
 class IncreasedLootOfferDialog final : public ProductOfferDialog {};
-class DailyResources3xOfferDialog final : public ProductOfferDialog {};
-class DailyResources1xOfferDialog final : public Dialog {
-public:
-    void Open(const ProductPtr&, const std::vector<RewardPack>&) {}
-};
 class SkinsBattlepassOfferDialog final : public Dialog {
 public:
     void Open(SkinTypeId, const ProductPtr&) {}

@@ -4,6 +4,7 @@
 #include "foundation/contracts/shop/IStoreFacade.h"
 #include "shop/offers/IOfferInfoService.h"
 #include "shop/offers/IOffersTimeService.h"
+#include "shop/offers/dialogs/combat/CombatPowerOfferDialog.h"
 #include "shop/offers/kinds/OfferDialogOpening.h"
 #include "shop/offers/kinds/OfferProducts.h"
 #include "shop/offers/kinds/PendingOfferDialogs.h"
@@ -19,8 +20,8 @@ bool CombatPowerOffer::CanBeDisplayed() {
 }
 
 void CombatPowerOffer::ShowOffer() {
-    OpenOfferDialog<pending::CombatPowerOfferDialog>(
-        OfferType(), ui_, UnboughtOfferProducts(info_, store_, OfferType()))
+    OpenOfferDialog<CombatPowerOfferDialog>(OfferType(), ui_,
+                                            UnboughtOfferProducts(info_, store_, OfferType()))
         .Forget();
 }
 
