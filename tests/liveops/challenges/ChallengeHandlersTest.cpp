@@ -32,6 +32,19 @@ public:
     Counted counted;
 };
 
+class Tool final : public test_support::ToolLevelStub {
+public:
+    int GetToolLevel() override { return 1; }
+    bool IsMaxLevel() override { return false; }
+};
+
+class Shop final : public test_support::ShopManagerDouble {
+public:
+    std::shared_ptr<ShopSaveData> GetShopData() override { return nullptr; }
+    void SetGroupNotificationViewed(ShopGroupType, bool) override {}
+    bool IsShopAvailable() override { return true; }
+};
+
 class RebuildingInventory final : public test_support::FakeInventory {
 public:
     bool InitializingResources() const override { return initializing; }
@@ -52,10 +65,11 @@ protected:
         configs->service.Load();
         container.Bind<IChallengesFacade>().To<CountedTriggers>().FromInstance(facade);
         container.Bind<IInventory>().To<RebuildingInventory>().FromInstance(inventory);
-        container.Bind<IHarvestToolUpgrade>().To<test_support::ToolLevelStub>().FromInstance(tool);
+        container.Bind<IHarvestToolUpgrade>().To<Tool>().FromInstance(tool);
         container.Bind<IStoreFacade>().To<test_support::FakeStore>().FromInstance(store);
-        container.Bind<IShopManager>().To<test_support::ShopManagerDouble>().FromInstance(shop);
+        container.Bind<IShopManager>().To<Shop>().FromInstance(shop);
         container.Bind<IConfigsService>().To<ConfigsService>().FromInstance(configs->service);
+        container.Build();
         factory.emplace(provider);
     }
 
@@ -77,9 +91,9 @@ protected:
     std::optional<config_test::ServiceRig> configs;
     CountedTriggers facade;
     RebuildingInventory inventory;
-    test_support::ToolLevelStub tool;
+    Tool tool;
     test_support::FakeStore store;
-    test_support::ShopManagerDouble shop;
+    Shop shop;
     engine::DiContainer container;
     InstantiatorProvider provider{container.Instantiator()};
     std::optional<ChallengeFactory> factory;

@@ -78,14 +78,14 @@ TEST_F(ChallengeRewardTrack, AWeeklySlotPaysFromTheWeeklyTable) {
                                         "30 currency_gems (challenges_weekly_reward)"}));
 }
 
-// A slot counts as claimed once it is paid; a second claim while the first one loads, or
-// after it, pays nothing more.
+// A slot counts as claimed once it is paid; a second claim while the first one loads (the
+// tables may already be loaded, then it is paid at once), or after it, pays nothing more.
 TEST_F(ChallengeRewardTrack, ASlotIsPaidOnceAndMarkedWhenPaid) {
     Daily().collectedExperience = 40;
     const int writes = rig.Writes();
     engine::LogCapture log;
     const engine::Task<void> first = Rewards().GrantReward(ChallengeType::Daily, 1);
-    EXPECT_TRUE(Rewards().IsGranting(ChallengeType::Daily, 1));
+    EXPECT_TRUE(Rewards().IsGranting(ChallengeType::Daily, 1) || Daily().IsRewardClaimed(1));
     const engine::Task<void> second = Rewards().GrantReward(ChallengeType::Daily, 1);
     for (int i = 0; i < 20 && !first.IsDone(); ++i) {
         rig.Frame();

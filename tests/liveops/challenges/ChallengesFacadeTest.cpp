@@ -204,7 +204,8 @@ TEST_F(Challenges, ClaimableCountsWaitForTheListAndForExpeditions) {
     EXPECT_EQ(rig.facade->GetClaimableChallengesAndRewards(ChallengeType::Daily), 0);
     EXPECT_EQ(rig.facade->GetClaimableRewards(ChallengeType::Daily), 5);
 
-    Start();  // the set was made now, so it stays, and the list is built
+    Start();
+    rig.facade->ResetDailyChallenges(true, true);
     rig.facade->IncreaseTrigger(ChallengeTrigger::Open_World_Chests, 3);
     rig.Frames(5);
     const Challenge* chests = rig.Find(kChests, ChallengeType::Daily);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,11 @@ std::string Requirement(int kind, const std::string& field, const std::string& v
     return R"({"requirementTypeId": )" + std::to_string(kind) + R"(, ")" + field + R"(": )" +
            value + "}";
 }
+
+class Zones final : public test_support::NullZonesFacade {
+public:
+    IMapsService& MapsService() override { throw std::logic_error("no maps"); }
+};
 
 // Gates over a copy of the shipped data whose Charms configuration lists the test's
 // requirements, with the progress the test sets.
@@ -46,7 +52,7 @@ protected:
     AssembledBuildings buildings;
     test_support::CompletedObjectives objectives;
     Checkpoints checkpoints;
-    test_support::NullZonesFacade zones;
+    Zones zones;
     std::optional<FeatureUnlockService> service;
 };
 
