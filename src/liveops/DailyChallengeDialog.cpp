@@ -8,6 +8,7 @@
 #include "config/records/FeatureUnlockConfig.h"
 #include "engine/scene/Transform.h"
 #include "engine/tasks/Waits.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
@@ -129,6 +130,19 @@ void DailyChallengeDialog::BeforeClose() {
 void DailyChallengeDialog::Process(float deltaTime) {
     Dialog::Process(deltaTime);
     UpdateTimers();
+    if (secondsUntilTrackFills_ > 0.0F) {
+        secondsUntilTrackFills_ -= engine::Time::UnscaledDeltaTime();
+        if (secondsUntilTrackFills_ <= 0.0F) {
+            FillTrack();
+        }
+    }
+}
+
+void DailyChallengeDialog::FillTrack() {
+    secondsUntilTrackFills_ = 0.0F;
+    if (ChallengesProgress* progress = challengeProgress.Get()) {
+        progress->Pop();
+    }
 }
 
 void DailyChallengeDialog::ClickDailyButton() {
@@ -245,13 +259,14 @@ engine::Task<void> DailyChallengeDialog::RefreshBars(ChallengeType type,
             break;
         }
         bar->flightTarget = targetParticleTransform_;
-        bar->onFlightLanded = [this] {
-            if (ChallengesProgress* progress = challengeProgress.Get()) {
-                progress->Pop();
-            }
-        };
+        bar->onFlightLanded = [this] { FillTrack(); };
         bar->Setup(*challenge);
-        barClaims_.emplace_back(bar->OnClaim, [this] { UpdateView(); });
+        barClaims_.emplace_back(bar->OnClaim, [this] {
+            // The flight's sprites move with the game's time, which this screen pauses: the
+            // track fills on real time after the flight's length if they have not landed.
+            secondsUntilTrackFills_ = kExperienceFlightSeconds;
+            UpdateView();
+        });
         challengeBar_.push_back(bar);
     }
 }

@@ -52,6 +52,7 @@ public:
     float itemOpenStartScale = 0.8F;
     float itemOpenStartDelay = 0.0F;
     float itemOpenInterval = 0.05F;
+    static constexpr float kExperienceFlightSeconds = 0.8F;
 
     static void Describe(engine::Schema<DailyChallengeDialog>& s);
 
@@ -83,6 +84,7 @@ private:
     void SelectTab(ChallengeType type);
     void UpdateTimers();
     void PlayOpenAnimation();
+    void FillTrack();
     engine::Task<void> RefreshBars(ChallengeType type, engine::CancellationToken token);
 
     IChallenges* facade_ = nullptr;
@@ -93,6 +95,7 @@ private:
     std::vector<ChallengeBar*> challengeBar_;
     bool refreshingChallenges_ = false;
     engine::Transform* targetParticleTransform_ = nullptr;
+    float secondsUntilTrackFills_ = 0.0F;
     engine::CancellationTokenSource refreshing_;
     std::vector<engine::ScopedSubscription> subscriptions_;
     std::vector<engine::ScopedSubscription> barClaims_;

@@ -23,7 +23,6 @@
 #include "liveops/challenges/ui/ChallengeButton.h"
 #include "liveops/challenges/ui/ChallengeRewardWidget.h"
 #include "liveops/challenges/ui/ChallengesProgress.h"
-#include "liveops/challenges/ui/DisplayResource.h"
 #include "liveops/featureunlock/FeatureUnlockDialog.h"
 #include "liveops/featureunlock/FeatureUnlockWidget.h"
 #include "minigames/CircuitWidget.h"
@@ -241,7 +240,6 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<ChallengeRewardWidget>("ChallengeRewardWidget");
     types.Register<ChallengeButton>("ChallengeButton");
     types.Register<ChallengeBattlepassButton>("ChallengeBattlepassButton");
-    types.Register<DisplayResource>("DisplayResource");
     types.Register<FeatureUnlockDialog>("FeatureUnlockDialog");
     types.Register<FeatureUnlockWidget>("FeatureUnlockWidget");
     types.Register<ShopDialog>("ShopDialog");

@@ -20,19 +20,19 @@
 namespace game {
 namespace {
 
-constexpr const char* kGarageDoor = "9a70fb47-9290-4312-b302-65202970b5a4";
-constexpr const char* kLogin = "3f0c2a57-8e1b-4d52-9a34-6b1d2e7c9f01";
-constexpr const char* kHarvest = "58d4da8e-3729-5f11-8855-ee6d4d68dd0e";
-constexpr float kFrame = 1.0F / 60.0F;
+constexpr const char* kScreenDoor = "9a70fb47-9290-4312-b302-65202970b5a4";
+constexpr const char* kScreenLogin = "3f0c2a57-8e1b-4d52-9a34-6b1d2e7c9f01";
+constexpr const char* kScreenHarvest = "58d4da8e-3729-5f11-8855-ee6d4d68dd0e";
+constexpr float kScreenFrame = 1.0F / 60.0F;
 
 // The challenge screen in the camp, over the shipped sets and the real facade.
 class ChallengesInGame : public session_test::Session {
 protected:
     void StartCamp() {
-        StoreHubPlayer({kGarageDoor});
+        StoreHubPlayer({kScreenDoor});
         session->Start();
         ASSERT_TRUE(RunUntilState("HarvestingState"));
-        session->Loop().RunFrames(90, kFrame);  // the login's count is written
+        session->Loop().RunFrames(90, kScreenFrame);  // the login's count is written
     }
     IChallenges& Facade() { return Project<IChallenges>(); }
     const Challenge& Current(const std::string& id) {
@@ -45,7 +45,7 @@ protected:
     }
     DailyChallengeDialog& Open() {
         SceneUi().OpenDialog<DailyChallengeDialog>();
-        session->Loop().RunFrames(30, kFrame);
+        session->Loop().RunFrames(30, kScreenFrame);
         auto* dialog = SceneUi().GetDialog<DailyChallengeDialog>();
         if (dialog == nullptr || !dialog->IsActive()) {
             throw std::logic_error("the challenge screen did not open");
@@ -62,17 +62,17 @@ protected:
 TEST_F(ChallengesInGame, TheScreenOrdersItsBarsAndTheTrackFillsAfterAClaim) {
     StartCamp();
     Facade().IncreaseTrigger(ChallengeTrigger::Destroy_Resources, 5);
-    session->Loop().RunFrames(90, kFrame);
-    ASSERT_EQ(Facade().ClaimChallenge(Current(kLogin)).result, ClaimResult::Success);
+    session->Loop().RunFrames(90, kScreenFrame);
+    ASSERT_EQ(Facade().ClaimChallenge(Current(kScreenLogin)).result, ClaimResult::Success);
 
     DailyChallengeDialog& dialog = Open();
     EXPECT_TRUE(Project<ITimeService>().GameIsPaused()) << "the screen pauses the camp";
     const std::vector<ChallengeBar*>& bars = dialog.Bars();
     ASSERT_GE(bars.size(), 3U);
-    EXPECT_EQ(bars.front()->TrackedChallenge()->ChallengeId(), kHarvest);
+    EXPECT_EQ(bars.front()->TrackedChallenge()->ChallengeId(), kScreenHarvest);
     EXPECT_TRUE(Shown(bars.front()->claimableStateObject));
     EXPECT_FALSE(Shown(bars.front()->inProgressStateObject));
-    EXPECT_EQ(bars.back()->TrackedChallenge()->ChallengeId(), kLogin);
+    EXPECT_EQ(bars.back()->TrackedChallenge()->ChallengeId(), kScreenLogin);
     EXPECT_TRUE(Shown(bars.back()->claimedStateObject));
     EXPECT_FALSE(Shown(bars.back()->unclaimedStateObject));
     for (std::size_t i = 1; i + 1 < bars.size(); ++i) {
@@ -90,8 +90,8 @@ TEST_F(ChallengesInGame, TheScreenOrdersItsBarsAndTheTrackFillsAfterAClaim) {
     EXPECT_EQ(Facade().GetSaveData()->dailyChallenges->collectedExperience, 40);
     float last = track.CachedNormalizedValue();
     for (int frame = 0; frame < 240 && track.CachedNormalizedValue() < 0.4F; ++frame) {
-        session->Loop().RunFrames(1, kFrame);
-        EXPECT_LE(track.CachedNormalizedValue() - last, kFrame + 1e-4F) << "frame " << frame;
+        session->Loop().RunFrames(1, kScreenFrame);
+        EXPECT_LE(track.CachedNormalizedValue() - last, kScreenFrame + 1e-4F) << "frame " << frame;
         last = track.CachedNormalizedValue();
     }
     EXPECT_FLOAT_EQ(track.CachedNormalizedValue(), 0.4F) << "the flight landed and filled";
@@ -100,7 +100,8 @@ TEST_F(ChallengesInGame, TheScreenOrdersItsBarsAndTheTrackFillsAfterAClaim) {
     EXPECT_TRUE(bars.front()->gameObject()->ActiveSelf());
 }
 
-// The HUD button stands only in the hubs and, once its tutorial is done, the tutorial zone.
+// The HUD button stands only in the hubs and the tutorial zone (this player is past the
+// tutorial; the facade's tests show the zone without it).
 TEST_F(ChallengesInGame, TheHudButtonShowsOnlyInTheHubsAndTheTutorialZone) {
     StartCamp();
     auto* button =
@@ -112,7 +113,7 @@ TEST_F(ChallengesInGame, TheHudButtonShowsOnlyInTheHubsAndTheTutorialZone) {
         bool shown;
     };
     for (const Case c : {Case{MapType::Expedition, false}, Case{MapType::Driving, false},
-                         Case{MapType::ZombieNest, false}, Case{MapType::TutorialZone, false},
+                         Case{MapType::ZombieNest, false}, Case{MapType::TutorialZone, true},
                          Case{MapType::AirportHub, true}, Case{MapType::DrivingToCampHub, true},
                          Case{MapType::CampHub, true}}) {
         map.SetMapType(c.map);

@@ -15,15 +15,15 @@
 namespace game {
 namespace {
 
-constexpr const char* kGarageDoor = "9a70fb47-9290-4312-b302-65202970b5a4";
-constexpr float kFrame = 1.0F / 60.0F;
+constexpr const char* kUnlockDoor = "9a70fb47-9290-4312-b302-65202970b5a4";
+constexpr float kUnlockFrame = 1.0F / 60.0F;
 
 // The unlock dialog in the camp, for the shipped expeditions gate.
 class FeatureUnlockInGame : public session_test::Session {
 protected:
     FeatureUnlockDialog& ShowExpeditions() {
         Project<IFeatureUnlockDialog>().Setup(FeatureTypeId::Expeditions);
-        session->Loop().RunFrames(30, kFrame);
+        session->Loop().RunFrames(30, kUnlockFrame);
         auto* dialog = SceneUi().GetDialog<FeatureUnlockDialog>();
         if (dialog == nullptr || !dialog->IsActive()) {
             throw std::logic_error("the unlock dialog did not open");
@@ -62,7 +62,7 @@ TEST_F(FeatureUnlockInGame, AClosedGarageDoorShowsAsNotDone) {
 }
 
 TEST_F(FeatureUnlockInGame, AnOpenGarageDoorShowsDoneWithItsGlow) {
-    ExpectTheDoorsRow({kGarageDoor}, true);
+    ExpectTheDoorsRow({kUnlockDoor}, true);
 }
 
 }  // namespace

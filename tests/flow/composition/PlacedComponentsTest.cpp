@@ -28,9 +28,6 @@ constexpr std::string_view kAirport = "its scene is the airport, not shipped yet
 constexpr std::string_view kLiveOps = "a live-ops screen, a subsystem not landed yet";
 constexpr std::string_view kBattlepassScreen =
     "it sits on the battle-pass screen, which is not built yet (the screen places it)";
-constexpr std::string_view kOwnRewardCells =
-    "the reward tooltip and the reward dialog show their rewards in cells of their own; no "
-    "shipped screen asks for this animated cell yet";
 constexpr std::string_view kShop = "a gem offer of the shop, a subsystem not landed yet";
 constexpr std::string_view kAlertsOtherTeams =
     "it alerts enemies of another team than its dying object's, and every shipped actor is an "
@@ -182,7 +179,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"DisableCameraLogic", kNotYet},
     {"DisableDarknessWhileCinematicActive", kCinematicDarkness},
     {"DisableEffectsOnDeath",
-     {"DisplayResource", kOwnRewardCells},
      "no shipped enemy carries an effect that outlives it: the walker's and the tank's eye glows "
      "go out with their eye light's own death handler"},
     {"DisableObjectsWhileCinematicActive", kCinematicScenery},
