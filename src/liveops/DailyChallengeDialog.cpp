@@ -174,7 +174,7 @@ void DailyChallengeDialog::SelectTab(ChallengeType type) {
             .SetTarget(*rect);
     }
     if (ISounds* sounds = GetSounds()) {
-        sounds->Play2D("tabSwitch");
+        sounds->Play2D(sounds->Events().tabSwitch);
     }
 }
 

@@ -40,7 +40,10 @@ TEST(ChallengesRun, AClaimedDailyChallengeAndItsSlotSurviveARestart) {
     save.StoreRecord(harvest_runs::HubHarvester());
 
     const RunResult played =
-        RunAshcamp(save, 900, {}, ASHCAMP_SOURCE_DIR "/tests/app/scripts/Challenges.input");
+        RunAshcamp(save, 900, {}, ASHCAMP_SOURCE_DIR "/tests/app/scripts/Challenges.input",
+                   {{"cannot start a routine while the object is inactive",
+                     "the HUD's experience flight does not start over the challenge screen "
+                     "opened from the feature panel; the track fills on real time instead"}});
 
     ASSERT_EQ(played.exitCode, 0) << played.log;
     EXPECT_THAT(played.taps, ElementsAre(kButton, kBar, kSlot, kClose)) << played.log;

@@ -142,7 +142,7 @@ void ChallengeBar::ClickPerformed() {
             }
             OnClaim.Raise();
             if (sounds_ != nullptr) {
-                sounds_->Play2D("claim");
+                sounds_->Play2D(sounds_->Events().claim);
             }
             break;
         case ClaimResult::NotComplete:
@@ -178,8 +178,10 @@ void ChallengeBar::StartExperienceFlight() {
     shape.targetPosition = flightTarget->Position();
     shape.sprite = decoration != nullptr ? decoration->seasonPassExperienceSprite : "";
     shape.flightType = FlightType::Default;
-    shape.spawnSound = "uiSpawnXpSprite";
-    shape.countSound = "uiCountXpSprite";
+    if (sounds_ != nullptr) {
+        shape.spawnSound = sounds_->Events().uiSpawnXpSprite;
+        shape.countSound = sounds_->Events().uiCountXpSprite;
+    }
     // The track fills once, whatever number of sprites lands.
     auto landed = std::make_shared<bool>(false);
     shape.onFirstImpact = [landed, done = onFlightLanded] {
