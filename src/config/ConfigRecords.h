@@ -5,6 +5,7 @@
 #include "config/records/ArtifactConfig.h"
 #include "config/records/AssetCollectionConfig.h"
 #include "config/records/CameraFollowTargetConfig.h"
+#include "config/records/ChallengeRewardConfig.h"
 #include "config/records/DatabaseConfig.h"
 #include "config/records/EncounterConfigs.h"
 #include "config/records/EnemyAbilityConfigs.h"

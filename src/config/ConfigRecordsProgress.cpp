@@ -9,6 +9,7 @@ void RegisterProgressConfigTypes(engine::TypeRegistry& types) {
     types.Register<BattlepassPurchaseWidgetConfig>("BattlepassPurchaseWidgetConfig");
     types.Register<PlayerBonusDatabase>("PlayerBonusDatabase");
     types.Register<ChallengeConfig>("ChallengeConfig");
+    types.Register<ChallengeRewardConfig>("ChallengeRewardConfig");
     types.Register<NotificationsInfoConfig>("NotificationsInfoConfig");
     types.Register<TapAnimationConfig>("TapAnimationConfig");
     types.Register<FeatureUnlockConfig>("FeatureUnlockConfig");

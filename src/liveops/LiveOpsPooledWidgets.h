@@ -4,10 +4,9 @@
 
 namespace game {
 
-// Battle-pass, feature-unlock and race-event cells that the UI widget pool hands out; their
+// Battle-pass and race-event cells that the UI widget pool hands out; their
 // screens fill them in.
 class BattlepassRewardPreviewWidget final : public engine::Component {};
-class FeatureUnlockRequirementCell final : public engine::Component {};
 class RaceEventBoxWidget final : public engine::Component {};
 class SkinsBattlepassLevelWidget final : public engine::Component {};
 

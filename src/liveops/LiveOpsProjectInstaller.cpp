@@ -1,13 +1,31 @@
 #include "liveops/LiveOpsProjectInstaller.h"
 
+#include "assets/IAssets.h"
+#include "config/IConfigsService.h"
+#include "economy/resources/IRewardService.h"
 #include "engine/di/DiContainer.h"
+#include "expeditions/IZonesFacade.h"
+#include "foundation/contracts/config/ITimeService.h"
+#include "foundation/contracts/objectives/ICheckpointService.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/platform/IAnalyticsService.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
+#include "foundation/contracts/world/MapTypeProvider.h"
+#include "foundation/scenes/ISceneService.h"
+#include "foundation/scenes/InstantiatorProvider.h"
+#include "hub/buildings/IRepairableFacade.h"
 #include "liveops/PendingLiveOpsServices.h"
+#include "liveops/challenges/ChallengeFactory.h"
+#include "liveops/challenges/ChallengesFacade.h"
+#include "liveops/featureunlock/FeatureUnlockDialogOpener.h"
+#include "liveops/featureunlock/FeatureUnlockService.h"
+#include "objectives/IObjectiveSystem.h"
 
 namespace game {
 
 void LiveOpsProjectInstaller::BindChallenges(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::ChallengesFacade>();
-    container.BindInterfacesTo<pending::ChallengeFactory>();
+    container.BindInterfacesTo<ChallengesFacade>().NonLazy();
+    container.BindInterfacesTo<ChallengeFactory>().NonLazy();
 }
 
 void LiveOpsProjectInstaller::BindBattlepass(engine::DiContainer& container) {
@@ -31,7 +49,8 @@ void LiveOpsProjectInstaller::BindPremium(engine::DiContainer& container) {
 }
 
 void LiveOpsProjectInstaller::BindFeatureUnlocks(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::FeatureUnlockService>();
+    container.BindInterfacesTo<FeatureUnlockService>();
+    container.BindInterfacesTo<FeatureUnlockDialogOpener>();
 }
 
 void LiveOpsProjectInstaller::BindRaceEvent(engine::DiContainer& container) {

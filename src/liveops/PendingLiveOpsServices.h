@@ -1,13 +1,9 @@
 #pragma once
 
-#include <algorithm>
 #include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "config/IConfigsService.h"
-#include "config/records/FeatureUnlockConfig.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "foundation/binding/Placeholders.h"
@@ -15,9 +11,6 @@
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/liveops/IBannerState.h"
 #include "foundation/contracts/liveops/IBoostsService.h"
-#include "foundation/contracts/liveops/IChallengesFacade.h"
-#include "foundation/contracts/liveops/IFeatureUnlockDialog.h"
-#include "foundation/contracts/liveops/IFeatureUnlocks.h"
 #include "foundation/contracts/liveops/IPerkService.h"
 #include "foundation/contracts/liveops/IPremiumFacade.h"
 #include "foundation/contracts/liveops/ISkinsBattlepassFacade.h"
@@ -28,14 +21,6 @@
 // stand-ins with the lifecycle capabilities of their rows.
 namespace game::pending {
 
-// Keeps every trigger raised, in order.
-struct ChallengesFacade final : Placeholder<ChallengesFacade, WithTick, Serves<IChallengesFacade>> {
-    void IncreaseTrigger(ChallengeTrigger trigger, int amount) override {
-        triggers.emplace_back(trigger, amount);
-    }
-    std::vector<std::pair<ChallengeTrigger, int>> triggers;
-};
-struct ChallengeFactory final : Placeholder<ChallengeFactory> {};
 struct BattlepassService final : Placeholder<BattlepassService, WithAsyncInit, WithLateTick> {};
 // No perk bought yet.
 struct PerkService final : Placeholder<PerkService, Serves<IPerkService>> {
@@ -117,28 +102,6 @@ struct PremiumFacade final : Placeholder<PremiumFacade, WithAsyncInit, WithDispo
 struct PremiumSaveService final : Placeholder<PremiumSaveService> {};
 struct PremiumTimeService final : Placeholder<PremiumTimeService> {};
 using PremiumInstaller = FeatureInstaller<PremiumFacade, PremiumSaveService, PremiumTimeService>;
-// Unlock configurations name no requirements yet, so a feature is unlocked exactly when it
-// has one; a feature without configuration stays locked. Its dialog is not built either: an
-// opening is logged, and nothing closes it.
-struct FeatureUnlockService final
-    : Placeholder<FeatureUnlockService, Serves<IFeatureUnlocks>, Serves<IFeatureUnlockDialog>> {
-    using Deps = engine::Deps<IConfigsService>;
-    explicit FeatureUnlockService(IConfigsService& configs) : configs_(configs) {}
-    bool IsUnlocked(FeatureTypeId feature) const override {
-        const auto& all = configs_.GetAllFeatureUnlockConfigs();
-        return std::any_of(all.begin(), all.end(), [feature](const auto& config) {
-            return config != nullptr && config->typeId == feature;
-        });
-    }
-    void Setup(FeatureTypeId feature) override {
-        engine::log::Info("FeatureUnlockDialog.Setup(" + EnumText(feature) + ")");
-    }
-    engine::Event<>& OnClosed() override { return closed; }
-    engine::Event<> closed;
-
-private:
-    IConfigsService& configs_;
-};
 struct RaceEventFacade final : Placeholder<RaceEventFacade, WithAsyncInit, WithTick, WithDispose> {
 };
 struct RaceEventPlayerService final : Placeholder<RaceEventPlayerService> {};

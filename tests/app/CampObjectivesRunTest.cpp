@@ -92,6 +92,7 @@ TEST(CampObjectivesRun, ThreeRunsLeadFromTheGarageDoorThroughTheToolUpgradeToAQu
     EXPECT_LT(at(upgradeMissing), at(upgradeTicked));
     EXPECT_THAT(run.taps,
                 ::testing::ElementsAre(
+                    "UI/Dialogs/FeatureUnlockDialog/CloseButton",
                     "UI/Dialogs/RepairDialog/Content/Scaled/Items/Row/Fix",
                     "UI/Dialogs/RepairDialog/Content/Action", "UI/Dialogs/ClaimDialog/Claim",
                     "UI/Dialogs/ToolUpgradeDialog/PanelHolder/Upgrade/UpgradeButton"));

@@ -17,6 +17,7 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::StartsWith;
 
+constexpr const char* kUnlockClose = "UI/Dialogs/FeatureUnlockDialog/CloseButton";
 constexpr const char* kShopButton = "UI/Dialogs/GameplayDialog/ShopButton";
 constexpr const char* kSpecialTab = "UI/Dialogs/ShopDialog/Navigation/SpecialTab";
 constexpr const char* kClose = "UI/Dialogs/ShopDialog/CloseButton";
@@ -44,7 +45,8 @@ TEST(ShopRun, TheHudOpensTheShopOverAPausedCampAndItsViewedPagesLoseTheirDots) {
     const RunResult run = RunAshcamp(save, 1000, {}, kScript);
 
     ASSERT_EQ(run.exitCode, 0) << run.log;
-    EXPECT_THAT(run.taps, ElementsAre(kShopButton, kSpecialTab, kClose, kGems)) << run.log;
+    EXPECT_THAT(run.taps, ElementsAre(kUnlockClose, kShopButton, kSpecialTab, kClose, kGems))
+        << run.log;
     EXPECT_THAT(run.fight, Contains("dialog: ShopDialog opened")) << run.log;
     // The button shows with its dot once the server time is known: nothing was viewed yet.
     // Both pages viewed, the dot is gone after the close; the gem counter opens Store again and

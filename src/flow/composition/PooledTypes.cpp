@@ -18,6 +18,7 @@
 #include "items/enhancer/TrinketsCostWidget.h"
 #include "items/enhancer/TrinketsGuideWidgets.h"
 #include "liveops/LiveOpsPooledWidgets.h"
+#include "liveops/featureunlock/FeatureUnlockRequirementCell.h"
 #include "minigames/WireWidget.h"
 #include "nests/NestsPooledWidgets.h"
 #include "player/skins/DefaultSkinWidget.h"
@@ -44,7 +45,6 @@ void Describe(engine::Schema<SandwichOfferElementWidget>&) {}
 void Describe(engine::Schema<SandwichOfferElementPreviewWidget>&) {}
 void Describe(engine::Schema<WireWidget>&) {}
 void Describe(engine::Schema<BattlepassRewardPreviewWidget>&) {}
-void Describe(engine::Schema<FeatureUnlockRequirementCell>&) {}
 void Describe(engine::Schema<RaceEventBoxWidget>&) {}
 void Describe(engine::Schema<SkinsBattlepassLevelWidget>&) {}
 void Describe(engine::Schema<SkinPreview>&) {}

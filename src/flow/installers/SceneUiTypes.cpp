@@ -16,7 +16,15 @@
 #include "engine/ui/Text.h"
 #include "expeditions/ui/ExpeditionPauseDialog.h"
 #include "hub/maps/MapDialog.h"
+#include "liveops/DailyChallengeDialog.h"
 #include "liveops/SkinsButton.h"
+#include "liveops/challenges/ui/ChallengeBar.h"
+#include "liveops/challenges/ui/ChallengeBattlepassButton.h"
+#include "liveops/challenges/ui/ChallengeButton.h"
+#include "liveops/challenges/ui/ChallengeRewardWidget.h"
+#include "liveops/challenges/ui/ChallengesProgress.h"
+#include "liveops/featureunlock/FeatureUnlockDialog.h"
+#include "liveops/featureunlock/FeatureUnlockWidget.h"
 #include "minigames/CircuitWidget.h"
 #include "minigames/PieceRotatingMinigameWidget.h"
 #include "nests/ui/ExpandableZombieNestsButton.h"
@@ -255,6 +263,14 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<PieceRotatingMinigameWidget>("PieceRotatingMinigameWidget");
     types.Register<CircuitWidget>("CircuitWidget");
     types.Register<SkinsButton>("SkinsButton");
+    types.Register<DailyChallengeDialog>("DailyChallengeDialog");
+    types.Register<ChallengeBar>("ChallengeBar");
+    types.Register<ChallengesProgress>("ChallengesProgress");
+    types.Register<ChallengeRewardWidget>("ChallengeRewardWidget");
+    types.Register<ChallengeButton>("ChallengeButton");
+    types.Register<ChallengeBattlepassButton>("ChallengeBattlepassButton");
+    types.Register<FeatureUnlockDialog>("FeatureUnlockDialog");
+    types.Register<FeatureUnlockWidget>("FeatureUnlockWidget");
     types.Register<ShopDialog>("ShopDialog");
     types.Register<ShopPage>("ShopPage");
     types.Register<ShopNavigation>("ShopNavigation");

@@ -5,40 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "config/records/ChallengeConfig.h"
 #include "engine/schema/Schema.h"
+#include "foundation/contracts/liveops/ChallengeTrigger.h"
 #include "foundation/contracts/persistence/SaveData.h"
 #include "foundation/contracts/persistence/SaveRecordType.h"
 
 namespace game {
 
-// What a challenge counts. Saved by number.
-enum class ChallengeTriggers : int {
-    Gain_Soft_Currency = 0,
-    Spend_Soft_Currency = 1,
-    Gain_Hard_Currency = 2,
-    Spend_Hard_Currency = 3,
-    Kill_Zombie = 4,
-    Kill_Fast_Zombie = 5,
-    Kill_Fat_Zombie = 6,
-    Open_World_Chests = 7,
-    Destroy_Resources = 8,
-    Login = 9,
-    Watch_Ad = 10,
-    Load_Expedition = 11,
-    Upgrade_Equipment = 12,
-    Use_Fuel = 13,
-    Complete_Expedition = 14,
-    Buy_Daily_Shop = 15,
-    Open_Normal_Crate = 16,
-    Open_Better_Crate = 17,
-    Merge_Equipment = 18,
-    Crondel_Tool_Upgrade = 19,
-    Purchase_IAP = 20,
-    None = 21,
-};
-
 struct GameTrigger {
-    ChallengeTriggers trigger = ChallengeTriggers::Gain_Soft_Currency;
+    ChallengeTrigger trigger = ChallengeTrigger::Gain_Soft_Currency;
     int count = 0;
 
     static void Describe(engine::Schema<GameTrigger>& s);
@@ -54,6 +30,17 @@ struct ChallengesPackageV2 {
     int resetDays = 0;
     std::int64_t createdTimeUnix = 0;
 
+    // A new set of the ids in order, without repeats.
+    static ChallengesPackageV2 Create(const std::vector<std::string>& ids, int days,
+                                      std::int64_t createdUnix);
+
+    void AddExperience(int amount) { collectedExperience += amount; }
+    bool IsRewardClaimed(int index) const;
+    void ClaimReward(int index);
+    bool ChallengeIsClaimed(const std::string& guid) const;
+    const GameTrigger* FindTrigger(ChallengeTrigger trigger) const;
+    void IncreaseTrigger(ChallengeTrigger trigger, int count);
+
     static void Describe(engine::Schema<ChallengesPackageV2>& s);
 };
 
@@ -67,6 +54,14 @@ public:
     std::optional<ChallengesPackageV2> dailyChallenges;
     std::optional<ChallengesPackageV2> weeklyChallenges;
     std::int64_t lastLoginTime = 0;
+
+    // Counts in the daily set, then the weekly one.
+    void IncreaseTrigger(ChallengeTrigger trigger, int count);
+    // The set of the type; null while it has none.
+    ChallengesPackageV2* GetPackageByType(ChallengeType type);
+    const ChallengesPackageV2* GetPackageByType(ChallengeType type) const;
+    const GameTrigger* FindTrigger(ChallengeTrigger trigger, ChallengeType type) const;
+    bool ChallengeIsClaimed(const std::string& guid, ChallengeType type) const;
 };
 
 }  // namespace game

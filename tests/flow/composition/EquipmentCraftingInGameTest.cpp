@@ -18,7 +18,7 @@
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "items/equipment/IEquipmentRefundFacade.h"
 #include "items/equipment/MergeBuilder.h"
-#include "liveops/PendingLiveOpsServices.h"
+#include "liveops/challenges/IChallenges.h"
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
 #include "player/behaviour/PlayerBehaviour.h"
@@ -135,13 +135,19 @@ TEST_F(EquipmentCraftingInGame, AnUpgradeAndAMergeInTheHubAreShownSavedAndReadBy
     EXPECT_EQ(Held("shirt-a"), "level 1 quality 1");
     EXPECT_EQ(Held("shirt-b"), "-");
     EXPECT_EQ(Held("shirt-c"), "-");
-    // Both reach the challenges through their contract; its stand-in keeps them in order.
-    auto* challenges =
-        dynamic_cast<pending::ChallengesFacade*>(&session->Project()->Resolve<IChallengesFacade>());
-    ASSERT_NE(challenges, nullptr);
-    EXPECT_EQ(challenges->triggers, (std::vector<std::pair<ChallengeTrigger, int>>{
-                                        {ChallengeTrigger::Upgrade_Equipment, 1},
-                                        {ChallengeTrigger::Merge_Equipment, 1}}));
+    // Both reach the challenges through their contract and are counted in both sets once
+    // the batch is written.
+    auto& challenges = session->Project()->Resolve<IChallenges>();
+    EXPECT_TRUE(session->RunUntil(
+        [&] {
+            return challenges.GetTriggerCount(ChallengeTrigger::Merge_Equipment,
+                                              ChallengeType::Daily) == 1;
+        },
+        120, kFrame));
+    for (const ChallengeType type : {ChallengeType::Daily, ChallengeType::Weekly}) {
+        EXPECT_EQ(challenges.GetTriggerCount(ChallengeTrigger::Upgrade_Equipment, type), 1);
+        EXPECT_EQ(challenges.GetTriggerCount(ChallengeTrigger::Merge_Equipment, type), 1);
+    }
 
     EXPECT_TRUE(session->RunUntil(
         [&] { return Stored("worn-pistol") == "level 2 quality 0" && Stored("shirt-b") == "-"; },

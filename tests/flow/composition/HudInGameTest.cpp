@@ -75,7 +75,7 @@ TEST_F(HudInGame, TheHubHudShowsTheSavedCurrenciesAndCountsANewResource) {
 }
 
 // Tutorials and features reach the HUD's children through it; the camp sets all but the
-// live-ops buttons, which it does not place.
+// battle-pass button, which it does not place.
 TEST_F(HudInGame, TheCampsHudHandsOutItsChildren) {
     StoreHubPlayerWithCurrencies();
     session->Start();
@@ -86,6 +86,7 @@ TEST_F(HudInGame, TheCampsHudHandsOutItsChildren) {
         {"offer panel", hud.GetExpandableOfferWidget()},
         {"inventory button", hud.GetInventoryButton()},
         {"shop button", hud.GetShopButton()},
+        {"challenge button", hud.GetChallengeButton()},
         {"expedition button", hud.GetExpeditionButton()},
         {"ultimate button", hud.GetUltimateWeaponButton()},
         {"backpack image", hud.GetInventoryBackpackImage()},
@@ -94,7 +95,6 @@ TEST_F(HudInGame, TheCampsHudHandsOutItsChildren) {
     for (const auto& [name, child] : children) {
         EXPECT_NE(child, nullptr) << name;
     }
-    EXPECT_EQ(hud.GetChallengeButton(), nullptr);
     EXPECT_EQ(hud.GetBattlepassButton(), nullptr);
 }
 

@@ -135,7 +135,7 @@ TEST_F(PauseInGame, TheHudsFeaturePanelStartsOpenAndFoldsOnceThePlayerMoves) {
     ASSERT_EQ(panels.size(), 1U);
     ExpandableFeatureWidget& panel = *panels.front();
     EXPECT_TRUE(panel.IsExpanded());
-    EXPECT_EQ(panel.GetActiveElements().size(), 2U);
+    EXPECT_EQ(panel.GetActiveElements().size(), 3U) << "support, settings and the challenges";
 
     engine::Input::BeginTouch(0, {960.0F, 540.0F});
     session->Loop().RunFrames(2, 1.0F / 60.0F);

@@ -381,6 +381,7 @@ TEST_F(CampObjectivesDemonstration,
     }
     EXPECT_THAT(tapped,
                 ::testing::ElementsAre(
+                    "UI/Dialogs/FeatureUnlockDialog/CloseButton",
                     "UI/Dialogs/RepairDialog/Content/Scaled/Items/Row/Fix",
                     "UI/Dialogs/RepairDialog/Content/Action", "UI/Dialogs/ClaimDialog/Claim",
                     "UI/Dialogs/ToolUpgradeDialog/PanelHolder/Upgrade/UpgradeButton"));

@@ -1,16 +1,8 @@
 #pragma once
 
-namespace game {
+#include "foundation/contracts/liveops/ChallengeTrigger.h"
 
-// Saved and configured by number.
-enum class ChallengeTrigger : int {
-    Open_World_Chests = 7,
-    Destroy_Resources = 8,
-    Load_Expedition = 11,
-    Upgrade_Equipment = 12,
-    Complete_Expedition = 14,
-    Merge_Equipment = 18,
-};
+namespace game {
 
 // The challenges as the features that advance them reach them.
 class IChallengesFacade {

@@ -94,6 +94,14 @@ public:
     // "skin_offer_clicked": the shop's skins offer sent the player to the skins battle pass.
     virtual void SendSkinsOfferClicked() {}
     virtual void SendCrateOpen(const CrateOpenData& data) { (void)data; }
+    // "mission_completed": a challenge claimed, by its name, its set ("Daily", "Weekly") and
+    // the experience it gave; the sender adds the current map.
+    virtual void SendChallengeCompleted(const std::string& challengeName,
+                                        std::string_view challengeType, int experience) {
+        (void)challengeName;
+        (void)challengeType;
+        (void)experience;
+    }
 };
 
 }  // namespace game
