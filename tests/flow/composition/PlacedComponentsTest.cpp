@@ -158,7 +158,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"CompleteCurrentZoneAllLevels", kKinds},
     {"CompleteExpeditionObjective", kKinds},
     {"CompleteMainObjectiveWhenBuildingDone", kNotYet},
-    {"ConditionalAreaTrigger", kNotYet},
     {"ConnectWiresObjective", kKinds},
     {"ConstantRotation", kNotYet},
     {"ConstrainToScreenSize", kNotYet},
