@@ -129,9 +129,10 @@ constexpr std::string_view kLightsInTheDark =
 constexpr std::string_view kTurnedByOwners =
     "the shipped turning UI is turned by its own owner (the loading curtains' indicator, the "
     "reward dialog's rays), which this would repeat";
-constexpr std::string_view kUnscaledByOwners =
-    "every shipped UI animator is played by its own dialog or widget (the garage dialog's header, "
-    "truck and background already on unscaled time): none plays a clip of its own on showing";
+constexpr std::string_view kAnimatorsOfOwners =
+    "every shipped animator is played by the component that drives it (a dialog, widget, popup, "
+    "objective reaction, lift or cinematic; the garage dialog's already on unscaled time): none "
+    "plays a clip of its own on showing";
 
 // Registered for scene files, named by no shipped file, and why.
 const std::map<std::string_view, std::string_view> kNotPlacedYet = {
@@ -161,7 +162,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"CisternPumpModularPopup", kCistern},
     {"ClickButtonObjective", kKinds},
     {"ClickNpcSpeechBubbleObjective", kNpcSequences},
-    {"ClipPlayOnEnable", kNotYet},
+    {"ClipPlayOnEnable", kAnimatorsOfOwners},
     {"CollisionTrigger", kNotYet},
     {"CompleteCircuitMiniGameObjective", kKinds},
     {"CompleteCurrentZoneAllLevels", kKinds},
@@ -262,7 +263,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"PilotLookMapAction", kNpcSequences},
     {"PilotMapHandler", kNotYet},
     {"PilotNpcSequence", kNpcSequences},
-    {"PlayAnimationOnEnableUnscaledTime", kUnscaledByOwners},
+    {"PlayAnimationOnEnableUnscaledTime", kAnimatorsOfOwners},
     {"PlayMultipleAnimationsOnCompletedObjective", kKinds},
     {"PlaySingleAnimationAction", kSceneEventsOnly},
     {"PlayerSpawnPointAirport", kAirport},
