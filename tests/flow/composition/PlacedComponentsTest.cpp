@@ -124,10 +124,20 @@ constexpr std::string_view kSceneEventsOnly =
     "code calls it";
 constexpr std::string_view kCinematicDarkness =
     "darkness is only the bunker's, and no shipped cinematic plays in the bunker";
+constexpr std::string_view kLightsInTheDark =
+    "a light shows only in darkness, which is only the bunker's, and no shipped bunker object is "
+    "shown or hidden while it is dark (the generator's repair ends the darkness itself)";
+constexpr std::string_view kTurnedByOwners =
+    "the shipped turning UI is turned by its own owner (the loading curtains' indicator, the "
+    "reward dialog's rays), which this would repeat";
+constexpr std::string_view kAnimatorsOfOwners =
+    "every shipped animator is played by the component that drives it (a dialog, widget, popup, "
+    "objective reaction, lift or cinematic; the garage dialog's already on unscaled time): none "
+    "plays a clip of its own on showing";
 
 // Registered for scene files, named by no shipped file, and why.
 const std::map<std::string_view, std::string_view> kNotPlacedYet = {
-    {"ActivateLightSourceWhenTargetObjectActive", kNotYet},
+    {"ActivateLightSourceWhenTargetObjectActive", kLightsInTheDark},
     {"ActorLocomotion", kNotYet},
     {"AdjustPipePressureObjective", kKinds},
     {"AnimancerSequence", kNotYet},
@@ -154,15 +164,14 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"CisternPumpModularPopup", kCistern},
     {"ClickButtonObjective", kKinds},
     {"ClickNpcSpeechBubbleObjective", kNpcSequences},
-    {"ClipPlayOnEnable", kNotYet},
+    {"ClipPlayOnEnable", kAnimatorsOfOwners},
     {"CollisionTrigger", kNotYet},
     {"CompleteCircuitMiniGameObjective", kKinds},
     {"CompleteCurrentZoneAllLevels", kKinds},
     {"CompleteExpeditionObjective", kKinds},
     {"CompleteMainObjectiveWhenBuildingDone", kNotYet},
-    {"ConditionalAreaTrigger", kNotYet},
     {"ConnectWiresObjective", kKinds},
-    {"ConstantRotation", kNotYet},
+    {"ConstantRotation", kTurnedByOwners},
     {"ConstrainToScreenSize", kNotYet},
     {"ConvertResourcesFromCourierObjective", kKinds},
     {"ConvertResourcesObjective", kKinds},
@@ -258,7 +267,7 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"PilotLookMapAction", kNpcSequences},
     {"PilotMapHandler", kNotYet},
     {"PilotNpcSequence", kNpcSequences},
-    {"PlayAnimationOnEnableUnscaledTime", kNotYet},
+    {"PlayAnimationOnEnableUnscaledTime", kAnimatorsOfOwners},
     {"PlayMultipleAnimationsOnCompletedObjective", kKinds},
     {"PlaySingleAnimationAction", kSceneEventsOnly},
     {"PlayerSpawnPointAirport", kAirport},
