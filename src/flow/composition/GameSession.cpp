@@ -6,6 +6,7 @@
 #include "audiofx/AudioFxTypes.h"
 #include "combat/CombatTypes.h"
 #include "config/ConfigRecords.h"
+#include "debug/DebugTypes.h"
 #include "economy/EconomyTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/audio/AudioClock.h"
@@ -110,6 +111,7 @@ void GameSession::RegisterTypes() {
     RegisterItemsTypes();
     RegisterEconomyTypes();
     RegisterDrivingTypes();
+    RegisterDebugTypes();
 }
 
 void GameSession::Start() {
