@@ -3,6 +3,7 @@
 #include "debug/FpsDialog.h"
 #include "debug/tools/DebugErrorHandler.h"
 #include "debug/tools/LocalSettings.h"
+#include "debug/tools/MultipleAnimationClipTextureBaker.h"
 #include "debug/tools/NoteComponent.h"
 #include "debug/tools/SimpleScreenshot.h"
 
@@ -14,6 +15,7 @@ void RegisterDebugTypes(engine::TypeRegistry& types) {
     types.Register<DebugErrorHandler>("DebugErrorHandler");
     types.Register<SimpleScreenshot>("SimpleScreenshot");
     types.Register<NoteComponent>("NoteComponent");
+    types.Register<MultipleAnimationClipTextureBaker>("MultipleAnimationClipTextureBaker");
     types.Register<LocalSettings>("LocalSettings");
 #endif
 }

@@ -185,7 +185,7 @@ TEST_F(ToolsRun, AnUnreachableServerFailsEveryCommand) {
     const ToolRun report =
         Tools(std::string("ASHCAMP_ISSUE_TRACKER_KEY=") + kTrackerKey, Report(gone));
     EXPECT_EQ(report.exitCode, 1);
-    EXPECT_NE(report.output.find("Error: Unreachable"), std::string::npos) << report.output;
+    EXPECT_NE(report.output.find("Error: unreachable"), std::string::npos) << report.output;
     const ToolRun lock = Tools(std::string("ASHCAMP_PREFAB_LOCKER_PASSWORD=") + kPassword,
                                Lock(gone, "status Any.prefab"));
     EXPECT_EQ(lock.exitCode, 1);

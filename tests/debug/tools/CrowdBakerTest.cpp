@@ -55,13 +55,13 @@ TEST(CrowdBakerFrames, EachClipTakesThePowerOfTwoAtOrAboveTwentyFramesASecond) {
                           Case{32, 32}, Case{33, 64}}) {
         EXPECT_EQ(Baker::NextPowerOfTwo(c.value), c.power) << c.value;
     }
-    struct Clip {
-        float length;
+    struct Length {
+        float seconds;
         int frames;
     };
-    for (const Clip& c : {Clip{1.0F, 32}, Clip{0.049F, 0}, Clip{0.05F, 1}, Clip{0.5F, 16},
-                          Clip{2.0F, 64}, Clip{0.0F, 0}}) {
-        EXPECT_EQ(Baker::FramesOf(c.length), c.frames) << c.length;
+    for (const Length& c : {Length{1.0F, 32}, Length{0.049F, 0}, Length{0.05F, 1}, Length{0.5F, 16},
+                            Length{2.0F, 64}, Length{0.0F, 0}}) {
+        EXPECT_EQ(Baker::FramesOf(c.seconds), c.frames) << c.seconds;
     }
     EXPECT_EQ(Baker::CalculateFrames({Clip("Run", 1.0F), Clip("Blink", 0.04F), Clip("Fall", 0.5F)}),
               48);

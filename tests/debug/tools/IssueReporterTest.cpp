@@ -112,7 +112,7 @@ TEST_F(IssueReporter, AnUnreachableTrackerIsAFailureWithItsReason) {
     server.Stop();
     JiraIntegration reporter = Reporter(kAccounts.trackerKey);
     EXPECT_FALSE(File(reporter));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Error: Unreachable"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Error: unreachable"));
     EXPECT_TRUE(log.Contains("\nResponse: "));
     EXPECT_EQ(created, 0);
 }

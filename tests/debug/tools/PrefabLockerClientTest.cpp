@@ -116,6 +116,42 @@ TEST_F(PrefabLocker, AnUnreachableServiceGivesEachOperationsFailureValue) {
     EXPECT_EQ(errors, 6);
 }
 
+TEST_F(PrefabLocker, AnswersThatDoNotReadAreFailures) {
+    using localserver::PrefabLockerRoutes;
+    using localserver::RouteFault;
+    PrefabLockerClient client = Client();
+    struct Case {
+        const char* route;
+        const char* body;
+    };
+    // A login answer that is not {"Token": text}, however deep or broken.
+    for (const Case& c : {Case{PrefabLockerRoutes::kLoginRoute, "{\"Token\": "},
+                          Case{PrefabLockerRoutes::kLoginRoute, "{\"Token\": 7}"},
+                          Case{PrefabLockerRoutes::kLoginRoute, "{\"Token\": \"\"}"},
+                          Case{PrefabLockerRoutes::kLoginRoute, "[\"Token\"]"}}) {
+        server.Script().SetFault(c.route, RouteFault::Body(c.body).Times(1));
+        EXPECT_FALSE(LogIn(client)) << c.body;
+        EXPECT_FALSE(client.Authorized());
+    }
+    std::string deep(100000, '[');
+    server.Script().SetFault(PrefabLockerRoutes::kLoginRoute, RouteFault::Body(deep).Times(1));
+    EXPECT_FALSE(LogIn(client));
+    EXPECT_EQ(errors, 5);
+
+    ASSERT_TRUE(LogIn(client));
+    for (const char* body : {"maybe", "", "Truest", "1"}) {
+        server.Script().SetFault(PrefabLockerRoutes::kIsLockedRoute,
+                                 RouteFault::Body(body).Times(1));
+        EXPECT_FALSE(Await(client.IsPrefabLockedAsync(kTemplate))) << body;
+    }
+    for (const char* body : {"TRUE", "true", " True\n"}) {
+        server.Script().SetFault(PrefabLockerRoutes::kIsLockedRoute,
+                                 RouteFault::Body(body).Times(1));
+        EXPECT_TRUE(Await(client.IsPrefabLockedAsync(kTemplate))) << body;
+    }
+    EXPECT_EQ(errors, 9);
+}
+
 TEST_F(PrefabLocker, CancellingEndsTheRequestsInFlightWithTheirFailureValues) {
     PrefabLockerClient client = Client();
     ASSERT_TRUE(LogIn(client));

@@ -12,6 +12,10 @@
 #include "debug/diagnosis/IDiagnosisRepository.h"
 #include "engine/math/Color.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tasks/RoutineRunner.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "engine/time/Application.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -171,6 +175,29 @@ TEST_F(DiagnosisOverlayInGame, ABadHolderOrRowTemplateShowsNoRowsAndSaysWhy) {
     EXPECT_TRUE(overlay->Rows().empty());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "skipped the row of Step"));
     EXPECT_EQ(holder->ChildCount(), 0);
+}
+
+TEST_F(DiagnosisOverlayInGame, NothingOfItIsKeptAcrossAReboot) {
+    Sample("Step", 10);
+    overlay->Display();
+    ASSERT_TRUE(ShowsRows(1));
+    entered.Reset();
+    session.reset();
+    engine::RoutineRunner::Current().StopAll();
+    engine::TaskScheduler::Current().Reset();
+    engine::Application::ResetForTests();
+    engine::Time::ResetForTests();
+    session = std::make_unique<GameSession>(ShippedSessionOptions(folder));
+    states.clear();
+    entered = engine::ScopedSubscription(
+        session->OnStateEntered, [this](const std::string& state) { states.push_back(state); });
+    session->Start();
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    auto* again = dynamic_cast<DiagnosisOverlay*>(&Project<IDiagnosisOverlay>());
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->gameObject()->ActiveSelf());
+    EXPECT_TRUE(again->Rows().empty());
+    EXPECT_TRUE(Project<IDiagnosisRepository>().GetDiagnosisInfo().empty());
 }
 
 TEST_F(DiagnosisOverlayInGame, TheCampsFrameRateDialogIsClosedOnceTheUiStarted) {

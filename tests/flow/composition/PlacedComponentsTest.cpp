@@ -13,6 +13,7 @@
 #include "engine/scenefile/Template.h"
 #include "engine/schema/TypeRegistry.h"
 #include "flow/composition/GameSession.h"
+#include "foundation/utils/DebugToolsBuild.h"
 
 // Every component type a scene file may name is named by a shipped scene or template, so what
 // is built reaches the player; those that are not wait for what is named beside them.
@@ -120,6 +121,21 @@ constexpr std::string_view kCinematicTeleport =
     "no shipped cinematic moves the player: the tutorial departure ends in a scene load";
 constexpr std::string_view kCinematicDarkness =
     "darkness is only the bunker's, and no shipped cinematic plays in the bunker";
+
+// The makers' tools exist only in builds with the debug tools.
+#if ASHCAMP_DEBUG_TOOLS
+constexpr std::string_view kMakersTools =
+    "a makers' tool for tools builds (the debug panel places it there); no shipped scene holds it";
+const std::map<std::string_view, std::string_view> kToolsNotPlaced = {
+    {"DebugErrorHandler", kMakersTools},
+    {"MultipleAnimationClipTextureBaker",
+     "the crowd baker reads it from the template a maker gives ashcamp-tools bake-crowd"},
+    {"NoteComponent", "a maker's note for the editor; the shipped scenes carry none"},
+    {"SimpleScreenshot", kMakersTools},
+};
+#else
+const std::map<std::string_view, std::string_view> kToolsNotPlaced = {};
+#endif
 
 // Registered for scene files, named by no shipped file, and why.
 const std::map<std::string_view, std::string_view> kNotPlacedYet = {
@@ -381,11 +397,14 @@ TEST(PlacedComponents, EveryComponentForSceneFilesIsNamedByAShippedFileButTheLis
         }
     }
     for (const std::string& name : unplaced) {
-        EXPECT_TRUE(kNotPlacedYet.contains(name)) << name << " is placed in no scene or template";
+        EXPECT_TRUE(kNotPlacedYet.contains(name) || kToolsNotPlaced.contains(name))
+            << name << " is placed in no scene or template";
     }
-    for (const auto& [name, reason] : kNotPlacedYet) {
-        EXPECT_TRUE(unplaced.contains(std::string(name)))
-            << name << " is placed now (or no longer registered): take it off the list";
+    for (const auto* list : {&kNotPlacedYet, &kToolsNotPlaced}) {
+        for (const auto& [name, reason] : *list) {
+            EXPECT_TRUE(unplaced.contains(std::string(name)))
+                << name << " is placed now (or no longer registered): take it off the list";
+        }
     }
 }
 
