@@ -105,6 +105,10 @@ int BakeCrowd(int argc, char** argv, int first) {
     engine::World world;
     world.SetActiveScene(world.CreateScene("Bake"));
     engine::GameObject* root = engine::Instantiate(world, *parsed.value);
+    // The textures are named after the template's object, not after a copy of it.
+    if (root != nullptr) {
+        root->SetName(parsed.value->Roots().front().ObjectName());
+    }
     auto* baker =
         root != nullptr ? root->GetComponent<game::MultipleAnimationClipTextureBaker>() : nullptr;
     if (baker == nullptr) {

@@ -71,7 +71,7 @@ protected:
 
 TEST_F(DiagnosisOverlayInGame, BootMakesItHiddenFromItsTemplateWithAnEmptyList) {
     EXPECT_FALSE(overlay->gameObject()->ActiveSelf());
-    EXPECT_EQ(overlay->gameObject()->Name(), "DiagnosisOverlay");
+    EXPECT_EQ(overlay->gameObject()->Name().rfind("DiagnosisOverlay", 0), 0U);
     ASSERT_NE(overlay->scrollRect.Get(), nullptr);
     ASSERT_NE(overlay->closeButton.Get(), nullptr);
     ASSERT_NE(dynamic_cast<engine::RectTransform*>(overlay->holder.Get()), nullptr);
