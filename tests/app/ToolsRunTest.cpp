@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "foundation/utils/DebugToolsBuild.h"
+
+#if ASHCAMP_DEBUG_TOOLS
+
 // The makers' command-line tools against the local server's tool routes, as processes.
 namespace app_test {
 namespace {
@@ -234,3 +238,5 @@ TEST_F(ToolsRun, BakeCrowdLaysOutTheTexturesOfATemplateOrNamesWhatIsMissing) {
 
 }  // namespace
 }  // namespace app_test
+
+#endif
