@@ -6,16 +6,14 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 
 #include "RunTask.h"
 #include "ToolArguments.h"
 #include "debug/tools/PrefabLockerClient.h"
+#include "debug/tools/SecretFile.h"
 
 namespace ashcamp_tools {
 namespace {
-
-constexpr std::size_t kMaxPasswordFileBytes = 4096;
 
 std::optional<std::string> Password(const ToolArguments& arguments) {
     if (const char* fromEnvironment = std::getenv("ASHCAMP_PREFAB_LOCKER_PASSWORD")) {
@@ -24,17 +22,7 @@ std::optional<std::string> Password(const ToolArguments& arguments) {
     if (!arguments.Has("password-file")) {
         return std::nullopt;
     }
-    std::ifstream in(arguments.Option("password-file"), std::ios::binary);
-    std::string text(kMaxPasswordFileBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (!in.eof() || text.size() > kMaxPasswordFileBytes) {
-        return std::nullopt;
-    }
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) {
-        text.pop_back();
-    }
-    return text;
+    return game::ReadSecretFile(arguments.Option("password-file"));
 }
 
 bool WordsFit(const std::vector<std::string>& words) {

@@ -5,18 +5,15 @@
 #include <sodium.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "debug/tools/SecretFile.h"
 #include "engine/core/Log.h"
 #include "engine/http/IHttpClient.h"
 
 namespace game {
 namespace {
-
-// A key file is a line of text; anything longer is not one.
-constexpr std::size_t kMaxKeyFileBytes = 4096;
 
 std::string Base64(const std::string& bytes) {
     std::string text(sodium_base64_encoded_len(bytes.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
@@ -45,20 +42,7 @@ std::optional<std::string> ReadIssueTrackerKey(
     if (!keyFile) {
         return std::nullopt;
     }
-    std::ifstream in(*keyFile, std::ios::binary);
-    if (!in) {
-        engine::log::Error("[JiraIntegration] cannot read the key file " + keyFile->string());
-        return std::nullopt;
-    }
-    std::string text(kMaxKeyFileBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (text.size() > kMaxKeyFileBytes) {
-        engine::log::Error("[JiraIntegration] the key file " + keyFile->string() +
-                           " is too long to hold a key");
-        return std::nullopt;
-    }
-    return TrimEnd(std::move(text));
+    return ReadSecretFile(*keyFile);
 }
 
 JiraIntegration::JiraIntegration(engine::IHttpClient& http, IssueTrackerSite site, KeySource apiKey)
