@@ -9,12 +9,15 @@ namespace engine {
 template <typename T>
 class Schema;
 
-// A mesh as a headless run knows it: a name and its bounds in its own space.
+// A mesh as a headless run knows it: a name, its bounds in its own space and how many vertices
+// it has (0 when its record does not say).
 struct Mesh {
     std::string name;
     Bounds bounds;
+    int vertexCount = 0;
 
-    // A catalog record {"name", "center", "size"} (the bounds in the mesh's own space).
+    // A catalog record {"name", "center", "size", "vertexCount"} (the bounds in the mesh's own
+    // space).
     static void Describe(Schema<Mesh>& s);
 };
 

@@ -26,9 +26,17 @@ void Mesh::Describe(Schema<Mesh>& s) {
     s.Computed(
         "size", [](const Mesh& mesh) { return mesh.bounds.Size(); },
         [](Mesh& mesh, Vector3 size) { mesh.bounds.SetSize(size); });
+    s.Field("vertexCount", &Mesh::vertexCount);
 }
 
 void SkinnedMeshRenderer::Describe(Schema<SkinnedMeshRenderer>& s) {
+    // A file may name the mesh; code sets most meshes at run time (skins, variations), often
+    // ones made in code with no catalog address, so copies do not carry this field.
+    s.Computed(
+        "mesh", [](const SkinnedMeshRenderer&) { return AssetRef<Mesh>(); },
+        [](SkinnedMeshRenderer& renderer, AssetRef<Mesh> mesh) {
+            renderer.SetSharedMesh(mesh.Shared());
+        });
     s.Computed(
         "materialSlots",
         [](const SkinnedMeshRenderer& renderer) {

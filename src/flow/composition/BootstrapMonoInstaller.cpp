@@ -6,6 +6,7 @@
 #include "combat/CombatProjectInstaller.h"
 #include "config/ConfigProjectInstaller.h"
 #include "debug/DebugProjectInstaller.h"
+#include "debug/diagnosis/DiagnosisOverlay.h"
 #include "economy/EconomyProjectInstaller.h"
 #include "engine/core/Log.h"
 #include "engine/di/TypeName.h"
@@ -132,8 +133,8 @@ void BootstrapMonoInstaller::BindCurtains() {
     Container().BindInterfacesTo<LoadingProgressCurtain>().FromMethod(
         [this]() -> LoadingProgressCurtain& { return CreateLoadingProgressCurtain(); });
     Container()
-        .BindInterfacesTo<pending::DiagnosisOverlay>()
-        .FromMethod([this]() -> pending::DiagnosisOverlay& { return CreateDiagnosisOverlay(); })
+        .BindInterfacesTo<DiagnosisOverlay>()
+        .FromMethod([this]() -> DiagnosisOverlay& { return CreateDiagnosisOverlay(); })
         .NonLazy();
 }
 
@@ -354,9 +355,9 @@ LoadingProgressCurtain& BootstrapMonoInstaller::CreateLoadingProgressCurtain() {
     return *loadingProgressCurtain_;
 }
 
-pending::DiagnosisOverlay& BootstrapMonoInstaller::CreateDiagnosisOverlay() {
+DiagnosisOverlay& BootstrapMonoInstaller::CreateDiagnosisOverlay() {
     const auto prefab = LoadProjectTemplate(kDiagnosisOverlayKey);
-    diagnosisOverlay_ = &ComponentOf<pending::DiagnosisOverlay>(
+    diagnosisOverlay_ = &ComponentOf<DiagnosisOverlay>(
         instantiatorProvider_->Instantiator().InstantiatePrefab(*prefab, AtOriginUnderInstaller()),
         kDiagnosisOverlayKey);
     return *diagnosisOverlay_;

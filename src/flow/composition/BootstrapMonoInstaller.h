@@ -6,7 +6,6 @@
 #include "assets/Assets.h"
 #include "audiofx/PendingAudioFxServices.h"
 #include "audiofx/audio/Sounds.h"
-#include "debug/PendingDebugServices.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/MonoInstaller.h"
@@ -17,6 +16,8 @@
 #include "persistence/backend/ServerRecord.h"
 
 namespace game {
+
+class DiagnosisOverlay;
 
 // The project installer: every project-wide service in its fixed order (the order of
 // non-lazy creation, of every lifecycle step and of the asynchronous initializations), and
@@ -77,7 +78,7 @@ private:
     // build, naming the key.
     LoadingCurtain& CreateLoadingCurtain();
     LoadingProgressCurtain& CreateLoadingProgressCurtain();
-    pending::DiagnosisOverlay& CreateDiagnosisOverlay();
+    DiagnosisOverlay& CreateDiagnosisOverlay();
     Sounds& CreateSounds();
     std::shared_ptr<const engine::Template> LoadProjectTemplate(std::string_view key);
     template <typename T>
@@ -88,7 +89,7 @@ private:
     std::shared_ptr<Assets> assets_;
     LoadingCurtain* loadingCurtain_ = nullptr;
     LoadingProgressCurtain* loadingProgressCurtain_ = nullptr;
-    pending::DiagnosisOverlay* diagnosisOverlay_ = nullptr;
+    DiagnosisOverlay* diagnosisOverlay_ = nullptr;
 };
 
 }  // namespace game

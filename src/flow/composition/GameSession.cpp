@@ -6,6 +6,7 @@
 #include "audiofx/AudioFxTypes.h"
 #include "combat/CombatTypes.h"
 #include "config/ConfigRecords.h"
+#include "debug/DebugTypes.h"
 #include "economy/EconomyTypes.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/audio/AudioClock.h"
@@ -112,6 +113,7 @@ void GameSession::RegisterTypes() {
     RegisterEconomyTypes();
     RegisterDrivingTypes();
     RegisterOfferSceneTypes();
+    RegisterDebugTypes();
 }
 
 void GameSession::Start() {

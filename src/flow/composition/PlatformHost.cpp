@@ -63,6 +63,8 @@ PlatformHost::PlatformHost(engine::World& world, PlatformOptions options)
     c.Bind<engine::INetworkReachability>().FromInstance(
         static_cast<engine::INetworkReachability&>(reachability_));
     c.Bind<engine::IClipboard>().FromInstance(static_cast<engine::IClipboard&>(clipboard_));
+    c.Bind<engine::IScreenCapture>().FromInstance(
+        static_cast<engine::IScreenCapture&>(screenCapture_));
     c.Bind<engine::ISecretStore>().FromInstance(static_cast<engine::ISecretStore&>(secrets_));
     c.Bind<engine::IHaptics>().FromInstance(static_cast<engine::IHaptics&>(haptics_));
     c.Bind<engine::IDeviceActions>().FromInstance(

@@ -18,6 +18,7 @@
 #include "engine/device/INetworkReachability.h"
 #include "engine/di/DiContainer.h"
 #include "engine/http/HttpClient.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/scene/World.h"
 #include "engine/sceneload/SceneLoader.h"
 #include "engine/storage/SecretStore.h"
@@ -113,6 +114,7 @@ private:
     StartupBudget startupBudget_{http_, options_.startupBudget};
     engine::SettableNetworkReachability reachability_;
     engine::SystemClipboard clipboard_;
+    engine::HeadlessScreenCapture screenCapture_;
     engine::RecordingHaptics haptics_;
     engine::RecordingDeviceActions deviceActions_;
     engine::LocalBillingPlatform billing_{

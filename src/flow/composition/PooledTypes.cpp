@@ -51,7 +51,6 @@ void Describe(engine::Schema<SkinPreview>&) {}
 void Describe(engine::Schema<SkinsWidget>&) {}
 void Describe(engine::Schema<DefaultSkinWidget>&) {}
 void Describe(engine::Schema<CrateDropChanceWidget>&) {}
-void Describe(engine::Schema<DiagnosisBlockWidget>&) {}
 
 void RegisterPooledTypes(engine::TypeRegistry& types) {
     types.Register<ItemRequirementWidget>("ItemRequirementWidget");

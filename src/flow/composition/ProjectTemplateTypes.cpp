@@ -1,18 +1,11 @@
 #include "flow/composition/ProjectTemplateTypes.h"
 
-#include "debug/PendingDebugServices.h"
-
-namespace game::pending {
-
-// Stand-ins carry no fields; their templates place them as they are.
-void Describe(engine::Schema<DiagnosisOverlay>&) {}
-
-}  // namespace game::pending
+#include "debug/diagnosis/DiagnosisOverlay.h"
 
 namespace game {
 
 void RegisterProjectTemplateTypes(engine::TypeRegistry& types) {
-    types.Register<pending::DiagnosisOverlay>("DiagnosisOverlay");
+    types.Register<DiagnosisOverlay>("DiagnosisOverlay");
 }
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include "audiofx/PendingAudioFxServices.h"
 #include "audiofx/camera/ShakeHandlerExecutor.h"
 #include "audiofx/vfx/IndicatorsService.h"
-#include "debug/PendingDebugServices.h"
 #include "economy/PendingEconomyServices.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/Injectable.h"

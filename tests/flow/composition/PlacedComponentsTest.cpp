@@ -13,6 +13,7 @@
 #include "engine/scenefile/Template.h"
 #include "engine/schema/TypeRegistry.h"
 #include "flow/composition/GameSession.h"
+#include "foundation/utils/DebugToolsBuild.h"
 
 // Every component type a scene file may name is named by a shipped scene or template, so what
 // is built reaches the player; those that are not wait for what is named beside them.
@@ -134,6 +135,21 @@ constexpr std::string_view kAnimatorsOfOwners =
     "every shipped animator is played by the component that drives it (a dialog, widget, popup, "
     "objective reaction, lift or cinematic; the garage dialog's already on unscaled time): none "
     "plays a clip of its own on showing";
+
+// The makers' tools exist only in builds with the debug tools.
+#if ASHCAMP_DEBUG_TOOLS
+constexpr std::string_view kMakersTools =
+    "a makers' tool for tools builds (the debug panel places it there); no shipped scene holds it";
+const std::map<std::string_view, std::string_view> kToolsNotPlaced = {
+    {"DebugErrorHandler", kMakersTools},
+    {"MultipleAnimationClipTextureBaker",
+     "the crowd baker reads it from the template a maker gives ashcamp-tools bake-crowd"},
+    {"NoteComponent", "a maker's note for the editor; the shipped scenes carry none"},
+    {"SimpleScreenshot", kMakersTools},
+};
+#else
+const std::map<std::string_view, std::string_view> kToolsNotPlaced = {};
+#endif
 
 // Registered for scene files, named by no shipped file, and why.
 const std::map<std::string_view, std::string_view> kNotPlacedYet = {
@@ -390,11 +406,14 @@ TEST(PlacedComponents, EveryComponentForSceneFilesIsNamedByAShippedFileButTheLis
         }
     }
     for (const std::string& name : unplaced) {
-        EXPECT_TRUE(kNotPlacedYet.contains(name)) << name << " is placed in no scene or template";
+        EXPECT_TRUE(kNotPlacedYet.contains(name) || kToolsNotPlaced.contains(name))
+            << name << " is placed in no scene or template";
     }
-    for (const auto& [name, reason] : kNotPlacedYet) {
-        EXPECT_TRUE(unplaced.contains(std::string(name)))
-            << name << " is placed now (or no longer registered): take it off the list";
+    for (const auto* list : {&kNotPlacedYet, &kToolsNotPlaced}) {
+        for (const auto& [name, reason] : *list) {
+            EXPECT_TRUE(unplaced.contains(std::string(name)))
+                << name << " is placed now (or no longer registered): take it off the list";
+        }
     }
 }
 

@@ -126,6 +126,7 @@ public:
     ~Boot() override;
     void SendResourceStateChanged() override {}
     void SendGameLoadTime() override {}
+    void Display() override {}
     void SendBuildNumber() override { Write("build number sent"); }
     void SendLogin() override { Write("login sent"); }
     void SendResourceMovement(const ResourceMovementData&) override {}

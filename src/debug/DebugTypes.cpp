@@ -1,0 +1,23 @@
+#include "debug/DebugTypes.h"
+
+#include "debug/FpsDialog.h"
+#include "debug/tools/DebugErrorHandler.h"
+#include "debug/tools/LocalSettings.h"
+#include "debug/tools/MultipleAnimationClipTextureBaker.h"
+#include "debug/tools/NoteComponent.h"
+#include "debug/tools/SimpleScreenshot.h"
+
+namespace game {
+
+void RegisterDebugTypes(engine::TypeRegistry& types) {
+    types.Register<FpsDialog>("FpsDialog");
+#if ASHCAMP_DEBUG_TOOLS
+    types.Register<DebugErrorHandler>("DebugErrorHandler");
+    types.Register<SimpleScreenshot>("SimpleScreenshot");
+    types.Register<NoteComponent>("NoteComponent");
+    types.Register<MultipleAnimationClipTextureBaker>("MultipleAnimationClipTextureBaker");
+    types.Register<LocalSettings>("LocalSettings");
+#endif
+}
+
+}  // namespace game
