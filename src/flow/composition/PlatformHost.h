@@ -28,6 +28,7 @@
 #include "persistence/backend/PlayGamesStandIn.h"
 #include "persistence/backend/ServerRecord.h"
 #include "persistence/legacy/PlayfabSettings.h"
+#include "platform/LocalCrashReportMetadata.h"
 #include "platform/sdk/BuiltInTexts.h"
 #include "platform/sdk/DeviceFacts.h"
 #include "platform/sdk/LocalAdMediation.h"
@@ -95,6 +96,8 @@ public:
     RecordingVantrelPlugin& VantrelPlugin() { return plugin_; }
     LocalAdMediation& AdMediation() { return adMediation_; }
     LocalAttributionSdk& Attribution() { return attribution_; }
+    // What a crash report would carry.
+    LocalCrashReportMetadata& CrashMetadata() { return crashMetadata_; }
 
 private:
     static std::unique_ptr<engine::SqliteStoredSettings> OpenSettings(
@@ -121,6 +124,7 @@ private:
     LocalAdMediation adMediation_{
         LocalAdScript::Load(options_.dataFolder / "sdk" / "LocalAdMediation.json")};
     LocalAttributionSdk attribution_;
+    LocalCrashReportMetadata crashMetadata_;
     VantrelConfig vantrelConfig_;
     PlayfabSettings playfabSettings_;
     BuiltInTexts builtInTexts_;
