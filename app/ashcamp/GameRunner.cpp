@@ -163,6 +163,7 @@ void GameRunner::AfterFrame() {
     tradeTrace_.AfterFrame(session_->Project(), session_->World());
     scavengersTrace_.AfterFrame(session_->World());
     nestsMapTrace_.AfterFrame(session_->Project());
+    adsTrace_.AfterFrame(session_->Project());
     if (commandLine_.inputScript.empty()) {
         return;
     }

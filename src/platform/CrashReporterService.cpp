@@ -36,10 +36,9 @@ void CrashReporterService::HandleSessionChange() {
     if (!timeService_.HasConnection()) {
         return;
     }
-    const gamekit::SessionPtr& session = sessionService_.Session();
-    if (session != nullptr && !session->UserId().empty() &&
-        metadata_.GetCustomMetadata(kCloudId).empty()) {
-        metadata_.SetCustomMetadata(kCloudId, session->UserId());
+    const std::optional<gamekit::ApiAccount>& account = sessionService_.Account();
+    if (account && !account->user.id.empty() && metadata_.GetCustomMetadata(kCloudId).empty()) {
+        metadata_.SetCustomMetadata(kCloudId, account->user.id);
     }
 }
 

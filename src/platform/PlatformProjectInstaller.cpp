@@ -6,13 +6,14 @@
 #include "foundation/contracts/debug/IDiagnosisService.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "persistence/backend/ISessionHandler.h"
-#include "platform/ICrashReportMetadata.h"
-#include "platform/ads/WatchedAdsTrackService.h"
 #include "platform/CrashReporterService.h"
+#include "platform/ICrashReportMetadata.h"
 #include "platform/PendingPlatformServices.h"
 #include "platform/SupportDetails.h"
 #include "platform/VantrelWrapper.h"
+#include "platform/ads/WatchedAdsTrackService.h"
 #include "platform/localization/LocalizationVantrel.h"
+#include "platform/notifications/NotificationServicesInstaller.h"
 #include "platform/sdk/IVantrelFacade.h"
 
 namespace game {
@@ -38,6 +39,10 @@ void PlatformProjectInstaller::BindCrashReporter(engine::DiContainer& container)
 void PlatformProjectInstaller::BindSdkWrapper(engine::DiContainer& container) {
     container.BindInterfacesTo<VantrelWrapper>();
     container.BindInterfacesTo<SupportDetails>();
+}
+
+void PlatformProjectInstaller::BindNotifications(engine::DiContainer& container) {
+    container.Install<NotificationServicesInstaller>();
 }
 
 }  // namespace game

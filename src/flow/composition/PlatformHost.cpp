@@ -75,8 +75,7 @@ PlatformHost::PlatformHost(engine::World& world, PlatformOptions options)
         static_cast<gamekit::IPlayGamesPlatform&>(*playGames_));
     c.Bind<IVantrelNativePlugin>().FromInstance(static_cast<IVantrelNativePlugin&>(plugin_));
     c.Bind<IAdMediation>().FromInstance(static_cast<IAdMediation&>(adMediation_));
-    c.Bind<ICrashReportMetadata>().FromInstance(
-        static_cast<ICrashReportMetadata&>(crashMetadata_));
+    c.Bind<ICrashReportMetadata>().FromInstance(static_cast<ICrashReportMetadata&>(crashMetadata_));
     c.Bind<IAttributionSdk>().FromInstance(static_cast<IAttributionSdk&>(attribution_));
     c.Bind<DeviceFacts>().FromInstance(options_.device);
     c.Bind<VantrelConfig>().FromInstance(vantrelConfig_);

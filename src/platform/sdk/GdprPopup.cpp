@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/DeviceActions.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "platform/sdk/GdprManager.h"
 #include "platform/sdk/IAdMediation.h"
 
@@ -34,14 +35,21 @@ void GdprPopup::Describe(engine::Schema<GdprPopup>& s) {
     s.Field("testWindowWithAccept", &GdprPopup::testWindowWithAccept);
     s.Field("testWindowWithClose", &GdprPopup::testWindowWithClose);
     s.Field("_urls", &GdprPopup::_urls);
+    s.Field("labels", &GdprPopup::labels);
+    s.Field("labelKeys", &GdprPopup::labelKeys);
 }
 
-void GdprPopup::Setup(GdprManager& manager, IAdMediation& mediation,
-                      engine::IDeviceActions& device, Texts texts) {
+void GdprPopup::Setup(GdprManager& manager, IAdMediation& mediation, engine::IDeviceActions& device,
+                      Texts texts) {
     manager_ = &manager;
     mediation_ = &mediation;
     device_ = &device;
     texts_ = std::move(texts);
+    for (std::size_t i = 0; i < labels.size() && i < labelKeys.size(); ++i) {
+        if (engine::Text* label = labels[i].Get(); label != nullptr && texts_.text) {
+            label->SetText(texts_.text(labelKeys[i]));
+        }
+    }
 }
 
 void GdprPopup::ShowPopupInternal() {
@@ -53,9 +61,8 @@ bool GdprPopup::IsReleaseWindow() const {
     if (!texts_.has) {
         return false;
     }
-    return std::count_if(_urls.begin(), _urls.end(), [this](const std::string& key) {
-               return texts_.has(key);
-           }) == 2;
+    return std::count_if(_urls.begin(), _urls.end(),
+                         [this](const std::string& key) { return texts_.has(key); }) == 2;
 }
 
 void GdprPopup::SwitchReleaseTestWindow(bool isReleaseWindow) {
@@ -106,6 +113,7 @@ void GdprPopup::OpenURL(const std::string& url) {
 
 void GdprPopupLink::Describe(engine::Schema<GdprPopupLink>& s) {
     s.Field("accept", &GdprPopupLink::accept);
+    s.Field("close", &GdprPopupLink::close);
     s.Field("url", &GdprPopupLink::url);
 }
 
@@ -117,6 +125,8 @@ void GdprPopupLink::OnPointerClick(engine::PointerEventData& /*eventData*/) {
     }
     if (accept) {
         popup->ClickAccept();
+    } else if (close) {
+        popup->gameObject()->SetActive(false);
     } else {
         popup->OpenURL(url);
     }

@@ -12,6 +12,7 @@
 namespace engine {
 class GameObject;
 class IDeviceActions;
+class Text;
 }  // namespace engine
 
 namespace game {
@@ -35,6 +36,9 @@ public:
     engine::Ref<engine::GameObject> testWindowWithAccept;
     engine::Ref<engine::GameObject> testWindowWithClose;
     std::vector<std::string> _urls;
+    // The popup's texts, each filled from the SDK's text tables by its key.
+    std::vector<engine::Ref<engine::Text>> labels;
+    std::vector<std::string> labelKeys;
 
     static void Describe(engine::Schema<GdprPopup>& s);
 
@@ -56,10 +60,11 @@ private:
     Texts texts_;
 };
 
-// A tap on it reaches the popup above it: it accepts, or opens its link.
+// A tap on it reaches the popup above it: it accepts, closes it, or opens its link.
 class GdprPopupLink : public engine::Component, public engine::IPointerClickHandler {
 public:
     bool accept = false;
+    bool close = false;
     std::string url;
 
     static void Describe(engine::Schema<GdprPopupLink>& s);

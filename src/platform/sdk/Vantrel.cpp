@@ -29,9 +29,9 @@ Vantrel::Vantrel(VantrelManager& manager, IAdMediation& mediation,
       resources_(resources),
       world_(world),
       gdpr_(settings, config.gdprTermOfUseLink, config.gdprPrivacyPolicyLink),
-      debug_([this](const std::string& name,
-                    const std::string& context) { SendEvent(name, context); },
-             [this] { return ActiveSceneName(); }, [] { return engine::Time::UnscaledTime(); }) {}
+      debug_(
+          [this](const std::string& name, const std::string& context) { SendEvent(name, context); },
+          [this] { return ActiveSceneName(); }, [] { return engine::Time::UnscaledTime(); }) {}
 
 Vantrel::~Vantrel() {
     Dispose();
@@ -185,11 +185,10 @@ GdprPopup* Vantrel::getInstance() {
     }
     object->SetName(kPopupObjectName);
     world_.DontDestroyOnLoad(*object);
-    popup->Setup(gdpr_, mediation_, device_,
-                 {[this](const std::string& key) { return manager_.HasText(key); },
-                  [this](const std::string& key) {
-                      return manager_.GetLocalizedText(key, TextValues{});
-                  }});
+    popup->Setup(
+        gdpr_, mediation_, device_,
+        {[this](const std::string& key) { return manager_.HasText(key); },
+         [this](const std::string& key) { return manager_.GetLocalizedText(key, TextValues{}); }});
     popup_ = popup;
     return popup;
 }

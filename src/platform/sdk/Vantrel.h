@@ -28,14 +28,16 @@ struct VantrelConfig;
 // The SDK's facade: one instance beside the SDK manager holds what is class-wide state of the
 // SDK (the exception reporter, the consent popup). Logged errors of the running game reach
 // the exception reporter through the engine's log observers while it is initialized.
-class Vantrel final : public IVantrelFacade, public engine::IInitializable, public engine::IDisposable {
+class Vantrel final : public IVantrelFacade,
+                      public engine::IInitializable,
+                      public engine::IDisposable {
 public:
     static constexpr const char* kPopupTemplate = "GdprPopup";
     static constexpr const char* kPopupObjectName = "[GdprPopup]";
 
-    using Deps = engine::Deps<VantrelManager, IAdMediation, engine::IStoredSettings,
-                              engine::IDeviceActions, VantrelConfig, engine::BuiltInResources,
-                              engine::World>;
+    using Deps =
+        engine::Deps<VantrelManager, IAdMediation, engine::IStoredSettings, engine::IDeviceActions,
+                     VantrelConfig, engine::BuiltInResources, engine::World>;
     using Contracts =
         engine::Contracts<IVantrelFacade, engine::IInitializable, engine::IDisposable>;
 
@@ -68,8 +70,7 @@ public:
     bool InterstitialAvailable(const std::string& placement) override;
     bool RewardedAvailable(const std::string& placement) override;
     void RewardedButtonActive(const std::string& placement) override;
-    void ShowRewarded(const std::string& placement,
-                      std::function<void(bool)> onRewarded) override;
+    void ShowRewarded(const std::string& placement, std::function<void(bool)> onRewarded) override;
 
     void ShowRatePopup() override;
     void ShowGDPRPopup() override;

@@ -46,7 +46,8 @@ VantrelDebug::VantrelUnityException VantrelDebug::Trimmed(std::string scene, std
                                                           std::string stackTrace) {
     const long long sceneLength = static_cast<long long>(Characters(scene));
     const long long messageLength = static_cast<long long>(Characters(message));
-    const long long total = sceneLength + messageLength + static_cast<long long>(Characters(stackTrace));
+    const long long total =
+        sceneLength + messageLength + static_cast<long long>(Characters(stackTrace));
     const long long max = static_cast<long long>(kMaxCharacters);
     if (total > max) {
         const long long room = max - sceneLength;
@@ -54,7 +55,8 @@ VantrelDebug::VantrelUnityException VantrelDebug::Trimmed(std::string scene, std
             message = FirstCharacters(message, static_cast<std::size_t>(std::max(room, 0LL)));
             stackTrace.clear();
         } else {
-            stackTrace = FirstCharacters(stackTrace, static_cast<std::size_t>(room - messageLength));
+            stackTrace =
+                FirstCharacters(stackTrace, static_cast<std::size_t>(room - messageLength));
         }
     }
     return {std::move(scene), std::move(message), std::move(stackTrace)};

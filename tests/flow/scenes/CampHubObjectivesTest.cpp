@@ -124,8 +124,7 @@ TEST_F(CampHubObjectives, ACompletedObjectiveStaysDoneThroughASavePassAndAReboot
                                }
                                const auto envelope = nlohmann::json::parse(event.envelopeJson);
                                return envelope["level"] == 1 &&
-                                      envelope["context"] ==
-                                          R"({"gameMode":"Story","message":""})";
+                                      envelope["context"] == R"({"gameMode":"Story","message":""})";
                            }),
               sent.end());
 
