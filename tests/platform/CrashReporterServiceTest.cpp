@@ -118,9 +118,9 @@ TEST_F(CrashKeys, TheCloudIdIsTheFirstConnectedAccountsAndIsNeverReplaced) {
         const char* account;  // null: a change without an account
         const char* cloudId;
     } steps[] = {
-        {"offline", false, "player-1", ""},
         {"no account yet", true, nullptr, ""},
-        {"connected", true, "player-1", "player-1"},
+        {"offline", false, "player-1", ""},
+        {"connected", true, nullptr, "player-1"},
         {"another account", true, "player-2", "player-1"},
     };
     for (const Step& step : steps) {

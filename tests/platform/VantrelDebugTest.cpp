@@ -83,7 +83,7 @@ TEST_F(VantrelDebugFlush, OneErrorTenTimesInASecondIsSentOnceAndOnceMoreWithTheN
     debug.LogCallback("late", "", LogType::Exception);
     EXPECT_EQ(Sent(), (std::vector<std::string>{"boom", "boom", "other", "late"}));
     EXPECT_TRUE(debug.Waiting().empty());
-    EXPECT_EQ(nlohmann::json::parse(sent.front()).dump(),
+    EXPECT_EQ(nlohmann::ordered_json::parse(sent.front()).dump(),
               R"({"scene":"CampHub","exception":"boom","stackTrace":"at Camp"})");
 }
 

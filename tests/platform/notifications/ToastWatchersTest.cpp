@@ -39,10 +39,26 @@ TradeData Trade(const std::string& id, int duration, std::string start, TradeTyp
     return trade;
 }
 
+// The trades of the partner asked for.
+struct PartnerTrades final : test_support::FakeTradeService {
+    std::vector<TradeData> GetTrades(TradeType type) override {
+        std::vector<TradeData> partner;
+        for (const TradeData& trade : trades) {
+            if (trade.tradeOffer.tradeType == type) {
+                partner.push_back(trade);
+            }
+        }
+        return partner;
+    }
+};
+
 struct UpgradingTool final : test_support::ToolLevelStub {
+    UpgradingTool() { next.weaponSprite = "Sprites/Tools/Saw"; }
+    int GetToolLevel() override { return 2; }
+    bool IsMaxLevel() override { return false; }
     int GetUpgradeDuration() override { return 120; }
     const WeaponUpgradeConfig* GetUpgradeToNextLevel() override { return &next; }
-    WeaponUpgradeConfig next{.weaponSprite = "Sprites/Tools/Saw"};
+    WeaponUpgradeConfig next;
 };
 
 class ToastWatchers : public ::testing::Test {
@@ -81,7 +97,7 @@ protected:
     MapTypeProvider maps;
     test_support::FakeSceneService scenes;
     test_support::FakeTimeService clock;
-    test_support::FakeTradeService trades;
+    PartnerTrades trades;
     test_support::FakeSaveDataService saves;
     UpgradingTool upgrade;
     config_test::ServiceRig configs;
@@ -167,9 +183,9 @@ TEST_F(ToastWatchers, TheTrainAsksInAHubOrDuringASceneChange) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        test_support::FakeTradeService trainTrades;
-        trainTrades.trades = {Trade("t", 60, StartedAgo(clock.now, 59), TradeType::Train),
-                              Trade("later", 60, StartedAgo(clock.now, 0), TradeType::Train)};
+        PartnerTrades trainTrades;
+        trainTrades.trades = {Trade("t", 60, StartedAgo(clock.now, 60), TradeType::Train),
+                              Trade("later", 60, StartedAgo(clock.now, 70), TradeType::Train)};
         TrainNotificationService watcher{trainTrades, clock,           provider,
                                          scenes,      configs.service, maps};
         maps.SetMapType(c.map);
