@@ -57,6 +57,8 @@ struct PlatformOptions {
     std::chrono::milliseconds startupBudget = kStartupBudget;
     // The culture the device's store writes its prices in.
     std::string storeCulture = "en-US";
+    // What the local ad mediation answers; unset: the script data/sdk/LocalAdMediation.json.
+    std::optional<LocalAdScript> adScript;
 };
 
 // What the engine and the operating system give the game: stored settings, HTTP, network
@@ -122,7 +124,9 @@ private:
         options_.saveFolder / engine::LocalBillingPlatform::kFileName, options_.storeCulture};
     RecordingVantrelPlugin plugin_;
     LocalAdMediation adMediation_{
-        LocalAdScript::Load(options_.dataFolder / "sdk" / "LocalAdMediation.json")};
+        options_.adScript
+            ? *options_.adScript
+            : LocalAdScript::Load(options_.dataFolder / "sdk" / "LocalAdMediation.json")};
     LocalAttributionSdk attribution_;
     LocalCrashReportMetadata crashMetadata_;
     VantrelConfig vantrelConfig_;
