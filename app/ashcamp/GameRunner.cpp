@@ -130,6 +130,10 @@ int GameRunner::Run() {
     if (const std::string reason = session_->CannotStartReason(); !reason.empty()) {
         // Nothing was played, so nothing is saved: the device's records stay as they were.
         std::fprintf(stderr, "ashcamp: the game cannot start: %s\n", reason.c_str());
+        // The crash report of this machine: the keys the crash reporter attached.
+        if (const std::string keys = session_->Host().CrashMetadata().Describe(); !keys.empty()) {
+            std::printf("crash report: %s\n", keys.c_str());
+        }
         PrintSummary();
         return 1;
     }
@@ -163,6 +167,7 @@ void GameRunner::AfterFrame() {
     tradeTrace_.AfterFrame(session_->Project(), session_->World());
     scavengersTrace_.AfterFrame(session_->World());
     nestsMapTrace_.AfterFrame(session_->Project());
+    adsTrace_.AfterFrame(session_->Project());
     if (commandLine_.inputScript.empty()) {
         return;
     }

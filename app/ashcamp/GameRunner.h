@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ashcamp/AdsTrace.h"
 #include "app/ashcamp/BossTrace.h"
 #include "app/ashcamp/CommandLine.h"
 #include "app/ashcamp/DriveTrace.h"
@@ -63,6 +64,7 @@ private:
     TradeTrace tradeTrace_;
     ScavengersTrace scavengersTrace_;
     NestsMapTrace nestsMapTrace_;
+    AdsTrace adsTrace_;
     engine::ScopedSubscription inputDirection_;
     bool listeningToInput_ = false;
     const void* printedTarget_ = nullptr;

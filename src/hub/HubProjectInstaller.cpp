@@ -17,7 +17,6 @@
 #include "foundation/scenes/ISceneService.h"
 #include "foundation/states/IGameStateMachine.h"
 #include "foundation/states/IHarvestingStateEntry.h"
-#include "hub/PendingHubServices.h"
 #include "hub/buildings/RepairableFacade.h"
 #include "hub/garage/GarageDialogs.h"
 #include "hub/garage/GarageObjectiveWidgetPool.h"
@@ -57,10 +56,6 @@ void HubProjectInstaller::BindScavengers(engine::DiContainer& container) {
 
 void HubProjectInstaller::BindRepairables(engine::DiContainer& container) {
     container.BindInterfacesTo<RepairableFacade>();
-}
-
-void HubProjectInstaller::BindNotifications(engine::DiContainer& container) {
-    container.Install<pending::NotificationServicesInstaller>();
 }
 
 void HubProjectInstaller::BindGarageObjectiveWidgetPool(engine::DiContainer& container) {

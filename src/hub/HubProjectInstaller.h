@@ -13,7 +13,6 @@ public:
     static void BindHubServices(engine::DiContainer& container);
     static void BindScavengers(engine::DiContainer& container);
     static void BindRepairables(engine::DiContainer& container);
-    static void BindNotifications(engine::DiContainer& container);
     // A play scene's row: the custom progress timers.
     static void BindSceneTimers(engine::DiContainer& container);
     // A fresh, empty registry of waiting NPC encounters per scene.

@@ -1,13 +1,8 @@
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "engine/scene/Component.h"
 #include "foundation/binding/Placeholders.h"
 #include "foundation/contracts/platform/IAnalyticsService.h"
-#include "foundation/contracts/platform/IWatchedAdsTrackService.h"
-#include "platform/ICrashReporterService.h"
 
 // The platform services services of the project composition not built yet, as do-nothing
 // stand-ins with the lifecycle capabilities of their rows.
@@ -37,20 +32,6 @@ struct ResourceStateAnalyticsService final : Placeholder<ResourceStateAnalyticsS
 using AnalyticsInstaller = FeatureInstaller<
     AnalyticsService, AndSelf<AnalyticsSenderService>, AndSelf<ResourceMovementAnalyticsService>,
     AndSelf<EquipmentStateAnalyticsService>, AndSelf<ResourceStateAnalyticsService>>;
-// Shows no advertisement (none is ever watched) and counts none.
-struct WatchedAdsTrackService final
-    : Placeholder<WatchedAdsTrackService, WithAsyncInit, Serves<IWatchedAdsTrackService>> {
-    void ShowRewarded(const std::string&, std::function<void(bool)> done) override {
-        if (done) {
-            done(false);
-        }
-    }
-    void ResetWatchedAds(const std::string&) override {}
-};
-struct CrashReporterService final
-    : Placeholder<CrashReporterService, Serves<ICrashReporterService>> {
-    engine::Task<void> Initialize() override { return engine::CompletedTask(); }
-};
 
 // Scene services.
 // The in-game notification toasts.

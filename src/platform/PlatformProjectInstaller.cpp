@@ -1,10 +1,20 @@
 #include "platform/PlatformProjectInstaller.h"
 
+#include "economy/rewarded/IRewardedService.h"
 #include "engine/di/DiContainer.h"
+#include "foundation/contracts/config/ITimeService.h"
+#include "foundation/contracts/debug/IDiagnosisService.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
+#include "persistence/backend/ISessionHandler.h"
+#include "platform/CrashReporterService.h"
+#include "platform/ICrashReportMetadata.h"
 #include "platform/PendingPlatformServices.h"
 #include "platform/SupportDetails.h"
 #include "platform/VantrelWrapper.h"
+#include "platform/ads/WatchedAdsTrackService.h"
 #include "platform/localization/LocalizationVantrel.h"
+#include "platform/notifications/NotificationServicesInstaller.h"
+#include "platform/sdk/IVantrelFacade.h"
 
 namespace game {
 
@@ -15,7 +25,7 @@ void PlatformProjectInstaller::BindAnalytics(engine::DiContainer& container) {
 }
 
 void PlatformProjectInstaller::BindPlatformServices(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::WatchedAdsTrackService>();
+    container.BindInterfacesTo<WatchedAdsTrackService>();
 }
 
 void PlatformProjectInstaller::BindLocalization(engine::DiContainer& container) {
@@ -23,12 +33,16 @@ void PlatformProjectInstaller::BindLocalization(engine::DiContainer& container) 
 }
 
 void PlatformProjectInstaller::BindCrashReporter(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::CrashReporterService>();
+    container.BindInterfacesTo<CrashReporterService>();
 }
 
 void PlatformProjectInstaller::BindSdkWrapper(engine::DiContainer& container) {
     container.BindInterfacesTo<VantrelWrapper>();
     container.BindInterfacesTo<SupportDetails>();
+}
+
+void PlatformProjectInstaller::BindNotifications(engine::DiContainer& container) {
+    container.Install<NotificationServicesInstaller>();
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@ public:
     static void BindLocalization(engine::DiContainer& container);
     static void BindCrashReporter(engine::DiContainer& container);
     static void BindSdkWrapper(engine::DiContainer& container);
+    static void BindNotifications(engine::DiContainer& container);
 };
 
 }  // namespace game

@@ -2,55 +2,47 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/di/Declarations.h"
 #include "foundation/contracts/platform/ICurrencyEvents.h"
 #include "foundation/contracts/platform/IVantrelWrapper.h"
+#include "platform/sdk/IVantrelFacade.h"
 #include "platform/sdk/VantrelManager.h"
 
 namespace game {
 
-// One story level report, as the wrapper keeps it.
-struct LevelReport {
-    std::string eventName;  // "level_start" or "level_complete"
-    int level = 0;
-    std::string context;
-
-    bool operator==(const LevelReport&) const = default;
-};
-
-// The injectable face of the SDK manager for game services. The SDK does not send story
-// level reports yet, so the wrapper keeps them in order.
+// The injectable face of the SDK for game services: readiness, server time, the banner and
+// no-ads, the SDK's identity, and the reports the game sends through the facade.
 class VantrelWrapper final : public IVantrelWrapper, public ICurrencyEvents {
 public:
-    using Deps = engine::Deps<VantrelManager>;
+    using Deps = engine::Deps<VantrelManager, IVantrelFacade>;
     using Contracts = engine::Contracts<IVantrelWrapper, ICurrencyEvents>;
 
-    explicit VantrelWrapper(VantrelManager& manager) : manager_(manager) {}
+    VantrelWrapper(VantrelManager& manager, IVantrelFacade& vantrel)
+        : manager_(manager), vantrel_(vantrel) {}
 
     bool Initialized() const override { return manager_.Initialized(); }
-    int GetServerTime() override { return manager_.GetServerTime(); }
-    const VantrelInfo* GetVantrelInfo() const override { return manager_.Info(); }
+    int GetServerTime() override { return vantrel_.GetServerTime(); }
+    void ShowBanner() override { vantrel_.ShowBanner(); }
+    void HideBanner() override { vantrel_.HideBanner(); }
+    void NoAds() override { vantrel_.NoAds(); }
+    bool IsNoAds() const override { return vantrel_.IsNoAds(); }
+    const VantrelInfo* GetVantrelInfo() const override { return vantrel_.Info(); }
     void LevelStart(int level, const std::string& context) override {
-        levelReports_.push_back({"level_start", level, context});
+        vantrel_.LevelStart(level, context);
     }
     void LevelComplete(int level, const std::string& context) override {
-        levelReports_.push_back({"level_complete", level, context});
+        vantrel_.LevelComplete(level, context);
     }
 
-    // The native plugin has no popup headless; each request is counted.
-    void ShowGDPRPopup() override { ++gdprPopupsShown_; }
-    void ShowRatePopup() override { ++ratePopupsShown_; }
-    // No ad mediation is built in: no advertisement is ever ready.
-    bool RewardedAvailable(const std::string& /*placement*/) override { return false; }
+    void ShowGDPRPopup() override { vantrel_.ShowGDPRPopup(); }
+    void ShowRatePopup() override { vantrel_.ShowRatePopup(); }
+    bool RewardedAvailable(const std::string& placement) override {
+        return vantrel_.RewardedAvailable(placement);
+    }
     void SendEvent(const std::string& eventName, const std::string& context) override {
-        manager_.SendEvent(eventName, context);
+        vantrel_.SendEvent(eventName, context);
     }
-
-    const std::vector<LevelReport>& LevelReports() const { return levelReports_; }
-    int GdprPopupsShown() const { return gdprPopupsShown_; }
-    int RatePopupsShown() const { return ratePopupsShown_; }
 
     // Sent with the stored level and stage.
     void SoftIncome(int amount, int total, std::string_view place) override {
@@ -68,9 +60,7 @@ public:
 
 private:
     VantrelManager& manager_;
-    std::vector<LevelReport> levelReports_;
-    int gdprPopupsShown_ = 0;
-    int ratePopupsShown_ = 0;
+    IVantrelFacade& vantrel_;
 };
 
 }  // namespace game

@@ -4,3 +4,6 @@ set(MODULE_DEPS engine_core engine_http engine_storage engine_tasks engine_time 
 list(APPEND MODULE_DEPS game_persistence)
 # The rating dialog is a dialog of the UI framework.
 list(APPEND MODULE_DEPS engine_scene engine_di game_ui)
+# The watched-ads tracker counts the rewarded service's grants; the completion toasts watch the
+# trades and the tool upgrade; the consent popup is a template of the built-in resources.
+list(APPEND MODULE_DEPS game_economy game_hub engine_assets engine_scenefile engine_device engine_ui)

@@ -153,6 +153,8 @@ RunResult RunAshcamp(const SaveFolder& save, int frames, const std::filesystem::
             run.scavengers.push_back(line.substr(12));
         } else if (line.rfind("shop: ", 0) == 0) {
             run.shop.push_back(line.substr(6));
+        } else if (line.rfind("ads: ", 0) == 0 || line.rfind("boost: ", 0) == 0) {
+            run.ads.push_back(line);
         } else if (line.rfind("boss: ", 0) == 0) {
             run.boss.push_back(line.substr(6));
         } else if (line.rfind("nest: ", 0) == 0) {

@@ -107,6 +107,9 @@ struct RunResult {
     // The shop as it went, each line as printed after "shop: " ("Store open, game paused, dot
     // off", "Store list at 1200").
     std::vector<std::string> shop;
+    // The watched ads and the boosts they paid, each line as printed ("ads: rewarded
+    // triple_damage_reward counted", "boost: triple damage on for 180").
+    std::vector<std::string> ads;
     std::string summary;
     std::string log;                  // what the run wrote to its error stream
     std::vector<std::string> errors;  // the error lines of the log

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/contracts/platform/IVantrelWrapper.h"
-#include "foundation/contracts/platform/IWatchedAdsTrackService.h"
+#include "support/QuietWatchedAds.h"
 
 namespace game::ad_test {
 
@@ -20,6 +20,11 @@ public:
     void LevelStart(int, const std::string&) override {}
     void LevelComplete(int, const std::string&) override {}
     void ShowGDPRPopup() override {}
+    void ShowRatePopup() override {}
+    void ShowBanner() override {}
+    void HideBanner() override {}
+    void NoAds() override {}
+    bool IsNoAds() const override { return false; }
     bool RewardedAvailable(const std::string&) override { return adReady; }
     void SendEvent(const std::string& name, const std::string& context) override {
         events.push_back(name + " " + context);
@@ -29,14 +34,13 @@ public:
 };
 
 // The watched-ads tracker: the placements shown, and the latest answer still to give.
-class Tracker final : public IWatchedAdsTrackService {
+class Tracker final : public test_support::QuietWatchedAds {
 public:
     ~Tracker() override;
     void ShowRewarded(const std::string& placement, std::function<void(bool)> done) override {
         shown.push_back(placement);
         pending = std::move(done);
     }
-    void ResetWatchedAds(const std::string&) override {}
     std::vector<std::string> shown;
     std::function<void(bool)> pending;
 };

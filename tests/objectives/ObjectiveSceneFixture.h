@@ -70,6 +70,11 @@ public:
     void LevelStart(int level, const std::string& context) override;
     void LevelComplete(int level, const std::string& context) override;
     void ShowGDPRPopup() override {}
+    void ShowRatePopup() override {}
+    void ShowBanner() override {}
+    void HideBanner() override {}
+    void NoAds() override {}
+    bool IsNoAds() const override { return false; }
     bool RewardedAvailable(const std::string&) override { return false; }
     void SendEvent(const std::string&, const std::string&) override {}
     void SendCurrentLevelEventStart() override {}

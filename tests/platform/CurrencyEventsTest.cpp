@@ -17,7 +17,8 @@ TEST_F(CurrencyEventsTest, EachFlowSendsItsEventWithAmountTotalAndPlace) {
     const auto run = Start(device);
     ASSERT_TRUE(device.settings.SetInt(vantrel_keys::kLevel, 4));
     ASSERT_TRUE(device.settings.SetInt(vantrel_keys::kStage, 2));
-    VantrelWrapper wrapper(run->manager);
+    FacadeRun facade(device, *run);
+    VantrelWrapper wrapper(run->manager, facade.vantrel);
     struct Case {
         void (VantrelWrapper::*send)(int, int, std::string_view);
         const char* event;
@@ -40,7 +41,8 @@ TEST_F(CurrencyEventsTest, EachFlowSendsItsEventWithAmountTotalAndPlace) {
 TEST_F(CurrencyEventsTest, APlaceWithQuotesStaysReadableInTheContext) {
     Device device;
     const auto run = Start(device);
-    VantrelWrapper wrapper(run->manager);
+    FacadeRun facade(device, *run);
+    VantrelWrapper wrapper(run->manager, facade.vantrel);
     const std::string place = R"(the "old" shed\yard)";
     wrapper.SoftIncome(5, 15, place);
     const auto envelope = nlohmann::json::parse(run->plugin.Events().back().envelopeJson);

@@ -48,6 +48,15 @@ SdkRun::SdkRun(Device& device, engine::IHttpClient& http, VantrelConfig config,
 
 SdkRun::~SdkRun() = default;
 
+FacadeRun::FacadeRun(Device& device, SdkRun& run)
+    : resources(device.folder.Path() / "templates", resolver),
+      vantrel(run.manager, run.mediation, device.settings, deviceActions, run.config, resources,
+              world) {
+    vantrel.Initialize();
+}
+
+FacadeRun::~FacadeRun() = default;
+
 SdkServerTest::SdkServerTest() {
     maker.SetAppToken(kAppToken);
     if (!server.Start()) {

@@ -11,7 +11,11 @@
 #include <string>
 #include <thread>
 
+#include "engine/assets/BuiltInResources.h"
+#include "engine/device/DeviceActions.h"
 #include "engine/http/HttpClient.h"
+#include "engine/scene/World.h"
+#include "engine/schema/References.h"
 #include "engine/storage/InMemoryStoredSettings.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/time/Application.h"
@@ -22,6 +26,7 @@
 #include "platform/sdk/LocalAdMediation.h"
 #include "platform/sdk/LocalAttributionSdk.h"
 #include "platform/sdk/RecordingVantrelPlugin.h"
+#include "platform/sdk/Vantrel.h"
 #include "platform/sdk/VantrelConfig.h"
 #include "platform/sdk/VantrelManager.h"
 #include "server/LocalServer.h"
@@ -87,6 +92,24 @@ struct SdkRun {
     LocalAdMediation mediation;
     LocalAttributionSdk attribution;
     VantrelManager manager;
+};
+
+// The SDK's facade over a run: its popup templates come from "templates" in the device's
+// persistent folder, links go to a recording device.
+struct FacadeRun {
+    FacadeRun(Device& device, SdkRun& run);
+    ~FacadeRun();
+
+    struct NoResolver final : engine::IAssetResolver {
+        std::shared_ptr<const void> ResolveAsset(std::string_view, std::type_index) override {
+            return nullptr;
+        }
+    };
+    engine::World world;
+    engine::RecordingDeviceActions deviceActions;
+    NoResolver resolver;
+    engine::BuiltInResources resources;
+    Vantrel vantrel;
 };
 
 // A running local server with the maker's routes.

@@ -111,7 +111,8 @@ TEST_F(VantrelStartupTest, AFirstStartStoresTheIdentityFetchesBothStagesAndRepla
     EXPECT_EQ(store["batch_mode"], false);
     EXPECT_EQ(Envelope(run->plugin, "ads_timing_config")["context"], "default");
 
-    VantrelWrapper wrapper(sdk);
+    FacadeRun facade(device, *run);
+    VantrelWrapper wrapper(sdk, facade.vantrel);
     EXPECT_TRUE(wrapper.Initialized());
     ASSERT_NE(wrapper.GetVantrelInfo(), nullptr);
     EXPECT_EQ(wrapper.GetVantrelInfo()->deviceId(), "device-0001");

@@ -20,7 +20,10 @@
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/ui/IUIManager.h"
 #include "foundation/contracts/world/ILightService.h"
+#include "foundation/contracts/world/MapTypeProvider.h"
 #include "support/FakeLocalization.h"
+#include "support/FakeSceneService.h"
+#include "support/ManualCoroutineRunner.h"
 #include "ui/core/DefaultDialogAnimation.h"
 #include "ui/core/Dialog.h"
 #include "ui/input/IInputService.h"
@@ -196,6 +199,10 @@ protected:
         container.Bind<IInputService>().To<FakeInputService>().FromInstance(input);
         container.Bind<ILocalizationService>().To<test_support::FakeLocalization>().FromInstance(
             uiTexts);
+        container.Bind<ICoroutineRunner>().To<test_support::ManualCoroutineRunner>().FromInstance(
+            routines);
+        container.Bind<MapTypeProvider>().FromInstance(uiMaps);
+        container.Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(uiScenes);
         container.Build();
     }
 
@@ -237,6 +244,10 @@ protected:
     FakeLightService light;
     // Texts for dialogs that localize; a key reads as its fallback unless a test sets it.
     test_support::FakeLocalization uiTexts;
+    // Delays kept, never run: toasts are queued, not shown.
+    test_support::ManualCoroutineRunner routines;
+    MapTypeProvider uiMaps;
+    test_support::FakeSceneService uiScenes;
     FakeUiManager ui;
     FakeInputService input;
     engine::DiContainer container{scene.GetWorld()};

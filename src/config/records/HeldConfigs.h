@@ -3,6 +3,7 @@
 #include "config/records/LightConfig.h"
 #include "config/records/LootTableConfig.h"
 #include "config/records/QualityConfig.h"
+#include "config/records/SpriteAddress.h"
 #include "config/records/ZombieNestsVisualsConfig.h"
 #include "engine/assets/NamedAsset.h"
 
@@ -21,9 +22,26 @@ ASHCAMP_HELD_CONFIG(CarVisualsConfig);
 ASHCAMP_HELD_CONFIG(MerchantItemsConfig);
 ASHCAMP_HELD_CONFIG(BattlepassConfig);
 ASHCAMP_HELD_CONFIG(BattlepassPurchaseWidgetConfig);
-ASHCAMP_HELD_CONFIG(NotificationsInfoConfig);
 ASHCAMP_HELD_CONFIG(WireMiniGameConfig);
 
 #undef ASHCAMP_HELD_CONFIG
+
+// The icons of the in-game completion toasts.
+class NotificationsInfoConfig : public engine::NamedAsset {
+public:
+    SpriteAddress traderNotificationSprite;
+    SpriteAddress trainNotificationSprite;
+    SpriteAddress scavengersNotificationSprite;
+    SpriteAddress garageNotificationSprite;
+
+    static void Describe(engine::Schema<NotificationsInfoConfig>& s) {
+        s.Base<engine::NamedAsset>();
+        s.Field("traderNotificationSprite", &NotificationsInfoConfig::traderNotificationSprite);
+        s.Field("trainNotificationSprite", &NotificationsInfoConfig::trainNotificationSprite);
+        s.Field("scavengersNotificationSprite",
+                &NotificationsInfoConfig::scavengersNotificationSprite);
+        s.Field("garageNotificationSprite", &NotificationsInfoConfig::garageNotificationSprite);
+    }
+};
 
 }  // namespace game

@@ -282,7 +282,7 @@ void BootstrapMonoInstaller::BindOffers() {
 
 void BootstrapMonoInstaller::BindNotifications() {
     auto& c = Container();
-    HubProjectInstaller::BindNotifications(c);
+    PlatformProjectInstaller::BindNotifications(c);
     LiveOpsProjectInstaller::BindBoosts(c);
 }
 

@@ -8,6 +8,7 @@
 #include "persistence/legacy/PlayfabClient.h"
 #include "persistence/starter/OnlineServicesStandIn.h"
 #include "platform/sdk/GameConfigFiles.h"
+#include "platform/sdk/Vantrel.h"
 #include "platform/sdk/VantrelManager.h"
 
 namespace game {
@@ -76,6 +77,7 @@ PlatformHost::PlatformHost(engine::World& world, PlatformOptions options)
         static_cast<gamekit::IPlayGamesPlatform&>(*playGames_));
     c.Bind<IVantrelNativePlugin>().FromInstance(static_cast<IVantrelNativePlugin&>(plugin_));
     c.Bind<IAdMediation>().FromInstance(static_cast<IAdMediation&>(adMediation_));
+    c.Bind<ICrashReportMetadata>().FromInstance(static_cast<ICrashReportMetadata&>(crashMetadata_));
     c.Bind<IAttributionSdk>().FromInstance(static_cast<IAttributionSdk&>(attribution_));
     c.Bind<DeviceFacts>().FromInstance(options_.device);
     c.Bind<VantrelConfig>().FromInstance(vantrelConfig_);
@@ -88,6 +90,7 @@ PlatformHost::PlatformHost(engine::World& world, PlatformOptions options)
     c.Bind<engine::SoundEventLibrary>().FromInstance(soundLibrary_);
     c.Bind<IStartupFailure>().FromInstance(static_cast<IStartupFailure&>(startupFailure_));
     c.BindInterfacesAndSelfTo<VantrelManager>().NonLazy();
+    c.BindInterfacesAndSelfTo<Vantrel>().NonLazy();
     c.BindInterfacesTo<OnlineServicesStandIn>();
     c.Build();
     c.Kernel().Initialize();

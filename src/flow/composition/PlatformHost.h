@@ -29,6 +29,7 @@
 #include "persistence/backend/PlayGamesStandIn.h"
 #include "persistence/backend/ServerRecord.h"
 #include "persistence/legacy/PlayfabSettings.h"
+#include "platform/LocalCrashReportMetadata.h"
 #include "platform/sdk/BuiltInTexts.h"
 #include "platform/sdk/DeviceFacts.h"
 #include "platform/sdk/LocalAdMediation.h"
@@ -57,6 +58,8 @@ struct PlatformOptions {
     std::chrono::milliseconds startupBudget = kStartupBudget;
     // The culture the device's store writes its prices in.
     std::string storeCulture = "en-US";
+    // What the local ad mediation answers; unset: the script data/sdk/LocalAdMediation.json.
+    std::optional<LocalAdScript> adScript;
 };
 
 // What the engine and the operating system give the game: stored settings, HTTP, network
@@ -96,6 +99,8 @@ public:
     RecordingVantrelPlugin& VantrelPlugin() { return plugin_; }
     LocalAdMediation& AdMediation() { return adMediation_; }
     LocalAttributionSdk& Attribution() { return attribution_; }
+    // What a crash report would carry.
+    LocalCrashReportMetadata& CrashMetadata() { return crashMetadata_; }
 
 private:
     static std::unique_ptr<engine::SqliteStoredSettings> OpenSettings(
@@ -121,8 +126,11 @@ private:
         options_.saveFolder / engine::LocalBillingPlatform::kFileName, options_.storeCulture};
     RecordingVantrelPlugin plugin_;
     LocalAdMediation adMediation_{
-        LocalAdScript::Load(options_.dataFolder / "sdk" / "LocalAdMediation.json")};
+        options_.adScript
+            ? *options_.adScript
+            : LocalAdScript::Load(options_.dataFolder / "sdk" / "LocalAdMediation.json")};
     LocalAttributionSdk attribution_;
+    LocalCrashReportMetadata crashMetadata_;
     VantrelConfig vantrelConfig_;
     PlayfabSettings playfabSettings_;
     BuiltInTexts builtInTexts_;

@@ -53,6 +53,7 @@
 #include "persistence/dialogs/LoginButton.h"
 #include "persistence/dialogs/NoConnectionDialog.h"
 #include "persistence/dialogs/NoConnectionFlyingDialog.h"
+#include "platform/sdk/GdprPopup.h"
 #include "platform/ui/RateUpDialog.h"
 #include "shop/ExpandableOfferButton.h"
 #include "shop/PaidDialogs.h"
@@ -195,6 +196,8 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<CloudSaveConflictDialog>("CloudSaveConflictDialog");
     types.Register<ExistingAccountDialog>("ExistingAccountDialog");
     types.Register<RateUpDialog>("RateUpDialog");
+    types.Register<GdprPopup>("GdprPopup");
+    types.Register<GdprPopupLink>("GdprPopupLink");
     types.Register<FailDialog>("FailDialog");
     types.Register<JoystickDialog>("JoystickDialog");
     types.Register<FloatingJoystick>("FloatingJoystick");

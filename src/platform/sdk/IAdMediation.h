@@ -56,6 +56,12 @@ public:
     virtual void StartBannerAutoRefresh(const std::string& adUnitId) = 0;
     virtual void StopBannerAutoRefresh(const std::string& adUnitId) = 0;
 
+    // Consent: whether the SDK's configuration puts the user in the GDPR region, its consent
+    // flow for an existing user (the result is the SDK's), and the has-user-consent switch.
+    virtual bool ConsentGeographyIsGdpr() const = 0;
+    virtual void ShowConsentFlowForExistingUser() = 0;
+    virtual void SetHasUserConsent(bool consent) = 0;
+
     virtual void InitializeAmazon(const std::string& appId) = 0;
     virtual void RequestAmazonVideo(int width, int height, const std::string& slotId,
                                     AmazonBidCallbacks callbacks) = 0;

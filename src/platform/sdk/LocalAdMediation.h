@@ -44,6 +44,10 @@ public:
     void StartBannerAutoRefresh(const std::string& adUnitId) override;
     void StopBannerAutoRefresh(const std::string& adUnitId) override;
 
+    bool ConsentGeographyIsGdpr() const override { return script_.consent_geography_gdpr; }
+    void ShowConsentFlowForExistingUser() override { ++consentFlowsShown_; }
+    void SetHasUserConsent(bool consent) override { hasUserConsent_ = consent; }
+
     void InitializeAmazon(const std::string& appId) override { amazonAppId_ = appId; }
     void RequestAmazonVideo(int width, int height, const std::string& slotId,
                             AmazonBidCallbacks callbacks) override;
@@ -59,6 +63,8 @@ public:
     // Loads asked for per format, in order.
     int LoadsAsked(AdFormat format) const { return Slot(format).loadsAsked; }
     const std::string& SdkKey() const { return sdkKey_; }
+    int ConsentFlowsShown() const { return consentFlowsShown_; }
+    bool HasUserConsent() const { return hasUserConsent_; }
     const std::vector<std::string>& ExtraParameters() const { return extraParameters_; }
 
 private:
@@ -97,6 +103,8 @@ private:
     bool debuggerShown_ = false;
     bool bannerVisible_ = false;
     bool bannerPaid_ = false;
+    int consentFlowsShown_ = 0;
+    bool hasUserConsent_ = false;
     engine::CancellationTokenSource lifetime_;
 };
 

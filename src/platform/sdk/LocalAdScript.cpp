@@ -40,6 +40,7 @@ void LocalAdNetwork::Describe(engine::Schema<LocalAdNetwork>& schema) {
 void LocalAdScript::Describe(engine::Schema<LocalAdScript>& schema) {
     CONFIG_MEMBER(schema, LocalAdScript, load_seconds);
     CONFIG_MEMBER(schema, LocalAdScript, ad_seconds);
+    CONFIG_MEMBER(schema, LocalAdScript, consent_geography_gdpr);
     CONFIG_MEMBER(schema, LocalAdScript, networks);
     CONFIG_MEMBER(schema, LocalAdScript, interstitial);
     CONFIG_MEMBER(schema, LocalAdScript, rewarded);

@@ -46,6 +46,8 @@ struct LocalAdNetwork {
 struct LocalAdScript {
     double load_seconds = 0.5;
     double ad_seconds = 15.0;
+    // The mediation's configuration puts the user in the GDPR region.
+    bool consent_geography_gdpr = false;
     std::vector<LocalAdNetwork> networks;
     std::vector<LocalAdOutcome> interstitial;
     std::vector<LocalAdOutcome> rewarded;

@@ -11,6 +11,8 @@ void VantrelConfig::Describe(engine::Schema<VantrelConfig>& schema) {
     schema.Field("appToken", &VantrelConfig::appToken);
     schema.Field("maxSdkKey", &VantrelConfig::maxSdkKey);
     schema.Field("endpoint", &VantrelConfig::endpoint);
+    schema.Field("gdprTermOfUseLink", &VantrelConfig::gdprTermOfUseLink);
+    schema.Field("gdprPrivacyPolicyLink", &VantrelConfig::gdprPrivacyPolicyLink);
     schema.Field("consentTimeoutSeconds", &VantrelConfig::consentTimeoutSeconds);
     schema.Field("advertisingIdTimeoutSeconds", &VantrelConfig::advertisingIdTimeoutSeconds);
     schema.Field("configStageTimeoutSeconds", &VantrelConfig::configStageTimeoutSeconds);

@@ -21,6 +21,9 @@ struct VantrelConfig {
     std::string maxSdkKey;
     // The maker's configuration and time endpoint, "http(s)://host[:port]".
     std::string endpoint = "http://127.0.0.1:7350";
+    // The maker's consent pages the consent popup links to; empty ones are not opened.
+    std::string gdprTermOfUseLink;
+    std::string gdprPrivacyPolicyLink;
     // Bounds on the start-up waits, in real seconds; past them start-up goes on as when the
     // wait fails.
     double consentTimeoutSeconds = 5.0;

@@ -100,6 +100,8 @@ public:
     void OverrideLanguage(VantrelLanguages language) override {
         localization_.OverrideLanguage(language);
     }
+    // The SDK's text tables know the key.
+    bool HasText(const std::string& key) const { return !localization_.NoLocalizationKey(key); }
     std::string GetNativeSystemLanguage() const override {
         return localization_.GetNativeSystemLanguage();
     }

@@ -16,7 +16,6 @@
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
-#include "hub/PendingHubServices.h"
 #include "hub/buildings/ActionProgressFloatingInfo.h"
 #include "hub/buildings/CampBehaviour.h"
 #include "hub/buildings/IRepairableFacade.h"
@@ -29,6 +28,7 @@
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
+#include "platform/notifications/HarvestToolNotificationService.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "player/behaviour/PlayerHarvesting.h"
 #include "tests/flow/composition/CampBuildings.h"
@@ -116,13 +116,14 @@ TEST_F(CampToolUpgradeInGame, TheCampUpgradesTheToolOnServerTimeAcrossRebootsAnd
     const engine::Color green = static_cast<engine::Color>(database->decorationConfig.Get()->green);
     EXPECT_EQ(price[0]->valueText->valueText->GetColor(), green) << "15 held of 15";
 
-    auto& notifications = dynamic_cast<pending::HarvestToolNotificationService&>(
-        Project<IHarvestToolNotificationService>());
-    EXPECT_TRUE(notifications.playerInCampTrigger);
+    auto& notifications =
+        dynamic_cast<HarvestToolNotificationService&>(Project<IHarvestToolNotificationService>());
+    EXPECT_TRUE(notifications.PlayerInCampTrigger());
     ASSERT_TRUE(session->World().FindObjectsOfType<ResourceCurrency>(false).empty());
     dialog->UpgradeClicked();
     EXPECT_EQ(Held("Wood"), 0);
-    EXPECT_EQ(notifications.refreshes, 1);
+    EXPECT_TRUE(Step([&] { return notifications.ProcessingTool().has_value(); }))
+        << "the started upgrade is watched for its toast";
     EXPECT_TRUE(Step([&] {
         return !session->World().FindObjectsOfType<ResourceCurrency>(false).empty();
     })) << "the price flies from the HUD to the camp";

@@ -6,7 +6,7 @@
 
 namespace game::session_test {
 
-Session::Session(const std::filesystem::path& dataFolder) {
+Session::Session(const std::filesystem::path& dataFolder, std::optional<LocalAdScript> adScript) {
     engine::Time::ResetForTests();
     engine::Application::ResetForTests();
     // The music's section times are compared exactly: they must not depend on how long the
@@ -17,6 +17,7 @@ Session::Session(const std::filesystem::path& dataFolder) {
              ("ashcamp-session-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     PlatformOptions options = ShippedSessionOptions(folder);
     options.dataFolder = dataFolder;
+    options.adScript = std::move(adScript);
     session = std::make_unique<GameSession>(options);
     entered = engine::ScopedSubscription(
         session->OnStateEntered, [this](const std::string& state) { states.push_back(state); });

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -35,7 +36,10 @@ namespace game::session_test {
 // the SDK's endpoint is closed, so it starts on its defaults.
 class Session : public ::testing::Test {
 protected:
-    explicit Session(const std::filesystem::path& dataFolder = ASHCAMP_SOURCE_DIR "/data");
+    explicit Session(const std::filesystem::path& dataFolder = ASHCAMP_SOURCE_DIR "/data",
+                     std::optional<LocalAdScript> adScript = {});
+    // A mediation that never fills: no advertisement is ever ready.
+    static LocalAdScript NoAds() { return {}; }
     ~Session() override;
 
     // A player past the tutorial, with these objectives of the camp done.

@@ -27,6 +27,7 @@
 #include "persistence/records/Resource.h"
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/ServerBackedSession.h"
+#include "ui/dialogs/ActionCompletedNotificationDialog.h"
 #include "world/services/WorldObjectsService.h"
 
 namespace game {
@@ -94,6 +95,29 @@ TEST_F(TradesInGame, ATradePaysAtOnceCompletesAfterTheWaitAndItsCoinsOutliveTheS
     EXPECT_EQ(Held("currency_coins"), coins + 50);
     EXPECT_EQ(Held("Wood"), 0);
     EXPECT_FALSE(Find(next, kPlanks).Started());
+}
+
+// A trade started in the camp is watched for its end: once done the camp's toast dialog queues
+// "TRADE"/"COMPLETED" with the trader's icon and shows it 1.5 s later.
+TEST_F(TradesInGame, AFinishedTradeToastsInTheCamp) {
+    BootWithStock();
+    ITradeService& trades = RunToHub();
+    TradeData planks = Find(trades, kPlanks);
+    trades.StartTrade(planks);
+    auto* toasts = session->Project()
+                       ->Resolve<UIManagerProvider>()
+                       .UIManager->GetDialog<ActionCompletedNotificationDialog>();
+    ASSERT_NE(toasts, nullptr);
+    const std::size_t before = toasts->Received().size();
+    session->Project()->Resolve<ITimeService>().SetDebugTime(engine::TimeSpan::FromSeconds(600));
+    ASSERT_TRUE(session->RunUntil(
+        [&] { return toasts->Showing() != nullptr && toasts->Showing()->titleInfo == "TRADE"; },
+        600, 1.0F / 60.0F))
+        << "the 120th-frame check finds it done, the toast shows after its delay";
+    ASSERT_GT(toasts->Received().size(), before);
+    const Notification& toast = *toasts->Showing();
+    EXPECT_EQ(toast.bodyInfo, "COMPLETED");
+    EXPECT_EQ(toast.spriteInfo, "Sprites/Notifications/Trader");
 }
 
 TEST_F(TradesInGame, TheHubsTraderAndTheTrainsMachinistGetTheirWidgetsWhileTheChunkIsUnlocked) {

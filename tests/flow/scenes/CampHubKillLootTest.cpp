@@ -61,9 +61,10 @@ public:
 };
 
 // The whole game over the shipped data, in the hub, for a player with 3 wood and 100 coins.
+// Without a filling ad mediation: no rewarded advertisement is ever ready.
 class CampHubKillLoot : public session_test::Session {
 protected:
-    CampHubKillLoot() {
+    CampHubKillLoot() : Session(ASHCAMP_SOURCE_DIR "/data", NoAds()) {
         InventorySaveData inventory;
         inventory.collectedResources.emplace_back("Wood", 3, false);
         inventory.collectedResources.emplace_back("currency_coins", 100, false);

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <string>
 
@@ -17,7 +19,7 @@
 #include "objectives/Objective.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/save/SaveDataRegistry.h"
-#include "platform/VantrelWrapper.h"
+#include "platform/sdk/RecordingVantrelPlugin.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/flow/composition/SessionFixture.h"
 
@@ -114,10 +116,17 @@ TEST_F(CampHubObjectives, ACompletedObjectiveStaysDoneThroughASavePassAndAReboot
     EXPECT_THAT(CampCompleted(), ::testing::Contains(kFirst).Times(1));
     RefreshAsThePanel();
     EXPECT_EQ(Objectives().GetCurrentObjective()->Id(), kSecond);
-    const auto& reports = dynamic_cast<VantrelWrapper&>(Project<IVantrelWrapper>()).LevelReports();
-    EXPECT_NE(std::find(reports.begin(), reports.end(),
-                        LevelReport{"level_complete", 1, R"({"gameMode":"Story","message":""})"}),
-              reports.end());
+    const auto& sent = session->Host().VantrelPlugin().Events();
+    EXPECT_NE(std::find_if(sent.begin(), sent.end(),
+                           [](const RecordingVantrelPlugin::SentEvent& event) {
+                               if (event.name != "level_complete") {
+                                   return false;
+                               }
+                               const auto envelope = nlohmann::json::parse(event.envelopeJson);
+                               return envelope["level"] == 1 &&
+                                      envelope["context"] == R"({"gameMode":"Story","message":""})";
+                           }),
+              sent.end());
 
     bool saved = false;
     const engine::ScopedSubscription pass(Project<ISaveDataService>().OnLocalSave(),

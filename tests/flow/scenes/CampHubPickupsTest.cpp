@@ -43,8 +43,10 @@ constexpr const char* kPlayerActor = "5225e97f-9bf0-4013-afe3-793c8b308544";
 constexpr const char* kPistol = "80b66b6c-018a-4360-8d91-4834701c8ed4";
 
 // The camp's placed pickups, walked over by the scene's own player.
+// Without a filling ad mediation: no rewarded advertisement is ever ready.
 class CampHubPickups : public session_test::HubStage {
 protected:
+    CampHubPickups() : HubStage(ASHCAMP_SOURCE_DIR "/data", NoAds()) {}
     int Wood() { return Project<IInventory>().GetResource("Wood")->Amount(); }
     void Hit(ResourceBehaviour& resource) {
         resource.GetHarvestingHit(*Project<IPlayerGameplayFacade>().GetPlayer(),

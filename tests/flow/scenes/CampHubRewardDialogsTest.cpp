@@ -73,8 +73,10 @@ public:
     IItemAnimation* animation = nullptr;
 };
 
+// Without a filling ad mediation: no rewarded advertisement is ever ready.
 class CampHubRewardDialogs : public session_test::Session {
 protected:
+    CampHubRewardDialogs() : Session(ASHCAMP_SOURCE_DIR "/data", NoAds()) {}
     void StartInHub() {
         StoreHubPlayer();
         session->Start();

@@ -33,7 +33,9 @@ protected:
 
     HubStage() = default;
     // Over a copy of the shipped data that the test has edited.
-    explicit HubStage(const std::filesystem::path& dataFolder) : Session(dataFolder) {}
+    explicit HubStage(const std::filesystem::path& dataFolder,
+                      std::optional<LocalAdScript> adScript = {})
+        : Session(dataFolder, std::move(adScript)) {}
     ~HubStage() override;
 
     // Every save record stored at its defaults, the progress of a player past the first lessons

@@ -26,7 +26,7 @@
 #include "objectives/cinematics/PickupCombatWeaponCinematic.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/InventorySaveData.h"
-#include "platform/VantrelWrapper.h"
+#include "platform/sdk/RecordingVantrelPlugin.h"
 #include "platform/ui/RateUpDialog.h"
 #include "tests/flow/scenes/TutorialZoneStage.h"
 #include "ui/core/Button.h"
@@ -331,8 +331,10 @@ TEST_F(TutorialZoneFirstFight, AQuitInTheFightStoresThePickupUndoneAndTheNextSta
 // "Yes" asks the platform for its rating popup, "no" does not; either closes the dialog.
 TEST_F(TutorialZoneFirstFight, TheRatingDialogsButtonsCloseItAndYesAsksForTheRatingPopup) {
     ASSERT_NO_FATAL_FAILURE(BootTutorialZone(BeforeTheGun()));
-    auto* sdk = dynamic_cast<VantrelWrapper*>(&Project<IVantrelWrapper>());
-    ASSERT_NE(sdk, nullptr);
+    const auto ratePopups = [this] {
+        const auto& calls = session->Host().VantrelPlugin().Calls();
+        return std::count(calls.begin(), calls.end(), "showRatePopup");
+    };
     const struct {
         const char* name;
         bool yes;
@@ -346,7 +348,7 @@ TEST_F(TutorialZoneFirstFight, TheRatingDialogsButtonsCloseItAndYesAsksForTheRat
         (c.yes ? RatingDialog().yesButton : RatingDialog().noButton)->OnClick.Raise();
         Wait(1.0);
         EXPECT_FALSE(RatingDialog().IsActive());
-        EXPECT_EQ(sdk->RatePopupsShown(), c.popups);
+        EXPECT_EQ(ratePopups(), c.popups);
     }
 }
 

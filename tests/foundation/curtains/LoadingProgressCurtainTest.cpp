@@ -32,6 +32,11 @@ public:
     void LevelStart(int, const std::string&) override {}
     void LevelComplete(int, const std::string&) override {}
     void ShowGDPRPopup() override {}
+    void ShowRatePopup() override {}
+    void ShowBanner() override {}
+    void HideBanner() override {}
+    void NoAds() override {}
+    bool IsNoAds() const override { return false; }
     bool RewardedAvailable(const std::string&) override { return false; }
     void SendEvent(const std::string&, const std::string&) override {}
     bool initialized = false;

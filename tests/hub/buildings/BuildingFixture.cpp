@@ -110,6 +110,9 @@ BuildingScene::BuildingScene()
     c.Bind<IPlayerTeleport>().To<test_support::NoTeleport>().FromInstance(teleport);
     c.Bind<IResourceCollecting>().To<Flights>().FromInstance(flights);
     c.Bind<ISounds>().To<game::testing::FakeSounds>().FromInstance(sounds);
+    c.Bind<ICoroutineRunner>().To<test_support::ManualCoroutineRunner>().FromInstance(
+        toastRoutines);
+    c.Bind<MapTypeProvider>().FromInstance(toastMaps);
     c.Bind<IConverterFacade>().To<test_support::NoConverters>().FromInstance(converters);
     c.Bind<IOfferFacade>().To<ShownOffers>().FromInstance(offersShown);
     c.Bind<INavigationService>().To<Rescans>().FromInstance(rescans);

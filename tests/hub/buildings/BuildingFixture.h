@@ -20,6 +20,7 @@
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/shop/IOfferFacade.h"
 #include "foundation/contracts/shop/IPaidSkipDialogs.h"
+#include "foundation/contracts/world/MapTypeProvider.h"
 #include "foundation/scenes/Scene.h"
 #include "foundation/utils/EnumInfo.h"
 #include "foundation/utils/TimeHelper.h"
@@ -35,6 +36,7 @@
 #include "support/FakeSaveDataService.h"
 #include "support/FakeSceneService.h"
 #include "support/FakeTimeService.h"
+#include "support/ManualCoroutineRunner.h"
 #include "support/NoConverters.h"
 #include "support/NoCurtain.h"
 #include "support/NoTeleport.h"
@@ -245,6 +247,9 @@ protected:
     test_support::NoCurtain curtain;
     engine::DiContainer container{scene.GetWorld()};
     ClaimDialog* claim = nullptr;
+    // The toasts' delays are kept, never run: toasts are queued, not shown.
+    test_support::ManualCoroutineRunner toastRoutines;
+    MapTypeProvider toastMaps;
     ActionCompletedNotificationDialog* notices = nullptr;
     MapChunk* chunk = nullptr;
     Scene* readyScene = nullptr;

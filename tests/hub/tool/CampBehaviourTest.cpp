@@ -6,10 +6,10 @@
 #include "config/records/OfferConfig.h"
 #include "economy/rewarded/IRewardedService.h"
 #include "foundation/contracts/shop/IOfferFacade.h"
-#include "hub/PendingHubServices.h"
 #include "hub/buildings/ActionProgressFloatingInfo.h"
 #include "hub/buildings/CampBehaviour.h"
 #include "hub/dialogs/RepairDialog.h"
+#include "hub/tool/IHarvestToolNotificationService.h"
 #include "hub/tool/ToolUpgradeDialog.h"
 #include "hub/tool/WeaponUpgradedNotificationDialog.h"
 #include "persistence/records/InventorySaveData.h"
@@ -55,15 +55,22 @@ public:
     std::string startedOffer;
 };
 
+// Keeps what the camp tells the tool's toasts.
+struct ToolToasts final : IHarvestToolNotificationService {
+    void SetPlayerInCampTrigger(bool state) override { playerInCampTrigger = state; }
+    void RefreshProcessingToolUpgrade(float) override { ++refreshes; }
+    bool playerInCampTrigger = false;
+    int refreshes = 0;
+};
+
 // A camp over the building scene's fakes, with the tool's dialogs in the scene.
 class CampScene : public BuildingScene {
 protected:
     CampScene() {
         campContainer = container.CreateSubContainer();
         campContainer->Bind<IOfferFacade>().To<Offers>().FromInstance(offers);
-        campContainer->Bind<IHarvestToolNotificationService>()
-            .To<pending::HarvestToolNotificationService>()
-            .FromInstance(notifications);
+        campContainer->Bind<IHarvestToolNotificationService>().To<ToolToasts>().FromInstance(
+            notifications);
         campContainer->Bind<IRewardedService>().To<NoRewards>().FromInstance(rewards);
         campContainer->Bind<IInputService>().To<test_support::JoystickInput>().FromInstance(input);
         campContainer->Bind<ICinematicsService>().To<test_support::QuietCinematics>().FromInstance(
@@ -125,7 +132,7 @@ protected:
 
     test_support::QuietCinematics cinematics;
     Offers offers;
-    pending::HarvestToolNotificationService notifications;
+    ToolToasts notifications;
     NoRewards rewards;
     test_support::JoystickInput input;
     std::unique_ptr<engine::DiContainer> campContainer;

@@ -6,7 +6,6 @@
 
 #include "engine/di/DiContainer.h"
 #include "foundation/contracts/liveops/IPremiumFacade.h"
-#include "foundation/contracts/platform/IWatchedAdsTrackService.h"
 #include "foundation/contracts/shop/IShopManager.h"
 #include "foundation/contracts/shop/ISoftPurchaseService.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
@@ -14,6 +13,7 @@
 #include "persistence/records/ShopSaveData.h"
 #include "support/FakeSaveDataService.h"
 #include "support/FakeTimeService.h"
+#include "support/QuietWatchedAds.h"
 #include "support/StockInventory.h"
 #include "tests/config/ConfigTestSupport.h"
 
@@ -32,13 +32,12 @@ public:
 };
 
 // Rewarded ads that end when the test says: each showing waits for Finish.
-class ScriptedAds final : public IWatchedAdsTrackService {
+class ScriptedAds final : public test_support::QuietWatchedAds {
 public:
     void ShowRewarded(const std::string& placement, std::function<void(bool)> done) override {
         placements.push_back(placement);
         pending = std::move(done);
     }
-    void ResetWatchedAds(const std::string&) override {}
     void Finish(bool watched) {
         auto done = std::move(pending);
         pending = nullptr;

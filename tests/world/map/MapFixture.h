@@ -82,6 +82,11 @@ struct RewardedAds : IVantrelWrapper {
     void LevelStart(int, const std::string&) override {}
     void LevelComplete(int, const std::string&) override {}
     void ShowGDPRPopup() override {}
+    void ShowRatePopup() override {}
+    void ShowBanner() override {}
+    void HideBanner() override {}
+    void NoAds() override {}
+    bool IsNoAds() const override { return false; }
     bool RewardedAvailable(const std::string& placement) override;
     void SendEvent(const std::string&, const std::string&) override {}
     bool ready = true;
