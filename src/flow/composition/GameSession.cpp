@@ -30,6 +30,7 @@
 #include "hub/HubTypes.h"
 #include "items/ItemsTypes.h"
 #include "minigames/driving/DrivingTypes.h"
+#include "minigames/games/MiniGamesTypes.h"
 #include "nests/NestsTypes.h"
 #include "objectives/ObjectiveTypes.h"
 #include "player/PlayerTypes.h"
@@ -110,6 +111,7 @@ void GameSession::RegisterTypes() {
     RegisterItemsTypes();
     RegisterEconomyTypes();
     RegisterDrivingTypes();
+    RegisterMiniGamesTypes();
 }
 
 void GameSession::Start() {

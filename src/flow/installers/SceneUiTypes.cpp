@@ -17,8 +17,6 @@
 #include "expeditions/ui/ExpeditionPauseDialog.h"
 #include "hub/maps/MapDialog.h"
 #include "liveops/SkinsButton.h"
-#include "minigames/CircuitWidget.h"
-#include "minigames/PieceRotatingMinigameWidget.h"
 #include "nests/ui/ExpandableZombieNestsButton.h"
 #include "nests/ui/MutagenBoosterWidget.h"
 #include "nests/ui/ZombieNestMusicAdjuster.h"
@@ -223,8 +221,6 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<AskToLoginDialog>("AskToLoginDialog");
     types.Register<NoConnectionDialog>("NoConnectionDialog");
     types.Register<NoConnectionFlyingDialog>("NoConnectionFlyingDialog");
-    types.Register<PieceRotatingMinigameWidget>("PieceRotatingMinigameWidget");
-    types.Register<CircuitWidget>("CircuitWidget");
     types.Register<SkinsButton>("SkinsButton");
     types.Register<ShopDialog>("ShopDialog");
     types.Register<ShopPage>("ShopPage");

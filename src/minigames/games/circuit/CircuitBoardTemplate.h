@@ -15,6 +15,11 @@ namespace game {
 struct CircuitBoardTemplate {
     PieceRotatingMinigameType minigameType = PieceRotatingMinigameType::Unknown;
     int piecesCount = 0;
+    // A piece aimed nowhere never locks.
+    bool anyPieceAimedUnknown = false;
+
+    // A board that can be won: it has pieces and each has a direction to reach.
+    bool Playable() const { return piecesCount > 0 && !anyPieceAimedUnknown; }
 
     // None when the template's root carries no PieceRotatingMinigameWidget.
     static std::optional<CircuitBoardTemplate> Read(const engine::Template& prefab);

@@ -1,12 +1,12 @@
-#include "minigames/CircuitBoardTemplate.h"
+#include "minigames/games/circuit/CircuitBoardTemplate.h"
 
 #include <typeindex>
 
 #include "engine/scenefile/Template.h"
 #include "engine/schema/JsonContext.h"
 #include "engine/schema/JsonConverters.h"
-#include "minigames/CircuitWidget.h"
-#include "minigames/PieceRotatingMinigameWidget.h"
+#include "minigames/games/circuit/CircuitWidget.h"
+#include "minigames/games/circuit/PieceRotatingMinigameWidget.h"
 
 namespace game {
 namespace {
@@ -29,22 +29,36 @@ const engine::ComponentSpec* BoardSpec(const engine::NodeSpec& node) {
     return nullptr;
 }
 
-int CountPieces(const engine::NodeSpec& node) {
-    int count = 0;
+// A piece's target as stored; the field's default when the template leaves it out.
+CircuitDirection TargetOf(const engine::ComponentSpec& spec) {
+    CircuitDirection target = CircuitWidget{}.targetDirection;
+    if (const engine::JsonValue* value = spec.fields.Find("targetDirection")) {
+        engine::ReadContext context;
+        engine::JsonConverter<CircuitDirection>::Read(*value, target, context);
+    }
+    return target;
+}
+
+// The active pieces of an active node and under it; the board's own root counts as active.
+void CountPieces(const engine::NodeSpec& node, CircuitBoardTemplate& board, bool isRoot) {
+    if (!isRoot && !node.active.value_or(true)) {
+        return;
+    }
     for (const engine::ComponentSpec& spec : node.components) {
         if (IsA(spec, typeid(CircuitWidget))) {
-            ++count;
+            ++board.piecesCount;
+            board.anyPieceAimedUnknown =
+                board.anyPieceAimedUnknown || TargetOf(spec) == CircuitDirection::Unknown;
         }
     }
     for (const engine::NodeSpec& child : node.children) {
-        count += CountPieces(child);
+        CountPieces(child, board, false);
     }
     if (node.instanceOf != nullptr) {
         for (const engine::NodeSpec& root : node.instanceOf->Roots()) {
-            count += CountPieces(root);
+            CountPieces(root, board, isRoot);
         }
     }
-    return count;
 }
 
 }  // namespace
@@ -64,7 +78,7 @@ std::optional<CircuitBoardTemplate> CircuitBoardTemplate::Read(const engine::Tem
         engine::ReadContext context;
         engine::JsonConverter<PieceRotatingMinigameType>::Read(*type, result.minigameType, context);
     }
-    result.piecesCount = CountPieces(root);
+    CountPieces(root, result, true);
     return result;
 }
 

@@ -6,8 +6,10 @@
 #include "engine/tasks/Task.h"
 #include "foundation/contracts/minigames/IMiniGamesFacade.h"
 #include "foundation/contracts/minigames/PieceRotatingMinigameType.h"
-#include "ui/dialogs/MiniGameDialogs.h"
-#include "ui/popups/BaseModularPopupStartMiniGame.h"
+#include "minigames/games/BaseModularPopupStartMiniGame.h"
+#include "minigames/games/circuit/CircuitMiniGameDialog.h"
+#include "minigames/games/pipe/WaterPipeMiniGameDialog.h"
+#include "minigames/games/wire/WireMiniGameDialog.h"
 
 namespace game {
 
@@ -59,6 +61,7 @@ private:
     IMiniGamesFacade* miniGamesFacade_ = nullptr;
 };
 
+// The Left column shows the `inAmount` plugs, the Right column the `outAmount` ones.
 class ModularPopupStartWireMiniGame : public BaseModularPopupStartMiniGame<WireMiniGameDialog> {
 public:
     int outAmount = 3;

@@ -1,4 +1,4 @@
-#include "ui/popups/ModularPopupStartMiniGames.h"
+#include "minigames/games/ModularPopupStartMiniGames.h"
 
 #include <exception>
 #include <memory>
@@ -67,7 +67,11 @@ engine::Task<void> ModularPopupStartCircuitMiniGame::OpenBoard() {
         prefab = engine::AssetRef<engine::Template>("circuitBoard", std::move(board));
     }
     if (CircuitMiniGameDialog* dialog = Dialog()) {
-        dialog->Open(prefab.Shared());
+        dialog->Open(prefab.Shared()).Forget();
+    } else {
+        engine::log::Error("[ModularPopupStartCircuitMiniGame] " + gameObject()->Name() +
+                           ": the scene has no CircuitMiniGameDialog");
+        AbandonAttempt();
     }
 }
 
@@ -90,6 +94,12 @@ IMiniGameService* ModularPopupStartPipeMiniGame::SetMinigame() {
 }
 
 void ModularPopupStartPipeMiniGame::StartMiniGame() {
+    if (Dialog() == nullptr) {
+        engine::log::Error("[ModularPopupStartPipeMiniGame] " + gameObject()->Name() +
+                           ": the scene has no WaterPipeMiniGameDialog");
+        AbandonAttempt();
+        return;
+    }
     if (miniGamesFacade_ != nullptr) {
         miniGamesFacade_->WaterPipeMiniGame().Start();
     }
@@ -119,8 +129,14 @@ IMiniGameService* ModularPopupStartWireMiniGame::SetMinigame() {
 }
 
 void ModularPopupStartWireMiniGame::StartMiniGame() {
+    if (Dialog() == nullptr) {
+        engine::log::Error("[ModularPopupStartWireMiniGame] " + gameObject()->Name() +
+                           ": the scene has no WireMiniGameDialog");
+        AbandonAttempt();
+        return;
+    }
     if (miniGamesFacade_ != nullptr) {
-        miniGamesFacade_->WireMiniGame().Start(outAmount, inAmount);
+        miniGamesFacade_->WireMiniGame().Start(inAmount, outAmount);
     }
 }
 

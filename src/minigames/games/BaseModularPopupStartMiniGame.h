@@ -34,10 +34,14 @@ protected:
     virtual void StartMiniGame() = 0;
     virtual const char* HandlerName() const = 0;
 
-    // A game that could not start: the attempt no longer waits for its win or its dialog.
+    // A game that could not start: the attempt no longer waits for its win or its dialog, and
+    // the popup comes back for another try.
     void AbandonAttempt() {
         gameCompleted_.Reset();
         dialogClosing_.Reset();
+        if (!isCompleted_) {
+            ShowPopup();
+        }
     }
 
     void Awake() override {
