@@ -22,14 +22,17 @@
 #include "foundation/contracts/world/IPlayerProximityTrigger.h"
 #include "foundation/scenes/ISceneService.h"
 #include "foundation/scenes/InstantiatorProvider.h"
+#include "minigames/games/ModularPopupStartMiniGames.h"
+#include "minigames/games/circuit/PieceRotatingMinigameWidget.h"
 #include "tests/support/FakeSceneService.h"
+#include "tests/support/NoAssets.h"
+#include "tests/support/NullUiPool.h"
+#include "tests/ui/manager/UIManagerFixture.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/core/Button.h"
-#include "ui/dialogs/MiniGameDialogs.h"
 #include "ui/popups/ModularPopupBridge.h"
 #include "ui/popups/ModularPopupDisplay.h"
 #include "ui/popups/ModularPopupKinds.h"
-#include "ui/popups/ModularPopupStartMiniGames.h"
 
 namespace game {
 namespace {
@@ -44,22 +47,31 @@ public:
 };
 
 // Each game counts its starts and is won when the test says so.
-class Circuit : public ICircuitBoardMiniGame {
+class Circuit : public ICircuitBoardMiniGameService {
 public:
     engine::Event<>& OnCompleted() override { return completed; }
+    void Complete() override { completed.Raise(); }
     engine::Event<> completed;
 };
-class Pipes : public IWaterPipeMiniGame {
+class Pipes : public IWaterPipeMiniGameService {
 public:
     engine::Event<>& OnCompleted() override { return completed; }
+    engine::Event<>& OnPipesAdjusted() override { return adjusted; }
     void Start() override { ++starts; }
+    void Tick() override {}
+    void Dispose() override {}
+    void Complete() override { completed.Raise(); }
     engine::Event<> completed;
+    engine::Event<> adjusted;
     int starts = 0;
 };
-class Wires : public IWireMiniGame {
+class Wires : public IWireMiniGameService {
 public:
     engine::Event<>& OnCompleted() override { return completed; }
-    void Start(int outCount, int inCount) override { started.emplace_back(outCount, inCount); }
+    void Start(int leftCount, int rightCount) override {
+        started.emplace_back(leftCount, rightCount);
+    }
+    void OnWireConnected() override {}
     engine::Event<> completed;
     std::vector<std::pair<int, int>> started;
 };
@@ -77,14 +89,23 @@ public:
 };
 class Games : public IMiniGamesFacade {
 public:
-    ICircuitBoardMiniGame& CircuitBoardMiniGame() override { return circuit; }
-    IWaterPipeMiniGame& WaterPipeMiniGame() override { return pipes; }
-    IWireMiniGame& WireMiniGame() override { return wires; }
+    ICircuitBoardMiniGameService& CircuitBoardMiniGame() override { return circuit; }
+    IWaterPipeMiniGameService& WaterPipeMiniGame() override { return pipes; }
+    IWireMiniGameService& WireMiniGame() override { return wires; }
     IMiniGameAssets& Assets() override { return boards; }
     Circuit circuit;
     Pipes pipes;
     Wires wires;
     Boards boards;
+};
+
+class CopyingAssets : public test_support::NoAssets {
+public:
+    engine::GameObject* InstantiateCopy(const engine::Template& prefab,
+                                        const Placement&) override {
+        return instantiator->InstantiatePrefab(prefab);
+    }
+    engine::IInstantiator* instantiator = nullptr;
 };
 
 class Label : public engine::Text {
@@ -108,10 +129,16 @@ std::shared_ptr<const engine::Template> PopupTemplate() {
     return parsed.value;
 }
 
+// A board template without pieces, copied through the test's container.
 std::shared_ptr<const engine::Template> Board(const char* name) {
     static engine::TypeRegistry types;
+    if (types.Find("PieceRotatingMinigameWidget") == nullptr) {
+        types.Register<PieceRotatingMinigameWidget>("PieceRotatingMinigameWidget");
+    }
     engine::TemplateParseResult parsed = engine::ParseTemplate(
-        std::string(R"({"objects": [{"name": ")") + name + R"("}]})", name, {&types});
+        std::string(R"({"objects": [{"name": ")") + name +
+            R"(", "components": [{"type": "PieceRotatingMinigameWidget"}]}]})",
+        name, {&types});
     EXPECT_TRUE(parsed.Ok()) << parsed.error;
     return parsed.value;
 }
@@ -125,7 +152,11 @@ protected:
         container.Bind<ISounds>().To<testing::FakeSounds>().FromInstance(sounds);
         container.Bind<IMiniGamesFacade>().To<Games>().FromInstance(games);
         container.Bind<InstantiatorProvider>().FromInstance(provider);
+        container.Bind<IAssets>().To<CopyingAssets>().FromInstance(assets);
+        container.Bind<IUiFactory>().To<testing::FakeUiFactory>().FromInstance(factory);
+        container.Bind<IUiPool>().To<test_support::NullUiPool>().FromInstance(pool);
         container.Build();
+        assets.instantiator = &container.Instantiator();
         circuitDialog = AddDialog<CircuitMiniGameDialog>("CircuitMiniGameDialog");
         pipeDialog = AddDialog<WaterPipeMiniGameDialog>("WaterPipeMiniGameDialog");
         wireDialog = AddDialog<WireMiniGameDialog>("WireMiniGameDialog");
@@ -171,6 +202,9 @@ protected:
     test_support::FakeSceneService scenes;
     testing::FakeSounds sounds;
     Games games;
+    CopyingAssets assets;
+    testing::FakeUiFactory factory;
+    test_support::NullUiPool pool;
     engine::DiContainer container{scene.GetWorld()};
     InstantiatorProvider provider{container.Instantiator()};
     CircuitMiniGameDialog* circuitDialog = nullptr;
@@ -236,13 +270,14 @@ TEST_F(MiniGameStartersTest, AForcedCompletionIsToldOnce) {
     EXPECT_TRUE(starter->IsCompleted());
 }
 
-TEST_F(MiniGameStartersTest, TheWireGameStartsWithTheStartersConnectorCounts) {
+TEST_F(MiniGameStartersTest, TheWireGameStartsWithTheInPlugsOnTheLeft) {
     Place<ModularPopupStartWireMiniGame>([](auto& starter) {
         starter.outAmount = 2;
         starter.inAmount = 4;
     });
     Click();
-    EXPECT_EQ(games.wires.started, (std::vector<std::pair<int, int>>{{2, 4}}));
+    EXPECT_EQ(games.wires.started, (std::vector<std::pair<int, int>>{{4, 2}}))
+        << "the Left column shows the in plugs";
     EXPECT_EQ(games.pipes.starts, 0);
 }
 
@@ -261,13 +296,13 @@ TEST_F(MiniGameStartersTest, TheCircuitDrawsItsBoardOnceAndPlaysItAgainOnTheNext
     games.boards.pending[0].TrySetResult(board);
     engine::TaskScheduler::Current().RunContinuations();
     EXPECT_TRUE(circuitDialog->IsActive());
-    EXPECT_EQ(circuitDialog->Board(), board);
+    EXPECT_EQ(circuitDialog->BoardTemplate(), board);
 
     circuitDialog->Close();
     Click();
     engine::TaskScheduler::Current().RunContinuations();
     EXPECT_EQ(games.boards.requests.size(), 1U) << "the same board";
-    EXPECT_EQ(circuitDialog->Board(), board);
+    EXPECT_EQ(circuitDialog->BoardTemplate(), board);
 }
 
 TEST_F(MiniGameStartersTest, AFailedBoardEndsOnlyThatOpening) {
@@ -281,7 +316,7 @@ TEST_F(MiniGameStartersTest, AFailedBoardEndsOnlyThatOpening) {
         std::make_exception_ptr(std::runtime_error("no circuit board")));
     engine::TaskScheduler::Current().RunContinuations();
     EXPECT_FALSE(circuitDialog->IsActive());
-    EXPECT_FALSE(Shown());
+    EXPECT_TRUE(Shown()) << "back for another try";
     bool logged = false;
     for (const engine::LogEntry& entry : log.Entries()) {
         logged = logged || (entry.level == engine::LogLevel::Error &&
@@ -289,7 +324,6 @@ TEST_F(MiniGameStartersTest, AFailedBoardEndsOnlyThatOpening) {
     }
     EXPECT_TRUE(logged);
 
-    popup->Show();
     Click();
     ASSERT_EQ(games.boards.requests.size(), 2U) << "the next opening draws again";
     games.boards.pending[1].TrySetResult(Board("Second"));
@@ -311,7 +345,9 @@ TEST_F(MiniGameStartersTest, AFailedBoardLeavesNoAttemptListening) {
         engine::TaskScheduler::Current().RunContinuations();
     };
     failNextBoard();
-    circuitDialog->Open(Board("Elsewhere"));
+    EXPECT_TRUE(Shown());
+    popup->Hide();
+    circuitDialog->Open(Board("Elsewhere")).Forget();
     circuitDialog->Close();
     EXPECT_FALSE(Shown()) << "another console's close";
 

@@ -47,6 +47,8 @@ public:
     void PlayCircuitConnectedAnimation();
 
     PieceRotatingMinigameWidget* Board() const;
+    // The template given to the last opening by template; none before.
+    const std::shared_ptr<const engine::Template>& BoardTemplate() const { return template_; }
     PieceRotatingMinigameType Type() const { return type_; }
 
 protected:
