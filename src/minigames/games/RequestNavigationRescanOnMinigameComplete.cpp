@@ -38,8 +38,8 @@ void RequestNavigationRescanOnMinigameComplete::Awake() {
 
 void RequestNavigationRescanOnMinigameComplete::OnEnable() {
     if (miniGameStarter_ != nullptr) {
-        completed_ =
-            engine::ScopedSubscription(miniGameStarter_->OnComplete(), [this] { HandleComplete(); });
+        completed_ = engine::ScopedSubscription(miniGameStarter_->OnComplete(),
+                                                [this] { HandleComplete(); });
     }
 }
 

@@ -77,8 +77,8 @@ TEST_F(CircuitPiece, EachTapIsAQuarterTurnClockwise) {
         D to;
     };
     const std::vector<Case> cases{
-        {D::Left, 1, D::Top},   {D::Left, 3, D::Bottom}, {D::Left, 4, D::Left},
-        {D::Top, 1, D::Right},  {D::Right, 1, D::Bottom}, {D::Bottom, 1, D::Left},
+        {D::Left, 1, D::Top},    {D::Left, 3, D::Bottom},  {D::Left, 4, D::Left},
+        {D::Top, 1, D::Right},   {D::Right, 1, D::Bottom}, {D::Bottom, 1, D::Left},
         {D::Right, 4, D::Right},
     };
     for (const Case& c : cases) {

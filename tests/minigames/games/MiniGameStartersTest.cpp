@@ -27,8 +27,8 @@
 #include "tests/support/FakeSceneService.h"
 #include "tests/support/NoAssets.h"
 #include "tests/support/NullUiPool.h"
-#include "tests/ui/manager/UIManagerFixture.h"
 #include "tests/ui/UiFixture.h"
+#include "tests/ui/manager/UIManagerFixture.h"
 #include "ui/core/Button.h"
 #include "ui/popups/ModularPopupBridge.h"
 #include "ui/popups/ModularPopupDisplay.h"
@@ -101,8 +101,7 @@ public:
 
 class CopyingAssets : public test_support::NoAssets {
 public:
-    engine::GameObject* InstantiateCopy(const engine::Template& prefab,
-                                        const Placement&) override {
+    engine::GameObject* InstantiateCopy(const engine::Template& prefab, const Placement&) override {
         return instantiator->InstantiatePrefab(prefab);
     }
     engine::IInstantiator* instantiator = nullptr;

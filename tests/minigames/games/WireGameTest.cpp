@@ -38,9 +38,8 @@ using Colours = std::multiset<WireType>;
 class WireGame : public ::testing::Test {
 protected:
     WireGame() {
-        container.Bind<ILocalizationService>()
-            .To<test_support::FakeLocalization>()
-            .FromInstance(localization);
+        container.Bind<ILocalizationService>().To<test_support::FakeLocalization>().FromInstance(
+            localization);
         container.Bind<IMiniGamesFacade>().To<WireOnly>().FromInstance(facade);
         container.Bind<UIManagerProvider>().FromInstance(uiProvider);
         container.Build();
@@ -160,8 +159,11 @@ TEST_F(WireGame, TheLastLinkOfTheSmallerColumnWinsOnce) {
         std::vector<Link> links;
     };
     const std::vector<Case> cases{
-        {3, 3, {{WireAlignment::Left, W::Red}, {WireAlignment::Right, W::Blue},
-                {WireAlignment::Left, W::Yellow}}},
+        {3,
+         3,
+         {{WireAlignment::Left, W::Red},
+          {WireAlignment::Right, W::Blue},
+          {WireAlignment::Left, W::Yellow}}},
         {4, 2, {{WireAlignment::Right, W::Red}, {WireAlignment::Left, W::Blue}}},
         {2, 4, {{WireAlignment::Left, W::Blue}, {WireAlignment::Right, W::Red}}},
     };
@@ -193,8 +195,9 @@ TEST_F(WireGame, AnEmptyColumnIsRaisedToOneSoTheGameCanBeWon) {
         const auto smaller = left < right ? WireAlignment::Left : WireAlignment::Right;
         EXPECT_EQ(ColumnOf(smaller), Colours{WireType::Red});
         wins = 0;
-        ASSERT_TRUE(Free(smaller, WireType::Red)->TryConnect(*Free(
-            WireMiniGameFactory::GetOppositeAlignment(smaller), WireType::Red)));
+        ASSERT_TRUE(Free(smaller, WireType::Red)
+                        ->TryConnect(*Free(WireMiniGameFactory::GetOppositeAlignment(smaller),
+                                           WireType::Red)));
         EXPECT_EQ(wins, 1);
     }
 }

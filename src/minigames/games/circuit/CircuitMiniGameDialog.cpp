@@ -14,14 +14,14 @@
 #include "engine/tasks/Waits.h"
 #include "foundation/contracts/minigames/IMiniGamesFacade.h"
 #include "minigames/games/MiniGameClips.h"
-#include "ui/core/Button.h"
 #include "minigames/games/circuit/PieceRotatingMinigameWidget.h"
+#include "ui/core/Button.h"
 
 namespace game {
 
 void CircuitMiniGameDialog::Describe(engine::Schema<CircuitMiniGameDialog>& s) {
-    s.Field("closeButton",
-            static_cast<engine::Ref<Button> CircuitMiniGameDialog::*>(&CircuitMiniGameDialog::closeButton));
+    s.Field("closeButton", static_cast<engine::Ref<Button> CircuitMiniGameDialog::*>(
+                               &CircuitMiniGameDialog::closeButton));
     s.Field("completedWindow", &CircuitMiniGameDialog::completedWindow);
     s.Field("completedWindowAnimator", &CircuitMiniGameDialog::completedWindowAnimator);
     s.Field("completedWindowAnimation", &CircuitMiniGameDialog::completedWindowAnimation);

@@ -77,8 +77,9 @@ void PieceRotatingMinigameWidget::OnCircuitRotated() {
         hint->SetActive(false);
     }
     if (!shakeAnimations.empty()) {
-        PlayClip(animationPlayer_,
-                 shakeAnimations[engine::Random::Range(0, static_cast<int>(shakeAnimations.size()))]);
+        PlayClip(
+            animationPlayer_,
+            shakeAnimations[engine::Random::Range(0, static_cast<int>(shakeAnimations.size()))]);
     }
     PlaySound(rotateSound);
 }

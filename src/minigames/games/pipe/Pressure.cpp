@@ -26,8 +26,8 @@ void Pressure::Process(float dt) {
         return;
     }
     if (!engine::Mathf::Approximately(currentRotationZ_, lastRotationZ_)) {
-        velocity_ = std::clamp(velocity_ + direction_ * ACCELERATION * dt, -MAX_VELOCITY,
-                               MAX_VELOCITY);
+        velocity_ =
+            std::clamp(velocity_ + direction_ * ACCELERATION * dt, -MAX_VELOCITY, MAX_VELOCITY);
     } else if (velocity_ > 0.0F) {
         velocity_ = std::max(0.0F, velocity_ - DECELERATION * dt);
     } else if (velocity_ < 0.0F) {

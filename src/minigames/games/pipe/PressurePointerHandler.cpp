@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/di/Instantiator.h"
 #include "engine/camera/Camera.h"
+#include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/PointerEventData.h"

@@ -85,8 +85,9 @@ void PressureWidget::Setup(Pressure* pressure) {
     if (engine::Image* upper = rightFill.Get()) {
         upper->SetFillAmount(band.right);
     }
-    valueChanged_ = engine::ScopedSubscription(pressure->CurrentValue.OnValueChanged,
-                                               [this](float value) { OnPressureValueChanged(value); });
+    valueChanged_ =
+        engine::ScopedSubscription(pressure->CurrentValue.OnValueChanged,
+                                   [this](float value) { OnPressureValueChanged(value); });
     EnableResult(false);
     EnableCompletedCheckmark(false);
 }

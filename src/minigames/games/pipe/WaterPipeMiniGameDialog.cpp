@@ -8,15 +8,15 @@
 #include "engine/tasks/Waits.h"
 #include "foundation/contracts/minigames/IMiniGamesFacade.h"
 #include "minigames/games/MiniGameClips.h"
-#include "ui/core/Button.h"
 #include "minigames/games/pipe/Pressure.h"
 #include "minigames/games/pipe/PressureWidget.h"
+#include "ui/core/Button.h"
 
 namespace game {
 
 void WaterPipeMiniGameDialog::Describe(engine::Schema<WaterPipeMiniGameDialog>& s) {
-    s.Field("closeButton",
-            static_cast<engine::Ref<Button> WaterPipeMiniGameDialog::*>(&WaterPipeMiniGameDialog::closeButton));
+    s.Field("closeButton", static_cast<engine::Ref<Button> WaterPipeMiniGameDialog::*>(
+                               &WaterPipeMiniGameDialog::closeButton));
     s.Field("pressureWidgets", &WaterPipeMiniGameDialog::pressureWidgets);
     s.Field("openAnimation", &WaterPipeMiniGameDialog::openAnimation);
     s.Field("singlePipeFixedAnimation", &WaterPipeMiniGameDialog::singlePipeFixedAnimation);

@@ -1,11 +1,11 @@
 #include "minigames/games/wire/WireConnector.h"
 
+#include "engine/scene/Transform.h"
+#include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/minigames/IMiniGamesFacade.h"
 #include "foundation/contracts/ui/IUIManager.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
-#include "engine/scene/Transform.h"
 #include "minigames/games/wire/WireWidget.h"
-#include "foundation/contracts/config/ILocalizationService.h"
 #include "ui/dialogs/InformationalDialog.h"
 
 namespace game {

@@ -10,16 +10,16 @@
 #include "engine/scene/Transform.h"
 #include "engine/tasks/Waits.h"
 #include "minigames/games/MiniGameClips.h"
-#include "ui/core/Button.h"
 #include "minigames/games/wire/WireConnector.h"
 #include "minigames/games/wire/WireMiniGameTutorial.h"
 #include "minigames/games/wire/WireWidget.h"
+#include "ui/core/Button.h"
 
 namespace game {
 
 void WireMiniGameDialog::Describe(engine::Schema<WireMiniGameDialog>& s) {
-    s.Field("closeButton",
-            static_cast<engine::Ref<Button> WireMiniGameDialog::*>(&WireMiniGameDialog::closeButton));
+    s.Field("closeButton", static_cast<engine::Ref<Button> WireMiniGameDialog::*>(
+                               &WireMiniGameDialog::closeButton));
     s.Field("leftHolder", &WireMiniGameDialog::leftHolder);
     s.Field("rightHolder", &WireMiniGameDialog::rightHolder);
     s.Field("openAnimation", &WireMiniGameDialog::openAnimation);
@@ -122,8 +122,9 @@ WireWidget* WireMiniGameDialog::GetWireByType(WireAlignment alignment, WireType 
 
 void WireMiniGameDialog::Shake() {
     if (!shakeAnimations.empty()) {
-        PlayClip(animationPlayer_,
-                 shakeAnimations[engine::Random::Range(0, static_cast<int>(shakeAnimations.size()))]);
+        PlayClip(
+            animationPlayer_,
+            shakeAnimations[engine::Random::Range(0, static_cast<int>(shakeAnimations.size()))]);
     }
 }
 

@@ -39,7 +39,7 @@ std::unique_ptr<WireConnector> WireMiniGameFactory::Make(WireType type,
 }
 
 std::vector<std::unique_ptr<WireConnector>> WireMiniGameFactory::CreateWireData(int left,
-                                                                               int right) {
+                                                                                int right) {
     const int pairs = std::min(left, right);
     const WireAlignment first = left < right ? WireAlignment::Left : WireAlignment::Right;
     const WireAlignment other = GetOppositeAlignment(first);

@@ -67,9 +67,8 @@ void WireWidget::SetWire() {
         configsService_ != nullptr ? configsService_->WireMiniGameConfig().get() : nullptr;
     if (config != nullptr && wireConnector_ != nullptr) {
         const WireSprite sprite = config->GetWireByType(wireConnector_->Type());
-        ShowSprite(wire.Get(), wireConnector_->Alignment() == WireAlignment::Left
-                                   ? sprite.inWire
-                                   : sprite.outWire);
+        ShowSprite(wire.Get(), wireConnector_->Alignment() == WireAlignment::Left ? sprite.inWire
+                                                                                  : sprite.outWire);
     }
     if (WireLineRenderer* line = lineRenderer.Get(); line != nullptr && wireConnector_ != nullptr) {
         line->SetWireType(wireConnector_->Type(), wireConnector_->Alignment());
