@@ -9,6 +9,7 @@
 #include "ui/core/Dialog.h"
 #include "ui/popups/ICompletable.h"
 #include "ui/popups/IMinigameStarter.h"
+#include "ui/popups/ModularPopupDisplay.h"
 #include "ui/popups/ModularPopupHandler.h"
 
 namespace game {
@@ -65,9 +66,13 @@ private:
         HidePopup();
         StartMiniGame();
     }
+    // A won spot offers its popup no more in this scene.
     void HandleMiniGameCompleted() {
         gameCompleted_.Reset();
         if (!std::exchange(isCompleted_, true)) {
+            if (ModularPopupDisplay* display = Display()) {
+                display->SetEnabled(false);
+            }
             onComplete_.Raise();
         }
     }

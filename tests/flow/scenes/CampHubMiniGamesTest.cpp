@@ -98,7 +98,7 @@ TEST_F(CampHubMiniGames, TheFuseBoxsWiresAreLinkedByDragsAndItsWinHidesThePopupF
     EXPECT_FALSE(Shown(popup));
     ASSERT_EQ(dialog->Wires().size(), 6U);
 
-    // A tap on a free end is a failed drop.
+    // A tap on a free end is a failed drop; its floating text lets the next drag reach it.
     const int failsBefore = Played("Sound wireFailConnect");
     const int releasesBefore = Played("Sound wireRelease");
     WireWidget* first = dialog->Wires().front();
@@ -192,11 +192,12 @@ TEST_F(CampHubMiniGames, TheWaterValvesAreTurnedUntilEveryGaugeRestsOnItsMark) {
         }
         EXPECT_GT(pressure.CurrentValue.Value(), 0.0F) << "clockwise raises the pressure";
         engine::Input::EndTouch(0);
-        Seconds(5.0F);
+        session->RunUntil([&] { return pressure.Completed(); }, 300, kFrame);
         EXPECT_TRUE(pressure.Completed())
             << "rests at " << pressure.CurrentValue.Value() << " on " << pressure.Angle();
     }
     EXPECT_EQ(completions, 0) << "told only after the window and the close";
+    EXPECT_TRUE(dialog->IsActive());
     Seconds(3.0F);
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(dialog->IsActive());
