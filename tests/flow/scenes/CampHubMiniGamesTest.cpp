@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/time/Time.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -119,8 +120,14 @@ TEST_F(CampHubMiniGames, TheFuseBoxsWiresAreLinkedByDragsAndItsWinHidesThePopupF
     }
     EXPECT_EQ(completions, 1) << "told in the linking release";
     EXPECT_TRUE(dialog->IsActive()) << "the completed window shows first";
-    Seconds(2.0F);
-    EXPECT_FALSE(dialog->IsActive());
+    engine::Time::SetTimeScale(0.0F);
+    Seconds(3.0F);
+    EXPECT_TRUE(dialog->IsActive()) << "the completion runs on game time";
+    engine::Time::SetTimeScale(1.0F);
+    Seconds(0.9F);
+    EXPECT_TRUE(dialog->IsActive()) << "the window shows its clip less half a second";
+    Seconds(0.7F);
+    EXPECT_FALSE(dialog->IsActive()) << "then the close clip, then closed";
     EXPECT_FALSE(Shown(popup)) << "a won game's popup stays hidden";
     Stand({0.0F, 0.0F, 0.0F});
     Frames(5);
@@ -134,12 +141,47 @@ TEST_F(CampHubMiniGames, TheFuseBoxsWiresAreLinkedByDragsAndItsWinHidesThePopupF
     EXPECT_TRUE(Shown(Reach("FuseBox")));
 }
 
+TEST_F(CampHubMiniGames, AFuseBoxLeftUnfinishedComesBackWithANewLayoutOfOnlyNewEnds) {
+    ASSERT_NO_FATAL_FAILURE(Boot({}));
+    DefaultBaseModularPopup* popup = Reach("FuseBox");
+    ASSERT_TRUE(Shown(popup));
+    auto* dialog = SceneUi().GetDialog<WireMiniGameDialog>();
+    ASSERT_NE(dialog, nullptr);
+    popup->PrimaryButton()->ForceClick();
+    Seconds(0.5F);
+    ASSERT_EQ(dialog->Wires().size(), 6U);
+    const std::vector<WireWidget*> first = dialog->Wires();
+    WireWidget* red = dialog->GetWireByType(WireAlignment::Left, WireType::Red);
+    ASSERT_NE(red, nullptr);
+    Drag(Middle(*red), Middle(*dialog->GetWireByType(WireAlignment::Right, WireType::Red)));
+    ASSERT_TRUE(red->Connector()->IsConnected());
+    TapAt(Middle(*dialog->closeButton.Get()));
+    Seconds(1.0F);
+    EXPECT_FALSE(dialog->IsActive());
+    EXPECT_TRUE(Shown(popup)) << "back for another try";
+
+    popup->PrimaryButton()->ForceClick();
+    Seconds(0.5F);
+    ASSERT_EQ(dialog->Wires().size(), 6U);
+    int shown = 0;
+    for (const engine::Ref<engine::Transform>& holder : {dialog->leftHolder, dialog->rightHolder}) {
+        for (WireWidget* widget : holder->gameObject()->GetComponentsInChildren<WireWidget>(false)) {
+            ++shown;
+            EXPECT_FALSE(widget->Connector()->IsConnected()) << "a new layout, nothing linked";
+        }
+    }
+    EXPECT_EQ(shown, 6) << "the earlier game's widgets went back to the pool";
+}
+
 TEST_F(CampHubMiniGames, TheWaterValvesAreTurnedUntilEveryGaugeRestsOnItsMark) {
     ASSERT_NO_FATAL_FAILURE(Boot({}));
     auto* starter = Starter<ModularPopupStartPipeMiniGame>("WaterValve");
     ASSERT_NE(starter, nullptr);
     int completions = 0;
     const engine::ScopedSubscription heard(starter->OnComplete(), [&] { ++completions; });
+    int adjusted = 0;
+    const engine::ScopedSubscription settled(
+        Project<IMiniGamesFacade>().WaterPipeMiniGame().OnPipesAdjusted(), [&] { ++adjusted; });
     DefaultBaseModularPopup* popup = Reach("WaterValve");
     ASSERT_TRUE(Shown(popup));
     popup->PrimaryButton()->ForceClick();
@@ -179,6 +221,12 @@ TEST_F(CampHubMiniGames, TheWaterValvesAreTurnedUntilEveryGaugeRestsOnItsMark) {
             tickables.SetIsPaused(false);
         }
         EXPECT_TRUE(gauge->IsFocused()) << "the pressed gauge is enlarged";
+        if (i == 0) {
+            Seconds(0.4F);
+            EXPECT_NEAR(gauge->transform()->LocalScale().x, 1.23F, 0.01F);
+        } else {
+            EXPECT_FALSE(dialog->pressureWidgets[i - 1]->IsFocused()) << "the earlier one shrinks";
+        }
         // Clockwise until the pressure would coast into the middle of its band.
         for (int step = 0; step < 600; ++step) {
             const float v = pressure.Velocity();
@@ -200,6 +248,7 @@ TEST_F(CampHubMiniGames, TheWaterValvesAreTurnedUntilEveryGaugeRestsOnItsMark) {
     EXPECT_TRUE(dialog->IsActive());
     Seconds(3.0F);
     EXPECT_EQ(completions, 1);
+    EXPECT_EQ(adjusted, 1);
     EXPECT_FALSE(dialog->IsActive());
     EXPECT_FALSE(Shown(popup));
 }
@@ -242,6 +291,7 @@ TEST_F(CampHubMiniGames, TheCircuitPanelsPiecesAreTurnedByTapsAndTheWayPastItOpe
         Seconds(0.6F);
         EXPECT_TRUE(piece->IsLocked());
     }
+    EXPECT_EQ(Played("Sound wireSuccessConnect"), 3) << "every lock, the last one too";
     Seconds(1.4F);
     EXPECT_EQ(completions, 1) << "after the window and the close";
     EXPECT_FALSE(dialog->IsActive());
@@ -249,6 +299,13 @@ TEST_F(CampHubMiniGames, TheCircuitPanelsPiecesAreTurnedByTapsAndTheWayPastItOpe
     EXPECT_FALSE(walkableAt()) << "the rescan waits its second";
     Seconds(1.1F);
     EXPECT_TRUE(walkableAt()) << "rescanned once the barrier is gone";
+
+    dialog->Open(PieceRotatingMinigameType::Pipes).Forget();
+    Frames(5);
+    ASSERT_NE(dialog->Board(), nullptr);
+    EXPECT_EQ(dialog->Board()->MinigameType(), PieceRotatingMinigameType::Wires)
+        << "the board the starter gave stays remembered";
+    EXPECT_EQ(dialog->Board()->CompletedCount(), 0) << "a new copy";
 }
 
 }  // namespace

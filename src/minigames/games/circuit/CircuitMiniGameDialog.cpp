@@ -116,16 +116,9 @@ void CircuitMiniGameDialog::Complete() {
 }
 
 engine::Routine CircuitMiniGameDialog::Completion() {
-    if (engine::GameObject* window = completedWindow.Get()) {
-        window->SetActive(true);
-    }
-    PlayClip(completedWindowAnimator.Get(), completedWindowAnimation);
-    const float windowShown = ClipLength(completedWindowAnimation) - 0.5F;
-    if (windowShown > 0.0F) {
-        co_yield engine::WaitForSeconds(windowShown);
-    }
-    PlayClip(animationPlayer_, closeAnimation);
-    co_yield engine::WaitForSeconds(ClipLength(closeAnimation));
+    co_yield engine::WaitForSeconds(ShowCompletedWindow(
+        completedWindow.Get(), completedWindowAnimator.Get(), completedWindowAnimation));
+    co_yield engine::WaitForSeconds(PlayForLength(animationPlayer_, closeAnimation));
     if (miniGamesFacade_ != nullptr) {
         miniGamesFacade_->CircuitBoardMiniGame().Complete();
     }

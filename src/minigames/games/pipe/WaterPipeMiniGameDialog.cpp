@@ -90,16 +90,9 @@ void WaterPipeMiniGameDialog::StartCompletionSequence() {
 }
 
 engine::Routine WaterPipeMiniGameDialog::Completion() {
-    if (engine::GameObject* window = completedWindow.Get()) {
-        window->SetActive(true);
-    }
-    PlayClip(completedWindowAnimator.Get(), completedWindowAnimation);
-    const float windowShown = ClipLength(completedWindowAnimation) - 0.5F;
-    if (windowShown > 0.0F) {
-        co_yield engine::WaitForSecondsRealtime(windowShown);
-    }
-    PlayClip(animationPlayer_, closeAnimation);
-    co_yield engine::WaitForSecondsRealtime(ClipLength(closeAnimation));
+    co_yield engine::WaitForSecondsRealtime(ShowCompletedWindow(
+        completedWindow.Get(), completedWindowAnimator.Get(), completedWindowAnimation));
+    co_yield engine::WaitForSecondsRealtime(PlayForLength(animationPlayer_, closeAnimation));
     if (miniGamesFacade_ != nullptr) {
         miniGamesFacade_->WaterPipeMiniGame().Complete();
     }
