@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/input/Input.h"
-#include "engine/time/Time.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -165,7 +165,8 @@ TEST_F(CampHubMiniGames, AFuseBoxLeftUnfinishedComesBackWithANewLayoutOfOnlyNewE
     ASSERT_EQ(dialog->Wires().size(), 6U);
     int shown = 0;
     for (const engine::Ref<engine::Transform>& holder : {dialog->leftHolder, dialog->rightHolder}) {
-        for (WireWidget* widget : holder->gameObject()->GetComponentsInChildren<WireWidget>(false)) {
+        for (WireWidget* widget :
+             holder->gameObject()->GetComponentsInChildren<WireWidget>(false)) {
             ++shown;
             EXPECT_FALSE(widget->Connector()->IsConnected()) << "a new layout, nothing linked";
         }
