@@ -1,13 +1,14 @@
 #include "minigames/MiniGamesProjectInstaller.h"
 
 #include "engine/di/DiContainer.h"
-#include "minigames/PendingMinigamesServices.h"
+#include "minigames/games/MiniGamesFacade.h"
+#include "minigames/games/MiniGamesInstaller.h"
 
 namespace game {
 
 void MiniGamesProjectInstaller::BindMiniGames(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::MiniGamesFacade>()
-        .FromSubContainerResolve<pending::MiniGamesInstaller>()
+    container.BindInterfacesTo<MiniGamesFacade>()
+        .FromSubContainerResolve<MiniGamesInstaller>()
         .NonLazy();
 }
 

@@ -4,6 +4,7 @@
 #include "config/records/LootTableConfig.h"
 #include "config/records/QualityConfig.h"
 #include "config/records/SpriteAddress.h"
+#include "config/records/WireMiniGameConfig.h"
 #include "config/records/ZombieNestsVisualsConfig.h"
 #include "engine/assets/NamedAsset.h"
 
@@ -22,7 +23,6 @@ ASHCAMP_HELD_CONFIG(CarVisualsConfig);
 ASHCAMP_HELD_CONFIG(MerchantItemsConfig);
 ASHCAMP_HELD_CONFIG(BattlepassConfig);
 ASHCAMP_HELD_CONFIG(BattlepassPurchaseWidgetConfig);
-ASHCAMP_HELD_CONFIG(WireMiniGameConfig);
 
 #undef ASHCAMP_HELD_CONFIG
 

@@ -31,6 +31,7 @@
 #include "hub/HubTypes.h"
 #include "items/ItemsTypes.h"
 #include "minigames/driving/DrivingTypes.h"
+#include "minigames/games/MiniGamesTypes.h"
 #include "nests/NestsTypes.h"
 #include "objectives/ObjectiveTypes.h"
 #include "player/PlayerTypes.h"
@@ -114,6 +115,7 @@ void GameSession::RegisterTypes() {
     RegisterDrivingTypes();
     RegisterOfferSceneTypes();
     RegisterDebugTypes();
+    RegisterMiniGamesTypes();
 }
 
 void GameSession::Start() {

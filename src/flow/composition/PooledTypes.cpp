@@ -19,7 +19,6 @@
 #include "items/enhancer/TrinketsGuideWidgets.h"
 #include "liveops/LiveOpsPooledWidgets.h"
 #include "liveops/featureunlock/FeatureUnlockRequirementCell.h"
-#include "minigames/WireWidget.h"
 #include "nests/NestsPooledWidgets.h"
 #include "player/skins/DefaultSkinWidget.h"
 #include "player/skins/SkinPreview.h"
@@ -43,7 +42,6 @@ void Describe(engine::Schema<EnhancerPacksWidget>&) {}
 void Describe(engine::Schema<ExpeditionPackButton>&) {}
 void Describe(engine::Schema<SandwichOfferElementWidget>&) {}
 void Describe(engine::Schema<SandwichOfferElementPreviewWidget>&) {}
-void Describe(engine::Schema<WireWidget>&) {}
 void Describe(engine::Schema<BattlepassRewardPreviewWidget>&) {}
 void Describe(engine::Schema<RaceEventBoxWidget>&) {}
 void Describe(engine::Schema<SkinsBattlepassLevelWidget>&) {}
@@ -84,7 +82,6 @@ void RegisterPooledTypes(engine::TypeRegistry& types) {
     types.Register<TrinketBonusWidget>("TrinketBonusWidget");
     types.Register<TrinketsCostWidget>("TrinketsCostWidget");
     types.Register<SingleCollectedItemWidget>("SingleCollectedItemWidget");
-    types.Register<WireWidget>("WireWidget");
     types.Register<BattlepassRewardPreviewWidget>("BattlepassRewardPreviewWidget");
     types.Register<FeatureUnlockRequirementCell>("FeatureUnlockRequirementCell");
     types.Register<RaceEventBoxWidget>("RaceEventBoxWidget");

@@ -29,8 +29,8 @@
 #include "hub/maps/MapResourceConverter.h"
 #include "hub/maps/MapResourceInfoWidget.h"
 #include "items/EnhancerFloatingExpandingWidget.h"
-#include "minigames/CircuitBoardTemplate.h"
-#include "minigames/PieceRotatingMinigameWidget.h"
+#include "minigames/games/circuit/CircuitBoardTemplate.h"
+#include "minigames/games/circuit/PieceRotatingMinigameWidget.h"
 #include "shop/GemPaymentWidgets.h"
 #include "ui/core/Dialog.h"
 #include "ui/widgets/ItemWidget.h"
@@ -114,7 +114,7 @@ std::vector<std::shared_ptr<const engine::Template>> MatchingBoards(
             continue;
         }
         const std::optional<CircuitBoardTemplate> info = CircuitBoardTemplate::Read(*board);
-        if (info && info->minigameType == type &&
+        if (info && info->Playable() && info->minigameType == type &&
             (!piecesCount || info->piecesCount == *piecesCount)) {
             matching.push_back(board);
         }

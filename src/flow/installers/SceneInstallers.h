@@ -16,7 +16,6 @@
 #include "foundation/contracts/world/MapType.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "hub/PendingHubServices.h"
-#include "minigames/PendingMinigamesServices.h"
 #include "minigames/driving/RoadZombiesSpawner.h"
 #include "platform/PendingPlatformServices.h"
 #include "player/gameplay/PlayerSpawnPoint.h"

@@ -25,8 +25,6 @@
 #include "liveops/challenges/ui/ChallengesProgress.h"
 #include "liveops/featureunlock/FeatureUnlockDialog.h"
 #include "liveops/featureunlock/FeatureUnlockWidget.h"
-#include "minigames/CircuitWidget.h"
-#include "minigames/PieceRotatingMinigameWidget.h"
 #include "nests/ui/ExpandableZombieNestsButton.h"
 #include "nests/ui/MutagenBoosterWidget.h"
 #include "nests/ui/ZombieNestMusicAdjuster.h"
@@ -127,11 +125,12 @@ namespace engine {
 void Describe(Schema<Canvas>&) {}
 void Describe(Schema<CanvasGroup>&) {}
 void Describe(Schema<GraphicRaycaster>&) {}
-// A darkness or tint sets its colour in the scene.
+// A darkness or tint sets its colour in the scene; a hint drawn over buttons lets taps through.
 void Describe(Schema<Image>& s) {
     s.Computed(
         "color", [](const Image& image) { return image.GetColor(); },
         [](Image& image, const Color& color) { image.SetColor(color); });
+    s.Field("raycastTarget", static_cast<bool Image::*>(&Image::raycastTarget));
 }
 void Describe(Schema<SoftMask>&) {}
 void Describe(Schema<EventSystem>& s) {
@@ -146,7 +145,10 @@ void Describe(Schema<RectTransform>& s) {
                &RectTransform::SetAnchoredPosition);
     s.Computed("sizeDelta", &RectTransform::SizeDelta, &RectTransform::SetSizeDelta);
 }
-void Describe(Schema<Text>&) {}
+// A floating message lets the taps under it through.
+void Describe(Schema<Text>& s) {
+    s.Field("raycastTarget", static_cast<bool Text::*>(&Text::raycastTarget));
+}
 void Describe(Schema<ScrollRect>& s) {
     s.Field("content", &ScrollRect::content);
     s.Field("viewport", &ScrollRect::viewport);
@@ -263,8 +265,6 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<AskToLoginDialog>("AskToLoginDialog");
     types.Register<NoConnectionDialog>("NoConnectionDialog");
     types.Register<NoConnectionFlyingDialog>("NoConnectionFlyingDialog");
-    types.Register<PieceRotatingMinigameWidget>("PieceRotatingMinigameWidget");
-    types.Register<CircuitWidget>("CircuitWidget");
     types.Register<SkinsButton>("SkinsButton");
     types.Register<DailyChallengeDialog>("DailyChallengeDialog");
     types.Register<ChallengeBar>("ChallengeBar");

@@ -66,7 +66,8 @@ void ModularPopupDisplay::Unsubscribe() {
 }
 
 void ModularPopupDisplay::HandleOnEnterTrigger() {
-    if (ModularPopupBase* popup = ModularPopup()) {
+    // A display switched off (its spot is done) no longer offers its popup.
+    if (ModularPopupBase* popup = ModularPopup(); popup != nullptr && Enabled()) {
         popup->Show();
     }
 }

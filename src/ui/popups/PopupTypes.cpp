@@ -13,7 +13,6 @@
 #include "ui/popups/ModularPopupPlayEffect.h"
 #include "ui/popups/ModularPopupShakeCameraOnClick.h"
 #include "ui/popups/ModularPopupStartDefendZone.h"
-#include "ui/popups/ModularPopupStartMiniGames.h"
 #include "ui/popups/ModularPopupStartTapAnimation.h"
 #include "ui/popups/ModularPopupTextHandlers.h"
 
@@ -37,9 +36,6 @@ void RegisterPopupTypes(engine::TypeRegistry& types) {
     types.Register<ModularPopupPlayEffect>("ModularPopupPlayEffect");
     types.Register<ModularPopupShakeCameraOnClick>("ModularPopupShakeCameraOnClick");
     types.Register<ModularPopupStartDefendZone>("ModularPopupStartDefendZone");
-    types.Register<ModularPopupStartCircuitMiniGame>("ModularPopupStartCircuitMiniGame");
-    types.Register<ModularPopupStartPipeMiniGame>("ModularPopupStartPipeMiniGame");
-    types.Register<ModularPopupStartWireMiniGame>("ModularPopupStartWireMiniGame");
     types.Register<ModularPopupMoveLift>("ModularPopupMoveLift");
     types.Register<ModularPopupObjectiveCompletion>("ModularPopupObjectiveCompletion");
     types.Register<ModularPopupSetLiftVisuals>("ModularPopupSetLiftVisuals");

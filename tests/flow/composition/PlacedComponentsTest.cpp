@@ -84,9 +84,6 @@ constexpr std::string_view kItemScreens =
     "an item screen's piece; the item grids and offer screens that hold it have not landed";
 constexpr std::string_view kCombatPowerToast =
     "the combat power toast waits for the HUD to hold it";
-constexpr std::string_view kMiniGames =
-    "a circuit or wire mini-game piece: no \"circuitBoard\" board template and no mini-game "
-    "dialog ships yet";
 constexpr std::string_view kProducers =
     "a producing building's piece: no shipped hub chunk holds a `Produce` building and no "
     "\"Prefabs/UI/SmallProduceDialog\" template ships";
@@ -175,7 +172,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"CheckpointCompletedCinematicTrigger", kCinematicStarts},
     {"CinematicObjectsHandler", kCinematicScenery},
     {"CinematicsTrigger", kCinematicStarts},
-    {"CircuitWidget", kMiniGames},
     {"CisternPump", kCistern},
     {"CisternPumpModularPopup", kCistern},
     {"ClickButtonObjective", kKinds},
@@ -247,8 +243,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ModularPopupSetDescription", kInformingPopups},
     {"ModularPopupSetPrimaryIcon", kSprites},
     {"ModularPopupStartCinematic", kPopupCinematics},
-    {"ModularPopupStartCircuitMiniGame", kMiniGames},
-    {"ModularPopupStartWireMiniGame", kMiniGames},
     {"MoveMachinistOnAssemble", kTrain},
     {"MoveNpcOnAssemble", kNpcMovers},
     {"MovieStudioBossIntroduction", kAirport},
@@ -278,7 +272,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"OpenMutagenBoosterOffers", kOfferButtons},
     {"OpenEnhancerDialogOnObjectiveCompleted", kNotYet},
     {"ParticlesAnimationEvent", kNotYet},
-    {"PieceRotatingMinigameWidget", kMiniGames},
     {"PilotGiveMapAction", kNpcSequences},
     {"PilotLookMapAction", kNpcSequences},
     {"PilotMapHandler", kNotYet},

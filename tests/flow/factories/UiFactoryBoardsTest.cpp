@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/random/Random.h"
-#include "minigames/CircuitBoardTemplate.h"
+#include "minigames/games/circuit/CircuitBoardTemplate.h"
 #include "tests/flow/factories/UiFactoryFixture.h"
 
 namespace game::testing {
@@ -26,7 +26,7 @@ protected:
                           "circuitBoard");
     }
 
-    // The pieces sit one level down, the last one inactive: all of them count.
+    // The pieces sit one level down, the last one inactive: only the active ones count.
     void Board(const std::string& address, PieceRotatingMinigameType type, int pieces) {
         std::string children;
         for (int i = 0; i < pieces; ++i) {
@@ -63,7 +63,7 @@ TEST_F(UiFactoryBoardsTest, OnlyBoardsOfTheTypeAndPiecesAreChosenEachAsOften) {
     std::map<std::string, int> chosen;
     for (int i = 0; i < 300; ++i) {
         PieceRotatingMinigameWidget* board =
-            Finish(factory.CreateRandomCircuitBoard(PieceRotatingMinigameType::Pipes, 6));
+            Finish(factory.CreateRandomCircuitBoard(PieceRotatingMinigameType::Pipes, 5));
         ASSERT_NE(board, nullptr);
         ++chosen[board->gameObject()->Name()];
     }
@@ -90,9 +90,9 @@ TEST_F(UiFactoryBoardsTest, NoMatchingBoardIsLoggedAndCreatesNothing) {
         {[](UiFactory& f) { return f.CreateRandomCircuitBoard(PieceRotatingMinigameType::Wires); },
          {"No minigame found for type Wires"}},
         {[](UiFactory& f) {
-             return f.CreateRandomCircuitBoard(PieceRotatingMinigameType::Pipes, 5);
+             return f.CreateRandomCircuitBoard(PieceRotatingMinigameType::Pipes, 6);
          },
-         {"No minigame found for type Pipes with pieces count 5"}},
+         {"No minigame found for type Pipes with pieces count 6"}},
         {[](UiFactory& f) {
              return f.CreateRandomCircuitBoard(PieceRotatingMinigameType::Unknown);
          },

@@ -39,15 +39,23 @@ public:
 // Each game only tells when it is won.
 class MiniGames : public IMiniGamesFacade {
 public:
-    struct Game final : ICircuitBoardMiniGame, IWaterPipeMiniGame, IWireMiniGame {
+    struct Game final : ICircuitBoardMiniGameService,
+                        IWaterPipeMiniGameService,
+                        IWireMiniGameService {
         engine::Event<>& OnCompleted() override { return won; }
+        engine::Event<>& OnPipesAdjusted() override { return adjusted; }
         void Start() override {}
         void Start(int, int) override {}
+        void Tick() override {}
+        void Dispose() override {}
+        void Complete() override {}
+        void OnWireConnected() override {}
         engine::Event<> won;
+        engine::Event<> adjusted;
     };
-    ICircuitBoardMiniGame& CircuitBoardMiniGame() override { return circuit; }
-    IWaterPipeMiniGame& WaterPipeMiniGame() override { return pipe; }
-    IWireMiniGame& WireMiniGame() override { return wire; }
+    ICircuitBoardMiniGameService& CircuitBoardMiniGame() override { return circuit; }
+    IWaterPipeMiniGameService& WaterPipeMiniGame() override { return pipe; }
+    IWireMiniGameService& WireMiniGame() override { return wire; }
     IMiniGameAssets& Assets() override { throw std::logic_error("unused"); }
     Game circuit, pipe, wire;
 };
