@@ -1,7 +1,26 @@
 #include "liveops/LiveOpsProjectInstaller.h"
 
+#include "config/IConfigsService.h"
 #include "engine/di/DiContainer.h"
+#include "foundation/contracts/config/ITimeService.h"
+#include "foundation/contracts/expeditions/IZonesQueries.h"
+#include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/objectives/ICinematicState.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/liveops/IPremiumTimeService.h"
+#include "foundation/contracts/platform/IAnalyticsService.h"
+#include "foundation/contracts/platform/IVantrelWrapper.h"
+#include "foundation/contracts/platform/IWatchedAdsTrackService.h"
+#include "foundation/contracts/shop/IOfferFacade.h"
+#include "foundation/contracts/shop/IStoreFacade.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
+#include "foundation/scenes/ISceneService.h"
+#include "liveops/premium/IPremiumSaveService.h"
 #include "liveops/PendingLiveOpsServices.h"
+#include "liveops/boosts/BoostsService.h"
+#include "liveops/perks/PerkService.h"
+#include "liveops/premium/PremiumFacade.h"
+#include "liveops/premium/PremiumInstaller.h"
 
 namespace game {
 
@@ -15,7 +34,7 @@ void LiveOpsProjectInstaller::BindBattlepass(engine::DiContainer& container) {
 }
 
 void LiveOpsProjectInstaller::BindPerks(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::PerkService>();
+    container.BindInterfacesTo<PerkService>();
 }
 
 void LiveOpsProjectInstaller::BindSkinsBattlepass(engine::DiContainer& container) {
@@ -25,8 +44,8 @@ void LiveOpsProjectInstaller::BindSkinsBattlepass(engine::DiContainer& container
 }
 
 void LiveOpsProjectInstaller::BindPremium(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::PremiumFacade>()
-        .FromSubContainerResolve<pending::PremiumInstaller>()
+    container.BindInterfacesTo<PremiumFacade>()
+        .FromSubContainerResolve<PremiumInstaller>()
         .NonLazy();
 }
 
@@ -42,7 +61,7 @@ void LiveOpsProjectInstaller::BindRaceEvent(engine::DiContainer& container) {
 }
 
 void LiveOpsProjectInstaller::BindBoosts(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::BoostsService>();
+    container.BindInterfacesTo<BoostsService>();
 }
 
 }  // namespace game

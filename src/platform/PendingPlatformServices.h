@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "foundation/binding/Placeholders.h"
@@ -37,15 +38,31 @@ struct ResourceStateAnalyticsService final : Placeholder<ResourceStateAnalyticsS
 using AnalyticsInstaller = FeatureInstaller<
     AnalyticsService, AndSelf<AnalyticsSenderService>, AndSelf<ResourceMovementAnalyticsService>,
     AndSelf<EquipmentStateAnalyticsService>, AndSelf<ResourceStateAnalyticsService>>;
-// Shows no advertisement (none is ever watched) and counts none.
+// Shows no advertisement (none is ever watched) and counts none; an interstitial not shown
+// ends at once.
 struct WatchedAdsTrackService final
     : Placeholder<WatchedAdsTrackService, WithAsyncInit, Serves<IWatchedAdsTrackService>> {
+    bool ShowingAd() const override { return false; }
+    int GetRemainingAds(const RewardAdData&) override { return 1; }
+    int GetTotalTripleDamageWatchedAds() override { return 0; }
+    int GetTotalWatchedAds() override { return 0; }
+    void ResetWatchedAds(const std::vector<std::string>&) override {}
+    void ShowInterstitial(const std::string&) override { interstitialWatched.Raise(); }
     void ShowRewarded(const std::string&, std::function<void(bool)> done) override {
         if (done) {
             done(false);
         }
     }
     void ResetWatchedAds(const std::string&) override {}
+    engine::TimeSpan GetTimeLeftToResetAd(const std::string&, const std::vector<int>&) override {
+        return engine::TimeSpan::Zero();
+    }
+    engine::Event<>& OnTimeReset() override { return timeReset; }
+    engine::Event<>& OnInterstitialWatched() override { return interstitialWatched; }
+    engine::Event<const std::string&>& OnAdWatched() override { return adWatched; }
+    engine::Event<> timeReset;
+    engine::Event<> interstitialWatched;
+    engine::Event<const std::string&> adWatched;
 };
 struct CrashReporterService final
     : Placeholder<CrashReporterService, Serves<ICrashReporterService>> {

@@ -44,6 +44,13 @@ public:
     void ShowRatePopup() override { ++ratePopupsShown_; }
     // No ad mediation is built in: no advertisement is ever ready.
     bool RewardedAvailable(const std::string& /*placement*/) override { return false; }
+    void NoAds() override { manager_.NoAds(); }
+    bool IsNoAds() const override { return manager_.State().noAds; }
+    void ShowBanner() override { manager_.ShowBanner(); }
+    void HideBanner() override { manager_.HideBanner(); }
+    bool InterstitialAvailable(const std::string& placement) override {
+        return manager_.InterstitialAvailable(placement);
+    }
     void SendEvent(const std::string& eventName, const std::string& context) override {
         manager_.SendEvent(eventName, context);
     }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/contracts/platform/IVantrelWrapper.h"
-#include "foundation/contracts/platform/IWatchedAdsTrackService.h"
+#include "support/QuietWatchedAds.h"
 
 namespace game::ad_test {
 
@@ -29,14 +29,13 @@ public:
 };
 
 // The watched-ads tracker: the placements shown, and the latest answer still to give.
-class Tracker final : public IWatchedAdsTrackService {
+class Tracker final : public test_support::QuietWatchedAds {
 public:
     ~Tracker() override;
     void ShowRewarded(const std::string& placement, std::function<void(bool)> done) override {
         shown.push_back(placement);
         pending = std::move(done);
     }
-    void ResetWatchedAds(const std::string&) override {}
     std::vector<std::string> shown;
     std::function<void(bool)> pending;
 };

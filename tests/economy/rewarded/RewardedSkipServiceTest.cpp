@@ -7,6 +7,7 @@
 #include "config/records/ResourceConfigs.h"
 #include "economy/rewarded/RewardedSkipService.h"
 #include "foundation/contracts/liveops/IPremiumFacade.h"
+#include "support/PremiumReads.h"
 #include "foundation/contracts/shop/RewardAdData.h"
 #include "persistence/records/Resource.h"
 #include "tests/config/ConfigTestSupport.h"
@@ -16,7 +17,7 @@
 namespace game {
 namespace {
 
-class Premium final : public IPremiumFacade {
+class Premium final : public test_support::PremiumReads {
 public:
     void RefreshBanner() override {}
     bool IsVipActive() override { return vip; }

@@ -11,7 +11,7 @@
 #include "economy/trading/TradeService.h"
 #include "economy/trading/TrainOffers.h"
 #include "engine/core/Log.h"
-#include "foundation/contracts/platform/IWatchedAdsTrackService.h"
+#include "support/QuietWatchedAds.h"
 #include "foundation/utils/TimeHelper.h"
 #include "items/inventory/Inventory.h"
 #include "persistence/records/Resource.h"
@@ -43,9 +43,10 @@ struct JournalAnalytics : test_support::QuietAnalytics {
     Journal& journal;
 };
 
-struct JournalAds : IWatchedAdsTrackService {
+struct JournalAds : test_support::QuietWatchedAds {
     explicit JournalAds(Journal& journal);
     ~JournalAds() override;
+    using QuietWatchedAds::ResetWatchedAds;
     void ShowRewarded(const std::string&, std::function<void(bool)>) override {}
     void ResetWatchedAds(const std::string& key) override;
     Journal& journal;

@@ -11,6 +11,7 @@
 #include "expeditions/run/ExpeditionResourceHandleService.h"
 #include "expeditions/run/LootBonus.h"
 #include "foundation/contracts/liveops/IPremiumFacade.h"
+#include "support/PremiumReads.h"
 #include "foundation/contracts/shop/IShopManager.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/ShopSaveData.h"
@@ -114,7 +115,7 @@ public:
     engine::Event<> viewed;
 };
 
-class FakePremium final : public IPremiumFacade {
+class FakePremium final : public test_support::PremiumReads {
 public:
     void RefreshBanner() override {}
     bool IsVipActive() override { return vip; }

@@ -9,6 +9,7 @@
 #include "expeditions/run/LootBonus.h"
 #include "expeditions/ui/ExpeditionCollectedResourcesMultiplier.h"
 #include "foundation/contracts/liveops/IPremiumFacade.h"
+#include "support/PremiumReads.h"
 #include "foundation/contracts/shop/IOfferFacade.h"
 #include "foundation/contracts/shop/RewardAdData.h"
 #include "tests/config/ConfigTestSupport.h"
@@ -63,7 +64,7 @@ public:
     engine::Event<const std::string&> given;
 };
 
-class FakePremium final : public IPremiumFacade {
+class FakePremium final : public test_support::PremiumReads {
 public:
     void RefreshBanner() override {}
     bool IsVipActive() override { return vip; }

@@ -42,6 +42,7 @@
 #include "support/FakeTimeService.h"
 #include "support/NoAssets.h"
 #include "support/NullZonesFacade.h"
+#include "support/PremiumReads.h"
 #include "support/QuietMap.h"
 #include "ui/UiFixture.h"
 #include "ui/dialogs/HarvestingDialogs.h"
@@ -197,7 +198,7 @@ class World : public Recorder,
               public IPlayerSpawnStrategyFactory,
               public IPlayerReviveService,
               public IInfoPopupService,
-              public IPremiumFacade,
+              public test_support::PremiumReads,
               public IUpdateService {
 public:
     using Recorder::Recorder;

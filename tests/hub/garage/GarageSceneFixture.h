@@ -19,6 +19,7 @@
 #include "foundation/contracts/audiofx/IObjectiveFlash.h"
 #include "foundation/contracts/audiofx/ISpriteFlight.h"
 #include "foundation/contracts/liveops/IPremiumFacade.h"
+#include "support/PremiumReads.h"
 #include "foundation/contracts/shop/IPaidSkipDialogs.h"
 #include "foundation/scenes/ISceneService.h"
 #include "hub/HubTypes.h"
@@ -83,7 +84,7 @@ public:
     FakeHubMaps maps;
 };
 
-class Premium : public IPremiumFacade {
+class Premium : public test_support::PremiumReads {
 public:
     ~Premium() override;
     void RefreshBanner() override {}

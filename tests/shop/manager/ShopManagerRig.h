@@ -6,7 +6,8 @@
 
 #include "engine/di/DiContainer.h"
 #include "foundation/contracts/liveops/IPremiumFacade.h"
-#include "foundation/contracts/platform/IWatchedAdsTrackService.h"
+#include "support/PremiumReads.h"
+#include "support/QuietWatchedAds.h"
 #include "foundation/contracts/shop/IShopManager.h"
 #include "foundation/contracts/shop/ISoftPurchaseService.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
@@ -20,7 +21,7 @@
 namespace game::shop_manager_test {
 
 // VIP as the test sets it: rewards without an ad while `rewardForFree`.
-class FakePremium final : public IPremiumFacade {
+class FakePremium final : public test_support::PremiumReads {
 public:
     void RefreshBanner() override {}
     bool IsVipActive() override { return rewardForFree; }
@@ -32,13 +33,12 @@ public:
 };
 
 // Rewarded ads that end when the test says: each showing waits for Finish.
-class ScriptedAds final : public IWatchedAdsTrackService {
+class ScriptedAds final : public test_support::QuietWatchedAds {
 public:
     void ShowRewarded(const std::string& placement, std::function<void(bool)> done) override {
         placements.push_back(placement);
         pending = std::move(done);
     }
-    void ResetWatchedAds(const std::string&) override {}
     void Finish(bool watched) {
         auto done = std::move(pending);
         pending = nullptr;

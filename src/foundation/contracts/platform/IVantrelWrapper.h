@@ -27,6 +27,14 @@ public:
     virtual void ShowRatePopup() {}
     // Whether the ad mediation has a rewarded advertisement ready for the placement.
     virtual bool RewardedAvailable(const std::string& placement) = 0;
+    // The advertisements switched off for good: the SDK stores its flag and hides the banner.
+    // The defaults stand where no SDK is behind the wrapper: it shows nothing.
+    virtual void NoAds() {}
+    virtual bool IsNoAds() const { return false; }
+    virtual void ShowBanner() {}
+    virtual void HideBanner() {}
+    // An interstitial may be shown now for the placement (never under no ads).
+    virtual bool InterstitialAvailable(const std::string& /*placement*/) { return false; }
     // A custom analytics event with its context JSON text.
     virtual void SendEvent(const std::string& eventName, const std::string& context) = 0;
 };
