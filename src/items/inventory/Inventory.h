@@ -57,6 +57,7 @@ public:
 
     Resource* GetResource(const std::string& key) override;
     std::vector<Resource*> GetResources() override;
+    void AddResource(const std::string& key, int amount, std::string_view source) override;
     std::vector<Equipment*> GetSortedItems() override;
     const MaterialResourceConfig* GetPreferredMaterial(
         const std::vector<std::string>* apartThese = nullptr) override;
