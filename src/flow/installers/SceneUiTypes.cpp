@@ -16,7 +16,12 @@
 #include "engine/ui/Text.h"
 #include "expeditions/ui/ExpeditionPauseDialog.h"
 #include "hub/maps/MapDialog.h"
+#include "liveops/BonusUpgradeDialog.h"
 #include "liveops/SkinsButton.h"
+#include "liveops/boosters/BoosterButton.h"
+#include "liveops/boosters/BoosterTooltip.h"
+#include "liveops/boosters/BoosterWidget.h"
+#include "liveops/boosters/PerkButton.h"
 #include "minigames/CircuitWidget.h"
 #include "minigames/PieceRotatingMinigameWidget.h"
 #include "nests/ui/ExpandableZombieNestsButton.h"
@@ -226,6 +231,11 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<PieceRotatingMinigameWidget>("PieceRotatingMinigameWidget");
     types.Register<CircuitWidget>("CircuitWidget");
     types.Register<SkinsButton>("SkinsButton");
+    types.Register<BonusUpgradeDialog>("BonusUpgradeDialog");
+    types.Register<BoosterWidget>("BoosterWidget");
+    types.Register<BoosterButton>("BoosterButton");
+    types.Register<BoosterTooltip>("BoosterTooltip");
+    types.Register<PerkButton>("PerkButton");
     types.Register<ShopDialog>("ShopDialog");
     types.Register<ShopPage>("ShopPage");
     types.Register<ShopNavigation>("ShopNavigation");

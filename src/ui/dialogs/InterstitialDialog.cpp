@@ -202,7 +202,7 @@ void InterstitialDialog::StartFlight() {
     const int amount = configsService_->RemoteGameConfig().interstitialSoftCurrencyReward;
     const engine::Text* from = rewardAmountText.Get();
     const engine::Vector3 position =
-        from != nullptr ? from->transform()->Position() : engine::Vector3::zero();
+        from != nullptr ? from->transform()->Position() : engine::Vector3::zero;
     // The flight may outlive this dialog; the landing then does nothing.
     const std::weak_ptr<bool> alive = alive_;
     const auto landed = [this, alive, amount] {
