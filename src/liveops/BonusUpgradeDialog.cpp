@@ -20,6 +20,7 @@
 #include "foundation/contracts/shop/IShopDialog.h"
 #include "foundation/scenes/ISceneService.h"
 #include "liveops/boosters/BoosterWidget.h"
+#include "ui/core/Button.h"
 
 namespace game {
 namespace {
@@ -49,6 +50,7 @@ void SetHeight(engine::RectTransform* rect, float height) {
 
 void BonusUpgradeDialog::Describe(engine::Schema<BonusUpgradeDialog>& s) {
     using T = BonusUpgradeDialog;
+    s.Field("closeButton", static_cast<engine::Ref<Button> T::*>(&T::closeButton));
     s.Field("scrollableDummy", &T::scrollableDummy);
     s.Field("boosterPool", &T::boosterPool);
     s.Field("boosterTooltip", &T::boosterTooltip);
@@ -59,6 +61,10 @@ void BonusUpgradeDialog::Describe(engine::Schema<BonusUpgradeDialog>& s) {
     s.Field("unlockImageTop", &T::unlockImageTop);
     s.Field("unlockLeftLineImage", &T::unlockLeftLineImage);
     s.Field("unlockRightLineImage", &T::unlockRightLineImage);
+}
+
+BonusUpgradeDialog::BonusUpgradeDialog() {
+    dialogType = DialogType::Fullscreen;
 }
 
 void BonusUpgradeDialog::InjectFrom(engine::IInstantiator& instantiator) {

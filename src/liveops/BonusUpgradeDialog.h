@@ -47,6 +47,7 @@ public:
     engine::Ref<engine::RectTransform> unlockLeftLineImage;
     engine::Ref<engine::RectTransform> unlockRightLineImage;
 
+    BonusUpgradeDialog();
     static void Describe(engine::Schema<BonusUpgradeDialog>& s);
     void InjectFrom(engine::IInstantiator& instantiator) override;
     void ConstructBoosterDialog(IConfigsService& configsService, IInventory& inventory,

@@ -71,6 +71,14 @@ void InterstitialDialog::ConstructInterstitial(
                        [this] { OnInterstitialWatched(); });
 }
 
+// The warning stays hidden until a countdown starts.
+void InterstitialDialog::OnInit() {
+    Dialog::OnInit();
+    if (engine::CanvasGroup* warning = adWarningCanvasGroup.Get()) {
+        warning->SetAlpha(0.0F);
+    }
+}
+
 void InterstitialDialog::Unsubscribe() {
     subscriptions_.Clear();
 }

@@ -72,6 +72,7 @@ public:
     bool IsInterstitialShowing() const { return interstitialShowing_; }
     bool IsCountingDown() const { return countingDown_; }
     float RemainingSeconds() const { return remaining_; }
+    void OnInit() override;
     void Process(float deltaTime) override;
     void OnDestruct() override;
 
