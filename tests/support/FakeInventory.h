@@ -50,7 +50,6 @@ public:
     }
     game::Resource* GetResource(const std::string&) override { return nullptr; }
     std::vector<game::Resource*> GetResources() override { return {}; }
-    void AddResource(const std::string&, int, std::string_view) override {}
     std::vector<game::Equipment*> GetSortedItems() override { return {}; }
     const game::MaterialResourceConfig* GetPreferredMaterial(
         const std::vector<std::string>*) override {

@@ -10,6 +10,7 @@
 #include "engine/di/Declarations.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/items/IResourceGrants.h"
 #include "foundation/contracts/items/IItemsFactory.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/platform/IAnalyticsService.h"
@@ -22,11 +23,11 @@ namespace game {
 
 // The player's stock over the inventory record, which it changes in place and never saves:
 // the save service's next save writes it.
-class Inventory final : public IInventory, public IAsyncInitializable {
+class Inventory final : public IInventory, public IResourceGrants, public IAsyncInitializable {
 public:
     using Deps = engine::Deps<ISaveDataService, IConfigsService, IAnalyticsService, ICurrencyEvents,
                               IHarvestToolUpgrade, IItemsFactory>;
-    using Contracts = engine::Contracts<IInventory, IAsyncInitializable>;
+    using Contracts = engine::Contracts<IInventory, IResourceGrants, IAsyncInitializable>;
 
     Inventory(ISaveDataService& saveDataService, IConfigsService& configsService,
               IAnalyticsService& analyticsService, ICurrencyEvents& currencyEvents,

@@ -18,7 +18,7 @@
 #include "foundation/contracts/audiofx/ICurrencyFlight.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
-#include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/items/IResourceGrants.h"
 #include "foundation/contracts/liveops/IPremiumFacade.h"
 #include "foundation/contracts/objectives/ICinematicEvents.h"
 #include "foundation/contracts/objectives/ICinematicState.h"
@@ -47,7 +47,7 @@ void InterstitialDialog::InjectFrom(engine::IInstantiator& instantiator) {
 }
 
 void InterstitialDialog::ConstructInterstitial(
-    ICinematicState& cinematicState, ICinematicEvents& cinematicEvents, IInventory& inventory,
+    ICinematicState& cinematicState, ICinematicEvents& cinematicEvents, IResourceGrants& inventory,
     IHarvestToolUpgrade& harvestToolUpgrade, ISceneService& sceneService,
     ILevelEventsService& levelEvents, IConfigsService& configsService,
     IWatchedAdsTrackService& watchedAdsTrackService, ILocalizationService& localizationService,

@@ -22,7 +22,7 @@ class ICinematicState;
 class IConfigsService;
 class ICurrencyFlight;
 class IHarvestToolUpgrade;
-class IInventory;
+class IResourceGrants;
 class ILevelEventsService;
 class ILocalizationService;
 class IPlayerGameplayFacade;
@@ -53,7 +53,7 @@ public:
     static void Describe(engine::Schema<InterstitialDialog>& s);
     void InjectFrom(engine::IInstantiator& instantiator) override;
     void ConstructInterstitial(ICinematicState& cinematicState, ICinematicEvents& cinematicEvents,
-                               IInventory& inventory, IHarvestToolUpgrade& harvestToolUpgrade,
+                               IResourceGrants& inventory, IHarvestToolUpgrade& harvestToolUpgrade,
                                ISceneService& sceneService, ILevelEventsService& levelEvents,
                                IConfigsService& configsService,
                                IWatchedAdsTrackService& watchedAdsTrackService,
@@ -92,7 +92,7 @@ private:
     void RewardLanded(int amount);
 
     ICinematicState* cinematicState_ = nullptr;
-    IInventory* inventory_ = nullptr;
+    IResourceGrants* inventory_ = nullptr;
     IHarvestToolUpgrade* harvestToolUpgrade_ = nullptr;
     ILevelEventsService* levelEvents_ = nullptr;
     IConfigsService* configsService_ = nullptr;

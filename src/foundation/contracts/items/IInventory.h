@@ -49,9 +49,6 @@ public:
     virtual Resource* GetResource(const std::string& key) = 0;
     // The resources above 0.
     virtual std::vector<Resource*> GetResources() = 0;
-    // Adds to the keyed resource, for callers that do not hold resource records; a key without
-    // configuration is logged and nothing is added.
-    virtual void AddResource(const std::string& key, int amount, std::string_view source) = 0;
     // Quality descending, then level descending, then item type; ties keep the list order.
     virtual std::vector<Equipment*> GetSortedItems() = 0;
     // Null when every scrap material is left out.
