@@ -113,7 +113,8 @@ void BonusUpgradeDialog::OnInit() {
     }
     SetHeight(scrollableDummy.Get(), rowHeight * static_cast<float>(LevelCount()) + SCROLL_OFFSET);
     if (IUIManager* manager = GetUIManager()) {
-        subscriptions_.Add(manager->OnDialogClosed(), [this](Dialog& closed) { OnDialogClosed(closed); });
+        subscriptions_.Add(manager->OnDialogClosed(),
+                           [this](Dialog& closed) { OnDialogClosed(closed); });
     }
 }
 
@@ -134,7 +135,8 @@ void BonusUpgradeDialog::SetupRow(BoosterWidget& row, int index) {
 
 void BonusUpgradeDialog::UpdateBoosters(int startIndex) {
     const int levels = LevelCount();
-    const int count = std::clamp(std::min(maxBoosters, static_cast<int>(allRows_.size())), 0, levels);
+    const int count =
+        std::clamp(std::min(maxBoosters, static_cast<int>(allRows_.size())), 0, levels);
     const int start = startIndex < 2 ? 0 : std::min(startIndex, std::max(levels - 1, 0));
     boosterWidgets_.clear();
     for (std::size_t i = 0; i < allRows_.size(); ++i) {
@@ -223,15 +225,19 @@ void BonusUpgradeDialog::Process(float deltaTime) {
 // Each line grows to the row of the last bought perk of its kind; a row out of the window
 // fills the line or empties it, as it lies above or below.
 void BonusUpgradeDialog::AnimateFillLines() {
-    unlockImageLerpValue_ = std::clamp(unlockImageLerpValue_ + engine::Time::UnscaledDeltaTime(), 0.0F, 1.0F);
+    unlockImageLerpValue_ =
+        std::clamp(unlockImageLerpValue_ + engine::Time::UnscaledDeltaTime(), 0.0F, 1.0F);
     const auto target = [this](int index, bool clamped) {
         if (const BoosterWidget* row = RowShowing(index)) {
             const engine::Transform* parent = row->transform()->Parent();
-            const auto* parentRect = parent != nullptr ? dynamic_cast<const engine::RectTransform*>(parent) : nullptr;
-            const float y = RowY(*row) + (parentRect != nullptr ? parentRect->AnchoredPosition().y : 0.0F);
+            const auto* parentRect =
+                parent != nullptr ? dynamic_cast<const engine::RectTransform*>(parent) : nullptr;
+            const float y =
+                RowY(*row) + (parentRect != nullptr ? parentRect->AnchoredPosition().y : 0.0F);
             return std::pair(clamped ? std::clamp(y, -120.0F, 2000.0F) : y, true);
         }
-        const bool beyond = !boosterWidgets_.empty() && boosterWidgets_.back()->CurrentIndex() < index;
+        const bool beyond =
+            !boosterWidgets_.empty() && boosterWidgets_.back()->CurrentIndex() < index;
         return std::pair(beyond ? 2000.0F : -120.0F, false);
     };
     const auto move = [this](engine::RectTransform* rect, std::pair<float, bool> to) {
@@ -290,10 +296,11 @@ void BonusUpgradeDialog::ScrollToLastUnlockedMinor() {
         return;
     }
     scrollTweens_.Kill();
-    scrollTweens_.Add(engine::DoAnchorPosY(*content, SCROLL_OFFSET - rowHeight * static_cast<float>(last), 0.6F)
-                          .SetEase(engine::Ease::InOutSine)
-                          .SetDelay(0.05F)
-                          .SetUpdate(true));
+    scrollTweens_.Add(
+        engine::DoAnchorPosY(*content, SCROLL_OFFSET - rowHeight * static_cast<float>(last), 0.6F)
+            .SetEase(engine::Ease::InOutSine)
+            .SetDelay(0.05F)
+            .SetUpdate(true));
 }
 
 void BonusUpgradeDialog::RefreshNotice() {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "foundation/contracts/liveops/IPremiumFacade.h"
-#include "support/PremiumReads.h"
 #include "foundation/contracts/shop/IPaidSkipDialogs.h"
+#include "support/PremiumReads.h"
 
 namespace test_support {
 

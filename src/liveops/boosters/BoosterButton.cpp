@@ -56,8 +56,8 @@ void BoosterButton::Setup(BoosterWidget& owner, const SingleBoostData& perk, int
     cachedData_ = perk;
     cachedIndex_ = index;
     expeditionBlocked_ = expeditionBlocked;
-    const int owned = isMinor ? perkService_->GetPurchasedMinorPerk()
-                              : perkService_->GetPurchasedMajorPerk();
+    const int owned =
+        isMinor ? perkService_->GetPurchasedMinorPerk() : perkService_->GetPurchasedMajorPerk();
     isPurchased_ = index < owned;
     gameObject()->SetActive(true);
     if (engine::GameObject* tick = purchasedTick.Get()) {
@@ -71,7 +71,8 @@ void BoosterButton::Setup(BoosterWidget& owner, const SingleBoostData& perk, int
         dot->SetActive(next.available && noticed < index && HasNotification());
     }
     if (const PlayerBonusDatabase* database = Database()) {
-        const auto [purchasedFrame, unpurchasedFrame] = bonus_lookups::GetFrames(*database, isMinor);
+        const auto [purchasedFrame, unpurchasedFrame] =
+            bonus_lookups::GetFrames(*database, isMinor);
         ShowSprite(boosterFrame.Get(), isPurchased_ ? purchasedFrame : unpurchasedFrame);
         if (const PlayerBonusSprites* icon = bonus_lookups::GetIcon(*database, perk.boost)) {
             ShowSprite(boostIcon.Get(), isPurchased_ ? icon->purchased : icon->unpurchased);
@@ -123,8 +124,8 @@ void BoosterButton::OnPurchased(bool bought) {
     if (!bought || perkService_ == nullptr) {
         return;
     }
-    const int owned = isMinor ? perkService_->GetPurchasedMinorPerk()
-                              : perkService_->GetPurchasedMajorPerk();
+    const int owned =
+        isMinor ? perkService_->GetPurchasedMinorPerk() : perkService_->GetPurchasedMajorPerk();
     if (owned > cachedIndex_ + 1) {
         return;
     }

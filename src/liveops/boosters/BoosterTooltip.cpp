@@ -109,8 +109,8 @@ int BoosterTooltip::GetCost() const {
     const auto database = configsService_->Database();
     const PlayerBonusDatabase* ladder =
         database != nullptr ? database->playerBonusDatabase.Get() : nullptr;
-    const int below = ladder != nullptr ? bonus_lookups::GetMajorBoosterIndex(*ladder, cachedIndex_)
-                                        : 0;
+    const int below =
+        ladder != nullptr ? bonus_lookups::GetMajorBoosterIndex(*ladder, cachedIndex_) : 0;
     return balance.bonusBaseMajorPrice * (below + 1);
 }
 

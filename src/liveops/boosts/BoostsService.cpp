@@ -56,8 +56,8 @@ int BoostsService::BoostSeconds() {
         return seconds;
     }
     engine::log::Error("tripleHarvestDamageRewardTime " + std::to_string(seconds) +
-                       " is not a length: the boost runs " +
-                       std::to_string(kDefaultBoostSeconds) + " s");
+                       " is not a length: the boost runs " + std::to_string(kDefaultBoostSeconds) +
+                       " s");
     return kDefaultBoostSeconds;
 }
 
@@ -172,8 +172,8 @@ void BoostsService::OnAdWatched(const std::string& identifier) {
         return;
     }
     const int watched = watchedAds_.GetTotalTripleDamageWatchedAds();
-    const int every = configsService_.RemoteGameConfig().advertismentBalance
-                          .rewardsToWatchToShowTripleOffer;
+    const int every =
+        configsService_.RemoteGameConfig().advertismentBalance.rewardsToWatchToShowTripleOffer;
     if (watched != 0 && every != 0 && watched % every == 0) {
         TryDisplayingTripleOffer(false, "");
     }

@@ -25,7 +25,9 @@ class IWatchedAdsTrackService;
 // The harvest tool's triple-damage boost, kept in the progress record's `damageBoost`: a timed
 // boost counted down in real time while play runs, or the permanent one the store sells. The
 // running state crosses scene changes only through the record.
-class BoostsService final : public IBoostsService, public engine::ITickable, public engine::IDisposable {
+class BoostsService final : public IBoostsService,
+                            public engine::ITickable,
+                            public engine::IDisposable {
 public:
     static constexpr const char* BOOST_NAME_HUB = "hub";
     static constexpr const char* BOOST_NAME_EXPEDITION = "expedition";

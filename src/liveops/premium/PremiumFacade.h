@@ -28,8 +28,8 @@ public:
     using Deps =
         engine::Deps<ISaveDataService, IPremiumSaveService, IVantrelWrapper, IStoreFacade,
                      ITimeService, IPremiumTimeService, UIManagerProvider, IConfigsService>;
-    using Contracts = engine::Contracts<IPremiumFacade, IBannerState, IAsyncInitializable,
-                                        engine::IDisposable>;
+    using Contracts =
+        engine::Contracts<IPremiumFacade, IBannerState, IAsyncInitializable, engine::IDisposable>;
 
     PremiumFacade(ISaveDataService& saveDataService, IPremiumSaveService& premiumSaveService,
                   IVantrelWrapper& sdk, IStoreFacade& storeFacade, ITimeService& timeService,

@@ -201,9 +201,8 @@ void InterstitialDialog::FlyReward() {
         StartFlight();
         return;
     }
-    tweens_.Add(engine::DoFade(*warning, 0.0F, 0.1F).SetDelay(0.2F).OnComplete([this] {
-        StartFlight();
-    }));
+    tweens_.Add(
+        engine::DoFade(*warning, 0.0F, 0.1F).SetDelay(0.2F).OnComplete([this] { StartFlight(); }));
 }
 
 void InterstitialDialog::StartFlight() {

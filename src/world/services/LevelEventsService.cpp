@@ -34,9 +34,9 @@ int LevelEventsService::GetCurrentEventLevelIndex() {
 
 bool LevelEventsService::IsLevelEventCompleted(int eventIndex) {
     const auto& events = saveDataService_.LoadData<GameSaveDataV2>()->levelEvents;
-    const auto found = std::find_if(events.begin(), events.end(), [eventIndex](const LevelEvent& event) {
-        return event.index == eventIndex;
-    });
+    const auto found =
+        std::find_if(events.begin(), events.end(),
+                     [eventIndex](const LevelEvent& event) { return event.index == eventIndex; });
     return found != events.end() && found->completed;
 }
 

@@ -11,7 +11,6 @@
 #include "economy/trading/TradeService.h"
 #include "economy/trading/TrainOffers.h"
 #include "engine/core/Log.h"
-#include "support/QuietWatchedAds.h"
 #include "foundation/utils/TimeHelper.h"
 #include "items/inventory/Inventory.h"
 #include "persistence/records/Resource.h"
@@ -20,6 +19,7 @@
 #include "support/FakeTimeService.h"
 #include "support/QuietAnalytics.h"
 #include "support/QuietItemsFactory.h"
+#include "support/QuietWatchedAds.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/economy/EconomyTestDoubles.h"
 

@@ -11,12 +11,12 @@
 #include "expeditions/run/ExpeditionResourceHandleService.h"
 #include "expeditions/run/LootBonus.h"
 #include "foundation/contracts/liveops/IPremiumFacade.h"
-#include "support/PremiumReads.h"
 #include "foundation/contracts/shop/IShopManager.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/ShopSaveData.h"
 #include "support/FakeInventory.h"
 #include "support/FakeSaveDataService.h"
+#include "support/PremiumReads.h"
 #include "support/ShopManagerDouble.h"
 #include "tests/config/ConfigTestSupport.h"
 

@@ -9,9 +9,9 @@
 #include "expeditions/run/LootBonus.h"
 #include "expeditions/ui/ExpeditionCollectedResourcesMultiplier.h"
 #include "foundation/contracts/liveops/IPremiumFacade.h"
-#include "support/PremiumReads.h"
 #include "foundation/contracts/shop/IOfferFacade.h"
 #include "foundation/contracts/shop/RewardAdData.h"
+#include "support/PremiumReads.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/expeditions/ui/RunEndRig.h"
 

@@ -6,9 +6,9 @@
 #include "config/remote/RemoteGameConfig.h"
 #include "hub/tool/DamagePowerupTimer.h"
 #include "hub/tool/DoubleDamageTimerWidget.h"
-#include "support/ManualBoosts.h"
 #include "persistence/records/ShopSaveData.h"
 #include "support/FakeStore.h"
+#include "support/ManualBoosts.h"
 #include "tests/hub/tool/ToolRig.h"
 
 namespace tool_test {

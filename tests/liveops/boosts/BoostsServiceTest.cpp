@@ -87,8 +87,8 @@ protected:
     Offers offers;
     test_support::FakeStore store;
     test_support::FakeSceneService scenes;
-    BoostsService boosts{saves, cinematics, clock, configs.service, ads, analytics,
-                         offers,  store,      scenes};
+    BoostsService boosts{saves,     cinematics, clock, configs.service, ads,
+                         analytics, offers,     store, scenes};
     int changes = 0;
 };
 
@@ -141,8 +141,8 @@ TEST_F(BoostsServiceTest, ThePermanentBoostIsOnInEverySceneWithoutTimerOrOffer) 
     EXPECT_TRUE(On()) << "it never runs out";
 
     // A new scene: the boost comes back from the record alone.
-    BoostsService next{saves,          cinematics, clock, configs.service, ads, analytics,
-                       offers,         store,      scenes};
+    BoostsService next{saves,     cinematics, clock, configs.service, ads,
+                       analytics, offers,     store, scenes};
     scenes.OnSceneChangeFinished().Raise();
     EXPECT_TRUE(next.DamageBoostEnabled().value_or(false));
     EXPECT_EQ(next.DamageBoostCountdown()->secondsLeft, 100.0F);

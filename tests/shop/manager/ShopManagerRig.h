@@ -6,8 +6,6 @@
 
 #include "engine/di/DiContainer.h"
 #include "foundation/contracts/liveops/IPremiumFacade.h"
-#include "support/PremiumReads.h"
-#include "support/QuietWatchedAds.h"
 #include "foundation/contracts/shop/IShopManager.h"
 #include "foundation/contracts/shop/ISoftPurchaseService.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
@@ -15,6 +13,8 @@
 #include "persistence/records/ShopSaveData.h"
 #include "support/FakeSaveDataService.h"
 #include "support/FakeTimeService.h"
+#include "support/PremiumReads.h"
+#include "support/QuietWatchedAds.h"
 #include "support/StockInventory.h"
 #include "tests/config/ConfigTestSupport.h"
 

@@ -23,18 +23,22 @@ void PremiumPurchaseHandler::HandlePurchase(const StoreProductConfig& config) {
 
 VipPurchaseHandler::VipPurchaseHandler(IPremiumFacade& premium, IStoreFacade& store,
                                        IRewardService& rewards, IConfigsService& configs)
-    : PremiumPurchaseHandler(premium, store, rewards, configs, &AdvertismentBalance::premiumAdSeconds) {}
+    : PremiumPurchaseHandler(premium, store, rewards, configs,
+                             &AdvertismentBalance::premiumAdSeconds) {}
 
 VipV2PurchaseHandler::VipV2PurchaseHandler(IPremiumFacade& premium, IStoreFacade& store,
-                                       IRewardService& rewards, IConfigsService& configs)
-    : PremiumPurchaseHandler(premium, store, rewards, configs, &AdvertismentBalance::vipV2Seconds) {}
+                                           IRewardService& rewards, IConfigsService& configs)
+    : PremiumPurchaseHandler(premium, store, rewards, configs, &AdvertismentBalance::vipV2Seconds) {
+}
 
 VipV2NoAdsPurchaseHandler::VipV2NoAdsPurchaseHandler(IPremiumFacade& premium, IStoreFacade& store,
-                                       IRewardService& rewards, IConfigsService& configs)
-    : PremiumPurchaseHandler(premium, store, rewards, configs, &AdvertismentBalance::vipV2Seconds) {}
+                                                     IRewardService& rewards,
+                                                     IConfigsService& configs)
+    : PremiumPurchaseHandler(premium, store, rewards, configs, &AdvertismentBalance::vipV2Seconds) {
+}
 
 NoAdsPurchaseHandler::NoAdsPurchaseHandler(IPremiumFacade& premium, IStoreFacade& store,
-                                       IRewardService& rewards, IConfigsService& configs)
+                                           IRewardService& rewards, IConfigsService& configs)
     : PremiumPurchaseHandler(premium, store, rewards, configs, nullptr) {}
 
 }  // namespace game

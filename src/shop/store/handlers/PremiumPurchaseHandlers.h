@@ -40,7 +40,7 @@ class VipPurchaseHandler final : public PremiumPurchaseHandler {
 public:
     using Deps = engine::Deps<IPremiumFacade, IStoreFacade, IRewardService, IConfigsService>;
     VipPurchaseHandler(IPremiumFacade& premium, IStoreFacade& store, IRewardService& rewards,
-           IConfigsService& configs);
+                       IConfigsService& configs);
 };
 
 // The second generation's extension: its VIP length.
@@ -48,7 +48,7 @@ class VipV2PurchaseHandler final : public PremiumPurchaseHandler {
 public:
     using Deps = engine::Deps<IPremiumFacade, IStoreFacade, IRewardService, IConfigsService>;
     VipV2PurchaseHandler(IPremiumFacade& premium, IStoreFacade& store, IRewardService& rewards,
-           IConfigsService& configs);
+                         IConfigsService& configs);
 };
 
 // The second generation's VIP with no ads: its VIP length.
@@ -56,7 +56,7 @@ class VipV2NoAdsPurchaseHandler final : public PremiumPurchaseHandler {
 public:
     using Deps = engine::Deps<IPremiumFacade, IStoreFacade, IRewardService, IConfigsService>;
     VipV2NoAdsPurchaseHandler(IPremiumFacade& premium, IStoreFacade& store, IRewardService& rewards,
-           IConfigsService& configs);
+                              IConfigsService& configs);
 };
 
 // No ads alone: no VIP time.
@@ -64,7 +64,7 @@ class NoAdsPurchaseHandler final : public PremiumPurchaseHandler {
 public:
     using Deps = engine::Deps<IPremiumFacade, IStoreFacade, IRewardService, IConfigsService>;
     NoAdsPurchaseHandler(IPremiumFacade& premium, IStoreFacade& store, IRewardService& rewards,
-           IConfigsService& configs);
+                         IConfigsService& configs);
 };
 
 }  // namespace game
