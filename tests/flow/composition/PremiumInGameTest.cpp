@@ -12,6 +12,8 @@
 #include "persistence/records/ShopSaveData.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "player/behaviour/PlayerHarvesting.h"
+#include "server/ServerScript.h"
+#include "server/backend/GameBackendRoutes.h"
 #include "tests/flow/composition/ServerBackedSession.h"
 
 namespace game::premium_in_game_test {
@@ -90,6 +92,22 @@ TEST_F(PremiumInGame, ThePermanentTripleDamageTriplesTheToolsDamageAndKeepsItAft
     Restart();
     EXPECT_TRUE(Project<IBoostsService>().DamageBoostEnabled().value_or(false));
     EXPECT_EQ(Harvesting().GetDamage(), Harvesting().OriginalDamage() * 3.0F);
+}
+
+// Paid, but the backend could not be asked: the next start grants it with its VIP time.
+TEST_F(PremiumInGame, AVipPaidButLeftOpenGetsItsTimeAtTheNextStart) {
+    StartInTheHub();
+    server.Script().SetFault(localserver::GameBackendRoutes::kRpcRoute,
+                             localserver::RouteFault::Status(500));
+    EXPECT_EQ(Buy(StoreProductTypeId::Vip), PurchaseResult::PurchaseError);
+    EXPECT_FALSE(Project<IPremiumFacade>().IsNoAdsActive()) << "nothing granted";
+
+    server.Script().ClearAll();
+    Restart();
+    ASSERT_TRUE(session->RunUntil([this] { return Project<IPremiumFacade>().IsVipActive(); },
+                                  600, 1.0F / 60.0F));
+    EXPECT_NEAR(Project<IPremiumFacade>().Time().GetVipTimeLeft().TotalSeconds(), kThirtyDays,
+                600.0);
 }
 
 }  // namespace game::premium_in_game_test

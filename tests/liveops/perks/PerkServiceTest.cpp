@@ -9,11 +9,11 @@
 #include "config/records/PlayerBonusDatabase.h"
 #include "config/remote/RemoteGameConfig.h"
 #include "engine/core/Log.h"
+#include "foundation/contracts/expeditions/IZonesQueries.h"
 #include "liveops/perks/PerkService.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/Resource.h"
 #include "support/FakeSaveDataService.h"
-#include "support/NullZonesFacade.h"
 #include "support/StockInventory.h"
 #include "tests/config/ConfigTestSupport.h"
 
@@ -23,9 +23,16 @@ namespace {
 using Zone = ExpeditionZoneName;
 using Stat = PlayerStatTypeId;
 
-class FurthestZone final : public test_support::NullZonesFacade {
+class FurthestZone final : public IZonesQueries {
 public:
+    bool IsInExpedition() const override { return false; }
+    bool IsBossFight() const override { return false; }
+    int CurrentLevelNumber() override { return 1; }
     SpecificExpedition GetLastCompletedExpedition() override { return furthest; }
+    SpecificExpedition GetLastCompletedExpedition(ExpeditionZoneName) override { return furthest; }
+    const ExpeditionLevelConfigEditor* GetZoneLevelConfig(ExpeditionZoneName, int) override {
+        return nullptr;
+    }
     SpecificExpedition furthest{Zone::VacationDistrict, -1};
 };
 
