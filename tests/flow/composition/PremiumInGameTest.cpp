@@ -104,8 +104,8 @@ TEST_F(PremiumInGame, AVipPaidButLeftOpenGetsItsTimeAtTheNextStart) {
 
     server.Script().ClearAll();
     Restart();
-    ASSERT_TRUE(session->RunUntil([this] { return Project<IPremiumFacade>().IsVipActive(); },
-                                  600, 1.0F / 60.0F));
+    ASSERT_TRUE(session->RunUntil([this] { return Project<IPremiumFacade>().IsVipActive(); }, 600,
+                                  1.0F / 60.0F));
     EXPECT_NEAR(Project<IPremiumFacade>().Time().GetVipTimeLeft().TotalSeconds(), kThirtyDays,
                 600.0);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -151,7 +152,7 @@ public:
 };
 
 class InterstitialDialogTest : public UiFixture {
-protected:
+public:
     InterstitialDialogTest() {
         auto dormant = scene.GetWorld().Dormant();
         engine::RectTransform& rect = scene.AddRect("Interstitial");
@@ -162,7 +163,8 @@ protected:
             scene.AddRect("Text", &warning).gameObject()->AddComponent<engine::Text>();
         dialog->rewardAmountText =
             scene.AddRect("Reward", &warning).gameObject()->AddComponent<engine::Text>();
-        gameplay.player = &player;
+        player = std::make_unique<Player>(*scene.AddRect("Player").gameObject());
+        gameplay.player = player.get();
         dialog->ConstructInterstitial(cinematics, cinematics, grants, tool, scenes, levelEvents,
                                       configs.service, ads, texts, flight, premium, gameplay, sdk);
         ui.Register(*dialog);
@@ -194,8 +196,7 @@ protected:
     CountdownTexts texts;
     Flight flight;
     Premium premium;
-    engine::GameObject playerObject{"Player"};
-    Player player{playerObject};
+    std::unique_ptr<Player> player;
     Gameplay gameplay;
     Sdk sdk;
     InterstitialDialog* dialog = nullptr;
@@ -233,10 +234,10 @@ TEST_F(InterstitialDialogTest, TheCountdownRunsOnRealTimeAndHoldsWhileTheScreenI
     Run(10.0F);
     EXPECT_TRUE(ads.shown.empty()) << "held during the cinematic";
     cinematics.showing = false;
-    player.alive = false;
+    player->alive = false;
     Run(10.0F);
     EXPECT_TRUE(ads.shown.empty()) << "held while the player is dead";
-    player.alive = true;
+    player->alive = true;
     Run(3.1F);
     EXPECT_EQ(ads.shown.size(), 1U);
 }
@@ -263,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"NoAds", [](InterstitialDialogTest& t) { t.premium.noAds = true; }},
         Refusal{"InCombat", [](InterstitialDialogTest& t) { t.gameplay.inCombat = true; }},
         Refusal{"Cinematic", [](InterstitialDialogTest& t) { t.cinematics.showing = true; }},
-        Refusal{"Dead", [](InterstitialDialogTest& t) { t.player.alive = false; }},
+        Refusal{"Dead", [](InterstitialDialogTest& t) { t.player->alive = false; }},
         Refusal{"LevelEventNotCompleted",
                 [](InterstitialDialogTest& t) {
                     t.configs.service.RemoteGameConfig().enableLevelEventInterstitials = true;
