@@ -98,7 +98,7 @@ int BonusUpgradeDialog::LevelCount() const {
 void BonusUpgradeDialog::OnInit() {
     Dialog::OnInit();
     allRows_.clear();
-    if (engine::Transform* pool = boosterPool.Get()) {
+    if (engine::RectTransform* pool = boosterPool.Get()) {
         for (int i = 0; i < pool->ChildCount(); ++i) {
             if (auto* row = pool->GetChild(i)->gameObject()->GetComponent<BoosterWidget>()) {
                 row->SetDialog(this);
@@ -121,6 +121,8 @@ void BonusUpgradeDialog::OnInit() {
 void BonusUpgradeDialog::BeforeOpen() {
     Dialog::BeforeOpen();
     timeService_->PauseGame(0.0F);
+    // The ladder may have loaded after the dialog was built.
+    SetHeight(scrollableDummy.Get(), rowHeight * static_cast<float>(LevelCount()) + SCROLL_OFFSET);
     const int bought = perkService_->GetPurchasedMinorPerk();
     const PerkAvailability major = perkService_->NextMajorUpgradeAvailable();
     UpdateBoosters(major.available && bought >= major.index ? major.index : bought);
@@ -216,8 +218,15 @@ void BonusUpgradeDialog::Process(float deltaTime) {
     }
     if (delayedForceShow_ >= 0.0F) {
         delayedForceShow_ -= engine::Time::UnscaledDeltaTime();
-        if (delayedForceShow_ < 0.0F && !boosterWidgets_.empty()) {
-            boosterWidgets_.front()->ForceDisplayMinor();
+        if (delayedForceShow_ < 0.0F) {
+            // The first level in view; rows may have been recycled since they were built.
+            const auto first = std::min_element(boosterWidgets_.begin(), boosterWidgets_.end(),
+                                                [](const BoosterWidget* a, const BoosterWidget* b) {
+                                                    return a->CurrentIndex() < b->CurrentIndex();
+                                                });
+            if (first != boosterWidgets_.end()) {
+                (*first)->ForceDisplayMinor();
+            }
         }
     }
 }

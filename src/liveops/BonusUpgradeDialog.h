@@ -37,7 +37,7 @@ public:
     static constexpr float kFirstTooltipDelay = 0.3F;
 
     engine::Ref<engine::RectTransform> scrollableDummy;
-    engine::Ref<engine::Transform> boosterPool;
+    engine::Ref<engine::RectTransform> boosterPool;
     engine::Ref<BoosterTooltip> boosterTooltip;
     engine::Ref<GetPerkBoostersWidget> getPerkBoostersWidget;
     int maxBoosters = 10;

@@ -31,7 +31,6 @@ void PerkButton::ConstructPerk(IPerkService& perkService, IUIManager& uiManager,
     featureUnlocks_ = &featureUnlocks;
     timeService_ = &timeService;
     mapTypeProvider_ = &mapTypeProvider;
-    CheckShowState();
 }
 
 bool PerkButton::ShouldShow() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
@@ -63,8 +64,15 @@ TEST_F(BoosterScreenInGame, TheHudButtonOpensTheLadderWhoseFirstMinorPerkIsBough
     button.ForceClick();
     Frames(10);
     ASSERT_TRUE(Dialog().IsActive());
-    ASSERT_FALSE(Dialog().Rows().empty());
-    EXPECT_EQ(Dialog().Rows().front()->CurrentIndex(), 0);
+    std::string rows;
+    for (const BoosterWidget* row : Dialog().Rows()) {
+        rows += std::to_string(row->CurrentIndex()) + (row->HasData() ? "" : "?") + "@" +
+                std::to_string(static_cast<int>(
+                    dynamic_cast<engine::RectTransform*>(row->transform())->AnchoredPosition().y)) +
+                " ";
+    }
+    ASSERT_NE(Dialog().RowShowing(0), nullptr)
+        << "a fresh player's ladder opens at level 0: " << rows;
     Frames(20);
     ASSERT_NE(Tooltip().CameFrom(), nullptr) << "the first tooltip opens by itself";
     EXPECT_EQ(Tooltip().CameFrom()->Index(), 0);
@@ -76,9 +84,9 @@ TEST_F(BoosterScreenInGame, TheHudButtonOpensTheLadderWhoseFirstMinorPerkIsBough
     EXPECT_EQ(Coins().Amount(), 900);
     EXPECT_EQ(Project<ISaveDataService>().LoadData<GameSaveDataV2>()->purchasedMinorBoosts, 1);
 
-    Dialog().Rows().front()->ForceDisplayMinor();
+    Dialog().RowShowing(0)->ForceDisplayMinor();
     EXPECT_FALSE(Tooltip().PurchaseShown()) << "an owned perk shows no purchase button";
-    Dialog().Rows().at(1)->ForceDisplayMinor();
+    Dialog().RowShowing(1)->ForceDisplayMinor();
     EXPECT_TRUE(Tooltip().PurchaseShown());
     EXPECT_EQ(Tooltip().GetCost(), 200);
 
