@@ -110,6 +110,7 @@ bool InterstitialDialog::CanBeShown() {
 }
 
 void InterstitialDialog::RequestInterstitial() {
+    ++requests_;
     if (interstitialShowing_ || !CanBeShown()) {
         return;
     }

@@ -68,6 +68,8 @@ public:
     // Fades the warning out and lets the next request through.
     void HideBar();
 
+    // Every request made, allowed or not.
+    int Requests() const { return requests_; }
     bool GameplayInterstitialsEnabled() const { return interstitialsEnabled_; }
     bool IsInterstitialShowing() const { return interstitialShowing_; }
     bool IsCountingDown() const { return countingDown_; }
@@ -104,6 +106,7 @@ private:
     IVantrelWrapper* sdk_ = nullptr;
     engine::SubscriptionBag subscriptions_;
     TweenGroup tweens_;
+    int requests_ = 0;
     bool interstitialsEnabled_ = false;
     bool interstitialShowing_ = false;
     bool countingDown_ = false;
