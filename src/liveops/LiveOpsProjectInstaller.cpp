@@ -6,19 +6,32 @@
 #include "engine/di/DiContainer.h"
 #include "expeditions/IZonesFacade.h"
 #include "foundation/contracts/config/ITimeService.h"
+#include "foundation/contracts/expeditions/IZonesQueries.h"
+#include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/liveops/IPremiumTimeService.h"
 #include "foundation/contracts/objectives/ICheckpointService.h"
+#include "foundation/contracts/objectives/ICinematicState.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/platform/IAnalyticsService.h"
+#include "foundation/contracts/platform/IVantrelWrapper.h"
+#include "foundation/contracts/platform/IWatchedAdsTrackService.h"
+#include "foundation/contracts/shop/IOfferFacade.h"
+#include "foundation/contracts/shop/IStoreFacade.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "foundation/scenes/ISceneService.h"
 #include "foundation/scenes/InstantiatorProvider.h"
 #include "hub/buildings/IRepairableFacade.h"
 #include "liveops/PendingLiveOpsServices.h"
+#include "liveops/boosts/BoostsService.h"
 #include "liveops/challenges/ChallengeFactory.h"
 #include "liveops/challenges/ChallengesFacade.h"
 #include "liveops/featureunlock/FeatureUnlockDialogOpener.h"
 #include "liveops/featureunlock/FeatureUnlockService.h"
+#include "liveops/perks/PerkService.h"
+#include "liveops/premium/IPremiumSaveService.h"
+#include "liveops/premium/PremiumFacade.h"
+#include "liveops/premium/PremiumInstaller.h"
 #include "objectives/IObjectiveSystem.h"
 
 namespace game {
@@ -33,7 +46,7 @@ void LiveOpsProjectInstaller::BindBattlepass(engine::DiContainer& container) {
 }
 
 void LiveOpsProjectInstaller::BindPerks(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::PerkService>();
+    container.BindInterfacesTo<PerkService>();
 }
 
 void LiveOpsProjectInstaller::BindSkinsBattlepass(engine::DiContainer& container) {
@@ -43,8 +56,8 @@ void LiveOpsProjectInstaller::BindSkinsBattlepass(engine::DiContainer& container
 }
 
 void LiveOpsProjectInstaller::BindPremium(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::PremiumFacade>()
-        .FromSubContainerResolve<pending::PremiumInstaller>()
+    container.BindInterfacesTo<PremiumFacade>()
+        .FromSubContainerResolve<PremiumInstaller>()
         .NonLazy();
 }
 
@@ -61,7 +74,7 @@ void LiveOpsProjectInstaller::BindRaceEvent(engine::DiContainer& container) {
 }
 
 void LiveOpsProjectInstaller::BindBoosts(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::BoostsService>();
+    container.BindInterfacesTo<BoostsService>();
 }
 
 }  // namespace game

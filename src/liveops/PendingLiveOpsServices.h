@@ -1,18 +1,12 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "config/IConfigsService.h"
 #include "engine/core/Log.h"
-#include "engine/time/Time.h"
 #include "foundation/binding/Placeholders.h"
 #include "foundation/binding/UnbuiltPurchaseHandler.h"
 #include "foundation/contracts/items/IInventory.h"
-#include "foundation/contracts/liveops/IBannerState.h"
-#include "foundation/contracts/liveops/IBoostsService.h"
-#include "foundation/contracts/liveops/IPerkService.h"
-#include "foundation/contracts/liveops/IPremiumFacade.h"
 #include "foundation/contracts/liveops/ISkinsBattlepassFacade.h"
 #include "liveops/SkinsBattlepassScreens.h"
 #include "persistence/records/Resource.h"
@@ -22,15 +16,6 @@
 namespace game::pending {
 
 struct BattlepassService final : Placeholder<BattlepassService, WithAsyncInit, WithLateTick> {};
-// No perk bought yet.
-struct PerkService final : Placeholder<PerkService, Serves<IPerkService>> {
-    int GetPurchasedMinorPerk() const override { return 0; }
-    int GetPurchasedMajorPerk() const override { return 0; }
-    engine::Event<>& OnMinorPerkPurchased() override { return minorPurchased; }
-    engine::Event<>& OnMajorPerkPurchased() override { return majorPurchased; }
-    engine::Event<> minorPurchased;
-    engine::Event<> majorPurchased;
-};
 // The pages of the balance, none claimed, so only the first page is open; shards are what the
 // inventory holds of each skin's resource; the pass's dialog opens on a page.
 struct SkinsBattlepassFacade final
@@ -86,22 +71,6 @@ using SkinsBattlepassInstaller =
     FeatureInstaller<SkinsBattlepassFacade, SkinsBattlepassPageService,
                      SkinsBattlepassLevelRewardService, SkinsBattlepassPageRewardService,
                      SkinsBattlepassCalculatorService, SkinsBattlepassSaveService>;
-// No advertisements yet, so no banner either.
-struct PremiumFacade final : Placeholder<PremiumFacade, WithAsyncInit, WithDispose,
-                                         Serves<IPremiumFacade>, Serves<IBannerState>> {
-    void RefreshBanner() override {}
-    bool IsVipActive() override { return false; }
-    bool CanGetRewardForFree() override { return false; }
-    bool CanSkipTimeForFree() override { return false; }
-    engine::Event<>& OnVipPurchased() override { return vipPurchased; }
-    engine::Event<> vipPurchased;
-    bool IsBannerEnabled() const override { return false; }
-    engine::Event<>& OnNoAdsPurchased() override { return noAdsPurchased; }
-    engine::Event<> noAdsPurchased;
-};
-struct PremiumSaveService final : Placeholder<PremiumSaveService> {};
-struct PremiumTimeService final : Placeholder<PremiumTimeService> {};
-using PremiumInstaller = FeatureInstaller<PremiumFacade, PremiumSaveService, PremiumTimeService>;
 struct RaceEventFacade final : Placeholder<RaceEventFacade, WithAsyncInit, WithTick, WithDispose> {
 };
 struct RaceEventPlayerService final : Placeholder<RaceEventPlayerService> {};
@@ -117,57 +86,7 @@ using RaceEventInstaller =
                      AndSelf<RaceEventProgressService>, AndSelf<RaceEventParticipantsFactory>,
                      AndSelf<RaceEventTimeService>, AndSelf<RaceEventBotSkinsService>>;
 struct ShowRaceEventOfferCommand final : Placeholder<ShowRaceEventOfferCommand> {};
-// No boost is sold yet: the damage boost is whatever was set here, none at start. An
-// enabled boost counts down with the game's time, the rewarded boost's 180 s unless told.
-struct BoostsService final : Placeholder<BoostsService, Serves<IBoostsService>>, engine::ITickable {
-    using Contracts =
-        engine::Contracts<IPlaceholder<BoostsService>, IBoostsService, engine::ITickable>;
-    static constexpr float kRewardedBoostSeconds = 180.0F;
-
-    std::optional<bool> DamageBoostEnabled() override { return damageBoost; }
-    std::optional<BoostCountdown> DamageBoostCountdown() override {
-        return damageBoost.value_or(false) ? countdown : std::nullopt;
-    }
-    void EnableTripleDamage(float secondsLeft, const std::string& boostName) override {
-        const float seconds = secondsLeft <= -1.0F ? kRewardedBoostSeconds : secondsLeft;
-        countdown = BoostCountdown{seconds, seconds};
-        lastBoostName = boostName;
-        SetDamageBoost(true);
-    }
-    engine::Event<>& OnDamageBoostChange() override { return damageBoostChange; }
-    void Tick() override {
-        if (!countdown || !damageBoost.value_or(false)) {
-            return;
-        }
-        countdown->secondsLeft -= engine::Time::DeltaTime();
-        if (countdown->secondsLeft <= 0.0F) {
-            countdown.reset();
-            SetDamageBoost(false);
-        }
-    }
-    void SetDamageBoost(std::optional<bool> enabled) {
-        damageBoost = enabled;
-        damageBoostChange.Raise();
-    }
-    std::optional<bool> damageBoost;
-    std::optional<BoostCountdown> countdown;
-    std::string lastBoostName;
-    engine::Event<> damageBoostChange;
-};
-
 // The grant handlers of this feature's products, refusing until it is built.
-struct VipPurchaseHandler final : UnbuiltPurchaseHandler {
-    VipPurchaseHandler() : UnbuiltPurchaseHandler("VipPurchaseHandler") {}
-};
-struct NoAdsPurchaseHandler final : UnbuiltPurchaseHandler {
-    NoAdsPurchaseHandler() : UnbuiltPurchaseHandler("NoAdsPurchaseHandler") {}
-};
-struct VipV2NoAdsPurchaseHandler final : UnbuiltPurchaseHandler {
-    VipV2NoAdsPurchaseHandler() : UnbuiltPurchaseHandler("VipV2NoAdsPurchaseHandler") {}
-};
-struct VipV2PurchaseHandler final : UnbuiltPurchaseHandler {
-    VipV2PurchaseHandler() : UnbuiltPurchaseHandler("VipV2PurchaseHandler") {}
-};
 struct BattlepassWendrikPurchaseHandler final : UnbuiltPurchaseHandler {
     BattlepassWendrikPurchaseHandler()
         : UnbuiltPurchaseHandler("BattlepassWendrikPurchaseHandler") {}

@@ -40,6 +40,9 @@ public:
     bool RewardedAvailable(const std::string& placement) override {
         return vantrel_.RewardedAvailable(placement);
     }
+    bool InterstitialAvailable(const std::string& placement) override {
+        return vantrel_.InterstitialAvailable(placement);
+    }
     void SendEvent(const std::string& eventName, const std::string& context) override {
         vantrel_.SendEvent(eventName, context);
     }

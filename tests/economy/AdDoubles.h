@@ -26,6 +26,7 @@ public:
     void NoAds() override {}
     bool IsNoAds() const override { return false; }
     bool RewardedAvailable(const std::string&) override { return adReady; }
+    bool InterstitialAvailable(const std::string&) override { return false; }
     void SendEvent(const std::string& name, const std::string& context) override {
         events.push_back(name + " " + context);
     }

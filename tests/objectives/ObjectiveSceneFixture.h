@@ -76,6 +76,7 @@ public:
     void NoAds() override {}
     bool IsNoAds() const override { return false; }
     bool RewardedAvailable(const std::string&) override { return false; }
+    bool InterstitialAvailable(const std::string&) override { return false; }
     void SendEvent(const std::string&, const std::string&) override {}
     void SendCurrentLevelEventStart() override {}
     int GetCurrentEventLevelIndex() override { return currentLevelIndex; }

@@ -5,6 +5,7 @@
 
 #include "foundation/contracts/liveops/IPremiumFacade.h"
 #include "foundation/contracts/shop/IPaidSkipDialogs.h"
+#include "support/PremiumReads.h"
 
 namespace test_support {
 
@@ -22,7 +23,7 @@ public:
 };
 
 // A premium state the test switches.
-class SwitchedPremium : public game::IPremiumFacade {
+class SwitchedPremium : public test_support::PremiumReads {
 public:
     void RefreshBanner() override {}
     bool IsVipActive() override { return vip; }

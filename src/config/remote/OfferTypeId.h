@@ -9,6 +9,7 @@ enum class OfferTypeId : int {
     EnhancerGoods = 1,
     EnhancerPremium = 2,
     EnhancerCharms = 3,
+    TripleDamage = 7,
     BossToken = 9,
     Radio = 14,
     ScrapPack = 35,

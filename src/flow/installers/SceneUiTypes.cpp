@@ -16,8 +16,13 @@
 #include "engine/ui/Text.h"
 #include "expeditions/ui/ExpeditionPauseDialog.h"
 #include "hub/maps/MapDialog.h"
+#include "liveops/BonusUpgradeDialog.h"
 #include "liveops/DailyChallengeDialog.h"
 #include "liveops/SkinsButton.h"
+#include "liveops/boosters/BoosterButton.h"
+#include "liveops/boosters/BoosterTooltip.h"
+#include "liveops/boosters/BoosterWidget.h"
+#include "liveops/boosters/PerkButton.h"
 #include "liveops/challenges/ui/ChallengeBar.h"
 #include "liveops/challenges/ui/ChallengeBattlepassButton.h"
 #include "liveops/challenges/ui/ChallengeButton.h"
@@ -274,6 +279,11 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<ChallengeBattlepassButton>("ChallengeBattlepassButton");
     types.Register<FeatureUnlockDialog>("FeatureUnlockDialog");
     types.Register<FeatureUnlockWidget>("FeatureUnlockWidget");
+    types.Register<BonusUpgradeDialog>("BonusUpgradeDialog");
+    types.Register<BoosterWidget>("BoosterWidget");
+    types.Register<BoosterButton>("BoosterButton");
+    types.Register<BoosterTooltip>("BoosterTooltip");
+    types.Register<PerkButton>("PerkButton");
     types.Register<ShopDialog>("ShopDialog");
     types.Register<ShopPage>("ShopPage");
     types.Register<ShopNavigation>("ShopNavigation");

@@ -206,6 +206,16 @@ bool Inventory::IsRequiredItemUniqueAndCollected(const std::string& key) {
     return std::find(collected.begin(), collected.end(), unique->id) != collected.end();
 }
 
+void Inventory::AddResource(const std::string& key, int amount, std::string_view source) {
+    Resource* resource = GetResource(key);
+    if (resource == nullptr) {
+        engine::log::Error("Inventory: no resource " + key + " to add " + std::to_string(amount) +
+                           " to");
+        return;
+    }
+    resource->Add(amount, source);
+}
+
 std::vector<Resource*> Inventory::GetResources() {
     std::vector<Resource*> held;
     for (const auto& resource : order_) {

@@ -11,6 +11,7 @@
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/items/IItemsFactory.h"
+#include "foundation/contracts/items/IResourceGrants.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/platform/IAnalyticsService.h"
 #include "foundation/contracts/platform/ICurrencyEvents.h"
@@ -22,11 +23,11 @@ namespace game {
 
 // The player's stock over the inventory record, which it changes in place and never saves:
 // the save service's next save writes it.
-class Inventory final : public IInventory, public IAsyncInitializable {
+class Inventory final : public IInventory, public IResourceGrants, public IAsyncInitializable {
 public:
     using Deps = engine::Deps<ISaveDataService, IConfigsService, IAnalyticsService, ICurrencyEvents,
                               IHarvestToolUpgrade, IItemsFactory>;
-    using Contracts = engine::Contracts<IInventory, IAsyncInitializable>;
+    using Contracts = engine::Contracts<IInventory, IResourceGrants, IAsyncInitializable>;
 
     Inventory(ISaveDataService& saveDataService, IConfigsService& configsService,
               IAnalyticsService& analyticsService, ICurrencyEvents& currencyEvents,
@@ -57,6 +58,7 @@ public:
 
     Resource* GetResource(const std::string& key) override;
     std::vector<Resource*> GetResources() override;
+    void AddResource(const std::string& key, int amount, std::string_view source) override;
     std::vector<Equipment*> GetSortedItems() override;
     const MaterialResourceConfig* GetPreferredMaterial(
         const std::vector<std::string>* apartThese = nullptr) override;

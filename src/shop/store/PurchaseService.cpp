@@ -187,6 +187,8 @@ engine::Task<void> PurchaseService::GrantOpenPurchases() {
         }
         engine::log::Info("Granting the open purchase of " + EnumText(config->type));
         try {
+            // The backend validated it, so it was paid for: its grant is a paid one.
+            const PendingScope paid(pendingCashPurchases_);
             if (GrantAndRecord(*config, purchase.payload)) {
                 platform_.Acknowledge(purchase);
             }

@@ -7,12 +7,15 @@
 #include "economy/resources/IRewardService.h"
 #include "foundation/contracts/config/StoreProductTypeNames.h"
 #include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/liveops/IPremiumFacade.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/shop/IStoreFacade.h"
 #include "foundation/contracts/shop/IStoreSaveService.h"
 #include "liveops/PendingLiveOpsServices.h"
 #include "nests/IZombieNestsCoreFacade.h"
 #include "shop/PendingShopServices.h"
 #include "shop/store/handlers/DailyResourcesPurchaseHandlers.h"
+#include "shop/store/handlers/PremiumPurchaseHandlers.h"
 #include "shop/store/handlers/RewardPurchaseHandlers.h"
 #include "shop/store/handlers/ShopFlagPurchaseHandlers.h"
 
@@ -41,13 +44,13 @@ std::unique_ptr<IStorePurchaseHandler> StoreFactory::CreatePurchaseHandler(
     switch (type) {
         case T::Vip:
         case T::Vip_Extend:
-            return Create<pending::VipPurchaseHandler>();
+            return Create<VipPurchaseHandler>();
         case T::NoAds:
-            return Create<pending::NoAdsPurchaseHandler>();
+            return Create<NoAdsPurchaseHandler>();
         case T::VipV2_NoAds:
-            return Create<pending::VipV2NoAdsPurchaseHandler>();
+            return Create<VipV2NoAdsPurchaseHandler>();
         case T::VipV2_Extend:
-            return Create<pending::VipV2PurchaseHandler>();
+            return Create<VipV2PurchaseHandler>();
         case T::TripleDamage:
             return Create<TripleDamagePurchaseHandler>();
         case T::ScavengersBoost:

@@ -32,4 +32,12 @@ int LevelEventsService::GetCurrentEventLevelIndex() {
     return static_cast<int>(open - events.begin());
 }
 
+bool LevelEventsService::IsLevelEventCompleted(int eventIndex) {
+    const auto& events = saveDataService_.LoadData<GameSaveDataV2>()->levelEvents;
+    const auto found =
+        std::find_if(events.begin(), events.end(),
+                     [eventIndex](const LevelEvent& event) { return event.index == eventIndex; });
+    return found != events.end() && found->completed;
+}
+
 }  // namespace game

@@ -20,6 +20,7 @@ public:
     // Reports the current level's start to the maker's SDK, as every level load does.
     void SendCurrentLevelEventStart() override;
     int GetCurrentEventLevelIndex() override;
+    bool IsLevelEventCompleted(int eventIndex) override;
 
 private:
     ISaveDataService& saveDataService_;

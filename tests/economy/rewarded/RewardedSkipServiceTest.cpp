@@ -9,6 +9,7 @@
 #include "foundation/contracts/liveops/IPremiumFacade.h"
 #include "foundation/contracts/shop/RewardAdData.h"
 #include "persistence/records/Resource.h"
+#include "support/PremiumReads.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/economy/AdDoubles.h"
 #include "tests/economy/loot/LootFixture.h"
@@ -16,7 +17,7 @@
 namespace game {
 namespace {
 
-class Premium final : public IPremiumFacade {
+class Premium final : public test_support::PremiumReads {
 public:
     void RefreshBanner() override {}
     bool IsVipActive() override { return vip; }

@@ -16,6 +16,7 @@
 #include "persistence/records/ShopSaveData.h"
 #include "support/FakeInventory.h"
 #include "support/FakeSaveDataService.h"
+#include "support/PremiumReads.h"
 #include "support/ShopManagerDouble.h"
 #include "tests/config/ConfigTestSupport.h"
 
@@ -114,7 +115,7 @@ public:
     engine::Event<> viewed;
 };
 
-class FakePremium final : public IPremiumFacade {
+class FakePremium final : public test_support::PremiumReads {
 public:
     void RefreshBanner() override {}
     bool IsVipActive() override { return vip; }

@@ -11,6 +11,7 @@
 #include "foundation/contracts/liveops/IPremiumFacade.h"
 #include "foundation/contracts/shop/IOfferFacade.h"
 #include "foundation/contracts/shop/RewardAdData.h"
+#include "support/PremiumReads.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/expeditions/ui/RunEndRig.h"
 
@@ -63,7 +64,7 @@ public:
     engine::Event<const std::string&> given;
 };
 
-class FakePremium final : public IPremiumFacade {
+class FakePremium final : public test_support::PremiumReads {
 public:
     void RefreshBanner() override {}
     bool IsVipActive() override { return vip; }

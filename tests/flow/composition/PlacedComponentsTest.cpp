@@ -223,7 +223,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"FloatingTextInfo", kFloatingTextKinds},
     {"GasProduceDialog", kProducers},
     {"Gates", kGateResources},
-    {"GetPerkBoostersWidget", kShop},
     {"GiveResourceOnAssemble", kResourceRain},
     {"GuardsNpcSequence", kNpcSequences},
     {"HermitNpcSequence", kNpcSequences},

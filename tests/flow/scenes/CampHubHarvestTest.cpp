@@ -25,7 +25,6 @@
 #include "hub/tool/DoubleDamageTimerWidget.h"
 #include "hub/tool/HarvestToolEffects.h"
 #include "hub/tool/WeaponView.h"
-#include "liveops/PendingLiveOpsServices.h"
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
 #include "player/behaviour/PlayerAnimation.h"
@@ -410,20 +409,22 @@ TEST_F(CampHubHarvest, AToolLevelPastTheConfigsListIsKeptAtItsTopLevel) {
 // half to even; the boost also switches its effect on the player.
 TEST_F(CampHubHarvest, TheDamageMultipliesTheToolsDamageByTheBoostAndThePowerUp) {
     EnterHub();
-    auto& boosts = dynamic_cast<pending::BoostsService&>(Project<IBoostsService>());
+    IBoostsService& boosts = Project<IBoostsService>();
     Project<IConfigsService>().RemoteGameConfig().damageBoostMultiplier = 2.0F;
     auto* effects = player->GetPlugin<PlayerEffects>();
     ASSERT_NE(effects, nullptr);
     EXPECT_EQ(harvesting->GetDamage(), 15.0F) << "no boost ever bought";
 
-    boosts.SetDamageBoost(true);
+    boosts.EnableTripleDamage(-1.0F, "");
     EXPECT_EQ(harvesting->GetDamage(), 30.0F);
     EXPECT_TRUE(effects->damageBoostVfx->ActiveSelf());
     Project<IPlayerCoreFacade>().Stats().PickupPowerup(true, false);
     EXPECT_EQ(harvesting->GetDamage(), 45.0F) << "2 x 15 x 1.5";
     Project<IConfigsService>().RemoteGameConfig().damageBoostMultiplier = 3.0F;
     EXPECT_EQ(harvesting->GetDamage(), 68.0F) << "67.5, half to even";
-    boosts.SetDamageBoost(false);
+    boosts.EnableTripleDamage(0.001F, "");
+    Frames(1);
+    ASSERT_FALSE(boosts.DamageBoostEnabled().value_or(false)) << "the boost ran out";
     EXPECT_EQ(harvesting->GetDamage(), 22.0F) << "22.5, half to even";
     EXPECT_FALSE(effects->damageBoostVfx->ActiveSelf());
 }
@@ -462,9 +463,10 @@ TEST_F(CampHubHarvest, APowerUpOrBoostThatStartsSoundsEachTime) {
     stats.OnDamagePowerupChange().Raise(true);
     EXPECT_EQ(flatPlays(PlayerEffects::kDamagePowerUpSound), 1);
 
-    auto& boosts = dynamic_cast<pending::BoostsService&>(Project<IBoostsService>());
-    boosts.SetDamageBoost(true);
-    boosts.SetDamageBoost(false);
+    IBoostsService& boosts = Project<IBoostsService>();
+    boosts.EnableTripleDamage(0.001F, "");
+    Frames(1);
+    ASSERT_FALSE(boosts.DamageBoostEnabled().value_or(false));
     EXPECT_EQ(flatPlays(PlayerHarvesting::kX3PowerUpSound), 1);
 }
 

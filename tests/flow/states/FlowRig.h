@@ -42,6 +42,7 @@
 #include "support/FakeTimeService.h"
 #include "support/NoAssets.h"
 #include "support/NullZonesFacade.h"
+#include "support/PremiumReads.h"
 #include "support/QuietMap.h"
 #include "ui/UiFixture.h"
 #include "ui/dialogs/HarvestingDialogs.h"
@@ -159,6 +160,7 @@ public:
     void NoAds() override {}
     bool IsNoAds() const override { return false; }
     bool RewardedAvailable(const std::string&) override { return false; }
+    bool InterstitialAvailable(const std::string&) override { return false; }
     void SendEvent(const std::string&, const std::string&) override {}
     engine::Task<void> InitializeAsync() override { return Written("async initializations"); }
     void StartAutoSaving() override { Write("auto save started"); }
@@ -203,7 +205,7 @@ class World : public Recorder,
               public IPlayerSpawnStrategyFactory,
               public IPlayerReviveService,
               public IInfoPopupService,
-              public IPremiumFacade,
+              public test_support::PremiumReads,
               public IUpdateService {
 public:
     using Recorder::Recorder;

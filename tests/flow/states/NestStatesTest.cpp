@@ -13,13 +13,13 @@
 #include "flow/states/LoadZombieNestState.h"
 #include "flow/states/RunRig.h"
 #include "foundation/utils/MTRandomModule.h"
-#include "liveops/PendingLiveOpsServices.h"
 #include "nests/IZombieNestsCoreFacade.h"
 #include "nests/run/IZombieNestBarrel.h"
 #include "nests/run/IZombieNestBarrelsRegistry.h"
 #include "nests/run/IZombieNestsGameplayServices.h"
 #include "nests/ui/ZombieNestsObjectiveDialog.h"
 #include "persistence/records/ZombieNestsData.h"
+#include "support/ManualBoosts.h"
 #include "support/WorldFrames.h"
 #include "tests/player/core/CoreDoubles.h"
 #include "world/destructibles/ResourceLootDropBehaviour.h"
@@ -279,7 +279,7 @@ protected:
             .FromInstance(nest);
         c.Bind<IPlayerSpawnerService>().To<World>().FromInstance(world);
         c.Bind<IPlayerCoreFacade>().To<core_test::FakePlayerCore>().FromInstance(playerCore);
-        c.Bind<IBoostsService>().To<pending::BoostsService>().FromInstance(boosts);
+        c.Bind<IBoostsService>().To<test_support::ManualBoosts>().FromInstance(boosts);
         c.Bind<IResourceHandleService>().To<Player>().FromInstance(player);
         c.Bind<IEnemyFacade>().To<Arena>().FromInstance(arena);
         c.Bind<ILightService>().To<testing::FakeLightService>().FromInstance(light);
@@ -308,7 +308,7 @@ protected:
     Player player{journal};
     Arena arena;
     core_test::FakePlayerCore playerCore;
-    pending::BoostsService boosts;
+    test_support::ManualBoosts boosts;
     testing::FakeLightService light;
     engine::GameObject* nestCanvas = engineWorld.CreateGameObject("NestCanvas");
     testing::FakeUiManager nestDialogs{*nestCanvas->AddComponent<engine::Canvas>()};

@@ -26,6 +26,7 @@
 #include "support/FakeSceneService.h"
 #include "support/NoAssets.h"
 #include "support/NullZonesFacade.h"
+#include "support/PremiumReads.h"
 #include "support/WorldFrames.h"
 #include "tests/combat/enemies/FakeHubMaps.h"
 #include "tests/hub/garage/GarageFixture.h"
@@ -83,7 +84,7 @@ public:
     FakeHubMaps maps;
 };
 
-class Premium : public IPremiumFacade {
+class Premium : public test_support::PremiumReads {
 public:
     ~Premium() override;
     void RefreshBanner() override {}

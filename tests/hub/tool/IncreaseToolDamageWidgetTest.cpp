@@ -9,10 +9,11 @@
 #include "foundation/contracts/shop/RewardAdData.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "hub/tool/IncreaseToolDamageWidget.h"
-#include "liveops/PendingLiveOpsServices.h"
 #include "persistence/records/ShopSaveData.h"
 #include "support/FakeStore.h"
 #include "support/FakeTimeService.h"
+#include "support/ManualBoosts.h"
+#include "support/PremiumReads.h"
 #include "tests/hub/tool/ToolRig.h"
 #include "ui/core/Button.h"
 
@@ -54,7 +55,7 @@ public:
     engine::Event<const std::string&> given;
 };
 
-class Premium : public IPremiumFacade {
+class Premium : public test_support::PremiumReads {
 public:
     void RefreshBanner() override {}
     bool IsVipActive() override { return vip; }
@@ -103,7 +104,7 @@ protected:
     ShopSaveData& Shop() { return *saves.LoadData<ShopSaveData>(); }
 
     Ads ads;
-    pending::BoostsService boosts;
+    test_support::ManualBoosts boosts;
     MapTypeProvider maps;
     test_support::FakeTimeService time;
     PaidBy paidBy;

@@ -6,9 +6,9 @@
 #include "config/remote/RemoteGameConfig.h"
 #include "hub/tool/DamagePowerupTimer.h"
 #include "hub/tool/DoubleDamageTimerWidget.h"
-#include "liveops/PendingLiveOpsServices.h"
 #include "persistence/records/ShopSaveData.h"
 #include "support/FakeStore.h"
+#include "support/ManualBoosts.h"
 #include "tests/hub/tool/ToolRig.h"
 
 namespace tool_test {
@@ -61,7 +61,7 @@ TEST_F(ToolBoostWidgetsTest, TheBoostCountdownFollowsTheBoostUnlessTheEndlessOne
     Levels(4);
     SaveLevel(1);
     Init();
-    pending::BoostsService boosts;
+    test_support::ManualBoosts boosts;
     test_support::FakeStore store;
     const auto make = [&] {
         DoubleDamageTimerWidget* widget = nullptr;

@@ -12,7 +12,7 @@
 #include "foundation/utils/ShaderIds.h"
 #include "hub/tool/HarvestToolEffects.h"
 #include "hub/tool/WeaponView.h"
-#include "liveops/PendingLiveOpsServices.h"
+#include "support/ManualBoosts.h"
 #include "tests/hub/tool/ToolRig.h"
 
 namespace tool_test {
@@ -148,7 +148,7 @@ TEST_F(WeaponViewTest, TheToolFollowsHarvestingAndFallsOnDeath) {
 // a present but disabled boost leaves its mesh alone; a level change reshapes it only after
 // the tool's own swap.
 TEST_F(WeaponViewTest, TheBoostEffectFollowsTheBoostAndTheToolsLevel) {
-    pending::BoostsService boosts;
+    test_support::ManualBoosts boosts;
     engine::GameObject* vfx = scene.GetWorld().CreateGameObject("Boost");
     auto* particles = vfx->AddComponent<engine::MeshRenderer>();
     auto* effects = view->gameObject()->AddComponent<HarvestToolEffects>();

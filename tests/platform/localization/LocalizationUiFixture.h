@@ -54,6 +54,7 @@ public:
     void NoAds() override {}
     bool IsNoAds() const override { return false; }
     bool RewardedAvailable(const std::string&) override { return false; }
+    bool InterstitialAvailable(const std::string&) override { return false; }
     void SendEvent(const std::string&, const std::string&) override {}
     bool initialized = true;
 };

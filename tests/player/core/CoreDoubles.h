@@ -27,8 +27,18 @@ namespace game::core_test {
 
 class FakePerks : public IPerkService {
 public:
+    PerkAvailability NextMinorUpgradeAvailable() override { return {}; }
+    PerkAvailability NextMajorUpgradeAvailable() override { return {}; }
+    int GetPurchasedMinorPerkIndex() const override { return minor - 1; }
+    int GetPurchasedMajorPerkIndex() const override { return major - 1; }
     int GetPurchasedMinorPerk() const override { return minor; }
     int GetPurchasedMajorPerk() const override { return major; }
+    void SetPurchasedMajorPerk(int value) override { major = value; }
+    void SetPurchasedMinorPerk(int value) override { minor = value; }
+    void PurchaseAllPerks() override {}
+    bool IsAllPerksUnlocked() override { return false; }
+    int GetMinorBoostersCount() override { return 0; }
+    bool ExpeditionRequirementMet(const BoosterLevelData&) override { return true; }
     engine::Event<>& OnMinorPerkPurchased() override { return minorPurchased; }
     engine::Event<>& OnMajorPerkPurchased() override { return majorPurchased; }
 

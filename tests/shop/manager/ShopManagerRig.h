@@ -13,6 +13,7 @@
 #include "persistence/records/ShopSaveData.h"
 #include "support/FakeSaveDataService.h"
 #include "support/FakeTimeService.h"
+#include "support/PremiumReads.h"
 #include "support/QuietWatchedAds.h"
 #include "support/StockInventory.h"
 #include "tests/config/ConfigTestSupport.h"
@@ -20,7 +21,7 @@
 namespace game::shop_manager_test {
 
 // VIP as the test sets it: rewards without an ad while `rewardForFree`.
-class FakePremium final : public IPremiumFacade {
+class FakePremium final : public test_support::PremiumReads {
 public:
     void RefreshBanner() override {}
     bool IsVipActive() override { return rewardForFree; }

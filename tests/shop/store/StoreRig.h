@@ -24,6 +24,7 @@
 #include "support/FakeSaveDataService.h"
 #include "support/FakeSceneService.h"
 #include "support/FakeTimeService.h"
+#include "support/RecordingPaidDialogs.h"
 #include "support/RecordingRewards.h"
 #include "support/ShopManagerDouble.h"
 #include "support/StockInventory.h"
@@ -209,6 +210,7 @@ public:
     GridClock time;
     MaterialStock inventory;
     test_support::RecordingRewards rewards;
+    test_support::SwitchedPremium premium;
     FakeNests nests;
     FakePlatform platform;
     UIManagerProvider uiManagerProvider;

@@ -88,6 +88,7 @@ struct RewardedAds : IVantrelWrapper {
     void NoAds() override {}
     bool IsNoAds() const override { return false; }
     bool RewardedAvailable(const std::string& placement) override;
+    bool InterstitialAvailable(const std::string&) override { return false; }
     void SendEvent(const std::string&, const std::string&) override {}
     bool ready = true;
     std::vector<std::string> asked;

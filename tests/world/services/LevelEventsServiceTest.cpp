@@ -30,6 +30,7 @@ struct StartedLevels : IVantrelWrapper {
     void NoAds() override {}
     bool IsNoAds() const override { return false; }
     bool RewardedAvailable(const std::string&) override { return false; }
+    bool InterstitialAvailable(const std::string&) override { return false; }
     void SendEvent(const std::string&, const std::string&) override {}
     std::vector<int> started;
     std::vector<std::string> contexts;

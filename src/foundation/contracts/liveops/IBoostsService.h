@@ -17,7 +17,7 @@ struct BoostCountdown {
 class IBoostsService {
 public:
     virtual ~IBoostsService() = default;
-    // Whether the damage boost is on; none while no damage boost was ever bought.
+    // Whether the damage boost is on; none while none runs.
     virtual std::optional<bool> DamageBoostEnabled() = 0;
     // The running damage boost's countdown; none while none runs.
     virtual std::optional<BoostCountdown> DamageBoostCountdown() = 0;

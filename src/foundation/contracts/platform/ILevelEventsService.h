@@ -10,6 +10,12 @@ public:
     // The first level event not completed yet; the last one when all are, 0 without any.
     virtual int GetCurrentEventLevelIndex() = 0;
     int GetCurrentEventLevel() { return GetCurrentEventLevelIndex() + 1; }
+    // The first level event with this index is completed; false without one (and where no
+    // level events are kept).
+    virtual bool IsLevelEventCompleted(int eventIndex) {
+        (void)eventIndex;
+        return false;
+    }
 };
 
 }  // namespace game

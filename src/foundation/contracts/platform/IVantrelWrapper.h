@@ -31,6 +31,8 @@ public:
     virtual void ShowRatePopup() = 0;
     // Whether the ad mediation has a rewarded advertisement ready for the placement.
     virtual bool RewardedAvailable(const std::string& placement) = 0;
+    // An interstitial may be shown now for the placement (never under no ads).
+    virtual bool InterstitialAvailable(const std::string& placement) = 0;
     // A custom analytics event with its context JSON text.
     virtual void SendEvent(const std::string& eventName, const std::string& context) = 0;
 };
