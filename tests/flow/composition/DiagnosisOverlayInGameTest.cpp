@@ -30,7 +30,7 @@ namespace {
 
 using engine::TimeSpan;
 
-constexpr float kFrame = 1.0F / 60.0F;
+constexpr float kStepSeconds = 1.0F / 60.0F;
 // A shipped row-sized template that is no diagnosis row.
 constexpr const char* kNotARow = "c48db95a-7037-5d4d-8b70-cba08938018b";
 
@@ -49,9 +49,10 @@ protected:
         Repository().Register(std::make_shared<DiagnosisInfo>(
             name, TimeSpan(milliseconds * TimeSpan::TicksPerMillisecond)));
     }
-    void Frames(int count) { session->Loop().RunFrames(count, kFrame); }
+    void Frames(int count) { session->Loop().RunFrames(count, kStepSeconds); }
     bool ShowsRows(std::size_t count) {
-        return session->RunUntil([&] { return overlay->Rows().size() == count; }, 120, kFrame);
+        return session->RunUntil([&] { return overlay->Rows().size() == count; }, 120,
+                                 kStepSeconds);
     }
     // The rows' names in the order they stand under the holder.
     std::vector<std::string> RowOrder() const {
