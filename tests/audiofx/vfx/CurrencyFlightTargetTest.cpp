@@ -32,14 +32,11 @@ protected:
         sounds.events.softCurrencyCount = "coinsCount";
         sounds.events.hardCurrencyFlight = "gemsBurst";
         sounds.events.hardCurrencyCount = "gemsCount";
-        // The shop's own services are no part of the flights: it is registered uninjected.
-        shop = scene.GetWorld().CreateGameObject("Shop")->AddComponent<ShopDialog>();
-        shop->dialogType = DialogType::Fullscreen;
-        shop->gameObject()->SetActive(false);
-        ui.Register(*shop);
+        // The shop's and the booster screen's own services are no part of the flights: they are
+        // registered uninjected.
+        shop = Uninjected<ShopDialog>("Shop");
         battlepass = &MakeDialog<BattlepassDialog>("Battlepass", false, DialogType::Fullscreen);
-        bonusUpgrade =
-            &MakeDialog<BonusUpgradeDialog>("BonusUpgrade", false, DialogType::Fullscreen);
+        bonusUpgrade = Uninjected<BonusUpgradeDialog>("BonusUpgrade");
         header = &MakeDialog<HeaderDialog>("Header", false, DialogType::HUD);
         for (auto [name, field] : {std::pair{"Soft", &HeaderDialog::softCurrency},
                                    std::pair{"Hard", &HeaderDialog::hardCurrency},
@@ -79,6 +76,14 @@ protected:
         engine::TaskScheduler::Current().Reset();
         engine::TweenManager::Current().KillAll();
         engine::Time::ResetForTests();
+    }
+    template <typename T>
+    T* Uninjected(const char* name) {
+        auto* dialog = scene.GetWorld().CreateGameObject(name)->AddComponent<T>();
+        dialog->dialogType = DialogType::Fullscreen;
+        dialog->gameObject()->SetActive(false);
+        ui.Register(*dialog);
+        return dialog;
     }
     int Played(const std::string& sound) const {
         return static_cast<int>(std::count(sounds.played.begin(), sounds.played.end(), sound));
