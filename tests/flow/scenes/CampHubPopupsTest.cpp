@@ -98,6 +98,12 @@ protected:
         }
         return nullptr;
     }
+    // A part of the shed door: other screens hold objects of the same names.
+    engine::GameObject* ShedPart(const std::string& name) {
+        engine::GameObject* door = Named("ShedDoor");
+        engine::Transform* part = door != nullptr ? door->transform()->Find(name) : nullptr;
+        return part != nullptr ? part->gameObject() : nullptr;
+    }
     DefaultBaseModularPopup* PopupOf(const std::string& name) {
         for (ModularPopupDisplay* display :
              session->World().FindObjectsOfType<ModularPopupDisplay>(true)) {
@@ -376,7 +382,7 @@ TEST_F(CampHubPopups, TheShedDoorsLockIsTappedOpen) {
     EXPECT_NEAR(player->transform()->Position().x, spot.x, 0.025F);
     EXPECT_NEAR(player->transform()->Position().z, spot.z, 0.025F);
     EXPECT_FALSE(SceneUi().GetDialog<GameplayDialog>()->IsActive()) << "the HUD steps aside";
-    EXPECT_FALSE(Named("ClosedSign")->ActiveSelf());
+    EXPECT_FALSE(ShedPart("ClosedSign")->ActiveSelf());
 
     tapDialog->tutorialButton->ForceClick();
     ASSERT_TRUE(
@@ -388,7 +394,7 @@ TEST_F(CampHubPopups, TheShedDoorsLockIsTappedOpen) {
     EXPECT_FALSE(taps->IsActive()) << "the taps filled the lock";
     ASSERT_EQ(felt.size() - feltBefore, static_cast<std::size_t>(touches)) << "one bump a tap";
     EXPECT_EQ(felt.back().preset, "mediumImpact");
-    EXPECT_FALSE(Named("Lock")->ActiveSelf());
+    EXPECT_FALSE(ShedPart("Lock")->ActiveSelf());
     ASSERT_TRUE(session->RunUntil([&] { return completions > 0; }, 120, kFrame));
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(SceneUi().GetDialog<GameplayDialog>()->IsActive());
@@ -428,14 +434,14 @@ TEST_F(CampHubPopups, ACancelledLockRestoresTheDoorAndTheHudAndAutoCompletesOnce
     Frames(30);
     EXPECT_FALSE(taps->IsActive());
     EXPECT_FALSE(tapDialog->IsActive());
-    EXPECT_TRUE(Named("ClosedSign")->ActiveSelf());
-    EXPECT_TRUE(Named("Lock")->ActiveSelf());
+    EXPECT_TRUE(ShedPart("ClosedSign")->ActiveSelf());
+    EXPECT_TRUE(ShedPart("Lock")->ActiveSelf());
     EXPECT_TRUE(SceneUi().GetDialog<GameplayDialog>()->IsActive());
     EXPECT_EQ(completions, 0) << "a cancellation is no completion";
 
     taps->AutoComplete();
     EXPECT_EQ(completions, 1);
-    EXPECT_FALSE(Named("ClosedSign")->ActiveSelf());
+    EXPECT_FALSE(ShedPart("ClosedSign")->ActiveSelf());
 }
 
 TEST_F(CampHubPopups, AWalkerAtTheDoorCancelsTheTapsRestoresTheDoorAndRewindsItsClips) {
@@ -455,8 +461,8 @@ TEST_F(CampHubPopups, AWalkerAtTheDoorCancelsTheTapsRestoresTheDoorAndRewindsIts
         << "an enemy at the door ends the taps";
     Frames(2);
     EXPECT_FALSE(tapDialog->IsActive());
-    EXPECT_TRUE(Named("ClosedSign")->ActiveSelf());
-    EXPECT_TRUE(Named("Lock")->ActiveSelf());
+    EXPECT_TRUE(ShedPart("ClosedSign")->ActiveSelf());
+    EXPECT_TRUE(ShedPart("Lock")->ActiveSelf());
     EXPECT_TRUE(SceneUi().GetDialog<GameplayDialog>()->IsActive());
     EXPECT_LT(loop->Speed(), 0.0F) << "the door's clip runs back to closed";
     EXPECT_EQ(completions, 0);
