@@ -9,6 +9,7 @@
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/ShopSaveData.h"
 #include "tests/app/AshcampRun.h"
+#include "tests/app/RunRecords.h"
 
 namespace rewarded_boost_run {
 
@@ -37,12 +38,13 @@ int Watched(const game::GameSaveDataV2& progress, const std::string& identifier)
     return 0;
 }
 
-// A camp player whose tool is past the level that offers the boost and who has used the free
-// one: the HUD's button plays the local mediation's rewarded ad and the boost runs once it
-// paid; the count per placement, the total and the ad module's counter survive a restart.
+// A camp player past the garage door (so no unlock dialog covers the HUD) whose tool is past
+// the level that offers the boost and who has used the free one: the HUD's button plays the local
+// mediation's rewarded ad and the boost runs once it paid; the count per placement, the total and
+// the ad module's counter survive a restart.
 TEST(RewardedBoostRun, TheToolBoostIsPaidWithAWatchedAdCountedOncePerPlacement) {
     SaveFolder save;
-    save.StoreRecord(app_test::HubPlayer());
+    save.StoreRecord(app_test::PastGaragePlayer());
     game::InventorySaveData inventory;
     inventory.weapons.push_back({kTool, 4});
     inventory.currentWeaponId = kTool;
