@@ -29,7 +29,7 @@ class PlayerBonusDatabase;
 // The perk ladder as a scrolling list of rows, one ladder level each. Only a window of
 // `maxBoosters` rows exists (the children of `boosterPool`); as the player drags the content
 // they are recycled to the levels that come into view. The game is paused while it is open.
-class BonusUpgradeDialog final : public Dialog {
+class BonusUpgradeDialog : public Dialog {
 public:
     static constexpr float SCROLL_OFFSET = 435.5F;
     static constexpr float TOP_TRESHOLD = 3580.0F;

@@ -110,8 +110,10 @@ class FakeUiManager : public IUIManager {
 public:
     explicit FakeUiManager(engine::Canvas& canvas) : canvas_(canvas) {}
 
-    void Register(Dialog& dialog) {
-        registry_.emplace_back(std::type_index(typeid(dialog)), &dialog);
+    void Register(Dialog& dialog) { Register(dialog, std::type_index(typeid(dialog))); }
+    // A test's stand-in found as the dialog it stands for.
+    void Register(Dialog& dialog, std::type_index as) {
+        registry_.emplace_back(as, &dialog);
         dialog.Init(*this);
         dialog.OnOpened.Subscribe([this, &dialog] { opened_.Raise(dialog); });
         dialog.OnClosed.Subscribe([this, &dialog] { closed_.Raise(dialog); });

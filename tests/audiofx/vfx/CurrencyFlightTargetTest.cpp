@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <typeindex>
 
 #include "audiofx/vfx/CurrencyFlight.h"
 #include "audiofx/vfx/FlightPool.h"
@@ -22,6 +23,15 @@
 namespace game {
 namespace {
 
+// The booster screen only as an open full-screen dialog: its ladder and services are no part
+// of the flights.
+class OpenBoosterScreen final : public BonusUpgradeDialog {
+protected:
+    void BeforeOpen() override { Dialog::BeforeOpen(); }
+    void OpenOver() override {}
+    void BeforeClose() override { Dialog::BeforeClose(); }
+};
+
 // The scene UI's flight pool, the header with its counters and the three screens that show the
 // header, on the UI fixtures.
 class CurrencyFlightTarget : public testing::UiFixture {
@@ -36,7 +46,7 @@ protected:
         // registered uninjected.
         shop = Uninjected<ShopDialog>("Shop");
         battlepass = &MakeDialog<BattlepassDialog>("Battlepass", false, DialogType::Fullscreen);
-        bonusUpgrade = Uninjected<BonusUpgradeDialog>("BonusUpgrade");
+        bonusUpgrade = Uninjected<OpenBoosterScreen, BonusUpgradeDialog>("BonusUpgrade");
         header = &MakeDialog<HeaderDialog>("Header", false, DialogType::HUD);
         for (auto [name, field] : {std::pair{"Soft", &HeaderDialog::softCurrency},
                                    std::pair{"Hard", &HeaderDialog::hardCurrency},
@@ -77,12 +87,12 @@ protected:
         engine::TweenManager::Current().KillAll();
         engine::Time::ResetForTests();
     }
-    template <typename T>
+    template <typename T, typename As = T>
     T* Uninjected(const char* name) {
         auto* dialog = scene.GetWorld().CreateGameObject(name)->AddComponent<T>();
         dialog->dialogType = DialogType::Fullscreen;
         dialog->gameObject()->SetActive(false);
-        ui.Register(*dialog);
+        ui.Register(*dialog, std::type_index(typeid(As)));
         return dialog;
     }
     int Played(const std::string& sound) const {
