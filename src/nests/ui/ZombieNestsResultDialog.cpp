@@ -113,7 +113,12 @@ void ZombieNestsResultDialog::BeforeClose() {
 }
 
 engine::Task<void> ZombieNestsResultDialog::ShowResultButtons(engine::CancellationToken token) {
+    // A dialog destroyed without closing never cancels the wait.
+    const engine::LifetimeWatch alive = Watch();
     co_await engine::DelayRealtime(showButtonsDelay, token);
+    if (alive.Expired()) {
+        co_return;
+    }
     if (ZombieNestsResultDialogAnimations* opening = animations.Get()) {
         opening->PlayButtonsOpen();
     }
