@@ -62,6 +62,7 @@ endfunction()
 # A long test program runs as several ctest entries, each a GoogleTest shard of it, so no single
 # entry runs for long and the shards run in parallel.
 set(ASHCAMP_TEST_SHARDS_test_flow 4)
+set(ASHCAMP_TEST_SHARDS_test_app 4)
 
 function(ashcamp_register_test_program name)
   set(shards 1)
