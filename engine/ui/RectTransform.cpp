@@ -24,10 +24,12 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     Place();
 }
 
+// The rectangle moves around the position, so the children anchored in it move too.
 void RectTransform::SetPivot(Vector2 value) {
     Adopt();
     pivot_ = value;
     Place();
+    PlaceChildren();
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 value) {

@@ -100,6 +100,12 @@ TEST_F(RectLayoutTest, ChildrenFollowParentResizeAndPositionWritesMoveAnchoredPo
     ExpectNear(Vector2(child.LocalPosition()), {145, 45});
     ExpectNear(child.AnchoredPosition(), {-5, -5});
 
+    // A new pivot moves the parent's rectangle around its position: the children move with it.
+    parent.SetPivot({0.5f, 0.0f});
+    ExpectNear(Vector2(child.LocalPosition()), {145, 95});
+    parent.SetPivot({0.5f, 0.5f});
+    ExpectNear(Vector2(child.LocalPosition()), {145, 45});
+
     child.SetLocalPosition({100, 0, 0});
     ExpectNear(child.AnchoredPosition(), {-50, -50});
     child.SetSizeWithCurrentAnchors(RectAxis::Horizontal, 42);
