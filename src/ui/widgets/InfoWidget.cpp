@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/ui/IUIManager.h"
+#include "ui/core/Button.h"
 
 namespace game {
 
@@ -48,12 +49,15 @@ void InfoWidget::Describe(engine::Schema<InfoWidget>& s) {
     s.Field("upperArrow", &InfoWidget::upperArrow);
 }
 
-// The panel only shows: touches go through it (its next release closes it anyway).
+// The panel only shows: touches go through it (its next release closes it anyway), except
+// those on its own buttons, such as a tooltip's purchase button.
 void InfoWidget::OnInit() {
     originalScale_ = transform()->LocalScale().x;
     transform()->SetLocalScale(engine::Vector3::zero);
     for (engine::Graphic* graphic : gameObject()->GetComponentsInChildren<engine::Graphic>(true)) {
-        graphic->raycastTarget = false;
+        if (graphic->gameObject()->GetComponent<Button>() == nullptr) {
+            graphic->raycastTarget = false;
+        }
     }
 }
 

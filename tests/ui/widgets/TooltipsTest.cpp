@@ -7,10 +7,12 @@
 #include "config/records/ResourceConfigs.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/hub/IIdleCoinsCalculator.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/ui/UiFixture.h"
+#include "ui/core/Button.h"
 #include "ui/dialogs/InformationalDialog.h"
 #include "ui/widgets/EquipmentRewardTooltip.h"
 #include "ui/widgets/ResourceTooltip.h"
@@ -48,6 +50,9 @@ protected:
             scene.AddRect("Text", rect).gameObject()->AddComponent<engine::Text>();
         tooltip->tooltipLabelText =
             scene.AddRect("Label", rect).gameObject()->AddComponent<engine::Text>();
+        engine::GameObject& buy = *scene.AddRect("Buy", rect).gameObject();
+        buyImage = buy.AddComponent<engine::Image>();
+        buy.AddComponent<Button>();
         child->Instantiator().InjectGameObject(panel);
         tooltip->OnInit();
         informational->tooltip = tooltip;
@@ -80,6 +85,7 @@ protected:
     std::unique_ptr<engine::DiContainer> child = container.CreateSubContainer();
     InformationalDialog* informational = nullptr;
     TooltipWidget* tooltip = nullptr;
+    engine::Image* buyImage = nullptr;
     engine::RectTransform* target = nullptr;
 };
 
@@ -131,10 +137,12 @@ TEST_F(TooltipsTest, TheOpeningReleaseNeverClosesTheNextReleaseDoes) {
     EXPECT_FALSE(tooltip->IsActive());
 }
 
-// A hidden panel at scale zero would still catch touches meant for the joystick below it.
-TEST_F(TooltipsTest, ThePanelNeverTakesTouches) {
+// Touches on the panel go to what lies below it, except on its own buttons (a booster
+// tooltip's purchase button is one).
+TEST_F(TooltipsTest, OnlyThePanelsButtonsTakeTouches) {
     EXPECT_FALSE(tooltip->tooltipText->raycastTarget);
     EXPECT_FALSE(tooltip->tooltipLabelText->raycastTarget);
+    EXPECT_TRUE(buyImage->raycastTarget);
 }
 
 TEST_F(TooltipsTest, MovingTheTargetByAFifthOfAUnitCloses) {
