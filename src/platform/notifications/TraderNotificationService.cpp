@@ -1,7 +1,5 @@
 #include "platform/notifications/TraderNotificationService.h"
 
-#include <algorithm>
-
 #include "config/IConfigsService.h"
 #include "config/records/HeldConfigs.h"
 #include "economy/trading/ITradeService.h"
@@ -12,6 +10,7 @@
 #include "foundation/scenes/ISceneService.h"
 #include "platform/notifications/NotificationConstants.h"
 #include "platform/notifications/NotificationToasts.h"
+#include "platform/notifications/TradeEndToast.h"
 
 namespace game {
 
@@ -68,26 +67,14 @@ void TraderNotificationService::Tick() {
 }
 
 void TraderNotificationService::CheckTrades() {
+    const auto info = configsService_.NotificationsInfoConfig();
     for (const TradeData& trade : processingTrades_) {
-        if (std::find(notificationShowed_.begin(), notificationShowed_.end(), trade) !=
-            notificationShowed_.end()) {
-            continue;
-        }
-        const std::optional<int> left =
-            notification_toasts::SecondsLeft("TraderNotificationService", trade.startTime,
-                                             trade.tradeOffer.tradeDuration, timeService_.Now());
-        if (!left || *left > 0) {
-            continue;
-        }
-        if (InHub()) {
-            const auto info = configsService_.NotificationsInfoConfig();
-            notification_toasts::Post(uiManagerProvider_,
-                                      {info ? info->traderNotificationSprite : SpriteAddress(),
-                                       TraderTexts::TITLE, TraderTexts::BODY},
-                                      [this] { return InHub(); })
-                .Forget();
-        }
-        notificationShowed_.push_back(trade);
+        notification_toasts::ToastEndedTradeOnce(
+            "TraderNotificationService", trade, timeService_.Now(), notificationShowed_,
+            uiManagerProvider_,
+            {info ? info->traderNotificationSprite : SpriteAddress(), TraderTexts::TITLE,
+             TraderTexts::BODY},
+            [this] { return InHub(); });
     }
 }
 

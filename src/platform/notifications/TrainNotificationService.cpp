@@ -1,7 +1,5 @@
 #include "platform/notifications/TrainNotificationService.h"
 
-#include <algorithm>
-
 #include "config/IConfigsService.h"
 #include "config/records/HeldConfigs.h"
 #include "economy/trading/ITradeService.h"
@@ -11,6 +9,7 @@
 #include "foundation/scenes/ISceneService.h"
 #include "platform/notifications/NotificationConstants.h"
 #include "platform/notifications/NotificationToasts.h"
+#include "platform/notifications/TradeEndToast.h"
 
 namespace game {
 
@@ -61,26 +60,16 @@ void TrainNotificationService::Tick() {
 }
 
 void TrainNotificationService::CheckTrade() {
-    if (!processingTrade_ || std::find(notificationShowed_.begin(), notificationShowed_.end(),
-                                       *processingTrade_) != notificationShowed_.end()) {
+    if (!processingTrade_) {
         return;
     }
-    const std::optional<int> left = notification_toasts::SecondsLeft(
-        "TrainNotificationService", processingTrade_->startTime,
-        processingTrade_->tradeOffer.tradeDuration, timeService_.Now());
-    if (!left || *left >= 1) {
-        return;
-    }
-    const auto allowed = [this] { return InHub() || sceneService_.ChangingScene(); };
-    if (allowed()) {
-        const auto info = configsService_.NotificationsInfoConfig();
-        notification_toasts::Post(uiManagerProvider_,
-                                  {info ? info->trainNotificationSprite : SpriteAddress(),
-                                   TrainTexts::TITLE, TrainTexts::BODY},
-                                  allowed)
-            .Forget();
-    }
-    notificationShowed_.push_back(*processingTrade_);
+    const auto info = configsService_.NotificationsInfoConfig();
+    notification_toasts::ToastEndedTradeOnce(
+        "TrainNotificationService", *processingTrade_, timeService_.Now(), notificationShowed_,
+        uiManagerProvider_,
+        {info ? info->trainNotificationSprite : SpriteAddress(), TrainTexts::TITLE,
+         TrainTexts::BODY},
+        [this] { return InHub() || sceneService_.ChangingScene(); });
 }
 
 }  // namespace game

@@ -1,0 +1,28 @@
+#include "platform/notifications/TradeEndToast.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "platform/notifications/NotificationToasts.h"
+
+namespace game::notification_toasts {
+
+void ToastEndedTradeOnce(std::string_view owner, const TradeData& trade, engine::DateTime now,
+                         std::vector<TradeData>& shown, UIManagerProvider& provider,
+                         Notification notification, const std::function<bool()>& allowed) {
+    if (std::find(shown.begin(), shown.end(), trade) != shown.end()) {
+        return;
+    }
+    const std::optional<int> left =
+        SecondsLeft(owner, trade.startTime, trade.tradeOffer.tradeDuration, now);
+    if (!left || *left > 0) {
+        return;
+    }
+    if (allowed()) {
+        Post(provider, std::move(notification), allowed).Forget();
+    }
+    shown.push_back(trade);
+}
+
+}  // namespace game::notification_toasts
