@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "foundation/utils/DebugToolsBuild.h"
+#include "tests/support/ChildProcess.h"
 
 #if ASHCAMP_DEBUG_TOOLS
 
@@ -52,41 +53,13 @@ ToolRun Tools(const std::string& environment, const std::string& arguments) {
     return run;
 }
 
-// ashcamp-localserver --tools with the accounts of a credentials file.
+// ashcamp-localserver --tools with the accounts of a credentials file; it prints its port first.
 class ToolServer {
 public:
-    explicit ToolServer(const std::filesystem::path& credentials) {
-        int out[2];
-        if (::pipe(out) != 0) {
-            throw std::runtime_error("no pipe");
-        }
-        child_ = ::fork();
-        if (child_ == 0) {
-            ::dup2(out[1], STDOUT_FILENO);
-            ::close(out[0]);
-            ::close(out[1]);
-            std::string credentialsPath = credentials.string();
-            std::vector<char*> argv{
-                const_cast<char*>(kServer.c_str()), const_cast<char*>("--tools"),
-                const_cast<char*>("--tools-credentials"), credentialsPath.data(), nullptr};
-            ::execv(kServer.c_str(), argv.data());
-            ::_exit(127);
-        }
-        ::close(out[1]);
-        std::string line;
-        char c = 0;
-        while (line.size() < 20 && ::read(out[0], &c, 1) == 1 && c != '\n') {
-            line += c;
-        }
-        ::close(out[0]);
-        port_ = std::atoi(line.c_str());
-    }
-    ~ToolServer() {
-        if (child_ > 0) {
-            ::kill(child_, SIGTERM);
-            ::waitpid(child_, nullptr, 0);
-        }
-    }
+    explicit ToolServer(const std::filesystem::path& credentials)
+        : process_(kServer, {"--tools", "--tools-credentials", credentials.string()}),
+          port_(std::atoi(process_.ReadLine(20).c_str())) {}
+    ~ToolServer() { process_.Finish(SIGTERM); }
     ToolServer(const ToolServer&) = delete;
     ToolServer& operator=(const ToolServer&) = delete;
 
@@ -94,7 +67,7 @@ public:
     std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
 private:
-    pid_t child_ = -1;
+    test_support::ChildProcess process_;
     int port_ = 0;
 };
 

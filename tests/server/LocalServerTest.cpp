@@ -13,6 +13,7 @@
 #include "ServerFixture.h"
 #include "engine/core/Log.h"
 #include "flow/composition/ShippedGameConfig.h"
+#include "tests/support/ChildProcess.h"
 
 namespace localserver {
 namespace {
@@ -147,62 +148,10 @@ TEST(LocalServerRequests, NoneAreKeptUnlessAskedAndThenOnlyTheLatest) {
 }
 
 // The tool as a process: it prints its port, then serves until a stop signal.
-class ToolProcess {
+class ToolProcess : public test_support::ChildProcess {
 public:
-    explicit ToolProcess(std::vector<std::string> arguments) {
-        int out[2];
-        if (::pipe(out) != 0) {
-            throw std::runtime_error("no pipe");
-        }
-        child_ = ::fork();
-        if (child_ == 0) {
-            ::dup2(out[1], STDOUT_FILENO);
-            ::close(out[0]);
-            ::close(out[1]);
-            std::vector<char*> argv{const_cast<char*>(LOCALSERVER_TOOL)};
-            for (std::string& argument : arguments) {
-                argv.push_back(argument.data());
-            }
-            argv.push_back(nullptr);
-            ::execv(LOCALSERVER_TOOL, argv.data());
-            ::_exit(127);
-        }
-        ::close(out[1]);
-        out_ = out[0];
-    }
-    ~ToolProcess() {
-        ::close(out_);
-        if (child_ > 0 && !waited_) {
-            ::kill(child_, SIGKILL);
-            ::waitpid(child_, nullptr, 0);
-        }
-    }
-    ToolProcess(const ToolProcess&) = delete;
-    ToolProcess& operator=(const ToolProcess&) = delete;
-
-    std::string ReadLine() {
-        std::string line;
-        char c = 0;
-        while (line.size() < 200 && ::read(out_, &c, 1) == 1 && c != '\n') {
-            line += c;
-        }
-        return line;
-    }
-    // The exit status, after a signal when one is given.
-    int Finish(int signal = 0) {
-        if (signal != 0) {
-            ::kill(child_, signal);
-        }
-        int status = 0;
-        ::waitpid(child_, &status, 0);
-        waited_ = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    pid_t child_ = -1;
-    int out_ = -1;
-    bool waited_ = false;
+    explicit ToolProcess(std::vector<std::string> arguments)
+        : ChildProcess(LOCALSERVER_TOOL, std::move(arguments)) {}
 };
 
 TEST(LocalServerTool, ServesTheDataFolderAndTheShippedConfigurationUntilTerminated) {
