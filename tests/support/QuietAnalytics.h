@@ -15,7 +15,6 @@ public:
     void SendCharmUpgraded(const game::CharmUpgradeAnalyticsData&) override {}
     void SendChallengeCompleted(const std::string&, std::string_view, int) override {}
     void SendBuildNumber() override {}
-    void SendProgressSpeedUp(int, const std::string&, const game::AnalyticsResources&) override {}
     void SendObjectiveCompleted(const std::string&, const game::AnalyticsResources&) override {}
     void SendEquipmentLevelDown(const game::EquipmentLevelDownData&) override {}
     void SendEquipmentDowngrade(const game::EquipmentDowngradeData&) override {}
@@ -40,6 +39,8 @@ public:
     void SendResourceMovement(const game::ResourceMovementData&) override {}
     void SendResourceMovement(const game::EquipmentResourceMovementData&) override {}
     void SendCrateOpen(const game::CrateOpenData&) override {}
+    void SendProgressSpeedUp(int, std::string_view,
+                             const std::vector<game::ResourceData>&) override {}
     void SendRaceEventJoined(const game::RaceEventJoinedData&) override {}
     void SendRaceEventRewardsClaim(const game::RaceEventFinishedData&) override {}
     void SendRaceEventOfferShown(const game::RaceEventOfferShownData&) override {}

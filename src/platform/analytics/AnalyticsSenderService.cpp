@@ -77,7 +77,7 @@ void AnalyticsSenderService::Subscribe(IAnalyticsRequests& r) {
           });
     s.Add(r.OnBuildNumberRequest(), [this] { SendBuildNumber(); });
     s.Add(r.OnProgressSpeedUpRequest(),
-          [this](int seconds, const std::string& source, const AnalyticsResources& spent) {
+          [this](int seconds, std::string_view source, const std::vector<ResourceData>& spent) {
               SendProgressSpeedUp(seconds, source, spent);
           });
     s.Add(r.OnObjectiveCompletedRequest(),
@@ -244,12 +244,12 @@ void AnalyticsSenderService::SendObjectiveCompleted(const std::string& objective
     SendCustomEvent("objective_completed", engine::ToJson(record, engine::WriteMode::Full));
 }
 
-void AnalyticsSenderService::SendProgressSpeedUp(int skippedSeconds, const std::string& source,
-                                                 const AnalyticsResources& spent) {
+void AnalyticsSenderService::SendProgressSpeedUp(int skippedSeconds, std::string_view source,
+                                                 const std::vector<ResourceData>& spent) {
     analytics::ProgressSpeedUpAnalyticsData record;
     record.ZoneName = ZoneName();
-    record.SpentResources = analytics::ToResourceDataList(spent);
-    record.ProcessName = source;
+    record.SpentResources = spent;
+    record.ProcessName = std::string(source);
     record.Time = skippedSeconds;
     SendCustomEvent("progress_speedup", engine::ToJson(record, engine::WriteMode::Full));
 }

@@ -80,8 +80,8 @@ private:
                            int toolLevel);
     void SendObjectiveCompleted(const std::string& objectiveName,
                                 const AnalyticsResources& required);
-    void SendProgressSpeedUp(int skippedSeconds, const std::string& source,
-                             const AnalyticsResources& spent);
+    void SendProgressSpeedUp(int skippedSeconds, std::string_view source,
+                             const std::vector<ResourceData>& spent);
     void SendTimerStarted(std::string_view processName, int seconds);
     void SendTrade(const char* eventName, const TradeAnalyticsData& data);
     void SendTruckUpgraded(int truckLevel, int gainedXp, int totalXp,

@@ -36,8 +36,8 @@ void AnalyticsService::SendBuildNumber() {
     Raise("OnBuildNumberRequest", onBuildNumberRequest_);
 }
 
-void AnalyticsService::SendProgressSpeedUp(int skippedSeconds, const std::string& source,
-                                           const AnalyticsResources& spentResources) {
+void AnalyticsService::SendProgressSpeedUp(int skippedSeconds, std::string_view source,
+                                           const std::vector<ResourceData>& spentResources) {
     Raise("OnProgressSpeedUpRequest", onProgressSpeedUpRequest_, skippedSeconds, source,
           spentResources);
 }

@@ -28,8 +28,8 @@ public:
     void SendChallengeCompleted(const std::string& challengeName, std::string_view challengeType,
                                 int experience) override;
     void SendBuildNumber() override;
-    void SendProgressSpeedUp(int skippedSeconds, const std::string& source,
-                             const AnalyticsResources& spentResources) override;
+    void SendProgressSpeedUp(int skippedSeconds, std::string_view source,
+                             const std::vector<ResourceData>& spentResources) override;
     void SendObjectiveCompleted(const std::string& objectiveName,
                                 const AnalyticsResources& required) override;
     void SendEquipmentLevelDown(const EquipmentLevelDownData& data) override;
@@ -84,8 +84,8 @@ public:
         return onChallengeCompletedRequest_;
     }
     engine::Event<>& OnBuildNumberRequest() override { return onBuildNumberRequest_; }
-    engine::Event<int, const std::string&, const AnalyticsResources&>& OnProgressSpeedUpRequest()
-        override {
+    engine::Event<int, std::string_view, const std::vector<ResourceData>&>&
+    OnProgressSpeedUpRequest() override {
         return onProgressSpeedUpRequest_;
     }
     engine::Event<const std::string&, const AnalyticsResources&>& OnObjectiveCompletedRequest()
@@ -201,7 +201,8 @@ private:
     engine::Event<const CharmUpgradeAnalyticsData&> onCharmUpgradedRequest_;
     engine::Event<const std::string&, std::string_view, int> onChallengeCompletedRequest_;
     engine::Event<> onBuildNumberRequest_;
-    engine::Event<int, const std::string&, const AnalyticsResources&> onProgressSpeedUpRequest_;
+    engine::Event<int, std::string_view, const std::vector<ResourceData>&>
+        onProgressSpeedUpRequest_;
     engine::Event<const std::string&, const AnalyticsResources&> onObjectiveCompletedRequest_;
     engine::Event<const EquipmentLevelDownData&> onEquipmentLevelDownRequest_;
     engine::Event<const EquipmentDowngradeData&> onEquipmentDowngradeRequest_;

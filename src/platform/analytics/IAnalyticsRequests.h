@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "config/balance/ResourceData.h"
 #include "engine/core/Event.h"
 #include "foundation/contracts/platform/IAnalyticsService.h"
 
@@ -24,7 +25,7 @@ public:
     virtual engine::Event<const std::string&, std::string_view, int>&
     OnChallengeCompletedRequest() = 0;
     virtual engine::Event<>& OnBuildNumberRequest() = 0;
-    virtual engine::Event<int, const std::string&, const AnalyticsResources&>&
+    virtual engine::Event<int, std::string_view, const std::vector<ResourceData>&>&
     OnProgressSpeedUpRequest() = 0;
     virtual engine::Event<const std::string&, const AnalyticsResources&>&
     OnObjectiveCompletedRequest() = 0;

@@ -22,6 +22,7 @@ class BuildingBehaviour;
 struct BossFightFinishedData;
 struct BossFightStartedData;
 struct ExpeditionLevelSaveData;
+struct ResourceData;
 struct ZombieNestCompletedData;
 struct ZombieNestFailedData;
 struct ZombieNestStartedData;
@@ -47,9 +48,6 @@ public:
     virtual void SendChallengeCompleted(const std::string& challengeName,
                                         std::string_view challengeType, int experience) = 0;
     virtual void SendBuildNumber() = 0;
-    // A running timer skipped: the seconds skipped, what ran it and what the skip cost.
-    virtual void SendProgressSpeedUp(int skippedSeconds, const std::string& source,
-                                     const AnalyticsResources& spentResources) = 0;
     // An objective done: its object's name and the resources it asked for.
     virtual void SendObjectiveCompleted(const std::string& objectiveName,
                                         const AnalyticsResources& required) = 0;
@@ -87,6 +85,9 @@ public:
     virtual void SendResourceMovement(const ResourceMovementData& data) = 0;
     virtual void SendResourceMovement(const EquipmentResourceMovementData& data) = 0;
     virtual void SendCrateOpen(const CrateOpenData& data) = 0;
+    // A running timer skipped: the seconds skipped, what ran it and what the skip cost.
+    virtual void SendProgressSpeedUp(int skippedSeconds, std::string_view source,
+                                     const std::vector<ResourceData>& spentResources) = 0;
     virtual void SendRaceEventJoined(const RaceEventJoinedData& data) = 0;
     virtual void SendRaceEventRewardsClaim(const RaceEventFinishedData& data) = 0;
     virtual void SendRaceEventOfferShown(const RaceEventOfferShownData& data) = 0;
