@@ -56,9 +56,9 @@ std::vector<std::string> NamesOf(const std::vector<Event>& events) {
     return names;
 }
 
-// The boot's events, the camp's snapshot and one merged gain per harvested resource reach the
-// built-in server; nothing pending is kept, so the next run starts over with its own login.
-TEST(AnalyticsRun, TheHubHarvestSendsTheBootTheCampSnapshotAndOneMergedGainPerResource) {
+// The boot's events, the camp's snapshot and the merged gains of the harvest reach the built-in
+// server; nothing pending is kept, so the next run starts over with its own login.
+TEST(AnalyticsRun, TheHubHarvestSendsTheBootTheCampSnapshotAndTheMergedGains) {
     SaveFolder save;
     save.StoreRecord(harvest_runs::HubHarvester());
 
@@ -93,10 +93,22 @@ TEST(AnalyticsRun, TheHubHarvestSendsTheBootTheCampSnapshotAndOneMergedGainPerRe
             woodGains.push_back(movement.context);
         }
     }
-    ASSERT_EQ(woodGains.size(), 1U) << played.log;
-    EXPECT_EQ(woodGains[0].at("Source"), "harvesting");
-    EXPECT_EQ(woodGains[0].at("Amount"),
-              harvest_runs::Wood(save.StoredRecord<game::InventorySaveData>()));
+    // The gains of the pile merge into one event, sent by the quit's local save. Only the run's
+    // very first movement may go alone, on the next frame, when no local save has restarted the
+    // batch's countdown before it (the auto save's timing decides).
+    ASSERT_GE(woodGains.size(), 1U);
+    ASSERT_LE(woodGains.size(), 2U) << ::testing::PrintToString(woodGains);
+    int sent = 0;
+    for (const json& gain : woodGains) {
+        EXPECT_EQ(gain.at("Source"), "harvesting");
+        EXPECT_EQ(gain.at("ZoneName"), "CampHub");
+        EXPECT_EQ(gain.at("TotalAmount"), sent) << "each carries its first gain's total";
+        sent += gain.at("Amount").get<int>();
+    }
+    EXPECT_EQ(sent, harvest_runs::Wood(save.StoredRecord<game::InventorySaveData>()));
+    if (woodGains.size() == 2U) {
+        EXPECT_EQ(woodGains[0].at("Amount"), 1) << "the lone first movement";
+    }
 
     const RunResult again = RunAshcamp(save, 300);
 
