@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/schema/JsonInterop.h"
 #include "server/JsonAnswer.h"
 
 namespace localserver {
@@ -25,6 +26,28 @@ std::optional<std::string> ReadText(const std::filesystem::path& file) {
 
 void Refuse(httplib::Response& response) {
     Answer(response, 401, {{"error", "missing or invalid app token"}});
+}
+
+// The one body form the events route takes: three texts, the envelope itself a JSON object.
+std::optional<StoredEvent> ReadEvent(const std::string& body) {
+    const nlohmann::json json = engine::ParseBoundedJson(body);
+    if (!json.is_object() || json.size() != 3) {
+        return std::nullopt;
+    }
+    StoredEvent event;
+    for (auto [member, field] :
+         {std::pair{"name", &event.name}, std::pair{"envelope", &event.envelope},
+          std::pair{"fps", &event.fps}}) {
+        const auto it = json.find(member);
+        if (it == json.end() || !it->is_string()) {
+            return std::nullopt;
+        }
+        *field = it->get<std::string>();
+    }
+    if (event.name.empty() || !engine::ParseBoundedJson(event.envelope).is_object()) {
+        return std::nullopt;
+    }
+    return event;
 }
 
 std::string TrimLine(std::string text) {
@@ -74,6 +97,15 @@ void MakerConfigRoutes::SetFirstStageAnswer(FirstStageAnswer answer) {
     answer_ = std::move(answer);
 }
 
+std::vector<StoredEvent> MakerConfigRoutes::ReceivedEvents() const {
+    std::shared_ptr<EventStore> events;
+    {
+        std::lock_guard lock(mutex_);
+        events = events_;
+    }
+    return events ? events->All() : std::vector<StoredEvent>{};
+}
+
 bool MakerConfigRoutes::Authorized(const std::string& header) const {
     std::lock_guard lock(mutex_);
     return appToken_ && !appToken_->empty() && header == "Bearer " + *appToken_;
@@ -105,6 +137,15 @@ void MakerConfigRoutes::Register(RouteRegistry& routes, const ServerContext& con
                 "[LocalServer] no app token is set; the configuration "
                 "endpoint refuses every authorized request");
         }
+    }
+    std::shared_ptr<EventStore> events;
+    {
+        std::lock_guard lock(mutex_);
+        if (!events_) {
+            events_ = std::make_shared<EventStore>(
+                dataFolder_.empty() ? std::filesystem::path() : EventStore::FileIn(dataFolder_));
+        }
+        events = events_;
     }
     const std::string baseUrl = context.baseUrl;
     ServerClock& clock = context.clock;
@@ -148,6 +189,23 @@ void MakerConfigRoutes::Register(RouteRegistry& routes, const ServerContext& con
                    }
                    response.set_content(*bytes, "image/png");
                });
+
+    routes.Post(kEventsRoute, "/events",
+                [this, events](const httplib::Request& request, httplib::Response& response) {
+                    if (!Authorized(request.get_header_value("Authorization"))) {
+                        return Refuse(response);
+                    }
+                    if (request.body.size() > kMaxEventBodyBytes) {
+                        return Answer(response, 400, {{"error", "the event is too large"}});
+                    }
+                    const std::optional<StoredEvent> event = ReadEvent(request.body);
+                    if (!event) {
+                        return Answer(response, 400,
+                                      {{"error", "the body is not a name, envelope and fps"}});
+                    }
+                    events->Add(*event);
+                    response.status = 204;
+                });
 
     routes.Get(kTimeRoute, "/info",
                [this, &clock](const httplib::Request& request, httplib::Response& response) {

@@ -7,3 +7,5 @@ list(APPEND MODULE_DEPS engine_scene engine_di game_ui)
 # The watched-ads tracker counts the rewarded service's grants; the completion toasts watch the
 # trades and the tool upgrade; the consent popup is a template of the built-in resources.
 list(APPEND MODULE_DEPS game_economy game_hub engine_assets engine_scenefile engine_device engine_ui)
+# The analytics senders read the player, the runs, the boss fights and the shop's crate kinds.
+list(APPEND MODULE_DEPS game_player game_expeditions game_combat game_items game_shop)

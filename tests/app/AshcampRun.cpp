@@ -207,6 +207,14 @@ bool KillAshcampAfter(const SaveFolder& save, int frames, const std::filesystem:
     return WIFSIGNALED(status);
 }
 
+std::vector<localserver::StoredEvent> ReceivedEvents(const SaveFolder& save) {
+    const std::filesystem::path file = localserver::EventStore::FileIn(save.Path());
+    if (!std::filesystem::exists(file)) {
+        return {};
+    }
+    return localserver::EventStore(file).All();
+}
+
 BackendState::BackendState(const SaveFolder& save) : service_(BackendFile(save), clock_) {
     localserver::backend::BackendSettings settings;
     settings.googleSecret = kPlayGamesSecret;

@@ -15,6 +15,7 @@
 #include "persistence/records/GameSaveDataV2.h"
 #include "server/ServerClock.h"
 #include "server/backend/BackendService.h"
+#include "server/maker/EventStore.h"
 #include "tests/support/ErrorLines.h"
 
 namespace app_test {
@@ -153,5 +154,9 @@ private:
     localserver::ServerClock clock_;
     localserver::backend::BackendService service_;
 };
+
+// The analytics events the built-in server received over the runs on the save folder, oldest
+// first.
+std::vector<localserver::StoredEvent> ReceivedEvents(const SaveFolder& save);
 
 }  // namespace app_test

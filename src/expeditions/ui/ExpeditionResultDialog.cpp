@@ -1,5 +1,7 @@
 #include "expeditions/ui/ExpeditionResultDialog.h"
 
+#include "persistence/records/ItemConversions.h"
+
 #include "combat/enemies/IEnemyFacade.h"
 #include "config/records/ExpeditionConfigs.h"
 #include "engine/di/Instantiator.h"
@@ -271,7 +273,8 @@ void ExpeditionResultDialog::SendLeaveAnalytics(bool completed) {
     data.Seed = record.seed;
     data.CollectedResources = resourceHandleService_->GetCollectedResources();
     for (const Equipment& equipment : resourceHandleService_->GetCollectedEquipment()) {
-        data.CollectedEquipment.push_back(equipment.configId.value_or(""));
+        // Collected pieces lie in the inventory, none of them worn yet.
+        data.CollectedEquipment.push_back(*Extensions::ToEquipmentAnalyticsData(&equipment, {}));
     }
     if (completed) {
         analyticsService_->SendExpeditionCompleted(data);
@@ -285,8 +288,11 @@ void ExpeditionResultDialog::SendLeaveAnalytics(bool completed) {
     failed.KillEnemiesLeft = expeditionProgress_->KillsLeft();
     failed.OpenEquipmentChestsObjectiveAmount = level != nullptr ? level->equipmentChestsCount : 0;
     failed.OpenedEquipmentChestsCount = expeditionProgress_->OpenedEquipmentChests();
-    failed.ItemsToCollectObjective =
-        level != nullptr ? static_cast<int>(level->itemsToCollect.size()) : 0;
+    if (level != nullptr) {
+        for (const auto& item : level->itemsToCollect) {
+            failed.ItemsToCollectObjective.push_back(item.Key());
+        }
+    }
     failed.CollectedUniqueItemsIds = expeditionProgress_->CollectedUniqueItemsIds();
     analyticsService_->SendExpeditionFailed(failed);
 }

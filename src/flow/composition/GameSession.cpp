@@ -34,6 +34,7 @@
 #include "minigames/games/MiniGamesTypes.h"
 #include "nests/NestsTypes.h"
 #include "objectives/ObjectiveTypes.h"
+#include "platform/analytics/AnalyticsTriggerTypes.h"
 #include "player/PlayerTypes.h"
 #include "shop/offers/OfferSceneTypes.h"
 #include "ui/hud/HudTypes.h"
@@ -116,6 +117,7 @@ void GameSession::RegisterTypes() {
     RegisterOfferSceneTypes();
     RegisterDebugTypes();
     RegisterMiniGamesTypes();
+    RegisterAnalyticsTriggerTypes();
 }
 
 void GameSession::Start() {

@@ -57,6 +57,12 @@ PlatformHost::PlatformHost(engine::World& world, PlatformOptions options)
                       ShippedGameConfigDocument(options_.dataFolder));
     // The SDK keeps its files in the persistent folder from its construction on.
     engine::Application::SetPersistentDataPath(options_.saveFolder.string());
+    if (!options_.vantrelEndpoint.empty() && !options_.appToken.empty()) {
+        collector_.emplace(
+            http_, options_.vantrelEndpoint, options_.appToken,
+            [this](std::chrono::milliseconds bound) { return http_.WaitUntilIdle(bound); });
+        plugin_.DeliverTo(&*collector_);
+    }
     auto& c = container_;
     c.Bind<engine::IStoredSettings>().FromInstance(
         static_cast<engine::IStoredSettings&>(*settings_));

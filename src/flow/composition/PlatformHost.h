@@ -32,6 +32,7 @@
 #include "platform/LocalCrashReportMetadata.h"
 #include "platform/sdk/BuiltInTexts.h"
 #include "platform/sdk/DeviceFacts.h"
+#include "platform/sdk/EventCollectorClient.h"
 #include "platform/sdk/LocalAdMediation.h"
 #include "platform/sdk/LocalAttributionSdk.h"
 #include "platform/sdk/RecordingVantrelPlugin.h"
@@ -125,6 +126,8 @@ private:
     engine::LocalBillingPlatform billing_{
         options_.saveFolder / engine::LocalBillingPlatform::kFileName, options_.storeCulture};
     RecordingVantrelPlugin plugin_;
+    // Where the plugin delivers the envelopes: the maker's collector, when an endpoint is given.
+    std::optional<EventCollectorClient> collector_;
     LocalAdMediation adMediation_{
         options_.adScript
             ? *options_.adScript

@@ -6,6 +6,7 @@
 #include "foundation/contracts/platform/IAnalyticsService.h"
 #include "foundation/contracts/platform/ZombieNestAnalyticsData.h"
 #include "nests/core/IZombieNestsPiggyBankService.h"
+#include "persistence/records/ItemConversions.h"
 #include "persistence/records/ItemRecords.h"
 #include "persistence/records/ResourceInfo.h"
 #include "persistence/records/ZombieNestsData.h"
@@ -24,7 +25,8 @@ void ZombieNestsAnalyticsService::FillStarted(ZombieNestStartedData& data) {
         static_cast<int>(calculator_.CalculateCombatPowerRequirement(data.Level));
     data.ToolLevel = toolUpgrade_.GetToolLevel();
     const Equipment* weapon = player_.Equipment().GetEquippedWeapon();
-    data.EquippedWeapon = weapon != nullptr ? weapon->configId.value_or("") : "";
+    data.EquippedWeapon =
+        Extensions::ToEquipmentAnalyticsData(weapon, [](const Equipment&) { return true; });
 }
 
 void ZombieNestsAnalyticsService::FillFailed(ZombieNestFailedData& data) {

@@ -25,6 +25,8 @@ public:
     virtual void SendEvent(const std::string& eventName, const std::string& context) = 0;
     virtual void SendEvent(const std::string& eventName, int level, int stage,
                            const std::string& context) = 0;
+    // The SDK's own load-time event, once a run.
+    virtual void LogGameLoadTime() = 0;
     virtual void LevelStart(int level, const std::string& context) = 0;
     virtual void LevelComplete(int level, const std::string& context) = 0;
 

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/sdk/EventCollectorClient.h"
+
 namespace game {
 
 std::vector<RecordingVantrelPlugin::SentEvent> RecordingVantrelPlugin::EventsNamed(
@@ -41,6 +43,9 @@ void RecordingVantrelPlugin::SendEvent(const std::string& eventName,
                                        const std::string& envelopeJson, const std::string& fps) {
     calls_.push_back("SendEvent");
     events_.push_back({eventName, envelopeJson, fps});
+    if (collector_ != nullptr) {
+        collector_->Post(eventName, envelopeJson, fps);
+    }
 }
 
 std::string RecordingVantrelPlugin::GetInstallStore() {

@@ -10,7 +10,10 @@
 
 namespace game {
 
-// A stand-in for the native plugin that keeps every call and every event envelope. Its
+class EventCollectorClient;
+
+// A stand-in for the native plugin that keeps every call and every event envelope, and hands
+// each envelope to the maker's collector when one is given. Its
 // answers are set by the owner; by default the consent flow ends at once with "Done" and the
 // advertising id is known at once.
 class RecordingVantrelPlugin final : public IVantrelNativePlugin {
@@ -55,6 +58,9 @@ public:
     bool failIdfa = false;
     int applicationStartTimestamp = 0;
 
+    // Every envelope from now on also goes to the collector; null stops that.
+    void DeliverTo(EventCollectorClient* collector) { collector_ = collector; }
+
     // Reports a consent status later, as the plugin does when its flow ends.
     void ReportConsent(const std::string& status);
 
@@ -94,6 +100,7 @@ private:
     std::function<void(const std::string&)> consentCallback_;
     std::string initAppToken_;
     std::string initGameId_;
+    EventCollectorClient* collector_ = nullptr;
 };
 
 }  // namespace game

@@ -96,6 +96,10 @@ void Vantrel::SendEvent(const std::string& eventName, int level, int stage,
     }
 }
 
+void Vantrel::LogGameLoadTime() {
+    manager_.LogGameLoadTime();
+}
+
 void Vantrel::LevelStart(int level, const std::string& context) {
     manager_.LevelStart(level, context);
 }

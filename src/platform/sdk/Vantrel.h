@@ -59,6 +59,7 @@ public:
     void SendEvent(const std::string& eventName, const std::string& context) override;
     void SendEvent(const std::string& eventName, int level, int stage,
                    const std::string& context) override;
+    void LogGameLoadTime() override;
     void LevelStart(int level, const std::string& context) override;
     void LevelComplete(int level, const std::string& context) override;
 

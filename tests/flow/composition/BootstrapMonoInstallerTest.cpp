@@ -90,6 +90,10 @@ const std::vector<std::string> kBindingOrder = {"CancellationTokenSource",
                                                 "ItemsFactory",
                                                 "RigFactory",
                                                 "AnalyticsService",
+                                                "AnalyticsSenderService",
+                                                "ResourceMovementAnalyticsService",
+                                                "EquipmentStateAnalyticsService",
+                                                "ResourceStateAnalyticsService",
                                                 "HarvestToolUpgrade",
                                                 "GarageProgressService",
                                                 "GarageObjectivesService",
@@ -237,7 +241,11 @@ const std::map<std::string, Row> kSpecialRows = {
     {"GameplayFadeProvider", {BindingSource::New, false, true}},
     {"OpenGetMoreGasMasksCommand", {BindingSource::New, false, false, engine::Scope::Transient}},
     {"ShopManager", {BindingSource::SubContainer}},
-    {"AnalyticsService", {BindingSource::SubContainer, true}},
+    {"AnalyticsService", {BindingSource::New, false, true}},
+    {"AnalyticsSenderService", {BindingSource::New, true, true}},
+    {"ResourceMovementAnalyticsService", {BindingSource::New, true, true}},
+    {"EquipmentStateAnalyticsService", {BindingSource::New, true, true}},
+    {"ResourceStateAnalyticsService", {BindingSource::New, true, true}},
     {"ScavengersFacade", {BindingSource::SubContainer}},
     {"PlayerCoreFacade", {BindingSource::SubContainer}},
     {"OfferFacade", {BindingSource::SubContainer, true, true}},
@@ -269,6 +277,7 @@ const std::vector<std::string> kAsyncInitialize = {"TimeService",
                                                    "Inventory",
                                                    "BattlepassService",
                                                    "ShopManager",
+                                                   "AnalyticsSenderService",
                                                    "HarvestToolUpgrade",
                                                    "WatchedAdsTrackService",
                                                    "LocalizationVantrel",
@@ -418,7 +427,7 @@ TEST_F(ProjectComposition, BindingsComeInTheListedOrderWithTheirSourcesAndScopes
     EXPECT_EQ(project.Bindings()[14].contracts, std::vector<std::string>{"engine::IInitializable"});
 }
 
-TEST_F(ProjectComposition, TheAsyncListHasTheTwentyFourProjectServicesInOrder) {
+TEST_F(ProjectComposition, TheAsyncListHasTheTwentyFiveProjectServicesInOrder) {
     auto* service =
         dynamic_cast<AsyncInitializationService*>(&project.Resolve<IAsyncInitializationService>());
     ASSERT_NE(service, nullptr);
@@ -427,17 +436,20 @@ TEST_F(ProjectComposition, TheAsyncListHasTheTwentyFourProjectServicesInOrder) {
         names.push_back(engine::ShortTypeNameOf(*info.AsyncInitializable));
     }
     EXPECT_THAT(names, ElementsAreArray(kAsyncInitialize));
-    // The analytics sender initializes asynchronously inside its feature container only.
+    // The hub and its four senders are project rows of their own, in this order.
     const auto bindings = project.Bindings();
-    const auto analytics = std::find_if(bindings.begin(), bindings.end(), [](const auto& b) {
-        return Short(b.concrete) == "AnalyticsService";
-    });
-    ASSERT_NE(analytics, bindings.end());
-    ASSERT_NE(analytics->subContainer, nullptr);
-    EXPECT_THAT(BoundTo(*analytics->subContainer, "game::IAsyncInitializable"),
-                ElementsAreArray({"AnalyticsSenderService"}));
-    EXPECT_EQ(analytics->subContainer->Bindings()[0].contracts,
-              std::vector<std::string>{"game::pending::AnalyticsService"});
+    std::vector<std::string> analytics;
+    for (const auto& binding : bindings) {
+        const std::string name = Short(binding.concrete);
+        if (name.find("Analytics") != std::string::npos) {
+            EXPECT_EQ(binding.subContainer, nullptr) << name;
+            analytics.push_back(name);
+        }
+    }
+    EXPECT_THAT(analytics, ElementsAreArray({"AnalyticsService", "AnalyticsSenderService",
+                                             "ResourceMovementAnalyticsService",
+                                             "EquipmentStateAnalyticsService",
+                                             "ResourceStateAnalyticsService"}));
 }
 
 TEST_F(ProjectComposition, InitializeEntersBootstrapStateThenInjectsTheCurtain) {

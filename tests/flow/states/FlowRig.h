@@ -43,6 +43,7 @@
 #include "support/NoAssets.h"
 #include "support/NullZonesFacade.h"
 #include "support/PremiumReads.h"
+#include "support/QuietAnalytics.h"
 #include "support/QuietMap.h"
 #include "ui/UiFixture.h"
 #include "ui/dialogs/HarvestingDialogs.h"
@@ -116,7 +117,7 @@ public:
 
 // The boot collaborators whose one step is an awaited start.
 class Boot : public Recorder,
-             public IAnalyticsService,
+             public test_support::QuietAnalytics,
              public IGraphicsQualityService,
              public IDiagnosisOverlay,
              public IVantrelWrapper,
@@ -125,22 +126,9 @@ class Boot : public Recorder,
 public:
     using Recorder::Recorder;
     ~Boot() override;
-    void SendResourceStateChanged() override {}
-    void SendGameLoadTime() override {}
     void Display() override {}
     void SendBuildNumber() override { Write("build number sent"); }
     void SendLogin() override { Write("login sent"); }
-    void SendResourceMovement(const ResourceMovementData&) override {}
-    void SendResourceMovement(const EquipmentResourceMovementData&) override {}
-    void SendEquipmentStateChanged() override {}
-    void SendPlayerStateChanged() override {}
-    void SendTrinketUpgraded(const TrinketUpgradeAnalyticsData&) override {}
-    void SendCharmUpgraded(const CharmUpgradeAnalyticsData&) override {}
-    void SendEquipmentMerged(const Equipment&, const std::vector<const Equipment*>&) override {}
-    void SendEquipmentUpgrade(const EquipmentUpgradeData&) override {}
-    void SendEquipmentDowngrade(const EquipmentDowngradeData&) override {}
-    void SendEquipmentLevelDown(const EquipmentLevelDownData&) override {}
-    void SendChunkUnlocked(MapType, const std::vector<BuildingBehaviour*>&, int) override {}
     bool IsWeakCPU() const override { return false; }
     FramerateTypeId Framerate() const override { return FramerateTypeId::Mid; }
     QualityTypeId Quality() const override { return QualityTypeId::Default; }

@@ -9,6 +9,7 @@
 #include "engine/random/Random.h"
 #include "items/inventory/Inventory.h"
 #include "support/FakeSaveDataService.h"
+#include "support/QuietAnalytics.h"
 #include "support/QuietItemsFactory.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/support/ToolLevelStub.h"
@@ -18,13 +19,9 @@ namespace {
 
 using Journal = std::vector<std::string>;
 
-class RecordingAnalytics : public IAnalyticsService {
+class RecordingAnalytics : public test_support::QuietAnalytics {
 public:
     explicit RecordingAnalytics(Journal& journal) : journal_(journal) {}
-    void SendResourceStateChanged() override {}
-    void SendGameLoadTime() override {}
-    void SendBuildNumber() override {}
-    void SendLogin() override {}
     void SendResourceMovement(const ResourceMovementData& data) override {
         journal_.push_back("movement " + data.Resource->Key() + " " +
                            std::to_string(data.ChangeAmount) + " from " +
@@ -37,13 +34,6 @@ public:
     }
     void SendEquipmentStateChanged() override { journal_.push_back("equipment state"); }
     void SendPlayerStateChanged() override { journal_.push_back("player state"); }
-    void SendTrinketUpgraded(const TrinketUpgradeAnalyticsData&) override {}
-    void SendCharmUpgraded(const CharmUpgradeAnalyticsData&) override {}
-    void SendEquipmentMerged(const Equipment&, const std::vector<const Equipment*>&) override {}
-    void SendEquipmentUpgrade(const EquipmentUpgradeData&) override {}
-    void SendEquipmentDowngrade(const EquipmentDowngradeData&) override {}
-    void SendEquipmentLevelDown(const EquipmentLevelDownData&) override {}
-    void SendChunkUnlocked(MapType, const std::vector<BuildingBehaviour*>&, int) override {}
 
 private:
     Journal& journal_;

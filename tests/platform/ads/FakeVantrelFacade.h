@@ -22,6 +22,7 @@ struct FakeVantrelFacade : IVantrelFacade {
     void SendEvent(const std::string& name, int, int, const std::string& context) override {
         SendEvent(name, context);
     }
+    void LogGameLoadTime() override {}
     void LevelStart(int, const std::string&) override {}
     void LevelComplete(int, const std::string&) override {}
     void NoAds() override { noAds = true; }

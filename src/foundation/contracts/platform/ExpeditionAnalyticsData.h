@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/contracts/platform/EquipmentAnalyticsData.h"
+
 namespace game {
 
 // What a left expedition run reports: where it was, its seed and what it collected.
@@ -13,7 +15,7 @@ struct ExpeditionCompletedData {
     int ExpeditionLevel = 0;  // 1-based
     std::uint32_t Seed = 0;
     std::vector<std::pair<std::string, int>> CollectedResources;
-    std::vector<std::string> CollectedEquipment;  // configuration ids
+    std::vector<EquipmentAnalyticsData> CollectedEquipment;
 };
 
 // An incomplete run also reports how far each objective got.
@@ -23,7 +25,7 @@ struct ExpeditionFailedData : ExpeditionCompletedData {
     int KillEnemiesLeft = 0;
     int OpenEquipmentChestsObjectiveAmount = 0;
     int OpenedEquipmentChestsCount = 0;
-    int ItemsToCollectObjective = 0;
+    std::vector<std::string> ItemsToCollectObjective;  // the unique items' template addresses
     std::vector<std::string> CollectedUniqueItemsIds;
 };
 

@@ -1,20 +1,23 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "foundation/contracts/platform/EquipmentAnalyticsData.h"
+
 namespace game {
 
 // A nest level started: its run's seed and level, the player's and the level's combat power,
-// the harvest tool's level and the worn weapon's configuration id (empty when none is worn).
+// the harvest tool's level and the worn weapon (none when none is worn).
 struct ZombieNestStartedData {
     int Seed = 0;
     int Level = 0;
     int PlayerCombatPower = 0;
     int RequiredCombatPower = 0;
     int ToolLevel = 0;
-    std::string EquippedWeapon;
+    std::optional<EquipmentAnalyticsData> EquippedWeapon;
 };
 
 // A nest level lost, with what the run had collected.
