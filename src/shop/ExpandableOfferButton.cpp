@@ -82,7 +82,8 @@ void ExpandableOfferButton::FadeLabel(float alpha) {
     engine::CanvasGroup* label = expireLabel.Get();
     labelFade_.Kill(true);
     if (label != nullptr) {
-        labelFade_ = engine::DoFade(*label, alpha, kLabelFadeSeconds).SetUpdate(true).SetLink(Watch());
+        labelFade_ =
+            engine::DoFade(*label, alpha, kLabelFadeSeconds).SetUpdate(true).SetLink(Watch());
     }
 }
 

@@ -136,8 +136,8 @@ void NoAdsExpandableOfferButton::OnEnable() {
     if (banner_ == nullptr) {
         return;
     }
-    enabled_ = engine::ScopedSubscription(banner_->OnNoAdsPurchased(),
-                                          [this] { SetIsActive(false); });
+    enabled_ =
+        engine::ScopedSubscription(banner_->OnNoAdsPurchased(), [this] { SetIsActive(false); });
     Setup();
 }
 
@@ -171,8 +171,8 @@ void VipExpandableOfferButton::Awake() {
 void VipExpandableOfferButton::OnEnable() {
     PremiumOfferEntry::OnEnable();
     if (premium_ != nullptr) {
-        enabled_ = engine::ScopedSubscription(premium_->OnVipPurchased(),
-                                              [this] { SetIsActive(false); });
+        enabled_ =
+            engine::ScopedSubscription(premium_->OnVipPurchased(), [this] { SetIsActive(false); });
     }
 }
 

@@ -60,8 +60,9 @@ TEST(ExpandableOfferButtonTest, TheOrderIsThePriorityPlusTheWholeMinutesLeftWith
                                            {first, -3.0, INT_MIN},
                                            {first, -5000000.0, INT_MIN},
                                            {0, 1.0e10, INT_MAX}}) {
-        EXPECT_EQ(ExpandableOfferButton::OrderFor(c.priority, engine::TimeSpan::FromMinutes(c.minutes)),
-                  c.order)
+        EXPECT_EQ(
+            ExpandableOfferButton::OrderFor(c.priority, engine::TimeSpan::FromMinutes(c.minutes)),
+            c.order)
             << c.priority << " + " << c.minutes;
     }
 }
@@ -81,7 +82,8 @@ public:
 
 class TimedOffers final : public IOfferFacade, public IOfferServices {
 public:
-    explicit TimedOffers(offers_test::FeatureOffersRig& rig) : minutesLeft(time_.minutes), rig_(rig) {}
+    explicit TimedOffers(offers_test::FeatureOffersRig& rig)
+        : minutesLeft(time_.minutes), rig_(rig) {}
     void ShowOffer(OfferTypeId type) override { shown.push_back(static_cast<int>(type)); }
     bool CanBeDisplayed(OfferTypeId type) override {
         return displayable.contains(static_cast<int>(type));
@@ -213,10 +215,9 @@ TEST_F(OfferPanel, ANewOfferGoesFirstUntilDisabledAndTheFixedEntriesKeepTheirPla
 TEST_F(OfferPanel, TheIncreasedLootEntryShowsTheBonusAndGoesWithItsPurchase) {
     offers.displayable = {8};
     auto& loot = Add<ExpandableIncreaseLootOfferButton>("Loot");
-    loot.multiplierText =
-        scene.AddRect("Multiplier", loot.GetComponent<engine::RectTransform>())
-            .gameObject()
-            ->AddComponent<engine::Text>();
+    loot.multiplierText = scene.AddRect("Multiplier", loot.GetComponent<engine::RectTransform>())
+                              .gameObject()
+                              ->AddComponent<engine::Text>();
     loot.UpdateView();
     EXPECT_EQ(loot.multiplierText->GetText(), "<color=green>+15%</color>");
     loot.ClickPerformed();

@@ -96,13 +96,12 @@ void VipV2OfferWidget::ConstructCard(ILocalizationService& localizationService,
 }
 
 void VipV2OfferWidget::Setup(StoreProductTypeId product) {
-    const bool shown =
-        ShowProduct(kOffer, configs_->GetStoreProductConfigByType(product),
-                    [this](PurchaseResult result) {
-                        if (result == PurchaseResult::Success) {
-                            SetShown(false);
-                        }
-                    });
+    const bool shown = ShowProduct(kOffer, configs_->GetStoreProductConfigByType(product),
+                                   [this](PurchaseResult result) {
+                                       if (result == PurchaseResult::Success) {
+                                           SetShown(false);
+                                       }
+                                   });
     if (!shown) {
         return;
     }

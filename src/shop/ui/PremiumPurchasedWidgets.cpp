@@ -5,8 +5,6 @@
 #include "config/IConfigsService.h"
 #include "config/remote/RemoteGameConfig.h"
 #include "engine/di/Instantiator.h"
-#include "foundation/contracts/config/ILocalizationService.h"
-#include "foundation/contracts/liveops/IPremiumFacade.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/config/ILocalizationService.h"
@@ -62,7 +60,7 @@ void PremiumAdsPurchasedWidget::ConstructPanel(IConfigsService& configsService,
         text->SetText(localizationService.GetLocalizedString(
             "N_DAY_EXCLUSIVE_REWARDED_ADS",
             {Helper::Time().ConvertTimeSpanToFancyString(engine::TimeSpan::FromSeconds(seconds),
-                                                        localizationService)}));
+                                                         localizationService)}));
     }
 }
 
@@ -102,8 +100,8 @@ void VipV2PurchasedWidget::OnEnable() {
     Widget::OnEnable();
     engine::Text* text = descriptionText.Get();
     if (text != nullptr && configs_ != nullptr) {
-        text->SetText(localization_->GetLocalizedString(
-            "N_DAY_VIP_V2_LEFT", {premium_texts::VipV2DaysText(*configs_)}));
+        text->SetText(localization_->GetLocalizedString("N_DAY_VIP_V2_LEFT",
+                                                        {premium_texts::VipV2DaysText(*configs_)}));
     }
 }
 

@@ -1,8 +1,8 @@
 #include "shop/ui/SpecialOfferCards.h"
 
 #include "engine/di/Instantiator.h"
-#include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "engine/scene/GameObject.h"
+#include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/shop/IOfferFacade.h"
 #include "shop/offers/IOfferInfoService.h"
 #include "shop/offers/IOfferServices.h"

@@ -62,9 +62,7 @@ public:
 };
 
 // The premium state the test sets: no ads and the VIP time left (negative once run out).
-class PremiumState final : public IPremiumFacade,
-                           public IPremiumTimeService,
-                           public IBannerState {
+class PremiumState final : public IPremiumFacade, public IPremiumTimeService, public IBannerState {
 public:
     bool IsVipActive() override { return vipSeconds > 0.0; }
     bool IsNoAdsActive() override { return noAds; }

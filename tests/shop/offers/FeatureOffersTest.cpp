@@ -360,16 +360,11 @@ protected:
 
 TEST_F(FeatureOfferShowing, EachKindAsksForItsOwnDialogAndAMissingOneIsLogged) {
     const std::vector<std::pair<int, std::string>> cases{
-        {4, "CombatPowerOfferDialog"},
-        {5, "pending::RaceEventOfferDialog"},
-        {6, "ScavengersBoostOfferDialog"},
-        {7, "TripleDamageOfferDialog"},
-        {8, "IncreasedLootOfferDialog"},
-        {9, "BossTokenOfferDialog"},
-        {10, "DailyResources1xOfferDialog"},
-        {11, "DailyResources3xOfferDialog"},
-        {42, "MutagenBoostersOfferDialog"},
-        {43, "PiggyBankOfferDialog"},
+        {4, "CombatPowerOfferDialog"},       {5, "pending::RaceEventOfferDialog"},
+        {6, "ScavengersBoostOfferDialog"},   {7, "TripleDamageOfferDialog"},
+        {8, "IncreasedLootOfferDialog"},     {9, "BossTokenOfferDialog"},
+        {10, "DailyResources1xOfferDialog"}, {11, "DailyResources3xOfferDialog"},
+        {42, "MutagenBoostersOfferDialog"},  {43, "PiggyBankOfferDialog"},
     };
     for (const auto& [kind, dialog] : cases) {
         const auto type = static_cast<OfferTypeId>(kind);

@@ -6,12 +6,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
-#include "foundation/utils/EnumInfo.h"
-#include "shop/offers/OfferFacade.h"
-#include "shop/offers/IOffersFactory.h"
-#include "shop/offers/OffersFactory.h"
 #include "expeditions/IZonesFacade.h"
+#include "foundation/utils/EnumInfo.h"
 #include "items/trinkets/ITrinketsServices.h"
+#include "shop/offers/IOffersFactory.h"
+#include "shop/offers/OfferFacade.h"
+#include "shop/offers/OffersFactory.h"
 #include "tests/shop/offers/FeatureOffersRig.h"
 #include "tests/shop/offers/TrinketsDouble.h"
 #include "tests/ui/UiFixture.h"
@@ -87,13 +87,35 @@ struct DisplayCase {
 TEST_F(PremiumOffers, EachKindIsDisplayableOnlyWithTheShopAConnectionAndWhatIsLeftToBuy) {
     const std::vector<DisplayCase> cases{
         {"offline", false, true, false, 0.0, {{32, false}, {33, false}, {39, false}, {40, false}}},
-        {"shop closed", true, false, false, 0.0, {{32, false}, {33, false}, {39, false}, {40, false}}},
-        {"nothing bought", true, true, false, 0.0, {{32, true}, {33, true}, {39, true}, {40, true}}},
-        {"VIP running, ads on", true, true, false, 3600.0,
+        {"shop closed",
+         true,
+         false,
+         false,
+         0.0,
+         {{32, false}, {33, false}, {39, false}, {40, false}}},
+        {"nothing bought",
+         true,
+         true,
+         false,
+         0.0,
+         {{32, true}, {33, true}, {39, true}, {40, true}}},
+        {"VIP running, ads on",
+         true,
+         true,
+         false,
+         3600.0,
          {{32, false}, {33, true}, {39, false}, {40, true}}},
-        {"no ads, VIP run out", true, true, true, -60.0,
+        {"no ads, VIP run out",
+         true,
+         true,
+         true,
+         -60.0,
          {{32, true}, {33, false}, {39, true}, {40, false}}},
-        {"no ads and VIP", true, true, true, 3600.0,
+        {"no ads and VIP",
+         true,
+         true,
+         true,
+         3600.0,
          {{32, false}, {33, false}, {39, false}, {40, false}}},
     };
     for (const DisplayCase& c : cases) {

@@ -39,9 +39,9 @@ void IncreasedLootOfferDialog::Open(std::shared_ptr<const StoreProductConfig> co
         text->SetText(premium_texts::LootBonusText(modifier));
     }
     if (engine::Text* text = descriptionText.Get()) {
-        text->SetText(localization_->GetLocalizedString(
-            "RECEIVE_MORE_RESOURCES_IN_EXPEDITIONS_FOREVER",
-            {Extensions::MultiplierToPercent(modifier)}));
+        text->SetText(
+            localization_->GetLocalizedString("RECEIVE_MORE_RESOURCES_IN_EXPEDITIONS_FOREVER",
+                                              {Extensions::MultiplierToPercent(modifier)}));
     }
     SetupBuyButton(*this, purchaseButton, std::move(config));
     Dialog::Open();

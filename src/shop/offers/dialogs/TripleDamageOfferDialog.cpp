@@ -4,11 +4,11 @@
 
 #include "config/records/StoreProductConfig.h"
 #include "engine/di/Instantiator.h"
-#include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "shop/offers/dialogs/ProductOfferWidgets.h"
 #include "shop/offers/ui/OfferPurchaseButton.h"
 

@@ -39,8 +39,7 @@ public:
     static void Describe(engine::Schema<VipV2OfferDialog>& s);
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
-    void ConstructVipV2(ILocalizationService& localizationService,
-                        IConfigsService& configsService);
+    void ConstructVipV2(ILocalizationService& localizationService, IConfigsService& configsService);
 
     OfferTypeId OfferType() const override { return kOffer; }
     const std::shared_ptr<const StoreProductConfig>& Config() const { return config_; }

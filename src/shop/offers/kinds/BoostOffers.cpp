@@ -31,7 +31,7 @@ bool ScavengersBoostOffer::CanBeDisplayed() {
 
 void ScavengersBoostOffer::ShowOffer() {
     OpenOfferDialog<ScavengersBoostOfferDialog>(OfferType(), ui_,
-                                                         info_.GetStoreProductConfig(OfferType()))
+                                                info_.GetStoreProductConfig(OfferType()))
         .Forget();
 }
 
@@ -68,7 +68,7 @@ bool IncreasedLootOffer::CanBeDisplayed() {
 
 void IncreasedLootOffer::ShowOffer() {
     OpenOfferDialog<IncreasedLootOfferDialog>(OfferType(), ui_,
-                                                       info_.GetStoreProductConfig(OfferType()))
+                                              info_.GetStoreProductConfig(OfferType()))
         .Forget();
 }
 

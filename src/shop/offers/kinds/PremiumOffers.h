@@ -36,7 +36,9 @@ public:
                               IPremiumFacade>;
     VipOffer(ITimeService& timeService, UIManagerProvider& uiManagerProvider,
              IOfferInfoService& offerInfo, IShopManager& shopManager, IPremiumFacade& premium)
-        : gate_(timeService, shopManager), ui_(uiManagerProvider), info_(offerInfo),
+        : gate_(timeService, shopManager),
+          ui_(uiManagerProvider),
+          info_(offerInfo),
           premium_(premium) {}
 
     OfferTypeId OfferType() const override;
@@ -57,7 +59,9 @@ public:
                               IPremiumFacade>;
     NoAdsOffer(ITimeService& timeService, UIManagerProvider& uiManagerProvider,
                IOfferInfoService& offerInfo, IShopManager& shopManager, IPremiumFacade& premium)
-        : gate_(timeService, shopManager), ui_(uiManagerProvider), info_(offerInfo),
+        : gate_(timeService, shopManager),
+          ui_(uiManagerProvider),
+          info_(offerInfo),
           premium_(premium) {}
 
     OfferTypeId OfferType() const override;
@@ -78,10 +82,13 @@ private:
 class VipV2OfferBase : public IOffer {
 public:
     VipV2OfferBase(UIManagerProvider& uiManagerProvider, IConfigsService& configsService,
-                   IShopManager& shopManager, ITimeService& timeService,
-                   IPremiumFacade& premium, IOfferFacade& offerFacade)
-        : gate_(timeService, shopManager), ui_(uiManagerProvider), configs_(configsService),
-          premium_(premium), offers_(offerFacade) {}
+                   IShopManager& shopManager, ITimeService& timeService, IPremiumFacade& premium,
+                   IOfferFacade& offerFacade)
+        : gate_(timeService, shopManager),
+          ui_(uiManagerProvider),
+          configs_(configsService),
+          premium_(premium),
+          offers_(offerFacade) {}
 
     void ShowOffer() override;
 

@@ -17,12 +17,12 @@
 #include "shop/offers/dialogs/PremiumTexts.h"
 #include "shop/offers/dialogs/VipV2OfferDialog.h"
 #include "shop/offers/ui/OfferPurchaseButton.h"
+#include "shop/sandwich/ISandwichOfferFacade.h"
 #include "shop/ui/NoAdsGroup.h"
 #include "shop/ui/PremiumAdSwitcher.h"
 #include "shop/ui/PremiumCards.h"
 #include "shop/ui/SpecialOfferCards.h"
 #include "shop/ui/SpecialOfferGroup.h"
-#include "shop/sandwich/ISandwichOfferFacade.h"
 #include "tests/shop/offers/FeatureOffersRig.h"
 #include "tests/shop/offers/ui/OfferUiRig.h"
 
@@ -41,11 +41,11 @@ TEST(PremiumTexts, RemoteNumbersAViewCannotShowFallBackToTheirDefaultsLogged) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     for (const LootCase& c : std::vector<LootCase>{{1.15F, "<color=green>+15%</color>", false},
-                                                  {2.0F, "<color=green>+100%</color>", false},
-                                                  {nan, "<color=green>+15%</color>", true},
-                                                  {inf, "<color=green>+15%</color>", true},
-                                                  {0.0F, "<color=green>+15%</color>", true},
-                                                  {-1.0F, "<color=green>+15%</color>", true}}) {
+                                                   {2.0F, "<color=green>+100%</color>", false},
+                                                   {nan, "<color=green>+15%</color>", true},
+                                                   {inf, "<color=green>+15%</color>", true},
+                                                   {0.0F, "<color=green>+15%</color>", true},
+                                                   {-1.0F, "<color=green>+15%</color>", true}}) {
         RemoteGameConfig config;
         config.lootModifier = c.modifier;
         engine::LogCapture log;
@@ -58,8 +58,10 @@ TEST(PremiumTexts, RemoteNumbersAViewCannotShowFallBackToTheirDefaultsLogged) {
         int shown;
         bool logged;
     };
-    for (const DaysCase& c : std::vector<DaysCase>{
-             {604800, 604800, false}, {100000, 100000, false}, {0, 604800, true}, {-5, 604800, true}}) {
+    for (const DaysCase& c : std::vector<DaysCase>{{604800, 604800, false},
+                                                   {100000, 100000, false},
+                                                   {0, 604800, true},
+                                                   {-5, 604800, true}}) {
         AdvertismentBalance balance;
         balance.vipV2Seconds = c.seconds;
         engine::LogCapture log;
@@ -326,11 +328,11 @@ TEST_F(PremiumGroup, TheSecondGenerationShowsItsCardsAndRebuildsAfterAPurchase) 
 
 TEST_F(PremiumViews, BuyingACardOfTheNoAdsDialogClosesIt) {
     NoAdsAndPremiumOfferDialog* dialog = nullptr;
-    engine::GameObject& object = Add("NoAdsAndPremiumOfferDialog", nullptr,
-                                     [&](engine::GameObject& o) {
-                                         o.AddComponent<engine::CanvasGroup>();
-                                         dialog = o.AddComponent<NoAdsAndPremiumOfferDialog>();
-                                     });
+    engine::GameObject& object =
+        Add("NoAdsAndPremiumOfferDialog", nullptr, [&](engine::GameObject& o) {
+            o.AddComponent<engine::CanvasGroup>();
+            dialog = o.AddComponent<NoAdsAndPremiumOfferDialog>();
+        });
     auto* rect = object.GetComponent<engine::RectTransform>();
     dialog->noAdsPack = &AddCard<PremiumPopupWidget>("NoAds", rect);
     dialog->vipPack = &AddCard<PremiumPopupWidget>("Vip", rect);
