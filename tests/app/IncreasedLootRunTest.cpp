@@ -39,6 +39,10 @@ TEST(IncreasedLootRun, BoughtFromTheResultItHoldsAcrossARestart) {
     save.StoreSave("UnfinishedLevelZero");
     auto expeditions = save.StoredRecord<game::ExpeditionsSaveData>();
     expeditions.unfinishedExpeditionData->isDead = true;  // the restart opens the result
+    game::ResourceInfo wood;  // the loot panel offers the bonus only with something gathered
+    wood.Key = "Wood";
+    wood.Amount = 40;
+    expeditions.unfinishedExpeditionData->collectedResources.push_back(wood);
     save.StoreRecord(expeditions);
     const app_test::ExpectedErrors hiddenEntry = {
         {"no active UI element at \"" + kHudEntry + "\"",
