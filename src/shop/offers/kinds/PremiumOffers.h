@@ -29,50 +29,44 @@ private:
     IShopManager& shop_;
 };
 
-// Kind 32: VIP time for money, while no VIP time is left.
-class VipOffer final : public IOffer {
+// The first generation's kinds: each sells its record's product.
+class FirstGenerationPremiumOffer : public IOffer {
 public:
     using Deps = engine::Deps<ITimeService, UIManagerProvider, IOfferInfoService, IShopManager,
                               IPremiumFacade>;
-    VipOffer(ITimeService& timeService, UIManagerProvider& uiManagerProvider,
-             IOfferInfoService& offerInfo, IShopManager& shopManager, IPremiumFacade& premium)
+    FirstGenerationPremiumOffer(ITimeService& timeService, UIManagerProvider& uiManagerProvider,
+                                IOfferInfoService& offerInfo, IShopManager& shopManager,
+                                IPremiumFacade& premium)
         : gate_(timeService, shopManager),
           ui_(uiManagerProvider),
           info_(offerInfo),
           premium_(premium) {}
 
-    OfferTypeId OfferType() const override;
-    void ShowOffer() override;
-    bool CanBeDisplayed() override;
-
-private:
+protected:
     PremiumOfferGate gate_;
     UIManagerProvider& ui_;
     IOfferInfoService& info_;
     IPremiumFacade& premium_;
 };
 
-// Kind 33: the removal of advertisements, offered beside VIP in one dialog until it is bought.
-class NoAdsOffer final : public IOffer {
+// Kind 32: VIP time for money, while no VIP time is left.
+class VipOffer final : public FirstGenerationPremiumOffer {
 public:
-    using Deps = engine::Deps<ITimeService, UIManagerProvider, IOfferInfoService, IShopManager,
-                              IPremiumFacade>;
-    NoAdsOffer(ITimeService& timeService, UIManagerProvider& uiManagerProvider,
-               IOfferInfoService& offerInfo, IShopManager& shopManager, IPremiumFacade& premium)
-        : gate_(timeService, shopManager),
-          ui_(uiManagerProvider),
-          info_(offerInfo),
-          premium_(premium) {}
+    using FirstGenerationPremiumOffer::FirstGenerationPremiumOffer;
 
     OfferTypeId OfferType() const override;
     void ShowOffer() override;
     bool CanBeDisplayed() override;
+};
 
-private:
-    PremiumOfferGate gate_;
-    UIManagerProvider& ui_;
-    IOfferInfoService& info_;
-    IPremiumFacade& premium_;
+// Kind 33: the removal of advertisements, offered beside VIP in one dialog until it is bought.
+class NoAdsOffer final : public FirstGenerationPremiumOffer {
+public:
+    using FirstGenerationPremiumOffer::FirstGenerationPremiumOffer;
+
+    OfferTypeId OfferType() const override;
+    void ShowOffer() override;
+    bool CanBeDisplayed() override;
 };
 
 // Kinds 39 and 40, the second generation: 39 extends VIP for a player without advertisements,
