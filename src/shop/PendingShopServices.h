@@ -72,6 +72,7 @@ struct SandwichOfferFacade final
     : Placeholder<SandwichOfferFacade, WithAsyncInit, Serves<ISandwichOfferFacade>> {
     bool IsOfferActive() override { return false; }
     double GetOfferSecondsLeft() override { return 0.0; }
+    OfferTypeId CurrentOfferTypeId() override { return OfferTypeId::Unknown; }
 };
 struct SandwichOfferTimeService final : Placeholder<SandwichOfferTimeService> {};
 struct SandwichOfferSaveService final : Placeholder<SandwichOfferSaveService> {};

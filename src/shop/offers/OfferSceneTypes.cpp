@@ -1,5 +1,10 @@
 #include "shop/offers/OfferSceneTypes.h"
 
+#include "shop/ExpandableOfferEntries.h"
+#include "shop/offers/dialogs/IncreasedLootOfferDialog.h"
+#include "shop/offers/dialogs/NoAdsAndPremiumOfferDialog.h"
+#include "shop/offers/dialogs/ScavengersBoostOfferDialog.h"
+#include "shop/offers/dialogs/VipV2OfferDialog.h"
 #include "shop/offers/dialogs/limited/LimitedOfferDialogLayout.h"
 #include "shop/offers/dialogs/limited/LimitedOfferDialogs.h"
 #include "shop/offers/triggers/AirportOfferTriggers.h"
@@ -7,6 +12,12 @@
 #include "shop/offers/triggers/OfferButtons.h"
 #include "shop/offers/triggers/RepairableBuildingSpecialOfferTrigger.h"
 #include "shop/offers/triggers/ShowOfferOnObjective.h"
+#include "shop/ui/NoAdsGroup.h"
+#include "shop/ui/PremiumAdSwitcher.h"
+#include "shop/ui/PremiumCards.h"
+#include "shop/ui/PremiumPurchasedWidgets.h"
+#include "shop/ui/SpecialOfferCards.h"
+#include "shop/ui/SpecialOfferGroup.h"
 
 namespace game {
 
@@ -36,6 +47,26 @@ void RegisterOfferSceneTypes(engine::TypeRegistry& types) {
     types.Register<OpenCPOffers>("OpenCPOffers");
     types.Register<OpenGasOffer>("OpenGasOffer");
     types.Register<LowCpDialog>("LowCpDialog");
+    types.Register<NoAdsAndPremiumOfferDialog>("NoAdsAndPremiumOfferDialog");
+    types.Register<VipV2OfferDialog>("VipV2OfferDialog");
+    types.Register<IncreasedLootOfferDialog>("IncreasedLootOfferDialog");
+    types.Register<ScavengersBoostOfferDialog>("ScavengersBoostOfferDialog");
+    types.Register<PremiumShopWidget>("PremiumShopWidget");
+    types.Register<PremiumPopupWidget>("PremiumPopupWidget");
+    types.Register<VipOfferWidget>("VipOfferWidget");
+    types.Register<VipV2OfferWidget>("VipV2OfferWidget");
+    types.Register<PremiumAdsPurchasedWidget>("PremiumAdsPurchasedWidget");
+    types.Register<VipV2PurchasedWidget>("VipV2PurchasedWidget");
+    types.Register<NoAdsGroup>("NoAdsGroup");
+    types.Register<ScavengersBoostOfferWidget>("ScavengersBoostOfferWidget");
+    types.Register<TripleDamageOfferWidget>("TripleDamageOfferWidget");
+    types.Register<SandwichOfferWidget>("SandwichOfferWidget");
+    types.Register<SpecialOfferGroup>("SpecialOfferGroup");
+    types.Register<PremiumAdSwitcher>("PremiumAdSwitcher");
+    types.Register<ExpandableIncreaseLootOfferButton>("ExpandableIncreaseLootOfferButton");
+    types.Register<ExpandableTripleDamageOfferButton>("ExpandableTripleDamageOfferButton");
+    types.Register<NoAdsExpandableOfferButton>("NoAdsExpandableOfferButton");
+    types.Register<VipExpandableOfferButton>("VipExpandableOfferButton");
 }
 
 }  // namespace game

@@ -4,7 +4,7 @@
 
 namespace game {
 
-// The limited offers' dialogs and the offer triggers, by the names scene files use.
+// The offers' dialogs, shop cards, HUD entries and triggers, by the names scene files use.
 void RegisterOfferSceneTypes(engine::TypeRegistry& types = engine::TypeRegistry::Global());
 
 }  // namespace game

@@ -10,7 +10,10 @@
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/liveops/IFeatureUnlocks.h"
+#include "foundation/contracts/liveops/IPremiumFacade.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/shop/IOfferFacade.h"
+#include "foundation/contracts/shop/IShopManager.h"
 #include "foundation/contracts/shop/IStoreFacade.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "hub/scavengers/IScavengersFacade.h"
@@ -23,6 +26,7 @@
 #include "shop/offers/kinds/BoostOffers.h"
 #include "shop/offers/kinds/DailyResourcesOffers.h"
 #include "shop/offers/kinds/LimitedOffers.h"
+#include "shop/offers/kinds/PremiumOffers.h"
 #include "shop/offers/kinds/SkinsBattlepassOffer.h"
 #include "shop/offers/kinds/UnboughtProductsOffers.h"
 
@@ -92,6 +96,10 @@ std::unique_ptr<IOffer> OffersFactory::CreateOffer(OfferTypeId type) {
             return instantiator_.Instantiate<ExpeditionMuseumOffer>();
         case 31:
             return instantiator_.Instantiate<ExpeditionMovieStudioOffer>();
+        case 32:
+            return instantiator_.Instantiate<VipOffer>();
+        case 33:
+            return instantiator_.Instantiate<NoAdsOffer>();
         case 34:
             return instantiator_.Instantiate<GemsOffer>();
         case 35:
@@ -102,6 +110,10 @@ std::unique_ptr<IOffer> OffersFactory::CreateOffer(OfferTypeId type) {
             return instantiator_.Instantiate<PerkBoosterPackOffer>();
         case 38:
             return instantiator_.Instantiate<PowerfulEquipmentPackOffer>();
+        case 39:
+            return instantiator_.Instantiate<VipV2Offer>();
+        case 40:
+            return instantiator_.Instantiate<VipV2NoAdsOffer>();
         case 41:
             return instantiator_.Instantiate<SkinsBattlepassOffer>();
         case 42:

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/objectives/ITutorialService.h"
 #include "foundation/contracts/shop/IShopManager.h"

@@ -358,6 +358,7 @@ class SandwichWindow final : public ISandwichOfferFacade {
 public:
     bool IsOfferActive() override { return active; }
     double GetOfferSecondsLeft() override { return secondsLeft; }
+    OfferTypeId CurrentOfferTypeId() override { return OfferTypeId::Unknown; }
 
     bool active = true;
     double secondsLeft = 90.0;

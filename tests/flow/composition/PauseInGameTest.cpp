@@ -14,6 +14,7 @@
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/persistence/SettingsSaveData.h"
+#include "persistence/records/ShopSaveData.h"
 #include "shop/ExpandableOfferButton.h"
 #include "shop/offers/dialogs/limited/LimitedOfferDialogs.h"
 #include "tests/flow/composition/CompleteHubSave.h"
@@ -166,7 +167,14 @@ TEST_F(PauseInGame, TheFeaturePanelsEntriesOpenSupportAloneAndTheSettings) {
 }
 
 TEST_F(PauseInGame, AReceivedOfferGetsTheShippedEntryThatSortsFirstAndShowsTheOffer) {
-    ASSERT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, {})).Ok());
+    // Increased loot, no ads and a VIP window running: none of the panel's fixed entries shows.
+    engine::WriteBatch save = CompleteHubSave({}, {});
+    ShopSaveData shop;
+    shop.increasedLootPurchased = true;
+    shop.noAdsPurchased = true;
+    shop.premiumNoAdsUnixEnd = 4102444800;  // 2100
+    save.SetString(ShopSaveData::Type().Key(), ShopSaveData::Type().Write(shop));
+    ASSERT_TRUE(session->Host().Settings().Apply(save).Ok());
     RunToHub();
     ExpandableOfferWidget& panel = OnHud<ExpandableOfferWidget>();
     EXPECT_TRUE(panel.OfferButtons().empty()) << "no limited offer runs yet";

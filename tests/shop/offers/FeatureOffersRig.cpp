@@ -5,6 +5,7 @@
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/shop/IShopManager.h"
 #include "foundation/contracts/shop/IStoreFacade.h"
 
 namespace game::offers_test {
@@ -21,6 +22,9 @@ void FeatureOffersRig::Bind(engine::DiContainer& container) {
     container.Bind<IScavengersFacade>().To<BoostScavengers>().FromInstance(scavengers);
     container.Bind<IFeatureUnlocks>().To<FeatureSwitch>().FromInstance(unlocks);
     container.Bind<UIManagerProvider>().FromInstance(uiProvider);
+    container.Bind<IShopManager>().To<test_support::FakeShopManager>().FromInstance(shop);
+    container.Bind<IPremiumFacade>().To<PremiumState>().FromInstance(premium);
+    container.Bind<IBannerState>().To<PremiumState>().FromInstance(premium);
 }
 
 }  // namespace game::offers_test

@@ -7,10 +7,14 @@
 
 #include "config/records/FeatureUnlockConfig.h"
 #include "engine/di/DiContainer.h"
+#include "foundation/contracts/liveops/IBannerState.h"
 #include "foundation/contracts/liveops/IFeatureUnlocks.h"
+#include "foundation/contracts/liveops/IPremiumFacade.h"
+#include "foundation/contracts/liveops/IPremiumTimeService.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "hub/scavengers/IScavengersFacade.h"
 #include "hub/scavengers/IScavengersOffersService.h"
+#include "support/FakeShopManager.h"
 #include "support/StockInventory.h"
 #include "support/ToolLevelStub.h"
 #include "tests/shop/offers/OffersRig.h"
@@ -57,6 +61,29 @@ public:
     std::set<FeatureTypeId> unlocked;
 };
 
+// The premium state the test sets: no ads and the VIP time left (negative once run out).
+class PremiumState final : public IPremiumFacade, public IPremiumTimeService, public IBannerState {
+public:
+    bool IsVipActive() override { return vipSeconds > 0.0; }
+    bool IsNoAdsActive() override { return noAds; }
+    IPremiumTimeService& Time() override { return *this; }
+    engine::TimeSpan GetVipTimeLeft() override { return engine::TimeSpan::FromSeconds(vipSeconds); }
+    void RefreshBanner() override {}
+    engine::Event<>& OnVipPurchased() override { return vipPurchased; }
+    void AddVipTime(int seconds) override { vipSeconds += seconds; }
+    void SetNoAds() override { noAds = true; }
+    bool CanSkipTimeForFree() override { return IsVipActive(); }
+    bool CanGetRewardForFree() override { return rewardsFree; }
+    bool IsBannerEnabled() const override { return !noAds; }
+    engine::Event<>& OnNoAdsPurchased() override { return noAdsPurchased; }
+
+    bool noAds = false;
+    double vipSeconds = 0.0;
+    bool rewardsFree = false;  // the first VIP generation's free rewards
+    engine::Event<> vipPurchased;
+    engine::Event<> noAdsPurchased;
+};
+
 // The offer services with every service the feature offers read, bindable in a container.
 class FeatureOffersRig : public OffersRig {
 public:
@@ -72,6 +99,8 @@ public:
     BoostScavengers scavengers;
     FeatureSwitch unlocks;
     UIManagerProvider uiProvider;
+    test_support::FakeShopManager shop;
+    PremiumState premium;
 };
 
 }  // namespace game::offers_test

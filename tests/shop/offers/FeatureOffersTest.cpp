@@ -344,7 +344,7 @@ TEST_F(SkinsBattlepassPage, APageBeyondTheProductsOrThePagesIsLoggedAndAsksForNo
         log->Contains(engine::LogLevel::Error, "page 1 is beyond its 2 products or 1 pages"));
 }
 
-// A showing names the dialog its kind asks for: the stand-in until that dialog is built.
+// A showing names the dialog its kind asks for (a stand-in where that dialog is not built).
 class FeatureOfferShowing : public game::testing::UiFixture {
 protected:
     FeatureOfferShowing() {
@@ -360,16 +360,11 @@ protected:
 
 TEST_F(FeatureOfferShowing, EachKindAsksForItsOwnDialogAndAMissingOneIsLogged) {
     const std::vector<std::pair<int, std::string>> cases{
-        {4, "CombatPowerOfferDialog"},
-        {5, "pending::RaceEventOfferDialog"},
-        {6, "pending::ScavengersBoostOfferDialog"},
-        {7, "TripleDamageOfferDialog"},
-        {8, "pending::IncreasedLootOfferDialog"},
-        {9, "BossTokenOfferDialog"},
-        {10, "DailyResources1xOfferDialog"},
-        {11, "DailyResources3xOfferDialog"},
-        {42, "MutagenBoostersOfferDialog"},
-        {43, "PiggyBankOfferDialog"},
+        {4, "CombatPowerOfferDialog"},       {5, "pending::RaceEventOfferDialog"},
+        {6, "ScavengersBoostOfferDialog"},   {7, "TripleDamageOfferDialog"},
+        {8, "IncreasedLootOfferDialog"},     {9, "BossTokenOfferDialog"},
+        {10, "DailyResources1xOfferDialog"}, {11, "DailyResources3xOfferDialog"},
+        {42, "MutagenBoostersOfferDialog"},  {43, "PiggyBankOfferDialog"},
     };
     for (const auto& [kind, dialog] : cases) {
         const auto type = static_cast<OfferTypeId>(kind);

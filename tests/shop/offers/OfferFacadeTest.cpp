@@ -143,20 +143,24 @@ TEST_F(OfferFacadeRecords, DuplicatesKeepTheFirstAndBadKindsAreSkipped) {
 
 // The real factory: every kind from 1 to 46 gets an object serving it; others are refused.
 TEST(OffersFactoryTest, EveryKindGetsAnObjectAndUnbuiltOnesAreNeverDisplayed) {
+    struct NoShowings final : IOfferFacade {
+        void ShowOffer(OfferTypeId) override {}
+    } noShowings;
     FeatureOffersRig rig(TestProducts(), TestOffers());
     Zones zones;
     engine::DiContainer container;
     rig.Bind(container);
     container.Bind<IZonesFacade>().To<Zones>().FromInstance(zones);
+    container.Bind<IOfferFacade>().To<NoShowings>().FromInstance(noShowings);
     container.BindInterfacesTo<OffersFactory>();
     container.Build();
     IOffersFactory& factory = container.Resolve<IOffersFactory>();
 
-    const std::set<int> featureKinds{4, 5, 6, 7, 8, 9, 10, 11, 41, 42, 43};
+    const std::set<int> featureKinds{4, 5, 6, 7, 8, 9, 10, 11, 32, 33, 39, 40, 41, 42, 43};
     for (int kind = 4; kind <= 46; ++kind) {
         if ((kind >= 26 && kind <= 38 && kind != 32 && kind != 33) || featureKinds.contains(kind) ||
             (kind >= 12 && kind <= 25)) {
-            continue;  // the shop-only, feature and limited kinds, checked below
+            continue;  // the shop-only, feature, premium and limited kinds, checked below
         }
         const std::unique_ptr<IOffer> offer = factory.CreateOffer(static_cast<T>(kind));
         ASSERT_NE(dynamic_cast<pending::UnbuiltOffer*>(offer.get()), nullptr) << kind;

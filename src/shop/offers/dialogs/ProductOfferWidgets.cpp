@@ -1,8 +1,11 @@
 #include "shop/offers/dialogs/ProductOfferWidgets.h"
 
 #include "config/records/StoreProductConfig.h"
+#include "config/records/WeaponConfig.h"
+#include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "shop/offers/ui/OfferRewardsGridWidget.h"
 #include "shop/offers/ui/OfferStickerWidget.h"
+#include "ui/hud/ResourceInfoWidget.h"
 
 namespace game {
 
@@ -18,6 +21,15 @@ void SetupSticker(const engine::Ref<OfferStickerWidget>& sticker,
     if (OfferStickerWidget* target = sticker.Get()) {
         target->Setup(config);
     }
+}
+
+void ShowToolPicture(IHarvestToolUpgrade& tool, engine::Image* image, engine::Image* glow) {
+    const auto tools = tool.GetToolsConfig();
+    const WeaponUpgradeConfig* upgrade =
+        tools ? tools->GetUpgradeConfig(tool.GetToolLevel()) : nullptr;
+    const SpriteAddress sprite = upgrade != nullptr ? upgrade->weaponSprite : SpriteAddress();
+    ShowSprite(image, sprite);
+    ShowSprite(glow, sprite);
 }
 
 }  // namespace game

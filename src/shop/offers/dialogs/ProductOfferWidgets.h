@@ -8,8 +8,13 @@
 #include "shop/offers/ui/OfferDialog.h"
 #include "shop/offers/ui/OfferPurchaseButton.h"
 
+namespace engine {
+class Image;
+}
+
 namespace game {
 
+class IHarvestToolUpgrade;
 class OfferRewardsGridWidget;
 class OfferStickerWidget;
 class StoreProductConfig;
@@ -20,6 +25,9 @@ void FillRewardGrid(const engine::Ref<OfferRewardsGridWidget>& grid, OfferTypeId
                     const std::shared_ptr<const StoreProductConfig>& config);
 void SetupSticker(const engine::Ref<OfferStickerWidget>& sticker,
                   const std::shared_ptr<const StoreProductConfig>& config);
+
+// The harvest tool's picture at its current level on both images (either may be null).
+void ShowToolPicture(IHarvestToolUpgrade& tool, engine::Image* image, engine::Image* glow);
 
 template <typename B>
 void SetupBuyButton(OfferDialog& dialog, const engine::Ref<B>& button,

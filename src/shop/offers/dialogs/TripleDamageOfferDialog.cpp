@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "config/records/StoreProductConfig.h"
-#include "config/records/WeaponConfig.h"
 #include "engine/di/Instantiator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -12,7 +11,6 @@
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "shop/offers/dialogs/ProductOfferWidgets.h"
 #include "shop/offers/ui/OfferPurchaseButton.h"
-#include "ui/hud/ResourceInfoWidget.h"
 
 namespace game {
 
@@ -67,12 +65,7 @@ void TripleDamageOfferDialog::RefreshToolImage() {
     if (harvestToolUpgrade_ == nullptr) {
         return;
     }
-    const auto tools = harvestToolUpgrade_->GetToolsConfig();
-    const WeaponUpgradeConfig* upgrade =
-        tools ? tools->GetUpgradeConfig(harvestToolUpgrade_->GetToolLevel()) : nullptr;
-    const SpriteAddress sprite = upgrade != nullptr ? upgrade->weaponSprite : SpriteAddress();
-    ShowSprite(toolImage.Get(), sprite);
-    ShowSprite(toolGlowImage.Get(), sprite);
+    ShowToolPicture(*harvestToolUpgrade_, toolImage.Get(), toolGlowImage.Get());
 }
 
 void TripleDamageOfferDialog::OnDestroy() {

@@ -11,10 +11,11 @@
 #include "hub/scavengers/IScavengersOffersService.h"
 #include "persistence/records/ShopSaveData.h"
 #include "shop/offers/IOfferInfoService.h"
+#include "shop/offers/dialogs/IncreasedLootOfferDialog.h"
+#include "shop/offers/dialogs/ScavengersBoostOfferDialog.h"
 #include "shop/offers/dialogs/TripleDamageOfferDialog.h"
 #include "shop/offers/kinds/OfferDialogOpening.h"
 #include "shop/offers/kinds/OfferProducts.h"
-#include "shop/offers/kinds/PendingOfferDialogs.h"
 
 namespace game {
 
@@ -29,8 +30,8 @@ bool ScavengersBoostOffer::CanBeDisplayed() {
 }
 
 void ScavengersBoostOffer::ShowOffer() {
-    OpenOfferDialog<pending::ScavengersBoostOfferDialog>(OfferType(), ui_,
-                                                         info_.GetStoreProductConfig(OfferType()))
+    OpenOfferDialog<ScavengersBoostOfferDialog>(OfferType(), ui_,
+                                                info_.GetStoreProductConfig(OfferType()))
         .Forget();
 }
 
@@ -66,8 +67,8 @@ bool IncreasedLootOffer::CanBeDisplayed() {
 }
 
 void IncreasedLootOffer::ShowOffer() {
-    OpenOfferDialog<pending::IncreasedLootOfferDialog>(OfferType(), ui_,
-                                                       info_.GetStoreProductConfig(OfferType()))
+    OpenOfferDialog<IncreasedLootOfferDialog>(OfferType(), ui_,
+                                              info_.GetStoreProductConfig(OfferType()))
         .Forget();
 }
 

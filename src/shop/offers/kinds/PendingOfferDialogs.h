@@ -14,18 +14,12 @@ namespace game::pending {
 
 using ProductPtr = std::shared_ptr<const StoreProductConfig>;
 
-class ProductOfferDialog : public Dialog {
-public:
-    void Open(const ProductPtr&) {}
-};
 class ProductListOfferDialog : public Dialog {
 public:
     void Open(const std::vector<ProductPtr>&) {}
 };
 
 class RaceEventOfferDialog final : public ProductListOfferDialog {};
-class ScavengersBoostOfferDialog final : public ProductOfferDialog {};
-class IncreasedLootOfferDialog final : public ProductOfferDialog {};
 class SkinsBattlepassOfferDialog final : public Dialog {
 public:
     void Open(SkinTypeId, const ProductPtr&) {}
