@@ -5,10 +5,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
-#include "shop/PurchaseConfirmationDialog.h"
 #include "shop/buttons/ShopButton.h"
 #include "shop/buttons/ShopButtonReward.h"
 #include "shop/buttons/ShopButtonSoft.h"
+#include "shop/ui/PurchaseConfirmationDialog.h"
 #include "tests/shop/buttons/ShopButtonRig.h"
 
 namespace game::shop_button_test {
