@@ -68,6 +68,8 @@ void PurchaseConfirmationDialog::Describe(engine::Schema<PurchaseConfirmationDia
     s.Field("equipmentTypeBackground", &PurchaseConfirmationDialog::equipmentTypeBackground);
     s.Field("equipmentTypeImage", &PurchaseConfirmationDialog::equipmentTypeImage);
     s.Field("shopBackpack", &PurchaseConfirmationDialog::shopBackpack);
+    s.Field("closeButton", static_cast<engine::Ref<Button> PurchaseConfirmationDialog::*>(
+                               &PurchaseConfirmationDialog::closeButton));
 }
 
 void PurchaseConfirmationDialog::InjectFrom(engine::IInstantiator& instantiator) {

@@ -38,6 +38,8 @@ class PurchaseConfirmationDialog final : public Dialog {
 public:
     using Done = std::function<void(PurchaseResult)>;
 
+    PurchaseConfirmationDialog() { dialogType = DialogType::Popup; }
+
     // Set in the template; each optional.
     engine::Ref<Button> inspectButton;
     engine::Ref<engine::CanvasGroup> canvasGroup;

@@ -64,9 +64,8 @@ void GemsOfferWidget::Setup(std::shared_ptr<const StoreProductConfig> product, i
     if (engine::Text* extra = extraRewardText.Get()) {
         extra->SetText(Extensions::ToSeparated(rewardAmount_ * 2));
     }
-    const bool purchased =
-        productConfig_ != nullptr && storeFacade_ != nullptr &&
-        storeFacade_->IsPurchased(productConfig_->type);
+    const bool purchased = productConfig_ != nullptr && storeFacade_ != nullptr &&
+                           storeFacade_->IsPurchased(productConfig_->type);
     SetShown(firstPurchaseFlag, !purchased);
     SetShown(bonusObject, !purchased);
     if (engine::Text* reward = rewardText.Get()) {

@@ -72,15 +72,16 @@ void SoftCurrencyGroup::OnInit() {
         });
     }
     if (ShopButtonSoft* three = thirdTierButton.Get()) {
-        tierThree_ =
-            engine::ScopedSubscription(three->OnPurchase, [this, three](PurchaseResult result) {
-                if (result == PurchaseResult::Success) {
-                    Complete(*three,
-                             configsService_->RemoteGameConfig()
-                                 .shopBalance.CalculateTierThreeSoftReward(CompletedExpeditions()),
-                             TIER_THREE_IDENTIFIER);
-                }
-            });
+        tierThree_ = engine::ScopedSubscription(three->OnPurchase, [this,
+                                                                    three](PurchaseResult result) {
+            if (result == PurchaseResult::Success) {
+                Complete(
+                    *three,
+                    configsService_->RemoteGameConfig().shopBalance.CalculateTierThreeSoftReward(
+                        CompletedExpeditions()),
+                    TIER_THREE_IDENTIFIER);
+            }
+        });
     }
 }
 
@@ -111,9 +112,10 @@ void SoftCurrencyGroup::UpdateView() {
             two->UpdateView();
         }
         if (ShopButtonSoft* three = thirdTierButton.Get()) {
-            three->SetTargetPurchase(CoinsPurchase(
-                TIER_THREE_IDENTIFIER, PaymentTypeId::HardCurrency,
-                balance.thirdTierSoftCurrencyCost, balance.CalculateTierThreeSoftReward(expeditions)));
+            three->SetTargetPurchase(
+                CoinsPurchase(TIER_THREE_IDENTIFIER, PaymentTypeId::HardCurrency,
+                              balance.thirdTierSoftCurrencyCost,
+                              balance.CalculateTierThreeSoftReward(expeditions)));
             three->UpdateView();
         }
     }
@@ -131,9 +133,10 @@ void SoftCurrencyGroup::TierOnePurchased(PurchaseResult result) {
     if (result != PurchaseResult::Success || one == nullptr || configsService_ == nullptr) {
         return;
     }
-    const char* claim = one->CurrentState() == ShopButtonRewardSoft::State::Free     ? "shop_free"
-                        : one->CurrentState() == ShopButtonRewardSoft::State::Reward ? "shop_ad"
-                                                                                     : "shop_unknown";
+    const char* claim = one->CurrentState() == ShopButtonRewardSoft::State::Free ? "shop_free"
+                        : one->CurrentState() == ShopButtonRewardSoft::State::Reward
+                            ? "shop_ad"
+                            : "shop_unknown";
     Complete(*one,
              configsService_->RemoteGameConfig().shopBalance.CalculateTierOneSoftReward(
                  CompletedExpeditions()),
@@ -146,8 +149,8 @@ void SoftCurrencyGroup::Complete(ShopButton& button, int amount, const std::stri
     }
     if (currencyFlight_ != nullptr) {
         currencyFlight_->Show(button.transform()->Position(), CurrencyType::SoftCurrency,
-                              static_cast<float>(amount) / MAX_PARTICLE_COUNT, nullptr, nullptr,
-                              {}, {});
+                              static_cast<float>(amount) / MAX_PARTICLE_COUNT, nullptr, nullptr, {},
+                              {});
     }
 }
 

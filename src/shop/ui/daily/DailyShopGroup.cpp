@@ -122,18 +122,17 @@ void DailyShopGroup::OnInit() {
             });
         } else if (auto* equipment = dynamic_cast<ShopButtonDailyEquipment*>(button)) {
             equipmentButtons_.push_back(equipment);
-            purchases_.emplace_back(equipment->OnPurchase,
-                                    [this, equipment](PurchaseResult result) {
-                                        GrantEquipment(*equipment, result);
-                                    });
+            purchases_.emplace_back(
+                equipment->OnPurchase,
+                [this, equipment](PurchaseResult result) { GrantEquipment(*equipment, result); });
         }
     }
     if (dailyGemsButton_ != nullptr) {
         purchases_.emplace_back(dailyGemsButton_->OnPurchase,
                                 [this](PurchaseResult result) { GrantGems(result); });
     }
+    valuesSet_ = false;
     UpdateAllButtons(true);
-    Shuffle();
 }
 
 void DailyShopGroup::Shuffle() {
@@ -154,7 +153,7 @@ void DailyShopGroup::Shuffle() {
 }
 
 void DailyShopGroup::UpdateView() {
-    UpdateAllButtons(false);
+    UpdateAllButtons(!valuesSet_);
 }
 
 void DailyShopGroup::UpdateAllButtons(bool refreshValues) {
@@ -165,6 +164,10 @@ void DailyShopGroup::UpdateAllButtons(bool refreshValues) {
     SetupGems();
     SetupMaterials();
     SetupEquipment();
+    if (!valuesSet_) {
+        valuesSet_ = true;
+        Shuffle();
+    }
 }
 
 void DailyShopGroup::SetupGems() {
@@ -215,11 +218,12 @@ void DailyShopGroup::SetupEquipment() {
             continue;
         }
         const DailyOfferEquipmentData& deal = shop->dailyEquipment[i];
-        const int price = balance.fullDailyFineEquipmentCost *
-                          (deal.quality == ItemQuality::Fine ? 1 : balance.dailyGreatCostMultiplier);
-        equipmentButtons_[i]->SetEquipment(
-            deal, DailyPurchase(DAILY_EQUIPMENT + std::to_string(i + 1),
-                                PaymentTypeId::HardCurrency, price, 1));
+        const int price =
+            balance.fullDailyFineEquipmentCost *
+            (deal.quality == ItemQuality::Fine ? 1 : balance.dailyGreatCostMultiplier);
+        equipmentButtons_[i]->SetEquipment(deal,
+                                           DailyPurchase(DAILY_EQUIPMENT + std::to_string(i + 1),
+                                                         PaymentTypeId::HardCurrency, price, 1));
     }
 }
 
@@ -252,8 +256,8 @@ void DailyShopGroup::Process() {
     ShowDailyResourcesCard();
     engine::Text* timer = refreshTimerText.Get();
     if (timer != nullptr && timeService_ != nullptr && localizationService_ != nullptr) {
-        timer->SetText(
-            Extensions::ToFormattedString(timeService_->GetTimeUntilResetV2(1), *localizationService_));
+        timer->SetText(Extensions::ToFormattedString(timeService_->GetTimeUntilResetV2(1),
+                                                     *localizationService_));
     }
 }
 

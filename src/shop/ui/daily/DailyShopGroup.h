@@ -94,6 +94,9 @@ private:
     std::vector<ShopButtonDailyEquipment*> equipmentButtons_;
     std::vector<engine::ScopedSubscription> purchases_;
     engine::ScopedSubscription dailyReset_;
+    // The dialog's widgets are initialised before their services arrive: the first refresh with
+    // them sets the values up and shuffles.
+    bool valuesSet_ = false;
 };
 
 }  // namespace game

@@ -24,8 +24,7 @@ void ShopButtonDaily::InjectFrom(engine::IInstantiator& instantiator) {
     instantiator.InjectMethod(*this, &ShopButtonDaily::ConstructDaily);
 }
 
-void ShopButtonDaily::ConstructDaily(IChallengesFacade& challenges,
-                                     IConfigsService& configsService,
+void ShopButtonDaily::ConstructDaily(IChallengesFacade& challenges, IConfigsService& configsService,
                                      ILocalizationService& localizationService) {
     challenges_ = &challenges;
     configsService_ = &configsService;

@@ -51,9 +51,9 @@ void ShopButtonDailyEquipment::UpdateView() {
     }
     const SpriteAddress& flag =
         setDiscount_ >= BIG_DISCOUNT_TRESHOLD ? bigDiscountSprite : smallDiscountSprite;
-    ShowDiscount({itemNameText.Get(), itemNameDiscountedText.Get(), discountImage.Get(),
-                  discountText.Get()},
-                 Localized(config->Name()), setDiscount_, flag);
+    ShowDiscount(
+        {itemNameText.Get(), itemNameDiscountedText.Get(), discountImage.Get(), discountText.Get()},
+        Localized(config->Name()), setDiscount_, flag);
     ShowCost(costButtonObject);
     ShopButtonDaily::UpdateView();
 }

@@ -62,8 +62,8 @@ void ShopButtonDailyUpgradeScrap::UpdateView() {
 }
 
 std::unique_ptr<ShopConfirmationData> ShopButtonDailyUpgradeScrap::GetConfirmationData() {
-    return std::make_unique<ShopConfirmationMaterialData>(materialKey_,
-                                                          TargetPurchase().value_or(PurchaseData{}));
+    return std::make_unique<ShopConfirmationMaterialData>(
+        materialKey_, TargetPurchase().value_or(PurchaseData{}));
 }
 
 }  // namespace game
