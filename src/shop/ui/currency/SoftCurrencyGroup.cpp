@@ -124,6 +124,10 @@ void SoftCurrencyGroup::UpdateView() {
 
 bool SoftCurrencyGroup::IsNotificationActive() {
     ShopButtonRewardSoft* one = firstTierButton.Get();
+    // The HUD asks before the page has ever shown: tier one's state needs its claims.
+    if (one != nullptr && !one->TargetPurchase()) {
+        UpdateView();
+    }
     return (one != nullptr && one->NotificationIsActive()) ||
            ShopDialogGroupWidget::IsNotificationActive();
 }

@@ -152,6 +152,14 @@ void DailyShopGroup::Shuffle() {
     }
 }
 
+bool DailyShopGroup::IsNotificationActive() {
+    // The HUD asks before the page has ever shown: the gift's state needs its values.
+    if (!valuesSet_) {
+        UpdateAllButtons(true);
+    }
+    return ShopDialogGroupWidget::IsNotificationActive();
+}
+
 void DailyShopGroup::UpdateView() {
     UpdateAllButtons(!valuesSet_);
 }

@@ -54,6 +54,7 @@ public:
     // again from the shop record (drawn first when the record has none).
     void UpdateAllButtons(bool refreshValues);
     void UpdateView() override;
+    bool IsNotificationActive() override;
 
     ShopButtonDailyGems* GemsButton() const { return dailyGemsButton_; }
     const std::vector<ShopButtonDailyUpgradeScrap*>& MaterialButtons() const {

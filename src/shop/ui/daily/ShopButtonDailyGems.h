@@ -35,7 +35,8 @@ public:
     void SetPurchaseConfigs(const PurchaseData& freePurchase, const PurchaseData& rewardPurchase);
     void UpdateView() override;
     bool IsOfferPurchased() override { return Claims() > 2; }
-    bool NotificationIsActive() override { return Claims() <= 2; }
+    // Nothing to claim before the claims are set up.
+    bool NotificationIsActive() override { return freePurchase_ && Claims() <= 2; }
     // During the wait only "REWARD_NOT_READY"; otherwise the claim.
     void ClickPerformed() override;
     // The ad claim once the day's record counts one, else the free claim.
