@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/ShopSaveData.h"
@@ -28,6 +30,25 @@ long long MorningOffset(int days) {
                               std::chrono::system_clock::now().time_since_epoch())
                               .count();
     return 10 * 3600 - now % 86'400 + days * 86'400LL;
+}
+
+// The store transactions the app's local server has validated, by product.
+std::vector<std::string> ValidatedProducts(const SaveFolder& save) {
+    std::vector<std::string> products;
+    sqlite3* db = nullptr;
+    const std::string file = (save.Path() / "backend" / "backend.sqlite").string();
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* rows = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT product_id FROM validated_purchases", -1, &rows,
+                               nullptr) == SQLITE_OK) {
+            while (sqlite3_step(rows) == SQLITE_ROW) {
+                products.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)));
+            }
+        }
+        sqlite3_finalize(rows);
+    }
+    sqlite3_close(db);
+    return products;
 }
 
 int Count(const game::ShopSaveData& shop, const std::string& id) {
@@ -79,6 +100,8 @@ TEST(DailyShopRun, TheShopsDailyDealCoinsAndGemPackAreBoughtAndKeptAcrossAReboot
     EXPECT_EQ(Held(kept, "currency_gems"), 160);
     EXPECT_EQ(Held(kept, material), 5);
     EXPECT_EQ(Count(save.StoredRecord<game::ShopSaveData>(), "daily_material_1"), 1);
+    EXPECT_EQ(ValidatedProducts(save), std::vector<std::string>{kGemPack})
+        << "the one transaction, validated once";
 
     const RunResult nextDay = RunAshcamp(save, 300, {}, {}, {}, MorningOffset(1));
     ASSERT_EQ(nextDay.exitCode, 0) << nextDay.log;

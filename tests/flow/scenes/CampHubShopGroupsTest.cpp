@@ -6,7 +6,9 @@
 #include "economy/ui/RewardDialog.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/shop/IShopManager.h"
+#include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/Resource.h"
 #include "persistence/records/ShopSaveData.h"
 #include "shop/buttons/ShopButton.h"
@@ -193,6 +195,48 @@ TEST_F(CampHubShopGroups, ABoughtGemPackLosesItsBonusAndTheGroupItsLabel) {
         GemsOfferWidget& pack = *gems->gemWidgets[i].Get();
         EXPECT_EQ(pack.bonusObject.Get()->ActiveSelf(), i != 2) << i;
         EXPECT_EQ(pack.rewardText.Get()->gameObject()->ActiveSelf(), i == 2) << i;
+    }
+}
+
+// Saved deals that name no known material or model, or fewer deals than buttons: those buttons
+// hide, each logged; the others sell as saved.
+TEST_F(CampHubShopGroups, ADealTheGameCannotSellHidesItsButton) {
+    ASSERT_NO_FATAL_FAILURE(OpenShop());
+    const auto record = Project<IShopManager>().GetShopData();
+    ASSERT_EQ(record->dailyMaterials.size(), 3U);
+    record->dailyMaterials[1].key = "material_gone";
+    record->dailyMaterials.pop_back();
+    record->dailyEquipment[0].key = "equipment_gone";
+    daily->UpdateAllButtons(true);
+    EXPECT_TRUE(daily->MaterialButtons()[0]->gameObject()->ActiveSelf());
+    EXPECT_FALSE(daily->MaterialButtons()[1]->gameObject()->ActiveSelf());
+    EXPECT_FALSE(daily->MaterialButtons()[2]->gameObject()->ActiveSelf());
+    EXPECT_FALSE(daily->EquipmentButtons()[0]->gameObject()->ActiveSelf());
+    EXPECT_TRUE(daily->EquipmentButtons()[1]->gameObject()->ActiveSelf());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "names no known material: material_gone"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "No daily material deal for Material3"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "names no known equipment: equipment_gone"));
+}
+
+// The coin tiers grow with the different expedition levels done; a negative count is none.
+TEST_F(CampHubShopGroups, TheCoinTiersGrowWithTheExpeditionLevelsDone) {
+    ASSERT_NO_FATAL_FAILURE(OpenShop());
+    struct Case {
+        int levels;
+        int one;
+        int two;
+        int three;
+    };
+    const auto expeditions = Project<ISaveDataService>().LoadData<ExpeditionsSaveData>();
+    for (const Case& c : std::vector<Case>{
+             {0, 2000, 6000, 24000}, {10, 2500, 7500, 30000}, {-4, 2000, 6000, 24000}}) {
+        expeditions->completedUniqueExpeditionsAmount = c.levels;
+        coins->UpdateView();
+        EXPECT_EQ(coins->firstTierButton.Get()->TargetPurchase()->rewardAmount, c.one) << c.levels;
+        EXPECT_EQ(coins->secondTierButton.Get()->TargetPurchase()->rewardAmount, c.two);
+        EXPECT_EQ(coins->secondTierButton.Get()->TargetPurchase()->costAmount, 90);
+        EXPECT_EQ(coins->thirdTierButton.Get()->TargetPurchase()->rewardAmount, c.three);
+        EXPECT_EQ(coins->thirdTierButton.Get()->TargetPurchase()->costAmount, 288);
     }
 }
 

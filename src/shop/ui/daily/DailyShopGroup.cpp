@@ -191,6 +191,8 @@ void DailyShopGroup::SetupGems() {
 void DailyShopGroup::SetupMaterials() {
     const std::shared_ptr<ShopSaveData> shop = ShopManager()->GetShopData();
     if (shop->dailyMaterials.empty() && inventory_ != nullptr) {
+        const engine::RandomStateScope dayDraws(
+            static_cast<std::uint32_t>(shop->lastDailyShopResetTime));
         shop->dailyMaterials = DrawMaterialDeals(*configsService_, *inventory_,
                                                  static_cast<int>(materialButtons_.size()));
         saveDataService_->SaveData(shop);
@@ -213,6 +215,8 @@ void DailyShopGroup::SetupMaterials() {
 void DailyShopGroup::SetupEquipment() {
     const std::shared_ptr<ShopSaveData> shop = ShopManager()->GetShopData();
     if (shop->dailyEquipment.empty()) {
+        const engine::RandomStateScope dayDraws(
+            static_cast<std::uint32_t>(shop->lastDailyShopResetTime));
         shop->dailyEquipment =
             DrawEquipmentDeals(*configsService_, static_cast<int>(equipmentButtons_.size()));
         saveDataService_->SaveData(shop);
