@@ -9,9 +9,11 @@
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/shop/IShopManager.h"
 #include "persistence/records/ExpeditionsSaveData.h"
+#include "persistence/records/ItemRecords.h"
 #include "persistence/records/Resource.h"
 #include "persistence/records/ShopSaveData.h"
 #include "shop/buttons/ShopButton.h"
+#include "shop/buttons/ShopButtonRewardSoft.h"
 #include "shop/buttons/ShopButtonSoft.h"
 #include "shop/ui/PurchaseConfirmationDialog.h"
 #include "shop/ui/ShopDialog.h"
@@ -129,6 +131,27 @@ TEST_F(CampHubShopGroups, CoinTiersPaidWithGemsAskTheConfirmation) {
     EXPECT_EQ(Held("currency_coins"), 6000);
     EXPECT_FALSE(confirmation->IsActive());
     EXPECT_EQ(Purchases("tier_three_coins"), 0);
+}
+
+// A confirmed item deal: 120 or 360 gems (less its discount) for one item of the deal's model
+// and quality, shown in the reward dialog; the deal is then checked off.
+TEST_F(CampHubShopGroups, AConfirmedItemDealAddsOneItemOfItsModelAndQuality) {
+    ASSERT_NO_FATAL_FAILURE(OpenShop());
+    ShopButtonDailyEquipment& deal = *daily->EquipmentButtons()[0];
+    const int full = deal.Quality() == ItemQuality::Fine ? 120 : 360;
+    EXPECT_EQ(deal.TargetPurchase()->costAmount, full - full * deal.Discount() / 100);
+    SetHeld("currency_gems", 400);
+    IInventory& inventory = Project<IInventory>();
+    const std::size_t before = inventory.Items().size();
+
+    EXPECT_EQ(BuyConfirmed(deal), std::vector<PurchaseResult>{PurchaseResult::Success});
+    ASSERT_EQ(inventory.Items().size(), before + 1);
+    EXPECT_EQ(inventory.Items().back().configId.value_or(""), deal.EquipmentId());
+    EXPECT_EQ(inventory.Items().back().Quality().quality, deal.Quality());
+    EXPECT_EQ(Held("currency_gems"), 400 - deal.TargetPurchase()->costAmount);
+    EXPECT_TRUE(confirmation->RewardShown());
+    EXPECT_EQ(Purchases("daily_equipment_1"), 1);
+    EXPECT_TRUE(deal.checkmarkObject.Get()->ActiveSelf());
 }
 
 // An item deal enables the confirmation's inspect button; a material set up after it disables
