@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "persistence/records/InventorySaveData.h"
@@ -34,15 +35,28 @@ bool Viewed(const game::ShopSaveData& shop, game::ShopGroupType type) {
 // A camp player with some gems opens the shop from the HUD: it lands on Store over a paused game,
 // the Special tab opens the other page, and the close button lets the game run again. The gem
 // counter opens it at the gem packs, scrolled down to them. Every page was opened, so the flags
-// saved say so and the next start shows no dot.
+// saved say so and the next start shows no dot. Today's free gem gift and coin claims are all
+// taken (they would keep the dot on), and the run is held at 10:00 UTC, far from the reset.
 TEST(ShopRun, TheHudOpensTheShopOverAPausedCampAndItsViewedPagesLoseTheirDots) {
     SaveFolder save;
     save.StoreRecord(app_test::HubPlayer());
     game::InventorySaveData inventory;
     inventory.collectedResources.emplace_back("currency_gems", 40, false);
     save.StoreRecord(inventory);
+    const long long now = std::chrono::duration_cast<std::chrono::seconds>(
+                              std::chrono::system_clock::now().time_since_epoch())
+                              .count();
+    const long long morning = now - now % 86'400 + 10 * 3600;
+    game::ShopSaveData claimed;
+    claimed.lastDailyShopResetTime = morning - 3600;
+    claimed.lastWeeklyShopResetTime = morning - 3600;
+    claimed.AddSoftPurchase("daily_gems", morning - 600, 3, true);
+    claimed.AddSoftPurchase("free_coins", morning - 600, 1, true);
+    claimed.AddSoftPurchase("reward_coins", morning - 600, 1, true);
+    save.StoreRecord(claimed);
+    const long long clock = morning - now;
 
-    const RunResult run = RunAshcamp(save, 1000, {}, kScript);
+    const RunResult run = RunAshcamp(save, 1000, {}, kScript, {}, clock);
 
     ASSERT_EQ(run.exitCode, 0) << run.log;
     EXPECT_THAT(run.taps, ElementsAre(kUnlockClose, kShopButton, kSpecialTab, kClose, kGems))
@@ -64,7 +78,7 @@ TEST(ShopRun, TheHudOpensTheShopOverAPausedCampAndItsViewedPagesLoseTheirDots) {
         EXPECT_TRUE(Viewed(shop, static_cast<game::ShopGroupType>(kind))) << kind;
     }
 
-    const RunResult again = RunAshcamp(save, 300);
+    const RunResult again = RunAshcamp(save, 300, {}, {}, {}, clock);
     ASSERT_EQ(again.exitCode, 0) << again.log;
     EXPECT_THAT(again.shop,
                 ElementsAre("closed, game running, button hidden", "closed, game running, dot off"))

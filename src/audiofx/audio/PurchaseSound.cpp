@@ -2,7 +2,7 @@
 
 #include "engine/di/Instantiator.h"
 #include "foundation/contracts/audiofx/ISounds.h"
-#include "shop/PurchaseConfirmationDialog.h"
+#include "shop/ui/PurchaseConfirmationDialog.h"
 
 namespace game {
 

@@ -60,7 +60,6 @@
 #include "platform/ui/RateUpDialog.h"
 #include "shop/ExpandableOfferButton.h"
 #include "shop/PaidDialogs.h"
-#include "shop/PurchaseConfirmationDialog.h"
 #include "shop/buttons/ResourceOfferShopButton.h"
 #include "shop/buttons/ShopButton.h"
 #include "shop/buttons/ShopButtonReward.h"
@@ -97,6 +96,7 @@
 #include "shop/offers/ui/OfferStickerWidget.h"
 #include "shop/offers/ui/OfferTimerWidget.h"
 #include "shop/sandwich/SandwichOfferLayoutWidget.h"
+#include "shop/ui/PurchaseConfirmationDialog.h"
 #include "shop/ui/ShopDialog.h"
 #include "shop/ui/ShopDialogGroupWidget.h"
 #include "shop/ui/ShopNavigation.h"
@@ -104,6 +104,13 @@
 #include "shop/ui/ShopPage.h"
 #include "shop/ui/ShopTab.h"
 #include "shop/ui/ShopTabsAnimation.h"
+#include "shop/ui/currency/GemsOfferWidget.h"
+#include "shop/ui/currency/HardCurrencyGroup.h"
+#include "shop/ui/currency/SoftCurrencyGroup.h"
+#include "shop/ui/daily/DailyShopGroup.h"
+#include "shop/ui/daily/ShopButtonDailyEquipment.h"
+#include "shop/ui/daily/ShopButtonDailyGems.h"
+#include "shop/ui/daily/ShopButtonDailyUpgradeScrap.h"
 #include "ui/PendingUiServices.h"
 #include "ui/controls/ClaimButton.h"
 #include "ui/core/AssignableDialogAnimation.h"
@@ -251,6 +258,9 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<ShopButtonSoft>("ShopButtonSoft");
     types.Register<ShopButtonReward>("ShopButtonReward");
     types.Register<ShopButtonRewardSoft>("ShopButtonRewardSoft");
+    types.Register<ShopButtonDailyGems>("ShopButtonDailyGems");
+    types.Register<ShopButtonDailyUpgradeScrap>("ShopButtonDailyUpgradeScrap");
+    types.Register<ShopButtonDailyEquipment>("ShopButtonDailyEquipment");
     types.Register<ResourceOfferShopButton>("ResourceOfferShopButton");
     types.Register<CrateOpeningDialog>("CrateOpeningDialog");
     types.Register<CrateAllItems>("CrateAllItems");
@@ -286,6 +296,10 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<PerkButton>("PerkButton");
     types.Register<ShopDialog>("ShopDialog");
     types.Register<ShopPage>("ShopPage");
+    types.Register<DailyShopGroup>("DailyShopGroup");
+    types.Register<HardCurrencyGroup>("HardCurrencyGroup");
+    types.Register<GemsOfferWidget>("GemsOfferWidget");
+    types.Register<SoftCurrencyGroup>("SoftCurrencyGroup");
     types.Register<ShopNavigation>("ShopNavigation");
     types.Register<ShopTab>("ShopTab");
     types.Register<ShopTabsAnimation>("ShopTabsAnimation");

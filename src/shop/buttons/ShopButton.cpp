@@ -17,6 +17,7 @@
 #include "foundation/utils/NumberText.h"
 #include "shop/buttons/ButtonMessage.h"
 #include "shop/offers/ui/OfferPurchaseButton.h"
+#include "shop/ui/PurchaseConfirmationDialog.h"
 #include "ui/hud/ResourceInfoWidget.h"
 
 namespace game {
@@ -116,6 +117,22 @@ void ShopButton::Finish(PurchaseResult result) {
     }
     PurchaseDone(result);
     UpdateView();
+}
+
+void ShopButton::BuyThroughConfirmation(const ShopConfirmationData& data) {
+    auto* confirmation =
+        uiManager_ != nullptr ? uiManager_->GetDialog<PurchaseConfirmationDialog>() : nullptr;
+    if (confirmation == nullptr) {
+        engine::log::Error("[Shop] No purchase confirmation for " + gameObject()->Name());
+        return;
+    }
+    const engine::Ref<ShopButton> self(this);
+    confirmation->Setup(data, [self](PurchaseResult result) {
+        if (ShopButton* button = self.Get()) {
+            button->PurchaseDone(result);
+            button->UpdateView();
+        }
+    });
 }
 
 std::string ShopButton::CurrentPurchaseGuid() const {

@@ -15,6 +15,7 @@ namespace game {
 class IConfigsService;
 class IShopManager;
 class IUIManager;
+struct ShopConfirmationData;
 
 // A shop offer paid without money: shows its price, charges its target through the soft
 // purchases, records it on success and tells its listener, which grants the goods.
@@ -61,6 +62,9 @@ protected:
     bool HasSellableTarget() const;
     // The soft purchases' answer: recorded, sounded and shown, then reported.
     void Finish(PurchaseResult result);
+    // Sells the target through the purchase confirmation, whose own button charges and records
+    // under the same id; its result is this button's, then the button refreshes.
+    void BuyThroughConfirmation(const ShopConfirmationData& data);
     // A message at the button for 1 s.
     void ShowMessage(const std::string& key);
     IShopManager* ShopManager() const { return shopManager_; }

@@ -1,11 +1,8 @@
 #include "shop/buttons/ShopButtonSoft.h"
 
-#include "engine/core/Log.h"
-#include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
-#include "foundation/contracts/ui/IUIManager.h"
 #include "foundation/utils/NumberText.h"
-#include "shop/PurchaseConfirmationDialog.h"
+#include "shop/ui/ShopConfirmationData.h"
 
 namespace game {
 
@@ -22,22 +19,10 @@ void ShopButtonSoft::SetTargetPurchase(const PurchaseData& data) {
 }
 
 void ShopButtonSoft::TryPurchase() {
-    if (!HasSellableTarget()) {
-        return;
+    if (HasSellableTarget()) {
+        BuyThroughConfirmation(
+            ShopConfirmationCurrencyData(CurrencyType::SoftCurrency, *TargetPurchase()));
     }
-    auto* confirmation =
-        UIManager() != nullptr ? UIManager()->GetDialog<PurchaseConfirmationDialog>() : nullptr;
-    if (confirmation == nullptr) {
-        engine::log::Error("[Shop] No purchase confirmation for " + gameObject()->Name());
-        return;
-    }
-    const engine::Ref<ShopButtonSoft> self(this);
-    confirmation->Setup([self](PurchaseResult result) {
-        if (ShopButtonSoft* button = self.Get()) {
-            button->PurchaseDone(result);
-            button->UpdateView();
-        }
-    });
 }
 
 }  // namespace game

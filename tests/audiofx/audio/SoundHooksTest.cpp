@@ -17,7 +17,7 @@
 #include "hub/maps/MapDialog.h"
 #include "objectives/cinematics/ICinematicsService.h"
 #include "player/dialogs/DefeatDialog.h"
-#include "shop/PurchaseConfirmationDialog.h"
+#include "shop/ui/PurchaseConfirmationDialog.h"
 #include "support/QuietCinematics.h"
 #include "tests/player/behaviour/PlayerRig.h"
 #include "tests/ui/UiFixture.h"

@@ -31,7 +31,7 @@
 #include "player/behaviour/PlayerBehaviour.h"
 #include "player/core/IPlayerCoreFacade.h"
 #include "player/core/IPlayerStats.h"
-#include "shop/PurchaseConfirmationDialog.h"
+#include "shop/ui/PurchaseConfirmationDialog.h"
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/SessionFixture.h"
 #include "tests/flow/composition/SpawnedPlayer.h"
@@ -210,13 +210,13 @@ TEST_F(SoundHooksInGame, ThePurchaseConfirmationSoundsEveryResultAndEachGoesToIt
         return [&done, number](PurchaseResult result) { done.emplace_back(number, result); };
     };
 
-    purchase->Setup(purchaseNumber(1));
+    purchase->Setup(ShopConfirmationData(PurchaseData{}), purchaseNumber(1));
     Run(0.5F);
     ASSERT_TRUE(purchase->IsActive());
     purchase->PurchaseClicked(PurchaseResult::NotEnoughHardCurrency);
     Run(0.5F);
     EXPECT_FALSE(purchase->IsActive());
-    purchase->Setup(purchaseNumber(2));
+    purchase->Setup(ShopConfirmationData(PurchaseData{}), purchaseNumber(2));
     Run(0.5F);
     purchase->PurchaseClicked(PurchaseResult::Success);
     Run(0.5F);
@@ -238,9 +238,10 @@ TEST_F(SoundHooksInGame, APurchaseSetUpFromTheLastOnesAnswerStaysOpen) {
     auto* purchase = SceneUi().GetDialog<PurchaseConfirmationDialog>();
     ASSERT_NE(purchase, nullptr);
     std::vector<int> done;
-    purchase->Setup([&done, purchase](PurchaseResult) {
+    const ShopConfirmationData coins{PurchaseData{}};
+    purchase->Setup(coins, [&done, &coins, purchase](PurchaseResult) {
         done.push_back(1);
-        purchase->Setup([&done](PurchaseResult) { done.push_back(2); });
+        purchase->Setup(coins, [&done](PurchaseResult) { done.push_back(2); });
     });
     Run(0.5F);
     purchase->PurchaseClicked(PurchaseResult::Success);

@@ -43,7 +43,7 @@
 #include "items/ui/PoolableItemPreview.h"
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
-#include "shop/PurchaseConfirmationDialog.h"
+#include "shop/ui/PurchaseConfirmationDialog.h"
 #include "support/NoWorldObjects.h"
 #include "tests/flow/composition/SessionFixture.h"
 #include "tests/support/ToolLevelStub.h"
@@ -252,7 +252,8 @@ TEST_F(CampHubRewardDialogs, ThePurchaseConfirmationsBackpackDropsItsRewardAndHi
     ASSERT_NE(backpack->canvasGroup.Get(), nullptr);
     ASSERT_NE(backpack->pool.Get(), nullptr);
     std::vector<PurchaseResult> results;
-    confirmation->Setup([&](PurchaseResult result) { results.push_back(result); });
+    confirmation->Setup(ShopConfirmationData(PurchaseData{}),
+                        [&](PurchaseResult result) { results.push_back(result); });
     Run(0.5F);
     ASSERT_TRUE(shown->ActiveInHierarchy());
 

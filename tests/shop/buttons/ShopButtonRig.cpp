@@ -17,6 +17,8 @@ ShopButtonTest::ShopButtonTest() {
     scope->Bind<IConfigsService>().To<ConfigsService>().FromInstance(shop.configs.service);
     scope->Bind<IStoreFacade>().To<DailyClaimsStore>().FromInstance(store);
     scope->Bind<ISceneService>().To<test_support::FakeSceneService>().FromInstance(scenes);
+    scope->Bind<ITimeService>().To<test_support::FakeTimeService>().FromInstance(shop.time);
+    scope->Bind<IChallengesFacade>().To<CountedChallenges>().FromInstance(challenges);
     // The messages start their animation a frame later.
     scope->BindInterfacesAndSelfTo<CoroutineRunner>().FromNewComponentOnNewGameObject().NonLazy();
     scope->Build();

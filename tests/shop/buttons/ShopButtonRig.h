@@ -6,6 +6,7 @@
 
 #include "engine/di/DiContainer.h"
 #include "engine/ui/Text.h"
+#include "foundation/contracts/liveops/IChallengesFacade.h"
 #include "persistence/records/ShopRequests.h"
 #include "support/FakeSceneService.h"
 #include "support/FakeStore.h"
@@ -32,6 +33,15 @@ public:
 private:
     shop_manager_test::ShopManagerRig& shop_;
     std::int64_t lastReset_ = 0;
+};
+
+// The challenge counts the buttons raise, in order.
+class CountedChallenges final : public IChallengesFacade {
+public:
+    void IncreaseTrigger(ChallengeTrigger trigger, int amount) override {
+        raised.emplace_back(trigger, amount);
+    }
+    std::vector<std::pair<ChallengeTrigger, int>> raised;
 };
 
 // Shop buttons on a canvas over the real shop manager, with the screen's message dialog and
@@ -73,6 +83,7 @@ protected:
     shop_manager_test::ShopManagerRig shop;
     DailyClaimsStore store{shop};
     test_support::FakeSceneService scenes;
+    CountedChallenges challenges;
     std::unique_ptr<engine::DiContainer> scope = container.CreateSubContainer();
     InformationalDialog* info = nullptr;
     InfoText* message = nullptr;

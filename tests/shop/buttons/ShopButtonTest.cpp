@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "shop/PurchaseConfirmationDialog.h"
 #include "shop/buttons/ShopButton.h"
 #include "shop/buttons/ShopButtonReward.h"
 #include "shop/buttons/ShopButtonSoft.h"
+#include "shop/ui/PurchaseConfirmationDialog.h"
 #include "tests/shop/buttons/ShopButtonRig.h"
 
 namespace game::shop_button_test {
@@ -107,23 +108,42 @@ TEST_F(ButtonPurchases, ACashTargetOrNoTargetIsRefusedWithoutAnEvent) {
     EXPECT_TRUE(shop.Shop().purchases.empty());
 }
 
-// Coins for gems go through the confirmation, whose result the button passes on; the button
-// itself charges nothing.
+// Coins for gems go through the confirmation, whose own button charges and records under the
+// same id; the asking button passes its result on and refreshes, charging nothing itself.
 TEST_F(ButtonPurchases, CoinsForGemsAskTheConfirmationAndPassOnItsResult) {
-    auto& confirmation =
-        MakeDialog<PurchaseConfirmationDialog>("Confirmation", false, DialogType::Popup);
+    PurchaseConfirmationDialog* confirmation = nullptr;
+    Make(
+        "Confirmation",
+        [&](engine::GameObject& object) {
+            object.AddComponent<engine::CanvasGroup>();
+            confirmation = object.AddComponent<PurchaseConfirmationDialog>();
+            auto* buy = Child(object, "Buy")->AddComponent<ShopButton>();
+            confirmation->purchaseButton = buy;
+        },
+        nullptr, *scope);
+    ui.Register(*confirmation);
+    confirmation->gameObject()->SetActive(false);
     ShopButtonSoft& button = MakeButton<ShopButtonSoft>("Coins");
     button.SetTargetPurchase(Offer(PaymentTypeId::HardCurrency, 40));
-    shop.SetAmount("currency_gems", 40);
     int views = 0;
     button.OnUpdateView.Subscribe([&views] { ++views; });
+
+    shop.SetAmount("currency_gems", 39);
     button.ForceClick();
-    EXPECT_TRUE(confirmation.IsActive());
+    EXPECT_TRUE(confirmation->IsActive());
     EXPECT_TRUE(results.empty());
-    confirmation.PurchaseClicked(PurchaseResult::NotEnoughHardCurrency);
+    confirmation->purchaseButton.Get()->ForceClick();
     EXPECT_EQ(results, std::vector<PurchaseResult>{PurchaseResult::NotEnoughHardCurrency});
     EXPECT_EQ(views, 1);
-    EXPECT_EQ(shop.Amount("currency_gems"), 40);
+    EXPECT_EQ(shop.Amount("currency_gems"), 39);
+
+    shop.SetAmount("currency_gems", 40);
+    button.ForceClick();
+    confirmation->purchaseButton.Get()->ForceClick();
+    EXPECT_EQ(results.back(), PurchaseResult::Success);
+    EXPECT_EQ(shop.Amount("currency_gems"), 0);
+    EXPECT_EQ(shop.Shop().FindPurchase("tier_two_coins")->purchaseCount, 2);
+    EXPECT_FALSE(confirmation->RewardShown()) << "coins show no reward dialog";
 }
 
 TEST_F(ButtonPrices, TheDotFollowsTheButtonsKindAndWhetherItIsOnScreen) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 #include "engine/di/Declarations.h"
 #include "shop/store/resets/IStoreResetAction.h"
@@ -11,8 +10,6 @@ namespace game {
 class IConfigsService;
 class IInventory;
 class ISaveDataService;
-struct DailyOfferData;
-struct DailyOfferEquipmentData;
 
 // Daily: new material and equipment deals, and the bought deals may be bought again. The draws
 // are seeded by the day's reset time, apart from the game's random sequence.
@@ -29,11 +26,6 @@ public:
     void Reset() override;
 
 private:
-    // The preferred materials one after another, the least-owned one at the shop's discount.
-    std::vector<DailyOfferData> MakeMaterialDeals();
-    // Drawn from the database's equipment, the first Fine, the second Fine or Great by weight.
-    std::vector<DailyOfferEquipmentData> MakeEquipmentDeals();
-
     ISaveDataService& saves_;
     IConfigsService& configs_;
     IInventory& inventory_;
