@@ -67,8 +67,11 @@ bool BattlepassOverflow::IsMaxOverflowReached() {
 }
 
 int BattlepassOverflow::GetRewardLeftCount() {
-    return configs_.RemoteGameConfig().challengesBalance.battlepassOverflowMaxRewards -
-           saves_.LoadData<BattlepassData>()->collectedOverflowRewards;
+    return MaxRewards() - saves_.LoadData<BattlepassData>()->collectedOverflowRewards;
+}
+
+int BattlepassOverflow::MaxRewards() {
+    return configs_.RemoteGameConfig().challengesBalance.battlepassOverflowMaxRewards;
 }
 
 }  // namespace game

@@ -35,6 +35,8 @@ public:
     bool TryCollectOverflow(const ResourceBaseConfig*& itemConfig, int& amount);
     bool IsMaxOverflowReached();
     int GetRewardLeftCount();
+    // Keys a season pays at most.
+    int MaxRewards();
 
 private:
     int OverflowExperience();

@@ -14,7 +14,7 @@
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
-#include "liveops/BattlepassDialog.h"
+#include "liveops/battlepass/BattlepassDialog.h"
 #include "liveops/BonusUpgradeDialog.h"
 #include "shop/ui/ShopDialog.h"
 #include "tests/ui/UiFixture.h"
