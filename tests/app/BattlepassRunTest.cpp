@@ -20,10 +20,13 @@ using app_test::RunResult;
 using app_test::SaveFolder;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 constexpr const char* kHudButton = "UI/Dialogs/GameplayDialog/FeaturePanel/Battlepass";
 constexpr const char* kFreeCell =
     "UI/Dialogs/BattlepassDialog/List/Content/BattlepassLevelWidget/Visual/Free";
+constexpr const char* kPremiumButton = "UI/Dialogs/BattlepassDialog/PremiumButton";
+constexpr const char* kBuyButton = "UI/Dialogs/BattlepassDialog/WendrikPass/Panel/BuyButton";
 
 // The shipped year season in force today and its first level's Free holder.
 struct TodaysSeason {
@@ -64,7 +67,15 @@ TEST(BattlepassRun, TheFirstLevelPaysAndABoughtPremiumTierSurvivesAReboot) {
                      "opened from the feature panel; the track fills on real time instead"}});
 
     ASSERT_EQ(played.exitCode, 0) << played.log;
+    EXPECT_THAT(played.taps,
+                ElementsAre("UI/Dialogs/GameplayDialog/FeaturePanel/Challenges",
+                            "UI/Dialogs/DailyChallengeDialog/List/Content/ChallengeBar",
+                            "UI/Dialogs/DailyChallengeDialog/CloseButton", kHudButton, kFreeCell,
+                            kPremiumButton, kBuyButton, "UI/Dialogs/BattlepassDialog/CloseButton"))
+        << played.log;
     EXPECT_THAT(played.fight, Contains("dialog: BattlepassDialog opened")) << played.log;
+    EXPECT_THAT(played.log, HasSubstr("Recording purchase com.dunmarrow.game.battlepass"))
+        << "the tier is granted by the store's validated purchase";
     const auto record = save.StoredRecord<game::BattlepassData>();
     EXPECT_EQ(record.currentSeasonGuid, season.guid);
     EXPECT_EQ(record.collectedExperience, 50) << played.log;

@@ -1,12 +1,11 @@
 #include "liveops/battlepass/BattlepassPurchaseHandlers.h"
 
-#include "liveops/battlepass/BattlepassPurchaseManager.h"
-#include "liveops/battlepass/IBattlepassService.h"
+#include "liveops/battlepass/IBattlepassTierUnlock.h"
 
 namespace game {
 
 void BattlepassTierPurchaseHandler::HandlePurchase(const StoreProductConfig&) {
-    battlepass_.Purchasing().Unlock(tier_);
+    battlepass_.UnlockTier(tier_);
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 
 namespace game {
 
-class IBattlepassService;
+class IBattlepassTierUnlock;
 
 // A paid tier of the season: the store runs it once the backend has validated the receipt.
 class BattlepassTierPurchaseHandler : public IStorePurchaseHandler {
@@ -14,27 +14,27 @@ public:
     void HandlePurchase(const StoreProductConfig& config) override;
 
 protected:
-    BattlepassTierPurchaseHandler(IBattlepassService& battlepass, BattlepassType tier)
+    BattlepassTierPurchaseHandler(IBattlepassTierUnlock& battlepass, BattlepassType tier)
         : battlepass_(battlepass), tier_(tier) {}
 
 private:
-    IBattlepassService& battlepass_;
+    IBattlepassTierUnlock& battlepass_;
     BattlepassType tier_;
 };
 
 // The pass: the Premium tier.
 class BattlepassWendrikPurchaseHandler final : public BattlepassTierPurchaseHandler {
 public:
-    using Deps = engine::Deps<IBattlepassService>;
-    explicit BattlepassWendrikPurchaseHandler(IBattlepassService& battlepass)
+    using Deps = engine::Deps<IBattlepassTierUnlock>;
+    explicit BattlepassWendrikPurchaseHandler(IBattlepassTierUnlock& battlepass)
         : BattlepassTierPurchaseHandler(battlepass, BattlepassType::Premium) {}
 };
 
 // The elite pass: the Elite tier.
 class BattlepassPremiumPurchaseHandler final : public BattlepassTierPurchaseHandler {
 public:
-    using Deps = engine::Deps<IBattlepassService>;
-    explicit BattlepassPremiumPurchaseHandler(IBattlepassService& battlepass)
+    using Deps = engine::Deps<IBattlepassTierUnlock>;
+    explicit BattlepassPremiumPurchaseHandler(IBattlepassTierUnlock& battlepass)
         : BattlepassTierPurchaseHandler(battlepass, BattlepassType::Elite) {}
 };
 

@@ -1,6 +1,7 @@
 #include "liveops/battlepass/BattlepassService.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "config/IConfigsService.h"
 #include "config/balance/ChallengesBalance.h"
@@ -298,6 +299,14 @@ void BattlepassService::SetSeason(const BattlepassSeasonConfig& config) {
         record->currentSeasonGuid = config.guid;
         ResetBattlepass();
     }
+}
+
+void BattlepassService::UnlockTier(BattlepassType type) {
+    if (purchasing_ == nullptr) {
+        throw std::logic_error("The battle pass has not started: tier " + EnumText(type) +
+                               " not unlocked");
+    }
+    purchasing_->Unlock(type);
 }
 
 void BattlepassService::EndSeason() {

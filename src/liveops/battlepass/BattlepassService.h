@@ -13,6 +13,7 @@
 #include "liveops/battlepass/BattlepassSeasonStrategies.h"
 #include "liveops/battlepass/BattlepassSeasons.h"
 #include "liveops/battlepass/IBattlepassService.h"
+#include "liveops/battlepass/IBattlepassTierUnlock.h"
 
 namespace game {
 
@@ -32,6 +33,7 @@ class ITimeService;
 // strategy is decided at start and again when its time runs out, and a new season's guid
 // resets the record.
 class BattlepassService final : public IBattlepassService,
+                                public IBattlepassTierUnlock,
                                 public IAsyncInitializable,
                                 public engine::ILateTickable,
                                 public engine::IDisposable {
@@ -39,8 +41,9 @@ public:
     using Deps = engine::Deps<ISaveDataService, IChallenges, IConfigsService, IInventory,
                               IHarvestToolUpgrade, ITimeService, ILocalizationService,
                               IRewardService, IShopManager, IAnalyticsService>;
-    using Contracts = engine::Contracts<IBattlepassService, IAsyncInitializable,
-                                        engine::ILateTickable, engine::IDisposable>;
+    using Contracts =
+        engine::Contracts<IBattlepassService, IBattlepassTierUnlock, IAsyncInitializable,
+                          engine::ILateTickable, engine::IDisposable>;
 
     BattlepassService(ISaveDataService& saves, IChallenges& challenges, IConfigsService& configs,
                       IInventory& inventory, IHarvestToolUpgrade& tool, ITimeService& time,
@@ -86,6 +89,7 @@ public:
     int GetExperience() override;
     int GetCachedToolLevel() override;
     const std::vector<int>& Experiences() override;
+    void UnlockTier(BattlepassType type) override;
 
     static constexpr const char* kGemsResource = "currency_gems";
     static constexpr const char* kSkipSource = "battlepass_skip_level";

@@ -12,6 +12,7 @@
 #include "foundation/contracts/shop/IStoreFacade.h"
 #include "foundation/contracts/shop/IStoreSaveService.h"
 #include "liveops/battlepass/BattlepassPurchaseHandlers.h"
+#include "liveops/battlepass/IBattlepassTierUnlock.h"
 #include "nests/IZombieNestsCoreFacade.h"
 #include "shop/PendingShopServices.h"
 #include "shop/store/handlers/DailyResourcesPurchaseHandlers.h"

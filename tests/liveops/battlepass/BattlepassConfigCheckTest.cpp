@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -110,10 +111,14 @@ TEST(BattlepassConfigCheck, EmptyLevelExperiencesKeepTheDefaults) {
                 ElementsAre(HasSubstr("battlepassExperiences is empty")));
 }
 
-TEST(BattlepassPurchaseHandlers, EachProductUnlocksItsTier) {
+TEST(BattlepassPurchaseHandlers, EachProductUnlocksItsTierOnceThePassHasStarted) {
     BattlepassRig rig;
-    BattlepassService& pass = rig.Start();
+    rig.service.emplace(rig.saves, rig.challenges, rig.configs.service, rig.inventory, rig.tool,
+                        rig.time, rig.localization, rig.rewards, rig.shop, rig.analytics);
     const StoreProductConfig product;
+    EXPECT_THROW(BattlepassWendrikPurchaseHandler(*rig.service).HandlePurchase(product),
+                 std::logic_error);
+    BattlepassService& pass = rig.Start();
     BattlepassWendrikPurchaseHandler(pass).HandlePurchase(product);
     EXPECT_TRUE(pass.Purchasing().IsBattlepassBought(BattlepassType::Premium));
     EXPECT_FALSE(pass.Purchasing().IsBattlepassBought(BattlepassType::Elite));
