@@ -4,6 +4,7 @@
 
 #include "config/records/ArtifactConfig.h"
 #include "config/records/AssetCollectionConfig.h"
+#include "config/records/BattlepassConfig.h"
 #include "config/records/CameraFollowTargetConfig.h"
 #include "config/records/ChallengeRewardConfig.h"
 #include "config/records/DatabaseConfig.h"

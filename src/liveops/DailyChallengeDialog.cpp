@@ -23,7 +23,7 @@
 #include "foundation/scenes/ISceneService.h"
 #include "foundation/utils/Constants.h"
 #include "foundation/utils/TimeHelper.h"
-#include "liveops/BattlepassDialog.h"
+#include "liveops/battlepass/BattlepassDialog.h"
 #include "liveops/challenges/IChallenges.h"
 #include "liveops/challenges/ui/ChallengeBar.h"
 #include "liveops/challenges/ui/ChallengesProgress.h"

@@ -4,9 +4,8 @@
 
 namespace game {
 
-// Battle-pass and race-event cells that the UI widget pool hands out; their
-// screens fill them in.
-class BattlepassRewardPreviewWidget final : public engine::Component {};
+// Race-event and skins-pass cells that the UI widget pool hands out; their screens fill them
+// in.
 class RaceEventBoxWidget final : public engine::Component {};
 class SkinsBattlepassLevelWidget final : public engine::Component {};
 

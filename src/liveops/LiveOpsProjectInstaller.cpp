@@ -5,8 +5,10 @@
 #include "economy/resources/IRewardService.h"
 #include "engine/di/DiContainer.h"
 #include "expeditions/IZonesFacade.h"
+#include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/expeditions/IZonesQueries.h"
+#include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/liveops/IPremiumTimeService.h"
 #include "foundation/contracts/objectives/ICheckpointService.h"
@@ -16,6 +18,7 @@
 #include "foundation/contracts/platform/IVantrelWrapper.h"
 #include "foundation/contracts/platform/IWatchedAdsTrackService.h"
 #include "foundation/contracts/shop/IOfferFacade.h"
+#include "foundation/contracts/shop/IShopManager.h"
 #include "foundation/contracts/shop/IStoreFacade.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
@@ -23,6 +26,7 @@
 #include "foundation/scenes/InstantiatorProvider.h"
 #include "hub/buildings/IRepairableFacade.h"
 #include "liveops/PendingLiveOpsServices.h"
+#include "liveops/battlepass/BattlepassService.h"
 #include "liveops/boosts/BoostsService.h"
 #include "liveops/challenges/ChallengeFactory.h"
 #include "liveops/challenges/ChallengesFacade.h"
@@ -42,7 +46,7 @@ void LiveOpsProjectInstaller::BindChallenges(engine::DiContainer& container) {
 }
 
 void LiveOpsProjectInstaller::BindBattlepass(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::BattlepassService>();
+    container.BindInterfacesTo<BattlepassService>();
 }
 
 void LiveOpsProjectInstaller::BindPerks(engine::DiContainer& container) {

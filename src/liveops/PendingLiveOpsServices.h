@@ -5,7 +5,6 @@
 #include "config/IConfigsService.h"
 #include "engine/core/Log.h"
 #include "foundation/binding/Placeholders.h"
-#include "foundation/binding/UnbuiltPurchaseHandler.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/liveops/ISkinsBattlepassFacade.h"
 #include "liveops/SkinsBattlepassScreens.h"
@@ -15,7 +14,6 @@
 // stand-ins with the lifecycle capabilities of their rows.
 namespace game::pending {
 
-struct BattlepassService final : Placeholder<BattlepassService, WithAsyncInit, WithLateTick> {};
 // The pages of the balance, none claimed, so only the first page is open; shards are what the
 // inventory holds of each skin's resource; the pass's dialog opens on a page.
 struct SkinsBattlepassFacade final
@@ -86,14 +84,5 @@ using RaceEventInstaller =
                      AndSelf<RaceEventProgressService>, AndSelf<RaceEventParticipantsFactory>,
                      AndSelf<RaceEventTimeService>, AndSelf<RaceEventBotSkinsService>>;
 struct ShowRaceEventOfferCommand final : Placeholder<ShowRaceEventOfferCommand> {};
-// The grant handlers of this feature's products, refusing until it is built.
-struct BattlepassWendrikPurchaseHandler final : UnbuiltPurchaseHandler {
-    BattlepassWendrikPurchaseHandler()
-        : UnbuiltPurchaseHandler("BattlepassWendrikPurchaseHandler") {}
-};
-struct BattlepassPremiumPurchaseHandler final : UnbuiltPurchaseHandler {
-    BattlepassPremiumPurchaseHandler()
-        : UnbuiltPurchaseHandler("BattlepassPremiumPurchaseHandler") {}
-};
 
 }  // namespace game::pending

@@ -7,7 +7,7 @@
 #include "foundation/contracts/audiofx/ISounds.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "items/inventory/InventoryDialog.h"
-#include "liveops/BattlepassDialog.h"
+#include "liveops/battlepass/BattlepassDialog.h"
 #include "liveops/DailyChallengeDialog.h"
 #include "liveops/SkinsBattlepassDialog.h"
 #include "player/behaviour/IPlayerCombatPlugin.h"

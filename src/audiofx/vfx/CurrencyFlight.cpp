@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/contracts/audiofx/ISounds.h"
 #include "foundation/contracts/ui/IUIManager.h"
-#include "liveops/BattlepassDialog.h"
+#include "liveops/battlepass/BattlepassDialog.h"
 #include "liveops/BonusUpgradeDialog.h"
 #include "shop/ui/ShopDialog.h"
 #include "ui/hud/GameplayDialog.h"

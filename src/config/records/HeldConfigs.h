@@ -21,8 +21,6 @@ namespace game {
 ASHCAMP_HELD_CONFIG(MerchantSellResourcesConfig);
 ASHCAMP_HELD_CONFIG(CarVisualsConfig);
 ASHCAMP_HELD_CONFIG(MerchantItemsConfig);
-ASHCAMP_HELD_CONFIG(BattlepassConfig);
-ASHCAMP_HELD_CONFIG(BattlepassPurchaseWidgetConfig);
 
 #undef ASHCAMP_HELD_CONFIG
 

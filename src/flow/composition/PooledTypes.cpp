@@ -18,6 +18,7 @@
 #include "items/enhancer/TrinketsCostWidget.h"
 #include "items/enhancer/TrinketsGuideWidgets.h"
 #include "liveops/LiveOpsPooledWidgets.h"
+#include "liveops/battlepass/ui/BattlepassRewardPreviewWidget.h"
 #include "liveops/featureunlock/FeatureUnlockRequirementCell.h"
 #include "nests/NestsPooledWidgets.h"
 #include "player/skins/DefaultSkinWidget.h"
@@ -42,7 +43,6 @@ void Describe(engine::Schema<EnhancerPacksWidget>&) {}
 void Describe(engine::Schema<ExpeditionPackButton>&) {}
 void Describe(engine::Schema<SandwichOfferElementWidget>&) {}
 void Describe(engine::Schema<SandwichOfferElementPreviewWidget>&) {}
-void Describe(engine::Schema<BattlepassRewardPreviewWidget>&) {}
 void Describe(engine::Schema<RaceEventBoxWidget>&) {}
 void Describe(engine::Schema<SkinsBattlepassLevelWidget>&) {}
 void Describe(engine::Schema<SkinPreview>&) {}

@@ -35,7 +35,7 @@
 #include "items/enhancer/EnhancerGetMoreScreens.h"
 #include "items/inventory/InventoryDialog.h"
 #include "items/inventory/InventoryScreenDialogs.h"
-#include "liveops/BattlepassDialog.h"
+#include "liveops/battlepass/BattlepassDialog.h"
 #include "liveops/DailyChallengeDialog.h"
 #include "nests/NestsProjectInstaller.h"
 #include "nests/ui/ZombieNestsObjectiveDialog.h"

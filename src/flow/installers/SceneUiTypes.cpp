@@ -19,6 +19,12 @@
 #include "liveops/BonusUpgradeDialog.h"
 #include "liveops/DailyChallengeDialog.h"
 #include "liveops/SkinsButton.h"
+#include "liveops/battlepass/BattlepassDialog.h"
+#include "liveops/battlepass/ui/BattlepassButtons.h"
+#include "liveops/battlepass/ui/BattlepassLevelWidget.h"
+#include "liveops/battlepass/ui/BattlepassPanels.h"
+#include "liveops/battlepass/ui/BattlepassPurchaseWidget.h"
+#include "liveops/battlepass/ui/BattlepassRewardWidget.h"
 #include "liveops/boosters/BoosterButton.h"
 #include "liveops/boosters/BoosterTooltip.h"
 #include "liveops/boosters/BoosterWidget.h"
@@ -287,6 +293,16 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<ChallengeRewardWidget>("ChallengeRewardWidget");
     types.Register<ChallengeButton>("ChallengeButton");
     types.Register<ChallengeBattlepassButton>("ChallengeBattlepassButton");
+    types.Register<BattlepassDialog>("BattlepassDialog");
+    types.Register<BattlepassLevelWidget>("BattlepassLevelWidget");
+    types.Register<BattlepassRewardWidget>("BattlepassRewardWidget");
+    types.Register<BattlepassProgressWidget>("BattlepassProgressWidget");
+    types.Register<BattlepassOverflowWidget>("BattlepassOverflowWidget");
+    types.Register<SeasonEndedWidget>("SeasonEndedWidget");
+    types.Register<BattlepassPurchaseWidget>("BattlepassPurchaseWidget");
+    types.Register<BattlepassPurchaseButton>("BattlepassPurchaseButton");
+    types.Register<BattlepassButton>("BattlepassButton");
+    types.Register<BattlepassChallengeButton>("BattlepassChallengeButton");
     types.Register<FeatureUnlockDialog>("FeatureUnlockDialog");
     types.Register<FeatureUnlockWidget>("FeatureUnlockWidget");
     types.Register<BonusUpgradeDialog>("BonusUpgradeDialog");

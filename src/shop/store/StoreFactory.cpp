@@ -11,7 +11,8 @@
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/shop/IStoreFacade.h"
 #include "foundation/contracts/shop/IStoreSaveService.h"
-#include "liveops/PendingLiveOpsServices.h"
+#include "liveops/battlepass/BattlepassPurchaseHandlers.h"
+#include "liveops/battlepass/IBattlepassTierUnlock.h"
 #include "nests/IZombieNestsCoreFacade.h"
 #include "shop/PendingShopServices.h"
 #include "shop/store/handlers/DailyResourcesPurchaseHandlers.h"
@@ -60,9 +61,9 @@ std::unique_ptr<IStorePurchaseHandler> StoreFactory::CreatePurchaseHandler(
         case T::DailyResources3x:
             return Create<DailyResources3xPurchaseHandler>();
         case T::BattlepassWendrik:
-            return Create<pending::BattlepassWendrikPurchaseHandler>();
+            return Create<BattlepassWendrikPurchaseHandler>();
         case T::BattlepassPremium:
-            return Create<pending::BattlepassPremiumPurchaseHandler>();
+            return Create<BattlepassPremiumPurchaseHandler>();
         case T::DailyResources1x:
             return Create<DailyResources1xPurchaseHandler>();
         default:

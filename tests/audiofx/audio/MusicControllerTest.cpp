@@ -7,7 +7,7 @@
 #include "audiofx/audio/AudioRigSupport.h"
 #include "engine/tween/TweenManager.h"
 #include "items/inventory/InventoryDialog.h"
-#include "liveops/BattlepassDialog.h"
+#include "liveops/battlepass/BattlepassDialog.h"
 #include "liveops/DailyChallengeDialog.h"
 #include "shop/ui/ShopDialog.h"
 #include "tests/player/behaviour/PlayerRig.h"

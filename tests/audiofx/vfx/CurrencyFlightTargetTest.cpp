@@ -14,8 +14,8 @@
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
-#include "liveops/BattlepassDialog.h"
 #include "liveops/BonusUpgradeDialog.h"
+#include "liveops/battlepass/BattlepassDialog.h"
 #include "shop/ui/ShopDialog.h"
 #include "tests/ui/UiFixture.h"
 #include "ui/hud/HeaderDialog.h"
@@ -42,10 +42,10 @@ protected:
         sounds.events.softCurrencyCount = "coinsCount";
         sounds.events.hardCurrencyFlight = "gemsBurst";
         sounds.events.hardCurrencyCount = "gemsCount";
-        // The shop's and the booster screen's own services are no part of the flights: they are
-        // registered uninjected.
+        // The shop's, the pass's and the booster screen's own services are no part of the
+        // flights: they are registered uninjected.
         shop = Uninjected<ShopDialog>("Shop");
-        battlepass = &MakeDialog<BattlepassDialog>("Battlepass", false, DialogType::Fullscreen);
+        battlepass = Uninjected<BattlepassDialog>("Battlepass");
         bonusUpgrade = Uninjected<OpenBoosterScreen, BonusUpgradeDialog>("BonusUpgrade");
         header = &MakeDialog<HeaderDialog>("Header", false, DialogType::HUD);
         for (auto [name, field] : {std::pair{"Soft", &HeaderDialog::softCurrency},

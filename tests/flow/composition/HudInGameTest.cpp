@@ -74,8 +74,7 @@ TEST_F(HudInGame, TheHubHudShowsTheSavedCurrenciesAndCountsANewResource) {
     EXPECT_EQ(header.FindWidget("Wood")->gameObject()->ActiveSelf(), true);
 }
 
-// Tutorials and features reach the HUD's children through it; the camp sets all but the
-// battle-pass button, which it does not place.
+// Tutorials and features reach the HUD's children through it; the camp sets them all.
 TEST_F(HudInGame, TheCampsHudHandsOutItsChildren) {
     StoreHubPlayerWithCurrencies();
     session->Start();
@@ -91,11 +90,11 @@ TEST_F(HudInGame, TheCampsHudHandsOutItsChildren) {
         {"ultimate button", hud.GetUltimateWeaponButton()},
         {"backpack image", hud.GetInventoryBackpackImage()},
         {"speed text", hud.GetSpeedDebugText()},
-        {"power-up list", hud.GetPowerupManager()}};
+        {"power-up list", hud.GetPowerupManager()},
+        {"battle pass button", hud.GetBattlepassButton()}};
     for (const auto& [name, child] : children) {
         EXPECT_NE(child, nullptr) << name;
     }
-    EXPECT_EQ(hud.GetBattlepassButton(), nullptr);
 }
 
 // The debug panel's speed overlay: written each frame while its text is active, from the

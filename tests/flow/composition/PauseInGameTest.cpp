@@ -136,7 +136,8 @@ TEST_F(PauseInGame, TheHudsFeaturePanelStartsOpenAndFoldsOnceThePlayerMoves) {
     ASSERT_EQ(panels.size(), 1U);
     ExpandableFeatureWidget& panel = *panels.front();
     EXPECT_TRUE(panel.IsExpanded());
-    EXPECT_EQ(panel.GetActiveElements().size(), 3U) << "support, settings and the challenges";
+    EXPECT_EQ(panel.GetActiveElements().size(), 4U)
+        << "support, settings, the challenges and the battle pass";
 
     engine::Input::BeginTouch(0, {960.0F, 540.0F});
     session->Loop().RunFrames(2, 1.0F / 60.0F);

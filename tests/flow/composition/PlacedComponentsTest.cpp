@@ -27,8 +27,6 @@ constexpr std::string_view kNests = "its scene is the zombie nests', a subsystem
 constexpr std::string_view kIsland = "its scene is the island hub, not shipped yet";
 constexpr std::string_view kAirport = "its scene is the airport, not shipped yet";
 constexpr std::string_view kLiveOps = "a live-ops screen, a subsystem not landed yet";
-constexpr std::string_view kBattlepassScreen =
-    "it sits on the battle-pass screen, which is not built yet (the screen places it)";
 constexpr std::string_view kShop = "a gem offer of the shop, a subsystem not landed yet";
 constexpr std::string_view kAlertsOtherTeams =
     "it alerts enemies of another team than its dying object's, and every shipped actor is an "
@@ -166,7 +164,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"CameraShakeCommandCreator", kNotYet},
     {"CameraShakeOnImpact", kNotYet},
     {"CaptiveNpcEncounter", kNpcKinds},
-    {"ChallengeBattlepassButton", kBattlepassScreen},
     {"ChangeTextMaterialToOverlay", kNotYet},
     {"CharacterVisuals", kNotYet},
     {"CheckpointCompletedCinematicTrigger", kCinematicStarts},

@@ -189,6 +189,7 @@ StoreFacade& StoreRig::Compose() {
     container.Bind<IRewardService>().To<test_support::RecordingRewards>().FromInstance(rewards);
     container.Bind<IZombieNestsCoreFacade>().To<FakeNests>().FromInstance(nests);
     container.Bind<IPremiumFacade>().To<test_support::SwitchedPremium>().FromInstance(premium);
+    container.Bind<IBattlepassTierUnlock>().To<RecordingTiers>().FromInstance(tiers);
     container.Bind<IStorePlatformPurchaseService>().To<FakePlatform>().FromInstance(platform);
     container.Bind<UIManagerProvider>().FromInstance(uiManagerProvider);
     container.Bind<IGameStateMachine>().To<test_support::CountingStateMachine>().FromInstance(

@@ -13,6 +13,7 @@
 #include "foundation/contracts/shop/IShopManager.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/frame/UpdateService.h"
+#include "liveops/battlepass/IBattlepassTierUnlock.h"
 #include "nests/IZombieNestsCoreFacade.h"
 #include "nests/core/IZombieNestsPiggyBankService.h"
 #include "persistence/backend/GameKitServices.h"
@@ -101,6 +102,13 @@ public:
     int selected = 0;
     int inProgress = 0;
     int bonus = 0;
+};
+
+// The pass's tiers as the store's grant handlers reach them: each unlock in order.
+class RecordingTiers final : public IBattlepassTierUnlock {
+public:
+    void UnlockTier(BattlepassType type) override { unlocked.push_back(type); }
+    std::vector<BattlepassType> unlocked;
 };
 
 // The nests as far as the store reaches them: their piggy banks.
@@ -211,6 +219,7 @@ public:
     MaterialStock inventory;
     test_support::RecordingRewards rewards;
     test_support::SwitchedPremium premium;
+    RecordingTiers tiers;
     FakeNests nests;
     FakePlatform platform;
     UIManagerProvider uiManagerProvider;

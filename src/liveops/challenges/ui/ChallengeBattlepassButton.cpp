@@ -1,7 +1,7 @@
 #include "liveops/challenges/ui/ChallengeBattlepassButton.h"
 
 #include "foundation/contracts/ui/IUIManager.h"
-#include "liveops/BattlepassDialog.h"
+#include "liveops/battlepass/BattlepassDialog.h"
 #include "liveops/DailyChallengeDialog.h"
 #include "liveops/challenges/ui/ChallengeButton.h"
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "config/records/BattlepassConfig.h"
+
+namespace game {
+
+// The seasons the pass runs on, read once from the configuration: holders that cannot be paid
+// (a level outside the season, a guid met before, no positive count, a resource or equipment
+// that did not resolve) are left out, each logged with its season and guid.
+struct BattlepassSeasons {
+    std::vector<BattlepassSeasonConfig> timed;
+    std::vector<BattlepassSeasonConfig> year;
+    // Why the pass cannot run: no timed season or not twelve of the year; empty when it can.
+    std::string problem;
+
+    static BattlepassSeasons From(const BattlepassConfig* config);
+};
+
+BattlepassSeasonConfig CheckedSeason(const BattlepassSeasonConfig& season);
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "config/records/BattlepassConfig.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/schema/Schema.h"
+#include "ui/core/Button.h"
+
+namespace engine {
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class BattlepassDialog;
+class IBattlepassService;
+class IConfigsService;
+class ILocalizationService;
+class IUIManager;
+
+// One tier's reward of a level row: a tap claims it, or explains why it cannot be claimed.
+class BattlepassRewardWidget final : public Button {
+public:
+    engine::Ref<engine::Text> counText;
+    engine::Ref<engine::GameObject> icon;
+    engine::Ref<engine::GameObject> claimedIcon;
+    engine::Ref<engine::GameObject> lockedIcon;  // optional
+    engine::Ref<engine::GameObject> activeVFXBot;
+    engine::Ref<engine::GameObject> activeVFXTop;
+
+    static void Describe(engine::Schema<BattlepassRewardWidget>& s);
+    void InjectFrom(engine::IInstantiator& instantiator) override;
+    void Construct(IBattlepassService& pass, IUIManager& uiManager,
+                   ILocalizationService& localization, IConfigsService& configs);
+
+    void Setup(const BattlepassRewardHolder& holder, bool levelIsCompleted);
+    void ClickPerformed() override;
+    // After a skip completed the level.
+    void Unlock();
+    const BattlepassRewardHolder* Holder() const { return holder_; }
+    // What the cell shows: the reward or its alternative.
+    const BattlepassReward* ShownReward() const { return shown_; }
+
+private:
+    void ShowLocked();
+    void ShowClaimed();
+
+    IBattlepassService* pass_ = nullptr;
+    IUIManager* uiManager_ = nullptr;
+    ILocalizationService* localization_ = nullptr;
+    IConfigsService* configs_ = nullptr;
+    const BattlepassRewardHolder* holder_ = nullptr;
+    const BattlepassReward* shown_ = nullptr;
+};
+
+}  // namespace game

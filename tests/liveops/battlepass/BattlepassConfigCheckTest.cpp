@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "config/records/StoreProductConfig.h"
+#include "engine/core/Log.h"
+#include "liveops/battlepass/BattlepassPurchaseHandlers.h"
+#include "liveops/battlepass/BattlepassSeasons.h"
+#include "support/ErrorLines.h"
+#include "tests/liveops/battlepass/BattlepassRig.h"
+
+namespace game::battlepass_test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+TEST(BattlepassConfigCheck, HoldersThatCannotBePaidAreSkippedAndNamed) {
+    config_test::ServiceRig configs;
+    configs.service.Load();
+    BattlepassSeasonConfig season = SeasonOf("spring-guid", 25, 2);
+    season.seasonName = "Spring";
+    const auto coins = ResourceReward(configs.service, "currency_coins", 10);
+    BattlepassReward none = coins;
+    none.count = 0;
+    BattlepassReward unknown = ResourceReward(configs.service, "no_such_resource", 1);
+    season.levels[0].rewards = {HolderOf("kept", BattlepassType::Free, 0, coins),
+                                HolderOf("kept", BattlepassType::Premium, 0, coins),
+                                HolderOf("far", BattlepassType::Free, 2, coins),
+                                HolderOf("empty", BattlepassType::Free, 1, none)};
+    season.levels[1].rewards = {HolderOf("lost", BattlepassType::Free, 1, unknown),
+                                HolderOf("second", BattlepassType::Elite, 1, coins)};
+    engine::LogCapture log;
+    const BattlepassSeasonConfig checked = CheckedSeason(season);
+    ASSERT_EQ(checked.levels.size(), 2U);
+    ASSERT_EQ(checked.levels[0].rewards.size(), 1U);
+    EXPECT_EQ(checked.levels[0].rewards[0].type, BattlepassType::Free);
+    ASSERT_EQ(checked.levels[1].rewards.size(), 1U);
+    EXPECT_EQ(checked.levels[1].rewards[0].guid, "second");
+    const auto errors = test_support::ErrorLinesOf(log);
+    ASSERT_EQ(errors.size(), 4U);
+    for (const std::string& line : errors) {
+        EXPECT_THAT(line, HasSubstr("'Spring' (spring-guid)"));
+    }
+    EXPECT_THAT(errors[0], HasSubstr("'kept' skipped: duplicate guid"));
+    EXPECT_THAT(errors[1], HasSubstr("'far' skipped: level 2 outside the season"));
+    EXPECT_THAT(errors[2], HasSubstr("'empty' skipped: count 0"));
+    EXPECT_THAT(errors[3],
+                HasSubstr("'lost' skipped: unknown resource 'Resource no_such_resource'"));
+}
+
+TEST(BattlepassConfigCheck, TheShippedSeasonsAreWholeAndUnique) {
+    config_test::ServiceRig configs;
+    configs.service.Load();
+    engine::LogCapture log;
+    const auto seasons = BattlepassSeasons::From(configs.service.BattlepassConfig().get());
+    EXPECT_EQ(seasons.problem, "");
+    EXPECT_TRUE(test_support::ErrorLinesOf(log).empty());
+    ASSERT_EQ(seasons.year.size(), 12U);
+    ASSERT_FALSE(seasons.timed.empty());
+    std::vector<std::string> guids;
+    for (const auto* list : {&seasons.timed, &seasons.year}) {
+        for (const BattlepassSeasonConfig& season : *list) {
+            ASSERT_EQ(season.levels.size(), 30U) << season.seasonName;
+            guids.push_back(season.guid);
+            for (const BattlepassLevel& level : season.levels) {
+                EXPECT_EQ(level.rewards.size(), 3U) << season.seasonName;
+            }
+        }
+    }
+    std::sort(guids.begin(), guids.end());
+    EXPECT_EQ(std::unique(guids.begin(), guids.end()), guids.end());
+}
+
+TEST(BattlepassConfigCheck, APassWithoutTwelveYearSeasonsIsDisabled) {
+    struct Case {
+        std::string document;
+        std::string problem;
+    };
+    for (const Case& c : {Case{R"({"seasons": [{"guid": "a"}], "yearSeasons": [{"guid": "b"}]})",
+                               "BattlepassConfig has 1 year seasons, not 12"},
+                          Case{R"({"yearSeasons": []})", "BattlepassConfig has no seasons"}}) {
+        config_test::DataCopy copy;
+        std::ofstream(copy.Root() / "configs" / "BattlepassConfig.json") << c.document;
+        BattlepassRig rig(copy.Root());
+        engine::LogCapture log;
+        BattlepassService& pass = rig.Start();
+        EXPECT_FALSE(pass.IsBattlePassEnabled());
+        EXPECT_EQ(pass.Season(), nullptr);
+        EXPECT_THAT(test_support::ErrorLinesOf(log),
+                    ElementsAre(HasSubstr("The battle pass is disabled: " + c.problem)));
+        EXPECT_FALSE(pass.CheckRewardAvailability());
+        EXPECT_EQ(pass.Purchasing().GetFirstNotClaimed(), -1);
+    }
+}
+
+TEST(BattlepassConfigCheck, EmptyLevelExperiencesKeepTheDefaults) {
+    BattlepassRig rig;
+    BattlepassService& pass = rig.Start();
+    rig.Balance().battlepassExperiences.clear();
+    engine::LogCapture log;
+    EXPECT_EQ(pass.GetTotalXP(), 3675);
+    pass.AddExperience(105);
+    EXPECT_EQ(pass.CalculateCurrentLevel(), 2);
+    EXPECT_THAT(test_support::ErrorLinesOf(log),
+                ElementsAre(HasSubstr("battlepassExperiences is empty")));
+}
+
+TEST(BattlepassPurchaseHandlers, EachProductUnlocksItsTierOnceThePassHasStarted) {
+    BattlepassRig rig;
+    rig.service.emplace(rig.saves, rig.challenges, rig.configs.service, rig.inventory, rig.tool,
+                        rig.time, rig.localization, rig.rewards, rig.shop, rig.analytics);
+    const StoreProductConfig product;
+    EXPECT_THROW(BattlepassWendrikPurchaseHandler(*rig.service).HandlePurchase(product),
+                 std::logic_error);
+    BattlepassService& pass = rig.Start();
+    BattlepassWendrikPurchaseHandler(pass).HandlePurchase(product);
+    EXPECT_TRUE(pass.Purchasing().IsBattlepassBought(BattlepassType::Premium));
+    EXPECT_FALSE(pass.Purchasing().IsBattlepassBought(BattlepassType::Elite));
+    BattlepassPremiumPurchaseHandler(pass).HandlePurchase(product);
+    EXPECT_TRUE(pass.Purchasing().IsBattlepassBought(BattlepassType::Elite));
+}
+
+}  // namespace
+}  // namespace game::battlepass_test
