@@ -1,6 +1,10 @@
 #include "debug/DebugTypes.h"
 
 #include "debug/FpsDialog.h"
+#include "debug/panel/DebugCamera.h"
+#include "debug/panel/DebugDialog.h"
+#include "debug/panel/DebugTab.h"
+#include "debug/panel/DebugTabGeneral.h"
 #include "debug/tools/DebugErrorHandler.h"
 #include "debug/tools/LocalSettings.h"
 #include "debug/tools/MultipleAnimationClipTextureBaker.h"
@@ -17,6 +21,10 @@ void RegisterDebugTypes(engine::TypeRegistry& types) {
     types.Register<NoteComponent>("NoteComponent");
     types.Register<MultipleAnimationClipTextureBaker>("MultipleAnimationClipTextureBaker");
     types.Register<LocalSettings>("LocalSettings");
+    types.Register<debugpanel::DebugDialog>("DebugDialog");
+    types.Register<debugpanel::DebugTab>("DebugTab");
+    types.Register<debugpanel::DebugTabGeneral>("DebugTabGeneral");
+    types.Register<debugpanel::DebugCamera>("DebugCamera");
 #endif
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/contracts/shop/RewardAdData.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "platform/ads/WatchedAdsTrackService.h"
+#include "support/DebugSwitches.h"
 #include "support/FakeSaveDataService.h"
 #include "support/FakeTimeService.h"
 #include "support/QuietRewarded.h"
@@ -223,7 +224,15 @@ TEST_F(WatchedAdsTest, ARewardedShowPassesItsResultOnceAndAFailedCallFinishesWit
 }
 
 TEST_F(WatchedAdsTest, TheDebugPanelsFreeRewardsPayWithoutAnAd) {
+    // The stored switch alone is no panel: an edited record pays nothing.
     saves.LoadData<DebugSaveData>()->freeRewards = true;
+    std::vector<bool> unpaid;
+    tracker.ShowRewarded("AD_REWARDED_DOUBLE_DAMAGE", [&](bool r) { unpaid.push_back(r); });
+    EXPECT_EQ(vantrel.shown.size(), 1U);
+    vantrel.shown.clear();
+
+    test_support::DebugSwitches panel;
+    panel->forceRewards = true;
     std::vector<bool> results;
     tracker.ShowRewarded("AD_REWARDED_DOUBLE_DAMAGE", [&](bool r) { results.push_back(r); });
     EXPECT_EQ(results, std::vector<bool>{true});
