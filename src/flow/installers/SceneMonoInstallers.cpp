@@ -78,6 +78,9 @@ void SceneMonoInstaller::InstallGameplaySet() {
 #if ASHCAMP_DEBUG_TOOLS
 namespace {
 
+constexpr std::string_view kDebugDialogTemplate = "DebugDialog";
+constexpr std::string_view kDebugCameraTemplate = "DebugCamera";
+
 // Made uninjected: the scene's injection pass that follows reaches them with the rest.
 void PlaceDebugTemplate(engine::DiContainer& container, std::string_view key,
                         engine::Transform* parent, engine::Scene& scene) {
@@ -110,8 +113,8 @@ void SceneMonoInstaller::PlaceDebugTools() {
         return;
     }
     engine::Scene& scene = *gameObject()->GetScene();
-    PlaceDebugTemplate(Container(), Constants::Prefabs::DebugDialog, ui->transform(), scene);
-    PlaceDebugTemplate(Container(), Constants::Prefabs::DebugCamera, nullptr, scene);
+    PlaceDebugTemplate(Container(), kDebugDialogTemplate, ui->transform(), scene);
+    PlaceDebugTemplate(Container(), kDebugCameraTemplate, nullptr, scene);
 #endif
 }
 

@@ -412,8 +412,6 @@ struct Constants {
     struct Prefabs {
         static constexpr std::string_view ResourcesDebugSavesFolder = "DebugSaves";
         static constexpr std::string_view ScreenshotMaker = "Prefabs/ScreenShotMaker";
-        static constexpr std::string_view DebugDialog = "DebugDialog";
-        static constexpr std::string_view DebugCamera = "DebugCamera";
         static constexpr std::string_view DamageEffectArea = "DamageEffectArea";
         static constexpr std::string_view Audio = "Audio";
         static constexpr std::string_view ProjectilesLabel = "projectile";

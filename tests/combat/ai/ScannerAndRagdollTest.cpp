@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "combat/actors/ActorEnemy.h"
 #include "combat/damage/FakeZombieRunner.h"
@@ -90,7 +91,12 @@ TEST_F(ScannerAndRagdoll, TheRagdollPushIsTheSquaredForceLeftByTheResistanceOnTh
 }
 
 TEST_F(ScannerAndRagdoll, ADeadEnemySettlesSinksAndGoesBackToThePoolAboutEightSecondsLater) {
-    for (const bool ragdolls : {true, false}) {
+#if ASHCAMP_DEBUG_TOOLS
+    const std::vector<bool> choices{true, false};
+#else
+    const std::vector<bool> choices{true};  // without the panel's tools ragdolls stay on
+#endif
+    for (const bool ragdolls : choices) {
         SCOPED_TRACE(ragdolls ? "ragdolls" : "no ragdolls");
         debugSwitches->ragdolls = ragdolls;
         pool.put.clear();

@@ -223,6 +223,8 @@ TEST_F(WatchedAdsTest, ARewardedShowPassesItsResultOnceAndAFailedCallFinishesWit
     EXPECT_FALSE(tracker.ShowingAd());
 }
 
+// Only tools builds have a panel whose switches count.
+#if ASHCAMP_DEBUG_TOOLS
 TEST_F(WatchedAdsTest, TheDebugPanelsFreeRewardsPayWithoutAnAd) {
     // The stored switch alone is no panel: an edited record pays nothing.
     saves.LoadData<DebugSaveData>()->freeRewards = true;
@@ -238,6 +240,7 @@ TEST_F(WatchedAdsTest, TheDebugPanelsFreeRewardsPayWithoutAnAd) {
     EXPECT_EQ(results, std::vector<bool>{true});
     EXPECT_TRUE(vantrel.shown.empty());
 }
+#endif
 
 TEST_F(WatchedAdsTest, InitializingHandsTheTrackerToTheRewardedServiceOnce) {
     ASSERT_EQ(rewarded.handedOver, nullptr);
