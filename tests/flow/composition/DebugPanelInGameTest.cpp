@@ -53,8 +53,9 @@ protected:
     void Boot(int debugEnabled) {
         StoreHubPlayer();
         session->Start();
-        Project<IRemoteGameConfigSource>().CurrentRemoteGameConfig().debugEnabled = debugEnabled;
         ASSERT_TRUE(RunUntilState("HarvestingState"));
+        // As the maker's values land after the scene is up.
+        Project<IRemoteGameConfigSource>().CurrentRemoteGameConfig().debugEnabled = debugEnabled;
         Find();
     }
     void Find() {
