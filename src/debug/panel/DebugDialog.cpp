@@ -8,7 +8,6 @@
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/schema/Schema.h"
-#include "engine/tasks/Routine.h"
 #include "foundation/contracts/debug/DebugDialog.h"
 #include "foundation/contracts/persistence/DebugSaveData.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
@@ -92,27 +91,12 @@ void DebugDialog::OnDestruct() {
 }
 
 void DebugDialog::DeleteDebugSaves() {
-    if (deleteDebugSavesCoroutine_.Empty()) {
-        deleteDebugSavesCoroutine_ = StartRoutine(ResetConfirmation());
-        if (Button* reset = deleteDebugButton.Get()) {
-            reset->SetText(kConfirmCaption);
-        }
-        return;
-    }
-    StopRoutine(deleteDebugSavesCoroutine_);
-    deleteDebugSavesCoroutine_ = {};
-    const auto record = saveDataService_->LoadData<DebugSaveData>();
-    record->gameBuild = -1;
-    saveDataService_->SaveData(record);
-    gameStateMachine_->RebootGame();
-}
-
-engine::Routine DebugDialog::ResetConfirmation() {
-    co_yield engine::WaitForSeconds(kConfirmSeconds);
-    if (Button* reset = deleteDebugButton.Get()) {
-        reset->SetText(kResetCaption);
-    }
-    deleteDebugSavesCoroutine_ = {};
+    resetConfirmation_.Click(*this, deleteDebugButton, [this] {
+        const auto record = saveDataService_->LoadData<DebugSaveData>();
+        record->gameBuild = -1;
+        saveDataService_->SaveData(record);
+        gameStateMachine_->RebootGame();
+    });
 }
 
 }  // namespace game::debugpanel

@@ -4,9 +4,9 @@
 
 #if ASHCAMP_DEBUG_TOOLS
 
+#include "debug/panel/ConfirmedClick.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
-#include "engine/tasks/RoutineRunner.h"
 #include "ui/core/Dialog.h"
 
 namespace engine {
@@ -45,7 +45,7 @@ public:
 
     bool CanBeOpened() const;
     void DeleteDebugSaves();
-    bool ConfirmingReset() const { return !deleteDebugSavesCoroutine_.Empty(); }
+    bool ConfirmingReset() const { return resetConfirmation_.Pending(); }
     void OnDestruct() override;
 
 protected:
@@ -53,13 +53,12 @@ protected:
     void OpenOver() override;
 
 private:
-    engine::Routine ResetConfirmation();
     void RegisterTabs();
 
     ISaveDataService* saveDataService_ = nullptr;
     IGameStateMachine* gameStateMachine_ = nullptr;
     IRemoteGameConfigSource* remoteConfig_ = nullptr;
-    engine::RoutineHandle deleteDebugSavesCoroutine_;
+    ConfirmedClick resetConfirmation_{kResetCaption, kConfirmCaption, kConfirmSeconds};
     engine::ScopedSubscription hiddenClicked_;
     engine::ScopedSubscription deleteClicked_;
     engine::ScopedSubscription cameraClicked_;

@@ -291,30 +291,15 @@ void DebugTabGeneral::CloseDebugDialog() {
 }
 
 void DebugTabGeneral::CommitSuicide() {
-    if (commitSuicideConfirmCoroutine_.Empty()) {
-        commitSuicideConfirmCoroutine_ = StartRoutine(SuicideConfirmation());
-        if (Button* button = suicideButton.Get()) {
-            button->SetText(kSuicideConfirmCaption);
+    suicideConfirmation_.Click(*this, suicideButton, [this] {
+        if (playerGameplay_ != nullptr && PlayerBehaviour::Instance() != nullptr) {
+            playerGameplay_->Combat().KillPlayer();
         }
-        return;
-    }
-    StopRoutine(commitSuicideConfirmCoroutine_);
-    commitSuicideConfirmCoroutine_ = {};
-    if (playerGameplay_ != nullptr && PlayerBehaviour::Instance() != nullptr) {
-        playerGameplay_->Combat().KillPlayer();
-    }
-    CloseDebugDialog();
-    if (Button* button = suicideButton.Get()) {
-        button->SetText(kSuicideCaption);
-    }
-}
-
-engine::Routine DebugTabGeneral::SuicideConfirmation() {
-    co_yield engine::WaitForSeconds(kConfirmSeconds);
-    if (Button* button = suicideButton.Get()) {
-        button->SetText(kSuicideCaption);
-    }
-    commitSuicideConfirmCoroutine_ = {};
+        CloseDebugDialog();
+        if (Button* button = suicideButton.Get()) {
+            button->SetText(kSuicideCaption);
+        }
+    });
 }
 
 void DebugTabGeneral::ToggleObjectiveLabel() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "config/records/ChallengeConfig.h"
+#include "debug/panel/ConfirmedClick.h"
 #include "debug/panel/DebugTab.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
@@ -142,7 +143,6 @@ private:
     template <typename F>
     void Store(F&& change);
     void CloseDebugDialog();
-    engine::Routine SuicideConfirmation();
     void ToggleObjectiveLabel();
     void ToggleSpeedInfo();
     void ToggleInterstitials();
@@ -178,7 +178,7 @@ private:
     bool panSkip_ = false;
     bool setUp_ = false;
     bool applied_ = false;
-    engine::RoutineHandle commitSuicideConfirmCoroutine_;
+    ConfirmedClick suicideConfirmation_{kSuicideCaption, kSuicideConfirmCaption, kConfirmSeconds};
     std::vector<engine::ScopedSubscription> subscriptions_;
     engine::ScopedSubscription panSkipChanged_;
 };

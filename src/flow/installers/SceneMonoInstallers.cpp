@@ -85,8 +85,12 @@ constexpr std::string_view kDebugCameraTemplate = "DebugCamera";
 void PlaceDebugTemplate(engine::DiContainer& container, std::string_view key,
                         engine::Transform* parent, engine::Scene& scene) {
     engine::DiContainer& project = container.Parent() != nullptr ? *container.Parent() : container;
-    IAssets& assets = project.Resolve<IAssets>();
-    const auto prefab = assets.Contains(key) ? assets.Load<const engine::Template>(key) : nullptr;
+    // A container without the asset service (the installers' own tests) has nothing to place.
+    IAssets* assets = project.TryResolve<IAssets>();
+    if (assets == nullptr) {
+        return;
+    }
+    const auto prefab = assets->Contains(key) ? assets->Load<const engine::Template>(key) : nullptr;
     if (prefab == nullptr) {
         engine::log::Error("SceneMonoInstaller: no debug template \"" + std::string(key) + "\"");
         return;
