@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "foundation/utils/DebugToolsBuild.h"
+
+// Only tools builds place the panel.
+#if ASHCAMP_DEBUG_TOOLS
+
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -78,3 +83,5 @@ TEST(DebugPanelRun, WithoutDebuggingTheSameTapsOpenNothing) {
 }
 
 }  // namespace debug_panel_run
+
+#endif
