@@ -2,14 +2,19 @@
 
 #if ASHCAMP_DEBUG_TOOLS
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "combat/actors/ActorEnemy.h"
+#include "combat/actors/IActorSkin.h"
+#include "combat/enemies/IEnemyFacade.h"
 #include "config/IRemoteGameConfigSource.h"
 #include "debug/IDiagnosisOverlay.h"
 #include "debug/panel/DebugDialog.h"
 #include "debug/panel/DebugGate.h"
+#include "economy/ui/TrainDialog.h"
 #include "engine/core/Log.h"
 #include "engine/device/Clipboard.h"
 #include "engine/di/Instantiator.h"
@@ -43,6 +48,8 @@
 #include "persistence/backend/GameKitServices.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/ShopSaveData.h"
+#include "persistence/records/TradeSaveData.h"
+#include "persistence/records/TradesSaveData.h"
 #include "platform/sdk/VantrelSavedSettings.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "ui/controls/Toggle.h"
@@ -82,6 +89,8 @@ void DebugTabGeneral::Describe(engine::Schema<DebugTabGeneral>& s) {
     s.Field("openBoosterButton", &DebugTabGeneral::openBoosterButton);
     s.Field("getAllBoostersButton", &DebugTabGeneral::getAllBoostersButton);
     s.Field("toggleObjectiveEventLabel", &DebugTabGeneral::toggleObjectiveEventLabel);
+    s.Field("resetTrainTradesButton", &DebugTabGeneral::resetTrainTradesButton);
+    s.Field("completeAllTrainTradesButton", &DebugTabGeneral::completeAllTrainTradesButton);
     s.Field("speedDebugButton", &DebugTabGeneral::speedDebugButton);
     s.Field("forceShowInterstitialButton", &DebugTabGeneral::forceShowInterstitialButton);
     s.Field("toggleInterstitialButton", &DebugTabGeneral::toggleInterstitialButton);
@@ -97,6 +106,7 @@ void DebugTabGeneral::Describe(engine::Schema<DebugTabGeneral>& s) {
     s.Field("copyErrorStackTraceButton", &DebugTabGeneral::copyErrorStackTraceButton);
     s.Field("copyCloudIDButton", &DebugTabGeneral::copyCloudIDButton);
     s.Field("toggleRagdoll", &DebugTabGeneral::toggleRagdoll);
+    s.Field("completeAllChallenges", &DebugTabGeneral::completeAllChallenges);
     s.Field("resetAllChallenges", &DebugTabGeneral::resetAllChallenges);
     s.Field("completeRandomWeekly", &DebugTabGeneral::completeRandomWeekly);
     s.Field("completeRandomDaily", &DebugTabGeneral::completeRandomDaily);
@@ -106,6 +116,7 @@ void DebugTabGeneral::Describe(engine::Schema<DebugTabGeneral>& s) {
     s.Field("openDiagnosis", &DebugTabGeneral::openDiagnosis);
     s.Field("disableNoAdsButton", &DebugTabGeneral::disableNoAdsButton);
     s.Field("objectiveCameraPanSkipToggle", &DebugTabGeneral::objectiveCameraPanSkipToggle);
+    s.Field("enemySilhouetteToggle", &DebugTabGeneral::enemySilhouetteToggle);
     s.Field("disableCloudConnectionToggle", &DebugTabGeneral::disableCloudConnectionToggle);
 }
 
@@ -121,7 +132,8 @@ void DebugTabGeneral::ConstructTabGeneral(
     IRemoteGameConfigSource& remoteConfig, engine::IClipboard& clipboard,
     engine::IStoredSettings& storedSettings, std::vector<IPlayerGameplayFacade*> playerGameplay,
     std::vector<IChallenges*> challenges, std::vector<ILightService*> lights,
-    std::vector<DialogsParent*> dialogsParents, std::vector<gamekit::ISessionService*> sessions) {
+    std::vector<DialogsParent*> dialogsParents, std::vector<gamekit::ISessionService*> sessions,
+    std::vector<IEnemyFacade*> enemies) {
     harvestToolUpgrade_ = &harvestToolUpgrade;
     errorLogs_ = &errorLogs;
     garageProgress_ = &garageProgress;
@@ -136,6 +148,7 @@ void DebugTabGeneral::ConstructTabGeneral(
     light_ = First(lights);
     dialogsParent_ = engine::Ref<DialogsParent>(First(dialogsParents));
     session_ = First(sessions);
+    enemies_ = First(enemies);
     const engine::Ref<DebugTabGeneral> self(this);
     Scene::Ready([self] {
         if (DebugTabGeneral* tab = self.Get()) {
@@ -156,6 +169,16 @@ void DebugTabGeneral::Setup() {
     }
     setUp_ = true;
     const auto record = SaveDataService()->LoadData<DebugSaveData>();
+    if (Toggle* toggle = enemySilhouetteToggle.Get(); toggle != nullptr && enemies_ != nullptr) {
+        subscriptions_.emplace_back(
+            enemies_->Spawning().OnEnemySpawned(), [this](ActorEnemy& enemy) {
+                if (IActorSkin* skin = enemy.Skin()) {
+                    skin->ToggleSilluette(enemySilhouetteToggle.Get()->IsOn());
+                }
+            });
+        subscriptions_.emplace_back(toggle->OnValueChanged,
+                                    [this](bool on) { SetSilhouettes(on); });
+    }
     if (Toggle* toggle = disableCloudConnectionToggle.Get()) {
         toggle->SetIsOnWithoutNotify(record->isCloudConnectionDisabled);
         Colour(toggle, toggle->IsOn());
@@ -171,6 +194,15 @@ void DebugTabGeneral::Setup() {
     On(openBoosterButton, [this] { UIManager()->OpenDialog<BonusUpgradeDialog>(); });
     On(getAllBoostersButton, [this] { perks_->PurchaseAllPerks(); });
     On(toggleObjectiveEventLabel, [this] { ToggleObjectiveLabel(); });
+    On(resetTrainTradesButton,
+       [this] { ChangeTrainTrades([](TradesSaveData& r) { r.lastTrainResetTimestamp = 0; }); });
+    On(completeAllTrainTradesButton, [this] {
+        ChangeTrainTrades([](TradesSaveData& r) {
+            for (TradeSaveData& trade : r.trainTradesInProgress) {
+                trade.tradeDuration = 0;
+            }
+        });
+    });
     On(speedDebugButton, [this] { ToggleSpeedInfo(); });
     On(forceShowInterstitialButton, [this] {
         if (InterstitialDialog* dialog = interstitialDialog_.Get()) {
@@ -194,6 +226,7 @@ void DebugTabGeneral::Setup() {
             challenges_->ResetWeeklyChallenges(true, true);
         }
     });
+    On(completeAllChallenges, [this] { CompleteAllChallenges(); });
     On(completeRandomWeekly, [this] { CompleteRandom(ChallengeType::Weekly); });
     On(completeRandomDaily, [this] { CompleteRandom(ChallengeType::Daily); });
     On(openGarageDialog, [this] {
@@ -418,6 +451,45 @@ void DebugTabGeneral::CompleteRandom(ChallengeType type) {
     challenges_->IncreaseTrigger(config.requiredTrigger, type == ChallengeType::Weekly
                                                              ? config.weeklyRequirement
                                                              : config.dailyRequirement);
+}
+
+void DebugTabGeneral::CompleteAllChallenges() {
+    if (challenges_ == nullptr) {
+        return;
+    }
+    // Copied: a completed challenge may change the list.
+    std::vector<const ChallengeConfig*> configs;
+    for (const Challenge& challenge : challenges_->CurrentChallenges()) {
+        if (const ChallengeConfig* config = challenge.GetConfig()) {
+            configs.push_back(config);
+        }
+    }
+    for (const ChallengeConfig* config : configs) {
+        challenges_->IncreaseTrigger(config->requiredTrigger,
+                                     std::max(config->dailyRequirement, config->weeklyRequirement));
+    }
+}
+
+template <typename F>
+void DebugTabGeneral::ChangeTrainTrades(F&& change) {
+    const auto trades = SaveDataService()->LoadData<TradesSaveData>();
+    change(*trades);
+    SaveDataService()->SaveData(trades);
+    if (auto* train = UIManager()->GetDialog<TrainDialog>()) {
+        train->RefreshTradesNoAnimation();
+    }
+}
+
+void DebugTabGeneral::SetSilhouettes(bool on) {
+    Colour(enemySilhouetteToggle.Get(), on);
+    if (enemies_ == nullptr) {
+        return;
+    }
+    for (const engine::Ref<ActorEnemy>& ref : enemies_->Registry().Enemies()) {
+        if (ActorEnemy* enemy = ref.Get(); enemy != nullptr && enemy->Skin() != nullptr) {
+            enemy->Skin()->ToggleSilluette(on);
+        }
+    }
 }
 
 void DebugTabGeneral::ToggleHideUi() {

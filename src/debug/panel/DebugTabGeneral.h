@@ -30,6 +30,7 @@ class DebugSaveData;
 class DialogsParent;
 class IChallenges;
 class IDiagnosisOverlay;
+class IEnemyFacade;
 class IErrorLogs;
 class IGameStateMachine;
 class IGarageProgressService;
@@ -65,6 +66,8 @@ public:
     engine::Ref<Button> openBoosterButton;
     engine::Ref<Button> getAllBoostersButton;
     engine::Ref<Button> toggleObjectiveEventLabel;
+    engine::Ref<Button> resetTrainTradesButton;
+    engine::Ref<Button> completeAllTrainTradesButton;
     engine::Ref<Button> speedDebugButton;
     engine::Ref<Button> forceShowInterstitialButton;
     engine::Ref<Button> toggleInterstitialButton;
@@ -80,6 +83,7 @@ public:
     engine::Ref<Button> copyErrorStackTraceButton;
     engine::Ref<Button> copyCloudIDButton;
     engine::Ref<Button> toggleRagdoll;
+    engine::Ref<Button> completeAllChallenges;
     engine::Ref<Button> resetAllChallenges;
     engine::Ref<Button> completeRandomWeekly;
     engine::Ref<Button> completeRandomDaily;
@@ -89,22 +93,21 @@ public:
     engine::Ref<Button> openDiagnosis;
     engine::Ref<Button> disableNoAdsButton;
     engine::Ref<Toggle> objectiveCameraPanSkipToggle;
+    engine::Ref<Toggle> enemySilhouetteToggle;
     engine::Ref<Toggle> disableCloudConnectionToggle;
 
     static void Describe(engine::Schema<DebugTabGeneral>& s);
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
-    void ConstructTabGeneral(IHarvestToolUpgrade& harvestToolUpgrade, IErrorLogs& errorLogs,
-                             IGarageProgressService& garageProgress, IPerkService& perks,
-                             IGameStateMachine& gameStateMachine,
-                             IDiagnosisOverlay& diagnosisOverlay,
-                             IRemoteGameConfigSource& remoteConfig, engine::IClipboard& clipboard,
-                             engine::IStoredSettings& storedSettings,
-                             std::vector<IPlayerGameplayFacade*> playerGameplay,
-                             std::vector<IChallenges*> challenges,
-                             std::vector<ILightService*> lights,
-                             std::vector<DialogsParent*> dialogsParents,
-                             std::vector<gamekit::ISessionService*> sessions);
+    void ConstructTabGeneral(
+        IHarvestToolUpgrade& harvestToolUpgrade, IErrorLogs& errorLogs,
+        IGarageProgressService& garageProgress, IPerkService& perks,
+        IGameStateMachine& gameStateMachine, IDiagnosisOverlay& diagnosisOverlay,
+        IRemoteGameConfigSource& remoteConfig, engine::IClipboard& clipboard,
+        engine::IStoredSettings& storedSettings, std::vector<IPlayerGameplayFacade*> playerGameplay,
+        std::vector<IChallenges*> challenges, std::vector<ILightService*> lights,
+        std::vector<DialogsParent*> dialogsParents, std::vector<gamekit::ISessionService*> sessions,
+        std::vector<IEnemyFacade*> enemies);
     void Setup();
 
     // IDebugGeneralSwitches
@@ -129,6 +132,10 @@ public:
     void CopyRecord(const SaveRecordType& type);
     void CopyCloudId();
     void CompleteRandom(ChallengeType type);
+    void CompleteAllChallenges();
+    template <typename F>
+    void ChangeTrainTrades(F&& change);
+    void SetSilhouettes(bool on);
 
 protected:
     void Subscribe() override;
@@ -166,6 +173,7 @@ private:
     ILightService* light_ = nullptr;
     engine::Ref<DialogsParent> dialogsParent_;
     gamekit::ISessionService* session_ = nullptr;
+    IEnemyFacade* enemies_ = nullptr;
     PlayerMovement* playerMovement_ = nullptr;
     engine::Ref<InterstitialDialog> interstitialDialog_;
 

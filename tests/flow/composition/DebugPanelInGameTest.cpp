@@ -30,6 +30,8 @@
 #include "foundation/contracts/shop/RewardAdData.h"
 #include "foundation/states/IGameStateMachine.h"
 #include "persistence/records/GameSaveDataV2.h"
+#include "persistence/records/TradeSaveData.h"
+#include "persistence/records/TradesSaveData.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "tests/flow/composition/SessionFixture.h"
 #include "ui/controls/Toggle.h"
@@ -227,6 +229,29 @@ TEST_F(DebugPanelInGame, TheCopyButtonsPutTheStoredTextOnTheClipboard) {
     EXPECT_FALSE(clipboard.GetText().empty());
     tab->copyCloudIDButton->ForceClick();
     EXPECT_EQ(clipboard.GetText().find("token"), std::string::npos);
+}
+
+TEST_F(DebugPanelInGame, TheTrainShortcutsRewriteTheStoredTrades) {
+    Boot(1);
+    auto trades = Project<ISaveDataService>().LoadData<TradesSaveData>();
+    trades->lastTrainResetTimestamp = 1'700'000'000;
+    trades->trainTradesInProgress.assign(2, TradeSaveData{});
+    tab->resetTrainTradesButton->ForceClick();
+    EXPECT_EQ(trades->lastTrainResetTimestamp, 0);
+    EXPECT_EQ(trades->trainTradesInProgress.at(0).tradeDuration, 1800);
+    tab->completeAllTrainTradesButton->ForceClick();
+    for (const TradeSaveData& trade : trades->trainTradesInProgress) {
+        EXPECT_EQ(trade.tradeDuration, 0);
+    }
+    TradesSaveData stored;
+    ASSERT_TRUE(
+        TradesSaveData::Type()
+            .Read(Project<engine::IStoredSettings>().GetString(TradesSaveData::Type().Key()),
+                  stored)
+            .Ok());
+    EXPECT_EQ(stored.lastTrainResetTimestamp, 0);
+    ASSERT_EQ(stored.trainTradesInProgress.size(), 2U);
+    EXPECT_EQ(stored.trainTradesInProgress.at(1).tradeDuration, 0);
 }
 
 TEST_F(DebugPanelInGame, StoredSwitchesHoldAfterARebootAndPayRewardsAtOnce) {
