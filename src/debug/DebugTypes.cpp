@@ -1,6 +1,13 @@
 #include "debug/DebugTypes.h"
 
 #include "debug/FpsDialog.h"
+#include "debug/panel/DebugCamera.h"
+#include "debug/panel/DebugDialog.h"
+#include "debug/panel/DebugFoldout.h"
+#include "debug/panel/DebugResourceButton.h"
+#include "debug/panel/DebugSliderWidget.h"
+#include "debug/panel/DebugSpawnEnemyButton.h"
+#include "debug/panel/DebugTabGeneral.h"
 #include "debug/tools/DebugErrorHandler.h"
 #include "debug/tools/LocalSettings.h"
 #include "debug/tools/MultipleAnimationClipTextureBaker.h"
@@ -17,6 +24,13 @@ void RegisterDebugTypes(engine::TypeRegistry& types) {
     types.Register<NoteComponent>("NoteComponent");
     types.Register<MultipleAnimationClipTextureBaker>("MultipleAnimationClipTextureBaker");
     types.Register<LocalSettings>("LocalSettings");
+    types.Register<debugpanel::DebugDialog>("DebugDialog");
+    types.Register<debugpanel::DebugTabGeneral>("DebugTabGeneral");
+    types.Register<debugpanel::DebugCamera>("DebugCamera");
+    types.Register<debugpanel::DebugFoldout>("DebugFoldout");
+    types.Register<debugpanel::DebugSliderWidget>("DebugSliderWidget");
+    types.Register<debugpanel::DebugResourceButton>("DebugResourceButton");
+    types.Register<debugpanel::DebugSpawnEnemyButton>("DebugSpawnEnemyButton");
 #endif
 }
 

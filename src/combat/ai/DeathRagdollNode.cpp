@@ -65,7 +65,7 @@ void DeathRagdollNode::OnStart() {
         rootWasKinematic_ = root_->IsKinematic();
         root_->SetKinematic(true);
     }
-    if (DebugDialog::ToggleRagdolls) {
+    if (DebugDialog::ToggleRagdolls()) {
         SetLimbsKinematic(false);
         const DamageArgs& blow =
             actorHealth_ != nullptr ? actorHealth_->LastDamageArgs() : DamageArgs{};

@@ -54,7 +54,7 @@ void RagdollOnDeath::OnDeath(const DamageArgs& blow) {
     if (col_ != nullptr) {
         col_->SetEnabled(false);
     }
-    if (DebugDialog::ToggleRagdolls) {
+    if (DebugDialog::ToggleRagdolls()) {
         Activate(blow.damageOrigin, blow.deathKnockbackForce);
     } else {
         // No push, but the body still settles, sinks and goes back to the pool.

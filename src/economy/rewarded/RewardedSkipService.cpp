@@ -7,6 +7,7 @@
 #include "config/IConfigsService.h"
 #include "config/records/ResourceConfigs.h"
 #include "engine/core/Log.h"
+#include "foundation/contracts/debug/DebugDialog.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/liveops/IPremiumFacade.h"
 #include "foundation/contracts/platform/IVantrelWrapper.h"
@@ -67,13 +68,15 @@ RewardedResult RewardedSkipService::TryGetRewardForSkippingWithTickets(std::stri
 RewardedResult RewardedSkipService::TryGetRewardForWatchingAd(const std::string& rewardedAdKey,
                                                               Reward reward,
                                                               const RewardAdData& adData) {
-    return WatchAd(premiumFacade_.CanGetRewardForFree(), rewardedAdKey, std::move(reward), adData);
+    return WatchAd(DebugDialog::ForceRewards() || premiumFacade_.CanGetRewardForFree(),
+                   rewardedAdKey, std::move(reward), adData);
 }
 
 RewardedResult RewardedSkipService::TrySkipForWatchingAd(const std::string& rewardedAdKey,
                                                          Reward reward,
                                                          const RewardAdData& adData) {
-    return WatchAd(premiumFacade_.CanSkipTimeForFree(), rewardedAdKey, std::move(reward), adData);
+    return WatchAd(DebugDialog::ForceRewards() || premiumFacade_.CanSkipTimeForFree(),
+                   rewardedAdKey, std::move(reward), adData);
 }
 
 // The use is counted when the request is accepted, before the advertisement has ended.
@@ -95,7 +98,8 @@ RewardedResult RewardedSkipService::WatchAd(bool free, const std::string& reward
 }
 
 bool RewardedSkipService::RewardedAdAvailable(const std::string& adKey) {
-    return premiumFacade_.IsVipActive() || sdk_.RewardedAvailable(adKey);
+    return DebugDialog::ForceRewards() || premiumFacade_.IsVipActive() ||
+           sdk_.RewardedAvailable(adKey);
 }
 
 int RewardedSkipService::GetGemsCostForSkip(int skipSecondsAmount) {

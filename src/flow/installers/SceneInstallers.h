@@ -128,6 +128,7 @@ protected:
     void InstallBindings() override;
     // The gameplay set: services, gameplay services, pools and factories.
     void InstallGameplaySet();
+    void PlaceDebugTools();
 };
 
 // "CampHub", "AirportHub", "WendriksIslandHub" and "TutorialZone".

@@ -15,6 +15,7 @@
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/scenefile/Instantiate.h"
 #include "engine/ui/Canvas.h"
 #include "expeditions/ExpeditionsProjectInstaller.h"
 #include "expeditions/ui/ExpeditionPauseDialog.h"
@@ -25,6 +26,7 @@
 #include "foundation/curtains/GameplayFade.h"
 #include "foundation/scenes/Scene.h"
 #include "foundation/utils/Constants.h"
+#include "foundation/utils/DebugToolsBuild.h"
 #include "hub/HubProjectInstaller.h"
 #include "items/inventory/InventoryDialog.h"
 #include "minigames/driving/RoadZombiesSpawner.h"
@@ -66,10 +68,58 @@ void SceneMonoInstaller::InstallBindings() {
 }
 
 void SceneMonoInstaller::InstallGameplaySet() {
+    PlaceDebugTools();
     Container().Install<ServicesInstaller>(uiManager.Get());
     Container().Install<GameplayServicesInstaller>(GetComponentInChildren<Scene>(),
                                                    gameplayFade.Get());
     Container().Install<GameplayCreationalInstaller>(floatingInfoPool.Get(), vfxPool.Get());
+}
+
+#if ASHCAMP_DEBUG_TOOLS
+namespace {
+
+constexpr std::string_view kDebugDialogTemplate = "DebugDialog";
+constexpr std::string_view kDebugCameraTemplate = "DebugCamera";
+
+// Made uninjected: the scene's injection pass that follows reaches them with the rest.
+void PlaceDebugTemplate(engine::DiContainer& container, std::string_view key,
+                        engine::Transform* parent, engine::Scene& scene) {
+    engine::DiContainer& project = container.Parent() != nullptr ? *container.Parent() : container;
+    // A container without the asset service (the installers' own tests) has nothing to place.
+    IAssets* assets = project.TryResolve<IAssets>();
+    if (assets == nullptr) {
+        return;
+    }
+    const auto prefab = assets->Contains(key) ? assets->Load<const engine::Template>(key) : nullptr;
+    if (prefab == nullptr) {
+        engine::log::Error("SceneMonoInstaller: no debug template \"" + std::string(key) + "\"");
+        return;
+    }
+    engine::InstantiateOptions options;
+    options.parent = parent;
+    options.scene = &scene;
+    // Named as in its template, so testers' scripts find it by a fixed path.
+    if (engine::GameObject* made = engine::Instantiate(scene.GetWorld(), *prefab, options)) {
+        const std::string name = made->Name();
+        made->SetName(name.substr(0, name.rfind("(Clone)")));
+    }
+}
+
+}  // namespace
+#endif
+
+// Testers' tools only: the debug panel under the UI, before the UI manager sets up its
+// dialogs, and the free camera beside the UI (hiding the UI must leave its overlay shown).
+void SceneMonoInstaller::PlaceDebugTools() {
+#if ASHCAMP_DEBUG_TOOLS
+    UIManager* ui = uiManager.Get();
+    if (ui == nullptr) {
+        return;
+    }
+    engine::Scene& scene = *gameObject()->GetScene();
+    PlaceDebugTemplate(Container(), kDebugDialogTemplate, ui->transform(), scene);
+    PlaceDebugTemplate(Container(), kDebugCameraTemplate, nullptr, scene);
+#endif
 }
 
 void HubSceneMonoInstaller::InstallBindings() {

@@ -10,6 +10,7 @@
 #include "engine/tasks/Routine.h"
 #include "engine/ui/Image.h"
 #include "foundation/contracts/config/ITimeService.h"
+#include "foundation/contracts/debug/DebugDialog.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/liveops/IBoostsService.h"
 #include "foundation/contracts/liveops/IPremiumFacade.h"
@@ -109,8 +110,8 @@ bool IncreaseToolDamageWidget::BoostRunning() const {
 }
 
 bool IncreaseToolDamageWidget::CanDisplayActivateButton() const {
-    // The debug panel's forced rewards are not built, so only a ready advertisement offers it.
-    return !BoostRunning() && rewardedService_->RewardedAdAvailable(AD_KEY);
+    return !BoostRunning() &&
+           (DebugDialog::ForceRewards() || rewardedService_->RewardedAdAvailable(AD_KEY));
 }
 
 void IncreaseToolDamageWidget::RefreshVisuals() {
@@ -198,6 +199,10 @@ void IncreaseToolDamageWidget::ActivateClicked() {
         }
         Activate();
         analyticsService_->SendToolDamageIncreased(ResourceType::Free);
+        return;
+    }
+    if (DebugDialog::ForceRewards()) {
+        Activate();
         return;
     }
     if (!rewardedService_->RewardedAdAvailable(AD_KEY)) {

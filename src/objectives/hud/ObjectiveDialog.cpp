@@ -22,6 +22,7 @@
 #include "foundation/contracts/audiofx/ISounds.h"
 #include "foundation/contracts/audiofx/ITapAnimationService.h"
 #include "foundation/contracts/config/ILocalizationService.h"
+#include "foundation/contracts/debug/DebugDialog.h"
 #include "foundation/contracts/hub/IGarageObjectivesService.h"
 #include "foundation/contracts/hub/IGarageProgressService.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
@@ -29,7 +30,6 @@
 #include "foundation/contracts/objectives/GuidanceEventsProvider.h"
 #include "foundation/contracts/objectives/ICinematicEvents.h"
 #include "foundation/contracts/objectives/ObjectivePanelClicks.h"
-#include "foundation/contracts/persistence/DebugSaveData.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "foundation/frame/ICoroutineRunner.h"
@@ -606,8 +606,7 @@ bool ObjectiveDialog::CameraPanDisabled() const {
 }
 
 bool ObjectiveDialog::DebugPanSkipEnabled() const {
-    const auto debug = saveDataService_->LoadData<DebugSaveData>();
-    return debug != nullptr && debug->isObjectiveCameraPanSkipEnabled;
+    return DebugDialog::IsObjectiveCameraPanSkipEnabled();
 }
 
 void ObjectiveDialog::Show() {

@@ -8,7 +8,7 @@
 #include "economy/rewarded/IRewardedService.h"
 #include "engine/core/Log.h"
 #include "foundation/contracts/config/ITimeService.h"
-#include "foundation/contracts/persistence/DebugSaveData.h"
+#include "foundation/contracts/debug/DebugDialog.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/shop/RewardAdData.h"
 #include "foundation/utils/DebugToolsBuild.h"
@@ -235,7 +235,7 @@ void WatchedAdsTrackService::ShowInterstitial(const std::string& placement) {
 
 void WatchedAdsTrackService::ShowRewarded(const std::string& placement,
                                           std::function<void(bool)> done) {
-    if (ForceRewards()) {
+    if (DebugDialog::ForceRewards()) {
         if (done) {
             done(true);
         }
@@ -256,14 +256,6 @@ void WatchedAdsTrackService::ShowRewarded(const std::string& placement,
         engine::log::Error("WatchedAdsTrackService: the rewarded ad \"" + placement +
                            "\" failed: " + error.what());
     }
-}
-
-bool WatchedAdsTrackService::ForceRewards() {
-#if ASHCAMP_DEBUG_TOOLS
-    return saveDataService_.LoadData<DebugSaveData>()->freeRewards;
-#else
-    return false;
-#endif
 }
 
 }  // namespace game

@@ -68,7 +68,6 @@ private:
     void ResetEntry(WatchedAdsData& entry);
     // Reset hours outside 0-23 are left out (logged once per list).
     std::vector<int> ValidHours(const std::vector<int>& resetTimes);
-    bool ForceRewards();
 
     IRewardedService& rewardedService_;
     ISaveDataService& saveDataService_;

@@ -17,11 +17,11 @@
 #include "engine/tasks/Routine.h"
 #include "engine/time/Time.h"
 #include "foundation/contracts/audiofx/ISounds.h"
+#include "foundation/contracts/debug/DebugDialog.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/hub/IHarvestToolView.h"
 #include "foundation/contracts/liveops/IBoostsService.h"
 #include "foundation/contracts/objectives/ObjectivePanelClicks.h"
-#include "foundation/contracts/persistence/DebugSaveData.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/player/IPlayerCombatState.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
@@ -419,8 +419,7 @@ void PlayerHarvesting::DoHit() {
                     [toolLevel](const engine::Ref<Destructable>& target) {
                         return target && target->Alive() && target->Level() <= toolLevel;
                     });
-    const auto debug = saveDataService_->LoadData<DebugSaveData>();
-    const bool instantKill = debug != nullptr && debug->instantResourceDestruction;
+    const bool instantKill = DebugDialog::InstantResourceKill();
     // Copied: a struck target may leave the lists while it dies.
     const DestructableList targets = targetsInRange_;
     for (const engine::Ref<Destructable>& ref : targets) {

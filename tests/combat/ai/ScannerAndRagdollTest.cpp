@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "combat/actors/ActorEnemy.h"
 #include "combat/damage/FakeZombieRunner.h"
@@ -10,15 +11,15 @@
 #include "combat/damage/TargetScanner.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "foundation/contracts/debug/DebugDialog.h"
 #include "tests/combat/ai/AiRig.h"
+#include "tests/support/DebugSwitches.h"
 
 namespace game::ai_test {
 namespace {
 
 class ScannerAndRagdoll : public AiRig {
 protected:
-    ~ScannerAndRagdoll() override { DebugDialog::ToggleRagdolls = true; }
+    test_support::DebugSwitches debugSwitches;
 
     TargetScanner& Scanner(const engine::Vector3& at) {
         engine::GameObject& enemy = Enemy<Combat, TargetScanner>(nullptr, at);
@@ -90,9 +91,14 @@ TEST_F(ScannerAndRagdoll, TheRagdollPushIsTheSquaredForceLeftByTheResistanceOnTh
 }
 
 TEST_F(ScannerAndRagdoll, ADeadEnemySettlesSinksAndGoesBackToThePoolAboutEightSecondsLater) {
-    for (const bool ragdolls : {true, false}) {
+#if ASHCAMP_DEBUG_TOOLS
+    const std::vector<bool> choices{true, false};
+#else
+    const std::vector<bool> choices{true};  // without the panel's tools ragdolls stay on
+#endif
+    for (const bool ragdolls : choices) {
         SCOPED_TRACE(ragdolls ? "ragdolls" : "no ragdolls");
-        DebugDialog::ToggleRagdolls = ragdolls;
+        debugSwitches->ragdolls = ragdolls;
         pool.put.clear();
         engine::GameObject& enemy =
             Enemy<engine::SphereCollider, engine::Rigidbody, ActorEnemy, RagdollOnDeath>(nullptr);

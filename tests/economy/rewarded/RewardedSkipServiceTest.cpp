@@ -9,6 +9,7 @@
 #include "foundation/contracts/liveops/IPremiumFacade.h"
 #include "foundation/contracts/shop/RewardAdData.h"
 #include "persistence/records/Resource.h"
+#include "support/DebugSwitches.h"
 #include "support/PremiumReads.h"
 #include "tests/config/ConfigTestSupport.h"
 #include "tests/economy/AdDoubles.h"
@@ -156,6 +157,20 @@ TEST_F(RewardedSkipServiceTest, AFreePremiumRewardRunsAtOnceAndIsStillCounted) {
     premium.freeSkips = true;
     EXPECT_EQ(service.TrySkipForWatchingAd("AD_KEY", nullptr, ad), RewardedResult::Success);
 }
+
+#if ASHCAMP_DEBUG_TOOLS
+// The debug panel's forced rewards pay both kinds at once, with no ad loaded, and count them.
+TEST_F(RewardedSkipServiceTest, ForcedRewardsPayEveryAdAtOnceAndCountIt) {
+    test_support::DebugSwitches panel;
+    panel->forceRewards = true;
+    EXPECT_TRUE(service.RewardedAdAvailable("AD_KEY"));
+    EXPECT_EQ(service.TryGetRewardForWatchingAd("AD_KEY", Count(), ad), RewardedResult::Success);
+    EXPECT_EQ(service.TrySkipForWatchingAd("AD_KEY", Count(), ad), RewardedResult::Success);
+    EXPECT_EQ(rewards, 2);
+    EXPECT_EQ(given, (std::vector<std::string>{"AD_TEST", "AD_TEST"}));
+    EXPECT_TRUE(tracker.shown.empty());
+}
+#endif
 
 TEST_F(RewardedSkipServiceTest, AnAcceptedAdIsCountedAtOnceAndRewardsOnlyWhenWatched) {
     sdk.adReady = true;

@@ -135,12 +135,18 @@ constexpr std::string_view kAnimatorsOfOwners =
 #if ASHCAMP_DEBUG_TOOLS
 constexpr std::string_view kMakersTools =
     "a makers' tool for tools builds (the debug panel places it there); no shipped scene holds it";
+constexpr std::string_view kOtherDebugTabs =
+    "a control of the debug panel's resource, time and combat tabs, which are not built yet; the "
+    "shipped panel has only its general tab";
 const std::map<std::string_view, std::string_view> kToolsNotPlaced = {
     {"DebugErrorHandler", kMakersTools},
+    {"DebugFoldout", kOtherDebugTabs},
+    {"DebugResourceButton", kOtherDebugTabs},
+    {"DebugSliderWidget", kOtherDebugTabs},
+    {"DebugSpawnEnemyButton", kOtherDebugTabs},
     {"MultipleAnimationClipTextureBaker",
      "the crowd baker reads it from the template a maker gives ashcamp-tools bake-crowd"},
     {"NoteComponent", "a maker's note for the editor; the shipped scenes carry none"},
-    {"SimpleScreenshot", kMakersTools},
 };
 #else
 const std::map<std::string_view, std::string_view> kToolsNotPlaced = {};

@@ -10,6 +10,7 @@
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "hub/tool/IncreaseToolDamageWidget.h"
 #include "persistence/records/ShopSaveData.h"
+#include "support/DebugSwitches.h"
 #include "support/FakeStore.h"
 #include "support/FakeTimeService.h"
 #include "support/ManualBoosts.h"
@@ -221,6 +222,24 @@ TEST_F(IncreaseToolDamageTest, AFailedAdvertisementGivesNoBoostAndSendsNothing) 
     EXPECT_EQ(ads.requests.size(), 2U) << "no request without a ready advertisement";
     EXPECT_TRUE(paidBy.sources.empty());
 }
+
+#if ASHCAMP_DEBUG_TOOLS
+// With the debug panel forcing rewards the button shows without an ad and activates at once,
+// asking for no ad and sending nothing.
+TEST_F(IncreaseToolDamageTest, ForcedRewardsOfferAndActivateWithoutAnAd) {
+    Shop().hubTripleDamageOffer.freeTripleDamageTriggered = true;
+    ads.ready = false;
+    test_support::DebugSwitches panel;
+    panel->forceRewards = true;
+    IncreaseToolDamageWidget* widget = Make();
+    Wait();
+    ASSERT_TRUE(Offered(*widget));
+    widget->ActivateClicked();
+    EXPECT_TRUE(boosts.DamageBoostCountdown().has_value());
+    EXPECT_TRUE(ads.requests.empty());
+    EXPECT_TRUE(paidBy.sources.empty());
+}
+#endif
 
 TEST_F(IncreaseToolDamageTest, TheEndlessBoostHidesTheButtonForGood) {
     IncreaseToolDamageWidget* widget = Make();

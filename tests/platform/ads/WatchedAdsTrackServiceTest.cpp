@@ -9,6 +9,7 @@
 #include "foundation/contracts/shop/RewardAdData.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "platform/ads/WatchedAdsTrackService.h"
+#include "support/DebugSwitches.h"
 #include "support/FakeSaveDataService.h"
 #include "support/FakeTimeService.h"
 #include "support/QuietRewarded.h"
@@ -222,13 +223,24 @@ TEST_F(WatchedAdsTest, ARewardedShowPassesItsResultOnceAndAFailedCallFinishesWit
     EXPECT_FALSE(tracker.ShowingAd());
 }
 
+// Only tools builds have a panel whose switches count.
+#if ASHCAMP_DEBUG_TOOLS
 TEST_F(WatchedAdsTest, TheDebugPanelsFreeRewardsPayWithoutAnAd) {
+    // The stored switch alone is no panel: an edited record pays nothing.
     saves.LoadData<DebugSaveData>()->freeRewards = true;
+    std::vector<bool> unpaid;
+    tracker.ShowRewarded("AD_REWARDED_DOUBLE_DAMAGE", [&](bool r) { unpaid.push_back(r); });
+    EXPECT_EQ(vantrel.shown.size(), 1U);
+    vantrel.shown.clear();
+
+    test_support::DebugSwitches panel;
+    panel->forceRewards = true;
     std::vector<bool> results;
     tracker.ShowRewarded("AD_REWARDED_DOUBLE_DAMAGE", [&](bool r) { results.push_back(r); });
     EXPECT_EQ(results, std::vector<bool>{true});
     EXPECT_TRUE(vantrel.shown.empty());
 }
+#endif
 
 TEST_F(WatchedAdsTest, InitializingHandsTheTrackerToTheRewardedServiceOnce) {
     ASSERT_EQ(rewarded.handedOver, nullptr);

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "foundation/utils/DebugToolsBuild.h"
+
+#if ASHCAMP_DEBUG_TOOLS
+
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "ui/core/Button.h"
+
+namespace engine {
+template <typename T>
+class Schema;
+}  // namespace engine
+
+namespace game {
+class ISaveDataService;
+class IUIManager;
+class ISounds;
+}  // namespace game
+namespace game::debugpanel {
+
+// A tab button of the debug panel with its page: clicking it shows its own page and outline
+// and hides those of every other tab found when it woke.
+class DebugTab : public Button {
+public:
+    engine::Ref<engine::GameObject> content;          // set in the template
+    engine::Ref<engine::GameObject> selectedOutline;  // set in the template
+
+    static void Describe(engine::Schema<DebugTab>& s);
+
+    void InjectFrom(engine::IInstantiator& instantiator) override;
+    void Construct(ISaveDataService& saveDataService, IUIManager& uiManager, ISounds& sounds);
+
+    void OnClicked();
+    void SetContentActive(bool active);
+    const std::vector<engine::Ref<DebugTab>>& Tabs() const { return tabs_; }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    virtual void Subscribe();
+    virtual void Unsubscribe();
+
+    ISaveDataService* SaveDataService() const { return saveDataService_; }
+    IUIManager* UIManager() const { return uiManager_; }
+
+private:
+    std::vector<engine::Ref<DebugTab>> tabs_;
+    ISaveDataService* saveDataService_ = nullptr;
+    IUIManager* uiManager_ = nullptr;
+    engine::ScopedSubscription clicked_;
+};
+
+}  // namespace game::debugpanel
+
+#endif
