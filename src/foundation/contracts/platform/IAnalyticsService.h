@@ -20,6 +20,7 @@ namespace game {
 class BuildingBehaviour;
 struct BossFightFinishedData;
 struct BossFightStartedData;
+struct ResourceData;
 struct ExpeditionLevelSaveData;
 struct ZombieNestCompletedData;
 struct ZombieNestFailedData;
@@ -94,6 +95,14 @@ public:
     // "skin_offer_clicked": the shop's skins offer sent the player to the skins battle pass.
     virtual void SendSkinsOfferClicked() {}
     virtual void SendCrateOpen(const CrateOpenData& data) { (void)data; }
+    // "progress_speedup": a running timer shortened by these seconds, paid with these resources
+    // (none for an advertisement).
+    virtual void SendProgressSpeedUp(int skippedSeconds, std::string_view source,
+                                     const std::vector<ResourceData>& spentResources) {
+        (void)skippedSeconds;
+        (void)source;
+        (void)spentResources;
+    }
     // "mission_completed": a challenge claimed, by its name, its set ("Daily", "Weekly") and
     // the experience it gave; the sender adds the current map.
     virtual void SendChallengeCompleted(const std::string& challengeName,
