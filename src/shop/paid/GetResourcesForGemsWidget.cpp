@@ -103,8 +103,8 @@ void GetResourcesForGemsWidget::ClickPerformed() {
         return;
     }
     const engine::Ref<GetResourcesForGemsWidget> self(this);
-    const RewardedResult result = rewardedService_->TryGetRewardForGems(
-        analyticsKey_, rewardCostAmount_, source_, [self] {
+    const RewardedResult result =
+        rewardedService_->TryGetRewardForGems(analyticsKey_, rewardCostAmount_, source_, [self] {
             if (GetResourcesForGemsWidget* widget = self.Get()) {
                 widget->ReceiveReward();
             }

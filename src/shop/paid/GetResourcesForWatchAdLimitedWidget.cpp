@@ -36,7 +36,8 @@ void ResourceAdButton::Describe(engine::Schema<ResourceAdButton>& s) {
     s.Field("defaultTopPadding", &ResourceAdButton::defaultTopPadding);
     s.Field("hiddenRemainingTopPadding", &ResourceAdButton::hiddenRemainingTopPadding);
     s.Field("panelBackground", &ResourceAdButton::panelBackground);
-    s.Field("displayingRemainingBackgroundSprite", &ResourceAdButton::displayingRemainingBackgroundSprite);
+    s.Field("displayingRemainingBackgroundSprite",
+            &ResourceAdButton::displayingRemainingBackgroundSprite);
     s.Field("hiddenRemainingBackgroundSprite", &ResourceAdButton::hiddenRemainingBackgroundSprite);
     s.Field("displayingRemainingBackgroundPremiumSprite",
             &ResourceAdButton::displayingRemainingBackgroundPremiumSprite);
@@ -51,9 +52,10 @@ void ResourceAdButton::InjectFrom(engine::IInstantiator& instantiator) {
 }
 
 void ResourceAdButton::Construct(IRewardedService& rewardedService, IConfigsService& configsService,
-                       IInventory& inventory, IWatchedAdsTrackService& watchedAdsTrackService,
-                       ILocalizationService& localizationService, IUIManager& uiManager,
-                       IPremiumFacade& premiumFacade) {
+                                 IInventory& inventory,
+                                 IWatchedAdsTrackService& watchedAdsTrackService,
+                                 ILocalizationService& localizationService, IUIManager& uiManager,
+                                 IPremiumFacade& premiumFacade) {
     rewardedService_ = &rewardedService;
     configsService_ = &configsService;
     inventory_ = &inventory;
@@ -88,8 +90,8 @@ void ResourceAdButton::OnDisable() {
 }
 
 void ResourceAdButton::Setup(std::shared_ptr<const ResourceBaseConfig> resourceConfig,
-                   const engine::Vector3& flyingResourcesTarget, std::string analyticsKey,
-                   RewardAdData adData) {
+                             const engine::Vector3& flyingResourcesTarget, std::string analyticsKey,
+                             RewardAdData adData) {
     resourceConfig_ = std::move(resourceConfig);
     flyingResourcesTarget_ = flyingResourcesTarget;
     analyticsKey_ = std::move(analyticsKey);

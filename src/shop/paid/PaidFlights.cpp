@@ -9,8 +9,8 @@
 namespace game::paid_flights {
 
 void Fly(const std::string& sprite, int count, const engine::Vector3& from,
-         const engine::Vector3& to, const std::string& spawnSound,
-         const std::string& countSound, std::function<void()> arrived) {
+         const engine::Vector3& to, const std::string& spawnSound, const std::string& countSound,
+         std::function<void()> arrived) {
     auto once = std::make_shared<std::function<void()>>(std::move(arrived));
     auto arrive = [once] {
         if (*once) {

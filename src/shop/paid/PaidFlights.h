@@ -16,8 +16,8 @@ inline constexpr int kMaxSprites = 15;
 // Flies `count` sprites (1..15) from `from` to `to`; `arrived` runs once, at the first impact,
 // or when nothing can fly, so a dialog waiting for it is never left waiting.
 void Fly(const std::string& sprite, int count, const engine::Vector3& from,
-         const engine::Vector3& to, const std::string& spawnSound,
-         const std::string& countSound, std::function<void()> arrived);
+         const engine::Vector3& to, const std::string& spawnSound, const std::string& countSound,
+         std::function<void()> arrived);
 
 void FlyResource(const ResourceBaseConfig& resource, int count, const engine::Vector3& from,
                  const engine::Vector3& to, std::function<void()> arrived);

@@ -61,14 +61,15 @@ void PaidGetResourceDialog::ConstructGetResource(IConfigsService& configsService
                                                  ISceneService& sceneService) {
     configsService_ = &configsService;
     inventory_ = &inventory;
-    sceneChange_ = engine::ScopedSubscription(sceneService.OnSceneChangeStarted(),
-                                              [this] { Unsubscribe(); });
+    sceneChange_ =
+        engine::ScopedSubscription(sceneService.OnSceneChangeStarted(), [this] { Unsubscribe(); });
     if (GetResourcesForGemsWidget* gems = getForGemsWidget.Get()) {
         gems->AttachTo(*this);
         gemsArrived_ = engine::ScopedSubscription(gems->OnResourcesFlightOver,
                                                   [this] { HandleOnResourcesFlightOver(); });
     }
-    if (GetResourcesForWatchAdLimitedWidget* ad = getResourcesForWatchAdLimitedLimitedWidget.Get()) {
+    if (GetResourcesForWatchAdLimitedWidget* ad =
+            getResourcesForWatchAdLimitedLimitedWidget.Get()) {
         ad->AttachTo(*this);
         adArrived_ = engine::ScopedSubscription(ad->OnResourcesFlightOver,
                                                 [this] { HandleOnResourcesFlightOver(); });
@@ -104,12 +105,13 @@ bool PaidGetResourceDialog::Setup(PaidGetResourceRequest request) {
     }
     ColorBar(false);
     if (ProgressBar* bar = progressBar.Get()) {
-        bar->DirectValue(totalAmountNeeded_ > 0 ? static_cast<float>(Held()) /
-                                                      static_cast<float>(totalAmountNeeded_)
-                                                : 1.0F);
+        bar->DirectValue(totalAmountNeeded_ > 0
+                             ? static_cast<float>(Held()) / static_cast<float>(totalAmountNeeded_)
+                             : 1.0F);
     }
     RefreshProgressBar();
-    if (GetResourcesForWatchAdLimitedWidget* ad = getResourcesForWatchAdLimitedLimitedWidget.Get()) {
+    if (GetResourcesForWatchAdLimitedWidget* ad =
+            getResourcesForWatchAdLimitedLimitedWidget.Get()) {
         ad->Setup(missingResourceConfig_, IconPosition(), request.watchAdAnalyticsKey, adData_);
     }
     SetupGetWithGemsButtons();
@@ -161,7 +163,8 @@ void PaidGetResourceDialog::SetupGetWithGemsButtons() {
         return;
     }
     const int missing = MissingAmount();
-    double cost = configsService_->RemoteGameConfig().resourcesBalance.getResourceForGemsDefaultCost;
+    double cost =
+        configsService_->RemoteGameConfig().resourcesBalance.getResourceForGemsDefaultCost;
     const std::vector<ResourcePrice>& prices = configsService_->GetResourcePrices();
     const auto entry = std::find_if(prices.begin(), prices.end(), [&](const ResourcePrice& price) {
         return price.resourceKey == missingResourceConfig_->key;
@@ -192,7 +195,8 @@ void PaidGetResourceDialog::Refresh() {
     if (GetResourcesForGemsWidget* gems = getForGemsWidget.Get()) {
         gems->SetButtonInteractability(lacking);
     }
-    if (GetResourcesForWatchAdLimitedWidget* ad = getResourcesForWatchAdLimitedLimitedWidget.Get()) {
+    if (GetResourcesForWatchAdLimitedWidget* ad =
+            getResourcesForWatchAdLimitedLimitedWidget.Get()) {
         ad->SetButtonInteractability(lacking);
     }
 }

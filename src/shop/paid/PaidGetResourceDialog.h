@@ -48,6 +48,7 @@ public:
     int MissingAmount() const;
     int Held() const;
     int TotalAmountNeeded() const { return totalAmountNeeded_; }
+    const RewardAdData& AdData() const { return adData_; }
 
 protected:
     void Refresh() override;

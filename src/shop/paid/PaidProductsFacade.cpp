@@ -1,5 +1,6 @@
 #include "shop/paid/PaidProductsFacade.h"
 
+#include <string>
 #include <utility>
 
 #include "config/IConfigsService.h"
@@ -18,6 +19,13 @@ namespace {
 
 constexpr OfferTypeId kCombatPowerOffer{4};
 
+// Each shortfall the player is asked to pay for is logged with what names it.
+void LogRequest(const char* what, int requiredAmount, const std::string& adPlacementKey,
+                const std::string& hardOutcomeKey, const std::string& source) {
+    engine::log::Info(std::string(what) + "(" + std::to_string(requiredAmount) + ", " +
+                      adPlacementKey + ", " + hardOutcomeKey + ", " + source + ")");
+}
+
 }  // namespace
 
 PaidProductsFacade::PaidProductsFacade(IInventory& inventory, IConfigsService& configsService,
@@ -31,6 +39,7 @@ PaidProductsFacade::PaidProductsFacade(IInventory& inventory, IConfigsService& c
       offerFacade_(offerFacade) {}
 
 void PaidProductsFacade::OpenLowCombatPowerDialog(int requiredCombatPower) {
+    engine::log::Info("OpenLowCombatPowerDialog(" + std::to_string(requiredCombatPower) + ")");
     if (offerFacade_.CanBeDisplayed(kCombatPowerOffer)) {
         offerFacade_.ShowOffer(kCombatPowerOffer);
         return;
@@ -45,10 +54,10 @@ void PaidProductsFacade::OpenLowCombatPowerDialog(int requiredCombatPower) {
     ui->OpenDialog(*dialog);
 }
 
-void PaidProductsFacade::OpenGetMoreGasDialog(int requiredAmount,
-                                              const std::string& adPlacementKey,
+void PaidProductsFacade::OpenGetMoreGasDialog(int requiredAmount, const std::string& adPlacementKey,
                                               const std::string& hardOutcomeKey,
                                               const std::string& source) {
+    LogRequest("OpenGetMoreGasDialog", requiredAmount, adPlacementKey, hardOutcomeKey, source);
     const AdvertismentBalance& ads = configsService_.RemoteGameConfig().advertismentBalance;
     OpenGetResourceDialog(kGasKey, requiredAmount, adPlacementKey, hardOutcomeKey, source,
                           {"gas_produce", ads.getGasRewardAdLimit, ads.getGasRewardResetIntervals})
@@ -59,6 +68,7 @@ void PaidProductsFacade::OpenGetMoreGasMasksDialog(int requiredAmount,
                                                    const std::string& adPlacementKey,
                                                    const std::string& hardOutcomeKey,
                                                    const std::string& source) {
+    LogRequest("OpenGetMoreGasMasksDialog", requiredAmount, adPlacementKey, hardOutcomeKey, source);
     const AdvertismentBalance& ads = configsService_.RemoteGameConfig().advertismentBalance;
     OpenGetResourceDialog(
         kGasMasksKey, requiredAmount, adPlacementKey, hardOutcomeKey, source,

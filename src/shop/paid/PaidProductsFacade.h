@@ -39,9 +39,8 @@ public:
 
 private:
     engine::Task<void> OpenGetResourceDialog(std::string resourceKey, int requiredAmount,
-                                             std::string adPlacementKey,
-                                             std::string hardOutcomeKey, std::string source,
-                                             RewardAdData adData);
+                                             std::string adPlacementKey, std::string hardOutcomeKey,
+                                             std::string source, RewardAdData adData);
 
     IInventory& inventory_;
     IConfigsService& configsService_;

@@ -38,8 +38,9 @@ std::string NoAdsLeftText(IWatchedAdsTrackService& ads, ILocalizationService& lo
         return localization.GetLocalizedString(kAdsUsed);
     }
     const double seconds = std::max(
-        0.0, static_cast<double>(static_cast<long long>(
-                 ads.GetTimeLeftToResetAd(adData.identifier, adData.resetIntervals).TotalSeconds())));
+        0.0,
+        static_cast<double>(static_cast<long long>(
+            ads.GetTimeLeftToResetAd(adData.identifier, adData.resetIntervals).TotalSeconds())));
     TextValues values;
     values[0] = Helper::Time().SecondsToFormattedTime(seconds, localization, false, true);
     return localization.GetLocalizedString(kNoAdsLeft, values);
@@ -54,8 +55,7 @@ void ShowNoAdsLeft(IUIManager* uiManager, IWatchedAdsTrackService& ads,
         engine::log::Warning("[PaidProducts] No message dialog to say no ad is left");
         return;
     }
-    messages->Show(at.transform()->Position(), NoAdsLeftText(ads, localization, adData),
-                   lifetime);
+    messages->Show(at.transform()->Position(), NoAdsLeftText(ads, localization, adData), lifetime);
 }
 
 }  // namespace game::paid_texts

@@ -28,14 +28,16 @@ namespace game {
 using SkipDialog = PaidSkipProgressDialog;
 
 void SkipDialog::Describe(engine::Schema<SkipDialog>& s) {
-    s.Field("closeButton", static_cast<engine::Ref<Button> SkipDialog::*>(&SkipDialog::closeButton));
+    s.Field("closeButton",
+            static_cast<engine::Ref<Button> SkipDialog::*>(&SkipDialog::closeButton));
     s.Field("progressBar",
             static_cast<engine::Ref<ProgressBar> SkipDialog::*>(&SkipDialog::progressBar));
     s.Field("secondaryCloseButton",
             static_cast<engine::Ref<Button> SkipDialog::*>(&SkipDialog::secondaryCloseButton));
     s.Field("progressBarText", &SkipDialog::progressBarText);
     s.Field("timerIcon", &SkipDialog::timerIcon);
-    s.Field("skipProgressForWatchAdLimitedWidget", &SkipDialog::skipProgressForWatchAdLimitedWidget);
+    s.Field("skipProgressForWatchAdLimitedWidget",
+            &SkipDialog::skipProgressForWatchAdLimitedWidget);
     s.Field("skipProgressWithTicketsWidget", &SkipDialog::skipProgressWithTicketsWidget);
     s.Field("getForGemsButtonsHolder", &SkipDialog::getForGemsButtonsHolder);
     s.Field("canvasGroup", &SkipDialog::canvasGroup);
@@ -69,9 +71,10 @@ void SkipDialog::ConstructSkip(IConfigsService&, IUiFactory& uiFactory,
 void SkipDialog::OnEnable() {
     PaidDialogBase::OnEnable();
     IUIManager* ui = GetUIManager();
-    if (NotEnoughGemsDialog* gems = ui != nullptr ? ui->GetDialog<NotEnoughGemsDialog>() : nullptr) {
-        notEnoughGemsClosed_ = engine::ScopedSubscription(gems->OnClosed,
-                                                          [this] { SetButtonsInteractable(true); });
+    if (NotEnoughGemsDialog* gems =
+            ui != nullptr ? ui->GetDialog<NotEnoughGemsDialog>() : nullptr) {
+        notEnoughGemsClosed_ =
+            engine::ScopedSubscription(gems->OnClosed, [this] { SetButtonsInteractable(true); });
     }
     CheckForVipOffer();
 }
@@ -122,7 +125,8 @@ bool SkipDialog::Setup(PaidSkipProgressRequest request) {
         bar->DirectValue(Fraction(left));
     }
     if (engine::Text* text = progressBarText.Get(); text != nullptr && localizationService_) {
-        text->SetText(Helper::Time().SecondsToFormattedTime(left, *localizationService_, false, true));
+        text->SetText(
+            Helper::Time().SecondsToFormattedTime(left, *localizationService_, false, true));
     }
     RefreshProgressBar();
     if (SkipProgressBaseWidget* ad = skipProgressForWatchAdLimitedWidget.Get()) {
@@ -130,8 +134,8 @@ bool SkipDialog::Setup(PaidSkipProgressRequest request) {
                   source_, adData_);
     }
     if (SkipProgressBaseWidget* tickets = skipProgressWithTicketsWidget.Get()) {
-        tickets->Setup(startTime_, duration_, IconPosition(), "skip_progress_with_tickets",
-                       source_, adData_);
+        tickets->Setup(startTime_, duration_, IconPosition(), "skip_progress_with_tickets", source_,
+                       adData_);
     }
     CreateGemsButton().Forget();
     SetButtonsInteractable(true);
@@ -157,8 +161,9 @@ engine::Task<void> SkipDialog::CreateGemsButton() {
         co_return;
     }
     if (gems == nullptr) {
-        engine::log::Error("[PaidSkipProgressDialog] The gems button could not be made; the other "
-                           "ways to skip stay");
+        engine::log::Error(
+            "[PaidSkipProgressDialog] The gems button could not be made; the other "
+            "ways to skip stay");
         co_return;
     }
     gems->AttachTo(*this);
@@ -212,8 +217,8 @@ void SkipDialog::RefreshProgressBar() {
     RefreshCompletion();
     if (engine::Text* text = progressBarText.Get(); text != nullptr && localizationService_) {
         text->SetText(left < 1 ? localizationService_->GetLocalizedString(paid_texts::kDone)
-                               : Helper::Time().SecondsToFormattedTime(
-                                     left, *localizationService_, false, true));
+                               : Helper::Time().SecondsToFormattedTime(left, *localizationService_,
+                                                                       false, true));
     }
 }
 

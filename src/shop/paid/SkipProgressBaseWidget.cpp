@@ -25,11 +25,13 @@ void SkipProgressBaseWidget::InjectFrom(engine::IInstantiator& instantiator) {
     instantiator.InjectMethod(*this, &SkipProgressBaseWidget::ConstructSkip);
 }
 
-void SkipProgressBaseWidget::ConstructSkip(
-    IWatchedAdsTrackService& watchedAdsTrackService, IConfigsService& configsService,
-    IInventory& inventory, IShopManager& shopManager, ILocalizationService& localizationService,
-    IRewardedService& rewardService, ISceneService& sceneService, IUIManager& uiManager,
-    IPremiumFacade& premiumFacade) {
+void SkipProgressBaseWidget::ConstructSkip(IWatchedAdsTrackService& watchedAdsTrackService,
+                                           IConfigsService& configsService, IInventory& inventory,
+                                           IShopManager& shopManager,
+                                           ILocalizationService& localizationService,
+                                           IRewardedService& rewardService,
+                                           ISceneService& sceneService, IUIManager& uiManager,
+                                           IPremiumFacade& premiumFacade) {
     watchedAds_ = &watchedAdsTrackService;
     configsService_ = &configsService;
     inventory_ = &inventory;
@@ -42,8 +44,9 @@ void SkipProgressBaseWidget::ConstructSkip(
 }
 
 int SkipProgressBaseWidget::SkipSecondsAmount() const {
-    return configsService_ != nullptr ? configsService_->RemoteGameConfig().skipProgressWithAdSeconds
-                                      : RemoteGameConfig{}.skipProgressWithAdSeconds;
+    return configsService_ != nullptr
+               ? configsService_->RemoteGameConfig().skipProgressWithAdSeconds
+               : RemoteGameConfig{}.skipProgressWithAdSeconds;
 }
 
 void SkipProgressBaseWidget::StoreTimer(std::string startTime, int duration,
@@ -117,8 +120,7 @@ std::string SkipProgressBaseWidget::FormatSeconds(int seconds, bool excludeSecon
 
 void SkipProgressBaseWidget::Warn(const std::string& key) const {
     if (localizationService_ != nullptr) {
-        paid_texts::ShowWarning(uiManager_, *localizationService_, *this, key,
-                                warningTextLifetime);
+        paid_texts::ShowWarning(uiManager_, *localizationService_, *this, key, warningTextLifetime);
     }
 }
 

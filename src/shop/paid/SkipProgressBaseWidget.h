@@ -49,9 +49,8 @@ public:
         s.Field("warningTextLifetime", static_cast<float TKind::*>(&TKind::warningTextLifetime));
         s.Field("getAmountText",
                 static_cast<engine::Ref<engine::Text> TKind::*>(&TKind::getAmountText));
-        s.Field("tintObjects",
-                static_cast<std::vector<engine::Ref<engine::GameObject>> TKind::*>(
-                    &TKind::tintObjects));
+        s.Field("tintObjects", static_cast<std::vector<engine::Ref<engine::GameObject>> TKind::*>(
+                                   &TKind::tintObjects));
     }
 
     void InjectFrom(engine::IInstantiator& instantiator) override;

@@ -72,7 +72,8 @@ void VipV2OfferSkipProgressButton::Setup() {
     if (!shown) {
         return;
     }
-    engine::GameObject* icon = premiumFacade_->IsNoAdsActive() ? vipIcon.Get() : noAdsAndVipIcon.Get();
+    engine::GameObject* icon =
+        premiumFacade_->IsNoAdsActive() ? vipIcon.Get() : noAdsAndVipIcon.Get();
     if (icon != nullptr) {
         icon->SetActive(true);
     }

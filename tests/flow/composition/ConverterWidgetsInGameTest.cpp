@@ -14,9 +14,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
+#include "foundation/utils/Constants.h"
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/Resource.h"
 #include "player/behaviour/PlayerBehaviour.h"
+#include "shop/paid/PaidSkipProgressDialog.h"
+#include "shop/paid/SkipProgressForGemsWidget.h"
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/ServerBackedSession.h"
 #include "tests/flow/composition/SpawnedPlayer.h"
@@ -109,6 +113,40 @@ TEST_F(ConverterWidgetsInGame, TheSawmillsWidgetShowsNearItAndStaysWhileItConver
     EXPECT_TRUE(Shown(progress));
     EXPECT_FALSE(Shown(progress->skipButton.Get()));
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "OpenConverterWidgetOnTrigger"));
+}
+
+// The sawmill's running batch skipped for gems in the camp's skip dialog: the saved start moves
+// back by the seconds that were left, the gems are spent, and the dialog closes by itself.
+TEST_F(ConverterWidgetsInGame, ASkipForGemsMovesTheSawmillsSavedStartBack) {
+    RunToHubWithWood(100);
+    OpenConverterWidgetOnTrigger* sawmill = Building("Sawmill");
+    ASSERT_NE(sawmill, nullptr);
+    Stand(sawmill->transform()->Position() + engine::Vector3{0, 0, -1});
+    ASSERT_TRUE(Step([&] { return sawmill->Widget() != nullptr; }));
+    auto* widget = dynamic_cast<ResourceConverterFloatingWidget*>(sawmill->Widget());
+    ASSERT_NE(widget, nullptr);
+    widget->claimButton->ForceClick();
+    auto* converter = dynamic_cast<ResourceConverter*>(sawmill->Converter());
+    ASSERT_NE(converter, nullptr);
+    ASSERT_TRUE(converter->InProgress());
+    const std::int64_t startedAt = converter->GetConverterData(true)->startTimeUnix;
+    Resource* gems = Project<IInventory>().GetResource(std::string(Constants::HARD_CURRENCY_KEY));
+    gems->SetCount(500);
+
+    converter->Skip({});
+    auto* dialog = Project<UIManagerProvider>().UIManager->GetDialog<PaidSkipProgressDialog>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(Step([&] { return dialog->IsActive() && !dialog->GemsWidgets().empty(); }));
+    const int left = dialog->SecondsLeft();
+    ASSERT_GT(left, 0);
+    SkipProgressForGemsWidget& pay = *dialog->GemsWidgets().front().Get();
+    const int cost = pay.GemCost();
+    pay.ForceClick();
+
+    EXPECT_EQ(gems->Amount(), 500 - cost);
+    EXPECT_EQ(converter->GetConverterData(true)->startTimeUnix, startedAt - left);
+    EXPECT_TRUE(Step([&] { return !dialog->IsActive(); })) << "it closes once the bar is full";
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "PaidSkipProgressDialog"));
 }
 
 // The oil extractor always produces: its widget is taken when the scene starts and waits in its
