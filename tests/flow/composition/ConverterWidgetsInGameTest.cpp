@@ -9,6 +9,7 @@
 #include "economy/ui/ProduceConverterFloatingWidget.h"
 #include "economy/ui/ResourceConverterFloatingWidget.h"
 #include "economy/ui/ResourceConverterInProgressFloatingWidget.h"
+#include "economy/ui/ShortageDialog.h"
 #include "economy/ui/SmallProduceFloatingWidget.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -131,19 +132,35 @@ TEST_F(ConverterWidgetsInGame, ASkipForGemsMovesTheSawmillsSavedStartBack) {
     ASSERT_TRUE(converter->InProgress());
     const std::int64_t startedAt = converter->GetConverterData(true)->startTimeUnix;
     Resource* gems = Project<IInventory>().GetResource(std::string(Constants::HARD_CURRENCY_KEY));
-    gems->SetCount(500);
+    gems->SetCount(0);
 
     converter->Skip({});
-    auto* dialog = Project<UIManagerProvider>().UIManager->GetDialog<PaidSkipProgressDialog>();
+    IUIManager& ui = *Project<UIManagerProvider>().UIManager;
+    auto* dialog = ui.GetDialog<PaidSkipProgressDialog>();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(Step([&] { return dialog->IsActive() && !dialog->GemsWidgets().empty(); }));
-    const int left = dialog->SecondsLeft();
-    ASSERT_GT(left, 0);
     SkipProgressForGemsWidget& pay = *dialog->GemsWidgets().front().Get();
     const int cost = pay.GemCost();
+    ASSERT_GT(cost, 0);
+
+    // Short of gems, with the shop open: the shortage dialog tells the difference.
+    pay.ForceClick();
+    auto* shortage = ui.GetDialog<NotEnoughGemsDialog>();
+    ASSERT_NE(shortage, nullptr);
+    EXPECT_TRUE(shortage->IsActive());
+    EXPECT_EQ(shortage->missingAmount->GetText(), std::to_string(cost));
+    EXPECT_EQ(gems->Amount(), 0) << "nothing is spent";
+    shortage->Close();
+    ASSERT_TRUE(Step([&] { return !shortage->IsActive(); }));
+    EXPECT_TRUE(pay.Interactable()) << "closing it makes the buttons usable again";
+
+    gems->SetCount(500);
+    const int left = dialog->SecondsLeft();
+    ASSERT_GT(left, 0);
+    const int price = pay.GemCost();
     pay.ForceClick();
 
-    EXPECT_EQ(gems->Amount(), 500 - cost);
+    EXPECT_EQ(gems->Amount(), 500 - price);
     EXPECT_EQ(converter->GetConverterData(true)->startTimeUnix, startedAt - left);
     EXPECT_TRUE(Step([&] { return !dialog->IsActive(); })) << "it closes once the bar is full";
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "PaidSkipProgressDialog"));

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "assets/pools/GameObjectPool.h"
 #include "config/IConfigsService.h"
 #include "config/balance/ResourcesBalance.h"
 #include "config/remote/RemoteGameConfig.h"
-#include "economy/ui/ShortageDialog.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -53,6 +54,21 @@ protected:
     int Gems() { return Held(std::string(Constants::HARD_CURRENCY_KEY)).Amount(); }
     void HoldGems(int amount) { Hold(std::string(Constants::HARD_CURRENCY_KEY), amount); }
 
+    // As the scene's paid-dialog opener does.
+    void Offer(PaidGetResourceRequest request) {
+        auto* dialog = Ui().GetDialog<PaidGetResourceDialog>();
+        ASSERT_NE(dialog, nullptr);
+        if (dialog->Setup(std::move(request))) {
+            Ui().OpenDialog(*dialog);
+        }
+    }
+    void Offer(PaidSkipProgressRequest request) {
+        auto* dialog = Ui().GetDialog<PaidSkipProgressDialog>();
+        ASSERT_NE(dialog, nullptr);
+        if (dialog->Setup(std::move(request))) {
+            Ui().OpenDialog(*dialog);
+        }
+    }
     PaidGetResourceDialog& AskForGas(int needed) {
         Project<IPaidProductsFacade>().OpenGetMoreGasDialog(needed, kAdKey, kGemsKey, kSource);
         Frames(3);
@@ -74,11 +90,18 @@ protected:
         request.skipWithGemsAnalyticKey = "skip_generic_hard_outcome";
         request.source = "skip_progress:test";
         request.adData = {"rc_test_time_skip", -1, {-1}};
-        Project<IPaidSkipDialogs>().OpenPaidSkipProgress(std::move(request));
+        Offer(std::move(request));
         Frames(5);  // the gems button is made from its template
         auto* dialog = Ui().GetDialog<PaidSkipProgressDialog>();
         EXPECT_NE(dialog, nullptr);
         return *dialog;
+    }
+    // Whole frames until the condition holds, at most `frames`.
+    bool Within(int frames, const std::function<bool()>& condition) {
+        for (int frame = 0; frame < frames && !condition(); ++frame) {
+            Frames(1);
+        }
+        return condition();
     }
     std::vector<std::string> Messages() {
         std::vector<std::string> texts;
@@ -112,8 +135,10 @@ TEST_F(CampHubPaidDialogs, BuyingTheMissingGasFillsTheBarAndClosesTheDialogASeco
     gems.ForceClick();
     EXPECT_EQ(Gems(), 50);
     EXPECT_EQ(Held("Gas").Amount(), 20);
-    Frames(40);  // the sprites arrive, the bar fills
-    EXPECT_EQ(TextOf(dialog.progressBarText), "20/20");
+    ASSERT_TRUE(Within(150, [&] { return TextOf(dialog.progressBarText) == "20/20"; }))
+        << "the sprites arrive";
+    EXPECT_EQ(completions, 0) << "the bar is still filling";
+    Frames(25);
     EXPECT_TRUE(dialog.progressBar->IsFilled());
     EXPECT_FALSE(gems.Interactable());
     EXPECT_FALSE(ad.Interactable());
@@ -151,7 +176,7 @@ TEST_F(CampHubPaidDialogs, TheGemsPriceFollowsTheMissingAmountAndTheResourcesPri
         request.missingResourceKey = c.key;
         request.totalAmountNeeded = c.needed;
         request.source = kSource;
-        Project<IPaidSkipDialogs>().OpenPaidGetResource(std::move(request));
+        Offer(std::move(request));
         Frames(2);
         auto* dialog = Ui().GetDialog<PaidGetResourceDialog>();
         ASSERT_TRUE(dialog->IsActive()) << c.key;
@@ -162,28 +187,22 @@ TEST_F(CampHubPaidDialogs, TheGemsPriceFollowsTheMissingAmountAndTheResourcesPri
     }
 }
 
-// Short of gems where the shop is open: the not-enough-gems dialog with the difference; nothing
-// is spent, nothing granted. An unknown resource opens nothing.
-TEST_F(CampHubPaidDialogs, ShortOfGemsTheShortageDialogTellsTheDifferenceAndNothingIsSpent) {
+// Short of gems nothing is spent and nothing granted; an unknown resource opens nothing.
+TEST_F(CampHubPaidDialogs, ShortOfGemsNothingIsSpentAndAnUnknownResourceOpensNothing) {
     Hold("Gas", 0);
     HoldGems(150);
     PaidGetResourceDialog& dialog = AskForGas(20);
     dialog.getForGemsWidget->ForceClick();
     Frames(3);
-    auto* shortage = Ui().GetDialog<NotEnoughGemsDialog>();
-    ASSERT_NE(shortage, nullptr);
-    EXPECT_TRUE(shortage->IsActive());
-    EXPECT_EQ(TextOf(shortage->missingAmount), "250");
     EXPECT_EQ(Gems(), 150);
     EXPECT_EQ(Held("Gas").Amount(), 0);
-    shortage->Close();
     dialog.Close();
     Frames(30);
 
     PaidGetResourceRequest unknown;
     unknown.missingResourceKey = "NoSuchResource";
     unknown.totalAmountNeeded = 3;
-    Project<IPaidSkipDialogs>().OpenPaidGetResource(std::move(unknown));
+    Offer(std::move(unknown));
     Frames(2);
     EXPECT_FALSE(dialog.IsActive());
     EXPECT_TRUE(log.Contains("No configuration for the resource \"NoSuchResource\""));
@@ -248,11 +267,12 @@ TEST_F(CampHubPaidDialogs, AGemsSkipMovesTheStartAtOnceAndClosesTheDialogWhenThe
     EXPECT_EQ(
         Helper::Time().TimePassedSince(starts.front()) - Helper::Time().TimePassedSince(before),
         61);
-    Frames(60);
-    EXPECT_EQ(dialog.StartTime(), starts.front()) << "the bar took the new start on arrival";
+    EXPECT_EQ(dialog.StartTime(), before) << "the bar waits for the clocks";
+    ASSERT_TRUE(Within(150, [&] { return dialog.StartTime() == starts.front(); }))
+        << "the bar takes the new start when the clocks arrive";
     EXPECT_EQ(TextOf(dialog.progressBarText), "Done");
-    Frames(90);
-    EXPECT_FALSE(dialog.IsActive());
+    EXPECT_TRUE(dialog.IsActive());
+    EXPECT_TRUE(Within(120, [&] { return !dialog.IsActive(); })) << "closed a second after";
     EXPECT_TRUE(dialog.GemsWidgets().empty()) << "its gems buttons go with it";
 }
 
@@ -272,7 +292,8 @@ TEST_F(CampHubPaidDialogs, TicketsTakeAMinuteEachAndTwoSetupsMakeTwoGemsButtons)
     tickets.ForceClick();
     EXPECT_EQ(Held("SpeedupTicket").Amount(), 0);
     ASSERT_EQ(starts.size(), 1U);
-    Frames(60);
+    EXPECT_EQ(Helper::Time().TimePassedSince(starts.front()), 120);
+    Within(150, [&] { return dialog.StartTime() == starts.front(); });
     EXPECT_FALSE(tickets.gameObject()->ActiveSelf()) << "the last ticket shrinks it away";
     EXPECT_TRUE(dialog.IsActive()) << "5 seconds are left";
     dialog.Close();
@@ -287,7 +308,7 @@ TEST_F(CampHubPaidDialogs, AnUnreadableStartIsDoneAndChargesNothing) {
     request.startTime = "yesterday";
     request.duration = 600;
     request.source = "skip_progress:test";
-    Project<IPaidSkipDialogs>().OpenPaidSkipProgress(std::move(request));
+    Offer(std::move(request));
     Frames(5);
     auto* dialog = Ui().GetDialog<PaidSkipProgressDialog>();
     ASSERT_TRUE(dialog->IsActive());
