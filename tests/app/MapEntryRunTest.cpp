@@ -91,7 +91,9 @@ TEST(MapEntryRun, TheMissingGasIsBoughtWithGemsAndTheNextTapEntersTheRun) {
     SaveFolder save;
     StoreMapPlayer(save, 2, 400);
 
-    const RunResult run = RunAshcamp(save, kFrames, {}, kMissingGasScript);
+    // The dialog's second before the card enters.
+    constexpr int kFramesWithThePurchase = 860;
+    const RunResult run = RunAshcamp(save, kFramesWithThePurchase, {}, kMissingGasScript);
 
     ASSERT_EQ(run.exitCode, 0) << run.log;
     EXPECT_EQ(run.taps.size(), 5U) << run.log;
