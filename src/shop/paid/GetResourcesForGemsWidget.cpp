@@ -18,6 +18,7 @@
 #include "shop/paid/PaidFlights.h"
 #include "shop/paid/PaidGetResourceDialog.h"
 #include "shop/paid/PaidShortcutTexts.h"
+#include "shop/paid/PaidWidgetLooks.h"
 
 namespace game {
 
@@ -60,12 +61,7 @@ void GetResourcesForGemsWidget::Setup(std::shared_ptr<const ResourceBaseConfig> 
     analyticsKey_ = std::move(analyticsKey);
     source_ = std::move(source);
     rewardCostAmount_ = rewardCostAmount;
-    if (engine::Image* icon = resourceIcon.Get(); icon != nullptr && resourceConfig_ != nullptr) {
-        icon->SetSprite(resourceConfig_->sprite.empty()
-                            ? nullptr
-                            : std::make_shared<const engine::Sprite>(
-                                  engine::Sprite{resourceConfig_->sprite, {}, 100.0f}));
-    }
+    paid_looks::ShowIcon(resourceIcon, resourceConfig_.get());
     if (engine::Text* amount = getAmountText.Get()) {
         amount->SetText(std::to_string(AmountBought()));
     }
@@ -90,11 +86,7 @@ void GetResourcesForGemsWidget::SetButtonInteractability(bool state) {
 void GetResourcesForGemsWidget::RefreshTint() {
     const PaidGetResourceDialog* dialog = dialog_.Get();
     const bool shown = dialog != nullptr && dialog->IsCompleted();
-    for (const engine::Ref<engine::GameObject>& tint : tintObjects) {
-        if (engine::GameObject* object = tint.Get()) {
-            object->SetActive(shown);
-        }
-    }
+    paid_looks::ShowTint(tintObjects, shown);
 }
 
 void GetResourcesForGemsWidget::ClickPerformed() {
@@ -129,14 +121,9 @@ void GetResourcesForGemsWidget::HandleCanNotAfford() {
 }
 
 void GetResourcesForGemsWidget::ReceiveReward() {
-    Resource* resource = inventory_->GetResource(resourceConfig_->key);
-    const int amount = AmountBought();
-    if (resource != nullptr) {
-        resource->Add(amount, "get_more_resource");
-    }
     const engine::Ref<GetResourcesForGemsWidget> self(this);
-    paid_flights::FlyResource(*resourceConfig_, amount, transform()->Position(),
-                              flyingResourcesTarget_, [self] {
+    paid_flights::GrantAndFly(*inventory_, *resourceConfig_, AmountBought(),
+                              transform()->Position(), flyingResourcesTarget_, [self] {
                                   if (GetResourcesForGemsWidget* widget = self.Get()) {
                                       widget->OnResourcesFlightOver.Raise();
                                   }

@@ -18,6 +18,7 @@
 #include "shop/paid/PaidFlights.h"
 #include "shop/paid/PaidGetResourceDialog.h"
 #include "shop/paid/PaidShortcutTexts.h"
+#include "shop/paid/PaidWidgetLooks.h"
 #include "shop/paid/RemainingAdsPanel.h"
 
 namespace game {
@@ -96,12 +97,7 @@ void ResourceAdButton::Setup(std::shared_ptr<const ResourceBaseConfig> resourceC
     flyingResourcesTarget_ = flyingResourcesTarget;
     analyticsKey_ = std::move(analyticsKey);
     adData_ = std::move(adData);
-    if (engine::Image* icon = resourceIcon.Get(); icon != nullptr && resourceConfig_ != nullptr) {
-        icon->SetSprite(resourceConfig_->sprite.empty()
-                            ? nullptr
-                            : std::make_shared<const engine::Sprite>(
-                                  engine::Sprite{resourceConfig_->sprite, {}, 100.0f}));
-    }
+    paid_looks::ShowIcon(resourceIcon, resourceConfig_.get());
     if (engine::Text* amount = getAmountText.Get()) {
         amount->SetText(std::to_string(AmountPerAd()));
     }
@@ -129,11 +125,7 @@ void ResourceAdButton::SetButtonInteractability(bool state) {
 void ResourceAdButton::RefreshTint() {
     const PaidGetResourceDialog* dialog = dialog_.Get();
     const bool shown = RemainingAds() < 1 || (dialog != nullptr && dialog->IsCompleted());
-    for (const engine::Ref<engine::GameObject>& tint : tintObjects) {
-        if (engine::GameObject* object = tint.Get()) {
-            object->SetActive(shown);
-        }
-    }
+    paid_looks::ShowTint(tintObjects, shown);
 }
 
 void ResourceAdButton::RefreshRemainingAdsVisuals() {
@@ -195,13 +187,8 @@ void ResourceAdButton::ClickPerformed() {
 }
 
 void ResourceAdButton::ReceiveReward() {
-    Resource* resource = inventory_->GetResource(resourceConfig_->key);
-    const int amount = AmountPerAd();
-    if (resource != nullptr) {
-        resource->Add(amount, "get_more_resource");
-    }
     const engine::Ref<ResourceAdButton> self(this);
-    paid_flights::FlyResource(*resourceConfig_, amount, transform()->Position(),
+    paid_flights::GrantAndFly(*inventory_, *resourceConfig_, AmountPerAd(), transform()->Position(),
                               flyingResourcesTarget_, [self] {
                                   if (ResourceAdButton* widget = self.Get()) {
                                       widget->OnResourcesFlightOver.Raise();

@@ -5,6 +5,8 @@
 
 #include "config/records/ResourceConfigs.h"
 #include "foundation/contracts/audiofx/SpriteFlightData.h"
+#include "foundation/contracts/items/IInventory.h"
+#include "persistence/records/Resource.h"
 
 namespace game::paid_flights {
 
@@ -35,6 +37,15 @@ void FlyResource(const ResourceBaseConfig& resource, int count, const engine::Ve
                  const engine::Vector3& to, std::function<void()> arrived) {
     Fly(resource.sprite, count, from, to, resource.spawnSpriteSound, resource.countSoundSE,
         std::move(arrived));
+}
+
+void GrantAndFly(IInventory& inventory, const ResourceBaseConfig& resource, int amount,
+                 const engine::Vector3& from, const engine::Vector3& to,
+                 std::function<void()> arrived) {
+    if (Resource* held = inventory.GetResource(resource.key)) {
+        held->Add(amount, "get_more_resource");
+    }
+    FlyResource(resource, amount, from, to, std::move(arrived));
 }
 
 }  // namespace game::paid_flights

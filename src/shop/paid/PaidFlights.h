@@ -7,6 +7,7 @@
 
 namespace game {
 
+class IInventory;
 class ResourceBaseConfig;
 
 namespace paid_flights {
@@ -21,6 +22,11 @@ void Fly(const std::string& sprite, int count, const engine::Vector3& from,
 
 void FlyResource(const ResourceBaseConfig& resource, int count, const engine::Vector3& from,
                  const engine::Vector3& to, std::function<void()> arrived);
+
+// Adds the amount with the source "get_more_resource", then flies it from `from` to `to`.
+void GrantAndFly(IInventory& inventory, const ResourceBaseConfig& resource, int amount,
+                 const engine::Vector3& from, const engine::Vector3& to,
+                 std::function<void()> arrived);
 
 }  // namespace paid_flights
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "persistence/records/Resource.h"
 #include "shop/paid/GetResourcesForGemsWidget.h"
 #include "shop/paid/GetResourcesForWatchAdLimitedWidget.h"
+#include "shop/paid/PaidWidgetLooks.h"
 #include "ui/controls/ProgressBar.h"
 
 namespace game {
@@ -97,12 +98,7 @@ bool PaidGetResourceDialog::Setup(PaidGetResourceRequest request) {
     getForGemsAnalyticKey_ = std::move(request.getForGemsAnalyticKey);
     onResourceGet_ = std::move(request.onResourceGet);
 
-    if (engine::Image* icon = progressBarResourceIcon.Get()) {
-        icon->SetSprite(missingResourceConfig_->sprite.empty()
-                            ? nullptr
-                            : std::make_shared<const engine::Sprite>(
-                                  engine::Sprite{missingResourceConfig_->sprite, {}, 100.0f}));
-    }
+    paid_looks::ShowIcon(progressBarResourceIcon, missingResourceConfig_.get());
     ColorBar(false);
     if (ProgressBar* bar = progressBar.Get()) {
         bar->DirectValue(totalAmountNeeded_ > 0

@@ -16,6 +16,7 @@
 #include "foundation/utils/TimeHelper.h"
 #include "shop/paid/PaidFlights.h"
 #include "shop/paid/PaidShortcutTexts.h"
+#include "shop/paid/PaidWidgetLooks.h"
 #include "shop/paid/SkipTimer.h"
 
 namespace game {
@@ -97,11 +98,7 @@ int SkipProgressBaseWidget::SecondsLeft() const {
 }
 
 void SkipProgressBaseWidget::SetTintVisibility(bool visible) {
-    for (const engine::Ref<engine::GameObject>& tint : tintObjects) {
-        if (engine::GameObject* object = tint.Get()) {
-            object->SetActive(visible);
-        }
-    }
+    paid_looks::ShowTint(tintObjects, visible);
 }
 
 void SkipProgressBaseWidget::SetAmountText(const std::string& text) {
