@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "config/IConfigsService.h"
+#include "config/remote/RemoteGameConfig.h"
 #include "economy/converters/ProduceConverter.h"
 #include "economy/converters/ResourceConverter.h"
 #include "economy/ui/OpenConverterWidgetOnTrigger.h"
@@ -22,6 +24,7 @@
 #include "player/behaviour/PlayerBehaviour.h"
 #include "shop/paid/PaidSkipProgressDialog.h"
 #include "shop/paid/SkipProgressForGemsWidget.h"
+#include "shop/paid/VipV2OfferSkipProgressButton.h"
 #include "tests/flow/composition/CompleteHubSave.h"
 #include "tests/flow/composition/ServerBackedSession.h"
 #include "tests/flow/composition/SpawnedPlayer.h"
@@ -139,6 +142,15 @@ TEST_F(ConverterWidgetsInGame, ASkipForGemsMovesTheSawmillsSavedStartBack) {
     auto* dialog = ui.GetDialog<PaidSkipProgressDialog>();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(Step([&] { return dialog->IsActive() && !dialog->GemsWidgets().empty(); }));
+    // VIP is offered in the dialog only with the remote switch; the shop is open here.
+    ASSERT_NE(dialog->vipOfferButton.Get(), nullptr);
+    EXPECT_FALSE(dialog->vipOfferButton->gameObject()->ActiveSelf());
+    Project<IConfigsService>().RemoteGameConfig().enableVipV2 = true;
+    dialog->CheckForVipOffer();
+    EXPECT_TRUE(dialog->vipOfferButton->gameObject()->ActiveSelf());
+    EXPECT_TRUE(dialog->vipOfferButton->noAdsAndVipIcon->ActiveSelf()) << "no ads not bought";
+    Project<IConfigsService>().RemoteGameConfig().enableVipV2 = false;
+
     SkipProgressForGemsWidget& pay = *dialog->GemsWidgets().front().Get();
     const int cost = pay.GemCost();
     ASSERT_GT(cost, 0);

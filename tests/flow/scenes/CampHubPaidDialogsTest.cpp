@@ -26,6 +26,7 @@
 #include "shop/paid/SkipProgressForGemsWidget.h"
 #include "shop/paid/SkipProgressForTicketsWidget.h"
 #include "shop/paid/SkipProgressForWatchAdLimitedWidget.h"
+#include "shop/paid/VipV2OfferSkipProgressButton.h"
 #include "tests/flow/scenes/HubStage.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/dialogs/InfoText.h"
@@ -274,6 +275,19 @@ TEST_F(CampHubPaidDialogs, AGemsSkipMovesTheStartAtOnceAndClosesTheDialogWhenThe
     EXPECT_TRUE(dialog.IsActive());
     EXPECT_TRUE(Within(120, [&] { return !dialog.IsActive(); })) << "closed a second after";
     EXPECT_TRUE(dialog.GemsWidgets().empty()) << "its gems buttons go with it";
+}
+
+// The VIP offer button stays hidden while VIP is not offered (the remote switch) and, offered,
+// while the shop is unavailable (no server time here).
+TEST_F(CampHubPaidDialogs, TheVipButtonHidesWhereVipIsNotOfferedOrTheShopIsClosed) {
+    std::vector<std::string> starts;
+    PaidSkipProgressDialog& dialog = AskToSkip(0, 600, &starts);
+    ASSERT_NE(dialog.vipOfferButton.Get(), nullptr);
+    EXPECT_FALSE(dialog.vipOfferButton->gameObject()->ActiveSelf()) << "VIP is not offered";
+
+    Project<IConfigsService>().RemoteGameConfig().enableVipV2 = true;
+    dialog.CheckForVipOffer();
+    EXPECT_FALSE(dialog.vipOfferButton->gameObject()->ActiveSelf()) << "the shop is closed";
 }
 
 // Two set-ups make two gems buttons; tickets use one per started minute, at most those held.
