@@ -9,7 +9,6 @@
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/scenes/ISceneService.h"
 #include "foundation/states/ILoadZombieNestStateEntry.h"
-#include "nests/PendingNestsServices.h"
 #include "nests/ZombieNestsWorldObjectsSaveService.h"
 #include "nests/core/IZombieNestsAnalyticsService.h"
 #include "nests/core/IZombieNestsGasMasksService.h"
@@ -25,10 +24,6 @@ namespace game {
 void NestsProjectInstaller::BindZombieNestsCore(engine::DiContainer& container) {
     container.BindInterfacesTo<ZombieNestsCoreFacade>()
         .FromSubContainerResolve<ZombieNestsCoreInstaller>();
-}
-
-void NestsProjectInstaller::BindZombieNestsCommands(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::OpenGetMoreGasMasksCommand>().AsTransient();
 }
 
 void NestsProjectInstaller::BindNestGameplay(engine::DiContainer& container) {

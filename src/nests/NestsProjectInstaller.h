@@ -11,7 +11,6 @@ namespace game {
 class NestsProjectInstaller {
 public:
     static void BindZombieNestsCore(engine::DiContainer& container);
-    static void BindZombieNestsCommands(engine::DiContainer& container);
 
     // Scene rows.
     // The nest run's facade and services, from a child container of their own.

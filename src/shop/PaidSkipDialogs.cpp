@@ -6,7 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/di/TypeName.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
-#include "shop/PaidDialogs.h"
+#include "shop/paid/PaidGetResourceDialog.h"
+#include "shop/paid/PaidSkipProgressDialog.h"
 
 namespace game {
 namespace {
@@ -20,8 +21,9 @@ void SetupAndOpen(UIManagerProvider& provider, TRequest request) {
                            "; the offer of " + request.source + " is not shown");
         return;
     }
-    dialog->Setup(std::move(request));
-    uiManager->OpenDialog(*dialog);
+    if (dialog->Setup(std::move(request))) {
+        uiManager->OpenDialog(*dialog);
+    }
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "engine/scene/World.h"
 #include "foundation/binding/Placeholders.h"
 #include "foundation/contracts/shop/IOfferFacade.h"
-#include "foundation/contracts/shop/IPaidProductsFacade.h"
 #include "foundation/contracts/shop/IShopCrateManager.h"
 #include "foundation/contracts/shop/IShopManager.h"
 #include "persistence/records/ShopRequests.h"
@@ -55,18 +54,6 @@ private:
     OfferTypeId type_;
 };
 struct GameStartOffersService final : Placeholder<GameStartOffersService, WithAsyncInit> {};
-// No paid product is sold yet: each request is logged, so a shortfall that asks is seen.
-struct PaidProductsFacade final : Placeholder<PaidProductsFacade, Serves<IPaidProductsFacade>> {
-    void OpenGetMoreGasDialog(int requiredAmount, const std::string& adPlacementKey,
-                              const std::string& hardOutcomeKey,
-                              const std::string& source) override {
-        engine::log::Info("OpenGetMoreGasDialog(" + std::to_string(requiredAmount) + ", " +
-                          adPlacementKey + ", " + hardOutcomeKey + ", " + source + ")");
-    }
-    void OpenLowCombatPowerDialog(int requiredCombatPower) override {
-        engine::log::Info("OpenLowCombatPowerDialog(" + std::to_string(requiredCombatPower) + ")");
-    }
-};
 // No sandwich offer runs yet: its window is closed.
 struct SandwichOfferFacade final
     : Placeholder<SandwichOfferFacade, WithAsyncInit, Serves<ISandwichOfferFacade>> {

@@ -2,12 +2,17 @@
 
 #include "config/IConfigsService.h"
 #include "engine/di/DiContainer.h"
+#include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/config/ITimeService.h"
+#include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/contracts/shop/IOfferFacade.h"
 #include "foundation/contracts/shop/IShopCrateManager.h"
 #include "foundation/contracts/shop/ISoftPurchaseService.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
+#include "nests/IZombieNestsCoreFacade.h"
+#include "player/core/IPlayerCalculatorFacade.h"
 #include "shop/PaidSkipDialogs.h"
 #include "shop/PendingShopServices.h"
 #include "shop/manager/ShopManager.h"
@@ -18,6 +23,8 @@
 #include "shop/offers/IOffersTimeService.h"
 #include "shop/offers/OfferFacade.h"
 #include "shop/offers/OffersInstaller.h"
+#include "shop/paid/OpenGetMoreGasMasksCommand.h"
+#include "shop/paid/PaidProductsFacade.h"
 #include "shop/store/IPurchaseService.h"
 #include "shop/store/StoreFacade.h"
 #include "shop/store/StoreInstaller.h"
@@ -37,7 +44,12 @@ void ShopProjectInstaller::BindOffers(engine::DiContainer& container) {
 }
 
 void ShopProjectInstaller::BindPaidProducts(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::PaidProductsFacade>();
+    container.BindInterfacesTo<PaidProductsFacade>();
+}
+
+void ShopProjectInstaller::BindGetMoreGasMasksCommand(engine::DiContainer& container) {
+    // Every nests screen that asks gets its own, with its own anchor.
+    container.BindInterfacesTo<OpenGetMoreGasMasksCommand>().AsTransient();
 }
 
 void ShopProjectInstaller::BindStore(engine::DiContainer& container) {

@@ -13,6 +13,8 @@ public:
     static void BindShopManager(engine::DiContainer& container);
     static void BindOffers(engine::DiContainer& container);
     static void BindPaidProducts(engine::DiContainer& container);
+    // Bound at the nests' commands row.
+    static void BindGetMoreGasMasksCommand(engine::DiContainer& container);
     static void BindStore(engine::DiContainer& container);
     static void BindSandwichOffer(engine::DiContainer& container);
     // Scene row: the paid skip and get-resource dialogs as the features below the shop open them.

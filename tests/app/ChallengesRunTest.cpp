@@ -39,11 +39,10 @@ TEST(ChallengesRun, AClaimedDailyChallengeAndItsSlotSurviveARestart) {
     SaveFolder save;
     save.StoreRecord(harvest_runs::HubHarvester());
 
+    // The HUD's experience flight over the challenge screen, whose HUD is hidden, ends at once
+    // (no error line); the track fills on real time.
     const RunResult played =
-        RunAshcamp(save, 900, {}, ASHCAMP_SOURCE_DIR "/tests/app/scripts/Challenges.input",
-                   {{"cannot start a routine while the object is inactive",
-                     "the HUD's experience flight does not start over the challenge screen "
-                     "opened from the feature panel; the track fills on real time instead"}});
+        RunAshcamp(save, 900, {}, ASHCAMP_SOURCE_DIR "/tests/app/scripts/Challenges.input");
 
     ASSERT_EQ(played.exitCode, 0) << played.log;
     EXPECT_THAT(played.taps, ElementsAre(kButton, kBar, kSlot, kClose)) << played.log;

@@ -26,22 +26,30 @@ using ::testing::Not;
 
 constexpr int kFrames = 700;
 const std::filesystem::path kScript = ASHCAMP_SOURCE_DIR "/tests/app/scripts/MapEntry.input";
+const std::filesystem::path kMissingGasScript =
+    ASHCAMP_SOURCE_DIR "/tests/app/scripts/MapEntryMissingGas.input";
 
-int Gas(const game::InventorySaveData& inventory) {
+int Held(const game::InventorySaveData& inventory, const std::string& key) {
     for (const game::ResourceInfo& entry : inventory.collectedResources) {
-        if (entry.Key == "Gas") {
+        if (entry.Key == key) {
             return entry.Amount;
         }
     }
     return 0;
 }
+int Gas(const game::InventorySaveData& inventory) {
+    return Held(inventory, "Gas");
+}
 
-// Past the garage door, the first level of the first zone done, and this much gas.
-void StoreMapPlayer(const SaveFolder& save, int gas) {
+// Past the garage door, the first level of the first zone done, and this much gas and gems.
+void StoreMapPlayer(const SaveFolder& save, int gas, int gems = 0) {
     save.StoreRecord(PastGaragePlayer());
     save.StoreRecord(CompletedLevels({{game::ExpeditionZoneName::VacationDistrict, 1}}));
     game::InventorySaveData inventory;
     inventory.collectedResources.emplace_back("Gas", gas, false);
+    if (gems > 0) {
+        inventory.collectedResources.emplace_back("currency_gems", gems, false);
+    }
     save.StoreRecord(inventory);
 }
 
@@ -75,6 +83,31 @@ TEST(MapEntryRun, WithoutGasTheCardAsksForMoreAndTheRunStaysInTheCamp) {
                           "get_more_resource:expedition_enter)"));
     EXPECT_THAT(run.states, Not(Contains("ExpeditionState")));
     EXPECT_THAT(run.summary, HasSubstr("scene CampHub"));
+}
+
+// 2 of the card's 5 gas: the missing 3 are bought for 60 gems in the dialog the card opens, which
+// closes by itself; the next tap enters and pays the 5. The gems spent stay spent after a reboot.
+TEST(MapEntryRun, TheMissingGasIsBoughtWithGemsAndTheNextTapEntersTheRun) {
+    SaveFolder save;
+    StoreMapPlayer(save, 2, 400);
+
+    // The dialog's second before the card enters.
+    constexpr int kFramesWithThePurchase = 860;
+    const RunResult run = RunAshcamp(save, kFramesWithThePurchase, {}, kMissingGasScript);
+
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_EQ(run.taps.size(), 5U) << run.log;
+    EXPECT_THAT(run.log, Not(HasSubstr("tap: no active UI element")));
+    EXPECT_THAT(run.log,
+                HasSubstr("OpenGetMoreGasDialog(5, AD_ENTER_EXPEDITION_GET_MISSING_RESOURCE"));
+    EXPECT_THAT(run.states, Contains("ExpeditionState")) << run.log;
+    const auto stored = save.StoredRecord<game::InventorySaveData>();
+    EXPECT_EQ(Held(stored, "currency_gems"), 340);
+    EXPECT_EQ(Gas(stored), 0) << "3 bought, then the card's 5 paid";
+
+    const RunResult rebooted = RunAshcamp(save, 120);
+    ASSERT_EQ(rebooted.exitCode, 0) << rebooted.log;
+    EXPECT_EQ(Held(save.StoredRecord<game::InventorySaveData>(), "currency_gems"), 340);
 }
 
 // The run's scene or a dialog template it holds is damaged: the map's entry goes back to the

@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
 #include "engine/random/Random.h"
 #include "engine/render/ParticleSystem.h"
@@ -43,6 +44,16 @@ void ParticleFlight::Create(const engine::Vector3& spawnPosition,
                             const engine::Vector3& targetPosition, int overrideCount,
                             Callback onFirstImpact, Callback onImpact, Callback onEnd,
                             std::string spawnSoundParticle, std::string countSoundParticle) {
+    if (!gameObject()->ActiveInHierarchy()) {
+        // Its layer is hidden (the HUD under a full-screen dialog): nothing flies, and whoever
+        // waits for the end is not left waiting.
+        engine::log::Warning("ParticleFlight: " + gameObject()->Name() +
+                             " is hidden, so nothing flies");
+        if (onEnd) {
+            onEnd();
+        }
+        return;
+    }
     transform()->SetPosition(spawnPosition);
     evaluatedTime_ = 0.0f;
     if (engine::ParticleSystem* system = targetSystem.Get()) {

@@ -294,8 +294,9 @@ void BootstrapMonoInstaller::BindCompass() {
     WorldProjectInstaller::BindCompass(Container());
 }
 
+// The nests screens' command is sold by the shop, bound where the nests' rows stand.
 void BootstrapMonoInstaller::BindZombieNestsCommands() {
-    NestsProjectInstaller::BindZombieNestsCommands(Container());
+    ShopProjectInstaller::BindGetMoreGasMasksCommand(Container());
 }
 
 std::shared_ptr<const engine::Template> BootstrapMonoInstaller::LoadProjectTemplate(

@@ -31,7 +31,8 @@
 #include "items/EnhancerFloatingExpandingWidget.h"
 #include "minigames/games/circuit/CircuitBoardTemplate.h"
 #include "minigames/games/circuit/PieceRotatingMinigameWidget.h"
-#include "shop/GemPaymentWidgets.h"
+#include "shop/paid/GetResourcesForGemsWidget.h"
+#include "shop/paid/SkipProgressForGemsWidget.h"
 #include "ui/core/Dialog.h"
 #include "ui/widgets/ItemWidget.h"
 

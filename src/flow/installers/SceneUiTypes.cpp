@@ -65,7 +65,6 @@
 #include "platform/sdk/GdprPopup.h"
 #include "platform/ui/RateUpDialog.h"
 #include "shop/ExpandableOfferButton.h"
-#include "shop/PaidDialogs.h"
 #include "shop/buttons/ResourceOfferShopButton.h"
 #include "shop/buttons/ShopButton.h"
 #include "shop/buttons/ShopButtonReward.h"
@@ -101,6 +100,16 @@
 #include "shop/offers/ui/OfferRewardsGridWidget.h"
 #include "shop/offers/ui/OfferStickerWidget.h"
 #include "shop/offers/ui/OfferTimerWidget.h"
+#include "shop/paid/CompactGemsDialog.h"
+#include "shop/paid/GetResourcesForGemsWidget.h"
+#include "shop/paid/GetResourcesForWatchAdLimitedWidget.h"
+#include "shop/paid/OverspendingGemsWidget.h"
+#include "shop/paid/PaidGetResourceDialog.h"
+#include "shop/paid/PaidSkipProgressDialog.h"
+#include "shop/paid/SkipProgressForGemsWidget.h"
+#include "shop/paid/SkipProgressForTicketsWidget.h"
+#include "shop/paid/SkipProgressForWatchAdLimitedWidget.h"
+#include "shop/paid/VipV2OfferSkipProgressButton.h"
 #include "shop/sandwich/SandwichOfferLayoutWidget.h"
 #include "shop/ui/PurchaseConfirmationDialog.h"
 #include "shop/ui/ShopDialog.h"
@@ -210,6 +219,14 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<InterstitialDialog>("InterstitialDialog");
     types.Register<PaidSkipProgressDialog>("PaidSkipProgressDialog");
     types.Register<PaidGetResourceDialog>("PaidGetResourceDialog");
+    types.Register<GetResourcesForGemsWidget>("GetResourcesForGemsWidget");
+    types.Register<GetResourcesForWatchAdLimitedWidget>("GetResourcesForWatchAdLimitedWidget");
+    types.Register<SkipProgressForGemsWidget>("SkipProgressForGemsWidget");
+    types.Register<SkipProgressForWatchAdLimitedWidget>("SkipProgressForWatchAdLimitedWidget");
+    types.Register<SkipProgressForTicketsWidget>("SkipProgressForTicketsWidget");
+    types.Register<VipV2OfferSkipProgressButton>("VipV2OfferSkipProgressButton");
+    types.Register<CompactGemsDialog>("CompactGemsDialog");
+    types.Register<OverspendingGemsWidget>("OverspendingGemsWidget");
     types.Register<PurchaseConfirmationDialog>("PurchaseConfirmationDialog");
     types.Register<ExpandableOfferButton>("ExpandableOfferButton");
     types.Register<MapDialog>("MapDialog");

@@ -142,7 +142,13 @@ void PaidReviveDialog::ReviveButtonClicked() {
                          ? inventory_->GetResource(std::string(Constants::HARD_CURRENCY_KEY))
                          : nullptr;
     if (gems == nullptr || gems->Amount() < cost) {
-        engine::log::Error(kNoGemsShopError);
+        IUIManager* ui = GetUIManager();
+        Dialog* shop = ui != nullptr ? ui->FindDialogNamed(kCompactGemsDialog) : nullptr;
+        if (shop == nullptr) {
+            engine::log::Error(kNoGemsShopError);
+        } else {
+            ui->OpenDialog(*shop);
+        }
         return;
     }
     if (!gems->TrySpend(cost, kSpendSource)) {

@@ -25,8 +25,10 @@ public:
     static constexpr float kFadeInTime = 0.3F;
     static constexpr float kNoThanksFadeTime = 0.5F;
     static constexpr const char* kSpendSource = "revive_player";
+    // The gems screen belongs to the shop, above this layer: it is found by its class name.
+    static constexpr const char* kCompactGemsDialog = "game::CompactGemsDialog";
     static constexpr const char* kNoGemsShopError =
-        "[PaidReviveDialog] CompactGemsDialog is not built yet; the revive stays offered";
+        "[PaidReviveDialog] The scene has no CompactGemsDialog; the revive stays offered";
     static constexpr const char* kNoFadeError =
         "[PaidReviveDialog] No FadeDialog: the player is revived without the fade";
 

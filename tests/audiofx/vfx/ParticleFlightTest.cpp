@@ -6,6 +6,7 @@
 
 #include "audiofx/vfx/CurrencyFlight.h"
 #include "audiofx/vfx/SpriteFlight.h"
+#include "engine/core/Log.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/random/Random.h"
 #include "engine/render/ParticleSystem.h"
@@ -93,6 +94,20 @@ TEST_F(ParticleFlightTest,
     EXPECT_EQ(events[1], "first");
     EXPECT_EQ(events.back(), "end");
     EXPECT_FALSE(flight->gameObject()->ActiveSelf()) << "a finished flight frees itself";
+}
+
+// The pool lives on the HUD, which a full-screen dialog hides: a flight asked for then does not
+// start a routine on a hidden object (an error before), and its end still comes, at once.
+TEST_F(ParticleFlightTest, AFlightUnderAHiddenLayerEndsAtOnceWithoutFlying) {
+    engine::GameObject* layer = world.CreateGameObject("Hud");
+    flight->transform()->SetParent(layer->transform());
+    layer->SetActive(false);
+    engine::LogCapture log;
+    Fly(3);
+    EXPECT_EQ(events, std::vector<std::string>{"end"});
+    loop.RunFrames(60, 1.0f / 60.0f);
+    EXPECT_EQ(events, std::vector<std::string>{"end"});
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "cannot start a routine"));
 }
 
 TEST_F(ParticleFlightTest, ShowsAtMostFiftyAndNoneForNothing) {

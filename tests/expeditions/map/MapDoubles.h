@@ -95,6 +95,8 @@ public:
     ~RecordingPaidProducts() override;
     void OpenGetMoreGasDialog(int required, const std::string& ad, const std::string& hard,
                               const std::string& source) override;
+    void OpenGetMoreGasMasksDialog(int, const std::string&, const std::string&,
+                                   const std::string&) override {}
     void OpenLowCombatPowerDialog(int required) override { lowPowerCalls.push_back(required); }
 
     std::vector<std::string> gasCalls;

@@ -21,11 +21,11 @@
 #include "flow/composition/BootstrapMonoInstaller.h"
 #include "flow/composition/GameSession.h"
 #include "flow/composition/PlatformHost.h"
+#include "foundation/contracts/shop/IOpenGetMoreGasMasksCommand.h"
 #include "foundation/contracts/shop/IStoreFacade.h"
 #include "foundation/frame/AsyncInitializationService.h"
 #include "foundation/frame/IBootstrapTickableManager.h"
 #include "foundation/frame/IUpdateService.h"
-#include "nests/PendingNestsServices.h"
 #include "platform/PendingPlatformServices.h"
 #include "shop/PendingShopServices.h"
 #include "tests/flow/composition/ShippedSessionOptions.h"
@@ -492,8 +492,8 @@ TEST_F(ProjectComposition, PausedProjectTicksLeaveSceneContainersTicking) {
 }
 
 TEST_F(ProjectComposition, OnlyTheGasMasksCommandIsMadeAgainOnEveryRequest) {
-    using Command = pending::IPlaceholder<pending::OpenGetMoreGasMasksCommand>;
-    EXPECT_NE(&project.Resolve<Command>(), &project.Resolve<Command>());
+    EXPECT_NE(&project.Resolve<IOpenGetMoreGasMasksCommand>(),
+              &project.Resolve<IOpenGetMoreGasMasksCommand>());
     EXPECT_EQ(&project.Resolve<IStoreFacade>(), &project.Resolve<IStoreFacade>());
     EXPECT_EQ(&project.Resolve<InstantiatorProvider>().Instantiator(), &project.Instantiator());
 }

@@ -51,6 +51,7 @@
 #include "persistence/records/Resource.h"
 #include "persistence/records/ResourceInfo.h"
 #include "player/dialogs/PaidReviveDialog.h"
+#include "shop/paid/CompactGemsDialog.h"
 #include "tests/flow/composition/SessionFixture.h"
 #include "ui/controls/FlexibleText.h"
 #include "ui/controls/ICellViewPool.h"
@@ -439,7 +440,7 @@ TEST_F(ExpeditionRun, APaidReviveSpendsTheGemsAndRespawnsThePlayer) {
     Screen<PaidReviveDialog>()->reviveButton->ForceClick();
     EXPECT_EQ(gems->Amount(), 10) << "short of the price: nothing is spent";
     EXPECT_TRUE(Screen<PaidReviveDialog>()->IsActive()) << "and the offer stays";
-    EXPECT_NE(Errors().find(PaidReviveDialog::kNoGemsShopError), std::string::npos);
+    EXPECT_TRUE(Screen<CompactGemsDialog>()->IsActive()) << "the small gems screen opens over it";
 
     gems->Add(25, "test");
     Screen<PaidReviveDialog>()->reviveButton->ForceClick();

@@ -70,6 +70,10 @@ UiFactoryFixture::UiFactoryFixture() : ui(scene.RootCanvas()) {
     container.Bind<IPaidSkipDialogs>().To<test_support::RecordingPaidDialogs>().FromInstance(
         paidDialogs);
     container.Bind<IPremiumFacade>().To<test_support::SwitchedPremium>().FromInstance(premium);
+    container.Bind<IShopManager>().To<test_support::FakeShopManager>().FromInstance(shop);
+    container.Bind<IWatchedAdsTrackService>().To<test_support::QuietWatchedAds>().FromInstance(
+        watchedAds);
+    container.Bind<IAnalyticsService>().To<test_support::QuietAnalytics>().FromInstance(analytics);
     container.Build();
 }
 

@@ -23,10 +23,13 @@
 #include "minigames/games/circuit/PieceRotatingMinigameWidget.h"
 #include "support/FakeLocalization.h"
 #include "support/FakeSceneService.h"
+#include "support/FakeShopManager.h"
 #include "support/FakeTradeService.h"
 #include "support/KeyedStock.h"
 #include "support/NoAssets.h"
+#include "support/QuietAnalytics.h"
 #include "support/QuietRewarded.h"
+#include "support/QuietWatchedAds.h"
 #include "support/RecordingPaidDialogs.h"
 #include "support/TaskFailure.h"
 #include "tests/config/ConfigTestSupport.h"
@@ -137,6 +140,10 @@ protected:
     test_support::QuietRewarded rewarded;
     test_support::RecordingPaidDialogs paidDialogs;
     test_support::SwitchedPremium premium;
+    // What the paid buttons are injected with.
+    test_support::FakeShopManager shop;
+    test_support::QuietWatchedAds watchedAds;
+    test_support::QuietAnalytics analytics;
     engine::DiContainer container;
     FakeTemplateAssets assets{scene.GetWorld(), container.Instantiator()};
     UiFactory factory{assets};

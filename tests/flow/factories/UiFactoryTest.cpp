@@ -13,7 +13,8 @@
 #include "hub/MapStaticNpcInfo.h"
 #include "hub/MapTraderInfo.h"
 #include "hub/maps/MapResourceConverter.h"
-#include "shop/GemPaymentWidgets.h"
+#include "shop/paid/GetResourcesForGemsWidget.h"
+#include "shop/paid/SkipProgressForGemsWidget.h"
 #include "tests/flow/factories/UiFactoryFixture.h"
 #include "ui/widgets/ItemWidget.h"
 

@@ -36,6 +36,8 @@ class NoPaid final : public IPaidProductsFacade {
 public:
     void OpenGetMoreGasDialog(int, const std::string&, const std::string&,
                               const std::string&) override {}
+    void OpenGetMoreGasMasksDialog(int, const std::string&, const std::string&,
+                                   const std::string&) override {}
     void OpenLowCombatPowerDialog(int) override {}
 };
 

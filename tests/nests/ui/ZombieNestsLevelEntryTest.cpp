@@ -17,6 +17,8 @@ class RecordingPaid final : public IPaidProductsFacade {
 public:
     void OpenGetMoreGasDialog(int, const std::string&, const std::string&,
                               const std::string&) override {}
+    void OpenGetMoreGasMasksDialog(int, const std::string&, const std::string&,
+                                   const std::string&) override {}
     void OpenLowCombatPowerDialog(int requiredCombatPower) override {
         lowPower.push_back(requiredCombatPower);
     }

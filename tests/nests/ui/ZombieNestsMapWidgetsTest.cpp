@@ -28,6 +28,8 @@ class SilentPaid final : public IPaidProductsFacade {
 public:
     void OpenGetMoreGasDialog(int, const std::string&, const std::string&,
                               const std::string&) override {}
+    void OpenGetMoreGasMasksDialog(int, const std::string&, const std::string&,
+                                   const std::string&) override {}
     void OpenLowCombatPowerDialog(int power) override { lowPower.push_back(power); }
     std::vector<int> lowPower;
 };

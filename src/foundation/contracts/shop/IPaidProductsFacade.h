@@ -13,6 +13,10 @@ public:
     virtual void OpenGetMoreGasDialog(int requiredAmount, const std::string& adPlacementKey,
                                       const std::string& hardOutcomeKey,
                                       const std::string& source) = 0;
+    // The same for gas masks, on their own limited ad allowance.
+    virtual void OpenGetMoreGasMasksDialog(int requiredAmount, const std::string& adPlacementKey,
+                                           const std::string& hardOutcomeKey,
+                                           const std::string& source) = 0;
     // The combat-power offer when one can be shown, else the low-combat-power dialog.
     virtual void OpenLowCombatPowerDialog(int requiredCombatPower) = 0;
 };
