@@ -11,7 +11,6 @@
 #include "foundation/binding/Placeholders.h"
 #include "foundation/contracts/shop/IOfferFacade.h"
 #include "foundation/contracts/shop/IPaidProductsFacade.h"
-#include "foundation/contracts/shop/IShopCrateManager.h"
 #include "foundation/contracts/shop/IShopManager.h"
 #include "persistence/records/ShopRequests.h"
 #include "shop/crates/CrateView.h"
@@ -23,24 +22,6 @@
 // stand-ins with the lifecycle capabilities of their rows.
 namespace game::pending {
 
-// The crates are not rolled yet: no pity counter to fill, and a handed request opens without
-// items (logged), so the crate dialog still plays it.
-struct ShopCrateManager final : Placeholder<ShopCrateManager, Serves<IShopCrateManager>> {
-    void Initialize() override {}
-    void HandleCratePurchasing(const CratePurchaseData* data) override {
-        if (data == nullptr) {
-            return;
-        }
-        engine::log::Info("[Crates] Crates are not rolled yet: " + std::to_string(data->count) +
-                          " of type " + std::to_string(static_cast<int>(data->crateType)) +
-                          " open empty");
-        cratePurchased.Raise(*data, {});
-    }
-    engine::Event<const CratePurchaseData&, const OpenedItems&>& OnCratePurchased() override {
-        return cratePurchased;
-    }
-    engine::Event<const CratePurchaseData&, const OpenedItems&> cratePurchased;
-};
 // An offer kind whose rules are not built yet: never displayable, and a showing is logged.
 class UnbuiltOffer final : public IOffer {
 public:
