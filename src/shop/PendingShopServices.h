@@ -13,8 +13,6 @@
 #include "foundation/contracts/shop/IPaidProductsFacade.h"
 #include "foundation/contracts/shop/IShopManager.h"
 #include "persistence/records/ShopRequests.h"
-#include "shop/crates/CrateView.h"
-#include "shop/crates/IShopCrateFactory.h"
 #include "shop/offers/IOffer.h"
 #include "shop/sandwich/ISandwichOfferFacade.h"
 
@@ -62,20 +60,5 @@ using SandwichOfferInstaller =
     FeatureInstaller<SandwichOfferFacade, SandwichOfferTimeService, SandwichOfferSaveService,
                      SandwichOfferTypeService, SandwichOfferResetService>;
 struct ShowSandwichOfferCommand final : Placeholder<ShowSandwichOfferCommand> {};
-
-// Scene services.
-// No crate models yet: each crate is a bare model that opens at once.
-struct ShopCrateFactory final : Placeholder<ShopCrateFactory, Serves<IShopCrateFactory>> {
-    using Deps = engine::Deps<engine::World>;
-    explicit ShopCrateFactory(engine::World& world) : world_(world) {}
-    CrateView* CreateCrate(CrateType type) override {
-        engine::GameObject* crate =
-            world_.CreateGameObject("Crate" + std::to_string(static_cast<int>(type)));
-        return crate->AddComponent<CrateView>();
-    }
-
-private:
-    engine::World& world_;
-};
 
 }  // namespace game::pending

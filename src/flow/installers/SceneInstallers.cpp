@@ -163,7 +163,7 @@ void GameplayCreationalInstaller::InstallBindings() {
     HubProjectInstaller::BindGarageObjectiveWidgetPool(c);
     ExpeditionsProjectInstaller::BindMapNodePools(c);
     c.BindInterfacesTo<LockableController>();
-    c.BindInterfacesTo<pending::ShopCrateFactory>();
+    c.BindInterfacesTo<ShopCrateFactory>().NonLazy();
     c.BindInterfacesTo<ItemWidgetUiPool>();
     AssetsProjectInstaller::BindUiPool(c);
     EconomyProjectInstaller::BindConvertersFactory(c);

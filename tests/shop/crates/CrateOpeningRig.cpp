@@ -21,14 +21,14 @@
 
 namespace game::crate_opening_test {
 
-CrateView* ClipCrateFactory::CreateCrate(CrateType type) {
+engine::Task<CrateView*> ClipCrateFactory::CreateCrate(CrateType type) {
     made.push_back(type);
     if (!makesViews) {
-        return nullptr;
+        return engine::Task<CrateView*>::FromResult(nullptr);
     }
     auto* view = world_.CreateGameObject("Crate")->AddComponent<CrateView>();
     view->openClip = test_support::ClipOfLength("open", openSeconds).clip;
-    return view;
+    return engine::Task<CrateView*>::FromResult(view);
 }
 
 CrateOpeningTest::CrateOpeningTest() {

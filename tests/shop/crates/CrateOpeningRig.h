@@ -23,7 +23,7 @@ namespace game::crate_opening_test {
 class ClipCrateFactory final : public IShopCrateFactory {
 public:
     explicit ClipCrateFactory(engine::World& world) : world_(world) {}
-    CrateView* CreateCrate(CrateType type) override;
+    engine::Task<CrateView*> CreateCrate(CrateType type) override;
 
     float openSeconds = 0.5F;
     bool makesViews = true;
