@@ -46,6 +46,7 @@
 #include "platform/ui/RateUpDialog.h"
 #include "player/PlayerProjectInstaller.h"
 #include "shop/ShopProjectInstaller.h"
+#include "shop/crates/ShopCrateFactory.h"
 #include "shop/ui/ShopDialog.h"
 #include "ui/ScreenshotService.h"
 #include "ui/controls/CellViewPool.h"
