@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "foundation/utils/Constants.h"
 #include "persistence/records/InventorySaveData.h"
 #include "persistence/records/ShopSaveData.h"
 #include "tests/app/AshcampRun.h"
@@ -22,6 +24,17 @@ constexpr const char* kShopButton = "UI/Dialogs/GameplayDialog/ShopButton";
 constexpr const char* kSimpleBoxGems =
     "UI/Dialogs/ShopDialog/StorePage/Viewport/Content/SupplyCratesGroup/SimpleBox/BuyButton";
 const std::filesystem::path kScript = ASHCAMP_SOURCE_DIR "/tests/app/scripts/ShopCrates.input";
+
+// The pieces apart from the starting gun, which a camp start hands to a save without it.
+std::vector<game::Equipment> Pieces(const game::InventorySaveData& inventory) {
+    std::vector<game::Equipment> pieces;
+    for (const game::Equipment& piece : inventory.inventoryItems) {
+        if (piece.configId != std::optional<std::string>(game::Constants::INITIAL_GUN_GUID)) {
+            pieces.push_back(piece);
+        }
+    }
+    return pieces;
+}
 
 int Gems(const game::InventorySaveData& inventory) {
     for (const auto& resource : inventory.collectedResources) {
@@ -41,7 +54,6 @@ TEST(ShopCratesRun, TheSimpleBoxBoughtWithGemsOpensAndItsItemStays) {
     game::InventorySaveData inventory;
     inventory.collectedResources.emplace_back("currency_gems", 80, false);
     save.StoreRecord(inventory);
-    const std::size_t itemsBefore = inventory.inventoryItems.size();
 
     const RunResult run = RunAshcamp(save, 520, {}, kScript);
 
@@ -50,8 +62,8 @@ TEST(ShopCratesRun, TheSimpleBoxBoughtWithGemsOpensAndItsItemStays) {
     EXPECT_THAT(run.fight, Contains("dialog: CrateOpeningDialog opened")) << run.log;
     const auto stock = save.StoredRecord<game::InventorySaveData>();
     EXPECT_EQ(Gems(stock), 0);
-    ASSERT_EQ(stock.inventoryItems.size(), itemsBefore + 1) << run.log;
-    const game::Equipment opened = stock.inventoryItems.back();
+    ASSERT_EQ(Pieces(stock).size(), 1U) << run.log;
+    const game::Equipment opened = Pieces(stock).front();
     auto shop = save.StoredRecord<game::ShopSaveData>();
     const game::ShopPurchaseInfo* bought = shop.FindPurchase("simple_crate");
     ASSERT_NE(bought, nullptr);
@@ -63,8 +75,8 @@ TEST(ShopCratesRun, TheSimpleBoxBoughtWithGemsOpensAndItsItemStays) {
     const RunResult again = RunAshcamp(save, 200);
     ASSERT_EQ(again.exitCode, 0) << again.log;
     const auto kept = save.StoredRecord<game::InventorySaveData>();
-    ASSERT_EQ(kept.inventoryItems.size(), itemsBefore + 1);
-    EXPECT_EQ(kept.inventoryItems.back().UniqueId(), opened.UniqueId());
+    ASSERT_EQ(Pieces(kept).size(), 1U);
+    EXPECT_EQ(Pieces(kept).front().UniqueId(), opened.UniqueId());
     EXPECT_EQ(Gems(kept), 0);
     shop = save.StoredRecord<game::ShopSaveData>();
     ASSERT_NE(shop.FindPurchase("simple_crate"), nullptr);
