@@ -27,6 +27,7 @@
 #include "tests/flow/composition/ServerBackedSession.h"
 #include "ui/dialogs/InfoText.h"
 #include "ui/dialogs/InformationalDialog.h"
+#include "ui/widgets/CrateInfoWidget.h"
 
 namespace game {
 namespace shop_crates_in_game {
@@ -76,6 +77,13 @@ TEST_F(ShopCratesInGame, TheSimpleBoxBoughtWithGemsOpensItsModelAndIsKept) {
     ASSERT_NE(group, nullptr) << "placed in the Store page";
     CrateOpenButton& buy = *group->simpleBox.Get()->purchaseShopButton.Get();
     EXPECT_EQ(buy.priceText.Get()->GetText(), "80");
+    // The box's information lists its two chances in the screen's crate panel.
+    group->simpleBox.Get()->infoButton.Get()->ForceClick();
+    auto* panel = Ui().GetDialog<InformationalDialog>()
+                      ->gameObject()
+                      ->GetComponentInChildren<CrateInfoWidget>(true);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(session->RunUntil([&] { return panel->Rows().size() == 2; }, 30, kCrateFrame));
     EXPECT_EQ(Shop().opensLeftUntilPowerfulBetterCrate, 5);
     EXPECT_EQ(Shop().opensLeftUntilPowerfulBestCrate, 10);
     EXPECT_EQ(Shop().opensLeftUntilRPowerfulBestCrate, 50);

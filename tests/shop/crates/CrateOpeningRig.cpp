@@ -1,5 +1,8 @@
 #include "tests/shop/crates/CrateOpeningRig.h"
 
+#include <exception>
+#include <stdexcept>
+
 #include "assets/pools/GameObjectPool.h"
 #include "config/records/EquipmentConfigs.h"
 #include "engine/render/ParticleSystem.h"
@@ -23,6 +26,10 @@ namespace game::crate_opening_test {
 
 engine::Task<CrateView*> ClipCrateFactory::CreateCrate(CrateType type) {
     made.push_back(type);
+    if (loadFails) {
+        return engine::Task<CrateView*>::FromException(
+            std::make_exception_ptr(std::runtime_error("no crate template")));
+    }
     if (!makesViews) {
         return engine::Task<CrateView*>::FromResult(nullptr);
     }
