@@ -10,11 +10,8 @@
 #include "engine/scene/World.h"
 #include "foundation/binding/Placeholders.h"
 #include "foundation/contracts/shop/IOfferFacade.h"
-#include "foundation/contracts/shop/IShopCrateManager.h"
 #include "foundation/contracts/shop/IShopManager.h"
 #include "persistence/records/ShopRequests.h"
-#include "shop/crates/CrateView.h"
-#include "shop/crates/IShopCrateFactory.h"
 #include "shop/offers/IOffer.h"
 #include "shop/sandwich/ISandwichOfferFacade.h"
 
@@ -22,24 +19,6 @@
 // stand-ins with the lifecycle capabilities of their rows.
 namespace game::pending {
 
-// The crates are not rolled yet: no pity counter to fill, and a handed request opens without
-// items (logged), so the crate dialog still plays it.
-struct ShopCrateManager final : Placeholder<ShopCrateManager, Serves<IShopCrateManager>> {
-    void Initialize() override {}
-    void HandleCratePurchasing(const CratePurchaseData* data) override {
-        if (data == nullptr) {
-            return;
-        }
-        engine::log::Info("[Crates] Crates are not rolled yet: " + std::to_string(data->count) +
-                          " of type " + std::to_string(static_cast<int>(data->crateType)) +
-                          " open empty");
-        cratePurchased.Raise(*data, {});
-    }
-    engine::Event<const CratePurchaseData&, const OpenedItems&>& OnCratePurchased() override {
-        return cratePurchased;
-    }
-    engine::Event<const CratePurchaseData&, const OpenedItems&> cratePurchased;
-};
 // An offer kind whose rules are not built yet: never displayable, and a showing is logged.
 class UnbuiltOffer final : public IOffer {
 public:
@@ -69,20 +48,5 @@ using SandwichOfferInstaller =
     FeatureInstaller<SandwichOfferFacade, SandwichOfferTimeService, SandwichOfferSaveService,
                      SandwichOfferTypeService, SandwichOfferResetService>;
 struct ShowSandwichOfferCommand final : Placeholder<ShowSandwichOfferCommand> {};
-
-// Scene services.
-// No crate models yet: each crate is a bare model that opens at once.
-struct ShopCrateFactory final : Placeholder<ShopCrateFactory, Serves<IShopCrateFactory>> {
-    using Deps = engine::Deps<engine::World>;
-    explicit ShopCrateFactory(engine::World& world) : world_(world) {}
-    CrateView* CreateCrate(CrateType type) override {
-        engine::GameObject* crate =
-            world_.CreateGameObject("Crate" + std::to_string(static_cast<int>(type)));
-        return crate->AddComponent<CrateView>();
-    }
-
-private:
-    engine::World& world_;
-};
 
 }  // namespace game::pending

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/contracts/shop/IShopCrateManager.h"
 #include "foundation/contracts/shop/IShopManager.h"
@@ -23,6 +25,11 @@ private:
     struct NoCrates final : game::IShopCrateManager {
         void Initialize() override {}
         void HandleCratePurchasing(const game::CratePurchaseData*) override {}
+        OpenedItems OpenCrate(game::CrateType, int, bool) override { return {}; }
+        void CheckSaveData() override {}
+        std::optional<std::vector<game::DropChance>> GetDropChances(game::CrateType) override {
+            return std::nullopt;
+        }
         engine::Event<const game::CratePurchaseData&, const OpenedItems&>& OnCratePurchased()
             override {
             return purchased;

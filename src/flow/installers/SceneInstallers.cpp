@@ -46,6 +46,7 @@
 #include "platform/ui/RateUpDialog.h"
 #include "player/PlayerProjectInstaller.h"
 #include "shop/ShopProjectInstaller.h"
+#include "shop/crates/ShopCrateFactory.h"
 #include "shop/ui/ShopDialog.h"
 #include "ui/ScreenshotService.h"
 #include "ui/controls/CellViewPool.h"
@@ -163,7 +164,7 @@ void GameplayCreationalInstaller::InstallBindings() {
     HubProjectInstaller::BindGarageObjectiveWidgetPool(c);
     ExpeditionsProjectInstaller::BindMapNodePools(c);
     c.BindInterfacesTo<LockableController>();
-    c.BindInterfacesTo<pending::ShopCrateFactory>();
+    c.BindInterfacesTo<ShopCrateFactory>().NonLazy();
     c.BindInterfacesTo<ItemWidgetUiPool>();
     AssetsProjectInstaller::BindUiPool(c);
     EconomyProjectInstaller::BindConvertersFactory(c);

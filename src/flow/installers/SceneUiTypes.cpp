@@ -75,6 +75,7 @@
 #include "shop/crates/CrateOpenButton.h"
 #include "shop/crates/CrateOpeningDialog.h"
 #include "shop/crates/CrateView.h"
+#include "shop/crates/OpenCrateForFreeButton.h"
 #include "shop/offers/dialogs/BossOfferPurchaseButton.h"
 #include "shop/offers/dialogs/BossTokenOfferDialog.h"
 #include "shop/offers/dialogs/MutagenBoostersOfferDialog.h"
@@ -112,6 +113,8 @@
 #include "shop/paid/VipV2OfferSkipProgressButton.h"
 #include "shop/sandwich/SandwichOfferLayoutWidget.h"
 #include "shop/ui/PurchaseConfirmationDialog.h"
+#include "shop/ui/RGradeGroup.h"
+#include "shop/ui/RGradeOfferWidget.h"
 #include "shop/ui/ShopDialog.h"
 #include "shop/ui/ShopDialogGroupWidget.h"
 #include "shop/ui/ShopNavigation.h"
@@ -119,6 +122,9 @@
 #include "shop/ui/ShopPage.h"
 #include "shop/ui/ShopTab.h"
 #include "shop/ui/ShopTabsAnimation.h"
+#include "shop/ui/SupplyBoxWidget.h"
+#include "shop/ui/SupplyBoxWidgetBetter.h"
+#include "shop/ui/SupplyCrateGroup.h"
 #include "shop/ui/currency/GemsOfferWidget.h"
 #include "shop/ui/currency/HardCurrencyGroup.h"
 #include "shop/ui/currency/SoftCurrencyGroup.h"
@@ -290,6 +296,12 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<CrateOpenButton>("CrateOpenButton");
     types.Register<CrateConfirmationWidget>("CrateConfirmationWidget");
     types.Register<CrateView>("CrateView");
+    types.Register<OpenCrateForFreeButton>("OpenCrateForFreeButton");
+    types.Register<SupplyCrateGroup>("SupplyCrateGroup");
+    types.Register<SupplyBoxWidget>("SupplyBoxWidget");
+    types.Register<SupplyBoxWidgetBetter>("SupplyBoxWidgetBetter");
+    types.Register<RGradeGroup>("RGradeGroup");
+    types.Register<RGradeOfferWidget>("RGradeOfferWidget");
     types.Register<ExpandableZombieNestsButton>("ExpandableZombieNestsButton");
     types.Register<ZombieNestMusicAdjuster>("ZombieNestMusicAdjuster");
     types.Register<MutagenBoosterWidget>("MutagenBoosterWidget");

@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "engine/core/Lifetime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tasks/Waits.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/scenes/ISceneService.h"
@@ -11,6 +15,7 @@
 namespace game {
 
 void CrateConfirmationWidget::Describe(engine::Schema<CrateConfirmationWidget>& s) {
+    s.Field("contentRectTransform", &CrateConfirmationWidget::contentRectTransform);
     s.Field("countText", &CrateConfirmationWidget::countText);
     s.Field("confirmButton", &CrateConfirmationWidget::confirmButton);
     s.Field("cancelButton", &CrateConfirmationWidget::cancelButton);
@@ -24,14 +29,25 @@ void CrateConfirmationWidget::InjectFrom(engine::IInstantiator& instantiator) {
 void CrateConfirmationWidget::ConstructConfirmation(ILocalizationService& localizationService,
                                                     ISceneService& sceneService) {
     localizationService_ = &localizationService;
+    sceneService_ = &sceneService;
+    Subscribe();
+}
+
+void CrateConfirmationWidget::Subscribe() {
     subscriptions_.Clear();
     if (Button* confirm = confirmButton.Get()) {
         subscriptions_.Add(confirm->OnClick, [this] { HandleConfirm(); });
     }
     if (Button* cancel = cancelButton.Get()) {
-        subscriptions_.Add(cancel->OnClick, [this] { Close(); });
+        subscriptions_.Add(cancel->OnClick, [this] { HandleCancel(); });
     }
-    subscriptions_.Add(sceneService.OnSceneChangeStarted(), [this] { subscriptions_.Clear(); });
+    if (sceneService_ != nullptr) {
+        subscriptions_.Add(sceneService_->OnSceneChangeStarted(), [this] { Unsubscribe(); });
+    }
+}
+
+void CrateConfirmationWidget::Unsubscribe() {
+    subscriptions_.Clear();
 }
 
 void CrateConfirmationWidget::Setup(int count, std::function<void()> onConfirm) {
@@ -41,6 +57,21 @@ void CrateConfirmationWidget::Setup(int count, std::function<void()> onConfirm) 
                                                                {std::to_string(count)}));
     }
     gameObject()->SetActive(true);
+    if (contentRectTransform.Get() != nullptr) {
+        RebuildLayoutNextFrame().Forget();
+    }
+}
+
+engine::Task<void> CrateConfirmationWidget::RebuildLayoutNextFrame() {
+    const engine::LifetimeWatch alive = Watch();
+    // The new text is measured in the next layout pass.
+    co_await engine::NextFrame();
+    if (alive.Expired()) {
+        co_return;
+    }
+    if (engine::RectTransform* content = contentRectTransform.Get()) {
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
+    }
 }
 
 void CrateConfirmationWidget::HandleConfirm() {
@@ -50,6 +81,11 @@ void CrateConfirmationWidget::HandleConfirm() {
     if (confirmed) {
         confirmed();
     }
+    Close();
+}
+
+void CrateConfirmationWidget::HandleCancel() {
+    onConfirm_ = nullptr;
     Close();
 }
 

@@ -5,11 +5,13 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
+#include "engine/tasks/Task.h"
 #include "ui/core/Widget.h"
 
 namespace engine {
+class RectTransform;
 class Text;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -18,9 +20,10 @@ class ILocalizationService;
 class ISceneService;
 
 // Asks before gems pay for crates the keys do not cover: the gem price in "CRATE_CONFIRMATION"
-// and a confirm and a cancel button.
+// and a confirm and a cancel button. The buttons stay attached until a scene change starts.
 class CrateConfirmationWidget final : public Widget {
 public:
+    engine::Ref<engine::RectTransform> contentRectTransform;  // optional; rebuilt once shown
     engine::Ref<engine::Text> countText;
     engine::Ref<Button> confirmButton;
     engine::Ref<Button> cancelButton;
@@ -32,11 +35,19 @@ public:
                                ISceneService& sceneService);
 
     void Setup(int count, std::function<void()> onConfirm);
+    // Runs the request's callback once, then hides.
     void HandleConfirm();
+    // Hides without the callback.
+    void HandleCancel();
     void Close();
+    void Subscribe();
+    void Unsubscribe();
 
 private:
+    engine::Task<void> RebuildLayoutNextFrame();
+
     ILocalizationService* localizationService_ = nullptr;
+    ISceneService* sceneService_ = nullptr;
     std::function<void()> onConfirm_;
     engine::SubscriptionBag subscriptions_;
 };

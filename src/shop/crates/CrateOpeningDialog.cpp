@@ -160,24 +160,48 @@ void CrateOpeningDialog::ResetView() {
 }
 
 void CrateOpeningDialog::PlaceCrate() {
-    CrateView* crate =
-        shopCrateFactory_ != nullptr ? shopCrateFactory_->CreateCrate(data_.crateType) : nullptr;
+    placingCrate_ = true;
+    PlaceCrateAsync(++crateRequest_).Forget();
+}
+
+engine::Task<void> CrateOpeningDialog::PlaceCrateAsync(int request) {
+    const engine::LifetimeWatch alive = Watch();
+    CrateView* crate = nullptr;
+    std::string failure = "has no crate view";
+    if (shopCrateFactory_ != nullptr) {
+        try {
+            crate = co_await shopCrateFactory_->CreateCrate(data_.crateType);
+        } catch (const std::exception& error) {
+            failure = std::string("could not be loaded (") + error.what() + ")";
+        }
+    }
+    if (alive.Expired() || request != crateRequest_ || !IsActive()) {
+        if (crate != nullptr) {
+            crate->gameObject()->Destroy();
+        }
+        co_return;
+    }
+    placingCrate_ = false;
     if (crate == nullptr) {
         engine::log::Error("[Crates] Crate type " +
-                           std::to_string(static_cast<int>(data_.crateType)) +
-                           " has no crate view: its items show without it");
+                           std::to_string(static_cast<int>(data_.crateType)) + " " + failure +
+                           ": its items show without it");
         ShowItem();
-        return;
+        co_return;
     }
-    currentCrate_ = crate;
-    engine::Transform& placed = *crate->transform();
+    PlayCrate(*crate);
+}
+
+void CrateOpeningDialog::PlayCrate(CrateView& crate) {
+    currentCrate_ = &crate;
+    engine::Transform& placed = *crate.transform();
     if (engine::GameObject* holder = crateHolder.Get()) {
         placed.SetParent(holder->transform(), false);
     }
     placed.SetLocalPosition({0.0F, 0.0F, 0.0F});
     placed.SetLocalRotation(engine::Quaternion::identity);
     placed.SetLocalScale({1.0F, 1.0F, 1.0F});
-    crate->Play([this] { ShowItem(); });
+    crate.Play([this] { ShowItem(); });
 }
 
 void CrateOpeningDialog::ShowItem() {
@@ -319,6 +343,9 @@ void CrateOpeningDialog::Update() {
 }
 
 void CrateOpeningDialog::Next() {
+    if (placingCrate_) {
+        return;
+    }
     if (isEnded_) {
         if (crateAllItems.Get() != nullptr && !crateAllItems.Get()->IsSkipped() && HoldsSeveral()) {
             crateAllItems.Get()->Skip();
@@ -421,6 +448,9 @@ void CrateOpeningDialog::StopTweens() {
 }
 
 void CrateOpeningDialog::DestroyCrate() {
+    // A model still loading is dropped when it arrives.
+    ++crateRequest_;
+    placingCrate_ = false;
     if (CrateView* crate = currentCrate_.Get()) {
         crate->gameObject()->Destroy();
     }

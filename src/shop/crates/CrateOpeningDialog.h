@@ -90,6 +90,8 @@ private:
     void Unsubscribe();
     void ResetView();
     void PlaceCrate();
+    engine::Task<void> PlaceCrateAsync(int request);
+    void PlayCrate(CrateView& crate);
     void ShowItem();
     void AnimateItem();
     void Reveal();
@@ -116,6 +118,10 @@ private:
     float skipTimelapsed_ = 0.0F;
     float autoSkipTimelapsed_ = 0.0F;
     engine::Ref<CrateView> currentCrate_;
+    // Counts the model requests, so a model that arrives for an earlier opening is dropped;
+    // taps wait while one loads.
+    int crateRequest_ = 0;
+    bool placingCrate_ = false;
     std::deque<std::shared_ptr<IItem>> items_;
     std::shared_ptr<IItem> item_;
     Items allItems_;

@@ -44,6 +44,7 @@ public:
     void Skip();
     void PlayOpenVfx();
     bool IsOpened() const { return isOpened_; }
+    void SetOpened(bool opened) { isOpened_ = opened; }
 
 private:
     void PlayClip(const engine::AssetRef<engine::AnimationClip>& clip);

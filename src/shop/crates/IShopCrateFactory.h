@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/records/CrateType.h"
+#include "engine/tasks/Task.h"
 
 namespace game {
 
@@ -10,8 +11,9 @@ class CrateView;
 class IShopCrateFactory {
 public:
     virtual ~IShopCrateFactory() = default;
-    // A new model, not parented (the caller places it); null when the kind has none.
-    virtual CrateView* CreateCrate(CrateType type) = 0;
+    // A new model, not parented (the caller places it), once its template is loaded; null when
+    // the kind has none. A failed load fails the task.
+    virtual engine::Task<CrateView*> CreateCrate(CrateType type) = 0;
 };
 
 }  // namespace game

@@ -9,7 +9,7 @@
 #include "foundation/contracts/shop/IShopCrateManager.h"
 #include "foundation/contracts/shop/ISoftPurchaseService.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
-#include "shop/PendingShopServices.h"
+#include "shop/manager/ShopCrateManager.h"
 #include "shop/manager/ShopManager.h"
 #include "shop/manager/ShopSaveService.h"
 #include "shop/manager/SoftPurchaseService.h"
@@ -20,7 +20,7 @@ void ShopManagerInstaller::InstallBindings() {
     auto& c = Container();
     c.Bind<ShopManager>();
     c.BindInterfacesTo<SoftPurchaseService>();
-    c.BindInterfacesTo<pending::ShopCrateManager>();
+    c.BindInterfacesTo<ShopCrateManager>();
     c.BindInterfacesTo<ShopSaveService>();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
+#include "foundation/contracts/shop/DropChance.h"
 #include "ui/core/Widget.h"
 
 namespace engine {
@@ -12,16 +13,6 @@ class Text;
 }  // namespace engine
 
 namespace game {
-
-class ResourceBaseConfig;
-
-// What a crate may give and its chance in percent.
-struct DropChance {
-    DropChance(std::shared_ptr<const ResourceBaseConfig> dropConfig, float dropChance)
-        : config(std::move(dropConfig)), chance(dropChance) {}
-    std::shared_ptr<const ResourceBaseConfig> config;
-    float chance = 0.0F;
-};
 
 // One drop-chance row of a crate's info panel, handed out by the UI widget pool.
 class CrateDropChanceWidget final : public Widget {

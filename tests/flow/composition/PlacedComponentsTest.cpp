@@ -194,7 +194,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"CourierNpcSequence", kNpcSequences},
     {"CourierRoomDoorHandler", kNotYet},
     {"CpTooltip", kItemScreens},
-    {"CrateView", "crate models are made by the crate factory at run time; none ships yet"},
     {"CrossbowBehaviour", kCrossbow},
     {"DefeatBossObjective", kKinds},
     {"DelayedDisableColliders", kNotYet},

@@ -47,6 +47,7 @@ void ServerBackedSession::Boot() {
     options.backend = backend;
     options.playGamesSecret = playGamesSecret;
     options.startupBudget = startupBudget;
+    options.adScript = adScript;
     session = std::make_unique<GameSession>(std::move(options));
     backendRoutes->SetStorePublicKey(session->Host().Billing().PublicKey());
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -48,6 +49,8 @@ protected:
     std::string backendKey;
     std::string playGamesSecret;
     std::chrono::milliseconds startupBudget = kStartupBudget;
+    // What the local ad mediation answers; unset: the shipped script.
+    std::optional<LocalAdScript> adScript;
     std::filesystem::path folder;
     localserver::LocalServer server{{.dataFolder = folder}};
     localserver::GameBackendRoutes* backendRoutes = nullptr;

@@ -155,11 +155,13 @@ TEST_F(CrateEnds, BadCratesStillEndAndTheirFaultsAreLogged) {
         std::vector<std::shared_ptr<IItem>> items;
         std::string logged;
         int revealed;
+        bool loadFails = false;
     };
     auto unknown = std::make_shared<Equipment>("lost", "NoSuchShirt", QualityGrade{}, true, 1);
     const std::vector<Case> cases = {
         {"no items", true, {}, "", 0},
         {"no view", false, Pieces(1), "has no crate view", 1},
+        {"model not loaded", true, Pieces(1), "could not be loaded (no crate template)", 1, true},
         {"unknown item",
          true,
          {unknown, Piece("kept", ItemQuality::Fine)},
@@ -170,6 +172,7 @@ TEST_F(CrateEnds, BadCratesStillEndAndTheirFaultsAreLogged) {
         SCOPED_TRACE(c.name);
         engine::LogCapture log;
         factory.makesViews = c.view;
+        factory.loadFails = c.loadFails;
         dialog->Open(Reward(), c.items);
         ASSERT_TRUE(RunUntil([&] { return dialog->IsEnded(); }));
         EXPECT_EQ(dialog->itemName.Get()->gameObject()->ActiveSelf(), c.revealed > 0);

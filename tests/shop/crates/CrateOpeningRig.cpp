@@ -1,5 +1,8 @@
 #include "tests/shop/crates/CrateOpeningRig.h"
 
+#include <exception>
+#include <stdexcept>
+
 #include "assets/pools/GameObjectPool.h"
 #include "config/records/EquipmentConfigs.h"
 #include "engine/render/ParticleSystem.h"
@@ -21,14 +24,18 @@
 
 namespace game::crate_opening_test {
 
-CrateView* ClipCrateFactory::CreateCrate(CrateType type) {
+engine::Task<CrateView*> ClipCrateFactory::CreateCrate(CrateType type) {
     made.push_back(type);
+    if (loadFails) {
+        return engine::Task<CrateView*>::FromException(
+            std::make_exception_ptr(std::runtime_error("no crate template")));
+    }
     if (!makesViews) {
-        return nullptr;
+        return engine::Task<CrateView*>::FromResult(nullptr);
     }
     auto* view = world_.CreateGameObject("Crate")->AddComponent<CrateView>();
     view->openClip = test_support::ClipOfLength("open", openSeconds).clip;
-    return view;
+    return engine::Task<CrateView*>::FromResult(view);
 }
 
 CrateOpeningTest::CrateOpeningTest() {

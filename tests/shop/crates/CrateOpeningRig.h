@@ -19,14 +19,17 @@ class IItem;
 
 namespace game::crate_opening_test {
 
-// Crate models whose opening clip lasts `openSeconds`; none at all while `makesViews` is off.
+// Crate models whose opening clip lasts `openSeconds`; none at all while `makesViews` is off,
+// a failed load while `loadFails`.
 class ClipCrateFactory final : public IShopCrateFactory {
 public:
     explicit ClipCrateFactory(engine::World& world) : world_(world) {}
-    CrateView* CreateCrate(CrateType type) override;
+    engine::Task<CrateView*> CreateCrate(CrateType type) override;
 
     float openSeconds = 0.5F;
     bool makesViews = true;
+    // The model's load fails instead.
+    bool loadFails = false;
     std::vector<CrateType> made;
 
 private:

@@ -23,6 +23,9 @@ IShopManager& ShopManagerRig::Compose() {
     container.Bind<IPremiumFacade>().To<FakePremium>().FromInstance(premium);
     container.Bind<IWatchedAdsTrackService>().To<ScriptedAds>().FromInstance(ads);
     container.Bind<MapTypeProvider>().FromInstance(maps);
+    container.Bind<IConfigsService>().To<ConfigsService>().FromInstance(configs.service);
+    container.Bind<IEquipmentFactory>().To<SwitchedEquipmentFactory>().FromInstance(equipment);
+    container.Bind<IChallengesFacade>().To<RecordingChallenges>().FromInstance(challenges);
     container.BindInterfacesTo<ShopManager>().FromSubContainerResolve<ShopManagerInstaller>();
     container.Build();
     return container.Resolve<IShopManager>();

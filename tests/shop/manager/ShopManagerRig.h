@@ -2,13 +2,16 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/di/DiContainer.h"
+#include "foundation/contracts/liveops/IChallengesFacade.h"
 #include "foundation/contracts/liveops/IPremiumFacade.h"
 #include "foundation/contracts/shop/IShopManager.h"
 #include "foundation/contracts/shop/ISoftPurchaseService.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
+#include "items/equipment/EquipmentFactory.h"
 #include "persistence/records/ShopRequests.h"
 #include "persistence/records/ShopSaveData.h"
 #include "support/FakeSaveDataService.h"
@@ -30,6 +33,37 @@ public:
     engine::Event<>& OnVipPurchased() override { return vipPurchased; }
     engine::Event<> vipPurchased;
     bool rewardForFree = false;
+};
+
+// The challenge counters as the crates raise them, in order.
+class RecordingChallenges final : public IChallengesFacade {
+public:
+    void IncreaseTrigger(ChallengeTrigger trigger, int amount) override {
+        raised.emplace_back(trigger, amount);
+    }
+    std::vector<std::pair<ChallengeTrigger, int>> raised;
+};
+
+// The real equipment maker, refusing every piece while `refuses`.
+class SwitchedEquipmentFactory final : public IEquipmentFactory {
+public:
+    explicit SwitchedEquipmentFactory(IConfigsService& configs) : real_(configs) {}
+    std::optional<Equipment> CreateEquipment(const std::string& configId,
+                                             const QualityGrade& quality, int upgradeLevel,
+                                             const std::optional<std::string>& id) override {
+        if (refuses) {
+            return std::nullopt;
+        }
+        return real_.CreateEquipment(configId, quality, upgradeLevel, id);
+    }
+    std::optional<Equipment> CreateEquipmentByTargetCP(const std::string& itemConfigId,
+                                                       int targetCP) override {
+        return real_.CreateEquipmentByTargetCP(itemConfigId, targetCP);
+    }
+    bool refuses = false;
+
+private:
+    EquipmentFactory real_;
 };
 
 // Rewarded ads that end when the test says: each showing waits for Finish.
@@ -67,6 +101,8 @@ public:
     test_support::StockInventory inventory;
     FakePremium premium;
     ScriptedAds ads;
+    RecordingChallenges challenges;
+    SwitchedEquipmentFactory equipment{configs.service};
     MapTypeProvider maps;
     engine::DiContainer container;
     IShopManager& shop;
