@@ -32,6 +32,12 @@ void RectTransform::SetPivot(Vector2 value) {
     PlaceChildren();
 }
 
+void RectTransform::SetStatedPivot(Vector2 value) {
+    Adopt();
+    pivot_ = value;
+    Place();
+}
+
 void RectTransform::SetAnchoredPosition(Vector2 value) {
     Adopt();
     anchoredPosition_ = value;

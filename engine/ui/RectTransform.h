@@ -37,8 +37,11 @@ public:
     Vector2 SizeDelta() const { return sizeDelta_; }
     void SetAnchorMin(Vector2 value);
     void SetAnchorMax(Vector2 value);
-    // Moving the pivot keeps anchoredPosition, so the rectangle moves.
+    // Moving the pivot keeps anchoredPosition, so the rectangle moves, and its child rectangles
+    // with it.
     void SetPivot(Vector2 value);
+    // The pivot as a layout file states it: the children's stated places already count it.
+    void SetStatedPivot(Vector2 value);
     void SetAnchoredPosition(Vector2 value);
     void SetSizeDelta(Vector2 value);
     void SetAnchors(Vector2 min, Vector2 max);

@@ -173,7 +173,7 @@ void Describe(Schema<EventSystem>& s) {
 void Describe(Schema<RectTransform>& s) {
     s.Computed("anchorMin", &RectTransform::AnchorMin, &RectTransform::SetAnchorMin);
     s.Computed("anchorMax", &RectTransform::AnchorMax, &RectTransform::SetAnchorMax);
-    s.Computed("pivot", &RectTransform::Pivot, &RectTransform::SetPivot);
+    s.Computed("pivot", &RectTransform::Pivot, &RectTransform::SetStatedPivot);
     s.Computed("anchoredPosition", &RectTransform::AnchoredPosition,
                &RectTransform::SetAnchoredPosition);
     s.Computed("sizeDelta", &RectTransform::SizeDelta, &RectTransform::SetSizeDelta);

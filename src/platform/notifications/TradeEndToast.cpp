@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <utility>
 
 #include "platform/notifications/NotificationToasts.h"
 
@@ -10,7 +9,8 @@ namespace game::notification_toasts {
 
 void ToastEndedTradeOnce(std::string_view owner, const TradeData& trade, engine::DateTime now,
                          std::vector<TradeData>& shown, UIManagerProvider& provider,
-                         Notification notification, const std::function<bool()>& allowed) {
+                         const std::function<Notification()>& makeNotification,
+                         const std::function<bool()>& allowed) {
     if (std::find(shown.begin(), shown.end(), trade) != shown.end()) {
         return;
     }
@@ -20,7 +20,7 @@ void ToastEndedTradeOnce(std::string_view owner, const TradeData& trade, engine:
         return;
     }
     if (allowed()) {
-        Post(provider, std::move(notification), allowed).Forget();
+        Post(provider, makeNotification(), allowed).Forget();
     }
     shown.push_back(trade);
 }

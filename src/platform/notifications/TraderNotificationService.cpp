@@ -67,14 +67,15 @@ void TraderNotificationService::Tick() {
 }
 
 void TraderNotificationService::CheckTrades() {
-    const auto info = configsService_.NotificationsInfoConfig();
+    const auto toast = [this]() -> Notification {
+        const auto info = configsService_.NotificationsInfoConfig();
+        return {info ? info->traderNotificationSprite : SpriteAddress(), TraderTexts::TITLE,
+                TraderTexts::BODY};
+    };
     for (const TradeData& trade : processingTrades_) {
         notification_toasts::ToastEndedTradeOnce(
             "TraderNotificationService", trade, timeService_.Now(), notificationShowed_,
-            uiManagerProvider_,
-            {info ? info->traderNotificationSprite : SpriteAddress(), TraderTexts::TITLE,
-             TraderTexts::BODY},
-            [this] { return InHub(); });
+            uiManagerProvider_, toast, [this] { return InHub(); });
     }
 }
 

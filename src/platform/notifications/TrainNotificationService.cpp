@@ -63,13 +63,14 @@ void TrainNotificationService::CheckTrade() {
     if (!processingTrade_) {
         return;
     }
-    const auto info = configsService_.NotificationsInfoConfig();
+    const auto toast = [this]() -> Notification {
+        const auto info = configsService_.NotificationsInfoConfig();
+        return {info ? info->trainNotificationSprite : SpriteAddress(), TrainTexts::TITLE,
+                TrainTexts::BODY};
+    };
     notification_toasts::ToastEndedTradeOnce(
         "TrainNotificationService", *processingTrade_, timeService_.Now(), notificationShowed_,
-        uiManagerProvider_,
-        {info ? info->trainNotificationSprite : SpriteAddress(), TrainTexts::TITLE,
-         TrainTexts::BODY},
-        [this] { return InHub() || sceneService_.ChangingScene(); });
+        uiManagerProvider_, toast, [this] { return InHub() || sceneService_.ChangingScene(); });
 }
 
 }  // namespace game
