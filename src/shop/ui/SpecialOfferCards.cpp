@@ -2,6 +2,7 @@
 
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/shop/IOfferFacade.h"
 #include "shop/offers/IOfferInfoService.h"
