@@ -80,6 +80,9 @@ public:
             opened.push_back(data->crateType);
             purchased.Raise(*data, {});
         }
+        OpenedItems OpenCrate(CrateType, int, bool) override { return {}; }
+        void CheckSaveData() override {}
+        std::optional<std::vector<DropChance>> GetDropChances(CrateType) override { return {}; }
         engine::Event<const CratePurchaseData&, const OpenedItems&>& OnCratePurchased() override {
             return purchased;
         }
