@@ -35,6 +35,7 @@
 #include "nests/NestsTypes.h"
 #include "objectives/ObjectiveTypes.h"
 #include "player/PlayerTypes.h"
+#include "shop/merchant/MerchantSceneTypes.h"
 #include "shop/offers/OfferSceneTypes.h"
 #include "ui/hud/HudTypes.h"
 #include "ui/localization/LocalizationTypes.h"
@@ -114,6 +115,7 @@ void GameSession::RegisterTypes() {
     RegisterEconomyTypes();
     RegisterDrivingTypes();
     RegisterOfferSceneTypes();
+    RegisterMerchantSceneTypes();
     RegisterDebugTypes();
     RegisterMiniGamesTypes();
 }

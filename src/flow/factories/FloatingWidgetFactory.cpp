@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "economy/EconomyUiElements.h"
+#include "shop/merchant/MerchantFloatingExpandingWidget.h"
 #include "engine/core/Log.h"
 #include "engine/di/TypeName.h"
 #include "hub/HubUiElements.h"

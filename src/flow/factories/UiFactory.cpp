@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "economy/EconomyUiElements.h"
+#include "shop/merchant/MerchantFloatingExpandingWidget.h"
 #include "economy/producers/SmallProduceDialog.h"
 #include "economy/trading/Trader.h"
 #include "engine/core/Log.h"

@@ -3,13 +3,13 @@
 #include "audiofx/PendingAudioFxServices.h"
 #include "audiofx/camera/ShakeHandlerExecutor.h"
 #include "audiofx/vfx/IndicatorsService.h"
-#include "economy/PendingEconomyServices.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/Injectable.h"
 #include "engine/di/MonoInstaller.h"
 #include "engine/scene/Ref.h"
 #include "engine/sceneload/SceneLoader.h"
 #include "engine/schema/Schema.h"
+#include "economy/merchant/MerchantInstaller.h"
 #include "expeditions/generation/ExpeditionLocationGenerator.h"
 #include "foundation/binding/Placeholders.h"
 #include "foundation/binding/PlainAbstractInstaller.h"
@@ -100,8 +100,6 @@ private:
     FloatingInfoPool* floatingInfoPool_;
     VfxPool* vfxPool_;
 };
-using MerchantInstaller = pending::PlainInstaller<pending::MerchantShop, pending::MerchantInfo,
-                                                  pending::MerchantOfferFactory>;
 
 // Creates the scene's in-game notification service at the scene's initialize step.
 class NotificationInstaller : public PlainAbstractInstaller, public engine::IInitializable {
