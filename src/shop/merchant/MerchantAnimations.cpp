@@ -3,6 +3,7 @@
 #include "economy/merchant/IMerchantShop.h"
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "foundation/contracts/objectives/ICompletedObjectives.h"
 #include "foundation/contracts/ui/IUIManager.h"

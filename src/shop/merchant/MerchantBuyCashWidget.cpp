@@ -7,7 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/contracts/ui/IUIManager.h"
 #include "shop/buttons/ButtonMessage.h"
 #include "shop/merchant/MerchantCellAnimation.h"
 #include "shop/offers/ui/OfferPurchaseButton.h"
@@ -71,7 +73,7 @@ void MerchantBuyCashWidget::Setup(StoreProductTypeId productTypeId,
     if (config_ != nullptr && !config_->rewardPacks.empty()) {
         const RewardPack& first = config_->rewardPacks.front();
         if (first.rewardType == RewardType::Resource && first.resourceConfig.Get() != nullptr) {
-            ShowSprite(icon.Get(), first.resourceConfig->sprite);
+            ShowSprite(icon.Get(), first.resourceConfig.Get()->sprite);
             if (engine::Text* amount = amountText.Get()) {
                 amount->SetText(std::to_string(first.amount));
             }

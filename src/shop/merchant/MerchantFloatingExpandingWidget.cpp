@@ -7,7 +7,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
+#include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/ui/IUIManager.h"
+#include "foundation/scenes/ISceneService.h"
 #include "shop/merchant/MerchantDialog.h"
 
 namespace game {

@@ -17,6 +17,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/audiofx/ISounds.h"
+#include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/ui/IUIManager.h"
 #include "foundation/utils/Constants.h"

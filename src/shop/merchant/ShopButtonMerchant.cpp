@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/audiofx/ICurrencyFlight.h"
+#include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/shop/IShopManager.h"
 #include "foundation/contracts/shop/ISoftPurchaseService.h"
