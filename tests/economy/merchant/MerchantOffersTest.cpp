@@ -41,8 +41,9 @@ TEST_F(MerchantOfferDraws, GarmentsAreBootsGlovesPantsOrShirts) {
     const std::set<ItemType> garments{ItemType::Boots, ItemType::Gloves, ItemType::Pants,
                                       ItemType::Shirt};
     for (int draw = 0; draw < 30; ++draw) {
+        std::vector<const EquipmentConfig*> renewal;
         const MerchantGeneratedOffer offer =
-            rig.factory.Create(MerchantRig::Candidate("wear", ItemType::Garments), offered);
+            rig.factory.Create(MerchantRig::Candidate("wear", ItemType::Garments), renewal);
         ASSERT_TRUE(offer.equipment.has_value());
         EXPECT_TRUE(garments.contains(offer.equipment->cachedConfig->GetType()))
             << *offer.equipment->configId;
@@ -93,12 +94,12 @@ TEST_F(MerchantOfferDraws, ASavedKeyRebuildsItsResourceOrAFreshPiece) {
 
 class MerchantSales : public ::testing::Test {
 protected:
-    MerchantSales() { rig.Reboot(); }
+    MerchantSales() : shop(inventory, rig.Reboot()) {}
     Resource& Stock(const std::string& key) { return *inventory.GetResource(key); }
 
     MerchantRig rig;
     test_support::StockInventory inventory{rig.configs.service};
-    MerchantShop shop{inventory, *rig.info};
+    MerchantShop shop;
 };
 
 TEST_F(MerchantSales, ASaleSpendsTheUnitsAndPaysThemAtTheTiersPrice) {
