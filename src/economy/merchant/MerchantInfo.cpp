@@ -5,9 +5,9 @@
 #include "config/IConfigsService.h"
 #include "config/records/DatabaseConfig.h"
 #include "economy/merchant/IMerchantOfferFactory.h"
+#include "economy/merchant/MerchantOfferFactory.h"
 #include "engine/core/Log.h"
 #include "engine/format/DateTime.h"
-#include "engine/random/Random.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
@@ -44,7 +44,8 @@ MerchantInfo::MerchantInfo(IConfigsService& configsService, ISaveDataService& sa
       saveDataService_(saveDataService),
       offerFactory_(offerFactory),
       timeService_(timeService),
-      localizationService_(localizationService) {
+      localizationService_(localizationService),
+      random_(MerchantOfferFactory::MerchantSeed()) {
     CheckForOfferRefresh(false);
 }
 
@@ -86,8 +87,7 @@ std::vector<MerchantGeneratedOffer> MerchantInfo::GenerateOffers() {
             engine::log::Error(where + " has no candidates; skipped");
             continue;
         }
-        const int index =
-            engine::Random::Range(0, static_cast<int>(candidates.possibleOffers.size()));
+        const int index = random_.Range(0, static_cast<int>(candidates.possibleOffers.size()));
         const MerchantOffer& candidate = candidates.possibleOffers[static_cast<std::size_t>(index)];
         if (!Sellable(candidate)) {
             engine::log::Error(where + " candidate \"" + candidate.guid +
@@ -154,8 +154,7 @@ std::vector<MerchantGeneratedOffer> MerchantInfo::GetOffersFromData() {
         }
         MerchantGeneratedOffer offer = offerFactory_.Create(*candidate, key);
         if (!offer.SellsSomething() && candidate->paymentTypeId != PaymentTypeId::Cash) {
-            engine::log::Warning(where + " names the unknown key \"" + key +
-                                 "\"; slot dropped");
+            engine::log::Warning(where + " names the unknown key \"" + key + "\"; slot dropped");
             continue;
         }
         offer.widgetQuality = candidates.widgetQuality;

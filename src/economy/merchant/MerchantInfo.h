@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/di/Declarations.h"
 #include "engine/di/Lifecycle.h"
+#include "engine/random/RandomGenerator.h"
 
 namespace game {
 
@@ -19,7 +20,7 @@ class ShopSaveData;
 
 // The merchant's assortment: one candidate drawn per slot at each renewal, kept in the shop
 // record (slot, guid, key and bought flag), renewed when the day version changes and at every
-// daily boundary while the game runs.
+// daily boundary while the game runs. Its draws come from its own generator.
 class MerchantInfo final : public IMerchantInfo, public engine::ITickable {
 public:
     using Deps = engine::Deps<IConfigsService, ISaveDataService, IMerchantOfferFactory,
@@ -55,6 +56,7 @@ private:
     ITimeService& timeService_;
     ILocalizationService& localizationService_;
     engine::Event<> onDailyReset_;
+    engine::RandomGenerator random_;
 };
 
 }  // namespace game

@@ -1,26 +1,26 @@
 #include "economy/merchant/MerchantOfferFactory.h"
 
 #include <algorithm>
+#include <random>
 
 #include "config/IConfigsService.h"
 #include "config/records/DatabaseConfig.h"
-#include "engine/random/Random.h"
 #include "foundation/contracts/items/IEquipmentFactory.h"
 #include "foundation/utils/Constants.h"
 
 namespace game {
 
-namespace {
+std::uint32_t MerchantOfferFactory::MerchantSeed() {
+    return std::random_device{}();
+}
 
 template <typename T>
-const T* PickUniformly(const std::vector<const T*>& from) {
+const T* MerchantOfferFactory::PickUniformly(const std::vector<const T*>& from) {
     if (from.empty()) {
         return nullptr;
     }
-    return from[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(from.size())))];
+    return from[static_cast<std::size_t>(random_.Range(0, static_cast<int>(from.size())))];
 }
-
-}  // namespace
 
 MerchantGeneratedOffer MerchantOfferFactory::Copy(const MerchantOffer& offer) const {
     MerchantGeneratedOffer generated;

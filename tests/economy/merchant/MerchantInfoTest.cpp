@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "config/records/ResourceConfigs.h"
+#include "engine/random/Random.h"
 #include "foundation/utils/TimeHelper.h"
 #include "tests/economy/merchant/MerchantRig.h"
 
@@ -43,6 +44,18 @@ TEST_F(MerchantAssortment, TheFirstStartRenewsOneUnboughtOfferPerSlot) {
     }
     EXPECT_EQ(offers[0].widgetQuality, ItemQuality::Great);
     EXPECT_EQ(offers[2].widgetQuality, ItemQuality::Powerful);
+}
+
+// The world's drops and spawns draw from the engine's sequence; a renewal at a hub's start must
+// not shift it.
+TEST_F(MerchantAssortment, RenewalsLeaveTheEnginesRandomSequenceAlone) {
+    engine::Random::InitState(7);
+    const engine::Random::State before = engine::Random::GetState();
+    MerchantInfo& info = rig.Reboot();
+    info.CheckForOfferRefresh(true);
+    EXPECT_EQ(info.GetOffers().size(), 3U);
+
+    EXPECT_EQ(engine::Random::GetState(), before);
 }
 
 TEST_F(MerchantAssortment, ASlotWithOneCandidateAlwaysOffersIt) {
