@@ -6,6 +6,7 @@
 #include "economy/merchant/IMerchantInfo.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/items/IInventory.h"
@@ -118,7 +119,7 @@ engine::Task<void> MerchantDialog::OpenPage(MerchantPageType type) {
     currentPage_ = page;
     const int opening = ++opening_;
     SetShown(notificationIcon.Get(), page->IsNotificationActive());
-    std::vector<IMerchantWidget*> items = co_await page->Open(*content);
+    std::vector<IMerchantWidget*> items = co_await page->Open(*content->transform());
     // A newer opening (or the dialog's end) owns the list now.
     if (alive.Expired() || opening != opening_) {
         co_return;

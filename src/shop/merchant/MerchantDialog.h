@@ -18,8 +18,8 @@
 
 namespace engine {
 class GameObject;
+class RectTransform;
 class Text;
-class Transform;
 }  // namespace engine
 
 namespace game {
@@ -39,7 +39,7 @@ class MerchantPageButton;
 class MerchantDialog final : public Dialog {
 public:
     engine::Ref<GameObjectPool> pool;  // the sell cells
-    engine::Ref<engine::Transform> content;
+    engine::Ref<engine::RectTransform> content;
     engine::Ref<engine::GameObject> noResourcesInfo;
     engine::Ref<engine::GameObject> notificationIcon;
     engine::Ref<engine::AnimationPlayer> animationPlayer;

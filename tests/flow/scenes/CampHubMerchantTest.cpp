@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "shop/merchant/MerchantItemWidget.h"
 #include "shop/merchant/MerchantPageButton.h"
 #include "shop/merchant/MerchantSellResourceDialog.h"
+#include "shop/merchant/MerchantUIAnimations.h"
 #include "shop/merchant/ShopButtonMerchant.h"
 #include "tests/flow/scenes/HubStage.h"
 #include "ui/core/Button.h"
@@ -28,13 +30,25 @@ namespace game {
 namespace {
 
 constexpr const char* kDoorObjective = "9a70fb47-9290-4312-b302-65202970b5a4";
+constexpr const char* kMerchantObjective = "57458f77-efbb-48d6-9034-cb224a4d21a8";
 
 // The shipped camp's merchant: its widget, its screen over the day's offers and its sales.
 class CampHubMerchant : public session_test::HubStage {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Boot({kDoorObjective})); }
-
-    MerchantDialog& Dialog() { return *Named<MerchantDialog>("MerchantDialog"); }
+    MerchantDialog& Dialog() {
+        auto* dialog = Named<MerchantDialog>("MerchantDialog");
+        if (dialog == nullptr) {
+            std::string errors;
+            for (const engine::LogEntry& entry : log.Entries()) {
+                if (entry.level != engine::LogLevel::Info) {
+                    errors += entry.message + "\n";
+                }
+            }
+            ADD_FAILURE() << "no merchant dialog in the camp\n" << errors;
+            std::abort();
+        }
+        return *dialog;
+    }
     MerchantSellResourceDialog& SellDialog() {
         return *Named<MerchantSellResourceDialog>("MerchantSellResourceDialog");
     }
@@ -77,6 +91,7 @@ protected:
 // The widget over the merchant opens the screen on the buy page: one cell per shipped slot,
 // the new-offers mark on the first showing only, and the countdown each frame.
 TEST_F(CampHubMerchant, TheWidgetOpensTheBuyPageWithTheDaysOffers) {
+    ASSERT_NO_FATAL_FAILURE(Boot({kDoorObjective}));
     Frames(10);
     auto* widget = Named<MerchantFloatingExpandingWidget>("MerchantFloatingExpandingWidget");
     ASSERT_NE(widget, nullptr) << "the merchant makes its widget once the camp is ready";
@@ -110,6 +125,7 @@ TEST_F(CampHubMerchant, TheWidgetOpensTheBuyPageWithTheDaysOffers) {
 // A gem offer bought through the confirmation is marked in the save and granted; a second tap
 // says it is bought; the ad offer finds no ad here and buys nothing.
 TEST_F(CampHubMerchant, AGemOfferIsBoughtOnceAndGrantedAndTheAdOfferNeedsAnAd) {
+    ASSERT_NO_FATAL_FAILURE(Boot({kDoorObjective}));
     Open();
     ShopButtonMerchant* resource = CellOf("tier2_resource");
     ASSERT_NE(resource, nullptr);
@@ -145,7 +161,15 @@ TEST_F(CampHubMerchant, AGemOfferIsBoughtOnceAndGrantedAndTheAdOfferNeedsAnAd) {
 // the stock, pays coins into the reward dialog, and the sold-out cell goes when it closes. Two
 // sales in one visit give one sold gesture, once the screen closes.
 TEST_F(CampHubMerchant, SalesPayCoinsAndTheMerchantGesturesOnceAtTheClose) {
+    ASSERT_NO_FATAL_FAILURE(Boot({kDoorObjective}));
+    auto* merchant = Named<MerchantAnimations>("Merchant");
+    ASSERT_NE(merchant, nullptr);
+    EXPECT_TRUE(merchant->Helping()) << "nobody has investigated the merchant yet";
     Open();
+    auto* figure = Named<MerchantUIAnimations>("Figure");
+    ASSERT_NE(figure, nullptr);
+    Stock("currency_gems").Add(5, "test");
+    EXPECT_FALSE(figure->Claiming()) << "gems are not the merchant's pay";
     Dialog().sellButton->ForceClick();
     Frames(10);
     EXPECT_EQ(Dialog().CurrentPage(), MerchantPageType::Sell);
@@ -175,6 +199,7 @@ TEST_F(CampHubMerchant, SalesPayCoinsAndTheMerchantGesturesOnceAtTheClose) {
     Frames(30);
     EXPECT_EQ(Stock("Wood").Amount(), 6);
     EXPECT_EQ(Stock("currency_coins").Amount(), coins + 5);
+    EXPECT_TRUE(figure->Claiming());
     EXPECT_TRUE(Named<RewardDialog>("RewardDialog")->IsActive());
     EXPECT_FALSE(SellDialog().IsActive());
 
@@ -187,13 +212,19 @@ TEST_F(CampHubMerchant, SalesPayCoinsAndTheMerchantGesturesOnceAtTheClose) {
     EXPECT_FALSE(cell->gameObject()->ActiveInHierarchy()) << "sold out";
     EXPECT_TRUE(Shown(Dialog().noResourcesInfo));
 
-    auto* merchant = Named<MerchantAnimations>("Merchant");
-    ASSERT_NE(merchant, nullptr);
     EXPECT_FALSE(merchant->SoldAnimationPlaying());
     Dialog().Close();
     Frames(5);
     EXPECT_TRUE(merchant->SoldAnimationPlaying());
     EXPECT_EQ(log.Count("[MerchantAnimations]"), 0);
+}
+
+// A player who investigated the merchant in an earlier run finds it idle at once.
+TEST_F(CampHubMerchant, AnInvestigatedMerchantIdlesFromTheStart) {
+    ASSERT_NO_FATAL_FAILURE(Boot({kDoorObjective, kMerchantObjective}));
+    auto* merchant = Named<MerchantAnimations>("Merchant");
+    ASSERT_NE(merchant, nullptr);
+    EXPECT_FALSE(merchant->Helping());
 }
 
 }  // namespace
