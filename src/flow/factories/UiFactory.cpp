@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "economy/EconomyUiElements.h"
-#include "shop/merchant/MerchantFloatingExpandingWidget.h"
 #include "economy/producers/SmallProduceDialog.h"
 #include "economy/trading/Trader.h"
 #include "engine/core/Log.h"
@@ -33,6 +32,7 @@
 #include "minigames/games/circuit/CircuitBoardTemplate.h"
 #include "minigames/games/circuit/PieceRotatingMinigameWidget.h"
 #include "shop/GemPaymentWidgets.h"
+#include "shop/merchant/MerchantFloatingExpandingWidget.h"
 #include "ui/core/Dialog.h"
 #include "ui/widgets/ItemWidget.h"
 

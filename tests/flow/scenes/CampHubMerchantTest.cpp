@@ -8,6 +8,7 @@
 #include "economy/ui/RewardDialog.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/items/IInventory.h"
@@ -75,6 +76,14 @@ protected:
         }
         return nullptr;
     }
+    int ActiveCells() {
+        int active = 0;
+        engine::Transform* content = Dialog().content->transform();
+        for (int i = 0; i < content->ChildCount(); ++i) {
+            active += content->GetChild(i)->gameObject()->ActiveSelf() ? 1 : 0;
+        }
+        return active;
+    }
     bool Shown(const engine::Ref<engine::GameObject>& object) {
         return object.Get() != nullptr && object->ActiveInHierarchy();
     }
@@ -120,6 +129,18 @@ TEST_F(CampHubMerchant, TheWidgetOpensTheBuyPageWithTheDaysOffers) {
     Open();
     EXPECT_FALSE(Shown(Dialog().notificationIcon)) << "seen once already";
     EXPECT_EQ(BuyCells().size(), 4U) << "the earlier cells went back to the pool";
+
+    // Buy, sell, buy: the buy cells are made again once per switch, the earlier ones given back.
+    Dialog().sellButton->ForceClick();
+    Frames(10);
+    EXPECT_EQ(ActiveCells(), 0);
+    Dialog().buyButton->ForceClick();
+    Dialog().sellButton->ForceClick();
+    Dialog().buyButton->ForceClick();
+    Frames(30);
+    EXPECT_EQ(Dialog().CurrentPage(), MerchantPageType::Buy);
+    EXPECT_EQ(BuyCells().size(), 4U);
+    EXPECT_EQ(ActiveCells(), 4) << "only the current opening's cells stand in the list";
 }
 
 // A gem offer bought through the confirmation is marked in the save and granted; a second tap
