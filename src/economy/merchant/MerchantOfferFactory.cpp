@@ -1,10 +1,12 @@
 #include "economy/merchant/MerchantOfferFactory.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
 
 #include "config/IConfigsService.h"
 #include "config/records/DatabaseConfig.h"
+#include "engine/math/Guid.h"
 #include "foundation/contracts/items/IEquipmentFactory.h"
 #include "foundation/utils/Constants.h"
 
@@ -50,7 +52,13 @@ std::vector<const EquipmentConfig*> MerchantOfferFactory::Candidates(
 
 void MerchantOfferFactory::MakeEquipment(MerchantGeneratedOffer& generated,
                                          const EquipmentConfig& config) {
-    generated.equipment = equipmentFactory_.CreateEquipment(config.Id, generated.quality, 1, {});
+    // The piece's id comes from the merchant's generator too: a fresh id would draw from the
+    // engine's sequence.
+    const std::string id =
+        engine::Guid::NewGuid([this] {
+            return (static_cast<std::uint64_t>(random_.NextUInt()) << 32) | random_.NextUInt();
+        }).ToString();
+    generated.equipment = equipmentFactory_.CreateEquipment(config.Id, generated.quality, 1, id);
 }
 
 MerchantGeneratedOffer MerchantOfferFactory::Create(

@@ -46,14 +46,16 @@ TEST_F(MerchantAssortment, TheFirstStartRenewsOneUnboughtOfferPerSlot) {
     EXPECT_EQ(offers[2].widgetQuality, ItemQuality::Powerful);
 }
 
-// The world's drops and spawns draw from the engine's sequence; a renewal at a hub's start must
-// not shift it.
+// The world's drops and spawns draw from the engine's sequence; a renewal at a hub's start, its
+// equipment pieces' ids included, must not shift it.
 TEST_F(MerchantAssortment, RenewalsLeaveTheEnginesRandomSequenceAlone) {
+    rig.Items().offers.push_back(
+        MerchantRig::Slot({MerchantRig::Candidate("wear", ItemType::Garments)}));
     engine::Random::InitState(7);
     const engine::Random::State before = engine::Random::GetState();
     MerchantInfo& info = rig.Reboot();
     info.CheckForOfferRefresh(true);
-    EXPECT_EQ(info.GetOffers().size(), 3U);
+    EXPECT_EQ(info.GetOffers().size(), 4U);
 
     EXPECT_EQ(engine::Random::GetState(), before);
 }

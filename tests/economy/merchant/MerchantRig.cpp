@@ -24,20 +24,6 @@ engine::TimeSpan MidnightClock::GetTimeUntilReset(int days, engine::DateTime) {
     return engine::DateTime::FromUnixSeconds(next) - now;
 }
 
-std::optional<Equipment> DatabaseEquipment::CreateEquipment(const std::string& configId,
-                                                            const QualityGrade& quality,
-                                                            int upgradeLevel,
-                                                            const std::optional<std::string>&) {
-    const auto database = configs.Database();
-    const auto found = database->cachedEquipmentConfigs.find(configId);
-    if (found == database->cachedEquipmentConfigs.end()) {
-        return std::nullopt;
-    }
-    Equipment piece("piece-" + std::to_string(++made), configId, quality, true, upgradeLevel);
-    piece.cachedConfig = std::shared_ptr<const EquipmentConfig>(database, found->second);
-    return piece;
-}
-
 MerchantRig::MerchantRig() {
     configs.service.Load();
 }

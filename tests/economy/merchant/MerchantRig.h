@@ -11,7 +11,7 @@
 #include "economy/merchant/MerchantOfferFactory.h"
 #include "economy/merchant/MerchantShop.h"
 #include "engine/core/Log.h"
-#include "foundation/contracts/items/IEquipmentFactory.h"
+#include "items/equipment/EquipmentFactory.h"
 #include "persistence/records/ShopSaveData.h"
 #include "support/FakeLocalization.h"
 #include "support/FakeSaveDataService.h"
@@ -26,19 +26,6 @@ struct MidnightClock : test_support::FakeTimeService {
     bool ResetTimeReached(std::int64_t last, int days) override;
     engine::TimeSpan GetTimeUntilReset(int days, engine::DateTime relativeTo) override;
     void Advance(std::int64_t seconds) { now = now.AddSeconds(static_cast<double>(seconds)); }
-};
-
-// Pieces made from the database's configuration, with the asked quality.
-struct DatabaseEquipment : IEquipmentFactory {
-    explicit DatabaseEquipment(ConfigsService& configs) : configs(configs) {}
-    std::optional<Equipment> CreateEquipment(const std::string& configId,
-                                             const QualityGrade& quality, int upgradeLevel,
-                                             const std::optional<std::string>& id) override;
-    std::optional<Equipment> CreateEquipmentByTargetCP(const std::string&, int) override {
-        return std::nullopt;
-    }
-    ConfigsService& configs;
-    int made = 0;
 };
 
 // The merchant's services over the shipped configuration (its items asset rewritten by each
@@ -64,7 +51,7 @@ public:
     test_support::FakeSaveDataService saves;
     MidnightClock time;
     test_support::FakeLocalization localization;
-    DatabaseEquipment equipment{configs.service};
+    EquipmentFactory equipment{configs.service};
     MerchantOfferFactory factory{configs.service, equipment};
     std::unique_ptr<MerchantInfo> info;
 };

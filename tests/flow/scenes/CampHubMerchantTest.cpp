@@ -169,6 +169,22 @@ TEST_F(CampHubMerchant, AGemOfferIsBoughtOnceAndGrantedAndTheAdOfferNeedsAnAd) {
     EXPECT_FALSE(confirmation->IsActive());
     EXPECT_TRUE(TextShown("Already purchased"));
 
+    // The equipment offer grants a new piece of its drawn kind at the offer's quality.
+    ShopButtonMerchant* weapon = CellOf("great_weapon");
+    ASSERT_NE(weapon, nullptr);
+    ASSERT_TRUE(weapon->Offer()->equipment.has_value());
+    const std::string kind = weapon->Offer()->equipment->configId.value_or("");
+    weapon->ForceClick();
+    Frames(5);
+    ASSERT_TRUE(confirmation->IsActive());
+    confirmation->PurchaseClicked(PurchaseResult::Success);
+    Frames(5);
+    const std::vector<Equipment>& items = Project<IInventory>().Items();
+    EXPECT_TRUE(std::any_of(items.begin(), items.end(), [&kind](const Equipment& piece) {
+        return piece.configId == kind && piece.quality.quality == ItemQuality::Great;
+    })) << kind;
+    EXPECT_TRUE(Shop().merchantOfferData[0].isPurchased);
+
     ShopButtonMerchant* ad = CellOf("ad_gems");
     ASSERT_NE(ad, nullptr);
     const int gems = Stock("currency_gems").Amount();
