@@ -17,6 +17,7 @@
 #include "config/records/GarageConfig.h"
 #include "config/records/HeldConfigs.h"
 #include "config/records/MapConfig.h"
+#include "config/records/MerchantConfigs.h"
 #include "config/records/NewFeatureConfig.h"
 #include "config/records/NpcConfig.h"
 #include "config/records/OfferConfig.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// The requirement rows, converter entries and world widgets and reward rows that the UI widget
+// pool hands out.
+
 #include "economy/ui/AutoProduceConverterFloatingWidget.h"
 #include "economy/ui/CourierConverterWidget.h"
 #include "economy/ui/CourierProduceConverterWidget.h"
@@ -8,13 +11,3 @@
 #include "economy/ui/ProduceConverterFloatingWidget.h"
 #include "economy/ui/ResourceConverterFloatingWidget.h"
 #include "economy/ui/RewardPackWidget.h"
-#include "engine/scene/Component.h"
-
-namespace game {
-
-// Requirement rows, converter entries and world widgets, merchant buttons and reward rows that the
-// UI widget pool hands out; their screens fill them in.
-class ShopButtonMerchant final : public engine::Component {};
-class MerchantBuyCashWidget final : public engine::Component {};
-
-}  // namespace game

@@ -2,7 +2,6 @@
 
 #include "combat/bosses/IBossFacade.h"
 #include "config/IConfigsService.h"
-#include "economy/PendingEconomyServices.h"
 #include "economy/collecting/ResourceCollecting.h"
 #include "economy/converters/ConverterFacade.h"
 #include "economy/converters/ConverterFactory.h"

@@ -18,9 +18,7 @@ namespace game {
         static void Describe(engine::Schema<Name>& s) { s.Base<engine::NamedAsset>(); } \
     }
 
-ASHCAMP_HELD_CONFIG(MerchantSellResourcesConfig);
 ASHCAMP_HELD_CONFIG(CarVisualsConfig);
-ASHCAMP_HELD_CONFIG(MerchantItemsConfig);
 
 #undef ASHCAMP_HELD_CONFIG
 

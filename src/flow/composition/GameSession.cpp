@@ -36,6 +36,7 @@
 #include "objectives/ObjectiveTypes.h"
 #include "platform/analytics/AnalyticsTriggerTypes.h"
 #include "player/PlayerTypes.h"
+#include "shop/merchant/MerchantSceneTypes.h"
 #include "shop/offers/OfferSceneTypes.h"
 #include "ui/hud/HudTypes.h"
 #include "ui/localization/LocalizationTypes.h"
@@ -115,6 +116,7 @@ void GameSession::RegisterTypes() {
     RegisterEconomyTypes();
     RegisterDrivingTypes();
     RegisterOfferSceneTypes();
+    RegisterMerchantSceneTypes();
     RegisterDebugTypes();
     RegisterMiniGamesTypes();
     RegisterAnalyticsTriggerTypes();

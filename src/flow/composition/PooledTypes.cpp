@@ -25,6 +25,8 @@
 #include "player/skins/SkinPreview.h"
 #include "player/skins/SkinsWidget.h"
 #include "shop/ShopPooledWidgets.h"
+#include "shop/merchant/MerchantBuyCashWidget.h"
+#include "shop/merchant/ShopButtonMerchant.h"
 #include "shop/offers/dialogs/resources/DailyResourceOfferRewardCell.h"
 #include "shop/offers/dialogs/resources/ResourceOfferRewardCell.h"
 #include "shop/offers/ui/PaginationBubble.h"
@@ -36,8 +38,6 @@
 namespace game {
 
 // The widgets carry no fields yet; their templates place them as they are.
-void Describe(engine::Schema<ShopButtonMerchant>&) {}
-void Describe(engine::Schema<MerchantBuyCashWidget>&) {}
 void Describe(engine::Schema<EnhancerPackButton>&) {}
 void Describe(engine::Schema<EnhancerPacksWidget>&) {}
 void Describe(engine::Schema<ExpeditionPackButton>&) {}

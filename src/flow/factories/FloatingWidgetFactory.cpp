@@ -1,29 +1,22 @@
 #include "flow/factories/FloatingWidgetFactory.h"
 
-#include <string>
 #include <type_traits>
 
-#include "economy/EconomyUiElements.h"
-#include "engine/core/Log.h"
-#include "engine/di/TypeName.h"
 #include "hub/HubUiElements.h"
 #include "items/EnhancerFloatingExpandingWidget.h"
+#include "shop/merchant/MerchantFloatingExpandingWidget.h"
 #include "ui/dialogs/BaseFloatingExpandingWidget.h"
 
 namespace game {
 
 namespace {
 
-// A widget class not yet built on the expanding base is refused before anything is loaded.
+// Every widget of the table is built on the expanding base.
 template <typename W>
 engine::Task<BaseFloatingExpandingWidget*> Made(engine::Task<W*> (IUiFactory::*create)(),
                                                 IUiFactory& factory) {
-    if constexpr (std::is_base_of_v<BaseFloatingExpandingWidget, W>) {
-        co_return co_await (factory.*create)();
-    } else {
-        engine::log::Error(engine::TypeName<W>() + " is not a floating expanding widget");
-        co_return nullptr;
-    }
+    static_assert(std::is_base_of_v<BaseFloatingExpandingWidget, W>);
+    co_return co_await (factory.*create)();
 }
 
 // A type outside the table: the handler names itself in the error.

@@ -31,6 +31,7 @@
 #include "items/EnhancerFloatingExpandingWidget.h"
 #include "minigames/games/circuit/CircuitBoardTemplate.h"
 #include "minigames/games/circuit/PieceRotatingMinigameWidget.h"
+#include "shop/merchant/MerchantFloatingExpandingWidget.h"
 #include "shop/paid/GetResourcesForGemsWidget.h"
 #include "shop/paid/SkipProgressForGemsWidget.h"
 #include "ui/core/Dialog.h"

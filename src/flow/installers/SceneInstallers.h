@@ -3,7 +3,7 @@
 #include "audiofx/PendingAudioFxServices.h"
 #include "audiofx/camera/ShakeHandlerExecutor.h"
 #include "audiofx/vfx/IndicatorsService.h"
-#include "economy/PendingEconomyServices.h"
+#include "economy/merchant/MerchantInstaller.h"
 #include "engine/di/DiContainer.h"
 #include "engine/di/Injectable.h"
 #include "engine/di/MonoInstaller.h"
@@ -100,8 +100,6 @@ private:
     FloatingInfoPool* floatingInfoPool_;
     VfxPool* vfxPool_;
 };
-using MerchantInstaller = pending::PlainInstaller<pending::MerchantShop, pending::MerchantInfo,
-                                                  pending::MerchantOfferFactory>;
 
 // Creates the scene's in-game notification service at the scene's initialize step.
 class NotificationInstaller : public PlainAbstractInstaller, public engine::IInitializable {

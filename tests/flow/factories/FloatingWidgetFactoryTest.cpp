@@ -8,16 +8,10 @@
 namespace game::testing {
 namespace {
 
-// A widget class not built on the expanding base, and a type outside the table, give no
-// widget and load nothing; only the first is an error here (the handler names itself for the
-// second).
-TEST_F(UiFactoryFixture, FloatingWidgetsNotOnTheExpandingBaseAreRefusedBeforeLoading) {
+// A type outside the table gives no widget and loads nothing (the handler names itself in the
+// error); every class of the table is on the expanding base, checked as it compiles.
+TEST_F(UiFactoryFixture, FloatingWidgetsOutsideTheTableAreRefusedBeforeLoading) {
     FloatingWidgetFactory widgets(factory);
-    engine::LogCapture capture;
-    EXPECT_EQ(Finish(widgets.Create(FloatingWidgetType::Merchant)), nullptr);
-    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error,
-                                 "MerchantFloatingExpandingWidget is not a floating expanding "
-                                 "widget"));
     EXPECT_EQ(Finish(widgets.Create(static_cast<FloatingWidgetType>(7))), nullptr);
     EXPECT_TRUE(assets.copies.empty());
 }
