@@ -22,9 +22,9 @@
 #include "foundation/utils/Constants.h"
 #include "items/ui/ItemPreview.h"
 #include "persistence/records/Resource.h"
-#include "shop/PurchaseConfirmationDialog.h"
 #include "shop/merchant/MerchantCellAnimation.h"
 #include "shop/merchant/MerchantDialog.h"
+#include "shop/ui/ShopConfirmationData.h"
 #include "ui/controls/FlexibleText.h"
 #include "ui/hud/ResourceInfoWidget.h"
 
@@ -229,19 +229,19 @@ void ShopButtonMerchant::TryPurchase() {
         RefreshDialogNotification();
         return;
     }
-    auto* confirmation =
-        UIManager() != nullptr ? UIManager()->GetDialog<PurchaseConfirmationDialog>() : nullptr;
-    if (confirmation == nullptr) {
-        engine::log::Error("[Merchant] no purchase confirmation for " + offer_->guid);
+    const std::optional<PurchaseData>& purchase = TargetPurchase();
+    if (!purchase) {
+        engine::log::Error("[Merchant] no purchase set up for " + offer_->guid);
         return;
     }
-    const engine::Ref<ShopButtonMerchant> self(this);
-    confirmation->Setup([self](PurchaseResult result) {
-        if (ShopButtonMerchant* button = self.Get()) {
-            button->PurchaseDone(result);
-            button->UpdateView();
-        }
-    });
+    // The confirmation describes the goods and charges the gems; the grant follows its success.
+    if (offer_->equipment) {
+        BuyThroughConfirmation(ShopConfirmationEquipmentData(*offer_->equipment->configId,
+                                                             offer_->quality.quality, *purchase));
+    } else if (offer_->resourceConfig != nullptr) {
+        BuyThroughConfirmation(
+            ShopConfirmationMaterialData(offer_->resourceConfig->Key(), *purchase));
+    }
 }
 
 void ShopButtonMerchant::PurchaseDone(PurchaseResult result) {

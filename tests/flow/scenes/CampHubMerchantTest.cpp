@@ -15,7 +15,7 @@
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "persistence/records/Resource.h"
 #include "persistence/records/ShopSaveData.h"
-#include "shop/PurchaseConfirmationDialog.h"
+#include "shop/buttons/ShopButton.h"
 #include "shop/merchant/MerchantAnimations.h"
 #include "shop/merchant/MerchantDialog.h"
 #include "shop/merchant/MerchantFloatingExpandingWidget.h"
@@ -24,6 +24,7 @@
 #include "shop/merchant/MerchantSellResourceDialog.h"
 #include "shop/merchant/MerchantUIAnimations.h"
 #include "shop/merchant/ShopButtonMerchant.h"
+#include "shop/ui/PurchaseConfirmationDialog.h"
 #include "tests/flow/scenes/HubStage.h"
 #include "ui/core/Button.h"
 
@@ -143,25 +144,31 @@ TEST_F(CampHubMerchant, TheWidgetOpensTheBuyPageWithTheDaysOffers) {
     EXPECT_EQ(ActiveCells(), 4) << "only the current opening's cells stand in the list";
 }
 
-// A gem offer bought through the confirmation is marked in the save and granted; a second tap
-// says it is bought; the ad offer finds no ad here and buys nothing.
+// A gem offer bought through the confirmation's button costs its gems, is marked in the save and
+// granted; a second tap says it is bought; the ad offer finds no ad here and buys nothing.
 TEST_F(CampHubMerchant, AGemOfferIsBoughtOnceAndGrantedAndTheAdOfferNeedsAnAd) {
     ASSERT_NO_FATAL_FAILURE(Boot({kDoorObjective}));
+    Stock("currency_gems").Add(200, "test");
+    const int gemsBefore = Stock("currency_gems").Amount();
     Open();
     ShopButtonMerchant* resource = CellOf("tier2_resource");
     ASSERT_NE(resource, nullptr);
     ASSERT_NE(resource->Offer()->resourceConfig, nullptr);
     const std::string key = resource->Offer()->resourceConfig->key;
     const int before = Stock(key).Amount();
+    ASSERT_TRUE(resource->TargetPurchase().has_value());
+    const int cost = resource->TargetPurchase()->costAmount;
+    ASSERT_GT(cost, 0);
 
     resource->ForceClick();
     Frames(5);
     auto* confirmation = Named<PurchaseConfirmationDialog>("PurchaseConfirmationDialog");
     ASSERT_TRUE(confirmation->IsActive());
-    confirmation->PurchaseClicked(PurchaseResult::Success);
+    confirmation->purchaseButton->ForceClick();
     Frames(5);
 
     EXPECT_EQ(Stock(key).Amount(), before + 10);
+    EXPECT_EQ(Stock("currency_gems").Amount(), gemsBefore - cost);
     EXPECT_TRUE(Shop().merchantOfferData[1].isPurchased);
     EXPECT_TRUE(Shown(resource->boughtState));
     resource->ForceClick();
@@ -177,7 +184,7 @@ TEST_F(CampHubMerchant, AGemOfferIsBoughtOnceAndGrantedAndTheAdOfferNeedsAnAd) {
     weapon->ForceClick();
     Frames(5);
     ASSERT_TRUE(confirmation->IsActive());
-    confirmation->PurchaseClicked(PurchaseResult::Success);
+    confirmation->purchaseButton->ForceClick();
     Frames(5);
     const std::vector<Equipment>& items = Project<IInventory>().Items();
     EXPECT_TRUE(std::any_of(items.begin(), items.end(), [&kind](const Equipment& piece) {
