@@ -61,10 +61,7 @@ TEST(BattlepassRun, TheFirstLevelPaysAndABoughtPremiumTierSurvivesAReboot) {
     save.StoreRecord(pass);
 
     const RunResult played =
-        RunAshcamp(save, 1100, {}, ASHCAMP_SOURCE_DIR "/tests/app/scripts/Battlepass.input",
-                   {{"cannot start a routine while the object is inactive",
-                     "the HUD's experience flight does not start over the challenge screen "
-                     "opened from the feature panel; the track fills on real time instead"}});
+        RunAshcamp(save, 1100, {}, ASHCAMP_SOURCE_DIR "/tests/app/scripts/Battlepass.input");
 
     ASSERT_EQ(played.exitCode, 0) << played.log;
     EXPECT_THAT(played.taps,

@@ -70,12 +70,7 @@ TEST(DailyShopRun, TheShopsDailyDealCoinsAndGemPackAreBoughtAndKeptAcrossAReboot
     save.StoreRecord(inventory);
     const long long clock = MorningOffset(0);
 
-    const RunResult first = RunAshcamp(
-        save, kFrames, {}, kScript,
-        {{"cannot start a routine while the object is inactive",
-          "the coins' and gems' icons fly from the HUD's flight pool, which the full-screen shop "
-          "hides: the counters are credited all the same"}},
-        clock);
+    const RunResult first = RunAshcamp(save, kFrames, {}, kScript, {}, clock);
     ASSERT_EQ(first.exitCode, 0) << first.log;
     EXPECT_EQ(first.taps.size(), 7U) << first.log;
     EXPECT_THAT(first.fight, Contains("dialog: PurchaseConfirmationDialog opened")) << first.log;
