@@ -1,8 +1,8 @@
 #include "liveops/challenges/ui/ChallengeBattlepassButton.h"
 
 #include "foundation/contracts/ui/IUIManager.h"
-#include "liveops/battlepass/BattlepassDialog.h"
 #include "liveops/DailyChallengeDialog.h"
+#include "liveops/battlepass/BattlepassDialog.h"
 #include "liveops/challenges/ui/ChallengeButton.h"
 
 namespace game {
