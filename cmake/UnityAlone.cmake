@@ -200,6 +200,8 @@ set(ASHCAMP_UNITY_ALONE
     tests/persistence/backend/CloudStorageTest.cpp
     tests/persistence/backend/GameKitInstallerTest.cpp
     tests/persistence/backend/RpcTest.cpp
+    tests/platform/analytics/AnalyticsHubTest.cpp
+    tests/platform/analytics/AnalyticsSenderTest.cpp
     tests/platform/localization/LocalizationCSVTest.cpp
     tests/platform/localization/LocalizationVantrelTest.cpp
     tests/player/core/PlayerCalculatorsTest.cpp
