@@ -19,7 +19,7 @@ using app_test::RunResult;
 using app_test::SaveFolder;
 using ::testing::Contains;
 
-constexpr int kFrames = 700;
+constexpr int kFrames = 1000;
 const std::filesystem::path kScript = ASHCAMP_SOURCE_DIR "/tests/app/scripts/MerchantSale.input";
 
 std::vector<std::string> Assortment(const game::ShopSaveData& shop) {
@@ -32,9 +32,11 @@ std::vector<std::string> Assortment(const game::ShopSaveData& shop) {
 }
 
 // A hub save with 20 Wood and 100 gems: the player walks to the merchant, opens its screen from
-// its widget and sells the whole Wood stock for 5 coins a unit, which the reward dialog shows;
-// a same-day restart keeps the day's assortment, the coins and the empty stock.
-TEST(MerchantRun, TheWholeWoodStockSellsForCoinsAndTheDaysAssortmentOutlastsARestart) {
+// its widget, buys the gem-priced resource through the confirmation (gems spent, the resource
+// granted) and sells the whole Wood stock for 5 coins a unit, which the reward dialog shows; a
+// same-day restart keeps the day's assortment with that offer bought, the coins, the gems and
+// the empty stock.
+TEST(MerchantRun, AGemOfferIsBoughtTheWoodSoldAndTheDaysAssortmentOutlastsARestart) {
     SaveFolder save;
     save.StoreRecord(PastGaragePlayer());
     game::InventorySaveData stock;
@@ -55,6 +57,13 @@ TEST(MerchantRun, TheWholeWoodStockSellsForCoinsAndTheDaysAssortmentOutlastsARes
     const std::vector<std::string> assortment = Assortment(save.StoredRecord<game::ShopSaveData>());
     ASSERT_EQ(assortment.size(), 4U);
     EXPECT_FALSE(save.StoredRecord<game::ShopSaveData>().merchantIsNew) << "the buy page showed";
+    EXPECT_THAT(assortment[1], ::testing::EndsWith(" bought")) << "the gem-priced resource";
+    const int gems = Held(sold, "currency_gems");
+    EXPECT_LT(gems, 100) << "paid in gems";
+    const std::string boughtKey =
+        save.StoredRecord<game::ShopSaveData>().merchantOfferData[1].key.value_or("");
+    EXPECT_GT(Held(sold, boughtKey), 0) << boughtKey << " granted";
+    EXPECT_THAT(sale.fight, Contains("dialog: PurchaseConfirmationDialog opened"));
 
     const RunResult again = RunAshcamp(save, 200);
 
@@ -63,7 +72,7 @@ TEST(MerchantRun, TheWholeWoodStockSellsForCoinsAndTheDaysAssortmentOutlastsARes
     const auto kept = save.StoredRecord<game::InventorySaveData>();
     EXPECT_EQ(Held(kept, "Wood"), 0);
     EXPECT_EQ(Held(kept, "currency_coins"), coins);
-    EXPECT_EQ(Held(kept, "currency_gems"), 100);
+    EXPECT_EQ(Held(kept, "currency_gems"), gems);
 }
 
 }  // namespace merchant_run
