@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -15,6 +17,7 @@ namespace {
 using namespace std::chrono_literals;
 using ::testing::Contains;
 using ::testing::Not;
+using Clock = std::chrono::steady_clock;
 
 // Runs of a hub player's game against a local server whose every backend route answers late.
 class StartupBudgetInGame : public session_test::ServerBackedSession,
@@ -24,24 +27,44 @@ protected:
 
     StartupBudgetInGame() : ServerBackedSession("startup-budget") { startupBudget = kBudget; }
 
-    // Boots and steps the run until hub play, for at most `wall` of real time; the states
-    // entered on the way.
-    std::vector<std::string> PlayWithin(std::chrono::milliseconds wall, bool& reached) {
+    struct Played {
+        std::vector<std::string> states;
+        std::vector<Clock::time_point> enteredAt;
+        bool reachedHub = false;
+
+        bool Entered(const std::string& state) const {
+            return std::find(states.begin(), states.end(), state) != states.end();
+        }
+        // Real time from entering `from` to entering `to`.
+        Clock::duration Between(const std::string& from, const std::string& to) const {
+            const auto at = [&](const std::string& state) {
+                return enteredAt[std::find(states.begin(), states.end(), state) - states.begin()];
+            };
+            return at(to) - at(from);
+        }
+    };
+
+    // Boots and steps the run until hub play, for at most `wall` of real time. The wall is
+    // generous (sanitized builds load scenes slowly); the budget is checked on the states' times.
+    Played PlayWithin(std::chrono::seconds wall) {
         Boot();
         EXPECT_TRUE(session->Host().Settings().Apply(CompleteHubSave({}, {})).Ok());
-        std::vector<std::string> states;
-        const auto entered = engine::ScopedSubscription(
-            session->OnStateEntered, [&](const std::string& state) { states.push_back(state); });
-        const auto until = std::chrono::steady_clock::now() + wall;
+        Played played;
+        const auto entered =
+            engine::ScopedSubscription(session->OnStateEntered, [&](const std::string& state) {
+                played.states.push_back(state);
+                played.enteredAt.push_back(Clock::now());
+            });
+        const auto until = Clock::now() + wall;
         session->Start();
-        reached = session->RunUntil(
-                      [&] {
-                          return session->ActiveStateName() == "HarvestingState" ||
-                                 std::chrono::steady_clock::now() >= until;
-                      },
-                      2000, 1.0F / 60.0F) &&
-                  session->ActiveStateName() == "HarvestingState";
-        return states;
+        played.reachedHub =
+            session->RunUntil(
+                [&] {
+                    return session->ActiveStateName() == "HarvestingState" || Clock::now() >= until;
+                },
+                100000, 1.0F / 60.0F) &&
+            session->ActiveStateName() == "HarvestingState";
+        return played;
     }
 };
 
@@ -57,17 +80,19 @@ TEST_P(StartupBudgetInGame, ALateBackendCostsTheBudgetAndTheNextStartSyncs) {
                               localserver::MakerConfigRoutes::kTimeRoute}) {
         server.Script().SetFault(maker, {});
     }
-    bool reached = false;
-    const std::vector<std::string> offline = PlayWithin(kBudget + 3s, reached);
+    const Played offline = PlayWithin(90s);
 
-    ASSERT_TRUE(reached) << "stopped in " << session->ActiveStateName();
-    EXPECT_THAT(offline, Not(Contains("UploadLocalDataToCloudState")));
+    ASSERT_TRUE(offline.reachedHub) << "stopped in " << session->ActiveStateName();
+    EXPECT_THAT(offline.states, Not(Contains("UploadLocalDataToCloudState")));
+    ASSERT_TRUE(offline.Entered("ConnectToCloudState") && offline.Entered("LoadLevelState"));
+    // The cloud steps end with the budget, long before the backend's first answer.
+    EXPECT_LT(offline.Between("ConnectToCloudState", "LoadLevelState"), kBudget + 4s);
     Stop();
     server.Script().ClearAll();
-    const std::vector<std::string> online = PlayWithin(30s, reached);
+    const Played online = PlayWithin(90s);
 
-    ASSERT_TRUE(reached) << "stopped in " << session->ActiveStateName();
-    EXPECT_THAT(online, Contains("UploadLocalDataToCloudState"));
+    ASSERT_TRUE(online.reachedHub) << "stopped in " << session->ActiveStateName();
+    EXPECT_THAT(online.states, Contains("UploadLocalDataToCloudState"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Delays, StartupBudgetInGame, ::testing::Values(12s, 20s),
