@@ -61,8 +61,8 @@ endfunction()
 
 # A long test program runs as several ctest entries, each a GoogleTest shard of it, so no single
 # entry runs for long and the shards run in parallel.
-set(ASHCAMP_TEST_SHARDS_test_flow 4)
-set(ASHCAMP_TEST_SHARDS_test_app 4)
+set(ASHCAMP_TEST_SHARDS_test_flow 8)
+set(ASHCAMP_TEST_SHARDS_test_app 8)
 
 function(ashcamp_register_test_program name)
   set(shards 1)

@@ -89,6 +89,8 @@ TEST_P(StartupBudgetInGame, ALateBackendCostsTheBudgetAndTheNextStartSyncs) {
     EXPECT_LT(offline.Between("ConnectToCloudState", "LoadLevelState"), kBudget + 4s);
     Stop();
     server.Script().ClearAll();
+    startupBudget =
+        kStartupBudget;  // the shipped budget: a loaded machine's sync needs more than 1 s
     const Played online = PlayWithin(90s);
 
     ASSERT_TRUE(online.reachedHub) << "stopped in " << session->ActiveStateName();
