@@ -2,6 +2,7 @@
 
 #include "persistence/records/ItemConversions.h"
 
+#include "assets/IAssets.h"
 #include "combat/enemies/IEnemyFacade.h"
 #include "config/records/ExpeditionConfigs.h"
 #include "engine/di/Instantiator.h"
@@ -16,6 +17,7 @@
 #include "expeditions/ui/ExpeditionGameplayDialog.h"
 #include "expeditions/ui/ExpeditionPauseDialog.h"
 #include "expeditions/ui/ExpeditionResultDialogAnimations.h"
+#include "expeditions/zones/LevelUniqueItems.h"
 #include "foundation/contracts/audiofx/IMusicController.h"
 #include "foundation/contracts/audiofx/ISounds.h"
 #include "foundation/contracts/combat/IDamageable.h"
@@ -66,7 +68,7 @@ void ExpeditionResultDialog::Construct(
     IResourceMultiplierService& resourceMultiplierService, IEnemyFacade& enemyFacade,
     IAnalyticsService& analyticsService, IStoreFacade& storeFacade,
     IWorldGambleChestRepository& gambleChests, IPlayerGameplayFacade& playerGameplayFacade,
-    ISaveDataService& saveDataService) {
+    ISaveDataService& saveDataService, IAssets& assets) {
     expeditionProgress_ = &expeditionProgress;
     zonesFacade_ = &zonesFacade;
     timeService_ = &timeService;
@@ -79,6 +81,7 @@ void ExpeditionResultDialog::Construct(
     gambleChests_ = &gambleChests;
     playerGameplayFacade_ = &playerGameplayFacade;
     saveDataService_ = &saveDataService;
+    assets_ = &assets;
     if (IsActiveAndEnabled()) {
         OnEnable();
     }
@@ -282,15 +285,16 @@ void ExpeditionResultDialog::SendLeaveAnalytics(bool completed) {
     }
     ExpeditionFailedData failed;
     static_cast<ExpeditionCompletedData&>(failed) = std::move(data);
-    const ExpeditionLevelConfigEditor* level = zonesFacade_->GetCurrentZoneLevelConfig();
+    const ExpeditionLevelConfigEditor* level = expeditionProgress_->CurrentExpeditionLevelConfig();
     failed.KillEnemiesObjectiveAmount = level != nullptr ? level->enemyKillsCount : 0;
     failed.KilledEnemies = expeditionProgress_->KilledEnemies();
     failed.KillEnemiesLeft = expeditionProgress_->KillsLeft();
     failed.OpenEquipmentChestsObjectiveAmount = level != nullptr ? level->equipmentChestsCount : 0;
     failed.OpenedEquipmentChestsCount = expeditionProgress_->OpenedEquipmentChests();
     if (level != nullptr) {
-        for (const auto& item : level->itemsToCollect) {
-            failed.ItemsToCollectObjective.push_back(item.Key());
+        // The items' own ids, as the collected ones are reported, not their templates' names.
+        for (const LevelUniqueItem& item : LevelUniqueItems(*level, *assets_)) {
+            failed.ItemsToCollectObjective.push_back(item.id);
         }
     }
     failed.CollectedUniqueItemsIds = expeditionProgress_->CollectedUniqueItemsIds();

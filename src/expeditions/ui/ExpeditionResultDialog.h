@@ -19,6 +19,7 @@ namespace game {
 
 class Button;
 class IAnalyticsService;
+class IAssets;
 class IEnemyFacade;
 class IExpeditionProgress;
 class ILocalizationService;
@@ -66,7 +67,8 @@ public:
                    IResourceMultiplierService& resourceMultiplierService, IEnemyFacade& enemyFacade,
                    IAnalyticsService& analyticsService, IStoreFacade& storeFacade,
                    IWorldGambleChestRepository& gambleChests,
-                   IPlayerGameplayFacade& playerGameplayFacade, ISaveDataService& saveDataService);
+                   IPlayerGameplayFacade& playerGameplayFacade, ISaveDataService& saveDataService,
+                   IAssets& assets);
 
     void Process(float deltaTime) override;
     using Dialog::Open;
@@ -93,6 +95,7 @@ private:
 
     IExpeditionProgress* expeditionProgress_ = nullptr;
     IZonesFacade* zonesFacade_ = nullptr;
+    IAssets* assets_ = nullptr;
     ITimeService* timeService_ = nullptr;
     ILocalizationService* localizationService_ = nullptr;
     IResourceHandleService* resourceHandleService_ = nullptr;

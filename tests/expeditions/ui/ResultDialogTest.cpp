@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "expeditions/progress/BossExpeditionStrategy.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "tests/expeditions/ui/RunEndRig.h"
+#include "tests/expeditions/zones/UniqueItemTemplate.h"
 
 namespace game {
 namespace {
@@ -87,10 +91,19 @@ TEST(ResultDialogLeave, LeavingAnIncompleteRunReportsFailureOnlyOutsideBossFight
         RunEndRig run;
         run.run.zones.SetCurrentZoneAndLevel(ExpeditionZoneName::VacationDistrict, 2, c.type);
         run.run.level.enemyKillsCount = 7;
+        run.run.level.itemsToCollect = {engine::AssetRef<engine::Template>(
+            "Prefabs/Items/Compass",
+            zones_test::UniqueItemTemplate("compass-1", zones_test::UniqueResource("compass")))};
         run.run.progress->Setup(&run.run.level);
         run.result->Open();
         run.Leave().ForceClick();
-        EXPECT_EQ(run.analytics.failed.size(), c.failedEvents);
+        ASSERT_EQ(run.analytics.failed.size(), c.failedEvents);
+        if (c.failedEvents == 1) {
+            // Named by the item's own id, as the collected ones are, not by its template.
+            EXPECT_EQ(run.analytics.failed[0].ItemsToCollectObjective,
+                      std::vector<std::string>{"compass-1"});
+            EXPECT_EQ(run.analytics.failed[0].KillEnemiesObjectiveAmount, 7);
+        }
         EXPECT_TRUE(run.analytics.completed.empty());
         EXPECT_EQ(run.tally.payouts, 1);
         EXPECT_FALSE(run.run.zones.GetCurrentLevelSaveData().isCompleted);

@@ -66,6 +66,7 @@ RunEndRig::RunEndRig() : ui(scene.RootCanvas()) {
         uniqueItems);
     container.Bind<INpcEncounterRegistryService>().To<NoNpcEncounters>().FromInstance(
         npcEncounters);
+    container.Bind<IAssets>().To<test_support::NoAssets>().FromInstance(run.rig.assets);
     container.Build();
 
     completedCard = &MakeDialog<ExpeditionCompletedDialog>("ExpeditionCompletedDialog");
