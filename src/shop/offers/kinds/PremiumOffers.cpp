@@ -66,44 +66,35 @@ void VipV2OfferBase::ShowOffer() {
     OpenOfferDialog<VipV2OfferDialog>(OfferType(), ui_, Product()).Forget();
 }
 
-OfferTypeId VipV2Offer::OfferType() const {
-    return static_cast<OfferTypeId>(39);
+template <bool SellsNoAds>
+OfferTypeId VipV2OfferOf<SellsNoAds>::OfferType() const {
+    return static_cast<OfferTypeId>(SellsNoAds ? 40 : 39);
 }
 
-bool VipV2Offer::CanBeDisplayed() {
-    return gate_.IsOpen() && !premium_.IsVipActive() && Product() != nullptr;
+template <bool SellsNoAds>
+bool VipV2OfferOf<SellsNoAds>::CanBeDisplayed() {
+    const bool alreadyOwned = SellsNoAds ? premium_.IsNoAdsActive() : premium_.IsVipActive();
+    return gate_.IsOpen() && !alreadyOwned && Product() != nullptr;
 }
 
-bool VipV2Offer::OwnsThePlayer() {
-    return premium_.IsNoAdsActive();
+// 39 keeps a player without advertisements, 40 one who still sees them.
+template <bool SellsNoAds>
+bool VipV2OfferOf<SellsNoAds>::OwnsThePlayer() {
+    return premium_.IsNoAdsActive() != SellsNoAds;
 }
 
-OfferTypeId VipV2Offer::RedirectKind() const {
-    return static_cast<OfferTypeId>(40);
+template <bool SellsNoAds>
+OfferTypeId VipV2OfferOf<SellsNoAds>::RedirectKind() const {
+    return static_cast<OfferTypeId>(SellsNoAds ? 39 : 40);
 }
 
-int VipV2Offer::ProductType() const {
-    return static_cast<int>(StoreProductTypeId::VipV2_Extend);
+template <bool SellsNoAds>
+int VipV2OfferOf<SellsNoAds>::ProductType() const {
+    return static_cast<int>(SellsNoAds ? StoreProductTypeId::VipV2_NoAds
+                                       : StoreProductTypeId::VipV2_Extend);
 }
 
-OfferTypeId VipV2NoAdsOffer::OfferType() const {
-    return static_cast<OfferTypeId>(40);
-}
-
-bool VipV2NoAdsOffer::CanBeDisplayed() {
-    return gate_.IsOpen() && !premium_.IsNoAdsActive() && Product() != nullptr;
-}
-
-bool VipV2NoAdsOffer::OwnsThePlayer() {
-    return !premium_.IsNoAdsActive();
-}
-
-OfferTypeId VipV2NoAdsOffer::RedirectKind() const {
-    return static_cast<OfferTypeId>(39);
-}
-
-int VipV2NoAdsOffer::ProductType() const {
-    return static_cast<int>(StoreProductTypeId::VipV2_NoAds);
-}
+template class VipV2OfferOf<false>;
+template class VipV2OfferOf<true>;
 
 }  // namespace game

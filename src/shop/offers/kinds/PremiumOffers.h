@@ -100,7 +100,9 @@ protected:
     IOfferFacade& offers_;
 };
 
-class VipV2Offer final : public VipV2OfferBase {
+// One second-generation kind: `SellsNoAds` false is 39, true is 40.
+template <bool SellsNoAds>
+class VipV2OfferOf final : public VipV2OfferBase {
 public:
     using Deps = engine::Deps<UIManagerProvider, IConfigsService, IShopManager, ITimeService,
                               IPremiumFacade, IOfferFacade>;
@@ -115,19 +117,9 @@ private:
     int ProductType() const override;
 };
 
-class VipV2NoAdsOffer final : public VipV2OfferBase {
-public:
-    using Deps = engine::Deps<UIManagerProvider, IConfigsService, IShopManager, ITimeService,
-                              IPremiumFacade, IOfferFacade>;
-    using VipV2OfferBase::VipV2OfferBase;
-
-    OfferTypeId OfferType() const override;
-    bool CanBeDisplayed() override;
-
-private:
-    bool OwnsThePlayer() override;
-    OfferTypeId RedirectKind() const override;
-    int ProductType() const override;
-};
+extern template class VipV2OfferOf<false>;
+extern template class VipV2OfferOf<true>;
+using VipV2Offer = VipV2OfferOf<false>;
+using VipV2NoAdsOffer = VipV2OfferOf<true>;
 
 }  // namespace game
