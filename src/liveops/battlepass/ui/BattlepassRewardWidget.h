@@ -1,5 +1,7 @@
 #pragma once
 
+#include <random>
+
 #include "config/records/BattlepassConfig.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -7,6 +9,7 @@
 #include "ui/core/Button.h"
 
 namespace engine {
+class Image;
 class Text;
 }  // namespace engine
 
@@ -22,7 +25,7 @@ class IUIManager;
 class BattlepassRewardWidget final : public Button {
 public:
     engine::Ref<engine::Text> counText;
-    engine::Ref<engine::GameObject> icon;
+    engine::Ref<engine::Image> icon;
     engine::Ref<engine::GameObject> claimedIcon;
     engine::Ref<engine::GameObject> lockedIcon;  // optional
     engine::Ref<engine::GameObject> activeVFXBot;
@@ -35,7 +38,7 @@ public:
 
     void Setup(const BattlepassRewardHolder& holder, bool levelIsCompleted);
     void ClickPerformed() override;
-    // After a skip completed the level.
+    // After a skip completed the level: an owned cell springs, a locked mark shakes.
     void Unlock();
     const BattlepassRewardHolder* Holder() const { return holder_; }
     // What the cell shows: the reward or its alternative.
@@ -51,6 +54,8 @@ private:
     IConfigsService* configs_ = nullptr;
     const BattlepassRewardHolder* holder_ = nullptr;
     const BattlepassReward* shown_ = nullptr;
+    // Which way a locked mark turns; its own numbers keep the shared random sequence as it is.
+    std::minstd_rand turns_{0x5eed};
 };
 
 }  // namespace game
