@@ -13,6 +13,7 @@
 #include "config/IConfigsService.h"
 #include "config/records/BattlepassConfig.h"
 #include "config/records/ResourceConfigs.h"
+#include "economy/ui/RewardDialog.h"
 #include "economy/ui/ShortageDialog.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Transform.h"
@@ -33,6 +34,7 @@
 #include "liveops/battlepass/ui/BattlepassPanels.h"
 #include "liveops/battlepass/ui/BattlepassPurchaseWidget.h"
 #include "liveops/battlepass/ui/BattlepassRewardPreviewWidget.h"
+#include "liveops/battlepass/ui/BattlepassRewardWidget.h"
 #include "persistence/records/Resource.h"
 #include "tests/flow/composition/ServerBackedSession.h"
 #include "ui/core/Button.h"
@@ -192,6 +194,18 @@ TEST_F(BattlepassInGame, ASkipShortOfGemsTellsTheShortfallAndAPaidOneCompletesTh
     EXPECT_TRUE(Shown(first.completedIcon.Get()));
     EXPECT_TRUE(Shown(second.skipHolder.Get())) << "the next locked level carries the skip";
     EXPECT_EQ(second.skipButtonText->GetText(), std::to_string(Pass().SkipPrice()));
+
+    // The completed level's Free cell pays; its random scrap shows on the reward dialog.
+    BattlepassRewardWidget& free = *first.rewardWidgets[0].Get();
+    ASSERT_EQ(free.ShownReward()->kind, BattlepassRewardKind::Scrap) << "the season of the clock";
+    EXPECT_TRUE(Shown(free.activeVFXTop.Get()));
+    free.ForceClick();
+    EXPECT_TRUE(Pass().Purchasing().IsClaimed(free.Holder()->guid));
+    EXPECT_TRUE(Shown(free.claimedIcon.Get()));
+    EXPECT_FALSE(Shown(free.activeVFXTop.Get()));
+    auto* rewards = Ui().GetDialog<RewardDialog>();
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_TRUE(Step([&] { return rewards->IsActive(); })) << "the granted scrap is presented";
 }
 
 // At the top level the count shows the overflow's progress, then "MAX" once every overflow

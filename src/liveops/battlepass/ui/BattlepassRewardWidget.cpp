@@ -1,5 +1,6 @@
 #include "liveops/battlepass/ui/BattlepassRewardWidget.h"
 
+#include "config/records/ResourceConfigs.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
@@ -14,6 +15,7 @@
 #include "liveops/battlepass/ui/BattlepassViews.h"
 #include "liveops/battlepass/ui/Shown.h"
 #include "ui/dialogs/InformationalDialog.h"
+#include "ui/hud/IItemAnimation.h"
 #include "ui/hud/ResourceInfoWidget.h"
 #include "ui/widgets/TooltipWidget.h"
 
@@ -46,8 +48,9 @@ void BattlepassRewardWidget::InjectFrom(engine::IInstantiator& instantiator) {
 }
 
 void BattlepassRewardWidget::Construct(IBattlepassService& pass, IUIManager& uiManager,
-                                       ILocalizationService& localization,
-                                       IConfigsService& configs) {
+                                       ILocalizationService& localization, IConfigsService& configs,
+                                       IItemAnimation& items) {
+    items_ = &items;
     pass_ = &pass;
     uiManager_ = &uiManager;
     localization_ = &localization;
@@ -100,6 +103,7 @@ void BattlepassRewardWidget::ClickPerformed() {
         case BattlepassResult::Error:
             return;
         case BattlepassResult::Success:
+            Present(claim);
             ShowClaimed();
             return;
     }
@@ -113,6 +117,28 @@ void BattlepassRewardWidget::ShowLocked() {
     const BattlepassTooltip tooltip = LockedTooltipOf(*shown_, *localization_, *configs_);
     info->tooltip->gameObject()->SetActive(true);
     info->tooltip->Show(*transform(), tooltip.title, tooltip.description);
+}
+
+// Crates were opened into the inventory by the claim itself.
+void BattlepassRewardWidget::Present(const BattlepassClaim& claim) {
+    const BattlepassReward* reward = claim.reward;
+    if (reward == nullptr || items_ == nullptr) {
+        return;
+    }
+    switch (reward->kind) {
+        case BattlepassRewardKind::Resource:
+        case BattlepassRewardKind::SpeedUpTicket:
+            if (const ResourceBaseConfig* config = reward->config.Get()) {
+                items_->Animate(*transform(), *config, reward->count);
+            }
+            return;
+        case BattlepassRewardKind::Scrap:
+            items_->Animate(std::vector<const IItemConfig*>(claim.grantedMaterials.begin(),
+                                                            claim.grantedMaterials.end()));
+            return;
+        default:
+            return;
+    }
 }
 
 void BattlepassRewardWidget::ShowClaimed() {

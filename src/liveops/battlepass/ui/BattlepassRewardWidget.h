@@ -16,8 +16,10 @@ class Text;
 namespace game {
 
 class BattlepassDialog;
+struct BattlepassClaim;
 class IBattlepassService;
 class IConfigsService;
+class IItemAnimation;
 class ILocalizationService;
 class IUIManager;
 
@@ -34,7 +36,8 @@ public:
     static void Describe(engine::Schema<BattlepassRewardWidget>& s);
     void InjectFrom(engine::IInstantiator& instantiator) override;
     void Construct(IBattlepassService& pass, IUIManager& uiManager,
-                   ILocalizationService& localization, IConfigsService& configs);
+                   ILocalizationService& localization, IConfigsService& configs,
+                   IItemAnimation& items);
 
     void Setup(const BattlepassRewardHolder& holder, bool levelIsCompleted);
     void ClickPerformed() override;
@@ -47,11 +50,13 @@ public:
 private:
     void ShowLocked();
     void ShowClaimed();
+    void Present(const BattlepassClaim& claim);
 
     IBattlepassService* pass_ = nullptr;
     IUIManager* uiManager_ = nullptr;
     ILocalizationService* localization_ = nullptr;
     IConfigsService* configs_ = nullptr;
+    IItemAnimation* items_ = nullptr;
     const BattlepassRewardHolder* holder_ = nullptr;
     const BattlepassReward* shown_ = nullptr;
     // Which way a locked mark turns; its own numbers keep the shared random sequence as it is.
