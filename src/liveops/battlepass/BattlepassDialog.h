@@ -39,7 +39,6 @@ class BattlepassDialog final : public Dialog {
 public:
     static constexpr float kSkipScrollSeconds = 0.3F;
     static constexpr float kUnlockDelaySeconds = 0.35F;
-    static constexpr float kLineFillSeconds = 0.5F;
     // Rows above the target the opening view starts from.
     static constexpr int kJumpRowsAbove = 6;
 

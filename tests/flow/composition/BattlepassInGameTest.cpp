@@ -15,6 +15,7 @@
 #include "config/records/ResourceConfigs.h"
 #include "economy/ui/RewardDialog.h"
 #include "economy/ui/ShortageDialog.h"
+#include "engine/animation/AnimationPlayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
@@ -275,6 +276,11 @@ TEST_F(BattlepassInGame, TheSheetMergesATiersRewardsAndABoughtTierSaysSo) {
     BattlepassPurchaseButton& button = *dialog.premiumPurchaseButton.Get();
     button.ForceClick();
     ASSERT_TRUE(Shown(&sheet)) << "an unowned tier opens its sheet";
+    EXPECT_TRUE(button.idleAnimation->IsPlaying()) << "a tier for sale plays its idle clip";
+    for (PurchaseResult failed : {PurchaseResult::NetworkError, PurchaseResult::PurchaseError}) {
+        sheet.OnPurchase(failed);
+        EXPECT_TRUE(Shown(&sheet)) << "a failed purchase leaves the sheet open";
+    }
     std::optional<PurchaseResult> heard;
     const engine::ScopedSubscription bought(Pass().Purchasing().OnPremiumpassPurchased(),
                                             [&] { heard = PurchaseResult::Success; });
@@ -282,6 +288,7 @@ TEST_F(BattlepassInGame, TheSheetMergesATiersRewardsAndABoughtTierSaysSo) {
     ASSERT_TRUE(Step([&] { return heard.has_value() && !Shown(&sheet); }));
     EXPECT_TRUE(Pass().Purchasing().IsBattlepassBought(BattlepassType::Premium));
     EXPECT_EQ(button.buySeasonText->GetText(), "<size=150%>" + Pass().SeasonName() + "</size>");
+    EXPECT_FALSE(button.idleAnimation->IsPlaying());
 
     button.ForceClick();
     EXPECT_FALSE(Shown(&sheet)) << "an owned tier opens nothing";
