@@ -190,7 +190,13 @@ TEST_F(BattlepassInGame, ASkipShortOfGemsTellsTheShortfallAndAPaidOneCompletesTh
     EXPECT_GT(line.FillAmount(), 0.0F);
     EXPECT_LT(line.FillAmount(), 1.0F) << "the line fills over time";
     EXPECT_FALSE(Shown(second.skipHolder.Get()));
-    Frames(40);
+    // 0.35 s after the skip the completed row unlocks: its owned Free cell springs.
+    engine::Transform& freeCell = *first.rewardWidgets[0]->transform();
+    Frames(24);
+    EXPECT_TRUE(Shown(second.skipHolder.Get()));
+    EXPECT_NE(freeCell.LocalScale().x, 1.0F) << "the unlocked cell is punched";
+    Frames(30);
+    EXPECT_FLOAT_EQ(freeCell.LocalScale().x, 1.0F) << "and springs back";
     EXPECT_FLOAT_EQ(line.FillAmount(), 1.0F);
     EXPECT_TRUE(Shown(first.completedIcon.Get()));
     EXPECT_TRUE(Shown(second.skipHolder.Get())) << "the next locked level carries the skip";
