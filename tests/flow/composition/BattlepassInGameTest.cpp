@@ -152,7 +152,8 @@ TEST_F(BattlepassInGame, TheOpeningViewJumpsAboveTheCurrentLevelThenScrollsToIt)
 
 // Short of gems the skip opens the shortage dialog with the difference and changes nothing;
 // with enough gems and a confirmation it completes the level: the first line fills over half a
-// second, and a moment later the next level carries the skip.
+// second, a moment later the row unlocks and the next level carries the skip; the completed
+// level's cells then pay, tell a second tap it was claimed, or offer the unowned tier.
 TEST_F(BattlepassInGame, ASkipShortOfGemsTellsTheShortfallAndAPaidOneCompletesTheLevel) {
     ASSERT_NO_FATAL_FAILURE(StartInTheHub());
     ASSERT_EQ(Pass().GetExperience(), 0);
@@ -213,6 +214,17 @@ TEST_F(BattlepassInGame, ASkipShortOfGemsTellsTheShortfallAndAPaidOneCompletesTh
     auto* rewards = Ui().GetDialog<RewardDialog>();
     ASSERT_NE(rewards, nullptr);
     EXPECT_TRUE(Step([&] { return rewards->IsActive(); })) << "the granted scrap is presented";
+    rewards->Close();
+    ASSERT_TRUE(Step([&] { return !rewards->IsActive(); }));
+
+    // A second tap says it was claimed; the unowned Premium cell offers its tier's sheet.
+    free.ForceClick();
+    const std::vector<std::string> messages = Messages();
+    EXPECT_NE(std::find(messages.begin(), messages.end(), "Already claimed"), messages.end())
+        << ::testing::PrintToString(messages);
+    first.rewardWidgets[1]->ForceClick();
+    EXPECT_TRUE(Shown(dialog.wendrikPass.Get()));
+    EXPECT_FALSE(Shown(dialog.eliteWendrikPass.Get()));
 }
 
 // At the top level the count shows the overflow's progress, then "MAX" once every overflow
