@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "assets/pools/GameObjectPool.h"
+#include "config/records/EnemyAbilityConfigs.h"
 #include "engine/scene/Transform.h"
-#include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "foundation/contracts/audiofx/ISounds.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "foundation/contracts/config/ITimeService.h"
@@ -20,8 +23,10 @@
 #include "liveops/battlepass/ui/BattlepassLevelWidget.h"
 #include "liveops/battlepass/ui/BattlepassPanels.h"
 #include "liveops/battlepass/ui/BattlepassPurchaseWidget.h"
+#include "liveops/battlepass/ui/BattlepassTweens.h"
 #include "liveops/battlepass/ui/Shown.h"
 #include "ui/core/Button.h"
+#include "ui/hud/ResourceInfoWidget.h"
 
 namespace game {
 
@@ -31,6 +36,8 @@ void BattlepassDialog::Describe(engine::Schema<BattlepassDialog>& s) {
     s.Field("closeButton", static_cast<engine::Ref<Button> D::*>(&D::closeButton));
     s.Field("seasonTime", &D::seasonTime);
     s.Field("seasonTimeHolder", &D::seasonTimeHolder);
+    s.Field("seasonArt", &D::seasonArt);
+    s.Field("seasonArtBackground", &D::seasonArtBackground);
     s.Field("lineEnabled", &D::lineEnabled);
     s.Field("lineDisabled", &D::lineDisabled);
     s.Field("seasonEndedWidget", &D::seasonEndedWidget);
@@ -42,7 +49,7 @@ void BattlepassDialog::Describe(engine::Schema<BattlepassDialog>& s) {
     s.Field("eliteWendrikPass", &D::eliteWendrikPass);
     s.Field("battlepassProgressWidget", &D::battlepassProgressWidget);
     s.Field("battlepassOverflowWidget", &D::battlepassOverflowWidget);
-    s.Field("scrollTime", &D::scrollTime);
+    s.Field("scrollArgs", &D::scrollArgs);
 }
 
 void BattlepassDialog::InjectFrom(engine::IInstantiator& instantiator) {
@@ -93,6 +100,8 @@ void BattlepassDialog::OnDisable() {
 void BattlepassDialog::OnDestroy() {
     subscriptions_.clear();
     whileEnabled_.clear();
+    scrollTween_.Kill();
+    unlockCall_.Kill();
     Dialog::OnDestroy();
 }
 
@@ -116,6 +125,8 @@ void BattlepassDialog::SetupSeason() {
         row->transform()->SetSiblingIndex(container->ChildCount() - 2);
         levelWidgets_.push_back(row);
     }
+    ShowSprite(seasonArt.Get(), season->art);
+    ShowSprite(seasonArtBackground.Get(), season->artBackground);
     isSeasonsSetupHappened_ = true;
     UpdateTimer();
     UpdateView();
@@ -185,7 +196,7 @@ void BattlepassDialog::BeforeClose() {
 void BattlepassDialog::ScrollToTop() {
     scrollTarget_ = -1;
     pendingScroll_ = -1;
-    scrollDuration_ = 0.0F;
+    scrollTween_.Kill();
     if (engine::ScrollRect* scroll = scrollRect.Get()) {
         scroll->StopMovement();
         scroll->SetVerticalNormalizedPosition(1.0F);
@@ -220,6 +231,14 @@ float BattlepassDialog::RowOffset(int row) const {
     return rect != nullptr ? std::abs(rect->AnchoredPosition().y) : 0.0F;
 }
 
+void BattlepassDialog::RebuildContent() {
+    if (engine::ScrollRect* scroll = scrollRect.Get()) {
+        if (engine::RectTransform* content = scroll->content.Get()) {
+            engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
+        }
+    }
+}
+
 void BattlepassDialog::GoTo(int row, float duration) {
     if (row < 0 || row >= static_cast<int>(levelWidgets_.size())) {
         return;
@@ -230,14 +249,30 @@ void BattlepassDialog::GoTo(int row, float duration) {
     if (content == nullptr) {
         return;
     }
+    RebuildContent();
+    scrollTween_.Kill();
+    engine::TweenManager& tweens = engine::TweenManager::Current();
+    tweens.KillTarget(static_cast<const engine::Object*>(content));
+    tweens.KillTarget(static_cast<const engine::Object*>(scroll));
     scroll->StopMovement();
-    scrollFrom_ = content->AnchoredPosition().y;
-    scrollTo_ = RowOffset(row);
-    scrollElapsed_ = 0.0F;
-    scrollDuration_ = duration;
+    const float target = RowOffset(row);
     if (duration <= 0.0F) {
-        content->SetAnchoredPosition({content->AnchoredPosition().x, scrollTo_});
+        content->SetAnchoredPosition({content->AnchoredPosition().x, target});
+        RebuildContent();
+        return;
     }
+    const engine::Ref<engine::ScrollRect> view(scroll);
+    scrollTween_ =
+        engine::DoAnchorPosY(*content, target, duration).SetUpdate(true).SetLink(Watch());
+    battlepass_ui::EaseBy(scrollTween_, scrollArgs.curve);
+    scrollTween_
+        .OnUpdate([view] {
+            if (engine::ScrollRect* moving = view.Get()) {
+                moving->SetVerticalNormalizedPosition(
+                    std::clamp(moving->VerticalNormalizedPosition(), 0.0F, 1.0F));
+            }
+        })
+        .OnComplete([this] { RebuildContent(); });
 }
 
 void BattlepassDialog::OpenPurchasePass(BattlepassType type) {
@@ -262,47 +297,37 @@ void BattlepassDialog::OnSkipped() {
     const int level = pass_->CalculateCurrentLevel();
     if (level == 1) {
         if (engine::Image* line = lineEnabled.Get()) {
-            line->gameObject()->SetActive(true);
-            line->SetFillAmount(1.0F);
+            battlepass_ui::FillLine(*line, Watch());
         }
-    } else if (level >= 2) {
+    } else if (level >= 2 && level - 2 < static_cast<int>(levelWidgets_.size())) {
         GoTo(level - 2, kSkipScrollSeconds);
         levelWidgets_[static_cast<std::size_t>(level - 2)]->AnimateLevelUp();
     }
-    unlockDelay_ = kUnlockDelaySeconds;
+    unlockCall_.Kill();
+    unlockCall_ = engine::TweenManager::Current()
+                      .DelayedCall(
+                          kUnlockDelaySeconds, [this] { UnlockAfterSkip(); }, true)
+                      .SetLink(Watch());
+}
+
+void BattlepassDialog::UnlockAfterSkip() {
+    const int level = pass_->CalculateCurrentLevel();
+    const int rows = static_cast<int>(levelWidgets_.size());
+    if (level >= 1 && level - 1 < rows) {
+        levelWidgets_[static_cast<std::size_t>(level - 1)]->Unlock();
+    }
+    if (level < rows) {
+        levelWidgets_[static_cast<std::size_t>(level)]->ShowSkip();
+    }
 }
 
 void BattlepassDialog::Process(float deltaTime) {
     Dialog::Process(deltaTime);
-    const float step = engine::Time::UnscaledDeltaTime();
-    if (pendingScroll_ >= 0 && scrollDuration_ <= 0.0F) {
+    // The opening view's scroll starts the frame after its jump.
+    if (pendingScroll_ >= 0) {
         const int row = pendingScroll_;
         pendingScroll_ = -1;
-        GoTo(row, scrollTime);
-    } else if (scrollDuration_ > 0.0F) {
-        scrollElapsed_ = std::min(scrollElapsed_ + step, scrollDuration_);
-        if (engine::ScrollRect* scroll = scrollRect.Get(); scroll && scroll->content.Get()) {
-            const float t = scrollElapsed_ / scrollDuration_;
-            engine::RectTransform* content = scroll->content.Get();
-            content->SetAnchoredPosition(
-                {content->AnchoredPosition().x, scrollFrom_ + (scrollTo_ - scrollFrom_) * t});
-        }
-        if (scrollElapsed_ >= scrollDuration_) {
-            scrollDuration_ = 0.0F;
-        }
-    }
-    if (unlockDelay_ >= 0.0F) {
-        unlockDelay_ -= step;
-        if (unlockDelay_ < 0.0F) {
-            const int level = pass_->CalculateCurrentLevel();
-            const int rows = static_cast<int>(levelWidgets_.size());
-            if (level >= 1 && level - 1 < rows) {
-                levelWidgets_[static_cast<std::size_t>(level - 1)]->Unlock();
-            }
-            if (level < rows) {
-                levelWidgets_[static_cast<std::size_t>(level)]->ShowSkip();
-            }
-        }
+        GoTo(row, scrollArgs.time);
     }
     for (BattlepassLevelWidget* row : levelWidgets_) {
         row->ProcessUpdate();

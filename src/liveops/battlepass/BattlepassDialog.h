@@ -7,6 +7,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
+#include "engine/tween/Tween.h"
+#include "foundation/utils/AnimationArgs.h"
 #include "ui/core/Dialog.h"
 
 namespace engine {
@@ -42,6 +44,8 @@ public:
 
     engine::Ref<engine::Text> seasonTime;
     engine::Ref<engine::GameObject> seasonTimeHolder;
+    engine::Ref<engine::Image> seasonArt;
+    engine::Ref<engine::Image> seasonArtBackground;
     engine::Ref<engine::Image> lineEnabled;
     engine::Ref<engine::Image> lineDisabled;
     engine::Ref<SeasonEndedWidget> seasonEndedWidget;
@@ -53,7 +57,7 @@ public:
     engine::Ref<BattlepassPurchaseWidget> eliteWendrikPass;
     engine::Ref<BattlepassProgressWidget> battlepassProgressWidget;
     engine::Ref<BattlepassOverflowWidget> battlepassOverflowWidget;
-    float scrollTime = 0.5F;
+    AnimationArgs scrollArgs{0.5F, {}};
 
     static void Describe(engine::Schema<BattlepassDialog>& s);
     void InjectFrom(engine::IInstantiator& instantiator) override;
@@ -64,7 +68,8 @@ public:
     // Redraws the pass after challenges changed its experience.
     void UpdateView();
     void InitializeView();
-    // Scrolls the row to the top of the view over `duration` real seconds (0: at once).
+    // Scrolls the row to the top of the view over `duration` real seconds (0: at once), eased
+    // by the scroll curve.
     void GoTo(int row, float duration);
     void UpdateProgress();
     void UpdateTimer();
@@ -89,6 +94,8 @@ protected:
 private:
     float RowOffset(int row) const;
     void ScrollToTop();
+    void RebuildContent();
+    void UnlockAfterSkip();
 
     IBattlepassService* pass_ = nullptr;
     ITimeService* time_ = nullptr;
@@ -98,11 +105,8 @@ private:
     bool isSeasonsSetupHappened_ = false;
     int scrollTarget_ = -1;
     int pendingScroll_ = -1;
-    float scrollFrom_ = 0.0F;
-    float scrollTo_ = 0.0F;
-    float scrollElapsed_ = 0.0F;
-    float scrollDuration_ = 0.0F;
-    float unlockDelay_ = -1.0F;
+    engine::Tween scrollTween_;
+    engine::Tween unlockCall_;
     std::vector<engine::ScopedSubscription> subscriptions_;
     std::vector<engine::ScopedSubscription> whileEnabled_;
 };

@@ -1,5 +1,6 @@
 #include "liveops/battlepass/ui/BattlepassButtons.h"
 
+#include "engine/animation/AnimationPlayer.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/config/ILocalizationService.h"
@@ -37,6 +38,8 @@ bool BattlepassNeedsAttention(IBattlepassService& pass, ITimeService& time) {
 void BattlepassPurchaseButton::Describe(engine::Schema<BattlepassPurchaseButton>& s) {
     s.Base<Button>();
     s.Field("buySeasonText", &BattlepassPurchaseButton::buySeasonText);
+    s.Field("idleClip", &BattlepassPurchaseButton::idleClip);
+    s.Field("idleAnimation", &BattlepassPurchaseButton::idleAnimation);
     s.Field("battlepassPurchaseWidget", &BattlepassPurchaseButton::battlepassPurchaseWidget);
 }
 
@@ -57,18 +60,13 @@ void BattlepassPurchaseButton::Construct(IBattlepassService& pass,
             sheet->gameObject()->SetActive(false);
         }
     });
-    subscriptions_.emplace_back(scenes.OnSceneChangeStarted(), [this] {
-        subscriptions_.clear();
-        purchased_.Reset();
-    });
+    subscriptions_.emplace_back(pass.Purchasing().OnPremiumpassPurchased(),
+                                [this] { UpdateView(); });
+    subscriptions_.emplace_back(scenes.OnSceneChangeStarted(), [this] { subscriptions_.clear(); });
 }
 
 void BattlepassPurchaseButton::Setup(BattlepassType type) {
     type_ = type;
-    if (pass_ != nullptr && pass_->Season() != nullptr) {
-        purchased_ = engine::ScopedSubscription(pass_->Purchasing().OnPremiumpassPurchased(),
-                                                [this] { UpdateView(); });
-    }
     UpdateView();
 }
 
@@ -92,6 +90,13 @@ void BattlepassPurchaseButton::UpdateView() {
               : "<size=150%>" + localization_->GetLocalizedString("PURCHASE") + "</size>\n" + name;
     if (engine::Text* label = buySeasonText.Get()) {
         label->SetText(text);
+    }
+    if (engine::AnimationPlayer* player = idleAnimation.Get()) {
+        if (owned) {
+            player->StopAll();
+        } else if (idleClip.clip.Get() != nullptr && !player->IsPlayingClip(idleClip.clip.Get())) {
+            player->Play(idleClip);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "config/records/BattlepassConfig.h"
+#include "engine/animation/ClipTransition.h"
 #include "engine/core/Event.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -11,6 +12,7 @@
 #include "ui/core/Button.h"
 
 namespace engine {
+class AnimationPlayer;
 class Text;
 }  // namespace engine
 
@@ -34,6 +36,9 @@ bool BattlepassNeedsAttention(IBattlepassService& pass, ITimeService& time);
 class BattlepassPurchaseButton final : public Button {
 public:
     engine::Ref<engine::Text> buySeasonText;
+    // Plays while the tier is for sale.
+    engine::ClipTransition idleClip;
+    engine::Ref<engine::AnimationPlayer> idleAnimation;
     engine::Ref<BattlepassPurchaseWidget> battlepassPurchaseWidget;
 
     static void Describe(engine::Schema<BattlepassPurchaseButton>& s);
@@ -41,7 +46,6 @@ public:
     void Construct(IBattlepassService& pass, ILocalizationService& localization,
                    IUIManager& uiManager, ISceneService& scenes);
 
-    // The pass has started by the time its dialog is made.
     void Setup(BattlepassType type);
     void UpdateView();
     void ClickPerformed() override;
@@ -56,7 +60,6 @@ private:
     IUIManager* uiManager_ = nullptr;
     BattlepassType type_ = BattlepassType::Premium;
     std::vector<engine::ScopedSubscription> subscriptions_;
-    engine::ScopedSubscription purchased_;
 };
 
 // The pass's HUD button: shown in the hubs and the tutorial zone while the pass and the

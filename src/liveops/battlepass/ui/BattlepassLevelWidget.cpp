@@ -1,6 +1,7 @@
 #include "liveops/battlepass/ui/BattlepassLevelWidget.h"
 
 #include "economy/ui/ShortageDialog.h"
+#include "engine/animation/AnimationPlayer.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -10,6 +11,7 @@
 #include "liveops/battlepass/BattlepassDialog.h"
 #include "liveops/battlepass/BattlepassService.h"
 #include "liveops/battlepass/ui/BattlepassRewardWidget.h"
+#include "liveops/battlepass/ui/BattlepassTweens.h"
 #include "liveops/battlepass/ui/Shown.h"
 #include "persistence/records/Resource.h"
 #include "ui/core/Button.h"
@@ -27,6 +29,8 @@ void BattlepassLevelWidget::Describe(engine::Schema<BattlepassLevelWidget>& s) {
     s.Field("enabledLine", &W::enabledLine);
     s.Field("disabledLine", &W::disabledLine);
     s.Field("skipHolder", &W::skipHolder);
+    s.Field("skipShowClip", &W::skipShowClip);
+    s.Field("skipAnimation", &W::skipAnimation);
     s.Field("skipButton", &W::skipButton);
     s.Field("skipButtonText", &W::skipButtonText);
     s.Field("completedIcon", &W::completedIcon);
@@ -124,11 +128,23 @@ void BattlepassLevelWidget::ShowSkip() {
     if (engine::GameObject* skip = skipHolder.Get()) {
         skip->SetActive(true);
     }
+    if (engine::Text* price = skipButtonText.Get(); price != nullptr && pass_ != nullptr) {
+        price->SetText(std::to_string(pass_->SkipPrice()));
+    }
+    if (engine::AnimationPlayer* player = skipAnimation.Get();
+        player != nullptr && skipShowClip.clip.Get() != nullptr) {
+        player->Play(skipShowClip);
+    }
     Setup(level_);
 }
 
 void BattlepassLevelWidget::Unlock() {
     Setup(level_);
+    if (engine::Text* text = levelText.Get()) {
+        if (engine::Transform* container = text->transform()->Parent()) {
+            battlepass_ui::PunchScale(*container, kLevelPunch, kLevelPunchSeconds, 10);
+        }
+    }
     for (auto& cell : rewardWidgets) {
         if (BattlepassRewardWidget* widget = cell.Get()) {
             widget->Unlock();
@@ -138,8 +154,7 @@ void BattlepassLevelWidget::Unlock() {
 
 void BattlepassLevelWidget::AnimateLevelUp() {
     if (engine::Image* line = enabledLine.Get()) {
-        line->gameObject()->SetActive(true);
-        line->SetFillAmount(1.0F);
+        battlepass_ui::FillLine(*line, Watch());
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "assets/pools/IPoolable.h"
 #include "config/records/BattlepassConfig.h"
+#include "engine/animation/ClipTransition.h"
 #include "engine/core/Event.h"
 #include "engine/di/Injectable.h"
 #include "engine/math/Vector2.h"
@@ -13,6 +14,7 @@
 #include "engine/schema/Schema.h"
 
 namespace engine {
+class AnimationPlayer;
 class Image;
 class Text;
 }  // namespace engine
@@ -41,9 +43,14 @@ public:
     engine::Ref<engine::Image> enabledLine;
     engine::Ref<engine::Image> disabledLine;
     engine::Ref<engine::GameObject> skipHolder;
+    engine::ClipTransition skipShowClip;
+    engine::Ref<engine::AnimationPlayer> skipAnimation;
     engine::Ref<Button> skipButton;
     engine::Ref<engine::Text> skipButtonText;
     engine::Ref<engine::GameObject> completedIcon;
+
+    static constexpr float kLevelPunch = 0.25F;
+    static constexpr float kLevelPunchSeconds = 0.25F;
 
     static void Describe(engine::Schema<BattlepassLevelWidget>& s);
     void InjectFrom(engine::IInstantiator& instantiator) override;

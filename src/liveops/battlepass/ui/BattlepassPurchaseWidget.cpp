@@ -2,6 +2,7 @@
 
 #include "assets/pools/IUiPool.h"
 #include "config/IConfigsService.h"
+#include "config/records/ResourceConfigs.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/config/ILocalizationService.h"
@@ -108,6 +109,7 @@ void BattlepassPurchaseWidget::Open(const BattlepassSeasonConfig& season, Battle
 void BattlepassPurchaseWidget::Cleanup() {
     ++opening_;
     for (BattlepassRewardPreviewWidget* cell : cells_) {
+        cell->Cleanup();
         pool_->Put(cell);
     }
     cells_.clear();
@@ -146,9 +148,17 @@ engine::Task<void> BattlepassPurchaseWidget::SetupRewards(
             parent->gameObject()->SetActive(true);
             widget->transform()->SetParent(parent, false);
         }
-        widget->Setup(cell, *config);
+        widget->Setup(cell, IconOf(cell), *config, type_);
         cells_.push_back(widget);
     }
+}
+
+SpriteAddress BattlepassPurchaseWidget::IconOf(const BattlepassPreviewCell& cell) const {
+    if (cell.crate) {
+        return cell.crateIcon;
+    }
+    const auto resource = configs_->GetResourceBaseConfig(cell.resourceKey);
+    return resource != nullptr ? resource->Icon() : SpriteAddress();
 }
 
 void BattlepassPurchaseWidget::Buy() {

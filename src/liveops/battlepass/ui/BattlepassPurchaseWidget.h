@@ -61,6 +61,7 @@ protected:
 private:
     void Cleanup();
     void Buy();
+    SpriteAddress IconOf(const BattlepassPreviewCell& cell) const;
     engine::Task<void> SetupRewards(std::vector<BattlepassPreviewCell> cells);
 
     IBattlepassService* pass_ = nullptr;

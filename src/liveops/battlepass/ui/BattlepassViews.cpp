@@ -136,6 +136,7 @@ std::vector<BattlepassPreviewCell> PreviewCellsOf(const BattlepassSeasonConfig& 
             case BattlepassRewardKind::Crate:
                 cell.crate = true;
                 cell.crateType = reward.crateType;
+                cell.crateIcon = reward.icon;
                 break;
             default:
                 return;

@@ -47,6 +47,8 @@ struct BattlepassPreviewCell {
     bool crate = false;
     CrateType crateType = CrateType::Simple;
     std::string resourceKey;
+    // A crate's picture; resource cells show their resource's icon.
+    SpriteAddress crateIcon;
     int total = 0;
 };
 // The tier's rewards in level order, each kind once with its amounts added; alternatives are
