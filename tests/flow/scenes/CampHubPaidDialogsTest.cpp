@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "economy/ui/ShortageDialog.h"
 #include "engine/math/Color32.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -65,8 +67,9 @@ std::string TextOf(const engine::Ref<engine::Text>& text) {
 // The camp's two paid dialogs as the game places them, opened through the shop's own services.
 class CampHubPaidDialogs : public session_test::HubStage {
 protected:
-    explicit CampHubPaidDialogs(std::optional<LocalAdScript> ads = {})
-        : HubStage(ASHCAMP_SOURCE_DIR "/data", std::move(ads)) {}
+    explicit CampHubPaidDialogs(std::optional<LocalAdScript> ads = {},
+                                const std::filesystem::path& data = ASHCAMP_SOURCE_DIR "/data")
+        : HubStage(data, std::move(ads)) {}
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(Boot({kPaidOpenGarageDoor})); }
 
     IUIManager& Ui() { return *Project<UIManagerProvider>().UIManager; }
@@ -276,6 +279,18 @@ TEST_F(CampHubPaidDialogs, AReopeningWithinTheClosingSecondStaysOpen) {
     EXPECT_TRUE(dialog.IsActive()) << "the pending close was stopped";
 }
 
+// With the game's clock stopped a met need still closes the dialog one real second later.
+TEST_F(CampHubPaidDialogs, AMetNeedClosesTheDialogOnRealTimeWithTheGameStopped) {
+    Hold("Gas", 20);
+    engine::Time::SetTimeScale(0.0F);
+    PaidGetResourceDialog& dialog = AskForGas(20);
+    ASSERT_TRUE(Within(30, [&] { return dialog.ProgressCompleted(); }));
+    Frames(50);
+    EXPECT_TRUE(dialog.IsActive());
+    EXPECT_TRUE(Within(20, [&] { return !dialog.IsActive(); }));
+    engine::Time::SetTimeScale(1.0F);
+}
+
 // Gas masks at their limit: "LIMIT_REACHED" for a second at the anchor and no dialog; below it
 // the dialog offers the masks on their own allowance of one ad, reset at midnight.
 TEST_F(CampHubPaidDialogs, TheGasMasksCommandSaysTheLimitOrOffersTheMissingMasks) {
@@ -290,7 +305,10 @@ TEST_F(CampHubPaidDialogs, TheGasMasksCommandSaysTheLimitOrOffersTheMissingMasks
     Frames(3);
     EXPECT_EQ(Messages(), std::vector<std::string>{"Limit reached"});
     EXPECT_FALSE(dialog->IsActive());
-    Frames(90);
+    Frames(45);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Limit reached"});
+    Frames(45);
+    EXPECT_TRUE(Messages().empty()) << "shown for a second";
 
     Hold("ZombieNestsGasMask", 0);
     Project<IOpenGetMoreGasMasksCommand>().Open(at, 1);
@@ -677,6 +695,43 @@ TEST_F(CampHubPaidAds, ForAVipPlayerOneAdSkipTakesAllTheTimeLeft) {
     EXPECT_EQ(Moved(before, starts.front()), 3000);
     EXPECT_EQ(Remaining(allowance), 2);
     EXPECT_TRUE(Within(200, [&] { return !dialog.IsActive(); }));
+}
+
+// A copy of the shipped data whose gems skip button's template is gone.
+struct DataWithoutGemsButton {
+    DataWithoutGemsButton() {
+        std::filesystem::remove_all(data);
+        std::filesystem::copy(ASHCAMP_SOURCE_DIR "/data", data,
+                              std::filesystem::copy_options::recursive);
+        std::filesystem::remove(data / "templates/ui/SkipProgressForGemsWidget.json");
+    }
+    ~DataWithoutGemsButton() { std::filesystem::remove_all(data); }
+
+    const std::filesystem::path data = std::filesystem::temp_directory_path() /
+                                       ("ashcamp-no-gems-button-" + std::to_string(::getpid()));
+};
+
+class CampHubWithoutGemsButton : private DataWithoutGemsButton, public CampHubPaidDialogs {
+protected:
+    CampHubWithoutGemsButton() : CampHubPaidDialogs({}, DataWithoutGemsButton::data) {}
+};
+
+// A gems button that cannot be made leaves the dialog without it, logged; the tickets still
+// skip and the ad button stays usable.
+TEST_F(CampHubWithoutGemsButton, AFailedGemsButtonLeavesTheOtherWaysToSkip) {
+    Hold("SpeedupTicket", 1);
+    std::vector<std::string> starts;
+    PaidSkipProgressDialog& dialog = AskToSkip(0, 50, &starts);
+    ASSERT_TRUE(dialog.IsActive());
+    EXPECT_TRUE(dialog.GemsWidgets().empty());
+    EXPECT_TRUE(log.Contains("The gems button could not be made"));
+    EXPECT_TRUE(dialog.skipProgressForWatchAdLimitedWidget->Interactable());
+    const std::string before = dialog.StartTime();
+    dialog.skipProgressWithTicketsWidget->ForceClick();
+    ASSERT_EQ(starts.size(), 1U);
+    EXPECT_EQ(Moved(before, starts.front()), 50);
+    EXPECT_EQ(Held("SpeedupTicket").Amount(), 0);
+    EXPECT_TRUE(Within(200, [&] { return !dialog.IsActive(); })) << "done and closed";
 }
 
 }  // namespace
