@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/pools/GameObjectPool.h"
 #include "config/IConfigsService.h"
 #include "config/remote/RemoteGameConfig.h"
 #include "economy/ui/ShortageDialog.h"

@@ -285,6 +285,8 @@ TEST_F(CampHubPaidDialogs, AMetNeedClosesTheDialogOnRealTimeWithTheGameStopped) 
     engine::Time::SetTimeScale(0.0F);
     PaidGetResourceDialog& dialog = AskForGas(20);
     ASSERT_TRUE(Within(30, [&] { return dialog.ProgressCompleted(); }));
+    EXPECT_FALSE(dialog.getForGemsWidget->Interactable()) << "nothing is missing";
+    EXPECT_FALSE(dialog.getResourcesForWatchAdLimitedLimitedWidget->Interactable());
     Frames(50);
     EXPECT_TRUE(dialog.IsActive());
     EXPECT_TRUE(Within(20, [&] { return !dialog.IsActive(); }));
@@ -476,8 +478,9 @@ TEST_F(CampHubPaidDialogs, TheTicketsButtonAsksOnePerStartedMinuteOfThoseHeld) {
 // The missing-resource dialog holds the gem-spend confirmation, hidden: set up and opened it
 // shows the amount, its continue runs the caller's step once and both buttons close it.
 TEST_F(CampHubPaidDialogs, TheGemSpendConfirmationContinuesOrCloses) {
-    auto* dialog = Ui().GetDialog<PaidGetResourceDialog>();
-    ASSERT_NE(dialog, nullptr);
+    Hold("Gas", 0);
+    PaidGetResourceDialog* dialog = &AskForGas(20);
+    ASSERT_TRUE(dialog->IsActive());
     auto* confirm = dialog->gameObject()->GetComponentInChildren<OverspendingGemsWidget>(true);
     ASSERT_NE(confirm, nullptr) << "placed in the dialog";
     EXPECT_FALSE(confirm->gameObject()->ActiveSelf());
@@ -658,22 +661,44 @@ TEST_F(CampHubPaidAds, TheAdsLeftShowForALimitedAllowanceAndAUsedUpOneSaysTheLim
     }
 }
 
-// 600 s left and 1200 s per ad: the button says it skips it now; once the ad has played the
-// start is 1200 s earlier, the timer is done and the dialog closes.
-TEST_F(CampHubPaidAds, AnAdSkipOfMoreThanIsLeftCompletesTheTimer) {
-    std::vector<std::string> starts;
-    PaidSkipProgressDialog& dialog = AskToSkip(0, 600, &starts);
-    SkipProgressForWatchAdLimitedWidget& ad = *dialog.skipProgressForWatchAdLimitedWidget.Get();
-    EXPECT_TRUE(ad.skipNowText->ActiveSelf());
-    EXPECT_FALSE(ad.skipTextsHolder->ActiveSelf());
-    ASSERT_TRUE(AdReady("AD_REWARDED_RESOURCE_CONVERSION"));
-    const std::string before = dialog.StartTime();
+// 1200 s per ad. With 600 s left the button says it skips now; once the ad has played the
+// start is 1200 s earlier, the timer is done and the dialog closes. With 1800 s left the button
+// names the 20 minutes, and after the clocks the buttons work again for the 10 minutes left.
+TEST_F(CampHubPaidAds, AnAdSkipTakesTwentyMinutesOffAndCompletesAShorterTimer) {
+    struct Case {
+        int left;
+        bool skipsNow;
+        bool done;
+    };
+    const Case cases[] = {{600, true, true}, {1800, false, false}};
+    for (const Case& c : cases) {
+        std::vector<std::string> starts;
+        PaidSkipProgressDialog& dialog = AskToSkip(0, c.left, &starts);
+        SkipProgressForWatchAdLimitedWidget& ad = *dialog.skipProgressForWatchAdLimitedWidget.Get();
+        EXPECT_EQ(ad.skipNowText->ActiveSelf(), c.skipsNow) << c.left;
+        EXPECT_EQ(ad.skipTextsHolder->ActiveSelf(), !c.skipsNow) << c.left;
+        EXPECT_EQ(TextOf(ad.getAmountText), "20m") << c.left;
+        ASSERT_TRUE(AdReady("AD_REWARDED_RESOURCE_CONVERSION")) << c.left;
+        const std::string before = dialog.StartTime();
 
-    ad.ForceClick();
-    EXPECT_TRUE(starts.empty()) << "the ad plays first";
-    ASSERT_TRUE(Within(120, [&] { return !starts.empty(); }));
-    EXPECT_EQ(Moved(before, starts.front()), 1200);
-    EXPECT_TRUE(Within(200, [&] { return !dialog.IsActive(); })) << "done and closed";
+        ad.ForceClick();
+        EXPECT_TRUE(starts.empty()) << c.left << ": the ad plays first";
+        ASSERT_TRUE(Within(120, [&] { return !starts.empty(); })) << c.left;
+        EXPECT_EQ(Moved(before, starts.front()), 1200) << c.left;
+        if (c.done) {
+            EXPECT_TRUE(Within(200, [&] { return !dialog.IsActive(); })) << "done and closed";
+            continue;
+        }
+        ASSERT_TRUE(Within(150, [&] { return dialog.StartTime() == starts.front(); }));
+        Frames(30);
+        EXPECT_TRUE(dialog.IsActive());
+        EXPECT_NEAR(dialog.SecondsLeft(), 600, 5);
+        EXPECT_NE(TextOf(dialog.progressBarText), "Done");
+        EXPECT_TRUE(ad.Interactable());
+        EXPECT_TRUE(dialog.GemsWidgets().front()->Interactable());
+        dialog.Close();
+        Frames(30);
+    }
 }
 
 // For a VIP player the ad button reads "Now" (the gems button the time left); one ad skip takes
