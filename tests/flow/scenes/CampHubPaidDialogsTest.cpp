@@ -25,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/audiofx/SpriteFlightData.h"
+#include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/liveops/IPremiumFacade.h"
 #include "foundation/contracts/platform/IWatchedAdsTrackService.h"
@@ -103,6 +104,9 @@ protected:
     PaidSkipProgressDialog& AskToSkip(int secondsAgo, int duration,
                                       std::vector<std::string>* starts,
                                       RewardAdData allowance = {"rc_test_time_skip", -1, {-1}}) {
+        // Early in a second of the game's clock, so the seconds left stay whole until the
+        // buttons are read.
+        Within(60, [this] { return Project<ITimeService>().Now().Millisecond() < 300; });
         const engine::DateTime start =
             Helper::Time().GetParsedDateTime(Helper::Time().GetFormattedDateTimeNow());
         PaidSkipProgressRequest request;
@@ -543,19 +547,21 @@ protected:
 // the new start when the first clock lands, while the others are still flying.
 TEST_F(CampHubSkipClocks, OneClockFliesPerWholeMinuteAndTheBarMovesOnTheFirst) {
     HoldGems(100);
-    const std::pair<int, int> cases[] = {{90, 1}, {30, 1}, {1200, 15}};
+    const std::pair<int, int> cases[] = {{90, 1}, {150, 2}, {30, 1}, {1200, 15}};
     for (const auto& [seconds, clocks] : cases) {
         std::vector<std::string> starts;
         PaidSkipProgressDialog& dialog = AskToSkip(0, seconds, &starts);
         ASSERT_EQ(dialog.GemsWidgets().size(), 1U);
         const std::string before = dialog.StartTime();
+        const int left = dialog.SecondsLeft();  // a second may have passed since the set-up
+        ASSERT_GE(left, seconds - 1);
         FlownSprites::All().clear();
         dialog.GemsWidgets().front()->ForceClick();
         ASSERT_EQ(FlownSprites::All().size(), 1U) << seconds;
         const FlownSprites::Flight flight = FlownSprites::All().front();
         EXPECT_EQ(flight.sprites, clocks) << seconds;
         ASSERT_EQ(starts.size(), 1U);
-        EXPECT_EQ(Moved(before, starts.front()), seconds);
+        EXPECT_EQ(Moved(before, starts.front()), left);
         EXPECT_EQ(dialog.StartTime(), before) << seconds << ": the clocks are on their way";
         ASSERT_TRUE(Within(150, [&] { return *flight.firstImpact; })) << seconds;
         EXPECT_EQ(dialog.StartTime(), starts.front()) << seconds;
@@ -714,10 +720,12 @@ TEST_F(CampHubPaidAds, ForAVipPlayerOneAdSkipTakesAllTheTimeLeft) {
     ASSERT_EQ(dialog.GemsWidgets().size(), 1U);
     EXPECT_NE(TextOf(dialog.GemsWidgets().front()->getAmountText), "Now");
     const std::string before = dialog.StartTime();
+    const int left = dialog.SecondsLeft();
+    ASSERT_GE(left, 2999);
 
     ad.ForceClick();
     ASSERT_EQ(starts.size(), 1U) << "free for VIP: at once";
-    EXPECT_EQ(Moved(before, starts.front()), 3000);
+    EXPECT_EQ(Moved(before, starts.front()), left) << "all that was left";
     EXPECT_EQ(Remaining(allowance), 2);
     EXPECT_TRUE(Within(200, [&] { return !dialog.IsActive(); }));
 }
@@ -752,9 +760,11 @@ TEST_F(CampHubWithoutGemsButton, AFailedGemsButtonLeavesTheOtherWaysToSkip) {
     EXPECT_TRUE(log.Contains("The gems button could not be made"));
     EXPECT_TRUE(dialog.skipProgressForWatchAdLimitedWidget->Interactable());
     const std::string before = dialog.StartTime();
+    const int left = dialog.SecondsLeft();
+    ASSERT_GE(left, 49);
     dialog.skipProgressWithTicketsWidget->ForceClick();
     ASSERT_EQ(starts.size(), 1U);
-    EXPECT_EQ(Moved(before, starts.front()), 50);
+    EXPECT_EQ(Moved(before, starts.front()), left);
     EXPECT_EQ(Held("SpeedupTicket").Amount(), 0);
     EXPECT_TRUE(Within(200, [&] { return !dialog.IsActive(); })) << "done and closed";
 }
