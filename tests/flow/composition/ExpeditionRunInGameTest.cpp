@@ -57,6 +57,7 @@
 #include "ui/controls/FlexibleText.h"
 #include "ui/controls/ICellViewPool.h"
 #include "ui/core/Button.h"
+#include "ui/dialogs/FadeDialog.h"
 #include "ui/dialogs/HarvestingDialogs.h"
 #include "ui/hud/GameplayDialog.h"
 #include "ui/widgets/IItemWidgetUiPool.h"
@@ -464,6 +465,8 @@ TEST_F(ExpeditionRun, APaidReviveSpendsTheGemsAndRespawnsThePlayer) {
     EXPECT_EQ(gems->Amount(), 0);
     EXPECT_EQ(spends, std::vector<std::string>{"revive_player"});
     EXPECT_FALSE(Screen<PaidReviveDialog>()->IsActive());
+    EXPECT_TRUE(Screen<FadeDialog>()->IsActive()) << "the revive waits behind the fade";
+    EXPECT_FALSE(Player() != nullptr && Player()->Alive());
     ASSERT_TRUE(Within(240, [&] { return Player() != nullptr && Player()->Alive(); })) << Errors();
     const auto expeditions = Expeditions();
     ASSERT_TRUE(expeditions->unfinishedExpeditionData.has_value());

@@ -21,6 +21,7 @@
 #include "engine/math/Color32.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -384,6 +385,12 @@ TEST_F(CampHubPaidDialogs, TicketsTakeAMinuteEachAndTwoSetupsMakeTwoGemsButtons)
     EXPECT_EQ(Held("SpeedupTicket").Amount(), 0);
     ASSERT_EQ(starts.size(), 1U);
     EXPECT_EQ(Helper::Time().TimePassedSince(starts.front()), 120);
+    Frames(6);
+    ASSERT_TRUE(tickets.gameObject()->ActiveSelf()) << "it shrinks first";
+    EXPECT_LT(tickets.rectTransform->SizeDelta().y, tickets.defaultSizeDelta.y);
+    EXPECT_FLOAT_EQ(tickets.rectTransform->SizeDelta().x, tickets.defaultSizeDelta.x);
+    EXPECT_LT(tickets.transform()->LocalScale().x, 1.0F);
+    EXPECT_LT(tickets.canvasGroup->Alpha(), 1.0F);
     Within(150, [&] { return dialog.StartTime() == starts.front(); });
     EXPECT_FALSE(tickets.gameObject()->ActiveSelf()) << "the last ticket shrinks it away";
     EXPECT_TRUE(dialog.IsActive()) << "5 seconds are left";
