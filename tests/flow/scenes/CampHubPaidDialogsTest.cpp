@@ -737,6 +737,35 @@ TEST_F(CampHubPaidAds, ForAVipPlayerOneAdSkipTakesAllTheTimeLeft) {
     EXPECT_TRUE(Within(200, [&] { return !dialog.IsActive(); }));
 }
 
+// A mediation that never fills: both ad buttons say the ad is not ready and nothing is granted,
+// moved or counted.
+class CampHubPaidNoAds : public CampHubPaidDialogs {
+protected:
+    CampHubPaidNoAds() : CampHubPaidDialogs(NoAds()) {}
+};
+
+TEST_F(CampHubPaidNoAds, WithoutAnAdReadyTheAdButtonsSaySoAndGiveNothing) {
+    Hold("Gas", 0);
+    PaidGetResourceDialog& dialog = AskForGas(20);
+    Frames(60);
+    dialog.getResourcesForWatchAdLimitedLimitedWidget->ForceClick();
+    Frames(2);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"The ad is not ready yet"});
+    Frames(60);
+    EXPECT_EQ(Held("Gas").Amount(), 0);
+    dialog.Close();
+    Frames(90);
+
+    std::vector<std::string> starts;
+    PaidSkipProgressDialog& skip = AskToSkip(0, 600, &starts);
+    skip.skipProgressForWatchAdLimitedWidget->ForceClick();
+    Frames(2);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"The ad is not ready yet"});
+    Frames(60);
+    EXPECT_TRUE(starts.empty());
+    EXPECT_EQ(Project<IWatchedAdsTrackService>().GetTotalWatchedAds(), 0);
+}
+
 // A copy of the shipped data whose gems skip button's template is gone.
 struct DataWithoutGemsButton {
     DataWithoutGemsButton() {
