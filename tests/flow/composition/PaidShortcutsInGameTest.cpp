@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "assets/pools/GameObjectPool.h"
 #include "config/IConfigsService.h"
 #include "config/remote/RemoteGameConfig.h"
 #include "economy/ui/ShortageDialog.h"
@@ -29,8 +28,7 @@
 #include "shop/paid/PaidSkipProgressDialog.h"
 #include "shop/paid/VipV2OfferSkipProgressButton.h"
 #include "tests/flow/composition/ServerBackedSession.h"
-#include "ui/dialogs/InfoText.h"
-#include "ui/dialogs/InformationalDialog.h"
+#include "tests/flow/composition/ShownMessages.h"
 
 namespace game {
 namespace paid_shortcuts_in_game {
@@ -70,16 +68,7 @@ protected:
     void Frames(int count) {
         session->RunUntil([] { return false; }, count, kPaidFrame);
     }
-    std::vector<std::string> Messages() {
-        std::vector<std::string> texts;
-        if (auto* messages = Ui().GetDialog<InformationalDialog>()) {
-            for (InfoText* shown :
-                 messages->infoTextPool->gameObject()->GetComponentsInChildren<InfoText>(false)) {
-                texts.push_back(shown->text->GetText());
-            }
-        }
-        return texts;
-    }
+    std::vector<std::string> Messages() { return session_test::ShownMessages(Ui()); }
     void PickUpTheGun() {
         Project<ISaveDataService>()
             .LoadData<GameSaveDataV2>()

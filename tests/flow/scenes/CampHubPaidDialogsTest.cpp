@@ -48,11 +48,10 @@
 #include "shop/paid/SkipProgressForTicketsWidget.h"
 #include "shop/paid/SkipProgressForWatchAdLimitedWidget.h"
 #include "shop/paid/VipV2OfferSkipProgressButton.h"
+#include "tests/flow/composition/ShownMessages.h"
 #include "tests/flow/scenes/HubStage.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/core/Button.h"
-#include "ui/dialogs/InfoText.h"
-#include "ui/dialogs/InformationalDialog.h"
 
 namespace game {
 namespace {
@@ -143,16 +142,7 @@ protected:
     static int Moved(const std::string& from, const std::string& to) {
         return Helper::Time().TimePassedSince(to) - Helper::Time().TimePassedSince(from);
     }
-    std::vector<std::string> Messages() {
-        std::vector<std::string> texts;
-        if (auto* messages = Ui().GetDialog<InformationalDialog>()) {
-            for (InfoText* shown :
-                 messages->infoTextPool->gameObject()->GetComponentsInChildren<InfoText>(false)) {
-                texts.push_back(shown->text->GetText());
-            }
-        }
-        return texts;
-    }
+    std::vector<std::string> Messages() { return session_test::ShownMessages(Ui()); }
 };
 
 // 0 of 20 gas at 20 gems each: 20 for 400; once bought the bar fills, turns green, both buttons
