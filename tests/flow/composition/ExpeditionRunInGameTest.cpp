@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -56,6 +57,7 @@
 #include "ui/controls/FlexibleText.h"
 #include "ui/controls/ICellViewPool.h"
 #include "ui/core/Button.h"
+#include "ui/dialogs/FadeDialog.h"
 #include "ui/dialogs/HarvestingDialogs.h"
 #include "ui/hud/GameplayDialog.h"
 #include "ui/widgets/IItemWidgetUiPool.h"
@@ -370,7 +372,16 @@ TEST_F(ExpeditionRun, ADeclinedReviveEndsTheRunIncomplete) {
     PaidReviveDialog& revive = *Screen<PaidReviveDialog>();
     EXPECT_EQ(revive.gemReviveFlexText->text(), "30");
     EXPECT_FALSE(revive.noThanksButton->Interactable());
-    ASSERT_TRUE(Within(180, [&] { return revive.noThanksButton->Interactable(); }));
+    // 1.5 s before the decline fades in, then half a second of fade, on real time even with
+    // the game's clock stopped.
+    const float scale = engine::Time::TimeScale();
+    engine::Time::SetTimeScale(0.0F);
+    Within(static_cast<int>(1.9F / kFrame), [] { return false; });
+    EXPECT_FALSE(revive.noThanksButton->Interactable());
+    EXPECT_TRUE(Within(static_cast<int>(0.2F / kFrame),
+                       [&] { return revive.noThanksButton->Interactable(); }));
+    engine::Time::SetTimeScale(scale);
+    ASSERT_TRUE(revive.noThanksButton->Interactable());
 
     revive.noThanksButton->ForceClick();
 
@@ -426,27 +437,36 @@ TEST_F(ExpeditionRun, ADefeatInLevelOneKeepsItsKillsAndTheNextSeed) {
     EXPECT_EQ(level.seed, 11U);
 }
 
-// Short of the price nothing is spent and the offer stays; paying takes the price in gems and
-// brings the player back behind the fade.
+// One gem short of the price (30) nothing is spent and the offer stays; paying takes the
+// price in gems, spent for the revive, and brings the player back behind the fade.
 TEST_F(ExpeditionRun, APaidReviveSpendsTheGemsAndRespawnsThePlayer) {
     EnterLevel(0);
     Resource* gems = Project<IInventory>().GetResource(std::string(Constants::HARD_CURRENCY_KEY));
     ASSERT_NE(gems, nullptr);
-    ASSERT_TRUE(gems->Amount() <= 10 || gems->TrySpend(gems->Amount() - 10, "test"));
-    gems->Add(10 - gems->Amount(), "test");
+    gems->SetCount(29);
+    std::vector<std::string> spends;
+    auto spent = engine::ScopedSubscription(
+        gems->OnAmountChanged, [&spends](Resource&, int, int change, std::string_view source) {
+            if (change < 0) {
+                spends.emplace_back(source);
+            }
+        });
     KillPlayer();
     ASSERT_TRUE(Within(60, [&] { return Screen<PaidReviveDialog>()->IsActive(); })) << Errors();
 
     Screen<PaidReviveDialog>()->reviveButton->ForceClick();
-    EXPECT_EQ(gems->Amount(), 10) << "short of the price: nothing is spent";
+    EXPECT_EQ(gems->Amount(), 29) << "short of the price: nothing is spent";
     EXPECT_TRUE(Screen<PaidReviveDialog>()->IsActive()) << "and the offer stays";
     EXPECT_TRUE(Screen<CompactGemsDialog>()->IsActive()) << "the small gems screen opens over it";
 
-    gems->Add(25, "test");
+    gems->Add(1, "test");
     Screen<PaidReviveDialog>()->reviveButton->ForceClick();
 
-    EXPECT_EQ(gems->Amount(), 5);
+    EXPECT_EQ(gems->Amount(), 0);
+    EXPECT_EQ(spends, std::vector<std::string>{"revive_player"});
     EXPECT_FALSE(Screen<PaidReviveDialog>()->IsActive());
+    EXPECT_TRUE(Screen<FadeDialog>()->IsActive()) << "the revive waits behind the fade";
+    EXPECT_FALSE(Player() != nullptr && Player()->Alive());
     ASSERT_TRUE(Within(240, [&] { return Player() != nullptr && Player()->Alive(); })) << Errors();
     const auto expeditions = Expeditions();
     ASSERT_TRUE(expeditions->unfinishedExpeditionData.has_value());

@@ -272,8 +272,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"OpenGasOffer", kOfferButtons},
     {"OpenMutagenBoosterOffers", kOfferButtons},
     {"OpenEnhancerDialogOnObjectiveCompleted", kNotYet},
-    {"OverspendingGemsWidget",
-     "a confirmation panel for a large gem spend: no shipped paid shortcut asks for one"},
     {"ParticlesAnimationEvent", kNotYet},
     {"PilotGiveMapAction", kNpcSequences},
     {"PilotLookMapAction", kNpcSequences},
