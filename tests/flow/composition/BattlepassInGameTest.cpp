@@ -38,10 +38,9 @@
 #include "liveops/battlepass/ui/BattlepassRewardWidget.h"
 #include "persistence/records/Resource.h"
 #include "tests/flow/composition/ServerBackedSession.h"
+#include "tests/flow/composition/ShownMessages.h"
 #include "ui/core/Button.h"
 #include "ui/dialogs/ConfirmationDialog.h"
-#include "ui/dialogs/InfoText.h"
-#include "ui/dialogs/InformationalDialog.h"
 
 namespace game {
 namespace battlepass_in_game {
@@ -101,16 +100,7 @@ protected:
     static float ContentY(BattlepassDialog& dialog) {
         return dialog.scrollRect->content->AnchoredPosition().y;
     }
-    std::vector<std::string> Messages() {
-        std::vector<std::string> texts;
-        if (auto* messages = Ui().GetDialog<InformationalDialog>()) {
-            for (InfoText* shown :
-                 messages->infoTextPool->gameObject()->GetComponentsInChildren<InfoText>(false)) {
-                texts.push_back(shown->text->GetText());
-            }
-        }
-        return texts;
-    }
+    std::vector<std::string> Messages() { return session_test::ShownMessages(Ui()); }
 };
 
 // At level 10 with every owned reward claimed the screen opens six rows above level 10's row
