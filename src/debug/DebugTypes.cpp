@@ -6,7 +6,9 @@
 #include "debug/panel/DebugFoldout.h"
 #include "debug/panel/DebugResourceButton.h"
 #include "debug/panel/DebugSliderWidget.h"
+#include "debug/panel/DebugShootingManager.h"
 #include "debug/panel/DebugSpawnEnemyButton.h"
+#include "debug/panel/DebugTabCombat.h"
 #include "debug/panel/DebugTabGeneral.h"
 #include "debug/tools/DebugErrorHandler.h"
 #include "debug/tools/LocalSettings.h"
@@ -31,6 +33,8 @@ void RegisterDebugTypes(engine::TypeRegistry& types) {
     types.Register<debugpanel::DebugSliderWidget>("DebugSliderWidget");
     types.Register<debugpanel::DebugResourceButton>("DebugResourceButton");
     types.Register<debugpanel::DebugSpawnEnemyButton>("DebugSpawnEnemyButton");
+    types.Register<debugpanel::DebugTabCombat>("DebugTabCombat");
+    types.Register<debugpanel::DebugShootingManager>("DebugShootingManager");
 #endif
 }
 
