@@ -1,6 +1,8 @@
 #include "debug/DebugTypes.h"
 
 #include "debug/FpsDialog.h"
+#include "debug/panel/BoosterBonusWidget.h"
+#include "debug/panel/BoosterBonusesDebug.h"
 #include "debug/panel/DebugCamera.h"
 #include "debug/panel/DebugDialog.h"
 #include "debug/panel/DebugFoldout.h"
@@ -8,7 +10,10 @@
 #include "debug/panel/DebugSliderWidget.h"
 #include "debug/panel/DebugShootingManager.h"
 #include "debug/panel/DebugSpawnEnemyButton.h"
+#include "debug/panel/DebugTabArtifacts.h"
 #include "debug/panel/DebugTabCombat.h"
+#include "debug/panel/ItemStatsInfoDebug.h"
+#include "debug/panel/TitledDescriptionDebugButton.h"
 #include "debug/panel/DebugTabGeneral.h"
 #include "debug/tools/DebugErrorHandler.h"
 #include "debug/tools/LocalSettings.h"
@@ -35,6 +40,11 @@ void RegisterDebugTypes(engine::TypeRegistry& types) {
     types.Register<debugpanel::DebugSpawnEnemyButton>("DebugSpawnEnemyButton");
     types.Register<debugpanel::DebugTabCombat>("DebugTabCombat");
     types.Register<debugpanel::DebugShootingManager>("DebugShootingManager");
+    types.Register<debugpanel::DebugTabArtifacts>("DebugTabArtifacts");
+    types.Register<debugpanel::TitledDescriptionDebugButton>("TitledDescriptionDebugButton");
+    types.Register<debugpanel::BoosterBonusWidget>("BoosterBonusWidget");
+    types.Register<debugpanel::BoosterBonusesDebug>("BoosterBonusesDebug");
+    types.Register<debugpanel::ItemStatsInfoDebug>("ItemStatsInfoDebug");
 #endif
 }
 
