@@ -67,14 +67,13 @@ void DebugShootingManager::Construct(IInventory& inventoryService,
 
 engine::Ref<PlayerTrigger>& DebugShootingManager::PadTrigger(int pad) {
     engine::Ref<PlayerTrigger>* triggers[kPadCount] = {
-        &equipGrenade, &equipPistol, &equipShotgun, &equipUzi,
-        &equipAr,      &equipMG,     &equipCrossbow};
+        &equipGrenade, &equipPistol, &equipShotgun, &equipUzi, &equipAr, &equipMG, &equipCrossbow};
     return *triggers[pad];
 }
 
 const std::string& DebugShootingManager::PadSound(int pad) const {
-    const std::string* sounds[kPadCount] = {&pickupGrenade, &pickupPistol,     &pickupShotgun,
-                                            &pickupUzi,     &pickupAr,         &pickupMachinegun,
+    const std::string* sounds[kPadCount] = {&pickupGrenade, &pickupPistol, &pickupShotgun,
+                                            &pickupUzi,     &pickupAr,     &pickupMachinegun,
                                             &pickupCrossbow};
     return *sounds[pad];
 }
@@ -115,8 +114,8 @@ void DebugShootingManager::EquipPad(int pad) {
     const PadKind& kind = kPads.at(pad);
     std::optional<Equipment>& item = items_.at(pad);
     if (!item) {
-        item = equipmentFactory_->CreateEquipment(kind.configId, QualityGrade::Default(),
-                                                  kPadLevel, std::nullopt);
+        item = equipmentFactory_->CreateEquipment(kind.configId, QualityGrade::Default(), kPadLevel,
+                                                  std::nullopt);
         if (!item) {
             engine::log::Error(std::string("DebugShootingManager: no equipment \"") +
                                kind.configId + "\" for the pad \"" + kind.message + "\"");

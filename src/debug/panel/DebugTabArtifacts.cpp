@@ -144,7 +144,7 @@ engine::Task<void> DebugTabArtifacts::Populate(engine::LifetimeWatch alive, int 
         button->SetTitle(config->Name);
         button->SetDescription(config->Description);
         button->SetBackgroundColor(artifacts_->IsEquipped(kPlayerOwner, type) ? equippedColor
-                                                                             : unequippedColor);
+                                                                              : unequippedColor);
         button->CleanOnClickSubscriptions();
         button->OnClick.Subscribe([this, button, type] { Toggle(*button, type); });
         artifactButtons_.push_back(button);

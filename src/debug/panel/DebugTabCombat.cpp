@@ -82,8 +82,7 @@ bool ContainsEpic(std::string_view name) {
 // The slider's label: the first text of the slider's row.
 engine::Text* RowLabel(engine::Slider* slider) {
     engine::Transform* row = slider != nullptr ? slider->transform()->Parent() : nullptr;
-    return row != nullptr ? row->gameObject()->GetComponentInChildren<engine::Text>(true)
-                          : nullptr;
+    return row != nullptr ? row->gameObject()->GetComponentInChildren<engine::Text>(true) : nullptr;
 }
 
 engine::GameObject* Row(engine::Slider* slider) {
@@ -168,8 +167,7 @@ void DebugTabCombat::ConstructDebugTabCombat(IInventory& inventoryService,
                                              IEquipmentFactory& equipmentFactory,
                                              IConfigsService& configsService,
                                              IRemoteGameConfigSource& remoteConfig,
-                                             IEnemyFacade& enemyFacade,
-                                             IItemsFactory& itemsFactory,
+                                             IEnemyFacade& enemyFacade, IItemsFactory& itemsFactory,
                                              IPlayerCoreFacade& playerCore) {
     inventory_ = &inventoryService;
     equipmentFactory_ = &equipmentFactory;
@@ -214,8 +212,8 @@ void DebugTabCombat::Setup() {
     }
     SetupSaveableButtons();
     // A composed panel cannot link a scene object: the range is the scene's own.
-    shootingManager_ = engine::Ref<DebugShootingManager>(
-        GetWorld().FindObjectOfType<DebugShootingManager>());
+    shootingManager_ =
+        engine::Ref<DebugShootingManager>(GetWorld().FindObjectOfType<DebugShootingManager>());
     if (Button* teleport = teleportToCombatZoneButton.Get()) {
         teleport->gameObject()->SetActive(static_cast<bool>(shootingManager_));
         On(teleportToCombatZoneButton, [this] {
@@ -303,10 +301,9 @@ void DebugTabCombat::KillAllEnemies() {
         if (enemy == nullptr || enemy->Health() == nullptr) {
             continue;
         }
-        enemy->Health()->TakeDamage(DamageArgs(enemy->CurrentHealth(), nullptr,
-                                               enemy->Damageable(), 0.0F, 0.0F,
-                                               engine::Vector3::zero, nullptr, DamageType::Bullet,
-                                               false, DamageSoundType::Default));
+        enemy->Health()->TakeDamage(DamageArgs(
+            enemy->CurrentHealth(), nullptr, enemy->Damageable(), 0.0F, 0.0F, engine::Vector3::zero,
+            nullptr, DamageType::Bullet, false, DamageSoundType::Default));
     }
 }
 
@@ -345,8 +342,7 @@ void DebugTabCombat::OnAddCpButtonClicked() {
 }
 
 int DebugTabCombat::MaxLevel(QualityGrade quality) const {
-    return upgradeBalance_ != nullptr ? upgradeBalance_->GetQualityVariables(quality).maxLevel
-                                      : 1;
+    return upgradeBalance_ != nullptr ? upgradeBalance_->GetQualityVariables(quality).maxLevel : 1;
 }
 
 QualityGrade DebugTabCombat::ChosenQuality() const {
@@ -457,7 +453,8 @@ engine::Vector3 DebugTabCombat::GetObjectSpawnLocation() const {
 
 // Strictly less: among equal amounts the first in database order wins.
 const MaterialResourceConfig* DebugTabCombat::ChooseMaterialToDrop() const {
-    const std::vector<const MaterialResourceConfig*> all = configs_->Database()->GetAllScrapResources();
+    const std::vector<const MaterialResourceConfig*> all =
+        configs_->Database()->GetAllScrapResources();
     if (all.empty()) {
         return nullptr;
     }
@@ -479,8 +476,7 @@ const MaterialResourceConfig* DebugTabCombat::ChooseMaterialToDrop() const {
 
 void DebugTabCombat::DropCurrencyLoot(std::optional<int> amount) {
     const int coins = amount.value_or(engine::Random::RangeInclusive(kMinCoins, kMaxCoins));
-    const engine::Vector3 point =
-        GetObjectSpawnLocation() + engine::Vector3(0.0F, kCoinLift, 0.0F);
+    const engine::Vector3 point = GetObjectSpawnLocation() + engine::Vector3(0.0F, kCoinLift, 0.0F);
     for (const int pile : CoinPiles(coins)) {
         ResourceLootDropRequest request;
         request.position = point;
@@ -515,9 +511,9 @@ engine::Task<void> DebugTabCombat::DropItemsRoutine(engine::LifetimeWatch alive)
             const engine::Vector3 position =
                 GetObjectSpawnLocation() + engine::Vector3(0.0F, kDropLift, 0.0F);
             const engine::Vector3 force = ThrowForce(player->transform()->Forward(), 3.0F);
-            const EquipmentConfig* config =
-                all[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(all.size())))]
-                    .Get();
+            const EquipmentConfig* config = all[static_cast<std::size_t>(engine::Random::Range(
+                                                    0, static_cast<int>(all.size())))]
+                                                .Get();
             const PlayerEquipment* worn = player->GetPlugin<PlayerEquipment>();
             const std::vector<ItemType> missing =
                 worn != nullptr ? worn->GetPriorityEquipmentTypeToDrop() : std::vector<ItemType>{};

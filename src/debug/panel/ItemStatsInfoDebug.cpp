@@ -85,7 +85,8 @@ void ItemStatsInfoDebug::Refresh() {
     const PlayerHarvesting* harvesting = player->GetPlugin<PlayerHarvesting>();
     const PlayerCombat* combat = player->GetPlugin<PlayerCombat>();
     const float harvestSpeed = harvesting != nullptr ? harvesting->GetFinalSpeed() : 0.0F;
-    const float cooldown = combat != nullptr ? combat->Ultimate().GetUltimateWeaponCooldown() : 0.0F;
+    const float cooldown =
+        combat != nullptr ? combat->Ultimate().GetUltimateWeaponCooldown() : 0.0F;
     Write(healthBonusText, Line("HEALTH", engine::FormatInteger(calculator_->GetTotalHealth()), "+",
                                 sum(EquipmentBonus::HpIncrease)));
     Write(moveSpeedBonusText,
