@@ -25,6 +25,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/schema/Schema.h"
+#include "engine/tasks/Routine.h"
+#include "engine/tasks/RoutineRunner.h"
 #include "engine/tasks/Waits.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -255,14 +257,22 @@ void DebugTabCombat::Setup() {
     gameObject()->SetActive(true);
 }
 
-// The stored switch applies only where debugging is on: an edited save alone gives nothing.
 void DebugTabCombat::SetupSaveableButtons() {
     On(playerGodMode, [this] {
         const PlayerBehaviour* player = PlayerBehaviour::Instance();
         TogglePlayerGodMode(player != nullptr && !player->Invincible(), true);
     });
+    ColourGodMode();
+    engine::RoutineRunner::Current().Start(ApplyStoredGodMode(), Watch());
+}
+
+// The stored switch applies only where debugging is on, once the maker's values say so: an
+// edited save alone gives nothing.
+engine::Routine DebugTabCombat::ApplyStoredGodMode() {
+    co_yield engine::WaitUntil([this] { return Enabled(); });
     const auto record = SaveDataService()->LoadData<DebugSaveData>();
-    TogglePlayerGodMode(Enabled() && record->playerGodMode, false);
+    TogglePlayerGodMode(record->playerGodMode, false);
+    godModeApplied_ = true;
 }
 
 void DebugTabCombat::TogglePlayerGodMode(bool value, bool saveData) {
@@ -271,15 +281,20 @@ void DebugTabCombat::TogglePlayerGodMode(bool value, bool saveData) {
         return;
     }
     player->ToggleIndestructible(value);
-    if (Button* button = playerGodMode.Get()) {
-        if (auto* image = button->GetComponent<engine::Image>()) {
-            image->SetColor(player->Invincible() ? kCombatOn : kCombatOff);
-        }
-    }
+    ColourGodMode();
     if (saveData) {
         auto record = SaveDataService()->LoadData<DebugSaveData>();
         record->playerGodMode = value;
         SaveDataService()->SaveData(record);
+    }
+}
+
+void DebugTabCombat::ColourGodMode() {
+    const PlayerBehaviour* player = PlayerBehaviour::Instance();
+    Button* button = playerGodMode.Get();
+    auto* image = button != nullptr ? button->GetComponent<engine::Image>() : nullptr;
+    if (player != nullptr && image != nullptr) {
+        image->SetColor(player->Invincible() ? kCombatOn : kCombatOff);
     }
 }
 

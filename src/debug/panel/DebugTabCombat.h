@@ -15,6 +15,7 @@
 #include "engine/core/Lifetime.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
+#include "engine/tasks/Routine.h"
 #include "engine/tasks/Task.h"
 
 namespace engine {
@@ -92,6 +93,7 @@ public:
                                  IItemsFactory& itemsFactory, IPlayerCoreFacade& playerCore);
     void Setup();
     bool IsSetUp() const { return setUp_; }
+    bool StoredGodModeApplied() const { return godModeApplied_; }
 
     void TogglePlayerGodMode(bool value, bool saveData);
     void KillAllEnemies();
@@ -117,6 +119,8 @@ public:
 private:
     bool Enabled() const;
     void SetupSaveableButtons();
+    engine::Routine ApplyStoredGodMode();
+    void ColourGodMode();
     void On(const engine::Ref<Button>& button, std::function<void()> handler);
     void OnSlider(const engine::Ref<engine::Slider>& slider, std::function<void(float)> handler);
     void TakeOffEverything();
@@ -136,6 +140,7 @@ private:
     const UpgradeBalance* upgradeBalance_ = nullptr;
     int cpTarget_ = kStartCpTarget;
     bool setUp_ = false;
+    bool godModeApplied_ = false;
     std::vector<engine::ScopedSubscription> subscriptions_;
 };
 

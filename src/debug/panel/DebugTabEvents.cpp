@@ -2,9 +2,6 @@
 
 #if ASHCAMP_DEBUG_TOOLS
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/di/Instantiator.h"
 #include "engine/format/NumberText.h"
 #include "engine/format/TimeSpan.h"
@@ -48,7 +45,7 @@ void Write(const engine::Ref<engine::Text>& target, const std::string& text) {
 
 std::int64_t HoursAndMinutes(const engine::Ref<engine::Slider>& hours,
                              const engine::Ref<engine::Slider>& minutes) {
-    return static_cast<std::int64_t>(SliderValue(hours)) * DebugTabEvents::kHour +
+    return static_cast<std::int64_t>(SliderValue(hours)) * RaceEventOverrides::kHour +
            static_cast<std::int64_t>(SliderValue(minutes)) * DebugTabEvents::kMinute;
 }
 
@@ -74,24 +71,6 @@ void DebugTabEvents::Describe(engine::Schema<DebugTabEvents>& s) {
     s.Field("resetButton", &DebugTabEvents::resetButton);
 }
 
-std::int64_t DebugTabEvents::CorrectedIteration(std::int64_t iteration, std::int64_t event,
-                                                std::int64_t join) {
-    if (event + join < iteration) {
-        return iteration;
-    }
-    const std::int64_t hours = (event + join - iteration) / kHour + 1;
-    return iteration + hours * kHour;
-}
-
-std::int64_t DebugTabEvents::CorrectedLength(std::int64_t length, std::int64_t other,
-                                             std::int64_t iteration) {
-    if (length + other < iteration) {
-        return length;
-    }
-    const std::int64_t hours = (length + other - iteration) / kHour + 1;
-    return std::max<std::int64_t>(length - hours * kHour, 0);
-}
-
 void DebugTabEvents::InjectFrom(engine::IInstantiator& instantiator) {
     DebugTab::InjectFrom(instantiator);
     instantiator.InjectMethod(*this, &DebugTabEvents::ConstructEvents);
@@ -104,40 +83,15 @@ void DebugTabEvents::ConstructEvents(std::vector<IRaceEventFacade*> raceFacade,
     if (race_ == nullptr) {
         return;
     }
+    overrides_.emplace(race_->Time(), race_->Progress(), *SaveDataService());
     HandleRaceInit();
     initialized_ = engine::ScopedSubscription(race_->OnInitialized(), [this] { HandleRaceInit(); });
 }
 
-template <typename F>
-void DebugTabEvents::Store(F&& change) {
-    const auto record = SaveDataService()->LoadData<DebugSaveData>();
-    change(*record);
-    SaveDataService()->SaveData(record);
-}
-
 void DebugTabEvents::HandleRaceInit() {
-    LoadDebugData();
+    overrides_->Apply();
     ResetSliders();
     SetQuietly(raceEventMaxResourcesSlider, race_->Progress().MaxResources());
-    isValuesCorrect_ = true;
-}
-
-// 0 is no override.
-void DebugTabEvents::LoadDebugData() {
-    const auto record = SaveDataService()->LoadData<DebugSaveData>();
-    IRaceEventTimeService& time = race_->Time();
-    if (record->raceEventIterationDuration != 0) {
-        time.ForceSetEventIterationDuration(record->raceEventIterationDuration);
-    }
-    if (record->raceEventDuration != 0) {
-        time.ForceSetEventDuration(record->raceEventDuration);
-    }
-    if (record->raceEventJoinAvailabilityDuration != 0) {
-        time.ForceSetEventJoinAvailabilityDuration(record->raceEventJoinAvailabilityDuration);
-    }
-    if (record->raceEventMaxResources != 0) {
-        race_->Progress().ForceSetEventMaxResources(record->raceEventMaxResources);
-    }
 }
 
 // Quietly: a reset must not store the values it shows.
@@ -148,26 +102,21 @@ void DebugTabEvents::ResetSliders() {
 }
 
 void DebugTabEvents::ResetIterationSlider() {
-    SetQuietly(raceEventIterationHoursSlider, race_->Time().IterationDuration() / kHour);
+    SetQuietly(raceEventIterationHoursSlider,
+               race_->Time().IterationDuration() / RaceEventOverrides::kHour);
 }
 
 void DebugTabEvents::ResetDurationSliders() {
     const std::int64_t length = race_->Time().EventDuration();
-    SetQuietly(raceEventDurationHoursSlider, length / kHour);
-    SetQuietly(raceEventDurationMinutesSlider, length % kHour / kMinute);
+    SetQuietly(raceEventDurationHoursSlider, length / RaceEventOverrides::kHour);
+    SetQuietly(raceEventDurationMinutesSlider, length % RaceEventOverrides::kHour / kMinute);
 }
 
 void DebugTabEvents::ResetJoinAvailabilitySliders() {
     const std::int64_t length = race_->Time().JoinAvailabilityDuration();
-    SetQuietly(raceEventJoinAvailabilityDurationHoursSlider, length / kHour);
-    SetQuietly(raceEventJoinAvailabilityDurationMinutesSlider, length % kHour / kMinute);
-}
-
-bool DebugTabEvents::UpdateValuesCheckState() {
-    const IRaceEventTimeService& time = race_->Time();
-    isValuesCorrect_ =
-        time.EventDuration() + time.JoinAvailabilityDuration() < time.IterationDuration();
-    return isValuesCorrect_;
+    SetQuietly(raceEventJoinAvailabilityDurationHoursSlider, length / RaceEventOverrides::kHour);
+    SetQuietly(raceEventJoinAvailabilityDurationMinutesSlider,
+               length % RaceEventOverrides::kHour / kMinute);
 }
 
 void DebugTabEvents::Subscribe() {
@@ -197,85 +146,39 @@ void DebugTabEvents::Subscribe() {
 
 void DebugTabEvents::Unsubscribe() {
     controls_.clear();
-    if (race_ != nullptr && SaveDataService() != nullptr) {
-        Store([](DebugSaveData&) {});
+    // As the record was when the page closed.
+    if (race_ != nullptr) {
+        SaveDataService()->SaveData(SaveDataService()->LoadData<DebugSaveData>());
     }
     DebugTab::Unsubscribe();
 }
 
 void DebugTabEvents::HandleRaceEventIterationSliderValueChanged(float value) {
-    IRaceEventTimeService& time = race_->Time();
-    std::int64_t seconds = static_cast<std::int64_t>(value) * kHour;
-    time.ForceSetEventIterationDuration(seconds);
-    if (!UpdateValuesCheckState()) {
-        seconds =
-            CorrectedIteration(seconds, time.EventDuration(), time.JoinAvailabilityDuration());
-        time.ForceSetEventIterationDuration(seconds);
-        ResetIterationSlider();
-        UpdateValuesCheckState();
-    }
-    Store(
-        [seconds](DebugSaveData& r) { r.raceEventIterationDuration = static_cast<int>(seconds); });
+    overrides_->SetIteration(static_cast<std::int64_t>(value) * RaceEventOverrides::kHour);
+    ResetIterationSlider();
 }
 
 void DebugTabEvents::HandleRaceEventDurationSliderValueChanged(float) {
-    IRaceEventTimeService& time = race_->Time();
-    std::int64_t seconds =
-        HoursAndMinutes(raceEventDurationHoursSlider, raceEventDurationMinutesSlider);
-    time.ForceSetEventDuration(seconds);
-    if (!UpdateValuesCheckState()) {
-        seconds =
-            CorrectedLength(seconds, time.JoinAvailabilityDuration(), time.IterationDuration());
-        time.ForceSetEventDuration(seconds);
-        ResetDurationSliders();
-        UpdateValuesCheckState();
-    }
-    Store([seconds](DebugSaveData& r) { r.raceEventDuration = static_cast<int>(seconds); });
+    overrides_->SetEventLength(
+        HoursAndMinutes(raceEventDurationHoursSlider, raceEventDurationMinutesSlider));
+    ResetDurationSliders();
 }
 
 void DebugTabEvents::HandleJoinAvailabilityDurationSliderValueChanged(float) {
-    IRaceEventTimeService& time = race_->Time();
-    std::int64_t seconds = HoursAndMinutes(raceEventJoinAvailabilityDurationHoursSlider,
-                                           raceEventJoinAvailabilityDurationMinutesSlider);
-    time.ForceSetEventJoinAvailabilityDuration(seconds);
-    if (!UpdateValuesCheckState()) {
-        seconds = CorrectedLength(seconds, time.EventDuration(), time.IterationDuration());
-        time.ForceSetEventJoinAvailabilityDuration(seconds);
-        ResetJoinAvailabilitySliders();
-        UpdateValuesCheckState();
-    }
-    Store([seconds](DebugSaveData& r) {
-        r.raceEventJoinAvailabilityDuration = static_cast<int>(seconds);
-    });
+    overrides_->SetJoinWindow(HoursAndMinutes(raceEventJoinAvailabilityDurationHoursSlider,
+                                              raceEventJoinAvailabilityDurationMinutesSlider));
+    ResetJoinAvailabilitySliders();
 }
 
 void DebugTabEvents::HandleRaceEventMaxResourcesSliderValueChanged(float value) {
-    const int maxResources = static_cast<int>(value);
-    race_->Progress().ForceSetEventMaxResources(maxResources);
-    Store([maxResources](DebugSaveData& r) { r.raceEventMaxResources = maxResources; });
-}
-
-bool DebugTabEvents::IsDataOverriddenByDebug() {
-    const auto record = SaveDataService()->LoadData<DebugSaveData>();
-    return record->raceEventIterationDuration != 0 || record->raceEventDuration != 0 ||
-           record->raceEventJoinAvailabilityDuration != 0 || record->raceEventMaxResources != 0;
+    overrides_->SetMaxResources(static_cast<int>(value));
 }
 
 // The configured values return and the record holds no override.
 void DebugTabEvents::OnReset() {
-    IRaceEventTimeService& time = race_->Time();
-    time.ResetEventIterationDuration();
-    time.ResetEventDuration();
-    time.ResetEventJoinAvailabilityDuration();
-    race_->Progress().ResetEventMaxResources();
+    overrides_->Reset();
     ResetSliders();
     SetQuietly(raceEventMaxResourcesSlider, race_->Progress().MaxResources());
-    Store([](DebugSaveData& r) {
-        r.raceEventIterationDuration = 0;
-        r.raceEventDuration = 0;
-        r.raceEventJoinAvailabilityDuration = 0;
-        r.raceEventMaxResources = 0;
-    });
     if (Button* reset = resetButton.Get()) {
         reset->gameObject()->SetActive(false);
     }
@@ -292,7 +195,7 @@ void DebugTabEvents::Update() {
 
 void DebugTabEvents::UpdateResetButtonVisibility() {
     if (Button* reset = resetButton.Get()) {
-        reset->gameObject()->SetActive(IsDataOverriddenByDebug());
+        reset->gameObject()->SetActive(overrides_->IsOverridden());
     }
 }
 
@@ -320,7 +223,7 @@ void DebugTabEvents::UpdateTexts() {
           duration(time.EventDuration()) + " + " + duration(time.JoinAvailabilityDuration()) +
               " < " +
               engine::FormatRoundTrip(static_cast<double>(time.IterationDuration()) /
-                                      static_cast<double>(kHour)) +
+                                      static_cast<double>(RaceEventOverrides::kHour)) +
               "h");
     Write(raceEventIterationDurationText,
           "<color=green>" + TwoDigits(SliderValue(raceEventIterationHoursSlider)) + "h</color>");

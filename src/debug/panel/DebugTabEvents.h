@@ -5,10 +5,12 @@
 #if ASHCAMP_DEBUG_TOOLS
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "debug/panel/DebugTab.h"
+#include "debug/panel/RaceEventOverrides.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
 
@@ -18,7 +20,6 @@ class Text;
 }  // namespace engine
 
 namespace game {
-class DebugSaveData;
 class ILocalizationService;
 class IRaceEventFacade;
 }  // namespace game
@@ -30,7 +31,6 @@ namespace game::debugpanel {
 // reset clears them. Lengths out of order are corrected at once, by whole hours.
 class DebugTabEvents final : public DebugTab {
 public:
-    static constexpr std::int64_t kHour = 3600;
     static constexpr std::int64_t kMinute = 60;
     static constexpr const char* MAX_RESOURCES_FORMAT = "MAX RESOURCES {0}";
 
@@ -50,25 +50,15 @@ public:
 
     static void Describe(engine::Schema<DebugTabEvents>& s);
 
-    // The iteration grown by whole hours until event + join window fit in it.
-    static std::int64_t CorrectedIteration(std::int64_t iteration, std::int64_t event,
-                                           std::int64_t join);
-    // A length shrunk by whole hours, never below 0, until it and the other fit the iteration.
-    static std::int64_t CorrectedLength(std::int64_t length, std::int64_t other,
-                                        std::int64_t iteration);
-
     void InjectFrom(engine::IInstantiator& instantiator) override;
     // Without a race (a scene or build that has none) the page shows and changes nothing.
     void ConstructEvents(std::vector<IRaceEventFacade*> raceFacade,
                          ILocalizationService& localization);
 
     void HandleRaceInit();
-    void LoadDebugData();
     void ResetSliders();
     void UpdateTexts();
     void UpdateResetButtonVisibility();
-    bool IsDataOverriddenByDebug();
-    bool IsValuesCorrect() const { return isValuesCorrect_; }
     void OnReset();
     void HandleRaceEventIterationSliderValueChanged(float value);
     void HandleRaceEventDurationSliderValueChanged(float value);
@@ -84,13 +74,10 @@ private:
     void ResetIterationSlider();
     void ResetDurationSliders();
     void ResetJoinAvailabilitySliders();
-    bool UpdateValuesCheckState();
-    template <typename F>
-    void Store(F&& change);
 
     IRaceEventFacade* race_ = nullptr;
     ILocalizationService* localization_ = nullptr;
-    bool isValuesCorrect_ = true;
+    std::optional<RaceEventOverrides> overrides_;
     engine::ScopedSubscription initialized_;
     std::vector<engine::ScopedSubscription> controls_;
 };
