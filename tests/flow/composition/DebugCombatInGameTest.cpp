@@ -26,6 +26,8 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "foundation/contracts/combat/DamageArgs.h"
 #include "foundation/contracts/debug/DebugShootingManager.h"
 #include "foundation/contracts/items/IInventory.h"
@@ -170,6 +172,33 @@ TEST_F(DebugCombatInGame, KillAllLeavesNoEnemyStanding) {
     Frames(2);
     EXPECT_EQ(enemies.GetAliveEnemyCount(), 0);
     tab->killAllEnemies->ForceClick();
+}
+
+// The page's sliders as the panel's template lays them out.
+TEST_F(DebugCombatInGame, TheSlidersRowsFollowTheChosenQualityAndTheEnemyLevelKeepsOne) {
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    tab->enemyLevelSlider->SetValue(0.0F);
+    EXPECT_EQ(tab->enemyLevelText->GetText(), "Enemy level: 1");
+    tab->enemyLevelSlider->SetValue(7.0F);
+    EXPECT_EQ(Project<IEnemyFacade>().GlobalLevel(), 7);
+
+    engine::GameObject* gradeRow = tab->itemGradeSlider->transform()->Parent()->gameObject();
+    const struct Case {
+        float quality;
+        bool gradeShown;
+        float gradeMax;
+    } cases[] = {{2, false, 0}, {3, true, 2}, {5, true, 3}, {7, false, 0}};
+    for (const Case& c : cases) {
+        tab->itemQualitySlider->SetValue(c.quality);
+        EXPECT_EQ(gradeRow->ActiveSelf(), c.gradeShown) << c.quality;
+        if (c.gradeShown) {
+            EXPECT_EQ(tab->itemGradeSlider->MaxValue(), c.gradeMax) << c.quality;
+        }
+        EXPECT_EQ(tab->itemLevelSlider->Value(), 1.0F);
+    }
+    tab->cpSlider->SetValue(0.375F);
+    EXPECT_EQ(tab->CpTargetValue(), 38);
+    EXPECT_EQ(tab->cpAmountText->GetText(), "ADD '38' CP");
 }
 
 // The four pieces come 30 ms of game time apart: a paused game holds the rest.
