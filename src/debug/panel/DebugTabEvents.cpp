@@ -184,8 +184,8 @@ void DebugTabEvents::OnReset() {
     }
 }
 
+// Not the base's Update: that one marks the component as needing no updates.
 void DebugTabEvents::Update() {
-    DebugTab::Update();
     if (race_ == nullptr) {
         return;
     }

@@ -15,9 +15,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "foundation/contracts/persistence/DebugSaveData.h"
-#include "liveops/race/IRaceEventProgressService.h"
-#include "liveops/race/IRaceEventTimeService.h"
 #include "support/FakeSaveDataService.h"
+#include "tests/debug/panel/FakeRace.h"
 #include "ui/core/Button.h"
 
 namespace game::debugpanel {
@@ -101,71 +100,13 @@ TEST(BoosterBonusWidgetTest, EachStatShowsItsOwnForm) {
               "Crit Rate <color=green>+2</color>");
 }
 
-// The race's lengths as the remote configuration gives them, and the testers' forced ones.
-class FakeRaceTime final : public IRaceEventTimeService {
-public:
-    std::int64_t configuredIteration = 24 * 3600;
-    std::int64_t configuredEvent = 20 * 3600;
-    std::int64_t configuredJoin = 3 * 3600;
-    std::int64_t iteration = configuredIteration;
-    std::int64_t event = configuredEvent;
-    std::int64_t join = configuredJoin;
-    engine::Event<> joinAvailable;
-    engine::Event<> joinUnavailable;
-
-    std::int64_t IterationDuration() const override { return iteration; }
-    std::int64_t JoinAvailabilityDuration() const override { return join; }
-    std::int64_t EventDuration() const override { return event; }
-    std::int64_t DelayDuration() const override { return iteration - join; }
-    engine::DateTime Now() override { return {}; }
-    bool IsJoinAvailable() const override { return false; }
-    engine::Event<>& OnJoinAvailable() override { return joinAvailable; }
-    engine::Event<>& OnJoinUnavailable() override { return joinUnavailable; }
-    void Initialize() override {}
-    void Tick() override {}
-    bool IsLastJoinedEventActive() override { return false; }
-    bool IsJoinedEventOver() override { return false; }
-    bool IsElapsedTimeExceededIterationDuration(std::int64_t) const override { return false; }
-    std::int64_t GetIterationSecondsLeft() override { return 0; }
-    std::int64_t GetEventSecondsLeft() override { return 0; }
-    std::int64_t GetJoinAvailabilitySecondsLeft() override { return 0; }
-    std::int64_t GetCurrentIterationStartTime() override { return 0; }
-    std::int64_t GetLastJoinedEventFinishTime() override { return 0; }
-    void ForceSetEventIterationDuration(std::int64_t seconds) override { iteration = seconds; }
-    void ForceSetEventDuration(std::int64_t seconds) override { event = seconds; }
-    void ForceSetEventJoinAvailabilityDuration(std::int64_t seconds) override { join = seconds; }
-    void ResetEventIterationDuration() override { iteration = configuredIteration; }
-    void ResetEventDuration() override { event = configuredEvent; }
-    void ResetEventJoinAvailabilityDuration() override { join = configuredJoin; }
-};
-
-class FakeRaceProgress final : public IRaceEventProgressService {
-public:
-    int configuredMax = 500;
-    int max = configuredMax;
-
-    int MaxResources() const override { return max; }
-    int MaxBoxesAmount() const override { return 10; }
-    void ForceSetEventMaxResources(int maxResources) override { max = maxResources; }
-    void ResetEventMaxResources() override { max = configuredMax; }
-    bool IsUnlocked() override { return true; }
-    bool HasJoinedInCurrentIteration() override { return false; }
-    bool IsEventActiveAndJoined() override { return false; }
-    bool IsMaxResourcesCollected(RaceEventParticipantTypeId) override { return false; }
-    bool IsAllParticipantProgressesEmpty() override { return true; }
-    int CalculateBoxAmount(int) const override { return 0; }
-    RaceEventPlaceTypeId GetPlace(RaceEventParticipantTypeId) override { return {}; }
-    int GetProgress(RaceEventParticipantTypeId) override { return 0; }
-    int CalculateBotProgress(RaceEventParticipantTypeId) override { return 0; }
-};
-
 class RaceEventOverridesTest : public ::testing::Test {
 protected:
     static constexpr std::int64_t kH = 3600;
     DebugSaveData& Stored() { return *saves.LoadData<DebugSaveData>(); }
 
-    FakeRaceTime time;
-    FakeRaceProgress progress;
+    test_support::FakeRaceTime time;
+    test_support::FakeRaceProgress progress;
     test_support::FakeSaveDataService saves;
     RaceEventOverrides overrides{time, progress, saves};
 };
