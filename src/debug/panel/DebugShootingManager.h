@@ -39,7 +39,7 @@ public:
     static constexpr float kMessageSeconds = 1.0F;
     static constexpr int kPadCount = 7;
 
-    // One pad: the equipment kind it hands out, its message and which sound field it plays.
+    // One pad: the equipment kind it hands out and its message, in the pads' order.
     struct PadKind {
         const char* configId;
         const char* message;
