@@ -14,10 +14,13 @@
 #include "config/balance/EnemyType.h"
 #include "config/records/DatabaseConfig.h"
 #include "config/records/EquipmentConfigs.h"
+#include "debug/panel/BoosterBonusWidget.h"
+#include "debug/panel/BoosterBonusesDebug.h"
 #include "debug/panel/DebugDialog.h"
 #include "debug/panel/DebugShootingManager.h"
 #include "debug/panel/DebugTabArtifacts.h"
 #include "debug/panel/DebugTabCombat.h"
+#include "debug/panel/ItemStatsInfoDebug.h"
 #include "debug/panel/TitledDescriptionDebugButton.h"
 #include "economy/loot/EquipmentLootDrop.h"
 #include "engine/math/Color.h"
@@ -41,6 +44,7 @@
 #include "player/behaviour/PlayerEquipment.h"
 #include "player/core/IPlayerCoreFacade.h"
 #include "player/core/IPlayerEquipmentService.h"
+#include "player/core/IPlayerStats.h"
 #include "tests/flow/composition/SessionFixture.h"
 #include "ui/core/Button.h"
 
@@ -248,6 +252,36 @@ TEST_F(DebugCombatInGame, TheRangesPistolPadTwiceAddsOnePistolAndWearsIt) {
 
     session.reset();
     EXPECT_FALSE(DebugShootingManager::PlayerSpawned);
+}
+
+// The two read-only foldouts fill as they unfold: a row per active booster bonus, and the worn
+// pieces' bonuses beside the player's totals.
+TEST_F(DebugCombatInGame, TheFoldoutsShowTheBonusesAndTheWornItemStats) {
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    tab->equipBestGearButton->ForceClick();
+    panel->hiddenButton->ForceClick();
+    Frames(30);
+    tab->ForceClick();
+    Frames(2);
+    auto* stats = panel->GetComponentInChildren<debugpanel::ItemStatsInfoDebug>(true);
+    auto* bonuses = panel->GetComponentInChildren<debugpanel::BoosterBonusesDebug>(true);
+    ASSERT_NE(stats, nullptr);
+    ASSERT_NE(bonuses, nullptr);
+    stats->foldoutButton->ForceClick();
+    bonuses->foldoutButton->ForceClick();
+    Frames(2);
+    EXPECT_EQ(stats->healthBonusText->GetText().rfind("HEALTH (", 0), 0U)
+        << stats->healthBonusText->GetText();
+    EXPECT_NE(stats->ultimateCooldownBonusText->GetText().find("s) <color=green>-"),
+              std::string::npos)
+        << stats->ultimateCooldownBonusText->GetText();
+    int rows = 0;
+    for (auto* row :
+         bonuses->gameObject()->GetComponentsInChildren<debugpanel::BoosterBonusWidget>(true)) {
+        rows += row->gameObject()->ActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(rows,
+              static_cast<int>(Project<IPlayerCoreFacade>().Stats().GetAllActiveBonuses().size()));
 }
 
 // A list button equips and unequips for the player; its slot follows.
