@@ -1,13 +1,21 @@
 #include "debug/DebugTypes.h"
 
 #include "debug/FpsDialog.h"
+#include "debug/panel/BoosterBonusWidget.h"
+#include "debug/panel/BoosterBonusesDebug.h"
 #include "debug/panel/DebugCamera.h"
 #include "debug/panel/DebugDialog.h"
 #include "debug/panel/DebugFoldout.h"
 #include "debug/panel/DebugResourceButton.h"
+#include "debug/panel/DebugShootingManager.h"
 #include "debug/panel/DebugSliderWidget.h"
 #include "debug/panel/DebugSpawnEnemyButton.h"
+#include "debug/panel/DebugTabArtifacts.h"
+#include "debug/panel/DebugTabCombat.h"
+#include "debug/panel/DebugTabEvents.h"
 #include "debug/panel/DebugTabGeneral.h"
+#include "debug/panel/ItemStatsInfoDebug.h"
+#include "debug/panel/TitledDescriptionDebugButton.h"
 #include "debug/tools/DebugErrorHandler.h"
 #include "debug/tools/LocalSettings.h"
 #include "debug/tools/MultipleAnimationClipTextureBaker.h"
@@ -31,6 +39,14 @@ void RegisterDebugTypes(engine::TypeRegistry& types) {
     types.Register<debugpanel::DebugSliderWidget>("DebugSliderWidget");
     types.Register<debugpanel::DebugResourceButton>("DebugResourceButton");
     types.Register<debugpanel::DebugSpawnEnemyButton>("DebugSpawnEnemyButton");
+    types.Register<debugpanel::DebugTabCombat>("DebugTabCombat");
+    types.Register<debugpanel::DebugShootingManager>("DebugShootingManager");
+    types.Register<debugpanel::DebugTabArtifacts>("DebugTabArtifacts");
+    types.Register<debugpanel::DebugTabEvents>("DebugTabEvents");
+    types.Register<debugpanel::TitledDescriptionDebugButton>("TitledDescriptionDebugButton");
+    types.Register<debugpanel::BoosterBonusWidget>("BoosterBonusWidget");
+    types.Register<debugpanel::BoosterBonusesDebug>("BoosterBonusesDebug");
+    types.Register<debugpanel::ItemStatsInfoDebug>("ItemStatsInfoDebug");
 #endif
 }
 

@@ -21,6 +21,8 @@ void DebugDialog::Describe(engine::Schema<DebugDialog>& s) {
     s.Field("defaultSelection", &DebugDialog::defaultSelection);
     s.Field("deleteDebugButton", &DebugDialog::deleteDebugButton);
     s.Field("debugCameraButton", &DebugDialog::debugCameraButton);
+    s.Field("closeButton",
+            static_cast<engine::Ref<Button> DebugDialog::*>(&DebugDialog::closeButton));
 }
 
 void DebugDialog::InjectFrom(engine::IInstantiator& instantiator) {

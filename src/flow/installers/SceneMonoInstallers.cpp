@@ -80,6 +80,7 @@ namespace {
 
 constexpr std::string_view kDebugDialogTemplate = "DebugDialog";
 constexpr std::string_view kDebugCameraTemplate = "DebugCamera";
+constexpr std::string_view kDebugShootingRangeTemplate = "DebugShootingRange";
 
 // Made uninjected: the scene's injection pass that follows reaches them with the rest.
 void PlaceDebugTemplate(engine::DiContainer& container, std::string_view key,
@@ -109,7 +110,8 @@ void PlaceDebugTemplate(engine::DiContainer& container, std::string_view key,
 #endif
 
 // Testers' tools only: the debug panel under the UI, before the UI manager sets up its
-// dialogs, and the free camera beside the UI (hiding the UI must leave its overlay shown).
+// dialogs, the free camera beside the UI (hiding the UI must leave its overlay shown) and, in
+// the camp, the shooting range.
 void SceneMonoInstaller::PlaceDebugTools() {
 #if ASHCAMP_DEBUG_TOOLS
     UIManager* ui = uiManager.Get();
@@ -119,6 +121,10 @@ void SceneMonoInstaller::PlaceDebugTools() {
     engine::Scene& scene = *gameObject()->GetScene();
     PlaceDebugTemplate(Container(), kDebugDialogTemplate, ui->transform(), scene);
     PlaceDebugTemplate(Container(), kDebugCameraTemplate, nullptr, scene);
+    // No scene holds a shooting range: the camp gets one outside its walkable ground.
+    if (mapType == MapType::CampHub) {
+        PlaceDebugTemplate(Container(), kDebugShootingRangeTemplate, nullptr, scene);
+    }
 #endif
 }
 

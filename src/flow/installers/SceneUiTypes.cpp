@@ -186,7 +186,16 @@ void Describe(Schema<ScrollRect>& s) {
     s.Field("content", &ScrollRect::content);
     s.Field("viewport", &ScrollRect::viewport);
 }
-void Describe(Schema<Slider>&) {}
+// Debug pages state their sliders' ranges.
+void Describe(Schema<Slider>& s) {
+    s.Computed(
+        "minValue", [](const Slider& slider) { return slider.MinValue(); },
+        [](Slider& slider, float value) { slider.SetRange(value, slider.MaxValue()); });
+    s.Computed(
+        "maxValue", [](const Slider& slider) { return slider.MaxValue(); },
+        [](Slider& slider, float value) { slider.SetRange(slider.MinValue(), value); });
+    s.Field("wholeNumbers", &Slider::wholeNumbers);
+}
 void Describe(Schema<RawImage>&) {}
 }  // namespace engine
 

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/contracts/audiofx/ISounds.h"
 #include "foundation/contracts/combat/IDamageable.h"
+#include "foundation/contracts/debug/DebugShootingManager.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
 #include "foundation/contracts/player/IPlayerSpawnerService.h"
 #include "foundation/contracts/world/MapTypeExtensions.h"
@@ -150,7 +151,10 @@ void UltimateWeaponButton::OnPlayerSpawned() {
 }
 
 bool UltimateWeaponButton::IsOutsideHubAndTutorial() const {
-    // The debug shooting scene, which would allow the button in a hub, is not built.
+    // A player put on the debug shooting range may use it in a hub too.
+    if (DebugShootingManager::PlayerSpawned) {
+        return true;
+    }
     const MapType map = mapTypeProvider_->MapType();
     return !MapTypeExtensions::IsHub(map) && map != MapType::TutorialZone;
 }

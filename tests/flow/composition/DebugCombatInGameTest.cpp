@@ -1,0 +1,329 @@
+#include <gtest/gtest.h>
+
+#include "foundation/utils/DebugToolsBuild.h"
+
+#if ASHCAMP_DEBUG_TOOLS
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "combat/enemies/IEnemyFacade.h"
+#include "config/IConfigsService.h"
+#include "config/IRemoteGameConfigSource.h"
+#include "config/balance/EnemyType.h"
+#include "config/records/DatabaseConfig.h"
+#include "config/records/EquipmentConfigs.h"
+#include "debug/panel/BoosterBonusWidget.h"
+#include "debug/panel/BoosterBonusesDebug.h"
+#include "debug/panel/DebugDialog.h"
+#include "debug/panel/DebugShootingManager.h"
+#include "debug/panel/DebugTabArtifacts.h"
+#include "debug/panel/DebugTabCombat.h"
+#include "debug/panel/ItemStatsInfoDebug.h"
+#include "debug/panel/TitledDescriptionDebugButton.h"
+#include "economy/loot/EquipmentLootDrop.h"
+#include "engine/math/Color.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "foundation/contracts/combat/DamageArgs.h"
+#include "foundation/contracts/debug/DebugShootingManager.h"
+#include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/persistence/DebugSaveData.h"
+#include "foundation/contracts/persistence/ISaveDataService.h"
+#include "foundation/states/IGameStateMachine.h"
+#include "items/artifacts/IArtifactsFacade.h"
+#include "persistence/records/InventorySaveData.h"
+#include "persistence/records/ItemRecords.h"
+#include "player/behaviour/PlayerBehaviour.h"
+#include "player/behaviour/PlayerEquipment.h"
+#include "player/core/IPlayerCoreFacade.h"
+#include "player/core/IPlayerEquipmentService.h"
+#include "player/core/IPlayerStats.h"
+#include "tests/flow/composition/SessionFixture.h"
+#include "ui/core/Button.h"
+
+// The debug panel's combat and artifacts pages and the camp's shooting range, in the game.
+namespace game {
+namespace debug_combat_in_game {
+
+using debugpanel::DebugTabArtifacts;
+using debugpanel::DebugTabCombat;
+using debugpanel::TitledDescriptionDebugButton;
+using PanelDialog = debugpanel::DebugDialog;
+using RangeManager = debugpanel::DebugShootingManager;
+
+constexpr float kStep = 1.0F / 60.0F;
+constexpr const char* kPistol = "80b66b6c-018a-4360-8d91-4834701c8ed4";
+
+bool Green(const engine::Color& c) {
+    return c.r == 0.0F && c.g == 1.0F && c.b == 0.0F;
+}
+
+class DebugCombatInGame : public session_test::Session {
+protected:
+    DebugCombatInGame() : Session(ASHCAMP_SOURCE_DIR "/data", NoAds()) {}
+    ~DebugCombatInGame() override { engine::Time::SetTimeScale(1.0F); }
+
+    void Boot() {
+        StoreHubPlayer();
+        session->Start();
+        ASSERT_TRUE(RunUntilState("HarvestingState"));
+        Project<IRemoteGameConfigSource>().CurrentRemoteGameConfig().debugEnabled = 1;
+        ASSERT_NO_FATAL_FAILURE(Find());
+    }
+    void Find() {
+        panel = SceneUi().GetDialog<PanelDialog>();
+        ASSERT_NE(panel, nullptr);
+        tab = panel->GetComponentInChildren<DebugTabCombat>(true);
+        ASSERT_NE(tab, nullptr);
+        Frames(2);
+        ASSERT_TRUE(tab->IsSetUp());
+        player = PlayerBehaviour::Instance();
+        ASSERT_NE(player, nullptr);
+    }
+    void Frames(int count) { session->Loop().RunFrames(count, kStep); }
+    IInventory& Inventory() { return Project<IInventory>(); }
+    std::vector<Equipment*> Worn() {
+        return player->GetPlugin<PlayerEquipment>()->GatherAllEquippedItems();
+    }
+    bool GodModeGreen() {
+        return Green(tab->playerGodMode->GetComponent<engine::Image>()->GetColor());
+    }
+    int ActiveEquipmentDrops() {
+        int count = 0;
+        for (EquipmentLootDrop* drop : player->GetWorld().FindObjectsOfType<EquipmentLootDrop>()) {
+            count += drop->gameObject()->ActiveInHierarchy() ? 1 : 0;
+        }
+        return count;
+    }
+
+    PanelDialog* panel = nullptr;
+    DebugTabCombat* tab = nullptr;
+    PlayerBehaviour* player = nullptr;
+};
+
+TEST_F(DebugCombatInGame, GodModeTurnsGreenKeepsHealthAndHoldsAgainAfterAReboot) {
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    Frames(2);
+    EXPECT_FALSE(GodModeGreen());
+    tab->playerGodMode->ForceClick();
+    EXPECT_TRUE(player->Invincible());
+    EXPECT_TRUE(GodModeGreen());
+    EXPECT_TRUE(Project<ISaveDataService>().LoadData<DebugSaveData>()->playerGodMode);
+    const int health = player->CurrentHealth();
+    player->TakeDamage(DamageArgs(health, nullptr, player));
+    Frames(2);
+    EXPECT_EQ(player->CurrentHealth(), health);
+    EXPECT_TRUE(player->Alive());
+
+    Project<IGameStateMachine>().RebootGame();
+    ASSERT_TRUE(RunUntilState("HarvestingState"));
+    ASSERT_NO_FATAL_FAILURE(Find());
+    Frames(2);
+    EXPECT_TRUE(tab->StoredGodModeApplied());
+    EXPECT_TRUE(player->Invincible());
+    EXPECT_TRUE(GodModeGreen());
+}
+
+// Best gear on an emptied wardrobe wears the first piece of each kind; the later pieces of a
+// kind wait in the inventory. Emptying takes the worn pieces off before the list goes.
+TEST_F(DebugCombatInGame, BestGearWearsTheFirstOfEachKindAndEmptyingLeavesNothingWorn) {
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    tab->cleanInventoryButton->ForceClick();
+    EXPECT_TRUE(Inventory().Items().empty());
+    EXPECT_TRUE(Worn().empty());
+
+    tab->equipBestGearButton->ForceClick();
+    const auto& database = *Project<IConfigsService>().Database();
+    ASSERT_EQ(Inventory().Items().size(), database.equipment.size());
+    const std::vector<Equipment*> worn = Worn();
+    ASSERT_FALSE(worn.empty());
+    for (const Equipment* piece : worn) {
+        const auto first = std::ranges::find_if(Inventory().Items(), [&](const Equipment& held) {
+            return held.Config()->GetType() == piece->Config()->GetType();
+        });
+        EXPECT_EQ(first->ID, piece->ID) << piece->configId.value_or("");
+        EXPECT_EQ(piece->quality.quality, ItemQuality::R_Grade_Legendary);
+    }
+
+    tab->cleanInventoryButton->ForceClick();
+    EXPECT_TRUE(Inventory().Items().empty());
+    EXPECT_TRUE(Worn().empty());
+    const PlayerEquipmentData& slots =
+        Project<ISaveDataService>().LoadData<InventorySaveData>()->playerEquipmentData;
+    EXPECT_FALSE(slots.equippedCombatWeaponItem.has_value() &&
+                 !slots.equippedCombatWeaponItem->empty());
+}
+
+TEST_F(DebugCombatInGame, KillAllLeavesNoEnemyStanding) {
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    IEnemyFacade& enemies = Project<IEnemyFacade>();
+    const engine::Vector3 at = player->transform()->Position();
+    for (int i = 0; i < 3; ++i) {
+        enemies.Spawning()
+            .SpawnEnemy(EnemyType::Walker, at + engine::Vector3(8.0F + 2.0F * i, 0, 8), 1, {})
+            .Forget();
+    }
+    Frames(30);
+    ASSERT_GE(enemies.GetAliveEnemyCount(), 3);
+    tab->killAllEnemies->ForceClick();
+    Frames(2);
+    EXPECT_EQ(enemies.GetAliveEnemyCount(), 0);
+    tab->killAllEnemies->ForceClick();
+}
+
+// The page's sliders as the panel's template lays them out.
+TEST_F(DebugCombatInGame, TheSlidersRowsFollowTheChosenQualityAndTheEnemyLevelKeepsOne) {
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    tab->enemyLevelSlider->SetValue(0.0F);
+    EXPECT_EQ(tab->enemyLevelText->GetText(), "Enemy level: 1");
+    tab->enemyLevelSlider->SetValue(7.0F);
+    EXPECT_EQ(Project<IEnemyFacade>().GlobalLevel(), 7);
+
+    engine::GameObject* gradeRow = tab->itemGradeSlider->transform()->Parent()->gameObject();
+    const struct Case {
+        float quality;
+        bool gradeShown;
+        float gradeMax;
+    } cases[] = {{2, false, 0}, {3, true, 2}, {5, true, 3}, {7, false, 0}};
+    for (const Case& c : cases) {
+        tab->itemQualitySlider->SetValue(c.quality);
+        EXPECT_EQ(gradeRow->ActiveSelf(), c.gradeShown) << c.quality;
+        if (c.gradeShown) {
+            EXPECT_EQ(tab->itemGradeSlider->MaxValue(), c.gradeMax) << c.quality;
+        }
+        EXPECT_EQ(tab->itemLevelSlider->Value(), 1.0F);
+    }
+    tab->cpSlider->SetValue(0.375F);
+    EXPECT_EQ(tab->CpTargetValue(), 38);
+    EXPECT_EQ(tab->cpAmountText->GetText(), "ADD '38' CP");
+}
+
+// The four pieces come 30 ms of game time apart: a paused game holds the rest.
+TEST_F(DebugCombatInGame, EquipmentDropsWaitOnGameTime) {
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    const int before = ActiveEquipmentDrops();
+    engine::Time::SetTimeScale(0.0F);
+    tab->spawnEquipmentButton->ForceClick();
+    Frames(30);
+    EXPECT_EQ(ActiveEquipmentDrops(), before + 1);
+    engine::Time::SetTimeScale(1.0F);
+    Frames(30);
+    EXPECT_EQ(ActiveEquipmentDrops(), before + DebugTabCombat::kEquipmentDrops);
+}
+
+// The camp's range: the page's teleport puts the player there, and the pistol pad twice hands
+// out one pistol and wears it; leaving the scene clears the range's flag.
+TEST_F(DebugCombatInGame, TheRangesPistolPadTwiceAddsOnePistolAndWearsIt) {
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    auto* range = player->GetWorld().FindObjectOfType<RangeManager>();
+    ASSERT_NE(range, nullptr);
+    EXPECT_TRUE(tab->teleportToCombatZoneButton->gameObject()->ActiveSelf());
+    EXPECT_FALSE(DebugShootingManager::PlayerSpawned);
+    tab->teleportToCombatZoneButton->ForceClick();
+    EXPECT_TRUE(DebugShootingManager::PlayerSpawned);
+    EXPECT_EQ(player->transform()->Position(), range->spawnPosition->Position());
+
+    const auto pistols = [this] {
+        return std::ranges::count_if(
+            Inventory().Items(), [](const Equipment& item) { return item.configId == kPistol; });
+    };
+    const auto held = pistols();
+    range->EquipPad(1);
+    range->EquipPad(1);
+    EXPECT_EQ(pistols(), held + 1);
+    ASSERT_TRUE(range->PadItem(1).has_value());
+    const Equipment* weapon = Project<IPlayerCoreFacade>().Equipment().GetEquippedWeapon();
+    ASSERT_NE(weapon, nullptr);
+    EXPECT_EQ(weapon->ID, range->PadItem(1)->ID);
+
+    // Only the pistol ships under its pad's id: another pad is logged and changes nothing.
+    const std::size_t items = Inventory().Items().size();
+    range->EquipPad(2);
+    EXPECT_TRUE(log.Contains("DebugShootingManager: no equipment"));
+    EXPECT_EQ(Inventory().Items().size(), items);
+    EXPECT_EQ(Project<IPlayerCoreFacade>().Equipment().GetEquippedWeapon()->ID, weapon->ID);
+
+    session.reset();
+    EXPECT_FALSE(DebugShootingManager::PlayerSpawned);
+}
+
+// The two read-only foldouts fill as they unfold: a row per active booster bonus, and the worn
+// pieces' bonuses beside the player's totals.
+TEST_F(DebugCombatInGame, TheFoldoutsShowTheBonusesAndTheWornItemStats) {
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    tab->equipBestGearButton->ForceClick();
+    panel->hiddenButton->ForceClick();
+    Frames(30);
+    tab->ForceClick();
+    Frames(2);
+    auto* stats = panel->GetComponentInChildren<debugpanel::ItemStatsInfoDebug>(true);
+    auto* bonuses = panel->GetComponentInChildren<debugpanel::BoosterBonusesDebug>(true);
+    ASSERT_NE(stats, nullptr);
+    ASSERT_NE(bonuses, nullptr);
+    stats->foldoutButton->ForceClick();
+    bonuses->foldoutButton->ForceClick();
+    Frames(2);
+    EXPECT_EQ(stats->healthBonusText->GetText().rfind("HEALTH (", 0), 0U)
+        << stats->healthBonusText->GetText();
+    EXPECT_NE(stats->ultimateCooldownBonusText->GetText().find("s) <color=green>-"),
+              std::string::npos)
+        << stats->ultimateCooldownBonusText->GetText();
+    int rows = 0;
+    for (auto* row :
+         bonuses->gameObject()->GetComponentsInChildren<debugpanel::BoosterBonusWidget>(true)) {
+        rows += row->gameObject()->ActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(rows,
+              static_cast<int>(Project<IPlayerCoreFacade>().Stats().GetAllActiveBonuses().size()));
+}
+
+// A list button equips and unequips for the player; its slot follows.
+TEST_F(DebugCombatInGame, AnArtifactClickedEquipsItAndAgainEmptiesItsSlot) {
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    auto* artifacts = panel->GetComponentInChildren<DebugTabArtifacts>(true);
+    ASSERT_NE(artifacts, nullptr);
+    panel->hiddenButton->ForceClick();
+    Frames(30);
+    artifacts->ForceClick();
+    Frames(30);
+    const auto configs = Project<IConfigsService>().GetAllArtifactConfigs();
+    ASSERT_EQ(artifacts->ArtifactButtons().size(), configs.size());
+    TitledDescriptionDebugButton& first = *artifacts->ArtifactButtons().front();
+    EXPECT_FALSE(Green(first.BackgroundColor()));
+
+    first.ForceClick();
+    IArtifactsFacade& facade = Project<IArtifactsFacade>();
+    EXPECT_TRUE(facade.IsEquipped(DebugTabArtifacts::kPlayerOwner, configs.front()->TypeId));
+    EXPECT_TRUE(Green(first.BackgroundColor()));
+    const auto slotTitles = [&] {
+        std::vector<std::string> titles;
+        for (const auto& slot : artifacts->leftSlots) {
+            titles.push_back(slot->Title());
+        }
+        for (const auto& slot : artifacts->rightSlots) {
+            titles.push_back(slot->Title());
+        }
+        titles.push_back(artifacts->centerSlotButton->Title());
+        return titles;
+    };
+    EXPECT_EQ(std::ranges::count(slotTitles(), configs.front()->Name), 1);
+
+    first.ForceClick();
+    EXPECT_FALSE(facade.IsEquipped(DebugTabArtifacts::kPlayerOwner, configs.front()->TypeId));
+    EXPECT_EQ(first.BackgroundColor(), artifacts->unequippedColor);
+    EXPECT_EQ(std::ranges::count(slotTitles(), configs.front()->Name), 0);
+    EXPECT_EQ(std::ranges::count(slotTitles(), std::string(DebugTabArtifacts::kEmptySlot)),
+              static_cast<long>(slotTitles().size()));
+}
+
+}  // namespace debug_combat_in_game
+}  // namespace game
+
+#endif
