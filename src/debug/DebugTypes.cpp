@@ -8,6 +8,9 @@
 #include "debug/panel/DebugSliderWidget.h"
 #include "debug/panel/DebugSpawnEnemyButton.h"
 #include "debug/panel/DebugTabGeneral.h"
+#include "debug/panel/DebugTabResource.h"
+#include "debug/panel/DebugTabTime.h"
+#include "debug/panel/ResourceArithmeticsDebugButton.h"
 #include "debug/tools/DebugErrorHandler.h"
 #include "debug/tools/LocalSettings.h"
 #include "debug/tools/MultipleAnimationClipTextureBaker.h"
@@ -26,6 +29,9 @@ void RegisterDebugTypes(engine::TypeRegistry& types) {
     types.Register<LocalSettings>("LocalSettings");
     types.Register<debugpanel::DebugDialog>("DebugDialog");
     types.Register<debugpanel::DebugTabGeneral>("DebugTabGeneral");
+    types.Register<debugpanel::DebugTabResource>("DebugTabResource");
+    types.Register<debugpanel::DebugTabTime>("DebugTabTime");
+    types.Register<debugpanel::ResourceArithmeticsDebugButton>("ResourceArithmeticsDebugButton");
     types.Register<debugpanel::DebugCamera>("DebugCamera");
     types.Register<debugpanel::DebugFoldout>("DebugFoldout");
     types.Register<debugpanel::DebugSliderWidget>("DebugSliderWidget");

@@ -5,6 +5,7 @@
 #include "debug/panel/DebugCamera.h"
 #include "debug/panel/DebugGate.h"
 #include "debug/panel/DebugTabGeneral.h"
+#include "debug/panel/DebugTabResource.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/schema/Schema.h"
@@ -76,6 +77,9 @@ void DebugDialog::RegisterTabs() {
     game::DebugDialog::debugTabExpeditions.Reset();
     if (auto* general = gameObject()->GetComponentInChildren<DebugTabGeneral>(true)) {
         game::DebugDialog::debugTabGeneral = engine::Ref<IDebugGeneralSwitches>(general);
+    }
+    if (auto* resource = gameObject()->GetComponentInChildren<DebugTabResource>(true)) {
+        game::DebugDialog::debugTabResource = engine::Ref<IDebugResourceSwitches>(resource);
     }
 }
 

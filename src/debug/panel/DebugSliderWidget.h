@@ -27,6 +27,9 @@ public:
     engine::Ref<Button> reduceButton;
     engine::Ref<engine::Slider> slider;
     int timeAmount = 1;
+    // The slider's range; the scene format carries none for the slider itself.
+    float minValue = 0.0F;
+    float maxValue = 1.0F;
 
     engine::Event<float> OnValueChanged;
 
@@ -38,6 +41,7 @@ public:
     void HandleValueChanged(float value) { OnValueChanged.Raise(value); }
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -12,6 +12,7 @@
 #include "combat/enemies/IEnemyFacade.h"
 #include "config/IRemoteGameConfigSource.h"
 #include "debug/IDiagnosisOverlay.h"
+#include "debug/panel/DebugCharms.h"
 #include "debug/panel/DebugDialog.h"
 #include "debug/panel/DebugGate.h"
 #include "economy/ui/TrainDialog.h"
@@ -40,8 +41,12 @@
 #include "foundation/logging/IErrorLogs.h"
 #include "foundation/scenes/Scene.h"
 #include "foundation/states/IGameStateMachine.h"
+#include "foundation/contracts/items/IInventory.h"
 #include "hub/garage/GarageDialog.h"
+#include "items/trinkets/ITrinketsServices.h"
 #include "liveops/BonusUpgradeDialog.h"
+#include "liveops/battlepass/BattlepassDialog.h"
+#include "liveops/battlepass/IBattlepassService.h"
 #include "liveops/challenges/Challenge.h"
 #include "liveops/challenges/IChallenges.h"
 #include "objectives/hud/ObjectiveDialog.h"
@@ -51,11 +56,14 @@
 #include "persistence/records/TradeSaveData.h"
 #include "persistence/records/TradesSaveData.h"
 #include "platform/sdk/VantrelSavedSettings.h"
+#include "persistence/records/ItemRecords.h"
+#include "player/behaviour/IPlayerEquipmentPlugin.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "ui/controls/Toggle.h"
 #include "ui/dialogs/InterstitialDialog.h"
 #include "ui/hud/GameplayDialog.h"
 #include "ui/manager/DialogsParent.h"
+#include "world/waypoints/IWaypointManager.h"
 
 namespace game::debugpanel {
 
@@ -64,6 +72,7 @@ namespace {
 constexpr engine::Color kOn{0.0F, 1.0F, 0.0F, 1.0F};
 constexpr engine::Color kOff{1.0F, 0.0F, 0.0F, 1.0F};
 constexpr const char* kTutorial = "BreakingResourceTutorial";
+constexpr const char* kDebugSource = "debug";
 
 template <typename T>
 T* First(const std::vector<T*>& all) {
@@ -92,6 +101,7 @@ void DebugTabGeneral::Describe(engine::Schema<DebugTabGeneral>& s) {
     s.Field("resetTrainTradesButton", &DebugTabGeneral::resetTrainTradesButton);
     s.Field("completeAllTrainTradesButton", &DebugTabGeneral::completeAllTrainTradesButton);
     s.Field("speedDebugButton", &DebugTabGeneral::speedDebugButton);
+    s.Field("wipeInventoryButton", &DebugTabGeneral::wipeInventoryButton);
     s.Field("forceShowInterstitialButton", &DebugTabGeneral::forceShowInterstitialButton);
     s.Field("toggleInterstitialButton", &DebugTabGeneral::toggleInterstitialButton);
     s.Field("noAdRewardButton", &DebugTabGeneral::noAdRewardButton);
@@ -113,7 +123,11 @@ void DebugTabGeneral::Describe(engine::Schema<DebugTabGeneral>& s) {
     s.Field("openGarageDialog", &DebugTabGeneral::openGarageDialog);
     s.Field("forceHideUiButton", &DebugTabGeneral::forceHideUiButton);
     s.Field("enableDarknessButton", &DebugTabGeneral::enableDarknessButton);
+    s.Field("unlockAllCharmUpgradesButton", &DebugTabGeneral::unlockAllCharmUpgradesButton);
+    s.Field("resetAllCharmUpgradesButton", &DebugTabGeneral::resetAllCharmUpgradesButton);
     s.Field("openDiagnosis", &DebugTabGeneral::openDiagnosis);
+    s.Field("completeBattlepass", &DebugTabGeneral::completeBattlepass);
+    s.Field("resetBattlepass", &DebugTabGeneral::resetBattlepass);
     s.Field("disableNoAdsButton", &DebugTabGeneral::disableNoAdsButton);
     s.Field("objectiveCameraPanSkipToggle", &DebugTabGeneral::objectiveCameraPanSkipToggle);
     s.Field("enemySilhouetteToggle", &DebugTabGeneral::enemySilhouetteToggle);
@@ -123,6 +137,16 @@ void DebugTabGeneral::Describe(engine::Schema<DebugTabGeneral>& s) {
 void DebugTabGeneral::InjectFrom(engine::IInstantiator& instantiator) {
     DebugTab::InjectFrom(instantiator);
     instantiator.InjectMethod(*this, &DebugTabGeneral::ConstructTabGeneral);
+    instantiator.InjectMethod(*this, &DebugTabGeneral::ConstructTabGeneralProgress);
+}
+
+void DebugTabGeneral::ConstructTabGeneralProgress(
+    IInventory& inventory, ITrinketsServices& trinkets, IBattlepassService& battlepass,
+    std::vector<IWaypointManagerProvider*> waypoints) {
+    inventory_ = &inventory;
+    trinkets_ = &trinkets;
+    battlepass_ = &battlepass;
+    waypoints_ = First(waypoints);
 }
 
 void DebugTabGeneral::ConstructTabGeneral(
@@ -204,6 +228,7 @@ void DebugTabGeneral::Setup() {
         });
     });
     On(speedDebugButton, [this] { ToggleSpeedInfo(); });
+    On(wipeInventoryButton, [this] { WipeInventory(); });
     On(forceShowInterstitialButton, [this] {
         if (InterstitialDialog* dialog = interstitialDialog_.Get()) {
             dialog->RequestInterstitial();
@@ -235,7 +260,11 @@ void DebugTabGeneral::Setup() {
     });
     On(forceHideUiButton, [this] { ToggleHideUi(); });
     On(enableDarknessButton, [this] { ToggleDarkness(); });
+    On(unlockAllCharmUpgradesButton, [this] { UnlockAllCharms(); });
+    On(resetAllCharmUpgradesButton, [this] { ResetAllCharms(); });
     On(openDiagnosis, [this] { OpenDiagnosisClicked(); });
+    On(completeBattlepass, [this] { CompleteBattlepass(); });
+    On(resetBattlepass, [this] { ResetBattlepass(); });
     On(disableNoAdsButton, [this] { DisableNoAds(); });
     Colour(toggleRagdoll.Get(), toggleRagdolls_);
     if (light_ != nullptr) {
@@ -500,6 +529,53 @@ void DebugTabGeneral::ToggleHideUi() {
         } else {
             parent->Show();
         }
+    }
+    if (IWaypointManager* waypoints =
+            waypoints_ != nullptr ? waypoints_->WaypointManager() : nullptr) {
+        if (forceHideUi_) {
+            waypoints->Hide();
+        } else {
+            waypoints->Show();
+        }
+    }
+}
+
+// From the last piece to the first, so removing never skips one; worn pieces stay.
+void DebugTabGeneral::WipeInventory() {
+    PlayerBehaviour* player = PlayerBehaviour::Instance();
+    auto* equipment = player != nullptr ? player->GetPlugin<IPlayerEquipmentPlugin>() : nullptr;
+    const std::vector<Equipment*> worn =
+        equipment != nullptr ? equipment->GatherAllEquippedItems() : std::vector<Equipment*>();
+    std::vector<Equipment>& items = inventory_->Items();
+    for (std::size_t i = items.size(); i-- > 0;) {
+        const Equipment& piece = items[i];
+        const bool isWorn = std::any_of(worn.begin(), worn.end(), [&piece](const Equipment* w) {
+            return w == &piece || (w != nullptr && w->ID && w->ID == piece.ID);
+        });
+        if (!isWorn && piece.ID) {
+            const std::string id = *piece.ID;
+            inventory_->RemoveItem(id, kDebugSource);
+        }
+    }
+}
+
+void DebugTabGeneral::UnlockAllCharms() {
+    SetAllTrinkets(*trinkets_, TrinketsRarity::Gold_T2_3,
+                   remoteConfig_->CurrentRemoteGameConfig().trinketsBalance.maxCharmLevel);
+}
+
+void DebugTabGeneral::ResetAllCharms() {
+    SetAllTrinkets(*trinkets_, TrinketsRarity::None, 0);
+}
+
+void DebugTabGeneral::CompleteBattlepass() {
+    battlepass_->AddExperience(battlepass_->GetTotalXP() - battlepass_->GetExperience());
+}
+
+void DebugTabGeneral::ResetBattlepass() {
+    battlepass_->ResetBattlepass();
+    if (auto* dialog = UIManager()->GetDialog<BattlepassDialog>()) {
+        dialog->SetupSeason();
     }
 }
 
