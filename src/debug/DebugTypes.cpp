@@ -10,6 +10,11 @@
 #include "debug/panel/DebugTabGeneral.h"
 #include "debug/panel/DebugTabResource.h"
 #include "debug/panel/DebugTabTime.h"
+#include "debug/panel/CreateDebugSaveDialog.h"
+#include "debug/panel/DebugSavesConfig.h"
+#include "debug/panel/DebugTabExpeditions.h"
+#include "debug/panel/DebugTabSaves.h"
+#include "debug/panel/LoadSaveButton.h"
 #include "debug/panel/ResourceArithmeticsDebugButton.h"
 #include "debug/tools/DebugErrorHandler.h"
 #include "debug/tools/LocalSettings.h"
@@ -31,6 +36,11 @@ void RegisterDebugTypes(engine::TypeRegistry& types) {
     types.Register<debugpanel::DebugTabGeneral>("DebugTabGeneral");
     types.Register<debugpanel::DebugTabResource>("DebugTabResource");
     types.Register<debugpanel::DebugTabTime>("DebugTabTime");
+    types.Register<debugpanel::DebugTabSaves>("DebugTabSaves");
+    types.Register<debugpanel::DebugTabExpeditions>("DebugTabExpeditions");
+    types.Register<debugpanel::LoadSaveButton>("LoadSaveButton");
+    types.Register<debugpanel::CreateDebugSaveDialog>("CreateDebugSaveDialog");
+    types.Register<debugpanel::DebugSavesConfig>("DebugSavesConfig");
     types.Register<debugpanel::ResourceArithmeticsDebugButton>("ResourceArithmeticsDebugButton");
     types.Register<debugpanel::DebugCamera>("DebugCamera");
     types.Register<debugpanel::DebugFoldout>("DebugFoldout");

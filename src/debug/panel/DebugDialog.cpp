@@ -4,6 +4,7 @@
 
 #include "debug/panel/DebugCamera.h"
 #include "debug/panel/DebugGate.h"
+#include "debug/panel/DebugTabExpeditions.h"
 #include "debug/panel/DebugTabGeneral.h"
 #include "debug/panel/DebugTabResource.h"
 #include "engine/di/Instantiator.h"
@@ -80,6 +81,10 @@ void DebugDialog::RegisterTabs() {
     }
     if (auto* resource = gameObject()->GetComponentInChildren<DebugTabResource>(true)) {
         game::DebugDialog::debugTabResource = engine::Ref<IDebugResourceSwitches>(resource);
+    }
+    if (auto* expeditions = gameObject()->GetComponentInChildren<DebugTabExpeditions>(true)) {
+        game::DebugDialog::debugTabExpeditions =
+            engine::Ref<IDebugExpeditionSwitches>(expeditions);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #if ASHCAMP_DEBUG_TOOLS
 
+#include "debug/panel/DebugGate.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/World.h"
 #include "engine/schema/Schema.h"
@@ -20,6 +21,15 @@ void DebugTab::Describe(engine::Schema<DebugTab>& s) {
 void DebugTab::InjectFrom(engine::IInstantiator& instantiator) {
     Button::InjectFrom(instantiator);
     instantiator.InjectMethod(*this, &DebugTab::Construct);
+    instantiator.InjectMethod(*this, &DebugTab::ConstructGate);
+}
+
+void DebugTab::ConstructGate(IRemoteGameConfigSource& remoteConfig) {
+    remoteConfig_ = &remoteConfig;
+}
+
+bool DebugTab::DebuggingEnabled() const {
+    return remoteConfig_ != nullptr && DebugEnabled(*remoteConfig_);
 }
 
 void DebugTab::Construct(ISaveDataService& saveDataService, IUIManager& uiManager, ISounds&) {

@@ -17,6 +17,7 @@ class Schema;
 }  // namespace engine
 
 namespace game {
+class IRemoteGameConfigSource;
 class ISaveDataService;
 class IUIManager;
 class ISounds;
@@ -34,6 +35,7 @@ public:
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
     void Construct(ISaveDataService& saveDataService, IUIManager& uiManager, ISounds& sounds);
+    void ConstructGate(IRemoteGameConfigSource& remoteConfig);
 
     void OnClicked();
     void SetContentActive(bool active);
@@ -48,11 +50,14 @@ protected:
 
     ISaveDataService* SaveDataService() const { return saveDataService_; }
     IUIManager* UIManager() const { return uiManager_; }
+    // The maker's values enable debugging: only then do a tab's stored switches count.
+    bool DebuggingEnabled() const;
 
 private:
     std::vector<engine::Ref<DebugTab>> tabs_;
     ISaveDataService* saveDataService_ = nullptr;
     IUIManager* uiManager_ = nullptr;
+    IRemoteGameConfigSource* remoteConfig_ = nullptr;
     engine::ScopedSubscription clicked_;
 };
 

@@ -14,6 +14,7 @@
 #include "debug/panel/ResourceArithmeticsDebugButton.h"
 #include "engine/di/Instantiator.h"
 #include "engine/math/Color.h"
+#include "engine/scene/GameObject.h"
 #include "engine/schema/Schema.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -105,6 +106,8 @@ void DebugTabResource::FillResourceList() {
         for (const auto& config : configs_->GetMaterialResources()) {
             if (auto* button = pool->Take<DebugResourceButton>()) {
                 button->Setup(config->key);
+                // Named by its resource, so a tester's script can tap one.
+                button->gameObject()->SetName(config->key);
             }
         }
     }

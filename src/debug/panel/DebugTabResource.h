@@ -59,7 +59,7 @@ public:
                            std::vector<IZombieNestsCoreFacade*> nestsCore);
     void Setup();
 
-    bool InstantResourceKill() const override { return instantResourceKill_; }
+    bool InstantResourceKill() const override { return DebuggingEnabled() && instantResourceKill_; }
     const std::string& SelectedResource() const { return selectedResourceKey_; }
 
     void SetSelectedResource(const std::string& resourceKey);

@@ -33,7 +33,7 @@
 #include "persistence/records/TradeSaveData.h"
 #include "persistence/records/TradesSaveData.h"
 #include "player/behaviour/PlayerBehaviour.h"
-#include "tests/flow/composition/SessionFixture.h"
+#include "tests/flow/composition/DebugPanelSession.h"
 #include "ui/controls/Toggle.h"
 #include "ui/core/Button.h"
 #include "ui/input/IInputService.h"
@@ -45,51 +45,9 @@ namespace {
 using debugpanel::DebugCamera;
 using debugpanel::DebugTabGeneral;
 using PanelDialog = debugpanel::DebugDialog;
+using panel_test::kStep;
 
-constexpr float kStep = 1.0F / 60.0F;
-
-class DebugPanelInGame : public session_test::Session {
-protected:
-    DebugPanelInGame() : Session(ASHCAMP_SOURCE_DIR "/data", NoAds()) {}
-
-    void Boot(int debugEnabled) {
-        StoreHubPlayer();
-        session->Start();
-        ASSERT_TRUE(RunUntilState("HarvestingState"));
-        // As the maker's values land after the scene is up.
-        Project<IRemoteGameConfigSource>().CurrentRemoteGameConfig().debugEnabled = debugEnabled;
-        ASSERT_NO_FATAL_FAILURE(Find());
-    }
-    void Find() {
-        panel = SceneUi().GetDialog<PanelDialog>();
-        ASSERT_NE(panel, nullptr);
-        tab = panel->GetComponentInChildren<DebugTabGeneral>(true);
-        ASSERT_NE(tab, nullptr);
-        Frames(2);
-    }
-    void Frames(int count) { session->Loop().RunFrames(count, kStep); }
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds / kStep) + 1); }
-    void OpenPanel() {
-        panel->hiddenButton->ForceClick();
-        Frames(30);
-    }
-    DebugSaveData& Stored() { return *Project<ISaveDataService>().LoadData<DebugSaveData>(); }
-    static bool Green(engine::Component* control) {
-        const engine::Color c = control->GetComponent<engine::Image>()->GetColor();
-        return c.r == 0.0F && c.g == 1.0F && c.b == 0.0F;
-    }
-    bool Rebooted() const {
-        for (const std::string& state : states) {
-            if (state == "RebootGameState") {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    PanelDialog* panel = nullptr;
-    DebugTabGeneral* tab = nullptr;
-};
+class DebugPanelInGame : public panel_test::DebugPanelSession {};
 
 class DebugPanelGate : public DebugPanelInGame, public ::testing::WithParamInterface<int> {};
 

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include "foundation/utils/DebugToolsBuild.h"
+
+#if ASHCAMP_DEBUG_TOOLS
+
+#include <numeric>
+#include <string>
+
+#include "config/time/IDebugTimeService.h"
+#include "debug/panel/DebugSliderWidget.h"
+#include "debug/panel/DebugTabExpeditions.h"
+#include "debug/panel/DebugTabResource.h"
+#include "debug/panel/DebugTabTime.h"
+#include "debug/panel/ResourceArithmeticsDebugButton.h"
+#include "engine/format/TimeSpan.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "expeditions/IZonesFacade.h"
+#include "foundation/contracts/config/ITimeService.h"
+#include "foundation/contracts/debug/DebugDialog.h"
+#include "foundation/contracts/debug/DebugTabExpeditions.h"
+#include "foundation/contracts/items/IInventory.h"
+#include "nests/IZombieNestsCoreFacade.h"
+#include "nests/core/IZombieNestsPiggyBankService.h"
+#include "persistence/records/GameSaveDataV2.h"
+#include "persistence/records/Resource.h"
+#include "persistence/records/ShopSaveData.h"
+#include "persistence/records/ZombieNestsData.h"
+#include "tests/flow/composition/DebugPanelSession.h"
+
+// The pages that move a tester through progress, in a camp of a tools build.
+namespace game {
+namespace {
+
+using debugpanel::DebugTabResource;
+using debugpanel::DebugTabTime;
+using debugpanel::ResourceArithmeticsDebugButton;
+using ExpeditionsPage = debugpanel::DebugTabExpeditions;
+
+class DebugProgressInGame : public panel_test::DebugPanelSession {
+protected:
+    template <typename T>
+    T& Page() {
+        T* page = panel->GetComponentInChildren<T>(true);
+        EXPECT_NE(page, nullptr);
+        return *page;
+    }
+    template <typename T>
+    T& Open() {
+        OpenPanel();
+        T& page = Page<T>();
+        page.ForceClick();
+        Frames(2);
+        return page;
+    }
+    Resource& Held(const std::string& key) { return *Project<IInventory>().GetResource(key); }
+    ResourceArithmeticsDebugButton& AmountButton(DebugTabResource& page, int amount) {
+        for (const auto& ref : page.changeSelectedResourceAmountButtons) {
+            if (ref.Get() != nullptr && ref->amount == amount) {
+                return *ref.Get();
+            }
+        }
+        ADD_FAILURE() << "no amount button " << amount;
+        return *page.changeSelectedResourceAmountButtons.front().Get();
+    }
+    int Banked() {
+        int total = 0;
+        for (const auto& bank : Project<IZombieNestsCoreFacade>().PiggyBank().GetPiggyBanks()) {
+            total += bank.collectedMutagen;
+        }
+        return total;
+    }
+};
+
+TEST_F(DebugProgressInGame, TheAmountButtonsAddAndSpendTheSelectedResourceNeverBelowZero) {
+    ASSERT_NO_FATAL_FAILURE(Boot(1));
+    auto& page = Open<DebugTabResource>();
+    EXPECT_EQ(page.SelectedResource(), "currency_gems") << "enabling reselects the gems";
+    ASSERT_EQ(page.changeSelectedResourceAmountButtons.size(), 4U);
+    Resource& wood = Held("Wood");
+    wood.Add(300 - wood.Amount(), "test");
+    page.SetSelectedResource("Wood");
+    struct Step {
+        int amount;
+        int left;
+    };
+    for (const Step step : {Step{-1000, 0}, Step{1000, 1000}, Step{100, 1100}, Step{-100, 1000}}) {
+        AmountButton(page, step.amount).ForceClick();
+        EXPECT_EQ(wood.Amount(), step.left) << step.amount;
+    }
+    EXPECT_EQ(page.selectedResourceAmount->GetText(), "1000");
+    page.wipeSelectedResource->ForceClick();
+    EXPECT_EQ(wood.Amount(), 0);
+}
+
+TEST_F(DebugProgressInGame, AddedMutagenAlsoFillsThePiggyBankAndSpendingLeavesIt) {
+    ASSERT_NO_FATAL_FAILURE(Boot(1));
+    auto& page = Open<DebugTabResource>();
+    page.SetSelectedResource("Mutagen");
+    Resource& mutagen = Held("Mutagen");
+    const int before = mutagen.Amount();
+    const int banked = Banked();
+    AmountButton(page, 100).ForceClick();
+    EXPECT_EQ(mutagen.Amount(), before + 100);
+    const int filled = Banked();
+    EXPECT_GT(filled, banked);
+    AmountButton(page, -100).ForceClick();
+    EXPECT_EQ(mutagen.Amount(), before);
+    EXPECT_EQ(Banked(), filled);
+}
+
+TEST_F(DebugProgressInGame, InstantDestructionIsStoredShownAndReadOnlyWhereDebuggingIsEnabled) {
+    ASSERT_NO_FATAL_FAILURE(Boot(1));
+    auto& page = Open<DebugTabResource>();
+    EXPECT_FALSE(DebugDialog::InstantResourceKill());
+    page.instantResourceKillButton->ForceClick();
+    EXPECT_EQ(page.instantResourceKillButton->GetText(), "Instant resource destruction ON");
+    EXPECT_TRUE(Green(page.instantResourceKillButton.Get()));
+    EXPECT_TRUE(Stored().instantResourceDestruction);
+    EXPECT_TRUE(DebugDialog::InstantResourceKill());
+    Project<IRemoteGameConfigSource>().CurrentRemoteGameConfig().debugEnabled = 0;
+    EXPECT_FALSE(DebugDialog::InstantResourceKill()) << "an edited save alone gives nothing";
+}
+
+TEST_F(DebugProgressInGame, RemovingTripleDamageClearsTheShopAndTheBoostThenReboots) {
+    ASSERT_NO_FATAL_FAILURE(Boot(1));
+    auto& page = Open<DebugTabResource>();
+    auto shop = Project<ISaveDataService>().LoadData<ShopSaveData>();
+    shop->tripleDamagePurchased = true;
+    shop->hubTripleDamageOffer.tripleDamageRefused = true;
+    page.removeTripleDamage->ForceClick();
+    EXPECT_TRUE(Rebooted()) << "no purchase entry: the flags still clear and it reboots";
+    shop = Project<ISaveDataService>().LoadData<ShopSaveData>();
+    EXPECT_FALSE(shop->tripleDamagePurchased);
+    EXPECT_FALSE(shop->hubTripleDamageOffer.tripleDamageRefused);
+    const auto game = Project<ISaveDataService>().LoadData<GameSaveDataV2>();
+    EXPECT_EQ(game->damageBoost.boostName.value_or(""), "Empty boost");
+    EXPECT_FALSE(game->damageBoost.enabled);
+}
+
+TEST_F(DebugProgressInGame, ChangingTheTimeAddsTheWholeSliderValuesToTheOffsetAndReboots) {
+    ASSERT_NO_FATAL_FAILURE(Boot(1));
+    auto& debugTime = Project<IDebugTimeService>();
+    auto& page = Open<DebugTabTime>();
+    EXPECT_EQ(page.targetTimeText->GetText(), "<color=green>+00d 00h 00m 00s</color>")
+        << "no offset: only the green line";
+    page.resetTimeButton->ForceClick();
+    EXPECT_FALSE(Rebooted()) << "resetting a zero offset does nothing";
+
+    debugTime.SaveDebugTime(engine::TimeSpan::FromHours(1));
+    page.dayWidget->slider->SetValue(1.0F);
+    page.hourWidget->slider->SetValue(2.7F);
+    page.secondWidget->slider->SetValue(30.0F);
+    EXPECT_EQ(page.targetTimeText->GetText(),
+              "00d 01h 00m 00s\n<color=green>+01d 02h 00m 30s</color>");
+    page.changeTimeButton->ForceClick();
+    EXPECT_EQ(debugTime.GetDebugTime(), engine::TimeSpan(1, 3, 0, 30));
+    EXPECT_EQ(Project<ITimeService>().DebugTime(), engine::TimeSpan(1, 3, 0, 30));
+    EXPECT_TRUE(Rebooted());
+}
+
+TEST_F(DebugProgressInGame, TheExpeditionsPageShowsTheNextLevelInAHubAndForcesTheEnemyLevel) {
+    ASSERT_NO_FATAL_FAILURE(Boot(1));
+    auto& page = Open<ExpeditionsPage>();
+    EXPECT_TRUE(page.completeNextExpedition->gameObject()->ActiveSelf());
+    EXPECT_FALSE(page.completeCurrentExpedition->gameObject()->ActiveSelf());
+
+    auto& zones = Project<IZonesFacade>();
+    const int completed = zones.GetCompletedLevelsAmount();
+    page.completeNextExpedition->ForceClick();
+    EXPECT_EQ(zones.GetCompletedLevelsAmount(), completed + 1);
+
+    page.enemyLevelSlider->SetValue(7.6F);
+    EXPECT_EQ(DebugTabExpeditions::DebugEnemyLevel, 7);
+    EXPECT_EQ(page.enemyLevelSliderValue->GetText(), "7");
+    page.enemyLevelSlider->SetValue(0.0F);
+    EXPECT_EQ(DebugTabExpeditions::DebugEnemyLevel, 0);
+
+    page.expeditionAutoCompleteToggle->SetIsOn(true);
+    EXPECT_TRUE(DebugDialog::IsExpeditionAutoCompleteEnabled());
+    EXPECT_TRUE(Stored().isExpeditionAutoCompleteEnabled);
+    page.expeditionAutoCompleteToggle->SetIsOn(false);
+    EXPECT_FALSE(DebugDialog::IsExpeditionAutoCompleteEnabled());
+}
+
+}  // namespace
+}  // namespace game
+
+#endif
