@@ -27,9 +27,10 @@ public:
     engine::Ref<Button> reduceButton;
     engine::Ref<engine::Slider> slider;
     int timeAmount = 1;
-    // The slider's range; the scene format carries none for the slider itself.
+    // The slider's range where the template gives one (the scene format carries none for the
+    // slider itself); equal ends leave the slider's own.
     float minValue = 0.0F;
-    float maxValue = 1.0F;
+    float maxValue = 0.0F;
 
     engine::Event<float> OnValueChanged;
 

@@ -13,7 +13,9 @@
 #include "debug/panel/LoadSaveButton.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Text.h"
 #include "persistence/migration/MerchantData.h"
 #include "persistence/records/EventsSaveData.h"
 #include "persistence/records/GameSaveDataV2.h"
@@ -62,7 +64,9 @@ TEST(DebugPresetNames, UnnumberedAndOverflowingPresetsComeFirstInTheirLoadingOrd
 class LoadSaveButtonTest : public ::testing::Test {
 protected:
     LoadSaveButtonTest() {
-        button = world.CreateGameObject("Preset")->AddComponent<LoadSaveButton>();
+        engine::GameObject* object = world.CreateGameObject("Preset");
+        world.CreateGameObject("Label", *object->transform())->AddComponent<engine::Text>();
+        button = object->AddComponent<LoadSaveButton>();
         button->Construct(saves, machine, time);
         time.serverTimeReceived = true;
         TradesSaveData trades;

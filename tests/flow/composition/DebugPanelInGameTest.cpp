@@ -11,6 +11,8 @@
 #include "debug/diagnosis/DiagnosisOverlay.h"
 #include "debug/panel/DebugCamera.h"
 #include "debug/panel/DebugDialog.h"
+#include "config/balance/TrinketsRarity.h"
+#include "config/records/EquipmentConfigs.h"
 #include "debug/panel/DebugTabGeneral.h"
 #include "economy/rewarded/IRewardedService.h"
 #include "engine/device/Clipboard.h"
@@ -25,6 +27,8 @@
 #include "engine/ui/Text.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/debug/DebugDialog.h"
+#include "foundation/contracts/items/IEquipmentFactory.h"
+#include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/persistence/DebugSaveData.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/shop/RewardAdData.h"
@@ -32,7 +36,11 @@
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/TradeSaveData.h"
 #include "persistence/records/TradesSaveData.h"
+#include "items/trinkets/ITrinketsServices.h"
+#include "liveops/battlepass/IBattlepassService.h"
+#include "persistence/records/ItemRecords.h"
 #include "player/behaviour/PlayerBehaviour.h"
+#include "player/behaviour/PlayerEquipment.h"
 #include "tests/flow/composition/DebugPanelSession.h"
 #include "ui/controls/Toggle.h"
 #include "ui/core/Button.h"
@@ -46,6 +54,8 @@ using debugpanel::DebugCamera;
 using debugpanel::DebugTabGeneral;
 using PanelDialog = debugpanel::DebugDialog;
 using panel_test::kStep;
+
+constexpr const char* kPistol = "80b66b6c-018a-4360-8d91-4834701c8ed4";
 
 class DebugPanelInGame : public panel_test::DebugPanelSession {};
 
@@ -234,6 +244,68 @@ TEST_F(DebugPanelInGame, StoredSwitchesHoldAfterARebootAndPayRewardsAtOnce) {
             "AD_REWARDED_SKIP", [&] { granted = true; }, RewardAdData{"debug_skip", -1, {-1}}),
         RewardedResult::Success);
     EXPECT_TRUE(granted);
+}
+
+// The charm controls walk every trinket the inventory record holds.
+TEST_F(DebugPanelInGame, TheCharmButtonsRaiseEveryTrinketToTheTopAndBackToNothing) {
+    ASSERT_NO_FATAL_FAILURE(Boot(1));
+    auto& trinkets = Project<ITrinketsServices>();
+    ASSERT_EQ(trinkets.GetTrinketsData().size(), 6U);
+    const int maxLevel =
+        Project<IRemoteGameConfigSource>().CurrentRemoteGameConfig().trinketsBalance.maxCharmLevel;
+    struct Case {
+        Button* button;
+        TrinketsRarity rarity;
+        int level;
+    };
+    for (const Case c : {Case{tab->unlockAllCharmUpgradesButton.Get(), TrinketsRarity::Gold_T2_3,
+                               maxLevel},
+                          Case{tab->resetAllCharmUpgradesButton.Get(), TrinketsRarity::None, 0}}) {
+        ASSERT_NE(c.button, nullptr);
+        c.button->ForceClick();
+        for (const auto& [type, data] : trinkets.GetTrinketsData()) {
+            EXPECT_EQ(data->rarity, c.rarity) << EnumText(type);
+            for (const CharmData& charm : data->charms) {
+                EXPECT_EQ(charm.level, c.level) << EnumText(type);
+            }
+        }
+    }
+}
+
+TEST_F(DebugPanelInGame, TheBattlePassButtonsFillTheSeasonAndStartItAgain) {
+    ASSERT_NO_FATAL_FAILURE(Boot(1));
+    auto& pass = Project<IBattlepassService>();
+    ASSERT_NE(pass.Season(), nullptr);
+    pass.AddExperience(5);
+    tab->completeBattlepass->ForceClick();
+    EXPECT_EQ(pass.GetExperience(), pass.GetTotalXP());
+    EXPECT_TRUE(pass.IsMaxLevelReached());
+    tab->resetBattlepass->ForceClick();
+    EXPECT_EQ(pass.GetExperience(), 0);
+    EXPECT_FALSE(pass.IsMaxLevelReached());
+}
+
+// Removed from the last piece to the first, so none is skipped; the worn piece stays.
+TEST_F(DebugPanelInGame, WipingTheInventoryLeavesOnlyWornPieces) {
+    ASSERT_NO_FATAL_FAILURE(Boot(1));
+    auto& inventory = Project<IInventory>();
+    auto& factory = Project<IEquipmentFactory>();
+    for (const char* id : {"spare-1", "worn", "spare-2", "spare-3"}) {
+        auto piece = factory.CreateEquipment(kPistol, {ItemQuality::Fine}, 1, id);
+        ASSERT_TRUE(piece.has_value());
+        inventory.AddItem(*piece, "test");
+    }
+    auto* equipment = PlayerBehaviour::Instance()->GetPlugin<PlayerEquipment>();
+    ASSERT_NE(equipment, nullptr);
+    equipment->EquipmentData().EquipItem(*inventory.FindItem("worn"));
+    const std::vector<Equipment*> worn = equipment->GatherAllEquippedItems();
+
+    tab->wipeInventoryButton->ForceClick();
+    EXPECT_EQ(inventory.Items().size(), worn.size());
+    EXPECT_NE(inventory.FindItem("worn"), nullptr);
+    for (const char* id : {"spare-1", "spare-2", "spare-3"}) {
+        EXPECT_EQ(inventory.FindItem(id), nullptr) << id;
+    }
 }
 
 TEST_F(DebugPanelInGame, TheDiagnosisOpensOverTheClosedPanel) {
