@@ -13,6 +13,9 @@
 #include "debug/panel/CreateDebugSaveDialog.h"
 #include "debug/panel/DebugSavesConfig.h"
 #include "debug/panel/DebugTabExpeditions.h"
+#include "debug/panel/DebugTabScavengers.h"
+#include "debug/panel/DebugTabScene.h"
+#include "debug/panel/DebugTabSounds.h"
 #include "debug/panel/DebugTabSaves.h"
 #include "debug/panel/LoadSaveButton.h"
 #include "debug/panel/ResourceArithmeticsDebugButton.h"
@@ -38,6 +41,9 @@ void RegisterDebugTypes(engine::TypeRegistry& types) {
     types.Register<debugpanel::DebugTabTime>("DebugTabTime");
     types.Register<debugpanel::DebugTabSaves>("DebugTabSaves");
     types.Register<debugpanel::DebugTabExpeditions>("DebugTabExpeditions");
+    types.Register<debugpanel::DebugTabScavengers>("DebugTabScavengers");
+    types.Register<debugpanel::DebugTabScene>("DebugTabScene");
+    types.Register<debugpanel::DebugTabSounds>("DebugTabSounds");
     types.Register<debugpanel::LoadSaveButton>("LoadSaveButton");
     types.Register<debugpanel::CreateDebugSaveDialog>("CreateDebugSaveDialog");
     types.Register<debugpanel::DebugSavesConfig>("DebugSavesConfig");

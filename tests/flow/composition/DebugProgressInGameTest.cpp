@@ -28,6 +28,7 @@
 #include "persistence/records/ShopSaveData.h"
 #include "persistence/records/ZombieNestsData.h"
 #include "tests/flow/composition/DebugPanelSession.h"
+#include "ui/controls/Toggle.h"
 
 // The pages that move a tester through progress, in a camp of a tools build.
 namespace game {
