@@ -11,18 +11,24 @@
 #include "debug/panel/DebugSliderWidget.h"
 #include "debug/panel/DebugTabExpeditions.h"
 #include "debug/panel/DebugTabResource.h"
+#include "debug/panel/DebugTabScene.h"
+#include "debug/panel/DebugTabSounds.h"
 #include "debug/panel/DebugTabTime.h"
 #include "debug/panel/ResourceArithmeticsDebugButton.h"
+#include "audiofx/camera/CameraBehaviour.h"
 #include "engine/format/TimeSpan.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "expeditions/IZonesFacade.h"
 #include "foundation/contracts/config/ITimeService.h"
+#include "foundation/contracts/audiofx/ICameraBehaviour.h"
 #include "foundation/contracts/debug/DebugDialog.h"
 #include "foundation/contracts/debug/DebugTabExpeditions.h"
 #include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/world/MapTypeProvider.h"
 #include "nests/IZombieNestsCoreFacade.h"
 #include "nests/core/IZombieNestsPiggyBankService.h"
+#include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/Resource.h"
 #include "persistence/records/ShopSaveData.h"
@@ -35,9 +41,12 @@ namespace game {
 namespace {
 
 using debugpanel::DebugTabResource;
+using debugpanel::DebugTabScene;
+using debugpanel::DebugTabSounds;
 using debugpanel::DebugTabTime;
 using debugpanel::ResourceArithmeticsDebugButton;
 using ExpeditionsPage = debugpanel::DebugTabExpeditions;
+using panel_test::kStep;
 
 class DebugProgressInGame : public panel_test::DebugPanelSession {
 protected:
@@ -183,6 +192,60 @@ TEST_F(DebugProgressInGame, TheExpeditionsPageShowsTheNextLevelInAHubAndForcesTh
     EXPECT_TRUE(Stored().isExpeditionAutoCompleteEnabled);
     page.expeditionAutoCompleteToggle->SetIsOn(false);
     EXPECT_FALSE(DebugDialog::IsExpeditionAutoCompleteEnabled());
+}
+
+TEST_F(DebugProgressInGame, TheMusicButtonWarnsDefiesAndRestoresItsCaptions) {
+    ASSERT_NO_FATAL_FAILURE(Boot(1));
+    auto& page = Open<DebugTabSounds>();
+    Button& music = *page.musicStateButton;
+    const std::string state = music.GetText();
+    EXPECT_EQ(state.rfind("Current music state is ", 0), 0U) << state;
+    const std::string camera = page.cameraHack->GetText();
+    for (int i = 0; i < 4; ++i) {
+        music.ForceClick();
+        EXPECT_EQ(music.GetText(), DebugTabSounds::kWarningTexts[static_cast<std::size_t>(i)]);
+    }
+    music.ForceClick();
+    EXPECT_EQ(page.disableSounds->GetText(), "NO");
+    EXPECT_EQ(page.visualDebugSounds->GetText(), "GOD");
+    EXPECT_EQ(music.GetText(), "PLEASE");
+    EXPECT_EQ(page.cameraHack->GetText(), "NO");
+    music.ForceClick();
+    EXPECT_EQ(music.GetText(), DebugTabSounds::kWarningTexts[3]) << "the captions of click 5";
+    EXPECT_EQ(page.cameraHack->GetText(), camera);
+    music.ForceClick();
+    EXPECT_EQ(music.GetText(), DebugTabSounds::kWarningTexts[4]) << "the warnings go on";
+}
+
+TEST_F(DebugProgressInGame, TheCameraSwitchWidensTheBoundsAndGivesBackThoseOfTheScene) {
+    ASSERT_NO_FATAL_FAILURE(Boot(1));
+    auto& page = Open<DebugTabSounds>();
+    auto* camera = dynamic_cast<CameraBehaviour*>(ICameraBehaviour::Instance());
+    ASSERT_NE(camera, nullptr);
+    const float minX = camera->minX;
+    const float maxZ = camera->maxZ;
+    page.cameraHack->ForceClick();
+    EXPECT_EQ(page.cameraHack->GetText(), "CAMERA BOUNDS SET to: 5K ");
+    EXPECT_TRUE(Green(page.cameraHack.Get()));
+    EXPECT_EQ(camera->minX, -5000.0F);
+    EXPECT_EQ(camera->maxZ, 5000.0F);
+    camera->SetBounds(1, 2, 3, 4);
+    page.cameraHack->ForceClick();
+    EXPECT_EQ(page.cameraHack->GetText(), "CAMERA BOUNDS SET to: VALUES IN SCENE");
+    EXPECT_EQ(camera->minX, minX) << "the bounds the scene became ready with";
+    EXPECT_EQ(camera->maxZ, maxZ);
+}
+
+TEST_F(DebugProgressInGame, ARandomExpeditionDrawsItsSeedBetweenOneAndFiveThousand) {
+    ASSERT_NO_FATAL_FAILURE(Boot(1));
+    auto& page = Open<DebugTabScene>();
+    auto& level = Project<IZonesFacade>().GetCurrentLevelSaveData();
+    page.loadRandomExpedition->ForceClick();
+    EXPECT_GE(level.seed, 1000U);
+    EXPECT_LT(level.seed, 5000U);
+    EXPECT_TRUE(session->RunUntil(
+        [&] { return Project<MapTypeProvider>().MapType() == MapType::Expedition; }, 600, kStep))
+        << "the expedition scene loads";
 }
 
 }  // namespace
