@@ -6,9 +6,9 @@
 // Only tools builds place the panel.
 #if ASHCAMP_DEBUG_TOOLS
 
-#include <nlohmann/json.hpp>
 #include <cstdint>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 

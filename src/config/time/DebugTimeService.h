@@ -18,12 +18,13 @@ class DebugTimeService final : public IDebugTimeService,
                                public engine::ITickable {
 public:
     using Deps = engine::Deps<ISaveDataService, ITimeService, IRemoteGameConfigSource>;
-    using Contracts =
-        engine::Contracts<IDebugTimeService, IAsyncInitializable, engine::ITickable>;
+    using Contracts = engine::Contracts<IDebugTimeService, IAsyncInitializable, engine::ITickable>;
 
     DebugTimeService(ISaveDataService& saveDataService, ITimeService& timeService,
                      IRemoteGameConfigSource& remoteConfig)
-        : saveDataService_(saveDataService), timeService_(timeService), remoteConfig_(remoteConfig) {}
+        : saveDataService_(saveDataService),
+          timeService_(timeService),
+          remoteConfig_(remoteConfig) {}
 
     engine::Task<void> InitializeAsync() override;
     void Tick() override;

@@ -69,9 +69,9 @@ void CreateDebugSaveDialog::CreateClicked() {
 int CreateDebugSaveDialog::CreateSaveFile(const std::string& name) {
     const std::string folder = std::string("DebugSaves/") + name;
     const SaveRecordType* types[] = {
-        &GameSaveDataV2::Type(),       &GarageSaveData::Type(),      &ShopSaveData::Type(),
-        &ChallengesSaveDataV2::Type(), &InventorySaveData::Type(),   &ExpeditionsSaveData::Type(),
-        &BattlepassData::Type(),       &MerchantData::Type(),        &TradesSaveData::Type(),
+        &GameSaveDataV2::Type(),       &GarageSaveData::Type(),    &ShopSaveData::Type(),
+        &ChallengesSaveDataV2::Type(), &InventorySaveData::Type(), &ExpeditionsSaveData::Type(),
+        &BattlepassData::Type(),       &MerchantData::Type(),      &TradesSaveData::Type(),
         &ScavengersSaveData::Type(),   &EventsSaveData::Type()};
     int written = 0;
     for (const SaveRecordType* type : types) {

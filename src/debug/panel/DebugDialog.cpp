@@ -83,8 +83,7 @@ void DebugDialog::RegisterTabs() {
         game::DebugDialog::debugTabResource = engine::Ref<IDebugResourceSwitches>(resource);
     }
     if (auto* expeditions = gameObject()->GetComponentInChildren<DebugTabExpeditions>(true)) {
-        game::DebugDialog::debugTabExpeditions =
-            engine::Ref<IDebugExpeditionSwitches>(expeditions);
+        game::DebugDialog::debugTabExpeditions = engine::Ref<IDebugExpeditionSwitches>(expeditions);
     }
 }
 

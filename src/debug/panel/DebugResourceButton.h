@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "assets/pools/IPoolable.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
-#include "assets/pools/IPoolable.h"
 #include "ui/core/Button.h"
 
 namespace engine {

@@ -41,8 +41,8 @@ std::string PresetCaption(std::string_view name) {
     std::size_t start = name.find(' ');
     while (start != std::string_view::npos) {
         const std::size_t next = name.find(' ', start + 1);
-        caption.append(name.substr(start + 1, next == std::string_view::npos ? std::string_view::npos
-                                                                               : next - start - 1));
+        caption.append(name.substr(
+            start + 1, next == std::string_view::npos ? std::string_view::npos : next - start - 1));
         caption.push_back(' ');
         start = next;
     }

@@ -10,6 +10,7 @@
 #include "config/records/ExpeditionConfigs.h"
 #include "config/records/NpcConfig.h"
 #include "config/records/ResourceConfigs.h"
+#include "debug/panel/DebugDialog.h"
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
 #include "engine/math/Color.h"
@@ -35,7 +36,6 @@
 #include "foundation/states/ILoadExpeditionStateEntry.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/Resource.h"
-#include "debug/panel/DebugDialog.h"
 #include "ui/controls/Toggle.h"
 #include "world/services/IWorldObjectsSaveService.h"
 
@@ -109,7 +109,8 @@ void DebugTabExpeditions::Awake() {
     if (SaveDataService() == nullptr) {
         return;
     }
-    const bool stored = SaveDataService()->LoadData<DebugSaveData>()->isExpeditionAutoCompleteEnabled;
+    const bool stored =
+        SaveDataService()->LoadData<DebugSaveData>()->isExpeditionAutoCompleteEnabled;
     if (Toggle* toggle = expeditionAutoCompleteToggle.Get()) {
         toggle->SetIsOnWithoutNotify(stored);
     }
@@ -132,7 +133,8 @@ void DebugTabExpeditions::Subscribe() {
     if (engine::Slider* slider = enemyLevelSlider.Get()) {
         // The scene format carries no slider range.
         slider->SetRange(0.0F, kMaxEnemyLevel);
-        slider->SetValueWithoutNotify(static_cast<float>(game::DebugTabExpeditions::DebugEnemyLevel));
+        slider->SetValueWithoutNotify(
+            static_cast<float>(game::DebugTabExpeditions::DebugEnemyLevel));
         whileEnabled_.emplace_back(slider->OnValueChanged,
                                    [this](float value) { OnEnemyLevelSliderValueChanged(value); });
     }
@@ -145,7 +147,8 @@ void DebugTabExpeditions::Subscribe() {
     on(completeNextExpedition, [this] { CompleteNextExpedition(); });
     on(completeCurrentExpedition, [this] { OnCompleteCurrentExpeditionClick(); });
     on(loadExpedition, [this] { OnLoadExpeditionClick(); });
-    on(loadRandomHotelExpedition, [this] { LoadExpedition(ExpeditionZoneName::VacationDistrict, 0); });
+    on(loadRandomHotelExpedition,
+       [this] { LoadExpedition(ExpeditionZoneName::VacationDistrict, 0); });
     on(loadRandomMallExpedition, [this] { LoadExpedition(ExpeditionZoneName::ShoppingMall, 0); });
     on(loadRandomTrainExpedition,
        [this] { LoadExpedition(ExpeditionZoneName::TrainCrash, kTrainLevelIndex); });

@@ -127,8 +127,9 @@ void DebugTabResource::Subscribe() {
     whileEnabled_.clear();
     for (const auto& ref : changeSelectedResourceAmountButtons) {
         if (ResourceArithmeticsDebugButton* button = ref.Get()) {
-            whileEnabled_.emplace_back(button->OnButtonClicked,
-                                       [this](int amount) { OnUpdateResourceAmountClicked(amount); });
+            whileEnabled_.emplace_back(button->OnButtonClicked, [this](int amount) {
+                OnUpdateResourceAmountClicked(amount);
+            });
         }
     }
     if (inventory_ != nullptr) {
@@ -245,7 +246,8 @@ void DebugTabResource::RemoveTripleDamageClick() {
     shop->tripleDamageStarted = false;
     shop->hubTripleDamageOffer = TripleDamageOfferState();
     shop->expeditionTripleDamageOffer = TripleDamageOfferState();
-    if (const auto product = configs_->GetStoreProductConfigByType(StoreProductTypeId::TripleDamage)) {
+    if (const auto product =
+            configs_->GetStoreProductConfigByType(StoreProductTypeId::TripleDamage)) {
         shop->ResetPurchaseCount(product->identifier);
     }
     SaveDataService()->SaveData(shop);

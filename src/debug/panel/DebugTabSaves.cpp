@@ -45,8 +45,8 @@ void DebugTabSaves::Subscribe() {
         createClicked_ =
             engine::ScopedSubscription(create->OnClick, [this] { CreateSaveButtonClicked(); });
     }
-    if (auto* dialog = UIManager() != nullptr ? UIManager()->GetDialog<CreateDebugSaveDialog>()
-                                              : nullptr) {
+    if (auto* dialog =
+            UIManager() != nullptr ? UIManager()->GetDialog<CreateDebugSaveDialog>() : nullptr) {
         saveCreated_ =
             engine::ScopedSubscription(dialog->OnSaveCreated, [this] { RefreshDebugButtons(); });
     }
@@ -87,7 +87,8 @@ void DebugTabSaves::RefreshDebugButtons() {
     if (pool == nullptr) {
         return;
     }
-    for (LoadSaveButton* button : pool->gameObject()->GetComponentsInChildren<LoadSaveButton>(false)) {
+    for (LoadSaveButton* button :
+         pool->gameObject()->GetComponentsInChildren<LoadSaveButton>(false)) {
         button->gameObject()->SetActive(false);
     }
     std::vector<Preset> presets = LoadPresets();

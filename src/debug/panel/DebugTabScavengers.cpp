@@ -86,7 +86,8 @@ void DebugTabScavengers::Update() {
     }
     const bool shown = dialog->IsActive();
     for (const auto* button : {&increaseLevel, &decreaseLevel}) {
-        if (Button* control = button->Get(); control != nullptr && control->Interactable() == shown) {
+        if (Button* control = button->Get();
+            control != nullptr && control->Interactable() == shown) {
             control->SetInteractable(!shown);
         }
     }

@@ -67,7 +67,8 @@ void DebugTabSounds::Setup() {
             state = system->CurrentState()->name;
         }
         music->SetText("Current music state is " + state);
-        subscriptions_.emplace_back(music->OnClick, [this, music] { DoNotClickMusicButton(*music); });
+        subscriptions_.emplace_back(music->OnClick,
+                                    [this, music] { DoNotClickMusicButton(*music); });
     }
     if (Button* hack = cameraHack.Get()) {
         hack->SetText("TEMP SET CAMERA BOUNDS TO 5K");

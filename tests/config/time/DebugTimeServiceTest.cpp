@@ -51,8 +51,8 @@ TEST(DebugTimeService, OnlyAnEnabledConfigurationShiftsTheClock) {
         int landed;
         bool shifted;
     };
-    for (const Case c : {Case{0, 0, false}, Case{2, 2, false}, Case{0, 1, true},
-                         Case{1, 1, true}, Case{-1, 1, true}}) {
+    for (const Case c : {Case{0, 0, false}, Case{2, 2, false}, Case{0, 1, true}, Case{1, 1, true},
+                         Case{-1, 1, true}}) {
         SCOPED_TRACE(testing::Message() << c.atStart << " then " << c.landed);
         DebugClock clock(c.atStart);
         EXPECT_TRUE(clock.debug.InitializeAsync().IsCompleted());

@@ -58,7 +58,8 @@ TEST(DebugPresetNames, UnnumberedAndOverflowingPresetsComeFirstInTheirLoadingOrd
     for (const auto& preset : presets) {
         order.push_back(preset.first);
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"c", "99999999999999999999 d", "2 b", "2 e", "10 a"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"c", "99999999999999999999 d", "2 b", "2 e", "10 a"}));
 }
 
 class LoadSaveButtonTest : public ::testing::Test {

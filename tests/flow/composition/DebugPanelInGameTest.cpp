@@ -7,12 +7,12 @@
 #include <string>
 
 #include "config/IRemoteGameConfigSource.h"
+#include "config/balance/TrinketsRarity.h"
+#include "config/records/EquipmentConfigs.h"
 #include "debug/IDiagnosisOverlay.h"
 #include "debug/diagnosis/DiagnosisOverlay.h"
 #include "debug/panel/DebugCamera.h"
 #include "debug/panel/DebugDialog.h"
-#include "config/balance/TrinketsRarity.h"
-#include "config/records/EquipmentConfigs.h"
 #include "debug/panel/DebugTabGeneral.h"
 #include "economy/rewarded/IRewardedService.h"
 #include "engine/device/Clipboard.h"
@@ -33,12 +33,12 @@
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/shop/RewardAdData.h"
 #include "foundation/states/IGameStateMachine.h"
-#include "persistence/records/GameSaveDataV2.h"
-#include "persistence/records/TradeSaveData.h"
-#include "persistence/records/TradesSaveData.h"
 #include "items/trinkets/ITrinketsServices.h"
 #include "liveops/battlepass/IBattlepassService.h"
+#include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/ItemRecords.h"
+#include "persistence/records/TradeSaveData.h"
+#include "persistence/records/TradesSaveData.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "player/behaviour/PlayerEquipment.h"
 #include "tests/flow/composition/DebugPanelSession.h"
@@ -258,9 +258,9 @@ TEST_F(DebugPanelInGame, TheCharmButtonsRaiseEveryTrinketToTheTopAndBackToNothin
         TrinketsRarity rarity;
         int level;
     };
-    for (const Case c : {Case{tab->unlockAllCharmUpgradesButton.Get(), TrinketsRarity::Gold_T2_3,
-                               maxLevel},
-                          Case{tab->resetAllCharmUpgradesButton.Get(), TrinketsRarity::None, 0}}) {
+    for (const Case c :
+         {Case{tab->unlockAllCharmUpgradesButton.Get(), TrinketsRarity::Gold_T2_3, maxLevel},
+          Case{tab->resetAllCharmUpgradesButton.Get(), TrinketsRarity::None, 0}}) {
         ASSERT_NE(c.button, nullptr);
         c.button->ForceClick();
         for (const auto& [type, data] : trinkets.GetTrinketsData()) {

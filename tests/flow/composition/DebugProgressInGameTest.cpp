@@ -7,6 +7,7 @@
 #include <numeric>
 #include <string>
 
+#include "audiofx/camera/CameraBehaviour.h"
 #include "config/time/IDebugTimeService.h"
 #include "debug/panel/DebugSliderWidget.h"
 #include "debug/panel/DebugTabExpeditions.h"
@@ -15,13 +16,12 @@
 #include "debug/panel/DebugTabSounds.h"
 #include "debug/panel/DebugTabTime.h"
 #include "debug/panel/ResourceArithmeticsDebugButton.h"
-#include "audiofx/camera/CameraBehaviour.h"
 #include "engine/format/TimeSpan.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "expeditions/IZonesFacade.h"
-#include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/audiofx/ICameraBehaviour.h"
+#include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/debug/DebugDialog.h"
 #include "foundation/contracts/debug/DebugTabExpeditions.h"
 #include "foundation/contracts/items/IInventory.h"

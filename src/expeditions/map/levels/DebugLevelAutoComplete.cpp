@@ -18,11 +18,12 @@
 
 namespace game {
 
-bool DebugLevelAutoComplete::TryComplete(LevelEntry& entry, ExpeditionZoneName zone,
-                                         int levelIndex, const ExpeditionLevelConfigEditor* level,
+bool DebugLevelAutoComplete::TryComplete(LevelEntry& entry, ExpeditionZoneName zone, int levelIndex,
+                                         const ExpeditionLevelConfigEditor* level,
                                          const std::function<void()>& reopenLevels) const {
     if (!DebugDialog::IsExpeditionAutoCompleteEnabled() || level == nullptr ||
-        zones.IsLevelCompleted(zone, levelIndex) || !entry.HaveEnoughCombatPower(zone, levelIndex)) {
+        zones.IsLevelCompleted(zone, levelIndex) ||
+        !entry.HaveEnoughCombatPower(zone, levelIndex)) {
         return false;
     }
     zones.CompleteNextExpedition();

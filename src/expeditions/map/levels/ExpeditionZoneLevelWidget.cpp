@@ -287,8 +287,9 @@ void ExpeditionZoneLevelWidget::OnEnterLevelClicked() {
     }
     LevelEntry entry(*inventory_, *paidProducts_, *playerCalculator_, *zonesFacade_, *entryFee_);
 #if ASHCAMP_DEBUG_TOOLS
-    const DebugLevelAutoComplete autoComplete{*zonesFacade_, *inventory_, *worldObjects_, *assets_,
-                                              *npcService_, npcSaving_, gameStateMachine_};
+    const DebugLevelAutoComplete autoComplete{*zonesFacade_,    *inventory_,  *worldObjects_,
+                                              *assets_,         *npcService_, npcSaving_,
+                                              gameStateMachine_};
     const engine::Ref<ExpeditionZoneLevelsDialog> owner(owner_);
     const ExpeditionZoneName zone = zoneName_;
     if (autoComplete.TryComplete(entry, zoneName_, levelIndex_, LevelConfig(), [owner, zone] {

@@ -69,10 +69,18 @@ public:
                             bool forcedSmoothScroll);
     void SetWidgetsInteractive(bool interactable);
 
-    const std::vector<engine::Ref<ExpeditionZoneLevelWidget>>& Cards() const { return cards_; }
-    int HighestUnlockedLevelIndex() const { return highestUnlockedLevelIndex_; }
-    const LevelsFocus& LastFocus() const { return focus_; }
-    ExpeditionZoneName CurrentZone() const { return currentExpeditionName_; }
+    const std::vector<engine::Ref<ExpeditionZoneLevelWidget>>& Cards() const {
+        return cards_;
+    }
+    int HighestUnlockedLevelIndex() const {
+        return highestUnlockedLevelIndex_;
+    }
+    const LevelsFocus& LastFocus() const {
+        return focus_;
+    }
+    ExpeditionZoneName CurrentZone() const {
+        return currentExpeditionName_;
+    }
 
 private:
     engine::Task<void> SetupLevelWidgets(ExpeditionZoneName zoneName, int levelsCount);
