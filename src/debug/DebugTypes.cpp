@@ -17,6 +17,7 @@
 #include "debug/panel/DebugTabScene.h"
 #include "debug/panel/DebugTabSounds.h"
 #include "debug/panel/DebugTabTime.h"
+#include "debug/panel/DebugTabZombieNests.h"
 #include "debug/panel/LoadSaveButton.h"
 #include "debug/panel/ResourceArithmeticsDebugButton.h"
 #include "debug/tools/DebugErrorHandler.h"
@@ -44,6 +45,7 @@ void RegisterDebugTypes(engine::TypeRegistry& types) {
     types.Register<debugpanel::DebugTabScavengers>("DebugTabScavengers");
     types.Register<debugpanel::DebugTabScene>("DebugTabScene");
     types.Register<debugpanel::DebugTabSounds>("DebugTabSounds");
+    types.Register<debugpanel::DebugTabZombieNests>("DebugTabZombieNests");
     types.Register<debugpanel::LoadSaveButton>("LoadSaveButton");
     types.Register<debugpanel::CreateDebugSaveDialog>("CreateDebugSaveDialog");
     types.Register<debugpanel::DebugSavesConfig>("DebugSavesConfig");

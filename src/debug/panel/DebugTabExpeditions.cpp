@@ -6,17 +6,24 @@
 #include <string>
 
 #include "assets/IAssets.h"
+#include "combat/bosses/IBossFacade.h"
+#include "combat/bosses/IBossRewardsService.h"
 #include "config/IConfigsService.h"
+#include "config/records/BossLevelConfig.h"
 #include "config/records/ExpeditionConfigs.h"
+#include "config/records/ItemPack.h"
+#include "config/records/LootTableConfig.h"
 #include "config/records/NpcConfig.h"
 #include "config/records/ResourceConfigs.h"
 #include "debug/panel/DebugDialog.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/di/Instantiator.h"
 #include "engine/math/Color.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/schema/Schema.h"
+#include "engine/tasks/Waits.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -25,6 +32,7 @@
 #include "expeditions/progress/IExpeditionProgress.h"
 #include "expeditions/zones/LevelUniqueItems.h"
 #include "foundation/contracts/debug/DebugTabExpeditions.h"
+#include "foundation/contracts/economy/ILootDropService.h"
 #include "foundation/contracts/expeditions/ExpeditionType.h"
 #include "foundation/contracts/hub/INpcSaving.h"
 #include "foundation/contracts/items/IInventory.h"
@@ -83,6 +91,13 @@ void DebugTabExpeditions::Describe(engine::Schema<DebugTabExpeditions>& s) {
 void DebugTabExpeditions::InjectFrom(engine::IInstantiator& instantiator) {
     DebugTab::InjectFrom(instantiator);
     instantiator.InjectMethod(*this, &DebugTabExpeditions::ConstructExpeditions);
+    instantiator.InjectMethod(*this, &DebugTabExpeditions::ConstructBossLoot);
+}
+
+void DebugTabExpeditions::ConstructBossLoot(IBossFacade& bossFacade,
+                                            ILootDropService& lootDropService) {
+    bosses_ = &bossFacade;
+    loot_ = &lootDropService;
 }
 
 void DebugTabExpeditions::ConstructExpeditions(
@@ -158,6 +173,7 @@ void DebugTabExpeditions::Subscribe() {
     on(loadRandomMovieStudioExpedition,
        [this] { LoadExpedition(ExpeditionZoneName::MovieStudio, 0); });
     on(openAllChests, [this] { HandleOpenAllChests(); });
+    on(unlockAllBossLootButton, [this] { OnUnlockCurrentBossRareLootClicked(); });
     if (Toggle* toggle = expeditionAutoCompleteToggle.Get()) {
         whileEnabled_.emplace_back(toggle->OnValueChanged,
                                    [this](bool value) { ToggleExpeditionAutoComplete(value); });
@@ -258,6 +274,56 @@ void DebugTabExpeditions::HandleOpenAllChests() {
         if (chest->gameObject()->ActiveInHierarchy() && !chest->IsOpened()) {
             chest->Open();
         }
+    }
+}
+
+void DebugTabExpeditions::OnUnlockCurrentBossRareLootClicked() {
+    UnlockCurrentBossRareLoot().Forget();
+}
+
+// Each granted draw drops one more of the boss's limited rewards at its arena; the draw the
+// service hands out is marked taken without dropping, as the loot service draws its own.
+engine::Task<void> DebugTabExpeditions::UnlockCurrentBossRareLoot() {
+    const engine::LifetimeWatch alive = Watch();
+    IBossRewardsService& rewards = bosses_->Rewards();
+    const engine::Task<std::shared_ptr<const BossLevelConfig>> lastBoss =
+        rewards.GetLastNotCompletedBoss({});
+    const std::shared_ptr<const BossLevelConfig> boss = co_await lastBoss;
+    if (alive.Expired() || boss == nullptr) {
+        co_return;
+    }
+    const engine::Task<bool> firstCheck = rewards.IsAllLimitedRewardsGranted(boss->enemyType, {});
+    bool granted = co_await firstCheck;
+    for (int draw = 0; !granted && draw < kMaxBossLootDraws; ++draw) {
+        const engine::Task<void> frame = engine::NextFrame();
+        co_await frame;
+        if (alive.Expired()) {
+            co_return;
+        }
+        const engine::Task<std::shared_ptr<const ItemPack>> drawn =
+            rewards.GetRandomAvailableLimitedReward(boss->enemyType, kBossLootDifficulty);
+        const std::shared_ptr<const ItemPack> pack = co_await drawn;
+        if (alive.Expired()) {
+            co_return;
+        }
+        if (pack == nullptr) {
+            continue;
+        }
+        rewards.MarkLimitedRewardAsTaken(boss->enemyType, *pack);
+        const engine::Task<void> dropped =
+            loot_->DropBossLoot(boss->enemyType, kBossLootDifficulty,
+                                std::make_shared<const LootTableConfig>(), boss->arenaOffset, 0.0F);
+        co_await dropped;
+        if (alive.Expired()) {
+            co_return;
+        }
+        const engine::Task<bool> check = rewards.IsAllLimitedRewardsGranted(boss->enemyType, {});
+        granted = co_await check;
+    }
+    if (!granted && !alive.Expired()) {
+        engine::log::Warning("[DebugTabExpeditions] " + EnumText(boss->enemyType) +
+                             ": limited rewards remain after " + std::to_string(kMaxBossLootDraws) +
+                             " draws");
     }
 }
 

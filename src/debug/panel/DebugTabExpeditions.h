@@ -9,6 +9,7 @@
 #include "debug/panel/DebugTab.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
+#include "engine/tasks/Task.h"
 #include "foundation/contracts/debug/DebugDialog.h"
 #include "foundation/contracts/expeditions/ExpeditionZoneName.h"
 
@@ -19,6 +20,8 @@ class Text;
 
 namespace game {
 class IAssets;
+class IBossFacade;
+class ILootDropService;
 class IConfigsService;
 class IExpeditionProgress;
 class IInventory;
@@ -56,6 +59,9 @@ public:
 
     static constexpr float kMaxEnemyLevel = 100.0F;
     static constexpr int kTrainLevelIndex = 5;
+    static constexpr int kBossLootDifficulty = 10;
+    // One draw a frame; the draws can keep failing while rewards remain.
+    static constexpr int kMaxBossLootDraws = 100;
 
     static void Describe(engine::Schema<DebugTabExpeditions>& s);
 
@@ -67,6 +73,7 @@ public:
                               ILoadExpeditionStateEntry& expeditionLoading,
                               std::vector<INpcSaving*> npcSaving,
                               std::vector<IExpeditionProgress*> expeditionProgress);
+    void ConstructBossLoot(IBossFacade& bossFacade, ILootDropService& lootDropService);
 
     bool IsExpeditionAutoCompleteEnabled() const override;
     bool InExpedition() const;
@@ -79,6 +86,8 @@ public:
     void LoadExpedition(ExpeditionZoneName zoneName, int levelIndex);
     void OnLoadExpeditionClick();
     void HandleOpenAllChests();
+    void OnUnlockCurrentBossRareLootClicked();
+    engine::Task<void> UnlockCurrentBossRareLoot();
 
 protected:
     void Awake() override;
@@ -98,6 +107,8 @@ private:
     ILoadExpeditionStateEntry* expeditionLoading_ = nullptr;
     INpcSaving* npcSaving_ = nullptr;
     IExpeditionProgress* expeditionProgress_ = nullptr;
+    IBossFacade* bosses_ = nullptr;
+    ILootDropService* loot_ = nullptr;
     bool autoComplete_ = false;
     std::vector<engine::ScopedSubscription> whileEnabled_;
 };

@@ -15,8 +15,10 @@
 #include "debug/panel/DebugTabScene.h"
 #include "debug/panel/DebugTabSounds.h"
 #include "debug/panel/DebugTabTime.h"
+#include "debug/panel/DebugTabZombieNests.h"
 #include "debug/panel/ResourceArithmeticsDebugButton.h"
 #include "engine/format/TimeSpan.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "expeditions/IZonesFacade.h"
@@ -27,6 +29,7 @@
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "nests/IZombieNestsCoreFacade.h"
+#include "nests/core/IZombieNestsLevels.h"
 #include "nests/core/IZombieNestsPiggyBankService.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/GameSaveDataV2.h"
@@ -44,6 +47,7 @@ using debugpanel::DebugTabResource;
 using debugpanel::DebugTabScene;
 using debugpanel::DebugTabSounds;
 using debugpanel::DebugTabTime;
+using debugpanel::DebugTabZombieNests;
 using debugpanel::ResourceArithmeticsDebugButton;
 using ExpeditionsPage = debugpanel::DebugTabExpeditions;
 using panel_test::kStep;
@@ -246,6 +250,41 @@ TEST_F(DebugProgressInGame, ARandomExpeditionDrawsItsSeedBetweenOneAndFiveThousa
     EXPECT_TRUE(session->RunUntil(
         [&] { return Project<MapTypeProvider>().MapType() == MapType::Expedition; }, 600, kStep))
         << "the expedition scene loads";
+}
+
+TEST_F(DebugProgressInGame, TheNestLevelFieldStaysWithinTheLevelsAndLettersAreEmptiedAtStart) {
+    ASSERT_NO_FATAL_FAILURE(Boot(1));
+    auto& page = Open<DebugTabZombieNests>();
+    ASSERT_TRUE(page.loadSpecificLevelButton->gameObject()->ActiveSelf()) << "no nest runs";
+    EXPECT_FALSE(page.finishCurrentZombieNest->gameObject()->ActiveSelf());
+    engine::InputField& field = *page.loadSpecificLevelField;
+    const int total = Project<IZombieNestsCoreFacade>().Levels().GetTotalLevelsCount();
+    ASSERT_GT(total, 1);
+    const struct Case {
+        std::string typed;
+        std::string kept;
+    } cases[] = {
+        {"0", "1"}, {"-4", "1"}, {"99999", std::to_string(total)}, {"3", "3"}, {"abc", "abc"}};
+    for (const Case& c : cases) {
+        field.SetText(c.typed);
+        EXPECT_EQ(field.GetText(), c.kept) << c.typed;
+    }
+    page.loadSpecificLevelButton->ForceClick();
+    EXPECT_EQ(field.GetText(), "");
+    EXPECT_FALSE(Project<IZombieNestsCoreFacade>().GlobalProgress().IsNestsActive());
+}
+
+TEST_F(DebugProgressInGame, CompletingAllNestLevelsLeavesOnlyTheLastOpen) {
+    ASSERT_NO_FATAL_FAILURE(Boot(1));
+    auto& page = Open<DebugTabZombieNests>();
+    auto& levels = Project<IZombieNestsCoreFacade>().Levels();
+    const int total = levels.GetTotalLevelsCount();
+    page.completeAllLevelsButton->ForceClick();
+    for (int level = 1; level < total; ++level) {
+        EXPECT_TRUE(levels.IsLevelCompleted(level)) << level;
+    }
+    EXPECT_FALSE(levels.IsLevelCompleted(total));
+    EXPECT_FALSE(panel->IsActive()) << "the panel closes";
 }
 
 }  // namespace
