@@ -4,20 +4,27 @@
 
 #if ASHCAMP_DEBUG_TOOLS
 
+#include <algorithm>
 #include <numeric>
 #include <string>
 
+#include "assets/pools/GameObjectPool.h"
 #include "audiofx/camera/CameraBehaviour.h"
+#include "config/records/ExpeditionConfigs.h"
 #include "config/time/IDebugTimeService.h"
+#include "debug/panel/DebugResourceButton.h"
 #include "debug/panel/DebugSliderWidget.h"
 #include "debug/panel/DebugTabExpeditions.h"
 #include "debug/panel/DebugTabResource.h"
+#include "debug/panel/DebugTabSaves.h"
 #include "debug/panel/DebugTabScene.h"
 #include "debug/panel/DebugTabSounds.h"
 #include "debug/panel/DebugTabTime.h"
 #include "debug/panel/DebugTabZombieNests.h"
+#include "debug/panel/LoadSaveButton.h"
 #include "debug/panel/ResourceArithmeticsDebugButton.h"
 #include "engine/format/TimeSpan.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -28,6 +35,7 @@
 #include "foundation/contracts/debug/DebugTabExpeditions.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
+#include "foundation/utils/NumberText.h"
 #include "nests/IZombieNestsCoreFacade.h"
 #include "nests/core/IZombieNestsLevels.h"
 #include "nests/core/IZombieNestsPiggyBankService.h"
@@ -43,11 +51,14 @@
 namespace game {
 namespace {
 
+using debugpanel::DebugResourceButton;
 using debugpanel::DebugTabResource;
+using debugpanel::DebugTabSaves;
 using debugpanel::DebugTabScene;
 using debugpanel::DebugTabSounds;
 using debugpanel::DebugTabTime;
 using debugpanel::DebugTabZombieNests;
+using debugpanel::LoadSaveButton;
 using debugpanel::ResourceArithmeticsDebugButton;
 using ExpeditionsPage = debugpanel::DebugTabExpeditions;
 using panel_test::kStep;
@@ -106,6 +117,29 @@ TEST_F(DebugProgressInGame, TheAmountButtonsAddAndSpendTheSelectedResourceNeverB
     EXPECT_EQ(page.selectedResourceAmount->GetText(), "1000");
     page.wipeSelectedResource->ForceClick();
     EXPECT_EQ(wood.Amount(), 0);
+}
+
+// The list holds one button per material, named by its key; a tap selects it.
+TEST_F(DebugProgressInGame, TheListShowsAmountsInFullBelowTenThousandAndSelectsOnATap) {
+    ASSERT_NO_FATAL_FAILURE(Boot(1));
+    auto& page = Open<DebugTabResource>();
+    DebugResourceButton* woodButton = nullptr;
+    for (DebugResourceButton* button :
+         page.gameObjectPool->gameObject()->GetComponentsInChildren<DebugResourceButton>()) {
+        if (button->Key() == "Wood") {
+            woodButton = button;
+        }
+    }
+    ASSERT_NE(woodButton, nullptr);
+    EXPECT_EQ(woodButton->gameObject()->Name(), "Wood");
+    Resource& wood = Held("Wood");
+    wood.Add(9999 - wood.Amount(), "test");
+    EXPECT_EQ(woodButton->amountText->GetText(), "9999");
+    wood.Add(1, "test");
+    EXPECT_EQ(woodButton->amountText->GetText(), Extensions::ToPrettyNumber(10000, 10000));
+    EXPECT_NE(woodButton->amountText->GetText(), "10000");
+    woodButton->ForceClick();
+    EXPECT_EQ(page.SelectedResource(), "Wood");
 }
 
 TEST_F(DebugProgressInGame, AddedMutagenAlsoFillsThePiggyBankAndSpendingLeavesIt) {
@@ -196,6 +230,41 @@ TEST_F(DebugProgressInGame, TheExpeditionsPageShowsTheNextLevelInAHubAndForcesTh
     EXPECT_TRUE(Stored().isExpeditionAutoCompleteEnabled);
     page.expeditionAutoCompleteToggle->SetIsOn(false);
     EXPECT_FALSE(DebugDialog::IsExpeditionAutoCompleteEnabled());
+}
+
+TEST_F(DebugProgressInGame, ReopeningTheSavesPageListsEachShippedPresetOnceInOrder) {
+    ASSERT_NO_FATAL_FAILURE(Boot(1));
+    for (int opening = 0; opening < 2; ++opening) {
+        auto& page = Open<DebugTabSaves>();
+        std::vector<std::string> listed;
+        for (LoadSaveButton* button :
+             page.gameObjectPool->gameObject()->GetComponentsInChildren<LoadSaveButton>()) {
+            listed.push_back(button->PresetName());
+        }
+        EXPECT_EQ(listed, (std::vector<std::string>{"1 Garage ready", "2 First expedition"}))
+            << "opening " << opening;
+        EXPECT_FALSE(page.createSaveButton->gameObject()->ActiveSelf());
+        panel->Close();
+        Frames(30);
+    }
+}
+
+// The train's load button asks for level index 5, which the shipped zone may lack: the
+// loading then logs it and play goes back to the camp.
+TEST_F(DebugProgressInGame, TheTrainButtonLoadsLevelIndexFiveOfTheTrainCrash) {
+    ASSERT_NO_FATAL_FAILURE(Boot(1));
+    auto& page = Open<ExpeditionsPage>();
+    auto& zones = Project<IZonesFacade>();
+    page.loadRandomTrainExpedition->ForceClick();
+    EXPECT_EQ(zones.CurrentLevelIndex(), 5);
+    ASSERT_NE(zones.GetCurrentZoneConfig(), nullptr);
+    EXPECT_EQ(zones.GetCurrentZoneConfig()->ZoneName, ExpeditionZoneName::TrainCrash);
+    const auto played = [this] {
+        return std::count(states.begin(), states.end(), "HarvestingState");
+    };
+    const auto before = played();
+    ASSERT_TRUE(session->RunUntil([&] { return played() > before; }, 900, kStep));
+    EXPECT_EQ(Project<MapTypeProvider>().MapType(), MapType::CampHub);
 }
 
 TEST_F(DebugProgressInGame, TheMusicButtonWarnsDefiesAndRestoresItsCaptions) {
