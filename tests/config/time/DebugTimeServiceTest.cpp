@@ -4,12 +4,15 @@
 #include "config/time/DebugTimeService.h"
 #include "config/time/TimeRig.h"
 #include "foundation/contracts/persistence/DebugSaveData.h"
+#include "foundation/utils/DebugToolsBuild.h"
 #include "support/FakeSaveDataService.h"
 
 namespace time_test {
 namespace {
 
 constexpr int kStart = 1'700'000'000;
+// A player build never shifts the clock.
+constexpr bool kTools = ASHCAMP_DEBUG_TOOLS;
 
 struct DebugClock {
     explicit DebugClock(int debugEnabled) {
@@ -25,6 +28,9 @@ struct DebugClock {
 };
 
 TEST(DebugTimeService, TheStoredOffsetMovesTheClockFromStartAndOnEveryChange) {
+    if (!kTools) {
+        GTEST_SKIP() << "a build without the debug tools";
+    }
     DebugClock clock(1);
     int changes = 0;
     clock.debug.OnDebugTimeChanged().Subscribe([&] { ++changes; });
@@ -57,12 +63,12 @@ TEST(DebugTimeService, OnlyAnEnabledConfigurationShiftsTheClock) {
         DebugClock clock(c.atStart);
         EXPECT_TRUE(clock.debug.InitializeAsync().IsCompleted());
         EXPECT_EQ(clock.time.DebugTime(),
-                  c.atStart == 1 ? engine::TimeSpan::FromHours(5) : engine::TimeSpan());
+                  kTools && c.atStart == 1 ? engine::TimeSpan::FromHours(5) : engine::TimeSpan());
         clock.debug.Tick();
         clock.remote.config.debugEnabled = c.landed;
         clock.debug.Tick();
         EXPECT_EQ(clock.time.DebugTime(),
-                  c.shifted ? engine::TimeSpan::FromHours(5) : engine::TimeSpan());
+                  kTools && c.shifted ? engine::TimeSpan::FromHours(5) : engine::TimeSpan());
         EXPECT_EQ(clock.debug.GetDebugTime(), engine::TimeSpan::FromHours(5));
     }
 }
