@@ -4,6 +4,7 @@
 
 #if ASHCAMP_DEBUG_TOOLS
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -52,6 +53,11 @@ protected:
     IUIManager* UIManager() const { return uiManager_; }
     // The maker's values enable debugging: only then do a tab's stored switches count.
     bool DebuggingEnabled() const;
+    // Attaches the handler to the button's click, held in `into`; a missing button gets none.
+    static void WhenClicked(std::vector<engine::ScopedSubscription>& into,
+                            const engine::Ref<Button>& button, std::function<void()> handler);
+    // A switch shows its state by its own image: green on, red off.
+    static void ShowSwitch(engine::Component* control, bool on);
 
 private:
     std::vector<engine::Ref<DebugTab>> tabs_;

@@ -52,8 +52,6 @@ namespace game::debugpanel {
 namespace {
 
 constexpr const char* kGrantSource = "debug";
-constexpr engine::Color kSwitchOn{0.0F, 1.0F, 0.0F, 1.0F};
-constexpr engine::Color kSwitchOff{1.0F, 0.0F, 0.0F, 1.0F};
 
 template <typename T>
 T* FirstOf(const std::vector<T*>& all) {
@@ -153,10 +151,8 @@ void DebugTabExpeditions::Subscribe() {
         whileEnabled_.emplace_back(slider->OnValueChanged,
                                    [this](float value) { OnEnemyLevelSliderValueChanged(value); });
     }
-    const auto on = [this](const engine::Ref<Button>& button, auto handler) {
-        if (Button* control = button.Get()) {
-            whileEnabled_.emplace_back(control->OnClick, handler);
-        }
+    const auto on = [this](const engine::Ref<Button>& button, std::function<void()> handler) {
+        WhenClicked(whileEnabled_, button, std::move(handler));
     };
     on(completeAllExpeditions, [this] { OnCompleteAllExpeditionsClick(); });
     on(completeNextExpedition, [this] { CompleteNextExpedition(); });
@@ -187,11 +183,7 @@ void DebugTabExpeditions::Unsubscribe() {
 
 void DebugTabExpeditions::ToggleExpeditionAutoComplete(bool value) {
     autoComplete_ = value;
-    if (Toggle* toggle = expeditionAutoCompleteToggle.Get()) {
-        if (auto* image = toggle->GetComponent<engine::Image>()) {
-            image->SetColor(value ? kSwitchOn : kSwitchOff);
-        }
-    }
+    ShowSwitch(expeditionAutoCompleteToggle.Get(), value);
     const auto record = SaveDataService()->LoadData<DebugSaveData>();
     record->isExpeditionAutoCompleteEnabled = value;
     SaveDataService()->SaveData(record);

@@ -69,23 +69,12 @@ namespace game::debugpanel {
 
 namespace {
 
-constexpr engine::Color kOn{0.0F, 1.0F, 0.0F, 1.0F};
-constexpr engine::Color kOff{1.0F, 0.0F, 0.0F, 1.0F};
 constexpr const char* kTutorial = "BreakingResourceTutorial";
 constexpr const char* kDebugSource = "debug";
 
 template <typename T>
 T* First(const std::vector<T*>& all) {
     return all.empty() ? nullptr : all.front();
-}
-
-void Colour(engine::Component* control, bool on) {
-    if (control == nullptr) {
-        return;
-    }
-    if (auto* image = control->GetComponent<engine::Image>()) {
-        image->SetColor(on ? kOn : kOff);
-    }
 }
 
 }  // namespace
@@ -182,9 +171,7 @@ void DebugTabGeneral::ConstructTabGeneral(
 }
 
 void DebugTabGeneral::On(const engine::Ref<Button>& button, std::function<void()> handler) {
-    if (Button* control = button.Get()) {
-        subscriptions_.emplace_back(control->OnClick, std::move(handler));
-    }
+    WhenClicked(subscriptions_, button, std::move(handler));
 }
 
 void DebugTabGeneral::Setup() {
@@ -205,7 +192,7 @@ void DebugTabGeneral::Setup() {
     }
     if (Toggle* toggle = disableCloudConnectionToggle.Get()) {
         toggle->SetIsOnWithoutNotify(record->isCloudConnectionDisabled);
-        Colour(toggle, toggle->IsOn());
+        ShowSwitch(toggle, toggle->IsOn());
         subscriptions_.emplace_back(toggle->OnValueChanged,
                                     [this](bool value) { CloudToggleChanged(value); });
     }
@@ -266,9 +253,9 @@ void DebugTabGeneral::Setup() {
     On(completeBattlepass, [this] { CompleteBattlepass(); });
     On(resetBattlepass, [this] { ResetBattlepass(); });
     On(disableNoAdsButton, [this] { DisableNoAds(); });
-    Colour(toggleRagdoll.Get(), toggleRagdolls_);
+    ShowSwitch(toggleRagdoll.Get(), toggleRagdolls_);
     if (light_ != nullptr) {
-        Colour(enableDarknessButton.Get(), light_->IsActive());
+        ShowSwitch(enableDarknessButton.Get(), light_->IsActive());
     }
     interstitialDialog_ =
         engine::Ref<InterstitialDialog>(UIManager()->GetDialog<InterstitialDialog>());
@@ -302,16 +289,16 @@ void DebugTabGeneral::ApplyStoredSwitches(const DebugSaveData& record) {
     if (auto* objectives = UIManager()->GetDialog<ObjectiveDialog>()) {
         objectives->ToggleDebugLabel(showObjectiveLabel_);
     }
-    Colour(toggleObjectiveEventLabel.Get(), showObjectiveLabel_);
+    ShowSwitch(toggleObjectiveEventLabel.Get(), showObjectiveLabel_);
     showSpeedInfo_ = record.displaySpeedInfo;
     ShowSpeedInfoState();
     interstitialsDisabled_ = record.interstitialsOff;
     if (InterstitialDialog* dialog = interstitialDialog_.Get()) {
         dialog->ToggleInterstitials(!interstitialsDisabled_);
     }
-    Colour(toggleInterstitialButton.Get(), interstitialsDisabled_);
+    ShowSwitch(toggleInterstitialButton.Get(), interstitialsDisabled_);
     forceRewards_ = record.freeRewards;
-    Colour(noAdRewardButton.Get(), forceRewards_);
+    ShowSwitch(noAdRewardButton.Get(), forceRewards_);
     if (engine::Slider* slider = moveSpeedSlider.Get()) {
         // The scene format carries no slider range: the addition spans 0 to 5 units a second.
         slider->SetRange(0.0F, kMaxSpeedAddition);
@@ -371,7 +358,7 @@ void DebugTabGeneral::ToggleObjectiveLabel() {
         return;
     }
     objectives->ToggleDebugLabel(showObjectiveLabel_);
-    Colour(toggleObjectiveEventLabel.Get(), showObjectiveLabel_);
+    ShowSwitch(toggleObjectiveEventLabel.Get(), showObjectiveLabel_);
     Store([this](DebugSaveData& r) { r.displayLevelEvents = showObjectiveLabel_; });
 }
 
@@ -380,7 +367,7 @@ void DebugTabGeneral::ShowSpeedInfoState() {
     if (engine::Text* text = hud != nullptr ? hud->GetSpeedDebugText() : nullptr) {
         text->gameObject()->SetActive(showSpeedInfo_);
     }
-    Colour(speedDebugButton.Get(), showSpeedInfo_);
+    ShowSwitch(speedDebugButton.Get(), showSpeedInfo_);
 }
 
 void DebugTabGeneral::ToggleSpeedInfo() {
@@ -399,29 +386,29 @@ void DebugTabGeneral::ToggleInterstitials() {
     }
     interstitialsDisabled_ = !interstitialsDisabled_;
     dialog->ToggleInterstitials(!interstitialsDisabled_);
-    Colour(toggleInterstitialButton.Get(), interstitialsDisabled_);
+    ShowSwitch(toggleInterstitialButton.Get(), interstitialsDisabled_);
     Store([this](DebugSaveData& r) { r.interstitialsOff = interstitialsDisabled_; });
 }
 
 void DebugTabGeneral::ToggleNoAdRewards() {
     forceRewards_ = !forceRewards_;
-    Colour(noAdRewardButton.Get(), forceRewards_);
+    ShowSwitch(noAdRewardButton.Get(), forceRewards_);
     Store([this](DebugSaveData& r) { r.freeRewards = forceRewards_; });
 }
 
 void DebugTabGeneral::ToggleRagdollsClicked() {
     toggleRagdolls_ = !toggleRagdolls_;
-    Colour(toggleRagdoll.Get(), toggleRagdolls_);
+    ShowSwitch(toggleRagdoll.Get(), toggleRagdolls_);
 }
 
 void DebugTabGeneral::SetPanSkip(bool value) {
     panSkip_ = value;
-    Colour(objectiveCameraPanSkipToggle.Get(), value);
+    ShowSwitch(objectiveCameraPanSkipToggle.Get(), value);
     Store([value](DebugSaveData& r) { r.isObjectiveCameraPanSkipEnabled = value; });
 }
 
 void DebugTabGeneral::CloudToggleChanged(bool value) {
-    Colour(disableCloudConnectionToggle.Get(), value);
+    ShowSwitch(disableCloudConnectionToggle.Get(), value);
     if (SaveDataService()->LoadData<DebugSaveData>()->isCloudConnectionDisabled == value) {
         return;
     }
@@ -510,7 +497,7 @@ void DebugTabGeneral::ChangeTrainTrades(F&& change) {
 }
 
 void DebugTabGeneral::SetSilhouettes(bool on) {
-    Colour(enemySilhouetteToggle.Get(), on);
+    ShowSwitch(enemySilhouetteToggle.Get(), on);
     if (enemies_ == nullptr) {
         return;
     }
@@ -584,7 +571,7 @@ void DebugTabGeneral::ToggleDarkness() {
         return;
     }
     light_->TurnOn(!light_->IsActive());
-    Colour(enableDarknessButton.Get(), light_->IsActive());
+    ShowSwitch(enableDarknessButton.Get(), light_->IsActive());
 }
 
 void DebugTabGeneral::OpenDiagnosisClicked() {

@@ -36,8 +36,6 @@ namespace game::debugpanel {
 namespace {
 
 constexpr const char* kResourceDebugSource = "debug";
-constexpr engine::Color kInstantOn{0.0F, 1.0F, 0.0F, 1.0F};
-constexpr engine::Color kInstantOff{1.0F, 0.0F, 0.0F, 1.0F};
 
 void SpendAll(Resource& resource) {
     if (resource.Amount() > 0) {
@@ -87,10 +85,8 @@ void DebugTabResource::Setup() {
         return;
     }
     setUp_ = true;
-    const auto on = [this](const engine::Ref<Button>& button, auto handler) {
-        if (Button* control = button.Get()) {
-            buttons_.emplace_back(control->OnClick, handler);
-        }
+    const auto on = [this](const engine::Ref<Button>& button, std::function<void()> handler) {
+        WhenClicked(buttons_, button, std::move(handler));
     };
     on(wipeAllResourcesButton, [this] { WipeAllResources(); });
     on(addAllResourcesButton, [this] { AddAllResources(); });
@@ -207,9 +203,7 @@ void DebugTabResource::UpdateInstantResourceKillVisual() {
         return;
     }
     button->SetText(std::string(kInstantCaption) + (instantResourceKill_ ? "ON" : "OFF"));
-    if (auto* image = button->GetComponent<engine::Image>()) {
-        image->SetColor(instantResourceKill_ ? kInstantOn : kInstantOff);
-    }
+    ShowSwitch(button, instantResourceKill_);
 }
 
 void DebugTabResource::WipeSelectedResource() {

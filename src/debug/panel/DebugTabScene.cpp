@@ -45,10 +45,8 @@ void DebugTabScene::ConstructScene(IZonesFacade& zonesFacade, IGameStateMachine&
 }
 
 void DebugTabScene::Setup() {
-    const auto on = [this](const engine::Ref<Button>& button, auto handler) {
-        if (Button* control = button.Get()) {
-            subscriptions_.emplace_back(control->OnClick, handler);
-        }
+    const auto on = [this](const engine::Ref<Button>& button, std::function<void()> handler) {
+        WhenClicked(subscriptions_, button, std::move(handler));
     };
     on(reloadGameButton, [this] { ReloadGame(); });
     on(loadCarSceneButton, [this] { LoadScene("DrivingIntro"); });

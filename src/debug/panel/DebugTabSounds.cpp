@@ -16,8 +16,6 @@ namespace game::debugpanel {
 
 namespace {
 
-constexpr engine::Color kHackOn{0.0F, 1.0F, 0.0F, 1.0F};
-constexpr engine::Color kHackOff{1.0F, 0.0F, 0.0F, 1.0F};
 constexpr std::array<const char*, 4> kDefiance{"NO", "GOD", "PLEASE", "NO"};
 
 }  // namespace
@@ -85,9 +83,7 @@ void DebugTabSounds::ToggleCameraHack() {
     if (Button* hack = cameraHack.Get()) {
         hack->SetText(std::string("CAMERA BOUNDS SET to: ") +
                       (cameraBoundHacked_ ? "5K " : "VALUES IN SCENE"));
-        if (auto* image = hack->GetComponent<engine::Image>()) {
-            image->SetColor(cameraBoundHacked_ ? kHackOn : kHackOff);
-        }
+        ShowSwitch(hack, cameraBoundHacked_);
     }
     SetCameraBounds(cameraBoundHacked_);
 }

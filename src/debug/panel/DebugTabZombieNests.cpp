@@ -7,12 +7,12 @@
 #include <sstream>
 
 #include "debug/panel/DebugDialog.h"
+#include "engine/core/Lifetime.h"
 #include "engine/di/Instantiator.h"
 #include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/schema/Schema.h"
-#include "engine/core/Lifetime.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/combat/DamageArgs.h"
@@ -117,10 +117,8 @@ void DebugTabZombieNests::OnEnable() {
 void DebugTabZombieNests::Subscribe() {
     DebugTab::Subscribe();
     whileEnabled_.clear();
-    const auto on = [this](const engine::Ref<Button>& button, auto handler) {
-        if (Button* control = button.Get()) {
-            whileEnabled_.emplace_back(control->OnClick, handler);
-        }
+    const auto on = [this](const engine::Ref<Button>& button, std::function<void()> handler) {
+        WhenClicked(whileEnabled_, button, std::move(handler));
     };
     on(loadRandomZombieNestButton, [this] { LoadRandomZombieNest(); });
     on(finishCurrentZombieNest, [this] { FinishZombieNest(); });
