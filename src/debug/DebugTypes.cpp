@@ -3,18 +3,30 @@
 #include "debug/FpsDialog.h"
 #include "debug/panel/BoosterBonusWidget.h"
 #include "debug/panel/BoosterBonusesDebug.h"
+#include "debug/panel/CreateDebugSaveDialog.h"
 #include "debug/panel/DebugCamera.h"
 #include "debug/panel/DebugDialog.h"
 #include "debug/panel/DebugFoldout.h"
 #include "debug/panel/DebugResourceButton.h"
+#include "debug/panel/DebugSavesConfig.h"
 #include "debug/panel/DebugShootingManager.h"
 #include "debug/panel/DebugSliderWidget.h"
 #include "debug/panel/DebugSpawnEnemyButton.h"
 #include "debug/panel/DebugTabArtifacts.h"
 #include "debug/panel/DebugTabCombat.h"
 #include "debug/panel/DebugTabEvents.h"
+#include "debug/panel/DebugTabExpeditions.h"
 #include "debug/panel/DebugTabGeneral.h"
+#include "debug/panel/DebugTabResource.h"
+#include "debug/panel/DebugTabSaves.h"
+#include "debug/panel/DebugTabScavengers.h"
+#include "debug/panel/DebugTabScene.h"
+#include "debug/panel/DebugTabSounds.h"
+#include "debug/panel/DebugTabTime.h"
+#include "debug/panel/DebugTabZombieNests.h"
 #include "debug/panel/ItemStatsInfoDebug.h"
+#include "debug/panel/LoadSaveButton.h"
+#include "debug/panel/ResourceArithmeticsDebugButton.h"
 #include "debug/panel/TitledDescriptionDebugButton.h"
 #include "debug/tools/DebugErrorHandler.h"
 #include "debug/tools/LocalSettings.h"
@@ -34,6 +46,18 @@ void RegisterDebugTypes(engine::TypeRegistry& types) {
     types.Register<LocalSettings>("LocalSettings");
     types.Register<debugpanel::DebugDialog>("DebugDialog");
     types.Register<debugpanel::DebugTabGeneral>("DebugTabGeneral");
+    types.Register<debugpanel::DebugTabResource>("DebugTabResource");
+    types.Register<debugpanel::DebugTabTime>("DebugTabTime");
+    types.Register<debugpanel::DebugTabSaves>("DebugTabSaves");
+    types.Register<debugpanel::DebugTabExpeditions>("DebugTabExpeditions");
+    types.Register<debugpanel::DebugTabScavengers>("DebugTabScavengers");
+    types.Register<debugpanel::DebugTabScene>("DebugTabScene");
+    types.Register<debugpanel::DebugTabSounds>("DebugTabSounds");
+    types.Register<debugpanel::DebugTabZombieNests>("DebugTabZombieNests");
+    types.Register<debugpanel::LoadSaveButton>("LoadSaveButton");
+    types.Register<debugpanel::CreateDebugSaveDialog>("CreateDebugSaveDialog");
+    types.Register<debugpanel::DebugSavesConfig>("DebugSavesConfig");
+    types.Register<debugpanel::ResourceArithmeticsDebugButton>("ResourceArithmeticsDebugButton");
     types.Register<debugpanel::DebugCamera>("DebugCamera");
     types.Register<debugpanel::DebugFoldout>("DebugFoldout");
     types.Register<debugpanel::DebugSliderWidget>("DebugSliderWidget");

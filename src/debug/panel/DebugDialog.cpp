@@ -4,7 +4,9 @@
 
 #include "debug/panel/DebugCamera.h"
 #include "debug/panel/DebugGate.h"
+#include "debug/panel/DebugTabExpeditions.h"
 #include "debug/panel/DebugTabGeneral.h"
+#include "debug/panel/DebugTabResource.h"
 #include "engine/di/Instantiator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/schema/Schema.h"
@@ -78,6 +80,12 @@ void DebugDialog::RegisterTabs() {
     game::DebugDialog::debugTabExpeditions.Reset();
     if (auto* general = gameObject()->GetComponentInChildren<DebugTabGeneral>(true)) {
         game::DebugDialog::debugTabGeneral = engine::Ref<IDebugGeneralSwitches>(general);
+    }
+    if (auto* resource = gameObject()->GetComponentInChildren<DebugTabResource>(true)) {
+        game::DebugDialog::debugTabResource = engine::Ref<IDebugResourceSwitches>(resource);
+    }
+    if (auto* expeditions = gameObject()->GetComponentInChildren<DebugTabExpeditions>(true)) {
+        game::DebugDialog::debugTabExpeditions = engine::Ref<IDebugExpeditionSwitches>(expeditions);
     }
 }
 

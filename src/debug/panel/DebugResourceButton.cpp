@@ -4,7 +4,9 @@
 
 #include "config/IConfigsService.h"
 #include "config/records/ResourceConfigs.h"
+#include "debug/panel/DebugTabResource.h"
 #include "engine/di/Instantiator.h"
+#include "engine/scene/World.h"
 #include "engine/schema/Schema.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -69,6 +71,15 @@ void DebugResourceButton::OnAnyResourceChanged() {
 }
 
 void DebugResourceButton::OnClicked() {
+    if (debugTabResource_.Get() == nullptr) {
+        const auto tabs = GetWorld().FindObjectsOfType<DebugTabResource>();
+        if (!tabs.empty()) {
+            debugTabResource_ = engine::Ref<DebugTabResource>(tabs.front());
+        }
+    }
+    if (DebugTabResource* tab = debugTabResource_.Get()) {
+        tab->SetSelectedResource(key_);
+    }
     if (ISounds* sounds = GetSounds(); sounds != nullptr && !countSound_.empty()) {
         sounds->Play2D(countSound_);
     }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "assets/pools/IPoolable.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
 #include "ui/core/Button.h"
@@ -24,9 +25,11 @@ class IInventory;
 
 namespace game::debugpanel {
 
+class DebugTabResource;
+
 // One entry of the resource list: the resource's picture and its held amount, short from
-// 10000 on; a click plays the resource's count sound.
-class DebugResourceButton : public Button {
+// 10000 on; a click selects it on the resource page and plays the resource's count sound.
+class DebugResourceButton : public Button, public IPoolable {
 public:
     static constexpr int kShortFrom = 10000;
 
@@ -51,6 +54,7 @@ private:
     std::string countSound_;
     IInventory* inventoryService_ = nullptr;
     IConfigsService* configService_ = nullptr;
+    engine::Ref<DebugTabResource> debugTabResource_;
     engine::ScopedSubscription clicked_;
     engine::ScopedSubscription resourcesChanged_;
 };

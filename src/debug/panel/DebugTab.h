@@ -4,6 +4,7 @@
 
 #if ASHCAMP_DEBUG_TOOLS
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -17,6 +18,7 @@ class Schema;
 }  // namespace engine
 
 namespace game {
+class IRemoteGameConfigSource;
 class ISaveDataService;
 class IUIManager;
 class ISounds;
@@ -34,6 +36,7 @@ public:
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
     void Construct(ISaveDataService& saveDataService, IUIManager& uiManager, ISounds& sounds);
+    void ConstructGate(IRemoteGameConfigSource& remoteConfig);
 
     void OnClicked();
     void SetContentActive(bool active);
@@ -48,11 +51,19 @@ protected:
 
     ISaveDataService* SaveDataService() const { return saveDataService_; }
     IUIManager* UIManager() const { return uiManager_; }
+    // The maker's values enable debugging: only then do a tab's stored switches count.
+    bool DebuggingEnabled() const;
+    // Attaches the handler to the button's click, held in `into`; a missing button gets none.
+    static void WhenClicked(std::vector<engine::ScopedSubscription>& into,
+                            const engine::Ref<Button>& button, std::function<void()> handler);
+    // A switch shows its state by its own image: green on, red off.
+    static void ShowSwitch(engine::Component* control, bool on);
 
 private:
     std::vector<engine::Ref<DebugTab>> tabs_;
     ISaveDataService* saveDataService_ = nullptr;
     IUIManager* uiManager_ = nullptr;
+    IRemoteGameConfigSource* remoteConfig_ = nullptr;
     engine::ScopedSubscription clicked_;
 };
 

@@ -12,6 +12,7 @@
 #include "combat/enemies/IEnemyFacade.h"
 #include "config/IRemoteGameConfigSource.h"
 #include "debug/IDiagnosisOverlay.h"
+#include "debug/panel/DebugCharms.h"
 #include "debug/panel/DebugDialog.h"
 #include "debug/panel/DebugGate.h"
 #include "economy/ui/TrainDialog.h"
@@ -30,6 +31,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/contracts/hub/IGarageProgressService.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
+#include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/liveops/IPerkService.h"
 #include "foundation/contracts/persistence/DebugSaveData.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
@@ -41,42 +43,38 @@
 #include "foundation/scenes/Scene.h"
 #include "foundation/states/IGameStateMachine.h"
 #include "hub/garage/GarageDialog.h"
+#include "items/trinkets/ITrinketsServices.h"
 #include "liveops/BonusUpgradeDialog.h"
+#include "liveops/battlepass/BattlepassDialog.h"
+#include "liveops/battlepass/IBattlepassService.h"
 #include "liveops/challenges/Challenge.h"
 #include "liveops/challenges/IChallenges.h"
 #include "objectives/hud/ObjectiveDialog.h"
 #include "persistence/backend/GameKitServices.h"
 #include "persistence/records/GameSaveDataV2.h"
+#include "persistence/records/ItemRecords.h"
 #include "persistence/records/ShopSaveData.h"
 #include "persistence/records/TradeSaveData.h"
 #include "persistence/records/TradesSaveData.h"
 #include "platform/sdk/VantrelSavedSettings.h"
+#include "player/behaviour/IPlayerEquipmentPlugin.h"
 #include "player/behaviour/PlayerBehaviour.h"
 #include "ui/controls/Toggle.h"
 #include "ui/dialogs/InterstitialDialog.h"
 #include "ui/hud/GameplayDialog.h"
 #include "ui/manager/DialogsParent.h"
+#include "world/waypoints/IWaypointManager.h"
 
 namespace game::debugpanel {
 
 namespace {
 
-constexpr engine::Color kOn{0.0F, 1.0F, 0.0F, 1.0F};
-constexpr engine::Color kOff{1.0F, 0.0F, 0.0F, 1.0F};
 constexpr const char* kTutorial = "BreakingResourceTutorial";
+constexpr const char* kDebugSource = "debug";
 
 template <typename T>
 T* First(const std::vector<T*>& all) {
     return all.empty() ? nullptr : all.front();
-}
-
-void Colour(engine::Component* control, bool on) {
-    if (control == nullptr) {
-        return;
-    }
-    if (auto* image = control->GetComponent<engine::Image>()) {
-        image->SetColor(on ? kOn : kOff);
-    }
 }
 
 }  // namespace
@@ -92,6 +90,7 @@ void DebugTabGeneral::Describe(engine::Schema<DebugTabGeneral>& s) {
     s.Field("resetTrainTradesButton", &DebugTabGeneral::resetTrainTradesButton);
     s.Field("completeAllTrainTradesButton", &DebugTabGeneral::completeAllTrainTradesButton);
     s.Field("speedDebugButton", &DebugTabGeneral::speedDebugButton);
+    s.Field("wipeInventoryButton", &DebugTabGeneral::wipeInventoryButton);
     s.Field("forceShowInterstitialButton", &DebugTabGeneral::forceShowInterstitialButton);
     s.Field("toggleInterstitialButton", &DebugTabGeneral::toggleInterstitialButton);
     s.Field("noAdRewardButton", &DebugTabGeneral::noAdRewardButton);
@@ -113,7 +112,11 @@ void DebugTabGeneral::Describe(engine::Schema<DebugTabGeneral>& s) {
     s.Field("openGarageDialog", &DebugTabGeneral::openGarageDialog);
     s.Field("forceHideUiButton", &DebugTabGeneral::forceHideUiButton);
     s.Field("enableDarknessButton", &DebugTabGeneral::enableDarknessButton);
+    s.Field("unlockAllCharmUpgradesButton", &DebugTabGeneral::unlockAllCharmUpgradesButton);
+    s.Field("resetAllCharmUpgradesButton", &DebugTabGeneral::resetAllCharmUpgradesButton);
     s.Field("openDiagnosis", &DebugTabGeneral::openDiagnosis);
+    s.Field("completeBattlepass", &DebugTabGeneral::completeBattlepass);
+    s.Field("resetBattlepass", &DebugTabGeneral::resetBattlepass);
     s.Field("disableNoAdsButton", &DebugTabGeneral::disableNoAdsButton);
     s.Field("objectiveCameraPanSkipToggle", &DebugTabGeneral::objectiveCameraPanSkipToggle);
     s.Field("enemySilhouetteToggle", &DebugTabGeneral::enemySilhouetteToggle);
@@ -123,6 +126,16 @@ void DebugTabGeneral::Describe(engine::Schema<DebugTabGeneral>& s) {
 void DebugTabGeneral::InjectFrom(engine::IInstantiator& instantiator) {
     DebugTab::InjectFrom(instantiator);
     instantiator.InjectMethod(*this, &DebugTabGeneral::ConstructTabGeneral);
+    instantiator.InjectMethod(*this, &DebugTabGeneral::ConstructTabGeneralProgress);
+}
+
+void DebugTabGeneral::ConstructTabGeneralProgress(
+    IInventory& inventory, ITrinketsServices& trinkets, IBattlepassService& battlepass,
+    std::vector<IWaypointManagerProvider*> waypoints) {
+    inventory_ = &inventory;
+    trinkets_ = &trinkets;
+    battlepass_ = &battlepass;
+    waypoints_ = First(waypoints);
 }
 
 void DebugTabGeneral::ConstructTabGeneral(
@@ -158,9 +171,7 @@ void DebugTabGeneral::ConstructTabGeneral(
 }
 
 void DebugTabGeneral::On(const engine::Ref<Button>& button, std::function<void()> handler) {
-    if (Button* control = button.Get()) {
-        subscriptions_.emplace_back(control->OnClick, std::move(handler));
-    }
+    WhenClicked(subscriptions_, button, std::move(handler));
 }
 
 void DebugTabGeneral::Setup() {
@@ -181,7 +192,7 @@ void DebugTabGeneral::Setup() {
     }
     if (Toggle* toggle = disableCloudConnectionToggle.Get()) {
         toggle->SetIsOnWithoutNotify(record->isCloudConnectionDisabled);
-        Colour(toggle, toggle->IsOn());
+        ShowSwitch(toggle, toggle->IsOn());
         subscriptions_.emplace_back(toggle->OnValueChanged,
                                     [this](bool value) { CloudToggleChanged(value); });
     }
@@ -204,6 +215,7 @@ void DebugTabGeneral::Setup() {
         });
     });
     On(speedDebugButton, [this] { ToggleSpeedInfo(); });
+    On(wipeInventoryButton, [this] { WipeInventory(); });
     On(forceShowInterstitialButton, [this] {
         if (InterstitialDialog* dialog = interstitialDialog_.Get()) {
             dialog->RequestInterstitial();
@@ -235,11 +247,15 @@ void DebugTabGeneral::Setup() {
     });
     On(forceHideUiButton, [this] { ToggleHideUi(); });
     On(enableDarknessButton, [this] { ToggleDarkness(); });
+    On(unlockAllCharmUpgradesButton, [this] { UnlockAllCharms(); });
+    On(resetAllCharmUpgradesButton, [this] { ResetAllCharms(); });
     On(openDiagnosis, [this] { OpenDiagnosisClicked(); });
+    On(completeBattlepass, [this] { CompleteBattlepass(); });
+    On(resetBattlepass, [this] { ResetBattlepass(); });
     On(disableNoAdsButton, [this] { DisableNoAds(); });
-    Colour(toggleRagdoll.Get(), toggleRagdolls_);
+    ShowSwitch(toggleRagdoll.Get(), toggleRagdolls_);
     if (light_ != nullptr) {
-        Colour(enableDarknessButton.Get(), light_->IsActive());
+        ShowSwitch(enableDarknessButton.Get(), light_->IsActive());
     }
     interstitialDialog_ =
         engine::Ref<InterstitialDialog>(UIManager()->GetDialog<InterstitialDialog>());
@@ -273,16 +289,16 @@ void DebugTabGeneral::ApplyStoredSwitches(const DebugSaveData& record) {
     if (auto* objectives = UIManager()->GetDialog<ObjectiveDialog>()) {
         objectives->ToggleDebugLabel(showObjectiveLabel_);
     }
-    Colour(toggleObjectiveEventLabel.Get(), showObjectiveLabel_);
+    ShowSwitch(toggleObjectiveEventLabel.Get(), showObjectiveLabel_);
     showSpeedInfo_ = record.displaySpeedInfo;
     ShowSpeedInfoState();
     interstitialsDisabled_ = record.interstitialsOff;
     if (InterstitialDialog* dialog = interstitialDialog_.Get()) {
         dialog->ToggleInterstitials(!interstitialsDisabled_);
     }
-    Colour(toggleInterstitialButton.Get(), interstitialsDisabled_);
+    ShowSwitch(toggleInterstitialButton.Get(), interstitialsDisabled_);
     forceRewards_ = record.freeRewards;
-    Colour(noAdRewardButton.Get(), forceRewards_);
+    ShowSwitch(noAdRewardButton.Get(), forceRewards_);
     if (engine::Slider* slider = moveSpeedSlider.Get()) {
         // The scene format carries no slider range: the addition spans 0 to 5 units a second.
         slider->SetRange(0.0F, kMaxSpeedAddition);
@@ -342,7 +358,7 @@ void DebugTabGeneral::ToggleObjectiveLabel() {
         return;
     }
     objectives->ToggleDebugLabel(showObjectiveLabel_);
-    Colour(toggleObjectiveEventLabel.Get(), showObjectiveLabel_);
+    ShowSwitch(toggleObjectiveEventLabel.Get(), showObjectiveLabel_);
     Store([this](DebugSaveData& r) { r.displayLevelEvents = showObjectiveLabel_; });
 }
 
@@ -351,7 +367,7 @@ void DebugTabGeneral::ShowSpeedInfoState() {
     if (engine::Text* text = hud != nullptr ? hud->GetSpeedDebugText() : nullptr) {
         text->gameObject()->SetActive(showSpeedInfo_);
     }
-    Colour(speedDebugButton.Get(), showSpeedInfo_);
+    ShowSwitch(speedDebugButton.Get(), showSpeedInfo_);
 }
 
 void DebugTabGeneral::ToggleSpeedInfo() {
@@ -370,29 +386,29 @@ void DebugTabGeneral::ToggleInterstitials() {
     }
     interstitialsDisabled_ = !interstitialsDisabled_;
     dialog->ToggleInterstitials(!interstitialsDisabled_);
-    Colour(toggleInterstitialButton.Get(), interstitialsDisabled_);
+    ShowSwitch(toggleInterstitialButton.Get(), interstitialsDisabled_);
     Store([this](DebugSaveData& r) { r.interstitialsOff = interstitialsDisabled_; });
 }
 
 void DebugTabGeneral::ToggleNoAdRewards() {
     forceRewards_ = !forceRewards_;
-    Colour(noAdRewardButton.Get(), forceRewards_);
+    ShowSwitch(noAdRewardButton.Get(), forceRewards_);
     Store([this](DebugSaveData& r) { r.freeRewards = forceRewards_; });
 }
 
 void DebugTabGeneral::ToggleRagdollsClicked() {
     toggleRagdolls_ = !toggleRagdolls_;
-    Colour(toggleRagdoll.Get(), toggleRagdolls_);
+    ShowSwitch(toggleRagdoll.Get(), toggleRagdolls_);
 }
 
 void DebugTabGeneral::SetPanSkip(bool value) {
     panSkip_ = value;
-    Colour(objectiveCameraPanSkipToggle.Get(), value);
+    ShowSwitch(objectiveCameraPanSkipToggle.Get(), value);
     Store([value](DebugSaveData& r) { r.isObjectiveCameraPanSkipEnabled = value; });
 }
 
 void DebugTabGeneral::CloudToggleChanged(bool value) {
-    Colour(disableCloudConnectionToggle.Get(), value);
+    ShowSwitch(disableCloudConnectionToggle.Get(), value);
     if (SaveDataService()->LoadData<DebugSaveData>()->isCloudConnectionDisabled == value) {
         return;
     }
@@ -481,7 +497,7 @@ void DebugTabGeneral::ChangeTrainTrades(F&& change) {
 }
 
 void DebugTabGeneral::SetSilhouettes(bool on) {
-    Colour(enemySilhouetteToggle.Get(), on);
+    ShowSwitch(enemySilhouetteToggle.Get(), on);
     if (enemies_ == nullptr) {
         return;
     }
@@ -501,6 +517,53 @@ void DebugTabGeneral::ToggleHideUi() {
             parent->Show();
         }
     }
+    if (IWaypointManager* waypoints =
+            waypoints_ != nullptr ? waypoints_->WaypointManager() : nullptr) {
+        if (forceHideUi_) {
+            waypoints->Hide();
+        } else {
+            waypoints->Show();
+        }
+    }
+}
+
+// From the last piece to the first, so removing never skips one; worn pieces stay.
+void DebugTabGeneral::WipeInventory() {
+    PlayerBehaviour* player = PlayerBehaviour::Instance();
+    auto* equipment = player != nullptr ? player->GetPlugin<IPlayerEquipmentPlugin>() : nullptr;
+    const std::vector<Equipment*> worn =
+        equipment != nullptr ? equipment->GatherAllEquippedItems() : std::vector<Equipment*>();
+    std::vector<Equipment>& items = inventory_->Items();
+    for (std::size_t i = items.size(); i-- > 0;) {
+        const Equipment& piece = items[i];
+        const bool isWorn = std::any_of(worn.begin(), worn.end(), [&piece](const Equipment* w) {
+            return w == &piece || (w != nullptr && w->ID && w->ID == piece.ID);
+        });
+        if (!isWorn && piece.ID) {
+            const std::string id = *piece.ID;
+            inventory_->RemoveItem(id, kDebugSource);
+        }
+    }
+}
+
+void DebugTabGeneral::UnlockAllCharms() {
+    SetAllTrinkets(*trinkets_, TrinketsRarity::Gold_T2_3,
+                   remoteConfig_->CurrentRemoteGameConfig().trinketsBalance.maxCharmLevel);
+}
+
+void DebugTabGeneral::ResetAllCharms() {
+    SetAllTrinkets(*trinkets_, TrinketsRarity::None, 0);
+}
+
+void DebugTabGeneral::CompleteBattlepass() {
+    battlepass_->AddExperience(battlepass_->GetTotalXP() - battlepass_->GetExperience());
+}
+
+void DebugTabGeneral::ResetBattlepass() {
+    battlepass_->ResetBattlepass();
+    if (auto* dialog = UIManager()->GetDialog<BattlepassDialog>()) {
+        dialog->SetupSeason();
+    }
 }
 
 void DebugTabGeneral::ToggleDarkness() {
@@ -508,7 +571,7 @@ void DebugTabGeneral::ToggleDarkness() {
         return;
     }
     light_->TurnOn(!light_->IsActive());
-    Colour(enableDarknessButton.Get(), light_->IsActive());
+    ShowSwitch(enableDarknessButton.Get(), light_->IsActive());
 }
 
 void DebugTabGeneral::OpenDiagnosisClicked() {

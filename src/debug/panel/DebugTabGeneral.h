@@ -28,6 +28,7 @@ class Text;
 namespace game {
 class DebugSaveData;
 class DialogsParent;
+class IBattlepassService;
 class IChallenges;
 class IDiagnosisOverlay;
 class IEnemyFacade;
@@ -35,10 +36,13 @@ class IErrorLogs;
 class IGameStateMachine;
 class IGarageProgressService;
 class IHarvestToolUpgrade;
+class IInventory;
 class ILightService;
 class IPerkService;
 class IPlayerGameplayFacade;
 class IRemoteGameConfigSource;
+class ITrinketsServices;
+class IWaypointManagerProvider;
 class InterstitialDialog;
 class PlayerMovement;
 class Toggle;
@@ -69,6 +73,7 @@ public:
     engine::Ref<Button> resetTrainTradesButton;
     engine::Ref<Button> completeAllTrainTradesButton;
     engine::Ref<Button> speedDebugButton;
+    engine::Ref<Button> wipeInventoryButton;
     engine::Ref<Button> forceShowInterstitialButton;
     engine::Ref<Button> toggleInterstitialButton;
     engine::Ref<Button> noAdRewardButton;
@@ -90,7 +95,11 @@ public:
     engine::Ref<Button> openGarageDialog;
     engine::Ref<Button> forceHideUiButton;
     engine::Ref<Button> enableDarknessButton;
+    engine::Ref<Button> unlockAllCharmUpgradesButton;
+    engine::Ref<Button> resetAllCharmUpgradesButton;
     engine::Ref<Button> openDiagnosis;
+    engine::Ref<Button> completeBattlepass;
+    engine::Ref<Button> resetBattlepass;
     engine::Ref<Button> disableNoAdsButton;
     engine::Ref<Toggle> objectiveCameraPanSkipToggle;
     engine::Ref<Toggle> enemySilhouetteToggle;
@@ -108,6 +117,10 @@ public:
         std::vector<IChallenges*> challenges, std::vector<ILightService*> lights,
         std::vector<DialogsParent*> dialogsParents, std::vector<gamekit::ISessionService*> sessions,
         std::vector<IEnemyFacade*> enemies);
+    // The inventory, trinkets, battle pass and waypoints the later controls reach.
+    void ConstructTabGeneralProgress(IInventory& inventory, ITrinketsServices& trinkets,
+                                     IBattlepassService& battlepass,
+                                     std::vector<IWaypointManagerProvider*> waypoints);
     void Setup();
 
     // IDebugGeneralSwitches
@@ -136,6 +149,11 @@ public:
     template <typename F>
     void ChangeTrainTrades(F&& change);
     void SetSilhouettes(bool on);
+    void WipeInventory();
+    void UnlockAllCharms();
+    void ResetAllCharms();
+    void CompleteBattlepass();
+    void ResetBattlepass();
 
 protected:
     void Subscribe() override;
@@ -176,6 +194,10 @@ private:
     IEnemyFacade* enemies_ = nullptr;
     PlayerMovement* playerMovement_ = nullptr;
     engine::Ref<InterstitialDialog> interstitialDialog_;
+    IInventory* inventory_ = nullptr;
+    ITrinketsServices* trinkets_ = nullptr;
+    IBattlepassService* battlepass_ = nullptr;
+    IWaypointManagerProvider* waypoints_ = nullptr;
 
     bool showObjectiveLabel_ = false;
     bool showSpeedInfo_ = false;

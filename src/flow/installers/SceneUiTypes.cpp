@@ -8,6 +8,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -196,6 +197,9 @@ void Describe(Schema<Slider>& s) {
         [](Slider& slider, float value) { slider.SetRange(slider.MinValue(), value); });
     s.Field("wholeNumbers", &Slider::wholeNumbers);
 }
+void Describe(Schema<InputField>& s) {
+    s.Field("textComponent", &InputField::textComponent);
+}
 void Describe(Schema<RawImage>&) {}
 }  // namespace engine
 
@@ -211,6 +215,7 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<engine::RectTransform>("RectTransform");
     types.Register<engine::ScrollRect>("ScrollRect");
     types.Register<engine::Slider>("Slider");
+    types.Register<engine::InputField>("InputField");
     types.Register<engine::RawImage>("RawImage");
     types.Register<engine::VerticalLayoutGroup>("VerticalLayoutGroup");
     types.Register<engine::HorizontalLayoutGroup>("HorizontalLayoutGroup");

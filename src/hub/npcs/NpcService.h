@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/di/Declarations.h"
 #include "engine/scene/Ref.h"
+#include "foundation/contracts/hub/INpcSaving.h"
 #include "foundation/contracts/hub/INpcService.h"
 
 namespace engine {
@@ -20,10 +21,10 @@ class ISceneService;
 
 // Which NPCs are saved (the main record's list of their GUIDs) and the current scene's
 // encounters, each of whose rescues saves its NPC here.
-class NpcService final : public INpcService {
+class NpcService final : public INpcService, public INpcSaving {
 public:
     using Deps = engine::Deps<ISaveDataService, ISceneService, engine::World>;
-    using Contracts = engine::Contracts<INpcService>;
+    using Contracts = engine::Contracts<INpcService, INpcSaving>;
 
     NpcService(ISaveDataService& saveDataService, ISceneService& sceneService,
                engine::World& world);
@@ -39,7 +40,7 @@ public:
     std::vector<std::string> CurrentlySavedNpcs();
     // Appends the GUID and saves the record, then raises OnNpcSave; a GUID saved already
     // changes nothing.
-    void SaveNpc(const std::string& npcGuid);
+    void SaveNpc(const std::string& npcGuid) override;
 
 private:
     void ClearEncounters();

@@ -308,7 +308,9 @@ const std::vector<std::string> kInitialize = {"UserService",
                                               "ProjectilePool",
                                               "WorldChestFactory",
                                               "CompassFactory"};
-const std::vector<std::string> kTick = {"CoroutineRunner",
+// The debug clock applies its offset once the maker's values enable debugging.
+const std::vector<std::string> kTick = {"DebugTimeService",
+                                        "CoroutineRunner",
                                         "ChallengesFacade",
                                         "LoadingCurtain",
                                         "SceneService",

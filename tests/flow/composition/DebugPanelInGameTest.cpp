@@ -7,6 +7,8 @@
 #include <string>
 
 #include "config/IRemoteGameConfigSource.h"
+#include "config/balance/TrinketsRarity.h"
+#include "config/records/EquipmentConfigs.h"
 #include "debug/IDiagnosisOverlay.h"
 #include "debug/diagnosis/DiagnosisOverlay.h"
 #include "debug/panel/DebugCamera.h"
@@ -25,15 +27,21 @@
 #include "engine/ui/Text.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/debug/DebugDialog.h"
+#include "foundation/contracts/items/IEquipmentFactory.h"
+#include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/persistence/DebugSaveData.h"
 #include "foundation/contracts/persistence/ISaveDataService.h"
 #include "foundation/contracts/shop/RewardAdData.h"
 #include "foundation/states/IGameStateMachine.h"
+#include "items/trinkets/ITrinketsServices.h"
+#include "liveops/battlepass/IBattlepassService.h"
 #include "persistence/records/GameSaveDataV2.h"
+#include "persistence/records/ItemRecords.h"
 #include "persistence/records/TradeSaveData.h"
 #include "persistence/records/TradesSaveData.h"
 #include "player/behaviour/PlayerBehaviour.h"
-#include "tests/flow/composition/SessionFixture.h"
+#include "player/behaviour/PlayerEquipment.h"
+#include "tests/flow/composition/DebugPanelSession.h"
 #include "ui/controls/Toggle.h"
 #include "ui/core/Button.h"
 #include "ui/input/IInputService.h"
@@ -45,51 +53,11 @@ namespace {
 using debugpanel::DebugCamera;
 using debugpanel::DebugTabGeneral;
 using PanelDialog = debugpanel::DebugDialog;
+using panel_test::kStep;
 
-constexpr float kStep = 1.0F / 60.0F;
+constexpr const char* kPistol = "80b66b6c-018a-4360-8d91-4834701c8ed4";
 
-class DebugPanelInGame : public session_test::Session {
-protected:
-    DebugPanelInGame() : Session(ASHCAMP_SOURCE_DIR "/data", NoAds()) {}
-
-    void Boot(int debugEnabled) {
-        StoreHubPlayer();
-        session->Start();
-        ASSERT_TRUE(RunUntilState("HarvestingState"));
-        // As the maker's values land after the scene is up.
-        Project<IRemoteGameConfigSource>().CurrentRemoteGameConfig().debugEnabled = debugEnabled;
-        ASSERT_NO_FATAL_FAILURE(Find());
-    }
-    void Find() {
-        panel = SceneUi().GetDialog<PanelDialog>();
-        ASSERT_NE(panel, nullptr);
-        tab = panel->GetComponentInChildren<DebugTabGeneral>(true);
-        ASSERT_NE(tab, nullptr);
-        Frames(2);
-    }
-    void Frames(int count) { session->Loop().RunFrames(count, kStep); }
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds / kStep) + 1); }
-    void OpenPanel() {
-        panel->hiddenButton->ForceClick();
-        Frames(30);
-    }
-    DebugSaveData& Stored() { return *Project<ISaveDataService>().LoadData<DebugSaveData>(); }
-    static bool Green(engine::Component* control) {
-        const engine::Color c = control->GetComponent<engine::Image>()->GetColor();
-        return c.r == 0.0F && c.g == 1.0F && c.b == 0.0F;
-    }
-    bool Rebooted() const {
-        for (const std::string& state : states) {
-            if (state == "RebootGameState") {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    PanelDialog* panel = nullptr;
-    DebugTabGeneral* tab = nullptr;
-};
+class DebugPanelInGame : public panel_test::DebugPanelSession {};
 
 class DebugPanelGate : public DebugPanelInGame, public ::testing::WithParamInterface<int> {};
 
@@ -276,6 +244,68 @@ TEST_F(DebugPanelInGame, StoredSwitchesHoldAfterARebootAndPayRewardsAtOnce) {
             "AD_REWARDED_SKIP", [&] { granted = true; }, RewardAdData{"debug_skip", -1, {-1}}),
         RewardedResult::Success);
     EXPECT_TRUE(granted);
+}
+
+// The charm controls walk every trinket the inventory record holds.
+TEST_F(DebugPanelInGame, TheCharmButtonsRaiseEveryTrinketToTheTopAndBackToNothing) {
+    ASSERT_NO_FATAL_FAILURE(Boot(1));
+    auto& trinkets = Project<ITrinketsServices>();
+    ASSERT_EQ(trinkets.GetTrinketsData().size(), 6U);
+    const int maxLevel =
+        Project<IRemoteGameConfigSource>().CurrentRemoteGameConfig().trinketsBalance.maxCharmLevel;
+    struct Case {
+        Button* button;
+        TrinketsRarity rarity;
+        int level;
+    };
+    for (const Case c :
+         {Case{tab->unlockAllCharmUpgradesButton.Get(), TrinketsRarity::Gold_T2_3, maxLevel},
+          Case{tab->resetAllCharmUpgradesButton.Get(), TrinketsRarity::None, 0}}) {
+        ASSERT_NE(c.button, nullptr);
+        c.button->ForceClick();
+        for (const auto& [type, data] : trinkets.GetTrinketsData()) {
+            EXPECT_EQ(data->rarity, c.rarity) << EnumText(type);
+            for (const CharmData& charm : data->charms) {
+                EXPECT_EQ(charm.level, c.level) << EnumText(type);
+            }
+        }
+    }
+}
+
+TEST_F(DebugPanelInGame, TheBattlePassButtonsFillTheSeasonAndStartItAgain) {
+    ASSERT_NO_FATAL_FAILURE(Boot(1));
+    auto& pass = Project<IBattlepassService>();
+    ASSERT_NE(pass.Season(), nullptr);
+    pass.AddExperience(5);
+    tab->completeBattlepass->ForceClick();
+    EXPECT_EQ(pass.GetExperience(), pass.GetTotalXP());
+    EXPECT_TRUE(pass.IsMaxLevelReached());
+    tab->resetBattlepass->ForceClick();
+    EXPECT_EQ(pass.GetExperience(), 0);
+    EXPECT_FALSE(pass.IsMaxLevelReached());
+}
+
+// Removed from the last piece to the first, so none is skipped; the worn piece stays.
+TEST_F(DebugPanelInGame, WipingTheInventoryLeavesOnlyWornPieces) {
+    ASSERT_NO_FATAL_FAILURE(Boot(1));
+    auto& inventory = Project<IInventory>();
+    auto& factory = Project<IEquipmentFactory>();
+    for (const char* id : {"spare-1", "worn", "spare-2", "spare-3"}) {
+        auto piece = factory.CreateEquipment(kPistol, {ItemQuality::Fine}, 1, id);
+        ASSERT_TRUE(piece.has_value());
+        inventory.AddItem(*piece, "test");
+    }
+    auto* equipment = PlayerBehaviour::Instance()->GetPlugin<PlayerEquipment>();
+    ASSERT_NE(equipment, nullptr);
+    equipment->EquipmentData().EquipItem(*inventory.FindItem("worn"));
+    const std::vector<Equipment*> worn = equipment->GatherAllEquippedItems();
+
+    tab->wipeInventoryButton->ForceClick();
+    EXPECT_EQ(inventory.Items().size(), worn.size());
+    EXPECT_NE(inventory.FindItem("worn"), nullptr);
+    for (const char* id : {"spare-1", "spare-2", "spare-3"}) {
+        EXPECT_EQ(inventory.FindItem(id), nullptr) << id;
+    }
 }
 
 TEST_F(DebugPanelInGame, TheDiagnosisOpensOverTheClosedPanel) {

@@ -136,13 +136,13 @@ constexpr std::string_view kAnimatorsOfOwners =
 constexpr std::string_view kMakersTools =
     "a makers' tool for tools builds (the debug panel places it there); no shipped scene holds it";
 constexpr std::string_view kOtherDebugTabs =
-    "a control of the debug panel's resource, time and combat tabs, which are not built yet; the "
-    "shipped panel has only its general tab";
+    "a control of the debug panel's combat tabs, which are not built yet";
 const std::map<std::string_view, std::string_view> kToolsNotPlaced = {
+    {"CreateDebugSaveDialog",
+     "the saves page hides its create button (presets are authored, not made on a device), so "
+     "nothing opens the dialog"},
     {"DebugErrorHandler", kMakersTools},
     {"DebugFoldout", kOtherDebugTabs},
-    {"DebugResourceButton", kOtherDebugTabs},
-    {"DebugSliderWidget", kOtherDebugTabs},
     {"DebugSpawnEnemyButton", kOtherDebugTabs},
     {"MultipleAnimationClipTextureBaker",
      "the crowd baker reads it from the template a maker gives ashcamp-tools bake-crowd"},

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/WriteBatch.h"
 #include "engine/ui/Text.h"
+#include "expeditions/IZonesFacade.h"
 #include "expeditions/map/CombatPowerWidget.h"
 #include "expeditions/map/ExpeditionMapAreaInfoWidget.h"
 #include "expeditions/map/ExpeditionMapDialog.h"
@@ -20,6 +21,12 @@
 #include "expeditions/map/levels/ExpeditionLevelObjectiveWidget.h"
 #include "expeditions/map/levels/ExpeditionZoneLevelWidget.h"
 #include "expeditions/map/levels/ExpeditionZoneLevelsDialog.h"
+#include "foundation/utils/DebugToolsBuild.h"
+#if ASHCAMP_DEBUG_TOOLS
+#include "config/IRemoteGameConfigSource.h"
+#include "debug/panel/DebugDialog.h"
+#include "debug/panel/DebugTabExpeditions.h"
+#endif
 #include "expeditions/run/IExpeditionEntryFee.h"
 #include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/items/IInventory.h"
@@ -243,6 +250,37 @@ TEST_F(CampHubExpeditionMap, ACardHoldsItsGasAndTheMapZoomsIntoTheRun) {
     EXPECT_TRUE(Project<IExpeditionEntryFee>().Pay(Zone::VacationDistrict, 1));
     EXPECT_EQ(Gas(), 5) << "the card's price, held for its level";
 }
+
+#if ASHCAMP_DEBUG_TOOLS
+// The debug panel's auto-complete: a card the player has the power for completes its level in
+// place of entering it, spending no gas.
+TEST_F(CampHubExpeditionMap, WithAutoCompleteACardCompletesItsLevelInsteadOfEntering) {
+    StartInCamp();
+    Project<IRemoteGameConfigSource>().CurrentRemoteGameConfig().debugEnabled = 1;
+    auto* panel = SceneUi().GetDialog<debugpanel::DebugDialog>();
+    ASSERT_NE(panel, nullptr) << "a tools build places the panel";
+    auto* page = panel->GetComponentInChildren<debugpanel::DebugTabExpeditions>(true);
+    ASSERT_NE(page, nullptr);
+    page->ToggleExpeditionAutoComplete(true);
+    OpenMap();
+    levels->Open(Zone::VacationDistrict, -1, false).Forget();
+    Frames(40);
+    ASSERT_EQ(levels->Cards().size(), 3U);
+    auto& zones = Project<IZonesFacade>();
+    ASSERT_FALSE(zones.IsLevelCompleted(Zone::VacationDistrict, 1));
+
+    int zooms = 0;
+    const engine::ScopedSubscription started(map->OnLevelLoadingStarted, [&] { ++zooms; });
+    levels->Cards()[1]->OnEnterLevelClicked();
+    Frames(10);
+
+    EXPECT_TRUE(zones.IsLevelCompleted(Zone::VacationDistrict, 1));
+    EXPECT_EQ(zooms, 0);
+    EXPECT_EQ(Gas(), 10);
+    EXPECT_EQ(std::find(states.begin(), states.end(), "LoadExpeditionState"), states.end());
+    page->ToggleExpeditionAutoComplete(false);
+}
+#endif
 
 // Past the garage door the panel's garage button hands over to the garage and closes the map,
 // which reopens when the garage closes; a locked card answers with its warning for its

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "config/IConfigsService.h"
+#include "config/IRemoteGameConfigSource.h"
 #include "config/records/WeaponConfig.h"
+#include "debug/panel/DebugDialog.h"
+#include "debug/panel/DebugTabResource.h"
 #include "engine/audio/SoundEventLibrary.h"
 #include "engine/audio/SoundRecord.h"
 #include "engine/core/Log.h"
@@ -17,11 +20,14 @@
 #include "engine/tasks/RoutineRunner.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/ui/Text.h"
+#include "foundation/contracts/debug/DebugDialog.h"
 #include "foundation/contracts/hub/IHarvestToolUpgrade.h"
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/liveops/IBoostsService.h"
 #include "foundation/contracts/player/IPlayerGameplayFacade.h"
+#include "foundation/contracts/ui/IUIManager.h"
 #include "foundation/utils/Constants.h"
+#include "foundation/utils/DebugToolsBuild.h"
 #include "hub/tool/DoubleDamageTimerWidget.h"
 #include "hub/tool/HarvestToolEffects.h"
 #include "hub/tool/WeaponView.h"
@@ -469,6 +475,35 @@ TEST_F(CampHubHarvest, APowerUpOrBoostThatStartsSoundsEachTime) {
     ASSERT_FALSE(boosts.DamageBoostEnabled().value_or(false));
     EXPECT_EQ(flatPlays(PlayerHarvesting::kX3PowerUpSound), 1);
 }
+
+#if ASHCAMP_DEBUG_TOOLS
+// The debug panel's instant destruction: where debugging is enabled, one hit deals the pile's
+// whole health.
+TEST_F(CampHubHarvest, WithInstantDestructionOneHitBreaksAPile) {
+    EnterHub();
+    Project<IRemoteGameConfigSource>().CurrentRemoteGameConfig().debugEnabled = 1;
+    auto* page = SceneUi().GetDialog<debugpanel::DebugDialog>() != nullptr
+                     ? SceneUi()
+                           .GetDialog<debugpanel::DebugDialog>()
+                           ->GetComponentInChildren<debugpanel::DebugTabResource>(true)
+                     : nullptr;
+    ASSERT_NE(page, nullptr) << "a tools build places the panel";
+    page->ToggleInstantResourceKill(true);
+    ASSERT_TRUE(DebugDialog::InstantResourceKill());
+    ResourceBehaviour& pile = Pile(kPileA);
+    const int health = pile.CurrentHealth();
+    std::vector<int> hits;
+    const engine::ScopedSubscription damaged(
+        pile.OnDamageTaken(), [&](const DamageArgs& args) { hits.push_back(args.damage); });
+
+    Stick(0.5547F, 0.8321F);  // straight at the pile
+    Frames(180);
+    Stick(0.0F, 0.0F);
+    ASSERT_TRUE(Within(400, [&] { return pile.IsDead(); })) << "health " << pile.CurrentHealth();
+    EXPECT_EQ(hits, (std::vector<int>{health}));
+    page->ToggleInstantResourceKill(false);
+}
+#endif
 
 }  // namespace
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "expeditions/map/ExpeditionMapDialog.h"
 #include "expeditions/map/MapWarning.h"
 #include "expeditions/map/ShowObject.h"
+#include "expeditions/map/levels/DebugLevelAutoComplete.h"
 #include "expeditions/map/levels/ExpeditionLevelObjectiveWidget.h"
 #include "expeditions/map/levels/ExpeditionZoneLevelsDialog.h"
 #include "expeditions/map/levels/LevelEntry.h"
@@ -68,6 +69,8 @@ void ExpeditionZoneLevelWidget::Bind(ExpeditionZoneLevelsDialog& owner, const Se
     playerCalculator_ = &services.playerCalculator;
     entryFee_ = &services.entryFee;
     uiManager_ = services.uiManager;
+    npcSaving_ = services.npcSaving;
+    gameStateMachine_ = services.gameStateMachine;
     if (IsActiveAndEnabled()) {
         Subscribe();
     }
@@ -283,6 +286,20 @@ void ExpeditionZoneLevelWidget::OnEnterLevelClicked() {
         return;
     }
     LevelEntry entry(*inventory_, *paidProducts_, *playerCalculator_, *zonesFacade_, *entryFee_);
+#if ASHCAMP_DEBUG_TOOLS
+    const DebugLevelAutoComplete autoComplete{*zonesFacade_,    *inventory_,  *worldObjects_,
+                                              *assets_,         *npcService_, npcSaving_,
+                                              gameStateMachine_};
+    const engine::Ref<ExpeditionZoneLevelsDialog> owner(owner_);
+    const ExpeditionZoneName zone = zoneName_;
+    if (autoComplete.TryComplete(entry, zoneName_, levelIndex_, LevelConfig(), [owner, zone] {
+            if (ExpeditionZoneLevelsDialog* levels = owner.Get()) {
+                levels->Open(zone, -1, false).Forget();
+            }
+        })) {
+        return;
+    }
+#endif
     switch (entry.TryEnter(zoneName_, levelIndex_)) {
         case LevelEntry::Outcome::NotEnoughCombatPower:
             PlayNotEnoughCombatPowerAnimation();

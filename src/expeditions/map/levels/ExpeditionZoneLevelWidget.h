@@ -21,8 +21,10 @@ class ExpeditionZoneLevelsDialog;
 class IAssets;
 class IConfigsService;
 class IExpeditionEntryFee;
+class IGameStateMachine;
 class IInventory;
 class ILocalizationService;
+class INpcSaving;
 class INpcService;
 class IPaidProductsFacade;
 class IPlayerCalculatorFacade;
@@ -50,6 +52,9 @@ public:
         IConfigsService& configs;
         IExpeditionEntryFee& entryFee;
         IUIManager* uiManager;
+        // The debug panel's auto-complete; tools builds only.
+        INpcSaving* npcSaving = nullptr;
+        IGameStateMachine* gameStateMachine = nullptr;
     };
 
     static constexpr float kCardWidth = 900.0F;
@@ -121,6 +126,8 @@ private:
     IPlayerCalculatorFacade* playerCalculator_ = nullptr;
     IExpeditionEntryFee* entryFee_ = nullptr;
     IUIManager* uiManager_ = nullptr;
+    INpcSaving* npcSaving_ = nullptr;
+    IGameStateMachine* gameStateMachine_ = nullptr;
     ExpeditionZoneLevelsDialog* owner_ = nullptr;
     ExpeditionZoneName zoneName_ = ExpeditionZoneName::VacationDistrict;
     int levelIndex_ = 0;

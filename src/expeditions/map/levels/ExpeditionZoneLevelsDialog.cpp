@@ -46,7 +46,18 @@ void ExpeditionZoneLevelsDialog::Describe(engine::Schema<ExpeditionZoneLevelsDia
 void ExpeditionZoneLevelsDialog::InjectFrom(engine::IInstantiator& instantiator) {
     Dialog::InjectFrom(instantiator);
     instantiator.InjectMethod(*this, &ExpeditionZoneLevelsDialog::Construct);
+#if ASHCAMP_DEBUG_TOOLS
+    instantiator.InjectMethod(*this, &ExpeditionZoneLevelsDialog::ConstructDebugShortcut);
+#endif
 }
+
+#if ASHCAMP_DEBUG_TOOLS
+void ExpeditionZoneLevelsDialog::ConstructDebugShortcut(std::vector<INpcSaving*> npcSaving,
+                                                        IGameStateMachine& gameStateMachine) {
+    npcSaving_ = npcSaving.empty() ? nullptr : npcSaving.front();
+    gameStateMachine_ = &gameStateMachine;
+}
+#endif
 
 void ExpeditionZoneLevelsDialog::Construct(
     IUiFactory& uiFactory, IInventory& inventory, IZonesFacade& zonesFacade,
@@ -73,7 +84,7 @@ void ExpeditionZoneLevelsDialog::Construct(
 void ExpeditionZoneLevelsDialog::BindCard(ExpeditionZoneLevelWidget& card) {
     card.Bind(*this, {*inventory_, *zonesFacade_, *uiFactory_, *worldObjects_, *npcService_,
                       *localization_, *paidProducts_, *playerCalculator_, *assets_, *configs_,
-                      *entryFee_, GetUIManager()});
+                      *entryFee_, GetUIManager(), npcSaving_, gameStateMachine_});
 }
 
 // Cards hang one under the other from the content's top.

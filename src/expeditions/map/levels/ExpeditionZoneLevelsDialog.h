@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "expeditions/map/levels/LevelsFocus.h"
 #include "foundation/contracts/expeditions/ExpeditionZoneName.h"
+#include "foundation/utils/DebugToolsBuild.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/core/Dialog.h"
 
@@ -20,8 +21,10 @@ class IAssets;
 class IBossFacade;
 class IConfigsService;
 class IExpeditionEntryFee;
+class IGameStateMachine;
 class IInventory;
 class ILocalizationService;
+class INpcSaving;
 class INpcService;
 class IPaidProductsFacade;
 class IPlayerCalculatorFacade;
@@ -55,16 +58,29 @@ public:
                    IWorldObjectsSaveService& worldObjects, INpcService& npcService,
                    IPaidProductsFacade& paidProducts, IAssets& assets,
                    IExpeditionEntryFee& entryFee);
+#if ASHCAMP_DEBUG_TOOLS
+    // The debug panel's auto-complete of a card saves its NPC and reboots.
+    void ConstructDebugShortcut(std::vector<INpcSaving*> npcSaving,
+                                IGameStateMachine& gameStateMachine);
+#endif
 
     // focusLevelIndexOverride -1 asks for no level.
     engine::Task<void> Open(ExpeditionZoneName zoneName, int focusLevelIndexOverride,
                             bool forcedSmoothScroll);
     void SetWidgetsInteractive(bool interactable);
 
-    const std::vector<engine::Ref<ExpeditionZoneLevelWidget>>& Cards() const { return cards_; }
-    int HighestUnlockedLevelIndex() const { return highestUnlockedLevelIndex_; }
-    const LevelsFocus& LastFocus() const { return focus_; }
-    ExpeditionZoneName CurrentZone() const { return currentExpeditionName_; }
+    const std::vector<engine::Ref<ExpeditionZoneLevelWidget>>& Cards() const {
+        return cards_;
+    }
+    int HighestUnlockedLevelIndex() const {
+        return highestUnlockedLevelIndex_;
+    }
+    const LevelsFocus& LastFocus() const {
+        return focus_;
+    }
+    ExpeditionZoneName CurrentZone() const {
+        return currentExpeditionName_;
+    }
 
 private:
     engine::Task<void> SetupLevelWidgets(ExpeditionZoneName zoneName, int levelsCount);
@@ -86,6 +102,8 @@ private:
     IAssets* assets_ = nullptr;
     int openings_ = 0;
     INpcService* npcService_ = nullptr;
+    INpcSaving* npcSaving_ = nullptr;
+    IGameStateMachine* gameStateMachine_ = nullptr;
     IPaidProductsFacade* paidProducts_ = nullptr;
     std::vector<engine::Ref<ExpeditionZoneLevelWidget>> cards_;
     int highestUnlockedLevelIndex_ = 0;
