@@ -135,15 +135,16 @@ constexpr std::string_view kAnimatorsOfOwners =
 #if ASHCAMP_DEBUG_TOOLS
 constexpr std::string_view kMakersTools =
     "a makers' tool for tools builds (the debug panel places it there); no shipped scene holds it";
-constexpr std::string_view kOtherDebugTabs =
-    "a control of the debug panel's combat tabs, which are not built yet";
 const std::map<std::string_view, std::string_view> kToolsNotPlaced = {
     {"CreateDebugSaveDialog",
      "the saves page hides its create button (presets are authored, not made on a device), so "
      "nothing opens the dialog"},
     {"DebugErrorHandler", kMakersTools},
-    {"DebugFoldout", kOtherDebugTabs},
-    {"DebugSpawnEnemyButton", kOtherDebugTabs},
+    {"DebugFoldout",
+     "the base of the combat page's two foldouts (booster bonuses, item stats), which are placed"},
+    {"DebugSpawnEnemyButton",
+     "no page of the panel asks for a spawn-enemy control; the combat page sets the level and "
+     "kills, and the yard spawns its own"},
     {"MultipleAnimationClipTextureBaker",
      "the crowd baker reads it from the template a maker gives ashcamp-tools bake-crowd"},
     {"NoteComponent", "a maker's note for the editor; the shipped scenes carry none"},
