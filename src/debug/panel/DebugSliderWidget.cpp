@@ -13,15 +13,6 @@ void DebugSliderWidget::Describe(engine::Schema<DebugSliderWidget>& s) {
     s.Field("reduceButton", &DebugSliderWidget::reduceButton);
     s.Field("slider", &DebugSliderWidget::slider);
     s.Field("timeAmount", &DebugSliderWidget::timeAmount);
-    s.Field("minValue", &DebugSliderWidget::minValue);
-    s.Field("maxValue", &DebugSliderWidget::maxValue);
-}
-
-void DebugSliderWidget::Awake() {
-    Widget::Awake();
-    if (engine::Slider* target = slider.Get(); target != nullptr && maxValue > minValue) {
-        target->SetRange(minValue, maxValue);
-    }
 }
 
 void DebugSliderWidget::OnEnable() {

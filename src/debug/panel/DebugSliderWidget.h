@@ -27,10 +27,6 @@ public:
     engine::Ref<Button> reduceButton;
     engine::Ref<engine::Slider> slider;
     int timeAmount = 1;
-    // The slider's range where the template gives one (the scene format carries none for the
-    // slider itself); equal ends leave the slider's own.
-    float minValue = 0.0F;
-    float maxValue = 0.0F;
 
     engine::Event<float> OnValueChanged;
 
@@ -42,7 +38,6 @@ public:
     void HandleValueChanged(float value) { OnValueChanged.Raise(value); }
 
 protected:
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
