@@ -15,10 +15,12 @@
 #include "debug/panel/DebugDialog.h"
 #include "debug/panel/DebugTabGeneral.h"
 #include "economy/rewarded/IRewardedService.h"
+#include "engine/camera/Camera.h"
 #include "engine/device/Clipboard.h"
 #include "engine/format/NumberText.h"
 #include "engine/format/TimeSpan.h"
 #include "engine/math/Color.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/StoredSettings.h"
@@ -352,6 +354,34 @@ TEST_F(DebugPanelInGame, TheFreeCameraPausesSlidesAlongItsHeadingAndResumes) {
     camera->Toggle(true);
     camera->Toggle(false);
     EXPECT_TRUE(time.GameIsPaused()) << "paused before, it stays paused";
+}
+
+// What the free camera looks at is named on its overlay, with the move buttons, and only then.
+TEST_F(DebugPanelInGame, TheFreeCameraNamesWhatItLooksAt) {
+    ASSERT_NO_FATAL_FAILURE(Boot(1));
+    DebugCamera* camera = DebugCamera::Current();
+    ASSERT_NE(camera, nullptr);
+    OpenPanel();
+    panel->debugCameraButton->ForceClick();
+    Frames(2);
+    ASSERT_TRUE(camera->IsActive());
+    const auto* lens = camera->gameObject()->GetComponentInChildren<engine::Camera>(true);
+    ASSERT_NE(lens, nullptr);
+    engine::GameObject* probe = session->World().CreateGameObject("Probe");
+    probe->transform()->SetPosition(lens->transform()->Position() +
+                                    lens->transform()->Forward() * 3.0F);
+    probe->AddComponent<engine::BoxCollider>()->SetSize({1.0F, 1.0F, 1.0F});
+    Frames(2);
+    EXPECT_EQ(camera->canvasObjectText->GetText(), "Targeting\nProbe");
+    EXPECT_TRUE(camera->movementCanvas->ActiveSelf());
+
+    probe->transform()->SetPosition(lens->transform()->Position() - engine::Vector3::up * 500.0F);
+    camera->transform()->SetPosition(camera->transform()->Position() +
+                                     engine::Vector3::up * 500.0F);
+    camera->transform()->SetEulerAngles({-90.0F, 0.0F, 0.0F});  // the open sky
+    Frames(2);
+    EXPECT_EQ(camera->canvasObjectText->GetText(), "");
+    EXPECT_FALSE(camera->movementCanvas->ActiveSelf());
 }
 
 }  // namespace
