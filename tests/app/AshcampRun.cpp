@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "persistence/backend/PlayGamesStandIn.h"
+#include "tests/support/SandwichFreeDay.h"
 #include "tests/support/SaveFixture.h"
 
 namespace app_test {
@@ -97,17 +98,10 @@ std::optional<std::string> SaveFolder::StoredText(const std::string& key) const 
 }
 
 long long WeekdayShift() {
-    static const long long shift = [] {
-        constexpr long long kDay = 86'400;
-        const long long now = std::chrono::duration_cast<std::chrono::seconds>(
-                                  std::chrono::system_clock::now().time_since_epoch())
-                                  .count();
-        const long long weekday = (now / kDay + 4) % 7;  // 1970-01-01 was a Thursday
-        const long long daysSinceMonday = (weekday + 6) % 7;
-        // Monday's first two minutes still belong to the weekend's window.
-        const long long intoTheDay = now % kDay < 120 ? 120 : 0;
-        return -daysSinceMonday * kDay + intoTheDay;
-    }();
+    static const long long shift = test_support::ShiftToSandwichFreeDay(
+        std::chrono::duration_cast<std::chrono::seconds>(
+            std::chrono::system_clock::now().time_since_epoch())
+            .count());
     return shift;
 }
 

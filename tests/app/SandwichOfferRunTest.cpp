@@ -48,8 +48,9 @@ bool Started(const game::ShopSaveData& shop, const std::string& id) {
 
 // Wednesday noon, expeditions unlocked: the first move shows the gold-key ladder a second
 // later; its first step is bought (the receipt checked by the server) and granted. After a
-// reboot in the same window the step stays bought and nothing shows by itself; on the
-// Saturday's window the ladder starts over with the same theme.
+// reboot in the same window the step stays bought and nothing shows by itself. Saturday's
+// window moves on to the next theme (the enhancer and charms need nothing to unlock) and
+// starts every ladder over.
 TEST(SandwichOfferRun, TheFirstMoveShowsTheLadderOncePerWindowAndAStepIsBought) {
     SaveFolder save;
     save.StoreRecord(PastGaragePlayer());
