@@ -6,15 +6,19 @@
 
 #include "engine/di/DiContainer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/platform/TextValues.h"
 #include "foundation/contracts/shop/IOfferFacade.h"
 #include "shop/offers/ui/OfferPurchaseButton.h"
 #include "shop/sandwich/ui/ExpandableSandwichOfferButton.h"
+#include "shop/sandwich/ui/SandwichOfferElementPreviewWidget.h"
 #include "shop/sandwich/ui/SandwichOfferElementWidget.h"
+#include "shop/sandwich/ui/SandwichOfferPreviewAutoScrollWidget.h"
 #include "shop/sandwich/ui/SandwichOfferWidget.h"
 #include "support/ClosedSandwichOffer.h"
+#include "support/NullUiPool.h"
 #include "tests/shop/offers/ui/OfferUiRig.h"
 #include "tests/shop/sandwich/SandwichOfferRig.h"
 #include "ui/controls/ProgressBar.h"
@@ -170,6 +174,69 @@ TEST_F(SandwichOfferWidgets, TheCardShowsTheBoughtShareOfTheLadder) {
     EXPECT_NEAR(card->progressBar->Value(), 5.0F / 14.0F, 1e-4F);
     EXPECT_NE(card->timerText->GetText().find("ends in 1d 15h"), std::string::npos)
         << card->timerText->GetText();
+}
+
+// Makes a fresh preview for every take.
+class PreviewPool final : public test_support::NullUiPool {
+public:
+    explicit PreviewPool(std::function<engine::Component*()> make) : make_(std::move(make)) {}
+    Taken TakeByAddress(std::string, const ComponentKind&, engine::CancellationToken) override {
+        return Taken::FromResult(make_());
+    }
+
+private:
+    std::function<engine::Component*()> make_;
+};
+
+// Fourteen steps with five bought: nine previews, the first the sixth step; the eighth move
+// shows the last preview, which then goes first and the row starts over. One step left: one
+// preview and no carousel.
+TEST_F(SandwichOfferWidgets, TheCarouselHoldsTheStepsLeftAndStartsOverFromTheLast) {
+    for (std::size_t i = 0; i < 5; ++i) {
+        rig.Buy(steps[i]);
+    }
+    int made = 0;
+    PreviewPool pool([&]() -> engine::Component* {
+        auto dormant = scene.GetWorld().Dormant();
+        engine::RectTransform& rect = scene.AddRect("Preview" + std::to_string(made++));
+        auto* preview = rect.gameObject()->AddComponent<SandwichOfferElementPreviewWidget>();
+        views->Instantiator().InjectGameObject(*rect.gameObject());
+        return preview;
+    });
+    SandwichOfferPreviewAutoScrollWidget* carousel = nullptr;
+    engine::RectTransform* row = nullptr;
+    {
+        auto dormant = scene.GetWorld().Dormant();
+        engine::RectTransform& rect = scene.AddRect("Carousel");
+        carousel = rect.gameObject()->AddComponent<SandwichOfferPreviewAutoScrollWidget>();
+        row = &scene.AddRect("Row", &rect);
+        carousel->previewWidgetsParent = row;
+        carousel->lockImage = Part(rect, "Lock").AddComponent<engine::Image>();
+        views->Instantiator().InjectGameObject(*rect.gameObject());
+    }
+    carousel->ConstructCarousel(pool, *rig.facade);
+    carousel->Setup(kGold);
+    ASSERT_EQ(carousel->Previews().size(), 9U);
+    EXPECT_TRUE(carousel->CarouselRunning());
+    EXPECT_EQ(carousel->Previews().front()->ProductConfig(), steps[5]);
+    const SandwichOfferElementPreviewWidget* ninth = carousel->Previews().back();
+    for (int move = 1; move <= 7; ++move) {
+        carousel->OnMoveCompleted();
+        EXPECT_EQ(carousel->CurrentElementIndex(), move);
+    }
+    row->SetAnchoredPosition({-7 * SandwichOfferPreviewAutoScrollWidget::SINGLE_SCROLL_OFFSET, 0});
+    carousel->OnMoveCompleted();
+    EXPECT_EQ(carousel->CurrentElementIndex(), 0);
+    EXPECT_EQ(carousel->Previews().front(), ninth);
+    EXPECT_EQ(ninth->transform()->SiblingIndex(), 0);
+    EXPECT_FLOAT_EQ(row->AnchoredPosition().x, 0.0F);
+
+    for (std::size_t i = 5; i < 13; ++i) {
+        rig.Buy(steps[i]);
+    }
+    carousel->Setup(kGold);
+    ASSERT_EQ(carousel->Previews().size(), 1U);
+    EXPECT_FALSE(carousel->CarouselRunning());
 }
 
 class SecondsLeft final : public test_support::ClosedSandwichOffer {
