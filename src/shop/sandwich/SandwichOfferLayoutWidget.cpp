@@ -91,7 +91,8 @@ engine::Task<void> SandwichOfferLayoutWidget::Setup(OfferTypeId offerTypeId) {
     if (uiPool_ == nullptr || sandwich_ == nullptr) {
         co_return;
     }
-    for (const auto& step : sandwich_->GetStoreProducts(offerTypeId)) {
+    const std::vector<ISandwichOfferFacade::Step> steps = sandwich_->GetStoreProducts(offerTypeId);
+    for (const ISandwichOfferFacade::Step& step : steps) {
         SandwichOfferElementWidget* element = co_await uiPool_->TakeSandwichOfferElementWidget();
         if (alive.Expired() || run != setupRun_) {
             co_return;  // a later set-up owns the ladder now

@@ -90,7 +90,9 @@ engine::Task<void> SandwichOfferPreviewAutoScrollWidget::Fill(OfferTypeId kind,
     if (uiPool_ == nullptr) {
         co_return;
     }
-    for (const auto& step : sandwich_->GetNotPurchasedStoreProducts(kind)) {
+    const std::vector<ISandwichOfferFacade::Step> steps =
+        sandwich_->GetNotPurchasedStoreProducts(kind);
+    for (const ISandwichOfferFacade::Step& step : steps) {
         SandwichOfferElementPreviewWidget* preview =
             co_await uiPool_->TakeSandwichOfferElementPreviewWidget();
         if (token.IsCancellationRequested()) {
