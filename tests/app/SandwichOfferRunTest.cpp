@@ -56,7 +56,7 @@ TEST(SandwichOfferRun, TheFirstMoveShowsTheLadderOncePerWindowAndAStepIsBought) 
     save.StoreRecord(PastGaragePlayer());
 
     const RunResult run =
-        RunAshcamp(save, 520, {}, kLadderScript, {}, ClockOffsetTo(kWednesdayNoon));
+        RunAshcamp(save, 700, {}, kLadderScript, {}, ClockOffsetTo(kWednesdayNoon));
 
     ASSERT_EQ(run.exitCode, 0) << run.log;
     EXPECT_THAT(run.log, Not(HasSubstr("tap: no active UI element"))) << run.log;

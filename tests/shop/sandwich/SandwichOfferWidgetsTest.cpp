@@ -54,7 +54,7 @@ protected:
         rig.clock.Set(At(4, 9, 0));
         rig.Start();
         views->Bind<ISandwichOfferFacade>().To<SandwichOfferFacade>().FromInstance(*rig.facade);
-        views->Bind<IOfferInfoService>().To<OfferInfoService>().FromInstance(rig.info);
+        views->Bind<IOfferServices>().To<OfferServices>().FromInstance(rig.offers);
         views->Bind<IStoreFacade>().To<test_support::FakeStore>().FromInstance(rig.store);
         views->Bind<IOfferFacade>().To<ShownOffers>().FromInstance(offers);
         views->Bind<ILocalizationService>().To<FilledTexts>().FromInstance(texts);
@@ -212,7 +212,6 @@ TEST_F(SandwichOfferWidgets, TheCarouselHoldsTheStepsLeftAndStartsOverFromTheLas
         row = &scene.AddRect("Row", &rect);
         carousel->previewWidgetsParent = row;
         carousel->lockImage = Part(rect, "Lock").AddComponent<engine::Image>();
-        views->Instantiator().InjectGameObject(*rect.gameObject());
     }
     carousel->ConstructCarousel(pool, *rig.facade);
     carousel->Setup(kGold);

@@ -15,6 +15,7 @@
 #include "foundation/contracts/shop/IStoreFacade.h"
 #include "foundation/contracts/ui/IUIManager.h"
 #include "shop/offers/IOfferInfoService.h"
+#include "shop/offers/IOfferServices.h"
 #include "shop/offers/ui/OfferPurchaseButton.h"
 #include "shop/sandwich/ISandwichOfferFacade.h"
 #include "ui/dialogs/InformationalDialog.h"
@@ -57,11 +58,11 @@ void SandwichOfferElementWidget::InjectFrom(engine::IInstantiator& instantiator)
 }
 
 void SandwichOfferElementWidget::ConstructElement(ISandwichOfferFacade& sandwichOfferFacade,
-                                                  IOfferInfoService& offerInfo,
+                                                  IOfferServices& offerServices,
                                                   IStoreFacade& storeFacade,
                                                   ILocalizationService& localizationService) {
     sandwich_ = &sandwichOfferFacade;
-    offerInfo_ = &offerInfo;
+    offers_ = &offerServices;
     store_ = &storeFacade;
     localization_ = &localizationService;
 }
@@ -106,8 +107,9 @@ void SandwichOfferElementWidget::FillReward() {
     if (engine::Text* amount = amountText.Get()) {
         amount->SetText(std::to_string(pack.amount));
     }
-    const auto offer =
-        offerInfo_ != nullptr ? offerInfo_->GetOfferConfigByStoreProductType(step_->type) : nullptr;
+    const auto offer = offers_ != nullptr
+                           ? offers_->Info().GetOfferConfigByStoreProductType(step_->type)
+                           : nullptr;
     if (offer == nullptr) {
         return;
     }

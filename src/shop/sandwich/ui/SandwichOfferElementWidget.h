@@ -18,7 +18,7 @@ class Text;
 namespace game {
 
 class ILocalizationService;
-class IOfferInfoService;
+class IOfferServices;
 class ISandwichOfferFacade;
 class IStoreFacade;
 class OfferPurchaseButton;
@@ -49,7 +49,7 @@ public:
 
     static void Describe(engine::Schema<SandwichOfferElementWidget>& s);
     void InjectFrom(engine::IInstantiator& instantiator) override;
-    void ConstructElement(ISandwichOfferFacade& sandwichOfferFacade, IOfferInfoService& offerInfo,
+    void ConstructElement(ISandwichOfferFacade& sandwichOfferFacade, IOfferServices& offerServices,
                           IStoreFacade& storeFacade, ILocalizationService& localizationService);
 
     void Setup(OfferTypeId kind, std::shared_ptr<const StoreProductConfig> step);
@@ -63,7 +63,7 @@ private:
     void OnUnavailableClick();
 
     ISandwichOfferFacade* sandwich_ = nullptr;
-    IOfferInfoService* offerInfo_ = nullptr;
+    IOfferServices* offers_ = nullptr;
     IStoreFacade* store_ = nullptr;
     ILocalizationService* localization_ = nullptr;
     std::shared_ptr<const StoreProductConfig> step_;
