@@ -124,7 +124,7 @@ std::size_t FirstLineFrom(const std::vector<std::string>& lines, std::size_t fro
                           const std::string& prefix);
 
 // Every run's server clock stands this many seconds off the real one: the same time of day on
-// the last Monday, when the weekly sandwich window is closed, so that no run meets the offer
+// the coming Monday, when the weekly sandwich window is closed, so that no run meets the offer
 // because of the day it happens to run on. Taken once per test process, so a test that runs
 // over midnight keeps one clock.
 long long WeekdayShift();

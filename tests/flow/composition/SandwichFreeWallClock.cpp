@@ -7,7 +7,7 @@ namespace game::session_test {
 namespace {
 
 // Sessions without a server clock read the device's: the suite's device clock stands on the
-// last Monday at the time of day, one shift for the whole process.
+// coming Monday at the time of day, one shift for the whole process.
 class SandwichFreeWallClock final : public engine::IWallClock {
 public:
     double UtcNow() const override { return system_.UtcNow() + static_cast<double>(shift_); }

@@ -57,6 +57,7 @@ protected:
         views->Bind<IOfferServices>().To<OfferServices>().FromInstance(rig.offers);
         views->Bind<IStoreFacade>().To<test_support::FakeStore>().FromInstance(rig.store);
         views->Bind<IOfferFacade>().To<ShownOffers>().FromInstance(offers);
+        views->Bind<IConfigsService>().To<ConfigsService>().FromInstance(rig.configs.service);
         views->Bind<ILocalizationService>().To<FilledTexts>().FromInstance(texts);
         views->Build();
         texts.texts["PROGRESS"] = "{1}";
@@ -215,6 +216,7 @@ TEST_F(SandwichOfferWidgets, TheCarouselHoldsTheStepsLeftAndStartsOverFromTheLas
     }
     carousel->ConstructCarousel(pool, *rig.facade);
     carousel->Setup(kGold);
+    rig.Frames(2);  // the takes end on the next update
     ASSERT_EQ(carousel->Previews().size(), 9U);
     EXPECT_TRUE(carousel->CarouselRunning());
     EXPECT_EQ(carousel->Previews().front()->ProductConfig(), steps[5]);
@@ -234,6 +236,7 @@ TEST_F(SandwichOfferWidgets, TheCarouselHoldsTheStepsLeftAndStartsOverFromTheLas
         rig.Buy(steps[i]);
     }
     carousel->Setup(kGold);
+    rig.Frames(2);
     ASSERT_EQ(carousel->Previews().size(), 1U);
     EXPECT_FALSE(carousel->CarouselRunning());
 }
