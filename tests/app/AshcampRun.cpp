@@ -98,18 +98,22 @@ std::optional<std::string> SaveFolder::StoredText(const std::string& key) const 
 }
 
 long long WeekdayShift() {
-    static const long long shift = test_support::ShiftToSandwichFreeDay(
+    static const long long shift = test_support::ShiftAheadToSandwichFreeDay(
         std::chrono::duration_cast<std::chrono::seconds>(
             std::chrono::system_clock::now().time_since_epoch())
             .count());
     return shift;
 }
 
+long long ShiftedNow() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+               .count() +
+           WeekdayShift();
+}
+
 long long ClockOffsetTo(long long unixSeconds) {
-    const long long now = std::chrono::duration_cast<std::chrono::seconds>(
-                              std::chrono::system_clock::now().time_since_epoch())
-                              .count();
-    return unixSeconds - now - WeekdayShift();
+    return unixSeconds - ShiftedNow();
 }
 
 RunResult RunAshcamp(const SaveFolder& save, int frames, const std::filesystem::path& data,

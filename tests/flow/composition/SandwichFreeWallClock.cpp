@@ -7,7 +7,7 @@ namespace game::session_test {
 namespace {
 
 // Sessions without a server clock read the device's: the suite's device clock stands on the
-// coming Monday at the time of day, one shift for the whole process.
+// last Monday at the time of day, one shift for the whole process.
 class SandwichFreeWallClock final : public engine::IWallClock {
 public:
     double UtcNow() const override { return system_.UtcNow() + static_cast<double>(shift_); }
@@ -16,7 +16,7 @@ public:
 private:
     engine::SystemWallClock system_;
     long long shift_ =
-        test_support::ShiftToSandwichFreeDay(static_cast<long long>(system_.UtcNow()));
+        test_support::ShiftBackToSandwichFreeDay(static_cast<long long>(system_.UtcNow()));
 };
 
 class SandwichFreeWallClockEnvironment final : public ::testing::Environment {
