@@ -38,7 +38,7 @@ void SandwichOfferPreviewAutoScrollWidget::ConstructCarousel(
     sandwich_ = &sandwichOfferFacade;
 }
 
-void SandwichOfferPreviewAutoScrollWidget::Cleanup() {
+void SandwichOfferPreviewAutoScrollWidget::StopRoutines() {
     for (std::optional<engine::CancellationTokenSource>* source : {&fill_, &carousel_}) {
         if (source->has_value()) {
             (*source)->Cancel();
@@ -47,6 +47,10 @@ void SandwichOfferPreviewAutoScrollWidget::Cleanup() {
         }
     }
     move_.Kill();
+}
+
+void SandwichOfferPreviewAutoScrollWidget::Cleanup() {
+    StopRoutines();
     if (uiPool_ != nullptr) {
         uiPool_->Put(previews_);
     }
@@ -54,8 +58,10 @@ void SandwichOfferPreviewAutoScrollWidget::Cleanup() {
     currentElementIndex_ = 0;
 }
 
+// The previews go back at the next set-up: a disabling at the scene's end may come after
+// the pool is gone.
 void SandwichOfferPreviewAutoScrollWidget::OnDisable() {
-    Cleanup();
+    StopRoutines();
     lockFade_.Kill();
     Widget::OnDisable();
 }

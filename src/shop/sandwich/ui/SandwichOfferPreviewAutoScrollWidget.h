@@ -26,7 +26,7 @@ class SandwichOfferElementPreviewWidget;
 // The shop card's carousel of the steps still to buy: every `delayBetweenScroll` real seconds
 // the row moves one preview to the left; on reaching the last preview it puts that one first
 // and starts over, so the row runs on without a jump. A lock shows when the next preview is a
-// locked step. One step left: no carousel.
+// locked step. One step left: no carousel. Disabling stops it.
 class SandwichOfferPreviewAutoScrollWidget final : public Widget {
 public:
     static constexpr float SINGLE_SCROLL_OFFSET = 295.0F;
@@ -54,6 +54,7 @@ protected:
     void OnDisable() override;
 
 private:
+    void StopRoutines();
     void Cleanup();
     engine::Task<void> Fill(OfferTypeId kind, engine::CancellationToken token);
     engine::Task<void> Carousel(engine::CancellationToken token);
