@@ -53,7 +53,7 @@ public:
     void OnOpen() override;
     void OnClose() override;
     void Tick() override { RefreshOffer(); }
-    bool ShouldShowExpireLabel() const;
+    virtual bool ShouldShowExpireLabel() const;
 
     // The priority plus the minutes, kept within the int range either way.
     static int OrderFor(int priority, engine::TimeSpan timeLeft);

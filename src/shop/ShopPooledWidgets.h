@@ -11,7 +11,5 @@ namespace game {
 class EnhancerPackButton final : public engine::Component {};
 class EnhancerPacksWidget final : public engine::Component {};
 class ExpeditionPackButton final : public engine::Component {};
-class SandwichOfferElementWidget final : public engine::Component {};
-class SandwichOfferElementPreviewWidget final : public engine::Component {};
 
 }  // namespace game

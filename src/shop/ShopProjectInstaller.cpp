@@ -11,12 +11,14 @@
 #include "foundation/contracts/shop/ISoftPurchaseService.h"
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
+#include "foundation/scenes/ISceneService.h"
+#include "foundation/states/IGameStateMachine.h"
 #include "nests/IZombieNestsCoreFacade.h"
 #include "player/core/IPlayerCalculatorFacade.h"
 #include "shop/PaidSkipDialogs.h"
-#include "shop/PendingShopServices.h"
 #include "shop/manager/ShopManager.h"
 #include "shop/manager/ShopManagerInstaller.h"
+#include "shop/offers/GameStartOffersService.h"
 #include "shop/offers/IOfferInfoService.h"
 #include "shop/offers/IOfferSaveService.h"
 #include "shop/offers/IOffersFactory.h"
@@ -25,9 +27,15 @@
 #include "shop/offers/OffersInstaller.h"
 #include "shop/paid/OpenGetMoreGasMasksCommand.h"
 #include "shop/paid/PaidProductsFacade.h"
+#include "shop/sandwich/ISandwichOfferFacade.h"
+#include "shop/sandwich/ISandwichOfferServices.h"
+#include "shop/sandwich/SandwichOfferFacade.h"
+#include "shop/sandwich/SandwichOfferInstaller.h"
+#include "shop/sandwich/ShowSandwichOfferCommand.h"
 #include "shop/store/IPurchaseService.h"
 #include "shop/store/StoreFacade.h"
 #include "shop/store/StoreInstaller.h"
+#include "ui/input/IInputService.h"
 
 namespace game {
 
@@ -40,7 +48,7 @@ void ShopProjectInstaller::BindOffers(engine::DiContainer& container) {
     container.BindInterfacesAndSelfTo<OfferFacade>()
         .FromSubContainerResolve<OffersInstaller>()
         .NonLazy();
-    container.BindInterfacesTo<pending::GameStartOffersService>();
+    container.BindInterfacesTo<GameStartOffersService>();
 }
 
 void ShopProjectInstaller::BindPaidProducts(engine::DiContainer& container) {
@@ -57,9 +65,9 @@ void ShopProjectInstaller::BindStore(engine::DiContainer& container) {
 }
 
 void ShopProjectInstaller::BindSandwichOffer(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::SandwichOfferFacade>()
-        .FromSubContainerResolve<pending::SandwichOfferInstaller>();
-    container.BindInterfacesTo<pending::ShowSandwichOfferCommand>();
+    container.BindInterfacesTo<SandwichOfferFacade>()
+        .FromSubContainerResolve<SandwichOfferInstaller>();
+    container.BindInterfacesTo<ShowSandwichOfferCommand>();
 }
 
 void ShopProjectInstaller::BindPaidSkipDialogs(engine::DiContainer& container) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,7 @@
 #include <thread>
 
 #include "persistence/backend/PlayGamesStandIn.h"
+#include "tests/support/SandwichFreeDay.h"
 #include "tests/support/SaveFixture.h"
 
 namespace app_test {
@@ -95,6 +97,25 @@ std::optional<std::string> SaveFolder::StoredText(const std::string& key) const 
     return opened.settings->GetString(key);
 }
 
+long long WeekdayShift() {
+    static const long long shift = test_support::ShiftAheadToSandwichFreeDay(
+        std::chrono::duration_cast<std::chrono::seconds>(
+            std::chrono::system_clock::now().time_since_epoch())
+            .count());
+    return shift;
+}
+
+long long ShiftedNow() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+               .count() +
+           WeekdayShift();
+}
+
+long long ClockOffsetTo(long long unixSeconds) {
+    return unixSeconds - ShiftedNow();
+}
+
 RunResult RunAshcamp(const SaveFolder& save, int frames, const std::filesystem::path& data,
                      const std::filesystem::path& inputScript, const ExpectedErrors& expectedErrors,
                      long long clockOffset) {
@@ -106,8 +127,9 @@ RunResult RunAshcamp(const SaveFolder& save, int frames, const std::filesystem::
     if (!inputScript.empty()) {
         command += " --input '" + inputScript.string() + "'";
     }
-    if (clockOffset != 0) {
-        command += " --clock-offset " + std::to_string(clockOffset);
+    const long long offset = clockOffset + WeekdayShift();
+    if (offset != 0) {
+        command += " --clock-offset " + std::to_string(offset);
     }
     command += " 2>'" + save.LogFile().string() + "'";
     RunResult run;
@@ -182,6 +204,7 @@ bool KillAshcampAfter(const SaveFolder& save, int frames, const std::filesystem:
     const std::string frameCount = std::to_string(frames);
     const std::string folder = save.Path().string();
     const std::string script = inputScript.string();
+    const std::string offset = std::to_string(WeekdayShift());
     const pid_t child = ::fork();
     if (child < 0) {
         ADD_FAILURE() << "cannot fork";
@@ -192,7 +215,8 @@ bool KillAshcampAfter(const SaveFolder& save, int frames, const std::filesystem:
         ::dup2(quiet, STDOUT_FILENO);
         ::dup2(quiet, STDERR_FILENO);
         ::execl(binary.c_str(), binary.c_str(), "--frames", frameCount.c_str(), "--save",
-                folder.c_str(), "--input", script.c_str(), static_cast<char*>(nullptr));
+                folder.c_str(), "--input", script.c_str(), "--clock-offset", offset.c_str(),
+                static_cast<char*>(nullptr));
         ::_exit(127);
     }
     std::this_thread::sleep_for(delay);

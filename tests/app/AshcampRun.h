@@ -123,10 +123,20 @@ using test_support::ExpectedErrors;
 std::size_t FirstLineFrom(const std::vector<std::string>& lines, std::size_t from,
                           const std::string& prefix);
 
+// Every run's server clock stands this many seconds ahead of the real one: on the coming Monday
+// at the time of day, when the weekly sandwich window is closed, so that no run meets the offer
+// because of the day it happens to run on. Taken once per test process, so a test that runs
+// over midnight keeps one clock.
+long long WeekdayShift();
+// The moment a run's server clock starts from, Unix seconds, before any offset of its own.
+long long ShiftedNow();
+// The clock offset that puts a run's server clock at that moment.
+long long ClockOffsetTo(long long unixSeconds);
+
 // Runs the built game for `frames` stepped frames on the save folder, with the shipped data
 // or the given data folder, and the input script when given. The test fails on every error
 // line of the run that `expectedErrors` does not list, and on every listed one it misses.
-// `clockOffset` runs the built-in server's clock that many seconds ahead.
+// `clockOffset` runs the built-in server's clock that many seconds ahead of ShiftedNow().
 RunResult RunAshcamp(const SaveFolder& save, int frames, const std::filesystem::path& data = {},
                      const std::filesystem::path& inputScript = {},
                      const ExpectedErrors& expectedErrors = {}, long long clockOffset = 0);

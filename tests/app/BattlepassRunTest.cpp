@@ -35,9 +35,7 @@ struct TodaysSeason {
 };
 
 TodaysSeason SeasonOfToday() {
-    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
+    const long long now = app_test::ShiftedNow();  // the runs' clock
     const int day = engine::DateTime::FromUnixSeconds(now).DayOfYear() - 1;
     const int index = day >= 330 ? 11 : day / 30;
     std::ifstream file(ASHCAMP_SOURCE_DIR "/data/configs/BattlepassConfig.json");

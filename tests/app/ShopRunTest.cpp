@@ -43,9 +43,7 @@ TEST(ShopRun, TheHudOpensTheShopOverAPausedCampAndItsViewedPagesLoseTheirDots) {
     game::InventorySaveData inventory;
     inventory.collectedResources.emplace_back("currency_gems", 40, false);
     save.StoreRecord(inventory);
-    const long long now = std::chrono::duration_cast<std::chrono::seconds>(
-                              std::chrono::system_clock::now().time_since_epoch())
-                              .count();
+    const long long now = app_test::ShiftedNow();  // the runs' clock
     const long long morning = now - now % 86'400 + 10 * 3600;
     game::ShopSaveData claimed;
     claimed.lastDailyShopResetTime = morning - 3600;

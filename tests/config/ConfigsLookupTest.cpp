@@ -105,7 +105,7 @@ TEST_F(ConfigsLookupTest, LookupsWithoutALogAndTheOneThatRequiresItsIdentifier) 
     EXPECT_EQ(service_.GetNpcConfig(std::string("no-such-guid")), nullptr);
     EXPECT_EQ(service_.GetStoreProductConfigByType(StoreProductTypeId{5})->name,
               "Product Triple Damage");
-    EXPECT_EQ(service_.GetStoreProductConfigByType(StoreProductTypeId{99}), nullptr);
+    EXPECT_EQ(service_.GetStoreProductConfigByType(StoreProductTypeId{121}), nullptr);
     EXPECT_EQ(service_.GetLootTableConfig(EnemyType::Tank)->name, "Tank Loot");
     EXPECT_EQ(service_.GetLootTableConfig(EnemyType::MuseumBoss), nullptr);
     EXPECT_TRUE(capture.Entries().empty());

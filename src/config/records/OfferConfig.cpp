@@ -57,6 +57,15 @@ bool OfferConfig::IsSandwichOffer() const {
     return EnumText(offerType).find("Sandwich") != std::string::npos;
 }
 
+void SandwichOfferVisualsData::Describe(engine::Schema<SandwichOfferVisualsData>& s) {
+    s.Field("rarityTypeId", &SandwichOfferVisualsData::rarityTypeId);
+    s.Field("backgroundSprite", &SandwichOfferVisualsData::backgroundSprite);
+}
+
+void SandwichOfferSetup::Describe(engine::Schema<SandwichOfferSetup>& s) {
+    s.Field("visualsData", &SandwichOfferSetup::visualsData);
+}
+
 void OfferConfig::Describe(engine::Schema<OfferConfig>& s) {
     s.Base<engine::NamedAsset>();
     s.Field("offerType", &OfferConfig::offerType);
@@ -70,6 +79,7 @@ void OfferConfig::Describe(engine::Schema<OfferConfig>& s) {
     s.Field("enhancerSetup", &OfferConfig::enhancerSetup);
     s.Field("expeditionSetup", &OfferConfig::expeditionSetup);
     s.Field("weeklyOfferSetup", &OfferConfig::weeklyOfferSetup);
+    s.Field("sandwichOfferSetup", &OfferConfig::sandwichOfferSetup);
     s.Field("hasMultipleProductTypes", &OfferConfig::hasMultipleProductTypes);
     s.Field("storeProductTypes", &OfferConfig::storeProductTypes);
 }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/records/StoreProductConfig.h"
 #include "config/remote/OfferTypeId.h"
 #include "engine/assets/NamedAsset.h"
 #include "foundation/contracts/config/StoreProductTypeId.h"
@@ -98,6 +99,20 @@ struct WeeklyOfferSetup {
     static void Describe(engine::Schema<WeeklyOfferSetup>& s);
 };
 
+// The ladder background of one step rarity, by sprite address.
+struct SandwichOfferVisualsData {
+    SandwichOfferElementRarityTypeId rarityTypeId = SandwichOfferElementRarityTypeId::Unknown;
+    std::string backgroundSprite;
+
+    static void Describe(engine::Schema<SandwichOfferVisualsData>& s);
+};
+
+struct SandwichOfferSetup {
+    std::vector<SandwichOfferVisualsData> visualsData;
+
+    static void Describe(engine::Schema<SandwichOfferSetup>& s);
+};
+
 // One shop offer.
 class OfferConfig : public engine::NamedAsset {
 public:
@@ -117,6 +132,7 @@ public:
     EnhancerOfferSetup enhancerSetup;
     ExpeditionOfferSetup expeditionSetup;
     WeeklyOfferSetup weeklyOfferSetup;
+    SandwichOfferSetup sandwichOfferSetup;
     // Several products, in display order; the first stands for the offer.
     bool hasMultipleProductTypes = false;
     std::vector<StoreProductTypeId> storeProductTypes;

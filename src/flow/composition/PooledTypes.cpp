@@ -30,6 +30,8 @@
 #include "shop/offers/dialogs/resources/DailyResourceOfferRewardCell.h"
 #include "shop/offers/dialogs/resources/ResourceOfferRewardCell.h"
 #include "shop/offers/ui/PaginationBubble.h"
+#include "shop/sandwich/ui/SandwichOfferElementPreviewWidget.h"
+#include "shop/sandwich/ui/SandwichOfferElementWidget.h"
 #include "ui/widgets/CrateDropChanceWidget.h"
 #include "world/MetalDetectorWidget.h"
 #include "world/props/FlyingBird.h"
@@ -41,8 +43,6 @@ namespace game {
 void Describe(engine::Schema<EnhancerPackButton>&) {}
 void Describe(engine::Schema<EnhancerPacksWidget>&) {}
 void Describe(engine::Schema<ExpeditionPackButton>&) {}
-void Describe(engine::Schema<SandwichOfferElementWidget>&) {}
-void Describe(engine::Schema<SandwichOfferElementPreviewWidget>&) {}
 void Describe(engine::Schema<RaceEventBoxWidget>&) {}
 void Describe(engine::Schema<SkinsBattlepassLevelWidget>&) {}
 void Describe(engine::Schema<SkinPreview>&) {}

@@ -19,7 +19,6 @@
 #include "minigames/driving/RoadZombiesSpawner.h"
 #include "platform/PendingPlatformServices.h"
 #include "player/gameplay/PlayerSpawnPoint.h"
-#include "shop/PendingShopServices.h"
 #include "ui/PendingUiServices.h"
 #include "world/PendingWorldServices.h"
 #include "world/map/LockableController.h"

@@ -82,13 +82,4 @@ struct WeeklyOfferData {
     OfferVisibilityRule offerVisibilityRule = OfferVisibilityRule::None;
 };
 
-struct SandwichOfferVisualsData {
-    SandwichOfferElementRarityTypeId rarityTypeId = SandwichOfferElementRarityTypeId::Unknown;
-    std::string background;
-};
-
-struct SandwichOfferSetup {
-    std::vector<SandwichOfferVisualsData> visualsData;
-};
-
 }  // namespace game

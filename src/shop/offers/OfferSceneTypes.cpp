@@ -12,6 +12,9 @@
 #include "shop/offers/triggers/OfferButtons.h"
 #include "shop/offers/triggers/RepairableBuildingSpecialOfferTrigger.h"
 #include "shop/offers/triggers/ShowOfferOnObjective.h"
+#include "shop/sandwich/ui/ExpandableSandwichOfferButton.h"
+#include "shop/sandwich/ui/SandwichOfferPreviewAutoScrollWidget.h"
+#include "shop/sandwich/ui/SandwichOfferWidget.h"
 #include "shop/ui/NoAdsGroup.h"
 #include "shop/ui/PremiumAdSwitcher.h"
 #include "shop/ui/PremiumCards.h"
@@ -61,6 +64,8 @@ void RegisterOfferSceneTypes(engine::TypeRegistry& types) {
     types.Register<ScavengersBoostOfferWidget>("ScavengersBoostOfferWidget");
     types.Register<TripleDamageOfferWidget>("TripleDamageOfferWidget");
     types.Register<SandwichOfferWidget>("SandwichOfferWidget");
+    types.Register<SandwichOfferPreviewAutoScrollWidget>("SandwichOfferPreviewAutoScrollWidget");
+    types.Register<ExpandableSandwichOfferButton>("ExpandableSandwichOfferButton");
     types.Register<SpecialOfferGroup>("SpecialOfferGroup");
     types.Register<PremiumAdSwitcher>("PremiumAdSwitcher");
     types.Register<ExpandableIncreaseLootOfferButton>("ExpandableIncreaseLootOfferButton");

@@ -18,7 +18,6 @@
 #include "foundation/contracts/ui/UIManagerProvider.h"
 #include "hub/scavengers/IScavengersFacade.h"
 #include "items/trinkets/ITrinketsServices.h"
-#include "shop/PendingShopServices.h"
 #include "shop/offers/IOfferInfoService.h"
 #include "shop/offers/IOffersTimeService.h"
 #include "shop/offers/ShopOnlyOffers.h"
@@ -27,8 +26,10 @@
 #include "shop/offers/kinds/DailyResourcesOffers.h"
 #include "shop/offers/kinds/LimitedOffers.h"
 #include "shop/offers/kinds/PremiumOffers.h"
+#include "shop/offers/kinds/SandwichOffers.h"
 #include "shop/offers/kinds/SkinsBattlepassOffer.h"
 #include "shop/offers/kinds/UnboughtProductsOffers.h"
+#include "shop/sandwich/ISandwichOfferFacade.h"
 
 namespace game {
 
@@ -120,11 +121,14 @@ std::unique_ptr<IOffer> OffersFactory::CreateOffer(OfferTypeId type) {
             return instantiator_.Instantiate<MutagenBoostersOffer>();
         case 43:
             return instantiator_.Instantiate<PiggyBankOffer>();
+        case 44:
+            return instantiator_.Instantiate<SandwichExpeditionGoldKeyOffer>();
+        case 45:
+            return instantiator_.Instantiate<SandwichEnhancerV2Offer>();
+        case 46:
+            return instantiator_.Instantiate<SandwichCharmsV2Offer>();
         default:
             break;
-    }
-    if (static_cast<int>(type) >= 1 && static_cast<int>(type) <= 46) {
-        return std::make_unique<pending::UnbuiltOffer>(type);
     }
     throw std::invalid_argument("Add <b>" + EnumText(type) + "</b> to OffersFactory");
 }

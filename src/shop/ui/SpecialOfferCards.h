@@ -63,17 +63,4 @@ private:
     IHarvestToolUpgrade* tool_ = nullptr;
 };
 
-// The current sandwich offer's card, in its least form: it only knows its kind, and stays
-// hidden while no sandwich kind can be shown.
-class SandwichOfferWidget final : public Widget {
-public:
-    static void Describe(engine::Schema<SandwichOfferWidget>&) {}
-
-    void Setup(OfferTypeId offer) { offer_ = offer; }
-    OfferTypeId Offer() const { return offer_; }
-
-private:
-    OfferTypeId offer_ = OfferTypeId::Unknown;
-};
-
 }  // namespace game

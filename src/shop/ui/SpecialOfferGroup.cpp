@@ -5,6 +5,7 @@
 #include "foundation/contracts/shop/IOfferFacade.h"
 #include "foundation/contracts/shop/IStoreFacade.h"
 #include "shop/sandwich/ISandwichOfferFacade.h"
+#include "shop/sandwich/ui/SandwichOfferWidget.h"
 #include "shop/ui/SpecialOfferCards.h"
 
 namespace game {
@@ -82,16 +83,17 @@ void SpecialOfferGroup::Process() {
         return;
     }
     CheckVisibility();
-    SandwichOfferWidget* card = sandwichOfferWidget.Get();
-    if (card != nullptr && card->gameObject()->ActiveSelf() && !SandwichShowable()) {
-        card->gameObject()->SetActive(false);
-    }
 }
 
 void SpecialOfferGroup::CheckVisibility() {
     bool any = false;
     for (const int kind : kSpecialOffers) {
         any = any || offers_->CanBeDisplayed(static_cast<OfferTypeId>(kind));
+    }
+    // The card stands beside the group on the page, so it is hidden here too.
+    SandwichOfferWidget* card = sandwichOfferWidget.Get();
+    if (card != nullptr && card->gameObject()->ActiveSelf() && !SandwichShowable()) {
+        card->gameObject()->SetActive(false);
     }
     gameObject()->SetActive(any);
 }

@@ -44,6 +44,7 @@
 #include "shop/sandwich/SandwichOfferLayoutWidget.h"
 #include "shop/ui/ShopDialog.h"
 #include "shop/ui/ShopTabsAnimation.h"
+#include "support/ClosedSandwichOffer.h"
 #include "tests/flow/composition/ScreenTaps.h"
 #include "tests/flow/composition/ServerBackedSession.h"
 #include "ui/core/Button.h"
@@ -354,7 +355,7 @@ TEST_F(OfferDialogsInGame, MutagenBoostersAndVipShowTheirRewardsAndCloseOnceBoug
 }
 
 // A sandwich window the test opens and ends.
-class SandwichWindow final : public ISandwichOfferFacade {
+class SandwichWindow final : public test_support::ClosedSandwichOffer {
 public:
     bool IsOfferActive() override { return active; }
     double GetOfferSecondsLeft() override { return secondsLeft; }
@@ -365,7 +366,7 @@ public:
 };
 
 // Only the sandwich kinds open it; it counts down the window and closes the first frame after
-// the window ends. The game's own window is closed until the sandwich offers are built.
+// the window ends. On a Tuesday the game's own window is closed.
 TEST_F(OfferDialogsInGame, TheSandwichDialogOpensOnlyForSandwichKindsAndClosesWhenItsWindowEnds) {
     RunAt(kTuesday, true);
     auto& dialog = Placed<SandwichOfferDialog>();

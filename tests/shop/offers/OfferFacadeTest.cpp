@@ -8,12 +8,13 @@
 #include "engine/di/DiContainer.h"
 #include "expeditions/IZonesFacade.h"
 #include "foundation/contracts/shop/IStoreFacade.h"
-#include "shop/PendingShopServices.h"
 #include "shop/offers/IOffersFactory.h"
 #include "shop/offers/OfferFacade.h"
 #include "shop/offers/OffersFactory.h"
 #include "shop/offers/ShopOnlyOffers.h"
 #include "shop/offers/kinds/LimitedOffers.h"
+#include "shop/offers/kinds/SandwichOffers.h"
+#include "support/ClosedSandwichOffer.h"
 #include "support/NullZonesFacade.h"
 #include "tests/shop/offers/FeatureOffersRig.h"
 #include "tests/shop/offers/OffersRig.h"
@@ -141,35 +142,34 @@ TEST_F(OfferFacadeRecords, DuplicatesKeepTheFirstAndBadKindsAreSkipped) {
     EXPECT_EQ(factory.made.at(kGarage).front()->shown, 1);
 }
 
-// The real factory: every kind from 1 to 46 gets an object serving it; others are refused.
-TEST(OffersFactoryTest, EveryKindGetsAnObjectAndUnbuiltOnesAreNeverDisplayed) {
+// The real factory: every kind from 1 to 46 gets an object of its family; others are refused.
+TEST(OffersFactoryTest, EveryKindGetsAnObjectOfItsFamily) {
     struct NoShowings final : IOfferFacade {
         void ShowOffer(OfferTypeId) override {}
     } noShowings;
     FeatureOffersRig rig(TestProducts(), TestOffers());
     Zones zones;
+    test_support::ClosedSandwichOffer closedSandwich;
     engine::DiContainer container;
     rig.Bind(container);
     container.Bind<IZonesFacade>().To<Zones>().FromInstance(zones);
     container.Bind<IOfferFacade>().To<NoShowings>().FromInstance(noShowings);
+    container.Bind<ISandwichOfferFacade>().To<test_support::ClosedSandwichOffer>().FromInstance(
+        closedSandwich);
     container.BindInterfacesTo<OffersFactory>();
     container.Build();
     IOffersFactory& factory = container.Resolve<IOffersFactory>();
 
     const std::set<int> featureKinds{4, 5, 6, 7, 8, 9, 10, 11, 32, 33, 39, 40, 41, 42, 43};
-    for (int kind = 4; kind <= 46; ++kind) {
-        if ((kind >= 26 && kind <= 38 && kind != 32 && kind != 33) || featureKinds.contains(kind) ||
-            (kind >= 12 && kind <= 25)) {
-            continue;  // the shop-only, feature, premium and limited kinds, checked below
-        }
+    for (int kind = 44; kind <= 46; ++kind) {
         const std::unique_ptr<IOffer> offer = factory.CreateOffer(static_cast<T>(kind));
-        ASSERT_NE(dynamic_cast<pending::UnbuiltOffer*>(offer.get()), nullptr) << kind;
+        ASSERT_NE(dynamic_cast<SandwichOffer*>(offer.get()), nullptr) << kind;
         EXPECT_EQ(offer->OfferType(), static_cast<T>(kind));
-        EXPECT_FALSE(offer->CanBeDisplayed()) << kind;
+        EXPECT_FALSE(offer->CanBeDisplayed()) << "no window is open: " << kind;
     }
     for (int kind : featureKinds) {
         const std::unique_ptr<IOffer> offer = factory.CreateOffer(static_cast<T>(kind));
-        EXPECT_EQ(dynamic_cast<pending::UnbuiltOffer*>(offer.get()), nullptr) << kind;
+        EXPECT_EQ(dynamic_cast<SandwichOffer*>(offer.get()), nullptr) << kind;
         EXPECT_EQ(offer->OfferType(), static_cast<T>(kind));
     }
     for (int kind = 12; kind <= 25; ++kind) {

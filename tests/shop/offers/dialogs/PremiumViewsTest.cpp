@@ -23,6 +23,7 @@
 #include "shop/ui/PremiumCards.h"
 #include "shop/ui/SpecialOfferCards.h"
 #include "shop/ui/SpecialOfferGroup.h"
+#include "support/ClosedSandwichOffer.h"
 #include "tests/shop/offers/FeatureOffersRig.h"
 #include "tests/shop/offers/ui/OfferUiRig.h"
 
@@ -100,12 +101,7 @@ private:
     FeatureOffersRig& rig_;
 };
 
-class NoSandwich final : public ISandwichOfferFacade {
-public:
-    bool IsOfferActive() override { return false; }
-    double GetOfferSecondsLeft() override { return 0.0; }
-    OfferTypeId CurrentOfferTypeId() override { return OfferTypeId::Unknown; }
-};
+using NoSandwich = test_support::ClosedSandwichOffer;
 
 // The premium and boost views over the shipped products, in a UI scene with a store the test
 // answers.
