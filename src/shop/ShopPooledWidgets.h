@@ -8,9 +8,6 @@ namespace game {
 
 // Pack buttons and reward items that the UI widget pool hands out; their screens fill them
 // in.
-class EnhancerPackButton final : public engine::Component {};
-class EnhancerPacksWidget final : public engine::Component {};
-class ExpeditionPackButton final : public engine::Component {};
 class SandwichOfferElementWidget final : public engine::Component {};
 class SandwichOfferElementPreviewWidget final : public engine::Component {};
 

@@ -29,7 +29,11 @@
 #include "shop/merchant/ShopButtonMerchant.h"
 #include "shop/offers/dialogs/resources/DailyResourceOfferRewardCell.h"
 #include "shop/offers/dialogs/resources/ResourceOfferRewardCell.h"
-#include "shop/offers/ui/PaginationBubble.h"
+#include "shop/ui/EnhancerPackButton.h"
+#include "shop/ui/EnhancerPacksWidget.h"
+#include "shop/ui/ExpeditionPackButton.h"
+#include "shop/ui/WeeklyOfferPack.h"
+#include "shop/ui/pagination/PaginationBubble.h"
 #include "ui/widgets/CrateDropChanceWidget.h"
 #include "world/MetalDetectorWidget.h"
 #include "world/props/FlyingBird.h"
@@ -38,9 +42,6 @@
 namespace game {
 
 // The widgets carry no fields yet; their templates place them as they are.
-void Describe(engine::Schema<EnhancerPackButton>&) {}
-void Describe(engine::Schema<EnhancerPacksWidget>&) {}
-void Describe(engine::Schema<ExpeditionPackButton>&) {}
 void Describe(engine::Schema<SandwichOfferElementWidget>&) {}
 void Describe(engine::Schema<SandwichOfferElementPreviewWidget>&) {}
 void Describe(engine::Schema<RaceEventBoxWidget>&) {}
@@ -76,6 +77,8 @@ void RegisterPooledTypes(engine::TypeRegistry& types) {
     types.Register<AnyEquipmentPackReward>("AnyEquipmentPackReward");
     types.Register<PaginationBubble>("PaginationBubble");
     types.Register<ExpeditionPackButton>("ExpeditionPackButton");
+    types.Register<WeeklyOfferPack>("WeeklyOfferPack");
+    types.Register<ResourcePackPurchasedReward>("ResourcePackPurchasedReward");
     types.Register<SandwichOfferElementWidget>("SandwichOfferElementWidget");
     types.Register<SandwichOfferElementPreviewWidget>("SandwichOfferElementPreviewWidget");
     types.Register<TrinketsGridWidget>("TrinketsGridWidget");
