@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "assets/pools/IUiPool.h"
 #include "config/IConfigsService.h"
+#include "config/records/ExpeditionPackData.h"
 #include "config/records/OfferConfig.h"
+#include "config/records/ResourceConfigs.h"
+#include "config/records/StoreProductConfig.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -13,6 +17,7 @@
 #include "foundation/utils/TransformExtensions.h"
 #include "shop/ui/ExpeditionPackButton.h"
 #include "shop/ui/pagination/HorizontalPagination.h"
+#include "ui/widgets/RewardPackTiles.h"
 
 namespace game {
 namespace {
@@ -32,11 +37,28 @@ std::vector<std::shared_ptr<const OfferConfig>> ExpeditionOffersByZone(
     return offers;
 }
 
+// The resources a pack gives, as the purchase summary lists them.
+ExpeditionPackData BoughtItems(const StoreProductConfig& product) {
+    ExpeditionPackData data;
+    for (const RewardPack& reward : product.rewardPacks) {
+        const ResourceBaseConfig* resource = reward.resourceConfig.Get();
+        if (reward.rewardType != RewardType::Resource || resource == nullptr) {
+            continue;
+        }
+        ResourceHolder item;
+        item.key = resource->key;
+        item.count = reward.amount;
+        data.items.push_back(std::move(item));
+    }
+    return data;
+}
+
 }  // namespace
 
 void ExpeditionPackGroup::Describe(engine::Schema<ExpeditionPackGroup>& s) {
     s.Base<ShopDialogGroupWidget>();
     s.Field("pagination", &ExpeditionPackGroup::pagination);
+    s.Field("purchasedWidget", &ExpeditionPackGroup::purchasedWidget);
 }
 
 void ExpeditionPackGroup::InjectFrom(engine::IInstantiator& instantiator) {
@@ -92,7 +114,8 @@ engine::Task<void> ExpeditionPackGroup::Setup() {
         // A page back from the pool keeps its old place in the row: pages follow the zones.
         button->transform()->SetAsLastSibling();
         Extensions::ResetLocal(*button->transform());
-        button->Setup(*offer, [this](PurchaseResult result) { OnPurchase(result); });
+        button->Setup(*offer,
+                      [this, button](PurchaseResult result) { OnPurchase(result, *button); });
         packButtons_.push_back(button);
     }
     building_ = false;
@@ -133,9 +156,13 @@ void ExpeditionPackGroup::UpdateView() {
     gameObject()->SetActive(anyPage);
 }
 
-void ExpeditionPackGroup::OnPurchase(PurchaseResult result) {
+void ExpeditionPackGroup::OnPurchase(PurchaseResult result, const ExpeditionPackButton& page) {
     if (result != PurchaseResult::Success) {
         return;
+    }
+    OfferPurchasedWidget* summary = purchasedWidget.Get();
+    if (summary != nullptr && page.Product() != nullptr) {
+        summary->Open(BoughtItems(*page.Product()));
     }
     if (HorizontalPagination* pager = pagination.Get()) {
         pager->UpdateNavigation(false);

@@ -15,13 +15,16 @@ class HorizontalPagination;
 class IConfigsService;
 class IOfferFacade;
 class IUiPool;
+class OfferPurchasedWidget;
 
 // The shop's expedition packs, one page per expedition offer, lowest zone first, paged
 // sideways. Pages whose offer cannot be displayed stay inactive; the group hides while no page
-// is shown and comes back when its page opens with a pack to offer.
+// is shown and comes back when its page opens with a pack to offer. A bought pack's items are
+// summed up in the purchased-offer widget.
 class ExpeditionPackGroup final : public ShopDialogGroupWidget {
 public:
-    engine::Ref<HorizontalPagination> pagination;  // set in the layout
+    engine::Ref<HorizontalPagination> pagination;       // set in the layout
+    engine::Ref<OfferPurchasedWidget> purchasedWidget;  // optional
 
     static void Describe(engine::Schema<ExpeditionPackGroup>& s);
 
@@ -38,7 +41,7 @@ protected:
     void OnEnable() override;
 
 private:
-    void OnPurchase(PurchaseResult result);
+    void OnPurchase(PurchaseResult result, const ExpeditionPackButton& page);
     bool AnyOfferDisplayable() const;
     void ReturnPages();
 
