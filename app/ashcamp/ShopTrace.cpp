@@ -108,7 +108,7 @@ void ShopTrace::TracePagers(const game::ShopDialog& shop) {
         }
         if (pagers_[name] != state) {
             pagers_[name] = state;
-            std::printf("shop: %s %s\n", name.c_str(), state.c_str());
+            std::printf("packs: %s %s\n", name.c_str(), state.c_str());
             std::fflush(stdout);
         }
     }

@@ -25,8 +25,8 @@ namespace ashcamp {
 //   shop: GarageOfferDialog open, 47:59:58      shop: GarageOfferDialog closed
 // and, while the shop is open, each paged pack group's pages and the one shown, or that the
 // group is hidden:
-//   shop: WeeklyOffersGroup pages ScrapOfferPack, GreatEquipmentOfferPack on 0
-//   shop: ExpeditionPacksGroup hidden
+//   packs: WeeklyOffersGroup pages ScrapOfferPack, GreatEquipmentOfferPack on 0
+//   packs: ExpeditionPacksGroup hidden
 class ShopTrace {
 public:
     void AfterFrame(const game::IUIManager& ui, const game::ITimeService& time);

@@ -65,21 +65,22 @@ TEST(PackPagesRun, BoughtPacksLeaveTheirPagesAndTheWeeklyOneComesBackAWeekLater)
     const RunResult first = RunAshcamp(save, 1000, {}, kBuyScript, {}, clock);
     ASSERT_EQ(first.exitCode, 0) << first.log;
     EXPECT_EQ(first.taps.size(), 7U) << first.log;
-    EXPECT_THAT(first.shop,
+    EXPECT_THAT(first.packs,
                 Contains(std::string("ExpeditionPacksGroup pages ") + kExpeditionPack + " on 0"));
-    EXPECT_THAT(first.shop, Contains("ExpeditionPacksGroup hidden"));
+    EXPECT_THAT(first.packs, Contains("ExpeditionPacksGroup hidden"));
     EXPECT_THAT(first.loot, Contains("Metal 500 from shop_expedition_vacation_district_offer"));
     EXPECT_THAT(first.loot,
                 Contains("currency_coins 5000 from shop_expedition_vacation_district_offer"));
     // The arrow, then the swipe to the right.
     const auto on = [&first](int page) {
-        return std::find(first.shop.begin(), first.shop.end(), kAllWeekly + std::to_string(page)) -
-               first.shop.begin();
+        return std::find(first.packs.begin(), first.packs.end(),
+                         kAllWeekly + std::to_string(page)) -
+               first.packs.begin();
     };
     EXPECT_LT(on(0), on(1));
-    EXPECT_THAT(std::vector<std::string>(first.shop.begin() + on(1), first.shop.end()),
+    EXPECT_THAT(std::vector<std::string>(first.packs.begin() + on(1), first.packs.end()),
                 Contains(kAllWeekly + std::string("0")));
-    EXPECT_THAT(first.shop, Contains(kWithoutScrap));
+    EXPECT_THAT(first.packs, Contains(kWithoutScrap));
 
     const auto shop = save.StoredRecord<game::ShopSaveData>();
     EXPECT_EQ(Count(shop, kExpeditionPack), 1);
@@ -88,14 +89,14 @@ TEST(PackPagesRun, BoughtPacksLeaveTheirPagesAndTheWeeklyOneComesBackAWeekLater)
 
     const RunResult again = RunAshcamp(save, 300, {}, kLookScript, {}, clock);
     ASSERT_EQ(again.exitCode, 0) << again.log;
-    EXPECT_THAT(again.shop, Contains("ExpeditionPacksGroup hidden"));
-    EXPECT_THAT(again.shop, Contains(kWithoutScrap));
-    EXPECT_THAT(again.shop, Not(Contains(kAllWeekly + std::string("0"))));
+    EXPECT_THAT(again.packs, Contains("ExpeditionPacksGroup hidden"));
+    EXPECT_THAT(again.packs, Contains(kWithoutScrap));
+    EXPECT_THAT(again.packs, Not(Contains(kAllWeekly + std::string("0"))));
 
     const RunResult nextWeek = RunAshcamp(save, 300, {}, kLookScript, {}, WednesdayOffset(1));
     ASSERT_EQ(nextWeek.exitCode, 0) << nextWeek.log;
-    EXPECT_THAT(nextWeek.shop, Contains("ExpeditionPacksGroup hidden"));
-    EXPECT_THAT(nextWeek.shop, Contains(kAllWeekly + std::string("0")));
+    EXPECT_THAT(nextWeek.packs, Contains("ExpeditionPacksGroup hidden"));
+    EXPECT_THAT(nextWeek.packs, Contains(kAllWeekly + std::string("0")));
     EXPECT_EQ(Count(save.StoredRecord<game::ShopSaveData>(), kScrapPack), 0);
     EXPECT_EQ(Count(save.StoredRecord<game::ShopSaveData>(), kExpeditionPack), 1);
 }
