@@ -5,7 +5,6 @@
 #include "config/records/OfferConfig.h"
 #include "config/records/StoreProductConfig.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/config/ILocalizationService.h"
@@ -16,16 +15,15 @@
 #include "shop/offers/ui/OfferPurchaseButton.h"
 #include "shop/offers/ui/OfferRewardsGridWidget.h"
 #include "shop/offers/ui/OfferStickerWidget.h"
-#include "shop/ui/pagination/PageFade.h"
 #include "ui/hud/ResourceInfoWidget.h"
 
 namespace game {
 
 void ExpeditionPackButton::Describe(engine::Schema<ExpeditionPackButton>& s) {
+    s.Base<PackPage>();
     s.Field("purchaseButton", &ExpeditionPackButton::purchaseButton);
     s.Field("stickerWidget", &ExpeditionPackButton::stickerWidget);
     s.Field("rewardsGridWidget", &ExpeditionPackButton::rewardsGridWidget);
-    s.Field("canvasGroup", &ExpeditionPackButton::canvasGroup);
     s.Field("frameImage", &ExpeditionPackButton::frameImage);
     s.Field("visualImage", &ExpeditionPackButton::visualImage);
     s.Field("nameText", &ExpeditionPackButton::nameText);
@@ -76,22 +74,6 @@ void ExpeditionPackButton::OnPurchase(PurchaseResult result) {
     if (onPurchase_) {
         onPurchase_(result);
     }
-}
-
-engine::Transform* ExpeditionPackButton::PageTransform() const {
-    return transform();
-}
-
-engine::GameObject* ExpeditionPackButton::PageObject() const {
-    return gameObject();
-}
-
-void ExpeditionPackButton::Show(bool instant) {
-    FadePage(canvasGroup.Get(), true, instant);
-}
-
-void ExpeditionPackButton::Hide(bool instant) {
-    FadePage(canvasGroup.Get(), false, instant);
 }
 
 }  // namespace game

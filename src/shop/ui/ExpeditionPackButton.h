@@ -3,16 +3,13 @@
 #include <functional>
 #include <memory>
 
-#include "assets/pools/IPoolable.h"
 #include "config/remote/OfferTypeId.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
 #include "foundation/contracts/shop/PurchaseResult.h"
-#include "shop/ui/pagination/IHidableElement.h"
-#include "ui/core/Widget.h"
+#include "shop/ui/pagination/PackPage.h"
 
 namespace engine {
-class CanvasGroup;
 class Image;
 class Text;
 }  // namespace engine
@@ -30,14 +27,13 @@ class StoreProductConfig;
 
 // One expedition pack, a page of the expedition packs group: its name, artwork, rewards,
 // sticker and price. Active only while its offer can be displayed; a purchase hides it.
-class ExpeditionPackButton final : public Widget, public IHidableElement, public IPoolable {
+class ExpeditionPackButton final : public PackPage {
 public:
     using PurchaseCallback = std::function<void(PurchaseResult)>;
 
     engine::Ref<OfferPurchaseButton> purchaseButton;  // set in the template
     engine::Ref<OfferStickerWidget> stickerWidget;
     engine::Ref<OfferRewardsGridWidget> rewardsGridWidget;
-    engine::Ref<engine::CanvasGroup> canvasGroup;
     engine::Ref<engine::Image> frameImage;
     engine::Ref<engine::Image> visualImage;
     engine::Ref<engine::Text> nameText;
@@ -49,11 +45,6 @@ public:
                          IOfferServices& offerServices);
 
     void Setup(const OfferConfig& offerConfig, PurchaseCallback onPurchase);
-
-    engine::Transform* PageTransform() const override;
-    engine::GameObject* PageObject() const override;
-    void Show(bool instant) override;
-    void Hide(bool instant) override;
 
     OfferTypeId OfferType() const { return offerType_; }
     const StoreProductConfig* Product() const { return productConfig_.get(); }

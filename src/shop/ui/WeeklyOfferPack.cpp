@@ -7,7 +7,6 @@
 #include "config/records/OfferConfig.h"
 #include "config/records/StoreProductConfig.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "shop/offers/dialogs/ProductOfferWidgets.h"
@@ -15,7 +14,6 @@
 #include "shop/offers/ui/OfferPurchaseLimitWidget.h"
 #include "shop/offers/ui/OfferRewardsGridWidget.h"
 #include "shop/offers/ui/OfferStickerWidget.h"
-#include "shop/ui/pagination/PageFade.h"
 
 namespace game {
 namespace {
@@ -33,8 +31,8 @@ std::string UpperCase(std::string text) {
 }  // namespace
 
 void WeeklyOfferPack::Describe(engine::Schema<WeeklyOfferPack>& s) {
+    s.Base<PackPage>();
     s.Field("labelText", &WeeklyOfferPack::labelText);
-    s.Field("canvasGroup", &WeeklyOfferPack::canvasGroup);
     s.Field("purchaseButton", &WeeklyOfferPack::purchaseButton);
     s.Field("stickerWidget", &WeeklyOfferPack::stickerWidget);
     s.Field("limitWidget", &WeeklyOfferPack::limitWidget);
@@ -77,22 +75,6 @@ void WeeklyOfferPack::OnPurchase(PurchaseResult result) {
     if (onPurchase_) {
         onPurchase_(PurchaseResult::Success);
     }
-}
-
-engine::Transform* WeeklyOfferPack::PageTransform() const {
-    return transform();
-}
-
-engine::GameObject* WeeklyOfferPack::PageObject() const {
-    return gameObject();
-}
-
-void WeeklyOfferPack::Show(bool instant) {
-    FadePage(canvasGroup.Get(), true, instant);
-}
-
-void WeeklyOfferPack::Hide(bool instant) {
-    FadePage(canvasGroup.Get(), false, instant);
 }
 
 }  // namespace game

@@ -3,16 +3,13 @@
 #include <functional>
 #include <memory>
 
-#include "assets/pools/IPoolable.h"
 #include "config/remote/OfferTypeId.h"
 #include "engine/scene/Ref.h"
 #include "engine/schema/Schema.h"
 #include "foundation/contracts/shop/PurchaseResult.h"
-#include "shop/ui/pagination/IHidableElement.h"
-#include "ui/core/Widget.h"
+#include "shop/ui/pagination/PackPage.h"
 
 namespace engine {
-class CanvasGroup;
 class Text;
 }  // namespace engine
 
@@ -28,12 +25,11 @@ class StoreProductConfig;
 
 // One weekly pack of the shop, a page of the weekly group's pagination, made from its offer's
 // view template. A successful purchase hides it until the group rebuilds.
-class WeeklyOfferPack final : public Widget, public IHidableElement, public IPoolable {
+class WeeklyOfferPack final : public PackPage {
 public:
     using PurchaseCallback = std::function<void(PurchaseResult)>;
 
     engine::Ref<engine::Text> labelText;  // set in the template
-    engine::Ref<engine::CanvasGroup> canvasGroup;
     engine::Ref<OfferPurchaseButton> purchaseButton;
     engine::Ref<OfferStickerWidget> stickerWidget;
     engine::Ref<OfferPurchaseLimitWidget> limitWidget;
@@ -47,11 +43,6 @@ public:
     void Setup(const OfferConfig& offerConfig, std::shared_ptr<const StoreProductConfig> product,
                PurchaseCallback onPurchase);
     void OnPurchase(PurchaseResult result);
-
-    engine::Transform* PageTransform() const override;
-    engine::GameObject* PageObject() const override;
-    void Show(bool instant) override;
-    void Hide(bool instant) override;
 
     OfferTypeId OfferType() const { return offerType_; }
 
