@@ -44,6 +44,7 @@ using T = OfferTypeId;
 constexpr T kVacation{26};
 constexpr T kMall{27};
 constexpr T kMilitary{29};
+constexpr T kMuseum{30};
 
 // The kinds the test says can be displayed.
 class ShownOffers final : public IOfferFacade {
@@ -151,7 +152,7 @@ std::vector<offers_test::ExtraRecord> Offers() {
         {"Test Perk", R"({"offerType": 37, "storeProductType": 63,
                           "weeklyOfferSetup": {"viewPrefab": "PerkView"}})"},
         {"Test Powerful", R"({"offerType": 38, "storeProductType": 64,
-                              "weeklyOfferSetup": {"viewPrefab": ""}})"},
+                              "weeklyOfferSetup": {"viewPrefab": "PowerfulView"}})"},
         // Zones 3, 0 and 1 in this order.
         {"Test Military", R"({"offerType": 29, "storeProductType": 49,
                               "expeditionSetup": {"requiresExpeditionZone": 3}})"},
@@ -159,6 +160,9 @@ std::vector<offers_test::ExtraRecord> Offers() {
                               "expeditionSetup": {"requiresExpeditionZone": 0}})"},
         {"Test Mall", R"({"offerType": 27, "storeProductType": 47,
                           "expeditionSetup": {"requiresExpeditionZone": 1}})"},
+        // Its product is not configured.
+        {"Test Museum", R"({"offerType": 30, "storeProductType": 65,
+                            "expeditionSetup": {"requiresExpeditionZone": 4}})"},
         {"Test Goods", R"({"offerType": 1, "hasMultipleProductTypes": true,
                            "storeProductTypes": [8, 9, 10]})"},
         {"Test Premium", R"({"offerType": 2, "storeProductType": 13})"},
@@ -169,8 +173,8 @@ std::vector<offers_test::ExtraRecord> Offers() {
 // The three pack groups over the offer rig's records, with the packs made by the test's pool.
 class PackGroups : public OfferUiFixture {
 protected:
-    PackGroups()
-        : rig(Products(), Offers()), services(rig), groupScope(scope->CreateSubContainer()) {
+    explicit PackGroups(const std::vector<offers_test::ExtraRecord>& offerRecords = Offers())
+        : rig(Products(), offerRecords), services(rig), groupScope(scope->CreateSubContainer()) {
         groupScope->Bind<IConfigsService>().FromInstance(rig.configs.service);
         groupScope->Bind<IOfferFacade>().To<ShownOffers>().FromInstance(offers);
         groupScope->Bind<IOfferServices>().To<RigServices>().FromInstance(services);
@@ -204,7 +208,8 @@ protected:
             ->AddComponent<OfferPurchaseButton>();
     }
     engine::Component* Build(const std::string& path, engine::Transform* parent) {
-        if (path == "ScrapView" || path == "GreatView" || path == "PerkView") {
+        if (path == "ScrapView" || path == "GreatView" || path == "PerkView" ||
+            path == "PowerfulView") {
             WeeklyOfferPack* pack = nullptr;
             MakeIn(path, RectOf(parent), [&](engine::GameObject& object) {
                 object.GetComponent<engine::RectTransform>()->SetSizeDelta({400, 600});
@@ -311,7 +316,8 @@ protected:
 
 class WeeklyPacks : public PackGroups {
 protected:
-    WeeklyPacks() : group(MakeGroup<WeeklyOfferGroup>("WeeklyOffersGroup")) {}
+    explicit WeeklyPacks(const std::vector<offers_test::ExtraRecord>& offerRecords = Offers())
+        : PackGroups(offerRecords), group(MakeGroup<WeeklyOfferGroup>("WeeklyOffersGroup")) {}
     std::vector<T> PageKinds() const {
         std::vector<T> kinds;
         for (WeeklyOfferPack* pack : pager->GetElements<WeeklyOfferPack>()) {
@@ -332,15 +338,13 @@ protected:
     WeeklyOfferGroup& group;
 };
 
-TEST_F(WeeklyPacks, TheDisplayablePacksArePagedInTheTablesOrderAndOneWithoutViewIsLoggedOut) {
+TEST_F(WeeklyPacks, TheDisplayablePacksArePagedInTheTablesOrder) {
     offers.shown = {T::PerkBoosterPack, T::PowerfulEquipmentPack, T::GreatEquipmentPack,
                     T::ScrapPack};
-    engine::LogCapture log;
     group.gameObject()->SetActive(true);
 
-    EXPECT_EQ(PageKinds(),
-              (std::vector<T>{T::ScrapPack, T::GreatEquipmentPack, T::PerkBoosterPack}));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "PowerfulEquipmentPack"));
+    EXPECT_EQ(PageKinds(), (std::vector<T>{T::ScrapPack, T::GreatEquipmentPack,
+                                           T::PowerfulEquipmentPack, T::PerkBoosterPack}));
     EXPECT_FALSE(PanelShown());
     EXPECT_EQ(pager->CurrentIndex(), 0);
     EXPECT_EQ(pager->GetElements<WeeklyOfferPack>()[0]->labelText.Get()->GetText(), "SCRAP PACK");
@@ -348,6 +352,29 @@ TEST_F(WeeklyPacks, TheDisplayablePacksArePagedInTheTablesOrderAndOneWithoutView
     group.Process();
     EXPECT_EQ(group.refreshTimerText.Get()->GetText(), "resets in");
     EXPECT_EQ(clock.asked, (std::vector<int>{7}));
+}
+
+// The powerful pack's record names no view.
+class WeeklyPacksWithoutAView : public WeeklyPacks {
+protected:
+    WeeklyPacksWithoutAView() : WeeklyPacks(WithoutPowerfulView()) {}
+    static std::vector<offers_test::ExtraRecord> WithoutPowerfulView() {
+        std::vector<offers_test::ExtraRecord> records = Offers();
+        for (auto& [name, json] : records) {
+            if (name == "Test Powerful") {
+                json = R"({"offerType": 38, "storeProductType": 64})";
+            }
+        }
+        return records;
+    }
+};
+
+TEST_F(WeeklyPacksWithoutAView, APackWithoutItsViewIsLeftOutAndLogged) {
+    offers.shown = {T::PowerfulEquipmentPack, T::ScrapPack};
+    engine::LogCapture log;
+    group.gameObject()->SetActive(true);
+    EXPECT_EQ(PageKinds(), (std::vector<T>{T::ScrapPack}));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "PowerfulEquipmentPack"));
 }
 
 TEST_F(WeeklyPacks, WithNoPackLeftTheNoOffersPanelShowsAndThereIsNoPage) {
@@ -409,11 +436,11 @@ protected:
     ExpeditionPackGroup& group;
 };
 
-TEST_F(ExpeditionPacks, PagesFollowTheZonesAndOnlyDisplayableOnesCount) {
-    offers.shown = {kMilitary, kVacation, kMall};
+TEST_F(ExpeditionPacks, PagesFollowTheZonesAndAPackWithoutProductStaysOut) {
+    offers.shown = {kMilitary, kVacation, kMall, kMuseum};
     group.gameObject()->SetActive(true);
 
-    ASSERT_EQ(group.PackButtons().size(), 3U);
+    ASSERT_EQ(group.PackButtons().size(), 4U);
     EXPECT_EQ(PageNames<ExpeditionPackButton>(),
               (std::vector<std::string>{"test.vacation", "test.mall", "test.military"}));
     EXPECT_TRUE(group.gameObject()->ActiveSelf());
@@ -422,7 +449,7 @@ TEST_F(ExpeditionPacks, PagesFollowTheZonesAndOnlyDisplayableOnesCount) {
 TEST_F(ExpeditionPacks, NothingToOfferHidesTheGroupUntilItsPageOpensWithAPack) {
     group.gameObject()->SetActive(true);
     EXPECT_FALSE(group.gameObject()->ActiveSelf());
-    EXPECT_EQ(pool.created, 3);  // made, but left inactive
+    EXPECT_EQ(pool.created, 4);  // made, but left inactive
 
     group.UpdateView();
     EXPECT_FALSE(group.gameObject()->ActiveSelf());
@@ -430,7 +457,7 @@ TEST_F(ExpeditionPacks, NothingToOfferHidesTheGroupUntilItsPageOpensWithAPack) {
     group.UpdateView();
     EXPECT_TRUE(group.gameObject()->ActiveSelf());
     EXPECT_EQ(PageNames<ExpeditionPackButton>(), (std::vector<std::string>{"test.mall"}));
-    EXPECT_EQ(pool.created, 3);  // the pages came back from the pool
+    EXPECT_EQ(pool.created, 4);  // the pages came back from the pool
 }
 
 TEST_F(ExpeditionPacks, BuyingTheLastVisiblePageClampsToTheNewLastPage) {
@@ -451,7 +478,7 @@ TEST_F(ExpeditionPacks, BuyingTheLastVisiblePageClampsToTheNewLastPage) {
     // Reopened: the pages come from the pool; the bought one stays out.
     group.gameObject()->SetActive(false);
     group.gameObject()->SetActive(true);
-    EXPECT_EQ(pool.created, 3);
+    EXPECT_EQ(pool.created, 4);
     EXPECT_EQ(PageNames<ExpeditionPackButton>().size(), 2U);
     EXPECT_EQ(pager->CurrentIndex(), 0);
 }
