@@ -19,6 +19,7 @@
 #include "shop/ui/ShopDialog.h"
 #include "shop/ui/ShopOpenButton.h"
 #include "shop/ui/ShopPage.h"
+#include "shop/ui/pagination/HorizontalPagination.h"
 #include "ui/hud/GameplayDialog.h"
 
 namespace ashcamp {
@@ -83,6 +84,36 @@ const game::AbstractLimitedOfferDialog* ActiveLimitedOffer(const game::IUIManage
 
 }  // namespace
 
+void ShopTrace::TracePagers(const game::ShopDialog& shop) {
+    for (const game::HorizontalPagination* pager :
+         shop.gameObject()->GetComponentsInChildren<game::HorizontalPagination>(true)) {
+        const engine::Transform* group = pager->transform()->Parent();
+        if (group == nullptr || !shop.IsActive()) {
+            continue;
+        }
+        const std::string name = group->gameObject()->Name();
+        std::string state = "hidden";
+        if (group->gameObject()->ActiveInHierarchy()) {
+            state = "pages";
+            const char* separator = " ";
+            for (const game::IHidableElement* page : pager->Pages()) {
+                state += separator + page->PageObject()->Name();
+                separator = ", ";
+            }
+            state += " on " + std::to_string(pager->CurrentIndex());
+        } else if (!group->gameObject()->ActiveSelf()) {
+            state = "hidden";
+        } else {
+            continue;  // its page is closed
+        }
+        if (pagers_[name] != state) {
+            pagers_[name] = state;
+            std::printf("packs: %s %s\n", name.c_str(), state.c_str());
+            std::fflush(stdout);
+        }
+    }
+}
+
 void ShopTrace::TraceLimitedOffers(const game::IUIManager& ui) {
     const game::AbstractLimitedOfferDialog* dialog = ActiveLimitedOffer(ui);
     const std::string name = dialog != nullptr ? dialog->gameObject()->Name() : "";
@@ -108,6 +139,7 @@ void ShopTrace::AfterFrame(const game::IUIManager& ui, const game::ITimeService&
     if (shop == nullptr) {
         return;
     }
+    TracePagers(*shop);
     const game::ShopPage* page = shop->IsActive() ? OpenPage(*shop) : nullptr;
     // The HUD's button is read only while the shop is closed: the shop covers the HUD.
     const std::string state =

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 namespace game {
 class ITimeService;
 class IUIManager;
+class ShopDialog;
 }  // namespace game
 
 namespace ashcamp {
@@ -21,17 +23,23 @@ namespace ashcamp {
 //   shop: boss tokens 2/3 available               shop: boss tokens at the daily limit
 // and each limited offer's dialog opening, with its countdown then, and closing:
 //   shop: GarageOfferDialog open, 47:59:58      shop: GarageOfferDialog closed
+// and, while the shop is open, each paged pack group's pages and the one shown, or that the
+// group is hidden:
+//   packs: WeeklyOffersGroup pages ScrapOfferPack, GreatEquipmentOfferPack on 0
+//   packs: ExpeditionPacksGroup hidden
 class ShopTrace {
 public:
     void AfterFrame(const game::IUIManager& ui, const game::ITimeService& time);
 
 private:
     void TraceLimitedOffers(const game::IUIManager& ui);
+    void TracePagers(const game::ShopDialog& shop);
 
     std::string state_;
     std::string offer_;
     std::string list_;
     std::string bossTokens_;
+    std::map<std::string, std::string> pagers_;
 };
 
 }  // namespace ashcamp

@@ -108,6 +108,10 @@ struct RunResult {
     // The shop as it went, each line as printed after "shop: " ("Store open, game paused, dot
     // off", "Store list at 1200").
     std::vector<std::string> shop;
+    // The shop's paged pack groups while it is open, each change as printed after "packs: "
+    // ("WeeklyOffersGroup pages ScrapOfferPack, GreatEquipmentOfferPack on 1",
+    // "ExpeditionPacksGroup hidden").
+    std::vector<std::string> packs;
     // The watched ads and the boosts they paid, each line as printed ("ads: rewarded
     // triple_damage_reward counted", "boost: triple damage on for 180").
     std::vector<std::string> ads;

@@ -24,15 +24,20 @@
 #include "player/skins/DefaultSkinWidget.h"
 #include "player/skins/SkinPreview.h"
 #include "player/skins/SkinsWidget.h"
-#include "shop/ShopPooledWidgets.h"
+#include "shop/EquipmentPackReward.h"
 #include "shop/merchant/MerchantBuyCashWidget.h"
 #include "shop/merchant/ShopButtonMerchant.h"
 #include "shop/offers/dialogs/resources/DailyResourceOfferRewardCell.h"
 #include "shop/offers/dialogs/resources/ResourceOfferRewardCell.h"
-#include "shop/offers/ui/PaginationBubble.h"
 #include "shop/sandwich/ui/SandwichOfferElementPreviewWidget.h"
 #include "shop/sandwich/ui/SandwichOfferElementWidget.h"
+#include "shop/ui/EnhancerPackButton.h"
+#include "shop/ui/EnhancerPacksWidget.h"
+#include "shop/ui/ExpeditionPackButton.h"
+#include "shop/ui/WeeklyOfferPack.h"
+#include "shop/ui/pagination/PaginationBubble.h"
 #include "ui/widgets/CrateDropChanceWidget.h"
+#include "ui/widgets/RewardPackTiles.h"
 #include "world/MetalDetectorWidget.h"
 #include "world/props/FlyingBird.h"
 #include "world/treasure/TreasureHole.h"
@@ -40,9 +45,6 @@
 namespace game {
 
 // The widgets carry no fields yet; their templates place them as they are.
-void Describe(engine::Schema<EnhancerPackButton>&) {}
-void Describe(engine::Schema<EnhancerPacksWidget>&) {}
-void Describe(engine::Schema<ExpeditionPackButton>&) {}
 void Describe(engine::Schema<RaceEventBoxWidget>&) {}
 void Describe(engine::Schema<SkinsBattlepassLevelWidget>&) {}
 void Describe(engine::Schema<SkinPreview>&) {}
@@ -76,6 +78,8 @@ void RegisterPooledTypes(engine::TypeRegistry& types) {
     types.Register<AnyEquipmentPackReward>("AnyEquipmentPackReward");
     types.Register<PaginationBubble>("PaginationBubble");
     types.Register<ExpeditionPackButton>("ExpeditionPackButton");
+    types.Register<WeeklyOfferPack>("WeeklyOfferPack");
+    types.Register<ResourcePackPurchasedReward>("ResourcePackPurchasedReward");
     types.Register<SandwichOfferElementWidget>("SandwichOfferElementWidget");
     types.Register<SandwichOfferElementPreviewWidget>("SandwichOfferElementPreviewWidget");
     types.Register<TrinketsGridWidget>("TrinketsGridWidget");

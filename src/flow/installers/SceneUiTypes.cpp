@@ -113,6 +113,8 @@
 #include "shop/paid/SkipProgressForWatchAdLimitedWidget.h"
 #include "shop/paid/VipV2OfferSkipProgressButton.h"
 #include "shop/sandwich/SandwichOfferLayoutWidget.h"
+#include "shop/ui/EnhancerShopGroup.h"
+#include "shop/ui/ExpeditionPackGroup.h"
 #include "shop/ui/PurchaseConfirmationDialog.h"
 #include "shop/ui/RGradeGroup.h"
 #include "shop/ui/RGradeOfferWidget.h"
@@ -126,6 +128,7 @@
 #include "shop/ui/SupplyBoxWidget.h"
 #include "shop/ui/SupplyBoxWidgetBetter.h"
 #include "shop/ui/SupplyCrateGroup.h"
+#include "shop/ui/WeeklyOfferGroup.h"
 #include "shop/ui/currency/GemsOfferWidget.h"
 #include "shop/ui/currency/HardCurrencyGroup.h"
 #include "shop/ui/currency/SoftCurrencyGroup.h"
@@ -133,6 +136,8 @@
 #include "shop/ui/daily/ShopButtonDailyEquipment.h"
 #include "shop/ui/daily/ShopButtonDailyGems.h"
 #include "shop/ui/daily/ShopButtonDailyUpgradeScrap.h"
+#include "shop/ui/pagination/HorizontalPagination.h"
+#include "shop/ui/pagination/SwipeReader.h"
 #include "ui/PendingUiServices.h"
 #include "ui/controls/ClaimButton.h"
 #include "ui/core/AssignableDialogAnimation.h"
@@ -152,6 +157,7 @@
 #include "ui/manager/DialogsParent.h"
 #include "ui/manager/UIManager.h"
 #include "ui/widgets/AvatarWidget.h"
+#include "ui/widgets/RewardPackTiles.h"
 
 // The engine's UI components carry no field set of their own; scene files place them with
 // their defaults, and the game's components fill them in.
@@ -312,6 +318,12 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<CrateView>("CrateView");
     types.Register<OpenCrateForFreeButton>("OpenCrateForFreeButton");
     types.Register<SupplyCrateGroup>("SupplyCrateGroup");
+    types.Register<ExpeditionPackGroup>("ExpeditionPackGroup");
+    types.Register<EnhancerShopGroup>("EnhancerShopGroup");
+    types.Register<WeeklyOfferGroup>("WeeklyOfferGroup");
+    types.Register<HorizontalPagination>("HorizontalPagination");
+    types.Register<SwipeReader>("SwipeReader");
+    types.Register<OfferPurchasedWidget>("OfferPurchasedWidget");
     types.Register<SupplyBoxWidget>("SupplyBoxWidget");
     types.Register<SupplyBoxWidgetBetter>("SupplyBoxWidgetBetter");
     types.Register<RGradeGroup>("RGradeGroup");

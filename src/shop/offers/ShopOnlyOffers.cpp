@@ -1,6 +1,7 @@
 #include "shop/offers/ShopOnlyOffers.h"
 
 #include <algorithm>
+#include <string>
 
 #include "config/IConfigsService.h"
 #include "config/records/FeatureUnlockConfig.h"
@@ -77,8 +78,20 @@ bool AbstractExpeditionOffer::CanBeDisplayed() {
         return false;
     }
     const ConfigPtr<OfferConfig> config = configs_.GetOfferConfigByType(OfferType());
-    return config &&
-           zones_.IsZoneReachedAndAvailable(config->expeditionSetup.requiresExpeditionZone);
+    if (!config) {
+        return false;
+    }
+    const ExpeditionZoneName zone = config->expeditionSetup.requiresExpeditionZone;
+    if (!EnumName(zone)) {
+        if (!unknownZoneLogged_) {
+            unknownZoneLogged_ = true;
+            engine::log::Error("Expedition offer " + EnumText(OfferType()) + " names zone " +
+                               std::to_string(static_cast<int>(zone)) +
+                               ", which does not exist; it is never shown");
+        }
+        return false;
+    }
+    return zones_.IsZoneReachedAndAvailable(zone);
 }
 
 OfferTypeId GemsOffer::OfferType() const {

@@ -45,7 +45,8 @@ private:
     IFeatureUnlocks& unlocks_;
 };
 
-// Kinds 26 to 31: shown once the record's zone is reached, until the pack is bought.
+// Kinds 26 to 31: shown once the record's zone is reached, until the pack is bought. A record
+// naming no zone of the game is never shown, logged once.
 class AbstractExpeditionOffer : public ShopOnlyOffer {
 public:
     using Deps = engine::Deps<IConfigsService, IStoreFacade, IOfferInfoService, IZonesFacade>;
@@ -61,6 +62,7 @@ private:
     IStoreFacade& store_;
     IOfferInfoService& info_;
     IZonesFacade& zones_;
+    bool unknownZoneLogged_ = false;
 };
 
 // Kind 34: always shown.

@@ -313,6 +313,8 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"SetObjectsActiveOnSequenceDestinationReached", kNpcSequences},
     {"ShaderAnimation", kNotYet},
     {"ShopButtonReward", kShopGroups},
+    {"ShopDialogGroupWidget",
+     "the shop groups' common base: every group of the shop's pages names its own kind"},
     {"ShowCinematicOnObjective", kKinds},
     {"ShowComingSoonDialogOnAssemble", kComingSoon},
     {"SimpleSnapModule", kBattlepassList},

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
+
+#include "engine/core/Log.h"
 
 #include "config/records/OfferConfig.h"
 #include "shop/offers/ShopOnlyOffers.h"
@@ -25,6 +28,23 @@ TEST_F(ShopOnlyOffers, AnExpeditionPackWaitsForItsZoneAndHidesOnceBought) {
     EXPECT_TRUE(offer.CanBeDisplayed());
     rig.Buy(P::ExpeditionVacationDistrict, 1);
     EXPECT_FALSE(offer.CanBeDisplayed());
+}
+
+TEST(ShopOnlyExpeditionOffers, AnOfferNamingNoZoneOfTheGameIsNeverShownAndLoggedOnce) {
+    std::vector<ExtraRecord> offers = TestOffers();
+    offers.push_back({"Test Unknown Zone Offer",
+                      R"({"offerType": 28, "storeProductType": 48,
+                          "expeditionSetup": {"requiresExpeditionZone": 42}})"});
+    OffersRig rig(TestProducts(), offers);
+    Zones zones;
+    zones.reached.insert(static_cast<ExpeditionZoneName>(42));
+    ExpeditionTrainOffer offer(rig.configs.service, rig.store, rig.info, zones);
+
+    engine::LogCapture log;
+    EXPECT_FALSE(offer.CanBeDisplayed());
+    EXPECT_FALSE(offer.CanBeDisplayed());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "names zone 42"));
+    EXPECT_EQ(log.Count("names zone 42"), 1);
 }
 
 TEST_F(ShopOnlyOffers, WeeklyPacksShowBelowTheirLimitAndThePowerfulOneAfterTheGreatOne) {

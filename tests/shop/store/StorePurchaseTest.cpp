@@ -15,7 +15,7 @@ using engine::LogLevel;
 
 const ExtraProduct kFreeOutfit{"Product Free Outfit", R"({"type": 72, "paymentTypeId": 0})"};
 // A product type no shipped record sells.
-const ExtraProduct kSoftPack{"Product Soft Pack", R"({"type": 47, "paymentTypeId": 2})"};
+const ExtraProduct kSoftPack{"Product Soft Pack", R"({"type": 66, "paymentTypeId": 2})"};
 
 // The order the log and the listeners saw: handler grant, record, callback, event.
 TEST(StorePurchase, AFreeProductIsGrantedAtOnceEachTimeUnderItsFreeName) {
@@ -198,7 +198,7 @@ TEST(StorePurchase, ASoftProductThroughTheStoreIsAnErrorAfterTheRefresh) {
     StoreRig rig({kSoftPack});
     rig.Initialize();
     LogCapture log;
-    EXPECT_EQ(rig.Buy(StoreProductTypeId::ExpeditionShoppingMall),
+    EXPECT_EQ(rig.Buy(StoreProductTypeId::Merchant_02),
               std::vector<PurchaseResult>{PurchaseResult::PurchaseError});
     EXPECT_TRUE(log.Contains(LogLevel::Error,
                              "StoreFacade supports only Cash payments, use ShopManager instead"));
@@ -228,14 +228,14 @@ TEST(StorePurchase, ABoostIsAFlagOfTheShopRecordAndIsRecordedOnce) {
 }
 
 TEST(StorePurchase, AProductWithoutStoreIdentifierIsNeverBought) {
-    StoreRig rig({ExtraProduct{"Product Without Identifier", R"({"type": 62})"}});
+    StoreRig rig({ExtraProduct{"Product Without Identifier", R"({"type": 67})"}});
     rig.Initialize();
     LogCapture log;
-    EXPECT_EQ(rig.Buy(StoreProductTypeId::GreatEquipmentPack),
+    EXPECT_EQ(rig.Buy(StoreProductTypeId::Merchant_03),
               std::vector<PurchaseResult>{PurchaseResult::PurchaseError});
     EXPECT_TRUE(rig.platform.asked.empty());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "it has no store identifier"));
-    EXPECT_FALSE(rig.store.IsPurchased(StoreProductTypeId::GreatEquipmentPack));
+    EXPECT_FALSE(rig.store.IsPurchased(StoreProductTypeId::Merchant_03));
 }
 
 // Nothing is saved during the boot, so a grant there could be lost with its purchase closed:

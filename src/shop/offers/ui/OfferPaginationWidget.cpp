@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/utils/TransformExtensions.h"
-#include "shop/offers/ui/PaginationBubble.h"
+#include "shop/ui/pagination/PaginationBubble.h"
 #include "ui/core/Button.h"
 
 namespace game {

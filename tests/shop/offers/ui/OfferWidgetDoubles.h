@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiTestScene.h"
 #include "shop/offers/IOfferServices.h"
-#include "shop/offers/ui/PaginationBubble.h"
+#include "shop/ui/pagination/PaginationBubble.h"
 #include "support/NullUiPool.h"
 #include "tests/shop/offers/OffersRig.h"
 

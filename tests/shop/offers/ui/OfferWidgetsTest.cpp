@@ -18,7 +18,7 @@
 #include "shop/offers/ui/OfferRewardsGridWidget.h"
 #include "shop/offers/ui/OfferStickerWidget.h"
 #include "shop/offers/ui/OfferTimerWidget.h"
-#include "shop/offers/ui/PaginationBubble.h"
+#include "shop/ui/pagination/PaginationBubble.h"
 #include "support/FakeLocalization.h"
 #include "support/NullUiPool.h"
 #include "tests/shop/offers/OffersRig.h"
