@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -32,15 +31,14 @@ constexpr const char* kAllWeekly =
 constexpr const char* kWithoutScrap =
     "WeeklyOffersGroup pages GreatEquipmentOfferPack, PerkBoosterOfferPack on 0";
 
-// The built-in server's clock offset that puts a run on the coming Wednesday at 10:00 UTC (the
-// server's clock never runs behind the device's), `weeks` later: well inside a week of the
-// weekly resets, which start on Mondays.
-long long WednesdayOffset(int weeks) {
-    const long long now = std::chrono::duration_cast<std::chrono::seconds>(
-                              std::chrono::system_clock::now().time_since_epoch())
-                              .count();
+// The built-in server's clock offset that puts a run on the coming Tuesday at 10:00 UTC of the
+// runs' shifted clock, `weeks` later: well inside a week of the weekly resets, which start on
+// Mondays, and outside the sandwich ladder's windows, whose card would move the Special page's
+// packs away from the swipe.
+long long TuesdayOffset(int weeks) {
+    const long long now = app_test::ShiftedNow();
     const long long weekday = (now / 86'400 + 3) % 7;  // 1970-01-01 was a Thursday
-    long long offset = (2 - weekday) * 86'400 + 10 * 3600 - now % 86'400;
+    long long offset = (1 - weekday) * 86'400 + 10 * 3600 - now % 86'400;
     if (offset < 0) {
         offset += 7 * 86'400LL;
     }
@@ -60,7 +58,7 @@ int Count(const game::ShopSaveData& shop, const std::string& id) {
 TEST(PackPagesRun, BoughtPacksLeaveTheirPagesAndTheWeeklyOneComesBackAWeekLater) {
     SaveFolder save;
     save.StoreRecord(PastGaragePlayer());
-    const long long clock = WednesdayOffset(0);
+    const long long clock = TuesdayOffset(0);
 
     const RunResult first = RunAshcamp(save, 1000, {}, kBuyScript, {}, clock);
     ASSERT_EQ(first.exitCode, 0) << first.log;
@@ -93,7 +91,7 @@ TEST(PackPagesRun, BoughtPacksLeaveTheirPagesAndTheWeeklyOneComesBackAWeekLater)
     EXPECT_THAT(again.packs, Contains(kWithoutScrap));
     EXPECT_THAT(again.packs, Not(Contains(kAllWeekly + std::string("0"))));
 
-    const RunResult nextWeek = RunAshcamp(save, 300, {}, kLookScript, {}, WednesdayOffset(1));
+    const RunResult nextWeek = RunAshcamp(save, 300, {}, kLookScript, {}, TuesdayOffset(1));
     ASSERT_EQ(nextWeek.exitCode, 0) << nextWeek.log;
     EXPECT_THAT(nextWeek.packs, Contains("ExpeditionPacksGroup hidden"));
     EXPECT_THAT(nextWeek.packs, Contains(kAllWeekly + std::string("0")));
