@@ -75,12 +75,13 @@ TEST(RaceEventRun, FinishedIsRaisedOncePerRace) {
     rig.Join();
     int finished = 0;
     engine::ScopedSubscription onFinished(rig.facade->OnFinished(), [&finished] { ++finished; });
-    rig.After(14'399);
+    rig.After(14'399.5);
     rig.facade->Tick();
-    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(finished, 0) << "a second left";
     rig.After(0.5);
     for (int frame = 0; frame < 20; ++frame) {
         rig.facade->Tick();
+        rig.After(0.04);
     }
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(rig.Tracker().tracking) << "the player's gains stop counting";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/contracts/items/IInventoryCollectingTracker.h"
+#include "persistence/records/ItemRecords.h"
 #include "liveops/race/RaceEventAnalyticsService.h"
 #include "liveops/race/RaceEventBotSkinsService.h"
 #include "liveops/race/RaceEventFacade.h"
