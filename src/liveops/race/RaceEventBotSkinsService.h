@@ -32,8 +32,7 @@ public:
     void Dispose() override;
 
 private:
-    engine::Task<void> Equip(engine::Ref<Rig> rig, SkinTypeId skin,
-                             std::shared_ptr<bool> alive);
+    engine::Task<void> Equip(engine::Ref<Rig> rig, SkinTypeId skin, std::shared_ptr<bool> alive);
 
     IAssets& assets_;
     IConfigsService& configs_;

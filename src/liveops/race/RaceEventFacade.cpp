@@ -62,7 +62,9 @@ void RaceEventFacade::Tick() {
     }
 }
 
-void RaceEventFacade::Dispose() { player_.Dispose(); }
+void RaceEventFacade::Dispose() {
+    player_.Dispose();
+}
 
 void RaceEventFacade::PrepareForJoin() {
     saves_.SaveParticipantsData(factory_.CreateParticipants(BOTS_AMOUNT));
@@ -90,7 +92,9 @@ void RaceEventFacade::JoinEvent() {
     analytics_.SendRaceEventJoined();
 }
 
-void RaceEventFacade::IncreaseTutorialSeenCount() { ++saves_.GetEventData().tutorialSeenCount; }
+void RaceEventFacade::IncreaseTutorialSeenCount() {
+    ++saves_.GetEventData().tutorialSeenCount;
+}
 
 void RaceEventFacade::ClaimReward() {
     const auto place = progress_.GetPlace(RaceEventParticipantTypeId::Player);
@@ -116,9 +120,13 @@ bool RaceEventFacade::IsTutorialAvailable() {
            configs_.RemoteGameConfig().raceEventMaxTutorialShownAmount;
 }
 
-bool RaceEventFacade::IsPlayerJoined() { return saves_.IsPlayerJoined(); }
+bool RaceEventFacade::IsPlayerJoined() {
+    return saves_.IsPlayerJoined();
+}
 
-bool RaceEventFacade::IsEventJoinedAndActive() { return progress_.IsEventActiveAndJoined(); }
+bool RaceEventFacade::IsEventJoinedAndActive() {
+    return progress_.IsEventActiveAndJoined();
+}
 
 bool RaceEventFacade::IsRewardNotClaimed() {
     const auto& data = saves_.GetEventData();
@@ -126,7 +134,8 @@ bool RaceEventFacade::IsRewardNotClaimed() {
 }
 
 bool RaceEventFacade::IsLastJoinedIterationFinished() {
-    const auto start = engine::DateTime::FromUnixSeconds(saves_.GetEventData().joinedIterationStartTime);
+    const auto start =
+        engine::DateTime::FromUnixSeconds(saves_.GetEventData().joinedIterationStartTime);
     const auto elapsed = static_cast<std::int64_t>((time_.Now() - start).TotalSeconds());
     return time_.IsElapsedTimeExceededIterationDuration(elapsed);
 }

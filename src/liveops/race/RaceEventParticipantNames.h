@@ -12,8 +12,8 @@ namespace game {
 // The participant types' names, as the race's log lines give them.
 template <>
 struct EnumInfo<RaceEventParticipantTypeId> {
-    static constexpr std::array<std::pair<RaceEventParticipantTypeId, std::string_view>, 5>
-        entries{{
+    static constexpr std::array<std::pair<RaceEventParticipantTypeId, std::string_view>, 5> entries{
+        {
             {RaceEventParticipantTypeId::Unknown, "Unknown"},
             {RaceEventParticipantTypeId::Player, "Player"},
             {RaceEventParticipantTypeId::DefaultBot, "DefaultBot"},

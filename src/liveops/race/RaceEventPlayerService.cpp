@@ -18,7 +18,9 @@ RaceEventPlayerService::RaceEventPlayerService(IInventoryCollectingTrackerFactor
       tracker_(trackers.Create(std::make_unique<RaceEventCollectingStrategy>(time))),
       connection_(time.OnConnectionStateRefresh(), [this] { OnConnectionRefresh(); }) {}
 
-RaceEventPlayerService::~RaceEventPlayerService() { Dispose(); }
+RaceEventPlayerService::~RaceEventPlayerService() {
+    Dispose();
+}
 
 void RaceEventPlayerService::Initialize() {
     if (progress_.IsEventActiveAndJoined()) {
@@ -68,7 +70,9 @@ void RaceEventPlayerService::FinishResourceTracking() {
     tracker_->Dispose();
 }
 
-void RaceEventPlayerService::ClearResourceTracking() { clearedAt_ = TrackedSum(); }
+void RaceEventPlayerService::ClearResourceTracking() {
+    clearedAt_ = TrackedSum();
+}
 
 int RaceEventPlayerService::TrackedSum() const {
     int sum = 0;
@@ -80,6 +84,8 @@ int RaceEventPlayerService::TrackedSum() const {
     return sum;
 }
 
-int RaceEventPlayerService::GetTotalResourcesAmount() const { return TrackedSum() - clearedAt_; }
+int RaceEventPlayerService::GetTotalResourcesAmount() const {
+    return TrackedSum() - clearedAt_;
+}
 
 }  // namespace game

@@ -8,10 +8,10 @@
 #include "config/remote/RemoteGameConfig.h"
 #include "engine/core/Log.h"
 #include "foundation/contracts/objectives/ICompletedObjectives.h"
-#include "liveops/race/RaceEventParticipantNames.h"
 #include "foundation/utils/NumberText.h"
 #include "liveops/race/IRaceEventSaveDataService.h"
 #include "liveops/race/IRaceEventTimeService.h"
+#include "liveops/race/RaceEventParticipantNames.h"
 
 namespace game {
 
@@ -144,12 +144,12 @@ RaceEventPlaceTypeId RaceEventProgressService::GetPlace(RaceEventParticipantType
             taken.push_back(entry.placeOnGoalReached);
         }
     }
-    std::ranges::stable_sort(ranking, [](const Ranked& a, const Ranked& b) {
-        return a.score > b.score;
-    });
+    std::ranges::stable_sort(ranking,
+                             [](const Ranked& a, const Ranked& b) { return a.score > b.score; });
     auto nextPlace = kRacePlaces.begin();
     for (const auto& ranked : ranking) {
-        while (nextPlace != kRacePlaces.end() && std::ranges::find(taken, *nextPlace) != taken.end()) {
+        while (nextPlace != kRacePlaces.end() &&
+               std::ranges::find(taken, *nextPlace) != taken.end()) {
             ++nextPlace;
         }
         if (nextPlace == kRacePlaces.end()) {

@@ -13,9 +13,13 @@ RaceEventTimeService::RaceEventTimeService(IConfigsService& configs, ITimeServic
     Initialize();
 }
 
-engine::DateTime RaceEventTimeService::Now() { return time_.Now(); }
+engine::DateTime RaceEventTimeService::Now() {
+    return time_.Now();
+}
 
-std::int64_t RaceEventTimeService::NowSeconds() { return Now().ToUnixSeconds(); }
+std::int64_t RaceEventTimeService::NowSeconds() {
+    return Now().ToUnixSeconds();
+}
 
 void RaceEventTimeService::Initialize() {
     const auto& remote = configs_.RemoteGameConfig();

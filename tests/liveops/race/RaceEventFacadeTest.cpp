@@ -213,7 +213,8 @@ TEST(RaceEventParticipants, MoreBotsThanClassesStopAtThree) {
     RaceRig rig;
     engine::LogCapture log;
     EXPECT_EQ(rig.factory->CreateBots(4).size(), 3U);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Not enough bot data classes to create 4 bots"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "Not enough bot data classes to create 4 bots"));
 }
 
 TEST(RaceEventParticipants, TheNameTableHoldsShortAlphanumericHandles) {
@@ -222,8 +223,9 @@ TEST(RaceEventParticipants, TheNameTableHoldsShortAlphanumericHandles) {
     EXPECT_EQ(std::set<std::string>(table.begin(), table.end()).size(), 468U);
     for (const auto& name : table) {
         EXPECT_TRUE(name.size() >= 3 && name.size() <= 20) << name;
-        EXPECT_TRUE(std::ranges::all_of(name, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
-            << name;
+        EXPECT_TRUE(std::ranges::all_of(name, [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c));
+        })) << name;
     }
 }
 

@@ -45,8 +45,8 @@ TEST(RaceEventProgress, BotScoresRoundWithTheSharedBias) {
 
 TEST(RaceEventProgress, OneBoxPerFullTenthOfTheGoalAtLeastOneAtMostTen) {
     RaceRig rig;
-    const std::pair<int, int> cases[] = {{0, 0},      {1, 1},     {999, 1},     {1000, 1},
-                                         {1999, 1},   {2000, 2},  {9999, 9},    {10'000, 10},
+    const std::pair<int, int> cases[] = {{0, 0},       {1, 1},    {999, 1},  {1000, 1},
+                                         {1999, 1},    {2000, 2}, {9999, 9}, {10'000, 10},
                                          {25'000, 10}, {-5, 0}};
     for (const auto& [progress, boxes] : cases) {
         EXPECT_EQ(rig.progress->CalculateBoxAmount(progress), boxes) << progress;
@@ -65,9 +65,17 @@ struct PlaceCase {
 
 TEST(RaceEventProgress, PlacesRankByScoreAndFixAtTheGoal) {
     const PlaceCase cases[] = {
-        {"by score, ties keep the list order", 500, 0.1F, 0.04F, 0.14F,
+        {"by score, ties keep the list order",
+         500,
+         0.1F,
+         0.04F,
+         0.14F,
          {Place::Second, Place::Third, Place::Fourth, Place::First}},
-        {"player and fast bot both at the goal", 10'000, 0.1F, 0.04F, 2.4F,
+        {"player and fast bot both at the goal",
+         10'000,
+         0.1F,
+         0.04F,
+         2.4F,
          {Place::First, Place::Third, Place::Fourth, Place::Second}},
     };
     for (const auto& c : cases) {

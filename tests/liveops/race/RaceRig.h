@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "foundation/contracts/items/IInventoryCollectingTracker.h"
-#include "persistence/records/ItemRecords.h"
 #include "liveops/race/RaceEventAnalyticsService.h"
 #include "liveops/race/RaceEventBotSkinsService.h"
 #include "liveops/race/RaceEventFacade.h"
@@ -17,6 +16,7 @@
 #include "liveops/race/RaceEventProgressService.h"
 #include "liveops/race/RaceEventSaveDataService.h"
 #include "liveops/race/RaceEventTimeService.h"
+#include "persistence/records/ItemRecords.h"
 #include "player/rig/IRigFactory.h"
 #include "support/CompletedObjectives.h"
 #include "support/FakeLocalization.h"
@@ -118,7 +118,9 @@ public:
     RaceRig& operator=(const RaceRig&) = delete;
 
     RemoteGameConfig& Remote() { return configs.remote.config; }
-    void At(std::int64_t unixSeconds) { clock.now = engine::DateTime::FromUnixSeconds(unixSeconds); }
+    void At(std::int64_t unixSeconds) {
+        clock.now = engine::DateTime::FromUnixSeconds(unixSeconds);
+    }
     void After(double seconds) { clock.now = clock.now.AddSeconds(seconds); }
     std::int64_t Now() const { return clock.now.ToUnixSeconds(); }
     RaceEventData& Record() { return saves->GetEventData(); }

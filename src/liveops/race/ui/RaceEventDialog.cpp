@@ -26,8 +26,8 @@ void RaceEventDialog::Describe(engine::Schema<RaceEventDialog>& s) {
     s.Field("finishWidget", &RaceEventDialog::finishWidget);
     s.Field("playerParticipantColumn", &RaceEventDialog::playerParticipantColumn);
     s.Field("botParticipantColumns", &RaceEventDialog::botParticipantColumns);
-    s.Field("closeButton", static_cast<engine::Ref<Button> RaceEventDialog::*>(
-                               &RaceEventDialog::closeButton));
+    s.Field("closeButton",
+            static_cast<engine::Ref<Button> RaceEventDialog::*>(&RaceEventDialog::closeButton));
 }
 
 void RaceEventDialog::InjectFrom(engine::IInstantiator& instantiator) {

@@ -39,7 +39,9 @@ void RaceEventTutorialWidget::OnEnable() {
     }
 }
 
-void RaceEventTutorialWidget::OnDisable() { close_.Reset(); }
+void RaceEventTutorialWidget::OnDisable() {
+    close_.Reset();
+}
 
 void RaceEventTutorialWidget::Setup() {
     if (engine::Text* text = infoText.Get(); text != nullptr && facade_ != nullptr) {
@@ -50,7 +52,9 @@ void RaceEventTutorialWidget::Setup() {
     gameObject()->SetActive(true);
 }
 
-void RaceEventTutorialWidget::Close() { gameObject()->SetActive(false); }
+void RaceEventTutorialWidget::Close() {
+    gameObject()->SetActive(false);
+}
 
 void RaceEventFinishInfoWidget::Describe(engine::Schema<RaceEventFinishInfoWidget>& s) {
     s.Field("pointer", &RaceEventFinishInfoWidget::pointer);
@@ -102,7 +106,9 @@ void RaceEventFinishWidget::OnEnable() {
     }
 }
 
-void RaceEventFinishWidget::OnDisable() { claim_.Reset(); }
+void RaceEventFinishWidget::OnDisable() {
+    claim_.Reset();
+}
 
 void RaceEventFinishWidget::Setup() {
     if (facade_ == nullptr) {
@@ -126,7 +132,8 @@ void RaceEventFinishWidget::SetupPlates() {
         if (place < 1 || place > static_cast<int>(finishInfoWidgets.size())) {
             continue;
         }
-        if (RaceEventFinishInfoWidget* plate = finishInfoWidgets[static_cast<std::size_t>(place - 1)].Get()) {
+        if (RaceEventFinishInfoWidget* plate =
+                finishInfoWidgets[static_cast<std::size_t>(place - 1)].Get()) {
             const bool isPlayer = type == RaceEventParticipantTypeId::Player;
             plate->Setup(isPlayer ? facade_->GetPlayerName() : facade_->GetParticipantName(type),
                          std::clamp(progress.GetProgress(type), 0, std::max(goal, 0)), isPlayer);

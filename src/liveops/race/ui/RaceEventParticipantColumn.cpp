@@ -75,7 +75,8 @@ void RaceEventPlaceWidgetV2::Refresh() {
     }
     gameObject()->SetActive(true);
     RefreshTexts();
-    const int boxes = facade_->Progress().CalculateBoxAmount(facade_->Progress().GetProgress(type_));
+    const int boxes =
+        facade_->Progress().CalculateBoxAmount(facade_->Progress().GetProgress(type_));
     SetPositionY(CalculateHeight(boxes));
     RefreshVisuals();
 }
@@ -159,7 +160,9 @@ void RaceEventParticipantColumn::HidePlace() {
     }
 }
 
-void RaceEventParticipantColumn::ShowCharacter(bool shown) { ShowRaceObject(characterVisuals, shown); }
+void RaceEventParticipantColumn::ShowCharacter(bool shown) {
+    ShowRaceObject(characterVisuals, shown);
+}
 
 void RaceEventParticipantColumn::SaveLastSeenProgress(RaceEventParticipantTypeId type) {
     auto& progress = facade_->Progress();

@@ -12,8 +12,8 @@
 #include "liveops/race/IRaceEventFacade.h"
 #include "liveops/race/IRaceEventTimeService.h"
 #include "liveops/race/ui/RaceEventDialog.h"
-#include "liveops/race/ui/RaceEventPanels.h"
 #include "liveops/race/ui/RaceEventJoinDialog.h"
+#include "liveops/race/ui/RaceEventPanels.h"
 
 namespace game {
 
