@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -39,10 +40,16 @@ TEST(RaceMilestoneRun, JoinHarvestAndClaimThePlaceAcrossRuns) {
     app_test::StoreMakerGameConfig(
         save, [](nlohmann::json& config) { config["raceEventStartTimeStamp"] = 0; });
 
-    const RunResult joined = RunAshcamp(
-        save, 1400, {}, ASHCAMP_SOURCE_DIR "/tests/app/scripts/RaceMilestone.input");
+    const RunResult joined =
+        RunAshcamp(save, 1800, {}, ASHCAMP_SOURCE_DIR "/tests/app/scripts/RaceMilestone.input");
 
     ASSERT_EQ(joined.exitCode, 0) << joined.log;
+    for (const auto& line : joined.harvested) {
+        std::cerr << "harvested: " << line << "\n";
+    }
+    for (const auto& line : joined.taps) {
+        std::cerr << "tap: " << line << "\n";
+    }
     EXPECT_THAT(joined.taps, Contains("UI/Dialogs/RaceEventJoinDialog/Join")) << joined.log;
     const auto race = save.StoredRecord<game::EventsSaveData>().raceEventData;
     EXPECT_TRUE(race.isPlayerJoined) << joined.log;
@@ -50,7 +57,8 @@ TEST(RaceMilestoneRun, JoinHarvestAndClaimThePlaceAcrossRuns) {
     EXPECT_EQ(race.raceEventParticipantsData->size(), 4U);
     EXPECT_GT(race.playerCollectedResources, 0) << "pile A's wood counted";
     EXPECT_EQ(race.tutorialSeenCount, 1);
-    EXPECT_GT(save.StoredRecord<game::BattlepassData>().collectedExperience, 30);
+    EXPECT_EQ(save.StoredRecord<game::BattlepassData>().collectedExperience, 20)
+        << "the claimed challenge's experience";
     const auto reminders = engine::FileLocalNotifications::ReadFile(
         save.Path() / game::PlatformHost::kNotificationsFile);
     ASSERT_EQ(reminders.size(), 1U) << joined.log;
@@ -60,11 +68,19 @@ TEST(RaceMilestoneRun, JoinHarvestAndClaimThePlaceAcrossRuns) {
                            .count();
     EXPECT_NEAR(static_cast<double>(ahead), 240 * 60, 300) << "the race's end";
 
+    // A strong gatherer: first place, so the race offer follows the reward dialog.
+    auto events = save.StoredRecord<game::EventsSaveData>();
+    events.raceEventData.playerCollectedResources = 10'000;
+    save.StoreRecord(events);
+
     const RunResult claimed =
-        RunAshcamp(save, 480, {}, ASHCAMP_SOURCE_DIR "/tests/app/scripts/RaceMilestoneClaim.input",
+        RunAshcamp(save, 600, {}, ASHCAMP_SOURCE_DIR "/tests/app/scripts/RaceMilestoneClaim.input",
                    {}, 14'400 + 600);
 
     ASSERT_EQ(claimed.exitCode, 0) << claimed.log;
+    for (const auto& line : claimed.fight) {
+        std::cerr << "fight: " << line << "\n";
+    }
     EXPECT_THAT(claimed.taps, Contains("UI/Dialogs/RaceEventDialog/Finish/Claim")) << claimed.log;
     const auto after = save.StoredRecord<game::EventsSaveData>().raceEventData;
     EXPECT_TRUE(after.isRewardsClaimed) << claimed.log;

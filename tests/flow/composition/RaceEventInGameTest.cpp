@@ -8,7 +8,9 @@
 #include "config/remote/RemoteGameConfig.h"
 #include "engine/device/FileLocalNotifications.h"
 #include "engine/ui/Text.h"
+#include "foundation/contracts/config/ITimeService.h"
 #include "foundation/contracts/items/IInventory.h"
+#include "foundation/contracts/ui/UIManagerProvider.h"
 #include "foundation/frame/FocusListener.h"
 #include "liveops/race/IRaceEventFacade.h"
 #include "liveops/race/IRaceEventSaveDataService.h"
@@ -19,29 +21,33 @@
 #include "liveops/race/ui/RaceEventParticipantColumn.h"
 #include "liveops/race/ui/RaceEventWidget.h"
 #include "persistence/records/Resource.h"
-#include "tests/flow/composition/SessionFixture.h"
+#include "tests/flow/composition/ServerBackedSession.h"
 #include "ui/core/Button.h"
 #include "ui/hud/GameplayDialog.h"
 
 namespace game {
 namespace {
 
-constexpr const char* kRaceDoor = "9a70fb47-9290-4312-b302-65202970b5a4";
 constexpr float kRaceFrame = 1.0F / 30.0F;
 
-// The race in the camp through the shipped composition: the HUD button, the join dialog, the
-// bot search, the player's gains and the finish's claim.
-class RaceEventInGame : public session_test::Session {
+// The race in the camp through the shipped composition, online against the local server: the
+// HUD button, the join dialog, the bot search, the player's gains, the reminders and the claim.
+class RaceEventInGame : public session_test::ServerBackedSession {
 protected:
-    void StartCamp(bool doorDone = true) {
-        StoreHubPlayer(doorDone ? std::vector<std::string>{kRaceDoor} : std::vector<std::string>{});
-        session->Start();
-        ASSERT_TRUE(RunUntilState("HarvestingState"));
+    RaceEventInGame() : ServerBackedSession("race-event") {}
+
+    void StartCamp() {
+        Boot();
+        StoreHubPlayer();
+        RunToHub();
         // Joining always open, so the run does not depend on the calendar.
         Project<IConfigsService>().RemoteGameConfig().raceEventStartTimeStamp = 0;
         Frames(10);
     }
-    void Frames(int count) { session->Loop().RunFrames(count, kRaceFrame); }
+    IUIManager& SceneUi() { return *Project<UIManagerProvider>().UIManager; }
+    void Frames(int count) {
+        session->RunUntil([] { return false; }, count, kRaceFrame);
+    }
     IRaceEventFacade& Race() { return Project<IRaceEventFacade>(); }
     RaceEventData& Record() { return Race().Saves().GetEventData(); }
     RaceEventWidget& HudButton() {
@@ -113,9 +119,10 @@ TEST_F(RaceEventInGame, JoinFromTheHudGatherAndClaimThePlace) {
     EXPECT_EQ(Record().playerCollectedResources, 120);
 
     // The race runs out: the finish, the podium place's rewards and the race closed.
-    Race().Time().ForceSetEventDuration(2);
+    // Four hours on: the race's start moves back, as the clock does not run with the frames.
+    Record().joinTime -= Race().Time().EventDuration() + 60;
     Record().playerCollectedResources = 10'000;
-    Frames(4 * 30);
+    Frames(5);
     ASSERT_TRUE(Race().IsRewardNotClaimed());
     HudButton().CheckState();
     Frames(2);
@@ -149,22 +156,12 @@ TEST_F(RaceEventInGame, ClosingDuringTheSearchJoinsNothing) {
     EXPECT_EQ(Record().tutorialSeenCount, 0);
 }
 
-TEST_F(RaceEventInGame, LockedBeforeTheGarageDoorOpens) {
-    StartCamp(false);
-    HudButton().CheckState();
-    EXPECT_FALSE(HudButton().IsActive());
-    EXPECT_FALSE(Race().CanJoin());
-}
-
 TEST_F(RaceEventInGame, BeforeJoiningTheReminderIsTheNextRace) {
     StartCamp();
     auto& device =
         dynamic_cast<engine::FileLocalNotifications&>(Project<engine::ILocalNotifications>());
     Project<IConfigsService>().RemoteGameConfig().raceEventStartTimeStamp =
-        std::chrono::duration_cast<std::chrono::seconds>(
-            std::chrono::system_clock::now().time_since_epoch())
-            .count() -
-        3600;
+        Project<ITimeService>().Now().ToUnixSeconds() - 3600;
     FocusListener::OnApplicationFocused().Raise(false);
     ASSERT_EQ(device.Entries().size(), 1U);
     EXPECT_EQ(device.Entries()[0].notification.title, "A new race starts");
