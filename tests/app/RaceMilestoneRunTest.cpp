@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -44,12 +43,6 @@ TEST(RaceMilestoneRun, JoinHarvestAndClaimThePlaceAcrossRuns) {
         RunAshcamp(save, 1800, {}, ASHCAMP_SOURCE_DIR "/tests/app/scripts/RaceMilestone.input");
 
     ASSERT_EQ(joined.exitCode, 0) << joined.log;
-    for (const auto& line : joined.harvested) {
-        std::cerr << "harvested: " << line << "\n";
-    }
-    for (const auto& line : joined.taps) {
-        std::cerr << "tap: " << line << "\n";
-    }
     EXPECT_THAT(joined.taps, Contains("UI/Dialogs/RaceEventJoinDialog/Join")) << joined.log;
     const auto race = save.StoredRecord<game::EventsSaveData>().raceEventData;
     EXPECT_TRUE(race.isPlayerJoined) << joined.log;
@@ -75,12 +68,14 @@ TEST(RaceMilestoneRun, JoinHarvestAndClaimThePlaceAcrossRuns) {
 
     const RunResult claimed =
         RunAshcamp(save, 600, {}, ASHCAMP_SOURCE_DIR "/tests/app/scripts/RaceMilestoneClaim.input",
-                   {}, 14'400 + 600);
+                   {{"Showing offer RaceEvent failed: Window address for "
+                     "game::pending::RaceEventOfferDialog is not defined",
+                     "the race offer follows the reward dialog, but its own dialog is not built "
+                     "yet"}},
+                   14'400 + 600);
 
     ASSERT_EQ(claimed.exitCode, 0) << claimed.log;
-    for (const auto& line : claimed.fight) {
-        std::cerr << "fight: " << line << "\n";
-    }
+    EXPECT_THAT(claimed.fight, Contains("dialog: RewardDialog opened")) << claimed.log;
     EXPECT_THAT(claimed.taps, Contains("UI/Dialogs/RaceEventDialog/Finish/Claim")) << claimed.log;
     const auto after = save.StoredRecord<game::EventsSaveData>().raceEventData;
     EXPECT_TRUE(after.isRewardsClaimed) << claimed.log;
