@@ -36,6 +36,16 @@
 #include "liveops/premium/IPremiumSaveService.h"
 #include "liveops/premium/PremiumFacade.h"
 #include "liveops/premium/PremiumInstaller.h"
+#include "liveops/race/IRaceEventAnalyticsService.h"
+#include "liveops/race/IRaceEventBotSkinsService.h"
+#include "liveops/race/IRaceEventParticipantsFactory.h"
+#include "liveops/race/IRaceEventPlayerService.h"
+#include "liveops/race/IRaceEventProgressService.h"
+#include "liveops/race/IRaceEventSaveDataService.h"
+#include "liveops/race/IRaceEventTimeService.h"
+#include "liveops/race/RaceEventFacade.h"
+#include "liveops/race/RaceEventInstaller.h"
+#include "liveops/race/ShowRaceEventOfferCommand.h"
 #include "objectives/IObjectiveSystem.h"
 
 namespace game {
@@ -71,10 +81,10 @@ void LiveOpsProjectInstaller::BindFeatureUnlocks(engine::DiContainer& container)
 }
 
 void LiveOpsProjectInstaller::BindRaceEvent(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::RaceEventFacade>()
-        .FromSubContainerResolve<pending::RaceEventInstaller>()
+    container.BindInterfacesTo<RaceEventFacade>()
+        .FromSubContainerResolve<RaceEventInstaller>()
         .NonLazy();
-    container.BindInterfacesTo<pending::ShowRaceEventOfferCommand>();
+    container.BindInterfacesTo<ShowRaceEventOfferCommand>();
 }
 
 void LiveOpsProjectInstaller::BindBoosts(engine::DiContainer& container) {

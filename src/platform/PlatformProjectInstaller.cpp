@@ -17,7 +17,6 @@
 #include "persistence/backend/ISessionHandler.h"
 #include "platform/CrashReporterService.h"
 #include "platform/ICrashReportMetadata.h"
-#include "platform/PendingPlatformServices.h"
 #include "platform/SupportDetails.h"
 #include "platform/VantrelWrapper.h"
 #include "platform/ads/WatchedAdsTrackService.h"

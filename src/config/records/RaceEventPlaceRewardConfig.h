@@ -3,7 +3,9 @@
 #include <array>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "config/records/RewardPack.h"
 #include "engine/assets/NamedAsset.h"
 #include "foundation/utils/EnumInfo.h"
 
@@ -33,6 +35,7 @@ struct EnumInfo<RaceEventPlaceTypeId> {
 class RaceEventPlaceRewardConfig : public engine::NamedAsset {
 public:
     RaceEventPlaceTypeId typeId = RaceEventPlaceTypeId::Unknown;
+    std::vector<RewardPack> rewards;
 
     static void Describe(engine::Schema<RaceEventPlaceRewardConfig>& s);
 };

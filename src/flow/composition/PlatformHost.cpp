@@ -74,6 +74,8 @@ PlatformHost::PlatformHost(engine::World& world, PlatformOptions options)
         static_cast<engine::IScreenCapture&>(screenCapture_));
     c.Bind<engine::ISecretStore>().FromInstance(static_cast<engine::ISecretStore&>(secrets_));
     c.Bind<engine::IHaptics>().FromInstance(static_cast<engine::IHaptics&>(haptics_));
+    c.Bind<engine::ILocalNotifications>().FromInstance(
+        static_cast<engine::ILocalNotifications&>(notifications_));
     c.Bind<engine::IDeviceActions>().FromInstance(
         static_cast<engine::IDeviceActions&>(deviceActions_));
     c.Bind<engine::IBillingPlatform>().FromInstance(

@@ -14,6 +14,7 @@
 #include "engine/billing/LocalBillingPlatform.h"
 #include "engine/device/Clipboard.h"
 #include "engine/device/DeviceActions.h"
+#include "engine/device/FileLocalNotifications.h"
 #include "engine/device/Haptics.h"
 #include "engine/device/INetworkReachability.h"
 #include "engine/di/DiContainer.h"
@@ -73,6 +74,8 @@ public:
     static constexpr const char* kSettingsFile = "settings.sqlite";
     static constexpr const char* kSecretsFile = "secrets.dat";
     static constexpr const char* kSecretKeyFile = "secrets.key";
+    // The local notifications scheduled when the game last lost focus or quit.
+    static constexpr const char* kNotificationsFile = "notifications.tsv";
 
     // Throws std::runtime_error when the save folder or the catalog cannot be opened.
     PlatformHost(engine::World& world, PlatformOptions options);
@@ -96,6 +99,7 @@ public:
     engine::RecordingDeviceActions& DeviceActions() { return deviceActions_; }
     // The device's store; its public key is what the backend checks receipts with.
     engine::LocalBillingPlatform& Billing() { return billing_; }
+    engine::FileLocalNotifications& Notifications() { return notifications_; }
     // The SDK's native side and its ad and attribution SDKs, as they run on this machine.
     RecordingVantrelPlugin& VantrelPlugin() { return plugin_; }
     LocalAdMediation& AdMediation() { return adMediation_; }
@@ -125,6 +129,7 @@ private:
     engine::RecordingDeviceActions deviceActions_;
     engine::LocalBillingPlatform billing_{
         options_.saveFolder / engine::LocalBillingPlatform::kFileName, options_.storeCulture};
+    engine::FileLocalNotifications notifications_{options_.saveFolder / kNotificationsFile};
     RecordingVantrelPlugin plugin_;
     // Where the plugin delivers the envelopes: the maker's collector, when an endpoint is given.
     std::optional<EventCollectorClient> collector_;

@@ -43,6 +43,7 @@
 #include "objectives/ObjectivesProjectInstaller.h"
 #include "objectives/tutorial/DefendZoneDialog.h"
 #include "persistence/dialogs/NoConnectionFlyingDialog.h"
+#include "platform/notifications/NotificationService.h"
 #include "platform/ui/RateUpDialog.h"
 #include "player/PlayerProjectInstaller.h"
 #include "shop/ShopProjectInstaller.h"
@@ -181,7 +182,7 @@ void NotificationInstaller::InstallBindings() {
 }
 
 void NotificationInstaller::Initialize() {
-    Container().Instantiator().InstantiateComponentOnNewGameObject<pending::NotificationService>(
+    Container().Instantiator().InstantiateComponentOnNewGameObject<NotificationService>(
         Container().Resolve<engine::World>());
 }
 

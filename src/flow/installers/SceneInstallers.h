@@ -17,7 +17,6 @@
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "hub/PendingHubServices.h"
 #include "minigames/driving/RoadZombiesSpawner.h"
-#include "platform/PendingPlatformServices.h"
 #include "player/gameplay/PlayerSpawnPoint.h"
 #include "ui/PendingUiServices.h"
 #include "world/PendingWorldServices.h"

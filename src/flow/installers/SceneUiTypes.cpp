@@ -37,6 +37,11 @@
 #include "liveops/challenges/ui/ChallengesProgress.h"
 #include "liveops/featureunlock/FeatureUnlockDialog.h"
 #include "liveops/featureunlock/FeatureUnlockWidget.h"
+#include "liveops/race/ui/RaceEventDialog.h"
+#include "liveops/race/ui/RaceEventJoinDialog.h"
+#include "liveops/race/ui/RaceEventPanels.h"
+#include "liveops/race/ui/RaceEventParticipantColumn.h"
+#include "liveops/race/ui/RaceEventWidget.h"
 #include "nests/ui/ExpandableZombieNestsButton.h"
 #include "nests/ui/MutagenBoosterWidget.h"
 #include "nests/ui/ZombieNestMusicAdjuster.h"
@@ -360,6 +365,14 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<BattlepassChallengeButton>("BattlepassChallengeButton");
     types.Register<FeatureUnlockDialog>("FeatureUnlockDialog");
     types.Register<FeatureUnlockWidget>("FeatureUnlockWidget");
+    types.Register<RaceEventWidget>("RaceEventWidget");
+    types.Register<RaceEventJoinDialog>("RaceEventJoinDialog");
+    types.Register<RaceEventDialog>("RaceEventDialog");
+    types.Register<RaceEventParticipantColumn>("RaceEventParticipantColumn");
+    types.Register<RaceEventPlaceWidgetV2>("RaceEventPlaceWidgetV2");
+    types.Register<RaceEventTutorialWidget>("RaceEventTutorialWidget");
+    types.Register<RaceEventFinishInfoWidget>("RaceEventFinishInfoWidget");
+    types.Register<RaceEventFinishWidget>("RaceEventFinishWidget");
     types.Register<BonusUpgradeDialog>("BonusUpgradeDialog");
     types.Register<BoosterWidget>("BoosterWidget");
     types.Register<BoosterButton>("BoosterButton");

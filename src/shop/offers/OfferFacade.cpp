@@ -99,6 +99,10 @@ std::vector<OfferTypeId> OfferFacade::GetActiveLimitedOffers() {
     return kinds;
 }
 
+void OfferFacade::RemoveLimitedOffer(OfferTypeId type) {
+    saves_.RemoveLimitedOffer(type);
+}
+
 std::string OfferFacade::GetOfferIdentifier(OfferTypeId type) {
     return info_.GetOfferIdentifier(type);
 }

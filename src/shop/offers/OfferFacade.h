@@ -45,6 +45,7 @@ public:
     bool CanBeDisplayed(OfferTypeId type) override;
     bool IsLimitedOfferStarted(OfferTypeId type) override;
     std::vector<OfferTypeId> GetActiveLimitedOffers() override;
+    void RemoveLimitedOffer(OfferTypeId type) override;
 
     std::string GetOfferIdentifier(OfferTypeId type);
     std::shared_ptr<const StoreProductConfig> GetStoreProductConfig(OfferTypeId type);

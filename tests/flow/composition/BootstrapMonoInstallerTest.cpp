@@ -26,7 +26,6 @@
 #include "foundation/frame/AsyncInitializationService.h"
 #include "foundation/frame/IBootstrapTickableManager.h"
 #include "foundation/frame/IUpdateService.h"
-#include "platform/PendingPlatformServices.h"
 #include "tests/flow/composition/ShippedSessionOptions.h"
 
 namespace game {

@@ -218,7 +218,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"EquipmentRewardTooltip", kItemScreens},
     {"ExpandableElementButton", kNotYet},
     {"ExpandableInternetButton", kNotYet},
-    {"ExpandableRaceEventWidget", kLiveOps},
     {"ExpeditionOneWayTeleportEnter", kOneWayTeleports},
     {"ExpeditionOneWayTeleportExit", kOneWayTeleports},
     {"ExpeditionRepairableButtonWidget", kNotYet},

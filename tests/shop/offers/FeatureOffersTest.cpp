@@ -269,16 +269,16 @@ TEST_F(FeatureOffers, DailyOneXOffersOnlyTheResourcesThePlayerGathersAlready) {
     EXPECT_EQ(daily->RemainingPurchases(), -2) << "more bought than the day allows";
 }
 
-// Records naming products the store has no configuration of (28 and 29 have none).
+// Records naming products the store has no configuration of (65 and 66 have none).
 TEST(FeatureOffersWithoutProducts, AKindWhoseProductIsNotConfiguredIsNotDisplayedAndSaysSo) {
     FeatureOffersRig rig(TestProducts(),
                          {
                              {"No Combat Power",
                               R"({"offerType": 4, "hasMultipleProductTypes": true,
-                                  "storeProductTypes": [28, 29]})"},
-                             {"No Boss Token", R"({"offerType": 9, "storeProductType": 29})"},
-                             {"No Daily 1x", R"({"offerType": 10, "storeProductType": 29})"},
-                             {"No Daily 3x", R"({"offerType": 11, "storeProductType": 28})"},
+                                  "storeProductTypes": [65, 66]})"},
+                             {"No Boss Token", R"({"offerType": 9, "storeProductType": 66})"},
+                             {"No Daily 1x", R"({"offerType": 10, "storeProductType": 66})"},
+                             {"No Daily 3x", R"({"offerType": 11, "storeProductType": 65})"},
                              {"No Boosters", R"({"offerType": 42})"},
                          });
     engine::DiContainer container;

@@ -81,14 +81,14 @@ TEST(StorePrices, ThePriceTextComesFromTheStoreOrTheDebugPrice) {
         {StoreProductTypeId::Gems_02, 1.0F, false, "$4.99"},
         {StoreProductTypeId::Gems_01, 2.0F, true, "$1.98"},
         {StoreProductTypeId::Gems_03, 2.0F, true, "$19.98"},
-        {StoreProductTypeId::RaceEvent_01, 1.0F, true, "ERROR"},
+        {StoreProductTypeId::Merchant_01, 1.0F, true, "ERROR"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.price);
         rig.time.hasConnection = c.online;
         EXPECT_EQ(rig.store.GetProductPrice(c.product, c.multiplier), c.price);
     }
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Product (RaceEvent_01) not found or not available"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Product (Merchant_01) not found or not available"));
 }
 
 TEST(StorePrices, ADiscountPriceKeepsTheWayTheStoreWritesIt) {

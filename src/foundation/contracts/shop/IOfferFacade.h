@@ -26,6 +26,8 @@ public:
     // The kinds of the limited offers whose time is running, in the order they were first
     // shown; none until the offers keep their saves.
     virtual std::vector<OfferTypeId> GetActiveLimitedOffers() { return {}; }
+    // Forgets the limited offer's saved run, so its next showing starts a fresh time.
+    virtual void RemoveLimitedOffer(OfferTypeId type) { (void)type; }
 };
 
 }  // namespace game

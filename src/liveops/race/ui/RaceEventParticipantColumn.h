@@ -1,0 +1,83 @@
+#pragma once
+
+#include "config/remote/RaceEventBotData.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/schema/Schema.h"
+#include "ui/core/Widget.h"
+
+namespace engine {
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class IRaceEventFacade;
+class ILocalizationService;
+
+// One participant's place badge: its height over the pile follows the box count, the texts
+// show the share of the goal and the score, the finished mark replaces them at the goal.
+class RaceEventPlaceWidgetV2 final : public Widget {
+public:
+    static constexpr int FIRST_PLACE = 1;
+    static constexpr int LAST_PLACE = 4;
+    static constexpr float SINGLE_BOX_HEIGHT = 90.0F;
+    static constexpr float BOX_AND_PLACE_WIDGET_GAP = 30.0F;
+    static constexpr float PLACE_WIDGET_MAX_HEIGHT = 790.0F;
+
+    engine::Ref<engine::Text> percentageText;
+    engine::Ref<engine::Text> totalProgressText;
+    engine::Ref<engine::GameObject> completedIcon;
+    engine::Ref<engine::GameObject> glow;
+    engine::Ref<engine::GameObject> rays;
+    engine::Ref<engine::GameObject> starVfx;
+
+    static void Describe(engine::Schema<RaceEventPlaceWidgetV2>& s);
+    void InjectFrom(engine::IInstantiator& instantiator) override;
+    void Construct(IRaceEventFacade& raceEventFacade);
+
+    void Setup(RaceEventParticipantTypeId type);
+    void Refresh();
+    void RefreshTexts();
+    void RefreshVisuals();
+    static float CalculateHeight(int boxAmount);
+    // 0.5 x (1 + 1/2 + ... + 1/n) seconds.
+    static float CalculatePlaceWidgetDuration(int boxAmount);
+    void SetPositionY(float y);
+
+private:
+    IRaceEventFacade* facade_ = nullptr;
+    RaceEventParticipantTypeId type_ = RaceEventParticipantTypeId::Unknown;
+};
+
+// One participant's column of the race dialog: name, place badge and score.
+class RaceEventParticipantColumn final : public Widget {
+public:
+    engine::Ref<engine::Text> participantName;
+    engine::Ref<engine::GameObject> nameBackground;
+    engine::Ref<engine::GameObject> characterVisuals;
+    engine::Ref<RaceEventPlaceWidgetV2> placeWidget;
+
+    static void Describe(engine::Schema<RaceEventParticipantColumn>& s);
+    void InjectFrom(engine::IInstantiator& instantiator) override;
+    void Construct(IRaceEventFacade& raceEventFacade, ILocalizationService& localization);
+
+    void Setup(RaceEventParticipantTypeId type);
+    void SetParticipantName(const std::string& name);
+    void ShowCharacterVisuals() { ShowCharacter(true); }
+    void HideCharacterVisuals() { ShowCharacter(false); }
+    void ShowPlace();
+    void HidePlace();
+    // The box count and score seen now, so the next opening shows only what is new.
+    void SaveLastSeenProgress(RaceEventParticipantTypeId type);
+    RaceEventParticipantTypeId Type() const { return type_; }
+
+private:
+    void ShowCharacter(bool shown);
+
+    IRaceEventFacade* facade_ = nullptr;
+    ILocalizationService* localization_ = nullptr;
+    RaceEventParticipantTypeId type_ = RaceEventParticipantTypeId::Unknown;
+};
+
+}  // namespace game
