@@ -36,6 +36,8 @@
 #include "liveops/premium/IPremiumSaveService.h"
 #include "liveops/premium/PremiumFacade.h"
 #include "liveops/premium/PremiumInstaller.h"
+#include "liveops/skinspass/SkinsBattlepassFacade.h"
+#include "liveops/skinspass/SkinsBattlepassInstaller.h"
 #include "objectives/IObjectiveSystem.h"
 
 namespace game {
@@ -54,8 +56,8 @@ void LiveOpsProjectInstaller::BindPerks(engine::DiContainer& container) {
 }
 
 void LiveOpsProjectInstaller::BindSkinsBattlepass(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::SkinsBattlepassFacade>()
-        .FromSubContainerResolve<pending::SkinsBattlepassInstaller>()
+    container.BindInterfacesTo<SkinsBattlepassFacade>()
+        .FromSubContainerResolve<SkinsBattlepassInstaller>()
         .NonLazy();
 }
 

@@ -20,6 +20,7 @@
 #include "liveops/LiveOpsPooledWidgets.h"
 #include "liveops/battlepass/ui/BattlepassRewardPreviewWidget.h"
 #include "liveops/featureunlock/FeatureUnlockRequirementCell.h"
+#include "liveops/skinspass/ui/SkinsBattlepassLevelWidget.h"
 #include "nests/NestsPooledWidgets.h"
 #include "player/skins/DefaultSkinWidget.h"
 #include "player/skins/SkinPreview.h"
@@ -44,7 +45,6 @@ void Describe(engine::Schema<ExpeditionPackButton>&) {}
 void Describe(engine::Schema<SandwichOfferElementWidget>&) {}
 void Describe(engine::Schema<SandwichOfferElementPreviewWidget>&) {}
 void Describe(engine::Schema<RaceEventBoxWidget>&) {}
-void Describe(engine::Schema<SkinsBattlepassLevelWidget>&) {}
 void Describe(engine::Schema<SkinPreview>&) {}
 void Describe(engine::Schema<SkinsWidget>&) {}
 void Describe(engine::Schema<DefaultSkinWidget>&) {}

@@ -36,6 +36,12 @@
 #include "liveops/challenges/ui/ChallengesProgress.h"
 #include "liveops/featureunlock/FeatureUnlockDialog.h"
 #include "liveops/featureunlock/FeatureUnlockWidget.h"
+#include "liveops/skinspass/ui/SkinsBattlepassClaimWidget.h"
+#include "liveops/skinspass/ui/SkinsBattlepassDialog.h"
+#include "liveops/skinspass/ui/SkinsBattlepassOpenButtons.h"
+#include "liveops/skinspass/ui/SkinsBattlepassPageRewardButton.h"
+#include "liveops/skinspass/ui/SkinsBattlepassPageWidget.h"
+#include "liveops/skinspass/ui/SkinsBattlepassRewardButtons.h"
 #include "nests/ui/ExpandableZombieNestsButton.h"
 #include "nests/ui/MutagenBoosterWidget.h"
 #include "nests/ui/ZombieNestMusicAdjuster.h"
@@ -316,6 +322,14 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<NoConnectionDialog>("NoConnectionDialog");
     types.Register<NoConnectionFlyingDialog>("NoConnectionFlyingDialog");
     types.Register<SkinsButton>("SkinsButton");
+    types.Register<SkinsBattlepassDialog>("SkinsBattlepassDialog");
+    types.Register<SkinsBattlepassPageWidget>("SkinsBattlepassPageWidget");
+    types.Register<SkinsBattlepassRewardButton>("SkinsBattlepassRewardButton");
+    types.Register<SkinsBattlepassRequirementButton>("SkinsBattlepassRequirementButton");
+    types.Register<SkinsBattlepassPageRewardButton>("SkinsBattlepassPageRewardButton");
+    types.Register<SkinsBattlepassClaimWidget>("SkinsBattlepassClaimWidget");
+    types.Register<SkinsBattlepassOpenButton>("SkinsBattlepassOpenButton");
+    types.Register<SkinsBattlepassOfferButton>("SkinsBattlepassOfferButton");
     types.Register<DailyChallengeDialog>("DailyChallengeDialog");
     types.Register<ChallengeBar>("ChallengeBar");
     types.Register<ChallengesProgress>("ChallengesProgress");
