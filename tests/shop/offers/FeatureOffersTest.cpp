@@ -334,8 +334,9 @@ protected:
         offers.BindInterfacesTo<OffersFactory>();
         offers.Build();
         rig.uiProvider.UIManager = &ui;
+        container.Bind<ISkinsBattlepass>().To<EightPages>().FromInstance(pages);
+        container.Bind<IStoreFacade>().To<test_support::FakeStore>().FromInstance(store);
         pass = &MakeDialog<SkinsBattlepassDialog>("Pass", false, DialogType::Fullscreen);
-        pass->Construct(pages, store);
     }
 
     // The log of a showing while the pass is on the page.
