@@ -101,6 +101,7 @@
 #include "shop/offers/dialogs/resources/DailyResources1xOfferDialog.h"
 #include "shop/offers/dialogs/resources/DailyResources1xOfferPurchaseButton.h"
 #include "shop/offers/dialogs/resources/DailyResources3xOfferDialog.h"
+#include "shop/offers/dialogs/skinspass/SkinsBattlepassOfferDialog.h"
 #include "shop/offers/ui/OfferPaginationWidget.h"
 #include "shop/offers/ui/OfferPurchaseButton.h"
 #include "shop/offers/ui/OfferPurchaseLimitWidget.h"
@@ -330,6 +331,8 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<SkinsBattlepassClaimWidget>("SkinsBattlepassClaimWidget");
     types.Register<SkinsBattlepassOpenButton>("SkinsBattlepassOpenButton");
     types.Register<SkinsBattlepassOfferButton>("SkinsBattlepassOfferButton");
+    types.Register<SkinsBattlepassOfferDialog>("SkinsBattlepassOfferDialog");
+    types.Register<SkinsBattlepassOfferRewardsGridWidget>("SkinsBattlepassOfferRewardsGridWidget");
     types.Register<DailyChallengeDialog>("DailyChallengeDialog");
     types.Register<ChallengeBar>("ChallengeBar");
     types.Register<ChallengesProgress>("ChallengesProgress");

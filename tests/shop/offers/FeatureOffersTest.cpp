@@ -358,7 +358,7 @@ protected:
 };
 
 TEST_F(SkinsBattlepassPage, APageBeyondTheProductsOrThePagesIsLoggedAndAsksForNoOfferDialog) {
-    const std::string noDialog = "no game::pending::SkinsBattlepassOfferDialog";
+    const std::string noDialog = "no game::SkinsBattlepassOfferDialog";
     {
         const auto log = ShowOnPage(1);
         EXPECT_TRUE(log->Contains(engine::LogLevel::Error, noDialog))

@@ -8,8 +8,8 @@
 #include "config/records/StoreProductConfig.h"
 #include "engine/core/Log.h"
 #include "liveops/skinspass/ui/SkinsBattlepassDialog.h"
+#include "shop/offers/dialogs/skinspass/SkinsBattlepassOfferDialog.h"
 #include "shop/offers/kinds/OfferDialogOpening.h"
-#include "shop/offers/kinds/PendingOfferDialogs.h"
 
 namespace game {
 
@@ -51,7 +51,7 @@ engine::Task<void> SkinsBattlepassOffer::Show(UIManagerProvider& ui, IConfigsSer
         engine::log::Error("No store product configuration for offer " + EnumText(kind));
         co_return;
     }
-    co_await OpenOfferDialog<pending::SkinsBattlepassOfferDialog>(
+    co_await OpenOfferDialog<SkinsBattlepassOfferDialog>(
         kind, ui, pages[static_cast<std::size_t>(page)].premiumSkinTypeId, product);
 }
 
