@@ -15,6 +15,7 @@
 #include "liveops/skinspass/ui/SkinsBattlepassRewardButtons.h"
 #include "player/core/IPlayerCoreFacade.h"
 #include "player/core/IPlayerSkinService.h"
+#include "support/NullUiPool.h"
 #include "support/QuietAnalytics.h"
 #include "tests/liveops/skinspass/SkinsBattlepassRig.h"
 #include "tests/ui/UiFixture.h"
@@ -67,6 +68,7 @@ protected:
         container.Bind<IStoreFacade>().To<test_support::FakeStore>().FromInstance(pass.store);
         container.Bind<IRewardService>().To<PackGrants>().FromInstance(pass.rewards);
         container.Bind<IPlayerCoreFacade>().To<Wardrobe>().FromInstance(wardrobe);
+        container.Bind<IUiPool>().To<test_support::NullUiPool>().FromInstance(uiPool);
     }
 
     engine::GameObject& State(const std::string& name, engine::GameObject& parent) {
@@ -116,6 +118,7 @@ protected:
     ShownOffers offers;
     ClaimedSkins analytics;
     Wardrobe wardrobe;
+    test_support::NullUiPool uiPool;
     SkinsBattlepassClaimWidget* panel = nullptr;
 };
 

@@ -1,12 +1,16 @@
 #include "liveops/skinspass/ui/SkinsBattlepassClaimWidget.h"
 
+#include "assets/pools/IUiPool.h"
 #include "config/IConfigsService.h"
 #include "config/records/SkinConfig.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/config/ILocalizationService.h"
 #include "player/core/IPlayerCoreFacade.h"
 #include "player/core/IPlayerSkinService.h"
+#include "player/skins/SkinPreview.h"
 #include "ui/core/Button.h"
 
 namespace game {
@@ -17,6 +21,7 @@ void SkinsBattlepassClaimWidget::Describe(engine::Schema<SkinsBattlepassClaimWid
     s.Field("closeButton", &W::closeButton);
     s.Field("skinNameText", &W::skinNameText);
     s.Field("skinDescriptionText", &W::skinDescriptionText);
+    s.Field("previewParent", &W::previewParent);
 }
 
 void SkinsBattlepassClaimWidget::InjectFrom(engine::IInstantiator& instantiator) {
@@ -26,7 +31,8 @@ void SkinsBattlepassClaimWidget::InjectFrom(engine::IInstantiator& instantiator)
 
 void SkinsBattlepassClaimWidget::Construct(IConfigsService& configsService,
                                            ILocalizationService& localizationService,
-                                           IPlayerCoreFacade& playerCore) {
+                                           IPlayerCoreFacade& playerCore, IUiPool& uiPool) {
+    uiPool_ = &uiPool;
     configs_ = &configsService;
     localization_ = &localizationService;
     playerCore_ = &playerCore;
@@ -44,6 +50,8 @@ void SkinsBattlepassClaimWidget::OnEnable() {
 }
 
 void SkinsBattlepassClaimWidget::OnDisable() {
+    // A load still running places nothing once the panel is closed.
+    ++load_;
     equipClicked_ = {};
     closeClicked_ = {};
     Widget::OnDisable();
@@ -61,6 +69,37 @@ void SkinsBattlepassClaimWidget::Open(SkinTypeId skin) {
         }
     }
     gameObject()->SetActive(true);
+    ShowPreview(skin, ++load_).Forget();
+}
+
+void SkinsBattlepassClaimWidget::ReleasePreview() {
+    if (SkinPreview* shown = preview_.Get(); shown != nullptr && uiPool_ != nullptr) {
+        uiPool_->PutComponent(shown);
+    }
+    preview_ = nullptr;
+}
+
+engine::Task<void> SkinsBattlepassClaimWidget::ShowPreview(SkinTypeId skin, int load) {
+    ReleasePreview();
+    if (uiPool_ == nullptr) {
+        co_return;
+    }
+    const engine::Ref<SkinsBattlepassClaimWidget> self(this);
+    IUiPool& pool = *uiPool_;
+    SkinPreview* preview = co_await pool.TakeSkinPreview(skin);
+    if (preview == nullptr) {
+        engine::log::Error("[SkinsBattlepassClaimWidget] No preview of skin " + EnumText(skin));
+        co_return;
+    }
+    if (self.Get() == nullptr || load != load_) {
+        pool.PutComponent(preview);
+        co_return;
+    }
+    engine::Transform* parent = previewParent.Get() != nullptr ? previewParent.Get() : transform();
+    preview->transform()->SetParent(parent, false);
+    preview->transform()->SetLocalPosition({0.0F, 0.0F, 0.0F});
+    preview->gameObject()->SetActive(true);
+    preview_ = preview;
 }
 
 void SkinsBattlepassClaimWidget::OnEquipButtonClick() {
