@@ -1,6 +1,7 @@
 #include "liveops/skinspass/ui/SkinsBattlepassDialog.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -68,13 +69,13 @@ void SkinsBattlepassDialog::OnDisable() {
     Dialog::OnDisable();
 }
 
-void SkinsBattlepassDialog::Open() {
-    Dialog::Open();
+void SkinsBattlepassDialog::Open(Callback onOpen, Callback onClose) {
+    Dialog::Open(std::move(onOpen), std::move(onClose));
     Setup(-1);
 }
 
 void SkinsBattlepassDialog::OpenOnPage(int pageIndex) {
-    Dialog::Open();
+    Dialog::Open(nullptr, nullptr);
     Setup(pageIndex);
 }
 

@@ -36,8 +36,8 @@ public:
     void Construct(ISkinsBattlepass& skinsBattlepass, IStoreFacade& storeFacade);
 
     using Dialog::Open;
-    // Opens on the first shown page with work.
-    void Open() override;
+    // Every opening but OpenOnPage's lands on the first shown page with work.
+    void Open(Callback onOpen, Callback onClose) override;
     // Opens on the page; one outside the shown pages opens the default page, logged.
     void OpenOnPage(int pageIndex);
     void GoToPage(int pageIndex);

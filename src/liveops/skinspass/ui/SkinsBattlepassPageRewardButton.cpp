@@ -146,6 +146,9 @@ void SkinsBattlepassPageRewardButton::UpdateView() {
     if (engine::Text* text = progressText.Get()) {
         text->SetText(std::to_string(held) + "/" + std::to_string(required));
     }
+    if (const ResourceBaseConfig* pieces = config->requiredResource.Get()) {
+        ShowSprite(resourceImage.Get(), pieces->sprite);
+    }
 }
 
 void SkinsBattlepassPageRewardButton::ShowMessage(const char* key) {

@@ -8,10 +8,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
+#include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/shop/IOfferFacade.h"
 #include "foundation/contracts/ui/IUIManager.h"
 #include "liveops/skinspass/ISkinsBattlepassServices.h"
 #include "liveops/skinspass/SkinsBattlepassCalculatorService.h"
+#include "persistence/records/Resource.h"
 #include "ui/dialogs/InformationalDialog.h"
 #include "ui/hud/ResourceInfoWidget.h"
 
@@ -136,6 +138,10 @@ void SkinsBattlepassRequirementButton::Setup(int levelIndex) {
                                own;
     if (engine::Text* text = amountText.Get()) {
         text->SetText(std::to_string(gathered) + "/" + std::to_string(own));
+    }
+    if (const Resource* mutagen = inventory_->GetResource("Mutagen");
+        mutagen != nullptr && mutagen->Config() != nullptr) {
+        ShowSprite(icon.Get(), mutagen->Config()->sprite);
     }
 }
 
