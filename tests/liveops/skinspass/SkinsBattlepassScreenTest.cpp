@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "config/remote/OfferTypeId.h"
+#include "engine/di/DiContainer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "foundation/contracts/shop/IOfferFacade.h"
@@ -59,16 +61,27 @@ private:
 class SkinsPassScreen : public game::testing::UiFixture {
 protected:
     SkinsPassScreen() {
-        container.Bind<ISkinsBattlepass>().To<SkinsBattlepassFacade>().FromInstance(facade);
-        container.Bind<IConfigsService>().To<ConfigsService>().FromInstance(pass.configs.service);
-        container.Bind<IInventory>().To<test_support::StockInventory>().FromInstance(
-            pass.inventory);
-        container.Bind<IOfferFacade>().To<ShownOffers>().FromInstance(offers);
-        container.Bind<IAnalyticsService>().To<ClaimedSkins>().FromInstance(analytics);
-        container.Bind<IStoreFacade>().To<test_support::FakeStore>().FromInstance(pass.store);
-        container.Bind<IRewardService>().To<PackGrants>().FromInstance(pass.rewards);
-        container.Bind<IPlayerCoreFacade>().To<Wardrobe>().FromInstance(wardrobe);
-        container.Bind<IUiPool>().To<test_support::NullUiPool>().FromInstance(uiPool);
+        screen->Bind<ISkinsBattlepass>().To<SkinsBattlepassFacade>().FromInstance(facade);
+        screen->Bind<IConfigsService>().To<ConfigsService>().FromInstance(pass.configs.service);
+        screen->Bind<IInventory>().To<test_support::StockInventory>().FromInstance(pass.inventory);
+        screen->Bind<IOfferFacade>().To<ShownOffers>().FromInstance(offers);
+        screen->Bind<IAnalyticsService>().To<ClaimedSkins>().FromInstance(analytics);
+        screen->Bind<IStoreFacade>().To<test_support::FakeStore>().FromInstance(pass.store);
+        screen->Bind<IRewardService>().To<PackGrants>().FromInstance(pass.rewards);
+        screen->Bind<IPlayerCoreFacade>().To<Wardrobe>().FromInstance(wardrobe);
+        screen->Bind<IUiPool>().To<test_support::NullUiPool>().FromInstance(uiPool);
+        screen->Build();
+    }
+
+    // As the fixture's Make, injected from the screen's container.
+    template <typename Build>
+    engine::GameObject& Make(const std::string& name, Build build,
+                             engine::RectTransform* parent = nullptr) {
+        auto dormant = scene.GetWorld().Dormant();
+        engine::RectTransform& rect = scene.AddRect(name, parent);
+        build(*rect.gameObject());
+        screen->Instantiator().InjectGameObject(*rect.gameObject());
+        return *rect.gameObject();
     }
 
     engine::GameObject& State(const std::string& name, engine::GameObject& parent) {
@@ -113,6 +126,7 @@ protected:
         return *button;
     }
 
+    std::unique_ptr<engine::DiContainer> screen = container.CreateSubContainer();
     SkinsPassRig pass;
     SkinsBattlepassFacade facade{pass.pages, pass.levels, pass.calculator, pass.skins};
     ShownOffers offers;

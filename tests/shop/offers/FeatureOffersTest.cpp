@@ -334,9 +334,19 @@ protected:
         offers.BindInterfacesTo<OffersFactory>();
         offers.Build();
         rig.uiProvider.UIManager = &ui;
-        container.Bind<ISkinsBattlepass>().To<EightPages>().FromInstance(pages);
-        container.Bind<IStoreFacade>().To<test_support::FakeStore>().FromInstance(store);
-        pass = &MakeDialog<SkinsBattlepassDialog>("Pass", false, DialogType::Fullscreen);
+        passes->Bind<ISkinsBattlepass>().To<EightPages>().FromInstance(pages);
+        passes->Bind<IStoreFacade>().To<test_support::FakeStore>().FromInstance(store);
+        passes->Build();
+        {
+            auto dormant = scene.GetWorld().Dormant();
+            engine::RectTransform& rect = scene.AddRect("Pass");
+            rect.gameObject()->AddComponent<engine::CanvasGroup>();
+            pass = rect.gameObject()->AddComponent<SkinsBattlepassDialog>();
+            pass->dialogType = DialogType::Fullscreen;
+            passes->Instantiator().InjectGameObject(*rect.gameObject());
+        }
+        ui.Register(*pass);
+        pass->gameObject()->SetActive(false);
     }
 
     // The log of a showing while the pass is on the page.
@@ -354,6 +364,7 @@ protected:
     engine::DiContainer offers;
     EightPages pages;
     test_support::FakeStore store;
+    std::unique_ptr<engine::DiContainer> passes = container.CreateSubContainer();
     SkinsBattlepassDialog* pass = nullptr;
 };
 

@@ -12,6 +12,7 @@ namespace game {
 
 void SkinsBattlepassLevelWidget::Describe(engine::Schema<SkinsBattlepassLevelWidget>& s) {
     using W = SkinsBattlepassLevelWidget;
+    s.Implements<ScrollCellView>();
     s.Field("freeRewardButton", &W::freeRewardButton);
     s.Field("premiumRewardButton", &W::premiumRewardButton);
     s.Field("requirementButton", &W::requirementButton);

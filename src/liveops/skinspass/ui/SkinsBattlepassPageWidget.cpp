@@ -13,6 +13,7 @@ namespace game {
 
 void SkinsBattlepassPageWidget::Describe(engine::Schema<SkinsBattlepassPageWidget>& s) {
     using W = SkinsBattlepassPageWidget;
+    s.Implements<ScrollViewControllerBase>();
     s.Field("scrollRect", &W::scrollRect);
     s.Field("skinsWidgetTemplate", &W::skinsWidgetTemplate);
     s.Field("premiumOfferButton", &W::premiumOfferButton);
