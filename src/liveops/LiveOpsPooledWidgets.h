@@ -4,9 +4,7 @@
 
 namespace game {
 
-// Race-event and skins-pass cells that the UI widget pool hands out; their screens fill them
-// in.
+// Race-event cells that the UI widget pool hands out; their screen fills them in.
 class RaceEventBoxWidget final : public engine::Component {};
-class SkinsBattlepassLevelWidget final : public engine::Component {};
 
 }  // namespace game

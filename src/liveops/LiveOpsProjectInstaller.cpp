@@ -25,7 +25,6 @@
 #include "foundation/scenes/ISceneService.h"
 #include "foundation/scenes/InstantiatorProvider.h"
 #include "hub/buildings/IRepairableFacade.h"
-#include "liveops/PendingLiveOpsServices.h"
 #include "liveops/battlepass/BattlepassService.h"
 #include "liveops/boosts/BoostsService.h"
 #include "liveops/challenges/ChallengeFactory.h"
@@ -46,6 +45,8 @@
 #include "liveops/race/RaceEventFacade.h"
 #include "liveops/race/RaceEventInstaller.h"
 #include "liveops/race/ShowRaceEventOfferCommand.h"
+#include "liveops/skinspass/SkinsBattlepassFacade.h"
+#include "liveops/skinspass/SkinsBattlepassInstaller.h"
 #include "objectives/IObjectiveSystem.h"
 
 namespace game {
@@ -64,8 +65,8 @@ void LiveOpsProjectInstaller::BindPerks(engine::DiContainer& container) {
 }
 
 void LiveOpsProjectInstaller::BindSkinsBattlepass(engine::DiContainer& container) {
-    container.BindInterfacesTo<pending::SkinsBattlepassFacade>()
-        .FromSubContainerResolve<pending::SkinsBattlepassInstaller>()
+    container.BindInterfacesTo<SkinsBattlepassFacade>()
+        .FromSubContainerResolve<SkinsBattlepassInstaller>()
         .NonLazy();
 }
 

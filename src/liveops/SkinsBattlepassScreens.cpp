@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "foundation/contracts/ui/IUIManager.h"
-#include "liveops/SkinsBattlepassDialog.h"
+#include "liveops/skinspass/ui/SkinsBattlepassDialog.h"
 
 namespace game {
 

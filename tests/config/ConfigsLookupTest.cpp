@@ -111,7 +111,7 @@ TEST_F(ConfigsLookupTest, LookupsWithoutALogAndTheOneThatRequiresItsIdentifier) 
     EXPECT_TRUE(capture.Entries().empty());
     EXPECT_EQ(service_.GetSkinsBattlepassColumnConfig(SkinTypeId::Toxic)->name,
               "Skin Column Toxic");
-    EXPECT_THROW(service_.GetSkinsBattlepassColumnConfig(SkinTypeId::Fire), std::out_of_range);
+    EXPECT_THROW(service_.GetSkinsBattlepassColumnConfig(SkinTypeId::Default), std::out_of_range);
 }
 
 TEST_F(ConfigsLookupTest, StoreProductsByTypeListEachRequestedTypeInOrder) {

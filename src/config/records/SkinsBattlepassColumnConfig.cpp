@@ -5,6 +5,7 @@ namespace game {
 void SkinsBattlepassColumnConfig::Describe(engine::Schema<SkinsBattlepassColumnConfig>& s) {
     s.Base<engine::NamedAsset>();
     s.Field("skinTypeId", &SkinsBattlepassColumnConfig::skinTypeId);
+    s.Field("rewards", &SkinsBattlepassColumnConfig::rewards);
 }
 
 }  // namespace game

@@ -20,6 +20,7 @@
 #include "liveops/LiveOpsPooledWidgets.h"
 #include "liveops/battlepass/ui/BattlepassRewardPreviewWidget.h"
 #include "liveops/featureunlock/FeatureUnlockRequirementCell.h"
+#include "liveops/skinspass/ui/SkinsBattlepassLevelWidget.h"
 #include "nests/NestsPooledWidgets.h"
 #include "player/skins/DefaultSkinWidget.h"
 #include "player/skins/SkinPreview.h"
@@ -46,7 +47,6 @@ namespace game {
 
 // The widgets carry no fields yet; their templates place them as they are.
 void Describe(engine::Schema<RaceEventBoxWidget>&) {}
-void Describe(engine::Schema<SkinsBattlepassLevelWidget>&) {}
 void Describe(engine::Schema<SkinPreview>&) {}
 void Describe(engine::Schema<SkinsWidget>&) {}
 void Describe(engine::Schema<DefaultSkinWidget>&) {}

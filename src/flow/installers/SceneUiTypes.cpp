@@ -42,6 +42,12 @@
 #include "liveops/race/ui/RaceEventPanels.h"
 #include "liveops/race/ui/RaceEventParticipantColumn.h"
 #include "liveops/race/ui/RaceEventWidget.h"
+#include "liveops/skinspass/ui/SkinsBattlepassClaimWidget.h"
+#include "liveops/skinspass/ui/SkinsBattlepassDialog.h"
+#include "liveops/skinspass/ui/SkinsBattlepassOpenButtons.h"
+#include "liveops/skinspass/ui/SkinsBattlepassPageRewardButton.h"
+#include "liveops/skinspass/ui/SkinsBattlepassPageWidget.h"
+#include "liveops/skinspass/ui/SkinsBattlepassRewardButtons.h"
 #include "nests/ui/ExpandableZombieNestsButton.h"
 #include "nests/ui/MutagenBoosterWidget.h"
 #include "nests/ui/ZombieNestMusicAdjuster.h"
@@ -101,6 +107,7 @@
 #include "shop/offers/dialogs/resources/DailyResources1xOfferDialog.h"
 #include "shop/offers/dialogs/resources/DailyResources1xOfferPurchaseButton.h"
 #include "shop/offers/dialogs/resources/DailyResources3xOfferDialog.h"
+#include "shop/offers/dialogs/skinspass/SkinsBattlepassOfferDialog.h"
 #include "shop/offers/ui/OfferPaginationWidget.h"
 #include "shop/offers/ui/OfferPurchaseButton.h"
 #include "shop/offers/ui/OfferPurchaseLimitWidget.h"
@@ -347,6 +354,16 @@ void RegisterSceneUiTypes(engine::TypeRegistry& types) {
     types.Register<NoConnectionDialog>("NoConnectionDialog");
     types.Register<NoConnectionFlyingDialog>("NoConnectionFlyingDialog");
     types.Register<SkinsButton>("SkinsButton");
+    types.Register<SkinsBattlepassDialog>("SkinsBattlepassDialog");
+    types.Register<SkinsBattlepassPageWidget>("SkinsBattlepassPageWidget");
+    types.Register<SkinsBattlepassRewardButton>("SkinsBattlepassRewardButton");
+    types.Register<SkinsBattlepassRequirementButton>("SkinsBattlepassRequirementButton");
+    types.Register<SkinsBattlepassPageRewardButton>("SkinsBattlepassPageRewardButton");
+    types.Register<SkinsBattlepassClaimWidget>("SkinsBattlepassClaimWidget");
+    types.Register<SkinsBattlepassOpenButton>("SkinsBattlepassOpenButton");
+    types.Register<SkinsBattlepassOfferButton>("SkinsBattlepassOfferButton");
+    types.Register<SkinsBattlepassOfferDialog>("SkinsBattlepassOfferDialog");
+    types.Register<SkinsBattlepassOfferRewardsGridWidget>("SkinsBattlepassOfferRewardsGridWidget");
     types.Register<DailyChallengeDialog>("DailyChallengeDialog");
     types.Register<ChallengeBar>("ChallengeBar");
     types.Register<ChallengesProgress>("ChallengesProgress");

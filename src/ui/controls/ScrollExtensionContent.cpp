@@ -101,12 +101,14 @@ void ScrollExtensionContent::LayOut(bool vertical) {
 }
 
 void ScrollVerticalContent::Describe(engine::Schema<ScrollVerticalContent>& s) {
+    s.Implements<ScrollExtensionContent>();
     s.Field<float>("spacing", &ScrollVerticalContent::spacing);
     s.Field("topPadding", &ScrollVerticalContent::topPadding);
     s.Field("bottomPadding", &ScrollVerticalContent::bottomPadding);
 }
 
 void ScrollHorizontalContent::Describe(engine::Schema<ScrollHorizontalContent>& s) {
+    s.Implements<ScrollExtensionContent>();
     s.Field<float>("spacing", &ScrollHorizontalContent::spacing);
     s.Field("leftPadding", &ScrollHorizontalContent::leftPadding);
     s.Field("rightPadding", &ScrollHorizontalContent::rightPadding);

@@ -51,7 +51,8 @@ constexpr std::string_view kNoNeedYet =
     "no shipped objective changes the ground without a rescan of its own (a destroyed resource "
     "rescans itself, the garage door rescans the whole grid, the yard its defend zone)";
 constexpr std::string_view kBattlepassList =
-    "the recycling list of the skins battle-pass page, a screen not landed yet";
+    "recycling-list parts no shipped list needs: the skins battle-pass page, the one shipped "
+    "recycling list, scrolls vertically without nesting or snapping";
 constexpr std::string_view kPressedObjectives =
     "no shipped objective is done by a popup's press: each objective of the camp and the "
     "tutorial zone is done by its own deed (a repair, a gathering, a break, a walk, a find, an "
@@ -307,8 +308,6 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"Scene", kSceneKinds},
     {"ScientistSpeechBubbleGrantTravel", kNpcSequences},
     {"ScrollHorizontalContent", kBattlepassList},
-    {"ScrollRectExtension", kBattlepassList},
-    {"ScrollVerticalContent", kBattlepassList},
     {"SetObjectsActiveOnSequenceDestinationReached", kNpcSequences},
     {"ShaderAnimation", kNotYet},
     {"ShopButtonReward", kShopGroups},

@@ -221,6 +221,7 @@ public:
     int GetPageIndexWithSkin(SkinTypeId) override { return -1; }
     bool IsPageWithSkinUnlocked(SkinTypeId) override { return false; }
     bool IsSkinClaimed(SkinTypeId) override { return false; }
+    bool IsAnyRewardCanBeClaimed() override { return false; }
     int GetRequiredShardAmount(SkinTypeId) override { return 0; }
     int GetAcquiredShardAmount(SkinTypeId) override { return 0; }
 };

@@ -59,6 +59,7 @@ public:
     }
     bool IsPageWithSkinUnlocked(SkinTypeId skin) override { return open.contains(skin); }
     bool IsSkinClaimed(SkinTypeId) override { return false; }
+    bool IsAnyRewardCanBeClaimed() override { return false; }
     int GetRequiredShardAmount(SkinTypeId) override { return 10; }
     int GetAcquiredShardAmount(SkinTypeId skin) override { return shards[skin]; }
     engine::Task<bool> OpenOnPage(IUIManager&, int page) override {

@@ -34,6 +34,7 @@ public:
     int GetPageIndexWithSkin(SkinTypeId) override { return 0; }
     bool IsPageWithSkinUnlocked(SkinTypeId skin) override { return open.contains(skin); }
     bool IsSkinClaimed(SkinTypeId skin) override { return claimed.contains(skin); }
+    bool IsAnyRewardCanBeClaimed() override { return false; }
     int GetRequiredShardAmount(SkinTypeId) override { return 10; }
     int GetAcquiredShardAmount(SkinTypeId) override { return 0; }
     std::set<SkinTypeId> open;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,9 +10,11 @@
 #include "config/records/OfferConfig.h"
 #include "engine/core/Log.h"
 #include "engine/di/DiContainer.h"
-#include "liveops/SkinsBattlepassDialog.h"
+#include "liveops/skinspass/ISkinsBattlepassServices.h"
+#include "liveops/skinspass/ui/SkinsBattlepassDialog.h"
 #include "shop/offers/OffersFactory.h"
 #include "shop/offers/kinds/DailyResourcesOffers.h"
+#include "support/FakeStore.h"
 #include "tests/shop/offers/FeatureOffersRig.h"
 #include "tests/ui/UiFixture.h"
 
@@ -297,6 +300,32 @@ TEST(FeatureOffersWithoutProducts, AKindWhoseProductIsNotConfiguredIsNotDisplaye
     }
 }
 
+// Eight pages shown, each empty: the dialog goes to whichever page it is asked for.
+class EightPages final : public ISkinsBattlepass, public ISkinsBattlepassPageService {
+public:
+    ISkinsBattlepassPageService& Page() override { return *this; }
+    ISkinsBattlepassLevelRewardService& LevelReward() override { throw std::logic_error("none"); }
+    ISkinsBattlepassCalculatorService& Calculator() override { throw std::logic_error("none"); }
+    ISkinsBattlepassPageRewardService& PageReward() override { throw std::logic_error("none"); }
+    ISkinsBattlepassScreens& Screens() override { throw std::logic_error("none"); }
+    SkinsBattlepassPageInfo GetPageInfo(int pageIndex) override {
+        SkinsBattlepassPageInfo info;
+        info.pageIndex = pageIndex;
+        return info;
+    }
+    int GetTotalPageCount() override { return 8; }
+    int GetGlobalLevelIndex(int, int level) override { return level; }
+    int GetLastUnlockedLevelIndex() override { return -1; }
+    bool IsLastLevel(int, int) override { return false; }
+    bool IsPageFullyCompleted(int) override { return false; }
+    bool IsPageWithSkinUnlocked(SkinTypeId) override { return false; }
+    int GetPageIndexWithSkin(SkinTypeId) override { return -1; }
+    int GetLastNotClaimedPageIndex() override { return 0; }
+    int GetLastNotClaimedLevelIndex(int) override { return 0; }
+    bool IsAnyRewardCanBeClaimed() override { return false; }
+    bool IsSkinClaimed(SkinTypeId) override { return false; }
+};
+
 // The battle pass's page the player looks at picks the pass on sale.
 class SkinsBattlepassPage : public game::testing::UiFixture {
 protected:
@@ -305,7 +334,19 @@ protected:
         offers.BindInterfacesTo<OffersFactory>();
         offers.Build();
         rig.uiProvider.UIManager = &ui;
-        pass = &MakeDialog<SkinsBattlepassDialog>("Pass", false, DialogType::Fullscreen);
+        passes->Bind<ISkinsBattlepass>().To<EightPages>().FromInstance(pages);
+        passes->Bind<IStoreFacade>().To<test_support::FakeStore>().FromInstance(store);
+        passes->Build();
+        {
+            auto dormant = scene.GetWorld().Dormant();
+            engine::RectTransform& rect = scene.AddRect("Pass");
+            rect.gameObject()->AddComponent<engine::CanvasGroup>();
+            pass = rect.gameObject()->AddComponent<SkinsBattlepassDialog>();
+            pass->dialogType = DialogType::Fullscreen;
+            passes->Instantiator().InjectGameObject(*rect.gameObject());
+        }
+        ui.Register(*pass);
+        pass->gameObject()->SetActive(false);
     }
 
     // The log of a showing while the pass is on the page.
@@ -321,17 +362,21 @@ protected:
                            R"({"offerType": 41, "hasMultipleProductTypes": true,
                                "storeProductTypes": [70, 71]})"}}};
     engine::DiContainer offers;
+    EightPages pages;
+    test_support::FakeStore store;
+    std::unique_ptr<engine::DiContainer> passes = container.CreateSubContainer();
     SkinsBattlepassDialog* pass = nullptr;
 };
 
 TEST_F(SkinsBattlepassPage, APageBeyondTheProductsOrThePagesIsLoggedAndAsksForNoOfferDialog) {
-    const std::string noDialog = "no game::pending::SkinsBattlepassOfferDialog";
+    const std::string noDialog = "no game::SkinsBattlepassOfferDialog";
     {
         const auto log = ShowOnPage(1);
         EXPECT_TRUE(log->Contains(engine::LogLevel::Error, noDialog))
             << "a page with a product goes on to ask for the offer dialog";
     }
-    for (const int page : {2, 7, -1}) {
+    // The dialog shows only pages the pass shows, so its page is never negative.
+    for (const int page : {2, 7}) {
         const auto log = ShowOnPage(page);
         EXPECT_TRUE(log->Contains(engine::LogLevel::Error,
                                   "page " + std::to_string(page) + " is beyond its 2 products"))

@@ -16,8 +16,8 @@ public:
     // The skin's page is the first one or follows a fully completed page.
     virtual bool IsPageWithSkinUnlocked(SkinTypeId skin) = 0;
     virtual bool IsSkinClaimed(SkinTypeId skin) = 0;
-    // Whether some page holds a reward to claim; none until the pass's rewards exist.
-    virtual bool IsAnyRewardCanBeClaimed() { return false; }
+    // Whether some shown page holds a level reward to claim now.
+    virtual bool IsAnyRewardCanBeClaimed() = 0;
 };
 
 // The shards a skin asks for and those the player holds.

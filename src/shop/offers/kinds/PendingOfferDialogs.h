@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "config/balance/SkinTypeId.h"
 #include "config/records/StoreProductConfig.h"
 #include "ui/core/Dialog.h"
 
@@ -20,9 +19,5 @@ public:
 };
 
 class RaceEventOfferDialog final : public ProductListOfferDialog {};
-class SkinsBattlepassOfferDialog final : public Dialog {
-public:
-    void Open(SkinTypeId, const ProductPtr&) {}
-};
 
 }  // namespace game::pending

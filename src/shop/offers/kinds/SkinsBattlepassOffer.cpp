@@ -7,9 +7,9 @@
 #include "config/records/OfferConfig.h"
 #include "config/records/StoreProductConfig.h"
 #include "engine/core/Log.h"
-#include "liveops/SkinsBattlepassDialog.h"
+#include "liveops/skinspass/ui/SkinsBattlepassDialog.h"
+#include "shop/offers/dialogs/skinspass/SkinsBattlepassOfferDialog.h"
 #include "shop/offers/kinds/OfferDialogOpening.h"
-#include "shop/offers/kinds/PendingOfferDialogs.h"
 
 namespace game {
 
@@ -33,7 +33,7 @@ engine::Task<void> SkinsBattlepassOffer::Show(UIManagerProvider& ui, IConfigsSer
         engine::log::Error("Showing offer " + EnumText(kind) + " failed: no SkinsBattlepassDialog");
         co_return;
     }
-    const int page = pass->Page();
+    const int page = pass->GetCurrentPageIndex();
     const auto& pages = configs.RemoteGameConfig().skinsBattlepassBalance.pages;
     const ConfigPtr<OfferConfig> offer = configs.GetOfferConfigByType(kind);
     const std::size_t products = offer ? offer->storeProductTypes.size() : 0;
@@ -51,7 +51,7 @@ engine::Task<void> SkinsBattlepassOffer::Show(UIManagerProvider& ui, IConfigsSer
         engine::log::Error("No store product configuration for offer " + EnumText(kind));
         co_return;
     }
-    co_await OpenOfferDialog<pending::SkinsBattlepassOfferDialog>(
+    co_await OpenOfferDialog<SkinsBattlepassOfferDialog>(
         kind, ui, pages[static_cast<std::size_t>(page)].premiumSkinTypeId, product);
 }
 
