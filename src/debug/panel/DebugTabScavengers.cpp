@@ -75,7 +75,6 @@ void DebugTabScavengers::RefreshDialog() {
 }
 
 void DebugTabScavengers::Update() {
-    DebugTab::Update();
     if (content.Get() == nullptr || !content->ActiveInHierarchy() || mapType_ == nullptr ||
         mapType_->MapType() == MapType::Expedition) {
         return;

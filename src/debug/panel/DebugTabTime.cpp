@@ -114,7 +114,6 @@ void DebugTabTime::OnValueChanged(float) {
 }
 
 void DebugTabTime::Update() {
-    DebugTab::Update();
     if (content.Get() != nullptr && content->ActiveInHierarchy()) {
         UpdateCurrentTime();
     }

@@ -23,6 +23,7 @@
 #include "nests/gameplay/ZombieNestBarrelBase.h"
 #include "nests/run/IZombieNestBarrel.h"
 #include "nests/run/IZombieNestBarrelsRegistry.h"
+#include "nests/run/IZombieNestsGameplayServices.h"
 #include "nests/ui/ZombieNestsAreaLayoutWidget.h"
 #include "nests/ui/ZombieNestsEnterLevelWidget.h"
 #include "nests/ui/ZombieNestsMapDialog.h"
@@ -79,10 +80,11 @@ void DebugTabZombieNests::InjectFrom(engine::IInstantiator& instantiator) {
 
 void DebugTabZombieNests::ConstructNests(IZombieNestsCoreFacade& nestsCoreFacade,
                                          IDamageFacade& damageFacade,
-                                         std::vector<IZombieNestBarrelsRegistry*> barrels) {
+                                         std::vector<IZombieNestsGameplayServices*> nestRun) {
     nests_ = &nestsCoreFacade;
     damage_ = &damageFacade;
-    barrels_ = barrels.empty() ? nullptr : barrels.front();
+    // The registry lives in the run's own container: only a nest scene binds the run.
+    barrels_ = nestRun.empty() ? nullptr : &nestRun.front()->BarrelsRegistry();
 }
 
 void DebugTabZombieNests::OnEnable() {
@@ -140,7 +142,6 @@ void DebugTabZombieNests::Unsubscribe() {
 }
 
 void DebugTabZombieNests::Update() {
-    DebugTab::Update();
     RefreshDestroyBarrelsButton();
 }
 

@@ -22,6 +22,7 @@ class IDamageFacade;
 class IZombieNestBarrel;
 class IZombieNestBarrelsRegistry;
 class IZombieNestsCoreFacade;
+class IZombieNestsGameplayServices;
 }  // namespace game
 
 namespace game::debugpanel {
@@ -55,7 +56,7 @@ public:
 
     void InjectFrom(engine::IInstantiator& instantiator) override;
     void ConstructNests(IZombieNestsCoreFacade& nestsCoreFacade, IDamageFacade& damageFacade,
-                        std::vector<IZombieNestBarrelsRegistry*> barrels);
+                        std::vector<IZombieNestsGameplayServices*> nestRun);
 
     void LoadRandomZombieNest();
     void LoadSpecificZombieNest();

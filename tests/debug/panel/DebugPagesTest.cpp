@@ -9,13 +9,22 @@
 #include <string>
 #include <vector>
 
+#include "config/records/BossLevelConfig.h"
+#include "config/records/ResourcePack.h"
 #include "debug/panel/BoosterBonusWidget.h"
 #include "debug/panel/DebugTabCombat.h"
+#include "debug/panel/DebugTabExpeditions.h"
+#include "debug/panel/DebugTabScavengers.h"
 #include "debug/panel/RaceEventOverrides.h"
+#include "engine/core/Log.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "foundation/contracts/economy/ILootDropService.h"
 #include "foundation/contracts/persistence/DebugSaveData.h"
+#include "foundation/contracts/world/MapTypeProvider.h"
 #include "support/FakeSaveDataService.h"
+#include "tests/combat/bosses/UnaskedBosses.h"
 #include "tests/debug/panel/FakeRace.h"
 #include "ui/core/Button.h"
 
@@ -74,6 +83,115 @@ TEST(DebugTabCombatSetup, WithoutAPlayerThePageHidesAndAttachesNothing) {
     EXPECT_TRUE(tab.IsSetUp());
     EXPECT_FALSE(object->ActiveSelf());
     EXPECT_EQ(godMode->OnClick.Count(), handlers);
+}
+
+// A scene whose installers bind no scavengers (the nests, the driving scenes) keeps the page's
+// buttons without a handler: a click reaches no level service.
+TEST(DebugTabScavengersSetup, WithoutTheFacadeTheLevelButtonsGetNoHandler) {
+    engine::World world;
+    engine::GameObject* object = world.CreateGameObject("ScavengersTab");
+    auto& tab = *object->AddComponent<DebugTabScavengers>();
+    auto* up = world.CreateGameObject("Up", *object->transform())->AddComponent<Button>();
+    auto* down = world.CreateGameObject("Down", *object->transform())->AddComponent<Button>();
+    tab.increaseLevel = engine::Ref<Button>(up);
+    tab.decreaseLevel = engine::Ref<Button>(down);
+    const std::size_t upHandlers = up->OnClick.Count();
+    const std::size_t downHandlers = down->OnClick.Count();
+    MapTypeProvider mapType;
+    tab.ConstructScavengers({}, mapType);
+    tab.Setup();
+    EXPECT_EQ(up->OnClick.Count(), upHandlers);
+    EXPECT_EQ(down->OnClick.Count(), downHandlers);
+    up->ForceClick();
+    down->ForceClick();
+}
+
+// A boss whose limited rewards stay ungranted until `grantedAfter` draws were taken (never
+// while it is negative); each draw gives a reward unless `failing`.
+class CountedBossRewards : public test_support::UnaskedBosses {
+public:
+    using UnaskedBosses::IsAllLimitedRewardsGranted;
+
+    engine::Task<std::shared_ptr<const BossLevelConfig>> GetLastNotCompletedBoss(
+        engine::CancellationToken) override {
+        co_return boss;
+    }
+    engine::Task<bool> IsAllLimitedRewardsGranted(EnemyType, engine::CancellationToken) override {
+        co_return grantedAfter >= 0 && taken >= grantedAfter;
+    }
+    engine::Task<std::shared_ptr<const ItemPack>> GetRandomAvailableLimitedReward(
+        EnemyType, int difficulty) override {
+        ++draws;
+        difficulties.push_back(difficulty);
+        co_return failing ? nullptr : std::make_shared<const ResourcePack>();
+    }
+    void MarkLimitedRewardAsTaken(EnemyType, const ItemPack&) override { ++taken; }
+
+    std::shared_ptr<BossLevelConfig> boss = std::make_shared<BossLevelConfig>();
+    bool failing = true;
+    int grantedAfter = -1;
+    int draws = 0;
+    int taken = 0;
+    std::vector<int> difficulties;
+};
+
+class CountedBossLoot : public ILootDropService {
+public:
+    engine::Task<void> DropLoot(std::shared_ptr<const LootTableConfig>, engine::Vector3,
+                                float) override {
+        co_return;
+    }
+    engine::Task<void> DropBossLoot(EnemyType, int, std::shared_ptr<const LootTableConfig>,
+                                    engine::Vector3, float) override {
+        ++drops;
+        co_return;
+    }
+    int drops = 0;
+};
+
+class DebugTabExpeditionsBossLoot : public ::testing::Test {
+protected:
+    DebugTabExpeditionsBossLoot() {
+        tab = world.CreateGameObject("ExpeditionsTab")->AddComponent<DebugTabExpeditions>();
+        tab->ConstructBossLoot(rewards, loot);
+    }
+    static constexpr float kFrame = 1.0F / 60.0F;
+
+    engine::LogCapture log;
+    engine::World world;
+    engine::FrameLoop loop{world};
+    CountedBossRewards rewards;
+    CountedBossLoot loot;
+    DebugTabExpeditions* tab = nullptr;
+};
+
+// Draws that keep failing stop at the hundredth, one a frame, and the log says rewards remain.
+TEST_F(DebugTabExpeditionsBossLoot, FailingDrawsStopAfterAHundredOneAFrame) {
+    tab->OnUnlockCurrentBossRareLootClicked();
+    int before = rewards.draws;
+    for (int frame = 0; frame < DebugTabExpeditions::kMaxBossLootDraws + 20; ++frame) {
+        loop.RunFrames(1, kFrame);
+        ASSERT_LE(rewards.draws - before, 1) << "frame " << frame;
+        before = rewards.draws;
+    }
+    EXPECT_EQ(rewards.draws, DebugTabExpeditions::kMaxBossLootDraws);
+    EXPECT_EQ(rewards.taken, 0);
+    EXPECT_EQ(loot.drops, 0);
+    ASSERT_FALSE(rewards.difficulties.empty());
+    EXPECT_EQ(rewards.difficulties.front(), DebugTabExpeditions::kBossLootDifficulty);
+    EXPECT_EQ(log.Count("limited rewards remain after 100 draws"), 1);
+}
+
+// Each granted draw drops one reward at the arena; the routine ends once all are granted.
+TEST_F(DebugTabExpeditionsBossLoot, GrantedDrawsDropUntilEveryRewardIsGranted) {
+    rewards.failing = false;
+    rewards.grantedAfter = 3;
+    tab->OnUnlockCurrentBossRareLootClicked();
+    loop.RunFrames(20, kFrame);
+    EXPECT_EQ(rewards.draws, 3);
+    EXPECT_EQ(rewards.taken, 3);
+    EXPECT_EQ(loot.drops, 3);
+    EXPECT_FALSE(log.Contains("limited rewards remain"));
 }
 
 TEST(BoosterBonusWidgetTest, EachStatShowsItsOwnForm) {

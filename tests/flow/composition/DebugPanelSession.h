@@ -4,6 +4,7 @@
 
 #if ASHCAMP_DEBUG_TOOLS
 
+#include <filesystem>
 #include <string>
 
 #include "config/IRemoteGameConfigSource.h"
@@ -26,7 +27,8 @@ constexpr float kStep = 1.0F / 60.0F;
 
 class DebugPanelSession : public session_test::Session {
 protected:
-    DebugPanelSession() : Session(ASHCAMP_SOURCE_DIR "/data", NoAds()) {}
+    explicit DebugPanelSession(const std::filesystem::path& data = ASHCAMP_SOURCE_DIR "/data")
+        : Session(data, NoAds()) {}
 
     void Boot(int debugEnabled) {
         StoreHubPlayer();

@@ -5,8 +5,14 @@
 #if ASHCAMP_DEBUG_TOOLS
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <numeric>
 #include <string>
+
+#include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include "assets/pools/GameObjectPool.h"
 #include "audiofx/camera/CameraBehaviour.h"
@@ -17,6 +23,7 @@
 #include "debug/panel/DebugTabExpeditions.h"
 #include "debug/panel/DebugTabResource.h"
 #include "debug/panel/DebugTabSaves.h"
+#include "debug/panel/DebugTabScavengers.h"
 #include "debug/panel/DebugTabScene.h"
 #include "debug/panel/DebugTabSounds.h"
 #include "debug/panel/DebugTabTime.h"
@@ -36,9 +43,14 @@
 #include "foundation/contracts/items/IInventory.h"
 #include "foundation/contracts/world/MapTypeProvider.h"
 #include "foundation/utils/NumberText.h"
+#include "hub/scavengers/IScavengersFacade.h"
+#include "hub/scavengers/IScavengersUpgradesService.h"
+#include "hub/scavengers/ui/ScavengersDialog.h"
 #include "nests/IZombieNestsCoreFacade.h"
 #include "nests/core/IZombieNestsLevels.h"
 #include "nests/core/IZombieNestsPiggyBankService.h"
+#include "nests/gameplay/ZombieNestFinalBarrel.h"
+#include "nests/gameplay/ZombieNestRegularBarrel.h"
 #include "persistence/records/ExpeditionsSaveData.h"
 #include "persistence/records/GameSaveDataV2.h"
 #include "persistence/records/Resource.h"
@@ -46,6 +58,7 @@
 #include "persistence/records/ZombieNestsData.h"
 #include "tests/flow/composition/DebugPanelSession.h"
 #include "ui/controls/Toggle.h"
+#include "world/destructibles/ResourceBehaviour.h"
 
 // The pages that move a tester through progress, in a camp of a tools build.
 namespace game {
@@ -54,6 +67,7 @@ namespace {
 using debugpanel::DebugResourceButton;
 using debugpanel::DebugTabResource;
 using debugpanel::DebugTabSaves;
+using debugpanel::DebugTabScavengers;
 using debugpanel::DebugTabScene;
 using debugpanel::DebugTabSounds;
 using debugpanel::DebugTabTime;
@@ -65,6 +79,8 @@ using panel_test::kStep;
 
 class DebugProgressInGame : public panel_test::DebugPanelSession {
 protected:
+    DebugProgressInGame() = default;
+    explicit DebugProgressInGame(const std::filesystem::path& data) : DebugPanelSession(data) {}
     template <typename T>
     T& Page() {
         T* page = panel->GetComponentInChildren<T>(true);
@@ -343,17 +359,150 @@ TEST_F(DebugProgressInGame, TheNestLevelFieldStaysWithinTheLevelsAndLettersAreEm
     EXPECT_FALSE(Project<IZombieNestsCoreFacade>().GlobalProgress().IsNestsActive());
 }
 
+// Forty levels complete 1 to 39; with the shipped total the next click goes on from 40.
 TEST_F(DebugProgressInGame, CompletingAllNestLevelsLeavesOnlyTheLastOpen) {
     ASSERT_NO_FATAL_FAILURE(Boot(1));
-    auto& page = Open<DebugTabZombieNests>();
     auto& levels = Project<IZombieNestsCoreFacade>().Levels();
-    const int total = levels.GetTotalLevelsCount();
-    page.completeAllLevelsButton->ForceClick();
-    for (int level = 1; level < total; ++level) {
-        EXPECT_TRUE(levels.IsLevelCompleted(level)) << level;
+    auto& balance = Project<IRemoteGameConfigSource>().CurrentRemoteGameConfig().zombieNestBalance;
+    const int shipped = balance.totalNestsCount;
+    ASSERT_GT(shipped, 40);
+    for (const int total : {40, shipped}) {
+        balance.totalNestsCount = total;
+        ASSERT_EQ(levels.GetTotalLevelsCount(), total);
+        Open<DebugTabZombieNests>().completeAllLevelsButton->ForceClick();
+        for (int level = 1; level < total; ++level) {
+            EXPECT_TRUE(levels.IsLevelCompleted(level)) << level << " of " << total;
+        }
+        EXPECT_FALSE(levels.IsLevelCompleted(total)) << total;
+        EXPECT_FALSE(panel->IsActive()) << "the panel closes";
+        Frames(30);
     }
-    EXPECT_FALSE(levels.IsLevelCompleted(total));
+}
+
+// Without their dialog shown the level buttons step the scavengers' level; while it is shown
+// they rest and a line says why.
+TEST_F(DebugProgressInGame, TheScavengersButtonsStepTheLevelAndRestWhileTheirDialogIsShown) {
+    ASSERT_NO_FATAL_FAILURE(Boot(1));
+    auto& page = Open<DebugTabScavengers>();
+    auto& upgrades = Project<IScavengersFacade>().Upgrades();
+    const int level = upgrades.GetCurrentLevelIndex();
+    page.increaseLevel->ForceClick();
+    EXPECT_EQ(upgrades.GetCurrentLevelIndex(), level + 1);
+    page.decreaseLevel->ForceClick();
+    EXPECT_EQ(upgrades.GetCurrentLevelIndex(), level);
+    EXPECT_TRUE(page.increaseLevel->Interactable());
+    EXPECT_TRUE(page.decreaseLevel->Interactable());
+
+    panel->Close();
+    Frames(30);
+    SceneUi().OpenDialog<ScavengersDialog>();
+    Frames(30);
+    auto* dialog = SceneUi().GetDialog<ScavengersDialog>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->IsActive());
+    Open<DebugTabScavengers>();
+    ASSERT_TRUE(dialog->IsActive()) << "the panel opens over the dialog";
+    EXPECT_FALSE(page.increaseLevel->Interactable());
+    EXPECT_FALSE(page.decreaseLevel->Interactable());
+    EXPECT_TRUE(page.dialogActiveText->gameObject()->ActiveSelf());
+}
+
+// In a nest level the barrels page breaks every regular barrel in one click, then every final
+// one, the caption naming what the next click breaks.
+TEST_F(DebugProgressInGame, TheNestBarrelsGoInTwoClicksRegularThenFinal) {
+    ASSERT_NO_FATAL_FAILURE(Boot(1));
+    Project<IZombieNestsCoreFacade>().StartZombieNest(1, true, -1);
+    ASSERT_TRUE(session->RunUntil([&] { return session->ActiveStateName() == "ZombieNestState"; },
+                                  900, kStep))
+        << session->ActiveStateName();
+    Project<IRemoteGameConfigSource>().CurrentRemoteGameConfig().debugEnabled = 1;
+    ASSERT_NO_FATAL_FAILURE(Find());
+    const auto inPlay = [this]<typename Barrel>(Barrel*) {
+        const auto all = session->World().FindObjectsOfType<Barrel>();
+        return std::count_if(all.begin(), all.end(), [](Barrel* b) { return b->InPlay(); });
+    };
+    const auto regular = [&] { return inPlay(static_cast<ZombieNestRegularBarrel*>(nullptr)); };
+    const auto final = [&] { return inPlay(static_cast<ZombieNestFinalBarrel*>(nullptr)); };
+    ASSERT_GT(regular(), 1);
+    ASSERT_GT(final(), 0);
+    const auto finalBefore = final();
+
+    auto& page = Open<DebugTabZombieNests>();
+    Button& destroy = *page.destroyAllBarrelsButton;
+    ASSERT_TRUE(destroy.gameObject()->ActiveInHierarchy());
+    EXPECT_EQ(destroy.GetText(), DebugTabZombieNests::kRegularBarrels);
+    destroy.ForceClick();
+    // A broken barrel leaves once its breaking has played.
+    EXPECT_TRUE(session->RunUntil([&] { return regular() == 0; }, 300, kStep)) << regular();
+    Frames(2);
+    EXPECT_EQ(final(), finalBefore) << "the final barrels wait for the second click";
+    EXPECT_EQ(destroy.GetText(), DebugTabZombieNests::kFinalBarrels);
+    destroy.ForceClick();
+    EXPECT_TRUE(session->RunUntil([&] { return final() == 0; }, 300, kStep)) << final();
+    Frames(2);
+    EXPECT_EQ(destroy.GetText(), DebugTabZombieNests::kNoBarrels);
+}
+
+// Inside an expedition the page offers the running expedition instead of the next one, and
+// completing it meets the running expedition's objectives at once.
+TEST_F(DebugProgressInGame, InsideAnExpeditionThePageCompletesTheRunningOne) {
+    ASSERT_NO_FATAL_FAILURE(Boot(1));
+    Open<ExpeditionsPage>().loadRandomHotelExpedition->ForceClick();
+    ASSERT_TRUE(session->RunUntil([&] { return session->ActiveStateName() == "ExpeditionState"; },
+                                  900, kStep))
+        << session->ActiveStateName();
+    Project<IRemoteGameConfigSource>().CurrentRemoteGameConfig().debugEnabled = 1;
+    ASSERT_NO_FATAL_FAILURE(Find());
+    auto& page = Open<ExpeditionsPage>();
+    EXPECT_FALSE(page.completeNextExpedition->gameObject()->ActiveSelf());
+    ASSERT_TRUE(page.completeCurrentExpedition->gameObject()->ActiveSelf());
+    ASSERT_EQ(log.Count("Expedition Completed"), 0);
+    page.completeCurrentExpedition->ForceClick();
+    Frames(2);
+    EXPECT_EQ(log.Count("Expedition Completed"), 1);
     EXPECT_FALSE(panel->IsActive()) << "the panel closes";
+}
+
+// The shipped data over a copy whose shopping mall holds one level.
+class DebugProgressOneLevelZoneInGame : public DebugProgressInGame {
+protected:
+    DebugProgressOneLevelZoneInGame() : DebugProgressInGame(CopyWithOneLevelMall()) {}
+    ~DebugProgressOneLevelZoneInGame() override {
+        entered.Reset();
+        session.reset();
+        std::filesystem::remove_all(Data());
+    }
+    static std::filesystem::path Data() {
+        return std::filesystem::temp_directory_path() /
+               ("ashcamp-one-level-zone-" + std::to_string(::getpid()));
+    }
+    static std::filesystem::path CopyWithOneLevelMall() {
+        const std::filesystem::path data = Data();
+        std::filesystem::remove_all(data);
+        std::filesystem::copy(ASHCAMP_SOURCE_DIR "/data", data,
+                              std::filesystem::copy_options::recursive);
+        const std::filesystem::path zone =
+            data / "configs" / "expeditions" / "ZoneShoppingMall.json";
+        std::ifstream in(zone);
+        nlohmann::json config = nlohmann::json::parse(in);
+        in.close();
+        nlohmann::json& levels = config["Levels"];
+        levels.erase(levels.begin() + 1, levels.end());
+        std::ofstream(zone) << config.dump(2);
+        return data;
+    }
+};
+
+// Complete-all completes the zones before the first with fewer than two levels; that zone and
+// the later ones stay as they were.
+TEST_F(DebugProgressOneLevelZoneInGame, CompleteAllStopsAtAZoneWithOneLevel) {
+    ASSERT_NO_FATAL_FAILURE(Boot(1));
+    auto& zones = Project<IZonesFacade>();
+    ASSERT_EQ(zones.GetZoneConfig(ExpeditionZoneName::ShoppingMall)->Levels.size(), 1U);
+    Open<ExpeditionsPage>().completeAllExpeditions->ForceClick();
+    EXPECT_TRUE(zones.IsZoneAllLevelsCompleted(ExpeditionZoneName::VacationDistrict));
+    EXPECT_FALSE(zones.IsLevelCompleted(ExpeditionZoneName::ShoppingMall, 0));
+    EXPECT_FALSE(zones.IsLevelCompleted(ExpeditionZoneName::TrainCrash, 0));
 }
 
 }  // namespace
