@@ -107,7 +107,6 @@ void RadioStationContactCourier::OnClickSuccessful() {
 }
 
 void FrameRefreshedContact::Update() {
-    RadioStationContactWidget::Update();
     if (engine::Time::FrameCount() % REFRESH_FRAME == 0) {
         RefreshNotification();
     }

@@ -82,7 +82,6 @@ void PiggyBankWidget::EnableNewLabel(bool enabled) {
 }
 
 void PiggyBankWidget::Update() {
-    SnapScrollWidget::Update();
     if (core_ != nullptr && data_.number > 0) {
         Show(limitedOfferLabel,
              core_->PiggyBank().GetLimitedOfferTimeLeft(data_.number) > engine::TimeSpan{});

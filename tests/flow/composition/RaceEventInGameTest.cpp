@@ -124,9 +124,8 @@ TEST_F(RaceEventInGame, JoinFromTheHudGatherAndClaimThePlace) {
     Record().playerCollectedResources = 10'000;
     Frames(5);
     ASSERT_TRUE(Race().IsRewardNotClaimed());
-    HudButton().CheckState();
     Frames(2);
-    EXPECT_EQ(HudButton().bottomText->GetText(), "Finished");
+    EXPECT_EQ(HudButton().bottomText->GetText(), "Finished") << "the button refreshes each frame";
     EXPECT_TRUE(HudButton().claimVFX->ActiveSelf());
     const int coins = Project<IInventory>().GetResource("currency_coins")->Amount();
     HudButton().ClickPerformed();

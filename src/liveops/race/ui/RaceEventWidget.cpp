@@ -75,7 +75,6 @@ void RaceEventWidget::CheckState() {
 }
 
 void RaceEventWidget::Update() {
-    ExpandableInternetButton::Update();
     Refresh();
 }
 
