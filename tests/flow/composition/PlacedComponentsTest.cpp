@@ -78,6 +78,35 @@ constexpr std::string_view kComingSoon =
     "built";
 constexpr std::string_view kClaimTeleports =
     "no shipped building's claim moves the player: each is claimed where the player stands";
+constexpr std::string_view kPanelEntries =
+    "the HUD panels' entries' common base: every shipped entry names its own kind (the feature, "
+    "offer and travel buttons)";
+constexpr std::string_view kTriggerKinds =
+    "the trigger volumes' common base, reacting to layer 0 only: scenes place its player, enemy, "
+    "teleport and proximity kinds, and no scene field takes a bare one";
+constexpr std::string_view kLayoutElements =
+    "it heightens a layout element, and layout elements are not a scene-file component: no "
+    "shipped layout can hand it one";
+constexpr std::string_view kSimpleActors =
+    "the locomotion of actors that never fight: every shipped actor is an enemy or a boss, whose "
+    "AggresiveLocomotion adds the combat cycle";
+constexpr std::string_view kFonts =
+    "it sets the overlay material of its text's font preset, and no shipped text names a font "
+    "asset (all draw with the default font, which has no preset)";
+constexpr std::string_view kShownByNone =
+    "a fade that starts hidden and shows only when a screen asks it to; no shipped screen asks, "
+    "so a placed one would only hide its element";
+constexpr std::string_view kUniqueItemRequirements =
+    "the button beside a requirement for unique items: no shipped building asks for unique items "
+    "(every requirement list names materials), so no repair dialog shows one";
+constexpr std::string_view kSecondaryCameras =
+    "it keeps a secondary camera off during cinematics and full-screen dialogs: the one shipped "
+    "secondary camera, the scavengers' tent preview, is seen only inside its full-screen dialog, "
+    "and the cinematic cameras are their cinematics' own";
+constexpr std::string_view kDriveScenery =
+    "the drives' scenery is shown by its own managers (the roadside groups by distance, the road "
+    "crowds by their spawner, the gates by their behaviour): no shipped drive object waits for "
+    "the car to pass a point";
 constexpr std::string_view kNotYet = "built, but no shipped scene holds the content it needs yet";
 constexpr std::string_view kItemScreens =
     "an item screen's piece; the item grids and offer screens that hold it have not landed";
@@ -157,22 +186,20 @@ const std::map<std::string_view, std::string_view> kToolsNotPlaced = {};
 // Registered for scene files, named by no shipped file, and why.
 const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ActivateLightSourceWhenTargetObjectActive", kLightsInTheDark},
-    {"ActorLocomotion", kNotYet},
+    {"ActorLocomotion", kSimpleActors},
     {"AdjustPipePressureObjective", kKinds},
     {"AnimancerSequence", kNotYet},
     {"AssignableDialogAnimation", kNotYet},
     {"AtkTooltip", kItemScreens},
     {"AttractEnemiesOnDeath", kAlertsOtherTeams},
     {"AutoChunkSpawning", kNotYet},
-    {"BannerHeightChecker", kNotYet},
-    {"BannerOffsetChecker", kNotYet},
+    {"BannerHeightChecker", kLayoutElements},
     {"BridgeActionOnAssemble", kBridge},
     {"BuildingVisibilityByObjective", kKinds},
     {"CPNotificationWidget", kCombatPowerToast},
     {"CameraShakeCommandCreator", kNotYet},
-    {"CameraShakeOnImpact", kNotYet},
     {"CaptiveNpcEncounter", kNpcKinds},
-    {"ChangeTextMaterialToOverlay", kNotYet},
+    {"ChangeTextMaterialToOverlay", kFonts},
     {"CharacterVisuals", kNotYet},
     {"CheckpointCompletedCinematicTrigger", kCinematicStarts},
     {"CinematicObjectsHandler", kCinematicScenery},
@@ -182,11 +209,10 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ClickButtonObjective", kKinds},
     {"ClickNpcSpeechBubbleObjective", kNpcSequences},
     {"ClipPlayOnEnable", kAnimatorsOfOwners},
-    {"CollisionTrigger", kNotYet},
+    {"CollisionTrigger", kTriggerKinds},
     {"CompleteCircuitMiniGameObjective", kKinds},
     {"CompleteCurrentZoneAllLevels", kKinds},
     {"CompleteExpeditionObjective", kKinds},
-    {"CompleteMainObjectiveWhenBuildingDone", kNotYet},
     {"ConnectWiresObjective", kKinds},
     {"ConstantRotation", kTurnedByOwners},
     {"ConstrainToScreenSize", kNotYet},
@@ -194,45 +220,43 @@ const std::map<std::string_view, std::string_view> kNotPlacedYet = {
     {"ConvertResourcesObjective", kKinds},
     {"CourierConverterWidget", kConverters},
     {"CourierNpcSequence", kNpcSequences},
-    {"CourierRoomDoorHandler", kNotYet},
+    {"CourierRoomDoorHandler", kNpcSequences},
     {"CpTooltip", kItemScreens},
     {"CrossbowBehaviour", kCrossbow},
     {"DefeatBossObjective", kKinds},
-    {"DelayedDisableColliders", kNotYet},
     {"DeliverResourceObjective", kKinds},
     {"DeliverResourceToNpcObjective", kKinds},
     {"DestroyObjectLevelEvent", kKinds},
     {"DestroyOneOfObjectsObjective", kKinds},
-    {"DisableCameraLogic", kNotYet},
+    {"DisableCameraLogic", kSecondaryCameras},
     {"DisableDarknessWhileCinematicActive", kCinematicDarkness},
     {"DisableEffectsOnDeath",
      "no shipped enemy carries an effect that outlives it: the walker's and the tank's eye glows "
      "go out with their eye light's own death handler"},
     {"DisableObjectsWhileCinematicActive", kCinematicScenery},
     {"DisablePlayerWhileCinematicActive", kCinematicScenery},
-    {"DisableWhenCarFar", kNotYet},
+    {"DisableWhenCarFar", kDriveScenery},
     {"DynamicUpgradeTruckObjective", kKinds},
     {"EnableWaypoint", kEdgeMarkers},
     {"EnhancerNpcSequence", kNpcSequences},
     {"EnhancerSpeechBubbleResourceReward", kNpcSequences},
     {"EnterHubObjective", kKinds},
     {"EquipmentRewardTooltip", kItemScreens},
-    {"ExpandableElementButton", kNotYet},
-    {"ExpandableInternetButton", kNotYet},
+    {"ExpandableElementButton", kPanelEntries},
+    {"ExpandableInternetButton", kPanelEntries},
     {"ExpeditionOneWayTeleportEnter", kOneWayTeleports},
     {"ExpeditionOneWayTeleportExit", kOneWayTeleports},
-    {"ExpeditionRepairableButtonWidget", kNotYet},
-    {"ExpeditionUniqueItemButtonWidget", kNotYet},
+    {"ExpeditionRepairableButtonWidget", kUniqueItemRequirements},
+    {"ExpeditionUniqueItemButtonWidget", kUniqueItemRequirements},
     {"FloatingTextInfo", kFloatingTextKinds},
     {"GasProduceDialog", kProducers},
     {"Gates", kGateResources},
     {"GiveResourceOnAssemble", kResourceRain},
     {"GuardsNpcSequence", kNpcSequences},
     {"HermitNpcSequence", kNpcSequences},
-    {"HidableUi", kNotYet},
-    {"HordeAnimationManager", kNotYet},
+    {"HidableUi", kShownByNone},
     {"HpTooltip", kItemScreens},
-    {"HubBridgeAreaTrigger", kNotYet},
+    {"HubBridgeAreaTrigger", kBridge},
     {"KillSpecificEnemiesObjective", kKinds},
     {"LevelUpTruckObjective", kKinds},
     {"LoadSceneAfterCinematic", kCinematicLoads},
